@@ -1,0 +1,29 @@
+# One static library per folder of src/: every .cpp below the folder is a source,
+# so adding a file needs no edit here.
+function(vantrel_library name)
+  cmake_parse_arguments(V "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(vantrel_${name} STATIC ${srcs})
+  add_library(vantrel::${name} ALIAS vantrel_${name})
+  target_include_directories(vantrel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(vantrel_${name} PUBLIC ${V_DEPS} PRIVATE ${V_PRIVATE_DEPS})
+endfunction()
+
+# One GoogleTest executable per subsystem: every .cpp of tests/<folder>/ (recursively).
+function(vantrel_test folder)
+  cmake_parse_arguments(V "" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${folder}_tests ${srcs})
+  target_include_directories(${folder}_tests PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${folder}_tests PRIVATE ${V_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${folder}_tests PRIVATE VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+                                                     VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(props)
+  if(V_LABELS)
+    set(props PROPERTIES LABELS "${V_LABELS}")
+  endif()
+  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 ${props})
+endfunction()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs each; every program prints its own figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
+scripts/configure.sh build/bench Release -DVANTREL_TESTS=OFF -DVANTREL_BENCH=ON
+cmake --build build/bench
+for b in build/bench/bench/bench_*; do
+  [ -x "$b" ] || continue
+  if [ $# -eq 0 ] || [[ "$(basename "$b")" == *"$1"* ]]; then "$b"; fi
+done
