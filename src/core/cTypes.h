@@ -29,3 +29,11 @@ constexpr ULong FOUR_CC(const char (&s)[5]) {
     return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) |
            ULong(uint8_t(s[3]));
 }
+
+// QuickDraw-form rectangle and point; the right and bottom edges lie outside the rectangle.
+struct Rect {
+    Int top, left, bottom, right;
+};
+struct Point {
+    Int v, h;
+};
