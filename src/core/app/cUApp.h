@@ -1,0 +1,73 @@
+// The application object's base: the stored-object factory over the type-tag registry,
+// the application's resources and clipboard kinds, and the language of the build.
+// The program keeps its one application object in wUApp; tests install one of their own.
+#pragma once
+
+#include <memory>
+
+#include "core/cTypes.h"
+
+class cObj;
+class cRWBf;
+class IAppResources;
+
+class cUApp {
+public:
+    // Becomes wUApp when none is installed.
+    cUApp();
+    // Clears wUApp when it is this object.
+    virtual ~cUApp();
+    cUApp(const cUApp&) = delete;
+    cUApp& operator=(const cUApp&) = delete;
+
+    // A new, unread object (count 1) of the class registered for the tag; a plain cObj for an
+    // unknown tag; null for a retired class.
+    virtual cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag);
+    // The four-character clipboard type of an application clipboard kind, 0 when none is registered.
+    virtual ULong UApp_GetScrapType(Int kind);
+    // Registers the clipboard type of a kind (start-up).
+    void UApp_Set_ScrapType(Int kind, ULong type);
+
+    bool UApp_FindResource(Int type, Int id);
+    // A handle (heap block) to the resource, or null when absent.
+    char* UApp_GetResource(Int type, Int id);
+    Long UApp_SizeResource(char* handle);
+    void UApp_FreeResource(char* handle);
+    // Installs the resource source (owned); null removes it, after which no resource is found.
+    void UApp_Set_Resources(std::unique_ptr<IAppResources> resources);
+    IAppResources* UApp_Resources() const { return mResources.get(); }
+
+    // Code of the build's language (1 English, 20 German, 40 Japanese, ...); a setting, 1 by default.
+    static Long getCountryCode();
+    static void setCountryCode(Long code);
+
+private:
+    std::unique_ptr<IAppResources> mResources;
+    struct ScrapTypes;
+    std::unique_ptr<ScrapTypes> mScrapTypes;
+};
+
+extern cUApp* wUApp;
+
+// Makes a new, unread object of a registered class; may return null (a retired class).
+using tObjMaker = cObj* (*)(cRWBf* stream, Int tag);
+
+// The type-tag registry. Each area registers its stored classes through one explicit
+// function at start-up (static initialisers are dropped from static libraries).
+void RegisterObjType(Int tag, tObjMaker make);
+// A retired tag: the factory answers null for it.
+void RegisterRetiredObjType(Int tag);
+bool IsObjTypeRegistered(Int tag);
+// The registry's answer for a tag: the registered maker's object, null for a retired tag,
+// a plain cObj for an unknown one. The base factory is this.
+cObj* ObjFromRegistry(cRWBf* stream, Int tag);
+// The factory that the stream uses: wUApp's, or the registry when no application object exists.
+cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag);
+
+template <class T>
+void RegisterObjType(Int tag) {
+    RegisterObjType(tag, [](cRWBf*, Int) -> cObj* { return new T; });
+}
+
+// Registers the stored classes of the core library (streams, tables, servers, ...).
+void RegisterCoreObjTypes();
