@@ -1,0 +1,58 @@
+// The block store: a numbered list (from 1) of variable-length byte blocks kept end to end
+// in one data block, with an index of end offsets. Holds texts and other variable data of records.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/obj/cObj.h"
+#include "core/stream/cRWBf.h"
+
+class cStr;
+
+class cIB : public cObj {
+public:
+    cIB();
+    cIB(const cIB&) = delete;
+    cIB& operator=(const cIB&) = delete;
+    ~cIB() override;
+
+    Int ObjectType() const override;
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+
+    // Block i's offset in the data, its address and length; with isString a final zero byte is
+    // not counted. True when the length is above 0; out of range: null and 0.
+    bool IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len) const;
+    bool IB_Blk_Exists(Long i) const;
+    // Stores len bytes from data + offset as block i: i below 1 appends, i beyond the count first
+    // adds empty blocks. isString pads an odd length with one zero byte. len 0 empties the block.
+    // A null data keeps the block's old bytes (new bytes are zero) at the new size.
+    void IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len);
+    // For 1 <= i <= count inserts an empty block before block i, then IB_Add_Blk(i, ...).
+    void IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len);
+    // Empties block i; clearing the last block also drops the trailing empty blocks.
+    void IB_Clr_Blk(Long i);
+    // Removes block i (later blocks renumber down), then the trailing empty blocks.
+    void IB_Del_Blk(Long i);
+    // Removes block from and inserts its bytes as block to (numbered after the removal).
+    void IB_Move_Blk(Long from, Long to);
+    void IB_Clr_All_Blks();
+    // Block i as UTF-16 text; an absent block gives the empty string and false.
+    bool IB_Cpy_Str(Long i, cStr* s) const;
+    void IB_Put_Str(Long i, const cStr* s);
+    // Copies block i (at most max bytes; NilL for all) into buf; false when absent or empty.
+    bool IB_Block_Copy(Long i, bool isString, char* buf, Long max) const;
+    // Converts every non-empty block as one record of the format.
+    void IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb = nullptr);
+
+    // Number of blocks n.
+    Long mNumBlks = 0;
+    // n + 1 end offsets: block i occupies data[mIndex[i - 1] .. mIndex[i]); mIndex[0] = 0.
+    Long* mIndex = nullptr;
+    // mIndex[n] bytes; never null.
+    char* mDataHdl = nullptr;
+
+private:
+    Long IB_Data_Len() const { return mIndex[mNumBlks]; }
+    void IB_Set_NumBlks(Long n);
+    void IB_Drop_Trailing_Empty();
+};
