@@ -3,6 +3,8 @@
 // cDateTime's comparisons do not.
 #pragma once
 
+#include <cstdint>
+
 #include "core/cTypes.h"
 
 struct rMoment {
@@ -25,10 +27,11 @@ struct rMoment {
     constexpr bool operator<=(const rMoment& o) const { return !(o < *this); }
     constexpr bool operator>=(const rMoment& o) const { return !(*this < o); }
 
-    // Rounds to the nearest minute (halves to even); 0 and NilD give the empty moment.
+    // Rounds to the nearest minute (halves to even); 0 and NilD give the empty moment, and so
+    // does a count whose day would not fit in 32 bits.
     void set(Double minutes);
-    // Total minutes, NilL when empty.
-    Long get();
+    // Total minutes in 64 bits (day numbers past year 6000 overflow 32), NilL when empty.
+    int64_t get();
     // Total minutes without the empty test.
-    Long get() const { return day * 1440 + minute; }
+    int64_t get() const { return int64_t(day) * 1440 + minute; }
 };
