@@ -1,0 +1,35 @@
+// Whether one day, week or month has passed since a start time (seconds since 1970).
+#pragma once
+
+#include "core/cTypes.h"
+
+#include <ctime>
+
+namespace TimeUtilities {
+
+class TimeDuration {
+public:
+    explicit TimeDuration(Long start);
+
+    // True when the current time is later than the end of one day, week or month after the start.
+    bool days() const;
+    bool weeks() const;
+    bool months() const;
+    // The end (seconds since 1970) of count days, weeks or months after the start. A month ends
+    // on the same day of the next month, or on its last day when that month is shorter.
+    Long days(Long count) const;
+    Long weeks(Long count) const;
+    Long months(Long count) const;
+
+    // February always counts 28 days.
+    static const Int daysInMonth[12];
+
+    // The clock of the period tests; null restores the system clock.
+    static void setClock(Long (*now)());
+
+private:
+    Long mStart;
+    std::tm mLocal{};
+};
+
+}  // namespace TimeUtilities
