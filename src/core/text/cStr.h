@@ -223,6 +223,7 @@ public:
 
 private:
     void Str_Drop_View();
+    cStr* Str_Fix_Length();
     const char16_t* Units() const { return reinterpret_cast<const char16_t*>(mBuffer + mOffset); }
     char16_t* Units() { return reinterpret_cast<char16_t*>(mBuffer + mOffset); }
 

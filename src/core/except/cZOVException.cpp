@@ -1,0 +1,13 @@
+#include "core/except/cZOVException.h"
+
+#include <cstdio>
+
+namespace VADIZ {
+
+cZOVException::cZOVException(const char* message, const char* sourceName, Long line)
+    : mMessage(message ? message : ""), mSourceName(sourceName ? sourceName : ""), mLine(line) {
+    std::fprintf(stderr, "[VRL ERROR] Exception @ (%s:%ld), \"%s\"\n", mSourceName.c_str(), long(mLine),
+                 mMessage.c_str());
+}
+
+}  // namespace VADIZ

@@ -1,0 +1,40 @@
+#include "core/text/cDialogStrings.h"
+
+namespace VADIZ {
+
+namespace {
+IDialogStringsSource* gSource = nullptr;
+}
+
+void cDialogStrings::SetText(Table table, Long index, const std::wstring& text) {
+    if (table < 0 || table >= kTableCount) return;
+    if (!mTables[table]) mTables[table].emplace();
+    (*mTables[table])[index] = text;
+}
+
+std::wstring cDialogStrings::Get(Table table, Long index) const {
+    if (table < 0 || table >= kTableCount || !mTables[table]) return std::wstring();
+    return (*mTables[table])[index];
+}
+
+Long cDialogStrings::Count(Table table) const {
+    if (table < 0 || table >= kTableCount || !mTables[table]) return 0;
+    return Long(mTables[table]->size());
+}
+
+cDialogStrings* cResourceManager::ReadDialogStrings(Long id) { return gSource ? gSource->ReadDialogStrings(id) : nullptr; }
+
+void cResourceManager::SetDialogStringsSource(IDialogStringsSource* source) { gSource = source; }
+
+Long cMemDialogStrings::ReadCount(Long id) const {
+    auto it = mReads.find(id);
+    return it == mReads.end() ? 0 : it->second;
+}
+
+cDialogStrings* cMemDialogStrings::ReadDialogStrings(Long id) {
+    ++mReads[id];
+    auto it = mResources.find(id);
+    return it == mResources.end() ? nullptr : new cDialogStrings(it->second);
+}
+
+}  // namespace VADIZ

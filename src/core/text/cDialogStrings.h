@@ -1,0 +1,75 @@
+// The dialog-strings resources from which every localized text comes: six numbered tables
+// of one dialog or string collection, read through a source that the user-interface layer
+// registers (an in-memory source serves tests).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/cTypes.h"
+
+namespace VADIZ {
+
+class cDialogStrings {
+public:
+    enum Table { kStrings, kTooltips, kBalloons, kMenuTitles, kMenuItems, kMenuHelps, kTableCount };
+
+    // Stores text under index in the table, making the table when the resource had none.
+    void SetText(Table table, Long index, const std::wstring& text);
+
+    // The text under index; the empty text when the table is missing. An index the table
+    // lacks gives the empty text and becomes an empty entry, so the count grows by one.
+    std::wstring GetString(Long index) const { return Get(kStrings, index); }
+    std::wstring GetTooltip(Long index) const { return Get(kTooltips, index); }
+    std::wstring GetBalloon(Long index) const { return Get(kBalloons, index); }
+    std::wstring GetMenuTitle(Long index) const { return Get(kMenuTitles, index); }
+    std::wstring GetMenuItem(Long index) const { return Get(kMenuItems, index); }
+    std::wstring GetMenuHelp(Long index) const { return Get(kMenuHelps, index); }
+
+    // Entries of the table; 0 when the table is missing.
+    Long GetStringsCount() const { return Count(kStrings); }
+    Long GetTooltipsCount() const { return Count(kTooltips); }
+    Long GetBalloonsCount() const { return Count(kBalloons); }
+    Long GetMenuTitlesCount() const { return Count(kMenuTitles); }
+    Long GetMenuItemsCount() const { return Count(kMenuItems); }
+    Long GetMenuHelpsCount() const { return Count(kMenuHelps); }
+
+    std::wstring Get(Table table, Long index) const;
+    Long Count(Table table) const;
+
+private:
+    mutable std::optional<std::map<Long, std::wstring>> mTables[kTableCount];
+};
+
+class IDialogStringsSource {
+public:
+    virtual ~IDialogStringsSource() = default;
+    // A new resource that the caller keeps, or null when there is none of that id.
+    virtual cDialogStrings* ReadDialogStrings(Long id) = 0;
+};
+
+class cResourceManager {
+public:
+    // A new dialog-strings resource of that id from the registered source, or null.
+    static cDialogStrings* ReadDialogStrings(Long id);
+    // Installs the source (not owned); null removes it.
+    static void SetDialogStringsSource(IDialogStringsSource* source);
+};
+
+// Dialog strings kept in memory; counts the reads of each id.
+class cMemDialogStrings : public IDialogStringsSource {
+public:
+    void Add(Long id, const cDialogStrings& strings) { mResources[id] = strings; }
+    void Remove(Long id) { mResources.erase(id); }
+    Long ReadCount(Long id) const;
+
+    cDialogStrings* ReadDialogStrings(Long id) override;
+
+private:
+    std::map<Long, cDialogStrings> mResources;
+    std::map<Long, Long> mReads;
+};
+
+}  // namespace VADIZ

@@ -1,0 +1,109 @@
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/app/cUApp.h"
+#include "core/text/StrInternal.h"
+#include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
+
+namespace {
+
+constexpr Long kJapaneseCountry = 40;
+constexpr Int kJapaneseScript = 1;
+
+// Collections, slot id − 1 for collection id; read once and kept for the run.
+std::vector<std::unique_ptr<VADIZ::cDialogStrings>>& CollectionTable() {
+    static std::vector<std::unique_ptr<VADIZ::cDialogStrings>> s_stringCollectionTable;
+    return s_stringCollectionTable;
+}
+
+// Plain texts by (collection id, index), empty ones included; looked up constantly.
+std::map<std::pair<Long, Long>, cStr>& StringCache() {
+    static std::map<std::pair<Long, Long>, cStr> s_stringCache;
+    return s_stringCache;
+}
+
+}  // namespace
+
+namespace StrInternal {
+
+const VADIZ::cDialogStrings* StringCollection(Long collectionId) {
+    if (collectionId < 1) return nullptr;
+    auto& table = CollectionTable();
+    if (Long(table.size()) < collectionId) table.resize(size_t(collectionId));
+    auto& slot = table[size_t(collectionId - 1)];
+    if (!slot) slot.reset(VADIZ::cResourceManager::ReadDialogStrings(collectionId));
+    return slot.get();
+}
+
+std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index, cStr::XML_StringCollections kind) {
+    switch (kind) {
+        case cStr::kXMLTooltips: return strings->GetTooltip(index);
+        case cStr::kXMLBalloons: return strings->GetBalloon(index);
+        case cStr::kXMLMenuTitles: return strings->GetMenuTitle(index);
+        case cStr::kXMLMenuItems: return strings->GetMenuItem(index);
+        case cStr::kXMLMenuHelps: return strings->GetMenuHelp(index);
+        default: return strings->GetString(index);
+    }
+}
+
+}  // namespace StrInternal
+
+cStr* cStr::Str_Get_From_XML_StringCollection(Long collectionId, Long index, XML_StringCollections kind) {
+    Str_Cpy();
+    if (collectionId < 1 || index < 0) return this;
+    if (kind == kXMLStrings) {
+        auto it = StringCache().find({collectionId, index});
+        if (it != StringCache().end()) return Str_Cpy(&it->second);
+    }
+    const VADIZ::cDialogStrings* strings = StrInternal::StringCollection(collectionId);
+    if (!strings) return this;
+    Str_Cpy(StrInternal::CollectionText(strings, index, kind));
+    if (kind == kXMLStrings) StringCache().emplace(std::make_pair(collectionId, index), cStr(this));
+    return this;
+}
+
+cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,
+                                              XML_StringCollections kind) {
+    Str_Get_From_XML_StringCollection(collectionId, index, kind);
+    Str_Get(out);
+    return this;
+}
+
+// Indexed-string list resource, as resources hold it (big-endian):
+//   0  UInt  count
+//   2  count texts, each a length byte and that many bytes of 8-bit text
+cStr* cStr::Str_Get_From_Res(Int resourceId, Int index) {
+    Str_Cpy();
+    if (resourceId == 0 || index == 0 || !wUApp) return this;
+    char* resource = wUApp->UApp_GetResource(kResType_IndexedStrings, resourceId);
+    if (!resource) return this;
+    Long size = wUApp->UApp_SizeResource(resource);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(resource);
+    Long count = size >= 2 ? Long((p[0] << 8) | p[1]) : 0;
+    Long at = 2;
+    for (Long i = 1; i <= count && at < size; ++i) {
+        Long len = p[at];
+        if (at + 1 + len > size) break;
+        if (i == index) {
+            // Japanese builds keep their legacy texts in the Japanese script.
+            Int script = Str_Get_KeyScript();
+            bool japanese = cUApp::getCountryCode() == kJapaneseCountry && script != kJapaneseScript;
+            if (japanese) Str_Set_KeyScript(kJapaneseScript);
+            Str_Cpy_Pascal(p + at);
+            if (japanese) Str_Set_KeyScript(script);
+            break;
+        }
+        at += 1 + len;
+    }
+    wUApp->UApp_FreeResource(resource);
+    return this;
+}
+
+cStr* cStr::Str_Get_From_Res(Int typeCode, Int resourceId, Int index) {
+    return cStrLst::StrLst_Get_Str(this, typeCode, resourceId, index);
+}

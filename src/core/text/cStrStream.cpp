@@ -1,0 +1,54 @@
+#include <cstring>
+
+#include "core/mem/cHdl.h"
+#include "core/stream/cRWBf.h"
+#include "core/text/StrInternal.h"
+#include "core/text/cStr.h"
+
+namespace {
+constexpr UInt kStrStoredVersion = 1;
+}
+
+// Stored form of a string, writer's byte order:
+//   0  UInt  version, 1 (not checked on reading)
+//   2  Long  byte length n of the characters
+//   6  n bytes: the UTF-16 units, two bytes each
+Int cStr::Str_ApndTo_RWBf(cRWBf* stream) const {
+    if (!stream) return NilI;
+    Int err = stream->RWBf_Apnd_UInt(kStrStoredVersion);
+    if (err) return err;
+    if (mKind == kKind8Bit && !Str_Empty()) {
+        std::u16string u = StrInternal::Units(this);
+        return stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(u.data()), 0, Long(u.size()) * 2);
+    }
+    return stream->RWBf_Appnd_Sz_Blk(Str_Get_DataPtr(), 0, mByteLength);
+}
+
+Int cStr::Str_GetFrom_RWBf(cRWBf* stream) {
+    if (!stream) return NilI;
+    UInt version = 0;
+    Int err = stream->RWBf_Get_UInt(version);
+    if (err) return err;
+    Long n = 0;
+    char* block = stream->RWBf_Get_Sz_Hdl(&n);
+    err = stream->RWBf_Last_Err();
+    if (err) {
+        if (block) DISP_HDL(block);
+        return err;
+    }
+    Str_Cpy_Data(block, 0, block ? n : 0, kKindUTF16);
+    if (block) DISP_HDL(block);
+    Str_Swap(stream);
+    return 0;
+}
+
+void cStr::Str_Swap(cRWBf* stream) {
+    if (!stream || mKind != kKindUTF16 || !mOwned || !stream->HasToSwapBytes()) return;
+    char* b = Str_Get_DataPtr();
+    for (Long i = 0; i < mLength; ++i) {
+        UInt u;
+        std::memcpy(&u, b + i * 2, 2);
+        stream->Swap_UInt16(&u);
+        std::memcpy(b + i * 2, &u, 2);
+    }
+}
