@@ -24,7 +24,7 @@ public:
     void AddResource(Int type, Int id, const char* data, Long n);
     void RemoveResource(Int type, Int id);
     // Blocks handed out and not yet given back.
-    Long OutstandingHandles() const { return mOutstanding; }
+    Long OutstandingHandles() const { return Long(mHandles.size()); }
 
     bool FindResource(Int type, Int id) override;
     char* GetResource(Int type, Int id) override;
@@ -33,5 +33,5 @@ public:
 
 private:
     std::map<std::pair<Int, Int>, std::vector<char>> mResources;
-    Long mOutstanding = 0;
+    std::map<char*, Long> mHandles;
 };

@@ -62,7 +62,7 @@ public:
     // that load block by block); such streams refuse a read longer than what is left at once.
     virtual bool RWBf_Holds_All_Data() const { return true; }
     // Bytes that reads can still supply; readers check stored counts and sizes against it
-    // before they allocate.
+    // before they allocate. Streams that load block by block answer MaxL unless they know better.
     virtual Long RWBf_Bytes_Left();
 
     // Set-up. A null stream gives null.
@@ -176,6 +176,10 @@ public:
     void RWBf_Set_Quiet(bool on) { mQuiet = on; }
 
 protected:
+    // Gives the buffer back (used when a new buffer is handed in); subclasses whose buffer
+    // belongs elsewhere replace it and call their own from their destructor.
+    virtual void RWBf_Free_Data();
+
     Int mLastErr = 0;
     Long mBlkSize = 0;
     char* mData = nullptr;
@@ -192,6 +196,10 @@ protected:
 
 cRWBf* INIT_NEW_RWBf(cRWBf* s, Long blockSize, bool build, MachineType t);
 
+// Error of an append whose buffer cannot be had or grown.
+inline constexpr Int RWBf_Err_NoRoom = -108;
+// Error of a block operation handed a null data pointer.
+inline constexpr Int RWBf_Err_Param = -50;
 // Error of a read that runs past the data a stream can supply.
 inline constexpr Int RWBf_Err_EOF = -39;
 // Error of a stored count or length that cannot fit in the bytes left.

@@ -21,6 +21,9 @@ public:
         mResID = id;
     }
 
+protected:
+    void RWBf_Free_Data() override;
+
 private:
     Int mResType = 0;
     Int mResID = 0;

@@ -9,5 +9,5 @@ public:
     // Replaces the buffer by the clipboard's data of the kind; the byte count, 0 when none.
     Long ScrapRWBf_Load_Scrap(Int kind);
     // Puts the bytes written on the clipboard under the kind; the clipboard's result.
-    Long ScrapRWBf_Put_Scrap(Int kind);
+    bool ScrapRWBf_Put_Scrap(Int kind);
 };

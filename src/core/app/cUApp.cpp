@@ -1,0 +1,99 @@
+#include "core/app/cUApp.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+#include "core/app/IAppResources.h"
+#include "core/log/W_Bug.h"
+#include "core/obj/cObj.h"
+
+cUApp* wUApp = nullptr;
+
+namespace {
+
+// A null maker marks a retired tag.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<Int, tObjMaker> makers;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+Long gCountryCode = 1;
+
+}  // namespace
+
+struct cUApp::ScrapTypes {
+    std::map<Int, ULong> types;
+};
+
+cUApp::cUApp() : mScrapTypes(std::make_unique<ScrapTypes>()) {
+    if (!wUApp) wUApp = this;
+}
+
+cUApp::~cUApp() {
+    if (wUApp == this) wUApp = nullptr;
+}
+
+cObj* cUApp::UApp_Obj_From_ObjType(cRWBf* stream, Int tag) { return ObjFromRegistry(stream, tag); }
+
+ULong cUApp::UApp_GetScrapType(Int kind) {
+    auto it = mScrapTypes->types.find(kind);
+    return it == mScrapTypes->types.end() ? 0 : it->second;
+}
+
+void cUApp::UApp_Set_ScrapType(Int kind, ULong type) { mScrapTypes->types[kind] = type; }
+
+bool cUApp::UApp_FindResource(Int type, Int id) { return mResources && mResources->FindResource(type, id); }
+
+char* cUApp::UApp_GetResource(Int type, Int id) { return mResources ? mResources->GetResource(type, id) : nullptr; }
+
+Long cUApp::UApp_SizeResource(char* handle) { return mResources && handle ? mResources->SizeResource(handle) : 0; }
+
+void cUApp::UApp_FreeResource(char* handle) {
+    if (mResources && handle) mResources->FreeResource(handle);
+}
+
+void cUApp::UApp_Set_Resources(std::unique_ptr<IAppResources> resources) { mResources = std::move(resources); }
+
+Long cUApp::getCountryCode() { return gCountryCode; }
+
+void cUApp::setCountryCode(Long code) { gCountryCode = code; }
+
+void RegisterObjType(Int tag, tObjMaker make) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.makers.find(tag);
+    // Two classes under one tag would read each other's records.
+    if (it != r.makers.end() && it->second != make)
+        W_BUG("RegisterObjType - *** MAJOR ERROR *** tag registered twice: ", 1, tag);
+    r.makers[tag] = make;
+}
+
+void RegisterRetiredObjType(Int tag) { RegisterObjType(tag, nullptr); }
+
+bool IsObjTypeRegistered(Int tag) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.makers.count(tag) != 0;
+}
+
+cObj* ObjFromRegistry(cRWBf* stream, Int tag) {
+    tObjMaker make = nullptr;
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.makers.find(tag);
+        if (it == r.makers.end()) return new cObj;
+        make = it->second;
+    }
+    return make ? make(stream, tag) : nullptr;
+}
+
+cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag) {
+    return wUApp ? wUApp->UApp_Obj_From_ObjType(stream, tag) : ObjFromRegistry(stream, tag);
+}
