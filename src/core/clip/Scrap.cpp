@@ -14,6 +14,7 @@ ULong scrapType(Int kind) { return wUApp ? wUApp->UApp_GetScrapType(kind) : 0; }
 
 // Pasteboard failures arrive as a ULong status; anything else is of unknown type.
 void logCaught(const char* op) {
+    if (!BUG_Inited()) return;
     try {
         throw;
     } catch (ULong status) {
