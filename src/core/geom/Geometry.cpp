@@ -1,6 +1,7 @@
 #include "core/geom/Geometry.h"
 
 #include "core/log/W_Bug.h"
+#include "core/number/cNumLib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,6 +284,14 @@ Rect CELL_POS_RECT(const Rect& r, Int width, Int height, Int column, Int row, bo
     const Long x = r.left + (column - 1) * width, y = r.top + (row - 1) * height;
     if (inset) return {Int(y + 1), Int(x + 1), Int(y + height), Int(x + width)};
     return {Int(y), Int(x), Int(y + height + 1), Int(x + width + 1)};
+}
+
+Int PIXELS_FROM_RES_UNITS100(Int resolution, Long units) {
+    return Int(RND_DIV(Long(resolution) * cNumLib::NumLib_Inches_From_Intl_Units(units), 100));
+}
+
+Int UNITS100_FROM_PIXELS(Int resolution, Long pixels) {
+    return Int(cNumLib::NumLib_Intl_Units_From_Inches(RND_DIV(pixels * 100, resolution)));
 }
 
 void Closest_Perfect_Square(Long n, Long* out) {

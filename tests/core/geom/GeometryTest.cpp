@@ -1,6 +1,7 @@
 #include "core/geom/Geometry.h"
 
 #include "core/log/W_Bug.h"
+#include "core/number/cNumLib.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,23 @@ TEST(Geometry, BitsBytesAndSquares) {
         Closest_Perfect_Square(c.n, &out);
         EXPECT_EQ(out, c.root);
     }
+}
+
+TEST(Geometry, UnitsAtAScreenResolution) {
+    struct Case { Double conv; Int res; Long units, pixels; } cases[] = {
+        {1.0, 72, 100, 72},   {1.0, 72, 50, 36},  {1.0, 96, 250, 240},
+        {2.54, 72, 254, 72},  {2.54, 72, 127, 36},
+    };
+    const Double saved = cNumLib::mIntlInchConv;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.conv << " at " << c.res << ": " << c.units);
+        cNumLib::mIntlInchConv = c.conv;
+        EXPECT_EQ(PIXELS_FROM_RES_UNITS100(c.res, c.units), c.pixels);
+    }
+    cNumLib::mIntlInchConv = 1.0;
+    EXPECT_EQ(UNITS100_FROM_PIXELS(72, 36), 50);
+    EXPECT_EQ(UNITS100_FROM_PIXELS(72, 37), 51);
+    cNumLib::mIntlInchConv = 2.54;
+    EXPECT_EQ(UNITS100_FROM_PIXELS(72, 72), 254);
+    cNumLib::mIntlInchConv = saved;
 }
