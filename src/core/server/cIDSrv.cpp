@@ -1,0 +1,279 @@
+#include "core/server/cIDSrv.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/app/cUApp.h"
+#include "core/server/cObjPosSrv.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+
+namespace {
+
+// An identifier as it lies in a table line of the given value size.
+struct Val {
+    char bytes[4] = {};
+    Val(Long id, Int size) {
+        if (size == 4) {
+            std::memcpy(bytes, &id, 4);
+        } else {
+            const UInt v = UInt(id);
+            std::memcpy(bytes, &v, 2);
+        }
+    }
+};
+
+void Empty(cVLT* t) {
+    if (t) t->Set_NumLines(0);
+}
+
+} // namespace
+
+cIDSrv::~cIDSrv() {
+    DISP_Obj(mRsrvTbl);
+    DISP_Obj(mFreeTbl);
+    DISP_Obj(mDelTbl);
+}
+
+Int cIDSrv::ObjectType() const { return 509; }
+
+cIDSrv* INIT_NEW_IDSrv(cIDSrv* s, Int kind, Long maximum, bool tracking) {
+    if (!s) return nullptr;
+    s->ValSrv_Setup(kind, maximum, tracking);
+    s->IDSrv_Build_Tables();
+    return s;
+}
+
+void cIDSrv::IDSrv_Build_Tables() {
+    DISP_Obj(mRsrvTbl);
+    DISP_Obj(mDelTbl);
+    DISP_Obj(mFreeTbl);
+    mRsrvTbl = mTracking ? new cVLT(mValSize) : nullptr;
+    mDelTbl = mTracking ? new cVLT(mValSize) : nullptr;
+    mFreeTbl = new cVLT(mValSize);
+}
+
+void cIDSrv::IDSrv_Enter(cVLT* table, Long id) {
+    if (!table) return;
+    const Val v(id, mValSize);
+    Long pos = 0;
+    table->Search_PutLDataPtr(2, v.bytes, mKeyType, 0, 1, true, &pos, v.bytes);
+}
+
+void cIDSrv::IDSrv_Remove(cVLT* table, Long id) {
+    if (!table || table->mNumLines == 0) return;
+    const Val v(id, mValSize);
+    Long pos = 0;
+    table->Search_DelLine(2, v.bytes, mKeyType, 0, 1, &pos);
+}
+
+Long cIDSrv::IDSrv_Get_Next_NewID() {
+    if (mFreeTbl && mFreeTbl->mNumLines > 0) {
+        const Long id = ValSrv_Val(mFreeTbl, 1);
+        mFreeTbl->Del_Line(1);
+        return id;
+    }
+    if (mHighID >= mMax) {
+        mErr = kSrvErr_NoneLeft;
+        return 0;
+    }
+    return mHighID + 1;
+}
+
+Long cIDSrv::IDSrv_Rsrv_NewID() {
+    const Long id = IDSrv_Get_Next_NewID();
+    if (id != 0) IDSrv_Rsrv_ID(id);
+    return id;
+}
+
+void cIDSrv::IDSrv_Rsrv_ID(Long id) {
+    if (id < 1) return;
+    if (mTracking) {
+        IDSrv_Enter(mRsrvTbl, id);
+        IDSrv_Remove(mDelTbl, id);
+    }
+    IDSrv_Remove(mFreeTbl, id);
+    if (id > mHighID) {
+        // Every free identifier lies below highest, so the gap goes at the end in one step.
+        if (mFreeTbl && id - mHighID > 1) {
+            const Long first = mFreeTbl->mNumLines + 1;
+            mFreeTbl->Set_NumLines(mFreeTbl->mNumLines + (id - mHighID - 1));
+            for (Long k = mHighID + 1, line = first; line <= mFreeTbl->mNumLines; ++k, ++line) {
+                const Val v(k, mValSize);
+                mFreeTbl->Put_LDataPtr(line, v.bytes);
+            }
+        }
+        mHighID = id;
+    }
+}
+
+Long cIDSrv::IDSrv_Use_NewID() {
+    const Long id = IDSrv_Rsrv_NewID();
+    IDSrv_Use_ID(id);
+    return id;
+}
+
+void cIDSrv::IDSrv_Use_ID(Long id) {
+    if (id < 1) return;
+    IDSrv_Rsrv_ID(id);
+    if (mTracking) {
+        IDSrv_Remove(mRsrvTbl, id);
+        IDSrv_Remove(mDelTbl, id);
+    }
+}
+
+void cIDSrv::IDSrv_Free_ID(Long id) {
+    // Identifiers above highest are free already; entering them would break the free table.
+    if (id < 1 || id > mHighID) return;
+    if (mTracking) {
+        IDSrv_Remove(mRsrvTbl, id);
+        IDSrv_Remove(mDelTbl, id);
+    }
+    if (id != mHighID) {
+        IDSrv_Enter(mFreeTbl, id);
+        return;
+    }
+    mHighID = id - 1;
+    while (mFreeTbl && mFreeTbl->mNumLines > 0 && ValSrv_Val(mFreeTbl, mFreeTbl->mNumLines) == mHighID) {
+        mFreeTbl->Del_Line(mFreeTbl->mNumLines);
+        --mHighID;
+    }
+}
+
+void cIDSrv::IDSrv_Free_All_IDs() {
+    Empty(mRsrvTbl);
+    Empty(mFreeTbl);
+    Empty(mDelTbl);
+    mHighID = 0;
+}
+
+void cIDSrv::IDSrv_Free_DelIDs() {
+    if (!mTracking || !mDelTbl) return;
+    std::vector<Long> ids;
+    for (Long i = 1; i <= mDelTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mDelTbl, i));
+    mDelTbl->Set_NumLines(0);
+    // Through IDSrv_Free_ID, so that freeing highest lowers it instead of entering it.
+    for (Long id : ids) IDSrv_Free_ID(id);
+}
+
+void cIDSrv::IDSrv_Free_RsrvIDs() {
+    if (!mTracking || !mRsrvTbl) return;
+    std::vector<Long> ids;
+    for (Long i = 1; i <= mRsrvTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mRsrvTbl, i));
+    mRsrvTbl->Set_NumLines(0);
+    for (Long id : ids) IDSrv_Free_ID(id);
+}
+
+void cIDSrv::IDSrv_Compact() {
+    IDSrv_Free_DelIDs();
+    IDSrv_Free_RsrvIDs();
+}
+
+void cIDSrv::IDSrv_Loop_IDs() {}
+
+bool cIDSrv::IDSrv_ID_Free(Long id, Long* pos) const {
+    if (id < 1 || id > mHighID) return true;
+    if (!mFreeTbl) return false;
+    const Val v(id, mValSize);
+    Long p = 0;
+    const bool found = mFreeTbl->BSearch(v.bytes, mKeyType, 0, &p);
+    if (pos) *pos = p;
+    return found;
+}
+
+void cIDSrv::IDSrv_Set_FreeTbl_Counters(Long id, Long* freePos, Long* nextFree) const {
+    Long p = 0;
+    if (mFreeTbl) {
+        const Val v(id < 1 ? 1 : id, mValSize);
+        mFreeTbl->BSearch(v.bytes, mKeyType, 0, &p);
+    }
+    const bool any = mFreeTbl && p >= 1 && p <= mFreeTbl->mNumLines;
+    *freePos = any ? p : 0;
+    *nextFree = any ? ValSrv_Val(mFreeTbl, p) : 0;
+}
+
+Long cIDSrv::IDSrv_Next_Good_ID(Long id, Long* freePos, Long* nextFree) const {
+    Long p = *freePos;
+    if (!mFreeTbl || p < 1 || p > mFreeTbl->mNumLines || ValSrv_Val(mFreeTbl, p) != id) {
+        Long next = 0;
+        IDSrv_Set_FreeTbl_Counters(id, &p, &next);
+        if (next != id) return id;
+    }
+    Long cur = id;
+    while (p <= mFreeTbl->mNumLines && ValSrv_Val(mFreeTbl, p) == cur) {
+        ++p;
+        ++cur;
+    }
+    const bool more = p <= mFreeTbl->mNumLines;
+    *freePos = more ? p : 0;
+    *nextFree = more ? ValSrv_Val(mFreeTbl, p) : 0;
+    return cur;
+}
+
+Int cIDSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(12); }
+
+// Identifier server, after the base part:
+//   0  Long  highest identifier
+//   then, with tracking, the reserved and the deleted table's records (line tables of the
+//   value size), then the free table's record.
+// Format numbers below 139 stored a block after highest (ReadOldBlockData skips it).
+Int cIDSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cValSrv::Obj_ApndTo_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Apnd_Long(mHighID);
+    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mRsrvTbl);
+    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mDelTbl);
+    if (err == 0) err = ValSrv_Write_Tbl(stream, mFreeTbl);
+    return err;
+}
+
+Int cIDSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cValSrv::Obj_GetFrom_RWBf(stream);
+    if (err == 0) err = IDSrv_Read_Tables(stream);
+    return err;
+}
+
+Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
+    Long high = 0;
+    Int err = stream->RWBf_Get_Long(high);
+    if (err) return err;
+    if (high < 0 || high > ValSrv_Limit()) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
+    if (stream->RWBf_FormatNum() < 139 && (err = ReadOldBlockData(stream)) != 0) return err;
+    cVLT *rsrv = nullptr, *del = nullptr, *freeT = nullptr;
+    if (mTracking) {
+        rsrv = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
+        if (rsrv) del = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
+    }
+    if (err == 0) freeT = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
+    // The free table must hold distinct identifiers below highest, ascending.
+    for (Long i = 1; err == 0 && freeT && i <= freeT->mNumLines; ++i) {
+        const Long id = ValSrv_Val(freeT, i);
+        if (id < 1 || id >= high || (i > 1 && id <= ValSrv_Val(freeT, i - 1))) {
+            stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+            err = RWBf_Err_BadCount;
+        }
+    }
+    if (err) {
+        DISP_Obj(rsrv);
+        DISP_Obj(del);
+        DISP_Obj(freeT);
+        return err;
+    }
+    DISP_Obj(mRsrvTbl);
+    DISP_Obj(mDelTbl);
+    DISP_Obj(mFreeTbl);
+    mRsrvTbl = rsrv;
+    mDelTbl = del;
+    mFreeTbl = freeT;
+    mHighID = high;
+    return 0;
+}
+
+void RegisterServerObjTypes() {
+    RegisterObjType<cObjSrv>(506);
+    RegisterObjType<cPosSrv>(507);
+    RegisterObjType<cObjPosSrv>(508);
+    RegisterObjType<cIDSrv>(509);
+}

@@ -1,0 +1,126 @@
+#include "core/server/cObjPosSrv.h"
+
+#include <cstring>
+
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+
+cObjPosSrv::~cObjPosSrv() { DISP_Obj(mPosSrv); }
+
+Int cObjPosSrv::ObjectType() const { return 508; }
+
+cObjPosSrv* INIT_NEW_ObjPosSrv(cObjPosSrv* s, Int kind, Long maximum, bool tracking) {
+    if (!INIT_NEW_IDSrv(s, kind, maximum, tracking)) return nullptr;
+    s->ObjPosSrv_Build_Server();
+    return s;
+}
+
+void cObjPosSrv::ObjPosSrv_Build_Server() {
+    DISP_Obj(mPosSrv);
+    mPosSrv = INIT_NEW_PosSrv(new cPosSrv, mKind, mMax, mTracking);
+}
+
+Int cObjPosSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(20); }
+
+void cObjPosSrv::ObjPosSrv_Loop_Obj() {}
+
+void cObjPosSrv::ObjPosSrv_Rsrv_NewObj(Long* id, Long* pos) {
+    if (*id == 0) {
+        const Int before = mErr;
+        *id = IDSrv_Rsrv_NewID();
+        if (*id == 0 || (before == 0 && mErr != 0)) return;
+    }
+    if (!mPosSrv) ObjPosSrv_Build_Server();
+    if (*pos == 0) {
+        if (mPosSrv->mHighPos >= mPosSrv->mMax) {
+            mPosSrv->mErr = kSrvErr_NoneLeft;
+            return;
+        }
+        *pos = mPosSrv->mHighPos + 1;
+    }
+    mPosSrv->PosSrv_Rsrv_Pos(*pos);
+}
+
+void cObjPosSrv::ObjPosSrv_Put_Obj(Long id, Long pos, cObj* obj) {
+    ObjSrv_Put_Obj(id, obj);
+    if (!mPosSrv) ObjPosSrv_Build_Server();
+    cDynVLT* t = mPosSrv->mPosTbl;
+    if (!t || pos < 0) return;
+    char v[4] = {};
+    if (mValSize == 4) {
+        std::memcpy(v, &id, 4);
+    } else {
+        const UInt u = UInt(id);
+        std::memcpy(v, &u, 2);
+    }
+    t->Put_LDataPtr(pos, v);
+    // Counted after the write, so that an append is covered as well.
+    Long high = mPosSrv->mHighPos;
+    if (pos > high) high = pos;
+    if (t->mNumLines > high) high = t->mNumLines;
+    mPosSrv->mHighPos = high;
+}
+
+Long cObjPosSrv::ObjPosSrv_Add_Obj(cObj* obj, Long pos, Long id) {
+    const bool newId = id == 0;
+    ObjPosSrv_Rsrv_NewObj(&id, &pos);
+    // Judged by this call's reservation: the servers' errors stay set from earlier calls.
+    if (id == 0 || pos == 0) {
+        if (newId && id != 0) IDSrv_Free_ID(id);
+        return 0;
+    }
+    ObjPosSrv_Put_Obj(id, pos, obj);
+    return id;
+}
+
+void cObjPosSrv::ObjPosSrv_Rmv_Obj(Long id) {
+    ObjSrv_Rmv_Obj(id, false);
+    if (mPosSrv) mPosSrv->PosSrv_Del_ID(id);
+}
+
+void cObjPosSrv::ObjPosSrv_Disp_Obj(Long id) {
+    if (id == 0) return;
+    ObjSrv_Rmv_Obj(id, true);
+    if (mPosSrv) mPosSrv->PosSrv_Del_ID(id);
+}
+
+cObj* cObjPosSrv::ObjPosSrv_Get_Obj(Long id) const { return ObjSrv_Get_Obj(id); }
+
+Long cObjPosSrv::ObjPosSrv_Get_ID(Long p) const { return mPosSrv ? mPosSrv->PosSrv_Get_ID(p) : 0; }
+
+Long cObjPosSrv::ObjPosSrv_Get_Pos(Long id) const { return mPosSrv ? mPosSrv->PosSrv_Get_Pos(id) : 0; }
+
+void cObjPosSrv::ObjPosSrv_Move_ToPos(Long id, Long p) {
+    if (mPosSrv) mPosSrv->PosSrv_Move_ID(id, p);
+}
+
+Long cObjPosSrv::ObjPosSrv_Num_Pos() const { return mPosSrv ? mPosSrv->PosSrv_Num_Pos() : 0; }
+
+bool cObjPosSrv::ObjPosSrv_Loop_Pos(tObjPosSrvLoopProc cb, void* user) const {
+    if (!cb) return false;
+    for (Long p = 1; p <= ObjPosSrv_Num_Pos(); ++p) {
+        const Long id = ObjPosSrv_Get_ID(p);
+        if (cb(p, id, id ? ObjSrv_Get_Obj(id) : nullptr, user)) return true;
+    }
+    return false;
+}
+
+// Object-and-position server: the object server's form, then the position server's record.
+Int cObjPosSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObjSrv::Obj_ApndTo_RWBf(stream);
+    if (err == 0) {
+        if (!mPosSrv) ObjPosSrv_Build_Server();
+        err = mPosSrv->Obj_ApndTo_RWBf(stream);
+    }
+    return err;
+}
+
+Int cObjPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cObjSrv::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    auto* pos = static_cast<cPosSrv*>(stream->RWBf_Get_Obj(new cPosSrv));
+    if (!pos) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+    DISP_Obj(mPosSrv);
+    mPosSrv = pos;
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "core/server/cObjSrv.h"
+
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+
+cObjSrv::~cObjSrv() { DISP_Obj(mObjTbl); }
+
+Int cObjSrv::ObjectType() const { return 506; }
+
+void cObjSrv::IDSrv_Build_Tables() {
+    cIDSrv::IDSrv_Build_Tables();
+    DISP_Obj(mObjTbl);
+    mObjTbl = new cIOT;
+}
+
+void cObjSrv::IDSrv_Compact() {
+    cIDSrv::IDSrv_Compact();
+    ObjSrv_Compact_FreeIDs();
+}
+
+Int cObjSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(16); }
+
+void cObjSrv::ObjSrv_Put_Obj(Long id, cObj* obj) {
+    if (id < 1) return;
+    IDSrv_Use_ID(id);
+    if (!mObjTbl) mObjTbl = new cIOT;
+    mObjTbl->Put_Obj(id, obj);
+}
+
+cObj* cObjSrv::ObjSrv_Get_Obj(Long id) const { return mObjTbl ? mObjTbl->Get_Obj(id) : nullptr; }
+
+void cObjSrv::ObjSrv_Rmv_Obj(Long id, bool dispose) {
+    if (id < 1) return;
+    if (!dispose) RETAIN_Obj(ObjSrv_Get_Obj(id));
+    if (!mTracking) IDSrv_Free_ID(id);
+    if (mObjTbl) mObjTbl->Put_Obj(id, nullptr);
+}
+
+void cObjSrv::ObjSrv_Compact_FreeIDs() {
+    const Long count = mObjTbl ? mObjTbl->mNumLines : 0;
+    if (mHighID <= count) return;
+    mHighID = count;
+    while (mFreeTbl && mFreeTbl->mNumLines > 0 && ValSrv_Val(mFreeTbl, mFreeTbl->mNumLines) >= mHighID)
+        mFreeTbl->Del_Line(mFreeTbl->mNumLines);
+}
+
+// Object server: the identifier server's form, then the object table's record (cIOT) with
+// the record of every object.
+Int cObjSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cIDSrv::Obj_ApndTo_RWBf(stream);
+    if (err == 0) {
+        if (mObjTbl) {
+            err = mObjTbl->Obj_ApndTo_RWBf(stream);
+        } else {
+            cIOT empty;
+            err = empty.Obj_ApndTo_RWBf(stream);
+        }
+    }
+    return err;
+}
+
+Int cObjSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cIDSrv::Obj_GetFrom_RWBf(stream);
+    if (err == 0) err = ObjSrv_Read_Objects(stream);
+    return err;
+}
+
+Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
+    cIOT* objs = static_cast<cIOT*>(stream->RWBf_Get_Obj(new cIOT));
+    if (!objs) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+    DISP_Obj(mObjTbl);
+    mObjTbl = objs;
+    return 0;
+}

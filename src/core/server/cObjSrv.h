@@ -1,0 +1,36 @@
+// An identifier server that also keeps the object of each identifier in use.
+#pragma once
+
+#include "core/server/cIDSrv.h"
+
+class cIOT;
+
+class cObjSrv : public cIDSrv {
+public:
+    cObjSrv() = default;
+    ~cObjSrv() override;
+
+    Int ObjectType() const override;
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    void IDSrv_Build_Tables() override;
+    void IDSrv_Compact() override;
+    Int ReadOldBlockData(cRWBf* stream) override;
+
+    // Uses id and stores obj under it, taking over the caller's reference; an object held
+    // under id before is released.
+    void ObjSrv_Put_Obj(Long id, cObj* obj);
+    // Not retained; null when none.
+    cObj* ObjSrv_Get_Obj(Long id) const;
+    // Takes the object out; without dispose the caller receives a reference to it. Without
+    // tracking the id is freed.
+    void ObjSrv_Rmv_Obj(Long id, bool dispose);
+    // Lowers highest to the object table's line count, dropping the free ids from there up.
+    void ObjSrv_Compact_FreeIDs();
+
+    // Line i holds the object of identifier i.
+    cIOT* mObjTbl = nullptr;
+
+protected:
+    Int ObjSrv_Read_Objects(cRWBf* stream);
+};
