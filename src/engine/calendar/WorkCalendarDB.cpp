@@ -1,0 +1,208 @@
+#include "engine/calendar/WorkCalendarDB.h"
+
+#include "core/clip/GUID.h"
+#include "core/except/cZOVException.h"
+#include "core/stream/cRWBf.h"
+#include "engine/IEngineDocument.h"
+#include "engine/calendar/cWrkCal.h"
+
+namespace {
+
+constexpr Long kStringCollection = 682;
+
+std::u16string Key(const cStr& s) {
+    std::u16string out(size_t(s.Str_Length()), u'\0');
+    if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
+    return out;
+}
+
+// Smallest stored calendar: id, object head, version, empty name, reserved, week, 0, presence,
+// base, id, empty GUID, type.
+constexpr Long kMinStoredCalendarBytes = 4 + 6 + 2 + 6 + 2 + 8 * 34 + 2 + 4 + 4 + 4 + 6 + 1;
+
+}  // namespace
+
+WorkCalendarDB::WorkCalendarDB(IEngineDocument* document) : mDocument(document) {}
+
+WorkCalendarDB::~WorkCalendarDB() {
+    for (auto& [id, cal] : mCalendars) DISP_Obj(cal);
+    mCalendars.clear();
+    mGuidIndex.clear();
+}
+
+Int WorkCalendarDB::ObjectType() const { return kObjectType; }
+
+void WorkCalendarDB::init() {
+    auto make = [this](void (cWrkCal::*preset)(), Long item) {
+        cWrkCal* cal = new cWrkCal(mDocument);
+        (cal->*preset)();
+        cal->setCalendarName(cStr(kStringCollection, item, cStr::kXMLStrings));
+        return addWorkCalendar(cal);
+    };
+    mStandardId = make(&cWrkCal::initStandard, 4);
+    mProjectId = mStandardId;
+    m24HourId = make(&cWrkCal::init24Hour, 5);
+    mNightShiftId = make(&cWrkCal::initNightShift, 6);
+    mDefaultResourceBaseId = mStandardId;
+    mDefaultLagCalendar = mStandardId;
+}
+
+Long WorkCalendarDB::addWorkCalendar(cWrkCal* calendar) {
+    if (!calendar) return 0;
+    cStr guid;
+    CreateNewGUID(guid);
+    return addWorkCalendar(guid, calendar);
+}
+
+Long WorkCalendarDB::addWorkCalendar(const cStr& guid, cWrkCal* calendar) {
+    if (!calendar) return 0;
+    const std::u16string key = Key(guid);
+    auto g = mGuidIndex.find(key);
+    const Long id = g != mGuidIndex.end() ? g->second : mNextId++;
+    calendar->setCalendarId(id);
+    calendar->setCalendarGUID(guid);
+    cWrkCal*& slot = mCalendars[id];
+    // The calendar that held the id before is the table's own: it goes.
+    if (slot && slot != calendar) DISP_Obj(slot);
+    slot = calendar;
+    mGuidIndex[key] = id;
+    return id;
+}
+
+cWrkCal* WorkCalendarDB::getWorkCalendar(Long id) const {
+    auto it = mCalendars.find(id);
+    if (it == mCalendars.end())
+        throw VADIZ::cZOVException("WorkCalendarDB::getWorkCalendar: work calendar not associated with i_uid param",
+                                   "VRL/Source/Vplndbac", 6631);
+    return it->second;
+}
+
+void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
+    if (!calendar) return;
+    calendar->setCalendarId(id);
+    auto it = mCalendars.find(id);
+    if (it == mCalendars.end()) return;
+    if (it->second != calendar) DISP_Obj(it->second);
+    it->second = calendar;
+}
+
+void WorkCalendarDB::deleteWorkCalendar(Long id) {
+    auto it = mCalendars.find(id);
+    if (it == mCalendars.end()) return;
+    auto g = mGuidIndex.find(Key(it->second->getCalendarGUID()));
+    if (g != mGuidIndex.end() && g->second == id) mGuidIndex.erase(g);
+    DISP_Obj(it->second);
+    mCalendars.erase(it);
+}
+
+Long WorkCalendarDB::findCalendarId(const cStr& name, Int type) const {
+    const std::u16string wanted = Key(name);
+    for (const auto& [id, cal] : mCalendars) {
+        if (type != 0 && cal->isBaseCalendar()) continue;
+        if (Key(cal->getCalendarName()) == wanted) return id;
+    }
+    return NilL;
+}
+
+Long WorkCalendarDB::findId(const cStr& guid) const {
+    auto g = mGuidIndex.find(Key(guid));
+    return g == mGuidIndex.end() ? 0 : g->second;
+}
+
+void WorkCalendarDB::findGuid(Long id, cStr& guid) const {
+    for (const auto& [key, value] : mGuidIndex)
+        if (value == id) {
+            guid.Str_nCpy(key.data(), Long(key.size()));
+            return;
+        }
+    guid.Str_Cpy("");
+}
+
+// Stored form (the document's own section), writer's byte order:
+//   7 x Long  next id, project, 24-hour, standard, night-shift, default resource base calendar
+//             ids, default lag calendar
+//   Long      number of calendars
+//   per calendar, ascending id: Long id, then the calendar's object record
+//   Long      number of GUID index entries
+//   per entry, ascending GUID: cStr GUID, Long id
+
+Int WorkCalendarDB::Obj_ApndTo_RWBf(cRWBf* stream) {
+    for (Long v : {mNextId, mProjectId, m24HourId, mStandardId, mNightShiftId, mDefaultResourceBaseId,
+                   mDefaultLagCalendar})
+        stream->RWBf_Apnd_Long(v);
+    stream->RWBf_Apnd_Long(Long(mCalendars.size()));
+    for (auto& [id, cal] : mCalendars) {
+        stream->RWBf_Apnd_Long(id);
+        cal->Obj_ApndTo_RWBf(stream);
+    }
+    stream->RWBf_Apnd_Long(Long(mGuidIndex.size()));
+    for (const auto& [key, id] : mGuidIndex) {
+        cStr guid;
+        guid.Str_nCpy(key.data(), Long(key.size()));
+        guid.Str_ApndTo_RWBf(stream);
+        stream->RWBf_Apnd_Long(id);
+    }
+    return 0;
+}
+
+Int WorkCalendarDB::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Long* fields[] = {&mNextId, &mProjectId, &m24HourId, &mStandardId, &mNightShiftId, &mDefaultResourceBaseId,
+                      &mDefaultLagCalendar};
+    for (Long* f : fields)
+        if (Int err = stream->RWBf_Get_Long(*f)) return err;
+    Long count = 0;
+    if (Int err = stream->RWBf_Get_Long(count)) return err;
+    if (count < 0 || count > stream->RWBf_Bytes_Left() / kMinStoredCalendarBytes) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
+    for (Long i = 0; i < count; ++i) {
+        Long id = 0;
+        if (Int err = stream->RWBf_Get_Long(id)) return err;
+        cWrkCal* cal = static_cast<cWrkCal*>(stream->RWBf_Get_Obj(new cWrkCal(mDocument)));
+        if (!cal) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+        if (id >= 1 && id <= 3) cal->setCalendarName(cStr(kStringCollection, 3 + id, cStr::kXMLStrings));
+        cWrkCal*& slot = mCalendars[id];
+        if (slot && slot != cal) DISP_Obj(slot);
+        slot = cal;
+    }
+    Long entries = 0;
+    if (Int err = stream->RWBf_Get_Long(entries)) return err;
+    if (entries < 1) return stream->RWBf_Last_Err();
+    for (Long i = 0; i < entries; ++i) {
+        cStr guid;
+        Long id = 0;
+        if (Int err = guid.Str_GetFrom_RWBf(stream)) return err;
+        if (Int err = stream->RWBf_Get_Long(id)) return err;
+        mGuidIndex[Key(guid)] = id;
+    }
+    return stream->RWBf_Last_Err();
+}
+
+void WorkCalendarUtils::MakeUnigueName(IEngineDocument* document, const cStr& name, Int type, cStr& unique) {
+    unique = name;
+    WorkCalendarDB* table = document ? document->getWorkCalendarDB() : nullptr;
+    if (!table) return;
+    for (Long n = 1; table->findCalendarId(unique, type) != NilL; ++n) {
+        unique = name;
+        unique.Str_Cat(" ");
+        unique.Str_Cat_Long(n);
+    }
+}
+
+bool WorkCalendarUtils::IsUnigueName(IEngineDocument* document, const cStr& name, Int type) {
+    WorkCalendarDB* table = document ? document->getWorkCalendarDB() : nullptr;
+    return table && table->findCalendarId(name, type) != NilL;
+}
+
+bool WorkCalendarUtils::IsCalendarInUse(IEngineDocument* document, Long id) {
+    WorkCalendarDB* table = document ? document->getWorkCalendarDB() : nullptr;
+    if (!table) return false;
+    if (table->hasWorkCalendar(id) &&
+        table->getWorkCalendar(id)->getCalendarType() == cWrkCal::kResourceCalendarType)
+        return true;
+    if (id == table->getProjectCalendarId() || id == table->getDefaultLagCalendar() ||
+        id == table->getDefaultResourceBaseCalendarId())
+        return true;
+    return document->isWorkCalendarUsedByRecords(id);
+}

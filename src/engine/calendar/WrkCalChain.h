@@ -1,0 +1,70 @@
+// A calendar resolved down its base-calendar chain for date walks: the week each weekday
+// takes when no exception day applies, and per-level cursors over the exception tables, so
+// that a walk finds every exception day without a search per date and can step whole weeks
+// between them. Lives on the stack of one operation: calendars must not change meanwhile.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/calendar/cWrkCal.h"
+
+// 1 Sunday .. 7 Saturday; day 1 (1 January 1980) is a Tuesday.
+inline Int WrkCal_WeekDay(int64_t day) {
+    int64_t r = (day + 7000001) % 7;
+    if (r < 0) r += 7;
+    return Int(r + 1);
+}
+
+class WrkCalChain {
+public:
+    explicit WrkCalChain(const cWrkCal& calendar);
+
+    Int depth() const { return mDepth; }
+    const cWrkCal& level(Int i) const { return *mLevel[i]; }
+    // The definition of a weekday on a date without exception days, and its working minutes.
+    const rWrkDay& weekDay(Int weekday) const { return *mWeek[weekday]; }
+    Long weekDayTotal(Int weekday) const { return mWeekTotal[weekday]; }
+    int64_t weekTotal() const { return mWeekSum; }
+    // Working minutes of the week days from a weekday on, for count consecutive dates (< 7).
+    int64_t weekRun(Int weekday, Int count) const;
+    // Resolves a date by binary search in each level.
+    const rWrkDay& lookup(Long dayNumber) const;
+    // Resolves a date whose exception days per level are given (null where none).
+    const rWrkDay& resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const;
+
+private:
+    const cWrkCal* mLevel[cWrkCal::kMaxBaseDepth];
+    Int mDepth = 0;
+    const rWrkDay* mWeek[8];
+    Long mWeekTotal[8];
+    int64_t mWeekSum = 0;
+};
+
+// A walk over dates in one direction. Dates may be skipped, but never past nextSpecial().
+class WrkCalCursor {
+public:
+    // Far beyond any day number, yet safe to subtract a day number from.
+    static constexpr int64_t kNone = int64_t(1) << 50;
+
+    WrkCalCursor(const WrkCalChain& chain, bool backward) : mChain(chain), mBackward(backward) {}
+
+    // Places the cursors on the first exception day at or after (before, backward) the date.
+    void seek(Long dayNumber);
+    // The next date, in the walk's direction, on which some level has an exception day;
+    // kNone (forward) or -kNone (backward) when there is none.
+    int64_t nextSpecial() const { return mNext; }
+    bool isSpecial(Long dayNumber) const { return dayNumber == mNext; }
+    // The definition of a date; dates are asked in the walk's direction.
+    const rWrkDay& at(Long dayNumber);
+    // Working minutes of the definition that at() gave last.
+    Long lastTotal() const { return mLastTotal; }
+
+private:
+    void computeNext();
+
+    const WrkCalChain& mChain;
+    bool mBackward;
+    Long mIndex[cWrkCal::kMaxBaseDepth] = {};
+    int64_t mNext = kNone;
+    Long mLastTotal = 0;
+};

@@ -1,0 +1,500 @@
+#include "engine/calendar/cWrkCal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/app/cUApp.h"
+#include "core/log/W_Bug.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+#include "engine/IEngineDocument.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/WorkCalendarDiffInfo.h"
+#include "engine/calendar/WrkCalChain.h"
+
+namespace {
+
+constexpr Long kStringCollection = 682;
+
+const rUnTypWrkDay* LowerBound(const cWrkCal::ExceptionTable& t, Long dayNumber) {
+    return std::lower_bound(t.data(), t.data() + t.size(), dayNumber,
+                            [](const rUnTypWrkDay& e, Long d) { return e.dayNumber < d; });
+}
+
+// One exception cursor of the walk form of getDayFromDayNum: index 1-based, NilL when used up.
+const rUnTypWrkDay* StepCursor(const cWrkCal::ExceptionTable* t, Long dayNumber, Long& index, Long& next,
+                               bool backward) {
+    if (index == NilL) return nullptr;
+    const Long n = t ? Long(t->size()) : 0;
+    if (index == 0 || index > n) {
+        if (n == 0) {
+            index = next = NilL;
+            return nullptr;
+        }
+        Long i = Long(LowerBound(*t, dayNumber) - t->data());
+        if (backward && (i == n || (*t)[i].dayNumber != dayNumber)) --i;
+        if (i < 0 || i >= n) {
+            index = next = NilL;
+            return nullptr;
+        }
+        index = i + 1;
+        next = (*t)[i].dayNumber;
+    }
+    // A walk that skipped dates still finds its place without a search.
+    while (index != NilL && (backward ? dayNumber < next : dayNumber > next)) {
+        index += backward ? -1 : 1;
+        if (index < 1 || index > n) index = next = NilL;
+        else next = (*t)[index - 1].dayNumber;
+    }
+    if (index == NilL || dayNumber != next) return nullptr;
+    const rUnTypWrkDay* e = &(*t)[index - 1];
+    index += backward ? -1 : 1;
+    if (index < 1 || index > n) index = next = NilL;
+    else next = (*t)[index - 1].dayNumber;
+    return e;
+}
+
+Int AppendDay(cRWBf* s, const rWrkDay& d) {
+    Int err = s->RWBf_Apnd_Int(d.total);
+    for (Int k = 0; k < rWrkDay::kMaxShifts && !err; ++k) {
+        err = s->RWBf_Apnd_Int(d.shifts[k].start);
+        if (!err) err = s->RWBf_Apnd_Int(d.shifts[k].finish);
+    }
+    return err;
+}
+
+// A stored total of NilI makes a default day; any other is recomputed from the shifts.
+Int ReadDay(cRWBf* s, rWrkDay& d) {
+    Int total = 0;
+    rShift shifts[rWrkDay::kMaxShifts];
+    Int err = s->RWBf_Get_Int(total);
+    for (Int k = 0; k < rWrkDay::kMaxShifts && !err; ++k) {
+        err = s->RWBf_Get_Int(shifts[k].start);
+        if (!err) err = s->RWBf_Get_Int(shifts[k].finish);
+    }
+    if (err) return err;
+    d.clear();
+    if (total == NilI) d.setDefault();
+    else
+        for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) d.setShift(k, shifts[k]);
+    return 0;
+}
+
+// Stored size of one exception day without its name: day number, total, 8 shifts.
+constexpr Long kStoredExceptionBytes = 4 + 2 + 32;
+
+}  // namespace
+
+// ---- chain and cursor of the date walks
+
+WrkCalChain::WrkCalChain(const cWrkCal& calendar) {
+    mLevel[0] = &calendar;
+    mDepth = 1;
+    for (const cWrkCal* c = &calendar; c->mBaseId != 0 && c->mDocument;) {
+        const cWrkCal* base = c->mDocument->getWorkCalendarFromId(c->mBaseId);
+        if (!base) break;
+        if (std::find(mLevel, mLevel + mDepth, base) != mLevel + mDepth) {
+            W_Bug("cWrkCal: cycle of base calendars cut at id", c->mBaseId);
+            break;
+        }
+        if (mDepth == cWrkCal::kMaxBaseDepth) {
+            W_Bug("cWrkCal: base-calendar chain cut at depth", Long(mDepth));
+            break;
+        }
+        mLevel[mDepth++] = base;
+        c = base;
+    }
+    mWeek[0] = &rWrkDay::kNonWorking;
+    mWeekTotal[0] = 0;
+    for (Int wd = 1; wd <= 7; ++wd) {
+        mWeek[wd] = &rWrkDay::kNonWorking;
+        for (Int i = 0; i < mDepth; ++i)
+            if (!mLevel[i]->mWeek[wd].isDefault()) {
+                mWeek[wd] = &mLevel[i]->mWeek[wd];
+                break;
+            }
+        mWeekTotal[wd] = mWeek[wd]->getShiftsTotal();
+        mWeekSum += mWeekTotal[wd];
+    }
+}
+
+int64_t WrkCalChain::weekRun(Int weekday, Int count) const {
+    int64_t sum = 0;
+    for (Int i = 0; i < count; ++i) {
+        sum += mWeekTotal[weekday];
+        weekday = weekday == 7 ? 1 : Int(weekday + 1);
+    }
+    return sum;
+}
+
+const rWrkDay& WrkCalChain::resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const {
+    const Int wd = WrkCal_WeekDay(dayNumber);
+    for (Int i = 0; i < mDepth; ++i) {
+        if (exceptions[i] && !exceptions[i]->day.isDefault()) return exceptions[i]->day;
+        const rWrkDay& w = mLevel[i]->mWeek[wd];
+        if (!w.isDefault()) return w;
+    }
+    return rWrkDay::kNonWorking;
+}
+
+const rWrkDay& WrkCalChain::lookup(Long dayNumber) const {
+    const rUnTypWrkDay* exc[cWrkCal::kMaxBaseDepth];
+    for (Int i = 0; i < mDepth; ++i) exc[i] = mLevel[i]->getExceptionDayFromDayNum(dayNumber);
+    return resolve(dayNumber, exc);
+}
+
+void WrkCalCursor::seek(Long dayNumber) {
+    for (Int i = 0; i < mChain.depth(); ++i) {
+        const cWrkCal::ExceptionTable* t = mChain.level(i).getExceptionDayTable();
+        const Long n = t ? Long(t->size()) : 0;
+        Long k = n ? Long(LowerBound(*t, dayNumber) - t->data()) : 0;
+        if (mBackward && (k == n || (*t)[k].dayNumber != dayNumber)) --k;
+        mIndex[i] = k;
+    }
+    computeNext();
+}
+
+void WrkCalCursor::computeNext() {
+    mNext = mBackward ? -kNone : kNone;
+    for (Int i = 0; i < mChain.depth(); ++i) {
+        const cWrkCal::ExceptionTable* t = mChain.level(i).getExceptionDayTable();
+        const Long n = t ? Long(t->size()) : 0;
+        if (mIndex[i] < 0 || mIndex[i] >= n) continue;
+        const int64_t d = (*t)[mIndex[i]].dayNumber;
+        if (mBackward ? d > mNext : d < mNext) mNext = d;
+    }
+}
+
+const rWrkDay& WrkCalCursor::at(Long dayNumber) {
+    if (mBackward ? dayNumber < mNext : dayNumber > mNext) seek(dayNumber);
+    if (dayNumber != mNext) {
+        const Int wd = WrkCal_WeekDay(dayNumber);
+        mLastTotal = mChain.weekDayTotal(wd);
+        return mChain.weekDay(wd);
+    }
+    const rUnTypWrkDay* exc[cWrkCal::kMaxBaseDepth];
+    for (Int i = 0; i < mChain.depth(); ++i) {
+        exc[i] = nullptr;
+        const cWrkCal::ExceptionTable* t = mChain.level(i).getExceptionDayTable();
+        const Long n = t ? Long(t->size()) : 0;
+        if (mIndex[i] >= 0 && mIndex[i] < n && (*t)[mIndex[i]].dayNumber == dayNumber) {
+            exc[i] = &(*t)[mIndex[i]];
+            mIndex[i] += mBackward ? -1 : 1;
+        }
+    }
+    computeNext();
+    const rWrkDay& day = mChain.resolve(dayNumber, exc);
+    mLastTotal = day.getShiftsTotal();
+    return day;
+}
+
+// ---- the calendar
+
+cWrkCal::cWrkCal(IEngineDocument* document)
+    : mDocument(document), mName(kStringCollection, 1, cStr::kXMLStrings) {}
+
+cWrkCal::~cWrkCal() = default;
+
+Int cWrkCal::ObjectType() const { return kObjectType; }
+
+cWrkCal* cWrkCal::getBaseCalendar() const {
+    if (mBaseId == 0 || !mDocument) return nullptr;
+    return mDocument->getWorkCalendarFromId(mBaseId);
+}
+
+const rWrkDay& cWrkCal::getStandardDay(Int index, bool followBase) const {
+    if (index < 0 || index > 7) return rWrkDay::kNonWorking;
+    if (!followBase || !mWeek[index].isDefault()) return mWeek[index];
+    if (index == 0) {
+        // Index 0 belongs to no weekday; follow the chain for it all the same.
+        WrkCalChain chain(*this);
+        for (Int i = 0; i < chain.depth(); ++i)
+            if (!chain.level(i).mWeek[0].isDefault()) return chain.level(i).mWeek[0];
+        return rWrkDay::kNonWorking;
+    }
+    return WrkCalChain(*this).weekDay(index);
+}
+
+void cWrkCal::setStandardDay(Int index, const rWrkDay& day) {
+    if (index < 0 || index > 7) return;
+    if (!(mWeek[index] == day)) mWeek[index] = day;
+}
+
+Long cWrkCal::exceptionLowerBound(Long dayNumber) const {
+    return mExceptions ? Long(LowerBound(*mExceptions, dayNumber) - mExceptions->data()) : 0;
+}
+
+bool cWrkCal::findExceptionDayTableIndex(Long dayNumber, Long& index) const {
+    if (!mExceptions || mExceptions->empty()) {
+        index = 1;
+        return false;
+    }
+    const Long i = exceptionLowerBound(dayNumber);
+    index = i + 1;
+    return i < Long(mExceptions->size()) && (*mExceptions)[i].dayNumber == dayNumber;
+}
+
+void cWrkCal::createExceptionDayTable() {
+    if (!mExceptions) mExceptions = std::make_unique<ExceptionTable>();
+}
+
+rUnTypWrkDay* cWrkCal::addExceptionDay(Long dayNumber, const rWrkDay& day) {
+    createExceptionDayTable();
+    Long index = 1;
+    if (!findExceptionDayTableIndex(dayNumber, index))
+        mExceptions->insert(mExceptions->begin() + (index - 1), rUnTypWrkDay());
+    rUnTypWrkDay& e = (*mExceptions)[index - 1];
+    e.dayNumber = dayNumber;
+    e.day = day;
+    return &e;
+}
+
+rUnTypWrkDay* cWrkCal::getExceptionDayFromDayNum(Long dayNumber) {
+    Long index = 0;
+    return findExceptionDayTableIndex(dayNumber, index) ? &(*mExceptions)[index - 1] : nullptr;
+}
+
+const rUnTypWrkDay* cWrkCal::getExceptionDayFromDayNum(Long dayNumber) const {
+    return const_cast<cWrkCal*>(this)->getExceptionDayFromDayNum(dayNumber);
+}
+
+void cWrkCal::clearExceptionDayTableIndex(Long index) {
+    if (!mExceptions) return;
+    if (mExceptions->size() < 2) {
+        mExceptions.reset();
+        return;
+    }
+    if (index >= 1 && index <= Long(mExceptions->size())) mExceptions->erase(mExceptions->begin() + (index - 1));
+}
+
+void cWrkCal::clearExceptionDay(Long dayNumber) {
+    Long index = 0;
+    if (findExceptionDayTableIndex(dayNumber, index)) clearExceptionDayTableIndex(index);
+}
+
+const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, bool followBase) const {
+    if (!followBase) {
+        if (const rUnTypWrkDay* e = getExceptionDayFromDayNum(dayNumber)) return e->day;
+        return mWeek[WrkCal_WeekDay(dayNumber)];
+    }
+    return WrkCalChain(*this).lookup(dayNumber);
+}
+
+const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& ownNext, Long& baseIndex,
+                                         Long& baseNext, const cWrkCal* baseCalendar, bool backward) const {
+    const Int wd = WrkCal_WeekDay(dayNumber);
+    const rUnTypWrkDay* own = StepCursor(mExceptions.get(), dayNumber, ownIndex, ownNext, backward);
+    const rUnTypWrkDay* base =
+        baseCalendar ? StepCursor(baseCalendar->mExceptions.get(), dayNumber, baseIndex, baseNext, backward) : nullptr;
+    if (!baseCalendar) return own ? own->day : mWeek[wd];
+    if (own && !own->day.isDefault()) return own->day;
+    if (!mWeek[wd].isDefault()) return mWeek[wd];
+    if (base && !base->day.isDefault()) return base->day;
+    if (!baseCalendar->mWeek[wd].isDefault()) return baseCalendar->mWeek[wd];
+    // Deeper levels of the chain are rare: looked up by search.
+    if (baseCalendar->mBaseId == 0 || baseCalendar == this) return rWrkDay::kNonWorking;
+    const cWrkCal* deeper = baseCalendar->getBaseCalendar();
+    if (!deeper || deeper == this || deeper == baseCalendar) return rWrkDay::kNonWorking;
+    return WrkCalChain(*deeper).lookup(dayNumber);
+}
+
+bool cWrkCal::isWorkDay(Long dayNumber) const { return getDayFromDayNum(dayNumber, true).total != 0; }
+
+bool cWrkCal::isEmpty() const {
+    WrkCalChain chain(*this);
+    for (Int wd = 1; wd <= 7; ++wd)
+        if (chain.weekDay(wd).total != 0) return false;
+    return true;
+}
+
+// ---- presets
+
+void cWrkCal::initStandard() {
+    initResource(0);
+    mType = kBaseCalendarType;
+    for (Int i = 0; i < 8; ++i) {
+        mWeek[i].clear();
+        if (i == 1 || i == 7) continue;
+        mWeek[i].setShift(0, 480, 720);
+        mWeek[i].setShift(1, 780, 1020);
+    }
+}
+
+void cWrkCal::init24Hour() {
+    initResource(0);
+    mType = kBaseCalendarType;
+    for (Int i = 0; i < 8; ++i) {
+        mWeek[i].clear();
+        mWeek[i].setShift(0, 0, 1440);
+    }
+}
+
+void cWrkCal::initNightShift() {
+    initResource(0);
+    mType = kBaseCalendarType;
+    for (Int i = 0; i < 8; ++i) {
+        rWrkDay& d = mWeek[i];
+        d.clear();
+        if (i == 1) continue;
+        Int k = 0;
+        if (i != 2) {
+            d.setShift(k++, 0, 180);
+            d.setShift(k++, 240, 480);
+        }
+        if (i != 7) d.setShift(k, 1380, 1440);
+    }
+}
+
+void cWrkCal::initResource(Long baseId) {
+    mExceptions.reset();
+    mId = 0;
+    mGUID.Str_Cpy("");
+    for (auto& d : mWeek) d.setDefault();
+    mBaseId = baseId;
+    mType = kResourceCalendarType;
+}
+
+// ---- copy and comparison
+
+cWrkCal* cWrkCal::WrkCal_Duplicate(cWrkCal* target) const {
+    cExpRWBf stream;
+    if (!INIT_NEW_RWBf(&stream, 512, true, MachineType_Native)) return nullptr;
+    if (!target) target = new cWrkCal(mDocument);
+    if (const_cast<cWrkCal*>(this)->Obj_ApndTo_RWBf(&stream) != 0 || stream.RWBf_Last_Err() != 0) return target;
+    stream.RWBf_Flush_Blk();
+    stream.RWBf_Set_Position(0);
+    stream.RWBf_Set_Last_Err(0);
+    return static_cast<cWrkCal*>(stream.RWBf_Get_Obj(target));
+}
+
+void cWrkCal::Diff(const cWrkCal* a, const cWrkCal* b, WorkCalendarDiffInfo& info, bool includeBase) {
+    if (!a || !b) return;
+    if (includeBase && a->mBaseId != b->mBaseId) info.setBaseCalendarsDifferent();
+    for (Int wd = 1; wd <= 7; ++wd)
+        if (!(a->getStandardDay(wd, includeBase) == b->getStandardDay(wd, includeBase)))
+            info.setTypicalDayDifferent(wd);
+    if (a->mExceptions)
+        for (const rUnTypWrkDay& e : *a->mExceptions) {
+            const rUnTypWrkDay* o = b->getExceptionDayFromDayNum(e.dayNumber);
+            if (!o || !(o->day == e.day)) info.addExeception(e.dayNumber);
+        }
+    if (b->mExceptions)
+        for (const rUnTypWrkDay& e : *b->mExceptions)
+            if (!a->getExceptionDayFromDayNum(e.dayNumber)) info.addExeception(e.dayNumber);
+}
+
+// ---- stream form
+//
+// After the object record head (Long 0, Int 564), writer's byte order:
+//   UInt  class version, 2
+//   cStr  name
+//   Int   reserved value
+//   8 x   (Int total, 8 x (Int start, Int finish))   week, index 0 to 7 (68 bytes each)
+//   Int   0
+//   Long  presence of the exception table (0 when absent)
+//   only when present:
+//     Long  number of exception days
+//     per exception day, ascending: Long day number, cStr name, Int total, 8 x (Int, Int)
+//   Long  base calendar id
+//   Long  id
+//   cStr  GUID
+//   Bool  type (0 base, 1 resource)
+// Before version 2 the presence word is followed by the exception table as a cVLT record of
+// 38-byte lines (Long day number, Int total, 8 x (Int, Int)) and nothing after it.
+
+Int cWrkCal::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_UInt(kClassVersion))) return err;
+    if ((err = mName.Str_ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mReserved))) return err;
+    for (const rWrkDay& d : mWeek)
+        if ((err = AppendDay(stream, d))) return err;
+    if ((err = stream->RWBf_Apnd_Int(0))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mExceptions.get()))) return err;
+    if (mExceptions) {
+        if ((err = stream->RWBf_Apnd_Long(Long(mExceptions->size())))) return err;
+        for (const rUnTypWrkDay& e : *mExceptions) {
+            if ((err = stream->RWBf_Apnd_Long(e.dayNumber))) return err;
+            if ((err = e.name.Str_ApndTo_RWBf(stream))) return err;
+            if ((err = AppendDay(stream, e.day))) return err;
+        }
+    }
+    if ((err = stream->RWBf_Apnd_Long(mBaseId))) return err;
+    if ((err = stream->RWBf_Apnd_Long(mId))) return err;
+    if ((err = mGUID.Str_ApndTo_RWBf(stream))) return err;
+    return stream->RWBf_Apnd_Bool(Bool(mType));
+}
+
+Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
+    UInt version = 0;
+    Int err = stream->RWBf_Get_UInt(version);
+    if (err) return err;
+    if ((err = mName.Str_GetFrom_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Get_Int(mReserved))) return err;
+    for (rWrkDay& d : mWeek)
+        if ((err = ReadDay(stream, d))) return err;
+    Int ignored = 0;
+    if ((err = stream->RWBf_Get_Int(ignored))) return err;
+    Long present = 0;
+    if ((err = stream->RWBf_Get_DataRef(present))) return err;
+    mExceptions.reset();
+    if (version < 2) {
+        if (!present) return 0;
+        cVLT* table = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(kStoredExceptionBytes)));
+        if (!table) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+        if (table->mSizeLine < kStoredExceptionBytes) {
+            DISP_Obj(table);
+            return RWBf_Err_BadCount;
+        }
+        for (Long i = 1; i <= table->mNumLines; ++i) {
+            const char* line = table->L_Ptr(i);
+            Long dayNumber;
+            Int v[17];
+            std::memcpy(&dayNumber, line, 4);
+            std::memcpy(v, line + 4, sizeof v);
+            stream->Swap_Long(&dayNumber);
+            for (Int& x : v) stream->Swap_Int(&x);
+            rWrkDay day;
+            if (v[0] == NilI) day.setDefault();
+            else
+                for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) day.setShift(k, v[1 + 2 * k], v[2 + 2 * k]);
+            addExceptionDay(dayNumber, day);
+        }
+        DISP_Obj(table);
+        return 0;
+    }
+    if (present) {
+        Long n = 0;
+        if ((err = stream->RWBf_Get_Long(n))) return err;
+        // Each exception day takes at least its fixed part and an empty name (6 bytes).
+        if (n < 0 || n > stream->RWBf_Bytes_Left() / (kStoredExceptionBytes + 6)) {
+            stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+            return RWBf_Err_BadCount;
+        }
+        createExceptionDayTable();
+        mExceptions->reserve(size_t(n));
+        for (Long i = 0; i < n; ++i) {
+            Long dayNumber = 0;
+            cStr name;
+            rWrkDay day;
+            if ((err = stream->RWBf_Get_Long(dayNumber))) return err;
+            if ((err = name.Str_GetFrom_RWBf(stream))) return err;
+            if ((err = ReadDay(stream, day))) return err;
+            addExceptionDay(dayNumber, day)->setName(name);
+        }
+    }
+    if ((err = stream->RWBf_Get_Long(mBaseId))) return err;
+    if ((err = stream->RWBf_Get_Long(mId))) return err;
+    if ((err = mGUID.Str_GetFrom_RWBf(stream))) return err;
+    Bool type = 0;
+    if ((err = stream->RWBf_Get_Bool(type))) return err;
+    mType = CALENDAR_TYPE(type);
+    return 0;
+}
+
+void RegisterEngineObjTypes() {
+    RegisterObjType<cWrkCal>(cWrkCal::kObjectType);
+    RegisterObjType<WorkCalendarDB>(WorkCalendarDB::kObjectType);
+}

@@ -1,0 +1,251 @@
+#include "engine/work/WorkSchedule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/stream/cRWBf.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/units/UnitsManager.h"
+
+namespace {
+
+constexpr Long kStoredRangeBytes = 30;
+
+rMoment MomentOf(Double minutes) {
+    rMoment m;
+    m.set(minutes);
+    return m;
+}
+
+}  // namespace
+
+// Stored form, writer's byte order: Int version 1, Long number of pieces n, then n pieces
+// (WorkRange, 30 bytes each).
+Int WorkSchedule::write(cRWBf* stream) const {
+    Int err = stream->RWBf_Apnd_Int(kVersion);
+    if (!err) err = stream->RWBf_Apnd_Long(Long(mTable.size()));
+    for (const WorkRange& r : mTable) {
+        if (err) break;
+        err = r.write(stream);
+    }
+    return err;
+}
+
+Int WorkSchedule::read(cRWBf* stream) {
+    mTable.clear();
+    Int version = 0;
+    Long n = 0;
+    Int err = stream->RWBf_Get_Int(version);
+    if (!err) err = stream->RWBf_Get_Long(n);
+    if (err) return err;
+    if (n < 0 || n > stream->RWBf_Bytes_Left() / kStoredRangeBytes) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
+    mTable.reserve(size_t(n));
+    for (Long i = 0; i < n; ++i) {
+        WorkRange r(0.0, 0.0, 1.0, NilL);
+        if ((err = r.read(stream))) return err;
+        mTable.push_back(r);
+    }
+    return 0;
+}
+
+void WorkSchedule::getStartDate(rMoment& start) const {
+    start.clear();
+    if (!mTable.empty()) start.set(mTable.front().getStartDurationMinute());
+}
+
+void WorkSchedule::getFinishDate(rMoment& finish) const {
+    finish.clear();
+    if (mTable.empty()) return;
+    finish.set(mTable.back().getFinishDurationMinute());
+    if (!finish.isEmpty() && finish.minute == 0) finish = rMoment(finish.day - 1, 1440);
+}
+
+Double WorkSchedule::calculateDurationMinutes() const {
+    Double sum = 0.0;
+    for (const WorkRange& r : mTable)
+        if (r.getPercentEffort() > 0.0) sum += r.getDurationMinutes();
+    return sum;
+}
+
+Double WorkSchedule::calculateDurationMinutes(const rMoment& a, const rMoment& b) const {
+    const Double A = Double(a.get()), B = Double(b.get());
+    if (mTable.empty() || mTable.front().getStartDurationMinute() >= B || A >= mTable.back().getFinishDurationMinute())
+        return 0.0;
+    Double sum = 0.0;
+    for (const WorkRange& r : mTable) {
+        if (!(r.getFinishDurationMinute() > A)) continue;
+        if (r.getPercentEffort() > 0.0)
+            sum += std::max(0.0, std::min(B, r.getFinishDurationMinute()) - std::max(A, r.getStartDurationMinute()));
+        if (r.getFinishDurationMinute() >= B) break;
+    }
+    return sum;
+}
+
+Double WorkSchedule::calculateWorkMinutes(const rMoment& a, const rMoment& b) const {
+    const Double A = Double(a.get()), B = Double(b.get());
+    if (mTable.empty() || mTable.front().getStartDurationMinute() >= B || A >= mTable.back().getFinishDurationMinute())
+        return 0.0;
+    Double sum = 0.0;
+    for (const WorkRange& r : mTable) {
+        if (!(r.getFinishDurationMinute() > A)) continue;
+        sum += r.calculateWorkMinutes(A, B);
+        if (r.getFinishDurationMinute() >= B) break;
+    }
+    return sum;
+}
+
+void WorkSchedule::calculateDateAtPercentComplete(Double percent, rMoment& moment) const {
+    moment.clear();
+    if (mTable.empty()) return;
+    const Double target = percent * calculateDurationMinutes() / 100.0;
+    Double answer = mTable.front().getStartDurationMinute(), sum = 0.0;
+    for (const WorkRange& r : mTable) {
+        if (r.getPercentEffort() == 0.0) continue;
+        sum += r.getDurationMinutes();
+        if (sum >= target) {
+            answer = r.getFinishDurationMinute() - (sum - target);
+            break;
+        }
+    }
+    moment.set(answer);
+}
+
+void WorkSchedule::scheduleWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start) {
+    mTable.clear();
+    if (calendar) calendar->scheduleWorkFromStart(start, contour, mTable);
+}
+
+void WorkSchedule::scheduleMoreWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start) {
+    if (!calendar) return;
+    WorkRangeTable list;
+    calendar->scheduleWorkFromStart(start, contour, list);
+    scheduleMoreWork(list);
+}
+
+void WorkSchedule::scheduleMoreWorkFromFinish(const WorkContour& contour, cWrkCal* calendar,
+                                              const rMoment& finish) {
+    if (!calendar) return;
+    WorkRangeTable list;
+    calendar->scheduleWorkFromFinish(finish, contour, list);
+    scheduleMoreWork(list);
+}
+
+void WorkSchedule::scheduleMoreWork(const WorkRangeTable& list) {
+    if (list.empty()) return;
+    if (mTable.empty()) {
+        mTable = list;
+        return;
+    }
+    WorkRangeTable out;
+    out.reserve(mTable.size() + list.size());
+    size_t i = 0, j = 0;
+    bool placed = false;
+    Double p = 0.0;
+    auto yield = [&](Double start, Double finish, Double effort, Long ordinal) {
+        out.emplace_back(start, finish, effort, ordinal);
+        p = finish;
+    };
+    for (;;) {
+        const bool ownDone = i == mTable.size(), listDone = j == list.size();
+        if (ownDone && listDone) break;
+        if (ownDone || listDone) {
+            const WorkRange& r = ownDone ? list[j] : mTable[i];
+            size_t& k = ownDone ? j : i;
+            if (!placed) {
+                p = r.getStartDurationMinute();
+                placed = true;
+            }
+            if (r.getStartDurationMinute() <= p) {
+                if (r.getFinishDurationMinute() >= p)
+                    yield(p, r.getFinishDurationMinute(), r.getPercentEffort(),
+                          r.getStartDurationMinute() == p ? r.getOrdinal() : NilL);
+                ++k;
+            } else {
+                yield(p, r.getStartDurationMinute(), 0.0, NilL);
+            }
+            continue;
+        }
+        const WorkRange& a = mTable[i];
+        const WorkRange& b = list[j];
+        if (!placed) {
+            p = std::min(a.getStartDurationMinute(), b.getStartDurationMinute());
+            placed = true;
+        }
+        // The list's piece goes first when both start together.
+        const bool listFirst = b.getStartDurationMinute() <= a.getStartDurationMinute();
+        const WorkRange& F = listFirst ? b : a;
+        const WorkRange& S = listFirst ? a : b;
+        size_t& fk = listFirst ? j : i;
+        if (F.getStartDurationMinute() > p) {
+            yield(p, F.getStartDurationMinute(), 0.0, NilL);
+            continue;
+        }
+        if (F.getFinishDurationMinute() <= S.getStartDurationMinute()) {
+            yield(F.getStartDurationMinute(), F.getFinishDurationMinute(), F.getPercentEffort(), F.getOrdinal());
+            ++fk;
+            continue;
+        }
+        const Double lo = std::max(F.getStartDurationMinute(), S.getStartDurationMinute());
+        const Double hi = std::min(F.getFinishDurationMinute(), S.getFinishDurationMinute());
+        const Double end = (p != lo && lo <= hi && lo > p) ? lo : std::max(hi, p);
+        const Double len = end - p;
+        Double work = 0.0;
+        if (F.getStartDurationMinute() < end) work += len * F.getPercentEffort();
+        if (S.getStartDurationMinute() < end) work += len * S.getPercentEffort();
+        const bool aEnds = a.getFinishDurationMinute() <= end, bEnds = b.getFinishDurationMinute() <= end;
+        yield(p, end, WorkUtils::CalculateUtilization(work, len), NilL);
+        if (aEnds) ++i;
+        if (bEnds) ++j;
+        // Lists that are not contiguous could stall here; the first piece then gives way.
+        if (!aEnds && !bEnds && len <= 0.0) ++fk;
+    }
+    mTable.swap(out);
+}
+
+Double WorkSchedule::calculateDurationMinutesForDates(const rMoment& a, const rMoment& b,
+                                                      const cWrkCal* calendar) const {
+    if (mTable.empty()) return 0.0;
+    Double d = calculateDurationMinutes(a, b);
+    if (calendar) {
+        const Double A = Double(a.get()), B = Double(b.get());
+        const Double S = mTable.front().getStartDurationMinute(), F = mTable.back().getFinishDurationMinute();
+        Double units = 0.0;
+        if (S > A) {
+            calendar->calculateUnits(a, MomentOf(std::trunc(S)), units, UnitsManager::kWorkMinutes);
+            d += units - (S - std::trunc(S));
+        }
+        if (B > F) {
+            calendar->calculateUnits(MomentOf(std::trunc(F)), b, units, UnitsManager::kWorkMinutes);
+            d += units - (F - std::trunc(F));
+        }
+    }
+    return d;
+}
+
+Double WorkSchedule::calculateWorkMinutesForDates(const WorkContour& contour, cWrkCal* calendar, const rMoment& a,
+                                                  const rMoment& b) const {
+    if (contour.getPercentEffort() == 0.0) return 0.0;
+    return contour.calculateWorkMinutesForDurationMinutes(calculateDurationMinutesForDates(a, b, calendar));
+}
+
+void WorkSchedule::setShorterDurationMinutes(Double d) {
+    if (mTable.empty()) return;
+    if (d == 0.0) {
+        const Double S = mTable.front().getStartDurationMinute();
+        mTable.assign(1, WorkRange(S, S, 0.0, NilL));
+        return;
+    }
+    WorkRangeTable out;
+    Double sum = 0.0;
+    for (const WorkRange& r : mTable) {
+        if (r.getPercentEffort() > 0.0) sum += r.getDurationMinutes();
+        WorkRange copy(r.getStartDurationMinute(), r.getFinishDurationMinute(), r.getPercentEffort(), NilL);
+        if (sum - d > 0.0) copy.setFinishDurationMinute(copy.getFinishDurationMinute() - (sum - d));
+        out.push_back(copy);
+        if (sum >= d) break;
+    }
+    mTable.swap(out);
+}
