@@ -14,10 +14,11 @@ struct RGBColor {
 class cZOVColor {
 public:
     // Black, 16-bit, not null.
-    cZOVColor() = default;
+    constexpr cZOVColor() = default;
     // Black, 16-bit, null as given.
-    explicit cZOVColor(bool isNull);
-    cZOVColor(UInt red, UInt green, UInt blue, bool sixteenBit);
+    constexpr explicit cZOVColor(bool isNull) : mNull(isNull) {}
+    constexpr cZOVColor(UInt red, UInt green, UInt blue, bool sixteenBit)
+        : mRed(red), mGreen(green), mBlue(blue), m16Bit(sixteenBit) {}
 
     void SetRGBColor(UInt red, UInt green, UInt blue, bool sixteenBit);
     // The components in the width asked for; widths convert by 8 bits (255 becomes 65280).
