@@ -374,11 +374,12 @@ void cWrkCal::calculateStartDate(const rMoment& finish, Double amount, rMoment& 
 }
 
 void cWrkCal::calculateDateShift(const rMoment& from, Double amount, rMoment& to, Long unit) const {
-    to = from;
+    const rMoment f = from;
+    to = f;
     if (amount == 0.0) return;
-    if (amount > 0.0) calculateFinishDate(from, amount, to, unit);
-    else calculateStartDate(from, -amount, to, unit);
-    snapEdge(from, to);
+    if (amount > 0.0) calculateFinishDate(f, amount, to, unit);
+    else calculateStartDate(f, -amount, to, unit);
+    snapEdge(f, to);
 }
 
 int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second) const {

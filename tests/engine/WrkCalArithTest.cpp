@@ -1,0 +1,383 @@
+#include <random>
+
+#include "CalendarFixture.h"
+#include "core/log/W_Bug.h"
+#include "engine/units/UnitsManager.h"
+
+namespace {
+
+constexpr Long kWorkMinutes = UnitsManager::kWorkMinutes;
+
+}  // namespace
+
+TEST_F(CalendarTest, SnapsToWorkingTime) {
+    struct Case {
+        const char* name;
+        rMoment in, forward, backward;
+    } cases[] = {
+        {"lunch break", At(kMonday, 12, 30), At(kMonday, 13), At(kMonday, 12)},
+        {"end of a shift stays", At(kMonday, 12), At(kMonday, 12), At(kMonday, 12)},
+        {"inside a shift stays", At(kMonday, 9, 15), At(kMonday, 9, 15), At(kMonday, 9, 15)},
+        {"Friday evening", At(kFriday, 18), At(kNextMonday, 8), At(kFriday, 17)},
+        {"end of Monday", rMoment(kMonday, 1440), At(kTuesday, 8), At(kMonday, 17)},
+        {"before Monday's work", At(kMonday, 7), At(kMonday, 8), At(kFriday - 7, 17)},
+        {"Sunday", At(kMonday - 1, 10), At(kMonday, 8), At(kFriday - 7, 17)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rMoment f = c.in, b = c.in;
+        standard().snapDateForward(f);
+        standard().snapDateBackward(b);
+        EXPECT_EQ(f, c.forward);
+        EXPECT_EQ(b, c.backward);
+    }
+}
+
+TEST_F(CalendarTest, SnappingBackIntoADayEndingAtMidnightKeepsItsLastMinute) {
+    cWrkCal& late = added(&cWrkCal::initStandard);
+    late.setStandardDay(2, Day({{480, 720}, {1200, 1440}}));
+    rMoment m = At(kTuesday, 5);
+    late.snapDateBackward(m);
+    EXPECT_EQ(m, rMoment(kMonday, 1440));
+    // The same on the 24-hour calendar from a Sunday morning with the Saturday working.
+    m = At(kMonday - 1, 0);
+    allDay().snapDateBackward(m);
+    EXPECT_EQ(m, At(kMonday - 1, 0));
+}
+
+TEST_F(CalendarTest, FinishAndStartFromWorkAmounts) {
+    struct Case {
+        const char* name;
+        int calendar;
+        rMoment from;
+        Double minutes;
+        bool forward;
+        rMoment expected;
+    } cases[] = {
+        {"half a day ends at noon, not 13:00", 1, At(kMonday, 8), 240, true, At(kMonday, 12)},
+        {"a day ends Friday 17:00, not Monday", 1, At(kFriday, 8), 480, true, At(kFriday, 17)},
+        {"over the weekend", 1, At(kFriday, 16), 120, true, At(kNextMonday, 9)},
+        {"a week", 1, At(kMonday, 8), 2400, true, At(kFriday, 17)},
+        {"from inside a shift", 1, At(kMonday, 10), 60, true, At(kMonday, 11)},
+        {"from a non-working moment", 1, At(kMonday, 6), 30, true, At(kMonday, 8, 30)},
+        {"back from 13:00 starts at 8:00", 1, At(kMonday, 13), 240, false, At(kMonday, 8)},
+        {"back over midnight", 1, At(kTuesday, 8), 60, false, At(kMonday, 16)},
+        {"back over the weekend", 1, At(kNextMonday, 9), 120, false, At(kFriday, 16)},
+        {"start on a boundary takes the later shift", 1, At(kMonday, 17), 240, false, At(kMonday, 13)},
+        {"24 hours: a full day ends at 24:00", 2, At(kMonday, 0), 1440, true, rMoment(kMonday, 1440)},
+        {"24 hours: back over midnight", 2, At(kTuesday, 0), 60, false, At(kMonday, 23)},
+        {"night shift: Monday's hour and Tuesday's early shift", 3, At(kMonday, 23), 120, true, At(kTuesday, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cWrkCal& cal = *doc.getWorkCalendarFromId(c.calendar);
+        rMoment out;
+        if (c.forward) cal.calculateFinishDate(c.from, c.minutes, out, kWorkMinutes);
+        else cal.calculateStartDate(c.from, c.minutes, out, kWorkMinutes);
+        EXPECT_EQ(out, c.expected);
+        // The opposite direction with a negative amount gives the same moment.
+        rMoment mirrored;
+        if (c.forward) cal.calculateStartDate(c.from, -c.minutes, mirrored, kWorkMinutes);
+        else cal.calculateFinishDate(c.from, -c.minutes, mirrored, kWorkMinutes);
+        EXPECT_EQ(mirrored, c.expected);
+    }
+}
+
+TEST_F(CalendarTest, AmountsInDocumentUnits) {
+    rMoment out;
+    standard().calculateFinishDate(At(kMonday, 8), 1, out, UnitsManager::kWorkDays);
+    EXPECT_EQ(out, At(kMonday, 17));
+    standard().calculateFinishDate(At(kMonday, 8), 1, out, UnitsManager::kWorkWeeks);
+    EXPECT_EQ(out, At(kFriday, 17));
+    doc.setHoursPerDay(4);
+    standard().calculateFinishDate(At(kMonday, 8), 1, out, UnitsManager::kWorkDays);
+    EXPECT_EQ(out, At(kMonday, 12));
+    // Zero and nil amounts leave the moment; an empty start gives the empty moment.
+    standard().calculateFinishDate(At(kMonday, 6), 0, out, kWorkMinutes);
+    EXPECT_EQ(out, At(kMonday, 6));
+    standard().calculateFinishDate(At(kMonday, 6), NilD, out, kWorkMinutes);
+    EXPECT_EQ(out, At(kMonday, 6));
+    standard().calculateFinishDate(rMoment(), 60, out, kWorkMinutes);
+    EXPECT_TRUE(out.isEmpty());
+}
+
+TEST_F(CalendarTest, LongAmountsAreExactAndOverlongOnesRefused) {
+    // Fifty years on the standard calendar: 2400 minutes a week.
+    const int64_t weeks = 52 * 50;
+    rMoment out;
+    standard().calculateFinishDate(At(kMonday, 8), Double(weeks * 2400), out, kWorkMinutes);
+    EXPECT_EQ(out, At(Long(kFriday + 7 * (weeks - 1)), 17));
+    EXPECT_EQ(standard().workMinutesBetween(At(kMonday, 8), out), weeks * 2400);
+
+    cBugCapture log;
+    standard().calculateFinishDate(At(kMonday, 8), 101.0 * 525600, out, kWorkMinutes);
+    EXPECT_TRUE(out.isEmpty());
+    standard().calculateStartDate(At(kMonday, 8), 200, out, UnitsManager::kElapsedYears);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(log.count("refused"), 2u);
+}
+
+TEST_F(CalendarTest, CalendarsWithoutWorkingTimeEndTheirWalks) {
+    cWrkCal& none = added(&cWrkCal::initStandard);
+    for (Int i = 0; i < 8; ++i) none.setStandardDay(i, rWrkDay());
+    // One working exception day far away, beyond ten years of dates.
+    none.addExceptionDay(kMonday + 4000, Day({{480, 600}}));
+    cBugCapture log;
+    rMoment m = At(kMonday, 10);
+    none.snapDateForward(m);
+    EXPECT_EQ(m, At(kMonday, 10));
+    none.snapDateBackward(m);
+    EXPECT_EQ(m, At(kMonday, 10));
+    rMoment out = At(kMonday, 1);
+    none.calculateFinishDate(At(kMonday, 8), 60, out, kWorkMinutes);
+    EXPECT_TRUE(out.isEmpty());
+    out = At(kMonday, 1);
+    none.calculateStartDate(At(kMonday, 8), 60, out, kWorkMinutes);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_GE(log.count("no working time"), 4u);
+    EXPECT_EQ(none.workMinutesBetween(At(kMonday, 0), At(kMonday + 5000, 0)), 120);
+
+    // Within reach the exception day is found by jumping, not by walking every date.
+    none.addExceptionDay(kMonday + 3000, Day({{480, 600}}));
+    m = At(kMonday, 10);
+    none.snapDateForward(m);
+    EXPECT_EQ(m, At(kMonday + 3000, 8));
+    none.calculateFinishDate(At(kMonday, 8), 150, out, kWorkMinutes);
+    EXPECT_EQ(out, At(kMonday + 4000, 8, 30));
+}
+
+TEST_F(CalendarTest, BaseCalendarCyclesAndDeepChainsEnd) {
+    cWrkCal& a = resource(0);
+    cWrkCal& b = resource(a.getCalendarId());
+    a.setBaseCalendarId(b.getCalendarId());
+    cBugCapture log;
+    EXPECT_TRUE(a.isEmpty());
+    EXPECT_EQ(a.getDayFromDayNum(kMonday, true).getTotalMinutes(), 0);
+    rMoment m = At(kMonday, 10);
+    a.snapDateForward(m);
+    EXPECT_EQ(m, At(kMonday, 10));
+    EXPECT_TRUE(log.contains("cycle"));
+
+    // A chain of resource calendars down to the standard calendar resolves fully; a chain
+    // that ends on default days counts them as non-working, never as NilI minutes.
+    Long base = 1;
+    for (int i = 0; i < 5; ++i) base = resource(base).getCalendarId();
+    cWrkCal& deep = *doc.getWorkCalendarFromId(base);
+    EXPECT_EQ(deep.getDayFromDayNum(kMonday, true).getTotalMinutes(), 480);
+    EXPECT_EQ(deep.getStandardDay(2, true).getTotalMinutes(), 480);
+    cWrkCal& orphan = resource(0);
+    cWrkCal& onOrphan = resource(orphan.getCalendarId());
+    EXPECT_EQ(onOrphan.getDayFromDayNum(kMonday, true).getTotalMinutes(), 0);
+    EXPECT_EQ(onOrphan.workMinutesBetween(At(kMonday, 0), At(kNextMonday, 0)), 0);
+}
+
+TEST_F(CalendarTest, WorkingTimeBetweenMoments) {
+    struct Case {
+        const char* name;
+        rMoment a, b;
+        int64_t minutes;
+    } cases[] = {
+        {"same day", At(kMonday, 7), At(kMonday, 12, 30), 240},
+        {"a week", At(kMonday, 0), At(kNextMonday, 0), 2400},
+        {"24:00 equals next 0:00", rMoment(kMonday, 1440), At(kTuesday, 0), 0},
+        {"across the weekend", At(kFriday, 16), At(kNextMonday, 9), 120},
+        {"reversed is negative", At(kNextMonday, 9), At(kFriday, 16), -120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Double units = 0;
+        standard().calculateUnits(c.a, c.b, units, kWorkMinutes);
+        EXPECT_EQ(units, Double(c.minutes));
+    }
+    Double units = 1;
+    standard().calculateUnits(rMoment(), At(kMonday, 8), units, kWorkMinutes);
+    EXPECT_EQ(units, 0);
+    standard().calculateUnits(At(kMonday, 8), At(kFriday, 17), units, UnitsManager::kWorkDays);
+    EXPECT_EQ(units, 5);
+    standard().calculateUnits(At(kFriday, 17), At(kMonday, 8), units, 13);
+    EXPECT_TRUE(IS_NilD(units));
+}
+
+TEST_F(CalendarTest, EdgesAndDateShifts) {
+    rMoment to;
+    standard().calculateDateShift(At(kMonday, 8), 240, to, kWorkMinutes);
+    EXPECT_EQ(to, At(kMonday, 13));
+    standard().calculateDateShift(At(kMonday, 17), -240, to, kWorkMinutes);
+    EXPECT_EQ(to, At(kMonday, 12));
+    standard().calculateDateShift(At(kMonday, 9), 60, to, kWorkMinutes);
+    EXPECT_EQ(to, At(kMonday, 10));
+    standard().calculateDateShift(At(kMonday, 9), 0, to, kWorkMinutes);
+    EXPECT_EQ(to, At(kMonday, 9));
+
+    rMoment m = At(kMonday, 12);
+    EXPECT_TRUE(standard().snapEdgeForward(m));
+    EXPECT_EQ(m, At(kMonday, 13));
+    EXPECT_TRUE(standard().snapEdgeBackward(m));
+    EXPECT_EQ(m, At(kMonday, 12));
+    m = At(kMonday, 10);
+    EXPECT_FALSE(standard().snapEdgeForward(m));
+    EXPECT_FALSE(standard().snapEdgeBackward(m));
+    EXPECT_EQ(m, At(kMonday, 10));
+
+    EXPECT_TRUE(standard().isWorkTime(At(kMonday, 8)));
+    EXPECT_TRUE(standard().isWorkTime(At(kMonday, 17)));
+    EXPECT_FALSE(standard().isWorkTime(At(kMonday, 12, 1)));
+    EXPECT_FALSE(standard().isWorkTime(rMoment()));
+}
+
+TEST_F(CalendarTest, SnapsToTheCloserEdge) {
+    struct Case {
+        int minute;
+        rMoment expected;
+    } cases[] = {{12 * 60 + 20, At(kMonday, 12)}, {12 * 60 + 40, At(kMonday, 13)}, {12 * 60 + 30, At(kMonday, 12)},
+                 {10 * 60, At(kMonday, 10)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minute);
+        rMoment m(kMonday, Int(c.minute));
+        standard().snapClosestDate(m, 5);
+        EXPECT_EQ(m, c.expected);
+    }
+}
+
+TEST_F(CalendarTest, AvailableMinutes) {
+    cWrkCal& cal = added(&cWrkCal::initStandard);
+    cal.addExceptionDay(kTuesday, Day({{600, 630}, {660, 1440}}));
+    Long minutes = 0;
+    cal.calculateAvailableMinutes(At(kMonday, 0), At(kNextMonday, 0), 2, minutes);
+    EXPECT_EQ(minutes, 4 * 480 + 810);
+    cal.calculateStandardAvailableMinutes(At(kMonday, 0), At(kNextMonday, 0), 2, minutes);
+    EXPECT_EQ(minutes, 2400);
+    // Hour steps on the exception day use its shifts in every hour.
+    cal.calculateAvailableMinutes(At(kTuesday, 9, 30), At(kTuesday, 12, 30), 1, minutes);
+    EXPECT_EQ(minutes, 30 + 30 + 60);
+    cal.calculateStandardAvailableMinutes(At(kTuesday, 9, 30), At(kTuesday, 12, 30), 1, minutes);
+    EXPECT_EQ(minutes, 150);
+    Double most = 0;
+    cal.calculateMaxAvailableMinutes(At(kMonday, 0), At(kNextMonday, 0), 2, most);
+    EXPECT_EQ(most, 810);
+    cal.calculateMaxAvailableMinutes(At(kTuesday, 9), At(kTuesday, 12), 1, most);
+    EXPECT_EQ(most, 60);
+    cal.calculateMaxAvailableMinutes(At(kMonday, 0), At(kMonday, 0), 2, most);
+    EXPECT_EQ(most, 0);
+    cal.calculateAvailableMinutes(rMoment(), At(kMonday, 0), 2, minutes);
+    EXPECT_EQ(minutes, 0);
+}
+
+// ---- the walks against plain per-date forms of the same rules, on random calendars
+
+namespace {
+
+rWrkDay RandomDay(std::mt19937& rng, bool allowDefault) {
+    rWrkDay d;
+    const int kind = int(rng() % 10);
+    if (allowDefault && kind < 2) {
+        d.setDefault();
+        return d;
+    }
+    if (kind < 4) return d;
+    const int n = 1 + int(rng() % 3);
+    std::vector<int> cuts;
+    for (int i = 0; i < 2 * n; ++i) cuts.push_back(int(rng() % 1441));
+    std::sort(cuts.begin(), cuts.end());
+    if (rng() % 4 == 0) cuts.back() = 1440;
+    if (rng() % 4 == 0) cuts.front() = 0;
+    for (int i = 0; i < n; ++i) d.setShift(Int(i), Int(cuts[2 * i]), Int(cuts[2 * i + 1]));
+    return d;
+}
+
+void Randomize(cWrkCal& cal, std::mt19937& rng, bool hasBase) {
+    for (Int i = 1; i <= 7; ++i) cal.setStandardDay(i, RandomDay(rng, hasBase));
+    const int exceptions = int(rng() % 40);
+    for (int i = 0; i < exceptions; ++i)
+        cal.addExceptionDay(kMonday - 300 + Long(rng() % 900), RandomDay(rng, hasBase));
+}
+
+rMoment RefFinish(const cWrkCal& c, rMoment s, int64_t n) {
+    Long day = s.day;
+    const rWrkDay* d = &c.getDayFromDayNum(day, true);
+    int64_t w = d->getTotalWork(s.minute, 1440);
+    while (w < n) {
+        d = &c.getDayFromDayNum(++day, true);
+        w += d->getTotalMinutes();
+    }
+    for (Int k = Int(d->getShiftCount() - 1); k >= 0; --k) {
+        if (w - d->shifts[k].length() < n) return rMoment(day, Int(d->shifts[k].finish - (w - n)));
+        w -= d->shifts[k].length();
+    }
+    return rMoment();
+}
+
+rMoment RefStart(const cWrkCal& c, rMoment f, int64_t n) {
+    Long day = f.day;
+    const rWrkDay* d = &c.getDayFromDayNum(day, true);
+    int64_t w = d->getTotalWork(0, f.minute);
+    while (w < n) {
+        d = &c.getDayFromDayNum(--day, true);
+        w += d->getTotalMinutes();
+    }
+    for (Int k = 0; k < d->getShiftCount(); ++k) {
+        if (w - d->shifts[k].length() < n) return rMoment(day, Int(d->shifts[k].start + (w - n)));
+        w -= d->shifts[k].length();
+    }
+    return rMoment();
+}
+
+int64_t RefBetween(const cWrkCal& c, rMoment a, rMoment b) {
+    if (a.get() > b.get()) return -RefBetween(c, b, a);
+    if (a.day == b.day) return c.getDayFromDayNum(a.day, true).getTotalWork(a.minute, b.minute);
+    int64_t sum = c.getDayFromDayNum(a.day, true).getTotalWork(a.minute, 1440);
+    for (Long d = a.day + 1; d < b.day; ++d) sum += c.getDayFromDayNum(d, true).getTotalMinutes();
+    return sum + c.getDayFromDayNum(b.day, true).getTotalWork(0, b.minute);
+}
+
+rMoment RefSnapForward(const cWrkCal& c, rMoment m) {
+    for (Long day = m.day, minute = m.minute;; ++day, minute = 0) {
+        const rWrkDay& d = c.getDayFromDayNum(day, true);
+        for (Int k = 0; d.total && k < d.getShiftCount(); ++k) {
+            if (minute < d.shifts[k].start) return rMoment(day, d.shifts[k].start);
+            if (minute <= d.shifts[k].finish) return rMoment(day, Int(minute));
+        }
+    }
+}
+
+rMoment RefSnapBackward(const cWrkCal& c, rMoment m) {
+    for (Long day = m.day, minute = m.minute;; --day, minute = 1440) {
+        const rWrkDay& d = c.getDayFromDayNum(day, true);
+        for (Int k = Int(d.getShiftCount() - 1); d.total && k >= 0; --k) {
+            if (minute > d.shifts[k].finish) return rMoment(day, d.shifts[k].finish);
+            if (minute >= d.shifts[k].start) return rMoment(day, Int(minute));
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(CalendarTest, WalksAgreeWithPlainPerDateForms) {
+    std::mt19937 rng(20240607);
+    for (int round = 0; round < 60; ++round) {
+        cWrkCal& bottom = added(&cWrkCal::initStandard);
+        Randomize(bottom, rng, false);
+        cWrkCal& middle = resource(bottom.getCalendarId());
+        Randomize(middle, rng, true);
+        cWrkCal& top = resource(round % 3 ? middle.getCalendarId() : bottom.getCalendarId());
+        Randomize(top, rng, true);
+        if (top.isEmpty()) continue;
+        for (int i = 0; i < 40; ++i) {
+            const rMoment s(kMonday - 200 + Long(rng() % 400), Int(rng() % 1441));
+            const int64_t n = 1 + int64_t(rng() % (i % 4 ? 20000 : 400000));
+            SCOPED_TRACE(testing::Message() << "round " << round << " from " << s << " amount " << n);
+            rMoment out;
+            ASSERT_TRUE(top.finishFromStart(s, n, out));
+            EXPECT_EQ(out, RefFinish(top, s, n));
+            ASSERT_TRUE(top.startFromFinish(s, n, out));
+            EXPECT_EQ(out, RefStart(top, s, n));
+            const rMoment t(s.day + Long(rng() % 700), Int(rng() % 1441));
+            EXPECT_EQ(top.workMinutesBetween(s, t), RefBetween(top, s, t));
+            rMoment f = s, b = s;
+            top.snapDateForward(f);
+            top.snapDateBackward(b);
+            EXPECT_EQ(f, RefSnapForward(top, s));
+            EXPECT_EQ(b, RefSnapBackward(top, s));
+        }
+    }
+}
