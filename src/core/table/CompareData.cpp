@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/text/cStr.h"
+
 namespace {
 
 template <class T>
@@ -18,22 +20,10 @@ T ValueOr(const void* d, Long len, T nil) {
     return v;
 }
 
-// The one place where texts are compared.
+// The one place where texts are compared: the string collation.
 Int CompareText(const void* a, Long aBytes, const void* b, Long bBytes, bool ignoreCase) {
-    const auto* pa = static_cast<const unsigned char*>(a);
-    const auto* pb = static_cast<const unsigned char*>(b);
-    const Long na = aBytes / 2, nb = bBytes / 2;
-    auto unit = [ignoreCase](const unsigned char* p, Long i) {
-        char16_t u;
-        std::memcpy(&u, p + 2 * i, 2);
-        if (ignoreCase && u >= u'a' && u <= u'z') u = char16_t(u - (u'a' - u'A'));
-        return u;
-    };
-    for (Long i = 0; i < na && i < nb; ++i) {
-        const char16_t ua = unit(pa, i), ub = unit(pb, i);
-        if (ua != ub) return ua < ub ? -1 : 1;
-    }
-    return Int(Order(na, nb));
+    return cStr::Str_Compare_Data(static_cast<const char*>(a), aBytes, static_cast<const char*>(b), bBytes,
+                                  ignoreCase);
 }
 
 } // namespace
