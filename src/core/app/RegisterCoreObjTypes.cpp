@@ -1,7 +1,10 @@
 #include "core/app/cUApp.h"
+#include "core/server/cIDSrv.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/stream/cResRWBf.h"
 #include "core/stream/cScrapRWBf.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStrLst.h"
 
 namespace {
 void RegisterStreamObjTypes() {
@@ -13,4 +16,9 @@ void RegisterStreamObjTypes() {
 }
 }  // namespace
 
-void RegisterCoreObjTypes() { RegisterStreamObjTypes(); }
+void RegisterCoreObjTypes() {
+    RegisterStreamObjTypes();
+    RegisterTableObjTypes();
+    RegisterServerObjTypes();
+    RegisterTextObjTypes();
+}

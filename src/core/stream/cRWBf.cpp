@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "core/app/cUApp.h"
+#include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
@@ -16,37 +16,11 @@ namespace {
 // Creation day of a record built before the log is switched on at start-up (14 October 2005).
 constexpr Long kEarlyCreationDay = 9419;
 
-// Day number of a proleptic Gregorian date (1 = 1 January 1980).
-Long dayNumFromYMD(int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long days1970 = long(era) * 146097 + doe - 719468;
-    return Long(days1970 - 3652 + 1);
-}
-
-Long todayDayNum() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return dayNumFromYMD(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 std::string dateText(Long day) {
-    long z = long(day) - 1 + 3652 + 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long y = yoe + era * 400;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const long d = doy - (153 * mp + 2) / 5 + 1;
-    const long m = mp + (mp < 10 ? 3 : -9);
-    y += m <= 2;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%ld-%02ld-%02ld", y, m, d);
+    Int month = 0, dayOfMonth = 0, year = 0;
+    cDateTime::DateTime_Date_From_DayNum(day, &month, &dayOfMonth, &year);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d-%02d-%02d", int(year), int(month), int(dayOfMonth));
     return buf;
 }
 
@@ -159,7 +133,7 @@ void cRWBf::SetMachineType(MachineType t) {
 
 void cRWBf::RWBf_Reset_Version() {
     mVer = rVer{};
-    mVer.creationDay = BUG_Inited() ? todayDayNum() : kEarlyCreationDay;
+    mVer.creationDay = BUG_Inited() ? cDateTime::DateTime_Cur_Moment().day : kEarlyCreationDay;
 }
 
 // Version record, 28 bytes, writer's byte order:

@@ -22,12 +22,13 @@ inline constexpr Long SwapMode_None = 2;
 inline constexpr Long SwapMode_Points = 3;
 inline constexpr Long SwapMode_Bytes = 6;
 
-inline constexpr Long RWBf_FormatNum = 139;
+// Format number of the records written now.
+inline constexpr Long RWBf_Cur_FormatNum = 139;
 
 // Version record; stored form written by RWBf_Apnd_Version (see there).
 struct rVer {
     Long size = 28;
-    Long formatNum = RWBf_FormatNum;
+    Long formatNum = RWBf_Cur_FormatNum;
     Char machType = MachineType_Native;
     Char reserved = 0;
     Long creationDay = 0;  // day number, 1 = 1 January 1980
