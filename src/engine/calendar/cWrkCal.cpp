@@ -131,7 +131,11 @@ int64_t WrkCalChain::weekRun(Int weekday, Int count) const {
 const rWrkDay& WrkCalChain::resolve(Long dayNumber, const rUnTypWrkDay* const* exceptions) const {
     const Int wd = WrkCal_WeekDay(dayNumber);
     for (Int i = 0; i < mDepth; ++i) {
-        if (exceptions[i] && !exceptions[i]->day.isDefault()) return exceptions[i]->day;
+        // A default exception day hands the date to the base calendar, past its own week.
+        if (exceptions[i]) {
+            if (!exceptions[i]->day.isDefault()) return exceptions[i]->day;
+            continue;
+        }
         const rWrkDay& w = mLevel[i]->mWeek[wd];
         if (!w.isDefault()) return w;
     }
@@ -288,10 +292,16 @@ const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& o
     const rUnTypWrkDay* base =
         baseCalendar ? StepCursor(baseCalendar->mExceptions.get(), dayNumber, baseIndex, baseNext, backward) : nullptr;
     if (!baseCalendar) return own ? own->day : mWeek[wd];
-    if (own && !own->day.isDefault()) return own->day;
-    if (!mWeek[wd].isDefault()) return mWeek[wd];
-    if (base && !base->day.isDefault()) return base->day;
-    if (!baseCalendar->mWeek[wd].isDefault()) return baseCalendar->mWeek[wd];
+    if (own) {
+        if (!own->day.isDefault()) return own->day;
+    } else if (!mWeek[wd].isDefault()) {
+        return mWeek[wd];
+    }
+    if (base) {
+        if (!base->day.isDefault()) return base->day;
+    } else if (!baseCalendar->mWeek[wd].isDefault()) {
+        return baseCalendar->mWeek[wd];
+    }
     // Deeper levels of the chain are rare: looked up by search.
     if (baseCalendar->mBaseId == 0 || baseCalendar == this) return rWrkDay::kNonWorking;
     const cWrkCal* deeper = baseCalendar->getBaseCalendar();
