@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/log/BugLine.h"
+#include "core/platform/Toolbox.h"
 
 namespace {
 
@@ -57,9 +58,15 @@ std::string lineText(Long line, const Long* values, Int n) {
 
 bool BUG_Inited() { return gBugInited.load(std::memory_order_relaxed); }
 
-void logStringToConsole(const std::string& message) {
-    if (!BUG_Inited() || tWritingLine) return;
-    tWritingLine = true;
+cBugLineGuard::cBugLineGuard() : mOk(BUG_Inited() && !tWritingLine) {
+    if (mOk) tWritingLine = true;
+}
+
+cBugLineGuard::~cBugLineGuard() {
+    if (mOk) tWritingLine = false;
+}
+
+void Bug_Write_Line(const std::string& message) {
     char stamp[64];
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -68,17 +75,19 @@ void logStringToConsole(const std::string& message) {
     std::string line = std::string(stamp) + ": ";
     std::string msg = message;
     cutToFit(msg, line.size() < kLineMax ? kLineMax - line.size() : 0);
-    {
-        std::lock_guard<std::mutex> lock(gBugMutex);
-        if (gCapture.active) {
-            gCapture.lines.push_back(msg);
-        } else {
-            line += msg;
-            line += '\n';
-            std::fputs(line.c_str(), stderr);
-        }
+    std::lock_guard<std::mutex> lock(gBugMutex);
+    if (gCapture.active) {
+        gCapture.lines.push_back(std::move(msg));
+    } else {
+        line += msg;
+        line += '\n';
+        std::fputs(line.c_str(), stderr);
     }
-    tWritingLine = false;
+}
+
+void logStringToConsole(const std::string& message) {
+    cBugLineGuard guard;
+    if (guard.ok()) Bug_Write_Line(message);
 }
 
 void INIT_BUG() {
@@ -151,7 +160,7 @@ void W_BUG_TITLES(const char* title) {
 }
 
 void Bug_Beep(const char* text) {
-    // The program's beep makes no sound, so only the text remains.
+    Sys_Beep();
     W_Bug(text);
 }
 

@@ -10,35 +10,43 @@ std::string utf8(const cStr& s) {
 }
 }  // namespace
 
+// The conversions run under the writing guard: a conversion that logs writes nothing.
+
 void W_Bug(const cStr& text) {
-    if (!BUG_Inited()) return;
-    logStringToConsole(utf8(text));
+    cBugLineGuard guard;
+    if (guard.ok()) Bug_Write_Line(utf8(text));
 }
 
 void W_Bug(const char16_t* text) {
-    if (!BUG_Inited()) return;
-    logStringToConsole(text ? utf8(cStr(text)) : std::string());
+    cBugLineGuard guard;
+    if (guard.ok()) Bug_Write_Line(text ? utf8(cStr(text)) : std::string());
 }
 
 void W_BUG_Values(const cStr& text, const Long* values, Int n) {
-    if (!BUG_Inited()) return;
-    W_BUG_Values(utf8(text).c_str(), values, n);
+    std::string t;
+    {
+        cBugLineGuard guard;
+        if (!guard.ok()) return;
+        t = utf8(text);
+    }
+    W_BUG_Values(t.c_str(), values, n);
 }
 
 void W_Bug(const char* text, const cStr& s) {
-    if (!BUG_Inited()) return;
-    logStringToConsole(std::string(text ? text : "") + utf8(s));
+    cBugLineGuard guard;
+    if (guard.ok()) Bug_Write_Line(std::string(text ? text : "") + utf8(s));
 }
 
 void W_Bug_Str(const char* label, const cStr& value) {
-    if (!BUG_Inited()) return;
-    logStringToConsole(std::string(label ? label : "") + "<" + utf8(value) + ">");
+    cBugLineGuard guard;
+    if (guard.ok()) Bug_Write_Line(std::string(label ? label : "") + "<" + utf8(value) + ">");
 }
 
 void W_Bug_Dbl(const char* text, Double d1, Double d2, Int decimals) {
-    if (!BUG_Inited()) return;
+    cBugLineGuard guard;
+    if (!guard.ok()) return;
     cStr a, b;
     a.Str_Cpy_Double(d1, decimals, false, false);
     b.Str_Cpy_Double(d2, decimals, false, false);
-    logStringToConsole(std::string(text ? text : "") + utf8(a) + ", " + utf8(b));
+    Bug_Write_Line(std::string(text ? text : "") + utf8(a) + ", " + utf8(b));
 }

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/log/BugLine.h"
 #include "core/log/W_Bug.h"
+#include "core/text/cStr.h"
 
 TEST(Bug, OffWritesNothingAndInitWritesItsTwoLinesOnce) {
     cBugCapture log;
@@ -89,4 +91,40 @@ TEST(Bug, ConcurrentWritersLoseNoLine) {
         // Each thread's lines arrive in its own order.
         EXPECT_EQ(i, perThread[t]++);
     }
+}
+
+TEST(Bug, StringForms) {
+    cBugCapture log;
+    struct Case {
+        const char* name;
+        void (*write)();
+        std::string line;
+    } cases[] = {
+        {"string", [] { W_Bug(cStr(u"caf\u00E9")); }, "caf\xC3\xA9"},
+        {"wide", [] { W_Bug(u"wide \u00E9"); }, "wide \xC3\xA9"},
+        {"text and string", [] { W_Bug("name = ", cStr("x")); }, "name = x"},
+        {"labelled string", [] { W_Bug_Str("label", cStr("v")); }, "label<v>"},
+        {"string and values", [] { W_BUG(cStr("n = "), 2, 1, 2); }, "n = 1, 2"},
+        {"doubles", [] { W_Bug_Dbl("d ", 1.5, 2.25, 2); }, "d 1.50, 2.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        c.write();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+    }
+}
+
+TEST(Bug, CallsMadeWhileALineIsWrittenAreDropped) {
+    cBugCapture log;
+    {
+        cBugLineGuard outer;
+        ASSERT_TRUE(outer.ok());
+        W_Bug("nested");
+        W_Bug(cStr("nested string"));
+        cBugLineGuard inner;
+        EXPECT_FALSE(inner.ok());
+    }
+    W_Bug("after");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"after"});
 }
