@@ -1,0 +1,340 @@
+#include "database/calc/cDBCalcMgr.h"
+
+#include <cstring>
+
+#include "core/log/W_Bug.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+#include "database/db/DBStream.h"
+#include "database/db/cDB.h"
+#include "database/field/cCalcFld.h"
+
+namespace {
+constexpr Int kLine = Int(sizeof(rModUpdtTL));
+
+rModUpdtTL Line_At(const cVLT* table, Long i) {
+    rModUpdtTL l;
+    std::memcpy(&l, table->L_Ptr(i), sizeof l);
+    return l;
+}
+
+rFldOrdTL Fld_At(const cVLT* list, Long i) {
+    rFldOrdTL l;
+    std::memcpy(&l, list->L_Ptr(i), sizeof l);
+    return l;
+}
+
+bool Find_Line(const cVLT* table, UInt file, UInt field, Long* pos) {
+    return table && table->BSearch2(&file, 2, 0, &field, 2, 2, pos);
+}
+
+bool List_Holds(const cVLT* list, UInt file, UInt field, Long* pos) {
+    return list && list->LSearch2(&file, 2, 0, &field, 2, 2, 1, pos);
+}
+
+void Release_Lists(cVLT* table) {
+    if (!table) return;
+    for (Long i = 1; i <= table->mNumLines; ++i) DISP_Obj(Line_At(table, i).list);
+    table->Set_NumLines(0);
+}
+
+// Inserts a line (file, field, new empty list) at its sorted place; gives the list.
+cVLT* Enter_Line(cVLT* table, UInt file, UInt field, Long pos) {
+    rModUpdtTL l{file, field, new cVLT(4)};
+    table->Ins_Line(pos);
+    if (pos > table->mNumLines) pos = table->mNumLines;
+    table->Put_LDataPtr(pos, &l);
+    return l.list;
+}
+
+bool Is_Formula(cDB* db, UInt file, UInt field) {
+    cFld* f = db ? db->DB_Fld(file, field) : nullptr;
+    return f && f->FieldType() == FldTyp_Calculation;
+}
+}  // namespace
+
+cDBCalcMgr::cDBCalcMgr() = default;
+
+cDBCalcMgr::~cDBCalcMgr() {
+    DBCalcMgr_Disp_ModUpadteTbl();
+    DBCalcMgr_Disp_DepTbl();
+}
+
+Int cDBCalcMgr::ObjectType() const { return 127; }
+
+void cDBCalcMgr::initializeCalculationManagerAfterConstruction() {}
+
+cDBCalcMgr* cDBCalcMgr::initializeNewCalculationManager(cDBCalcMgr* mgr, cDB* db) {
+    if (!mgr) return nullptr;
+    mgr->initializeCalculationManagerAfterConstruction();
+    mgr->mDB = db;
+    return mgr;
+}
+
+cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
+    if (!mModUpdateTbl) return nullptr;
+    for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
+        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        if (l.file == file && l.field == field) return l.list;
+    }
+    return nullptr;
+}
+
+bool cDBCalcMgr::DBCalcMgr_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) const {
+    Long pos = 0;
+    if (Find_Line(mModUpdateTbl, file, field, &pos)) {
+        if (out) *out = Line_At(mModUpdateTbl, pos);
+        return true;
+    }
+    if (out) out->list = nullptr;
+    return false;
+}
+
+bool cDBCalcMgr::DBCalcMgr_Get_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) {
+    if (DBCalcMgr_UpdateTbl(file, field, out)) return true;
+    if (!mModUpdateTbl) mModUpdateTbl = new cVLT(kLine);
+    Long pos = 0;
+    Find_Line(mModUpdateTbl, file, field, &pos);
+    cVLT* list = Enter_Line(mModUpdateTbl, file, field, pos < 1 ? 1 : pos);
+    if (out) *out = rModUpdtTL{file, field, list};
+    return true;
+}
+
+void cDBCalcMgr::DBCalcMgr_Add_ModUpdate(UInt sourceFile, UInt sourceField, UInt calcFile, UInt calcField) {
+    rModUpdtTL source;
+    DBCalcMgr_Get_UpdateTbl(sourceFile, sourceField, &source);
+    cVLT* L = source.list;
+    Long pos = 0;
+    if (!L || List_Holds(L, calcFile, calcField, &pos)) return;
+    const rFldOrdTL entry{calcFile, calcField};
+    rModUpdtTL own;
+    cVLT* D = DBCalcMgr_UpdateTbl(calcFile, calcField, &own) ? own.list : nullptr;
+    if (D && D->mNumLines > 0) {
+        for (Long i = 1; i <= L->mNumLines; ++i) {
+            rFldOrdTL e = Fld_At(L, i);
+            if (List_Holds(D, e.file, e.field, &pos)) {
+                L->Ins_LDataPtr(i, &entry);
+                return;
+            }
+        }
+    }
+    L->Ins_LDataPtr(0, &entry);
+}
+
+void cDBCalcMgr::DBCalcMgr_Clear_ModUpadteTbl(UInt file) {
+    if (!mModUpdateTbl) return;
+    for (Long i = mModUpdateTbl->mNumLines; i >= 1; --i) {
+        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        if (file == 0 || l.file == file) {
+            DISP_Obj(l.list);
+            mModUpdateTbl->Del_Line(i);
+        }
+    }
+}
+
+void cDBCalcMgr::DBCalcMgr_Disp_ModUpadteTbl() {
+    Release_Lists(mModUpdateTbl);
+    DISP_Obj(mModUpdateTbl);
+    mModUpdateTbl = nullptr;
+}
+
+bool cDBCalcMgr::DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const {
+    if (list) *list = nullptr;
+    if (!Is_Formula(mDB, file, field)) return false;
+    Long pos = 0;
+    if (list && Find_Line(mDepTbl, file, field, &pos)) *list = Line_At(mDepTbl, pos).list;
+    return true;
+}
+
+cVLT* cDBCalcMgr::DBCalcMgr_Add_DependencyTbl(UInt file, UInt field) {
+    if (!mDepTbl) mDepTbl = new cVLT(kLine);
+    Long pos = 0;
+    if (Find_Line(mDepTbl, file, field, &pos)) return Line_At(mDepTbl, pos).list;
+    return Enter_Line(mDepTbl, file, field, pos < 1 ? 1 : pos);
+}
+
+void cDBCalcMgr::DBCalcMgr_Add_Dependency(UInt file, UInt field, rFldOrdTL source) {
+    cVLT* list = DBCalcMgr_Add_DependencyTbl(file, field);
+    Long pos = 0;
+    if (list->BSearch2(&source.file, 2, 0, &source.field, 2, 2, &pos)) return;
+    list->Ins_LDataPtr(pos < 1 ? 1 : pos, &source);
+}
+
+Int cDBCalcMgr::DBCalcMgr_Or_DependencyTbls(UInt targetFile, UInt targetField, UInt sourceFile, UInt sourceField) {
+    cVLT* list = nullptr;
+    if (!DBCalcMgr_Get_Depency_Tbl(sourceFile, sourceField, &list)) return -1;
+    if (!list) return 0;
+    for (Long i = 1; i <= list->mNumLines; ++i) {
+        rFldOrdTL e = Fld_At(list, i);
+        if (e.file == targetFile && e.field == targetField) return 1;
+        DBCalcMgr_Add_Dependency(targetFile, targetField, e);
+    }
+    return 0;
+}
+
+Int cDBCalcMgr::DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field) {
+    // The dependencies come from the formula's tokens; only formula fields have any.
+    return Is_Formula(mDB, file, field) ? 0 : -1;
+}
+
+Int cDBCalcMgr::DBCalcMgr_Build_DependencyTbl(cVLT* fields) {
+    if (!fields) return 0;
+    for (Long i = 1; i <= fields->mNumLines; ++i) {
+        rFldOrdTL e = Fld_At(fields, i);
+        cVLT* list = nullptr;
+        if (!DBCalcMgr_Get_Depency_Tbl(e.file, e.field, &list) || list) continue;
+        if (Int r = DBCalcMgr_Build_FileFld_DependencyTbl(e.file, e.field)) return r;
+    }
+    return 0;
+}
+
+void cDBCalcMgr::DBCalcMgr_Disp_DepTbl() {
+    Release_Lists(mDepTbl);
+    DISP_Obj(mDepTbl);
+    mDepTbl = nullptr;
+}
+
+cVLT* cDBCalcMgr::DBCalcMgr_Build_FldOrdTbl(UInt file, UInt firstPosition) {
+    auto* table = new cVLT(4);
+    if (mDB) mDB->DB_Build_Linked_FldOrdTbl(file, firstPosition, table, 0, nullptr);
+    return table;
+}
+
+void cDBCalcMgr::DBCalcMgr_Build_ModUpadteTbl(UInt file) {
+    if (mModUpdateTbl)
+        DBCalcMgr_Clear_ModUpadteTbl(file);
+    else
+        mModUpdateTbl = new cVLT(kLine);
+    for (Long i = 1; mDepTbl && i <= mDepTbl->mNumLines; ++i) {
+        const rModUpdtTL calc = Line_At(mDepTbl, i);
+        for (Long j = 1; calc.list && j <= calc.list->mNumLines; ++j) {
+            rFldOrdTL source = Fld_At(calc.list, j);
+            cFld* f = mDB ? mDB->DB_Fld(source.file, source.field) : nullptr;
+            if (auto* c = dynamic_cast<cCalcFld*>(f); c && c->Fld_Is_Calculation())
+                c->CalcFld_Add_ModUpdates(this, calc.file, calc.field);
+            DBCalcMgr_Add_ModUpdate(source.file, source.field, calc.file, calc.field);
+        }
+    }
+    if (mModUpdateTbl->mNumLines == 0) DBCalcMgr_Disp_ModUpadteTbl();
+}
+
+void cDBCalcMgr::DBCalcMgr_VDate_ModUpadteTbl(UInt file) {
+    cVLT* fields = DBCalcMgr_Build_FldOrdTbl(file, 1);
+    if (Int r = DBCalcMgr_Build_DependencyTbl(fields)) W_Bug("_Build_DependencyTbl - aErr = ", Long(r));
+    DBCalcMgr_Build_ModUpadteTbl(file);
+    DBCalcMgr_Disp_DepTbl();
+    DISP_Obj(fields);
+}
+
+void cDBCalcMgr::DBCalcMgr_For_Mod_Field(UInt file, UInt, Int, bool, bool) { DBCalcMgr_VDate_ModUpadteTbl(file); }
+
+namespace {
+void Recalc_Field(cDB* db, UInt file, UInt field) {
+    auto* c = dynamic_cast<cCalcFld*>(db ? db->DB_Fld(file, field) : nullptr);
+    if (c && c->Fld_Is_Calculation()) c->CalcFld_Evaluate_All_Records();
+}
+}  // namespace
+
+bool cDBCalcMgr::DBCalcMgr_Recalc_All_For_Fld(UInt file, UInt field, bool includeField) {
+    if (includeField) Recalc_Field(mDB, file, field);
+    cVLT* list = DBCalcMgr_FileFld_UpdateTbl(file, field);
+    if (!list) return false;
+    for (Long i = 1; i <= list->mNumLines; ++i) {
+        rFldOrdTL e = Fld_At(list, i);
+        Recalc_Field(mDB, e.file, e.field);
+    }
+    return true;
+}
+
+bool cDBCalcMgr::DBCalcMgr_Recalc_For_Mod_DBMoment() {
+    if (!DBCalcMgr_FileFld_UpdateTbl(0, kPseudoFld_Moment)) return false;
+    DBCalcMgr_Recalc_All_For_Fld(0, kPseudoFld_Moment, false);
+    return true;
+}
+
+// Stored form, after the object header:
+//   Int class version (1), DataRef update table present,
+//   [the update table as a cVLT record of 8-byte lines: UInt file, UInt field, Long list present,
+//    then, for each line whose list is present, in order, the list as a cVLT record of 4-byte
+//    lines: UInt file, UInt field].
+// The dependency table is never stored.
+Int cDBCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    mVersion = 1;
+    if ((err = stream->RWBf_Apnd_Int(mVersion))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mModUpdateTbl))) return err;
+    if (!mModUpdateTbl) return 0;
+    cVLT stored(8);
+    stored.Set_NumLines(mModUpdateTbl->mNumLines);
+    for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
+        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        char* p = stored.L_Ptr(i);
+        const Long present = l.list ? 1 : 0;
+        std::memcpy(p, &l.file, 2);
+        std::memcpy(p + 2, &l.field, 2);
+        std::memcpy(p + 4, &present, 4);
+    }
+    if ((err = stored.Obj_ApndTo_RWBf(stream))) return err;
+    for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i)
+        if (cVLT* list = Line_At(mModUpdateTbl, i).list; list && (err = list->Obj_ApndTo_RWBf(stream))) return err;
+    return 0;
+}
+
+Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_Int(mVersion))) return err;
+    mDB = nullptr;
+    DBCalcMgr_Disp_DepTbl();
+    DBCalcMgr_Disp_ModUpadteTbl();
+    Long present = 0;
+    if ((err = stream->RWBf_Get_DataRef(present))) return err;
+    if (!present) return 0;
+    auto* stored = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(8)));
+    if (!stored) return DB_Read_Err(stream);
+    if (stored->mSizeLine != 8 && stored->mNumLines > 0) {
+        DISP_Obj(stored);
+        return DB_Err_BadRecord;
+    }
+    stored->VLT_Swap_LineData(stream, "iil");
+    mModUpdateTbl = new cVLT(kLine);
+    for (Long i = 1; i <= stored->mNumLines; ++i) {
+        const char* p = stored->L_Ptr(i);
+        rModUpdtTL l;
+        Long listPresent = 0;
+        std::memcpy(&l.file, p, 2);
+        std::memcpy(&l.field, p + 2, 2);
+        std::memcpy(&listPresent, p + 4, 4);
+        if (listPresent) {
+            l.list = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4)));
+            if (!l.list || (l.list->mSizeLine != 4 && l.list->mNumLines > 0)) {
+                err = l.list ? DB_Err_BadRecord : DB_Read_Err(stream);
+                DISP_Obj(l.list);
+                DISP_Obj(stored);
+                return err;
+            }
+            l.list->mSizeLine = 4;
+            l.list->VLT_Swap_LineData(stream, "ii");
+        }
+        mModUpdateTbl->Ins_LDataPtr(0, &l);
+    }
+    DISP_Obj(stored);
+    return 0;
+}
+
+Int cAppDynCalcMgr::ObjectType() const { return 128; }
+
+// Stored form: the calculation manager's, then Int class version (1).
+Int cAppDynCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cDBCalcMgr::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    mAppVersion = 1;
+    return stream->RWBf_Apnd_Int(mAppVersion);
+}
+
+Int cAppDynCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cDBCalcMgr::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    return stream->RWBf_Get_Int(mAppVersion);
+}

@@ -1,0 +1,24 @@
+#include "database/db/DBCopy.h"
+
+#include "core/stream/cExpRWBf.h"
+
+cObj* DB_Copy_Obj_Into(cObj* source, cObj* into) {
+    if (!source || !into) return into;
+    auto* stream = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
+    if (!stream->RWBf_Data()) {
+        DISP_Obj(stream);
+        return into;
+    }
+    if (source->Obj_ApndTo_RWBf(stream)) {
+        DISP_Obj(stream);
+        DISP_Obj(into);
+        return nullptr;
+    }
+    cObj* read = stream->RWBf_Get_Obj(into);
+    if (read && stream->RWBf_Last_Err()) {
+        DISP_Obj(read);
+        read = nullptr;
+    }
+    DISP_Obj(stream);
+    return read;
+}

@@ -1,0 +1,8 @@
+#include "database/db/DBStream.h"
+
+#include "core/stream/cRWBf.h"
+
+Int DB_Read_Err(const cRWBf* stream) {
+    Int err = stream ? stream->RWBf_Last_Err() : 0;
+    return err ? err : DB_Err_BadRecord;
+}

@@ -1,0 +1,182 @@
+#include "database/field/cCalcFld.h"
+
+#include <string>
+
+#include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/db/cDB.h"
+#include "database/field/FldText.h"
+#include "database/field/cLinkFld.h"
+#include "database/file/cFileObj.h"
+
+namespace {
+// Item 15 of collection 508: the placeholder text of a computed value.
+constexpr Long kDBStrings = 508;
+constexpr Long kCalcPlaceholder = 15;
+}  // namespace
+
+cCalcFld::~cCalcFld() { Fld_Disp_Val(); }
+
+Int cCalcFld::ObjectType() const { return 116; }
+cObj* cCalcFld::NewSameClassObject() const { return new cCalcFld; }
+Int cCalcFld::FieldType() const { return FldTyp_Calc; }
+Int cCalcFld::FieldDataType() const { return DTyp_None; }
+
+void cCalcFld::Fld_Build_Val() {}
+
+void cCalcFld::Fld_Disp_Val() {
+    DISP_Obj(mValBlks);
+    mValBlks = nullptr;
+}
+
+bool cCalcFld::Fld_Is_Calculation() { return true; }
+
+bool cCalcFld::CalcFld_Get_Value_ValBlk(UInt record, bool, rValue* out) const {
+    if (!mValBlks || !out) return false;
+    Long offset = 0, len = 0;
+    char* ptr = nullptr;
+    if (!mValBlks->IB_Get_Blk(record, false, &offset, &ptr, &len)) return false;
+    *out = rValue(mValBlks->mDataHdl, offset, len);
+    return true;
+}
+
+rValue cCalcFld::Fld_Get_Value(UInt record, bool flag) const {
+    rValue v;
+    CalcFld_Get_Value_ValBlk(record, flag, &v);
+    return v;
+}
+
+bool cCalcFld::Fld_Val_Calced(UInt record) {
+    if (record == NilUI) return false;
+    return !mValBlks || !mValBlks->IB_Blk_Exists(record);
+}
+
+Int cCalcFld::Fld_Put_Value(UInt record, const rValue& value) {
+    CalcFld_Store_Value_ValBlk(record, value);
+    return 0;
+}
+
+void cCalcFld::CalcFld_Store_Value_ValBlk(UInt record, const rValue& value) {
+    if (record == 0) return;
+    if (Fld_Value_Empty(value)) {
+        CalcFld_Clear_Value_ValBlk(record);
+        return;
+    }
+    if (!mValBlks) mValBlks = new cIB;
+    mValBlks->IB_Add_Blk(record, false, value.data, value.offset, value.size);
+}
+
+void cCalcFld::CalcFld_Clear_Value_ValBlk(UInt record) {
+    if (!mValBlks) return;
+    mValBlks->IB_Clr_Blk(record);
+    if (mValBlks->mNumBlks == 0) Fld_Disp_Val();
+}
+
+rValue cCalcFld::CalcFld_Calculate_Value(UInt, bool, cLRBf*) {
+    static std::u16string scratch;
+    cStr text(kDBStrings, kCalcPlaceholder, cStr::kXMLStrings);
+    Fld_Text_Units(&text, scratch);
+    return scratch.empty() ? rValue() : rValue(scratch.data(), 0, Long(scratch.size() * 2));
+}
+
+void cCalcFld::CalcFld_Add_ModUpdates(cDBCalcMgr*, UInt, UInt) {}
+
+Int cCalcFld::CalcFld_ValBlk_ApndTo_RWBf(cRWBf*) { return 0; }
+Int cCalcFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf*) { return 0; }
+
+void cCalcFld::CalcFld_Evaluate_All_Records() {
+    cIDSrv* ids = mFile ? mFile->File_RecIDs() : nullptr;
+    if (!ids) return;
+    Long freePos = 0, nextFree = 0;
+    ids->IDSrv_Set_FreeTbl_Counters(1, &freePos, &nextFree);
+    for (Long id = 1; id <= ids->mHighID; ++id) {
+        if (id == nextFree) id = ids->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
+        if (id < 1 || id > ids->mHighID) break;
+        rValue v = CalcFld_Calculate_Value(UInt(id), true, nullptr);
+        Fld_Put_Value(UInt(id), v);
+    }
+}
+
+// Stored form: the base field's part, then Int 1 (class version), then the stored values of
+// the subclass (none in the base).
+Int cCalcFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cFld::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    mCalcVersion = 1;
+    if ((err = stream->RWBf_Apnd_Int(mCalcVersion))) return err;
+    return CalcFld_ValBlk_ApndTo_RWBf(stream);
+}
+
+Int cCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cFld::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_Int(mCalcVersion))) return err;
+    return CalcFld_ValBlk_GetFrom_RWBf(stream);
+}
+
+cRevLinkFld_deprecatedV9::cRevLinkFld_deprecatedV9() { RevLinkFld_Build_RecTbl(); }
+
+cRevLinkFld_deprecatedV9::~cRevLinkFld_deprecatedV9() { DISP_Obj(mRecTbl); }
+
+Int cRevLinkFld_deprecatedV9::ObjectType() const { return 117; }
+cObj* cRevLinkFld_deprecatedV9::NewSameClassObject() const { return new cRevLinkFld_deprecatedV9; }
+Int cRevLinkFld_deprecatedV9::FieldType() const { return FldTyp_RevLink; }
+
+Int cRevLinkFld_deprecatedV9::Fld_Put_Value(UInt, const rValue&) { return 0; }
+
+void cRevLinkFld_deprecatedV9::RevLinkFld_Build_RecTbl() {
+    if (!mRecTbl) mRecTbl = new cVLT(2);
+}
+
+void cRevLinkFld_deprecatedV9::RevLinkFld_Load_RecTbl(cVLT* table, UInt record, bool) {
+    if (!table) return;
+    table->Set_NumLines(0);
+    cDB* db = Fld_DB();
+    cFld* f = db ? db->DB_Fld(mLinkingFile, mLinkField) : nullptr;
+    if (!f || f->FieldType() != FldTyp_Link) return;
+    UInt line = 0;
+    for (Long first = 1; cDB::DB_MSearch_RecID(f, first, record, &line); first = Long(line) + 1)
+        table->Ins_LDataPtr(0, &line);
+}
+
+rValue cRevLinkFld_deprecatedV9::CalcFld_Calculate_Value(UInt record, bool, cLRBf*) {
+    RevLinkFld_Load_RecTbl(mRecTbl, record, false);
+    if (!mRecTbl || mRecTbl->mNumLines == 0) return rValue();
+    return rValue(mRecTbl, 0, mRecTbl->mNumLines);
+}
+
+cStr* cRevLinkFld_deprecatedV9::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
+    if (!out) return out;
+    if (value.size == 0)
+        out->Str_Cpy("");
+    else
+        out->Str_Cpy_Long(value.size);
+    return out;
+}
+
+// Stored form: the computed field's part, then UInt linking file id, UInt second id (unused),
+// UInt link field id.
+Int cRevLinkFld_deprecatedV9::Obj_ApndTo_RWBf(cRWBf* stream) {
+    W_Bug("cRevLinkFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field.");
+    Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mLinkingFile))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mSecondID))) return err;
+    return stream->RWBf_Apnd_UInt(mLinkField);
+}
+
+Int cRevLinkFld_deprecatedV9::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_UInt(mLinkingFile))) return err;
+    if ((err = stream->RWBf_Get_UInt(mSecondID))) return err;
+    if ((err = stream->RWBf_Get_UInt(mLinkField))) return err;
+    DISP_Obj(mRecTbl);
+    mRecTbl = nullptr;
+    RevLinkFld_Build_RecTbl();
+    return 0;
+}

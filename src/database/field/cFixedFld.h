@@ -1,0 +1,44 @@
+// The base of fields with one fixed-size value per record, kept in a line table whose line n
+// holds the value of record n; a line holding the class's Nil value is an empty value.
+#pragma once
+
+#include "database/field/cFld.h"
+
+class cVLT;
+
+// The one-letter swap format of a data type: "i" for 1, 4, 5, 8; "d" for 2; "l" for 3, 7; else "c".
+char* TypeString_From_DataType(Int dataType, char* out);
+
+class cFixedFld : public cFld {
+public:
+    ~cFixedFld() override;
+
+    Int ObjectType() const override;
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+
+    void Fld_Build_Val() override;
+    void Fld_Disp_Val() override;
+    bool Fld_Empty() override;
+    bool Fld_Value_Empty(const rValue& value) override;
+    Long Fld_Nil_Val_Size() const override;
+    // A non-empty value of another size than the line size is refused with -1.
+    Int Fld_Put_Value(UInt record, const rValue& value) override;
+    rValue Fld_Get_Value(UInt record, bool emptyAsNone) const override;
+
+    // Converts the lines read from another byte order by the data type's letter.
+    virtual void FixedLFld_Swap_Vals(cRWBf* stream);
+    // Removes the last line and every empty line before it.
+    void FixedLFld_Compact_ValTbl();
+
+    cVLT* FixedFld_ValTbl() const { return mValTbl; }
+    Int FixedFld_ValSize() const { return mValSize; }
+
+protected:
+    explicit cFixedFld(Int valueSize) : mValSize(valueSize) {}
+    // Whether a value of the line size holds the Nil value.
+    virtual bool FixedFld_Is_Nil(const char* bytes) const;
+
+    cVLT* mValTbl = nullptr;
+    const Int mValSize;
+};

@@ -1,0 +1,57 @@
+#include "database/field/cVarFld.h"
+
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
+#include "database/db/DBStream.h"
+
+cVarFld::~cVarFld() { Fld_Disp_Val(); }
+
+Int cVarFld::ObjectType() const { return 103; }
+cObj* cVarFld::NewSameClassObject() const { return new cVarFld; }
+Int cVarFld::FieldType() const { return FldTyp_Var; }
+Int cVarFld::FieldDataType() const { return DTyp_None; }
+
+void cVarFld::Fld_Build_Val() {
+    if (!mValBlks) mValBlks = new cIB;
+}
+
+void cVarFld::Fld_Disp_Val() {
+    DISP_Obj(mValBlks);
+    mValBlks = nullptr;
+}
+
+bool cVarFld::Fld_Empty() { return !mValBlks || mValBlks->mNumBlks == 0; }
+
+Int cVarFld::Fld_Put_Value(UInt record, const rValue& value) {
+    if (record == 0) return 0;
+    if (!mValBlks) Fld_Build_Val();
+    if (value.empty())
+        mValBlks->IB_Clr_Blk(record);
+    else
+        mValBlks->IB_Add_Blk(record, false, value.data, value.offset, value.size);
+    return 0;
+}
+
+rValue cVarFld::Fld_Get_Value(UInt record, bool) const {
+    Long offset = 0, len = 0;
+    char* ptr = nullptr;
+    if (!mValBlks || !mValBlks->IB_Get_Blk(record, false, &offset, &ptr, &len)) return rValue();
+    return rValue(mValBlks->mDataHdl, offset, len);
+}
+
+// Stored form: the base field's part, then the block store's object record.
+Int cVarFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cFld::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if (!mValBlks) Fld_Build_Val();
+    return mValBlks->Obj_ApndTo_RWBf(stream);
+}
+
+Int cVarFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cFld::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    Fld_Disp_Val();
+    mValBlks = static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB));
+    if (!mValBlks) return DB_Read_Err(stream);
+    return stream->RWBf_Last_Err();
+}

@@ -1,0 +1,29 @@
+// A field of variable-length values: one block of the block store per record.
+#pragma once
+
+#include "database/field/cFld.h"
+
+class cIB;
+
+class cVarFld : public cFld {
+public:
+    ~cVarFld() override;
+
+    Int ObjectType() const override;
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    cObj* NewSameClassObject() const override;
+
+    Int FieldType() const override;
+    Int FieldDataType() const override;
+    void Fld_Build_Val() override;
+    void Fld_Disp_Val() override;
+    bool Fld_Empty() override;
+    Int Fld_Put_Value(UInt record, const rValue& value) override;
+    rValue Fld_Get_Value(UInt record, bool emptyAsNone) const override;
+
+    cIB* VarFld_ValBlks() const { return mValBlks; }
+
+protected:
+    cIB* mValBlks = nullptr;
+};

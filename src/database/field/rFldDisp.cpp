@@ -1,0 +1,15 @@
+#include "database/field/rFldDisp.h"
+
+cNumLib::rNumFormat FldDisp_To_NumFormat(const rFldDisp& format) {
+    cNumLib::rNumFormat f;
+    for (int i = 0; i < 8; ++i) f.flags[i] = format.bytes[i] != 0;
+    f.decimals = format.Word(4);
+    return f;
+}
+
+rFldDisp FldDisp_From_NumFormat(const cNumLib::rNumFormat& format) {
+    rFldDisp d;
+    for (int i = 0; i < 8; ++i) d.bytes[i] = format.flags[i] ? 1 : 0;
+    d.Set_Word(4, format.decimals);
+    return d;
+}

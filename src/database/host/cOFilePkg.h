@@ -1,0 +1,37 @@
+// What the database needs of the document file package that keeps it on disk: the file kind,
+// the flags, the database it read or was built for, its file's name and identity, opening and
+// saving. The files layer derives its packages from it.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/obj/cObj.h"
+
+class cDB;
+class cStr;
+class cFileInfo;
+
+class cOFilePkg : public cObj {
+public:
+    // Opens the file (asking the user when the package names none); reading the document makes
+    // the database and stores it in the package. 0 on success.
+    virtual Int FilePkg_Open(Int kind, bool flag) = 0;
+    // Saves document (null when it is not a schedule document) with the save kind; 0 on success.
+    virtual Int FilePkg_Save(Int kind, cDB* document, bool flag) = 0;
+    virtual void FilePkg_Flag_Mod(bool modified) { mModified = modified; }
+
+    // The file info's name, which is also the document's name.
+    virtual void FilePkg_Get_FileName(cStr* out) const = 0;
+    virtual void FilePkg_Set_FileName(const cStr* name) = 0;
+    // Stamps the file's creator and type codes.
+    virtual void FilePkg_Set_FileCodes(ULong creator, ULong type) = 0;
+    // Whether the package's file is the given file.
+    virtual bool FilePkg_Same_File(const cFileInfo* file) const = 0;
+    virtual cFileInfo* FilePkg_FileInfo() const = 0;
+
+    Int mFileKind = 0;
+    bool mModified = false;
+    bool mReadOnly = false;
+    bool mSavedToDisk = false;
+    // The database that the package read or was built for; not owned.
+    cDB* mDB = nullptr;
+};
