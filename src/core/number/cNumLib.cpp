@@ -272,11 +272,12 @@ bool cNumLib::NumLib_Double_From_NumStr(const cStr* text, Double* value, const c
     std::u16string clean;
     for (Long i = 0; i < work.Str_Length(); ++i) {
         const UInt c = work.Str_Chr_At_Pos(i);
+        // A decimal mark handed in that equals the thousands separator is the decimal mark.
         if (IsDigit(c)) {
             clean += char16_t(c);
-        } else if (c == ' ' || (thou && c == thou)) {
         } else if (c == mark) {
             clean += u'.';
+        } else if (c == ' ' || (thou && c == thou)) {
         } else if (c == '-') {
             clean += u'-';
         } else if (open && c == open) {
