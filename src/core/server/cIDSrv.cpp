@@ -134,10 +134,13 @@ void cIDSrv::IDSrv_Free_ID(Long id) {
         return;
     }
     mHighID = id - 1;
-    while (mFreeTbl && mFreeTbl->mNumLines > 0 && ValSrv_Val(mFreeTbl, mFreeTbl->mNumLines) == mHighID) {
-        mFreeTbl->Del_Line(mFreeTbl->mNumLines);
+    if (!mFreeTbl) return;
+    Long n = mFreeTbl->mNumLines;
+    while (n > 0 && ValSrv_Val(mFreeTbl, n) == mHighID) {
+        --n;
         --mHighID;
     }
+    mFreeTbl->Set_NumLines(n);
 }
 
 void cIDSrv::IDSrv_Free_All_IDs() {

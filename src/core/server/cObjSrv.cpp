@@ -40,8 +40,10 @@ void cObjSrv::ObjSrv_Compact_FreeIDs() {
     const Long count = mObjTbl ? mObjTbl->mNumLines : 0;
     if (mHighID <= count) return;
     mHighID = count;
-    while (mFreeTbl && mFreeTbl->mNumLines > 0 && ValSrv_Val(mFreeTbl, mFreeTbl->mNumLines) >= mHighID)
-        mFreeTbl->Del_Line(mFreeTbl->mNumLines);
+    if (!mFreeTbl) return;
+    Long n = mFreeTbl->mNumLines;
+    while (n > 0 && ValSrv_Val(mFreeTbl, n) >= mHighID) --n;
+    mFreeTbl->Set_NumLines(n);
 }
 
 // Object server: the identifier server's form, then the object table's record (cIOT) with

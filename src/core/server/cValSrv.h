@@ -36,13 +36,13 @@ public:
 
     // Kind, value size and key type, maximum and tracking, as every set-up stores them.
     void ValSrv_Setup(Int kind, Long maximum, bool tracking);
+    // Identifier at line i of a table of this server's values; 0 out of range.
+    Long ValSrv_Val(const cVLT* table, Long i) const;
 
 protected:
     cValSrv() = default;
     // Largest identifier the kind can hold in its tables.
     Long ValSrv_Limit() const;
-    // Identifier at line i of a table of this server's values; 0 out of range.
-    Long ValSrv_Val(const cVLT* table, Long i) const;
     // Converts the lines of a table read from the stream to this machine's order.
     void ValSrv_Swap_Tbl(cRWBf* stream, cVLT* table) const;
     // Reads a table record into the fresh table, checks that it holds this server's values and
