@@ -239,59 +239,50 @@ bool QuartzDrawingContext::rectangleIntersectsCurrentDrawingArea(const Rectangle
 
 // ---- strokes
 
-void QuartzDrawingContext::strokeCurrentPath() const {
-    cairo_t* cr = CairoOf(mContext);
+namespace {
+
+// Strokes the path that add puts into cr, with the current stroke settings.
+template <class AddPath>
+void StrokePath(cairo_t* cr, AddPath add) {
+    if (!cr) return;
+    cairo_new_path(cr);
+    add(cr);
     cairo_stroke(cr);
 }
 
+}  // namespace
+
 void QuartzDrawingContext::strokeLine(const Point2D& p1, const Point2D& p2) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr) return;
-    cairo_new_path(cr);
-    cairo_move_to(cr, p1.x(), p1.y());
-    cairo_line_to(cr, p2.x(), p2.y());
-    strokeCurrentPath();
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) {
+        cairo_move_to(cr, p1.x(), p1.y());
+        cairo_line_to(cr, p2.x(), p2.y());
+    });
 }
 
 void QuartzDrawingContext::strokeRectangle(const Rectangle& r) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
-    cairo_new_path(cr);
-    cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
-    strokeCurrentPath();
+    if (!Finite(r)) return;
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height()); });
 }
 
 void QuartzDrawingContext::strokeEllipseInRectangle(const Rectangle& r) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
-    cairo_new_path(cr);
-    AppendEllipse(cr, r);
-    strokeCurrentPath();
+    if (!Finite(r)) return;
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendEllipse(cr, r); });
 }
 
 void QuartzDrawingContext::strokePieSlice(const Point2D& centre, float radius, float startAngle, float sweep) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !ValidPieSlice(radius)) return;
-    cairo_new_path(cr);
-    AppendPieSlice(cr, centre, radius, startAngle, sweep);
-    strokeCurrentPath();
+    if (!ValidPieSlice(radius)) return;
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendPieSlice(cr, centre, radius, startAngle, sweep); });
 }
 
 void QuartzDrawingContext::strokeLegacyPolygon(const char* polygon) {
-    cairo_t* cr = CairoOf(mContext);
     LegacyPolygon poly;
-    if (!cr || !ReadLegacyPolygon(polygon, &poly)) return;
-    cairo_new_path(cr);
-    AppendLegacyPolygon(cr, poly);
-    strokeCurrentPath();
+    if (!ReadLegacyPolygon(polygon, &poly)) return;
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendLegacyPolygon(cr, poly); });
 }
 
 void QuartzDrawingContext::strokeRoundedRectangleImplementation(const Rectangle& r, float cornerSize) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
-    cairo_new_path(cr);
-    AppendRoundedRectangle(cr, r, cornerSize);
-    strokeCurrentPath();
+    if (!Finite(r)) return;
+    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendRoundedRectangle(cr, r, cornerSize); });
 }
 
 // ---- fills
@@ -341,63 +332,51 @@ void FillPathWithPattern(cairo_t* cr, cairo_pattern_t* fill, const Point2D& phas
 
 }  // namespace
 
-void QuartzDrawingContext::fillRectangle(const Rectangle& r) const {
+// With a current gradient the shape gets it along the axis that axisFor gives for the
+// gradient's direction; otherwise the fill colour or pattern, its cells starting at phase.
+template <class AddPath, class AxisFor>
+void QuartzDrawingContext::fillPath(AddPath add, AxisFor axisFor, const Point2D& phase) const {
     cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
+    if (!cr) return;
     cairo_new_path(cr);
-    cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
+    add(cr);
     if (const cGradientParameters* g = currentLinearGradientParameters())
-        FillPathWithGradient(cr, *g, RectangleGradientAxis(g->direction(), r), *currentColor(), globalAlpha());
+        FillPathWithGradient(cr, *g, axisFor(g->direction()), *currentColor(), globalAlpha());
     else
-        FillPathWithPattern(cr, mFillStates.back()->fill, r.origin(), globalAlpha());
+        FillPathWithPattern(cr, mFillStates.back()->fill, phase, globalAlpha());
+}
+
+void QuartzDrawingContext::fillRectangle(const Rectangle& r) const {
+    if (!Finite(r)) return;
+    fillPath([&](cairo_t* cr) { cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height()); },
+             [&](const Vector2D& d) { return RectangleGradientAxis(d, r); }, r.origin());
 }
 
 void QuartzDrawingContext::fillEllipseInRectangle(const Rectangle& r) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
-    cairo_new_path(cr);
-    AppendEllipse(cr, r);
-    if (const cGradientParameters* g = currentLinearGradientParameters())
-        FillPathWithGradient(cr, *g, EllipseGradientAxis(g->direction(), r), *currentColor(), globalAlpha());
-    else
-        FillPathWithPattern(cr, mFillStates.back()->fill, r.origin(), globalAlpha());
+    if (!Finite(r)) return;
+    fillPath([&](cairo_t* cr) { AppendEllipse(cr, r); }, [&](const Vector2D& d) { return EllipseGradientAxis(d, r); },
+             r.origin());
 }
 
 void QuartzDrawingContext::fillPieSlice(const Point2D& centre, float radius, float startAngle, float sweep) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !ValidPieSlice(radius)) return;
-    cairo_new_path(cr);
-    AppendPieSlice(cr, centre, radius, startAngle, sweep);
-    if (const cGradientParameters* g = currentLinearGradientParameters())
-        FillPathWithGradient(cr, *g, PieSliceGradientAxis(g->direction(), centre, radius, startAngle, sweep),
-                             *currentColor(), globalAlpha());
-    else
-        FillPathWithPattern(cr, mFillStates.back()->fill, Point2D(centre.x() - radius, centre.y() - radius),
-                            globalAlpha());
+    if (!ValidPieSlice(radius)) return;
+    fillPath([&](cairo_t* cr) { AppendPieSlice(cr, centre, radius, startAngle, sweep); },
+             [&](const Vector2D& d) { return PieSliceGradientAxis(d, centre, radius, startAngle, sweep); },
+             Point2D(centre.x() - radius, centre.y() - radius));
 }
 
 void QuartzDrawingContext::fillLegacyPolygon(const char* polygon) {
-    cairo_t* cr = CairoOf(mContext);
     LegacyPolygon poly;
-    if (!cr || !ReadLegacyPolygon(polygon, &poly)) return;
-    cairo_new_path(cr);
-    AppendLegacyPolygon(cr, poly);
-    if (const cGradientParameters* g = currentLinearGradientParameters())
-        FillPathWithGradient(cr, *g, PointsGradientAxis(g->direction(), poly.points), *currentColor(), globalAlpha());
-    else
-        FillPathWithPattern(cr, mFillStates.back()->fill, Point2D(poly.bounds.left, poly.bounds.top), globalAlpha());
+    if (!ReadLegacyPolygon(polygon, &poly)) return;
+    fillPath([&](cairo_t* cr) { AppendLegacyPolygon(cr, poly); },
+             [&](const Vector2D& d) { return PointsGradientAxis(d, poly.points); },
+             Point2D(poly.bounds.left, poly.bounds.top));
 }
 
 void QuartzDrawingContext::fillRoundedRectangleImplementation(const Rectangle& r, float cornerSize) const {
-    cairo_t* cr = CairoOf(mContext);
-    if (!cr || !Finite(r)) return;
-    cairo_new_path(cr);
-    AppendRoundedRectangle(cr, r, cornerSize);
-    if (const cGradientParameters* g = currentLinearGradientParameters())
-        FillPathWithGradient(cr, *g, RoundedRectangleGradientAxis(g->direction(), r, cornerSize), *currentColor(),
-                             globalAlpha());
-    else
-        FillPathWithPattern(cr, mFillStates.back()->fill, r.origin(), globalAlpha());
+    if (!Finite(r)) return;
+    fillPath([&](cairo_t* cr) { AppendRoundedRectangle(cr, r, cornerSize); },
+             [&](const Vector2D& d) { return RoundedRectangleGradientAxis(d, r, cornerSize); }, r.origin());
 }
 
 void QuartzDrawingContext::setupLegacyPattern(Int patternId) {

@@ -74,7 +74,8 @@ protected:
 private:
     struct FillState;
     void applyStrokeColour() const;
-    void strokeCurrentPath() const;
+    template <class AddPath, class AxisFor>
+    void fillPath(AddPath add, AxisFor axisFor, const Point2D& phase) const;
 
     OSContextRef mContext = nullptr;
     Rectangle mBounds;
