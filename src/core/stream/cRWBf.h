@@ -45,6 +45,9 @@ class cRWBf : public cObj {
 public:
     cRWBf();
     ~cRWBf() override;
+    // A stream owns its buffer: copies would free it twice.
+    cRWBf(const cRWBf&) = delete;
+    cRWBf& operator=(const cRWBf&) = delete;
 
     Int ObjectType() const override;
 
@@ -103,7 +106,9 @@ public:
     // Takes ownership of data (a heap block) as the buffer, n bytes long, ready to read.
     void RWBf_Set_DataHdl(char* data, Long n);
 
-    // Typed appends and reads; see RWBf_Apnd_Version's file for the stored forms.
+    // Typed appends and reads of fixed sizes: Bool and Char 1 byte, Int, UInt and EnumType 2,
+    // Long, ULong and DataRef 4, Double 8, Point 4, Rect 8, Moment 6, colour 9, text
+    // attributes 19. Appends copy native order; reads convert by the swap mode.
     Int RWBf_Apnd_Bool(Bool v);
     Int RWBf_Apnd_Bool(const Bool* v);
     Int RWBf_Get_Bool(Bool& v);
