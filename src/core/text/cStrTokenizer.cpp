@@ -35,7 +35,7 @@ Int cStr::Str_Get_Next_Str(Long* position, Long, Int separatorKind, bool braces,
     const bool runKind = separatorKind == 4 || separatorKind == 5;
     auto give = [&](Long start, Long end) {
         if (!field) return;
-        if (end > start)
+        if (start >= 0 && end > start)
             field->Str_Reference_Data(mKind, mBuffer, mOffset + start * unit, (end - start) * unit);
         else
             field->Str_Reference_Data(mKind, nullptr, 0, 0);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/IAppResources.h"
+#include "core/app/cUApp.h"
+#include "core/except/cZOVException.h"
+#include "core/text/cDialogStrings.h"
+#include "core/text/cStrLst.h"
+
+namespace {
+
+std::u16string U(const cStr& s) {
+    std::u16string u;
+    for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
+    return u;
+}
+
+// Each test uses collection ids of its own: the collections and the text cache live for the run.
+class StrLocalized : public testing::Test {
+protected:
+    void SetUp() override { VADIZ::cResourceManager::SetDialogStringsSource(&mSource); }
+    void TearDown() override { VADIZ::cResourceManager::SetDialogStringsSource(nullptr); }
+
+    void Add(Long id) {
+        VADIZ::cDialogStrings d;
+        d.SetText(VADIZ::cDialogStrings::kStrings, 1, L"Open");
+        d.SetText(VADIZ::cDialogStrings::kStrings, 2, L"Caf\u00e9");
+        d.SetText(VADIZ::cDialogStrings::kStrings, 3, L"Cafe");
+        d.SetText(VADIZ::cDialogStrings::kTooltips, 1, L"Opens a file");
+        d.SetText(VADIZ::cDialogStrings::kMenuHelps, 1, L"\U0001F600");
+        mSource.Add(id, d);
+    }
+
+    VADIZ::cMemDialogStrings mSource;
+};
+
+}  // namespace
+
+TEST(DialogStrings, MissingIndexBecomesAnEmptyEntry) {
+    VADIZ::cDialogStrings d;
+    EXPECT_EQ(d.GetTooltipsCount(), 0);
+    EXPECT_EQ(d.GetTooltip(4), L"");
+    EXPECT_EQ(d.GetTooltipsCount(), 0);
+    d.SetText(VADIZ::cDialogStrings::kStrings, 1, L"a");
+    EXPECT_EQ(d.GetString(7), L"");
+    EXPECT_EQ(d.GetStringsCount(), 2);
+}
+
+TEST_F(StrLocalized, LookupOfEachKind) {
+    Add(11);
+    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLTooltips)), u"Opens a file");
+    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLMenuHelps)), u"\xD83D\xDE00");
+    EXPECT_EQ(U(cStr(11, 1, cStr::XML_StringCollections(9))), u"Open");
+    EXPECT_TRUE(cStr(11, 1, cStr::kXMLBalloons).Str_Empty());
+    EXPECT_TRUE(cStr(11, 40, cStr::kXMLStrings).Str_Empty());
+    cStr s(u"[");
+    s.Str_Cat(11, 1, cStr::kXMLStrings);
+    EXPECT_EQ(U(s), u"[Open");
+    std::wstring w;
+    s.Str_Get_From_XML_StringCollection(w, 11, 2, cStr::kXMLStrings);
+    EXPECT_EQ(w, L"Caf\u00e9");
+}
+
+TEST_F(StrLocalized, CollectionsAreReadOnceAndTextsCached) {
+    Add(12);
+    EXPECT_TRUE(cStr(0, 1, cStr::kXMLStrings).Str_Empty());
+    EXPECT_TRUE(cStr(12, -1, cStr::kXMLStrings).Str_Empty());
+    EXPECT_EQ(mSource.ReadCount(12), 0);
+    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLTooltips)), u"Opens a file");
+    EXPECT_EQ(mSource.ReadCount(12), 1);
+    // A cached empty text is not looked up again, so the table does not grow twice.
+    EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(12, cStr::kXMLStrings), 3);
+    cStr(12, 9, cStr::kXMLStrings);
+    cStr(12, 9, cStr::kXMLStrings);
+    EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(12, cStr::kXMLStrings), 4);
+}
+
+TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
+    EXPECT_TRUE(cStr(13, 1, cStr::kXMLStrings).Str_Empty());
+    EXPECT_TRUE(cStr(13, 1, cStr::kXMLMenuItems).Str_Empty());
+    EXPECT_EQ(mSource.ReadCount(13), 2);
+    testing::internal::CaptureStderr();
+    try {
+        cStrLst::XML_StringCollection_NumStrings(13, cStr::kXMLStrings);
+        ADD_FAILURE() << "no exception";
+    } catch (const VADIZ::cZOVException& e) {
+        EXPECT_EQ(e.Message(), "cStrLst::XML_StringCollection_NumStrings: null strings");
+        EXPECT_EQ(e.SourceName(), "StrObj");
+        EXPECT_EQ(e.Line(), 3924);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[VRL ERROR] Exception @ (StrObj:3924), \"cStrLst::XML_StringCollection_NumStrings: null strings\"\n");
+    cStr text(u"x");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(cStrLst::XML_StringCollection_StrID_From_Str(&text, 13, 1, cStr::kXMLStrings), VADIZ::cZOVException);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("(StrObj:3958)"), std::string::npos);
+    Add(13);
+    EXPECT_EQ(U(cStr(13, 1, cStr::kXMLStrings)), u"Open");
+}
+
+TEST_F(StrLocalized, CountsListsAndReverseLookup) {
+    Add(14);
+    EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(14, cStr::kXMLTooltips), 1);
+    EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(14, cStr::kXMLBalloons), 0);
+    EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(14, cStr::XML_StringCollections(7)), 0);
+    cStrLst* list = cStrLst::XML_StringCollection_StrLst_Load(14, cStr::kXMLStrings);
+    ASSERT_EQ(list->StrLst_Count(), 3);
+    cStr s;
+    EXPECT_EQ(U(*list->StrLst_Get_Str(2, &s)), u"Caf\u00e9");
+    DISP_Obj(list);
+    list = cStrLst::XML_StringCollection_StrLst_Load(14, cStr::kXMLBalloons);
+    EXPECT_EQ(list->StrLst_Count(), 0);
+    DISP_Obj(list);
+    cStr cafe(u"Cafe"), lower(u"cafe"), none(u"Tea");
+    EXPECT_EQ(cStrLst::XML_StringCollection_StrID_From_Str(&cafe, 14, 1, cStr::kXMLStrings), 2);
+    EXPECT_EQ(cStrLst::XML_StringCollection_StrID_From_Str(&cafe, 14, 3, cStr::kXMLStrings), 3);
+    EXPECT_EQ(cStrLst::XML_StringCollection_StrID_From_Str(&lower, 14, 1, cStr::kXMLStrings), 0);
+    EXPECT_EQ(cStrLst::XML_StringCollection_StrID_From_Str(&none, 14, 1, cStr::kXMLStrings), 0);
+}
+
+TEST(StrFromRes, IndexedStringsAndTheJapaneseScript) {
+    cUApp app;
+    auto resources = std::make_unique<cMemAppResources>();
+    const char data[] = {0, 2, 2, 'h', 'i', 2, char(0x82), char(0xA0)};
+    resources->AddResource(kResType_IndexedStrings, 128, data, sizeof data);
+    cMemAppResources* res = resources.get();
+    app.UApp_Set_Resources(std::move(resources));
+    cStr s;
+    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 1)), u"hi");
+    EXPECT_TRUE(s.Str_Get_From_Res(128, 3)->Str_Empty());
+    EXPECT_TRUE(s.Str_Get_From_Res(0, 1)->Str_Empty());
+    EXPECT_TRUE(s.Str_Get_From_Res(128, 0)->Str_Empty());
+    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 2)), u"\u00c7\u2020");
+    cUApp::setCountryCode(40);
+    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 2)), u"\u3042");
+    cUApp::setCountryCode(1);
+    EXPECT_EQ(cStr::Str_Get_KeyScript(), 0);
+    EXPECT_EQ(res->OutstandingHandles(), 0);
+}
+
+TEST(ZOVException, WritesItsLine) {
+    testing::internal::CaptureStderr();
+    VADIZ::cZOVException e("bad record", "DB", 200);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[VRL ERROR] Exception @ (DB:200), \"bad record\"\n");
+    EXPECT_STREQ(e.what(), "bad record");
+}
