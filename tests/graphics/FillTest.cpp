@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
@@ -233,4 +235,40 @@ TEST(GradientAxis, PieSliceExtents) {
     NormalisePieSlice(0, float(-M_PI / 2), &a, &e);
     EXPECT_NEAR(a, -M_PI / 2, 1e-6);
     EXPECT_NEAR(e, M_PI / 2, 1e-6);
+}
+
+namespace {
+
+// The bundle's own pattern images, read from the source tree.
+class ArtworkHost : public TestHost {
+public:
+    char* bundleResource(const std::string& name) override {
+        std::ifstream f(std::string(VANTREL_SOURCE_DIR) + "/resources/patterns/" + name, std::ios::binary);
+        if (!f) return nullptr;
+        std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        return DATA_TO_HDL(bytes.data(), 0, Long(bytes.size()));
+    }
+};
+
+}  // namespace
+
+TEST(PatternArtwork, EveryPatternIdHasAMaskThatPaintsPartOfItsCell) {
+    ArtworkHost host;
+    // 12, 13 and 20 are the other tests' own patterns in the process-wide cache.
+    for (Int id = 2; id <= 144; ++id) {
+        if (id == 15 || id == 12 || id == 13 || id == 20 || (id > 38 && id < 128)) continue;
+        SCOPED_TRACE(testing::Message() << "Pat" << id);
+        cairo_surface_t* mask = LegacyPatternMask(id);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(mask), 8);
+        int painted = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) painted += cairo_image_surface_get_data(mask)[y * cairo_image_surface_get_stride(mask) + x] == 255;
+        EXPECT_GT(painted, 0);
+        EXPECT_LT(painted, 64);
+    }
+    Canvas canvas(16, 4);
+    canvas.ctx().setFillLegacyPattern(37);
+    canvas.ctx().fillRectangle(Rectangle(0, 0, 16, 4));
+    EXPECT_EQ(canvas.paintedInRow(2, 16), (std::vector<int>{0, 8}));
 }
