@@ -17,7 +17,7 @@ TEST(UnitsManager, MinutesOfEveryUnit) {
         SCOPED_TRACE(c.unit);
         EXPECT_DOUBLE_EQ(u.getMinutesFromUnits(1, c.unit), c.minutes);
         EXPECT_DOUBLE_EQ(u.getUnitsFromMinutes(c.minutes * 3, c.unit), 3);
-        EXPECT_EQ(UnitsManager::IsElapsedUnitType(c.unit), c.unit % 2 == 1 && c.unit != 15 || c.unit == 14);
+        EXPECT_EQ(UnitsManager::IsElapsedUnitType(c.unit), (c.unit % 2 == 1 && c.unit != 15) || c.unit == 14);
         EXPECT_EQ(UnitsManager::IsWorkUnitType(c.unit), !UnitsManager::IsElapsedUnitType(c.unit));
     }
     EXPECT_DOUBLE_EQ(u.getUnitsFromMinutes(9600, 6), 4);

@@ -1,0 +1,238 @@
+#include "CalendarFixture.h"
+#include "core/log/W_Bug.h"
+#include "core/table/StreamImage.h"
+#include "engine/work/WorkSchedule.h"
+
+namespace {
+
+struct Piece {
+    Double start, finish, effort;
+    Long ordinal;
+};
+
+void ExpectPieces(const WorkRangeTable& t, std::initializer_list<Piece> expected) {
+    ASSERT_EQ(t.size(), expected.size());
+    size_t i = 0;
+    for (const Piece& p : expected) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        EXPECT_DOUBLE_EQ(t[i].getStartDurationMinute(), p.start);
+        EXPECT_DOUBLE_EQ(t[i].getFinishDurationMinute(), p.finish);
+        EXPECT_DOUBLE_EQ(t[i].getPercentEffort(), p.effort);
+        EXPECT_EQ(t[i].getOrdinal(), p.ordinal);
+        ++i;
+    }
+}
+
+Double Abs(Long day, int hour, int minute = 0) { return Double(day) * 1440 + hour * 60 + minute; }
+
+WorkContour Flat(Double work, Double effort) {
+    WorkContour c;
+    c.setPercentEffort(effort);
+    c.setWorkMinutes(work);
+    return c;
+}
+
+// A schedule holding the given pieces, merged into an empty one (which copies them).
+WorkSchedule Schedule(std::initializer_list<Piece> pieces) {
+    WorkRangeTable t;
+    for (const Piece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
+    WorkSchedule s;
+    s.scheduleMoreWork(t);
+    return s;
+}
+
+void ExpectContiguousWork(const WorkRangeTable& t, Double work) {
+    Double sum = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        sum += t[i].calculateWorkMinutes();
+        if (i) {
+            EXPECT_DOUBLE_EQ(t[i].getStartDurationMinute(), t[i - 1].getFinishDurationMinute());
+        }
+        EXPECT_LE(t[i].getStartDurationMinute(), t[i].getFinishDurationMinute());
+    }
+    EXPECT_NEAR(sum, work, 1e-6);
+}
+
+struct Held {
+    explicit Held(cRWBf* stream) : s(stream) {}
+    ~Held() { DISP_Obj(s); }
+    cRWBf* s;
+};
+
+}  // namespace
+
+TEST_F(CalendarTest, LaysAContourOnWorkingTime) {
+    WorkRangeTable t;
+    standard().scheduleWorkFromStart(At(kMonday, 8), Flat(480, 1.0), t);
+    ExpectPieces(t, {{Abs(kMonday, 8), Abs(kMonday, 12), 1, 0},
+                     {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
+                     {Abs(kMonday, 13), Abs(kMonday, 17), 1, 0}});
+    standard().scheduleWorkFromFinish(At(kMonday, 17), Flat(480, 1.0), t);
+    ExpectPieces(t, {{Abs(kMonday, 8), Abs(kMonday, 12), 1, 0},
+                     {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
+                     {Abs(kMonday, 13), Abs(kMonday, 17), 1, 0}});
+    // Half effort over the weekend from a non-working start.
+    standard().scheduleWorkFromStart(At(kFriday, 18), Flat(60, 0.5), t);
+    ExpectPieces(t, {{Abs(kNextMonday, 8), Abs(kNextMonday, 10), 0.5, 0}});
+    standard().scheduleWorkFromFinish(At(kNextMonday, 7), Flat(60, 0.5), t);
+    ExpectPieces(t, {{Abs(kFriday, 15), Abs(kFriday, 17), 0.5, 0}});
+    // Zero work: one empty piece at the moment itself.
+    standard().scheduleWorkFromStart(At(kMonday, 6), WorkContour(), t);
+    ExpectPieces(t, {{Abs(kMonday, 6), Abs(kMonday, 6), 0, NilL}});
+    standard().scheduleWorkFromFinish(At(kMonday, 6), WorkContour(), t);
+    ExpectPieces(t, {{Abs(kMonday, 6), Abs(kMonday, 6), 0, NilL}});
+    standard().scheduleWorkFromStart(rMoment(), Flat(60, 1), t);
+    EXPECT_TRUE(t.empty());
+}
+
+TEST_F(CalendarTest, LaysEveryShapeBothWays) {
+    for (Long type = 1; type <= 8; ++type) {
+        SCOPED_TRACE(type);
+        WorkContour c = Flat(3000, 0.75);
+        c.setWorkContourType(type);
+        const size_t segments = c.getWorkContourTable().size();
+        WorkRangeTable fwd, bwd;
+        night().scheduleWorkFromStart(At(kMonday, 12), c, fwd);
+        night().scheduleWorkFromFinish(At(kFriday + 14, 12), c, bwd);
+        ExpectContiguousWork(fwd, 3000);
+        ExpectContiguousWork(bwd, 3000);
+        EXPECT_EQ(fwd.front().getStartDurationMinute(), Abs(kMonday, 23));
+        EXPECT_EQ(bwd.back().getFinishDurationMinute(), Abs(kFriday + 14, 8));
+        // Forward ordinals count up from the first segment, backward ones from the last.
+        EXPECT_EQ(fwd.back().getOrdinal(), Long(segments - 1));
+        EXPECT_EQ(bwd.front().getOrdinal(), Long(segments - 1));
+        EXPECT_EQ(bwd.back().getOrdinal(), 0);
+    }
+}
+
+TEST_F(CalendarTest, LaysACustomContourWithGapsFromItsFinish) {
+    WorkContour c = Flat(480, 1.0);
+    c.setPercentEffort(0, 240, 0.5);
+    c.setPercentEffort(600, 700, 1.0);
+    WorkRangeTable fwd, bwd;
+    allDay().scheduleWorkFromStart(At(kMonday, 0), c, fwd);
+    allDay().scheduleWorkFromFinish(At(kMonday, 700 / 60, 700 % 60), c, bwd);
+    ASSERT_EQ(fwd.size(), bwd.size());
+    for (size_t i = 0; i < fwd.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fwd[i].getStartDurationMinute(), bwd[i].getStartDurationMinute());
+        EXPECT_EQ(fwd[i].getFinishDurationMinute(), bwd[i].getFinishDurationMinute());
+        EXPECT_EQ(fwd[i].getPercentEffort(), bwd[i].getPercentEffort());
+    }
+    ExpectContiguousWork(bwd, c.getWorkMinutes());
+}
+
+TEST(WorkSchedule, DatesDurationsAndPercentages) {
+    WorkSchedule empty;
+    rMoment m(1, 1);
+    empty.getStartDate(m);
+    EXPECT_TRUE(m.isEmpty());
+    empty.getFinishDate(m);
+    EXPECT_TRUE(m.isEmpty());
+    empty.calculateDateAtPercentComplete(50, m);
+    EXPECT_TRUE(m.isEmpty());
+    EXPECT_EQ(empty.calculateDurationMinutes(), 0);
+    EXPECT_EQ(empty.calculateWorkMinutes(At(kMonday, 0), At(kMonday, 10)), 0);
+    empty.setShorterDurationMinutes(10);
+    EXPECT_TRUE(empty.getWorkScheduleTable().empty());
+
+    WorkSchedule s = Schedule({{480, 720, 1, 0}, {720, 780, 0, NilL}, {780, 1020, 1, 0}});
+    EXPECT_EQ(s.calculateDurationMinutes(), 480);
+    const struct {
+        Double percent;
+        rMoment at;
+    } cases[] = {{50, rMoment(0, 720)}, {100, rMoment(0, 1020)}, {0, rMoment(0, 480)}, {25, rMoment(0, 600)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        s.calculateDateAtPercentComplete(c.percent, m);
+        EXPECT_EQ(m, c.at);
+    }
+    EXPECT_EQ(s.calculateDurationMinutes(rMoment(0, 600), rMoment(0, 900)), 120 + 120);
+    EXPECT_EQ(s.calculateWorkMinutes(rMoment(0, 0), rMoment(0, 1440)), 480);
+    EXPECT_EQ(s.calculateWorkMinutes(rMoment(0, 1020), rMoment(0, 1440)), 0);
+
+    WorkSchedule midnight = Schedule({{Abs(kMonday, 20), Abs(kTuesday, 0), 1, 0}});
+    midnight.getFinishDate(m);
+    EXPECT_EQ(m, rMoment(kMonday, 1440));
+    midnight.getStartDate(m);
+    EXPECT_EQ(m, At(kMonday, 20));
+}
+
+TEST(WorkSchedule, MergesOverlappingLists) {
+    WorkSchedule s = Schedule({{600, 900, 0.5, 4}});
+    WorkRangeTable more{WorkRange(480, 720, 1.0, 2)};
+    s.scheduleMoreWork(more);
+    ExpectPieces(s.getWorkScheduleTable(), {{480, 600, 1.0, NilL}, {600, 720, 1.5, NilL}, {720, 900, 0.5, NilL}});
+
+    WorkSchedule same = Schedule({{100, 200, 0.5, 0}});
+    same.scheduleMoreWork({WorkRange(100, 200, 0.25, 0)});
+    ExpectPieces(same.getWorkScheduleTable(), {{100, 200, 0.75, NilL}});
+
+    WorkSchedule apart = Schedule({{100, 200, 1, 7}});
+    apart.scheduleMoreWork({WorkRange(300, 400, 0.5, 1)});
+    ExpectPieces(apart.getWorkScheduleTable(), {{100, 200, 1, 7}, {200, 300, 0, NilL}, {300, 400, 0.5, 1}});
+
+    WorkSchedule copy;
+    copy.scheduleMoreWork({WorkRange(1, 2, 1, 5)});
+    ExpectPieces(copy.getWorkScheduleTable(), {{1, 2, 1, 5}});
+    copy.scheduleMoreWork({});
+    EXPECT_EQ(copy.getWorkScheduleTable().size(), 1u);
+}
+
+TEST_F(CalendarTest, MergesTwoAssignmentsOfAResource) {
+    WorkSchedule s;
+    s.scheduleWorkFromStart(Flat(480, 1.0), &standard(), At(kMonday, 8));
+    s.scheduleMoreWorkFromFinish(Flat(240, 0.5), &standard(), At(kMonday, 17));
+    ExpectPieces(s.getWorkScheduleTable(), {{Abs(kMonday, 8), Abs(kMonday, 12), 1.5, NilL},
+                                            {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
+                                            {Abs(kMonday, 13), Abs(kMonday, 17), 1.5, NilL}});
+    EXPECT_EQ(s.calculateWorkMinutes(At(kMonday, 0), At(kTuesday, 0)), 720);
+}
+
+TEST(WorkSchedule, ShortensToAWorkingDuration) {
+    WorkSchedule s = Schedule({{480, 720, 1, 0}, {720, 780, 0, NilL}, {780, 1020, 1, 0}});
+    s.setShorterDurationMinutes(300);
+    ExpectPieces(s.getWorkScheduleTable(), {{480, 720, 1, NilL}, {720, 780, 0, NilL}, {780, 840, 1, NilL}});
+    s.setShorterDurationMinutes(0);
+    ExpectPieces(s.getWorkScheduleTable(), {{480, 480, 0, NilL}});
+}
+
+TEST_F(CalendarTest, WorkingMinutesForDatesAroundASchedule) {
+    WorkSchedule s;
+    s.scheduleWorkFromStart(Flat(240, 0.5), &standard(), At(kTuesday, 8));
+    // Monday's working day before the schedule counts on top of the schedule's own minutes.
+    EXPECT_EQ(s.calculateDurationMinutesForDates(At(kMonday, 0), At(kTuesday, 17), &standard()), 480 + 480);
+    EXPECT_EQ(s.calculateDurationMinutesForDates(At(kMonday, 0), At(kTuesday, 17), nullptr), 480);
+    EXPECT_EQ(s.calculateDurationMinutesForDates(At(kTuesday, 8), At(kMonday + 2, 17), &standard()),
+              480 + 480);
+    const WorkContour c = Flat(240, 0.5);
+    EXPECT_EQ(s.calculateWorkMinutesForDates(c, &standard(), At(kMonday, 0), At(kTuesday, 17)), 480);
+    WorkContour none;
+    none.setPercentEffort(0);
+    EXPECT_EQ(s.calculateWorkMinutesForDates(none, &standard(), At(kMonday, 0), At(kTuesday, 17)), 0);
+}
+
+TEST(WorkSchedule, StreamRoundTripInBothByteOrders) {
+    WorkSchedule s = Schedule({{480, 720, 1, 0}, {720, 780, 0, NilL}, {780, 1020, 0.5, 3}});
+    Held w(NewMemStream());
+    ASSERT_EQ(s.write(w.s), 0);
+    EXPECT_EQ(w.s->RWBf_Length(), 2 + 4 + 3 * 30);
+    Held r(StreamOver(Written(w.s), false));
+    WorkSchedule back = Schedule({{1, 2, 1, 1}});
+    ASSERT_EQ(back.read(r.s), 0);
+    EXPECT_EQ(back.getWorkScheduleTable(), s.getWorkScheduleTable());
+
+    ImageBytes img(true);
+    img.version(MachineType_Mac).i16(1).i32(1).i16(1).f64(10).f64(20).f64(0.5).i32(2);
+    Held b(StreamOver(img.bytes()));
+    ASSERT_EQ(back.read(b.s), 0);
+    ExpectPieces(back.getWorkScheduleTable(), {{10, 20, 0.5, 2}});
+}
+
+TEST(WorkRange, DebugLine) {
+    cBugCapture log;
+    WorkRange(480.7, 1020, 1.5, 0).debugPrint(false, "> ");
+    EXPECT_TRUE(log.contains("> Start Minute, Finish Minute, % Effort: 480, 1020, 1"));
+    WorkRange(Abs(kMonday, 8), Abs(kMonday, 17), 1, 0).debugPrint(true, "");
+    EXPECT_EQ(log.lines().size(), 2u);
+}
