@@ -27,10 +27,12 @@ std::string utf8(const cStr& s) {
 class Clipboard : public ::testing::Test {
 protected:
     void SetUp() override {
-        app.UApp_Set_ScrapType(1, FOUR_CC("TEXT"));
-        app.UApp_Set_ScrapType(2, FOUR_CC("utxt"));
-        app.UApp_Set_ScrapType(3, FOUR_CC("PICT"));
-        app.UApp_Set_ScrapType(7, FOUR_CC("zzzz"));
+        // The application object in charge: this one unless another is installed already.
+        ASSERT_NE(wUApp, nullptr);
+        wUApp->UApp_Set_ScrapType(1, FOUR_CC("TEXT"));
+        wUApp->UApp_Set_ScrapType(2, FOUR_CC("utxt"));
+        wUApp->UApp_Set_ScrapType(3, FOUR_CC("PICT"));
+        wUApp->UApp_Set_ScrapType(7, FOUR_CC("zzzz"));
         UScrap::SystemPasteboard()->clear();
     }
     void TearDown() override { UScrap::SystemPasteboard()->clear(); }
@@ -153,7 +155,7 @@ TEST_F(Clipboard, UndeclaredTypeFindsNothingAndWritesNothing) {
     EXPECT_EQ(pb.itemFlavours(1).size(), 1u);
 
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-items"});
-    app.UApp_Set_ScrapType(9, FOUR_CC("VPTI"));
+    wUApp->UApp_Set_ScrapType(9, FOUR_CC("VPTI"));
     EXPECT_TRUE(PUT_SCRAP(9, "items", 5, &pb));
     EXPECT_TRUE(FIND_SCRAP(9, &pb));
 }
