@@ -202,10 +202,23 @@ TEST(StrCipher, DefaultPassphraseIsASetting) {
 }
 
 TEST(StrCipher, StoredCipherTextStaysTheSame) {
-    // Pins the bytes of the stored form: documents carry cipher text made this way.
+    // Documents carry cipher text made exactly this way; these values come from a separate
+    // reference of the half-block transform and the 32-byte-block key schedule.
     cStr pass(u"Vantrel");
-    EXPECT_EQ(Ascii(Enciphered(u"password", &pass)), Ascii(Enciphered(u"password", &pass)));
-    cStr s = Enciphered(u"password", &pass);
-    std::string hex = Ascii(s);
-    EXPECT_EQ(hex.substr(32), std::string(32, '0'));
+    struct Case {
+        const char16_t* text;
+        const char* hex;
+    } cases[] = {
+        {u"password", "0F8E1A6083273AA3CD305E09EFA9C95D00000000000000000000000000000000"},
+        {u"caf\u00e9 \u65e5\u672c and a longer text over two blocks!",
+         "1C8E0FD05D68AE5068D6C2A5CFC8A7392061206C6F6E6765722074657874206F"
+         "66E1F1BC86891EF2DBD60CDAA20D224300000000000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_EQ(Ascii(Enciphered(c.text, &pass)), c.hex);
+        cStr back(c.hex);
+        back.Str_DecryptAES(&pass);
+        EXPECT_EQ(U(back), std::u16string(c.text));
+    }
 }
