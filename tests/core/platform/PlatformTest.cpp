@@ -264,7 +264,9 @@ TEST(UZOVUtils, NamesAndProgramFolder) {
     cStr full("old");
     const Int fullErr = UZOVUtils::GetUserName(full, false);
     EXPECT_TRUE(fullErr == 0 || fullErr == -1);
-    if (fullErr != 0) EXPECT_TRUE(full.Str_Empty());
+    if (fullErr != 0) {
+        EXPECT_TRUE(full.Str_Empty());
+    }
     cStr host("old");
     EXPECT_EQ(UZOVUtils::GetComputerName(host), 0);
     EXPECT_FALSE(host.Str_Empty());
