@@ -25,17 +25,7 @@ void cAppDRWBf::RWBf_Free_Data() {
 Int cAppDRWBf::ResizeBufferBlockHandle(Long n) {
     if (!mFromStore) return cExpRWBf::ResizeBufferBlockHandle(n);
     // The store's block goes back to the store, never resized: the stream takes a copy.
-    n = std::max<Long>(n, 0);
-    char* own = NEW_HDL(n);
-    if (!own) return RWBf_Err_NoRoom;
-    std::memcpy(own, mData, size_t(std::min(n, mLength)));
-    const Long length = std::min(n, mLength), pos = std::min(n, mPos);
-    RWBf_Free_Data();
-    mData = own;
-    mCapacity = n;
-    mLength = length;
-    mPos = pos;
-    return 0;
+    return RWBf_Own_Copy(n);
 }
 
 Int cAppDRWBf::RWBf_Load_Blk() {

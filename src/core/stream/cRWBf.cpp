@@ -86,6 +86,20 @@ Int cRWBf::ResizeBufferBlockHandle(Long n) {
     return 0;
 }
 
+Int cRWBf::RWBf_Own_Copy(Long n) {
+    n = std::max<Long>(n, 0);
+    char* own = NEW_HDL(n);
+    if (!own) return RWBf_Err_NoRoom;
+    if (mData) std::memcpy(own, mData, size_t(std::min(n, mLength)));
+    const Long length = std::min(n, mLength), pos = std::min(n, mPos);
+    RWBf_Free_Data();
+    mData = own;
+    mCapacity = n;
+    mLength = length;
+    mPos = pos;
+    return 0;
+}
+
 Int cRWBf::RWBf_Load_Blk() {
     if (mRewindOnLoad) {
         mRewindOnLoad = false;

@@ -185,6 +185,9 @@ protected:
     // Gives the buffer back (used when a new buffer is handed in); subclasses whose buffer
     // belongs elsewhere replace it and call their own from their destructor.
     virtual void RWBf_Free_Data();
+    // Replaces a buffer that belongs elsewhere (a resource, an application-data record) by a
+    // block of n bytes owned by the stream, keeping the bytes that fit; used instead of resizing it.
+    Int RWBf_Own_Copy(Long n);
 
     Int mLastErr = 0;
     Long mBlkSize = 0;

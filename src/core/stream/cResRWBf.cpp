@@ -25,26 +25,14 @@ void cResRWBf::RWBf_Free_Data() {
 
 void cResRWBf::RWBf_Build_BfBlkHdl() {
     if (mData) return;
-    const Long n = std::max<Long>(mBlkSize, 0);
-    mData = NEW_HDL(n);
-    mCapacity = mData ? n : 0;
+    cExpRWBf::RWBf_Build_BfBlkHdl();
     mFromApp = 0;
 }
 
 Int cResRWBf::ResizeBufferBlockHandle(Long n) {
     if (!mFromApp) return cExpRWBf::ResizeBufferBlockHandle(n);
     // The application's handle is given back, never resized: the stream takes a copy.
-    n = std::max<Long>(n, 0);
-    char* own = NEW_HDL(n);
-    if (!own) return RWBf_Err_NoRoom;
-    std::memcpy(own, mData, size_t(std::min(n, mLength)));
-    const Long length = std::min(n, mLength), pos = std::min(n, mPos);
-    RWBf_Free_Data();
-    mData = own;
-    mCapacity = n;
-    mLength = length;
-    mPos = pos;
-    return 0;
+    return RWBf_Own_Copy(n);
 }
 
 Int cResRWBf::RWBf_Load_Blk() {

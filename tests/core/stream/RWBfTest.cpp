@@ -112,6 +112,11 @@ TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     Long v = 0;
     ASSERT_EQ(m->RWBf_Get_Long(v), 0);
     EXPECT_EQ(v, 139);
+    // A nested stream takes its container's conventions.
+    Held nested(NewExp());
+    nested->RWBf_Set_Ver_From_RWBf(m.s);
+    EXPECT_EQ(nested->RWBf_SwapMode(), 6);
+    EXPECT_EQ(nested->RWBf_FormatNum(), 138);
 
     // A PC writer (machine type 1): little-endian, points stored h then v.
     Bytes pc = {0x1C, 0, 0, 0, 0x8B, 0, 0, 0, 1, 0, 0xCB, 0x24, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0,
