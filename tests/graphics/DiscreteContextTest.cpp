@@ -120,8 +120,9 @@ TEST(DiscreteContext, LineWidthMessagesAndNoCairoError) {
         EXPECT_EQ(cairo_status(canvas.cairo()), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(ctx.requestedLineWidth(), w);
     }
+    log.clear();
     ctx.setLineWidth(-1);
-    EXPECT_FALSE(log.contains("NEGALINE") && log.count("NEGALINE") > 3);
+    EXPECT_FALSE(log.contains("NEGALINE"));
     EXPECT_DOUBLE_EQ(cairo_get_line_width(canvas.cairo()), 0.25);
 }
 

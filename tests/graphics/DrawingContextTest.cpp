@@ -252,3 +252,40 @@ TEST(DrawingContext, ShapesFillStrokeAndClipThroughTheContext) {
     EXPECT_FALSE(canvas.painted(34, 4));
     EXPECT_EQ(cairo_status(canvas.cairo()), CAIRO_STATUS_SUCCESS);
 }
+
+TEST(DrawingContext, PieSliceWithNegativeSweepCoversTheSameArea) {
+    Canvas a(60, 60), b(60, 60);
+    a.ctx().fillPieSlice(Point2D(30, 30), 25, 0, float(-M_PI / 2));
+    b.ctx().fillPieSlice(Point2D(30, 30), 25, float(-M_PI / 2), float(M_PI / 2));
+    int painted = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_TRUE(Near(a.at(x, y).a, b.at(x, y).a, 2)) << x << ", " << y;
+            painted += a.at(x, y).a == 255;
+        }
+    // The quarter above and right of the centre, y growing downward.
+    EXPECT_EQ(a.at(40, 20).a, 255);
+    EXPECT_EQ(a.at(20, 40).a, 0);
+    EXPECT_GT(painted, 400);
+}
+
+TEST(DrawingContext, PlainContextDrawsWhereItIsTold) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
+    cairo_t* cr = cairo_create(surface);
+    {
+        QuartzDrawingContext ctx(OSContextOf(cr), Rectangle(0, 0, 40, 20), nullptr, nullptr);
+        EXPECT_FALSE(ctx.hasBitmapDestination());
+        ctx.strokeLine(Point2D(10.3f, 5.7f), Point2D(20, 5.7f));
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    auto alpha = [&](int x, int y) {
+        return cairo_image_surface_get_data(surface)[y * cairo_image_surface_get_stride(surface) + 4 * x + 3];
+    };
+    // Width 1 centred on y 5.7 covers 0.8 of row 5 and 0.2 of row 6, from x 10.3 to 20.
+    EXPECT_TRUE(Near(alpha(15, 5), 204, 3));
+    EXPECT_TRUE(Near(alpha(15, 6), 51, 3));
+    EXPECT_TRUE(Near(alpha(10, 5), 143, 4));
+    EXPECT_EQ(alpha(20, 5), 0);
+    cairo_surface_destroy(surface);
+}
