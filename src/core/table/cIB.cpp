@@ -3,7 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/table/SwapSpan.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 
@@ -233,6 +235,15 @@ bool cIB::IB_Block_Copy(Long i, bool isString, char* buf, Long max) const {
 
 void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
     if (!stream || !fmt) return;
-    for (Long i = 1; i <= mNumBlks; ++i)
-        if (mIndex[i] > mIndex[i - 1]) stream->Swap_Type(mDataHdl + mIndex[i - 1], fmt, 0, cb);
+    const int64_t span = SWAP_FORMAT_SPAN(fmt);
+    for (Long i = 1; i <= mNumBlks; ++i) {
+        const Long len = mIndex[i] - mIndex[i - 1];
+        if (len <= 0) continue;
+        // Block lengths came from the stream: a block shorter than its record stays as it is.
+        if (span > len) {
+            W_Bug("cIB::IB_Swap_BlkData - *** MAJOR ERROR *** block shorter than its format", i, len);
+            continue;
+        }
+        stream->Swap_Type(mDataHdl + mIndex[i - 1], fmt, 0, cb);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/table/SwapSpan.h"
 
 namespace {
 
@@ -236,6 +237,11 @@ bool cVLT::Loop(tVLTLoopRWBfProc cb, cRWBf* stream, void* user) {
 
 void cVLT::VLT_Swap_LineData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
     if (!stream || !fmt) return;
+    // The line size came from the stream: a format longer than a line would convert past it.
+    if (mNumLines > 0 && SWAP_FORMAT_SPAN(fmt) > mSizeLine) {
+        W_Bug("cVLT::VLT_Swap_LineData - *** MAJOR ERROR *** line format longer than the lines", mSizeLine);
+        return;
+    }
     for (Long i = 1; i <= mNumLines; ++i) stream->Swap_Type(L_Ptr(i), fmt, 0, cb);
 }
 

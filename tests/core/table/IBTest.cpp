@@ -162,11 +162,14 @@ TEST(BlockStore, RoundTripsAndReadsTheOtherByteOrder) {
         ASSERT_EQ(got->mNumBlks, 2);
         EXPECT_EQ(got->mIndex[1], 2);
         EXPECT_EQ(got->mIndex[2], 6);
-        got->IB_Clr_Blk(2);
-        got->IB_Swap_BlkData(in, "i");
+        // Block 1 is shorter than the format "l" and stays as it is; block 2 is converted.
+        got->IB_Swap_BlkData(in, "l");
         Int v;
         std::memcpy(&v, got->mDataHdl, 2);
-        EXPECT_EQ(v, 0x1234);
+        EXPECT_EQ(v, c.big ? 0x3412 : 0x1234);
+        Long w;
+        std::memcpy(&w, got->mDataHdl + 2, 4);
+        EXPECT_EQ(w, 0x01020304);
         got->release();
         in->release();
     }

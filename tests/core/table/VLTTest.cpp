@@ -4,6 +4,7 @@
 
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
+#include "core/table/SwapSpan.h"
 #include "core/table/cVLT.h"
 #include "core/table/StreamImage.h"
 
@@ -483,4 +484,31 @@ TEST_F(Tables, CloneCopiesLinesAndClass) {
     EXPECT_NE(c->mLinesHdl, t->mLinesHdl);
     copy->release();
     t->release();
+}
+
+TEST(LineTable, FormatSpans) {
+    struct Case {
+        const char* fmt;
+        int64_t span;
+    } cases[] = {{"llccl[7i]", 28}, {"icccccc{iC}{uui}ccc", 23}, {"s6l", 10}, {"[2ii]", 8}, {"!8i", 10},
+                 {"T", 24},         {"[2[3c]i]", 10},            {"", 0},      {"pPrAd", 32}, {"[0l]c", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fmt);
+        EXPECT_EQ(SWAP_FORMAT_SPAN(c.fmt), c.span);
+    }
+}
+
+TEST_F(Tables, LinesShorterThanTheirFormatAreNotConverted) {
+    ImageBytes img(true);
+    img.version(0).header(10).i32(2).i16(2).i32(4).i16(0x0102).i16(0x0304);
+    cExpRWBf* s = StreamOver(img.bytes());
+    auto* t = static_cast<cVLT*>(s->RWBf_Get_Obj(new cVLT(2)));
+    ASSERT_NE(t, nullptr);
+    cBugCapture capture;
+    t->VLT_Swap_LineData(s, "l");
+    EXPECT_TRUE(capture.contains("*** MAJOR ERROR ***"));
+    const char expect[] = {1, 2, 3, 4};
+    EXPECT_EQ(std::memcmp(t->mLinesHdl, expect, 4), 0);
+    t->release();
+    s->release();
 }
