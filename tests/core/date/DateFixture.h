@@ -1,0 +1,107 @@
+// English date texts (collection 515), an in-memory application-data store and the date
+// settings at the system defaults, put back as they were after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/app/cUApp.h"
+#include "core/appdata/IAppDataStore.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
+
+namespace datetest {
+
+inline std::string Utf8(const cStr& s) {
+    std::string out;
+    s.Str_Get_UTF8string(out);
+    return out;
+}
+
+inline cStr Text(const char* utf8) {
+    cStr s;
+    s.Str_Cpy(std::string(utf8));
+    return s;
+}
+
+// The text cache keeps collection 515 for the whole run, so every test sees these texts.
+inline void InstallEnglishDateTexts() {
+    static VADIZ::cMemDialogStrings source;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    VADIZ::cDialogStrings texts;
+    const wchar_t* items[] = {
+        L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun", L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec",
+        L"Jan.", L"Feb.", L"Mar.", L"Apr.", L"May", L"June", L"July", L"Aug.", L"Sept.", L"Oct.", L"Nov.", L"Dec.",
+        L"January", L"February", L"March", L"April", L"May", L"June", L"July", L"August", L"September", L"October",
+        L"November", L"December",
+        L"Su", L"Mo", L"Tu", L"We", L"Th", L"Fr", L"Sa",
+        L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat",
+        L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday",
+        L"1st", L"2nd", L"3rd", L"4th", L"First", L"Second", L"Third", L"Fourth",
+        L"Q", L"Quarter", L"FQ", L"Fiscal Quarter", L"FY", L"Fiscal Year",
+    };
+    Long index = 1;
+    for (const wchar_t* t : items) texts.SetText(VADIZ::cDialogStrings::kStrings, index++, t);
+    const std::pair<Long, const wchar_t*> more[] = {
+        {97, L"W"},    {98, L"Wk"},   {99, L"Week"}, {100, L"st"},  {101, L"nd"}, {102, L"rd"},
+        {103, L"th"},  {104, L"week"}, {106, L" AM"}, {107, L" PM"}, {108, L" mid"}, {109, L" h"},
+    };
+    for (const auto& [i, t] : more) texts.SetText(VADIZ::cDialogStrings::kStrings, i, t);
+    source.Add(cDateTime::kDateTexts, texts);
+    VADIZ::cResourceManager::SetDialogStringsSource(&source);
+}
+
+class DateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallEnglishDateTexts();
+        savedOrder_ = cDateTime::mOrder;
+        for (Int i = 0; i < 3; ++i) savedStls_[i] = cDateTime::mDateStls[i];
+        savedTime_ = cDateTime::mTimeStl;
+        savedStart_ = cDateTime::mStartDayOfWeek;
+        savedCountry_ = cUApp::getCountryCode();
+        cUApp::setCountryCode(1);
+        AppData_Set_Store(&store_);
+        cNumLib::mOpenParen.Str_Cpy("(");
+        cNumLib::mCloseParen.Str_Cpy(")");
+        cDateTime::DateTime_Init_Dflt_From_System();
+    }
+    void TearDown() override {
+        cDateTime::mOrder = savedOrder_;
+        for (Int i = 0; i < 3; ++i) cDateTime::mDateStls[i] = savedStls_[i];
+        cDateTime::mTimeStl = savedTime_;
+        cDateTime::mStartDayOfWeek = savedStart_;
+        cUApp::setCountryCode(savedCountry_);
+        // Without an era record the table goes away.
+        cMemAppDataStore empty;
+        AppData_Set_Store(&empty);
+        cDateTime::DateTime_Read_ImperialErasManager();
+        AppData_Set_Store(nullptr);
+    }
+
+    static cStr DateText(Long day, const cDateTime::rDateStl& stl) {
+        cStr out;
+        cDateTime::DateTime_DateStr_From_DayNum_DateStl(day, stl, &out);
+        return out;
+    }
+    static cDateTime::rDateStl Stl(Int order, Int w, Int m, Int d, Int y, const char* s0, const char* s1,
+                                   const char* s2) {
+        cDateTime::rDateStl stl;
+        cDateTime::DateTime_Set_DateStl(&stl, order, w, m, d, y, Text(s0), Text(s1), Text(s2));
+        return stl;
+    }
+
+    cMemAppDataStore store_;
+    Int savedOrder_ = 0;
+    cDateTime::rDateStl savedStls_[3];
+    cDateTime::rTimeStl savedTime_;
+    Int savedStart_ = 1;
+    Long savedCountry_ = 1;
+};
+
+}  // namespace datetest
