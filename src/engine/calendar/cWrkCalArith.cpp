@@ -43,60 +43,39 @@ bool Refused(const char* operation, Double minutes) {
     return true;
 }
 
-// Forward search for working time; false (moment unchanged) when there is none in reach.
-bool SnapForward(const WrkCalChain& chain, rMoment& m) {
-    WrkCalCursor cur(chain, false);
+// Search for working time forward (backward); false, the moment unchanged, when there is none
+// in reach. Going backward a previous date is entered at minute 1440, so a shift that ends at
+// 24:00 keeps its last minute.
+bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
+    WrkCalCursor cur(chain, backward);
     cur.seek(m.day);
+    const int64_t step = backward ? -1 : 1;
     int64_t day = m.day;
     Int minute = m.minute;
     for (;;) {
         const rWrkDay& d = cur.at(Long(day));
-        if (cur.lastTotal() > 0)
-            for (Int k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k) {
-                if (minute < d.shifts[k].start) {
-                    m = rMoment(Long(day), d.shifts[k].start);
-                    return true;
-                }
-                if (minute <= d.shifts[k].finish) {
-                    m = rMoment(Long(day), minute);
-                    return true;
-                }
+        const Int count = cur.lastTotal() > 0 ? d.getShiftCount() : Int(0);
+        for (Int i = 0; i < count; ++i) {
+            const rShift& s = d.shifts[backward ? count - 1 - i : i];
+            if (backward ? minute > s.finish : minute < s.start) {
+                m = rMoment(Long(day), backward ? s.finish : s.start);
+                return true;
             }
-        int64_t next = day + 1;
+            if (backward ? minute >= s.start : minute <= s.finish) {
+                m = rMoment(Long(day), minute);
+                return true;
+            }
+        }
+        int64_t next = day + step;
         if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(next))) next = cur.nextSpecial();
-        if (next - m.day > cWrkCal::kMaxIdleDays || next > kLastDay) return false;
+        if ((next - m.day) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay) return false;
         day = next;
-        minute = 0;
+        minute = backward ? Int(kDayMinutes) : Int(0);
     }
 }
 
-// Backward search; a previous date is entered at minute 1440, so a shift that ends at 24:00
-// keeps its last minute.
-bool SnapBackward(const WrkCalChain& chain, rMoment& m) {
-    WrkCalCursor cur(chain, true);
-    cur.seek(m.day);
-    int64_t day = m.day;
-    Int minute = m.minute;
-    for (;;) {
-        const rWrkDay& d = cur.at(Long(day));
-        if (cur.lastTotal() > 0)
-            for (Int k = Int(d.getShiftCount() - 1); k >= 0; --k) {
-                if (minute > d.shifts[k].finish) {
-                    m = rMoment(Long(day), d.shifts[k].finish);
-                    return true;
-                }
-                if (minute >= d.shifts[k].start) {
-                    m = rMoment(Long(day), minute);
-                    return true;
-                }
-            }
-        int64_t prev = day - 1;
-        if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(prev))) prev = cur.nextSpecial();
-        if (m.day - prev > cWrkCal::kMaxIdleDays || prev < kFirstDay) return false;
-        day = prev;
-        minute = Int(kDayMinutes);
-    }
-}
+bool SnapForward(const WrkCalChain& chain, rMoment& m) { return Snap(chain, m, false); }
+bool SnapBackward(const WrkCalChain& chain, rMoment& m) { return Snap(chain, m, true); }
 
 bool IsWorkMinute(const rWrkDay& d, Int minute) {
     for (Int k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k)
@@ -242,42 +221,31 @@ void cWrkCal::snapClosestDate(rMoment& moment, Int tenths) const {
     moment = Abs(moment) > m ? f : b;
 }
 
-bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish) const {
-    if (n < 0) return startFromFinish(start, -n, finish);
-    if (n == 0) {
-        finish = start;
-        return true;
-    }
-    if (start.isEmpty() || Refused("finishFromStart", Double(n))) {
-        finish.clear();
-        return false;
-    }
-    const WrkCalChain chain(*this);
-    const int64_t weekTotal = chain.weekTotal();
-    WrkCalCursor cur(chain, false);
-    cur.seek(start.day);
-    int64_t day = start.day, lastWork = day;
-    const rWrkDay* d = &cur.at(start.day);
-    int64_t w = d->getTotalWork(start.minute, kDayMinutes);
+namespace {
+
+// Steps dates from day (forward, or backward) adding each date's working minutes to w until
+// w reaches n, jumping whole weeks between exception days; d is then the date's definition.
+// False when no working time lies within reach.
+bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, int64_t n, int64_t& day,
+                  int64_t& w, const rWrkDay*& d) {
+    const int64_t weekTotal = chain.weekTotal(), step = backward ? -1 : 1;
+    int64_t lastWork = day;
     while (w < n) {
-        int64_t next = day + 1;
+        int64_t next = day + step;
         if (!cur.isSpecial(Long(next))) {
             if (weekTotal > 0) {
-                const int64_t weeks = std::min((n - w - 1) / weekTotal, (cur.nextSpecial() - next) / 7);
+                const int64_t room = backward ? next - cur.nextSpecial() : cur.nextSpecial() - next;
+                const int64_t weeks = std::min((n - w - 1) / weekTotal, room / 7);
                 if (weeks > 0) {
                     w += weeks * weekTotal;
-                    next += 7 * weeks;
-                    lastWork = next - 1;
+                    next += 7 * weeks * step;
+                    lastWork = next - step;
                 }
             } else {
                 next = cur.nextSpecial();
             }
         }
-        if (next - lastWork > kMaxIdleDays || next > kLastDay) {
-            LogNoWorkingTime("calculateFinishDate", start.day);
-            finish.clear();
-            return false;
-        }
+        if ((next - lastWork) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay) return false;
         day = next;
         d = &cur.at(Long(day));
         if (cur.lastTotal() != 0) {
@@ -285,92 +253,84 @@ bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish) 
             lastWork = day;
         }
     }
-    for (Int k = Int(d->getShiftCount() - 1); k >= 0; --k) {
-        const int64_t w2 = w - d->shifts[k].length();
+    return true;
+}
+
+// The moment n work minutes after (before, backward) a moment. Work that ends exactly at a
+// shift boundary ends in the earlier shift going forward and starts in the later one going
+// backward, so a finish never moves to the start of the next working period.
+bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backward, rMoment& out) {
+    const rMoment from = moment;
+    if (n < 0) {
+        n = -n;
+        backward = !backward;
+    }
+    if (n == 0) {
+        out = from;
+        return true;
+    }
+    const char* operation = backward ? "calculateStartDate" : "calculateFinishDate";
+    if (from.isEmpty() || Refused(operation, Double(n))) {
+        out.clear();
+        return false;
+    }
+    const WrkCalChain chain(cal);
+    WrkCalCursor cur(chain, backward);
+    cur.seek(from.day);
+    int64_t day = from.day;
+    const rWrkDay* d = &cur.at(from.day);
+    int64_t w = backward ? d->getTotalWork(0, from.minute) : d->getTotalWork(from.minute, kDayMinutes);
+    if (!WalkToAmount(chain, cur, backward, n, day, w, d)) {
+        LogNoWorkingTime(operation, from.day);
+        out.clear();
+        return false;
+    }
+    const Int count = d->getShiftCount();
+    for (Int i = 0; i < count; ++i) {
+        const rShift& shift = d->shifts[backward ? i : count - 1 - i];
+        const int64_t w2 = w - shift.length();
         if (w2 < n) {
-            finish = rMoment(Long(day), Int(d->shifts[k].finish - (w - n)));
+            out = rMoment(Long(day), Int(backward ? shift.start + (w - n) : shift.finish - (w - n)));
             return true;
         }
         w = w2;
     }
-    finish = rMoment(Long(day), d->getShiftCount() ? d->shifts[0].start : start.minute);
+    out = rMoment(Long(day), count ? (backward ? d->shifts[count - 1].finish : d->shifts[0].start) : from.minute);
     return true;
+}
+
+}  // namespace
+
+bool cWrkCal::finishFromStart(const rMoment& start, int64_t n, rMoment& finish) const {
+    return LayAmount(*this, start, n, false, finish);
 }
 
 bool cWrkCal::startFromFinish(const rMoment& finish, int64_t n, rMoment& start) const {
-    if (n < 0) return finishFromStart(finish, -n, start);
-    if (n == 0) {
-        start = finish;
-        return true;
-    }
-    if (finish.isEmpty() || Refused("startFromFinish", Double(n))) {
-        start.clear();
-        return false;
-    }
-    const WrkCalChain chain(*this);
-    const int64_t weekTotal = chain.weekTotal();
-    WrkCalCursor cur(chain, true);
-    cur.seek(finish.day);
-    int64_t day = finish.day, lastWork = day;
-    const rWrkDay* d = &cur.at(finish.day);
-    int64_t w = d->getTotalWork(0, finish.minute);
-    while (w < n) {
-        int64_t prev = day - 1;
-        if (!cur.isSpecial(Long(prev))) {
-            if (weekTotal > 0) {
-                const int64_t weeks = std::min((n - w - 1) / weekTotal, (prev - cur.nextSpecial()) / 7);
-                if (weeks > 0) {
-                    w += weeks * weekTotal;
-                    prev -= 7 * weeks;
-                    lastWork = prev + 1;
-                }
-            } else {
-                prev = cur.nextSpecial();
-            }
-        }
-        if (lastWork - prev > kMaxIdleDays || prev < kFirstDay) {
-            LogNoWorkingTime("calculateStartDate", finish.day);
-            start.clear();
-            return false;
-        }
-        day = prev;
-        d = &cur.at(Long(day));
-        if (cur.lastTotal() != 0) {
-            w += cur.lastTotal();
-            lastWork = day;
-        }
-    }
-    const Int count = d->getShiftCount();
-    for (Int k = 0; k < count; ++k) {
-        const int64_t w2 = w - d->shifts[k].length();
-        if (w2 < n) {
-            start = rMoment(Long(day), Int(d->shifts[k].start + (w - n)));
-            return true;
-        }
-        w = w2;
-    }
-    start = rMoment(Long(day), count ? d->shifts[count - 1].finish : finish.minute);
+    return LayAmount(*this, finish, n, true, start);
+}
+
+namespace {
+
+// Whole work minutes of an amount in a unit; false (refused) beyond 100 years. NilD is 0.
+bool AmountMinutes(IEngineDocument* document, Double amount, Long unit, const char* operation, int64_t& n) {
+    const Double minutes = UnitsManager(document).getMinutesFromUnits(amount, unit);
+    if (!IS_NilD(minutes) && Refused(operation, minutes)) return false;
+    n = IS_NilD(minutes) ? 0 : std::llrint(minutes);
     return true;
 }
 
+}  // namespace
+
 void cWrkCal::calculateFinishDate(const rMoment& start, Double amount, rMoment& finish, Long unit) const {
-    const Double minutes = UnitsManager(mDocument).getMinutesFromUnits(amount, unit);
-    if (!IS_NilD(minutes) && Refused("calculateFinishDate", minutes)) {
-        finish.clear();
-        return;
-    }
-    const int64_t n = IS_NilD(minutes) ? 0 : std::llrint(minutes);
-    finishFromStart(start, n, finish);
+    int64_t n = 0;
+    if (AmountMinutes(mDocument, amount, unit, "calculateFinishDate", n)) finishFromStart(start, n, finish);
+    else finish.clear();
 }
 
 void cWrkCal::calculateStartDate(const rMoment& finish, Double amount, rMoment& start, Long unit) const {
-    const Double minutes = UnitsManager(mDocument).getMinutesFromUnits(amount, unit);
-    if (!IS_NilD(minutes) && Refused("calculateStartDate", minutes)) {
-        start.clear();
-        return;
-    }
-    const int64_t n = IS_NilD(minutes) ? 0 : std::llrint(minutes);
-    startFromFinish(finish, n, start);
+    int64_t n = 0;
+    if (AmountMinutes(mDocument, amount, unit, "calculateStartDate", n)) startFromFinish(finish, n, start);
+    else start.clear();
 }
 
 void cWrkCal::calculateDateShift(const rMoment& from, Double amount, rMoment& to, Long unit) const {

@@ -70,31 +70,32 @@ Double WorkSchedule::calculateDurationMinutes() const {
     return sum;
 }
 
-Double WorkSchedule::calculateDurationMinutes(const rMoment& a, const rMoment& b) const {
-    const Double A = Double(a.get()), B = Double(b.get());
-    if (mTable.empty() || mTable.front().getStartDurationMinute() >= B || A >= mTable.back().getFinishDurationMinute())
+// The pieces that [A, B] meets, in order: from the first that finishes after A to the first
+// that finishes at or after B.
+template <class F>
+static Double SumOverSpan(const WorkRangeTable& table, Double A, Double B, F piece) {
+    if (table.empty() || table.front().getStartDurationMinute() >= B || A >= table.back().getFinishDurationMinute())
         return 0.0;
     Double sum = 0.0;
-    for (const WorkRange& r : mTable) {
+    for (const WorkRange& r : table) {
         if (!(r.getFinishDurationMinute() > A)) continue;
-        if (r.getPercentEffort() > 0.0)
-            sum += std::max(0.0, std::min(B, r.getFinishDurationMinute()) - std::max(A, r.getStartDurationMinute()));
+        sum += piece(r);
         if (r.getFinishDurationMinute() >= B) break;
     }
     return sum;
 }
 
+Double WorkSchedule::calculateDurationMinutes(const rMoment& a, const rMoment& b) const {
+    const Double A = Double(a.get()), B = Double(b.get());
+    return SumOverSpan(mTable, A, B, [A, B](const WorkRange& r) {
+        if (!(r.getPercentEffort() > 0.0)) return 0.0;
+        return std::max(0.0, std::min(B, r.getFinishDurationMinute()) - std::max(A, r.getStartDurationMinute()));
+    });
+}
+
 Double WorkSchedule::calculateWorkMinutes(const rMoment& a, const rMoment& b) const {
     const Double A = Double(a.get()), B = Double(b.get());
-    if (mTable.empty() || mTable.front().getStartDurationMinute() >= B || A >= mTable.back().getFinishDurationMinute())
-        return 0.0;
-    Double sum = 0.0;
-    for (const WorkRange& r : mTable) {
-        if (!(r.getFinishDurationMinute() > A)) continue;
-        sum += r.calculateWorkMinutes(A, B);
-        if (r.getFinishDurationMinute() >= B) break;
-    }
-    return sum;
+    return SumOverSpan(mTable, A, B, [A, B](const WorkRange& r) { return r.calculateWorkMinutes(A, B); });
 }
 
 void WorkSchedule::calculateDateAtPercentComplete(Double percent, rMoment& moment) const {
