@@ -79,6 +79,12 @@ TEST_F(CalendarTest, SetReplacesOnlyHeldIds) {
     t.setWorkCalendar(50, &stranger);
     EXPECT_FALSE(t.hasWorkCalendar(50));
     EXPECT_EQ(stranger.getCalendarId(), 50);
+    // A held calendar set under another held id leaves its old id: it is owned once.
+    t.setWorkCalendar(2, edited);
+    EXPECT_FALSE(t.hasWorkCalendar(1));
+    EXPECT_EQ(t.getWorkCalendar(2), edited);
+    EXPECT_EQ(t.addWorkCalendar(cStr("MOVED"), edited), 4);
+    EXPECT_EQ(t.getWorkCalendars().size(), 2u);
 }
 
 TEST_F(CalendarTest, FindsCalendarsByName) {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "CalendarFixture.h"
+#include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
@@ -372,4 +373,20 @@ TEST_F(CalendarTest, RefusesACountBeyondTheData) {
     Held s(StreamOver(img.bytes()));
     EXPECT_EQ(s->RWBf_Get_Obj(new cWrkCal(&doc)), nullptr);
     EXPECT_NE(s->RWBf_Last_Err(), 0);
+}
+
+TEST_F(CalendarTest, StoredCalendarsComeFromTheFactory) {
+    RegisterEngineObjTypes();
+    Held w(NewMemStream());
+    ASSERT_EQ(night().Obj_ApndTo_RWBf(w.s), 0);
+    Held r(StreamOver(Written(w.s), false));
+    cObj* obj = r->RWBf_Read_Obj();
+    ASSERT_NE(obj, nullptr);
+    ASSERT_EQ(obj->ObjectType(), cWrkCal::kObjectType);
+    ExpectSameDays(night(), *static_cast<cWrkCal*>(obj));
+    DISP_Obj(obj);
+    cObj* table = ObjFromRegistry(nullptr, WorkCalendarDB::kObjectType);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ObjectType(), WorkCalendarDB::kObjectType);
+    DISP_Obj(table);
 }

@@ -61,6 +61,7 @@ Long WorkCalendarDB::addWorkCalendar(const cStr& guid, cWrkCal* calendar) {
     const Long id = g != mGuidIndex.end() ? g->second : mNextId++;
     calendar->setCalendarId(id);
     calendar->setCalendarGUID(guid);
+    releaseOtherEntries(calendar, id);
     cWrkCal*& slot = mCalendars[id];
     // The calendar that held the id before is the table's own: it goes.
     if (slot && slot != calendar) DISP_Obj(slot);
@@ -82,8 +83,15 @@ void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
     calendar->setCalendarId(id);
     auto it = mCalendars.find(id);
     if (it == mCalendars.end()) return;
+    releaseOtherEntries(calendar, id);
     if (it->second != calendar) DISP_Obj(it->second);
     it->second = calendar;
+}
+
+// A calendar moved to another id must not stay under its old one: the table would release it twice.
+void WorkCalendarDB::releaseOtherEntries(const cWrkCal* calendar, Long id) {
+    for (auto it = mCalendars.begin(); it != mCalendars.end();)
+        it = it->second == calendar && it->first != id ? mCalendars.erase(it) : std::next(it);
 }
 
 void WorkCalendarDB::deleteWorkCalendar(Long id) {

@@ -57,6 +57,8 @@ public:
     void setDefaultLagCalendar(Long code) { mDefaultLagCalendar = code; }
 
 private:
+    void releaseOtherEntries(const cWrkCal* calendar, Long id);
+
     IEngineDocument* mDocument;
     std::map<std::u16string, Long> mGuidIndex;
     std::map<Long, cWrkCal*> mCalendars;
