@@ -12,6 +12,7 @@ struct MPThread::State {
     std::mutex mutex;
     std::condition_variable cv;
     std::atomic<bool> stop{false};
+    bool started = false;  // set once the thread object holds the thread
     bool finished = false;
 };
 
@@ -96,6 +97,12 @@ Long MPThread::create(IRunnable* runnable) {
     auto state = mState;
     try {
         mThread = std::thread([state, runnable] {
+            {
+                // run may delete the runnable and with it this thread object: not before the
+                // creator is done with it.
+                std::unique_lock<std::mutex> lock(state->mutex);
+                state->cv.wait(lock, [&] { return state->started; });
+            }
             tRunning = runnable;
             try {
                 threadProc(runnable);
@@ -118,6 +125,11 @@ Long MPThread::create(IRunnable* runnable) {
     } catch (const std::system_error&) {
         throw ThreadException("MPThread::create: failed to create task");
     }
+    {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->started = true;
+    }
+    state->cv.notify_all();
     return 0;
 }
 
