@@ -1,5 +1,6 @@
 // Calendar periods around a moment and the imperial era table.
 #include "core/app/cUApp.h"
+#include "core/date/AppDataRecord.h"
 #include "core/date/DateTexts.h"
 #include "core/date/cDateTime.h"
 #include "core/obj/cObj.h"
@@ -89,17 +90,12 @@ Long EraCount() { return cDateTime::mImperialEraManager ? cDateTime::mImperialEr
 // Reads the eras of one record; false when the record is missing (present then false) or a
 // read fails.
 bool ReadEras(Int folder, cVLT* table, bool* present) {
-    cAppDRWBf* s = AppDRWBf_Init_New(new cAppDRWBf, folder, kEraKind, kEraId);
-    bool ok = s->RWBf_Load_Blk() == 0;
-    *present = ok;
-    Char machine = 0;
     UInt version = 0;
+    cAppDRWBf* s = AppDataRecord_Open(folder, kEraKind, kEraId, &version);
+    *present = s != nullptr;
+    if (!s) return false;
     Long count = 0;
-    if (ok) ok = s->RWBf_Get_Char(machine) == 0;
-    if (ok) {
-        s->SetMachineType(machine);
-        ok = s->RWBf_Get_UInt(version) == 0 && s->RWBf_Get_Long(count) == 0 && count >= 0;
-    }
+    bool ok = s->RWBf_Get_Long(count) == 0 && count >= 0;
     for (Long i = 0; ok && i < count; ++i) {
         rEra era;
         ok = s->RWBf_Get_Bool(era.flag) == 0 && s->RWBf_Get_Moment(era.start) == 0 && s->RWBf_Get_Moment(era.end) == 0;

@@ -1,5 +1,6 @@
 // Date and time styles, the settings record and the texts of dates and times.
 #include "core/app/cUApp.h"
+#include "core/date/AppDataRecord.h"
 #include "core/date/DateTexts.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
@@ -59,16 +60,10 @@ void cDateTime::DateTime_Init() {
 
 bool cDateTime::DateTime_Read(bool* upToDate) {
     if (upToDate) *upToDate = false;
-    cAppDRWBf* s = AppDRWBf_Init_New(new cAppDRWBf, kSettingsFolder, kSettingsKind, kSettingsId);
-    bool ok = s->RWBf_Load_Blk() == 0;
-    Char machine = 0;
     UInt version = 0;
-    if (ok) ok = s->RWBf_Get_Char(machine) == 0;
-    if (ok) {
-        s->SetMachineType(machine);
-        ok = s->RWBf_Get_UInt(version) == 0;
-    }
-    if (ok) ok = s->RWBf_Get_Int(mOrder) == 0;
+    cAppDRWBf* s = AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version);
+    if (!s) return false;
+    bool ok = s->RWBf_Get_Int(mOrder) == 0;
     for (rDateStl& stl : mDateStls)
         if (ok) ok = DateTime_DateStl_GetFrom_RWBf(s, &stl) == 0;
     if (ok) ok = DateTime_TimeStl_GetFrom_RWBf(s, &mTimeStl) == 0;
@@ -87,11 +82,9 @@ bool cDateTime::DateTime_Write() {
     //   Int   date order (0 month-day-year, 1 day-month-year, 2 year-month-day)
     //   three date styles (short, medium, long), then the time style, in their stream forms
     //   Int   first day of the week (1 Sunday .. 7 Saturday; from version 3)
-    cAppDRWBf* s = AppDRWBf_Init_New(new cAppDRWBf, kSettingsFolder, kSettingsKind, kSettingsId);
-    s->RWBf_Build_BfBlkHdl();
-    Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
-    if (err == 0) err = s->RWBf_Apnd_UInt(kSettingsVersion);
-    if (err == 0) err = s->RWBf_Apnd_Int(mOrder);
+    cAppDRWBf* s = AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion);
+    if (!s) return false;
+    Int err = s->RWBf_Apnd_Int(mOrder);
     for (rDateStl& stl : mDateStls)
         if (err == 0) err = DateTime_DateStl_AppndTo_RWBf(s, &stl);
     if (err == 0) err = DateTime_TimeStl_AppndTo_RWBf(s, &mTimeStl);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/date/AppDataRecord.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cAppDRWBf.h"
 
@@ -118,15 +119,10 @@ void cNumLib::NumLib_Init() {
 }
 
 bool cNumLib::NumLib_Read() {
-    cAppDRWBf* s = AppDRWBf_Init_New(new cAppDRWBf, kSettingsFolder, kSettingsKind, kSettingsId);
-    bool ok = s->RWBf_Load_Blk() == 0;
-    Char machine = 0;
     UInt version = 0;
-    if (ok) ok = s->RWBf_Get_Char(machine) == 0;
-    if (ok) {
-        s->SetMachineType(machine);
-        ok = s->RWBf_Get_UInt(version) == 0;
-    }
+    cAppDRWBf* s = AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version);
+    if (!s) return false;
+    bool ok = true;
     cStr* fields[] = {&mIntlDecPt, &mDecPt, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1]};
     for (cStr* f : fields)
         if (ok) ok = ReadString(s, f);
@@ -142,10 +138,9 @@ bool cNumLib::NumLib_Write() {
     //   then, each as a stored string (UInt 1, Long byte count, UTF-16 units):
     //   system decimal point, decimal point, thousands separator, list separator,
     //   currency symbol before, currency symbol after, negative sign (from version 2)
-    cAppDRWBf* s = AppDRWBf_Init_New(new cAppDRWBf, kSettingsFolder, kSettingsKind, kSettingsId);
-    s->RWBf_Build_BfBlkHdl();
-    Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
-    if (err == 0) err = s->RWBf_Apnd_UInt(kSettingsVersion);
+    cAppDRWBf* s = AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion);
+    if (!s) return false;
+    Int err = 0;
     const cStr* fields[] = {&mIntlDecPt, &mDecPt, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1], &mNegativeSign};
     for (const cStr* f : fields)
         if (err == 0) err = f->Str_ApndTo_RWBf(s);
