@@ -1,5 +1,6 @@
 #include "core/date/DateFixture.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/date/StoredStrImage.h"
 #include "core/table/StreamImage.h"
 
 using namespace datetest;
@@ -25,12 +26,6 @@ cDateTime::rTimeStl TimeStl(Int clock, Int hour, Int minute) {
 
 cExpRWBf* NewStream() {
     return static_cast<cExpRWBf*>(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
-}
-
-ImageBytes& Str(ImageBytes& image, const std::u16string& s) {
-    image.i16(1).i32(static_cast<long long>(s.size() * 2));
-    for (char16_t c : s) image.i16(c);
-    return image;
 }
 
 }  // namespace
@@ -183,11 +178,11 @@ TEST_F(DateStl, StyleStreamRoundTrips) {
     // Written by a big-endian machine.
     ImageBytes image(true);
     image.i16(2).i16(2).u8(0).u8(4).u8(1).u8(2);
-    Str(image, u"/");
-    Str(image, u"/");
-    Str(image, u"");
+    StoredStr(image, u"/");
+    StoredStr(image, u"/");
+    StoredStr(image, u"");
     image.i16(1).i16(3).i16(2).i16(2).i16(0);
-    for (const char16_t* t : {u".", u"am", u"pm", u"", u""}) Str(image, t);
+    for (const char16_t* t : {u".", u"am", u"pm", u"", u""}) StoredStr(image, t);
     cExpRWBf* r = StreamOver(image.bytes(), false);
     r->SetMachineType(MachineType_Mac);
     ASSERT_EQ(cDateTime::DateTime_DateStl_GetFrom_RWBf(r, &dateBack), 0);
@@ -237,12 +232,12 @@ TEST_F(DateStl, SettingsRecordOfVersion2IsRewritten) {
     image.u8(0).i16(2).i16(1);
     for (int i = 0; i < 3; ++i) {
         image.i16(2).i16(1).u8(0).u8(i == 0 ? 2 : 5).u8(2).u8(2);
-        Str(image, u"");
-        Str(image, u".");
-        Str(image, u".");
+        StoredStr(image, u"");
+        StoredStr(image, u".");
+        StoredStr(image, u".");
     }
     image.i16(1).i16(2).i16(2).i16(2).i16(0);
-    for (const char16_t* t : {u":", u"", u"", u"", u""}) Str(image, t);
+    for (const char16_t* t : {u":", u"", u"", u"", u""}) StoredStr(image, t);
     const auto& b = image.bytes();
     ASSERT_EQ(store_.WriteAppData(8, 4, 1010, b.data(), 0, Long(b.size())), 0);
     cUApp::setCountryCode(20);

@@ -1,4 +1,5 @@
 #include "core/date/DateFixture.h"
+#include "core/date/StoredStrImage.h"
 #include "core/table/StreamImage.h"
 #include "core/table/cVLT.h"
 
@@ -95,15 +96,9 @@ TEST_F(Period, EmptyStartsAreNow) {
 
 namespace {
 
-ImageBytes& Str(ImageBytes& image, const std::u16string& s) {
-    image.i16(1).i32(static_cast<long long>(s.size() * 2));
-    for (char16_t c : s) image.i16(c);
-    return image;
-}
-
 ImageBytes& EraLine(ImageBytes& image, Long start, Long end, const std::u16string (&names)[6]) {
     image.u8(1).i32(start).i16(0).i32(end).i16(0);
-    for (const auto& n : names) Str(image, n);
+    for (const auto& n : names) StoredStr(image, n);
     return image;
 }
 

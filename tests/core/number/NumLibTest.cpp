@@ -6,6 +6,7 @@
 #include "core/number/cNumLib.h"
 #include "core/number/cRomanNumerals.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/date/StoredStrImage.h"
 #include "core/table/StreamImage.h"
 
 namespace {
@@ -235,17 +236,6 @@ TEST_F(NumLibTest, DisplayFormatStoredForm) {
     DISP_Obj(r);
 }
 
-namespace {
-
-// A stored string: UInt 1, Long byte count, UTF-16 units.
-ImageBytes& Str(ImageBytes& image, const std::u16string& s) {
-    image.i16(1).i32(static_cast<long long>(s.size() * 2));
-    for (char16_t c : s) image.i16(c);
-    return image;
-}
-
-}  // namespace
-
 TEST_F(NumLibTest, SettingsRecordRoundTrip) {
     cNumLib::mDecPt.Str_Cpy(",");
     cNumLib::mThouSep.Str_Cpy(" ");
@@ -267,7 +257,7 @@ TEST_F(NumLibTest, SettingsRecordRoundTrip) {
 TEST_F(NumLibTest, SettingsRecordOfABigEndianVersion1Writer) {
     ImageBytes image(true);
     image.u8(0).i16(1);
-    for (const char16_t* s : {u",", u",", u".", u";", u"", u" F"}) Str(image, s);
+    for (const char16_t* s : {u",", u",", u".", u";", u"", u" F"}) StoredStr(image, s);
     const auto& b = image.bytes();
     ASSERT_EQ(store_.WriteAppData(8, 4, 1020, b.data(), 0, Long(b.size())), 0);
     cNumLib::mNegativeSign.Str_Cpy();
