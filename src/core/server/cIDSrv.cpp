@@ -10,19 +10,6 @@
 
 namespace {
 
-// An identifier as it lies in a table line of the given value size.
-struct Val {
-    char bytes[4] = {};
-    Val(Long id, Int size) {
-        if (size == 4) {
-            std::memcpy(bytes, &id, 4);
-        } else {
-            const UInt v = UInt(id);
-            std::memcpy(bytes, &v, 2);
-        }
-    }
-};
-
 void Empty(cVLT* t) {
     if (t) t->Set_NumLines(0);
 }
@@ -55,16 +42,18 @@ void cIDSrv::IDSrv_Build_Tables() {
 
 void cIDSrv::IDSrv_Enter(cVLT* table, Long id) {
     if (!table) return;
-    const Val v(id, mValSize);
+    char v[4];
+    ValSrv_Put_Val(id, v);
     Long pos = 0;
-    table->Search_PutLDataPtr(2, v.bytes, mKeyType, 0, 1, true, &pos, v.bytes);
+    table->Search_PutLDataPtr(2, v, mKeyType, 0, 1, true, &pos, v);
 }
 
 void cIDSrv::IDSrv_Remove(cVLT* table, Long id) {
     if (!table || table->mNumLines == 0) return;
-    const Val v(id, mValSize);
+    char v[4];
+    ValSrv_Put_Val(id, v);
     Long pos = 0;
-    table->Search_DelLine(2, v.bytes, mKeyType, 0, 1, &pos);
+    table->Search_DelLine(2, v, mKeyType, 0, 1, &pos);
 }
 
 Long cIDSrv::IDSrv_Get_Next_NewID() {
@@ -99,8 +88,9 @@ void cIDSrv::IDSrv_Rsrv_ID(Long id) {
             const Long first = mFreeTbl->mNumLines + 1;
             mFreeTbl->Set_NumLines(mFreeTbl->mNumLines + (id - mHighID - 1));
             for (Long k = mHighID + 1, line = first; line <= mFreeTbl->mNumLines; ++k, ++line) {
-                const Val v(k, mValSize);
-                mFreeTbl->Put_LDataPtr(line, v.bytes);
+                char v[4];
+                ValSrv_Put_Val(k, v);
+                mFreeTbl->Put_LDataPtr(line, v);
             }
         }
         mHighID = id;
@@ -177,9 +167,10 @@ void cIDSrv::IDSrv_Loop_IDs() {}
 bool cIDSrv::IDSrv_ID_Free(Long id, Long* pos) const {
     if (id < 1 || id > mHighID) return true;
     if (!mFreeTbl) return false;
-    const Val v(id, mValSize);
+    char v[4];
+    ValSrv_Put_Val(id, v);
     Long p = 0;
-    const bool found = mFreeTbl->BSearch(v.bytes, mKeyType, 0, &p);
+    const bool found = mFreeTbl->BSearch(v, mKeyType, 0, &p);
     if (pos) *pos = p;
     return found;
 }
@@ -187,8 +178,9 @@ bool cIDSrv::IDSrv_ID_Free(Long id, Long* pos) const {
 void cIDSrv::IDSrv_Set_FreeTbl_Counters(Long id, Long* freePos, Long* nextFree) const {
     Long p = 0;
     if (mFreeTbl) {
-        const Val v(id < 1 ? 1 : id, mValSize);
-        mFreeTbl->BSearch(v.bytes, mKeyType, 0, &p);
+        char v[4];
+        ValSrv_Put_Val(id < 1 ? 1 : id, v);
+        mFreeTbl->BSearch(v, mKeyType, 0, &p);
     }
     const bool any = mFreeTbl && p >= 1 && p <= mFreeTbl->mNumLines;
     *freePos = any ? p : 0;

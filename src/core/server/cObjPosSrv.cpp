@@ -1,7 +1,5 @@
 #include "core/server/cObjPosSrv.h"
 
-#include <cstring>
-
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
@@ -46,13 +44,8 @@ void cObjPosSrv::ObjPosSrv_Put_Obj(Long id, Long pos, cObj* obj) {
     if (!mPosSrv) ObjPosSrv_Build_Server();
     cDynVLT* t = mPosSrv->mPosTbl;
     if (!t || pos < 0) return;
-    char v[4] = {};
-    if (mValSize == 4) {
-        std::memcpy(v, &id, 4);
-    } else {
-        const UInt u = UInt(id);
-        std::memcpy(v, &u, 2);
-    }
+    char v[4];
+    ValSrv_Put_Val(id, v);
     t->Put_LDataPtr(pos, v);
     // Counted after the write, so that an append is covered as well.
     Long high = mPosSrv->mHighPos;

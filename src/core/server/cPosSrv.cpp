@@ -7,18 +7,6 @@
 
 namespace {
 
-struct Val {
-    char bytes[4] = {};
-    Val(Long id, Int size) {
-        if (size == 4) {
-            std::memcpy(bytes, &id, 4);
-        } else {
-            const UInt v = UInt(id);
-            std::memcpy(bytes, &v, 2);
-        }
-    }
-};
-
 Long Max3(Long a, Long b, Long c) {
     Long m = a > b ? a : b;
     return m > c ? m : c;
@@ -70,9 +58,10 @@ Long cPosSrv::PosSrv_Get_ID(Long p) const { return ValSrv_Val(mPosTbl, p); }
 
 Long cPosSrv::PosSrv_Get_Pos(Long id) const {
     if (id < 1 || !mPosTbl) return 0;
-    const Val v(id, mValSize);
+    char v[4];
+    ValSrv_Put_Val(id, v);
     Long p = 0;
-    return mPosTbl->LSearch(v.bytes, mKeyType, 0, 1, &p) ? p : 0;
+    return mPosTbl->LSearch(v, mKeyType, 0, 1, &p) ? p : 0;
 }
 
 void cPosSrv::PosSrv_Move_ID(Long id, Long p) {

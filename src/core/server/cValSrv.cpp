@@ -56,6 +56,16 @@ Long cValSrv::ValSrv_Val(const cVLT* table, Long i) const {
     }
 }
 
+void cValSrv::ValSrv_Put_Val(Long id, char out[4]) const {
+    std::memset(out, 0, 4);
+    if (mValSize == 4) {
+        std::memcpy(out, &id, 4);
+    } else {
+        const UInt v = UInt(id);
+        std::memcpy(out, &v, 2);
+    }
+}
+
 void cValSrv::ValSrv_Swap_Tbl(cRWBf* stream, cVLT* table) const {
     if (table) table->VLT_Swap_LineData(stream, mValSize == 4 ? "l" : "i");
 }

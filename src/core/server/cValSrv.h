@@ -38,6 +38,8 @@ public:
     void ValSrv_Setup(Int kind, Long maximum, bool tracking);
     // Identifier at line i of a table of this server's values; 0 out of range.
     Long ValSrv_Val(const cVLT* table, Long i) const;
+    // An identifier as it lies in a table line of this server (the first value-size bytes of out).
+    void ValSrv_Put_Val(Long id, char out[4]) const;
 
 protected:
     cValSrv() = default;

@@ -279,10 +279,7 @@ bool cVLT::Search_DelLine(Int kind, const void* key, Int type, Int offset, Long 
     return true;
 }
 
-bool cVLT::Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, Long start, bool replace,
-                              Long* pos, const void* data) {
-    Long p = mNumLines + 1;
-    const bool found = Search(kind, key, type, offset, start, &p);
+bool cVLT::VLT_Put_Found(bool found, bool replace, Long p, Long* pos, const void* data) {
     if (found && replace) {
         Put_LDataPtr(p, data);
     } else {
@@ -292,6 +289,13 @@ bool cVLT::Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, L
     }
     if (pos) *pos = p;
     return found;
+}
+
+bool cVLT::Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, Long start, bool replace,
+                              Long* pos, const void* data) {
+    Long p = mNumLines + 1;
+    const bool found = Search(kind, key, type, offset, start, &p);
+    return VLT_Put_Found(found, replace, p, pos, data);
 }
 
 bool cVLT::LSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,
@@ -329,15 +333,7 @@ bool cVLT::Search2_PutLDataPtr(Int kind, const void* key1, Int type1, Int offset
                                Int offset2, Long start, bool replace, Long* pos, const void* data) {
     Long p = mNumLines + 1;
     const bool found = Search2(kind, key1, type1, offset1, key2, type2, offset2, start, &p);
-    if (found && replace) {
-        Put_LDataPtr(p, data);
-    } else {
-        if (p < 1 || p > mNumLines + 1) p = mNumLines + 1;
-        Ins_Line(p);
-        Put_LDataPtr(p, data);
-    }
-    if (pos) *pos = p;
-    return found;
+    return VLT_Put_Found(found, replace, p, pos, data);
 }
 
 cDynVLT::cDynVLT(Int size) : cVLT(size) {}

@@ -112,6 +112,8 @@ public:
     char* mLinesHdl = nullptr;
 
 protected:
+    // The end of the searching puts: overwrites the found line or inserts at the search position.
+    bool VLT_Put_Found(bool found, bool replace, Long p, Long* pos, const void* data);
     // Reads the stored table form into this table (shared by cIOT's reader).
     Int VLT_Read_Lines(cRWBf* stream);
 };
