@@ -295,7 +295,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!stored) return DB_Read_Err(stream);
     if (stored->mSizeLine != 8 && stored->mNumLines > 0) {
         DISP_Obj(stored);
-        return DB_Err_BadRecord;
+        return DB_Refuse(stream);
     }
     stored->VLT_Swap_LineData(stream, "iil");
     mModUpdateTbl = new cVLT(kLine);
@@ -309,7 +309,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (listPresent) {
             l.list = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4)));
             if (!l.list || (l.list->mSizeLine != 4 && l.list->mNumLines > 0)) {
-                err = l.list ? DB_Err_BadRecord : DB_Read_Err(stream);
+                err = l.list ? DB_Refuse(stream) : DB_Read_Err(stream);
                 DISP_Obj(l.list);
                 DISP_Obj(stored);
                 return err;

@@ -12,3 +12,5 @@ inline constexpr Int DB_Err_BadRecord = -41;
 // The error of a nested record that could not be read: the stream's, or DB_Err_BadRecord
 // when the stream reports none.
 Int DB_Read_Err(const cRWBf* stream);
+// Refuses such a record: DB_Err_BadRecord becomes the stream's error and the result.
+Int DB_Refuse(cRWBf* stream);

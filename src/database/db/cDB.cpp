@@ -48,7 +48,9 @@ cDBShell* DBShell_Get() { return sShell; }
 cDB::cDB() = default;
 
 void cDB::DB_Detach_Files() {
-    For_Positions<cFileObj>(mFiles, [](cFileObj* f) { f->File_Set_DB(nullptr); });
+    if (!mFiles) return;
+    for (Long id = 1; id <= mFiles->mHighID; ++id)
+        if (auto* f = dynamic_cast<cFileObj*>(mFiles->ObjPosSrv_Get_Obj(id))) f->File_Set_DB(nullptr);
 }
 
 cDB::~cDB() {

@@ -50,7 +50,7 @@ Int Read_Manager(cRWBf* stream, T*& member, Make make) {
     Int err = stream->RWBf_Get_DataRef(present);
     if (err || !present) return err;
     T* obj = make();
-    if (!obj) return DB_Err_BadRecord;
+    if (!obj) return DB_Refuse(stream);
     member = static_cast<T*>(stream->RWBf_Get_Obj(obj));
     return member ? Int(0) : DB_Read_Err(stream);
 }
@@ -65,12 +65,12 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     DISP_Obj(mFiles);
     mFiles = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(new cObjPosSrv));
     if (!mFiles) return DB_Read_Err(stream);
-    if (!List_Fits(mFiles)) return DB_Err_BadRecord;
+    if (!List_Fits(mFiles)) return DB_Refuse(stream);
     for (Long id = 1; id <= mFiles->mHighID; ++id) {
         cObj* obj = mFiles->ObjPosSrv_Get_Obj(id);
         if (!obj) continue;
         auto* file = dynamic_cast<cFileObj*>(obj);
-        if (!file || file->File_ID() != id) return DB_Err_BadRecord;
+        if (!file || file->File_ID() != id) return DB_Refuse(stream);
         file->File_Set_DB(this);
         file->File_Set_Fld_DBs();
     }
@@ -78,9 +78,9 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     DISP_Obj(mRpts);
     mRpts = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(new cObjPosSrv));
     if (!mRpts) return DB_Read_Err(stream);
-    if (!List_Fits(mRpts)) return DB_Err_BadRecord;
+    if (!List_Fits(mRpts)) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->mHighID; ++id)
-        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !dynamic_cast<cRpt*>(obj)) return DB_Err_BadRecord;
+        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !dynamic_cast<cRpt*>(obj)) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->mHighID; ++id)
         if (auto* r = static_cast<cRpt*>(mRpts->ObjPosSrv_Get_Obj(id))) r->Rpt_Set_DB(stream, this);
 

@@ -124,7 +124,7 @@ Int cFixedFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!mValTbl) return DB_Read_Err(stream);
     if ((err = stream->RWBf_Last_Err())) return err;
     // Every access reads whole values of the class's size.
-    if (mValTbl->mSizeLine != mValSize && mValTbl->mNumLines > 0) return DB_Err_BadRecord;
+    if (mValTbl->mSizeLine != mValSize && mValTbl->mNumLines > 0) return DB_Refuse(stream);
     mValTbl->mSizeLine = mValSize;
     FixedLFld_Swap_Vals(stream);
     return 0;

@@ -54,7 +54,7 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_ULong(mTextMarker))) return err;
     // A text block holds whole UTF-16 units.
     for (Long i = mValBlks->mNumBlks; i >= 1; --i)
-        if ((mValBlks->mIndex[i] - mValBlks->mIndex[i - 1]) % 2) return DB_Err_BadRecord;
+        if ((mValBlks->mIndex[i] - mValBlks->mIndex[i - 1]) % 2) return DB_Refuse(stream);
     if (!stream->HasToSwapBytes()) return 0;
     for (Long i = mValBlks->mNumBlks; i >= 1; --i) {
         char* p = mValBlks->mDataHdl + mValBlks->mIndex[i - 1];

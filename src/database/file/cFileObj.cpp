@@ -42,6 +42,8 @@ void cFileObj::File_Build_Members() {
 }
 
 cFileObj::~cFileObj() {
+    // The fields released below must not reach a database through this file.
+    mDB = nullptr;
     DISP_Obj(mRevLnkTbl);
     DISP_Obj(mFlds);
     DISP_Obj(mRecIDs);
@@ -97,7 +99,10 @@ Long cFileObj::File_Add_Fld(cFld* field, Long position, Long id) {
 }
 
 void cFileObj::File_Disp_Fld(Long id) {
-    if (id != 0) mFlds->ObjPosSrv_Disp_Obj(id);
+    if (id == 0) return;
+    // A link field leaves its linked file's reverse links before it goes.
+    if (auto* link = dynamic_cast<cLinkFld*>(File_Fld(id))) link->LinkFld_Unlink();
+    mFlds->ObjPosSrv_Disp_Obj(id);
 }
 
 void cFileObj::File_Replace_Fld(Long id, cFld* field) {
@@ -301,7 +306,7 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
         mRevLnkTbl = new cVLT(4);
         return DB_Read_Err(stream);
     }
-    if (mRevLnkTbl->mSizeLine != 4 && mRevLnkTbl->mNumLines > 0) return DB_Err_BadRecord;
+    if (mRevLnkTbl->mSizeLine != 4 && mRevLnkTbl->mNumLines > 0) return DB_Refuse(stream);
     mRevLnkTbl->mSizeLine = 4;
     mRevLnkTbl->VLT_Swap_LineData(stream, kRevLnkSwap);
 
@@ -311,12 +316,12 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
         mFlds = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
         return DB_Read_Err(stream);
     }
-    if (!Server_Fits(mFlds)) return DB_Err_BadRecord;
+    if (!Server_Fits(mFlds)) return DB_Refuse(stream);
     for (Long id = 1; id <= mFlds->mHighID; ++id) {
         cObj* obj = mFlds->ObjPosSrv_Get_Obj(id);
         if (!obj) continue;
         auto* f = dynamic_cast<cFld*>(obj);
-        if (!f || f->Fld_ID() != id) return DB_Err_BadRecord;
+        if (!f || f->Fld_ID() != id) return DB_Refuse(stream);
         f->Fld_Set_File_FldID(this, UInt(id));
     }
 
@@ -326,6 +331,6 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
         mRecIDs = INIT_NEW_IDSrv(new cIDSrv, kSrvKind_UInt, 65535, false);
         return DB_Read_Err(stream);
     }
-    if (!Server_Fits(mRecIDs)) return DB_Err_BadRecord;
+    if (!Server_Fits(mRecIDs)) return DB_Refuse(stream);
     return stream->RWBf_Last_Err();
 }

@@ -1,0 +1,485 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DBTestSupport.h"
+#include "FakeHosts.h"
+#include "core/app/cUApp.h"
+#include "core/date/cDateTime.h"
+#include "core/mem/cHdl.h"
+#include "core/number/cNumLib.h"
+#include "database/field/cIntFld.h"
+#include "core/except/cZOVException.h"
+#include "core/server/cObjPosSrv.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/table/cVLT.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/default/cDBDflVal.h"
+#include "database/default/cFldChoicLMgr.h"
+#include "database/field/cDateFld.h"
+#include "database/field/cLinkFld.h"
+#include "database/file/cFileObj.h"
+
+namespace {
+// The database that both the native writer and the hand-made big-endian image below hold.
+cTestDB* NewSampleDB() {
+    cTestDB* db = NewTestDB();
+    cStr a("Activities"), b("Bars");
+    db->DB_Add_New_File(0, &a, false, false);
+    db->DB_Add_New_File(0, &b, false, false);
+    cFld* name = AddFld(db, 1, 1, FldTyp_Txt, "Name");
+    auto* list = new cFldChoicLMgr;
+    cStr alpha("Alpha"), beta("Beta");
+    list->FldChoicLMgr_Ins_Str(&alpha, 0);
+    list->FldChoicLMgr_Ins_Str(&beta, 0);
+    list->FldChoicLMgr_Set_Restrict(true);
+    name->Fld_Set_ChoicLMgr(list);
+    cFld* prio = AddFld(db, 1, 2, FldTyp_Int, "Priority");
+    auto* dfl = new cDBDflVal;
+    dfl->DflVal_Set_Type(cDBDflVal::kSerial, FldTyp_Int);
+    dfl->DflVal_Set_Serial(3, 2);
+    prio->Fld_Set_DBDflVal(dfl);
+    AddFld(db, 1, 3, FldTyp_Dbl, "Cost");
+    AddFld(db, 1, 4, FldTyp_Date, "Start");
+    AddLink(db, 2, 1, 1, "Activity");
+    AddFld(db, 2, 2, FldTyp_Time, "At");
+    for (int i = 0; i < 3; ++i) NewRec(db, 1);
+    db->DB_File(1)->File_Free_Record(2);
+    PutText(db, 1, 1, 1, u"Ab");
+    PutText(db, 1, 1, 3, u"Z\u00e9");
+    db->DB_Set_Int(1, 2, 1, 5);
+    db->DB_Set_Int(1, 2, 3, -3);
+    db->DB_Set_Double(1, 3, 3, 12.5);
+    db->DB_Set_Long(1, 4, 1, 9419);
+    NewRec(db, 2);
+    NewRec(db, 2);
+    db->DB_Set_Int(2, 1, 1, 1);
+    db->DB_Set_Int(2, 1, 2, 3);
+    db->DB_Set_Int(2, 2, 2, 600);
+    cStr main("Main");
+    db->DB_Add_New_Rpt(new cFakeRpt, &main, 1, 0);
+    db->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(1, 2, 1, 3);
+    cStr dollar("$"), none;
+    db->DB_Set_CurrencySymbol(0, &dollar);
+    db->DB_Set_CurrencySymbol(1, &none);
+    return db;
+}
+
+// Writes the stored forms as a big-endian machine does.
+class BEImage {
+public:
+    std::vector<char> b;
+
+    void c(unsigned v) { b.push_back(char(v & 0xFF)); }
+    void i(long v) {
+        const auto u = uint16_t(v);
+        c(u >> 8);
+        c(u);
+    }
+    void l(long long v) {
+        const auto u = uint32_t(v);
+        for (int s = 24; s >= 0; s -= 8) c(u >> s);
+    }
+    void d(double v) {
+        uint64_t u;
+        std::memcpy(&u, &v, 8);
+        for (int s = 56; s >= 0; s -= 8) c(unsigned(u >> s));
+    }
+    void hdr(int tag) {
+        l(0);
+        i(tag);
+    }
+    void str(const std::u16string& s) {
+        i(1);
+        l(long(s.size() * 2));
+        for (char16_t ch : s) i(ch);
+    }
+    void vlt16(const std::vector<long>& v) {
+        hdr(10);
+        l(long(v.size()));
+        i(2);
+        l(long(v.size() * 2));
+        for (long x : v) i(x);
+    }
+    void valsrv() {
+        i(2);
+        i(2);
+        l(65535);
+        c(0);
+        i(2);
+    }
+    void idsrv(long high, const std::vector<long>& free) {
+        hdr(509);
+        valsrv();
+        l(high);
+        vlt16(free);
+    }
+    // An object-and-position server holding objects 1..n in that order.
+    void objpossrv(int n, const std::function<void(int)>& object) {
+        hdr(508);
+        valsrv();
+        l(n);
+        vlt16({});
+        hdr(10);
+        l(n);
+        i(4);
+        l(n * 4);
+        for (int k = 0; k < n; ++k) l(1);
+        for (int k = 1; k <= n; ++k) object(k);
+        hdr(507);
+        valsrv();
+        l(n);
+        std::vector<long> ids;
+        for (int k = 1; k <= n; ++k) ids.push_back(k);
+        vlt16(ids);
+    }
+    void fld(int tag, const std::u16string& name, int id, bool choice, bool dflt) {
+        hdr(tag);
+        l(5);
+        str(name);
+        i(id);
+        l(0);
+        c(1);
+        c(0);
+        c(0);
+        c(0);
+        l(choice);
+        if (choice) {
+            hdr(517);
+            i(4);
+            i(3);
+            l(0);
+            hdr(561);
+            l(2);
+            l(2);
+            str(u"Alpha");
+            str(u"Beta");
+            c(1);
+            c(0);
+        }
+        l(dflt);
+        if (dflt) {
+            hdr(361);
+            l(3);
+            i(4);
+            l(3);
+            l(2);
+            c(1);
+            c(0);
+        }
+    }
+};
+
+std::vector<char> BigEndianSample() {
+    BEImage e;
+    // Version record of a big-endian machine.
+    e.l(28);
+    e.l(139);
+    e.c(0);
+    e.c(0);
+    e.l(9419);
+    for (int v : {12, 8, 0, 0, 0, 0, 16}) e.i(v);
+    e.hdr(100);
+    e.objpossrv(2, [&](int file) {
+        e.hdr(101);
+        if (file == 1) {
+            e.str(u"Activities");
+            e.i(1);
+            e.c(0);
+            e.c(0);
+            e.hdr(10);
+            e.l(1);
+            e.i(4);
+            e.l(4);
+            e.i(2);
+            e.i(1);
+            e.objpossrv(4, [&](int f) {
+                switch (f) {
+                case 1:
+                    e.fld(104, u"Name", 1, true, false);
+                    e.hdr(15);
+                    e.l(3);
+                    e.l(16);
+                    for (long x : {0, 4, 4, 8}) e.l(x);
+                    e.l(8);
+                    for (char16_t ch : std::u16string(u"AbZ\u00e9")) e.i(ch);
+                    e.l(1);
+                    break;
+                case 2:
+                    e.fld(108, u"Priority", 2, false, true);
+                    e.vlt16({5, NilI, -3});
+                    break;
+                case 3:
+                    e.fld(112, u"Cost", 3, false, false);
+                    e.hdr(10);
+                    e.l(3);
+                    e.i(8);
+                    e.l(24);
+                    e.d(NilD);
+                    e.d(NilD);
+                    e.d(12.5);
+                    e.l(1);
+                    e.i(1);
+                    e.c(1);
+                    for (int k = 0; k < 6; ++k) e.c(0);
+                    e.i(2);
+                    break;
+                default:
+                    e.fld(110, u"Start", 4, false, false);
+                    e.hdr(10);
+                    e.l(1);
+                    e.i(4);
+                    e.l(4);
+                    e.l(9419);
+                    e.i(3);
+                    e.i(1);
+                    break;
+                }
+            });
+            e.idsrv(3, {2});
+        } else {
+            e.str(u"Bars");
+            e.i(2);
+            e.c(0);
+            e.c(0);
+            e.hdr(10);
+            e.l(0);
+            e.i(4);
+            e.l(0);
+            e.objpossrv(2, [&](int f) {
+                if (f == 1) {
+                    e.fld(115, u"Activity", 1, false, false);
+                    e.vlt16({1, 3});
+                    e.i(1);
+                    e.c(0);
+                    e.c(0);
+                } else {
+                    e.fld(111, u"At", 2, false, false);
+                    e.vlt16({NilI, 600});
+                    e.i(cDateTime::mTimeStl.clock);
+                }
+            });
+            e.idsrv(2, {});
+        }
+    });
+    e.objpossrv(1, [&](int) {
+        e.hdr(9118);
+        e.i(1);
+        e.str(u"Main");
+        e.i(1);
+        e.i(1);
+    });
+    e.l(1);
+    e.hdr(127);
+    e.i(1);
+    e.l(1);
+    e.hdr(10);
+    e.l(1);
+    e.i(8);
+    e.l(8);
+    e.i(1);
+    e.i(2);
+    e.l(1);
+    e.hdr(10);
+    e.l(1);
+    e.i(4);
+    e.l(4);
+    e.i(1);
+    e.i(3);
+    e.l(1);
+    e.hdr(128);
+    e.i(1);
+    e.l(0);
+    e.i(1);
+    e.l(0);
+    e.str(u"$");
+    e.str(u"");
+    return e.b;
+}
+
+// Reads a database from bytes that begin with a version record; null when the read fails.
+cTestDB* ReadDB(const std::vector<char>& bytes, Int* err = nullptr) {
+    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, false, MachineType_Native);
+    char* data = NEW_HDL(Long(bytes.size()));
+    if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
+    s->RWBf_Set_DataHdl(data, Long(bytes.size()));
+    Int e = s->RWBf_Read_Version();
+    cTestDB* db = nullptr;
+    if (!e) {
+        // An extra reference keeps the database reachable when its reader throws.
+        auto* fresh = new cTestDB;
+        fresh->retain();
+        try {
+            db = static_cast<cTestDB*>(s->RWBf_Get_Obj(fresh));
+        } catch (...) {
+            DISP_Obj(fresh);
+            DISP_Obj(fresh);
+            DISP_Obj(s);
+            throw;
+        }
+        DISP_Obj(fresh);
+    }
+    if (!e && !db) e = s->RWBf_Last_Err() ? s->RWBf_Last_Err() : Int(-1);
+    if (err) *err = e;
+    DISP_Obj(s);
+    return db;
+}
+
+class cFakeMacroMgr : public cObj {
+public:
+    Int ObjectType() const override { return 9300; }
+    Int Obj_ApndTo_RWBf(cRWBf* s) override {
+        Int err = cObj::Obj_ApndTo_RWBf(s);
+        return err ? err : s->RWBf_Apnd_Long(mSteps);
+    }
+    Int Obj_GetFrom_RWBf(cRWBf* s) override { return s->RWBf_Get_Long(mSteps); }
+    Long mSteps = 0;
+};
+}  // namespace
+
+TEST(DBStream, NativeRoundTrip) {
+    cTestDB* db = NewSampleDB();
+    const std::vector<char> bytes = WriteObj(db, true);
+    Int err = 0;
+    cTestDB* back = ReadDB(bytes, &err);
+    ASSERT_EQ(err, 0);
+    ASSERT_NE(back, nullptr);
+    ExpectSameDB(*db, *back);
+    // Values, links and the file's record ids work after reading.
+    EXPECT_EQ(GetText(back, 1, 1, 3), u"Z\u00e9");
+    rValue v;
+    back->DB_Get_Value(2, 1, 2, 2, true, v);
+    EXPECT_EQ(Fld_Value_Int(v), -3);
+    // Written again, the same bytes (the creation day of the version record aside).
+    const std::vector<char> again = WriteObj(back, true);
+    ASSERT_EQ(again.size(), bytes.size());
+    for (size_t k = 0; k < bytes.size(); ++k)
+        if (k < 10 || k >= 14) ASSERT_EQ(again[k], bytes[k]) << "byte " << k;
+    EXPECT_EQ(back->DB_File(1)->File_New_RecID(), 2);
+    DISP_Obj(back);
+    DISP_Obj(db);
+}
+
+TEST(DBStream, ReadsBigEndianImage) {
+    cTestDB* db = NewSampleDB();
+    Int err = 0;
+    cTestDB* back = ReadDB(BigEndianSample(), &err);
+    ASSERT_EQ(err, 0);
+    ASSERT_NE(back, nullptr);
+    ExpectSameDB(*db, *back);
+    EXPECT_EQ(GetText(back, 1, 1, 1), u"Ab");
+    EXPECT_EQ(back->DB_Get_Double(2, 1, 3, 2), 12.5);
+    EXPECT_EQ(back->DB_Fld(1, 2)->Fld_DBDflVal()->DflVal_Step(), 2);
+    DISP_Obj(back);
+    DISP_Obj(db);
+}
+
+TEST(DBStream, HalfReadDatabaseFails) {
+    cTestDB* db = NewSampleDB();
+    const std::vector<char> bytes = WriteObj(db, true);
+    for (size_t cut = 28; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        Int err = 0;
+        cTestDB* back = ReadDB(std::vector<char>(bytes.begin(), bytes.begin() + long(cut)), &err);
+        EXPECT_EQ(back, nullptr);
+        EXPECT_NE(err, 0);
+        DISP_Obj(back);
+    }
+    DISP_Obj(db);
+}
+
+TEST(DBStream, DamagedCountsAndClassesFail) {
+    cTestDB* db = NewSampleDB();
+    std::vector<char> bytes = WriteObj(db, true);
+    // Every stored Long made huge in turn: a count or size beyond the bytes left is refused.
+    int refused = 0;
+    for (size_t at = 28; at + 4 <= bytes.size(); at += 2) {
+        std::vector<char> damaged = bytes;
+        const Long huge = 0x7FFFFF00;
+        std::memcpy(damaged.data() + at, &huge, 4);
+        Int err = 0;
+        cTestDB* back = ReadDB(damaged, &err);
+        if (!back) ++refused;
+        DISP_Obj(back);
+    }
+    EXPECT_GT(refused, 0);
+    // A files list holding something that is no file.
+    db->DB_Files()->ObjPosSrv_Add_Obj(new cVLT(2), 0, 0);
+    Int err = 0;
+    EXPECT_EQ(ReadDB(WriteObj(db, true), &err), nullptr);
+    EXPECT_NE(err, 0);
+    DISP_Obj(db);
+}
+
+TEST(DBStream, OlderLibraryVersionsAndManagers) {
+    cTestDB* db = NewSampleDB();
+    struct Case {
+        Int lib;
+        Long oneToMany;
+        bool currency;
+    } cases[] = {{12, 0, true}, {11, 0, true}, {10, 0, false}, {11, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lib << "/" << c.oneToMany);
+        cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
+        const_cast<rVer&>(s->RWBf_Ver()).libVersions[0] = c.lib;
+        s->RWBf_Apnd_Version();
+        s->RWBf_Apnd_Long(0);
+        s->RWBf_Apnd_Int(100);
+        db->DB_Files()->Obj_ApndTo_RWBf(s);
+        db->DB_Rpts()->Obj_ApndTo_RWBf(s);
+        s->RWBf_Apnd_Long(0);
+        s->RWBf_Apnd_Long(0);
+        if (c.lib < 12) s->RWBf_Apnd_Long(c.oneToMany);
+        s->RWBf_Apnd_Long(0);
+        cStr euro(u"\u20ac"), x("x");
+        if (c.currency) {
+            euro.Str_ApndTo_RWBf(s);
+            x.Str_ApndTo_RWBf(s);
+        }
+        std::vector<char> bytes(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
+        DISP_Obj(s);
+        if (c.oneToMany) {
+            EXPECT_THROW(ReadDB(bytes), VADIZ::cZOVException);
+            continue;
+        }
+        Int err = 0;
+        cTestDB* back = ReadDB(bytes, &err);
+        ASSERT_EQ(err, 0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->DB_CalcMgr(), nullptr);
+        EXPECT_EQ(back->DB_AppDynCalcMgr(), nullptr);
+        EXPECT_EQ(back->DB_MacroMgr(), nullptr);
+        const cStr& expected = c.currency ? euro : cNumLib::mCurSep[0];
+        EXPECT_EQ(back->DB_CurrencySymbol(0).Str_Cmp(&expected), 0);
+        if (c.lib == 12) {
+            // Without managers the writer leaves three zero presence words before the symbols.
+            std::vector<char> again = WriteObj(back, true);
+            EXPECT_EQ(again, bytes);
+        }
+        DISP_Obj(back);
+    }
+    DISP_Obj(db);
+}
+
+TEST(DBStream, MacroManagerThroughItsMaker) {
+    RegisterObjType<cFakeMacroMgr>(9300);
+    DB_Set_MacroMgr_Maker([](cDB*) -> cObj* { return new cFakeMacroMgr; });
+    cTestDB* db = NewSampleDB();
+    ASSERT_NE(db->DB_MacroMgr(), nullptr);
+    static_cast<cFakeMacroMgr*>(db->DB_MacroMgr())->mSteps = 42;
+    const std::vector<char> bytes = WriteObj(db, true);
+    cTestDB* back = ReadDB(bytes);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->DB_MacroMgr(), nullptr);
+    EXPECT_EQ(static_cast<cFakeMacroMgr*>(back->DB_MacroMgr())->mSteps, 42);
+    DISP_Obj(back);
+    // Without a maker there is nothing to read the stored manager into.
+    DB_Set_MacroMgr_Maker(nullptr);
+    Int err = 0;
+    EXPECT_EQ(ReadDB(bytes, &err), nullptr);
+    EXPECT_NE(err, 0);
+    DISP_Obj(db);
+}
