@@ -31,12 +31,17 @@ void INIT_DBMgr() {
     cNumLib::NumLib_Set_DocCurrency(Current_Currency);
 }
 
+cDBMgr::~cDBMgr() {
+    mCurDB = nullptr;
+    mCurDBID = 0;
+    if (wDBMgr == this) wDBMgr = nullptr;
+}
+
 void DISP_DBMgr() {
     if (!wDBMgr) return;
     cDBMgr* mgr = wDBMgr;
-    mgr->DBMgr_Set_CurDBID(0);
-    DISP_Obj(mgr);
     wDBMgr = nullptr;
+    DISP_Obj(mgr);
     sDBMgrInited = false;
     cNumLib::NumLib_Set_DocCurrency(nullptr);
 }

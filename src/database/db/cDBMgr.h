@@ -11,6 +11,9 @@ class cFileInfo;
 
 class cDBMgr : public cObjPosSrv {
 public:
+    // Stops being the program's manager before the databases it holds are released.
+    ~cDBMgr() override;
+
     // Opens the package's file, registers the database it read (current when asked) and stamps
     // the file's codes; -1 for a null package or one that read no database.
     Int DBMgr_Open_DB(cOFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag);
