@@ -1,13 +1,12 @@
 #include <unicode/ucol.h>
 
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <mutex>
 
 #include "core/text/StrInternal.h"
+#include "core/xml/XMLStringUtilities.h"
 
 namespace {
 
@@ -45,11 +44,6 @@ struct Collators {
 const Collators& TheCollators() {
     static const Collators collators;
     return collators;
-}
-
-locale_t CLocale() {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return c;
 }
 
 }  // namespace
@@ -91,6 +85,6 @@ std::string DoubleText(Double d, Int decimals) {
     return s;
 }
 
-Double ReadDouble(const char* text) { return strtod_l(text, nullptr, CLocale()); }
+Double ReadDouble(const char* text) { return XML::StringUtilities::DoubleFromString(std::string(text)); }
 
 }  // namespace StrInternal

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <locale.h>
 #include <ostream>
 
 #include "core/xml/XMLStringUtilities.h"
@@ -13,11 +12,6 @@ namespace XML {
 namespace SU = StringUtilities;
 
 namespace {
-
-locale_t CLocale() {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return c;
-}
 
 void Tabs(std::ostream& os, Long n) {
     for (Long i = 0; i < n; ++i) os.put('\t');
@@ -72,7 +66,7 @@ bool CXMLAttributeList::GetAttribute(const std::string& name, Long& value, Long 
 bool CXMLAttributeList::GetAttribute(const std::string& name, double& value) const {
     std::string text;
     if (!GetAttribute(name, text)) return false;
-    value = strtod_l(text.c_str(), nullptr, CLocale());
+    value = SU::DoubleFromString(text);
     return true;
 }
 

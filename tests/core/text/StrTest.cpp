@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/mem/cHdl.h"
+#include "core/number/cNumLib.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
 
@@ -359,4 +360,15 @@ TEST(Str, FailedReadLeavesTheString) {
     cStr s(u"keep");
     EXPECT_NE(s.Str_GetFrom_RWBf(h.s), 0);
     EXPECT_EQ(U(s), u"keep");
+}
+
+TEST(Str, NumberFormatTextComesFromTheNumberLibrary) {
+    cStr expected, s;
+    cNumLib::NumLib_NumStr_From_Double(1234567.5, &expected, true, cNumLib::NumLib_NumDispFormat(2), nullptr, nullptr,
+                                       false);
+    EXPECT_EQ(U(*s.Str_Cpy_Double(1234567.5, 2, true, false)), U(expected));
+    cNumLib::rNumFormat currency = cNumLib::NumLib_NumDispFormat(30);
+    currency.flags[cNumLib::kFlagCurrency] = true;
+    cNumLib::NumLib_NumStr_From_Double(-3.25, &expected, true, currency, nullptr, nullptr, false);
+    EXPECT_EQ(U(*s.Str_Cpy_Double(-3.25, 45, true, true)), U(expected));
 }
