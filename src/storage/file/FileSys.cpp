@@ -1,0 +1,150 @@
+#include "storage/file/FileSys.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "storage/file/FileErrors.h"
+#include "storage/file/FileRefs.h"
+
+namespace fs = std::filesystem;
+
+namespace FileSys {
+
+std::string Normalize(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    fs::path p(path);
+    if (!p.is_absolute()) {
+        p = fs::absolute(p, ec);
+        if (ec) return std::string();
+    }
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+bool IsDir(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Parent(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string Leaf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    size_t skip = 0;
+    while (skip < name.size() && (name[skip] == '/' || name[skip] == ':')) ++skip;
+    std::string tail = name.substr(skip);
+    if (tail.empty()) return folder;
+    if (folder.empty()) return tail;
+    return folder.back() == '/' ? folder + tail : folder + "/" + tail;
+}
+
+std::string ToStyle(const std::string& posix, Long style, bool isDir) {
+    std::string s = posix;
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    if (style == 1) {
+        // The root stands for the one volume; its components follow with ':' between them.
+        std::string out;
+        size_t i = s[0] == '/' ? 1 : 0;
+        for (; i < s.size(); ++i) out.push_back(s[i] == '/' ? ':' : (s[i] == ':' ? '/' : s[i]));
+        if (isDir && (out.empty() || out.back() != ':')) out.push_back(':');
+        return out;
+    }
+    if (style == 2) {
+        for (char& c : s)
+            if (c == '/') c = '\\';
+        if (isDir && (s.empty() || s.back() != '\\')) s.push_back('\\');
+        return s;
+    }
+    if (isDir && (s.empty() || s.back() != '/')) s.push_back('/');
+    return s;
+}
+
+std::string FromStyle(const std::string& styled, Long style) {
+    if (styled.empty()) return styled;
+    std::string s = styled;
+    if (style == 1) {
+        std::string out = "/";
+        for (char c : s) out.push_back(c == ':' ? '/' : (c == '/' ? ':' : c));
+        return out;
+    }
+    if (style == 2) {
+        for (char& c : s)
+            if (c == '\\') c = '/';
+    }
+    return s;
+}
+
+Int CreateEmptyFile(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return FileErr::FromErrno();
+    if (close(fd) != 0) return FileErr::FromErrno();
+    return FileErr::kNoErr;
+}
+
+Int MakeFolder(const std::string& path, unsigned mode) {
+    if (mkdir(path.c_str(), mode_t(mode)) == 0) return FileErr::kNoErr;
+    int err = errno;
+    if (err == EEXIST && IsDir(path)) return FileErr::kNoErr;
+    return FileErr::FromErrno(err);
+}
+
+unsigned Umask() {
+    // The status file tells the mask without changing it, which umask() cannot.
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                found = true;
+                break;
+            }
+        std::fclose(f);
+        if (found) return mask;
+    }
+    mode_t m = umask(022);
+    umask(m);
+    return unsigned(m);
+}
+
+}  // namespace FileSys
+
+bool FSRef::IsValid() const {
+    struct stat st;
+    return IsSet() && stat(path.c_str(), &st) == 0 && std::uint64_t(st.st_dev) == dev &&
+           std::uint64_t(st.st_ino) == ino;
+}
+
+bool FSRef::IsDirectory() const { return IsValid() && FileSys::IsDir(path); }
+
+bool FSRef::Make(const std::string& path, FSRef& out) {
+    std::string p = FileSys::Normalize(path);
+    struct stat st;
+    if (p.empty() || stat(p.c_str(), &st) != 0) return false;
+    out.path = p;
+    out.dev = std::uint64_t(st.st_dev);
+    out.ino = std::uint64_t(st.st_ino);
+    return true;
+}
