@@ -121,7 +121,8 @@ bool SearchNear(const Parsed& p, std::string& found) {
 
 namespace FileAlias {
 
-char* Create(const FSRef& ref) {
+char* Create(const FSRef& ref, Long* size) {
+    if (size) *size = 0;
     if (!ref.IsValid()) return nullptr;
     const std::string& path = ref.path;
     Long n = Long(path.size());
@@ -137,6 +138,7 @@ char* Create(const FSRef& ref) {
     PutU32(a + 20, ULong(ref.ino));
     PutU32(a + 24, ULong(n));
     std::memcpy(a + kHeadSize, path.data(), size_t(n));
+    if (size) *size = total;
     return a;
 }
 

@@ -7,8 +7,9 @@
 #include "storage/file/FileRefs.h"
 
 namespace FileAlias {
-// A new heap block holding the alias record of an existing item; null when there is none.
-char* Create(const FSRef& ref);
+// A new heap block holding the alias record of an existing item, and its size; null when
+// there is none.
+char* Create(const FSRef& ref, Long* size);
 // Finds the item of an alias record without asking the user: its recorded path when the same
 // item is still there, else the item of the recorded identity near its old place, else the
 // item that now has the recorded path. False when nothing is found.

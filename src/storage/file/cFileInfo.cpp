@@ -53,6 +53,7 @@ Int cFileInfo::ObjectType() const { return kObjType; }
 void cFileInfo::DropAlias() {
     if (mAlias) DISP_HDL(mAlias);
     mAlias = nullptr;
+    mAliasSize = 0;
 }
 
 void cFileInfo::TakeIdentityFrom(const FSRef& ref) {
@@ -108,11 +109,17 @@ Int cFileInfo::Obj_ApndTo_RWBf(cRWBf* stream) {
     const bool exists = mExists;
     const FSRef item = mFSRef, parent = mParentFSRef;
     char* const heldAlias = mAlias;
+    const Long heldAliasSize = mAliasSize;
     mAlias = nullptr;
+    mAliasSize = 0;
 
     char* alias = nullptr;
-    if (FileInfo_BuildFSRef(true)) alias = FileAlias::Create(mFSRef);
-    if (!alias && heldAlias) alias = DATA_TO_HDL(heldAlias, 0, HDL_SIZE(heldAlias));
+    Long n = 0;
+    if (FileInfo_BuildFSRef(true)) alias = FileAlias::Create(mFSRef, &n);
+    if (!alias && heldAlias) {
+        alias = DATA_TO_HDL(heldAlias, 0, heldAliasSize);
+        n = heldAliasSize;
+    }
 
     DropAlias();
     mVRefNum = vRefNum;
@@ -122,11 +129,11 @@ Int cFileInfo::Obj_ApndTo_RWBf(cRWBf* stream) {
     mFSRef = item;
     mParentFSRef = parent;
     mAlias = heldAlias;
+    mAliasSize = heldAliasSize;
 
     err = stream->RWBf_Apnd_ULong(mCreator);
     if (!err) err = stream->RWBf_Apnd_ULong(mType);
     if (alias) {
-        Long n = HDL_SIZE(alias);
         char* bytes = NEW_HDL(n + 4);
         if (!bytes) {
             DISP_HDL(alias);
@@ -201,6 +208,7 @@ Int cFileInfo::Obj_GetFrom_RWBf(cRWBf* stream) {
         return 0;
     }
     mAlias = DATA_TO_HDL(bytes, 0, aliasBytes);
+    mAliasSize = mAlias ? aliasBytes : 0;
     DISP_HDL(bytes);
     cStr itemName;
     if (mAlias && FileAlias::ItemName(mAlias, aliasBytes, itemName)) {
@@ -357,12 +365,12 @@ void cFileInfo::FileInfo_VDate_FileName(const cStr* name, cStr* out) const {
     if (name && !name->Str_Empty()) out->Str_Cat(name);
 }
 
-char* cFileInfo::FileInfo_CreateAlias(const FSRef& ref) { return FileAlias::Create(ref); }
+char* cFileInfo::FileInfo_CreateAlias(const FSRef& ref, Long* size) { return FileAlias::Create(ref, size); }
 
 bool cFileInfo::FileInfo_ResolveAlias(bool) {
     if (!mAlias) return true;
     FSRef found;
-    if (FileAlias::Resolve(mAlias, HDL_SIZE(mAlias), found)) {
+    if (FileAlias::Resolve(mAlias, mAliasSize, found)) {
         DropAlias();
         TakeIdentityFrom(found);
         return true;

@@ -64,7 +64,8 @@ public:
     cStr* FileInfo_FullPathName(cStr* out, Long style);
     // out = mName, a '/' when needed, then name.
     void FileInfo_VDate_FileName(const cStr* name, cStr* out) const;
-    static char* FileInfo_CreateAlias(const FSRef& ref);
+    // A new alias record of an existing item (size in size when given), or null.
+    static char* FileInfo_CreateAlias(const FSRef& ref, Long* size = nullptr);
     bool FileInfo_ResolveAlias(bool interactive);
     // Exact extension test (".vrl"), ignoring case; a nonzero type is not tested, since files
     // carry no type codes here.
@@ -179,6 +180,7 @@ public:
     FSRef mParentFSRef;
     // Heap block of an alias record, or null.
     char* mAlias = nullptr;
+    Long mAliasSize = 0;
 
 private:
     bool HasFolderRef() const { return mVRefNum != 0 || mDirID != 0; }

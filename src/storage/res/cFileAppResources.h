@@ -1,0 +1,44 @@
+// The program's resources as loose files of one folder, listed by the folder's index.xml:
+//   <resources>
+//     <resource type="ST" id="132" file="strings/AppDataNames.txt" format="lines"/>
+//   </resources>
+// type is a number (decimal or 0x hexadecimal) or two characters packed big-endian ("ST" is
+// 0x5354); file is relative to the folder and may not leave it. A resource of format "lines"
+// is a UTF-8 text whose lines become an indexed-string list; any other is the file's bytes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/app/IAppResources.h"
+
+class cUApp;
+
+class cFileAppResources : public IAppResources {
+public:
+    // Reads folder/index.xml; false when it is missing or malformed.
+    bool Load(const std::string& folder);
+
+    bool FindResource(Int type, Int id) override;
+    char* GetResource(Int type, Int id) override;
+    Long SizeResource(char* handle) override;
+    void FreeResource(char* handle) override;
+
+    // The first folder holding an index.xml: Resources or resources in the shared data folder,
+    // then the resource folder of the shared resource locator. Empty when there is none.
+    static std::string FindResourceFolder();
+
+private:
+    struct Entry {
+        std::string file;
+        bool lines = false;
+    };
+    std::string mFolder;
+    std::map<std::pair<Int, Int>, Entry> mEntries;
+    std::map<char*, Long> mHandles;
+};
+
+// Installs the resources of FindResourceFolder() on the application object; false when none
+// was found (the object's resources are then left as they were).
+bool InstallFileResources(cUApp* app);
