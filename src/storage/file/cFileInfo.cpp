@@ -353,7 +353,7 @@ cStr* cFileInfo::FileInfo_FullPathName(cStr* out, Long style) {
         return out;
     }
     // The item is missing: its folder's path, in the style, and the name.
-    if (!candidate.empty()) out->Str_Cpy(FileSys::ToStyle(candidate, style, false));
+    if (!candidate.empty()) out->Str_Cpy(FileSys::ToStyle(candidate, style, FileSys::IsDir(candidate)));
     else if (!HasFolderRef()) out->Str_Cpy(mName);
     return out;
 }

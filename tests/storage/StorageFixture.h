@@ -1,0 +1,118 @@
+// A private home for each test: HOME, XDG_* , VANTREL_DATA_DIR and TMPDIR point into a new
+// temporary folder, an application object carries the record name templates, and the file
+// stores are installed; everything is put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/IAppResources.h"
+#include "core/app/cUApp.h"
+#include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
+#include "storage/InstallFileStores.h"
+#include "storage/file/cFileInfo.h"
+
+namespace storage_test {
+
+inline std::string U8(const cStr& s) { return FileInfo_UTF8(s); }
+
+inline cStr S(const std::string& utf8) {
+    cStr s;
+    s.Str_Cpy(utf8);
+    return s;
+}
+
+// An indexed-string list resource (big-endian count, then length-prefixed texts).
+inline std::vector<char> StringList(const std::vector<std::string>& items) {
+    std::vector<char> out{char(items.size() >> 8), char(items.size() & 0xFF)};
+    for (const auto& s : items) {
+        out.push_back(char(s.size()));
+        out.insert(out.end(), s.begin(), s.end());
+    }
+    return out;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline unsigned ModeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+}
+
+class StorageTest : public ::testing::Test {
+protected:
+    static constexpr const char* kVars[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                            "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "VANTREL_DATA_DIR", "TMPDIR",
+                                            "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/vantrel-storage-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        mRoot = tmpl;
+        for (const char* v : kVars) {
+            const char* old = std::getenv(v);
+            mSaved[v] = old ? std::optional<std::string>(old) : std::nullopt;
+            unsetenv(v);
+        }
+        Home("home");
+        setenv("XDG_CONFIG_HOME", (mRoot + "/home/.config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (mRoot + "/home/.local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (mRoot + "/home/.cache").c_str(), 1);
+        std::filesystem::create_directories(mRoot + "/share/vantrel-schedule");
+        setenv("VANTREL_DATA_DIR", (mRoot + "/share/vantrel-schedule").c_str(), 1);
+        std::filesystem::create_directories(mRoot + "/tmp");
+        setenv("TMPDIR", (mRoot + "/tmp").c_str(), 1);
+
+        mApp = std::make_unique<cUApp>();
+        auto res = std::make_unique<cMemAppResources>();
+        mRes = res.get();
+        auto list = StringList({"Name^.ext", "X^Y^Z", "Plain", "Intl^.dat", "", "Res^.dat"});
+        mRes->AddResource(kResType_IndexedStrings, 132, list.data(), Long(list.size()));
+        mApp->UApp_Set_Resources(std::move(res));
+        InstallFileStores();
+    }
+
+    void TearDown() override {
+        UninstallFileStores();
+        mApp.reset();
+        for (auto& [name, value] : mSaved) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+        std::error_code ec;
+        std::filesystem::permissions(mRoot, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(mRoot, ec);
+    }
+
+    void Home(const std::string& sub) {
+        std::filesystem::create_directories(mRoot + "/" + sub);
+        setenv("HOME", (mRoot + "/" + sub).c_str(), 1);
+    }
+
+    std::string Config() const { return mRoot + "/home/.config/vantrel-schedule"; }
+
+    std::string mRoot;
+    std::map<std::string, std::optional<std::string>> mSaved;
+    std::unique_ptr<cUApp> mApp;
+    cMemAppResources* mRes = nullptr;
+};
+
+}  // namespace storage_test
