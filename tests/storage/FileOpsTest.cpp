@@ -1,0 +1,291 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "StorageFixture.h"
+#include "core/mem/cHdl.h"
+#include "core/platform/UZOVUtils.h"
+#include "storage/file/FileErrors.h"
+
+using namespace storage_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileOpsTest : public StorageTest {
+protected:
+    // An info of the folder itself (volume, folder id, no name).
+    cFileInfo* Folder(const std::string& path) {
+        fs::create_directories(path);
+        cStr p = S(path + "/");
+        cFileInfo* info = new cFileInfo(0, 0, &p);
+        return info;
+    }
+};
+
+struct UmaskScope {
+    explicit UmaskScope(mode_t m) : old(umask(m)) {}
+    ~UmaskScope() { umask(old); }
+    mode_t old;
+};
+
+}  // namespace
+
+TEST(FileErrors, ErrnoMapping) {
+    struct Case {
+        int err;
+        Int code;
+    } cases[] = {{0, 0},          {ENOENT, -43}, {EEXIST, -48}, {EACCES, -54},     {EPERM, -54},
+                 {ENOSPC, -34},   {EDQUOT, -34}, {ENOTDIR, -120}, {EROFS, -44},    {EWOULDBLOCK, -49},
+                 {ENAMETOOLONG, -37}, {EMFILE, -42}, {EBADF, -51}, {ENOTEMPTY, -47}, {EIO, -36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        EXPECT_EQ(FileErr::FromErrno(c.err), c.code);
+    }
+}
+
+TEST_F(FileOpsTest, CreateOpenReadWrite) {
+    std::unique_ptr<cFileInfo> dir(Folder(mRoot + "/work"));
+    cStr name = S("data.bin");
+    Int ref = 0;
+    ASSERT_EQ(dir->FileInfo_File_OpenNew(&name, &ref, false), 0);
+    ASSERT_NE(ref, 0);
+    const char text[] = "0123456789";
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cFileInfo::FileInfo_File_Write(ref, text, 0, 10), 0);
+    Long size = 0;
+    EXPECT_EQ(cFileInfo::FileInfo_File_GetEOF(ref, &size), 0);
+    EXPECT_EQ(size, 60);
+
+    // Modes other than 1 to 3 leave the mark.
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 1, 5), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 0, 20), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 4, 20), 0);
+    char buf[128] = {0};
+    Long count = 3;
+    EXPECT_EQ(cFileInfo::FileInfo_File_Read(ref, buf, 0, &count), 0);
+    EXPECT_EQ(std::string(buf, 3), "567");
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 2, -8), 0);
+    count = 1;
+    EXPECT_EQ(cFileInfo::FileInfo_File_Read(ref, buf, 0, &count), 0);
+    EXPECT_EQ(buf[0], '0');
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 3, -60), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 1, -1), FileErr::kPosition);
+
+    // 100 bytes asked, 60 there.
+    count = 100;
+    EXPECT_EQ(cFileInfo::FileInfo_File_Read(ref, buf, 10, &count), FileErr::kEOF);
+    EXPECT_EQ(count, 60);
+    EXPECT_EQ(std::string(buf + 10, 10), "0123456789");
+    EXPECT_EQ(cFileInfo::FileInfo_File_Close(ref), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_Close(ref), FileErr::kBadRefNum);
+
+    // A second OpenNew empties the file.
+    ASSERT_EQ(dir->FileInfo_File_OpenNew(&name, &ref, true), 0);
+    EXPECT_EQ(ref, 0);
+    EXPECT_EQ(fs::file_size(mRoot + "/work/data.bin"), 0u);
+
+    // Creating an existing file answers -48 and leaves it alone.
+    WriteFile(mRoot + "/work/keep.txt", "kept");
+    FSSpec spec;
+    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(dir->mVRefNum, dir->mDirID, S("keep.txt"), dir->mCreator, dir->mType,
+                                             &spec),
+              FileErr::kExists);
+    EXPECT_EQ(U8(spec.name), "keep.txt");
+    EXPECT_EQ(ReadFile(mRoot + "/work/keep.txt"), "kept");
+    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(0, 0, S(""), dir->mCreator, dir->mType, nullptr), FileErr::kParam);
+
+    Int missing = 0;
+    cStr none = S("none.txt");
+    EXPECT_EQ(dir->FileInfo_File_OpenExisting(&none, &missing, true), FileErr::kNotFound);
+    EXPECT_EQ(missing, 0);
+    cStr keep = S("keep.txt");
+    Long n = 0;
+    char* block = dir->FileInfo_To_Hdl(&keep, &n);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(std::string(block, size_t(n)), "kept");
+    DISP_HDL(block);
+    EXPECT_EQ(dir->FileInfo_To_Hdl(&none, &n), nullptr);
+    EXPECT_EQ(n, 0);
+
+    EXPECT_EQ(dir->FileInfo_File_Delete(&keep), 0);
+    EXPECT_FALSE(fs::exists(mRoot + "/work/keep.txt"));
+    EXPECT_EQ(dir->FileInfo_File_Delete(&keep), FileErr::kNotFound);
+}
+
+TEST_F(FileOpsTest, SecondWriterIsLockedOut) {
+    WriteFile(mRoot + "/doc.vrl", "doc");
+    cStr p = S(mRoot + "/doc.vrl");
+    cFileInfo info(0, 0, &p);
+    Int writer = 0, second = 0, reader = 0;
+    ASSERT_EQ(info.FileInfo_File_OpenExisting(nullptr, &writer, false), 0);
+    EXPECT_EQ(info.FileInfo_File_OpenExisting(nullptr, &second, false), FileErr::kOpenForWriting);
+    EXPECT_EQ(second, 0);
+    // Readers are not kept out.
+    EXPECT_EQ(info.FileInfo_File_OpenExisting(nullptr, &reader, true), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_Close(reader), 0);
+    // Nor can a new-file open truncate what the writer holds.
+    EXPECT_EQ(info.FileInfo_File_OpenNew(nullptr, &second, false), FileErr::kOpenForWriting);
+    EXPECT_EQ(ReadFile(mRoot + "/doc.vrl"), "doc");
+    EXPECT_EQ(cFileInfo::FileInfo_File_Close(writer), 0);
+    EXPECT_EQ(info.FileInfo_File_OpenExisting(nullptr, &second, false), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_File_Close(second), 0);
+}
+
+TEST_F(FileOpsTest, NewFilesFollowTheUmask) {
+    std::unique_ptr<cFileInfo> dir(Folder(mRoot + "/masks"));
+    struct Case {
+        mode_t mask;
+        unsigned mode;
+    } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        UmaskScope scope(c.mask);
+        cStr name = S("f" + std::to_string(i++));
+        Int ref = 0;
+        ASSERT_EQ(dir->FileInfo_File_OpenNew(&name, &ref, true), 0);
+        EXPECT_EQ(ModeOf(mRoot + "/masks/" + U8(name)), c.mode);
+    }
+    UmaskScope scope(022);
+    cStr sub = S("sub");
+    EXPECT_EQ(dir->FileInfo_Directory_Create(&sub), 0);
+    EXPECT_EQ(dir->FileInfo_Directory_Create(&sub), 0);
+    EXPECT_EQ(ModeOf(mRoot + "/masks/sub"), 0755u);
+    EXPECT_TRUE(dir->FileInfo_Directory_Exists(&sub));
+    cFileInfo empty;
+    EXPECT_EQ(empty.FileInfo_Directory_Create(nullptr), -1);
+}
+
+namespace {
+
+struct WalkLog {
+    std::vector<std::string> files;
+    int stopAt = 0;
+};
+
+Long Collect(cFileInfo* folder, cStr* name, bool, char* data) {
+    auto* log = reinterpret_cast<WalkLog*>(data);
+    cStr path;
+    folder->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+    log->files.push_back(U8(path) + U8(*name));
+    return log->stopAt && int(log->files.size()) == log->stopAt ? 5 : 0;
+}
+
+}  // namespace
+
+TEST_F(FileOpsTest, WalkSkipsHiddenEntriesAndEndsOnLinkLoops) {
+    const std::string top = mRoot + "/tree";
+    WriteFile(top + "/a.vrl", "");
+    WriteFile(top + "/.DS_Store", "");
+    WriteFile(top + "/sub/b.vrl", "");
+    WriteFile(top + "/sub/.hidden", "");
+    WriteFile(top + "/sub/deep/c.vrl", "");
+    fs::create_symlink(top, top + "/sub/loop");
+    fs::create_symlink(top + "/sub", top + "/sub/deep/up");
+    std::unique_ptr<cFileInfo> root(Folder(top));
+
+    WalkLog log;
+    EXPECT_EQ(root->FileInfo_Directory_Walk(Collect, reinterpret_cast<char*>(&log)), 0);
+    std::set<std::string> seen(log.files.begin(), log.files.end());
+    std::set<std::string> expected = {top + "/a.vrl", top + "/sub/b.vrl", top + "/sub/deep/c.vrl",
+                                      top + "/sub/loop", top + "/sub/deep/up"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(log.files.size(), expected.size());
+
+    WalkLog stop;
+    stop.stopAt = 3;
+    EXPECT_EQ(root->FileInfo_Directory_Walk(Collect, reinterpret_cast<char*>(&stop)), 5);
+    EXPECT_EQ(stop.files.size(), 3u);
+
+    cStr nowhere = S(mRoot + "/nowhere/");
+    cFileInfo missing(0, 0, &nowhere);
+    EXPECT_NE(missing.FileInfo_Directory_Walk(Collect, reinterpret_cast<char*>(&log)), 0);
+}
+
+TEST_F(FileOpsTest, TemporaryFolderIsPrivate) {
+    cFileInfo* byRef = nullptr;
+    cFileInfo* byId = nullptr;
+    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&byRef, &byId), 0);
+    ASSERT_NE(byRef, nullptr);
+    ASSERT_NE(byId, nullptr);
+    cStr a, b;
+    byRef->FileInfo_FullPathName(&a, 0);
+    byId->FileInfo_FullPathName(&b, 0);
+    EXPECT_EQ(U8(a), U8(b));
+    EXPECT_EQ(U8(a).rfind(mRoot + "/tmp/", 0), 0u);
+    std::string path = U8(a);
+    path.pop_back();
+    EXPECT_EQ(ModeOf(path), 0700u);
+    EXPECT_EQ(ModeOf(fs::path(path).parent_path().parent_path().string()), 0700u);
+    EXPECT_TRUE(byRef->mName->Str_Empty());
+    EXPECT_TRUE(byRef->FileInfo_HasValidFSRef(false, false));
+
+    // A second folder is a new one; either output may be left out.
+    cFileInfo* other = nullptr;
+    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&other, nullptr), 0);
+    cStr c;
+    other->FileInfo_FullPathName(&c, 0);
+    EXPECT_NE(U8(c), U8(a));
+    DISP_Obj(byRef);
+    DISP_Obj(byId);
+    DISP_Obj(other);
+}
+
+TEST_F(FileOpsTest, TemporaryFolderRefusesAForeignUserFolder) {
+    cStr user;
+    ASSERT_EQ(UZOVUtils::GetUserName(user, true), 0);
+    fs::create_directories(mRoot + "/tmp/" + U8(user));
+    fs::permissions(mRoot + "/tmp/" + U8(user), fs::perms::all);
+    cFileInfo* byRef = nullptr;
+    EXPECT_EQ(cFileInfo::CreateNewTemporaryFolder(&byRef, nullptr), FileErr::kPermission);
+    EXPECT_EQ(byRef, nullptr);
+}
+
+TEST_F(FileOpsTest, MailHandsTheFilesOverInReverseOrder) {
+    cFileInfo* folder = nullptr;
+    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&folder, nullptr), 0);
+    cStr fp;
+    folder->FileInfo_FullPathName(&fp, 0);
+    const std::string dir = U8(fp);
+    WriteFile(dir + "a.vrl", "a");
+    WriteFile(dir + "b.pdf", "b");
+    const std::string bin = mRoot + "/bin", out = mRoot + "/mail-args";
+    WriteFile(bin + "/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + out + ".part && mv " + out +
+                                      ".part " + out + "\n");
+    fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+
+    cStr names = S("a.vrl;;b.pdf");
+    EXPECT_EQ(folder->FileInfo_eMail_Files(&names, nullptr, true), 0);
+    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_EQ(ReadFile(out), "--attach\n" + dir + "b.pdf\n--attach\n" + dir + "a.vrl\n");
+    // The mail program still has to read them.
+    EXPECT_TRUE(fs::exists(dir + "a.vrl"));
+
+    cStr missing = S("a.vrl;gone.txt");
+    EXPECT_EQ(folder->FileInfo_eMail_Files(&missing, nullptr, true), FileErr::kNotFound);
+    setenv("PATH", savedPath.c_str(), 1);
+    DISP_Obj(folder);
+}
+
+TEST_F(FileOpsTest, StreamsAndURLs) {
+    WriteFile(mRoot + "/with space/plan #1.vrl", "abc");
+    cStr p = S(mRoot + "/with space/plan #1.vrl");
+    cFileInfo info(0, 0, &p);
+    FILE* f = cFileInfo::wfopen(&info, "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4] = {0};
+    EXPECT_EQ(std::fread(buf, 1, 3, f), 3u);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf), "abc");
+    EXPECT_EQ(cFileInfo::wfopen(nullptr, "rb"), nullptr);
+    std::unique_ptr<cStr> url(info.createURLForFile());
+    EXPECT_EQ(U8(*url), "file://" + mRoot + "/with%20space/plan%20%231.vrl");
+}
