@@ -1,6 +1,7 @@
 #include "storage/file/FileAlias.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -18,12 +19,14 @@ namespace {
 //   6  UInt   0
 //   8  ULong  device, high half      12  ULong  device, low half
 //  16  ULong  inode, high half       20  ULong  inode, low half
-//  24  ULong  byte count n of the path
-//  28  n      the absolute path, UTF-8
+//  24  ULong  birth time, seconds, high half   28  ULong  birth time, seconds, low half
+//  32  ULong  birth time, nanoseconds (all three 0 when the file system keeps none)
+//  36  ULong  byte count n of the path
+//  40  n      the absolute path, UTF-8
 //      one 0 byte when n is odd, so the record is a whole number of UTF-16 units
 constexpr ULong kSignature = FOUR_CC("VAls");
 constexpr UInt kVersion = 1;
-constexpr Long kHeadSize = 28;
+constexpr Long kHeadSize = 40;
 
 // Classic alias record (version 2), big-endian: 4 UInt record size, 6 UInt version,
 // 50 the item's name as a length byte and up to 63 bytes of Mac Roman text.
@@ -32,7 +35,7 @@ constexpr Long kClassicNameOffset = 50;
 
 // The search for a moved item: how far below and above its old folder, and how many entries.
 constexpr int kSearchDepth = 3;
-constexpr int kSearchLevelsUp = 2;
+constexpr int kSearchLevelsUp = 1;
 constexpr long kSearchEntries = 20000;
 
 void PutU32(char* p, ULong v) {
@@ -57,14 +60,39 @@ UInt GetU16(const char* p) {
 struct Parsed {
     std::string path;
     std::uint64_t dev = 0, ino = 0;
+    std::uint64_t birthSec = 0;
+    ULong birthNsec = 0;
 };
+
+// The birth time of an item; false when the file system does not keep one.
+bool BirthTime(const std::string& path, std::uint64_t& sec, ULong& nsec) {
+    struct statx sx;
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
+        return false;
+    sec = std::uint64_t(sx.stx_btime.tv_sec);
+    nsec = ULong(sx.stx_btime.tv_nsec);
+    return true;
+}
+
+// Whether the item at path is the recorded one: same device and inode, and, since inode
+// numbers are reused, the same birth time or (where none is kept) the same name.
+bool SameItem(const Parsed& p, const std::string& path, std::uint64_t dev, std::uint64_t ino) {
+    if (dev != p.dev || ino != p.ino) return false;
+    std::uint64_t sec = 0;
+    ULong nsec = 0;
+    if (p.birthSec || p.birthNsec) return BirthTime(path, sec, nsec) && sec == p.birthSec && nsec == p.birthNsec;
+    auto slash = path.rfind('/');
+    return path.substr(slash + 1) == p.path.substr(p.path.rfind('/') + 1);
+}
 
 bool ParseOwn(const char* a, Long size, Parsed& out) {
     if (!a || size < kHeadSize || GetU32(a) != kSignature || GetU16(a + 4) != kVersion) return false;
-    ULong n = GetU32(a + 24);
+    ULong n = GetU32(a + 36);
     if (n == 0 || n > ULong(size - kHeadSize)) return false;
     out.dev = (std::uint64_t(GetU32(a + 8)) << 32) | GetU32(a + 12);
     out.ino = (std::uint64_t(GetU32(a + 16)) << 32) | GetU32(a + 20);
+    out.birthSec = (std::uint64_t(GetU32(a + 24)) << 32) | GetU32(a + 28);
+    out.birthNsec = GetU32(a + 32);
     out.path.assign(a + kHeadSize, n);
     return out.path[0] == '/';
 }
@@ -76,8 +104,8 @@ std::string ParentOf(const std::string& path) {
 }
 
 // Breadth-first below root, on root's device, without following links.
-bool FindIdentity(const std::string& root, std::uint64_t dev, std::uint64_t ino, const std::string& skip,
-                  std::string& found, long& budget) {
+bool FindIdentity(const std::string& root, const Parsed& p, const std::string& skip, std::string& found,
+                  long& budget) {
     std::deque<std::pair<std::string, int>> queue{{root, 0}};
     while (!queue.empty() && budget > 0) {
         auto [folder, depth] = queue.front();
@@ -90,8 +118,8 @@ bool FindIdentity(const std::string& root, std::uint64_t dev, std::uint64_t ino,
             if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
             std::string child = folder == "/" ? "/" + std::string(e->d_name) : folder + "/" + e->d_name;
             struct stat st;
-            if (lstat(child.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != dev) continue;
-            if (std::uint64_t(st.st_ino) == ino && !S_ISLNK(st.st_mode)) {
+            if (lstat(child.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != p.dev) continue;
+            if (!S_ISLNK(st.st_mode) && SameItem(p, child, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino))) {
                 found = child;
                 closedir(d);
                 return true;
@@ -110,7 +138,9 @@ bool SearchNear(const Parsed& p, std::string& found) {
     long budget = kSearchEntries;
     std::string searched;
     for (int up = 0; up <= kSearchLevelsUp && folder != "/"; ++up) {
-        if (FindIdentity(folder, p.dev, p.ino, searched, found, budget)) return true;
+        // Shared folders such as the system's temporary folder (sticky) hold other people's files.
+        if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_ISVTX)) break;
+        if (FindIdentity(folder, p, searched, found, budget)) return true;
         searched = folder;
         folder = ParentOf(folder);
     }
@@ -136,7 +166,13 @@ char* Create(const FSRef& ref, Long* size) {
     PutU32(a + 12, ULong(ref.dev));
     PutU32(a + 16, ULong(ref.ino >> 32));
     PutU32(a + 20, ULong(ref.ino));
-    PutU32(a + 24, ULong(n));
+    std::uint64_t sec = 0;
+    ULong nsec = 0;
+    BirthTime(path, sec, nsec);
+    PutU32(a + 24, ULong(sec >> 32));
+    PutU32(a + 28, ULong(sec));
+    PutU32(a + 32, nsec);
+    PutU32(a + 36, ULong(n));
     std::memcpy(a + kHeadSize, path.data(), size_t(n));
     if (size) *size = total;
     return a;
@@ -147,7 +183,7 @@ bool Resolve(const char* alias, Long size, FSRef& out) {
     if (!ParseOwn(alias, size, p)) return false;
     FSRef at;
     bool there = FSRef::Make(p.path, at);
-    if (there && at.dev == p.dev && at.ino == p.ino) {
+    if (there && SameItem(p, at.path, at.dev, at.ino)) {
         out = at;
         return true;
     }
