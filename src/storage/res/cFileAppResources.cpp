@@ -130,21 +130,8 @@ char* cFileAppResources::GetResource(Int type, Int id) {
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (it->second.lines) bytes = LinesToList(bytes);
     if (bytes.size() > size_t(MaxL)) return nullptr;
-    char* block = DATA_TO_HDL(bytes.data(), 0, Long(bytes.size()));
-    if (block) mHandles[block] = Long(bytes.size());
-    return block;
-}
-
-Long cFileAppResources::SizeResource(char* handle) {
-    auto it = mHandles.find(handle);
-    return it == mHandles.end() ? 0 : it->second;
-}
-
-void cFileAppResources::FreeResource(char* handle) {
-    auto it = mHandles.find(handle);
-    if (it == mHandles.end()) return;
-    mHandles.erase(it);
-    DISP_HDL(handle);
+    AddResource(type, id, bytes.data(), Long(bytes.size()));
+    return cMemAppResources::GetResource(type, id);
 }
 
 std::string cFileAppResources::FindResourceFolder() {

@@ -15,15 +15,15 @@
 
 class cUApp;
 
-class cFileAppResources : public IAppResources {
+// Blocks are handed out and taken back as by the in-memory resources, which also keep each
+// resource read.
+class cFileAppResources : public cMemAppResources {
 public:
     // Reads folder/index.xml; false when it is missing or malformed.
     bool Load(const std::string& folder);
 
     bool FindResource(Int type, Int id) override;
     char* GetResource(Int type, Int id) override;
-    Long SizeResource(char* handle) override;
-    void FreeResource(char* handle) override;
 
     // The first folder holding an index.xml: Resources or resources in the shared data folder,
     // then the resource folder of the shared resource locator. Empty when there is none.
@@ -36,7 +36,6 @@ private:
     };
     std::string mFolder;
     std::map<std::pair<Int, Int>, Entry> mEntries;
-    std::map<char*, Long> mHandles;
 };
 
 // Installs the resources of FindResourceFolder() on the application object; false when none
