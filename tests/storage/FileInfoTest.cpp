@@ -8,6 +8,7 @@
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
 #include "storage/file/FileErrors.h"
+#include "storage/recent/cRFileMgr.h"
 
 using namespace storage_test;
 namespace fs = std::filesystem;
@@ -337,4 +338,15 @@ TEST_F(FileInfoTest, UnreadableAliasEmptiesTheName) {
     EXPECT_TRUE(info->mName->Str_Empty());
     EXPECT_TRUE(info->FileInfo_Has_Alias());
     EXPECT_TRUE(log.contains("cFileInfo::Obj_GetFrom_RWBf - GetAliasInfo failed to get the file name...mName set to blank"));
+}
+
+TEST(StorageObjTypes, FactoryMakesTheStoredClasses) {
+    RegisterStorageObjTypes();
+    for (Int tag : {Int(525), Int(557)}) {
+        SCOPED_TRACE(tag);
+        cObj* obj = UApp_Obj_From_ObjType(nullptr, tag);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(obj->ObjectType(), tag);
+        DISP_Obj(obj);
+    }
 }
