@@ -185,15 +185,15 @@ TEST_F(FileInfoTest, AppendNameAndReferences) {
     EXPECT_EQ(cFileInfo::FileInfo_GetFSRefFromPath(S(mRoot + "/nothing"), ref), FileErr::kNotFound);
     EXPECT_TRUE(cFileInfo::FileInfo_FSRefIsDirectory(ref));
 
-    FSSpec spec;
+    FSSpec fsSpec;
     bool isDir = true;
-    EXPECT_EQ(cFileInfo::FileInfo_GetFSSpecsFromPath(S(mRoot + "/a/new.txt"), &spec, &isDir), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_GetFSSpecsFromPath(S(mRoot + "/a/new.txt"), &fsSpec, &isDir), 0);
     EXPECT_FALSE(isDir);
-    EXPECT_EQ(U8(spec.name), "new.txt");
+    EXPECT_EQ(U8(fsSpec.name), "new.txt");
     cStr back;
-    EXPECT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(spec, back), 0);
+    EXPECT_EQ(cFileInfo::FileInfo_GetPathFromFSSpecs(fsSpec, back), 0);
     EXPECT_EQ(U8(back), mRoot + "/a/new.txt");
-    EXPECT_EQ(cFileInfo::FileInfo_GetFSSpecsFromPath(S(mRoot + "/x/y"), &spec, &isDir), FileErr::kNotFound);
+    EXPECT_EQ(cFileInfo::FileInfo_GetFSSpecsFromPath(S(mRoot + "/x/y"), &fsSpec, &isDir), FileErr::kNotFound);
 
     // Only one missing level is made.
     FSRef made;

@@ -91,11 +91,11 @@ TEST_F(FileOpsTest, CreateOpenReadWrite) {
 
     // Creating an existing file answers -48 and leaves it alone.
     WriteFile(mRoot + "/work/keep.txt", "kept");
-    FSSpec spec;
+    FSSpec fsSpec;
     EXPECT_EQ(cFileInfo::FileInfo_CreateFile(dir->mVRefNum, dir->mDirID, S("keep.txt"), dir->mCreator, dir->mType,
-                                             &spec),
+                                             &fsSpec),
               FileErr::kExists);
-    EXPECT_EQ(U8(spec.name), "keep.txt");
+    EXPECT_EQ(U8(fsSpec.name), "keep.txt");
     EXPECT_EQ(ReadFile(mRoot + "/work/keep.txt"), "kept");
     EXPECT_EQ(cFileInfo::FileInfo_CreateFile(0, 0, S(""), dir->mCreator, dir->mType, nullptr), FileErr::kParam);
 

@@ -35,11 +35,11 @@ std::string PathOf(Int vRefNum, Long dirID, const std::string& name) {
     return FileSys::Normalize(FileSys::Join(folder, name));
 }
 
-void FillSpec(const std::string& path, FSSpec* spec) {
-    if (!spec) return;
+void FillSpec(const std::string& path, FSSpec* fsSpec) {
+    if (!fsSpec) return;
     cStr p;
     p.Str_Cpy(path);
-    cFileInfo::FileInfo_GetFSSpecsFromPath(p, spec, nullptr);
+    cFileInfo::FileInfo_GetFSSpecsFromPath(p, fsSpec, nullptr);
 }
 
 std::string UrlEscaped(const std::string& path) {

@@ -195,14 +195,14 @@ Int cFileInfo::FileInfo_GetFSSpecsFromPath(const cStr& path, FSSpec* out, bool* 
     return 0;
 }
 
-Int cFileInfo::FileInfo_GetPathFromFSSpecs(const FSSpec& spec, cStr& out) {
+Int cFileInfo::FileInfo_GetPathFromFSSpecs(const FSSpec& fsSpec, cStr& out) {
     std::string folder;
-    Int err = FolderIds::PathOf(spec.vRefNum, spec.parID, folder);
+    Int err = FolderIds::PathOf(fsSpec.vRefNum, fsSpec.parID, folder);
     if (err) {
         out.Str_Cpy();
         return err;
     }
-    out.Str_Cpy(FileSys::Join(folder, FileInfo_UTF8(spec.name)));
+    out.Str_Cpy(FileSys::Join(folder, FileInfo_UTF8(fsSpec.name)));
     return 0;
 }
 

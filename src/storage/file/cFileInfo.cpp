@@ -303,13 +303,13 @@ void cFileInfo::FileInfo_Validate_FSSpecFSRef(bool force) {
     cStr full;
     FileInfo_FullPathName(&full, kPathStylePOSIX);
     FileInfo_Path_RemoveEnding_DirSeparator(&full);
-    FSSpec spec;
+    FSSpec fsSpec;
     bool isDir = false;
-    if (FileInfo_GetFSSpecsFromPath(full, &spec, &isDir) != 0) return;
+    if (FileInfo_GetFSSpecsFromPath(full, &fsSpec, &isDir) != 0) return;
     std::string path = FileSys::Normalize(FileInfo_UTF8(full));
-    mVRefNum = spec.vRefNum;
-    mDirID = spec.parID;
-    mName->Str_Cpy(&spec.name);
+    mVRefNum = fsSpec.vRefNum;
+    mDirID = fsSpec.parID;
+    mName->Str_Cpy(&fsSpec.name);
     if (!FSRef::Make(path, mFSRef)) mFSRef.Clear();
     if (!FSRef::Make(FileSys::Parent(path), mParentFSRef)) mParentFSRef.Clear();
     mExists = mFSRef.IsSet();

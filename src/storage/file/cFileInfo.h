@@ -89,7 +89,7 @@ public:
     static Int FileInfo_MakeFSRef(const FSRef& parent, const HFSUniStr255& name, FSRef& out, bool create);
     static Int FileInfo_GetFSRefFromPath(const cStr& path, FSRef& out);
     static Int FileInfo_GetFSSpecsFromPath(const cStr& path, FSSpec* out, bool* isDirectory);
-    static Int FileInfo_GetPathFromFSSpecs(const FSSpec& spec, cStr& out);
+    static Int FileInfo_GetPathFromFSSpecs(const FSSpec& fsSpec, cStr& out);
 
     // Path strings; a null or empty path is returned unchanged.
     static bool FileInfo_Path_EndsWith_DirSeparator(const cStr* path);
