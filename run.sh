@@ -6,4 +6,6 @@ scripts/deps.sh
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
 scripts/configure.sh build/release Release -DVANTREL_TESTS=OFF
 cmake --build build/release --target vantrel-schedule
+# Run from the tree: its resources/ folder stands in for the installed data folder.
+export VANTREL_DATA_DIR=${VANTREL_DATA_DIR:-$PWD}
 exec build/release/vantrel-schedule "$@"

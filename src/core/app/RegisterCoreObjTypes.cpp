@@ -5,6 +5,7 @@
 #include "core/stream/cScrapRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStrLst.h"
+#include "core/undo/cCmnd.h"
 
 namespace {
 void RegisterStreamObjTypes() {
@@ -21,4 +22,5 @@ void RegisterCoreObjTypes() {
     RegisterTableObjTypes();
     RegisterServerObjTypes();
     RegisterTextObjTypes();
+    RegisterUndoObjTypes();
 }
