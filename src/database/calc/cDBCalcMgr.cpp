@@ -172,21 +172,8 @@ Int cDBCalcMgr::DBCalcMgr_Or_DependencyTbls(UInt targetFile, UInt targetField, U
     return 0;
 }
 
-Int cDBCalcMgr::DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field) {
-    // The dependencies come from the formula's tokens; only formula fields have any.
-    return Is_Formula(mDB, file, field) ? 0 : -1;
-}
-
-Int cDBCalcMgr::DBCalcMgr_Build_DependencyTbl(cVLT* fields) {
-    if (!fields) return 0;
-    for (Long i = 1; i <= fields->mNumLines; ++i) {
-        rFldOrdTL e = Fld_At(fields, i);
-        cVLT* list = nullptr;
-        if (!DBCalcMgr_Get_Depency_Tbl(e.file, e.field, &list) || list) continue;
-        if (Int r = DBCalcMgr_Build_FileFld_DependencyTbl(e.file, e.field)) return r;
-    }
-    return 0;
-}
+// The dependencies of formula fields, their recomputation and renaming are in
+// formula/cDBCalcMgr_Formulas.cpp.
 
 void cDBCalcMgr::DBCalcMgr_Disp_DepTbl() {
     Release_Lists(mDepTbl);
@@ -224,26 +211,6 @@ void cDBCalcMgr::DBCalcMgr_VDate_ModUpadteTbl(UInt file) {
     DBCalcMgr_Build_ModUpadteTbl(file);
     DBCalcMgr_Disp_DepTbl();
     DISP_Obj(fields);
-}
-
-void cDBCalcMgr::DBCalcMgr_For_Mod_Field(UInt file, UInt, Int, bool, bool) { DBCalcMgr_VDate_ModUpadteTbl(file); }
-
-namespace {
-void Recalc_Field(cDB* db, UInt file, UInt field) {
-    auto* c = dynamic_cast<cCalcFld*>(db ? db->DB_Fld(file, field) : nullptr);
-    if (c && c->Fld_Is_Calculation()) c->CalcFld_Evaluate_All_Records();
-}
-}  // namespace
-
-bool cDBCalcMgr::DBCalcMgr_Recalc_All_For_Fld(UInt file, UInt field, bool includeField) {
-    if (includeField) Recalc_Field(mDB, file, field);
-    cVLT* list = DBCalcMgr_FileFld_UpdateTbl(file, field);
-    if (!list) return false;
-    for (Long i = 1; i <= list->mNumLines; ++i) {
-        rFldOrdTL e = Fld_At(list, i);
-        Recalc_Field(mDB, e.file, e.field);
-    }
-    return true;
 }
 
 bool cDBCalcMgr::DBCalcMgr_Recalc_For_Mod_DBMoment() {

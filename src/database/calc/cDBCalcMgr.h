@@ -10,6 +10,7 @@
 class cDB;
 class cVLT;
 class cRWBf;
+class cStr;
 
 // Pseudo fields of file 0.
 enum : UInt {
@@ -85,6 +86,9 @@ public:
 
     void DBCalcMgr_VDate_ModUpadteTbl(UInt file);
     bool DBCalcMgr_Recalc_For_Mod_DBMoment();
+    // After a rename: the bracketed references to the field's old name in the formulas that
+    // use it become its new name.
+    void DBCalcMgr_Change_Field_Name(UInt file, UInt field, const cStr* oldName);
 
 protected:
     Int mVersion = 0;

@@ -8,6 +8,8 @@
 #include "database/field/cTableFld.h"
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
 
 // The abstract classes (102 cFld, 107 cFixedFld, 118 cRpt) and the database itself, which
 // only a document class makes, have no entry.
@@ -27,4 +29,6 @@ void RegisterDatabaseObjTypes() {
     RegisterObjType<cLinkFld>(115);
     RegisterObjType<cCalcFld>(116);
     RegisterObjType<cRevLinkFld_deprecatedV9>(117);
+    RegisterObjType<cCalculationFld>(121);
+    RegisterObjType<cDBFldCalc>(126);
 }

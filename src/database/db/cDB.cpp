@@ -19,6 +19,7 @@
 #include "database/field/cTableFld.h"
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
 #include "database/host/cDBShell.h"
 #include "database/host/cOFilePkg.h"
 #include "database/report/cRpt.h"
@@ -76,6 +77,7 @@ Int cDB::DB_WeekStart() { return 1; }
 UInt cDB::DB_Row_Parent_File(UInt) const { return 0; }
 bool cDB::isScheduleDocument() const { return false; }
 void cDB::DB_Pre_Delete_Record(UInt, UInt) {}
+bool cDB::isSummaryBar(UInt) const { return false; }
 
 void cDB::initializeDBAfterConstruction() {
     DISP_Obj(mFiles);
@@ -157,6 +159,7 @@ cFld* cDB::DB_Alloc_Fld(Int type) {
         W_Bug("cDB::DB_Alloc_Fld: Asked for pure cCalcFld object");
         return nullptr;
     case FldTyp_RevLink: return new cRevLinkFld_deprecatedV9;
+    case FldTyp_Calculation: return new cCalculationFld;
     case FldTyp_Obj:
         W_Bug("cDB::DB_Alloc_Fld: Why do we want a raw cObjFld???");
         return nullptr;

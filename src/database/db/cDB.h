@@ -91,6 +91,9 @@ public:
     virtual bool isScheduleDocument() const;
     // Called for each record of a deletion right before it is freed and cleared.
     virtual void DB_Pre_Delete_Record(UInt file, UInt record);
+    // Whether the record of the bars file is a summary bar (formulas of summary bars are not
+    // computed); the base has no bars.
+    virtual bool isSummaryBar(UInt record) const;
 
     static void initializeNewDB(cDB& db, const cStr* name, cOFilePkg* package);
     void DB_Init_Currency();

@@ -1,0 +1,406 @@
+#include "database/formula/cDBFldCalc.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/date/cDateTime.h"
+#include "core/date/rMoment.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/db/cDB.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/formula/IFormulaRow.h"
+#include "database/formula/IFormulaWrkCal.h"
+#include "database/formula/cCalcAtom.h"
+#include "database/formula/cCalculationFld.h"
+
+namespace {
+
+// The file GUID that stands for the document's own file.
+const std::wstring kThisFileGUID;
+
+bool Empty(cCalcAtom& a) { return a.CalcAtom_IsEmpty(false); }
+
+void SetEmpty(cCalcAtom* atom, Int type) {
+    atom->CalcAtom_Set_DataType(type);
+    atom->CalcAtom_Empty(type);
+}
+
+bool Lists(const cVLT* list, UInt file, UInt field) {
+    Long pos = 0;
+    return list && list->LSearch2(&file, 2, 0, &field, 2, 2, 1, &pos);
+}
+
+}  // namespace
+
+cDBFldCalc::cDBFldCalc() = default;
+
+Int cDBFldCalc::ObjectType() const { return 126; }
+
+cObj* cDBFldCalc::NewSameClassObject() const { return new cDBFldCalc; }
+
+cDBFldCalc* INIT_NEW_DBFldCalc(cDBFldCalc* calc, cDB* db, UInt file, UInt field) {
+    if (!calc) return nullptr;
+    calc->mDB = db;
+    calc->mFileID = file;
+    calc->mFldID = field;
+    return calc;
+}
+
+cVLT* cDBFldCalc::DBFldCalc_Build_FldOrdTbl(bool (*filter)(cDB*, cFld*)) {
+    auto* table = new cVLT(4);
+    if (mDB) mDB->DB_Build_Linked_FldOrdTbl(mFileID, 1, table, 0, filter);
+    return table;
+}
+
+Int cDBFldCalc::DBFldCalc_DataType_RawDataType(cFld* field, Int* rawType) {
+    const Int raw = field ? field->FieldDataType() : Int(DTyp_None);
+    if (rawType) *rawType = raw;
+    switch (field ? field->FieldType() : Int(0)) {
+        case FldTyp_Int:
+        case FldTyp_LInt:
+        case FldTyp_Unit: return DTyp_Double;
+        case FldTyp_Date: return DTyp_Date;
+        case FldTyp_Time: return DTyp_Time;
+        default: return raw;
+    }
+}
+
+void cDBFldCalc::DBFldCalc_VDate_FileIDFldID_For_OldCalcVer_01(cCalculationFld* field) {
+    if (!field || mVersion >= 2) return;
+    mFileID = field->Fld_File() ? field->Fld_File()->File_ID() : NilUI;
+    mFldID = field->Fld_ID();
+}
+
+// Binding a bracketed name.
+
+Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) {
+    cStr name;
+    if (mText && position->length > 0) mText->Str_Get(&name, position->start, position->start + position->length - 1);
+    position->start -= 1;
+    position->length = Int(position->length + 2);
+    if (!mDB) return CalcErr_VarConv;
+    cVLT* candidates = DBFldCalc_Build_FldOrdTbl(nullptr);
+    const cDBCalcMgr* mgr = mDB->DB_CalcMgr();
+    const cVLT* dependents = mgr ? mgr->DBCalcMgr_FileFld_UpdateTbl(mFileID, mFldID) : nullptr;
+    Int result = CalcErr_VarConv;
+    for (Long i = 1; i <= candidates->mNumLines; ++i) {
+        UInt file = 0, field = 0;
+        std::memcpy(&file, candidates->L_Ptr(i), 2);
+        std::memcpy(&field, candidates->L_Ptr(i) + 2, 2);
+        if (file != mFileID) continue;
+        const cFld* f = mDB->DB_Fld(file, field);
+        if (!f || f->Fld_Name().Str_Length() != name.Str_Length() || f->Fld_Name().Str_Cmp(&name) != 0) continue;
+        // A reference to itself, or to a formula that already uses this one, would close a cycle.
+        if (field == mFldID || Lists(dependents, file, field)) {
+            result = -1;
+        } else {
+            *token = rToken{Tok_Field, 0};
+            const UInt block[2] = {file, field};
+            Calculation_Add_Value(Calculation_Add_Token(*token, *position), block, 4);
+            result = 0;
+        }
+        break;
+    }
+    DISP_Obj(candidates);
+    return result;
+}
+
+// Value of a field reference.
+
+bool cDBFldCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long index, cCalcAtom* atom) {
+    if (!token || token->kind != Tok_Field || token->detail != 0) return false;
+    Long offset = 0, len = 0;
+    char* ptr = nullptr;
+    if (!mValBlks->IB_Get_Blk(index, false, &offset, &ptr, &len) || len != 4) {
+        atom->CalcAtom_Set_DataType(DTyp_None);
+        return false;
+    }
+    UInt file = 0, field = 0;
+    std::memcpy(&file, ptr, 2);
+    std::memcpy(&field, ptr + 2, 2);
+    cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
+    if (!f) return false;
+    Int raw = 0;
+    atom->CalcAtom_Set_DataType(DBFldCalc_DataType_RawDataType(f, &raw));
+    if (mTypeOnly) return true;
+
+    rValue value;
+    if (mRow)
+        mRow->getValue(file, field, false, value);
+    else
+        value = f->Fld_Get_Value(mRecID, false);
+    const char* bytes = value.bytes();
+    const Long size = value.empty() ? 0 : value.size;
+    switch (raw) {
+        case DTyp_Text: {
+            cStr text;
+            f->Fld_Cpy_Value_To_Str(value, nullptr, &text);
+            atom->CalcAtom_Set_Data(&text);
+            break;
+        }
+        // An empty whole number arrives as its Nil value: it is the empty number, not -32767.
+        case DTyp_Long: {
+            Long l = NilL;
+            if (size >= 4) std::memcpy(&l, bytes, 4);
+            atom->CalcAtom_Set_Data(l);
+            if (l == NilL && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
+            break;
+        }
+        case DTyp_Short: {
+            Int i = NilI;
+            if (size >= 2) std::memcpy(&i, bytes, 2);
+            atom->CalcAtom_Set_Data(i);
+            if (i == NilI && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
+            break;
+        }
+        case DTyp_UShort: {
+            UInt u = NilUI;
+            if (size >= 2) std::memcpy(&u, bytes, 2);
+            atom->CalcAtom_Set_Data(u);
+            break;
+        }
+        case DTyp_Bool: {
+            Int i = 0;
+            if (size >= 2) std::memcpy(&i, bytes, 2);
+            atom->CalcAtom_Set_Data(i == 1 ? 1.0 : 0.0);
+            break;
+        }
+        default: atom->CalcAtom_Set_Data(raw, bytes, size); break;
+    }
+    return true;
+}
+
+// Evaluating.
+
+bool cDBFldCalc::DBFldCalc_Evaluate(UInt record, cCalcAtom* result) {
+    if (mDB && mFileID == 1 && mDB->isSummaryBar(record)) return false;
+    Calculation_Reset_Evaluate_Vars();
+    mRecID = record;
+    if (mInvalid) return Calculation_Invalid_Atm(result);
+    rPosRange range;
+    return Calculation_Eval_BoolExpression(result, &range);
+}
+
+bool cDBFldCalc::DBFldCalc_Evaluate_From_LRBf(IFormulaRow* row, cCalcAtom* result) {
+    if (!row || row->formulaRowFile() != mFileID) return false;
+    mRow = row;
+    const bool ok = DBFldCalc_Evaluate(row->formulaRowRecord(), result);
+    mRow = nullptr;
+    return ok;
+}
+
+Int cDBFldCalc::Calculation_DayOfWeek(Long dayNumber) {
+    Int day = cDateTime::DateTime_WeekDay_From_DayNum(dayNumber);
+    if (!mDB) return day;
+    day = Int(day + 1 - mDB->DB_WeekStart());
+    if (day <= 0) day = Int(day + 7);
+    return day;
+}
+
+// Database functions.
+
+cWrkCal* cDBFldCalc::DBFldCalc_Calendar() const { return mDB ? mDB->getProjectWorkCalendar(kThisFileGUID) : nullptr; }
+
+bool cDBFldCalc::DBFldCalc_Read_Arg(cCalcAtom* atom, Int type) {
+    rPosRange r;
+    return Calculation_Eval_Arg(atom, &r, false) && Calculation_Arg_Type(*atom, type, r);
+}
+
+bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
+    *empty = false;
+    *unit = mDB ? mDB->getDurationUnits() : 3;
+    if (Calculation_Next_Is_Close()) return true;
+    if (mErrCode) return false;
+    cCalcAtom u(mTypeOnly);
+    if (!DBFldCalc_Read_Arg(&u, DTyp_Double) || !Calculation_Close_Paren()) return false;
+    if (mTypeOnly) return true;
+    if (Empty(u)) {
+        *empty = true;
+        return true;
+    }
+    const Long t = CalcAtom_Trunc(u.CalcAtom_Value() + 0.5);
+    if (t >= 1 && t <= 12) *unit = t;
+    return true;
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
+    if (!mDB) return false;
+    cCalcAtom startDate(mTypeOnly), second(mTypeOnly), endDate(mTypeOnly), endTime(mTypeOnly);
+    rPosRange r;
+    if (!DBFldCalc_Read_Arg(&startDate, DTyp_Date)) return false;
+    if (!Calculation_Eval_Arg(&second, &r, false)) return false;
+    const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
+    if (longForm) {
+        if (!DBFldCalc_Read_Arg(&endDate, DTyp_Date) || !DBFldCalc_Read_Arg(&endTime, DTyp_Time)) return false;
+    } else if (second.CalcAtom_DataType() == DTyp_Date) {
+        second.CalcAtom_Duplicate(&endDate);
+    } else {
+        Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+        return false;
+    }
+    Long unit = 0;
+    bool unitEmpty = false;
+    if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
+    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (mTypeOnly) return true;
+    if (unitEmpty || Empty(startDate) || Empty(endDate) || (longForm && (Empty(second) || Empty(endTime)))) {
+        SetEmpty(atom, DTyp_Double);
+        return true;
+    }
+    const rMoment start(CalcAtom_Trunc(startDate.CalcAtom_Value()),
+                        longForm ? CalcAtom_Short(second.CalcAtom_Value()) : Int(0));
+    const rMoment end(CalcAtom_Trunc(endDate.CalcAtom_Value()),
+                      longForm ? CalcAtom_Short(endTime.CalcAtom_Value()) : Int(1439));
+    Double units = NilD;
+    cDateTime::CalculateUnits(start, end, unit, DBFldCalc_Calendar(), units);
+    if (IS_NilD(units) || !std::isfinite(units))
+        SetEmpty(atom, DTyp_Double);
+    else
+        atom->CalcAtom_Set_Data(std::rint(units) + 0.0);
+    return true;
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_GetDate(cCalcAtom* atom, Int) {
+    if (!mDB) return false;
+    cCalcAtom startDate(mTypeOnly), second(mTypeOnly), duration(mTypeOnly);
+    rPosRange r;
+    if (!DBFldCalc_Read_Arg(&startDate, DTyp_Date)) return false;
+    if (!Calculation_Eval_Arg(&second, &r, false)) return false;
+    const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
+    if (longForm) {
+        if (!DBFldCalc_Read_Arg(&duration, DTyp_Double)) return false;
+    } else if (second.CalcAtom_DataType() == DTyp_Double) {
+        second.CalcAtom_Duplicate(&duration);
+    } else {
+        Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+        return false;
+    }
+    Long unit = 0;
+    bool unitEmpty = false;
+    if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
+    atom->CalcAtom_Set_DataType(DTyp_Date);
+    if (mTypeOnly) return true;
+    if (unitEmpty || Empty(startDate) || Empty(duration) || (longForm && Empty(second))) {
+        SetEmpty(atom, DTyp_Date);
+        return true;
+    }
+    const rMoment start(CalcAtom_Trunc(startDate.CalcAtom_Value()),
+                        longForm ? CalcAtom_Short(second.CalcAtom_Value()) : Int(0));
+    rMoment finish;
+    cDateTime::CalculateFinishDate(start, duration.CalcAtom_Value(), unit, DBFldCalc_Calendar(), finish);
+    atom->CalcAtom_Set_Data(Double(finish.isEmpty() ? NilL : finish.day));
+    return true;
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_DBDateTime(cCalcAtom* atom, Int id) {
+    if (!mDB) return cCalculation::Calculation_Eval_Func_DBDateTime(atom, id);
+    if (id != 59 && id != 60) {
+        Calculation_Set_EvalErrCd(CalcErr_FunctErr, &Calculation_Cur_Range());
+        return false;
+    }
+    atom->CalcAtom_Set_DataType(id == 59 ? DTyp_Date : DTyp_Time);
+    if (!mTypeOnly) {
+        const rMoment now = mDB->DB_Moment();
+        atom->CalcAtom_Set_Data(id == 59 ? Double(now.day) : Double(now.minute));
+    }
+    return Calculation_Close_Paren();
+}
+
+bool cDBFldCalc::DBFldCalc_Hours(cCalcAtom* atom, Int minutes) {
+    if (minutes == NilI)
+        SetEmpty(atom, DTyp_Double);
+    else
+        atom->CalcAtom_Set_Data(Double(minutes) / 60.0);
+    return true;
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_WrkCal_BaseTot(cCalcAtom* atom, Int) {
+    if (!Calculation_Close_Paren()) return false;
+    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (mTypeOnly) return true;
+    const cWrkCal* cal = DBFldCalc_Calendar();
+    const IFormulaWrkCal* hours = FormulaWrkCal();
+    return DBFldCalc_Hours(atom, cal && hours ? hours->standardDayMinutes(*cal, 0) : NilI);
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_WrkCal_TypTot(cCalcAtom* atom, Int) {
+    cCalcAtom weekday(mTypeOnly);
+    rPosRange r;
+    if (!Calculation_Eval_Arg(&weekday, &r, false)) return false;
+    if (weekday.CalcAtom_DataType() != DTyp_Double && weekday.CalcAtom_DataType() != DTyp_Long) {
+        Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+        return false;
+    }
+    if (!Calculation_Close_Paren()) return false;
+    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (mTypeOnly) return true;
+    // An empty weekday gives the empty number, as empty inputs do elsewhere.
+    if (Empty(weekday)) return DBFldCalc_Hours(atom, NilI);
+    const Long day = CalcAtom_Trunc(weekday.CalcAtom_Value());
+    if (day < 1 || day > 7) {
+        Calculation_Set_EvalErrCd(CalcErr_ExpErr);
+        return false;
+    }
+    const cWrkCal* cal = DBFldCalc_Calendar();
+    const IFormulaWrkCal* hours = FormulaWrkCal();
+    return DBFldCalc_Hours(atom, cal && hours ? hours->standardDayMinutes(*cal, Int(day)) : NilI);
+}
+
+bool cDBFldCalc::Calculation_Eval_Func_WrkCal_DateTot(cCalcAtom* atom, Int) {
+    cCalcAtom date(mTypeOnly);
+    if (!DBFldCalc_Read_Arg(&date, DTyp_Date) || !Calculation_Close_Paren()) return false;
+    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (mTypeOnly) return true;
+    const cWrkCal* cal = DBFldCalc_Calendar();
+    const IFormulaWrkCal* hours = FormulaWrkCal();
+    if (Empty(date) || !cal || !hours) return DBFldCalc_Hours(atom, NilI);
+    return DBFldCalc_Hours(atom, hours->dayMinutes(*cal, CalcAtom_Trunc(date.CalcAtom_Value())));
+}
+
+// Stored form: the formula's, then Int class version (2), UInt file id, UInt field id.
+// A field-reference value block is UInt file id, UInt field id.
+Int cDBFldCalc::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cCalculation::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    mFldCalcVersion = 2;
+    if ((err = stream->RWBf_Apnd_Int(mFldCalcVersion))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mFileID))) return err;
+    return stream->RWBf_Apnd_UInt(mFldID);
+}
+
+Int cDBFldCalc::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalculation::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_Int(mFldCalcVersion))) return err;
+    if ((err = stream->RWBf_Get_UInt(mFileID))) return err;
+    return stream->RWBf_Get_UInt(mFldID);
+}
+
+Int cDBFldCalc::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* stream) {
+    const rToken t = Calculation_Token(n);
+    if (t.kind != Tok_Field) return cCalculation::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(n, stream);
+    if (t.detail != 0) return 0;
+    UInt block[2] = {0, 0};
+    Long offset = 0, len = 0;
+    char* ptr = nullptr;
+    if (mValBlks->IB_Get_Blk(n, false, &offset, &ptr, &len) && len == 4) std::memcpy(block, ptr, 4);
+    Int err = stream->RWBf_Apnd_UInt(block[0]);
+    return err ? err : stream->RWBf_Apnd_UInt(block[1]);
+}
+
+Int cDBFldCalc::Calculation_TokenValBlk_TokenVal_GetFrom_RWBf(Long n, cRWBf* stream) {
+    const rToken t = Calculation_Token(n);
+    if (t.kind != Tok_Field) return cCalculation::Calculation_TokenValBlk_TokenVal_GetFrom_RWBf(n, stream);
+    if (t.detail != 0) return 0;
+    UInt block[2] = {0, 0};
+    Int err = stream->RWBf_Get_UInt(block[0]);
+    if (err || (err = stream->RWBf_Get_UInt(block[1]))) return err;
+    Calculation_Add_Value(n, block, 4);
+    return 0;
+}
