@@ -1,0 +1,688 @@
+#include "database/buffer/cLRBf.h"
+
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/log/W_Bug.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/db/DBStream.h"
+#include "database/db/cDB.h"
+#include "database/default/cFldChoicLMgr.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cFld.h"
+#include "database/field/cLinkFld.h"
+#include "database/file/cFileObj.h"
+#include "database/formula/cCalcAtom.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
+#include "database/objfield/ObjRef.h"
+#include "database/report/cRpt.h"
+
+namespace {
+constexpr Int kLRBfVersion = 10;
+constexpr Int kReplaceImageTip = 154;
+// Update tables come from documents: a damaged one may hold a cycle, which must not recurse
+// without end.
+constexpr Int kMaxCalcDepth = 64;
+
+cLRBf::tShowTip sShowTip = nullptr;
+
+std::vector<char> Bytes(const rValue& v) {
+    return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+}
+
+rValue Value(const std::vector<char>& bytes) {
+    return bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size()));
+}
+
+UInt RecID(const rValue& v) {
+    UInt id = 0;
+    if (!v.empty() && v.size == 2) std::memcpy(&id, v.bytes(), 2);
+    return id;
+}
+}  // namespace
+
+void cLRBf::LRBf_Set_TipHook(tShowTip hook) { sShowTip = hook; }
+
+cLRBf::cLRBf(cDB* db, UInt masterFile)
+    : mDB(db), mMasterFile(masterFile), mFiles(new cVLT(2)), mRBfs(new cIOT) {
+    if (mDB) mDB->DB_Build_Linked_FileOrdTbl(masterFile, mFiles);
+    LRBf_Build_RBfs();
+}
+
+cLRBf::~cLRBf() {
+    DISP_Obj(mAffRecs);
+    DISP_Obj(mRBfs);
+    DISP_Obj(mFiles);
+}
+
+Int cLRBf::ObjectType() const { return 120; }
+
+void cLRBf::LRBf_Build_RBfs() {
+    if (!mDB) return;
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) {
+        const UInt id = VLT_UInt(mFiles, i);
+        cFileObj* file = mDB->DB_File(id);
+        if (!file) continue;
+        UInt linkingFile = 0, linkField = 0;
+        file->File_Get_LByFileID_LByFldID(mFiles, &linkingFile, &linkField);
+        mRBfs->Put_Obj(id, new cRBf(mDB, id, linkingFile, linkField));
+    }
+}
+
+cRBf* cLRBf::LRBf_Build_RBf(UInt file) { return new cRBf(mDB, file, 0, 0); }
+
+bool cLRBf::LRBf_Has_File(UInt file) const {
+    Long pos = 0;
+    return file != 0 && mFiles->LSearch(&file, 2, 0, 1, &pos);
+}
+
+cRBf* cLRBf::LRBf_RBf(UInt file) const {
+    return LRBf_Has_File(file) ? static_cast<cRBf*>(mRBfs->Get_Obj(file)) : nullptr;
+}
+
+void cLRBf::setDB(cDB* db) {
+    mDB = db;
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i)
+        if (auto* b = static_cast<cRBf*>(mRBfs->Get_Obj(i))) b->RBf_Set_DB(db);
+}
+
+cVLT* cLRBf::LRBf_AffRec_RecTbl(UInt file) {
+    return mAffRecs ? cDB::DB_Get_LkRecTbl_RecTbl(file, mAffRecs) : nullptr;
+}
+
+void cLRBf::detach() {
+    for (Long i = mFiles->mNumLines; i >= 1; --i) {
+        const UInt file = VLT_UInt(mFiles, i);
+        if (file == mMasterFile) {
+            if (cRBf* b = LRBf_RBf(file)) b->RBf_Detach();
+        } else {
+            LRBf_Put_RecID(file, 0);
+        }
+    }
+    mMasterRecord = 0;
+}
+
+bool cLRBf::isModified() const {
+    if (mDeleteRow) return true;
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i)
+        if (auto* b = static_cast<cRBf*>(mRBfs->Get_Obj(i)); b && b->RBf_Mod()) return true;
+    return false;
+}
+
+void cLRBf::handleNonFileCalculations(UInt, UInt, UInt) {}
+bool cLRBf::isSuspendCalculations() { return false; }
+void cLRBf::validateRecord() {}
+void cLRBf::handleLoad(UInt) {}
+
+// Loading.
+
+void cLRBf::load(UInt record) {
+    LRBf_Clear();
+    LRBf_Put_RecID(mMasterFile, record);
+    handleLoad(record);
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i)
+        if (auto* b = static_cast<cRBf*>(mRBfs->Get_Obj(i))) b->RBf_VDate_OldVals();
+}
+
+void cLRBf::LRBf_Clear() {
+    mMasterRecord = 0;
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i)
+        if (auto* b = static_cast<cRBf*>(mRBfs->Get_Obj(i))) b->RBf_Clear();
+}
+
+bool cLRBf::LRBf_Put_RecID(UInt file, UInt record) {
+    cRBf* b = LRBf_RBf(file);
+    if (!b || !mDB) return false;
+    UInt id = record;
+    rValue link;
+    if (id != 0 && mDB->DB_File(file) && !mDB->DB_File_Record_Free(file, id, nullptr))
+        link = rValue(&id, 0, 2);
+    else
+        id = 0;
+    if (b->RBf_LinkingFile()) setValue(b->RBf_LinkingFile(), b->RBf_LinkField(), link, nullptr);
+    if (file == mMasterFile) mMasterRecord = id;
+    b->RBf_Load(id);
+    LRBf_Load_Linked_RBfs(file);
+    return true;
+}
+
+void cLRBf::LRBf_Load_Linked_RBfs(UInt file) {
+    cRBf* b = LRBf_RBf(file);
+    Long pos = 0;
+    if (!b || !mFiles->LSearch(&file, 2, 0, 1, &pos)) return;
+    for (Long j = pos + 1; j <= mFiles->mNumLines; ++j) {
+        const UInt linked = VLT_UInt(mFiles, j);
+        cRBf* lb = LRBf_RBf(linked);
+        if (!lb || lb->RBf_LinkingFile() != file) continue;
+        rValue v;
+        b->RBf_Get_Value(lb->RBf_LinkField(), false, v);
+        lb->RBf_Load(RecID(v));
+        LRBf_Load_Linked_RBfs(linked);
+    }
+}
+
+void cLRBf::LRBf_Put_OldValues(UInt record, bool allFiles) {
+    if (!mDB) return;
+    UInt linkRecord = record, fileRecord = record;
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) {
+        const UInt file = VLT_UInt(mFiles, i);
+        cFileObj* fo = mDB->DB_File(file);
+        cRBf* b = LRBf_RBf(file);
+        if (!fo || !b) continue;
+        if (b->RBf_LinkingFile()) {
+            fileRecord = RecID(mDB->DB_Get_Old_Val(b->RBf_LinkingFile(), b->RBf_LinkField(), linkRecord));
+            if (fileRecord != b->RBf_RecID()) LRBf_Put_RecID(file, fileRecord);
+        }
+        if (!allFiles && file != mMasterFile) continue;
+        for (Long p = 1; p <= fo->File_NumFldPositions(); ++p) {
+            const UInt id = fo->File_Fld_ID(p);
+            cFld* f = fo->File_Fld(id);
+            rValue v;
+            if (!f || !mDB->DB_Get_OldVal_Val(file, id, fileRecord, &v)) continue;
+            if (f->Fld_Stores_Objects()) {
+                cObj* clone = CloneObject(ObjRef_Obj(v));
+                b->RBf_Put_Value(id, clone ? ObjRef_Value(&clone) : rValue());
+            } else {
+                b->RBf_Put_Value(id, Value(Bytes(v)));
+            }
+            b->RBf_Flag_Value_Mod(id);
+        }
+        if (!b->RBf_Exists()) b->RBf_Set_RecID(fileRecord);
+        linkRecord = fileRecord;
+    }
+}
+
+// Values.
+
+void cLRBf::getValue(UInt file, UInt field, bool emptyAsNone, rValue& out) {
+    out.clear();
+    if (cRBf* b = LRBf_RBf(file)) b->RBf_Get_Value(field, emptyAsNone, out);
+}
+
+void cLRBf::getValue(UInt file, UInt field, const rFldDisp* format, cStr* out) {
+    if (!out) return;
+    cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
+    if (!f) {
+        out->Str_Cpy();
+        return;
+    }
+    rValue v;
+    getValue(file, field, true, v);
+    f->Fld_Cpy_Value_To_Str(v, format, out);
+}
+
+void cLRBf::getString(UInt file, UInt field, std::wstring& out) {
+    cStr s;
+    getValue(file, field, static_cast<const rFldDisp*>(nullptr), &s);
+    s.Str_Get(out);
+}
+
+Int cLRBf::getInt(UInt file, UInt field) {
+    cRBf* b = LRBf_RBf(file);
+    return b ? b->RBf_Get_Int(field) : NilI;
+}
+
+Long cLRBf::getLong(UInt file, UInt field) {
+    cRBf* b = LRBf_RBf(file);
+    return b ? b->RBf_Get_Long(field) : NilL;
+}
+
+Double cLRBf::getDouble(UInt file, UInt field) {
+    cRBf* b = LRBf_RBf(file);
+    return b ? b->RBf_Get_Double(field) : NilD;
+}
+
+void cLRBf::getMoment(UInt file, UInt dayField, UInt minuteField, rMoment& out) {
+    cRBf* b = LRBf_RBf(file);
+    out = b ? rMoment(b->RBf_Get_Long(dayField), b->RBf_Get_Int(minuteField)) : rMoment();
+}
+
+void cLRBf::getObj(UInt file, UInt field, cObj*& out) {
+    rValue v;
+    getValue(file, field, false, v);
+    out = ObjRef_Obj(v);
+}
+
+cObj* cLRBf::cloneObj(UInt file, UInt field) {
+    cRBf* b = LRBf_RBf(file);
+    return b ? b->RBf_Clone_Obj(field) : nullptr;
+}
+
+bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) {
+    if (changed) *changed = false;
+    cRBf* b = LRBf_RBf(file);
+    cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
+    if (!b || !f) return false;
+    if (!f->Fld_Stores_Objects()) {
+        rValue current;
+        b->RBf_Get_Value(field, true, current);
+        // Texts that collate equal but differ ("resume", "résumé") are a real edit.
+        const bool sameBytes = Bytes(current) == Bytes(value);
+        if (f->Fld_Equal_Values(mMasterRecord, current, value, false) &&
+            (sameBytes || f->FieldDataType() != DTyp_Text))
+            return true;
+    }
+    b->RBf_Put_Value(field, value);
+    b->RBf_Flag_Value_Mod(field);
+    if (changed) *changed = true;
+    return true;
+}
+
+bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* text, bool* changed) {
+    if (changed) *changed = false;
+    cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
+    if (!f) return true;
+    if (!LRBf_RBf(file)) return false;
+    const cFldChoicLMgr* list = f->Fld_ChoicLMgr();
+    if (text && !text->Str_Empty() && list && list->FldChoicLMgr_Restrict() && !list->FldChoicLMgr_FindStr(text))
+        return false;
+    rValue converted;
+    if (!f->Fld_Conv_Str_To_Value(text, format, &converted)) return false;
+    // A new object made by the conversion is this call's until the buffer takes it.
+    cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(converted) : nullptr;
+    const std::vector<char> bytes = Bytes(converted);
+    rValue value = Value(bytes);
+    if (f->Fld_Unique() && f->Fld_Find_Value(mMasterRecord, value)) {
+        DISP_Obj(made);
+        return false;
+    }
+    if (f->FieldType() != FldTyp_Link) {
+        if (f->Fld_Value_Empty(value)) value.clear();
+        const bool ok = setValue(file, field, value, changed);
+        if (!ok) DISP_Obj(made);
+        return ok;
+    }
+    const UInt id = RecID(value);
+    const UInt linkedFile = static_cast<cLinkFld*>(f)->LinkFld_LinkedFileID();
+    if (id != 0 && (!mDB->DB_File(linkedFile) || mDB->DB_File_Record_Free(linkedFile, id, nullptr))) return false;
+    cRBf* linked = LRBf_RBf(linkedFile);
+    if (linked && linked->RBf_LinkingFile() == file && linked->RBf_LinkField() == field) {
+        LRBf_Put_RecID(linkedFile, id);
+    } else {
+        // The linked record is not shown in this row (or through another link): the link
+        // itself is set.
+        const UInt link = id;
+        setValue(file, field, id ? rValue(&link, 0, 2) : rValue(), nullptr);
+        if (linked) LRBf_Put_RecID(linkedFile, id);
+    }
+    if (changed) *changed = true;
+    return true;
+}
+
+bool cLRBf::setString(UInt file, UInt field, const std::wstring& text) {
+    cStr s;
+    s.Str_Cpy(text);
+    return setValue(file, field, nullptr, &s, nullptr);
+}
+
+void cLRBf::setInt(UInt file, UInt field, Int value) {
+    setValue(file, field, value == NilI ? rValue() : rValue(&value, 0, 2), nullptr);
+}
+
+void cLRBf::setLong(UInt file, UInt field, Long value) {
+    setValue(file, field, value == NilL ? rValue() : rValue(&value, 0, 4), nullptr);
+}
+
+void cLRBf::setDouble(UInt file, UInt field, Double value) {
+    setValue(file, field, IS_NilD(value) ? rValue() : rValue(&value, 0, 8), nullptr);
+}
+
+void cLRBf::setMoment(UInt file, UInt dayField, UInt minuteField, const rMoment& m) {
+    setLong(file, dayField, m.day);
+    setInt(file, minuteField, m.minute);
+}
+
+void cLRBf::setObj(UInt file, UInt field, const cObj* object) {
+    cRBf* b = LRBf_RBf(file);
+    if (!b) {
+        // Nothing takes it over: the reference it came with goes.
+        DISP_Obj(object);
+        return;
+    }
+    b->RBf_Put_Obj(field, object);
+    b->RBf_Flag_Value_Mod(field);
+}
+
+void cLRBf::setImage(UInt file, UInt field, const cObj* image) {
+    cObj* current = cloneObj(file, field);
+    if (!current && !image) return;
+    if (current && sShowTip && !sShowTip(kReplaceImageTip)) {
+        DISP_Obj(current);
+        return;
+    }
+    RETAIN_Obj(image);
+    setObj(file, field, image);
+    DISP_Obj(current);
+}
+
+bool cLRBf::isValueModified(UInt file, UInt field) const {
+    cRBf* b = LRBf_RBf(file);
+    return b && b->isValueModified(field);
+}
+
+// Defaults and calculations.
+
+void cLRBf::initDefaultValues(UInt file) {
+    cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
+    for (Long p = 1; fo && p <= fo->File_NumFldPositions(); ++p) {
+        const UInt id = fo->File_Fld_ID(p);
+        cFld* f = fo->File_Fld(id);
+        if (!f) continue;
+        rValue current, deflt;
+        getValue(file, id, true, current);
+        if (!f->Fld_Value_Empty(current) || !f->Fld_Get_Default_Value(&deflt)) continue;
+        cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr;
+        if (!setValue(file, id, Value(Bytes(deflt)), nullptr)) DISP_Obj(made);
+    }
+}
+
+void cLRBf::initDefaultValuesAndCalculations(UInt file) {
+    cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
+    for (Long p = 1; fo && p <= fo->File_NumFldPositions(); ++p) {
+        const UInt id = fo->File_Fld_ID(p);
+        cFld* f = fo->File_Fld(id);
+        if (!f) continue;
+        rValue current, deflt;
+        getValue(file, id, true, current);
+        if (f->Fld_Value_Empty(current) && f->Fld_Get_Default_Value(&deflt)) {
+            cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr;
+            if (!setValue(file, id, Value(Bytes(deflt)), nullptr)) DISP_Obj(made);
+        }
+        updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
+        updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
+    }
+}
+
+void cLRBf::updateCalculations() {
+    if (!mDB) return;
+    for (Long i = mFiles->mNumLines; i >= 1; --i) {
+        const UInt file = VLT_UInt(mFiles, i);
+        cRBf* b = LRBf_RBf(file);
+        if (!b || !b->RBf_Mod()) continue;
+        // The updates add to the set while it is walked.
+        const std::vector<UInt> fields(b->RBf_Modified().begin(), b->RBf_Modified().end());
+        for (UInt field : fields) {
+            updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
+            updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, field);
+        }
+    }
+}
+
+namespace {
+// The (file, field) lines of the manager's update list of (file, field), copied.
+std::vector<rFldOrdTL> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+    std::vector<rFldOrdTL> lines;
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    for (Long i = 1; table && i <= table->mNumLines; ++i)
+        lines.push_back({VLT_UInt(table, i, 0), VLT_UInt(table, i, 2)});
+    return lines;
+}
+}  // namespace
+
+void cLRBf::updateCalculationsForModifiedValue(cDBCalcMgr* manager, UInt file, UInt field) {
+    for (const rFldOrdTL& line : UpdateList(manager, file, field))
+        if (line.file == file) updateCalculationValue(file, line.field);
+}
+
+void cLRBf::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt file, UInt field) {
+    for (const rFldOrdTL& line : UpdateList(manager, file, field)) {
+        if (line.file != file) continue;
+        updateCalculationValue(file, line.field);
+        updateCalculationsForModifiedValue(mDB ? mDB->DB_CalcMgr() : nullptr, file, line.field);
+    }
+}
+
+void cLRBf::updateCalculationValue(UInt file, UInt field) {
+    cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
+    cRBf* b = LRBf_RBf(file);
+    if (!f) return;
+    if (mCalcDepth >= kMaxCalcDepth) {
+        W_Bug("cLRBf::updateCalculationValue - calculations depend on each other in a loop", Long(file), Long(field));
+        return;
+    }
+    std::u16string text;
+    std::vector<char> bytes;
+    if (f->FieldType() == FldTyp_Calculation) {
+        cDBFldCalc* calc = static_cast<cCalculationFld*>(f)->CalculationFld_Calc();
+        if (!calc) return;
+        cCalcAtom atom(calc->Calculation_TypeOnly());
+        if (!calc->DBFldCalc_Evaluate_From_LRBf(this, &atom)) return;
+        if (atom.CalcAtom_DataType() == DTyp_Text) {
+            const cStr* t = atom.CalcAtom_Text();
+            for (Long k = 0; t && k < t->Str_Length(); ++k) text.push_back(char16_t(t->Str_Chr_At_Pos(k)));
+            bytes.assign(reinterpret_cast<const char*>(text.data()),
+                         reinterpret_cast<const char*>(text.data()) + text.size() * 2);
+        } else {
+            bytes = Bytes(f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value()));
+        }
+    } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
+        // The reverse-link field's result is a table object, not value bytes.
+        auto* calc = dynamic_cast<cCalcFld*>(f);
+        if (!calc) return;
+        bytes = Bytes(calc->CalcFld_Calculate_Value(mMasterRecord, false, this));
+    } else {
+        return;
+    }
+    if (!b) return;
+    b->RBf_Put_Value(field, Value(bytes));
+    b->RBf_Flag_Value_Mod(field);
+    ++mCalcDepth;
+    updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
+    updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, field);
+    --mCalcDepth;
+}
+
+void cLRBf::updateNonFileCalculations(cRBf* buffer) {
+    if (!buffer) return;
+    const std::vector<UInt> fields(buffer->RBf_Modified().begin(), buffer->RBf_Modified().end());
+    for (UInt field : fields) handleNonFileCalculations(buffer->RBf_FileID(), field, buffer->RBf_RecID());
+}
+
+// Writing back and deleting.
+
+bool cLRBf::LRBf_RecIDs_Left() const {
+    for (Long i = 1; i <= mFiles->mNumLines; ++i) {
+        cRBf* b = LRBf_RBf(VLT_UInt(mFiles, i));
+        if (b && b->RBf_Mod() && !b->RBf_Can_Get_RecID()) return false;
+    }
+    return true;
+}
+
+bool cLRBf::enter() {
+    if (!isModified()) return true;
+    if (!mDB) return false;
+    validateRecord();
+    DISP_Obj(mAffRecs);
+    mAffRecs = cDB::DB_Build_LkRecTbl();
+    Int err = 0;
+    try {
+        err = LRBf_Enter_Records();
+    } catch (const std::exception& e) {
+        W_Bug((std::string("cLRBf::enter - ") + e.what()).c_str());
+        err = kErr_NoRecID;
+    }
+    if (err == kErr_NoRecID) {
+        DISP_Obj(mAffRecs);
+        mAffRecs = nullptr;
+        return false;
+    }
+    if (mRpt) mRpt->updateReport(this);
+    DISP_Obj(mAffRecs);
+    mAffRecs = nullptr;
+    LRBf_Update_Entered_RBfs();
+    mDB->DB_Flag_Mod(true, nullptr);
+    return err == 0;
+}
+
+Int cLRBf::LRBf_Enter_Records() {
+    if (!mDB) return 0;
+    const bool calculate = !mDeleteRow && !isSuspendCalculations();
+    if (calculate) updateCalculations();
+    // A row is never half entered for want of an id.
+    if (!mDeleteRow && !LRBf_RecIDs_Left()) return kErr_NoRecID;
+    Int first = 0;
+    for (Long i = mFiles->mNumLines; i >= 1; --i) {
+        const UInt file = VLT_UInt(mFiles, i);
+        cRBf* b = LRBf_RBf(file);
+        if (!b) continue;
+        // The master record of a row being deleted goes even when it had no value to empty.
+        const bool deleteMaster = mDeleteRow && file == mMasterFile && b->RBf_OldRecID() != 0;
+        if (!b->RBf_Mod() && !deleteMaster) continue;
+        if (mDeleteRow) {
+            LRBf_Delete_Rec(b);
+        } else {
+            const Int err = LRBf_Enter_Rec(b);
+            if (err && !first) first = err;
+        }
+        if (calculate) updateNonFileCalculations(b);
+        b->RBf_Flag_Not_Mod();
+    }
+    return first;
+}
+
+Int cLRBf::LRBf_Enter_Rec(cRBf* buffer) {
+    if (!buffer || !mDB) return 0;
+    const bool existed = buffer->RBf_Exists();
+    const Int err = buffer->RBf_Enter_Rec();
+    const UInt file = buffer->RBf_FileID();
+    const UInt record = buffer->RBf_RecID();
+    if (file == mMasterFile) mMasterRecord = record;
+    if (record == 0) return err;
+    if (existed) {
+        if (mAffRecs) mDB->DB_Build_Linked_Record_Tables(file, record, mAffRecs);
+    } else {
+        if (buffer->RBf_LinkingFile()) {
+            const UInt id = record;
+            setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(&id, 0, 2), nullptr);
+        }
+        cDB::DB_Add_Linked_Record(file, record, mAffRecs);
+    }
+    return err;
+}
+
+void cLRBf::LRBf_Delete_Rec(cRBf* buffer) {
+    if (!buffer || !mDB) return;
+    buffer->RBf_Delete_Rec();
+    if (buffer->RBf_FileID() == mMasterFile) mMasterRecord = 0;
+    mDB->DB_Delete_Record(buffer->RBf_FileID(), buffer->RBf_OldRecID(), mAffRecs, nullptr);
+    if (buffer->RBf_LinkingFile()) setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(), nullptr);
+}
+
+void cLRBf::LRBf_Update_Entered_RBfs() {
+    mDeleteRow = false;
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i) {
+        auto* b = static_cast<cRBf*>(mRBfs->Get_Obj(i));
+        if (!b) continue;
+        const UInt record = b->RBf_RecID();
+        b->RBf_Set_Exists(record != 0 && mDB && mDB->DB_File(b->RBf_FileID()) &&
+                          !mDB->DB_File_Record_Free(b->RBf_FileID(), record, nullptr));
+        b->RBf_Set_Delete(false);
+        b->RBf_VDate_OldVals();
+    }
+}
+
+void cLRBf::deleteRecord() {
+    for (Long i = 1; mDB && i <= mFiles->mNumLines; ++i) {
+        const UInt file = VLT_UInt(mFiles, i);
+        cFileObj* fo = mDB->DB_File(file);
+        cRBf* b = LRBf_RBf(file);
+        if (!fo || !b) continue;
+        for (Long p = 1; p <= fo->File_NumFldPositions(); ++p) {
+            const UInt id = fo->File_Fld_ID(p);
+            cFld* f = fo->File_Fld(id);
+            if (!f) continue;
+            if (f->FieldType() == FldTyp_Link)
+                LRBf_Put_RecID(static_cast<cLinkFld*>(f)->LinkFld_LinkedFileID(), 0);
+            else
+                b->RBf_Delete_Value(id);
+        }
+    }
+    mDeleteRow = true;
+}
+
+// Stored form, after the object record header:
+//   Int   version 10
+//   UInt  master file id, UInt master record id
+//   Long  number of files of the row, then each file id (UInt)
+//   Long  number of lines of the buffer table, then for each line from 1 a presence word
+//         (DataRef) and, when it is not 0, that line's record buffer record
+//   Bool  delete row
+Int cLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_Int(kLRBfVersion))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mMasterFile))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mMasterRecord))) return err;
+    if ((err = stream->RWBf_Apnd_Long(mFiles->mNumLines))) return err;
+    for (Long i = 1; i <= mFiles->mNumLines; ++i)
+        if ((err = stream->RWBf_Apnd_UInt(VLT_UInt(mFiles, i)))) return err;
+    if ((err = stream->RWBf_Apnd_Long(mRBfs->mNumLines))) return err;
+    for (Long i = 1; i <= mRBfs->mNumLines; ++i) {
+        cObj* b = mRBfs->Get_Obj(i);
+        if ((err = stream->RWBf_Apnd_DataRef(b))) return err;
+        if (b && (err = APND_Obj(b, stream))) return err;
+    }
+    return stream->RWBf_Apnd_Bool(Bool(mDeleteRow));
+}
+
+Int cLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    Int version = 0;
+    Long count = 0;
+    if ((err = stream->RWBf_Get_Int(version))) return err;
+    if ((err = stream->RWBf_Get_UInt(mMasterFile))) return err;
+    if ((err = stream->RWBf_Get_UInt(mMasterRecord))) return err;
+    if ((err = stream->RWBf_Get_Long(count))) return err;
+    if (count < 0 || count > Long(MaxUI) || count > stream->RWBf_Bytes_Left() / 2) return DB_Refuse(stream);
+    mFiles->Set_NumLines(count);
+    for (Long i = 1; i <= count; ++i) {
+        UInt id = 0;
+        if ((err = stream->RWBf_Get_UInt(id))) return err;
+        mFiles->Put_LDataPtr(i, &id);
+    }
+    if ((err = stream->RWBf_Get_Long(count))) return err;
+    if (count < 0 || count > Long(MaxUI) || count > stream->RWBf_Bytes_Left() / 4) return DB_Refuse(stream);
+    mRBfs->Disp_Lines();
+    for (Long i = 1; i <= count; ++i) {
+        Long present = 0;
+        if ((err = stream->RWBf_Get_DataRef(present))) return err;
+        if (!present) continue;
+        cObj* b = stream->RWBf_Get_Obj(LRBf_Build_RBf(UInt(i)));
+        if (!b) return DB_Read_Err(stream);
+        mRBfs->Put_Obj(i, b);
+    }
+    return stream->RWBf_Get_Bool(mDeleteRow);
+}
+
+cSRptLRBf::cSRptLRBf(cDB* db, UInt masterFile) : cLRBf(db, masterFile) {}
+
+void cSRptLRBf::detach() {
+    cLRBf::detach();
+    mDisplayLine = 0;
+    mOldDisplayLine = 0;
+}
+
+bool cSRptLRBf::isModified() const { return mDisplayLine != mOldDisplayLine || cLRBf::isModified(); }
+
+// Stored form: the row edit buffer's, then Long display line and Long old display line.
+Int cSRptLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cLRBf::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_Long(mDisplayLine))) return err;
+    return stream->RWBf_Apnd_Long(mOldDisplayLine);
+}
+
+Int cSRptLRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cLRBf::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_Long(mDisplayLine))) return err;
+    return stream->RWBf_Get_Long(mOldDisplayLine);
+}

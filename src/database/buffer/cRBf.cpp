@@ -1,0 +1,427 @@
+#include "database/buffer/cRBf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/server/cIDSrv.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
+#include "core/table/cVLT.h"
+#include "database/db/DBStream.h"
+#include "database/db/cDB.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ModularField.h"
+#include "database/objfield/ObjRef.h"
+#include "database/objfield/cObjFld.h"
+
+namespace {
+constexpr Int kRBfVersion = 10;
+// What an object block is written as: objects follow the blocks as records of their own.
+constexpr Long kObjMark = 1;
+
+std::vector<char> Bytes(const rValue& v) {
+    return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+}
+
+// Fields whose values are worked out rather than entered: copying them would copy a result
+// (for the reverse-link field, a table object) as if it were a value.
+bool IsComputed(cFld* f) {
+    const Int type = f->FieldType();
+    return type == FldTyp_Calc || type == FldTyp_RevLink || type == FldTyp_Calculation || f->Fld_Is_Calculation();
+}
+
+template <class T>
+void SwapValue(char* p, cRWBf* stream, void (cRWBf::*swap)(T*)) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    (stream->*swap)(&v);
+    std::memcpy(p, &v, sizeof v);
+}
+}  // namespace
+
+cRBf::cRBf(cDB* db, UInt file, UInt linkingFile, UInt linkField)
+    : mLinkingFile(linkingFile), mLinkField(linkField), mDB(db), mFile(file), mValues(new cIB) {}
+
+cRBf::~cRBf() {
+    RBf_Disp_ObjFld_Objs();
+    DISP_Obj(mValues);
+}
+
+Int cRBf::ObjectType() const { return 119; }
+
+cFld* cRBf::RBf_Fld(UInt field) const { return mDB ? mDB->DB_Fld(mFile, field) : nullptr; }
+
+bool cRBf::RBf_Block(UInt field, rValue* out) const {
+    Long offset = 0, len = 0;
+    char* p = nullptr;
+    if (!mValues->IB_Get_Blk(field, false, &offset, &p, &len)) return false;
+    if (out) *out = rValue(mValues->mDataHdl, offset, len);
+    return true;
+}
+
+// Values are kept with their exact length: padding an odd one would enter it one byte longer.
+void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
+    const std::vector<char> bytes = Bytes(value);
+    if (bytes.empty())
+        mValues->IB_Clr_Blk(field);
+    else
+        mValues->IB_Add_Blk(field, false, bytes.data(), 0, Long(bytes.size()));
+}
+
+void cRBf::RBf_Load(UInt record) {
+    RBf_Clear();
+    mRecord = record;
+    mExists = record != 0 && mDB && mDB->DB_File(mFile) && !mDB->DB_File_Record_Free(mFile, record, nullptr);
+}
+
+void cRBf::RBf_Clear() {
+    RBf_Disp_ObjFld_Objs();
+    mOldRecord = mRecord;
+    mRecord = 0;
+    mExists = false;
+    mValues->IB_Clr_All_Blks();
+    mEmptied.clear();
+    mModified.clear();
+}
+
+void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
+    out.clear();
+    cFld* f = RBf_Fld(field);
+    if (!f) return;
+    auto answer = [&]() {
+        RBf_Block(field, &out);
+        if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
+    };
+    if (RBf_Block(field, nullptr)) return answer();
+    if (mRecord != 0 && !mEmptied.count(field)) {
+        rValue v = f->Fld_Get_Value(mRecord, emptyAsNone);
+        const bool objects = f->Fld_Stores_Objects();
+        cObj* clone = nullptr;
+        if (objects) {
+            clone = CloneObject(ObjRef_Obj(v));
+            v = clone ? ObjRef_Value(&clone) : rValue();
+            if (clone) mOwned.insert(field);
+        }
+        if (!v.empty()) {
+            RBf_Store_Block(field, v);
+            return answer();
+        }
+    }
+    if (!emptyAsNone) {
+        const char* nil = f->Fld_Nil_Val_Ptr();
+        if (nil) out = rValue(nil, 0, f->Fld_Nil_Val_Size());
+    }
+}
+
+void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
+    cFld* f = RBf_Fld(field);
+    if (!f) return;
+    cObj* released = nullptr;
+    if (f->Fld_Stores_Objects()) {
+        // Only object references go into an object field's block.
+        if (!value.empty() && value.size != kObjRefSize) return;
+        rValue current;
+        if (RBf_Block(field, &current)) {
+            cObj* old = ObjRef_Obj(current);
+            if (old && old != ObjRef_Obj(value)) released = old;
+        } else {
+            mOwned.insert(field);
+        }
+    }
+    if (value.empty()) mEmptied.insert(field);
+    RBf_Store_Block(field, value);
+    DISP_Obj(released);
+}
+
+void cRBf::RBf_Flag_Value_Mod(UInt field) { mModified.insert(field); }
+bool cRBf::isValueModified(UInt field) const { return mModified.count(field) != 0; }
+void cRBf::RBf_Flag_Not_Mod() { mModified.clear(); }
+bool cRBf::RBf_Mod() const { return !mModified.empty() || mDelete; }
+
+void cRBf::RBf_Delete_Value(UInt field) {
+    cFld* f = RBf_Fld(field);
+    if (!f) return;
+    rValue v;
+    RBf_Get_Value(field, false, v);
+    if (f->Fld_Value_Empty(v)) return;
+    RBf_Put_Value(field, rValue());
+    RBf_Flag_Value_Mod(field);
+}
+
+void cRBf::RBf_Put_Obj(UInt field, const cObj* object) {
+    cObj* ref = const_cast<cObj*>(object);
+    RBf_Put_Value(field, ref ? ObjRef_Value(&ref) : rValue());
+}
+
+cObj* cRBf::RBf_Clone_Obj(UInt field) {
+    cFld* f = RBf_Fld(field);
+    if (!f || !f->Fld_Stores_Objects()) return nullptr;
+    rValue v;
+    RBf_Get_Value(field, false, v);
+    return CloneObject(ObjRef_Obj(v));
+}
+
+Int cRBf::RBf_Get_Int(UInt field) {
+    rValue v;
+    RBf_Get_Value(field, false, v);
+    Int n = NilI;
+    if (!v.empty() && v.size == 2) std::memcpy(&n, v.bytes(), 2);
+    return n;
+}
+
+Long cRBf::RBf_Get_Long(UInt field) {
+    rValue v;
+    RBf_Get_Value(field, false, v);
+    Long n = NilL;
+    if (!v.empty() && v.size == 4) std::memcpy(&n, v.bytes(), 4);
+    return n;
+}
+
+Double cRBf::RBf_Get_Double(UInt field) {
+    rValue v;
+    RBf_Get_Value(field, false, v);
+    Double d = NilD;
+    if (!v.empty() && v.size == 8) std::memcpy(&d, v.bytes(), 8);
+    return d;
+}
+
+void cRBf::RBf_VDate_OldVals() { mOldRecord = mRecord; }
+
+void cRBf::RBf_Delete_Rec() {
+    mRecord = 0;
+    mDelete = true;
+}
+
+void cRBf::RBf_Detach() {
+    mModified.clear();
+    cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
+    if (file) {
+        for (Long p = 1; p <= file->File_NumFldPositions(); ++p) {
+            const UInt id = file->File_Fld_ID(p);
+            cFld* f = file->File_Fld(id);
+            if (!f || IsComputed(f)) continue;
+            rValue v;
+            RBf_Get_Value(id, true, v);
+            RBf_Put_Value(id, v);
+            RBf_Flag_Value_Mod(id);
+        }
+    }
+    mRecord = 0;
+    mOldRecord = 0;
+    mExists = false;
+    mDelete = false;
+}
+
+void cRBf::RBf_Disp_ObjFld_Objs() {
+    for (UInt field : mOwned) {
+        rValue mine;
+        if (!RBf_Block(field, &mine)) continue;
+        cObj* obj = ObjRef_Obj(mine);
+        if (!obj) continue;
+        cFld* f = RBf_Fld(field);
+        cObj* stored = f && f->Fld_Stores_Objects() && mRecord ? ObjRef_Obj(f->Fld_Get_Value(mRecord, true)) : nullptr;
+        if (obj == stored) continue;
+        // The block goes with the object, so nothing is left that refers to it.
+        mValues->IB_Clr_Blk(field);
+        DISP_Obj(obj);
+    }
+    mOwned.clear();
+}
+
+bool cRBf::RBf_Can_Get_RecID() const {
+    if (mExists || !mDB) return true;
+    cFileObj* file = mDB->DB_File(mFile);
+    if (!file) return true;
+    if (mRecord != 0 && file->File_Record_Free(mRecord, nullptr)) return true;
+    const cIDSrv* ids = file->File_RecIDs();
+    return (ids->mFreeTbl && ids->mFreeTbl->mNumLines > 0) || ids->mHighID < ids->mMax;
+}
+
+Int cRBf::RBf_Enter_Rec() {
+    if (!RBf_Mod() || !mDB) return 0;
+    if (!mExists) {
+        cFileObj* file = mDB->DB_File(mFile);
+        if (!file) return 0;
+        if (mRecord != 0 && file->File_Record_Free(mRecord, nullptr))
+            file->File_Use_RecID(mRecord);
+        else
+            mRecord = file->File_New_RecID();
+    }
+    Int first = 0;
+    const std::vector<UInt> fields(mModified.begin(), mModified.end());
+    for (UInt id : fields) {
+        rValue v;
+        RBf_Get_Value(id, false, v);
+        const Int err = enterFieldValue(id, v);
+        if (err && !first) first = err;
+    }
+    return first;
+}
+
+// Object values go through the database like any other, so a document sees the change; the
+// database gets a copy of its own and the buffer keeps its object.
+Int cRBf::enterFieldValue(UInt field, const rValue& value) {
+    cFld* f = RBf_Fld(field);
+    if (!f) return 0;
+    Int err = 0;
+    if (f->Fld_Stores_Objects() && f->FieldDataType() != DTyp_Image) {
+        cObj* clone = CloneObject(ObjRef_Obj(value));
+        err = mDB->DB_Put_Value(mFile, field, mRecord, clone ? ObjRef_Value(&clone) : rValue());
+        if (err) DISP_Obj(clone);
+    } else {
+        // A picture field stores its own scaled copy.
+        err = mDB->DB_Put_Value(mFile, field, mRecord, value);
+    }
+    if (!mExists) f->Fld_Commit_Default_Value();
+    return err;
+}
+
+// Blocks read from another byte order are converted by their field's data type.
+void cRBf::RBf_Swap_Blocks(cRWBf* stream) {
+    if (!stream->HasToSwapBytes()) return;
+    for (Long i = 1; i <= mValues->mNumBlks; ++i) {
+        cFld* f = RBf_Fld(UInt(i));
+        Long offset = 0, len = 0;
+        char* p = nullptr;
+        if (!f || !mValues->IB_Get_Blk(i, false, &offset, &p, &len)) continue;
+        switch (f->FieldDataType()) {
+        case DTyp_Text:
+            for (Long k = 0; k + 1 < len; k += 2) std::swap(p[k], p[k + 1]);
+            break;
+        case DTyp_Double:
+            if (len == 8) SwapValue<Double>(p, stream, &cRWBf::Swap_Double);
+            break;
+        case DTyp_Long:
+        case DTyp_Date:
+            if (len == 4) SwapValue<Long>(p, stream, &cRWBf::Swap_Long);
+            break;
+        case DTyp_Short:
+        case DTyp_UShort:
+        case DTyp_Time:
+            if (len == 2) SwapValue<Int>(p, stream, &cRWBf::Swap_Int);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Stored form, after the object record header:
+//   Int   version 10
+//   UInt  file id, UInt record id
+//   Bool  record exists, Bool delete
+//   UInt  linking file id, UInt link field id, UInt old record id
+//   cIB   the value blocks (block n: field n), object blocks written as the Long 1
+//   Long  number of modified fields, then each field id (UInt), ascending
+//   the object record of each object value, by the file's fields in position order
+Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_Int(kRBfVersion))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mFile))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mRecord))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mExists)))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mDelete)))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mLinkingFile))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mLinkField))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mOldRecord))) return err;
+
+    cIB blocks;
+    for (Long i = 1; i <= mValues->mNumBlks; ++i) {
+        rValue v;
+        if (!RBf_Block(UInt(i), &v)) continue;
+        cFld* f = RBf_Fld(UInt(i));
+        if (mOwned.count(UInt(i)) || (f && f->Fld_Stores_Objects())) {
+            if (ObjRef_Obj(v)) blocks.IB_Add_Blk(i, false, reinterpret_cast<const char*>(&kObjMark), 0, 4);
+            continue;
+        }
+        const std::vector<char> bytes = Bytes(v);
+        blocks.IB_Add_Blk(i, false, bytes.data(), 0, Long(bytes.size()));
+    }
+    if ((err = blocks.Obj_ApndTo_RWBf(stream))) return err;
+
+    if ((err = stream->RWBf_Apnd_Long(Long(mModified.size())))) return err;
+    for (UInt id : mModified)
+        if ((err = stream->RWBf_Apnd_UInt(id))) return err;
+
+    cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
+    for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
+        const UInt id = file->File_Fld_ID(p);
+        cFld* f = file->File_Fld(id);
+        rValue v;
+        if (!f || !f->Fld_Stores_Objects() || !RBf_Block(id, &v)) continue;
+        if (cObj* obj = ObjRef_Obj(v))
+            if ((err = APND_Obj(obj, stream))) return err;
+    }
+    return 0;
+}
+
+Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    RBf_Disp_ObjFld_Objs();
+    mValues->IB_Clr_All_Blks();
+    mEmptied.clear();
+    mModified.clear();
+
+    Int version = 0;
+    bool exists = false, remove = false;
+    if ((err = stream->RWBf_Get_Int(version))) return err;
+    if ((err = stream->RWBf_Get_UInt(mFile))) return err;
+    if ((err = stream->RWBf_Get_UInt(mRecord))) return err;
+    if ((err = stream->RWBf_Get_Bool(exists))) return err;
+    if ((err = stream->RWBf_Get_Bool(remove))) return err;
+    mExists = exists;
+    mDelete = remove;
+    if ((err = stream->RWBf_Get_UInt(mLinkingFile))) return err;
+    if ((err = stream->RWBf_Get_UInt(mLinkField))) return err;
+    if ((err = stream->RWBf_Get_UInt(mOldRecord))) return err;
+
+    auto* blocks = static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB));
+    if (!blocks) return DB_Read_Err(stream);
+    if (blocks->mNumBlks > Long(MaxUI)) {
+        DISP_Obj(blocks);
+        return DB_Refuse(stream);
+    }
+    DISP_Obj(mValues);
+    mValues = blocks;
+    RBf_Swap_Blocks(stream);
+
+    Long count = 0;
+    if ((err = stream->RWBf_Get_Long(count))) return err;
+    if (count < 0 || count > Long(MaxUI) || count > stream->RWBf_Bytes_Left() / 2) return DB_Refuse(stream);
+    for (Long n = 0; n < count; ++n) {
+        UInt id = 0;
+        if ((err = stream->RWBf_Get_UInt(id))) return err;
+        mModified.insert(id);
+    }
+
+    // Until its object is read, an object block holds only the written mark; such blocks never
+    // stay behind to be taken for references.
+    cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
+    std::vector<UInt> objectFields;
+    for (Long p = 1; file && p <= file->File_NumFldPositions(); ++p) {
+        const UInt id = file->File_Fld_ID(p);
+        cFld* f = file->File_Fld(id);
+        if (f && f->Fld_Stores_Objects() && RBf_Block(id, nullptr)) objectFields.push_back(id);
+    }
+    for (size_t k = 0; k < objectFields.size(); ++k) {
+        const UInt id = objectFields[k];
+        cFld* f = file->File_Fld(id);
+        cObj* obj = nullptr;
+        if (f->FieldType() == FldTyp_Image)
+            obj = ZOV::ImageField::CreateImageObject();
+        else if (auto* objFld = dynamic_cast<cObjFld*>(f))
+            obj = objFld->ObjFld_New_Obj();
+        obj = stream->RWBf_Get_Obj(obj);
+        if (!obj) {
+            for (size_t j = k; j < objectFields.size(); ++j) mValues->IB_Clr_Blk(objectFields[j]);
+            return DB_Read_Err(stream);
+        }
+        RBf_Store_Block(id, ObjRef_Value(&obj));
+        mOwned.insert(id);
+    }
+    return 0;
+}
