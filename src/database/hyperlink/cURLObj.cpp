@@ -360,25 +360,24 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
     if (windowsStyle)
         for (char16_t& c : path)
             if (c == u'\\') c = u'/';
-    // A relative path with no absolute folder to resolve it against names no file: it is not
-    // resolved against the program's working folder.
+    // A relative path with no absolute folder to resolve it against is not resolved against
+    // the program's working folder: only the old Mac path form below may still name a file.
     std::string fsPath;
-    if (isFileURL) {
-        if (!path.empty() && path.front() == u'/') fsPath = UTF8(path);
-    } else if (!path.empty() && path.front() == u'/') {
+    if (!path.empty() && path.front() == u'/') {
         fsPath = UTF8(path);
-    } else if (!base.empty() && base.front() == u'/') {
+    } else if (!isFileURL && !base.empty() && base.front() == u'/') {
         fsPath = UTF8(base + path);
     }
-    if (fsPath.empty()) {
+    if (fsPath.empty() && path.empty()) {
         CannotOpen();
         return false;
     }
-    fsPath = std::filesystem::path(fsPath).lexically_normal().string();
-
-    if (Exists(fsPath)) {
-        if (filePath) *filePath = fsPath;
-        return answer(u"file://" + PercentEscape(fsPath, true, true));
+    if (!fsPath.empty()) {
+        fsPath = std::filesystem::path(fsPath).lexically_normal().string();
+        if (Exists(fsPath)) {
+            if (filePath) *filePath = fsPath;
+            return answer(u"file://" + PercentEscape(fsPath, true, true));
+        }
     }
     LogWith("URLObj_Validate_AddressStr - CFURLGetFSRef failed (NOW TRYING OLD CODE...) for URL = ", addr);
 
