@@ -112,18 +112,20 @@ public:
     }
 };
 
-class HyperlinkTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        // Collections stay with the run once read: the ones the environment's source serves are
-        // read now, so that serving collection 524 from this suite's source takes nothing away.
-        for (Long id = 1; id <= 4000; ++id) cStr(id, 1, cStr::kXMLStrings);
+// Collections are read once and kept for the run: collection 524 is read while the program
+// loads, before the database tests' own text source is installed.
+struct cWarmLinkTexts {
+    cWarmLinkTexts() {
         static cLinkStrings strings;
         VADIZ::cResourceManager::SetDialogStringsSource(&strings);
         cStr(524, 1, cStr::kXMLTooltips);
         VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
     }
+};
+const cWarmLinkTexts sWarm;
 
+class HyperlinkTest : public testing::Test {
+protected:
     void SetUp() override {
         RegisterAll();
         char tmpl[] = "/tmp/vantrel-link-XXXXXX";
