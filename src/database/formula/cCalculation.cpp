@@ -218,12 +218,18 @@ Int cCalculation::Calculation_Build_TokenTbl() {
 // Stepping.
 
 void cCalculation::Calculation_Load_Cur_Token() {
-    const Long n = Calculation_NumTokens();
-    if (mCurIndex >= 1 && mCurIndex <= n) {
-        mCurToken = Calculation_Token(mCurIndex);
-        const rTokenPos p = Calculation_TokenPos(mCurIndex);
-        mCurStart = p.start;
-        mCurLength = p.length;
+    // Called at every step of the evaluator: reads the lines directly.
+    if (mTokenTbl && mCurIndex >= 1 && mCurIndex <= mTokenTbl->mNumLines) {
+        const char* t = mTokenTbl->L_Ptr(mCurIndex);
+        std::memcpy(&mCurToken.kind, t, 2);
+        std::memcpy(&mCurToken.detail, t + 2, 2);
+        mCurStart = 0;
+        mCurLength = 0;
+        if (mPosTbl && mCurIndex <= mPosTbl->mNumLines) {
+            const char* p = mPosTbl->L_Ptr(mCurIndex);
+            std::memcpy(&mCurStart, p, 4);
+            std::memcpy(&mCurLength, p + 4, 2);
+        }
     } else {
         mCurToken = rToken();
         mCurStart = -1;

@@ -62,6 +62,19 @@ cObj* cCalculationFld::NewSameClassObject() const { return new cCalculationFld; 
 Int cCalculationFld::FieldType() const { return FldTyp_Calculation; }
 Int cCalculationFld::FieldDataType() const { return mCalc->Calculation_DataType(); }
 
+Int cCalculationFld::Fld_Put_Value(UInt record, const rValue& value) {
+    // Recomputing a column mostly replaces values by values of the same size: those are
+    // written in place, without the block store's walk over every later block.
+    if (record != 0 && mValBlks && !value.empty() && record <= mValBlks->mNumBlks) {
+        const Long start = mValBlks->mIndex[record - 1];
+        if (mValBlks->mIndex[record] - start == value.size) {
+            std::memmove(mValBlks->mDataHdl + start, value.bytes(), size_t(value.size));
+            return 0;
+        }
+    }
+    return cVarFld::Fld_Put_Value(record, value);
+}
+
 Int cCalculationFld::CalculationFld_ResultType() const { return mCalc->Calculation_DataType(); }
 bool cCalculationFld::CalculationFld_Invalid() const { return mCalc->Calculation_Invalid(); }
 
