@@ -1,0 +1,53 @@
+// Shared pieces of the record and row buffer tests: a schedule-shaped database that records its
+// writes (and can fail one field's) and a report that counts the rows it is told about.
+#pragma once
+
+#include <vector>
+
+#include "database/DBTestSupport.h"
+#include "database/report/cRpt.h"
+
+class cOldValMgr;
+
+namespace buftest {
+
+class cRecDB : public cTestDB {
+public:
+    struct Put {
+        UInt file, field, record;
+        std::vector<char> bytes;
+    };
+    Int DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) override;
+    void DB_Flag_Mod(bool modified, cDocumentWindow* window) override {
+        ++mFlagged;
+        cTestDB::DB_Flag_Mod(modified, window);
+    }
+    rValue DB_Get_Old_Val(UInt file, UInt field, UInt record) override;
+    bool DB_Get_OldVal_Val(UInt file, UInt field, UInt record, rValue* out) override;
+    cObj* NewSameClassObject() const override { return new cRecDB; }
+
+    // The puts of one file, in order.
+    std::vector<Put> PutsOf(UInt file) const;
+
+    std::vector<Put> mLog;
+    UInt mFailFile = 0, mFailField = 0;
+    int mFlagged = 0;
+    // Answers of the old-value slots, when set.
+    cOldValMgr* mOldVals = nullptr;
+};
+
+// Files 1 to 7 as the schedule has them, rows of files 1 to 3 joined to file 4. Activities
+// (file 4): 2 name, 3 priority; three of them, "Design", "Build", "Test". Bars (file 1): 2 text,
+// 27 the activity; six of them, bars 2n - 1 and 2n on activity n, bar n's text "Bn".
+cRecDB* NewRecScheduleDB();
+
+class cCountRpt : public cRpt {
+public:
+    void updateReport(cLRBf*) override { ++mUpdates; }
+    void initializeReportAfterConstruction() override {}
+    int mUpdates = 0;
+};
+
+std::u16string Str(const rValue& v);
+
+}  // namespace buftest
