@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../formula/FormulaDBSupport.h"
+#include "../objfield/ObjFieldTestSupport.h"
+#include "BufTestSupport.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/buffer/cLRBf.h"
+#include "database/buffer/cOldValMgr.h"
+#include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/default/cFldChoicLMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ModularField.h"
+#include "database/objfield/ObjRef.h"
+
+using namespace buftest;
+using namespace objtest;
+
+namespace {
+
+constexpr UInt kBars = 1, kBarText = 2, kBarAct = 27;
+constexpr UInt kActs = 4, kName = 2, kPriority = 3;
+
+class LRBfTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAll();
+        cCountedLink::sLive = 0;
+        mDB = NewRecScheduleDB();
+        mRpt = new cCountRpt;
+    }
+    void TearDown() override {
+        DISP_Obj(mRpt);
+        DISP_Obj(mDB);
+        EXPECT_EQ(cCountedLink::sLive, 0) << "links left alive";
+    }
+
+    cLRBf* NewBarRow() {
+        auto* row = new cLRBf(mDB, kBars);
+        row->LRBf_Set_Rpt(mRpt);
+        return row;
+    }
+    static std::wstring Text(cLRBf* row, UInt file, UInt field) {
+        std::wstring s;
+        row->getString(file, field, s);
+        return s;
+    }
+    static bool SetText(cLRBf* row, UInt file, UInt field, const char* text, bool* changed = nullptr) {
+        cStr s(text);
+        return row->setValue(file, field, nullptr, &s, changed);
+    }
+
+    cRecDB* mDB = nullptr;
+    cCountRpt* mRpt = nullptr;
+};
+
+TEST_F(LRBfTest, ABarRowLoadsItsActivityAndFollowsANewLink) {
+    cLRBf* row = NewBarRow();
+    ASSERT_EQ(row->LRBf_Files()->mNumLines, 2);
+    EXPECT_EQ(VLT_UInt(row->LRBf_Files(), 1), kBars);
+    EXPECT_EQ(VLT_UInt(row->LRBf_Files(), 2), kActs);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_LinkingFile(), kBars);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_LinkField(), kBarAct);
+
+    row->load(5);
+    EXPECT_EQ(row->LRBf_MasterRecID(), 5);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 3);
+    EXPECT_EQ(Text(row, kActs, kName), L"Test");
+    EXPECT_FALSE(row->isModified());
+
+    NewRec(mDB, kActs);
+    PutText(mDB, kActs, kName, NewRec(mDB, kActs), u"Fifth");
+    bool changed = false;
+    EXPECT_TRUE(SetText(row, kBars, kBarAct, "5", &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 5);
+    EXPECT_EQ(Text(row, kActs, kName), L"Fifth");
+    EXPECT_TRUE(row->isValueModified(kBars, kBarAct));
+
+    EXPECT_FALSE(SetText(row, kBars, kBarAct, "9")) << "no activity 9";
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 5);
+    AddFld(mDB, 7, 2, FldTyp_Txt, "Resource name");
+    EXPECT_FALSE(SetText(row, 7, 2, "x")) << "a file that is not in the row";
+    EXPECT_EQ(row->getInt(7, 2), NilI);
+    EXPECT_EQ(Text(row, 7, 2), L"");
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, ANewBarWithANewActivityWritesTheActivityFirst) {
+    cLRBf* row = NewBarRow();
+    row->setString(kActs, kName, L"New activity");
+    row->setString(kBars, kBarText, L"New bar");
+    ASSERT_TRUE(row->enter());
+
+    ASSERT_FALSE(mDB->mLog.empty());
+    size_t lastActivity = 0, firstBar = mDB->mLog.size();
+    for (size_t i = 0; i < mDB->mLog.size(); ++i) {
+        if (mDB->mLog[i].file == kActs) lastActivity = i;
+        if (mDB->mLog[i].file == kBars && i < firstBar) firstBar = i;
+    }
+    EXPECT_LT(lastActivity, firstBar) << "the activity is written before the bar";
+    const UInt activity = 4, bar = 7;
+    bool linked = false;
+    for (const auto& p : mDB->PutsOf(kBars)) {
+        EXPECT_EQ(p.record, bar);
+        if (p.field == kBarAct) {
+            UInt id = 0;
+            std::memcpy(&id, p.bytes.data(), 2);
+            EXPECT_EQ(id, activity);
+            linked = true;
+        }
+    }
+    EXPECT_TRUE(linked) << "field 27 carries the new activity";
+    EXPECT_EQ(row->LRBf_MasterRecID(), bar);
+    EXPECT_EQ(GetText(mDB, kActs, kName, activity), u"New activity");
+    EXPECT_EQ(mDB->DB_Get_Int(kBars, kBars, kBarAct, bar), Int(activity));
+    EXPECT_EQ(mRpt->mUpdates, 1);
+    EXPECT_EQ(mDB->mFlagged, 1);
+    EXPECT_FALSE(row->isModified());
+    EXPECT_TRUE(row->LRBf_RBf(kBars)->RBf_Exists());
+    EXPECT_TRUE(row->LRBf_RBf(kActs)->RBf_Exists());
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, EnteringAnUnmodifiedRowChangesNothing) {
+    cLRBf* row = NewBarRow();
+    row->load(1);
+    EXPECT_TRUE(row->enter());
+    EXPECT_TRUE(mDB->mLog.empty());
+    EXPECT_EQ(mDB->mFlagged, 0);
+    EXPECT_EQ(mRpt->mUpdates, 0);
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, EqualValuesAreNotMarkedButObjectValuesAlwaysAre) {
+    cStr n("Link");
+    const UInt link = mDB->DB_Add_New_Fld(kBars, 0, new cCountedURLFld, &n, true, false)->Fld_ID();
+    cLRBf* row = NewBarRow();
+    row->load(1);
+    bool changed = true;
+    EXPECT_TRUE(row->setValue(kBars, kBarText, rValue(u"B1", 0, 4), &changed));
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(row->isValueModified(kBars, kBarText));
+    // Texts that collate alike are still an edit.
+    row->setValue(kBars, kBarText, rValue(u"resume", 0, 12), nullptr);
+    EXPECT_TRUE(row->setValue(kBars, kBarText, rValue(u"r\u00E9sum\u00E9", 0, 12), &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(Text(row, kBars, kBarText), L"r\u00E9sum\u00E9");
+
+    cObj* obj = nullptr;
+    row->getObj(kBars, link, obj);
+    EXPECT_EQ(obj, nullptr);
+    EXPECT_TRUE(SetText(row, kBars, link, "Home", &changed));
+    EXPECT_TRUE(changed);
+    row->LRBf_RBf(kBars)->RBf_Flag_Not_Mod();
+    row->getObj(kBars, link, obj);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(row->setValue(kBars, link, ObjRef_Value(&obj), &changed));
+    EXPECT_TRUE(changed) << "object values are always put";
+    EXPECT_TRUE(row->isValueModified(kBars, link));
+    EXPECT_EQ(cCountedLink::sLive, 1);
+
+    cURLObj* copy = cURLFld::URLFld_GetObj_FromLRBF(nullptr, row, kBars, link, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, obj);
+    DISP_Obj(copy);
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, TextThatTheFieldRefusesIsNotSet) {
+    auto* list = new cFldChoicLMgr;
+    cStr high("9");
+    list->FldChoicLMgr_Ins_Str(&high, 1);
+    list->FldChoicLMgr_Set_Restrict(true);
+    mDB->DB_Fld(kActs, kPriority)->Fld_Set_ChoicLMgr(list);
+    mDB->DB_Fld(kActs, kName)->Fld_Set_Unique(true);
+    cLRBf* row = new cLRBf(mDB, kActs);
+    row->load(1);
+    struct Case {
+        UInt field;
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {kPriority, "3", false}, {kPriority, "x", false}, {kPriority, "9", true},
+        {kName, "Build", false}, {kName, "Design", true}, {kName, "Other", true}, {99, "x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << " text " << c.text);
+        EXPECT_EQ(SetText(row, kActs, c.field, c.text), c.ok);
+    }
+    EXPECT_EQ(row->getInt(kActs, kPriority), 9);
+    EXPECT_EQ(Text(row, kActs, kName), L"Other");
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, DeletingARowDeletesItsRecordAndEmptiesTheLink) {
+    cLRBf* row = NewBarRow();
+    row->load(5);
+    row->deleteRecord();
+    EXPECT_TRUE(row->isModified());
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(row->LRBf_MasterRecID(), 0);
+    EXPECT_TRUE(mDB->DB_File_Record_Free(kBars, 5, nullptr));
+    EXPECT_FALSE(mDB->DB_File_Record_Free(kActs, 3, nullptr)) << "the activity stays";
+    rValue v;
+    row->getValue(kBars, kBarAct, true, v);
+    EXPECT_TRUE(v.empty());
+    EXPECT_FALSE(row->LRBf_DeleteRow());
+
+    // A record with no value to empty is deleted as well.
+    const UInt bare = NewRec(mDB, kBars);
+    row->load(bare);
+    row->deleteRecord();
+    ASSERT_TRUE(row->enter());
+    EXPECT_TRUE(mDB->DB_File_Record_Free(kBars, bare, nullptr));
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, ADetachedRowIsEnteredAsANewRecord) {
+    cLRBf* row = NewBarRow();
+    row->load(1);
+    row->detach();
+    EXPECT_EQ(row->LRBf_MasterRecID(), 0);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 0);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(row->LRBf_MasterRecID(), 7);
+    EXPECT_EQ(GetText(mDB, kBars, kBarText, 7), u"B1");
+    EXPECT_EQ(GetText(mDB, kBars, kBarText, 1), u"B1");
+    EXPECT_EQ(mDB->DB_Get_Int(kBars, kBars, kBarAct, 1), 1) << "the original keeps its activity";
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, ARowIsNeverHalfEnteredForWantOfARecordId) {
+    cFileObj* bars = mDB->DB_File(kBars);
+    while (bars->File_Highest_RecID() < MaxUI) bars->File_New_RecID();
+    cLRBf* row = NewBarRow();
+    row->setString(kActs, kName, L"Orphan");
+    row->setString(kBars, kBarText, L"No room");
+    const UInt activities = mDB->DB_File(kActs)->File_NumRecords();
+    EXPECT_FALSE(row->enter());
+    EXPECT_TRUE(mDB->mLog.empty()) << "nothing written";
+    EXPECT_EQ(mDB->DB_File(kActs)->File_NumRecords(), activities);
+    EXPECT_EQ(mDB->mFlagged, 0);
+    EXPECT_EQ(mRpt->mUpdates, 0);
+    EXPECT_TRUE(row->isModified()) << "the edit is kept";
+
+    // An existing bar still enters.
+    row->load(1);
+    row->setString(kBars, kBarText, L"Fine");
+    EXPECT_TRUE(row->enter());
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, AFailedWriteMakesEnterFail) {
+    mDB->mFailFile = kBars;
+    mDB->mFailField = kBarText;
+    cLRBf* row = NewBarRow();
+    row->load(2);
+    row->setString(kBars, kBarText, L"Refused");
+    row->setString(kActs, kName, L"Renamed");
+    EXPECT_FALSE(row->enter());
+    EXPECT_EQ(GetText(mDB, kActs, kName, 1), u"Renamed");
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, AReportRowMovedToAnotherLineIsModified) {
+    auto* row = new cSRptLRBf(mDB, kBars);
+    row->load(1);
+    EXPECT_FALSE(row->isModified());
+    row->setDisplayLineNum(4);
+    EXPECT_TRUE(row->isModified());
+    row->setOldDisplayLineNum(4);
+    EXPECT_FALSE(row->isModified());
+    row->detach();
+    EXPECT_EQ(row->getDisplayLineNum(), 0);
+    EXPECT_TRUE(row->isVDateFlag());
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, StreamRoundTripOfARow) {
+    auto* row = new cSRptLRBf(mDB, kBars);
+    row->load(3);
+    row->setString(kBars, kBarText, L"Edited");
+    row->setDisplayLineNum(12);
+    row->setOldDisplayLineNum(11);
+    const std::vector<char> bytes = Write(row);
+    auto* back = static_cast<cSRptLRBf*>(ReadInto(new cSRptLRBf(mDB, 0), bytes));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->LRBf_MasterFile(), kBars);
+    EXPECT_EQ(back->LRBf_MasterRecID(), 3);
+    ASSERT_EQ(back->LRBf_Files()->mNumLines, 2);
+    EXPECT_EQ(Text(back, kBars, kBarText), L"Edited");
+    EXPECT_TRUE(back->isValueModified(kBars, kBarText));
+    EXPECT_EQ(Text(back, kActs, kName), L"Build");
+    EXPECT_EQ(back->LRBf_RBf(kActs)->RBf_LinkField(), kBarAct);
+    EXPECT_EQ(back->getDisplayLineNum(), 12);
+    EXPECT_EQ(back->getOldDisplayLineNum(), 11);
+    ASSERT_TRUE(back->enter());
+    EXPECT_EQ(GetText(mDB, kBars, kBarText, 3), u"Edited");
+    DISP_Obj(back);
+    DISP_Obj(row);
+
+    std::vector<char> cut(bytes.begin(), bytes.end() - 12);
+    EXPECT_EQ(ReadInto(new cSRptLRBf(mDB, 0), cut), nullptr);
+}
+
+TEST_F(LRBfTest, OldValuesArePutBackIntoTheRow) {
+    cOldValMgr old(mDB);
+    mDB->mOldVals = &old;
+    for (UInt f : {kBarText, kBarAct}) old.OldValMgr_Put_OldVal(kBars, f, 4);
+    old.OldValMgr_Put_OldVal(kActs, kName, 2);
+    PutText(mDB, kBars, kBarText, 4, u"Changed");
+    PutText(mDB, kActs, kName, 2, u"Renamed");
+    mDB->DB_Set_Int(kBars, kBarAct, 4, 3);
+
+    cLRBf* row = NewBarRow();
+    row->load(4);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 3);
+    row->LRBf_Put_OldValues(4, true);
+    EXPECT_EQ(row->LRBf_RBf(kActs)->RBf_RecID(), 2) << "the link's old record is loaded";
+    EXPECT_EQ(Text(row, kBars, kBarText), L"B4");
+    EXPECT_EQ(Text(row, kActs, kName), L"Build");
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(GetText(mDB, kBars, kBarText, 4), u"B4");
+    EXPECT_EQ(GetText(mDB, kActs, kName, 2), u"Build");
+    mDB->mOldVals = nullptr;
+    DISP_Obj(row);
+}
+
+TEST_F(LRBfTest, ReplacingAPictureAsksFirst) {
+    PictureHostScope pictures;
+    cStr n("Picture");
+    auto* field = new ZOV::ImageField;
+    const UInt pic = mDB->DB_Add_New_Fld(kBars, 0, field, &n, true, false)->Fld_ID();
+    static bool sAnswer = false;
+    static int sAsked = 0;
+    cLRBf::LRBf_Set_TipHook([](Int tip) {
+        ++sAsked;
+        EXPECT_EQ(tip, 154);
+        return sAnswer;
+    });
+    auto* first = new cTestPicture(10, 10);
+    auto* second = new cTestPicture(20, 20);
+    cLRBf* row = NewBarRow();
+    row->load(1);
+    row->setImage(kBars, pic, nullptr);
+    EXPECT_FALSE(row->isModified()) << "no picture to replace by none";
+    row->setImage(kBars, pic, first);
+    EXPECT_EQ(sAsked, 0) << "nothing to replace yet";
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(first->retainCount(), 2) << "the caller's and the row's; the field keeps a copy";
+    EXPECT_NE(ObjRef_Obj(field->Fld_Get_Value(1, true)), first);
+
+    row->setImage(kBars, pic, second);
+    EXPECT_EQ(sAsked, 1);
+    EXPECT_FALSE(row->isModified()) << "the user did not go on";
+    sAnswer = true;
+    row->setImage(kBars, pic, second);
+    EXPECT_EQ(first->retainCount(), 1) << "the row let go of the replaced picture";
+    ASSERT_TRUE(row->enter());
+    auto* stored = static_cast<cTestPicture*>(ObjRef_Obj(field->Fld_Get_Value(1, true)));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->mWidth, 20);
+    cLRBf::LRBf_Set_TipHook(nullptr);
+    DISP_Obj(row);
+    EXPECT_EQ(second->retainCount(), 1);
+    DISP_Obj(first);
+    DISP_Obj(second);
+}
+
+TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {
+    using namespace formulatest;
+    cFormulaDB* db = NewFormulaDB(2);
+    const UInt a = AddFld(db, 1, 0, FldTyp_Dbl, "A")->Fld_ID();
+    const UInt b = AddFormulaFld(db, 1, "B");
+    const UInt c = AddFormulaFld(db, 1, "C");
+    ASSERT_EQ(SetFormula(db, 1, b, "[A]*2"), 0);
+    ASSERT_EQ(SetFormula(db, 1, c, "[B]+1"), 0);
+    ASSERT_EQ(UpdateList(db, 1, a), (std::vector<std::pair<UInt, UInt>>{{1, b}, {1, c}}));
+
+    auto* row = new cLRBf(db, 1);
+    row->load(1);
+    row->setDouble(1, a, 5);
+    row->updateCalculations();
+    EXPECT_TRUE(row->isValueModified(1, b));
+    EXPECT_TRUE(row->isValueModified(1, c));
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, b, 1), 10);
+    EXPECT_EQ(Number(db, 1, c, 1), 11);
+    EXPECT_NE(Number(db, 1, b, 2), 10) << "only the row's record";
+
+    // A damaged update table that runs in a loop ends.
+    db->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(1, c, 1, b);
+    row->setDouble(1, a, 6);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(db, 1, c, 1), 13);
+    DISP_Obj(row);
+    DISP_Obj(db);
+}
+
+}  // namespace
