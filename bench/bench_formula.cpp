@@ -105,7 +105,12 @@ void ChangeInput(const rBench& b, Long round) {
     for (Long r = 1; r <= kRecords; ++r) b.db->DB_Set_Double(1, b.n, UInt(r), Double(r) * 0.75 + Double(round));
 }
 
-void BM_EvaluateFiveColumns(benchmark::State& state) {
+// Every round gives the input new values, so that every computed value changes; then the
+// five columns are computed: compiled again first, or one by one, or as the recomputation that
+// a change of the input starts.
+enum class eRun { Columns, CompileAndColumns, Recalc };
+
+void Run(benchmark::State& state, eRun how) {
     rBench b = NewBench();
     if (!Tokenize(b)) state.SkipWithError("a formula did not compile");
     Long round = 0;
@@ -113,39 +118,20 @@ void BM_EvaluateFiveColumns(benchmark::State& state) {
         state.PauseTiming();
         ChangeInput(b, ++round);
         state.ResumeTiming();
+        if (how == eRun::Recalc) {
+            b.db->DB_CalcMgr()->DBCalcMgr_Recalc_All_For_Fld(1, b.n, false);
+            continue;
+        }
+        if (how == eRun::CompileAndColumns && !Tokenize(b)) state.SkipWithError("a formula did not compile");
         for (int i = 0; i < 5; ++i) Column(b, i)->CalculationFld_Evaluate_All_Records();
     }
     state.SetItemsProcessed(state.iterations() * 5 * kRecords);
     DISP_Obj(b.db);
 }
 
-void BM_TokenizeAndEvaluateFiveColumns(benchmark::State& state) {
-    rBench b = NewBench();
-    Long round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ChangeInput(b, ++round);
-        state.ResumeTiming();
-        if (!Tokenize(b)) state.SkipWithError("a formula did not compile");
-        for (int i = 0; i < 5; ++i) Column(b, i)->CalculationFld_Evaluate_All_Records();
-    }
-    state.SetItemsProcessed(state.iterations() * 5 * kRecords);
-    DISP_Obj(b.db);
-}
-
-void BM_RecalcAfterInputChange(benchmark::State& state) {
-    rBench b = NewBench();
-    if (!Tokenize(b)) state.SkipWithError("a formula did not compile");
-    Long round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ChangeInput(b, ++round);
-        state.ResumeTiming();
-        b.db->DB_CalcMgr()->DBCalcMgr_Recalc_All_For_Fld(1, b.n, false);
-    }
-    state.SetItemsProcessed(state.iterations() * 5 * kRecords);
-    DISP_Obj(b.db);
-}
+void BM_EvaluateFiveColumns(benchmark::State& state) { Run(state, eRun::Columns); }
+void BM_TokenizeAndEvaluateFiveColumns(benchmark::State& state) { Run(state, eRun::CompileAndColumns); }
+void BM_RecalcAfterInputChange(benchmark::State& state) { Run(state, eRun::Recalc); }
 
 }  // namespace
 

@@ -354,36 +354,70 @@ bool cCalculation::Calculation_Eval_DataType() {
     return mErrCode == 0;
 }
 
-bool cCalculation::Calculation_Eval_BoolExpression(cCalcAtom* result, rPosRange* range) {
-    const bool outermost = mCurIndex == 0 && mDepth == 0;
-    if (outermost && mInvalid) return Calculation_Invalid_Atm(result);
+namespace {
+bool IsBoolOp(const rToken& t) { return t.kind == Tok_Or || t.kind == Tok_And; }
+bool IsRelOp(const rToken& t) { return t.kind >= Tok_Equal && t.kind <= Tok_LessEqual; }
+// A leading minus (after a comma) does not continue the expression: it starts the next argument.
+bool IsAddOp(const rToken& t) { return t.kind == Tok_Plus || (t.kind == Tok_Minus && t.detail != 1); }
+bool IsMulOp(const rToken& t) { return t.kind == Tok_Multiply || t.kind == Tok_Divide; }
+}  // namespace
+
+bool cCalculation::Calculation_Apply_Operator(Int kind, cCalcAtom* left, cCalcAtom* right) {
+    switch (kind) {
+        case Tok_Or: return Calculation_Or_CalcAtm(left, right);
+        case Tok_And: return Calculation_And_CalcAtm(left, right);
+        case Tok_Equal: return Calculation_Equal_CalcAtm(left, right);
+        case Tok_NotEqual: return Calculation_NotEqual_CalcAtm(left, right);
+        case Tok_Greater: return Calculation_GThan_CalcAtm(left, right);
+        case Tok_GreaterEqual: return Calculation_GThanEqual_CalcAtm(left, right);
+        case Tok_Less: return Calculation_LThan_CalcAtm(left, right);
+        case Tok_LessEqual: return Calculation_LThanEqual_CalcAtm(left, right);
+        case Tok_Plus: return Calculation_Add_CalcAtm(left, right);
+        case Tok_Minus: return Calculation_Sub_CalcAtm(left, right);
+        case Tok_Multiply: return Calculation_Mul_CalcAtm(left, right);
+        default: return Calculation_Div_CalcAtm(left, right);
+    }
+}
+
+bool cCalculation::Calculation_Eval_Level(cCalcAtom* result, rPosRange* range, tEvalStep operand,
+                                          bool (*isOperator)(const rToken&)) {
     cCalcAtom left(mTypeOnly);
     rPosRange r;
-    if (!Calculation_Eval_BoolTerm(&left, &r)) {
+    if (!(this->*operand)(&left, &r)) {
         Calculation_Set_EvalErrCd(CalcErr_ExpErr, &r);
         return false;
     }
     for (;;) {
         if (!Calculation_Pop_Next_Token()) return false;
-        const Int kind = mCurToken.kind;
-        if (kind != Tok_Or && kind != Tok_And) {
+        if (!isOperator(mCurToken)) {
+            // The token that ended this level is seen by the level above.
             Calculation_Push_Next_Token();
             break;
         }
+        const Int kind = mCurToken.kind;
         cCalcAtom right(mTypeOnly);
         rPosRange rr;
-        if (!Calculation_Eval_BoolTerm(&right, &rr)) {
+        if (!(this->*operand)(&right, &rr)) {
             Calculation_Set_EvalErrCd(CalcErr_ExpErr, &rr);
             return false;
         }
         r.end = rr.end;
+        // An operator's type mismatch covers both operands.
         if (mErrCode == 0) mErrRange = r;
-        const bool ok = kind == Tok_Or ? Calculation_Or_CalcAtm(&left, &right) : Calculation_And_CalcAtm(&left, &right);
-        if (!ok) {
+        if (!Calculation_Apply_Operator(kind, &left, &right)) {
             Calculation_Set_EvalErrCd(CalcErr_OpErr);
             return false;
         }
     }
+    left.CalcAtom_Duplicate(result);
+    if (range) *range = r;
+    return true;
+}
+
+bool cCalculation::Calculation_Eval_BoolExpression(cCalcAtom* result, rPosRange* range) {
+    const bool outermost = mCurIndex == 0 && mDepth == 0;
+    if (outermost && mInvalid) return Calculation_Invalid_Atm(result);
+    if (!Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_BoolTerm, IsBoolOp)) return false;
     if (outermost) {
         // A complete formula uses every token: anything after it is an error.
         if (!Calculation_Pop_Next_Token()) return false;
@@ -392,119 +426,19 @@ bool cCalculation::Calculation_Eval_BoolExpression(cCalcAtom* result, rPosRange*
             return false;
         }
     }
-    left.CalcAtom_Duplicate(result);
-    if (range) *range = r;
     return true;
 }
 
 bool cCalculation::Calculation_Eval_BoolTerm(cCalcAtom* result, rPosRange* range) {
-    cCalcAtom left(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Expression(&left, &r)) {
-        Calculation_Set_EvalErrCd(CalcErr_ExpErr, &r);
-        return false;
-    }
-    for (;;) {
-        if (!Calculation_Pop_Next_Token()) return false;
-        const Int kind = mCurToken.kind;
-        if (kind < Tok_Equal || kind > Tok_LessEqual) {
-            Calculation_Push_Next_Token();
-            break;
-        }
-        cCalcAtom right(mTypeOnly);
-        rPosRange rr;
-        if (!Calculation_Eval_Expression(&right, &rr)) {
-            Calculation_Set_EvalErrCd(CalcErr_ExpErr, &rr);
-            return false;
-        }
-        r.end = rr.end;
-        if (mErrCode == 0) mErrRange = r;
-        bool ok = false;
-        switch (kind) {
-            case Tok_Equal: ok = Calculation_Equal_CalcAtm(&left, &right); break;
-            case Tok_NotEqual: ok = Calculation_NotEqual_CalcAtm(&left, &right); break;
-            case Tok_Greater: ok = Calculation_GThan_CalcAtm(&left, &right); break;
-            case Tok_GreaterEqual: ok = Calculation_GThanEqual_CalcAtm(&left, &right); break;
-            case Tok_Less: ok = Calculation_LThan_CalcAtm(&left, &right); break;
-            default: ok = Calculation_LThanEqual_CalcAtm(&left, &right); break;
-        }
-        if (!ok) {
-            Calculation_Set_EvalErrCd(CalcErr_OpErr);
-            return false;
-        }
-    }
-    left.CalcAtom_Duplicate(result);
-    if (range) *range = r;
-    return true;
+    return Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_Expression, IsRelOp);
 }
 
 bool cCalculation::Calculation_Eval_Expression(cCalcAtom* result, rPosRange* range) {
-    cCalcAtom left(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Term(&left, &r)) {
-        Calculation_Set_EvalErrCd(CalcErr_ExpErr, &r);
-        return false;
-    }
-    for (;;) {
-        if (!Calculation_Pop_Next_Token()) return false;
-        const Int kind = mCurToken.kind;
-        // A leading minus (after a comma) starts the next argument.
-        if (kind != Tok_Plus && !(kind == Tok_Minus && mCurToken.detail != 1)) {
-            Calculation_Push_Next_Token();
-            break;
-        }
-        cCalcAtom right(mTypeOnly);
-        rPosRange rr;
-        if (!Calculation_Eval_Term(&right, &rr)) {
-            Calculation_Set_EvalErrCd(CalcErr_ExpErr, &rr);
-            return false;
-        }
-        r.end = rr.end;
-        if (mErrCode == 0) mErrRange = r;
-        const bool ok =
-            kind == Tok_Plus ? Calculation_Add_CalcAtm(&left, &right) : Calculation_Sub_CalcAtm(&left, &right);
-        if (!ok) {
-            Calculation_Set_EvalErrCd(CalcErr_OpErr);
-            return false;
-        }
-    }
-    left.CalcAtom_Duplicate(result);
-    if (range) *range = r;
-    return true;
+    return Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_Term, IsAddOp);
 }
 
 bool cCalculation::Calculation_Eval_Term(cCalcAtom* result, rPosRange* range) {
-    cCalcAtom left(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Primary(&left, &r)) {
-        Calculation_Set_EvalErrCd(CalcErr_ExpErr, &r);
-        return false;
-    }
-    for (;;) {
-        if (!Calculation_Pop_Next_Token()) return false;
-        const Int kind = mCurToken.kind;
-        if (kind != Tok_Multiply && kind != Tok_Divide) {
-            Calculation_Push_Next_Token();
-            break;
-        }
-        cCalcAtom right(mTypeOnly);
-        rPosRange rr;
-        if (!Calculation_Eval_Primary(&right, &rr)) {
-            Calculation_Set_EvalErrCd(CalcErr_ExpErr, &rr);
-            return false;
-        }
-        r.end = rr.end;
-        if (mErrCode == 0) mErrRange = r;
-        const bool ok =
-            kind == Tok_Multiply ? Calculation_Mul_CalcAtm(&left, &right) : Calculation_Div_CalcAtm(&left, &right);
-        if (!ok) {
-            Calculation_Set_EvalErrCd(CalcErr_OpErr);
-            return false;
-        }
-    }
-    left.CalcAtom_Duplicate(result);
-    if (range) *range = r;
-    return true;
+    return Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_Primary, IsMulOp);
 }
 
 bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range) {
@@ -675,6 +609,20 @@ bool cCalculation::Calculation_Eval_Arg_TypeOnly(cCalcAtom* atom, rPosRange* ran
     const bool ok = Calculation_Eval_Arg(atom, range, condition);
     mTypeOnly = saved;
     return ok;
+}
+
+bool cCalculation::Calculation_Read_Arg(cCalcAtom* atom, Int type, bool condition) {
+    rPosRange r;
+    return Calculation_Eval_Arg(atom, &r, condition) && Calculation_Arg_Type(*atom, type, r);
+}
+
+bool cCalculation::Calculation_Read_Single_Arg(cCalcAtom* arg, Int type, cCalcAtom* atom, Int resultType) {
+    rPosRange r;
+    if (!Calculation_Eval_Arg(arg, &r, false)) return false;
+    if (type != DTyp_None && !Calculation_Arg_Type(*arg, type, r)) return false;
+    if (!Calculation_Close_Paren()) return false;
+    atom->CalcAtom_Set_DataType(resultType);
+    return true;
 }
 
 bool cCalculation::Calculation_Arg_Type(const cCalcAtom& atom, Int type, const rPosRange& range) {

@@ -199,6 +199,11 @@ protected:
     bool Calculation_Eval_Arg(cCalcAtom* atom, rPosRange* range, bool condition);
     // InvalType at the range unless the atom has the type.
     bool Calculation_Arg_Type(const cCalcAtom& atom, Int type, const rPosRange& range);
+    // Calculation_Eval_Arg, then Calculation_Arg_Type at the argument's range.
+    bool Calculation_Read_Arg(cCalcAtom* atom, Int type, bool condition);
+    // The only argument of a routine (of the type; DTyp_None takes any) and the ")"; the result
+    // atom gets the result type.
+    bool Calculation_Read_Single_Arg(cCalcAtom* arg, Int type, cCalcAtom* atom, Int resultType);
     // Requires the closing ")".
     bool Calculation_Close_Paren();
     // True (and consumed) when the next token is ")"; otherwise it is put back.
@@ -224,6 +229,11 @@ protected:
     bool mInvalid = false;
 
 private:
+    using tEvalStep = bool (cCalculation::*)(cCalcAtom*, rPosRange*);
+    // One left-associative two-operand level over operands of the next level.
+    bool Calculation_Eval_Level(cCalcAtom* result, rPosRange* range, tEvalStep operand,
+                                bool (*isOperator)(const rToken&));
+    bool Calculation_Apply_Operator(Int kind, cCalcAtom* left, cCalcAtom* right);
     void Calculation_Load_Cur_Token();
     // The function routines of the base (in cCalculation_Functions.cpp).
     bool Calculation_Eval_Func_Min(cCalcAtom* atom);

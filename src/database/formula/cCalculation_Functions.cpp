@@ -348,8 +348,7 @@ bool cCalculation::Calculation_Eval_Func_Statistic(cCalcAtom* atom, Int which) {
     for (Int count = 0;; ++count) {
         if (count >= 2 && Calculation_Next_Is_Close()) break;
         cCalcAtom a(mTypeOnly);
-        rPosRange r;
-        if (!Calculation_Eval_Arg(&a, &r, false) || !Calculation_Arg_Type(a, DTyp_Double, r)) return false;
+        if (!Calculation_Read_Arg(&a, DTyp_Double, false)) return false;
         if (!mTypeOnly && !Empty(a)) values.push_back(a.CalcAtom_Value());
     }
     atom->CalcAtom_Set_DataType(DTyp_Double);
@@ -382,8 +381,7 @@ bool cCalculation::Calculation_Eval_Func_Statistic(cCalcAtom* atom, Int which) {
 
 bool cCalculation::Calculation_Eval_Func_If(cCalcAtom* atom) {
     cCalcAtom cond(mTypeOnly);
-    rPosRange rc;
-    if (!Calculation_Eval_Arg(&cond, &rc, true) || !Calculation_Arg_Type(cond, DTyp_Bool, rc)) return false;
+    if (!Calculation_Read_Arg(&cond, DTyp_Bool, true)) return false;
     const bool empty = !mTypeOnly && Empty(cond);
     const bool taken = cond.CalcAtom_Value() != 0.0;
     cCalcAtom thenValue(mTypeOnly), elseValue(mTypeOnly);
@@ -415,10 +413,7 @@ bool cCalculation::Calculation_Eval_Func_If(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_Abs(cCalcAtom* atom) {
     cCalcAtom x(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&x, &r, false) || !Calculation_Arg_Type(x, DTyp_Double, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (!Calculation_Read_Single_Arg(&x, DTyp_Double, atom, DTyp_Double)) return false;
     if (mTypeOnly) return true;
     if (Empty(x))
         SetEmpty(atom, DTyp_Double);
@@ -429,10 +424,7 @@ bool cCalculation::Calculation_Eval_Func_Abs(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_Round(cCalcAtom* atom, Int id) {
     cCalcAtom x(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&x, &r, false) || !Calculation_Arg_Type(x, DTyp_Double, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (!Calculation_Read_Single_Arg(&x, DTyp_Double, atom, DTyp_Double)) return false;
     if (mTypeOnly) return true;
     if (Empty(x)) {
         SetEmpty(atom, DTyp_Double);
@@ -448,9 +440,8 @@ bool cCalculation::Calculation_Eval_Func_Round(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_EvenOdd(cCalcAtom* atom, Int id) {
     cCalcAtom x(mTypeOnly), up(mTypeOnly);
-    rPosRange rx, ru;
-    if (!Calculation_Eval_Arg(&x, &rx, false) || !Calculation_Arg_Type(x, DTyp_Double, rx)) return false;
-    if (!Calculation_Eval_Arg(&up, &ru, true) || !Calculation_Arg_Type(up, DTyp_Bool, ru)) return false;
+    if (!Calculation_Read_Arg(&x, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&up, DTyp_Bool, true)) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
@@ -467,10 +458,7 @@ bool cCalculation::Calculation_Eval_Func_EvenOdd(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_IsEvenOdd(cCalcAtom* atom, Int id) {
     cCalcAtom x(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&x, &r, false) || !Calculation_Arg_Type(x, DTyp_Double, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Bool);
+    if (!Calculation_Read_Single_Arg(&x, DTyp_Double, atom, DTyp_Bool)) return false;
     if (mTypeOnly) return true;
     const bool even = std::fmod(std::trunc(x.CalcAtom_Value()), 2.0) == 0.0;
     SetBool(atom, !Empty(x) && (id == 10 ? even : !even));
@@ -479,10 +467,7 @@ bool cCalculation::Calculation_Eval_Func_IsEvenOdd(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_IsInt(cCalcAtom* atom) {
     cCalcAtom x(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&x, &r, false) || !Calculation_Arg_Type(x, DTyp_Double, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Bool);
+    if (!Calculation_Read_Single_Arg(&x, DTyp_Double, atom, DTyp_Bool)) return false;
     if (mTypeOnly) return true;
     SetBool(atom, !Empty(x) && x.CalcAtom_Value() == std::trunc(x.CalcAtom_Value()));
     return true;
@@ -490,9 +475,8 @@ bool cCalculation::Calculation_Eval_Func_IsInt(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_ModDiv(cCalcAtom* atom, Int id) {
     cCalcAtom a(mTypeOnly), b(mTypeOnly);
-    rPosRange ra, rb;
-    if (!Calculation_Eval_Arg(&a, &ra, false) || !Calculation_Arg_Type(a, DTyp_Double, ra)) return false;
-    if (!Calculation_Eval_Arg(&b, &rb, false) || !Calculation_Arg_Type(b, DTyp_Double, rb)) return false;
+    if (!Calculation_Read_Arg(&a, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&b, DTyp_Double, false)) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
@@ -507,8 +491,8 @@ bool cCalculation::Calculation_Eval_Func_ModDiv(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_BuiltInMath(cCalcAtom* atom, Int id) {
     cCalcAtom x(mTypeOnly), y(mTypeOnly);
-    rPosRange rx, ry;
-    if (!Calculation_Eval_Arg(&x, &rx, false) || !Calculation_Arg_Type(x, DTyp_Double, rx)) return false;
+    rPosRange ry;
+    if (!Calculation_Read_Arg(&x, DTyp_Double, false)) return false;
     if (id == 66 && (!Calculation_Eval_Arg(&y, &ry, false) || !Calculation_Arg_Type(y, DTyp_Double, ry))) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Double);
@@ -578,10 +562,7 @@ bool cCalculation::Calculation_Eval_Func_Finance_Val(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_StrLen(cCalcAtom* atom, Int id) {
     cCalcAtom s(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&s, &r, false) || !Calculation_Arg_Type(s, DTyp_Text, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, DTyp_Double)) return false;
     if (mTypeOnly) return true;
     if (id == 7) {
         SetNumber(atom, Double(s.CalcAtom_Text()->Str_Length()));
@@ -593,10 +574,7 @@ bool cCalculation::Calculation_Eval_Func_StrLen(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_StrUpLowProp(cCalcAtom* atom, Int id) {
     cCalcAtom s(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&s, &r, false) || !Calculation_Arg_Type(s, DTyp_Text, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Text);
+    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, DTyp_Text)) return false;
     if (mTypeOnly) return true;
     std::u16string text = TextOf(s);
     // The C library's case mapping knows the plain C locale's letters only.
@@ -614,9 +592,8 @@ bool cCalculation::Calculation_Eval_Func_StrUpLowProp(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_RtLftWrds(cCalcAtom* atom, Int id) {
     cCalcAtom s(mTypeOnly), count(mTypeOnly);
-    rPosRange rs, rc;
-    if (!Calculation_Eval_Arg(&s, &rs, false) || !Calculation_Arg_Type(s, DTyp_Text, rs)) return false;
-    if (!Calculation_Eval_Arg(&count, &rc, false) || !Calculation_Arg_Type(count, DTyp_Double, rc)) return false;
+    if (!Calculation_Read_Arg(&s, DTyp_Text, false)) return false;
+    if (!Calculation_Read_Arg(&count, DTyp_Double, false)) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Text);
     if (mTypeOnly || Empty(s) || Empty(count)) return true;
@@ -665,10 +642,9 @@ bool cCalculation::Calculation_Eval_Func_RtLftWrds(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_MidWrds(cCalcAtom* atom, Int id) {
     cCalcAtom s(mTypeOnly), start(mTypeOnly), count(mTypeOnly);
-    rPosRange rs, rf, rc;
-    if (!Calculation_Eval_Arg(&s, &rs, false) || !Calculation_Arg_Type(s, DTyp_Text, rs)) return false;
-    if (!Calculation_Eval_Arg(&start, &rf, false) || !Calculation_Arg_Type(start, DTyp_Double, rf)) return false;
-    if (!Calculation_Eval_Arg(&count, &rc, false) || !Calculation_Arg_Type(count, DTyp_Double, rc)) return false;
+    if (!Calculation_Read_Arg(&s, DTyp_Text, false)) return false;
+    if (!Calculation_Read_Arg(&start, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&count, DTyp_Double, false)) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Text);
     if (mTypeOnly || Empty(start) || Empty(count)) return true;
@@ -694,10 +670,7 @@ bool cCalculation::Calculation_Eval_Func_MidWrds(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_Trim(cCalcAtom* atom) {
     cCalcAtom s(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&s, &r, false) || !Calculation_Arg_Type(s, DTyp_Text, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Text);
+    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, DTyp_Text)) return false;
     if (mTypeOnly) return true;
     cStr text(s.CalcAtom_Text());
     text.Str_Trim_Char(32);
@@ -707,10 +680,9 @@ bool cCalculation::Calculation_Eval_Func_Trim(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_Find(cCalcAtom* atom, Int id) {
     cCalcAtom s(mTypeOnly), pattern(mTypeOnly), start(mTypeOnly);
-    rPosRange rs, rp, rf;
-    if (!Calculation_Eval_Arg(&s, &rs, false) || !Calculation_Arg_Type(s, DTyp_Text, rs)) return false;
-    if (!Calculation_Eval_Arg(&pattern, &rp, false) || !Calculation_Arg_Type(pattern, DTyp_Text, rp)) return false;
-    if (!Calculation_Eval_Arg(&start, &rf, false) || !Calculation_Arg_Type(start, DTyp_Double, rf)) return false;
+    if (!Calculation_Read_Arg(&s, DTyp_Text, false)) return false;
+    if (!Calculation_Read_Arg(&pattern, DTyp_Text, false)) return false;
+    if (!Calculation_Read_Arg(&start, DTyp_Double, false)) return false;
     if (!Calculation_Close_Paren()) return false;
     const Int type = id == 25 ? DTyp_Bool : DTyp_Double;
     atom->CalcAtom_Set_DataType(type);
@@ -738,11 +710,10 @@ bool cCalculation::Calculation_Eval_Func_Find(cCalcAtom* atom, Int id) {
 
 bool cCalculation::Calculation_Eval_Func_Replace(cCalcAtom* atom) {
     cCalcAtom s(mTypeOnly), start(mTypeOnly), count(mTypeOnly), with(mTypeOnly);
-    rPosRange rs, rf, rc, rw;
-    if (!Calculation_Eval_Arg(&s, &rs, false) || !Calculation_Arg_Type(s, DTyp_Text, rs)) return false;
-    if (!Calculation_Eval_Arg(&start, &rf, false) || !Calculation_Arg_Type(start, DTyp_Double, rf)) return false;
-    if (!Calculation_Eval_Arg(&count, &rc, false) || !Calculation_Arg_Type(count, DTyp_Double, rc)) return false;
-    if (!Calculation_Eval_Arg(&with, &rw, false) || !Calculation_Arg_Type(with, DTyp_Text, rw)) return false;
+    if (!Calculation_Read_Arg(&s, DTyp_Text, false)) return false;
+    if (!Calculation_Read_Arg(&start, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&count, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&with, DTyp_Text, false)) return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Text);
     if (mTypeOnly || Empty(start) || Empty(count)) return true;
@@ -764,14 +735,10 @@ bool cCalculation::Calculation_Eval_Func_Replace(cCalcAtom* atom) {
 }
 
 bool cCalculation::Calculation_Eval_Func_FromText(cCalcAtom* atom, Int id) {
-    cCalcAtom s(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&s, &r, false) || !Calculation_Arg_Type(s, DTyp_Text, r)) return false;
-    if (!Calculation_Close_Paren()) return false;
     const Int kind = id >= 50 ? id - 50 : id - 44;  // 0 date, 1 number, 2 time
     const Int valueType = kind == 0 ? DTyp_Date : kind == 1 ? DTyp_Double : DTyp_Time;
-    const Int type = id >= 50 ? Int(DTyp_Bool) : valueType;
-    atom->CalcAtom_Set_DataType(type);
+    cCalcAtom s(mTypeOnly);
+    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, id >= 50 ? Int(DTyp_Bool) : valueType)) return false;
     if (mTypeOnly) return true;
     const cStr* text = s.CalcAtom_Text();
     bool ok = false;
@@ -825,7 +792,7 @@ bool cCalculation::Calculation_Eval_Func_ToText(cCalcAtom* atom, Int id) {
             }
         } else {
             cCalcAtom flag(mTypeOnly);
-            if (!Calculation_Eval_Arg(&flag, &r, true) || !Calculation_Arg_Type(flag, DTyp_Bool, r)) return false;
+            if (!Calculation_Read_Arg(&flag, DTyp_Bool, true)) return false;
             if (!Empty(flag) && flag.CalcAtom_Value() == 0.0) clock = 2;
         }
         if (!Calculation_Close_Paren()) return false;
@@ -851,10 +818,7 @@ bool cCalculation::Calculation_Eval_Func_NullNum(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_IsNull(cCalcAtom* atom) {
     cCalcAtom x(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&x, &r, false)) return false;
-    if (!Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Bool);
+    if (!Calculation_Read_Single_Arg(&x, DTyp_None, atom, DTyp_Bool)) return false;
     if (!mTypeOnly) SetBool(atom, Empty(x));
     return true;
 }
@@ -863,15 +827,13 @@ bool cCalculation::Calculation_Eval_Func_IsNull(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_DateUnit(cCalcAtom* atom, Int id) {
     cCalcAtom date(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Eval_Arg(&date, &r, false) || !Calculation_Arg_Type(date, DTyp_Date, r)) return false;
+    if (!Calculation_Read_Arg(&date, DTyp_Date, false)) return false;
     Long option = 0;
     if (id == 37 || id == 40 || id == 41) {
         if (!Calculation_Next_Is_Close()) {
             if (mErrCode) return false;
             cCalcAtom opt(mTypeOnly);
-            rPosRange ro;
-            if (!Calculation_Eval_Arg(&opt, &ro, false) || !Calculation_Arg_Type(opt, DTyp_Double, ro)) return false;
+            if (!Calculation_Read_Arg(&opt, DTyp_Double, false)) return false;
             option = Empty(opt) ? 0 : RoundedL(opt.CalcAtom_Value());
             if (!Calculation_Close_Paren()) return false;
         }
@@ -910,8 +872,7 @@ bool cCalculation::Calculation_Eval_Func_DateUnit(cCalcAtom* atom, Int id) {
 bool cCalculation::Calculation_Eval_Func_MakeDate(cCalcAtom* atom) {
     cCalcAtom parts[3] = {cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly)};
     for (cCalcAtom& p : parts) {
-        rPosRange r;
-        if (!Calculation_Eval_Arg(&p, &r, false) || !Calculation_Arg_Type(p, DTyp_Double, r)) return false;
+        if (!Calculation_Read_Arg(&p, DTyp_Double, false)) return false;
     }
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Date);
@@ -934,13 +895,12 @@ bool cCalculation::Calculation_Eval_Func_MakeDate(cCalcAtom* atom) {
 
 bool cCalculation::Calculation_Eval_Func_ToTime(cCalcAtom* atom) {
     cCalcAtom hour(mTypeOnly), minute(mTypeOnly), am(mTypeOnly);
-    rPosRange rh, rm, ra;
-    if (!Calculation_Eval_Arg(&hour, &rh, false) || !Calculation_Arg_Type(hour, DTyp_Double, rh)) return false;
-    if (!Calculation_Eval_Arg(&minute, &rm, false) || !Calculation_Arg_Type(minute, DTyp_Double, rm)) return false;
+    if (!Calculation_Read_Arg(&hour, DTyp_Double, false)) return false;
+    if (!Calculation_Read_Arg(&minute, DTyp_Double, false)) return false;
     bool twelve = false;
     if (!Calculation_Next_Is_Close()) {
         if (mErrCode) return false;
-        if (!Calculation_Eval_Arg(&am, &ra, false) || !Calculation_Arg_Type(am, DTyp_Bool, ra)) return false;
+        if (!Calculation_Read_Arg(&am, DTyp_Bool, false)) return false;
         if (!Calculation_Close_Paren()) return false;
         twelve = true;
     }

@@ -31,6 +31,14 @@ void SetEmpty(cCalcAtom* atom, Int type) {
     atom->CalcAtom_Empty(type);
 }
 
+// The value of a stored field value of the type; nil when it has fewer bytes.
+template <class T>
+T ValueOr(const char* bytes, Long size, T nil) {
+    T v = nil;
+    if (bytes && size >= Long(sizeof(T))) std::memcpy(&v, bytes, sizeof(T));
+    return v;
+}
+
 bool Lists(const cVLT* list, UInt file, UInt field) {
     Long pos = 0;
     return list && list->LSearch2(&file, 2, 0, &field, 2, 2, 1, &pos);
@@ -146,31 +154,19 @@ bool cDBFldCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long in
         }
         // An empty whole number arrives as its Nil value: it is the empty number, not -32767.
         case DTyp_Long: {
-            Long l = NilL;
-            if (size >= 4) std::memcpy(&l, bytes, 4);
+            const Long l = ValueOr<Long>(bytes, size, NilL);
             atom->CalcAtom_Set_Data(l);
             if (l == NilL && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
             break;
         }
         case DTyp_Short: {
-            Int i = NilI;
-            if (size >= 2) std::memcpy(&i, bytes, 2);
+            const Int i = ValueOr<Int>(bytes, size, NilI);
             atom->CalcAtom_Set_Data(i);
             if (i == NilI && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
             break;
         }
-        case DTyp_UShort: {
-            UInt u = NilUI;
-            if (size >= 2) std::memcpy(&u, bytes, 2);
-            atom->CalcAtom_Set_Data(u);
-            break;
-        }
-        case DTyp_Bool: {
-            Int i = 0;
-            if (size >= 2) std::memcpy(&i, bytes, 2);
-            atom->CalcAtom_Set_Data(i == 1 ? 1.0 : 0.0);
-            break;
-        }
+        case DTyp_UShort: atom->CalcAtom_Set_Data(ValueOr<UInt>(bytes, size, NilUI)); break;
+        case DTyp_Bool: atom->CalcAtom_Set_Data(ValueOr<Int>(bytes, size, 0) == 1 ? 1.0 : 0.0); break;
         default: atom->CalcAtom_Set_Data(raw, bytes, size); break;
     }
     return true;
@@ -207,18 +203,13 @@ Int cDBFldCalc::Calculation_DayOfWeek(Long dayNumber) {
 
 cWrkCal* cDBFldCalc::DBFldCalc_Calendar() const { return mDB ? mDB->getProjectWorkCalendar(kThisFileGUID) : nullptr; }
 
-bool cDBFldCalc::DBFldCalc_Read_Arg(cCalcAtom* atom, Int type) {
-    rPosRange r;
-    return Calculation_Eval_Arg(atom, &r, false) && Calculation_Arg_Type(*atom, type, r);
-}
-
 bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
     *empty = false;
     *unit = mDB ? mDB->getDurationUnits() : 3;
     if (Calculation_Next_Is_Close()) return true;
     if (mErrCode) return false;
     cCalcAtom u(mTypeOnly);
-    if (!DBFldCalc_Read_Arg(&u, DTyp_Double) || !Calculation_Close_Paren()) return false;
+    if (!Calculation_Read_Arg(&u, DTyp_Double, false) || !Calculation_Close_Paren()) return false;
     if (mTypeOnly) return true;
     if (Empty(u)) {
         *empty = true;
@@ -233,11 +224,11 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     if (!mDB) return false;
     cCalcAtom startDate(mTypeOnly), second(mTypeOnly), endDate(mTypeOnly), endTime(mTypeOnly);
     rPosRange r;
-    if (!DBFldCalc_Read_Arg(&startDate, DTyp_Date)) return false;
+    if (!Calculation_Read_Arg(&startDate, DTyp_Date, false)) return false;
     if (!Calculation_Eval_Arg(&second, &r, false)) return false;
     const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
     if (longForm) {
-        if (!DBFldCalc_Read_Arg(&endDate, DTyp_Date) || !DBFldCalc_Read_Arg(&endTime, DTyp_Time)) return false;
+        if (!Calculation_Read_Arg(&endDate, DTyp_Date, false) || !Calculation_Read_Arg(&endTime, DTyp_Time, false)) return false;
     } else if (second.CalcAtom_DataType() == DTyp_Date) {
         second.CalcAtom_Duplicate(&endDate);
     } else {
@@ -270,11 +261,11 @@ bool cDBFldCalc::Calculation_Eval_Func_GetDate(cCalcAtom* atom, Int) {
     if (!mDB) return false;
     cCalcAtom startDate(mTypeOnly), second(mTypeOnly), duration(mTypeOnly);
     rPosRange r;
-    if (!DBFldCalc_Read_Arg(&startDate, DTyp_Date)) return false;
+    if (!Calculation_Read_Arg(&startDate, DTyp_Date, false)) return false;
     if (!Calculation_Eval_Arg(&second, &r, false)) return false;
     const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
     if (longForm) {
-        if (!DBFldCalc_Read_Arg(&duration, DTyp_Double)) return false;
+        if (!Calculation_Read_Arg(&duration, DTyp_Double, false)) return false;
     } else if (second.CalcAtom_DataType() == DTyp_Double) {
         second.CalcAtom_Duplicate(&duration);
     } else {
@@ -354,8 +345,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_TypTot(cCalcAtom* atom, Int) {
 
 bool cDBFldCalc::Calculation_Eval_Func_WrkCal_DateTot(cCalcAtom* atom, Int) {
     cCalcAtom date(mTypeOnly);
-    if (!DBFldCalc_Read_Arg(&date, DTyp_Date) || !Calculation_Close_Paren()) return false;
-    atom->CalcAtom_Set_DataType(DTyp_Double);
+    if (!Calculation_Read_Single_Arg(&date, DTyp_Date, atom, DTyp_Double)) return false;
     if (mTypeOnly) return true;
     const cWrkCal* cal = DBFldCalc_Calendar();
     const IFormulaWrkCal* hours = FormulaWrkCal();

@@ -65,8 +65,6 @@ private:
     // The optional unit argument and the closing ")"; unit becomes the document's duration
     // unit when absent or out of range, and empty tells that an empty unit was given.
     bool DBFldCalc_Read_Unit(Long* unit, bool* empty);
-    // A date and then a date, time or number: the second argument decides the form.
-    bool DBFldCalc_Read_Arg(cCalcAtom* atom, Int type);
     cWrkCal* DBFldCalc_Calendar() const;
     bool DBFldCalc_Hours(cCalcAtom* atom, Int minutes);
 

@@ -14,6 +14,8 @@
 #include "database/formula/cLexParse.h"
 
 using formulatest::Eval;
+using formulatest::ReadInto;
+using formulatest::Written;
 using formulatest::rEval;
 using formulatest::Text;
 using formulatest::TypeOf;
@@ -202,41 +204,16 @@ TEST(Calculation, ReplaceFirstOccurrence) {
     EXPECT_FALSE(calc.Calculation_Replce_Str(&none, &b));
 }
 
-namespace {
-
-std::vector<char> Written(cCalculation& calc) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, MachineType_Native);
-    EXPECT_EQ(calc.Obj_ApndTo_RWBf(s), 0);
-    std::vector<char> bytes(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
-    DISP_Obj(s);
-    return bytes;
-}
-
-// Reads an object record of a formula (its 6-byte header skipped) from bytes of the machine type.
-Int ReadBack(const std::vector<char>& bytes, MachineType type, cCalculation* into) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, type);
-    s->RWBf_Appnd_Blk(bytes.data(), 0, Long(bytes.size()));
-    s->RWBf_Set_Position(0);
-    Long header = 0;
-    Int tag = 0;
-    s->RWBf_Get_Long(header);
-    s->RWBf_Get_Int(tag);
-    const Int err = into->Obj_GetFrom_RWBf(s);
-    DISP_Obj(s);
-    return err;
-}
-
-}  // namespace
 
 TEST(Calculation, StoredFormulaEvaluatesWithoutRebuilding) {
     cCalculation calc;
     ASSERT_TRUE(Eval("if(true and 1.5 > 1, \"yes\" + \"!\", \"no\")", &calc).ok);
     ASSERT_TRUE(calc.Calculation_Eval_DataType());
     calc.Calculation_Set_Invalid(false);
-    const std::vector<char> bytes = Written(calc);
+    const std::vector<char> bytes = Written(&calc);
 
     cCalculation back;
-    ASSERT_EQ(ReadBack(bytes, MachineType_Native, &back), 0);
+    ASSERT_EQ(ReadInto(bytes, MachineType_Native, &back), 0);
     EXPECT_EQ(back.Calculation_Version(), 3);
     EXPECT_EQ(back.Calculation_DataType(), DTyp_Text);
     EXPECT_EQ(back.Calculation_NumTokens(), calc.Calculation_NumTokens());
@@ -283,7 +260,7 @@ TEST(Calculation, ReadsTheOtherByteOrder) {
     b.push_back(1);
 
     cCalculation back;
-    ASSERT_EQ(ReadBack(b, MachineType_Mac, &back), 0);
+    ASSERT_EQ(ReadInto(b, MachineType_Mac, &back), 0);
     EXPECT_EQ(back.Calculation_NumTokens(), 4);
     EXPECT_EQ(back.Calculation_DataType(), DTyp_Bool);
     EXPECT_TRUE(back.Calculation_Invalid());
@@ -301,5 +278,5 @@ TEST(Calculation, ReadsTheOtherByteOrder) {
     std::vector<char> bad = b;
     bad[6 + 2 + 4 + 2 + 4 + 4 + 16 + 2 + 4 + 3] = 9;
     cCalculation refused;
-    EXPECT_NE(ReadBack(bad, MachineType_Mac, &refused), 0);
+    EXPECT_NE(ReadInto(bad, MachineType_Mac, &refused), 0);
 }

@@ -182,3 +182,37 @@ TEST(FormulaCalcMgr, RenamingRewritesEveryReference) {
     FormulaFld(db, 1, k.c)->CalculationFld_Evaluate_All_Records();
     EXPECT_EQ(Number(db, 1, k.c, 1), 9);
 }
+
+TEST(FormulaCalcMgr, DialogStepsReplaceTheColumn) {
+    rChain k = NewChain(2);
+    cDB* db = k.db.get();
+    db->DB_Set_Double(1, k.a, 1, 2);
+    ASSERT_EQ(SetFormula(db, 1, k.c, "[A] + 1"), 0);
+    ASSERT_EQ(SetFormula(db, 1, k.d, "[C] * 10"), 0);
+    // The column-format dialog edits a copy of the column, checks it and puts it in its place.
+    auto* edited = dynamic_cast<cCalculationFld*>(db->DB_Create_Buffer_Fld(db->DB_Fld(1, k.c), 1, k.c, 0));
+    ASSERT_NE(edited, nullptr);
+    edited->Fld_Set_File_FldID(db->DB_File(1), k.c);
+    cDBFldCalc* calc = edited->CalculationFld_Calc();
+    const cStr text = Text("[A] * 3");
+    calc->Calculation_Set_Str(&text);
+    ASSERT_EQ(calc->Calculation_Build_TokenTbl(), 0);
+    ASSERT_TRUE(calc->Calculation_Eval_DataType());
+    calc->Calculation_Set_Invalid(false);
+    edited->CalculationFld_VDate_FldDisp_For_DataType();
+    db->DB_Replace_Fld(edited, 1, k.c, nullptr);
+    db->DB_CalcMgr()->DBCalcMgr_VDate_ModUpadteTbl(1);
+    EXPECT_EQ(db->DB_Fld(1, k.c), edited);
+    EXPECT_EQ(Utf8(edited->Fld_Name()), "C");
+    EXPECT_TRUE(db->DB_CalcMgr()->DBCalcMgr_Recalc_All_For_Fld(1, k.c, true));
+    EXPECT_EQ(Number(db, 1, k.c, 1), 6);
+    EXPECT_EQ(Number(db, 1, k.d, 1), 60);
+    EXPECT_EQ(UpdateList(db, 1, k.a), (Pairs{{1, k.c}, {1, k.d}}));
+    // A copy may not use the formulas that depend on the column either.
+    auto* again = dynamic_cast<cCalculationFld*>(db->DB_Create_Buffer_Fld(db->DB_Fld(1, k.c), 1, k.c, 0));
+    again->Fld_Set_File_FldID(db->DB_File(1), k.c);
+    const cStr cyclic = Text("[D]");
+    again->CalculationFld_Calc()->Calculation_Set_Str(&cyclic);
+    EXPECT_EQ(again->CalculationFld_Calc()->Calculation_Build_TokenTbl(), -1);
+    DISP_Obj(again);
+}

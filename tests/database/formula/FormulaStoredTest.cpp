@@ -24,28 +24,6 @@ struct DBDeleter {
     void operator()(cDB* db) const { DISP_Obj(db); }
 };
 
-// Reads the record (its 6-byte header skipped) into the field from bytes of the machine type.
-Int ReadInto(const std::vector<char>& bytes, MachineType type, cObj* into) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, type);
-    s->RWBf_Appnd_Blk(bytes.data(), 0, Long(bytes.size()));
-    s->RWBf_Set_Position(0);
-    Long header = 0;
-    Int tag = 0;
-    s->RWBf_Get_Long(header);
-    s->RWBf_Get_Int(tag);
-    const Int err = into->Obj_GetFrom_RWBf(s);
-    DISP_Obj(s);
-    return err;
-}
-
-std::vector<char> Written(cObj* obj) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, MachineType_Native);
-    EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
-    std::vector<char> bytes(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
-    DISP_Obj(s);
-    return bytes;
-}
-
 std::vector<char> Bytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }

@@ -1,5 +1,6 @@
 #include "FormulaTestSupport.h"
 
+#include "core/stream/cExpRWBf.h"
 #include "core/text/cDialogStrings.h"
 #include "database/formula/FormulaTexts.h"
 #include "database/formula/cCalcAtom.h"
@@ -80,6 +81,27 @@ rEval TypeOf(const char* formula) {
     e.err = c.Calculation_Has_Errors();
     e.type = c.Calculation_DataType();
     return e;
+}
+
+std::vector<char> Written(cObj* obj) {
+    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, MachineType_Native);
+    EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
+    std::vector<char> bytes(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
+    DISP_Obj(s);
+    return bytes;
+}
+
+Int ReadInto(const std::vector<char>& bytes, MachineType type, cObj* obj) {
+    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 256, true, type);
+    s->RWBf_Appnd_Blk(bytes.data(), 0, Long(bytes.size()));
+    s->RWBf_Set_Position(0);
+    Long header = 0;
+    Int tag = 0;
+    s->RWBf_Get_Long(header);
+    s->RWBf_Get_Int(tag);
+    const Int err = obj->Obj_GetFrom_RWBf(s);
+    DISP_Obj(s);
+    return err;
 }
 
 }  // namespace formulatest

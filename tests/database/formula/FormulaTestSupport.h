@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 
 class cCalculation;
+class cObj;
 
 namespace formulatest {
 
@@ -32,5 +35,10 @@ struct rEval {
 rEval Eval(const char* formula, cCalculation* calc = nullptr);
 // Compiles and finds the result type; the type, or 0 with err set.
 rEval TypeOf(const char* formula);
+
+// The object record that obj writes into a native memory stream.
+std::vector<char> Written(cObj* obj);
+// Reads an object record (its 6-byte header skipped) from bytes of the machine type into obj.
+Int ReadInto(const std::vector<char>& bytes, MachineType type, cObj* obj);
 
 }  // namespace formulatest

@@ -27,6 +27,26 @@ bool IsEmptyOf(Int type, Double v) {
     }
 }
 
+struct rValueCase {
+    const char* formula;
+    Int type;
+    Double value;  // kEmpty: the type's empty value
+};
+
+template <size_t N>
+void ExpectValues(const rValueCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const rEval e = Eval(c.formula);
+        ASSERT_TRUE(e.ok) << e.err;
+        EXPECT_EQ(e.type, c.type);
+        if (c.value == kEmpty)
+            EXPECT_TRUE(IsEmptyOf(e.type, e.value)) << e.value;
+        else
+            EXPECT_NEAR(e.value, c.value, 1e-9);
+    }
+}
+
 std::string DateName(Long day, bool month, Int form) {
     cStr s;
     Int m = 0;
@@ -41,11 +61,7 @@ std::string DateName(Long day, bool month, Int form) {
 }  // namespace
 
 TEST(FormulaFunctions, NumberResults) {
-    struct Case {
-        const char* formula;
-        Int type;
-        Double value;  // kEmpty: the type's empty value
-    } cases[] = {
+    const rValueCase cases[] = {
         {"min(3, null())", DTyp_Double, 3},
         {"min(null(), 3)", DTyp_Double, 3},
         {"max(null(), null())", DTyp_Double, kEmpty},
@@ -111,27 +127,14 @@ TEST(FormulaFunctions, NumberResults) {
         {"month(makedate(31, 2, 2026))", DTyp_Double, kEmpty},
         {"makedate(2, 1, 2020) - makedate(1, 1, 2020)", DTyp_Double, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.formula);
-        const rEval e = Eval(c.formula);
-        ASSERT_TRUE(e.ok) << e.err;
-        EXPECT_EQ(e.type, c.type);
-        if (c.value == kEmpty)
-            EXPECT_TRUE(IsEmptyOf(e.type, e.value)) << e.value;
-        else
-            EXPECT_NEAR(e.value, c.value, 1e-9);
-    }
+    ExpectValues(cases);
     const rEval sd = Eval("stddev(2, 4, 4, 4, 5, 5, 7, 9)");
     EXPECT_NEAR(sd.value, 2.138, 0.0005);
 }
 
 TEST(FormulaFunctions, BoolDateAndTimeResults) {
     const Long day2026 = cDateTime::DateTime_DayNum_From_Date(6, 1, 2026);
-    struct Case {
-        const char* formula;
-        Int type;
-        Double value;
-    } cases[] = {
+    const rValueCase cases[] = {
         {"iseven(4)", DTyp_Bool, 1},
         {"isodd(4)", DTyp_Bool, 0},
         {"iseven(null())", DTyp_Bool, 0},
@@ -166,16 +169,7 @@ TEST(FormulaFunctions, BoolDateAndTimeResults) {
         {"time(24, 30)", DTyp_Time, kEmpty},
         {"time(9, 30) + 30", DTyp_Time, 600},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.formula);
-        const rEval e = Eval(c.formula);
-        ASSERT_TRUE(e.ok) << e.err;
-        EXPECT_EQ(e.type, c.type);
-        if (c.value == kEmpty)
-            EXPECT_TRUE(IsEmptyOf(e.type, e.value)) << e.value;
-        else
-            EXPECT_EQ(e.value, c.value);
-    }
+    ExpectValues(cases);
 }
 
 TEST(FormulaFunctions, TextResults) {
@@ -283,4 +277,26 @@ TEST(FormulaFunctions, UntakenBranchIsOnlyTyped) {
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(e.value, 1);
     EXPECT_FALSE(Eval("if(false, \"a\", 1)").ok);
+}
+
+namespace {
+// A formula kind whose "now" is the system clock's, as the header and footer formulas have it.
+class cClockCalc : public cCalculation {
+public:
+    bool Calculation_Eval_Func_DBDateTime(cCalcAtom* atom, Int id) override {
+        return Calculation_Eval_Func_CurDateTime(atom, id);
+    }
+};
+}  // namespace
+
+TEST(FormulaFunctions, CurrentMomentOfTheClock) {
+    cClockCalc calc;
+    const rEval today = Eval("today()", &calc);
+    ASSERT_TRUE(today.ok);
+    EXPECT_EQ(today.type, DTyp_Date);
+    EXPECT_NEAR(today.value, Double(cDateTime::DateTime_Cur_Moment().day), 1);
+    const rEval now = Eval("now()", &calc);
+    ASSERT_TRUE(now.ok);
+    EXPECT_EQ(now.type, DTyp_Time);
+    EXPECT_FALSE(Eval("today(1)", &calc).ok);
 }
