@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "core/text/cStr.h"
+#include "core/table/cVLT.h"
+#include "database/buffer/cLRBf.h"
 #include "database/buffer/cOldValMgr.h"
+#include "database/file/cFileObj.h"
 #include "database/field/cFld.h"
 
 namespace buftest {
@@ -52,6 +55,15 @@ cRecDB* NewRecScheduleDB() {
     }
     db->mLog.clear();
     return db;
+}
+
+void cCountRpt::updateReport(cLRBf* row) {
+    ++mUpdates;
+    for (UInt file : {UInt(1), UInt(4)}) {
+        mTouched[file].clear();
+        const cVLT* t = row->LRBf_AffRec_RecTbl(file);
+        for (Long i = 1; t && i <= t->mNumLines; ++i) mTouched[file].push_back(VLT_UInt(t, i));
+    }
 }
 
 std::u16string Str(const rValue& v) {

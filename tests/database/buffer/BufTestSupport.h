@@ -41,11 +41,13 @@ public:
 // 27 the activity; six of them, bars 2n - 1 and 2n on activity n, bar n's text "Bn".
 cRecDB* NewRecScheduleDB();
 
+// Counts the rows it is told about and keeps the records each entry touched in files 1 and 4.
 class cCountRpt : public cRpt {
 public:
-    void updateReport(cLRBf*) override { ++mUpdates; }
+    void updateReport(cLRBf* row) override;
     void initializeReportAfterConstruction() override {}
     int mUpdates = 0;
+    std::vector<UInt> mTouched[5];
 };
 
 std::u16string Str(const rValue& v);

@@ -120,6 +120,9 @@ TEST_F(LRBfTest, ANewBarWithANewActivityWritesTheActivityFirst) {
     EXPECT_EQ(GetText(mDB, kActs, kName, activity), u"New activity");
     EXPECT_EQ(mDB->DB_Get_Int(kBars, kBars, kBarAct, bar), Int(activity));
     EXPECT_EQ(mRpt->mUpdates, 1);
+    EXPECT_EQ(mRpt->mTouched[kActs], std::vector<UInt>{activity}) << "the report sees the records entered";
+    EXPECT_EQ(mRpt->mTouched[kBars], std::vector<UInt>{bar});
+    EXPECT_EQ(row->LRBf_AffRec_RecTbl(kBars), nullptr) << "only while an entry runs";
     EXPECT_EQ(mDB->mFlagged, 1);
     EXPECT_FALSE(row->isModified());
     EXPECT_TRUE(row->LRBf_RBf(kBars)->RBf_Exists());
