@@ -220,21 +220,31 @@ bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
     return true;
 }
 
+bool cDBFldCalc::DBFldCalc_Read_Start(cCalcAtom* startDate, cCalcAtom* second, Int shortType, bool* longForm) {
+    rPosRange r;
+    if (!Calculation_Read_Arg(startDate, DTyp_Date, false) || !Calculation_Eval_Arg(second, &r, false)) return false;
+    *longForm = second->CalcAtom_DataType() == DTyp_Time;
+    if (*longForm || second->CalcAtom_DataType() == shortType) return true;
+    Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+    return false;
+}
+
+namespace {
+// (start date, minute 0), or (start date, start time) in the long form.
+rMoment Start_Moment(const cCalcAtom& date, const cCalcAtom& time, bool longForm) {
+    return rMoment(CalcAtom_Trunc(date.CalcAtom_Value()), longForm ? CalcAtom_Short(time.CalcAtom_Value()) : Int(0));
+}
+}  // namespace
+
 bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     if (!mDB) return false;
     cCalcAtom startDate(mTypeOnly), second(mTypeOnly), endDate(mTypeOnly), endTime(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Read_Arg(&startDate, DTyp_Date, false)) return false;
-    if (!Calculation_Eval_Arg(&second, &r, false)) return false;
-    const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
-    if (longForm) {
-        if (!Calculation_Read_Arg(&endDate, DTyp_Date, false) || !Calculation_Read_Arg(&endTime, DTyp_Time, false)) return false;
-    } else if (second.CalcAtom_DataType() == DTyp_Date) {
+    bool longForm = false;
+    if (!DBFldCalc_Read_Start(&startDate, &second, DTyp_Date, &longForm)) return false;
+    if (!longForm)
         second.CalcAtom_Duplicate(&endDate);
-    } else {
-        Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+    else if (!Calculation_Read_Arg(&endDate, DTyp_Date, false) || !Calculation_Read_Arg(&endTime, DTyp_Time, false))
         return false;
-    }
     Long unit = 0;
     bool unitEmpty = false;
     if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
@@ -244,12 +254,10 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
         SetEmpty(atom, DTyp_Double);
         return true;
     }
-    const rMoment start(CalcAtom_Trunc(startDate.CalcAtom_Value()),
-                        longForm ? CalcAtom_Short(second.CalcAtom_Value()) : Int(0));
     const rMoment end(CalcAtom_Trunc(endDate.CalcAtom_Value()),
                       longForm ? CalcAtom_Short(endTime.CalcAtom_Value()) : Int(1439));
     Double units = NilD;
-    cDateTime::CalculateUnits(start, end, unit, DBFldCalc_Calendar(), units);
+    cDateTime::CalculateUnits(Start_Moment(startDate, second, longForm), end, unit, DBFldCalc_Calendar(), units);
     if (IS_NilD(units) || !std::isfinite(units))
         SetEmpty(atom, DTyp_Double);
     else
@@ -260,18 +268,12 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
 bool cDBFldCalc::Calculation_Eval_Func_GetDate(cCalcAtom* atom, Int) {
     if (!mDB) return false;
     cCalcAtom startDate(mTypeOnly), second(mTypeOnly), duration(mTypeOnly);
-    rPosRange r;
-    if (!Calculation_Read_Arg(&startDate, DTyp_Date, false)) return false;
-    if (!Calculation_Eval_Arg(&second, &r, false)) return false;
-    const bool longForm = second.CalcAtom_DataType() == DTyp_Time;
-    if (longForm) {
-        if (!Calculation_Read_Arg(&duration, DTyp_Double, false)) return false;
-    } else if (second.CalcAtom_DataType() == DTyp_Double) {
+    bool longForm = false;
+    if (!DBFldCalc_Read_Start(&startDate, &second, DTyp_Double, &longForm)) return false;
+    if (!longForm)
         second.CalcAtom_Duplicate(&duration);
-    } else {
-        Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
+    else if (!Calculation_Read_Arg(&duration, DTyp_Double, false))
         return false;
-    }
     Long unit = 0;
     bool unitEmpty = false;
     if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
@@ -281,10 +283,9 @@ bool cDBFldCalc::Calculation_Eval_Func_GetDate(cCalcAtom* atom, Int) {
         SetEmpty(atom, DTyp_Date);
         return true;
     }
-    const rMoment start(CalcAtom_Trunc(startDate.CalcAtom_Value()),
-                        longForm ? CalcAtom_Short(second.CalcAtom_Value()) : Int(0));
     rMoment finish;
-    cDateTime::CalculateFinishDate(start, duration.CalcAtom_Value(), unit, DBFldCalc_Calendar(), finish);
+    cDateTime::CalculateFinishDate(Start_Moment(startDate, second, longForm), duration.CalcAtom_Value(), unit,
+                                   DBFldCalc_Calendar(), finish);
     atom->CalcAtom_Set_Data(Double(finish.isEmpty() ? NilL : finish.day));
     return true;
 }

@@ -65,6 +65,9 @@ private:
     // The optional unit argument and the closing ")"; unit becomes the document's duration
     // unit when absent or out of range, and empty tells that an empty unit was given.
     bool DBFldCalc_Read_Unit(Long* unit, bool* empty);
+    // The start date and the argument after it, which decides the form: a time the long form
+    // (longForm), shortType the short form, anything else InvalType.
+    bool DBFldCalc_Read_Start(cCalcAtom* startDate, cCalcAtom* second, Int shortType, bool* longForm);
     cWrkCal* DBFldCalc_Calendar() const;
     bool DBFldCalc_Hours(cCalcAtom* atom, Int minutes);
 
