@@ -369,21 +369,11 @@ bool cLRBf::isValueModified(UInt file, UInt field) const {
 
 // Defaults and calculations.
 
-void cLRBf::initDefaultValues(UInt file) {
-    cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
-    for (Long p = 1; fo && p <= fo->File_NumFldPositions(); ++p) {
-        const UInt id = fo->File_Fld_ID(p);
-        cFld* f = fo->File_Fld(id);
-        if (!f) continue;
-        rValue current, deflt;
-        getValue(file, id, true, current);
-        if (!f->Fld_Value_Empty(current) || !f->Fld_Get_Default_Value(&deflt)) continue;
-        cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr;
-        if (!setValue(file, id, Value(Bytes(deflt)), nullptr)) DISP_Obj(made);
-    }
-}
+void cLRBf::initDefaultValues(UInt file) { LRBf_Init_Defaults(file, false); }
 
-void cLRBf::initDefaultValuesAndCalculations(UInt file) {
+void cLRBf::initDefaultValuesAndCalculations(UInt file) { LRBf_Init_Defaults(file, true); }
+
+void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
     cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
     for (Long p = 1; fo && p <= fo->File_NumFldPositions(); ++p) {
         const UInt id = fo->File_Fld_ID(p);
@@ -392,11 +382,14 @@ void cLRBf::initDefaultValuesAndCalculations(UInt file) {
         rValue current, deflt;
         getValue(file, id, true, current);
         if (f->Fld_Value_Empty(current) && f->Fld_Get_Default_Value(&deflt)) {
+            // A default that is a new object is released when nothing takes it.
             cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr;
             if (!setValue(file, id, Value(Bytes(deflt)), nullptr)) DISP_Obj(made);
         }
-        updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
-        updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
+        if (withCalculations) {
+            updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
+            updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
+        }
     }
 }
 

@@ -145,6 +145,7 @@ protected:
 
 private:
     bool LRBf_Has_File(UInt file) const;
+    void LRBf_Init_Defaults(UInt file, bool withCalculations);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;
 

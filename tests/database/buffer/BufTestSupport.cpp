@@ -1,5 +1,7 @@
 #include "BufTestSupport.h"
 
+#include "../objfield/ObjFieldTestSupport.h"
+
 #include <cstring>
 
 #include "core/text/cStr.h"
@@ -64,6 +66,17 @@ void cCountRpt::updateReport(cLRBf* row) {
         const cVLT* t = row->LRBf_AffRec_RecTbl(file);
         for (Long i = 1; t && i <= t->mNumLines; ++i) mTouched[file].push_back(VLT_UInt(t, i));
     }
+}
+
+void BufferFixture::SetUp() {
+    objtest::RegisterAll();
+    objtest::cCountedLink::sLive = 0;
+    mDB = NewRecScheduleDB();
+}
+
+void BufferFixture::TearDown() {
+    DISP_Obj(mDB);
+    EXPECT_EQ(objtest::cCountedLink::sLive, 0) << "links left alive";
 }
 
 std::u16string Str(const rValue& v) {

@@ -11,6 +11,10 @@ class cOldValMgr;
 
 namespace buftest {
 
+// The schedule's files and fields used here.
+inline constexpr UInt kBars = 1, kBarText = 2, kBarAct = 27;
+inline constexpr UInt kActs = 4, kName = 2, kPriority = 3;
+
 class cRecDB : public cTestDB {
 public:
     struct Put {
@@ -51,5 +55,14 @@ public:
 };
 
 std::u16string Str(const rValue& v);
+
+// A fresh schedule-shaped database per test; no counted link may outlive the test.
+class BufferFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    cRecDB* mDB = nullptr;
+};
 
 }  // namespace buftest

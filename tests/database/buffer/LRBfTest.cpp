@@ -12,6 +12,7 @@
 #include "database/buffer/cOldValMgr.h"
 #include "database/buffer/cRBf.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -23,21 +24,15 @@ using namespace objtest;
 
 namespace {
 
-constexpr UInt kBars = 1, kBarText = 2, kBarAct = 27;
-constexpr UInt kActs = 4, kName = 2, kPriority = 3;
-
-class LRBfTest : public testing::Test {
+class LRBfTest : public BufferFixture {
 protected:
     void SetUp() override {
-        RegisterAll();
-        cCountedLink::sLive = 0;
-        mDB = NewRecScheduleDB();
+        BufferFixture::SetUp();
         mRpt = new cCountRpt;
     }
     void TearDown() override {
         DISP_Obj(mRpt);
-        DISP_Obj(mDB);
-        EXPECT_EQ(cCountedLink::sLive, 0) << "links left alive";
+        BufferFixture::TearDown();
     }
 
     cLRBf* NewBarRow() {
@@ -55,7 +50,6 @@ protected:
         return row->setValue(file, field, nullptr, &s, changed);
     }
 
-    cRecDB* mDB = nullptr;
     cCountRpt* mRpt = nullptr;
 };
 
@@ -396,6 +390,23 @@ TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {
     EXPECT_EQ(Number(db, 1, b, 1), 10);
     EXPECT_EQ(Number(db, 1, c, 1), 11);
     EXPECT_NE(Number(db, 1, b, 2), 10) << "only the row's record";
+
+    // Defaults of a new row feed its formulas.
+    auto* dflt = new cDBDflVal;
+    dflt->DflVal_Set_Type(cDBDflVal::kStatic, FldTyp_Dbl);
+    const cStr three("3");
+    dflt->DflVal_Set_Static_Str(&three);
+    db->DB_Fld(1, a)->Fld_Set_DBDflVal(dflt);
+    auto* fresh = new cLRBf(db, 1);
+    fresh->initDefaultValuesAndCalculations(1);
+    EXPECT_EQ(fresh->getDouble(1, a), 3);
+    ASSERT_TRUE(fresh->enter());
+    EXPECT_EQ(Number(db, 1, b, fresh->LRBf_MasterRecID()), 6);
+    EXPECT_EQ(Number(db, 1, c, fresh->LRBf_MasterRecID()), 7);
+    // A value already there is kept.
+    row->initDefaultValues(1);
+    EXPECT_EQ(row->getDouble(1, a), 5);
+    DISP_Obj(fresh);
 
     // A damaged update table that runs in a loop ends.
     db->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(1, c, 1, b);

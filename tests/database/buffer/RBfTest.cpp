@@ -18,23 +18,13 @@ using namespace objtest;
 
 namespace {
 
-constexpr UInt kActs = 4, kName = 2, kPriority = 3;
-constexpr UInt kBars = 1, kBarText = 2, kBarAct = 27;
-
-class RBfTest : public testing::Test {
+class RBfTest : public BufferFixture {
 protected:
     void SetUp() override {
-        RegisterAll();
-        cCountedLink::sLive = 0;
-        mDB = NewRecScheduleDB();
+        BufferFixture::SetUp();
         cStr n("Link");
         mLink = mDB->DB_Add_New_Fld(kActs, 0, new cCountedURLFld, &n, true, false)->Fld_ID();
     }
-    void TearDown() override {
-        DISP_Obj(mDB);
-        EXPECT_EQ(cCountedLink::sLive, 0) << "links left alive";
-    }
-
     std::u16string Get(cRBf& b, UInt field, bool emptyAsNone = true) {
         rValue v;
         b.RBf_Get_Value(field, emptyAsNone, v);
@@ -49,7 +39,6 @@ protected:
         return link ? U16(link->URLObj_DisplayName()) : u"<none>";
     }
 
-    cRecDB* mDB = nullptr;
     UInt mLink = 0;
 };
 
