@@ -110,7 +110,9 @@ TEST_F(ObjFieldTest, StreamWritesTheObjectsAfterTheTableAndReadsThemBack) {
     for (UInt r = 1; r <= 6; ++r) {
         SCOPED_TRACE(testing::Message() << "record " << r);
         EXPECT_EQ(Name(back, r), Name(mFld, r));
-        if (back->ObjFld_Obj(r)) EXPECT_NE(back->ObjFld_Obj(r), mFld->ObjFld_Obj(r));
+        if (back->ObjFld_Obj(r)) {
+            EXPECT_NE(back->ObjFld_Obj(r), mFld->ObjFld_Obj(r));
+        }
     }
     auto* link = cURLFld::URLFld_GetObj(back->Fld_Get_Value(5, true));
     ASSERT_NE(link, nullptr);

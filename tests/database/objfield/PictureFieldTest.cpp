@@ -70,7 +70,9 @@ TEST(ObjectStorage, ChoosesItsStoredFormByDensityAndReadsBothBack) {
         const Stored h = Header(bytes);
         EXPECT_EQ(h.compacted, c.expected.compacted);
         EXPECT_EQ(h.count, c.expected.count);
-        if (!h.compacted) EXPECT_EQ(h.firstIndex, c.expected.firstIndex);
+        if (!h.compacted) {
+            EXPECT_EQ(h.firstIndex, c.expected.firstIndex);
+        }
 
         auto* back = static_cast<ZOV::ObjectStorage*>(ReadInto(new ZOV::ObjectStorage(&NewTestPicture), bytes));
         ASSERT_NE(back, nullptr);
