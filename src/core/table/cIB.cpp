@@ -143,7 +143,9 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         char* b = REALLOC_HDL(mDataHdl, Long(total + delta));
         if (b) mDataHdl = b;
     }
-    for (Long k = i; k <= mNumBlks; ++k) mIndex[k] += Long(delta);
+    // Rewriting a block in place (same size) must not walk the whole index.
+    if (delta != 0)
+        for (Long k = i; k <= mNumBlks; ++k) mIndex[k] += Long(delta);
     if (data) std::memmove(mDataHdl + start, data + offset, size_t(len));
     else if (len > oldSize) std::memset(mDataHdl + start + oldSize, 0, size_t(len - oldSize));
     if (size > len) mDataHdl[start + len] = 0;
