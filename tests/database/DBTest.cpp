@@ -51,8 +51,11 @@ TEST(DBAllocFld, FactoryTableAndLogLines) {
         {13, true, nullptr},
         {14, false, "cDB::DB_Alloc_Fld: Asked for pure cCalcFld object"},
         {15, true, nullptr},
+        {16, true, nullptr},
         {17, false, nullptr},
         {18, false, "cDB::DB_Alloc_Fld: Why do we want a raw cObjFld???"},
+        {19, true, nullptr},
+        {20, false, nullptr},
         {21, false, nullptr},
     };
     DBRef db(NewTestDB());

@@ -7,9 +7,11 @@
 #include "database/field/cLinkFld.h"
 #include "database/field/cTableFld.h"
 #include "database/field/cTxtFld.h"
+#include "database/buffer/RegisterBufferObjTypes.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
+#include "database/objfield/RegisterObjFieldObjTypes.h"
 
 // The abstract classes (102 cFld, 107 cFixedFld, 118 cRpt) and the database itself, which
 // only a document class makes, have no entry.
@@ -31,4 +33,6 @@ void RegisterDatabaseObjTypes() {
     RegisterObjType<cRevLinkFld_deprecatedV9>(117);
     RegisterObjType<cCalculationFld>(121);
     RegisterObjType<cDBFldCalc>(126);
+    RegisterObjFieldObjTypes();
+    RegisterBufferObjTypes();
 }

@@ -20,6 +20,7 @@
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
+#include "database/objfield/cURLFld.h"
 #include "database/host/cDBShell.h"
 #include "database/host/cOFilePkg.h"
 #include "database/report/cRpt.h"
@@ -163,6 +164,7 @@ cFld* cDB::DB_Alloc_Fld(Int type) {
     case FldTyp_Obj:
         W_Bug("cDB::DB_Alloc_Fld: Why do we want a raw cObjFld???");
         return nullptr;
+    case FldTyp_URL: return new cURLFld;
     default:
         return nullptr;
     }
