@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/date/ITextLineWidth.h"
 #include "graphics/geometry/Geometry.h"
 
 class cFontMap;
@@ -14,9 +15,10 @@ namespace ZOV {
 enum HorizontalAlignment : Int { kAlignLeft = -1, kAlignCenter = 0, kAlignRight = 1 };
 enum VerticalAlignment : Int { kAlignTop = 0, kAlignMiddle = 1, kAlignBottom = 2 };
 
-class TextLayoutManager {
+// A text layout manager is the width measure the date styles fit themselves with.
+class TextLayoutManager : public ITextLineWidth {
 public:
-    virtual ~TextLayoutManager();
+    ~TextLayoutManager() override;
 
     // The document font map that translates font-map ids, or null.
     virtual const cFontMap* fontMap() const = 0;
@@ -30,7 +32,7 @@ public:
     virtual float heightForCurrentFont(float* ascent, float* descent) const;
     virtual void getStringLineMeasurements(const cStr& text, float* width, float* height, float* ascent,
                                            float* descent) const = 0;
-    virtual float stringLineWidth(const cStr& text, ULong start, ULong length) const = 0;
+    float stringLineWidth(const cStr& text, ULong start, ULong length) const override = 0;
     // The origin for the alignments of the current attributes.
     virtual Point2D stringLineOrigin(const cStr& text, const Rectangle& r) const;
     // The baseline origin at which the line is drawn in r.
