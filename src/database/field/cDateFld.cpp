@@ -41,11 +41,7 @@ void cDateFld::Fld_Vdate_EInfo(rEInfo* info) {
     info->maxChars = 63;
 }
 
-Double cDateFld::Fld_Conv_Val_To_Dbl(const rValue& value) {
-    if (Fld_Value_Empty(value)) return NilD;
-    Long v = Fld_Value_Long(value);
-    return v == NilL ? NilD : Double(v);
-}
+Double cDateFld::Fld_Conv_Val_To_Dbl(const rValue& value) { return Fld_Long_Value_To_Dbl(*this, value); }
 
 rValue cDateFld::Fld_Conv_Dbl_To_Val(Double d) {
     static Long scratch;

@@ -18,6 +18,12 @@ Long Fld_Value_Long(const rValue& value) {
     return v;
 }
 
+Double Fld_Long_Value_To_Dbl(cFld& field, const rValue& value) {
+    if (field.Fld_Value_Empty(value)) return NilD;
+    Long v = Fld_Value_Long(value);
+    return v == NilL ? NilD : Double(v);
+}
+
 rValue Fld_Long_Value_From_Dbl(Double d, Long* scratch) {
     int64_t v;
     if (d == NilD || !Fld_Round_Integer(d, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max(), &v))
@@ -96,11 +102,7 @@ void cLIntFld::Fld_Vdate_EInfo(rEInfo* info) {
     info->maxChars = 11;
 }
 
-Double cLIntFld::Fld_Conv_Val_To_Dbl(const rValue& value) {
-    if (Fld_Value_Empty(value)) return NilD;
-    Long v = Fld_Value_Long(value);
-    return v == NilL ? NilD : Double(v);
-}
+Double cLIntFld::Fld_Conv_Val_To_Dbl(const rValue& value) { return Fld_Long_Value_To_Dbl(*this, value); }
 
 rValue cLIntFld::Fld_Conv_Dbl_To_Val(Double d) {
     static Long scratch;

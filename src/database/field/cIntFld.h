@@ -41,6 +41,8 @@ public:
 // The 16-bit (32-bit) number of a value of that size, or the Nil value.
 Int Fld_Value_Int(const rValue& value);
 Long Fld_Value_Long(const rValue& value);
+// The double of a 32-bit value of the field; NilD when the field counts it empty or it is NilL.
+Double Fld_Long_Value_To_Dbl(cFld& field, const rValue& value);
 // d rounded into *scratch as a 4-byte value; the empty value for NilD (exactly), NilL and
 // values outside the 32-bit range.
 rValue Fld_Long_Value_From_Dbl(Double d, Long* scratch);
