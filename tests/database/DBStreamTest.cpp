@@ -356,8 +356,11 @@ TEST(DBStream, NativeRoundTrip) {
     // Written again, the same bytes (the creation day of the version record aside).
     const std::vector<char> again = WriteObj(back, true);
     ASSERT_EQ(again.size(), bytes.size());
-    for (size_t k = 0; k < bytes.size(); ++k)
-        if (k < 10 || k >= 14) ASSERT_EQ(again[k], bytes[k]) << "byte " << k;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        if (k < 10 || k >= 14) {
+            ASSERT_EQ(again[k], bytes[k]) << "byte " << k;
+        }
+    }
     EXPECT_EQ(back->DB_File(1)->File_New_RecID(), 2);
     DISP_Obj(back);
     DISP_Obj(db);
