@@ -96,4 +96,4 @@ void BM_CloneTable65535ThroughStream(benchmark::State& state) {
 }
 BENCHMARK(BM_CloneTable65535ThroughStream)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -43,7 +43,8 @@ std::vector<Rectangle> Bars() {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(0, 1900), y(0, 1180), w(8, 100);
     std::vector<Rectangle> bars;
-    for (int i = 0; i < 10000; ++i) bars.emplace_back(Point2D(x(random), y(random)), RectangleSize(w(random), 12));
+    for (int i = 0; i < 10000; ++i)
+        bars.emplace_back(Point2D(x(random), y(random)), RectangleSize(w(random), 12));
     return bars;
 }
 

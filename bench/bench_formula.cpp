@@ -40,10 +40,7 @@ void InstallTexts() {
 
 // Each column uses the one before it; the first uses the number field N.
 const char* const kFormulas[5] = {
-    "[N] * 2 + 1",
-    "[F1] / 3 - [N]",
-    "if([F2] > 0, [F2], -[F2])",
-    "round([F3] * 100) / 100",
+    "[N] * 2 + 1",     "[F1] / 3 - [N]", "if([F2] > 0, [F2], -[F2])", "round([F3] * 100) / 100",
     "[F4] + [F1] * 2",
 };
 
@@ -83,7 +80,8 @@ rBench NewBench() {
         cStr column;
         column.Str_Cpy(("F" + std::to_string(i + 1)).c_str());
         b.columns[i] =
-            b.db->DB_Add_New_Fld(1, 0, b.db->DB_Alloc_Fld(FldTyp_Calculation), &column, true, false)->Fld_ID();
+            b.db->DB_Add_New_Fld(1, 0, b.db->DB_Alloc_Fld(FldTyp_Calculation), &column, true, false)
+                ->Fld_ID();
     }
     for (Long r = 1; r <= kRecords; ++r) {
         b.db->DB_File(1)->File_New_RecID();
@@ -102,7 +100,8 @@ void BM_TokenizeFiveFormulas(benchmark::State& state) {
 
 // New input values, so that every computed value changes.
 void ChangeInput(const rBench& b, Long round) {
-    for (Long r = 1; r <= kRecords; ++r) b.db->DB_Set_Double(1, b.n, UInt(r), Double(r) * 0.75 + Double(round));
+    for (Long r = 1; r <= kRecords; ++r)
+        b.db->DB_Set_Double(1, b.n, UInt(r), Double(r) * 0.75 + Double(round));
 }
 
 // Every round gives the input new values, so that every computed value changes; then the

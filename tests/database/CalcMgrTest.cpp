@@ -47,7 +47,8 @@ TEST(CalcMgr, UpdateListsKeepRecomputationOrder) {
             mgr.DBCalcMgr_Add_ModUpdate(1, 1, 1, 3);
         }
         mgr.DBCalcMgr_Add_ModUpdate(1, 1, 1, 3);
-        EXPECT_EQ(List(mgr.DBCalcMgr_FileFld_UpdateTbl(1, 1)), (std::vector<std::pair<UInt, UInt>>{{1, 3}, {1, 4}}));
+        EXPECT_EQ(List(mgr.DBCalcMgr_FileFld_UpdateTbl(1, 1)),
+                  (std::vector<std::pair<UInt, UInt>>{{1, 3}, {1, 4}}));
         EXPECT_EQ(List(mgr.DBCalcMgr_FileFld_UpdateTbl(1, 3)), (std::vector<std::pair<UInt, UInt>>{{1, 4}}));
         EXPECT_EQ(mgr.DBCalcMgr_FileFld_UpdateTbl(1, 4), nullptr);
         rModUpdtTL line;
@@ -68,7 +69,8 @@ TEST(CalcMgr, MomentRecalculationAndStoredForm) {
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->DBCalcMgr_DB(), db);
     EXPECT_FALSE(mgr->DBCalcMgr_Recalc_For_Mod_DBMoment());
-    auto* counting = static_cast<cCountingFld*>(cFld::initializeNewField(new cCountingFld, nullptr, false, false));
+    auto* counting =
+        static_cast<cCountingFld*>(cFld::initializeNewField(new cCountingFld, nullptr, false, false));
     db->DB_File(1)->File_Add_Fld(counting, 0, 50);
     mgr->DBCalcMgr_Add_ModUpdate(0, kPseudoFld_Moment, 1, 50);
     EXPECT_TRUE(mgr->DBCalcMgr_Recalc_For_Mod_DBMoment());

@@ -84,7 +84,8 @@ UInt NewRec(cDB* db, UInt file) { return db->DB_File(file)->File_New_RecID(); }
 cTestDB* NewScheduleDB() {
     cTestDB* db = NewTestDB();
     db->mScheduleRows = true;
-    const char* names[] = {"Bars", "Text blocks", "Pictures", "Activities", "Bar styles", "Bar points", "Resources"};
+    const char* names[] = {"Bars",       "Text blocks", "Pictures", "Activities",
+                           "Bar styles", "Bar points",  "Resources"};
     for (const char* n : names) {
         cStr s(n);
         db->DB_Add_New_File(0, &s, false, false);
@@ -129,7 +130,8 @@ void ExpectSameFld(cFld* a, cFld* b, UInt highRec) {
     if (a->Fld_ChoicLMgr()) {
         EXPECT_EQ(a->Fld_ChoicLMgr()->FldChoicLMgr_Kind(), b->Fld_ChoicLMgr()->FldChoicLMgr_Kind());
         EXPECT_EQ(a->Fld_ChoicLMgr()->FldChoicLMgr_Restrict(), b->Fld_ChoicLMgr()->FldChoicLMgr_Restrict());
-        ASSERT_EQ(a->Fld_ChoicLMgr()->FldChoicLMgr_NumChoices(false), b->Fld_ChoicLMgr()->FldChoicLMgr_NumChoices(false));
+        ASSERT_EQ(a->Fld_ChoicLMgr()->FldChoicLMgr_NumChoices(false),
+                  b->Fld_ChoicLMgr()->FldChoicLMgr_NumChoices(false));
         for (Int i = 1; i <= a->Fld_ChoicLMgr()->FldChoicLMgr_NumChoices(false); ++i) {
             cStr x, y;
             a->Fld_ChoicLMgr()->FldChoicLMgr_Get_Str(&x, i);

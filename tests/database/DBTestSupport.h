@@ -21,7 +21,9 @@ public:
     void setWorkUnits(Long t) override { mWorkUnits = t; }
     cObj* NewSameClassObject() const override { return new cTestDB; }
 
-    UInt DB_Row_Parent_File(UInt file) const override { return mScheduleRows && file >= 1 && file <= 3 ? 4 : 0; }
+    UInt DB_Row_Parent_File(UInt file) const override {
+        return mScheduleRows && file >= 1 && file <= 3 ? 4 : 0;
+    }
     bool isScheduleDocument() const override { return mSchedule; }
     Int DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) override {
         ++mPuts;

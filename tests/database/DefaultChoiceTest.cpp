@@ -47,7 +47,8 @@ std::vector<std::u16string> Texts(cFldChoicLMgr* l) {
 
 class cRecordingBuilder : public cChoicLstBuilder {
 public:
-    cChoicLst* ChoicLstBuilder_Make(Int kind, cTE* editor, bool restrict, bool second, const cStrLst* texts) override {
+    cChoicLst* ChoicLstBuilder_Make(Int kind, cTE* editor, bool restrict, bool second,
+                                    const cStrLst* texts) override {
         mKind = kind;
         mEditor = editor;
         mRestrict = restrict;
@@ -188,8 +189,10 @@ TEST(ChoiceList, TextsAcceptanceAndControls) {
         cBugCapture capture;
         EXPECT_EQ(l->FldChoicLMgr_Build_ChoicLst(editor), nullptr);
         EXPECT_FALSE(l->FldChoicLMgr_FindStr(&c));
-        EXPECT_TRUE(capture.contains("cFldChoicLMgr:FldChoicLMgr_Build_ChoicLst: Popup choice lists are deprecated."));
-        EXPECT_TRUE(capture.contains("cFldChoicLMgr::FldChoicLMgr_FindStr: Using deprecated ChLstTyp_PopUp value"));
+        EXPECT_TRUE(capture.contains(
+            "cFldChoicLMgr:FldChoicLMgr_Build_ChoicLst: Popup choice lists are deprecated."));
+        EXPECT_TRUE(
+            capture.contains("cFldChoicLMgr::FldChoicLMgr_FindStr: Using deprecated ChLstTyp_PopUp value"));
     }
     l->FldChoicLMgr_Set_Kind(2);
     EXPECT_EQ(l->FldChoicLMgr_Build_ChoicLst(editor), nullptr);

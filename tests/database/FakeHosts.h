@@ -75,7 +75,8 @@ public:
     void updateReport(cLRBf*) override {}
     void initializeReportAfterConstruction() override { ++mInits; }
     void Rpt_Clear() override { ++mClears; }
-    void Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int type, bool changed, bool removed, ULong flags) override {
+    void Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int type, bool changed, bool removed,
+                                 ULong flags) override {
         mMods.push_back({file, field, type, changed, removed, flags});
     }
     cObj* NewSameClassObject() const override { return new cFakeRpt; }

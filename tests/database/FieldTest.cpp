@@ -83,7 +83,8 @@ TEST(FixedFld, IntegerConversions) {
     struct DCase {
         Double d;
         Int v;  // NilI: empty
-    } dcases[] = {{2.5, 3}, {-2.5, -2}, {-2.7, -2}, {1e-32, NilI}, {40000.0, NilI}, {-32768.6, -32768}, {-32768.0, NilI}, {32767.4, 32767}};
+    } dcases[] = {{2.5, 3},        {-2.5, -2},         {-2.7, -2},       {1e-32, NilI},
+                  {40000.0, NilI}, {-32768.6, -32768}, {-32768.0, NilI}, {32767.4, 32767}};
     for (const auto& c : dcases) {
         SCOPED_TRACE(c.d);
         rValue v = f->Fld_Conv_Dbl_To_Val(c.d);
@@ -93,8 +94,9 @@ TEST(FixedFld, IntegerConversions) {
         const char* text;
         bool ok;
         Int v;
-    } scases[] = {{"12", true, 12},   {" -7 ", true, -7}, {"+3", true, 3},     {"", true, NilI},  {"abc", false, NilI},
-                  {"12a", false, NilI}, {"-", false, NilI}, {"40000", false, NilI}, {"-32767", true, NilI}};
+    } scases[] = {{"12", true, 12},   {" -7 ", true, -7},     {"+3", true, 3},
+                  {"", true, NilI},   {"abc", false, NilI},   {"12a", false, NilI},
+                  {"-", false, NilI}, {"40000", false, NilI}, {"-32767", true, NilI}};
     for (const auto& c : scases) {
         SCOPED_TRACE(c.text);
         cStr t(c.text);
@@ -270,7 +272,8 @@ TEST(TableFld, RecordTables) {
     EXPECT_EQ(*reinterpret_cast<const UInt*>(f->TableFld_Tbl_L_Ptr(4, 2)), 2);
     EXPECT_EQ(f->TableFld_Tbl_L_Ptr(4, 3), nullptr);
     EXPECT_EQ(f->TableFld_Tbl_L_Ptr(4, 0), nullptr);
-    for (UInt k = 3; k <= 5; ++k) f->TableFld_Put_LDataPtr(4, k, reinterpret_cast<const char*>(&one), nullptr, false);
+    for (UInt k = 3; k <= 5; ++k)
+        f->TableFld_Put_LDataPtr(4, k, reinterpret_cast<const char*>(&one), nullptr, false);
     cStr out;
     EXPECT_EQ(f->Fld_Cpy_Value_To_Str(f->Fld_Get_Value(4, false), nullptr, &out)->Str_Cmp("5"), 0);
     EXPECT_EQ(f->Fld_Cpy_Value_To_Str(rValue(), nullptr, &out)->Str_Cmp(""), 0);
@@ -327,16 +330,19 @@ TEST(CalcFld, StoreAndReverseLinks) {
     db->DB_Set_Int(1, 27, 4, 1);
     rValue r = rev->CalcFld_Calculate_Value(1, true, nullptr);
     EXPECT_EQ(rev->Fld_Cpy_Value_To_Str(r, nullptr, &out)->Str_Cmp("3"), 0);
-    EXPECT_EQ(rev->Fld_Cpy_Value_To_Str(rev->CalcFld_Calculate_Value(2, true, nullptr), nullptr, &out)->Str_Cmp("1"),
+    EXPECT_EQ(rev->Fld_Cpy_Value_To_Str(rev->CalcFld_Calculate_Value(2, true, nullptr), nullptr, &out)
+                  ->Str_Cmp("1"),
               0);
-    EXPECT_EQ(rev->Fld_Cpy_Value_To_Str(rev->CalcFld_Calculate_Value(9, true, nullptr), nullptr, &out)->Str_Cmp(""),
-              0);
+    EXPECT_EQ(
+        rev->Fld_Cpy_Value_To_Str(rev->CalcFld_Calculate_Value(9, true, nullptr), nullptr, &out)->Str_Cmp(""),
+        0);
     // Its values are never stored; writing it is logged and it stays readable.
     rev->CalcFld_Evaluate_All_Records();
     EXPECT_TRUE(rev->Fld_Get_Value(1, false).empty());
     cBugCapture capture;
     auto* back = ReadBack<cRevLinkFld_deprecatedV9>(rev);
-    EXPECT_TRUE(capture.contains("cRevLinkFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field."));
+    EXPECT_TRUE(
+        capture.contains("cRevLinkFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field."));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->RevLinkFld_LinkingFile(), 1);
     EXPECT_EQ(back->RevLinkFld_LinkField(), 27);

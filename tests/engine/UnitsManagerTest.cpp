@@ -11,8 +11,8 @@ TEST(UnitsManager, MinutesOfEveryUnit) {
     const struct Case {
         Long unit;
         Double minutes;
-    } cases[] = {{1, 60},      {2, 60},      {3, 1440},   {4, 480},      {5, 10080}, {6, 2400},   {7, 43200},
-                 {8, 10560},   {9, 131040},  {10, 31200}, {11, 525600},  {12, 124800}, {14, 1},   {15, 1}};
+    } cases[] = {{1, 60},    {2, 60},     {3, 1440},   {4, 480},     {5, 10080},   {6, 2400}, {7, 43200},
+                 {8, 10560}, {9, 131040}, {10, 31200}, {11, 525600}, {12, 124800}, {14, 1},   {15, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         EXPECT_DOUBLE_EQ(u.getMinutesFromUnits(1, c.unit), c.minutes);

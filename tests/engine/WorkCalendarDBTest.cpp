@@ -153,7 +153,8 @@ TEST_F(CalendarTest, TableStreamRoundTrip) {
         cWrkCal* copy = back.getWorkCalendar(id);
         EXPECT_EQ(copy->getDocument(), &other);
         EXPECT_EQ(back.findId(cal->getCalendarGUID()), id);
-        for (Int i = 0; i < 8; ++i) EXPECT_TRUE(copy->getStandardDay(i, false) == cal->getStandardDay(i, false));
+        for (Int i = 0; i < 8; ++i)
+            EXPECT_TRUE(copy->getStandardDay(i, false) == cal->getStandardDay(i, false));
     }
     // The built-in calendars take the names of the running language.
     const cStr builtIn(682, 4, cStr::kXMLStrings);
@@ -173,8 +174,10 @@ TEST_F(CalendarTest, TableReadsABigEndianImage) {
     for (int i = 0; i < 8; ++i) {
         img.i16(i == 3 ? 60 : 0);
         for (int k = 0; k < 8; ++k)
-            if (i == 3 && k == 0) img.i16(600).i16(660);
-            else img.i16(NilI).i16(NilI);
+            if (i == 3 && k == 0)
+                img.i16(600).i16(660);
+            else
+                img.i16(NilI).i16(NilI);
     }
     img.i16(0).i32(0);
     img.i32(0).i32(2).i16(1).i32(2).i16('G').u8(0);

@@ -75,7 +75,8 @@ TEST(WorkContour, FixedShapesCarryTheirWholeWork) {
         Long type;
         Double lengthFactor;
         size_t pieces;
-    } cases[] = {{2, 5.0 / 3, 6}, {3, 5.0 / 3, 6}, {4, 2, 9}, {5, 2, 8}, {6, 2, 8}, {7, 10.0 / 7, 7}, {8, 2, 9}};
+    } cases[] = {{2, 5.0 / 3, 6}, {3, 5.0 / 3, 6},  {4, 2, 9}, {5, 2, 8},
+                 {6, 2, 8},       {7, 10.0 / 7, 7}, {8, 2, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         WorkContour k = Flat(600, 0.8);
@@ -103,7 +104,11 @@ TEST(WorkContour, FixedShapesCarryTheirWholeWork) {
 TEST(WorkContour, BackLoadedPieces) {
     WorkContour c = Flat(600, 1.0);
     c.setWorkContourType(kBackLoadContour);
-    ExpectTable(c, {{0, 100, 0.1}, {100, 200, 0.15}, {200, 300, 0.25}, {300, 500, 0.5}, {500, 700, 0.75},
+    ExpectTable(c, {{0, 100, 0.1},
+                    {100, 200, 0.15},
+                    {200, 300, 0.25},
+                    {300, 500, 0.5},
+                    {500, 700, 0.75},
                     {700, 1000, 1.0}});
     EXPECT_NEAR(c.calculateWorkMinutesForDurationMinutes(1000), 600, 1e-9);
 }

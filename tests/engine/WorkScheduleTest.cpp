@@ -1,7 +1,7 @@
+#include "engine/work/WorkSchedule.h"
 #include "CalendarFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/table/StreamImage.h"
-#include "engine/work/WorkSchedule.h"
 
 namespace {
 
@@ -162,7 +162,8 @@ TEST(WorkSchedule, MergesOverlappingLists) {
     WorkSchedule s = Schedule({{600, 900, 0.5, 4}});
     WorkRangeTable more{WorkRange(480, 720, 1.0, 2)};
     s.scheduleMoreWork(more);
-    ExpectPieces(s.getWorkScheduleTable(), {{480, 600, 1.0, NilL}, {600, 720, 1.5, NilL}, {720, 900, 0.5, NilL}});
+    ExpectPieces(s.getWorkScheduleTable(),
+                 {{480, 600, 1.0, NilL}, {600, 720, 1.5, NilL}, {720, 900, 0.5, NilL}});
 
     WorkSchedule same = Schedule({{100, 200, 0.5, 0}});
     same.scheduleMoreWork({WorkRange(100, 200, 0.25, 0)});

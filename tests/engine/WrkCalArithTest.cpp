@@ -66,19 +66,24 @@ TEST_F(CalendarTest, FinishAndStartFromWorkAmounts) {
         {"start on a boundary takes the later shift", 1, At(kMonday, 17), 240, false, At(kMonday, 13)},
         {"24 hours: a full day ends at 24:00", 2, At(kMonday, 0), 1440, true, rMoment(kMonday, 1440)},
         {"24 hours: back over midnight", 2, At(kTuesday, 0), 60, false, At(kMonday, 23)},
-        {"night shift: Monday's hour and Tuesday's early shift", 3, At(kMonday, 23), 120, true, At(kTuesday, 1)},
+        {"night shift: Monday's hour and Tuesday's early shift", 3, At(kMonday, 23), 120, true,
+         At(kTuesday, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cWrkCal& cal = *doc.getWorkCalendarFromId(c.calendar);
         rMoment out;
-        if (c.forward) cal.calculateFinishDate(c.from, c.minutes, out, kWorkMinutes);
-        else cal.calculateStartDate(c.from, c.minutes, out, kWorkMinutes);
+        if (c.forward)
+            cal.calculateFinishDate(c.from, c.minutes, out, kWorkMinutes);
+        else
+            cal.calculateStartDate(c.from, c.minutes, out, kWorkMinutes);
         EXPECT_EQ(out, c.expected);
         // The opposite direction with a negative amount gives the same moment.
         rMoment mirrored;
-        if (c.forward) cal.calculateStartDate(c.from, -c.minutes, mirrored, kWorkMinutes);
-        else cal.calculateFinishDate(c.from, -c.minutes, mirrored, kWorkMinutes);
+        if (c.forward)
+            cal.calculateStartDate(c.from, -c.minutes, mirrored, kWorkMinutes);
+        else
+            cal.calculateFinishDate(c.from, -c.minutes, mirrored, kWorkMinutes);
         EXPECT_EQ(mirrored, c.expected);
     }
 }
@@ -229,7 +234,9 @@ TEST_F(CalendarTest, SnapsToTheCloserEdge) {
     struct Case {
         int minute;
         rMoment expected;
-    } cases[] = {{12 * 60 + 20, At(kMonday, 12)}, {12 * 60 + 40, At(kMonday, 13)}, {12 * 60 + 30, At(kMonday, 12)},
+    } cases[] = {{12 * 60 + 20, At(kMonday, 12)},
+                 {12 * 60 + 40, At(kMonday, 13)},
+                 {12 * 60 + 30, At(kMonday, 12)},
                  {10 * 60, At(kMonday, 10)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minute);

@@ -200,7 +200,8 @@ TEST_F(CalendarTest, WalkFormFindsExceptionsWithoutSearching) {
         oi = on = bi = bn = 0;
         for (int step = 0; step < 300; ++step) {
             const Long d = backward ? kMonday + 150 - step : kMonday - 150 + step;
-            EXPECT_TRUE(r.getDayFromDayNum(d, oi, on, bi, bn, &base, backward) == r.getDayFromDayNum(d, true));
+            EXPECT_TRUE(r.getDayFromDayNum(d, oi, on, bi, bn, &base, backward) ==
+                        r.getDayFromDayNum(d, true));
         }
     }
 }
@@ -302,9 +303,12 @@ TEST_F(CalendarTest, ReadsABigEndianImage) {
     img.version(MachineType_Mac).header(cWrkCal::kObjectType).i16(2);
     Text(img, u"Ma\u00e9l").i16(77);
     for (int i = 0; i < 8; ++i) {
-        if (i == 2) StoredDay(img, NilI, {{480, 720}});
-        else if (i == 3) StoredDay(img, 999, {{480, 720}, {780, 1020}});
-        else StoredDay(img, 0, {});
+        if (i == 2)
+            StoredDay(img, NilI, {{480, 720}});
+        else if (i == 3)
+            StoredDay(img, 999, {{480, 720}, {780, 1020}});
+        else
+            StoredDay(img, 0, {});
     }
     img.i16(0).i32(1).i32(2);
     img.i32(kMonday);

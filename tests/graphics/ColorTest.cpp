@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
-#include "GraphicsTestSupport.h"
 
 using namespace ZOV;
 

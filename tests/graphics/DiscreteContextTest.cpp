@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GraphicsTestSupport.h"
 #include "core/log/W_Bug.h"
 #include "graphics/color/cColor.h"
-#include "GraphicsTestSupport.h"
 
 using namespace ZOV;
 using namespace ZOV::test;
@@ -76,7 +76,8 @@ TEST(DiscreteContext, StrokedRectangleLiesOnItsOwnOuterPixels) {
     ctx.strokeRectangle(r);
     for (int y = 0; y < 50; ++y) {
         for (int x = 0; x < 50; ++x) {
-            bool onFrame = ((x == 10 || x == 29) && y >= 10 && y <= 29) || ((y == 10 || y == 29) && x >= 10 && x <= 29);
+            bool onFrame =
+                ((x == 10 || x == 29) && y >= 10 && y <= 29) || ((y == 10 || y == 29) && x >= 10 && x <= 29);
             ASSERT_EQ(canvas.painted(x, y), onFrame) << x << ", " << y;
         }
     }
@@ -108,13 +109,16 @@ TEST(DiscreteContext, LineWidthMessagesAndNoCairoError) {
     Canvas canvas(20, 20);
     auto& ctx = canvas.ctx();
     ctx.setLineWidth(12);
-    EXPECT_TRUE(log.contains("QuartzDrawingContext::setLineWidth: OMG It's a HUGE LINE!!! Probably forgot to divide the width"));
+    EXPECT_TRUE(log.contains(
+        "QuartzDrawingContext::setLineWidth: OMG It's a HUGE LINE!!! Probably forgot to divide the width"));
     EXPECT_DOUBLE_EQ(cairo_get_line_width(canvas.cairo()), 12);
     for (float w : {-3.0f, 0.0f, -1e30f}) {
         SCOPED_TRACE(testing::Message() << "width " << w);
         log.clear();
         ctx.setLineWidth(w);
-        EXPECT_EQ(log.contains("QuartzDrawingContext::setLineWidth: OMG It's The NEGALINE!!! WTF is it going on?"), w < 0);
+        EXPECT_EQ(
+            log.contains("QuartzDrawingContext::setLineWidth: OMG It's The NEGALINE!!! WTF is it going on?"),
+            w < 0);
         ctx.strokeLine(Point2D(2, 2), Point2D(15, 2));
         ctx.strokeRectangle(Rectangle(Point2D(3, 3), RectangleSize(8, 8)));
         EXPECT_EQ(cairo_status(canvas.cairo()), CAIRO_STATUS_SUCCESS);

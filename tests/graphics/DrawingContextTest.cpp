@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
-#include "GraphicsTestSupport.h"
 
 using namespace ZOV;
 using namespace ZOV::test;
@@ -162,8 +162,8 @@ TEST(DrawingContext, MissingBundleImageAndIconDrawNothing) {
     canvas.ctx().drawImageFromBundleResources(cStr("nothing.png"), Rectangle(0, 0, 20, 20));
     canvas.ctx().drawLegacyIconInRectangle(128, Rectangle(0, 0, 20, 20));
     canvas.ctx().drawLegacyImageInRectangle(nullptr, 0, Rectangle(0, 0, 20, 20));
-    EXPECT_TRUE(
-        log.contains("QuartzDrawingContext::drawLegacyIconInRectangle: Found OLD style icon or other error finding icon."));
+    EXPECT_TRUE(log.contains("QuartzDrawingContext::drawLegacyIconInRectangle: Found OLD style icon or other "
+                             "error finding icon."));
     for (int y = 0; y < 20; ++y) EXPECT_TRUE(canvas.paintedInRow(y, 20).empty());
     EXPECT_EQ(host.requests("nothing.png"), 1);
 }

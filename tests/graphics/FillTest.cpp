@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 #include "graphics/quartz/GradientAxis.h"
-#include "GraphicsTestSupport.h"
 
 using namespace ZOV;
 using namespace ZOV::test;
@@ -30,7 +30,9 @@ protected:
     TestHost host;
 };
 
-bool PointNear(const Point2D& p, float x, float y) { return std::fabs(p.x() - x) < 1e-4 && std::fabs(p.y() - y) < 1e-4; }
+bool PointNear(const Point2D& p, float x, float y) {
+    return std::fabs(p.x() - x) < 1e-4 && std::fabs(p.y() - y) < 1e-4;
+}
 
 }  // namespace
 
@@ -190,11 +192,13 @@ TEST(GradientFill, HorizontalGradientOnAPieSliceRunsFromCentreToRim) {
 }
 
 TEST(GradientAxis, ExtentsOfEachShapeAlongTheDirection) {
-    GradientAxis rect = RectangleGradientAxis(Vector2D(0, 1), Rectangle(Point2D(30, 40), RectangleSize(100, 20)));
+    GradientAxis rect =
+        RectangleGradientAxis(Vector2D(0, 1), Rectangle(Point2D(30, 40), RectangleSize(100, 20)));
     EXPECT_TRUE(PointNear(rect.start, 0, 40));
     EXPECT_TRUE(PointNear(rect.end, 0, 60));
 
-    GradientAxis circle = EllipseGradientAxis(Vector2D(0.6f, 0.8f), Rectangle(Point2D(0, 0), RectangleSize(40, 40)));
+    GradientAxis circle =
+        EllipseGradientAxis(Vector2D(0.6f, 0.8f), Rectangle(Point2D(0, 0), RectangleSize(40, 40)));
     EXPECT_TRUE(PointNear(circle.start, 20 - 12, 20 - 16));
     EXPECT_TRUE(PointNear(circle.end, 20 + 12, 20 + 16));
     GradientAxis wide = EllipseGradientAxis(Vector2D(1, 0), Rectangle(Point2D(0, 0), RectangleSize(40, 20)));
@@ -263,7 +267,9 @@ TEST(PatternArtwork, EveryPatternIdHasAMaskThatPaintsPartOfItsCell) {
         EXPECT_EQ(cairo_image_surface_get_width(mask), 8);
         int painted = 0;
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) painted += cairo_image_surface_get_data(mask)[y * cairo_image_surface_get_stride(mask) + x] == 255;
+            for (int x = 0; x < 8; ++x)
+                painted +=
+                    cairo_image_surface_get_data(mask)[y * cairo_image_surface_get_stride(mask) + x] == 255;
         EXPECT_GT(painted, 0);
         EXPECT_LT(painted, 64);
     }

@@ -10,7 +10,8 @@ TEST(Geometry, RectangleEdgesAndEmptiness) {
     Rectangle backwards(10, 20, 5, 30);
     EXPECT_FLOAT_EQ(backwards.width(), -5);
     EXPECT_TRUE(backwards.isEmpty());
-    for (Point2D p : {Point2D(7, 25), Point2D(10, 20), Point2D(5, 30)}) EXPECT_FALSE(backwards.containsPoint(p));
+    for (Point2D p : {Point2D(7, 25), Point2D(10, 20), Point2D(5, 30)})
+        EXPECT_FALSE(backwards.containsPoint(p));
 
     Rectangle r(Point2D(0, 0), RectangleSize(10, 10));
     EXPECT_TRUE(r.containsPoint(Point2D(10, 10)));

@@ -22,7 +22,9 @@ struct Pixel {
 // A bitmap context over (0, 0, width, height), begun.
 class Canvas {
 public:
-    Canvas(float width, float height) : mContext(Rectangle(0, 0, width, height), nullptr) { mContext.beginDrawing(); }
+    Canvas(float width, float height) : mContext(Rectangle(0, 0, width, height), nullptr) {
+        mContext.beginDrawing();
+    }
     explicit Canvas(const Rectangle& bounds) : mContext(bounds, nullptr) { mContext.beginDrawing(); }
 
     BitmapQuartzDrawingContext& ctx() { return mContext; }
@@ -48,7 +50,9 @@ private:
     BitmapQuartzDrawingContext mContext;
 };
 
-inline bool Near(int value, int expected, int tolerance = 3) { return value >= expected - tolerance && value <= expected + tolerance; }
+inline bool Near(int value, int expected, int tolerance = 3) {
+    return value >= expected - tolerance && value <= expected + tolerance;
+}
 
 // Bundle resources by name; installed while it exists.
 class TestHost : public GraphicsHost {
@@ -85,7 +89,8 @@ inline std::vector<unsigned char> PatternPNG(const unsigned char rows[8]) {
     int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = (rows[y] >> (7 - x)) & 1 ? 0x000000 : 0xFFFFFF;
+            reinterpret_cast<uint32_t*>(data + y * stride)[x] =
+                (rows[y] >> (7 - x)) & 1 ? 0x000000 : 0xFFFFFF;
     cairo_surface_mark_dirty(s);
     std::vector<unsigned char> png;
     EncodePNG(s, &png);

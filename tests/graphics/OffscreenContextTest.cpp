@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "GraphicsTestSupport.h"
 #include "core/log/W_Bug.h"
 #include "graphics/color/cColor.h"
 #include "graphics/image/cPDFImage.h"
-#include "GraphicsTestSupport.h"
 
 using namespace ZOV;
 using namespace ZOV::test;
@@ -128,7 +128,8 @@ TEST(BitmapContext, BoundsGiveWholePixelsAndRowsOfSixteenBytes) {
         EXPECT_EQ(bitmap->bytesPerRow(), c.bytesPerRow);
         EXPECT_EQ(image->size(), RectangleSize(float(c.width), float(c.height)));
         bool transparent = true;
-        for (Long i = 0; i < c.bytesPerRow * c.height; ++i) transparent = transparent && bitmap->pixelData()[i] == 0;
+        for (Long i = 0; i < c.bytesPerRow * c.height; ++i)
+            transparent = transparent && bitmap->pixelData()[i] == 0;
         EXPECT_TRUE(transparent);
         DISP_Obj(image);
     }
@@ -162,7 +163,8 @@ TEST(BitmapContext, ContextThatCannotBeCreatedReportsAndGivesNoImage) {
         cBugCapture log;
         BitmapQuartzDrawingContext ctx(bounds, nullptr);
         EXPECT_FALSE(ctx.beginDrawing());
-        EXPECT_TRUE(log.contains("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context."));
+        EXPECT_TRUE(
+            log.contains("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context."));
         EXPECT_EQ(ctx.osContext(), nullptr);
         ctx.fillRectangle(Rectangle(0, 0, 5, 5));
         ctx.strokeLine(Point2D(0, 0), Point2D(5, 0));

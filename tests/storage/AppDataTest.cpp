@@ -45,7 +45,7 @@ TEST_F(AppDataTest, RecordNames) {
         Int type, id;
         const char* name;
     } cases[] = {
-        {1, 7, "Name0007.ext"}, {1, 12345, "Name12345.ext"}, {1, 0, "Name^.ext"}, {1, -3, "Name^.ext"},
+        {1, 7, "Name0007.ext"}, {1, 12345, "Name12345.ext"}, {1, 0, "Name^.ext"},       {1, -3, "Name^.ext"},
         {2, 1505, "X^Y1505Z"},  {3, 7, "Plain0007"},         {4, 1010, "Intl1010.dat"}, {0, 42, "0042"},
     };
     for (const auto& c : cases) {
@@ -87,7 +87,8 @@ TEST_F(AppDataTest, StandardFoldersOnXDG) {
     EXPECT_EQ(SlotPath(cFileInfo::FileInf_UserData_Desktop), mRoot + "/home/");
     cStr docs;
     EXPECT_EQ(U8(*cFileInfo::FileInfo_Get_MyDocuments_Path(&docs)), mRoot + "/home/Dokumente/");
-    std::unique_ptr<cFileInfo> copy(cFileInfo::FileInfo_Duplicate(Int(cFileInfo::FileInf_UserData_Documents)));
+    std::unique_ptr<cFileInfo> copy(
+        cFileInfo::FileInfo_Duplicate(Int(cFileInfo::FileInf_UserData_Documents)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->mVRefNum, 0);
     EXPECT_EQ(U8(*copy->mName), mRoot + "/home/Dokumente/");
@@ -104,8 +105,8 @@ TEST_F(AppDataTest, StandardFoldersOnXDG) {
     }
     EXPECT_EQ(cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared], nullptr);
     EXPECT_FALSE(cFileInfo::FileInfo_Find_AppData(cFileInfo::FileInf_UserData_Shared_AppData, 1, 1000));
-    EXPECT_EQ(cFileInfo::FileInfo_Write_AppData(nullptr, cFileInfo::FileInf_UserData_Shared_AppData, 1, 1000, "x",
-                                                0, 1),
+    EXPECT_EQ(cFileInfo::FileInfo_Write_AppData(nullptr, cFileInfo::FileInf_UserData_Shared_AppData, 1, 1000,
+                                                "x", 0, 1),
               -1);
 }
 
@@ -117,7 +118,9 @@ TEST_F(AppDataTest, RecordRoundTrip) {
     EXPECT_EQ(size, 0);
 
     const std::string bytes("\x00\x01\x02\xff record", 11);
-    ASSERT_EQ(cFileInfo::FileInfo_Write_AppData(nullptr, folder, 1, 1750, bytes.data() - 3, 3, Long(bytes.size())), 0);
+    ASSERT_EQ(
+        cFileInfo::FileInfo_Write_AppData(nullptr, folder, 1, 1750, bytes.data() - 3, 3, Long(bytes.size())),
+        0);
     EXPECT_TRUE(cFileInfo::FileInfo_Find_AppData(folder, 1, 1750));
     EXPECT_EQ(ReadFile(Config() + "/Name1750.ext"), bytes);
     char* block = cFileInfo::FileInfo_Read_AppData(nullptr, folder, 1, 1750, &size);
@@ -193,7 +196,8 @@ TEST_F(AppDataTest, RecordPermissions) {
 TEST_F(AppDataTest, FailedWriteKeepsTheOldRecord) {
     ASSERT_EQ(cFileInfo::FileInfo_Write_AppData(nullptr, 8, 1, 2755, "old record", 0, 10), 0);
     std::string big(64 * 1024, 'n');
-    struct sigaction ignore {}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &old);
     rlimit saved{};

@@ -100,8 +100,8 @@ TEST_F(FileInfoTest, ExtensionTestIsExact) {
         const char* name;
         bool schedule;
     } cases[] = {
-        {"Plan.vrl", true}, {"Plan.VRL", true}, {"Plan.vr", false}, {"Plan.", false},
-        {"Plan.vrlx", false}, {"a.vrlx", false}, {"Plan", false}, {"x.vrl/Plan", false},
+        {"Plan.vrl", true},   {"Plan.VRL", true}, {"Plan.vr", false}, {"Plan.", false},
+        {"Plan.vrlx", false}, {"a.vrlx", false},  {"Plan", false},    {"x.vrl/Plan", false},
     };
     cStr ext = S(".vrl");
     for (const auto& c : cases) {
@@ -255,8 +255,9 @@ TEST_F(FileInfoTest, StoredAliasOfADeletedFileIsKept) {
     {
         cBugCapture log;
         EXPECT_FALSE(back->FileInfo_ResolveAlias(false));
-        EXPECT_TRUE(log.contains("cFileInfo::FileInfo_ResolveAlias - FSResolveAlias/FSResolveAliasWithMountFlags "
-                                 "returned error = "));
+        EXPECT_TRUE(
+            log.contains("cFileInfo::FileInfo_ResolveAlias - FSResolveAlias/FSResolveAliasWithMountFlags "
+                         "returned error = "));
     }
     // Written again, the unresolved alias is carried on unchanged.
     std::vector<char> again = Stored(*back);
@@ -291,8 +292,8 @@ TEST_F(FileInfoTest, StoredNamesThatAreNoAlias) {
 TEST_F(FileInfoTest, StoredFormOfTheOtherByteOrder) {
     // A big-endian record of a plain path, "/x/Plan.vrl".
     const std::u16string name = u"/x/Plan.vrl";
-    std::vector<char> b = {0, 0, 0, 0, 0x02, 0x0D, 'V', 'R', 'L', 'A', 'V', 'R', 'l', 'A', 0, 0, 0, 0, 0, 0,
-                           0, 0, 0, 1, 0, 1};
+    std::vector<char> b = {0,   0, 0, 0, 0x02, 0x0D, 'V', 'R', 'L', 'A', 'V', 'R', 'l',
+                           'A', 0, 0, 0, 0,    0,    0,   0,   0,   0,   1,   0,   1};
     Long n = Long(name.size() * 2);
     b.push_back(char(n >> 24));
     b.push_back(char(n >> 16));
@@ -326,7 +327,8 @@ TEST_F(FileInfoTest, StoredFormOfTheOtherByteOrder) {
 }
 
 TEST_F(FileInfoTest, UnreadableAliasEmptiesTheName) {
-    std::vector<char> b = {0, 0, 0, 0, 0x0D, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::vector<char> b = {0, 0, 0, 0, 0x0D, 0x02, 0, 0, 0, 0, 0, 0, 0,
+                           0, 0, 0, 0, 0,    0,    0, 1, 0, 0, 0, 1, 0};
     std::vector<char> junk = {1, 2, 3, 4, 5, 6, 7, 8};
     ULong marker = 0xF1F2F3F4;
     junk.insert(junk.end(), reinterpret_cast<char*>(&marker), reinterpret_cast<char*>(&marker) + 4);
@@ -337,7 +339,8 @@ TEST_F(FileInfoTest, UnreadableAliasEmptiesTheName) {
     std::unique_ptr<cFileInfo> info(Restored(b));
     EXPECT_TRUE(info->mName->Str_Empty());
     EXPECT_TRUE(info->FileInfo_Has_Alias());
-    EXPECT_TRUE(log.contains("cFileInfo::Obj_GetFrom_RWBf - GetAliasInfo failed to get the file name...mName set to blank"));
+    EXPECT_TRUE(log.contains(
+        "cFileInfo::Obj_GetFrom_RWBf - GetAliasInfo failed to get the file name...mName set to blank"));
 }
 
 TEST(StorageObjTypes, FactoryMakesTheStoredClasses) {

@@ -40,9 +40,10 @@ TEST(FileErrors, ErrnoMapping) {
     struct Case {
         int err;
         Int code;
-    } cases[] = {{0, 0},          {ENOENT, -43}, {EEXIST, -48}, {EACCES, -54},     {EPERM, -54},
-                 {ENOSPC, -34},   {EDQUOT, -34}, {ENOTDIR, -120}, {EROFS, -44},    {EWOULDBLOCK, -49},
-                 {ENAMETOOLONG, -37}, {EMFILE, -42}, {EBADF, -51}, {ENOTEMPTY, -47}, {EIO, -36}};
+    } cases[] = {{0, 0},       {ENOENT, -43},      {EEXIST, -48},       {EACCES, -54},
+                 {EPERM, -54}, {ENOSPC, -34},      {EDQUOT, -34},       {ENOTDIR, -120},
+                 {EROFS, -44}, {EWOULDBLOCK, -49}, {ENAMETOOLONG, -37}, {EMFILE, -42},
+                 {EBADF, -51}, {ENOTEMPTY, -47},   {EIO, -36}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
         EXPECT_EQ(FileErr::FromErrno(c.err), c.code);
@@ -92,12 +93,13 @@ TEST_F(FileOpsTest, CreateOpenReadWrite) {
     // Creating an existing file answers -48 and leaves it alone.
     WriteFile(mRoot + "/work/keep.txt", "kept");
     FSSpec fsSpec;
-    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(dir->mVRefNum, dir->mDirID, S("keep.txt"), dir->mCreator, dir->mType,
-                                             &fsSpec),
+    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(dir->mVRefNum, dir->mDirID, S("keep.txt"), dir->mCreator,
+                                             dir->mType, &fsSpec),
               FileErr::kExists);
     EXPECT_EQ(U8(fsSpec.name), "keep.txt");
     EXPECT_EQ(ReadFile(mRoot + "/work/keep.txt"), "kept");
-    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(0, 0, S(""), dir->mCreator, dir->mType, nullptr), FileErr::kParam);
+    EXPECT_EQ(cFileInfo::FileInfo_CreateFile(0, 0, S(""), dir->mCreator, dir->mType, nullptr),
+              FileErr::kParam);
 
     Int missing = 0;
     cStr none = S("none.txt");
@@ -255,8 +257,8 @@ TEST_F(FileOpsTest, MailHandsTheFilesOverInReverseOrder) {
     WriteFile(dir + "a.vrl", "a");
     WriteFile(dir + "b.pdf", "b");
     const std::string bin = mRoot + "/bin", out = mRoot + "/mail-args";
-    WriteFile(bin + "/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + out + ".part && mv " + out +
-                                      ".part " + out + "\n");
+    WriteFile(bin + "/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + out +
+                                      ".part && mv " + out + ".part " + out + "\n");
     fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
     const char* oldPath = std::getenv("PATH");
     std::string savedPath = oldPath ? oldPath : "";
@@ -264,7 +266,8 @@ TEST_F(FileOpsTest, MailHandsTheFilesOverInReverseOrder) {
 
     cStr names = S("a.vrl;;b.pdf");
     EXPECT_EQ(folder->FileInfo_eMail_Files(&names, nullptr, true), 0);
-    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 200 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_EQ(ReadFile(out), "--attach\n" + dir + "b.pdf\n--attach\n" + dir + "a.vrl\n");
     // The mail program still has to read them.
     EXPECT_TRUE(fs::exists(dir + "a.vrl"));

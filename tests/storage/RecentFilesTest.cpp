@@ -109,7 +109,8 @@ TEST_F(RecentFilesTest, OpeningTheMostRecentFile) {
     {
         cBugCapture log;
         mgr->RFileMgr_Open_Most_Recent();
-        EXPECT_TRUE(log.contains("cVRLRFileMgr::RFileMgr_OpenFile - attempting to open recent file with name = n1.vrl"));
+        EXPECT_TRUE(log.contains(
+            "cVRLRFileMgr::RFileMgr_OpenFile - attempting to open recent file with name = n1.vrl"));
     }
     EXPECT_EQ(host.opened, std::vector<std::string>{"n1.vrl"});
     EXPECT_EQ(Names().front(), "n1.vrl");
@@ -135,7 +136,8 @@ TEST_F(RecentFilesTest, StoredFormRoundTripsInBothByteOrders) {
     EXPECT_EQ(back.entries, r.entries);
 
     // Written by a big-endian machine: no maximum, two entries.
-    std::vector<char> be = {'V', 'R', 'c', 'F', 0, 1, char(0x80), 0x01, 0, 0, 0, 2, 0, 0, 0, 2, 'h', 'i', 0, 0, 0, 0};
+    std::vector<char> be = {'V', 'R', 'c', 'F', 0, 1,   char(0x80), 0x01, 0, 0, 0,
+                            2,   0,   0,   0,   2, 'h', 'i',        0,    0, 0, 0};
     ASSERT_TRUE(rRecentFiles::FromBytes(be, back));
     EXPECT_FALSE(back.hasMax);
     EXPECT_TRUE(back.hasList);

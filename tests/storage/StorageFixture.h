@@ -59,9 +59,9 @@ inline unsigned ModeOf(const std::string& path) {
 
 class StorageTest : public ::testing::Test {
 protected:
-    static constexpr const char* kVars[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                            "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "VANTREL_DATA_DIR", "TMPDIR",
-                                            "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
+    static constexpr const char* kVars[] = {
+        "HOME",          "XDG_CONFIG_HOME",  "XDG_DATA_HOME", "XDG_CACHE_HOME",    "XDG_CONFIG_DIRS",
+        "XDG_DATA_DIRS", "VANTREL_DATA_DIR", "TMPDIR",        "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
 
     void SetUp() override {
         char tmpl[] = "/tmp/vantrel-storage-XXXXXX";
@@ -94,8 +94,10 @@ protected:
         UninstallFileStores();
         mApp.reset();
         for (auto& [name, value] : mSaved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
         std::error_code ec;
         std::filesystem::permissions(mRoot, std::filesystem::perms::owner_all, ec);

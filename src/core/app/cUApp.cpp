@@ -50,15 +50,21 @@ void cUApp::UApp_Set_ScrapType(Int kind, ULong type) { mScrapTypes->types[kind] 
 
 bool cUApp::UApp_FindResource(Int type, Int id) { return mResources && mResources->FindResource(type, id); }
 
-char* cUApp::UApp_GetResource(Int type, Int id) { return mResources ? mResources->GetResource(type, id) : nullptr; }
+char* cUApp::UApp_GetResource(Int type, Int id) {
+    return mResources ? mResources->GetResource(type, id) : nullptr;
+}
 
-Long cUApp::UApp_SizeResource(char* handle) { return mResources && handle ? mResources->SizeResource(handle) : 0; }
+Long cUApp::UApp_SizeResource(char* handle) {
+    return mResources && handle ? mResources->SizeResource(handle) : 0;
+}
 
 void cUApp::UApp_FreeResource(char* handle) {
     if (mResources && handle) mResources->FreeResource(handle);
 }
 
-void cUApp::UApp_Set_Resources(std::unique_ptr<IAppResources> resources) { mResources = std::move(resources); }
+void cUApp::UApp_Set_Resources(std::unique_ptr<IAppResources> resources) {
+    mResources = std::move(resources);
+}
 
 Long cUApp::getCountryCode() { return gCountryCode; }
 

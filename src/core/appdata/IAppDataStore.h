@@ -26,7 +26,8 @@ IAppDataStore* AppData_Store();
 
 // refNum is unused: callers pass null.
 char* FileInfo_Read_AppData(Int* refNum, Int folder, Int kind, Int id, Long* size);
-Int FileInfo_Write_AppData(Int* refNum, Int folder, Int kind, Int id, const char* data, Long offset, Long length);
+Int FileInfo_Write_AppData(Int* refNum, Int folder, Int kind, Int id, const char* data, Long offset,
+                           Long length);
 void FileInfo_Disp_AppData(char* data);
 
 // Keeps the records in memory; hands out heap blocks.

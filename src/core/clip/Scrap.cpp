@@ -18,7 +18,8 @@ void logCaught(const char* op) {
     try {
         throw;
     } catch (ULong status) {
-        W_BUG_OSType((std::string(op) + " - ***EXCEPTION*** CAUGHT (and not rethrown), Error = ").c_str(), status);
+        W_BUG_OSType((std::string(op) + " - ***EXCEPTION*** CAUGHT (and not rethrown), Error = ").c_str(),
+                     status);
     } catch (...) {
         W_Bug((std::string(op) + " - ***EXCEPTION*** CAUGHT (and not rethrown) (type unknown)").c_str());
     }

@@ -12,7 +12,7 @@ UInt To8(UInt v16) { return UInt(v16 >> 8); }
 
 IColorPicker* gPicker = nullptr;
 
-} // namespace
+}  // namespace
 
 constinit const cZOVColor cZOVColor::nullColor(true);
 constinit const cZOVColor cZOVColor::black(0, 0, 0, true);

@@ -55,8 +55,8 @@ void ShiftOffsets(int nb, int (&c)[4]) {
 
 ULong SubWord(ULong w) {
     const Byte* s = Boxes().s;
-    return (ULong(s[(w >> 24) & 0xFF]) << 24) | (ULong(s[(w >> 16) & 0xFF]) << 16) | (ULong(s[(w >> 8) & 0xFF]) << 8) |
-           ULong(s[w & 0xFF]);
+    return (ULong(s[(w >> 24) & 0xFF]) << 24) | (ULong(s[(w >> 16) & 0xFF]) << 16) |
+           (ULong(s[(w >> 8) & 0xFF]) << 8) | ULong(s[w & 0xFF]);
 }
 
 void MixColumn(Byte* a, bool inverse) {

@@ -7,14 +7,22 @@ const IDateEngine* gEngine = nullptr;
 
 Double IDateEngine::ElapsedUnitMinutes(Long unitType) {
     switch (unitType) {
-        case 1: return 60.0;
-        case 3: return 1440.0;
-        case 5: return 10080.0;
-        case 7: return 43200.0;
-        case 9: return 131040.0;
-        case 11: return 525600.0;
-        case 14: return 1.0;
-        default: return 0.0;
+    case 1:
+        return 60.0;
+    case 3:
+        return 1440.0;
+    case 5:
+        return 10080.0;
+    case 7:
+        return 43200.0;
+    case 9:
+        return 131040.0;
+    case 11:
+        return 525600.0;
+    case 14:
+        return 1.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -32,8 +40,16 @@ Double IDateEngine::GetUnitsFromMinutes(Double minutes, Long unitType) const {
 
 bool IDateEngine::IsWorkUnitType(Long unitType) const {
     switch (unitType) {
-        case 2: case 4: case 6: case 8: case 10: case 12: case 15: return true;
-        default: return false;
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 15:
+        return true;
+    default:
+        return false;
     }
 }
 

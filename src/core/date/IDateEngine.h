@@ -22,10 +22,10 @@ public:
 
     // Work-time arithmetic on a calendar; the base, having no calendars, gives the empty
     // moment and NilD.
-    virtual void calculateFinishDate(const cWrkCal& cal, const rMoment& start, Double duration, rMoment& finish,
-                                     Long unitType) const;
-    virtual void calculateUnits(const cWrkCal& cal, const rMoment& start, const rMoment& finish, Double& units,
-                                Long unitType) const;
+    virtual void calculateFinishDate(const cWrkCal& cal, const rMoment& start, Double duration,
+                                     rMoment& finish, Long unitType) const;
+    virtual void calculateUnits(const cWrkCal& cal, const rMoment& start, const rMoment& finish,
+                                Double& units, Long unitType) const;
     virtual void calculateDateShift(const cWrkCal& cal, const rMoment& from, Double shift, rMoment& result,
                                     Long unitType) const;
 

@@ -110,15 +110,20 @@ bool cDateTime::DateTime_VDate_Date(Int month, Int day, Int year) {
     // Ten days were dropped when the Gregorian calendar began.
     if (year == 1582 && month == 10 && day >= 5 && day <= 14) return false;
     switch (month) {
-        case 4: case 6: case 9: case 11: return day <= 30;
-        case 2: {
-            // Before Christ the count has a year 0 (1 BC), so 1, 5, 9 BC... are the leap years.
-            const Long counted = year < 0 ? year + 1 : year;
-            bool leap = counted % 4 == 0;
-            if (leap && year > 1582 && year % 100 == 0 && year % 400 != 0) leap = false;
-            return day <= (leap ? 29 : 28);
-        }
-        default: return true;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return day <= 30;
+    case 2: {
+        // Before Christ the count has a year 0 (1 BC), so 1, 5, 9 BC... are the leap years.
+        const Long counted = year < 0 ? year + 1 : year;
+        bool leap = counted % 4 == 0;
+        if (leap && year > 1582 && year % 100 == 0 && year % 400 != 0) leap = false;
+        return day <= (leap ? 29 : 28);
+    }
+    default:
+        return true;
     }
 }
 
@@ -335,8 +340,9 @@ rMoment cDateTime::DateTime_Cur_Moment() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return rMoment(DateTime_DayNum_From_Date(Int(local.tm_mon + 1), Int(local.tm_mday), Int(local.tm_year + 1900)),
-                   Int(local.tm_hour * 60 + local.tm_min));
+    return rMoment(
+        DateTime_DayNum_From_Date(Int(local.tm_mon + 1), Int(local.tm_mday), Int(local.tm_year + 1900)),
+        Int(local.tm_hour * 60 + local.tm_min));
 }
 
 rMoment cDateTime::DateTime_Moment_From_Minutes(int64_t total) {
@@ -361,7 +367,9 @@ int64_t cDateTime::DateTime_time_t_From_DayNum_MinNum(Long day, Int minute) {
     return (int64_t(day) + 3651) * 86400 + int64_t(minute) * 60;
 }
 
-int64_t cDateTime::DateTime_time_t_From_Moment(rMoment m) { return DateTime_time_t_From_DayNum_MinNum(m.day, m.minute); }
+int64_t cDateTime::DateTime_time_t_From_Moment(rMoment m) {
+    return DateTime_time_t_From_DayNum_MinNum(m.day, m.minute);
+}
 
 rMoment cDateTime::DateTime_Moment_From_time_t(int64_t seconds) {
     const int64_t day = FloorDiv(seconds, 86400) - 3651;

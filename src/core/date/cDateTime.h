@@ -242,15 +242,20 @@ public:
     // Kind 2 fiscal, else calendar.
     static cStr* DateTime_QrtStr_From_QType_QLabelStl(Int kind, Int labelForm, cStr* out);
     static cStr* DateTime_QuarterStr_From_QrtNum_Stl(Int quarter, rQuartStl stl, cStr* out);
-    static cStr* DateTime_FiscalQuarterStr_From_QrtNum_Stl(Int firstMonth, Int quarter, rQuartStl stl, cStr* out);
+    static cStr* DateTime_FiscalQuarterStr_From_QrtNum_Stl(Int firstMonth, Int quarter, rQuartStl stl,
+                                                           cStr* out);
     static cStr* DateTime_FiscalYearStr_From_Year_Stl(Int year, rFYStl stl, cStr* out);
 
     // Styles that fit a width: each lowers the style step by step until its sample is narrower
     // than width; false when nothing more can be lowered.
-    static bool DateTime_VDate_DateStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl, Int width);
-    static bool DateTime_VDate_TimeStl_For_UseWth(const ZOV::ITextLineWidth& measure, rTimeStl* stl, Int width);
-    static bool DateTime_VDate_WeekNumStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl, Int width);
-    static bool DateTime_VDate_QuartStl_For_UseWth(const ZOV::ITextLineWidth& measure, rQuartStl* stl, Int width);
+    static bool DateTime_VDate_DateStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl,
+                                                  Int width);
+    static bool DateTime_VDate_TimeStl_For_UseWth(const ZOV::ITextLineWidth& measure, rTimeStl* stl,
+                                                  Int width);
+    static bool DateTime_VDate_WeekNumStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl,
+                                                     Int width);
+    static bool DateTime_VDate_QuartStl_For_UseWth(const ZOV::ITextLineWidth& measure, rQuartStl* stl,
+                                                   Int width);
     static bool DateTime_VDate_FSQuartStl_For_UseWth(const ZOV::ITextLineWidth& measure, Int firstMonth,
                                                      rQuartStl* stl, Int width);
     static bool DateTime_VDate_FYStl_For_UseWth(const ZOV::ITextLineWidth& measure, rFYStl* stl, Int width);

@@ -86,9 +86,12 @@ cStr* cDateTime::DateTime_WeekNumStr_From_WeekNum_Stl(Int week, Long dayNum, rDa
             const Int last = Int(week % 10);
             Long ending = DateTexts::kOrdinals + 3;
             if (tens < 11 || tens > 13) {
-                if (last == 1) ending = DateTexts::kOrdinals;
-                else if (last == 2) ending = DateTexts::kOrdinals + 1;
-                else if (last == 3) ending = DateTexts::kOrdinals + 2;
+                if (last == 1)
+                    ending = DateTexts::kOrdinals;
+                else if (last == 2)
+                    ending = DateTexts::kOrdinals + 1;
+                else if (last == 3)
+                    ending = DateTexts::kOrdinals + 2;
             }
             DateTexts::Cat(ending, out);
         }
@@ -102,8 +105,10 @@ cStr* cDateTime::DateTime_WeekNumStr_From_WeekNum_Stl(Int week, Long dayNum, rDa
         Int m, d, y;
         DateTime_Date_From_DayNum(dayNum, &m, &d, &y);
         if (m == 12 && d >= 29) y = y == -1 ? Int(1) : Int(y + 1);
-        if (stl.year == 1) CatTwoDigits(out, y);
-        else out->Str_Cat_Int(y);
+        if (stl.year == 1)
+            CatTwoDigits(out, y);
+        else
+            out->Str_Cat_Int(y);
     }
     return out;
 }
@@ -112,20 +117,23 @@ cStr* cDateTime::DateTime_QrtStr_From_QNumStl_QrtNum(Int quarter, Int numberForm
     out->Str_Cpy();
     if (quarter < 1) return out;
     switch (numberForm) {
-        case 1: out->Str_Cpy_Int(quarter); break;
-        case 2:
-        case 3:
-            if (quarter <= 4) DateTexts::Get(DateTexts::kQuarterNames[numberForm - 2] + quarter - 1, out);
-            break;
-        case 4:
-            if (firstMonth < 1 || firstMonth > 12) break;
-            for (Int i = 0; i < 3; ++i) {
-                Int month = Int(firstMonth + i);
-                if (month > 12) month = Int(month - 12);
-                DateTexts::Cat(DateTexts::kMonthNames[0] + month - 1, out);
-            }
-            break;
-        default: break;
+    case 1:
+        out->Str_Cpy_Int(quarter);
+        break;
+    case 2:
+    case 3:
+        if (quarter <= 4) DateTexts::Get(DateTexts::kQuarterNames[numberForm - 2] + quarter - 1, out);
+        break;
+    case 4:
+        if (firstMonth < 1 || firstMonth > 12) break;
+        for (Int i = 0; i < 3; ++i) {
+            Int month = Int(firstMonth + i);
+            if (month > 12) month = Int(month - 12);
+            DateTexts::Cat(DateTexts::kMonthNames[0] + month - 1, out);
+        }
+        break;
+    default:
+        break;
     }
     return out;
 }
@@ -159,7 +167,8 @@ cStr* cDateTime::DateTime_QuarterStr_From_QrtNum_Stl(Int quarter, rQuartStl stl,
     return QuarterText(1, 0, quarter, stl, out);
 }
 
-cStr* cDateTime::DateTime_FiscalQuarterStr_From_QrtNum_Stl(Int firstMonth, Int quarter, rQuartStl stl, cStr* out) {
+cStr* cDateTime::DateTime_FiscalQuarterStr_From_QrtNum_Stl(Int firstMonth, Int quarter, rQuartStl stl,
+                                                           cStr* out) {
     return QuarterText(2, firstMonth, quarter, stl, out);
 }
 
@@ -167,16 +176,22 @@ namespace {
 
 void CatFiscalYear(cStr* out, Int year, Int form) {
     switch (form) {
-        case 1: CatTwoDigits(out, year); break;
-        case 2: out->Str_Cat_Int(year); break;
-        case 3:
-        case 4: {
-            cStr era;
-            cDateTime::DateTime_ImperialEra_From_DayNum(cDateTime::DateTime_DayNum_From_Date(1, 1, year), &era, form);
-            out->Str_Cat(&era);
-            break;
-        }
-        default: break;
+    case 1:
+        CatTwoDigits(out, year);
+        break;
+    case 2:
+        out->Str_Cat_Int(year);
+        break;
+    case 3:
+    case 4: {
+        cStr era;
+        cDateTime::DateTime_ImperialEra_From_DayNum(cDateTime::DateTime_DayNum_From_Date(1, 1, year), &era,
+                                                    form);
+        out->Str_Cat(&era);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -200,7 +215,8 @@ cStr* cDateTime::DateTime_FiscalYearStr_From_Year_Stl(Int year, rFYStl stl, cStr
 
 // ---- Styles that fit a width ----------------------------------------------------------------
 
-bool cDateTime::DateTime_VDate_DateStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl, Int width) {
+bool cDateTime::DateTime_VDate_DateStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl,
+                                                  Int width) {
     int8_t* cycle[4] = {&stl->day, &stl->month, &stl->weekDay, &stl->year};
     Int next = 0;
     for (;;) {
@@ -218,20 +234,24 @@ bool cDateTime::DateTime_VDate_DateStl_For_UseWth(const ZOV::ITextLineWidth& mea
     }
 }
 
-bool cDateTime::DateTime_VDate_TimeStl_For_UseWth(const ZOV::ITextLineWidth& measure, rTimeStl* stl, Int width) {
+bool cDateTime::DateTime_VDate_TimeStl_For_UseWth(const ZOV::ITextLineWidth& measure, rTimeStl* stl,
+                                                  Int width) {
     cStr sample;
     DateTime_TimeStr_From_MinNum_TimeStl(kSampleMinute, *stl, &sample);
     if (Fits(measure, sample, width)) return true;
     stl->minute = 0;
     DateTime_TimeStr_From_MinNum_TimeStl(kSampleMinute, *stl, &sample);
     if (Fits(measure, sample, width)) return true;
-    if (stl->clock == 1 || stl->clock == 3) stl->text[1][0] = 0;
-    else if (stl->clock == 2) stl->text[4][0] = 0;
+    if (stl->clock == 1 || stl->clock == 3)
+        stl->text[1][0] = 0;
+    else if (stl->clock == 2)
+        stl->text[4][0] = 0;
     DateTime_TimeStr_From_MinNum_TimeStl(kSampleMinute, *stl, &sample);
     return Fits(measure, sample, width);
 }
 
-bool cDateTime::DateTime_VDate_WeekNumStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl, Int width) {
+bool cDateTime::DateTime_VDate_WeekNumStl_For_UseWth(const ZOV::ITextLineWidth& measure, rDateStl* stl,
+                                                     Int width) {
     const int8_t label = stl->month, number = stl->day;
     for (;;) {
         cStr sample;
@@ -254,20 +274,25 @@ bool cDateTime::DateTime_VDate_WeekNumStl_For_UseWth(const ZOV::ITextLineWidth& 
 
 namespace {
 
-bool FitQuarter(const ZOV::ITextLineWidth& measure, Int kind, Int firstMonth, cDateTime::rQuartStl* stl, Int width) {
+bool FitQuarter(const ZOV::ITextLineWidth& measure, Int kind, Int firstMonth, cDateTime::rQuartStl* stl,
+                Int width) {
     for (;;) {
         cStr sample;
         QuarterText(kind, firstMonth, kSampleQuarter, *stl, &sample);
         if (Fits(measure, sample, width)) return true;
-        if (stl->label > 0) stl->label = Int(stl->label - 1);
-        else if (stl->number > 1) stl->number = Int(stl->number - 1);
-        else return false;
+        if (stl->label > 0)
+            stl->label = Int(stl->label - 1);
+        else if (stl->number > 1)
+            stl->number = Int(stl->number - 1);
+        else
+            return false;
     }
 }
 
 }  // namespace
 
-bool cDateTime::DateTime_VDate_QuartStl_For_UseWth(const ZOV::ITextLineWidth& measure, rQuartStl* stl, Int width) {
+bool cDateTime::DateTime_VDate_QuartStl_For_UseWth(const ZOV::ITextLineWidth& measure, rQuartStl* stl,
+                                                   Int width) {
     return FitQuarter(measure, 1, 0, stl, width);
 }
 
@@ -281,8 +306,11 @@ bool cDateTime::DateTime_VDate_FYStl_For_UseWth(const ZOV::ITextLineWidth& measu
         cStr sample;
         DateTime_FiscalYearStr_From_Year_Stl(kSampleYear, *stl, &sample);
         if (Fits(measure, sample, width)) return true;
-        if (stl->label > 0) stl->label = Int(stl->label - 1);
-        else if (stl->year > 1) stl->year = Int(stl->year - 1);
-        else return false;
+        if (stl->label > 0)
+            stl->label = Int(stl->label - 1);
+        else if (stl->year > 1)
+            stl->year = Int(stl->year - 1);
+        else
+            return false;
     }
 }

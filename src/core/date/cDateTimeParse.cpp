@@ -50,10 +50,14 @@ bool Read(Parts& p, Slot slot, const cStr& token, bool keepYearText = false) {
 
 bool Shows(const cDateTime::rDateStl& stl, Slot slot) {
     switch (slot) {
-        case kMonth: return stl.month != 0;
-        case kDay: return stl.day != 0;
-        case kWeekDay: return stl.weekDay != 0;
-        case kYear: return stl.year != 0;
+    case kMonth:
+        return stl.month != 0;
+    case kDay:
+        return stl.day != 0;
+    case kWeekDay:
+        return stl.weekDay != 0;
+    case kYear:
+        return stl.year != 0;
     }
     return false;
 }
@@ -147,7 +151,8 @@ bool cDateTime::DateTime_Interpret_Date_String(const cStr* token, Int* kind, Int
 
 Int cDateTime::DateTime_Get_Next_Str(const cStr* text, Long* position, cStr* token, Int mode) {
     cStr field;
-    const Int r = text->Str_Get_Next_Str(position, text->Str_Length(), mode, false, false, false, false, &field);
+    const Int r =
+        text->Str_Get_Next_Str(position, text->Str_Length(), mode, false, false, false, false, &field);
     if ((r != 4 && r != 5) || field.Str_Empty()) {
         token->Str_Cpy();
         return 3;
@@ -230,7 +235,8 @@ bool cDateTime::DateTime_DayNum_From_Str(const cStr* text, Long* dayNum, Int ord
             const Slot second = order == 1 ? kMonth : kDay;
             if (Read(parts, first, tokens[0]) && Read(parts, second, tokens[1])) outcome = Outcome::kDecided;
         } else {
-            const bool w = Shows(stl, kWeekDay), m = Shows(stl, kMonth), d = Shows(stl, kDay), y = Shows(stl, kYear);
+            const bool w = Shows(stl, kWeekDay), m = Shows(stl, kMonth), d = Shows(stl, kDay),
+                       y = Shows(stl, kYear);
             parts = FromToday(today);
             if (order != 2) {
                 if (ReadsAsWeekDay(tokens[0])) {
@@ -250,7 +256,8 @@ bool cDateTime::DateTime_DayNum_From_Str(const cStr* text, Long* dayNum, Int ord
                 parts = FromToday(today);
                 const Slot a = order == 0 ? kMonth : kDay;
                 const Slot b = order == 0 ? kDay : kMonth;
-                if (Read(parts, a, tokens[0]) && Read(parts, b, tokens[1]) && Read(parts, kYear, tokens[2], true))
+                if (Read(parts, a, tokens[0]) && Read(parts, b, tokens[1]) &&
+                    Read(parts, kYear, tokens[2], true))
                     outcome = Outcome::kDecided;
             } else {
                 if (ReadsAsWeekDay(tokens[2])) {
@@ -290,7 +297,8 @@ bool cDateTime::DateTime_DayNum_From_Str(const cStr* text, Long* dayNum, Int ord
             year = DateTime_Year_From_ImperialEraYear(&parts.yearText);
         } else {
             year = parts.value[kYear];
-            const bool keptShort = parts.yearText.Str_Length() == 4 && parts.yearText.Str_Chr_At_Pos(0) == '0' &&
+            const bool keptShort = parts.yearText.Str_Length() == 4 &&
+                                   parts.yearText.Str_Chr_At_Pos(0) == '0' &&
                                    parts.yearText.Str_Chr_At_Pos(1) == '0';
             if (year >= 0 && year < 100 && !keptShort) year = year < 75 ? Int(2000 + year) : Int(1900 + year);
         }

@@ -10,7 +10,9 @@
 
 namespace {
 
-rMoment PeriodEnd(Long lastDay, bool endOfDay) { return endOfDay ? rMoment(lastDay, 1440) : rMoment(lastDay + 1, 0); }
+rMoment PeriodEnd(Long lastDay, bool endOfDay) {
+    return endOfDay ? rMoment(lastDay, 1440) : rMoment(lastDay + 1, 0);
+}
 
 }  // namespace
 
@@ -22,30 +24,31 @@ void cDateTime::DateTime_Get_Range(Int kind, rMoment& start, rMoment& end, bool 
     Long first = d;
     Long length = 1;
     switch (kind) {
-        case 1:
-            start.minute = Int((start.minute / 60) * 60);
-            end = DateTime_Add_Moment(start, 0, 60, endOfDay);
-            return;
-        case 2: break;
-        case 3: {
-            const Int w = DateTime_WeekDay_From_DayNum(d);
-            first = d + mStartDayOfWeek - w;
-            if (w < mStartDayOfWeek) first -= 7;
-            length = 7;
-            break;
-        }
-        case 5:
-            first = DateTime_Quarter_Start_DayNum(1, d);
-            length = DateTime_DayNum_Num_Days_In_Quarter(1, d);
-            break;
-        case 6:
-            first = DateTime_Year_Start_DayNum(d);
-            length = DateTime_DayNum_Num_Days_In_Year(d);
-            break;
-        default:
-            first = DateTime_Month_Start_DayNum(d);
-            length = DateTime_DayNum_Num_Days_In_Month(d);
-            break;
+    case 1:
+        start.minute = Int((start.minute / 60) * 60);
+        end = DateTime_Add_Moment(start, 0, 60, endOfDay);
+        return;
+    case 2:
+        break;
+    case 3: {
+        const Int w = DateTime_WeekDay_From_DayNum(d);
+        first = d + mStartDayOfWeek - w;
+        if (w < mStartDayOfWeek) first -= 7;
+        length = 7;
+        break;
+    }
+    case 5:
+        first = DateTime_Quarter_Start_DayNum(1, d);
+        length = DateTime_DayNum_Num_Days_In_Quarter(1, d);
+        break;
+    case 6:
+        first = DateTime_Year_Start_DayNum(d);
+        length = DateTime_DayNum_Num_Days_In_Year(d);
+        break;
+    default:
+        first = DateTime_Month_Start_DayNum(d);
+        length = DateTime_DayNum_Num_Days_In_Month(d);
+        break;
     }
     start = rMoment(first, 0);
     end = PeriodEnd(first + length - 1, endOfDay);
@@ -98,8 +101,10 @@ bool ReadEras(Int folder, cVLT* table, bool* present) {
     bool ok = s->RWBf_Get_Long(count) == 0 && count >= 0;
     for (Long i = 0; ok && i < count; ++i) {
         rEra era;
-        ok = s->RWBf_Get_Bool(era.flag) == 0 && s->RWBf_Get_Moment(era.start) == 0 && s->RWBf_Get_Moment(era.end) == 0;
-        char16_t* fields[6] = {era.name[0], era.name[1], era.name[2], era.name[3], era.name[4], era.firstYear};
+        ok = s->RWBf_Get_Bool(era.flag) == 0 && s->RWBf_Get_Moment(era.start) == 0 &&
+             s->RWBf_Get_Moment(era.end) == 0;
+        char16_t* fields[6] = {era.name[0], era.name[1], era.name[2],
+                               era.name[3], era.name[4], era.firstYear};
         for (char16_t* f : fields) {
             cStr text;
             if (ok) ok = text.Str_GetFrom_RWBf(s) == 0;
@@ -118,7 +123,8 @@ bool FindEra(const cStr& text, Long* line, cStr* name) {
         const struct {
             const char16_t* units;
             bool ignoreCase;
-        } names[4] = {{era->name[3], false}, {era->name[1], true}, {era->name[4], false}, {era->name[2], true}};
+        } names[4] = {
+            {era->name[3], false}, {era->name[1], true}, {era->name[4], false}, {era->name[2], true}};
         for (const auto& n : names) {
             if (n.units[0] == 0) continue;
             const cStr candidate(n.units);

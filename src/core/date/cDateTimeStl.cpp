@@ -106,7 +106,8 @@ void cDateTime::DateTime_Init_Dflt_From_System() {
     const char16_t sep[2] = {sys.dateSep, 0};
     rDateStl& shortStl = mDateStls[kShortStl];
     DateTime_Set_DateStl(&shortStl, mOrder, 0, sys.monthLeadingZero ? 2 : 1, sys.dayLeadingZero ? 2 : 1,
-                         sys.century ? 2 : 1, cStr(mOrder == 2 ? sep : u""), cStr(sep), cStr(mOrder == 2 ? u"" : sep));
+                         sys.century ? 2 : 1, cStr(mOrder == 2 ? sep : u""), cStr(sep),
+                         cStr(mOrder == 2 ? u"" : sep));
 
     cStr longSep[3];
     for (Int i = 0; i < 3; ++i) {
@@ -121,10 +122,18 @@ void cDateTime::DateTime_Init_Dflt_From_System() {
 
     Int clock;
     switch (sys.timeCycle) {
-        case 2: clock = 2; break;
-        case 1: clock = 3; break;
-        case 0: clock = 1; break;
-        default: clock = cUApp::getCountryCode() == 40 ? 3 : 1; break;
+    case 2:
+        clock = 2;
+        break;
+    case 1:
+        clock = 3;
+        break;
+    case 0:
+        clock = 1;
+        break;
+    default:
+        clock = cUApp::getCountryCode() == 40 ? 3 : 1;
+        break;
     }
     const char16_t timeSep[2] = {sys.timeSep, 0};
     cStr morning, evening, full;
@@ -155,9 +164,9 @@ void cDateTime::DateTime_Set_DateStl(rDateStl* stl, Int order, Int weekDay, Int 
     DateTexts::Store(stl->sep[2], sep2);
 }
 
-void cDateTime::DateTime_Set_TimeStl(rTimeStl* stl, Int clock, Int hour, Int minute, Int reserved, const cStr& sep,
-                                     const cStr& morning, const cStr& afternoon, const cStr& endOfDay,
-                                     const cStr& mark24) {
+void cDateTime::DateTime_Set_TimeStl(rTimeStl* stl, Int clock, Int hour, Int minute, Int reserved,
+                                     const cStr& sep, const cStr& morning, const cStr& afternoon,
+                                     const cStr& endOfDay, const cStr& mark24) {
     stl->clock = clock;
     stl->hour = hour;
     stl->minute = minute;
@@ -242,21 +251,21 @@ void cDateTime::DateTime_VDate_DateStl_Sep(rDateStl* stl) {
     const bool w = Shown(stl->weekDay), m = Shown(stl->month), d = Shown(stl->day), y = Shown(stl->year);
     bool need[3];
     switch (stl->order) {
-        case 1:
-            need[0] = w && (m || d || y);
-            need[1] = (w || d) && (m || y);
-            need[2] = y;
-            break;
-        case 2:
-            need[0] = y && (m || d || w);
-            need[1] = (y || m) && (d || w);
-            need[2] = w && (m || d || y);
-            break;
-        default:
-            need[0] = w && (m || d || y);
-            need[1] = (w || m) && (d || y);
-            need[2] = y;
-            break;
+    case 1:
+        need[0] = w && (m || d || y);
+        need[1] = (w || d) && (m || y);
+        need[2] = y;
+        break;
+    case 2:
+        need[0] = y && (m || d || w);
+        need[1] = (y || m) && (d || w);
+        need[2] = w && (m || d || y);
+        break;
+    default:
+        need[0] = w && (m || d || y);
+        need[1] = (w || m) && (d || y);
+        need[2] = y;
+        break;
     }
     for (Int i = 0; i < 3; ++i) {
         if (need[i] && stl->sep[i][0] == 0) {
@@ -268,35 +277,52 @@ void cDateTime::DateTime_VDate_DateStl_Sep(rDateStl* stl) {
 
 void cDateTime::DateTime_DateStl_From_OutputType_OutputForm(Int type, Int form, rDateStl* stl) {
     switch (form) {
-        case 0:
-        case 2:
-            *stl = mDateStls[kMediumStl];
-            stl->month = 4;
-            break;
-        case 3: *stl = mDateStls[kMediumStl]; break;
-        case 4:
-            *stl = mDateStls[kLongStl];
-            stl->month = 4;
-            stl->weekDay = 2;
-            break;
-        case 5: *stl = mDateStls[kLongStl]; break;
-        case 6:
-        case 7:
-            *stl = mDateStls[kShortStl];
-            stl->weekDay = 0;
-            stl->month = 2;
-            stl->day = 2;
-            stl->year = form == 6 ? 1 : 2;
-            break;
-        default: *stl = mDateStls[kShortStl]; break;
+    case 0:
+    case 2:
+        *stl = mDateStls[kMediumStl];
+        stl->month = 4;
+        break;
+    case 3:
+        *stl = mDateStls[kMediumStl];
+        break;
+    case 4:
+        *stl = mDateStls[kLongStl];
+        stl->month = 4;
+        stl->weekDay = 2;
+        break;
+    case 5:
+        *stl = mDateStls[kLongStl];
+        break;
+    case 6:
+    case 7:
+        *stl = mDateStls[kShortStl];
+        stl->weekDay = 0;
+        stl->month = 2;
+        stl->day = 2;
+        stl->year = form == 6 ? 1 : 2;
+        break;
+    default:
+        *stl = mDateStls[kShortStl];
+        break;
     }
     switch (type) {
-        case 1: stl->month = stl->year = 0; break;
-        case 2: stl->year = 0; break;
-        case 4: stl->weekDay = stl->month = stl->year = 0; break;
-        case 5: stl->weekDay = stl->month = stl->day = 0; break;
-        case 6: stl->weekDay = stl->day = 0; break;
-        default: break;
+    case 1:
+        stl->month = stl->year = 0;
+        break;
+    case 2:
+        stl->year = 0;
+        break;
+    case 4:
+        stl->weekDay = stl->month = stl->year = 0;
+        break;
+    case 5:
+        stl->weekDay = stl->month = stl->day = 0;
+        break;
+    case 6:
+        stl->weekDay = stl->day = 0;
+        break;
+    default:
+        break;
     }
 }
 
@@ -304,18 +330,21 @@ void cDateTime::DateTime_DateStl_From_OutputType_OutputForm(Int type, Int form, 
 
 cStr* cDateTime::DateTime_MonthName_From_MonthNum(Int month, Int form, cStr* out) {
     switch (form) {
-        case 1: out->Str_Cpy_Int(month); break;
-        case 2:
-            out->Str_Cpy();
-            if (month >= 0 && month < 10) out->Str_Cat("0");
-            out->Str_Cat_Int(month);
-            break;
-        case 3:
-        case 4:
-        case 5:
-            if (month >= 1 && month <= 12) DateTexts::Get(DateTexts::kMonthNames[form - 3] + month - 1, out);
-            break;
-        default: break;
+    case 1:
+        out->Str_Cpy_Int(month);
+        break;
+    case 2:
+        out->Str_Cpy();
+        if (month >= 0 && month < 10) out->Str_Cat("0");
+        out->Str_Cat_Int(month);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        if (month >= 1 && month <= 12) DateTexts::Get(DateTexts::kMonthNames[form - 3] + month - 1, out);
+        break;
+    default:
+        break;
     }
     return out;
 }
@@ -353,39 +382,42 @@ cStr* cDateTime::DateTime_DateStr_From_DayNum_DateStl(Long dayNum, rDateStl stl,
         previous = pos;
         cStr piece;
         switch (part) {
-            case kWeekDay:
-                DateTime_DayName_From_WeekDay(weekDay, form, &piece);
-                if (form == 2 && country == 40) {
-                    piece.Str_Insert(&cNumLib::mOpenParen, 0);
-                    piece.Str_Cat(&cNumLib::mCloseParen);
-                }
-                if ((form == 1 || form == 2) && country == 20) piece.Str_Cat(".");
-                break;
-            case kMonth:
-                DateTime_MonthName_From_MonthNum(month, form, &piece);
-                if (country == 20 && (form == 3 || (form == 4 && month != 5))) piece.Str_Cat(".");
-                if ((form == 1 || form == 2) && order == 1 && stl.year == 0) piece.Str_Cat(".");
-                break;
-            case kDay:
-                if (form == 1 || form == 2) {
-                    if (form == 2 && day < 10) piece.Str_Cat("0");
-                    piece.Str_Cat_Int(day);
-                }
-                break;
-            case kYear:
-                if (form == 3 || form == 4) {
-                    DateTime_ImperialEra_From_DayNum(dayNum, &piece, form);
-                } else if (form == 2) {
-                    if (year >= 0 && year < 10) piece.Str_Cat("000");
-                    else if (year >= 10 && year < 100) piece.Str_Cat("00");
-                    else if (year >= 100 && year < 1000) piece.Str_Cat("0");
-                    piece.Str_Cat_Int(year);
-                } else if (form == 1) {
-                    const Int two = Int(year % 100);
-                    if (two >= 0 && two < 10) piece.Str_Cat("0");
-                    piece.Str_Cat_Int(two);
-                }
-                break;
+        case kWeekDay:
+            DateTime_DayName_From_WeekDay(weekDay, form, &piece);
+            if (form == 2 && country == 40) {
+                piece.Str_Insert(&cNumLib::mOpenParen, 0);
+                piece.Str_Cat(&cNumLib::mCloseParen);
+            }
+            if ((form == 1 || form == 2) && country == 20) piece.Str_Cat(".");
+            break;
+        case kMonth:
+            DateTime_MonthName_From_MonthNum(month, form, &piece);
+            if (country == 20 && (form == 3 || (form == 4 && month != 5))) piece.Str_Cat(".");
+            if ((form == 1 || form == 2) && order == 1 && stl.year == 0) piece.Str_Cat(".");
+            break;
+        case kDay:
+            if (form == 1 || form == 2) {
+                if (form == 2 && day < 10) piece.Str_Cat("0");
+                piece.Str_Cat_Int(day);
+            }
+            break;
+        case kYear:
+            if (form == 3 || form == 4) {
+                DateTime_ImperialEra_From_DayNum(dayNum, &piece, form);
+            } else if (form == 2) {
+                if (year >= 0 && year < 10)
+                    piece.Str_Cat("000");
+                else if (year >= 10 && year < 100)
+                    piece.Str_Cat("00");
+                else if (year >= 100 && year < 1000)
+                    piece.Str_Cat("0");
+                piece.Str_Cat_Int(year);
+            } else if (form == 1) {
+                const Int two = Int(year % 100);
+                if (two >= 0 && two < 10) piece.Str_Cat("0");
+                piece.Str_Cat_Int(two);
+            }
+            break;
         }
         out->Str_Cat(&piece);
     }

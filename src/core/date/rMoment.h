@@ -22,7 +22,9 @@ struct rMoment {
 
     constexpr bool operator==(const rMoment& o) const { return day == o.day && minute == o.minute; }
     constexpr bool operator!=(const rMoment& o) const { return !(*this == o); }
-    constexpr bool operator<(const rMoment& o) const { return day < o.day || (day == o.day && minute < o.minute); }
+    constexpr bool operator<(const rMoment& o) const {
+        return day < o.day || (day == o.day && minute < o.minute);
+    }
     constexpr bool operator>(const rMoment& o) const { return o < *this; }
     constexpr bool operator<=(const rMoment& o) const { return !(o < *this); }
     constexpr bool operator>=(const rMoment& o) const { return !(*this < o); }

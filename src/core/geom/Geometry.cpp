@@ -31,7 +31,9 @@ bool Equal_Rect(const Rect& a, const Rect& b) {
 
 bool EQUAL_PT(Point p, Point q) { return p.v == q.v && p.h == q.h; }
 
-bool PT_IN_RECT(Point p, const Rect& r) { return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom; }
+bool PT_IN_RECT(Point p, const Rect& r) {
+    return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom;
+}
 
 void OFFSET_POINT(Point* p, Int dh, Int dv) {
     if (!p) return;
@@ -97,23 +99,38 @@ bool RECT_IN_RECT(const Rect& a, const Rect& b, bool horizontal, bool vertical) 
 Rect ALIGN_RECT(const Rect& reference, const Rect& r, Int code) {
     Rect out = r;
     switch (code & 0xFF) {
-    case 1: LOCATE_RECT(&out, reference.left, out.top); break;
-    case 2: LOCATE_RECT(&out, Int(reference.right - width(r)), out.top); break;
-    case 3: LOCATE_RECT(&out, Int((reference.left + reference.right) / 2 - width(r) / 2), out.top); break;
-    default: break;
+    case 1:
+        LOCATE_RECT(&out, reference.left, out.top);
+        break;
+    case 2:
+        LOCATE_RECT(&out, Int(reference.right - width(r)), out.top);
+        break;
+    case 3:
+        LOCATE_RECT(&out, Int((reference.left + reference.right) / 2 - width(r) / 2), out.top);
+        break;
+    default:
+        break;
     }
     switch ((code >> 8) & 0xFF) {
-    case 1: LOCATE_RECT(&out, out.left, reference.top); break;
-    case 2: LOCATE_RECT(&out, out.left, Int(reference.bottom - height(r))); break;
-    case 3: LOCATE_RECT(&out, out.left, Int((reference.top + reference.bottom) / 2 - height(r) / 2)); break;
-    default: break;
+    case 1:
+        LOCATE_RECT(&out, out.left, reference.top);
+        break;
+    case 2:
+        LOCATE_RECT(&out, out.left, Int(reference.bottom - height(r)));
+        break;
+    case 3:
+        LOCATE_RECT(&out, out.left, Int((reference.top + reference.bottom) / 2 - height(r) / 2));
+        break;
+    default:
+        break;
     }
     return out;
 }
 
 Rect CENTER_RECT(const Rect& r, const Rect& frame) {
     Rect out = r;
-    LOCATE_RECT(&out, Int(frame.left + (width(frame) - width(r)) / 2), Int(frame.top + (height(frame) - height(r)) / 2));
+    LOCATE_RECT(&out, Int(frame.left + (width(frame) - width(r)) / 2),
+                Int(frame.top + (height(frame) - height(r)) / 2));
     return out;
 }
 
@@ -138,8 +155,10 @@ Rect PROPORTION_RECT(const Rect& r, const Rect& box, Int enlarge) {
 
 void MAP_POINT(Point p, const Rect& from, const Rect& to, Point* out) {
     if (!out) return;
-    const Long h = RND_DIV(Long(p.h - from.left) * Long(to.right - to.left), Long(from.right - from.left)) + to.left;
-    const Long v = RND_DIV(Long(p.v - from.top) * Long(to.bottom - to.top), Long(from.bottom - from.top)) + to.top;
+    const Long h =
+        RND_DIV(Long(p.h - from.left) * Long(to.right - to.left), Long(from.right - from.left)) + to.left;
+    const Long v =
+        RND_DIV(Long(p.v - from.top) * Long(to.bottom - to.top), Long(from.bottom - from.top)) + to.top;
     out->h = Int(h);
     out->v = Int(v);
 }
@@ -185,15 +204,17 @@ void GET_RECT_HANDLES(const Rect& r, Int n, Rect* out) {
     const Int T = r.top, L = r.left, B = r.bottom, R = r.right;
     out[0] = {Int(T - 3), Int(L - 3), Int(B + 3), Int(R + 3)};
     const Int mv = Int((T + B - 1) / 2), mh = Int((L + R - 1) / 2);
-    // A handle on a left or top edge spans edge - 3 .. edge + 4, on a right or bottom edge edge - 4 .. edge + 3.
+    // A handle on a left or top edge spans edge - 3 .. edge + 4, on a right or bottom edge edge - 4 .. edge
+    // + 3.
     auto lo = [](Int e) { return Int(e - 3); };
     auto hiOf = [](Int e) { return Int(e + 4); };
     auto lo2 = [](Int e) { return Int(e - 4); };
     auto hi2 = [](Int e) { return Int(e + 3); };
     const Rect handles[8] = {
-        {lo(T), lo(L), hiOf(T), hiOf(L)},     {lo(T), lo2(R), hiOf(T), hi2(R)},   {lo2(B), lo(L), hi2(B), hiOf(L)},
-        {lo2(B), lo2(R), hi2(B), hi2(R)},     {lo(mv), lo(L), hiOf(mv), hiOf(L)}, {lo(mv), lo2(R), hiOf(mv), hi2(R)},
-        {lo(T), lo(mh), hiOf(T), hiOf(mh)},   {lo2(B), lo(mh), hi2(B), hiOf(mh)},
+        {lo(T), lo(L), hiOf(T), hiOf(L)},   {lo(T), lo2(R), hiOf(T), hi2(R)},
+        {lo2(B), lo(L), hi2(B), hiOf(L)},   {lo2(B), lo2(R), hi2(B), hi2(R)},
+        {lo(mv), lo(L), hiOf(mv), hiOf(L)}, {lo(mv), lo2(R), hiOf(mv), hi2(R)},
+        {lo(T), lo(mh), hiOf(T), hiOf(mh)}, {lo2(B), lo(mh), hi2(B), hiOf(mh)},
     };
     const Int count = std::clamp<Int>(n, 0, 8);
     for (Int i = 0; i < count; ++i) out[i + 1] = handles[i];
@@ -235,8 +256,8 @@ bool PT_IN_ELLIPSE(Point p, const Rect& r) {
 
 bool PT_ON_LINE(Int x1, Int y1, Int x2, Int y2, Point p, Int tolerance) {
     const Long h = p.h, v = p.v;
-    if (h < std::min(x1, x2) - tolerance || h > std::max(x1, x2) + tolerance || v < std::min(y1, y2) - tolerance ||
-        v > std::max(y1, y2) + tolerance)
+    if (h < std::min(x1, x2) - tolerance || h > std::max(x1, x2) + tolerance ||
+        v < std::min(y1, y2) - tolerance || v > std::max(y1, y2) + tolerance)
         return false;
     if (x1 == x2) return std::abs(h - x2) <= tolerance;
     if (y1 == y2) return std::abs(v - y2) <= tolerance;

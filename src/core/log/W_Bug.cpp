@@ -40,7 +40,8 @@ std::string valuesText(const char* text, const Long* values, Int n, bool hex) {
         if (i > 0) s += ", ";
         char buf[32];
         if (hex)
-            std::snprintf(buf, sizeof buf, "0x%lx", static_cast<unsigned long>(static_cast<ULong>(values[i])));
+            std::snprintf(buf, sizeof buf, "0x%lx",
+                          static_cast<unsigned long>(static_cast<ULong>(values[i])));
         else
             std::snprintf(buf, sizeof buf, "%" PRId32, values[i]);
         s += buf;
@@ -113,7 +114,9 @@ void W_Bug(const char* text, Long v1) { W_BUG(text, 1, v1); }
 void W_Bug(const char* text, Long v1, Long v2) { W_BUG(text, 2, v1, v2); }
 void W_Bug(const char* text, Long v1, Long v2, Long v3) { W_BUG(text, 3, v1, v2, v3); }
 void W_Bug(const char* text, Long v1, Long v2, Long v3, Long v4) { W_BUG(text, 4, v1, v2, v3, v4); }
-void W_Bug(const char* text, Long v1, Long v2, Long v3, Long v4, Long v5) { W_BUG(text, 5, v1, v2, v3, v4, v5); }
+void W_Bug(const char* text, Long v1, Long v2, Long v3, Long v4, Long v5) {
+    W_BUG(text, 5, v1, v2, v3, v4, v5);
+}
 
 void W_BUG_HEX_Values(const char* text, const Long* values, Int n) {
     if (!BUG_Inited()) return;

@@ -41,7 +41,9 @@ bool Contains(const cStr& s, UInt c) {
     return false;
 }
 
-bool IsSymbolChar(UInt c, const cStr& lead, const cStr& trail) { return Contains(lead, c) || Contains(trail, c); }
+bool IsSymbolChar(UInt c, const cStr& lead, const cStr& trail) {
+    return Contains(lead, c) || Contains(trail, c);
+}
 
 bool MatchesAt(const cStr& text, Long pos, const cStr& piece) {
     const Long n = piece.Str_Length();
@@ -141,7 +143,8 @@ bool cNumLib::NumLib_Write() {
     cAppDRWBf* s = AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion);
     if (!s) return false;
     Int err = 0;
-    const cStr* fields[] = {&mIntlDecPt, &mDecPt, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1], &mNegativeSign};
+    const cStr* fields[] = {&mIntlDecPt, &mDecPt,     &mThouSep,     &mListSep,
+                            &mCurSep[0], &mCurSep[1], &mNegativeSign};
     for (const cStr* f : fields)
         if (err == 0) err = f->Str_ApndTo_RWBf(s);
     if (err == 0) s->AppDRWBf_Build_Data();
@@ -188,7 +191,8 @@ Int cNumLib::NumLib_NumDispFormat_GetFrom_RWBf(cRWBf* stream, rNumFormat* format
     }
     Int decimals = 0;
     if (err == 0) err = stream->RWBf_Get_Int(decimals);
-    if (err == 0) format->decimals = decimals < 0 ? Int(0) : decimals > kMaxDecimals ? kMaxDecimals : decimals;
+    if (err == 0)
+        format->decimals = decimals < 0 ? Int(0) : decimals > kMaxDecimals ? kMaxDecimals : decimals;
     return err;
 }
 
@@ -202,7 +206,8 @@ Long cNumLib::NumLib_Intl_Units_From_Inches(Long n) { return Long(std::trunc(Dou
 // ---- Conversions ----------------------------------------------------------------------------
 
 cStr* cNumLib::NumLib_NumStr_From_Double(Double value, cStr* out, bool useFormat, rNumFormat format,
-                                         const cStr* leadSymbol, const cStr* trailSymbol, bool useAppCurrency) {
+                                         const cStr* leadSymbol, const cStr* trailSymbol,
+                                         bool useAppCurrency) {
     cStr lead, trail;
     if (!useAppCurrency && gDocCurrency && gDocCurrency(&lead, &trail)) {
         if (leadSymbol) lead = *leadSymbol;
@@ -259,7 +264,8 @@ bool cNumLib::NumLib_Double_From_NumStr(const cStr* text, Double* value, const c
     }
     cStr work(*text);
     if (!NormalizeNegativeSign(&work, false)) return false;
-    const UInt mark = (decimalPoint && !decimalPoint->Str_Empty()) ? decimalPoint->Str_Chr_At_Pos(0) : DecimalMark();
+    const UInt mark =
+        (decimalPoint && !decimalPoint->Str_Empty()) ? decimalPoint->Str_Chr_At_Pos(0) : DecimalMark();
     const UInt thou = First(mThouSep);
     const UInt open = First(mOpenParen);
     const UInt close = First(mCloseParen);
@@ -341,16 +347,18 @@ void cNumLib::NumLib_Strip_CurrencySymbols(cStr* text, bool useAppCurrency) {
         if (n > 0) body.Str_Delete(bl - n, bl - 1);
     }
     switch (wrap) {
-        case kParens:
-            *text = mOpenParen;
-            text->Str_Cat(&body);
-            text->Str_Cat(&mCloseParen);
-            break;
-        case kNegative:
-            *text = mNegativeSign;
-            text->Str_Cat(&body);
-            break;
-        case kPlain: *text = body; break;
+    case kParens:
+        *text = mOpenParen;
+        text->Str_Cat(&body);
+        text->Str_Cat(&mCloseParen);
+        break;
+    case kNegative:
+        *text = mNegativeSign;
+        text->Str_Cat(&body);
+        break;
+    case kPlain:
+        *text = body;
+        break;
     }
 }
 

@@ -58,7 +58,8 @@ public:
 
     // Conversions. The current document's currency symbols are used unless useAppCurrency.
     static cStr* NumLib_NumStr_From_Double(Double value, cStr* out, bool useFormat, rNumFormat format,
-                                          const cStr* leadSymbol, const cStr* trailSymbol, bool useAppCurrency);
+                                           const cStr* leadSymbol, const cStr* trailSymbol,
+                                           bool useAppCurrency);
     // False (value unchanged) when the text is not a number; an empty text gives NilD.
     // A decimalPoint that is given and not empty replaces mDecPt.
     static bool NumLib_Double_From_NumStr(const cStr* text, Double* value, const cStr* decimalPoint);

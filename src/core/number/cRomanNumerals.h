@@ -13,6 +13,6 @@ public:
     // Appends the numeral of n; places whose digit is 10 or more, or negative, write nothing.
     static void NumberToRoman(Long n, std::wstring& out);
     // Appends one decimal digit written with the symbols of one, five and ten.
-    static void RomanDigit(const std::wstring& one, const std::wstring& five, const std::wstring& ten, Long digit,
-                           std::wstring& out);
+    static void RomanDigit(const std::wstring& one, const std::wstring& five, const std::wstring& ten,
+                           Long digit, std::wstring& out);
 };

@@ -26,7 +26,8 @@ void OldMenuManagerUtilities::MenuMgr_Check_Items(IMenuItems* menu, Int first, I
     forRun(menu, first, last, [&](Int i) { menu->CheckMenuItem(i, check); });
 }
 
-void OldMenuManagerUtilities::MenuMgr_Set_Items(IMenuItems* menu, Int first, Int last, cStr* text, bool enable) {
+void OldMenuManagerUtilities::MenuMgr_Set_Items(IMenuItems* menu, Int first, Int last, cStr* text,
+                                                bool enable) {
     if (!text) return;
     forRun(menu, first, last, [&](Int i) {
         menu->SetMenuItemText(i, *text);

@@ -17,7 +17,9 @@ Int gCursorCode = 0;
 bool gCursorShown = false;
 std::shared_ptr<IPlatformEvent> gLastMouseClick;
 
-bool isThemeCursor(Int code) { return code == 503 || code == 506 || code == 511 || code == 525 || code == 538; }
+bool isThemeCursor(Int code) {
+    return code == 503 || code == 506 || code == 511 || code == 525 || code == 538;
+}
 
 void setArrow() {
     if (gCursors) gCursors->SetArrowCursor();
@@ -62,11 +64,16 @@ bool CUREVENT_KEY_DOWN(Int code) {
     if (code < 55 || code > 59 || !gInput) return false;
     const KeyModifiers m = gInput->CurrentEventModifiers();
     switch (code) {
-    case 55: return m.command;
-    case 56: return m.shift;
-    case 57: return m.capsLock;
-    case 58: return m.option;
-    default: return m.control;
+    case 55:
+        return m.command;
+    case 56:
+        return m.shift;
+    case 57:
+        return m.capsLock;
+    case 58:
+        return m.option;
+    default:
+        return m.control;
     }
 }
 
@@ -88,7 +95,9 @@ void GET_MOUSE_GLOBAL(Point* p) {
     if (!p) return;
     Double h = 0, v = 0;
     if (gInput) gInput->MouseGlobal(&h, &v);
-    auto cut = [](Double d) { return Int(std::trunc(std::isnan(d) ? 0.0 : std::fmin(std::fmax(d, -32768.0), 32767.0))); };
+    auto cut = [](Double d) {
+        return Int(std::trunc(std::isnan(d) ? 0.0 : std::fmin(std::fmax(d, -32768.0), 32767.0)));
+    };
     p->h = cut(h);
     p->v = cut(v);
 }

@@ -19,12 +19,15 @@ bool matchAt(const char* bytes, ULong length, ULong offset, const unsigned char*
     return offset <= length && n <= length - offset && std::memcmp(bytes + offset, sig, n) == 0;
 }
 
-ULong beU32(const unsigned char* p) { return (ULong(p[0]) << 24) | (ULong(p[1]) << 16) | (ULong(p[2]) << 8) | p[3]; }
+ULong beU32(const unsigned char* p) {
+    return (ULong(p[0]) << 24) | (ULong(p[1]) << 16) | (ULong(p[2]) << 8) | p[3];
+}
 UInt beU16(const unsigned char* p) { return UInt((p[0] << 8) | p[1]); }
 
 bool pngSize(const std::vector<char>& d, ULong* w, ULong* h) {
     const auto* p = reinterpret_cast<const unsigned char*>(d.data());
-    if (d.size() < 24 || std::memcmp(p, kPNGSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+    if (d.size() < 24 || std::memcmp(p, kPNGSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return false;
     *w = beU32(p + 16);
     *h = beU32(p + 20);
     return true;
@@ -103,7 +106,8 @@ private:
 //   214  the image stream unchanged, a pad byte when odd
 //     …  UInt   0x00FF           end of picture
 char* wrapStream(const std::vector<char>& stream, ULong codec, const char* name, ULong w, ULong h) {
-    if (w < 1 || h < 1 || w > ULong(MaxI) || h > ULong(MaxI) || stream.size() > size_t(MaxL) - 512) return nullptr;
+    if (w < 1 || h < 1 || w > ULong(MaxI) || h > ULong(MaxI) || stream.size() > size_t(MaxL) - 512)
+        return nullptr;
     BigEndianWriter o;
     o.u16(0);
     o.rect(UInt(w), UInt(h));
@@ -173,9 +177,10 @@ char* UZOVUtils::wrapPictureDataInPICT(const std::vector<char>& data, const char
     if (pngSize(data, &w, &h)) return wrapStream(data, FOUR_CC("png "), "PNG", w, h);
     // Only a JPEG that is found again in the picture is carried as it is.
     const bool findableJpeg =
-        UZOVUtils::detectTypeOfWrappedImageInPICT(data.data(), ULong(std::min<size_t>(data.size(), 4096)), nullptr,
-                                                  nullptr) == UZOVUtils::kTypeJPEG;
-    if (findableJpeg && jpegSize(data, &w, &h)) return wrapStream(data, FOUR_CC("jpeg"), "Photo - JPEG", w, h);
+        UZOVUtils::detectTypeOfWrappedImageInPICT(data.data(), ULong(std::min<size_t>(data.size(), 4096)),
+                                                  nullptr, nullptr) == UZOVUtils::kTypeJPEG;
+    if (findableJpeg && jpegSize(data, &w, &h))
+        return wrapStream(data, FOUR_CC("jpeg"), "Photo - JPEG", w, h);
     if (!gToPNG) return nullptr;
     std::vector<char> png;
     if (data.size() > size_t(MaxL) || !gToPNG(data.data(), Long(data.size()), png) || !pngSize(png, &w, &h))
@@ -200,7 +205,8 @@ const char* UZOVUtils::detectTypeOfWrappedImageInPICT(const char* bytes, ULong l
         if (find([&](ULong i) { return matchAt(bytes, length, i, kPNGSignature, 8); })) {
             type = kTypePNG;
         } else if (find([&](ULong i) {
-                       return matchAt(bytes, length, i, kJFIFStart, 4) && matchAt(bytes, length, i + 6, kJFIFName, 5);
+                       return matchAt(bytes, length, i, kJFIFStart, 4) &&
+                              matchAt(bytes, length, i + 6, kJFIFName, 5);
                    })) {
             type = kTypeJPEG;
         } else if (find([&](ULong i) { return matchAt(bytes, length, i, kExifStart, 4); })) {

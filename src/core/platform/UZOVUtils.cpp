@@ -70,7 +70,8 @@ void UZOVUtils::CFStringTocStr(const std::u16string& from, cStr& to) {
 
 void UZOVUtils::cStrToCFString(const cStr& from, std::u16string& to, bool) { to = unitsOf(from); }
 
-std::u16string UZOVUtils::CreateLocalizedCFString(Long collectionId, Long index, cStr::XML_StringCollections kind) {
+std::u16string UZOVUtils::CreateLocalizedCFString(Long collectionId, Long index,
+                                                  cStr::XML_StringCollections kind) {
     return unitsOf(cStr(collectionId, index, kind));
 }
 
@@ -212,7 +213,8 @@ Int UZOVUtils::GetDefaultMailClient(std::string* application) {
         if (dir.empty()) dir = ".";
         const std::string candidate = dir + "/xdg-email";
         struct stat st {};
-        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0) {
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0) {
             if (application) *application = candidate;
             return 0;
         }

@@ -31,7 +31,8 @@ public:
 
     static void CFStringTocStr(const std::u16string& from, cStr& to);
     static void cStrToCFString(const cStr& from, std::u16string& to, bool unused = false);
-    static std::u16string CreateLocalizedCFString(Long collectionId, Long index, cStr::XML_StringCollections kind);
+    static std::u16string CreateLocalizedCFString(Long collectionId, Long index,
+                                                  cStr::XML_StringCollections kind);
     // A new UTF-8 text the caller frees with free(); null for a null string or one that is not
     // valid UTF-16.
     static char* CFStringToCharString(const std::u16string* s);

@@ -33,8 +33,7 @@ Int cLauncher::Launch(const std::string& program, const std::vector<std::string>
     try {
         std::thread([pid] {
             int status = 0;
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         }).detach();
     } catch (const std::system_error&) {
         // Without a waiter the finished child stays a zombie until the program ends; it was started.

@@ -14,7 +14,7 @@ void Empty(cVLT* t) {
     if (t) t->Set_NumLines(0);
 }
 
-} // namespace
+}  // namespace
 
 cIDSrv::~cIDSrv() {
     DISP_Obj(mRsrvTbl);

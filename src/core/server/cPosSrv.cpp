@@ -12,7 +12,7 @@ Long Max3(Long a, Long b, Long c) {
     return m > c ? m : c;
 }
 
-} // namespace
+}  // namespace
 
 cPosSrv::~cPosSrv() { DISP_Obj(mPosTbl); }
 

@@ -17,7 +17,7 @@ Int Refuse(cRWBf* stream) {
     return RWBf_Err_BadCount;
 }
 
-} // namespace
+}  // namespace
 
 void cValSrv::ValSrv_Setup(Int kind, Long maximum, bool tracking) {
     mKind = kind;
@@ -52,7 +52,8 @@ Long cValSrv::ValSrv_Val(const cVLT* table, Long i) const {
         std::memcpy(&v, p, 4);
         return v;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

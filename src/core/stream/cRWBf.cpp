@@ -138,10 +138,17 @@ cRWBf* INIT_NEW_RWBf(cRWBf* s, Long blockSize, bool build, MachineType t) {
 void cRWBf::SetMachineType(MachineType t) {
     mVer.machType = Char(t);
     switch (t) {
-    case MachineType_Native: mSwap = SwapMode_None; break;
-    case MachineType_PC: mSwap = SwapMode_Points; break;
-    case MachineType_Mac: mSwap = SwapMode_Bytes; break;
-    default: break;
+    case MachineType_Native:
+        mSwap = SwapMode_None;
+        break;
+    case MachineType_PC:
+        mSwap = SwapMode_Points;
+        break;
+    case MachineType_Mac:
+        mSwap = SwapMode_Bytes;
+        break;
+    default:
+        break;
     }
 }
 
@@ -176,10 +183,17 @@ Int cRWBf::RWBf_Read_Version() {
     if (err != 0) return err;
     const Char machType = Char(raw[8]);
     switch (machType) {
-    case MachineType_Native: mSwap = SwapMode_None; break;
-    case MachineType_PC: mSwap = SwapMode_Points; break;
-    case MachineType_Mac: mSwap = SwapMode_Bytes; break;
-    default: break;
+    case MachineType_Native:
+        mSwap = SwapMode_None;
+        break;
+    case MachineType_PC:
+        mSwap = SwapMode_Points;
+        break;
+    case MachineType_Mac:
+        mSwap = SwapMode_Bytes;
+        break;
+    default:
+        break;
     }
     Swap_Type(raw, "llccl[7i]");
     std::memcpy(&mVer.size, raw + 0, 4);
@@ -197,12 +211,15 @@ void cRWBf::RWBf_Set_Ver_From_RWBf(const cRWBf* other) {
     mSwap = other->mSwap;
 }
 
-Int cRWBf::RWBf_LibVersion(Int index) const { return index >= 1 && index <= 7 ? mVer.libVersions[index - 1] : 0; }
+Int cRWBf::RWBf_LibVersion(Int index) const {
+    return index >= 1 && index <= 7 ? mVer.libVersions[index - 1] : 0;
+}
 
 void cRWBf::RWBf_Dump_Version() {
     if (!BUG_Inited()) return;
     W_BUG("RWBf_Dump_Version - VerNum, wSwap = ", 2, mVer.formatNum, HasToSwapBytes() ? 1 : 0);
-    W_Bug(mVer.machType == MachineType_PC ? "                    MachType = PC" : "                    MachType = MAC");
+    W_Bug(mVer.machType == MachineType_PC ? "                    MachType = PC"
+                                          : "                    MachType = MAC");
     if (mVer.creationDay > 0)
         W_Bug(("                    Date = " + dateText(mVer.creationDay)).c_str());
     else
@@ -606,7 +623,8 @@ namespace {
 const char* matchingBracket(const char* f) {
     int depth = 0;
     for (; *f; ++f) {
-        if (*f == '[') ++depth;
+        if (*f == '[')
+            ++depth;
         else if (*f == ']') {
             if (depth == 0) return f;
             --depth;
@@ -629,14 +647,16 @@ Int readCount(const char*& f) {
 }  // namespace
 
 // Walks one level of a format: from f up to the first character equal to end (or the string's end).
-static char* swapLevel(cRWBf* s, char* data, const char*& f, char end, const char* whole, tSwapTypeCallback cb,
-                       bool useCallback) {
+static char* swapLevel(cRWBf* s, char* data, const char*& f, char end, const char* whole,
+                       tSwapTypeCallback cb, bool useCallback) {
     char* const levelStart = data;
     Int ordinal = 0;
     const bool bytes = s->HasToSwapBytes();
     for (; *f && *f != end; ++f) {
         switch (*f) {
-        case 'c': data += 1; break;
+        case 'c':
+            data += 1;
+            break;
         case 'i':
         case 'u':
             if (bytes) reverse2(data);
@@ -681,7 +701,9 @@ static char* swapLevel(cRWBf* s, char* data, const char*& f, char end, const cha
             data = swapLevel(s, data, tf, 0, tf, nullptr, false);
             break;
         }
-        case 's': data += UInt(readCount(f)); break;
+        case 's':
+            data += UInt(readCount(f));
+            break;
         case '!': {
             const Int n = readCount(f);
             ++ordinal;
@@ -700,7 +722,8 @@ static char* swapLevel(cRWBf* s, char* data, const char*& f, char end, const cha
             f = *close ? close : close - 1;
             break;
         }
-        default: break;
+        default:
+            break;
         }
         if (!*f) break;
     }

@@ -39,7 +39,8 @@ inline constexpr Long rVer_StoredSize = 28;
 class cRWBf;
 // Called by Swap_Type for each '!' letter: the stream, the record (or repeated element) start,
 // the whole format, the position of the last digit of the count, and the ordinal at this level.
-using tSwapTypeCallback = void (*)(cRWBf* stream, char* record, const char* fmt, const char* fmtPos, Int ordinal);
+using tSwapTypeCallback = void (*)(cRWBf* stream, char* record, const char* fmt, const char* fmtPos,
+                                   Int ordinal);
 
 class cRWBf : public cObj {
 public:

@@ -24,7 +24,8 @@ Int cRWBf::RWBf_Apnd_TInfo(rTInfo& t) {
     const rChangeTInfo& change = ChangeTInfo_OnSave();
     if (change.on) {
         if (change.font != NilI) t.font = change.font;
-        if (change.sizeDelta != NilI && t.size + change.sizeDelta >= 2) t.size = Int(t.size + change.sizeDelta);
+        if (change.sizeDelta != NilI && t.size + change.sizeDelta >= 2)
+            t.size = Int(t.size + change.sizeDelta);
     }
     Int err = RWBf_Apnd_Int(t.font);
     if (err == 0) err = RWBf_Apnd_Int(t.size);

@@ -22,16 +22,20 @@ bool KnownType(Int type) { return type >= 1 && type <= 4; }
 // Order of the line value against the key for a known key type.
 int CompareKey(const char* field, const void* key, Int type) {
     switch (type) {
-    case 1: return Order(ReadAt<Int>(field), ReadAt<Int>(key));
-    case 2: return Order(ReadAt<UInt>(field), ReadAt<UInt>(key));
-    case 3: return Order(ReadAt<Long>(field), ReadAt<Long>(key));
-    default: return Order(ReadAt<Double>(field), ReadAt<Double>(key));
+    case 1:
+        return Order(ReadAt<Int>(field), ReadAt<Int>(key));
+    case 2:
+        return Order(ReadAt<UInt>(field), ReadAt<UInt>(key));
+    case 3:
+        return Order(ReadAt<Long>(field), ReadAt<Long>(key));
+    default:
+        return Order(ReadAt<Double>(field), ReadAt<Double>(key));
     }
 }
 
 bool EqualKey(const char* field, const void* key, Int type) { return CompareKey(field, key, type) == 0; }
 
-} // namespace
+}  // namespace
 
 bool LSEARCH_BLK(const char* data, Int size, Long count, const void* key, Int type, Int offset, Long start,
                  Long* pos) {
@@ -64,8 +68,10 @@ bool BSEARCH_BLK(const char* data, Int size, Long count, const void* key, Int ty
     while (low <= high) {
         Long mid = low + (high - low) / 2;
         int c = CompareKey(data + (mid - 1) * Long(size) + offset, key, type);
-        if (c > 0) high = mid - 1;
-        else if (c < 0) low = mid + 1;
+        if (c > 0)
+            high = mid - 1;
+        else if (c < 0)
+            low = mid + 1;
         else {
             *pos = mid;
             return true;
@@ -111,8 +117,10 @@ bool BSEARCH2_BLK(const char* data, Int size, Long count, const void* key1, Int 
         const char* line = data + (mid - 1) * Long(size);
         int c = CompareKey(line + offset1, key1, type1);
         if (c == 0) c = CompareKey(line + offset2, key2, type2);
-        if (c > 0) high = mid - 1;
-        else if (c < 0) low = mid + 1;
+        if (c > 0)
+            high = mid - 1;
+        else if (c < 0)
+            low = mid + 1;
         else {
             *pos = mid;
             return true;

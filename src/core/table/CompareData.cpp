@@ -26,7 +26,7 @@ Int CompareText(const void* a, Long aBytes, const void* b, Long bBytes, bool ign
                                   ignoreCase);
 }
 
-} // namespace
+}  // namespace
 
 bool EQUAL_BYTES(const void* a, Long lenA, const void* b, Long lenB) {
     if (lenA != lenB) return false;
@@ -35,7 +35,8 @@ bool EQUAL_BYTES(const void* a, Long lenA, const void* b, Long lenB) {
     return std::memcmp(a, b, size_t(lenA)) == 0;
 }
 
-Int COMPARE_DATA(Int type, const void* d1, Long len1, const void* d2, Long len2, bool emptyLast, bool caseFlag) {
+Int COMPARE_DATA(Int type, const void* d1, Long len1, const void* d2, Long len2, bool emptyLast,
+                 bool caseFlag) {
     if (!d1) len1 = 0;
     if (!d2) len2 = 0;
     switch (type) {
@@ -53,11 +54,15 @@ Int COMPARE_DATA(Int type, const void* d1, Long len1, const void* d2, Long len2,
         return Int(Order(a, b));
     }
     case 3:
-    case 7: return Int(Order(ValueOr<Long>(d1, len1, NilL), ValueOr<Long>(d2, len2, NilL)));
+    case 7:
+        return Int(Order(ValueOr<Long>(d1, len1, NilL), ValueOr<Long>(d2, len2, NilL)));
     case 4:
-    case 8: return Int(Order(ValueOr<Int>(d1, len1, NilI), ValueOr<Int>(d2, len2, NilI)));
-    case 5: return Int(Order(ValueOr<UInt>(d1, len1, NilUI), ValueOr<UInt>(d2, len2, NilUI)));
-    default: return 2;
+    case 8:
+        return Int(Order(ValueOr<Int>(d1, len1, NilI), ValueOr<Int>(d2, len2, NilI)));
+    case 5:
+        return Int(Order(ValueOr<UInt>(d1, len1, NilUI), ValueOr<UInt>(d2, len2, NilUI)));
+    default:
+        return 2;
     }
 }
 

@@ -17,19 +17,31 @@ int64_t Span(const char*& f, char end) {
     int64_t n = 0;
     for (; *f && *f != end; ++f) {
         switch (*f) {
-        case 'c': n += 1; break;
+        case 'c':
+            n += 1;
+            break;
         case 'i':
-        case 'u': n += 2; break;
+        case 'u':
+            n += 2;
+            break;
         case 'l':
         case 'C':
         case 'p':
-        case 'P': n += 4; break;
+        case 'P':
+            n += 4;
+            break;
         case 'd':
         case 'r':
-        case 'A': n += 8; break;
-        case 'T': n += 24; break;
+        case 'A':
+            n += 8;
+            break;
+        case 'T':
+            n += 24;
+            break;
         case 's':
-        case '!': n += Count(f); break;
+        case '!':
+            n += Count(f);
+            break;
         case '[': {
             const int64_t k = Count(f);
             ++f;
@@ -37,13 +49,14 @@ int64_t Span(const char*& f, char end) {
             if (!*f) return n;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return n;
 }
 
-} // namespace
+}  // namespace
 
 int64_t SWAP_FORMAT_SPAN(const char* fmt) {
     if (!fmt) return 0;

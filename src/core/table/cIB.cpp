@@ -13,7 +13,7 @@ namespace {
 
 constexpr Int kIBObjectType = 15;
 
-} // namespace
+}  // namespace
 
 cIB::cIB() : mIndex(reinterpret_cast<Long*>(NEW_HDL(Long(sizeof(Long))))), mDataHdl(NEW_HDL(0)) {
     if (mIndex) mIndex[0] = 0;
@@ -35,7 +35,8 @@ Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cObj::Obj_ApndTo_RWBf(stream);
     if (err == 0) err = stream->RWBf_Apnd_Long(mNumBlks);
     if (err == 0)
-        err = stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mIndex), 0, (mNumBlks + 1) * Long(sizeof(Long)));
+        err = stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mIndex), 0,
+                                        (mNumBlks + 1) * Long(sizeof(Long)));
     if (err == 0) err = stream->RWBf_Appnd_Sz_Blk(mDataHdl, 0, IB_Data_Len());
     return err;
 }
@@ -65,7 +66,8 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     bool ascending = index[0] == 0;
     for (Long i = 1; ascending && i <= n; ++i) ascending = index[i] >= index[i - 1];
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
-    if (err == 0 && (dataLen < index[n] || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left()))) err = refuse();
+    if (err == 0 && (dataLen < index[n] || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())))
+        err = refuse();
     char* data = nullptr;
     if (err == 0) {
         data = dataLen > 0 ? stream->RWBf_Get_Hdl(dataLen) : NEW_HDL(0);
@@ -146,8 +148,10 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     // Rewriting a block in place (same size) must not walk the whole index.
     if (delta != 0)
         for (Long k = i; k <= mNumBlks; ++k) mIndex[k] += Long(delta);
-    if (data) std::memmove(mDataHdl + start, data + offset, size_t(len));
-    else if (len > oldSize) std::memset(mDataHdl + start + oldSize, 0, size_t(len - oldSize));
+    if (data)
+        std::memmove(mDataHdl + start, data + offset, size_t(len));
+    else if (len > oldSize)
+        std::memset(mDataHdl + start + oldSize, 0, size_t(len - oldSize));
     if (size > len) mDataHdl[start + len] = 0;
 }
 

@@ -15,7 +15,7 @@ cObj* ObjAt(const cVLT& t, Long i) {
     return obj;
 }
 
-} // namespace
+}  // namespace
 
 cIOT::cIOT() : cDynVLT(kPtrSize) {}
 

@@ -17,7 +17,7 @@ int64_t LinesBytes(Long n, Int size) {
     return b > int64_t(MaxL) ? -1 : b;
 }
 
-} // namespace
+}  // namespace
 
 cVLT::cVLT(Int size) : mSizeLine(size < 0 ? 0 : size), mLinesHdl(NEW_HDL(0)) {}
 
@@ -168,8 +168,10 @@ void cVLT::Ins_LDataPtr(Long i, const void* data) {
 void cVLT::Move_LData(Long from, Long to) {
     if (from < 1 || from > mNumLines || to < 1 || to > mNumLines || from == to) return;
     std::vector<char> line(L_Ptr(from), L_Ptr(from) + mSizeLine);
-    if (from < to) Shift_Lines(from + 1, from, to - from);
-    else Shift_Lines(to, to + 1, from - to);
+    if (from < to)
+        Shift_Lines(from + 1, from, to - from);
+    else
+        Shift_Lines(to, to + 1, from - to);
     std::memcpy(L_Ptr(to), line.data(), size_t(mSizeLine));
 }
 
@@ -300,7 +302,8 @@ bool cVLT::Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, L
 
 bool cVLT::LSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,
                     Long start, Long* pos) const {
-    return LSEARCH2_BLK(mLinesHdl, mSizeLine, mNumLines, key1, type1, offset1, key2, type2, offset2, start, pos);
+    return LSEARCH2_BLK(mLinesHdl, mSizeLine, mNumLines, key1, type1, offset1, key2, type2, offset2, start,
+                        pos);
 }
 
 bool cVLT::BSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,
@@ -329,8 +332,9 @@ bool cVLT::Search2_DelLine(Int kind, const void* key1, Int type1, Int offset1, c
     return true;
 }
 
-bool cVLT::Search2_PutLDataPtr(Int kind, const void* key1, Int type1, Int offset1, const void* key2, Int type2,
-                               Int offset2, Long start, bool replace, Long* pos, const void* data) {
+bool cVLT::Search2_PutLDataPtr(Int kind, const void* key1, Int type1, Int offset1, const void* key2,
+                               Int type2, Int offset2, Long start, bool replace, Long* pos,
+                               const void* data) {
     Long p = mNumLines + 1;
     const bool found = Search2(kind, key1, type1, offset1, key2, type2, offset2, start, &p);
     return VLT_Put_Found(found, replace, p, pos, data);

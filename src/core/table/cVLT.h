@@ -87,14 +87,15 @@ public:
     bool BSearch(const void* key, Int type, Int offset, Long* pos) const;
     // Any other kind gives false and leaves pos.
     bool Search(Int kind, const void* key, Int type, Int offset, Long start, Long* pos) const;
-    bool Search_GetLData(Int kind, const void* key, Int type, Int offset, Long start, Long* pos, void* buf) const;
+    bool Search_GetLData(Int kind, const void* key, Int type, Int offset, Long start, Long* pos,
+                         void* buf) const;
     bool Search_DelLine(Int kind, const void* key, Int type, Int offset, Long start, Long* pos);
     // Found and replace: overwrites the line; otherwise inserts data at the search position.
-    bool Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, Long start, bool replace, Long* pos,
-                            const void* data);
+    bool Search_PutLDataPtr(Int kind, const void* key, Int type, Int offset, Long start, bool replace,
+                            Long* pos, const void* data);
 
-    bool LSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2, Long start,
-                  Long* pos) const;
+    bool LSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,
+                  Long start, Long* pos) const;
     bool BSearch2(const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,
                   Long* pos) const;
     bool Search2(Int kind, const void* key1, Int type1, Int offset1, const void* key2, Int type2, Int offset2,

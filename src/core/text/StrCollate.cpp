@@ -60,9 +60,12 @@ Int Collate(const char* a, Long aUnits, const char* b, Long bUnits, bool ignoreC
     std::memcpy(ub.data(), b, size_t(bUnits) * 2);
     switch (ucol_strcoll(c, reinterpret_cast<const UChar*>(ua.data()), int32_t(aUnits),
                          reinterpret_cast<const UChar*>(ub.data()), int32_t(bUnits))) {
-        case UCOL_EQUAL: return 0;
-        case UCOL_LESS: return -1;
-        case UCOL_GREATER: return 1;
+    case UCOL_EQUAL:
+        return 0;
+    case UCOL_LESS:
+        return -1;
+    case UCOL_GREATER:
+        return 1;
     }
     return 2;
 }
@@ -76,8 +79,9 @@ std::string LongText(Long n) {
 std::string DoubleText(Double d, Int decimals) {
     char buf[400];
     bool exponent = d > 1e14 || d < -1e14;
-    auto r = std::to_chars(buf, buf + sizeof buf, d, exponent ? std::chars_format::scientific : std::chars_format::fixed,
-                           int(decimals));
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, d,
+                      exponent ? std::chars_format::scientific : std::chars_format::fixed, int(decimals));
     std::string s(buf, r.ptr);
     if (exponent)
         for (char& ch : s)

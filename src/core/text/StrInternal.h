@@ -33,6 +33,7 @@ cStr* NumberFormatText(cStr* out, Double d, Int decimals, bool currency);
 // cannot be read (tried again next time).
 const VADIZ::cDialogStrings* StringCollection(Long collectionId);
 // The text under index in the table of the kind (other kinds: the plain strings).
-std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index, cStr::XML_StringCollections kind);
+std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index,
+                            cStr::XML_StringCollections kind);
 
 }  // namespace StrInternal

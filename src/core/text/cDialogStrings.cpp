@@ -22,7 +22,9 @@ Long cDialogStrings::Count(Table table) const {
     return Long(mTables[table]->size());
 }
 
-cDialogStrings* cResourceManager::ReadDialogStrings(Long id) { return gSource ? gSource->ReadDialogStrings(id) : nullptr; }
+cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
+    return gSource ? gSource->ReadDialogStrings(id) : nullptr;
+}
 
 void cResourceManager::SetDialogStringsSource(IDialogStringsSource* source) { gSource = source; }
 

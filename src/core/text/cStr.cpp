@@ -550,8 +550,8 @@ cStr* cStr::Str_Reference_Data(Int kind, char* data, Long offset, Long byteLengt
 
 cStr* cStr::Str_Reference_Data(const cStr* other) {
     if (!other || other == this) return this;
-    return Str_Reference_Data(other->mKind == kKind8Bit ? kKind8Bit : kKindUTF16, other->mBuffer, other->mOffset,
-                              other->mByteLength);
+    return Str_Reference_Data(other->mKind == kKind8Bit ? kKind8Bit : kKindUTF16, other->mBuffer,
+                              other->mOffset, other->mByteLength);
 }
 
 Long cStr::Str_Len(const char16_t* text) {
@@ -631,7 +631,8 @@ Int cStr::Str_niCmp(const char16_t* text, Long n) const {
 Int cStr::Str_Compare(const cStr* other, bool ignoreCase) const {
     if (!other) return 2;
     if (mKind != kKindUTF16 || other->mKind != kKindUTF16) return 2;
-    return Str_Compare_Data(Str_Get_DataPtr(), mByteLength, other->Str_Get_DataPtr(), other->mByteLength, ignoreCase);
+    return Str_Compare_Data(Str_Get_DataPtr(), mByteLength, other->Str_Get_DataPtr(), other->mByteLength,
+                            ignoreCase);
 }
 
 // Searching.
@@ -725,7 +726,8 @@ Long cStr::Str_Get_Long() const {
     Long n = std::min<Long>(mLength, 30), i = 0;
     while (i < n && Str_Char_Is_WhiteSpace(Str_Chr_At_Pos(i))) ++i;
     bool negative = false;
-    if (i < n && (Str_Chr_At_Pos(i) == '-' || Str_Chr_At_Pos(i) == '+')) negative = Str_Chr_At_Pos(i++) == '-';
+    if (i < n && (Str_Chr_At_Pos(i) == '-' || Str_Chr_At_Pos(i) == '+'))
+        negative = Str_Chr_At_Pos(i++) == '-';
     // Read as a 32-bit long does: out-of-range values stop at the limits.
     int64_t v = 0;
     for (; i < n && Str_Char_Is_Num(Str_Chr_At_Pos(i)); ++i) {

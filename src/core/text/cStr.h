@@ -147,8 +147,8 @@ public:
     Long Str_rChr(UInt c, cStr* tail) const;
     Long Str_iStr(const cStr* pattern) const;
     Long Str_iStr(cStr* pattern, cStr* tail) const;
-    static bool Str_Find_Chars(const char* pattern, Long patternBytes, const char* text, Long textBytes, Int mode,
-                               bool ignoreCase, Long* byteOffset);
+    static bool Str_Find_Chars(const char* pattern, Long patternBytes, const char* text, Long textBytes,
+                               Int mode, bool ignoreCase, Long* byteOffset);
 
     // Character classes of the plain C locale.
     static bool Str_Char_Is_Num(UInt c);
@@ -189,7 +189,8 @@ public:
     static Int Str_Get_KeyScript();
 
     // Raw conversions.
-    static Long Str_Multi_To_Wide(const char* text, Long byteLength, char16_t* out, Long outUnits, Long codePage);
+    static Long Str_Multi_To_Wide(const char* text, Long byteLength, char16_t* out, Long outUnits,
+                                  Long codePage);
     static Long Str_Wide_To_Multi(const char16_t* text, Long length, char* out, Long outBytes);
     static void Str_ASCII_To_Wide(const char* text, Long length, char16_t* out, Long outUnits);
 

@@ -80,7 +80,8 @@ bool ToUnicode(UConverter* c, const char* text, Long n, std::u16string& out, boo
     ucnv_reset(c);
     out.assign(size_t(n) * 2 + 1, u'\0');
     status = U_ZERO_ERROR;
-    int32_t k = ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), int32_t(out.size()), text, int32_t(n), &status);
+    int32_t k = ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), int32_t(out.size()), text, int32_t(n),
+                              &status);
     if (U_FAILURE(status)) return false;
     out.resize(size_t(k));
     if (!strict) std::replace(out.begin(), out.end(), u'\uFFFD', u'?');
@@ -95,8 +96,8 @@ bool FromUnicode(UConverter* c, const char16_t* text, Long n, std::string& out) 
     ucnv_reset(c);
     out.assign(size_t(n) * 4 + 4, '\0');
     status = U_ZERO_ERROR;
-    int32_t k = ucnv_fromUChars(c, out.data(), int32_t(out.size()), reinterpret_cast<const UChar*>(text), int32_t(n),
-                                &status);
+    int32_t k = ucnv_fromUChars(c, out.data(), int32_t(out.size()), reinterpret_cast<const UChar*>(text),
+                                int32_t(n), &status);
     if (U_FAILURE(status)) return false;
     out.resize(size_t(k));
     return true;
@@ -143,8 +144,9 @@ Int cStr::Str_Set_CurScriptCode() {
 Long cStr::Str_Set_UnicodeToTextRunInfo() {
     if (mUnicodeToTextRunInfo) return 0;
     UErrorCode status = U_ZERO_ERROR;
-    mUnicodeToTextRunInfo = mUnicodeToTextRunInfoScriptCode == kJapaneseScript ? OpenFirst(kJapaneseNames, status)
-                                                                               : OpenFirst(kMacRomanNames, status);
+    mUnicodeToTextRunInfo = mUnicodeToTextRunInfoScriptCode == kJapaneseScript
+                                ? OpenFirst(kJapaneseNames, status)
+                                : OpenFirst(kMacRomanNames, status);
     return U_SUCCESS(status) ? 0 : Long(status);
 }
 
@@ -208,7 +210,7 @@ Long cStr::Str_Multi_To_Wide(const char* text, Long byteLength, char16_t* out, L
     if (byteLength < 0) byteLength = Long(std::strlen(text));
     if (byteLength == 0) return 0;
     std::u16string u;
-    std::string first = codePage == kUTF8CodePage ? std::string("UTF-8")
+    std::string first = codePage == kUTF8CodePage       ? std::string("UTF-8")
                         : gKeyScript == kJapaneseScript ? std::string(kJapaneseNames[0])
                                                         : gAppEncoding;
     bool done = ToUnicode(Converters().Get(first), text, byteLength, u, true);

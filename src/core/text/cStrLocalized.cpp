@@ -40,14 +40,21 @@ const VADIZ::cDialogStrings* StringCollection(Long collectionId) {
     return slot.get();
 }
 
-std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index, cStr::XML_StringCollections kind) {
+std::wstring CollectionText(const VADIZ::cDialogStrings* strings, Long index,
+                            cStr::XML_StringCollections kind) {
     switch (kind) {
-        case cStr::kXMLTooltips: return strings->GetTooltip(index);
-        case cStr::kXMLBalloons: return strings->GetBalloon(index);
-        case cStr::kXMLMenuTitles: return strings->GetMenuTitle(index);
-        case cStr::kXMLMenuItems: return strings->GetMenuItem(index);
-        case cStr::kXMLMenuHelps: return strings->GetMenuHelp(index);
-        default: return strings->GetString(index);
+    case cStr::kXMLTooltips:
+        return strings->GetTooltip(index);
+    case cStr::kXMLBalloons:
+        return strings->GetBalloon(index);
+    case cStr::kXMLMenuTitles:
+        return strings->GetMenuTitle(index);
+    case cStr::kXMLMenuItems:
+        return strings->GetMenuItem(index);
+    case cStr::kXMLMenuHelps:
+        return strings->GetMenuHelp(index);
+    default:
+        return strings->GetString(index);
     }
 }
 

@@ -214,22 +214,29 @@ namespace {
 
 Long CollectionCount(const VADIZ::cDialogStrings* strings, cStr::XML_StringCollections kind) {
     switch (kind) {
-        case cStr::kXMLStrings: return strings->GetStringsCount();
-        case cStr::kXMLTooltips: return strings->GetTooltipsCount();
-        case cStr::kXMLBalloons: return strings->GetBalloonsCount();
-        case cStr::kXMLMenuTitles: return strings->GetMenuTitlesCount();
-        case cStr::kXMLMenuItems: return strings->GetMenuItemsCount();
-        case cStr::kXMLMenuHelps: return strings->GetMenuHelpsCount();
-        default: return 0;
+    case cStr::kXMLStrings:
+        return strings->GetStringsCount();
+    case cStr::kXMLTooltips:
+        return strings->GetTooltipsCount();
+    case cStr::kXMLBalloons:
+        return strings->GetBalloonsCount();
+    case cStr::kXMLMenuTitles:
+        return strings->GetMenuTitlesCount();
+    case cStr::kXMLMenuItems:
+        return strings->GetMenuItemsCount();
+    case cStr::kXMLMenuHelps:
+        return strings->GetMenuHelpsCount();
+    default:
+        return 0;
     }
 }
 
 }  // namespace
 
-
 Long cStrLst::XML_StringCollection_NumStrings(Long collectionId, cStr::XML_StringCollections kind) {
     const VADIZ::cDialogStrings* strings = StrInternal::StringCollection(collectionId);
-    if (!strings) throw VADIZ::cZOVException("cStrLst::XML_StringCollection_NumStrings: null strings", "StrObj", 3924);
+    if (!strings)
+        throw VADIZ::cZOVException("cStrLst::XML_StringCollection_NumStrings: null strings", "StrObj", 3924);
     return CollectionCount(strings, kind);
 }
 
@@ -249,7 +256,8 @@ Long cStrLst::XML_StringCollection_StrID_From_Str(cStr* text, Long collectionId,
                                                   cStr::XML_StringCollections kind) {
     const VADIZ::cDialogStrings* strings = StrInternal::StringCollection(collectionId);
     if (!strings)
-        throw VADIZ::cZOVException("cStrLst::XML_StringCollection_StrID_From_Str: null strings", "StrObj", 3958);
+        throw VADIZ::cZOVException("cStrLst::XML_StringCollection_StrID_From_Str: null strings", "StrObj",
+                                   3958);
     if (!text) return 0;
     cStr entry;
     for (Long i = std::max<Long>(firstIndex, 1); i <= CollectionCount(strings, kind); ++i) {

@@ -13,11 +13,16 @@ enum : Int {
 
 bool IsSeparator(Int kind, UInt c) {
     switch (kind) {
-        case 1: return c == 9;
-        case 2: return c == ',';
-        case 3: return !cStr::Str_Char_Is_AlphaNum(c);
-        case 6: return c == ';';
-        default: return false;
+    case 1:
+        return c == 9;
+    case 2:
+        return c == ',';
+    case 3:
+        return !cStr::Str_Char_Is_AlphaNum(c);
+    case 6:
+        return c == ';';
+    default:
+        return false;
     }
 }
 
@@ -28,8 +33,8 @@ bool InRun(Int kind, UInt c) {
 
 }  // namespace
 
-Int cStr::Str_Get_Next_Str(Long* position, Long, Int separatorKind, bool braces, bool quotes, bool keepEmptyFields,
-                           bool keepEmptyLines, cStr* field) const {
+Int cStr::Str_Get_Next_Str(Long* position, Long, Int separatorKind, bool braces, bool quotes,
+                           bool keepEmptyFields, bool keepEmptyLines, cStr* field) const {
     const Long n = mLength;
     const Long unit = mKind == kKind8Bit ? 1 : 2;
     const bool runKind = separatorKind == 4 || separatorKind == 5;

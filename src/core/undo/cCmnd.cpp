@@ -68,7 +68,8 @@ void DO_CurCmnd() {
 
 Int CurCmnd_STATUS() { return CurCmnd ? CurCmnd->Cmnd_State() : Int(0); }
 
-void cCommandManager::buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, Int index, ...) {
+void cCommandManager::buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, Int index,
+                                   ...) {
     c.Cmnd_Set_Fields(window, view, collection, index);
     va_list args;
     va_start(args, index);

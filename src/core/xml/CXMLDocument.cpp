@@ -24,8 +24,8 @@ struct ParseContext {
 
 // Entity declarations are refused outright, so no document can make the reader expand
 // entities (nested or external) or reach outside itself.
-void RefuseEntityDecl(void* userData, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
-                      const XML_Char*, const XML_Char*) {
+void RefuseEntityDecl(void* userData, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                      const XML_Char*, const XML_Char*, const XML_Char*) {
     XML_StopParser(static_cast<ParseContext*>(userData)->parser, XML_FALSE);
 }
 
@@ -152,7 +152,8 @@ CXMLObject* CXMLDocument::ReadXMLStream(std::istream* stream) {
             if (final) return true;
         }
     };
-    return RunParse(this, [](CXMLDocument* d) { return d->mRoot; }, feed, install);
+    return RunParse(
+        this, [](CXMLDocument* d) { return d->mRoot; }, feed, install);
 }
 
 CXMLObject* CXMLDocument::ReadXMLStream(const char* buffer, unsigned long length) {
@@ -172,7 +173,8 @@ CXMLObject* CXMLDocument::ReadXMLStream(const char* buffer, unsigned long length
         } while (at < length);
         return true;
     };
-    return RunParse(this, [](CXMLDocument* d) { return d->mRoot; }, feed, install);
+    return RunParse(
+        this, [](CXMLDocument* d) { return d->mRoot; }, feed, install);
 }
 
 CXMLObject* CXMLDocument::ReadXMLStream(const char* path) {
@@ -215,7 +217,9 @@ bool CXMLDocument::WriteXMLStream(const wchar_t* path) {
     return WriteXMLStream(PathFromWide(path).c_str());
 }
 
-void CXMLDocument::WriteXMLStreamHeader(std::ostream& os) { os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"; }
+void CXMLDocument::WriteXMLStreamHeader(std::ostream& os) {
+    os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+}
 
 void CXMLDocument::WriteXMLStreamFooter(std::ostream&) {}
 

@@ -55,7 +55,8 @@ public:
     // Header, the root's tree, footer; false when the stream or file could not be written.
     virtual bool WriteXMLStream(std::ostream& os);
     virtual bool WriteXMLStream(const char* path);
-    // A null path throws the C string "CXMLDocument::WriteXMLStream - THROWING; filespec input param is NULL".
+    // A null path throws the C string "CXMLDocument::WriteXMLStream - THROWING; filespec input param is
+    // NULL".
     virtual bool WriteXMLStream(const wchar_t* path);
 
     virtual ULong GetClassID() const;

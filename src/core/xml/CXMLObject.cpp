@@ -223,7 +223,9 @@ void CXMLObject::DetachEmbeddedChild(CXMLObject* child) {
     mObjects.remove(child);
 }
 
-CXMLObject* CXMLObject::GetFirstEmbeddedChild() const { return mObjects.empty() ? nullptr : mObjects.front(); }
+CXMLObject* CXMLObject::GetFirstEmbeddedChild() const {
+    return mObjects.empty() ? nullptr : mObjects.front();
+}
 
 CXMLObject* CXMLObject::FindEmbeddedChild(const std::string& tag, bool deep) const {
     for (CXMLObject* child : mObjects)

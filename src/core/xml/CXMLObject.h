@@ -103,8 +103,10 @@ public:
     // The direct children first, then (deep) each child's subtree in order; never this element.
     CXMLObject* FindEmbeddedChild(const std::string& tag, bool deep) const;
     CXMLObject* FindEmbeddedChild(const std::wstring& tag, bool deep) const;
-    CXMLObject* FindEmbeddedChild(const std::string& attributeName, const std::string& value, bool deep) const;
-    CXMLObject* FindEmbeddedChild(const std::string& attributeName, const std::wstring& value, bool deep) const;
+    CXMLObject* FindEmbeddedChild(const std::string& attributeName, const std::string& value,
+                                  bool deep) const;
+    CXMLObject* FindEmbeddedChild(const std::string& attributeName, const std::wstring& value,
+                                  bool deep) const;
 
 protected:
     void LinkChildrenToParent();

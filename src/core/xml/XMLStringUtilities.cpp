@@ -119,8 +119,8 @@ std::string Padded(std::string digits, Int width) {
 }
 
 std::string Fixed(Double value, Int decimals) {
-    if (!std::isfinite(value)) return std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
-                                                         : (value < 0 ? "-inf" : "inf");
+    if (!std::isfinite(value))
+        return std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan") : (value < 0 ? "-inf" : "inf");
     std::string buf(400, '\0');
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
                            int(std::min<Int>(decimals, 100)));
@@ -199,14 +199,24 @@ std::ostream& WriteXMLString(std::ostream& os, const char* text) {
 std::ostream& WriteXMLString(std::ostream& os, const std::string& text) {
     for (char c : text) {
         switch (c) {
-            case '"': os << "&quot;"; break;
-            case '&': os << "&amp;"; break;
-            case '\'': os << "&apos;"; break;
-            case '<': os << "&lt;"; break;
-            case '>': os << "&gt;"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 32 && c != 9 && c != 10 && c != 13) break;
-                os.put(c);
+        case '"':
+            os << "&quot;";
+            break;
+        case '&':
+            os << "&amp;";
+            break;
+        case '\'':
+            os << "&apos;";
+            break;
+        case '<':
+            os << "&lt;";
+            break;
+        case '>':
+            os << "&gt;";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 32 && c != 9 && c != 10 && c != 13) break;
+            os.put(c);
         }
     }
     return os;
@@ -306,15 +316,18 @@ bool IsNumeric(const std::wstring& text) {
 }
 
 bool IsAlpha(const std::wstring& text) {
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return iswalpha_l(wint_t(c), CLocale()) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return iswalpha_l(wint_t(c), CLocale()) != 0; });
 }
 
 bool IsUpper(const std::wstring& text) {
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return iswupper_l(wint_t(c), CLocale()) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return iswupper_l(wint_t(c), CLocale()) != 0; });
 }
 
 bool IsLower(const std::wstring& text) {
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return iswlower_l(wint_t(c), CLocale()) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return iswlower_l(wint_t(c), CLocale()) != 0; });
 }
 
 bool IsLegalPassword(const std::wstring& text) {

@@ -281,7 +281,8 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     if (!f) return true;
     if (!LRBf_RBf(file)) return false;
     const cFldChoicLMgr* list = f->Fld_ChoicLMgr();
-    if (text && !text->Str_Empty() && list && list->FldChoicLMgr_Restrict() && !list->FldChoicLMgr_FindStr(text))
+    if (text && !text->Str_Empty() && list && list->FldChoicLMgr_Restrict() &&
+        !list->FldChoicLMgr_FindStr(text))
         return false;
     rValue converted;
     if (!f->Fld_Conv_Str_To_Value(text, format, &converted)) return false;
@@ -301,7 +302,8 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     }
     const UInt id = RecID(value);
     const UInt linkedFile = static_cast<cLinkFld*>(f)->LinkFld_LinkedFileID();
-    if (id != 0 && (!mDB->DB_File(linkedFile) || mDB->DB_File_Record_Free(linkedFile, id, nullptr))) return false;
+    if (id != 0 && (!mDB->DB_File(linkedFile) || mDB->DB_File_Record_Free(linkedFile, id, nullptr)))
+        return false;
     cRBf* linked = LRBf_RBf(linkedFile);
     if (linked && linked->RBf_LinkingFile() == file && linked->RBf_LinkField() == field) {
         LRBf_Put_RecID(linkedFile, id);
@@ -437,7 +439,8 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
     cRBf* b = LRBf_RBf(file);
     if (!f) return;
     if (mCalcDepth >= kMaxCalcDepth) {
-        W_Bug("cLRBf::updateCalculationValue - calculations depend on each other in a loop", Long(file), Long(field));
+        W_Bug("cLRBf::updateCalculationValue - calculations depend on each other in a loop", Long(file),
+              Long(field));
         return;
     }
     std::u16string text;
@@ -453,7 +456,8 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
             bytes.assign(reinterpret_cast<const char*>(text.data()),
                          reinterpret_cast<const char*>(text.data()) + text.size() * 2);
         } else {
-            bytes = Bytes(f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value()));
+            bytes =
+                Bytes(f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value()));
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
@@ -565,7 +569,8 @@ void cLRBf::LRBf_Delete_Rec(cRBf* buffer) {
     buffer->RBf_Delete_Rec();
     if (buffer->RBf_FileID() == mMasterFile) mMasterRecord = 0;
     mDB->DB_Delete_Record(buffer->RBf_FileID(), buffer->RBf_OldRecID(), mAffRecs, nullptr);
-    if (buffer->RBf_LinkingFile()) setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(), nullptr);
+    if (buffer->RBf_LinkingFile())
+        setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(), nullptr);
 }
 
 void cLRBf::LRBf_Update_Entered_RBfs() {

@@ -28,7 +28,9 @@ public:
     void Put(UInt field, const rValue& value, bool isObject) {
         cObj* old = mObjects.count(field) ? Obj(field) : nullptr;
         mObjects.erase(field);
-        const std::vector<char> bytes = value.empty() ? std::vector<char>() : std::vector<char>(value.bytes(), value.bytes() + value.size);
+        const std::vector<char> bytes = value.empty()
+                                            ? std::vector<char>()
+                                            : std::vector<char>(value.bytes(), value.bytes() + value.size);
         if (bytes.empty()) {
             IB_Clr_Blk(field);
             mEmpty.insert(field);

@@ -29,7 +29,8 @@ std::vector<char> Bytes(const rValue& v) {
 // (for the reverse-link field, a table object) as if it were a value.
 bool IsComputed(cFld* f) {
     const Int type = f->FieldType();
-    return type == FldTyp_Calc || type == FldTyp_RevLink || type == FldTyp_Calculation || f->Fld_Is_Calculation();
+    return type == FldTyp_Calc || type == FldTyp_RevLink || type == FldTyp_Calculation ||
+           f->Fld_Is_Calculation();
 }
 
 template <class T>
@@ -221,7 +222,8 @@ void cRBf::RBf_Disp_ObjFld_Objs() {
         cObj* obj = ObjRef_Obj(mine);
         if (!obj) continue;
         cFld* f = RBf_Fld(field);
-        cObj* stored = f && f->Fld_Stores_Objects() && mRecord ? ObjRef_Obj(f->Fld_Get_Value(mRecord, true)) : nullptr;
+        cObj* stored =
+            f && f->Fld_Stores_Objects() && mRecord ? ObjRef_Obj(f->Fld_Get_Value(mRecord, true)) : nullptr;
         if (obj == stored) continue;
         // The block goes with the object, so nothing is left that refers to it.
         mValues->IB_Clr_Blk(field);

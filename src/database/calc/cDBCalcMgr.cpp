@@ -160,7 +160,8 @@ void cDBCalcMgr::DBCalcMgr_Add_Dependency(UInt file, UInt field, rFldOrdTL sourc
     list->Ins_LDataPtr(pos < 1 ? 1 : pos, &source);
 }
 
-Int cDBCalcMgr::DBCalcMgr_Or_DependencyTbls(UInt targetFile, UInt targetField, UInt sourceFile, UInt sourceField) {
+Int cDBCalcMgr::DBCalcMgr_Or_DependencyTbls(UInt targetFile, UInt targetField, UInt sourceFile,
+                                            UInt sourceField) {
     cVLT* list = nullptr;
     if (!DBCalcMgr_Get_Depency_Tbl(sourceFile, sourceField, &list)) return -1;
     if (!list) return 0;
@@ -244,7 +245,8 @@ Int cDBCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
     if ((err = stored.Obj_ApndTo_RWBf(stream))) return err;
     for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i)
-        if (cVLT* list = Line_At(mModUpdateTbl, i).list; list && (err = list->Obj_ApndTo_RWBf(stream))) return err;
+        if (cVLT* list = Line_At(mModUpdateTbl, i).list; list && (err = list->Obj_ApndTo_RWBf(stream)))
+            return err;
     return 0;
 }
 

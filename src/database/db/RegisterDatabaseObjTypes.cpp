@@ -1,4 +1,5 @@
 #include "core/app/cUApp.h"
+#include "database/buffer/RegisterBufferObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cDateFld.h"
@@ -7,7 +8,6 @@
 #include "database/field/cLinkFld.h"
 #include "database/field/cTableFld.h"
 #include "database/field/cTxtFld.h"
-#include "database/buffer/RegisterBufferObjTypes.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"

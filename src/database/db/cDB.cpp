@@ -20,9 +20,9 @@
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
-#include "database/objfield/cURLFld.h"
 #include "database/host/cDBShell.h"
 #include "database/host/cOFilePkg.h"
+#include "database/objfield/cURLFld.h"
 #include "database/report/cRpt.h"
 
 namespace {
@@ -139,32 +139,46 @@ cObj* cDB::DB_New_MacroMgr() { return sMacroMgrMaker ? sMacroMgrMaker(this) : nu
 
 cFld* cDB::DB_Alloc_Fld(Int type) {
     switch (type) {
-    case FldTyp_Var: return new cVarFld;
-    case FldTyp_Txt: return new cTxtFld;
-    case FldTyp_Note: return new cNoteFld;
-    case FldTyp_Table: return new cTableFld;
+    case FldTyp_Var:
+        return new cVarFld;
+    case FldTyp_Txt:
+        return new cTxtFld;
+    case FldTyp_Note:
+        return new cNoteFld;
+    case FldTyp_Table:
+        return new cTableFld;
     case FldTyp_Fixed:
         W_Bug("cDB::DB_Alloc_Fld: Asked for a pure cFixedFld");
         return nullptr;
-    case FldTyp_Int: return new cIntFld;
-    case FldTyp_LInt: return new cLIntFld;
-    case FldTyp_Date: return new cDateFld;
-    case FldTyp_Time: return new cTimeFld;
-    case FldTyp_Dbl: return new cDblFld;
-    case FldTyp_Dur: return new cDurFld;
+    case FldTyp_Int:
+        return new cIntFld;
+    case FldTyp_LInt:
+        return new cLIntFld;
+    case FldTyp_Date:
+        return new cDateFld;
+    case FldTyp_Time:
+        return new cTimeFld;
+    case FldTyp_Dbl:
+        return new cDblFld;
+    case FldTyp_Dur:
+        return new cDurFld;
     case FldTyp_Unit:
         W_Bug("cDB::DB_Alloc_Fld: Asked for a unit field");
         return nullptr;
-    case FldTyp_Link: return new cLinkFld;
+    case FldTyp_Link:
+        return new cLinkFld;
     case FldTyp_Calc:
         W_Bug("cDB::DB_Alloc_Fld: Asked for pure cCalcFld object");
         return nullptr;
-    case FldTyp_RevLink: return new cRevLinkFld_deprecatedV9;
-    case FldTyp_Calculation: return new cCalculationFld;
+    case FldTyp_RevLink:
+        return new cRevLinkFld_deprecatedV9;
+    case FldTyp_Calculation:
+        return new cCalculationFld;
     case FldTyp_Obj:
         W_Bug("cDB::DB_Alloc_Fld: Why do we want a raw cObjFld???");
         return nullptr;
-    case FldTyp_URL: return new cURLFld;
+    case FldTyp_URL:
+        return new cURLFld;
     default:
         return nullptr;
     }
@@ -350,7 +364,8 @@ cFldOrdTbl* cDB::DB_Build_FldOrdTbl(cFldOrdTbl* table, Int lineOffset, UInt file
 
 // Values.
 
-void cDB::DB_Get_Value(UInt masterFile, UInt file, UInt field, UInt record, bool emptyAsNone, rValue& out) const {
+void cDB::DB_Get_Value(UInt masterFile, UInt file, UInt field, UInt record, bool emptyAsNone,
+                       rValue& out) const {
     out.clear();
     if (masterFile == file) {
         if (cFld* f = DB_Fld(file, field)) out = f->Fld_Get_Value(record, emptyAsNone);
@@ -459,7 +474,8 @@ UInt cDB::DB_Get_RecID(UInt file, UInt field, const rValue& value) const {
         if (id == nextFree) id = ids->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
         if (id < 1 || id > ids->mHighID) break;
         rValue v = fld->Fld_Get_Value(UInt(id), false);
-        if (EQUAL_DATA(type, value.bytes(), value.data ? value.size : 0, v.bytes(), v.data ? v.size : 0, false))
+        if (EQUAL_DATA(type, value.bytes(), value.data ? value.size : 0, v.bytes(), v.data ? v.size : 0,
+                       false))
             return UInt(id);
     }
     return NilUI;
@@ -493,8 +509,10 @@ bool cDB::DB_Get_OldVal_Val(UInt, UInt, UInt, rValue* out) {
     return false;
 }
 
-void cDB::DB_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed, ULong flags) {
-    For_Positions<cRpt>(mRpts, [&](cRpt* r) { r->Rpt_VDate_For_Mod_Field(file, field, fieldType, changed, removed, flags); });
+void cDB::DB_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed,
+                                 ULong flags) {
+    For_Positions<cRpt>(
+        mRpts, [&](cRpt* r) { r->Rpt_VDate_For_Mod_Field(file, field, fieldType, changed, removed, flags); });
     if (mCalcMgr) mCalcMgr->DBCalcMgr_For_Mod_Field(file, field, fieldType, changed, removed);
 }
 
@@ -556,12 +574,23 @@ Int cDB::DB_Save(bool flag, bool) {
     if (!mFilePkg) return -1;
     Int kind = mFilePkg->mFileKind;
     switch (kind) {
-    case 10: kind = 19; break;
-    case 11: kind = 21; break;
-    case 12: kind = 20; break;
-    case 13: kind = 23; break;
-    case 15: kind = 22; break;
-    default: break;
+    case 10:
+        kind = 19;
+        break;
+    case 11:
+        kind = 21;
+        break;
+    case 12:
+        kind = 20;
+        break;
+    case 13:
+        kind = 23;
+        break;
+    case 15:
+        kind = 22;
+        break;
+    default:
+        break;
     }
     return mFilePkg->FilePkg_Save(kind, isScheduleDocument() ? this : nullptr, flag);
 }

@@ -105,18 +105,20 @@ public:
     bool DB_File_Record_Free(Long fileId, UInt record, Long* position) const;
     cFld* DB_Add_New_Fld(Long fileId, Long fieldId, cFld* field, const cStr* name, bool flag1, bool flag2);
     void DB_Disp_Fld(Long fileId, Long fieldId, bool notify, ULong flags);
-    void DB_Replace_Fld(cFld* newField, UInt fileId, UInt fieldId, void (*callback)(cFld* newField, cFld* oldField));
+    void DB_Replace_Fld(cFld* newField, UInt fileId, UInt fieldId,
+                        void (*callback)(cFld* newField, cFld* oldField));
     cFld* DB_Create_Buffer_Fld(cFld* source, UInt fileId, UInt fieldId, Int fieldType);
     bool DB_Find_Field_From_Name(const cStr* name, UInt* fileId, UInt* fieldId) const;
     cChoicLst* DB_Build_ChoicLst(UInt unused, Long fileId, Long fieldId, cTE* editor);
     void DB_Build_Linked_FileOrdTbl(UInt fileId, cVLT* out);
     void DB_Build_Linked_FldOrdTbl(UInt fileId, UInt firstPosition, cVLT* out, Int lineOffset,
                                    bool (*filter)(cDB*, cFld*));
-    cFldOrdTbl* DB_Build_FldOrdTbl(cFldOrdTbl* table, Int lineOffset, UInt file, UInt firstPosition, Long insertLine,
-                                   Int depth);
+    cFldOrdTbl* DB_Build_FldOrdTbl(cFldOrdTbl* table, Int lineOffset, UInt file, UInt firstPosition,
+                                   Long insertLine, Int depth);
 
     // Values.
-    void DB_Get_Value(UInt masterFile, UInt file, UInt field, UInt record, bool emptyAsNone, rValue& out) const;
+    void DB_Get_Value(UInt masterFile, UInt file, UInt field, UInt record, bool emptyAsNone,
+                      rValue& out) const;
     Int DB_Get_Int(UInt masterFile, UInt file, UInt field, UInt record) const;
     UInt DB_Get_UInt(UInt masterFile, UInt file, UInt field, UInt record) const;
     Long DB_Get_Long(UInt masterFile, UInt file, UInt field, UInt record) const;
@@ -143,7 +145,8 @@ public:
     bool DB_Build_Linked_Path(cVLT* path, cVLT* counters, UInt masterFile) const;
     // Advances the search one step; false once nothing is left to try.
     bool DB_Add_Next_LPath(cVLT* path, cVLT* counters, cVLT* visited) const;
-    bool DB_Get_Link_Val_Coord(UInt masterRecord, const cVLT* path, UInt* file, UInt* field, UInt* record) const;
+    bool DB_Get_Link_Val_Coord(UInt masterRecord, const cVLT* path, UInt* file, UInt* field,
+                               UInt* record) const;
     void DB_Get_Link_Value(rValue& out, UInt masterRecord, const cVLT* path, bool emptyAsNone) const;
 
     // Record table sets: one sorted 16-bit record-id table per file id.

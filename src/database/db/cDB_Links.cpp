@@ -105,7 +105,8 @@ bool cDB::DB_Add_Next_LPath(cVLT* path, cVLT* counters, cVLT* visited) const {
     return path->mNumLines > 0;
 }
 
-bool cDB::DB_Get_Link_Val_Coord(UInt masterRecord, const cVLT* path, UInt* file, UInt* field, UInt* record) const {
+bool cDB::DB_Get_Link_Val_Coord(UInt masterRecord, const cVLT* path, UInt* file, UInt* field,
+                                UInt* record) const {
     if (!path || path->mNumLines < 1) return false;
     UInt rec = masterRecord, f = 0, x = 0;
     for (Long i = path->mNumLines; i >= 2; --i) {
@@ -181,8 +182,8 @@ void cDB::DB_Build_Linked_Record_Tables(UInt file, UInt record, cIOT* set) {
 void cDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
     struct Frame {
         UInt file, record;
-        Long linkLine;   // line of the file's reverse-link table being searched
-        Long nextLine;   // the linking file's record to search from
+        Long linkLine;  // line of the file's reverse-link table being searched
+        Long nextLine;  // the linking file's record to search from
     };
     std::vector<Frame> stack;
     // Steps that delete one record; false when there is nothing (more) to delete.
@@ -212,7 +213,8 @@ void cDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted)
         const UInt linkFieldID = VLT_UInt(links, top.linkLine, 2);
         auto* link = dynamic_cast<cLinkFld*>(DB_Fld(linking, linkFieldID));
         UInt r = 0;
-        if (!link || link->FieldType() != FldTyp_Link || !DB_MSearch_RecID(link, top.nextLine, top.record, &r)) {
+        if (!link || link->FieldType() != FldTyp_Link ||
+            !DB_MSearch_RecID(link, top.nextLine, top.record, &r)) {
             ++top.linkLine;
             top.nextLine = 1;
             continue;

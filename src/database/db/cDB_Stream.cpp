@@ -80,7 +80,8 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!mRpts) return DB_Read_Err(stream);
     if (!List_Fits(mRpts)) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->mHighID; ++id)
-        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !dynamic_cast<cRpt*>(obj)) return DB_Refuse(stream);
+        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !dynamic_cast<cRpt*>(obj))
+            return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->mHighID; ++id)
         if (auto* r = static_cast<cRpt*>(mRpts->ObjPosSrv_Get_Obj(id))) r->Rpt_Set_DB(stream, this);
 
@@ -93,8 +94,8 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         Long oneToMany = 0;
         if ((err = stream->RWBf_Get_DataRef(oneToMany))) return err;
         if (oneToMany)
-            throw VADIZ::cZOVException("i guess i need to account for a non null onetomany object in the file", "DB",
-                                       200);
+            throw VADIZ::cZOVException(
+                "i guess i need to account for a non null onetomany object in the file", "DB", 200);
     }
 
     if ((err = Read_Manager(stream, mMacroMgr, [this] { return DB_New_MacroMgr(); }))) return err;

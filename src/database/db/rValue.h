@@ -10,7 +10,8 @@ struct rValue {
     Long size = 0;
 
     constexpr rValue() = default;
-    constexpr rValue(const void* d, Long off, Long n) : data(static_cast<const char*>(d)), offset(off), size(n) {}
+    constexpr rValue(const void* d, Long off, Long n)
+        : data(static_cast<const char*>(d)), offset(off), size(n) {}
 
     constexpr bool empty() const { return size == 0 || data == nullptr; }
     const char* bytes() const { return data ? data + offset : nullptr; }

@@ -126,7 +126,8 @@ cStr* cTimeFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format
         out->Str_Cpy("");
         return out;
     }
-    return cDateTime::DateTime_TimeStr_From_MinNum(Fld_Value_Int(value), out, format ? format->Word(0) : mClock);
+    return cDateTime::DateTime_TimeStr_From_MinNum(Fld_Value_Int(value), out,
+                                                   format ? format->Word(0) : mClock);
 }
 
 bool cTimeFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* format, rValue* out) {

@@ -176,8 +176,8 @@ cStr* cDurFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format,
         return out;
     }
     const Int decimals = format ? format->Word(1) : mDecimals;
-    return Fld_Number_Str(Fld_Value_Double(value), FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(decimals)),
-                          out);
+    return Fld_Number_Str(Fld_Value_Double(value),
+                          FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(decimals)), out);
 }
 
 bool cDurFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* out) {

@@ -84,12 +84,13 @@ Int cFld::Fld_Compare_DataType() { return FieldDataType(); }
 Int cFld::Fld_KeyType() { return Fld_KeyType_Of_FieldType(FieldType()); }
 
 bool cFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool caseFlag) {
-    return EQUAL_DATA(FieldDataType(), a.bytes(), a.data ? a.size : 0, b.bytes(), b.data ? b.size : 0, caseFlag);
+    return EQUAL_DATA(FieldDataType(), a.bytes(), a.data ? a.size : 0, b.bytes(), b.data ? b.size : 0,
+                      caseFlag);
 }
 
 Int cFld::Fld_Compare_Values(UInt, const rValue& a, const rValue& b) {
-    return COMPARE_DATA(FieldDataType(), a.bytes(), a.data ? a.size : 0, b.bytes(), b.data ? b.size : 0, false,
-                        false);
+    return COMPARE_DATA(FieldDataType(), a.bytes(), a.data ? a.size : 0, b.bytes(), b.data ? b.size : 0,
+                        false, false);
 }
 
 char* cFld::Fld_Disp_SwapStr(char* out) {
@@ -129,7 +130,8 @@ void cFld::Fld_Conv_Dbl_To_Str(Double d, rFldDisp*, char* out) {
     cStr lead, trail;
     Fld_Get_CurrencySymbol(0, &lead);
     Fld_Get_CurrencySymbol(1, &trail);
-    cNumLib::NumLib_NumStr_From_Double(d, &text, true, cNumLib::NumLib_NumDispFormat(0), &lead, &trail, false);
+    cNumLib::NumLib_NumStr_From_Double(d, &text, true, cNumLib::NumLib_NumDispFormat(0), &lead, &trail,
+                                       false);
     text.Str_Get(out, 255, true);
 }
 
@@ -261,7 +263,8 @@ cStr* cFld::Fld_Number_Str(Double d, const rFldDisp& format, cStr* out) const {
     cStr lead, trail;
     Fld_Get_CurrencySymbol(0, &lead);
     Fld_Get_CurrencySymbol(1, &trail);
-    return cNumLib::NumLib_NumStr_From_Double(d, out, true, FldDisp_To_NumFormat(format), &lead, &trail, false);
+    return cNumLib::NumLib_NumStr_From_Double(d, out, true, FldDisp_To_NumFormat(format), &lead, &trail,
+                                              false);
 }
 
 cFld* cFld::Fld_Duplicate(cFld* target, bool keepValues) {

@@ -94,8 +94,8 @@ public:
     virtual rValue Fld_Get_Value(UInt record, bool emptyAsNone) const;
     virtual bool Fld_Stores_Objects() const;
     virtual bool Fld_SelfDraw();
-    virtual void Fld_Draw(const rValue& value, ZOV::DrawingContext& context, const Rect& cell, const Rect& clip,
-                          const rTInfo& text);
+    virtual void Fld_Draw(const rValue& value, ZOV::DrawingContext& context, const Rect& cell,
+                          const Rect& clip, const rTInfo& text);
     virtual bool Fld_SelfMouse();
     virtual bool Fld_Mouse_Track(const rValue& value, cUtil& view, const Point& where, const Rect& cell,
                                  const Rect& clip, const rTInfo* text);

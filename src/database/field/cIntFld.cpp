@@ -26,7 +26,8 @@ Double Fld_Long_Value_To_Dbl(cFld& field, const rValue& value) {
 
 rValue Fld_Long_Value_From_Dbl(Double d, Long* scratch) {
     int64_t v;
-    if (d == NilD || !Fld_Round_Integer(d, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max(), &v))
+    if (d == NilD ||
+        !Fld_Round_Integer(d, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max(), &v))
         return rValue();
     *scratch = Long(v);
     return *scratch == NilL ? rValue() : rValue(scratch, 0, 4);
@@ -123,7 +124,8 @@ bool cLIntFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* 
     int64_t v = 0;
     bool empty = false;
     if (out) out->clear();
-    if (!Fld_Read_Integer(text, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max(), &v, &empty))
+    if (!Fld_Read_Integer(text, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max(), &v,
+                          &empty))
         return false;
     scratch = Long(v);
     if (!empty && scratch != NilL && out) *out = rValue(&scratch, 0, 4);

@@ -44,7 +44,9 @@ const char* cTableFld::TableFld_Tbl_L_Ptr(UInt record, Long n) const {
     return t.firstLine + Long(t.sizeLine) * (n - 1);
 }
 
-void cTableFld::TableFld_Load_Tbl(UInt record, cVLT* table) { TableFld_Load_Tbl_Value(Fld_Get_Value(record, false), table); }
+void cTableFld::TableFld_Load_Tbl(UInt record, cVLT* table) {
+    TableFld_Load_Tbl_Value(Fld_Get_Value(record, false), table);
+}
 
 void cTableFld::TableFld_Load_Tbl_Value(const rValue& value, cVLT* table) {
     cVLT* t = table ? table : mTemplate;

@@ -30,7 +30,8 @@ UInt VLT_UInt(const cVLT* table, Long line, Int offset) {
 
 cFileObj::cFileObj() { File_Build_Members(); }
 
-cFileObj::cFileObj(const cStr* name, cDB* db, bool flag1, bool flag2) : mDB(db), mFlag1(flag1), mFlag2(flag2) {
+cFileObj::cFileObj(const cStr* name, cDB* db, bool flag1, bool flag2)
+    : mDB(db), mFlag1(flag1), mFlag2(flag2) {
     File_Set_Name(name);
     File_Build_Members();
 }
@@ -76,7 +77,8 @@ void cFileObj::File_Unlink(UInt linkingFile, UInt linkField) {
     mRevLnkTbl->Search2_DelLine(1, &linkingFile, 2, 0, &linkField, 2, 2, 1, &pos);
 }
 
-cFld* cFileObj::File_Add_New_Fld(Long position, Long id, cFld* field, const cStr* name, bool flag1, bool flag2) {
+cFld* cFileObj::File_Add_New_Fld(Long position, Long id, cFld* field, const cStr* name, bool flag1,
+                                 bool flag2) {
     if (!field) return nullptr;
     cStr untitled;
     if (!name || name->Str_Empty()) {
@@ -198,7 +200,8 @@ void cFileObj::File_Scan_Linked_Files(cVLT* files) {
     }
 }
 
-void cFileObj::File_Scan_Linked_Flds(UInt firstPosition, cVLT* out, Int lineOffset, bool (*filter)(cDB*, cFld*)) {
+void cFileObj::File_Scan_Linked_Flds(UInt firstPosition, cVLT* out, Int lineOffset,
+                                     bool (*filter)(cDB*, cFld*)) {
     if (!out) return;
     struct Frame {
         cFileObj* file;

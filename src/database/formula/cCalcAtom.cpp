@@ -25,13 +25,20 @@ bool IsNumberType(Int t) { return t == DTyp_Double; }
 // The type names of the type-only text.
 const char* TypeName(Int t) {
     switch (t) {
-        case DTyp_Text: return "DTyp_Text";
-        case DTyp_Double: return "DTyp_Double";
-        case DTyp_Long: return "DTyp_Long";
-        case DTyp_Bool: return "DTyp_Bool";
-        case DTyp_Date: return "DTyp_Date";
-        case DTyp_Time: return "DTyp_Time";
-        default: return nullptr;
+    case DTyp_Text:
+        return "DTyp_Text";
+    case DTyp_Double:
+        return "DTyp_Double";
+    case DTyp_Long:
+        return "DTyp_Long";
+    case DTyp_Bool:
+        return "DTyp_Bool";
+    case DTyp_Date:
+        return "DTyp_Date";
+    case DTyp_Time:
+        return "DTyp_Time";
+    default:
+        return nullptr;
     }
 }
 
@@ -65,43 +72,43 @@ void cCalcAtom::CalcAtom_Set_Data(Int type, const char* bytes, Long size) {
     CalcAtom_Set_DataType(type);
     if (!bytes) size = 0;
     switch (type) {
-        case DTyp_Text:
-            if (size >= 2)
-                mText->Str_nCpy(reinterpret_cast<const char16_t*>(bytes), size / 2);
-            else
-                mText->Str_Cpy();
-            break;
-        case DTyp_Double: {
-            Double d = NilD;
-            if (size >= 8) std::memcpy(&d, bytes, 8);
-            mValue = d;
-            break;
-        }
-        case DTyp_Long:
-        case DTyp_Date: {
-            Long l = NilL;
-            if (size >= 4) std::memcpy(&l, bytes, 4);
-            mValue = Double(l);
-            break;
-        }
-        case DTyp_Short:
-        case DTyp_Time: {
-            Int i = NilI;
-            if (size >= 2) std::memcpy(&i, bytes, 2);
-            mValue = Double(i);
-            break;
-        }
-        case DTyp_UShort: {
-            UInt u = NilUI;
-            if (size >= 2) std::memcpy(&u, bytes, 2);
-            mValue = Double(u);
-            break;
-        }
-        case DTyp_Bool:
-            mValue = size >= 1 ? (bytes[0] != 0 ? 1.0 : 0.0) : 1.0;
-            break;
-        default:
-            break;
+    case DTyp_Text:
+        if (size >= 2)
+            mText->Str_nCpy(reinterpret_cast<const char16_t*>(bytes), size / 2);
+        else
+            mText->Str_Cpy();
+        break;
+    case DTyp_Double: {
+        Double d = NilD;
+        if (size >= 8) std::memcpy(&d, bytes, 8);
+        mValue = d;
+        break;
+    }
+    case DTyp_Long:
+    case DTyp_Date: {
+        Long l = NilL;
+        if (size >= 4) std::memcpy(&l, bytes, 4);
+        mValue = Double(l);
+        break;
+    }
+    case DTyp_Short:
+    case DTyp_Time: {
+        Int i = NilI;
+        if (size >= 2) std::memcpy(&i, bytes, 2);
+        mValue = Double(i);
+        break;
+    }
+    case DTyp_UShort: {
+        UInt u = NilUI;
+        if (size >= 2) std::memcpy(&u, bytes, 2);
+        mValue = Double(u);
+        break;
+    }
+    case DTyp_Bool:
+        mValue = size >= 1 ? (bytes[0] != 0 ? 1.0 : 0.0) : 1.0;
+        break;
+    default:
+        break;
     }
 }
 
@@ -115,12 +122,21 @@ void cCalcAtom::CalcAtom_Duplicate(cCalcAtom* target) const {
 bool cCalcAtom::CalcAtom_IsEmpty(bool reset) {
     bool empty = false;
     switch (mDataType) {
-        case DTyp_Text: empty = !mText || mText->Str_Empty(); break;
-        case DTyp_Double: empty = IS_NilD(mValue); break;
-        case DTyp_Date: empty = mValue == Double(NilL); break;
-        case DTyp_Bool:
-        case DTyp_Time: empty = mValue == Double(NilI); break;
-        default: return false;
+    case DTyp_Text:
+        empty = !mText || mText->Str_Empty();
+        break;
+    case DTyp_Double:
+        empty = IS_NilD(mValue);
+        break;
+    case DTyp_Date:
+        empty = mValue == Double(NilL);
+        break;
+    case DTyp_Bool:
+    case DTyp_Time:
+        empty = mValue == Double(NilI);
+        break;
+    default:
+        return false;
     }
     if (empty && reset) mValue = 0.0;
     return empty;
@@ -129,25 +145,38 @@ bool cCalcAtom::CalcAtom_IsEmpty(bool reset) {
 void cCalcAtom::CalcAtom_Empty(Int type) {
     if (type != NilI) mDataType = type;
     switch (mDataType) {
-        case DTyp_Double: mValue = NilD; break;
-        case DTyp_Bool:
-        case DTyp_Time: mValue = Double(NilI); break;
-        case DTyp_Date: mValue = Double(NilL); break;
-        default: break;
+    case DTyp_Double:
+        mValue = NilD;
+        break;
+    case DTyp_Bool:
+    case DTyp_Time:
+        mValue = Double(NilI);
+        break;
+    case DTyp_Date:
+        mValue = Double(NilL);
+        break;
+    default:
+        break;
     }
 }
 
 Long cCalcAtom::CalcAtom_DataSize() const {
     switch (mDataType) {
-        case DTyp_Text: return mText ? mText->Str_Length() * 2 : 0;
-        case DTyp_Double: return 8;
-        case DTyp_Long:
-        case DTyp_Date: return 4;
-        case DTyp_Short:
-        case DTyp_UShort:
-        case DTyp_Time: return 2;
-        case DTyp_Bool: return 1;
-        default: return 0;
+    case DTyp_Text:
+        return mText ? mText->Str_Length() * 2 : 0;
+    case DTyp_Double:
+        return 8;
+    case DTyp_Long:
+    case DTyp_Date:
+        return 4;
+    case DTyp_Short:
+    case DTyp_UShort:
+    case DTyp_Time:
+        return 2;
+    case DTyp_Bool:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -163,18 +192,29 @@ void cCalcAtom::CalcAtom_Get_Str(cStr* out) const {
         return;
     }
     switch (mDataType) {
-        case DTyp_Text: out->Str_Cpy(mText); break;
-        case DTyp_Double:
-            // The empty number has no text (the format would show it as zero).
-            if (!IS_NilD(mValue))
-                cNumLib::NumLib_NumStr_From_Double(mValue, out, true, cNumLib::NumLib_NumDispFormat(2), nullptr,
-                                                   nullptr, false);
-            break;
-        case DTyp_Long: out->Str_Cpy_Long(CalcAtom_Trunc(mValue)); break;
-        case DTyp_Bool: out->Str_Cpy(mValue != 0.0 ? "true" : "false"); break;
-        case DTyp_Date: cDateTime::DateTime_DateStr_From_DayNum(CalcAtom_Trunc(mValue), out, 3, 1); break;
-        case DTyp_Time: cDateTime::DateTime_TimeStr_From_MinNum(CalcAtom_Short(mValue), out, NilI); break;
-        default: break;
+    case DTyp_Text:
+        out->Str_Cpy(mText);
+        break;
+    case DTyp_Double:
+        // The empty number has no text (the format would show it as zero).
+        if (!IS_NilD(mValue))
+            cNumLib::NumLib_NumStr_From_Double(mValue, out, true, cNumLib::NumLib_NumDispFormat(2), nullptr,
+                                               nullptr, false);
+        break;
+    case DTyp_Long:
+        out->Str_Cpy_Long(CalcAtom_Trunc(mValue));
+        break;
+    case DTyp_Bool:
+        out->Str_Cpy(mValue != 0.0 ? "true" : "false");
+        break;
+    case DTyp_Date:
+        cDateTime::DateTime_DateStr_From_DayNum(CalcAtom_Trunc(mValue), out, 3, 1);
+        break;
+    case DTyp_Time:
+        cDateTime::DateTime_TimeStr_From_MinNum(CalcAtom_Short(mValue), out, NilI);
+        break;
+    default:
+        break;
     }
 }
 
@@ -198,7 +238,8 @@ void cCalcAtom::CalcAtom_Set_Bool(bool b) {
 bool cCalcAtom::CalcAtom_Add(cCalcAtom* right) {
     if (!right) return false;
     const Int l = mDataType, r = right->mDataType;
-    if (l == DTyp_Text && (r == DTyp_Text || r == DTyp_Double || r == DTyp_Long || r == DTyp_Date || r == DTyp_Time)) {
+    if (l == DTyp_Text &&
+        (r == DTyp_Text || r == DTyp_Double || r == DTyp_Long || r == DTyp_Date || r == DTyp_Time)) {
         CalcAtom_Concat(right);
         return true;
     }
@@ -222,7 +263,8 @@ bool cCalcAtom::CalcAtom_Add(cCalcAtom* right) {
             return true;
         }
         if (IS_NilD(mValue)) mValue = 0.0;
-        mValue += r == DTyp_Date ? Double(CalcAtom_Trunc(right->mValue)) : Double(CalcAtom_Short(right->mValue));
+        mValue +=
+            r == DTyp_Date ? Double(CalcAtom_Trunc(right->mValue)) : Double(CalcAtom_Short(right->mValue));
         return true;
     }
     if ((l == DTyp_Date || l == DTyp_Time) && IsNumberType(r)) {
@@ -299,18 +341,23 @@ bool cCalcAtom::CalcAtom_Equal(cCalcAtom* right) {
     if (!right || mDataType != right->mDataType) return false;
     bool eq = false;
     switch (mDataType) {
-        case DTyp_Text:
-            if (!mTypeOnly) eq = mText->Str_iCmp(right->mText) == 0;
-            break;
-        case DTyp_Double: {
-            const bool le = IS_NilD(mValue), re = IS_NilD(right->mValue);
-            eq = le || re ? le && re : mValue == right->mValue;
-            break;
-        }
-        case DTyp_Date: eq = CalcAtom_Trunc(mValue) == CalcAtom_Trunc(right->mValue); break;
-        case DTyp_Time:
-        case DTyp_Bool: eq = CalcAtom_Short(mValue) == CalcAtom_Short(right->mValue); break;
-        default: return false;
+    case DTyp_Text:
+        if (!mTypeOnly) eq = mText->Str_iCmp(right->mText) == 0;
+        break;
+    case DTyp_Double: {
+        const bool le = IS_NilD(mValue), re = IS_NilD(right->mValue);
+        eq = le || re ? le && re : mValue == right->mValue;
+        break;
+    }
+    case DTyp_Date:
+        eq = CalcAtom_Trunc(mValue) == CalcAtom_Trunc(right->mValue);
+        break;
+    case DTyp_Time:
+    case DTyp_Bool:
+        eq = CalcAtom_Short(mValue) == CalcAtom_Short(right->mValue);
+        break;
+    default:
+        return false;
     }
     CalcAtom_Set_Bool(eq);
     return true;
@@ -320,16 +367,23 @@ bool cCalcAtom::CalcAtom_GThan(cCalcAtom* right) {
     if (!right || mDataType != right->mDataType) return false;
     bool gt = false;
     switch (mDataType) {
-        case DTyp_Text:
-            if (!mTypeOnly) {
-                const Int c = mText->Str_iCmp(right->mText);
-                gt = c > 0;
-            }
-            break;
-        case DTyp_Double: gt = !IS_NilD(mValue) && mValue > right->mValue; break;
-        case DTyp_Date: gt = CalcAtom_Trunc(mValue) > CalcAtom_Trunc(right->mValue); break;
-        case DTyp_Time: gt = CalcAtom_Short(mValue) > CalcAtom_Short(right->mValue); break;
-        default: return false;
+    case DTyp_Text:
+        if (!mTypeOnly) {
+            const Int c = mText->Str_iCmp(right->mText);
+            gt = c > 0;
+        }
+        break;
+    case DTyp_Double:
+        gt = !IS_NilD(mValue) && mValue > right->mValue;
+        break;
+    case DTyp_Date:
+        gt = CalcAtom_Trunc(mValue) > CalcAtom_Trunc(right->mValue);
+        break;
+    case DTyp_Time:
+        gt = CalcAtom_Short(mValue) > CalcAtom_Short(right->mValue);
+        break;
+    default:
+        return false;
     }
     CalcAtom_Set_Bool(gt);
     return true;
@@ -339,15 +393,20 @@ bool cCalcAtom::CalcAtom_LThan(cCalcAtom* right) {
     if (!right || mDataType != right->mDataType) return false;
     bool lt = false;
     switch (mDataType) {
-        case DTyp_Text:
-            if (!mTypeOnly) lt = mText->Str_iCmp(right->mText) < 0;
-            break;
-        case DTyp_Double:
-            lt = IS_NilD(mValue) ? !IS_NilD(right->mValue) : mValue < right->mValue;
-            break;
-        case DTyp_Date: lt = CalcAtom_Trunc(mValue) < CalcAtom_Trunc(right->mValue); break;
-        case DTyp_Time: lt = CalcAtom_Short(mValue) < CalcAtom_Short(right->mValue); break;
-        default: return false;
+    case DTyp_Text:
+        if (!mTypeOnly) lt = mText->Str_iCmp(right->mText) < 0;
+        break;
+    case DTyp_Double:
+        lt = IS_NilD(mValue) ? !IS_NilD(right->mValue) : mValue < right->mValue;
+        break;
+    case DTyp_Date:
+        lt = CalcAtom_Trunc(mValue) < CalcAtom_Trunc(right->mValue);
+        break;
+    case DTyp_Time:
+        lt = CalcAtom_Short(mValue) < CalcAtom_Short(right->mValue);
+        break;
+    default:
+        return false;
     }
     CalcAtom_Set_Bool(lt);
     return true;

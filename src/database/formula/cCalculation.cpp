@@ -284,25 +284,62 @@ void cCalculation::Calculation_Bug_EvalErrCd_Str(Int code, cStr* text) {
     if (!text) return;
     const char* name = "Unknown";
     switch (code) {
-        case Lex_QuoteErr: name = "Lex_QuoteErr"; break;
-        case Lex_CommentErr: name = "Lex_CommentErr"; break;
-        case Lex_VarErr: name = "Lex_VarErr"; break;
-        case Lex_InvalChar: name = "Lex_InvalChar"; break;
-        case Lex_UnknownErr: name = "Lex_UnknownErr"; break;
-        case CalcErr_IntExpected: name = "Int_Expected"; break;
-        case CalcErr_OutOfToks: name = "OutOfToks"; break;
-        case CalcErr_TypeMismatch: name = "TypeMismatch"; break;
-        case CalcErr_CloseParen: name = "CloseParen"; break;
-        case CalcErr_FunctErr: name = "FunctErr"; break;
-        case CalcErr_ExpErr: name = "ExpErr"; break;
-        case CalcErr_UnexpectedTok: name = "UnexpectedTok"; break;
-        case CalcErr_ValConv: name = "ValConv"; break;
-        case CalcErr_VarConv: name = "VarConv"; break;
-        case CalcErr_OpErr: name = "OpErr"; break;
-        case CalcErr_InvalType: name = "InvalType"; break;
-        case CalcErr_InternalErr: name = "InternalErr"; break;
-        case CalcErr_Nesting: name = "NestingErr"; break;
-        default: break;
+    case Lex_QuoteErr:
+        name = "Lex_QuoteErr";
+        break;
+    case Lex_CommentErr:
+        name = "Lex_CommentErr";
+        break;
+    case Lex_VarErr:
+        name = "Lex_VarErr";
+        break;
+    case Lex_InvalChar:
+        name = "Lex_InvalChar";
+        break;
+    case Lex_UnknownErr:
+        name = "Lex_UnknownErr";
+        break;
+    case CalcErr_IntExpected:
+        name = "Int_Expected";
+        break;
+    case CalcErr_OutOfToks:
+        name = "OutOfToks";
+        break;
+    case CalcErr_TypeMismatch:
+        name = "TypeMismatch";
+        break;
+    case CalcErr_CloseParen:
+        name = "CloseParen";
+        break;
+    case CalcErr_FunctErr:
+        name = "FunctErr";
+        break;
+    case CalcErr_ExpErr:
+        name = "ExpErr";
+        break;
+    case CalcErr_UnexpectedTok:
+        name = "UnexpectedTok";
+        break;
+    case CalcErr_ValConv:
+        name = "ValConv";
+        break;
+    case CalcErr_VarConv:
+        name = "VarConv";
+        break;
+    case CalcErr_OpErr:
+        name = "OpErr";
+        break;
+    case CalcErr_InvalType:
+        name = "InvalType";
+        break;
+    case CalcErr_InternalErr:
+        name = "InternalErr";
+        break;
+    case CalcErr_Nesting:
+        name = "NestingErr";
+        break;
+    default:
+        break;
     }
     text->Str_Cpy(name);
 }
@@ -364,18 +401,30 @@ bool IsMulOp(const rToken& t) { return t.kind == Tok_Multiply || t.kind == Tok_D
 
 bool cCalculation::Calculation_Apply_Operator(Int kind, cCalcAtom* left, cCalcAtom* right) {
     switch (kind) {
-        case Tok_Or: return Calculation_Or_CalcAtm(left, right);
-        case Tok_And: return Calculation_And_CalcAtm(left, right);
-        case Tok_Equal: return Calculation_Equal_CalcAtm(left, right);
-        case Tok_NotEqual: return Calculation_NotEqual_CalcAtm(left, right);
-        case Tok_Greater: return Calculation_GThan_CalcAtm(left, right);
-        case Tok_GreaterEqual: return Calculation_GThanEqual_CalcAtm(left, right);
-        case Tok_Less: return Calculation_LThan_CalcAtm(left, right);
-        case Tok_LessEqual: return Calculation_LThanEqual_CalcAtm(left, right);
-        case Tok_Plus: return Calculation_Add_CalcAtm(left, right);
-        case Tok_Minus: return Calculation_Sub_CalcAtm(left, right);
-        case Tok_Multiply: return Calculation_Mul_CalcAtm(left, right);
-        default: return Calculation_Div_CalcAtm(left, right);
+    case Tok_Or:
+        return Calculation_Or_CalcAtm(left, right);
+    case Tok_And:
+        return Calculation_And_CalcAtm(left, right);
+    case Tok_Equal:
+        return Calculation_Equal_CalcAtm(left, right);
+    case Tok_NotEqual:
+        return Calculation_NotEqual_CalcAtm(left, right);
+    case Tok_Greater:
+        return Calculation_GThan_CalcAtm(left, right);
+    case Tok_GreaterEqual:
+        return Calculation_GThanEqual_CalcAtm(left, right);
+    case Tok_Less:
+        return Calculation_LThan_CalcAtm(left, right);
+    case Tok_LessEqual:
+        return Calculation_LThanEqual_CalcAtm(left, right);
+    case Tok_Plus:
+        return Calculation_Add_CalcAtm(left, right);
+    case Tok_Minus:
+        return Calculation_Sub_CalcAtm(left, right);
+    case Tok_Multiply:
+        return Calculation_Mul_CalcAtm(left, right);
+    default:
+        return Calculation_Div_CalcAtm(left, right);
     }
 }
 
@@ -417,7 +466,8 @@ bool cCalculation::Calculation_Eval_Level(cCalcAtom* result, rPosRange* range, t
 bool cCalculation::Calculation_Eval_BoolExpression(cCalcAtom* result, rPosRange* range) {
     const bool outermost = mCurIndex == 0 && mDepth == 0;
     if (outermost && mInvalid) return Calculation_Invalid_Atm(result);
-    if (!Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_BoolTerm, IsBoolOp)) return false;
+    if (!Calculation_Eval_Level(result, range, &cCalculation::Calculation_Eval_BoolTerm, IsBoolOp))
+        return false;
     if (outermost) {
         // A complete formula uses every token: anything after it is an error.
         if (!Calculation_Pop_Next_Token()) return false;
@@ -452,58 +502,58 @@ bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range)
     }
     cCalcAtom atom(mTypeOnly);
     switch (mCurToken.kind) {
-        case Tok_OpenParen: {
-            rPosRange inner;
-            if (!Calculation_Eval_BoolExpression(&atom, &inner)) {
-                Calculation_Set_EvalErrCd(CalcErr_ExpErr, &inner);
-                return false;
-            }
-            r.end = inner.end;
-            if (!Calculation_Pop_Next_Token()) return false;
-            if (mCurToken.kind != Tok_CloseParen) {
-                Calculation_Set_EvalErrCd(CalcErr_CloseParen, &r);
-                return false;
-            }
-            r.end = mCurStart + mCurLength;
-            break;
-        }
-        // Unary minus and not take the next operand only, so they bind tighter than * and /.
-        case Tok_Minus:
-        case Tok_Not: {
-            rPosRange operand;
-            if (!Calculation_Eval_Primary(&atom, &operand)) {
-                Calculation_Set_EvalErrCd(CalcErr_ExpErr, &operand);
-                return false;
-            }
-            r.end = operand.end;
-            if (mErrCode == 0) mErrRange = r;
-            if (!Calculation_Negate_CalcAtm(&atom)) return false;
-            break;
-        }
-        case Tok_Const:
-            if (!Calculation_Value_Token_To_CalcAtm(&atom)) {
-                Calculation_Set_EvalErrCd(CalcErr_ValConv, &r);
-                return false;
-            }
-            break;
-        case Tok_Function:
-            if (!Calculation_Eval_Function(mCurToken.detail, &atom)) {
-                Calculation_Set_EvalErrCd(CalcErr_FunctErr, &r);
-                return false;
-            }
-            if (mCurToken.kind == Tok_CloseParen) r.end = mCurStart + mCurLength;
-            break;
-        case Tok_Field: {
-            const rToken token = mCurToken;
-            if (!Calculation_Varbl_Token_To_CalcAtm(&token, mCurIndex, &atom)) {
-                Calculation_Set_EvalErrCd(CalcErr_VarConv, &r);
-                return false;
-            }
-            break;
-        }
-        default:
-            Calculation_Set_EvalErrCd(CalcErr_UnexpectedTok, &r);
+    case Tok_OpenParen: {
+        rPosRange inner;
+        if (!Calculation_Eval_BoolExpression(&atom, &inner)) {
+            Calculation_Set_EvalErrCd(CalcErr_ExpErr, &inner);
             return false;
+        }
+        r.end = inner.end;
+        if (!Calculation_Pop_Next_Token()) return false;
+        if (mCurToken.kind != Tok_CloseParen) {
+            Calculation_Set_EvalErrCd(CalcErr_CloseParen, &r);
+            return false;
+        }
+        r.end = mCurStart + mCurLength;
+        break;
+    }
+    // Unary minus and not take the next operand only, so they bind tighter than * and /.
+    case Tok_Minus:
+    case Tok_Not: {
+        rPosRange operand;
+        if (!Calculation_Eval_Primary(&atom, &operand)) {
+            Calculation_Set_EvalErrCd(CalcErr_ExpErr, &operand);
+            return false;
+        }
+        r.end = operand.end;
+        if (mErrCode == 0) mErrRange = r;
+        if (!Calculation_Negate_CalcAtm(&atom)) return false;
+        break;
+    }
+    case Tok_Const:
+        if (!Calculation_Value_Token_To_CalcAtm(&atom)) {
+            Calculation_Set_EvalErrCd(CalcErr_ValConv, &r);
+            return false;
+        }
+        break;
+    case Tok_Function:
+        if (!Calculation_Eval_Function(mCurToken.detail, &atom)) {
+            Calculation_Set_EvalErrCd(CalcErr_FunctErr, &r);
+            return false;
+        }
+        if (mCurToken.kind == Tok_CloseParen) r.end = mCurStart + mCurLength;
+        break;
+    case Tok_Field: {
+        const rToken token = mCurToken;
+        if (!Calculation_Varbl_Token_To_CalcAtm(&token, mCurIndex, &atom)) {
+            Calculation_Set_EvalErrCd(CalcErr_VarConv, &r);
+            return false;
+        }
+        break;
+    }
+    default:
+        Calculation_Set_EvalErrCd(CalcErr_UnexpectedTok, &r);
+        return false;
     }
     atom.CalcAtom_Duplicate(result);
     if (range) *range = r;
@@ -515,26 +565,27 @@ bool cCalculation::Calculation_Value_Token_To_CalcAtm(cCalcAtom* atom) {
     char* ptr = nullptr;
     mValBlks->IB_Get_Blk(mCurIndex, false, &offset, &ptr, &len);
     switch (mCurToken.detail) {
-        case TokConst_Number: {
-            if (len != 8) return false;
-            Double d;
-            std::memcpy(&d, ptr, 8);
-            atom->CalcAtom_Set_DataType(DTyp_Double);
-            atom->CalcAtom_Set_Data(d);
-            return true;
-        }
-        case TokConst_Bool: {
-            if (len != 2) return false;
-            Int v;
-            std::memcpy(&v, ptr, 2);
-            atom->CalcAtom_Set_DataType(DTyp_Bool);
-            atom->CalcAtom_Set_Data(v != 0 ? 1.0 : 0.0);
-            return true;
-        }
-        case TokConst_Text:
-            atom->CalcAtom_Set_Data(DTyp_Text, ptr, len);
-            return true;
-        default: return false;
+    case TokConst_Number: {
+        if (len != 8) return false;
+        Double d;
+        std::memcpy(&d, ptr, 8);
+        atom->CalcAtom_Set_DataType(DTyp_Double);
+        atom->CalcAtom_Set_Data(d);
+        return true;
+    }
+    case TokConst_Bool: {
+        if (len != 2) return false;
+        Int v;
+        std::memcpy(&v, ptr, 2);
+        atom->CalcAtom_Set_DataType(DTyp_Bool);
+        atom->CalcAtom_Set_Data(v != 0 ? 1.0 : 0.0);
+        return true;
+    }
+    case TokConst_Text:
+        atom->CalcAtom_Set_Data(DTyp_Text, ptr, len);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -717,7 +768,8 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (present) {
         Long count = 0;
         if ((err = stream->RWBf_Get_Long(count))) return err;
-        if (count < 0 || count > kLexMaxTextLength || count > stream->RWBf_Bytes_Left() / 4) return DB_Refuse(stream);
+        if (count < 0 || count > kLexMaxTextLength || count > stream->RWBf_Bytes_Left() / 4)
+            return DB_Refuse(stream);
         mTokenTbl->Set_NumLines(count);
         for (Long i = 1; i <= count; ++i) {
             rToken t;
@@ -757,18 +809,20 @@ Int cCalculation::Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(Long n, cRWBf* st
     char* ptr = nullptr;
     mValBlks->IB_Get_Blk(n, false, &offset, &ptr, &len);
     switch (t.detail) {
-        case TokConst_Bool: return stream->RWBf_Apnd_Bool(Bool(len > 0 && ptr[0] != 0 ? 1 : 0));
-        case TokConst_Text: {
-            cStr text;
-            if (len >= 2) text.Str_nCpy(reinterpret_cast<const char16_t*>(ptr), len / 2);
-            return text.Str_ApndTo_RWBf(stream);
-        }
-        case TokConst_Number: {
-            Double d = NilD;
-            if (len == 8) std::memcpy(&d, ptr, 8);
-            return stream->RWBf_Apnd_Double(d);
-        }
-        default: return 0;
+    case TokConst_Bool:
+        return stream->RWBf_Apnd_Bool(Bool(len > 0 && ptr[0] != 0 ? 1 : 0));
+    case TokConst_Text: {
+        cStr text;
+        if (len >= 2) text.Str_nCpy(reinterpret_cast<const char16_t*>(ptr), len / 2);
+        return text.Str_ApndTo_RWBf(stream);
+    }
+    case TokConst_Number: {
+        Double d = NilD;
+        if (len == 8) std::memcpy(&d, ptr, 8);
+        return stream->RWBf_Apnd_Double(d);
+    }
+    default:
+        return 0;
     }
 }
 
@@ -777,29 +831,30 @@ Int cCalculation::Calculation_TokenValBlk_TokenVal_GetFrom_RWBf(Long n, cRWBf* s
     if (t.kind != Tok_Const) return 0;
     Int err = 0;
     switch (t.detail) {
-        case TokConst_Bool: {
-            Bool b = 0;
-            if ((err = stream->RWBf_Get_Bool(b))) return err;
-            const Int v = b ? 1 : 0;
-            Calculation_Add_Value(n, &v, 2);
-            return 0;
-        }
-        case TokConst_Text: {
-            cStr text;
-            if ((err = text.Str_GetFrom_RWBf(stream))) return err;
-            Long len = text.Str_Length();
-            if (len > kCalcMaxLiteral) len = kCalcMaxLiteral;
-            std::u16string units;
-            for (Long i = 0; i < len; ++i) units.push_back(char16_t(text.Str_Chr_At_Pos(i)));
-            Calculation_Add_Value(n, units.data(), len * 2);
-            return 0;
-        }
-        case TokConst_Number: {
-            Double d = NilD;
-            if ((err = stream->RWBf_Get_Double(d))) return err;
-            Calculation_Add_Value(n, &d, 8);
-            return 0;
-        }
-        default: return 0;
+    case TokConst_Bool: {
+        Bool b = 0;
+        if ((err = stream->RWBf_Get_Bool(b))) return err;
+        const Int v = b ? 1 : 0;
+        Calculation_Add_Value(n, &v, 2);
+        return 0;
+    }
+    case TokConst_Text: {
+        cStr text;
+        if ((err = text.Str_GetFrom_RWBf(stream))) return err;
+        Long len = text.Str_Length();
+        if (len > kCalcMaxLiteral) len = kCalcMaxLiteral;
+        std::u16string units;
+        for (Long i = 0; i < len; ++i) units.push_back(char16_t(text.Str_Chr_At_Pos(i)));
+        Calculation_Add_Value(n, units.data(), len * 2);
+        return 0;
+    }
+    case TokConst_Number: {
+        Double d = NilD;
+        if ((err = stream->RWBf_Get_Double(d))) return err;
+        Calculation_Add_Value(n, &d, 8);
+        return 0;
+    }
+    default:
+        return 0;
     }
 }

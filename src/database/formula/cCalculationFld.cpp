@@ -105,10 +105,17 @@ char* cCalculationFld::Fld_Disp_SwapStr(char* out) {
     if (!out) return out;
     const char* s = "";
     switch (CalculationFld_ResultType()) {
-        case DTyp_Time: s = "i"; break;
-        case DTyp_Date: s = "ii"; break;
-        case DTyp_Double: s = "!8i"; break;
-        default: break;
+    case DTyp_Time:
+        s = "i";
+        break;
+    case DTyp_Date:
+        s = "ii";
+        break;
+    case DTyp_Double:
+        s = "!8i";
+        break;
+    default:
+        break;
     }
     std::strcpy(out, s);
     return out;
@@ -117,25 +124,38 @@ char* cCalculationFld::Fld_Disp_SwapStr(char* out) {
 void cCalculationFld::Fld_Vdate_EInfo(rEInfo* info) {
     if (!info) return;
     switch (CalculationFld_ResultType()) {
-        case DTyp_Time: info->entryKind = 6; break;
-        case DTyp_Date: info->entryKind = 5; break;
-        case DTyp_Double: info->entryKind = 4; break;
-        default: return;
+    case DTyp_Time:
+        info->entryKind = 6;
+        break;
+    case DTyp_Date:
+        info->entryKind = 5;
+        break;
+    case DTyp_Double:
+        info->entryKind = 4;
+        break;
+    default:
+        return;
     }
     info->maxChars = 63;
 }
 
 Int cCalculationFld::CalculationFld_Display_FldType() const {
     switch (CalculationFld_ResultType()) {
-        case DTyp_Double: return FldTyp_Dbl;
-        case DTyp_Date: return FldTyp_Date;
-        case DTyp_Time: return FldTyp_Time;
-        default: return FldTyp_Txt;
+    case DTyp_Double:
+        return FldTyp_Dbl;
+    case DTyp_Date:
+        return FldTyp_Date;
+    case DTyp_Time:
+        return FldTyp_Time;
+    default:
+        return FldTyp_Txt;
     }
 }
 
 void cCalculationFld::CalculationFld_ReturnType_Str(cStr* out) const {
-    if (out) out->Str_Get_From_XML_StringCollection(kFldTypeNames, CalculationFld_Display_FldType(), cStr::kXMLStrings);
+    if (out)
+        out->Str_Get_From_XML_StringCollection(kFldTypeNames, CalculationFld_Display_FldType(),
+                                               cStr::kXMLStrings);
 }
 
 void cCalculationFld::Fld_Description_Result_Str(cStr* out) {
@@ -158,21 +178,23 @@ void cCalculationFld::CalculationFld_VDate_FldDisp_For_DataType() {
 Double cCalculationFld::Fld_Conv_Val_To_Dbl(const rValue& value) {
     if (CalculationFld_Invalid() || value.empty()) return NilD;
     switch (CalculationFld_ResultType()) {
-        case DTyp_Text: return 0.0;
-        case DTyp_Double: {
-            Double d = NilD;
-            return Read(value, &d, 8) ? d : NilD;
-        }
-        case DTyp_Bool:
-        case DTyp_Time: {
-            Int i = 0;
-            return Read(value, &i, 2) ? Double(i) : NilD;
-        }
-        case DTyp_Date: {
-            Long l = 0;
-            return Read(value, &l, 4) ? Double(l) : NilD;
-        }
-        default: return NilD;
+    case DTyp_Text:
+        return 0.0;
+    case DTyp_Double: {
+        Double d = NilD;
+        return Read(value, &d, 8) ? d : NilD;
+    }
+    case DTyp_Bool:
+    case DTyp_Time: {
+        Int i = 0;
+        return Read(value, &i, 2) ? Double(i) : NilD;
+    }
+    case DTyp_Date: {
+        Long l = 0;
+        return Read(value, &l, 4) ? Double(l) : NilD;
+    }
+    default:
+        return NilD;
     }
 }
 
@@ -180,26 +202,27 @@ rValue cCalculationFld::Fld_Conv_Dbl_To_Val(Double d) {
     if (d == NilD || CalculationFld_Invalid() || std::isnan(d)) return rValue();
     rScratch& s = Scratch();
     switch (CalculationFld_ResultType()) {
-        case DTyp_Text: {
-            cStr text;
-            Fld_Number_Str(d, FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(0)), &text);
-            return Text_Value(&text);
-        }
-        case DTyp_Double:
-            if (IS_NilD(d)) return rValue();
-            s.d = d;
-            return rValue(&s.d, 0, 8);
-        case DTyp_Bool:
-        case DTyp_Time:
-            // The empty value arrives as NilI itself, which the rounding would move off NilI.
-            if (d == Double(NilI)) return rValue();
-            s.i = CalcAtom_Short(d + 0.5);
-            return s.i == NilI ? rValue() : rValue(&s.i, 0, 2);
-        case DTyp_Date:
-            // Halves go away from zero.
-            s.l = CalcAtom_Trunc(d > 0.0 ? d + 0.5 : d - 0.5);
-            return s.l == NilL ? rValue() : rValue(&s.l, 0, 4);
-        default: return rValue();
+    case DTyp_Text: {
+        cStr text;
+        Fld_Number_Str(d, FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(0)), &text);
+        return Text_Value(&text);
+    }
+    case DTyp_Double:
+        if (IS_NilD(d)) return rValue();
+        s.d = d;
+        return rValue(&s.d, 0, 8);
+    case DTyp_Bool:
+    case DTyp_Time:
+        // The empty value arrives as NilI itself, which the rounding would move off NilI.
+        if (d == Double(NilI)) return rValue();
+        s.i = CalcAtom_Short(d + 0.5);
+        return s.i == NilI ? rValue() : rValue(&s.i, 0, 2);
+    case DTyp_Date:
+        // Halves go away from zero.
+        s.l = CalcAtom_Trunc(d > 0.0 ? d + 0.5 : d - 0.5);
+        return s.l == NilL ? rValue() : rValue(&s.l, 0, 4);
+    default:
+        return rValue();
     }
 }
 
@@ -215,27 +238,28 @@ cStr* cCalculationFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*
     if (value.empty()) return out;
     const rFldDisp& fmt = format ? *format : mDisp;
     switch (type) {
-        case DTyp_Double: {
-            Double d = NilD;
-            if (Read(value, &d, 8) && !IS_NilD(d)) Fld_Number_Str(d, fmt, out);
-            break;
-        }
-        case DTyp_Bool: {
-            Int i = 0;
-            if (Read(value, &i, 2)) out->Str_Cpy_Bool(i != 0);
-            break;
-        }
-        case DTyp_Date: {
-            Long l = 0;
-            if (Read(value, &l, 4)) cDateTime::DateTime_DateStr_From_DayNum(l, out, fmt.Word(0), fmt.Word(1));
-            break;
-        }
-        case DTyp_Time: {
-            Int i = 0;
-            if (Read(value, &i, 2)) cDateTime::DateTime_TimeStr_From_MinNum(i, out, fmt.Word(0));
-            break;
-        }
-        default: break;
+    case DTyp_Double: {
+        Double d = NilD;
+        if (Read(value, &d, 8) && !IS_NilD(d)) Fld_Number_Str(d, fmt, out);
+        break;
+    }
+    case DTyp_Bool: {
+        Int i = 0;
+        if (Read(value, &i, 2)) out->Str_Cpy_Bool(i != 0);
+        break;
+    }
+    case DTyp_Date: {
+        Long l = 0;
+        if (Read(value, &l, 4)) cDateTime::DateTime_DateStr_From_DayNum(l, out, fmt.Word(0), fmt.Word(1));
+        break;
+    }
+    case DTyp_Time: {
+        Int i = 0;
+        if (Read(value, &i, 2)) cDateTime::DateTime_TimeStr_From_MinNum(i, out, fmt.Word(0));
+        break;
+    }
+    default:
+        break;
     }
     return out;
 }
@@ -246,39 +270,40 @@ bool cCalculationFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* fo
     if (!text) return false;
     rScratch& s = Scratch();
     switch (CalculationFld_ResultType()) {
-        case DTyp_Text:
-            *out = Text_Value(text);
-            return true;
-        case DTyp_Double: {
-            Double d = NilD;
-            const bool ok = cNumLib::NumLib_Double_From_NumStr(text, &d, nullptr);
-            if (ok && !IS_NilD(d)) {
-                s.d = d;
-                *out = rValue(&s.d, 0, 8);
-            }
-            return ok;
+    case DTyp_Text:
+        *out = Text_Value(text);
+        return true;
+    case DTyp_Double: {
+        Double d = NilD;
+        const bool ok = cNumLib::NumLib_Double_From_NumStr(text, &d, nullptr);
+        if (ok && !IS_NilD(d)) {
+            s.d = d;
+            *out = rValue(&s.d, 0, 8);
         }
-        case DTyp_Date: {
-            Long day = NilL;
-            const bool ok = cDateTime::DateTime_DayNum_From_Str(text, &day, NilI);
-            if (ok && day != NilL) {
-                s.l = day;
-                *out = rValue(&s.l, 0, 4);
-            }
-            return ok;
+        return ok;
+    }
+    case DTyp_Date: {
+        Long day = NilL;
+        const bool ok = cDateTime::DateTime_DayNum_From_Str(text, &day, NilI);
+        if (ok && day != NilL) {
+            s.l = day;
+            *out = rValue(&s.l, 0, 4);
         }
-        case DTyp_Time: {
-            // Without a format the clock is the current time style's, not the field's.
-            const Int clock = format ? format->Word(0) : cDateTime::mTimeStl.clock;
-            Int minute = NilI;
-            const bool ok = cDateTime::DateTime_MinNum_From_Str(text, &minute, clock);
-            if (ok && minute != NilI) {
-                s.i = minute;
-                *out = rValue(&s.i, 0, 2);
-            }
-            return ok;
+        return ok;
+    }
+    case DTyp_Time: {
+        // Without a format the clock is the current time style's, not the field's.
+        const Int clock = format ? format->Word(0) : cDateTime::mTimeStl.clock;
+        Int minute = NilI;
+        const bool ok = cDateTime::DateTime_MinNum_From_Str(text, &minute, clock);
+        if (ok && minute != NilI) {
+            s.i = minute;
+            *out = rValue(&s.i, 0, 2);
         }
-        default: return false;
+        return ok;
+    }
+    default:
+        return false;
     }
 }
 
@@ -326,15 +351,17 @@ Int cCalculationFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_UInt(mCalcFldVersion))) return err;
     if ((err = mCalc->Obj_ApndTo_RWBf(stream))) return err;
     switch (CalculationFld_ResultType()) {
-        case DTyp_Time: return stream->RWBf_Apnd_Int(mDisp.Word(0));
-        case DTyp_Date:
-            if ((err = stream->RWBf_Apnd_Int(mDisp.Word(0)))) return err;
-            return stream->RWBf_Apnd_Int(mDisp.Word(1));
-        case DTyp_Double:
-            for (int k = 0; k < 8; ++k)
-                if ((err = stream->RWBf_Apnd_Bool(mDisp.bytes[k]))) return err;
-            return stream->RWBf_Apnd_Int(mDisp.Word(4));
-        default: return 0;
+    case DTyp_Time:
+        return stream->RWBf_Apnd_Int(mDisp.Word(0));
+    case DTyp_Date:
+        if ((err = stream->RWBf_Apnd_Int(mDisp.Word(0)))) return err;
+        return stream->RWBf_Apnd_Int(mDisp.Word(1));
+    case DTyp_Double:
+        for (int k = 0; k < 8; ++k)
+            if ((err = stream->RWBf_Apnd_Bool(mDisp.bytes[k]))) return err;
+        return stream->RWBf_Apnd_Int(mDisp.Word(4));
+    default:
+        return 0;
     }
 }
 
@@ -354,7 +381,8 @@ Int cCalculationFld::Obj_GetFrom_RWBf(cRWBf* stream) {
             // Text values (and the "---" of an invalid formula) are UTF-16 units.
             for (Long k = mValBlks->mNumBlks; k >= 1; --k) {
                 char* p = mValBlks->mDataHdl + mValBlks->mIndex[k - 1];
-                for (char* end = mValBlks->mDataHdl + mValBlks->mIndex[k]; p + 1 < end; p += 2) std::swap(p[0], p[1]);
+                for (char* end = mValBlks->mDataHdl + mValBlks->mIndex[k]; p + 1 < end; p += 2)
+                    std::swap(p[0], p[1]);
             }
         } else {
             // Bool results are stored as 16-bit 0 or 1.
@@ -369,23 +397,24 @@ Int cCalculationFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     mDisp.Clear();
     Int w = 0;
     switch (type) {
-        case DTyp_Time:
-            if ((err = stream->RWBf_Get_Int(w))) return err;
-            mDisp.Set_Word(0, w);
-            break;
-        case DTyp_Date:
-            if ((err = stream->RWBf_Get_Int(w))) return err;
-            mDisp.Set_Word(0, w);
-            if ((err = stream->RWBf_Get_Int(w))) return err;
-            mDisp.Set_Word(1, w);
-            break;
-        case DTyp_Double:
-            for (int k = 0; k < 8; ++k)
-                if ((err = stream->RWBf_Get_Bool(mDisp.bytes[k]))) return err;
-            if ((err = stream->RWBf_Get_Int(w))) return err;
-            mDisp.Set_Word(4, w);
-            break;
-        default: break;
+    case DTyp_Time:
+        if ((err = stream->RWBf_Get_Int(w))) return err;
+        mDisp.Set_Word(0, w);
+        break;
+    case DTyp_Date:
+        if ((err = stream->RWBf_Get_Int(w))) return err;
+        mDisp.Set_Word(0, w);
+        if ((err = stream->RWBf_Get_Int(w))) return err;
+        mDisp.Set_Word(1, w);
+        break;
+    case DTyp_Double:
+        for (int k = 0; k < 8; ++k)
+            if ((err = stream->RWBf_Get_Bool(mDisp.bytes[k]))) return err;
+        if ((err = stream->RWBf_Get_Int(w))) return err;
+        mDisp.Set_Word(4, w);
+        break;
+    default:
+        break;
     }
     mCalc->DBFldCalc_VDate_FileIDFldID_For_OldCalcVer_01(this);
     return 0;

@@ -25,18 +25,18 @@ struct rFuncInfo {
 
 // Category and selection kind of function id (index 0 unused).
 constexpr rFuncInfo kFuncInfo[kCalcNumFunctions + 1] = {
-    {0, 0},                                                  //
-    {3, 2}, {3, 2}, {3, 2}, {3, 2}, {4, 1}, {1, 2}, {2, 2},  // 1-7
-    {1, 1}, {1, 1}, {4, 2}, {4, 2}, {1, 1}, {1, 1}, {4, 2},  // 8-14
-    {2, 2}, {2, 2}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {2, 1},  // 15-21
-    {2, 1}, {2, 1}, {2, 2}, {2, 1}, {2, 2}, {2, 1},          // 22-27
+    {0, 0},                                                          //
+    {3, 2}, {3, 2}, {3, 2}, {3, 2}, {4, 1}, {1, 2}, {2, 2},          // 1-7
+    {1, 1}, {1, 1}, {4, 2}, {4, 2}, {1, 1}, {1, 1}, {4, 2},          // 8-14
+    {2, 2}, {2, 2}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {2, 1},          // 15-21
+    {2, 1}, {2, 1}, {2, 2}, {2, 1}, {2, 2}, {2, 1},                  // 22-27
     {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2},  // 28-35
     {5, 2}, {5, 2}, {5, 2}, {5, 2}, {5, 2}, {5, 2}, {5, 1}, {5, 1},  // 36-43
-    {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2},          // 44-49
-    {4, 2}, {4, 2}, {4, 2}, {1, 0}, {4, 2}, {5, 2},          // 50-55
-    {1, 1}, {1, 1}, {1, 1}, {5, 0}, {5, 0}, {2, 1}, {3, 2},  // 56-62
-    {5, 1}, {1, 2}, {1, 2}, {1, 1}, {5, 1}, {5, 1},          // 63-68
-    {5, 2}, {5, 2}, {5, 2},                                  // 69-71
+    {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2},                  // 44-49
+    {4, 2}, {4, 2}, {4, 2}, {1, 0}, {4, 2}, {5, 2},                  // 50-55
+    {1, 1}, {1, 1}, {1, 1}, {5, 0}, {5, 0}, {2, 1}, {3, 2},          // 56-62
+    {5, 1}, {1, 2}, {1, 2}, {1, 1}, {5, 1}, {5, 1},                  // 63-68
+    {5, 2}, {5, 2}, {5, 2},                                          // 69-71
 };
 
 // The order in which the functions are offered to the user.
@@ -130,7 +130,8 @@ std::u16string Slice(const std::u16string& s, Long from, Long count) {
 
 bool EqualIgnoringCase(const std::u16string& text, Long at, const std::u16string& pattern) {
     return cStr::Str_Equal_Data(reinterpret_cast<const char*>(text.data() + at), Long(pattern.size()) * 2,
-                                reinterpret_cast<const char*>(pattern.data()), Long(pattern.size()) * 2, true);
+                                reinterpret_cast<const char*>(pattern.data()), Long(pattern.size()) * 2,
+                                true);
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ Int cCalculation::Calculation_Function_From_Str(const cStr* name) {
     cStr candidate;
     for (Int id = 1; id <= kCalcNumFunctions; ++id) {
         if (!Calculation_FuncName_From_Func(id, &candidate)) return 0;
-        if (candidate.Str_Length() == name->Str_Length() && candidate.Str_niCmp(name, name->Str_Length()) == 0)
+        if (candidate.Str_Length() == name->Str_Length() &&
+            candidate.Str_niCmp(name, name->Str_Length()) == 0)
             return id;
     }
     return 0;
@@ -172,90 +174,128 @@ Int cCalculation::Calculation_Function_From_Str(const cStr* name) {
 void cCalculation::Calculation_Build_FuncList(cFuncListVLT* list) {
     if (!list) return;
     for (Int id : kFuncListOrder) {
-        const rFuncListTL line{kFuncInfo[id].category, kFuncListSource_XML, Int(kCalcFuncTexts), kFuncListSource_XML,
-                               Int(kCalcFuncTexts), id, kFuncInfo[id].selection};
+        const rFuncListTL line{kFuncInfo[id].category, kFuncListSource_XML, Int(kCalcFuncTexts),
+                               kFuncListSource_XML,    Int(kCalcFuncTexts), id,
+                               kFuncInfo[id].selection};
         list->FuncListVLT_Append(line);
     }
 }
 
-Int cCalculation::Calculation_DayOfWeek(Long dayNumber) { return cDateTime::DateTime_WeekDay_From_DayNum(dayNumber); }
+Int cCalculation::Calculation_DayOfWeek(Long dayNumber) {
+    return cDateTime::DateTime_WeekDay_From_DayNum(dayNumber);
+}
 
 // Dispatch.
 
 bool cCalculation::Calculation_Eval_Function(Int id, cCalcAtom* atom) {
     switch (id) {
-        case 1: return Calculation_Eval_Func_Min(atom);
-        case 2: return Calculation_Eval_Func_Max(atom);
-        case 3: return Calculation_Eval_Func_Ave(atom);
-        case 4: return Calculation_Eval_Func_AveDev(atom);
-        case 62: return Calculation_Eval_Func_StdDev(atom);
-        case 5: return Calculation_Eval_Func_If(atom);
-        case 6: return Calculation_Eval_Func_Abs(atom);
-        case 7:
-        case 26: return Calculation_Eval_Func_StrLen(atom, id);
-        case 8:
-        case 9: return Calculation_Eval_Func_EvenOdd(atom, id);
-        case 10:
-        case 11: return Calculation_Eval_Func_IsEvenOdd(atom, id);
-        case 12:
-        case 13: return Calculation_Eval_Func_ModDiv(atom, id);
-        case 14: return Calculation_Eval_Func_IsInt(atom);
-        case 15:
-        case 16:
-        case 17: return Calculation_Eval_Func_StrUpLowProp(atom, id);
-        case 18:
-        case 19:
-        case 20:
-        case 21: return Calculation_Eval_Func_RtLftWrds(atom, id);
-        case 22:
-        case 23: return Calculation_Eval_Func_MidWrds(atom, id);
-        case 24: return Calculation_Eval_Func_Trim(atom);
-        case 25:
-        case 61: return Calculation_Eval_Func_Find(atom, id);
-        case 27: return Calculation_Eval_Func_Replace(atom);
-        case 28:
-        case 29:
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 66: return Calculation_Eval_Func_BuiltInMath(atom, id);
-        case 36:
-        case 37:
-        case 38:
-        case 39:
-        case 40:
-        case 41: return Calculation_Eval_Func_DateUnit(atom, id);
-        case 42: return Calculation_Eval_Func_MakeDate(atom);
-        case 43:
-        case 63: return Calculation_Eval_Func_Duration(atom, id);
-        case 67:
-        case 68: return Calculation_Eval_Func_GetDate(atom, id);
-        case 44:
-        case 45:
-        case 46:
-        case 50:
-        case 51:
-        case 52: return Calculation_Eval_Func_FromText(atom, id);
-        case 47:
-        case 48:
-        case 49: return Calculation_Eval_Func_ToText(atom, id);
-        case 53: return Calculation_Eval_Func_NullNum(atom);
-        case 54: return Calculation_Eval_Func_IsNull(atom);
-        case 55: return Calculation_Eval_Func_ToTime(atom);
-        case 56:
-        case 57:
-        case 58: return Calculation_Eval_Func_Finance_Val(atom, id);
-        case 59:
-        case 60: return Calculation_Eval_Func_DBDateTime(atom, id);
-        case 64:
-        case 65: return Calculation_Eval_Func_Round(atom, id);
-        case 69: return Calculation_Eval_Func_WrkCal_BaseTot(atom, id);
-        case 70: return Calculation_Eval_Func_WrkCal_TypTot(atom, id);
-        case 71: return Calculation_Eval_Func_WrkCal_DateTot(atom, id);
-        default: return false;
+    case 1:
+        return Calculation_Eval_Func_Min(atom);
+    case 2:
+        return Calculation_Eval_Func_Max(atom);
+    case 3:
+        return Calculation_Eval_Func_Ave(atom);
+    case 4:
+        return Calculation_Eval_Func_AveDev(atom);
+    case 62:
+        return Calculation_Eval_Func_StdDev(atom);
+    case 5:
+        return Calculation_Eval_Func_If(atom);
+    case 6:
+        return Calculation_Eval_Func_Abs(atom);
+    case 7:
+    case 26:
+        return Calculation_Eval_Func_StrLen(atom, id);
+    case 8:
+    case 9:
+        return Calculation_Eval_Func_EvenOdd(atom, id);
+    case 10:
+    case 11:
+        return Calculation_Eval_Func_IsEvenOdd(atom, id);
+    case 12:
+    case 13:
+        return Calculation_Eval_Func_ModDiv(atom, id);
+    case 14:
+        return Calculation_Eval_Func_IsInt(atom);
+    case 15:
+    case 16:
+    case 17:
+        return Calculation_Eval_Func_StrUpLowProp(atom, id);
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        return Calculation_Eval_Func_RtLftWrds(atom, id);
+    case 22:
+    case 23:
+        return Calculation_Eval_Func_MidWrds(atom, id);
+    case 24:
+        return Calculation_Eval_Func_Trim(atom);
+    case 25:
+    case 61:
+        return Calculation_Eval_Func_Find(atom, id);
+    case 27:
+        return Calculation_Eval_Func_Replace(atom);
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 66:
+        return Calculation_Eval_Func_BuiltInMath(atom, id);
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+        return Calculation_Eval_Func_DateUnit(atom, id);
+    case 42:
+        return Calculation_Eval_Func_MakeDate(atom);
+    case 43:
+    case 63:
+        return Calculation_Eval_Func_Duration(atom, id);
+    case 67:
+    case 68:
+        return Calculation_Eval_Func_GetDate(atom, id);
+    case 44:
+    case 45:
+    case 46:
+    case 50:
+    case 51:
+    case 52:
+        return Calculation_Eval_Func_FromText(atom, id);
+    case 47:
+    case 48:
+    case 49:
+        return Calculation_Eval_Func_ToText(atom, id);
+    case 53:
+        return Calculation_Eval_Func_NullNum(atom);
+    case 54:
+        return Calculation_Eval_Func_IsNull(atom);
+    case 55:
+        return Calculation_Eval_Func_ToTime(atom);
+    case 56:
+    case 57:
+    case 58:
+        return Calculation_Eval_Func_Finance_Val(atom, id);
+    case 59:
+    case 60:
+        return Calculation_Eval_Func_DBDateTime(atom, id);
+    case 64:
+    case 65:
+        return Calculation_Eval_Func_Round(atom, id);
+    case 69:
+        return Calculation_Eval_Func_WrkCal_BaseTot(atom, id);
+    case 70:
+        return Calculation_Eval_Func_WrkCal_TypTot(atom, id);
+    case 71:
+        return Calculation_Eval_Func_WrkCal_DateTot(atom, id);
+    default:
+        return false;
     }
 }
 
@@ -289,8 +329,12 @@ bool cCalculation::Calculation_Eval_Func_CurDateTime(cCalcAtom* atom, Int id) {
 
 // Aggregates.
 
-bool cCalculation::Calculation_Eval_Func_Min(cCalcAtom* atom) { return Calculation_Eval_Func_MinMax(atom, false); }
-bool cCalculation::Calculation_Eval_Func_Max(cCalcAtom* atom) { return Calculation_Eval_Func_MinMax(atom, true); }
+bool cCalculation::Calculation_Eval_Func_Min(cCalcAtom* atom) {
+    return Calculation_Eval_Func_MinMax(atom, false);
+}
+bool cCalculation::Calculation_Eval_Func_Max(cCalcAtom* atom) {
+    return Calculation_Eval_Func_MinMax(atom, true);
+}
 
 bool cCalculation::Calculation_Eval_Func_MinMax(cCalcAtom* atom, bool maximum) {
     cCalcAtom best(mTypeOnly);
@@ -339,9 +383,15 @@ bool cCalculation::Calculation_Eval_Func_MinMax(cCalcAtom* atom, bool maximum) {
     return true;
 }
 
-bool cCalculation::Calculation_Eval_Func_Ave(cCalcAtom* atom) { return Calculation_Eval_Func_Statistic(atom, 1); }
-bool cCalculation::Calculation_Eval_Func_AveDev(cCalcAtom* atom) { return Calculation_Eval_Func_Statistic(atom, 2); }
-bool cCalculation::Calculation_Eval_Func_StdDev(cCalcAtom* atom) { return Calculation_Eval_Func_Statistic(atom, 3); }
+bool cCalculation::Calculation_Eval_Func_Ave(cCalcAtom* atom) {
+    return Calculation_Eval_Func_Statistic(atom, 1);
+}
+bool cCalculation::Calculation_Eval_Func_AveDev(cCalcAtom* atom) {
+    return Calculation_Eval_Func_Statistic(atom, 2);
+}
+bool cCalculation::Calculation_Eval_Func_StdDev(cCalcAtom* atom) {
+    return Calculation_Eval_Func_Statistic(atom, 3);
+}
 
 bool cCalculation::Calculation_Eval_Func_Statistic(cCalcAtom* atom, Int which) {
     std::vector<Double> values;
@@ -493,7 +543,8 @@ bool cCalculation::Calculation_Eval_Func_BuiltInMath(cCalcAtom* atom, Int id) {
     cCalcAtom x(mTypeOnly), y(mTypeOnly);
     rPosRange ry;
     if (!Calculation_Read_Arg(&x, DTyp_Double, false)) return false;
-    if (id == 66 && (!Calculation_Eval_Arg(&y, &ry, false) || !Calculation_Arg_Type(y, DTyp_Double, ry))) return false;
+    if (id == 66 && (!Calculation_Eval_Arg(&y, &ry, false) || !Calculation_Arg_Type(y, DTyp_Double, ry)))
+        return false;
     if (!Calculation_Close_Paren()) return false;
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
@@ -504,29 +555,45 @@ bool cCalculation::Calculation_Eval_Func_BuiltInMath(cCalcAtom* atom, Int id) {
     const Double v = x.CalcAtom_Value();
     Double result = NilD;
     switch (id) {
-        case 28: result = std::sin(v); break;
-        case 29: result = std::cos(v); break;
-        case 30: result = std::tan(v); break;
-        case 31: result = std::exp(v); break;
-        case 32: result = v > 0.0 ? std::log(v) : NilD; break;
-        case 33: result = v > 0.0 ? std::log10(v) : NilD; break;
-        case 34: result = v >= 0.0 ? std::sqrt(v) : NilD; break;
-        case 35: {
-            if (v > 170.0) break;
-            const Long n = RoundedL(v);
-            result = 1.0;
-            for (Long i = 2; i <= n; ++i) result *= Double(i);
-            break;
-        }
-        default: result = std::pow(v, y.CalcAtom_Value()); break;
+    case 28:
+        result = std::sin(v);
+        break;
+    case 29:
+        result = std::cos(v);
+        break;
+    case 30:
+        result = std::tan(v);
+        break;
+    case 31:
+        result = std::exp(v);
+        break;
+    case 32:
+        result = v > 0.0 ? std::log(v) : NilD;
+        break;
+    case 33:
+        result = v > 0.0 ? std::log10(v) : NilD;
+        break;
+    case 34:
+        result = v >= 0.0 ? std::sqrt(v) : NilD;
+        break;
+    case 35: {
+        if (v > 170.0) break;
+        const Long n = RoundedL(v);
+        result = 1.0;
+        for (Long i = 2; i <= n; ++i) result *= Double(i);
+        break;
+    }
+    default:
+        result = std::pow(v, y.CalcAtom_Value());
+        break;
     }
     SetNumber(atom, result);
     return true;
 }
 
 bool cCalculation::Calculation_Eval_Func_Finance_Val(cCalcAtom* atom, Int id) {
-    cCalcAtom args[5] = {cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly),
-                         cCalcAtom(mTypeOnly)};
+    cCalcAtom args[5] = {cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly),
+                         cCalcAtom(mTypeOnly), cCalcAtom(mTypeOnly)};
     for (Int i = 0; i < 5; ++i) {
         rPosRange r;
         if (!Calculation_Eval_Arg(&args[i], &r, false) ||
@@ -603,38 +670,38 @@ bool cCalculation::Calculation_Eval_Func_RtLftWrds(cCalcAtom* atom, Int id) {
     if (c <= 0.0) return true;
     std::u16string out;
     switch (id) {
-        case 18: {  // rightmost characters
-            c = std::min(c, Double(len));
-            const Long start = std::max<Long>(0, RoundedL(Double(len) - c));
-            out = Slice(text, start, len - start);
-            break;
-        }
-        case 19:  // leftmost characters
-            c = std::min(c, Double(len));
-            out = Slice(text, 0, RoundedL(c));
-            break;
-        case 21: {  // first words
-            const std::vector<rWord> fields = Words(s.CalcAtom_Text());
-            Long end = len;
-            for (size_t i = 0; i < fields.size(); ++i) {
-                if (fields[i].length > 0 && Double(i + 1) >= c) {
-                    end = fields[i].after;
-                    break;
-                }
+    case 18: {  // rightmost characters
+        c = std::min(c, Double(len));
+        const Long start = std::max<Long>(0, RoundedL(Double(len) - c));
+        out = Slice(text, start, len - start);
+        break;
+    }
+    case 19:  // leftmost characters
+        c = std::min(c, Double(len));
+        out = Slice(text, 0, RoundedL(c));
+        break;
+    case 21: {  // first words
+        const std::vector<rWord> fields = Words(s.CalcAtom_Text());
+        Long end = len;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].length > 0 && Double(i + 1) >= c) {
+                end = fields[i].after;
+                break;
             }
-            out = Slice(text, 0, end);
-            break;
         }
-        default: {  // last words
-            const std::vector<rWord> words = NonEmptyWords(s.CalcAtom_Text());
-            const Double w = Double(words.size());
-            c = std::min(c, w);
-            if (c <= 0.0) break;
-            const Long first = Long(std::ceil(w - c + 1.0));
-            const rWord& word = words[size_t(std::clamp<Long>(first, 1, Long(words.size())) - 1)];
-            out = Slice(text, word.start, len - word.start);
-            break;
-        }
+        out = Slice(text, 0, end);
+        break;
+    }
+    default: {  // last words
+        const std::vector<rWord> words = NonEmptyWords(s.CalcAtom_Text());
+        const Double w = Double(words.size());
+        c = std::min(c, w);
+        if (c <= 0.0) break;
+        const Long first = Long(std::ceil(w - c + 1.0));
+        const rWord& word = words[size_t(std::clamp<Long>(first, 1, Long(words.size())) - 1)];
+        out = Slice(text, word.start, len - word.start);
+        break;
+    }
     }
     SetText(atom, out);
     return true;
@@ -738,7 +805,8 @@ bool cCalculation::Calculation_Eval_Func_FromText(cCalcAtom* atom, Int id) {
     const Int kind = id >= 50 ? id - 50 : id - 44;  // 0 date, 1 number, 2 time
     const Int valueType = kind == 0 ? DTyp_Date : kind == 1 ? DTyp_Double : DTyp_Time;
     cCalcAtom s(mTypeOnly);
-    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, id >= 50 ? Int(DTyp_Bool) : valueType)) return false;
+    if (!Calculation_Read_Single_Arg(&s, DTyp_Text, atom, id >= 50 ? Int(DTyp_Bool) : valueType))
+        return false;
     if (mTypeOnly) return true;
     const cStr* text = s.CalcAtom_Text();
     bool ok = false;
@@ -774,20 +842,24 @@ bool cCalculation::Calculation_Eval_Func_ToText(cCalcAtom* atom, Int id) {
         if (mErrCode) return false;
         if (id == 47) {
             cCalcAtom style(mTypeOnly);
-            if (!Calculation_Eval_Arg(&style, &r, false) || !Calculation_Arg_Type(style, DTyp_Double, r)) return false;
+            if (!Calculation_Eval_Arg(&style, &r, false) || !Calculation_Arg_Type(style, DTyp_Double, r))
+                return false;
             const Long s = Empty(style) ? 0 : RoundedL(style.CalcAtom_Value());
             form = s == 1 ? 1 : s == 2 ? 3 : s == 3 ? 5 : 0;
         } else if (id == 48) {
             cCalcAtom decimals(mTypeOnly);
-            if (!Calculation_Eval_Arg(&decimals, &r, false) || !Calculation_Arg_Type(decimals, DTyp_Double, r))
+            if (!Calculation_Eval_Arg(&decimals, &r, false) ||
+                !Calculation_Arg_Type(decimals, DTyp_Double, r))
                 return false;
             if (!Empty(decimals))
-                format.decimals = Int(std::clamp<Long>(RoundedL(decimals.CalcAtom_Value()), 0, cNumLib::kMaxDecimals));
+                format.decimals =
+                    Int(std::clamp<Long>(RoundedL(decimals.CalcAtom_Value()), 0, cNumLib::kMaxDecimals));
             const Int flags[4] = {cNumLib::kFlagPercent, cNumLib::kFlagCurrency, cNumLib::kFlagThouSep,
                                   cNumLib::kFlagParens};
             for (Int flag : flags) {
                 cCalcAtom b(mTypeOnly);
-                if (!Calculation_Eval_Arg(&b, &r, true) || !Calculation_Arg_Type(b, DTyp_Bool, r)) return false;
+                if (!Calculation_Eval_Arg(&b, &r, true) || !Calculation_Arg_Type(b, DTyp_Bool, r))
+                    return false;
                 if (!Empty(b)) format.flags[flag] = b.CalcAtom_Value() != 0.0;
             }
         } else {
@@ -853,18 +925,26 @@ bool cCalculation::Calculation_Eval_Func_DateUnit(cCalcAtom* atom, Int id) {
     cDateTime::DateTime_Date_From_DayNum(day, &month, &dom, &year);
     cStr name;
     switch (id) {
-        case 36: SetNumber(atom, month); break;
-        case 38: SetNumber(atom, dom); break;
-        case 39: SetNumber(atom, Calculation_DayOfWeek(day)); break;
-        case 41: SetNumber(atom, option == 1 ? Double(year % 100) : Double(year)); break;
-        case 37:
-            cDateTime::DateTime_MonthName_From_MonthNum(month, option == 1 ? 3 : option == 2 ? 4 : 5, &name);
-            atom->CalcAtom_Set_Data(&name);
-            break;
-        default:
-            cDateTime::DateTime_DayName_From_DayNum(day, option >= 1 && option <= 3 ? Int(option) : 3, &name);
-            atom->CalcAtom_Set_Data(&name);
-            break;
+    case 36:
+        SetNumber(atom, month);
+        break;
+    case 38:
+        SetNumber(atom, dom);
+        break;
+    case 39:
+        SetNumber(atom, Calculation_DayOfWeek(day));
+        break;
+    case 41:
+        SetNumber(atom, option == 1 ? Double(year % 100) : Double(year));
+        break;
+    case 37:
+        cDateTime::DateTime_MonthName_From_MonthNum(month, option == 1 ? 3 : option == 2 ? 4 : 5, &name);
+        atom->CalcAtom_Set_Data(&name);
+        break;
+    default:
+        cDateTime::DateTime_DayName_From_DayNum(day, option >= 1 && option <= 3 ? Int(option) : 3, &name);
+        atom->CalcAtom_Set_Data(&name);
+        break;
     }
     return true;
 }

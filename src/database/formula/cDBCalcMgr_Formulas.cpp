@@ -71,15 +71,20 @@ bool In_Cycle(cDB* db, UInt file, UInt field) {
 
 UInt Pseudo_Field_Of_Function(Int id) {
     switch (id) {
-        case 39: return kPseudoFld_WeekStart;
-        case 43:
-        case 63: return kPseudoFld_Duration;
-        case 59:
-        case 60: return kPseudoFld_Moment;
-        case 69:
-        case 70:
-        case 71: return kPseudoFld_WorkHours;
-        default: return 0;
+    case 39:
+        return kPseudoFld_WeekStart;
+    case 43:
+    case 63:
+        return kPseudoFld_Duration;
+    case 59:
+    case 60:
+        return kPseudoFld_Moment;
+    case 69:
+    case 70:
+    case 71:
+        return kPseudoFld_WorkHours;
+    default:
+        return 0;
     }
 }
 
@@ -134,12 +139,14 @@ Int cDBCalcMgr::DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field) {
     for (Long i = 1; i <= calc->Calculation_NumTokens(); ++i) {
         const rToken t = calc->Calculation_Token(i);
         if (t.kind == Tok_Function) {
-            if (const UInt pseudo = Pseudo_Field_Of_Function(t.detail)) DBCalcMgr_Add_Dependency(file, field, {0, pseudo});
+            if (const UInt pseudo = Pseudo_Field_Of_Function(t.detail))
+                DBCalcMgr_Add_Dependency(file, field, {0, pseudo});
             continue;
         }
         Long offset = 0, len = 0;
         char* ptr = nullptr;
-        if (t.kind != Tok_Field || t.detail != 0 || !blocks->IB_Get_Blk(i, false, &offset, &ptr, &len) || len != 4)
+        if (t.kind != Tok_Field || t.detail != 0 || !blocks->IB_Get_Blk(i, false, &offset, &ptr, &len) ||
+            len != 4)
             continue;
         rFldOrdTL source;
         std::memcpy(&source, ptr, 4);
@@ -212,7 +219,8 @@ void cDBCalcMgr::DBCalcMgr_Change_Field_Name(UInt file, UInt field, const cStr* 
         cCalculationFld* formula = Formula_Field(mDB, file, f->File_Fld_ID(p));
         if (!formula) continue;
         bool names = false;
-        for (const FldKey& r : References(formula->CalculationFld_Calc())) names = names || r == FldKey(file, field);
+        for (const FldKey& r : References(formula->CalculationFld_Calc()))
+            names = names || r == FldKey(file, field);
         if (names) Rename_References(formula->CalculationFld_Calc(), *oldName, renamed->Fld_Name());
     }
 }

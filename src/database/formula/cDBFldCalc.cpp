@@ -70,12 +70,16 @@ Int cDBFldCalc::DBFldCalc_DataType_RawDataType(cFld* field, Int* rawType) {
     const Int raw = field ? field->FieldDataType() : Int(DTyp_None);
     if (rawType) *rawType = raw;
     switch (field ? field->FieldType() : Int(0)) {
-        case FldTyp_Int:
-        case FldTyp_LInt:
-        case FldTyp_Unit: return DTyp_Double;
-        case FldTyp_Date: return DTyp_Date;
-        case FldTyp_Time: return DTyp_Time;
-        default: return raw;
+    case FldTyp_Int:
+    case FldTyp_LInt:
+    case FldTyp_Unit:
+        return DTyp_Double;
+    case FldTyp_Date:
+        return DTyp_Date;
+    case FldTyp_Time:
+        return DTyp_Time;
+    default:
+        return raw;
     }
 }
 
@@ -89,7 +93,8 @@ void cDBFldCalc::DBFldCalc_VDate_FileIDFldID_For_OldCalcVer_01(cCalculationFld* 
 
 Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) {
     cStr name;
-    if (mText && position->length > 0) mText->Str_Get(&name, position->start, position->start + position->length - 1);
+    if (mText && position->length > 0)
+        mText->Str_Get(&name, position->start, position->start + position->length - 1);
     position->start -= 1;
     position->length = Int(position->length + 2);
     if (!mDB) return CalcErr_VarConv;
@@ -103,7 +108,8 @@ Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) 
         std::memcpy(&field, candidates->L_Ptr(i) + 2, 2);
         if (file != mFileID) continue;
         const cFld* f = mDB->DB_Fld(file, field);
-        if (!f || f->Fld_Name().Str_Length() != name.Str_Length() || f->Fld_Name().Str_Cmp(&name) != 0) continue;
+        if (!f || f->Fld_Name().Str_Length() != name.Str_Length() || f->Fld_Name().Str_Cmp(&name) != 0)
+            continue;
         // A reference to itself, or to a formula that already uses this one, would close a cycle.
         if (field == mFldID || Lists(dependents, file, field)) {
             result = -1;
@@ -146,28 +152,34 @@ bool cDBFldCalc::Calculation_Varbl_Token_To_CalcAtm(const rToken* token, Long in
     const char* bytes = value.bytes();
     const Long size = value.empty() ? 0 : value.size;
     switch (raw) {
-        case DTyp_Text: {
-            cStr text;
-            f->Fld_Cpy_Value_To_Str(value, nullptr, &text);
-            atom->CalcAtom_Set_Data(&text);
-            break;
-        }
-        // An empty whole number arrives as its Nil value: it is the empty number, not -32767.
-        case DTyp_Long: {
-            const Long l = ValueOr<Long>(bytes, size, NilL);
-            atom->CalcAtom_Set_Data(l);
-            if (l == NilL && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
-            break;
-        }
-        case DTyp_Short: {
-            const Int i = ValueOr<Int>(bytes, size, NilI);
-            atom->CalcAtom_Set_Data(i);
-            if (i == NilI && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
-            break;
-        }
-        case DTyp_UShort: atom->CalcAtom_Set_Data(ValueOr<UInt>(bytes, size, NilUI)); break;
-        case DTyp_Bool: atom->CalcAtom_Set_Data(ValueOr<Int>(bytes, size, 0) == 1 ? 1.0 : 0.0); break;
-        default: atom->CalcAtom_Set_Data(raw, bytes, size); break;
+    case DTyp_Text: {
+        cStr text;
+        f->Fld_Cpy_Value_To_Str(value, nullptr, &text);
+        atom->CalcAtom_Set_Data(&text);
+        break;
+    }
+    // An empty whole number arrives as its Nil value: it is the empty number, not -32767.
+    case DTyp_Long: {
+        const Long l = ValueOr<Long>(bytes, size, NilL);
+        atom->CalcAtom_Set_Data(l);
+        if (l == NilL && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
+        break;
+    }
+    case DTyp_Short: {
+        const Int i = ValueOr<Int>(bytes, size, NilI);
+        atom->CalcAtom_Set_Data(i);
+        if (i == NilI && atom->CalcAtom_DataType() == DTyp_Double) atom->CalcAtom_Empty(NilI);
+        break;
+    }
+    case DTyp_UShort:
+        atom->CalcAtom_Set_Data(ValueOr<UInt>(bytes, size, NilUI));
+        break;
+    case DTyp_Bool:
+        atom->CalcAtom_Set_Data(ValueOr<Int>(bytes, size, 0) == 1 ? 1.0 : 0.0);
+        break;
+    default:
+        atom->CalcAtom_Set_Data(raw, bytes, size);
+        break;
     }
     return true;
 }
@@ -201,7 +213,9 @@ Int cDBFldCalc::Calculation_DayOfWeek(Long dayNumber) {
 
 // Database functions.
 
-cWrkCal* cDBFldCalc::DBFldCalc_Calendar() const { return mDB ? mDB->getProjectWorkCalendar(kThisFileGUID) : nullptr; }
+cWrkCal* cDBFldCalc::DBFldCalc_Calendar() const {
+    return mDB ? mDB->getProjectWorkCalendar(kThisFileGUID) : nullptr;
+}
 
 bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
     *empty = false;
@@ -220,9 +234,11 @@ bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
     return true;
 }
 
-bool cDBFldCalc::DBFldCalc_Read_Start(cCalcAtom* startDate, cCalcAtom* second, Int shortType, bool* longForm) {
+bool cDBFldCalc::DBFldCalc_Read_Start(cCalcAtom* startDate, cCalcAtom* second, Int shortType,
+                                      bool* longForm) {
     rPosRange r;
-    if (!Calculation_Read_Arg(startDate, DTyp_Date, false) || !Calculation_Eval_Arg(second, &r, false)) return false;
+    if (!Calculation_Read_Arg(startDate, DTyp_Date, false) || !Calculation_Eval_Arg(second, &r, false))
+        return false;
     *longForm = second->CalcAtom_DataType() == DTyp_Time;
     if (*longForm || second->CalcAtom_DataType() == shortType) return true;
     Calculation_Set_EvalErrCd(CalcErr_InvalType, &r);
@@ -232,7 +248,8 @@ bool cDBFldCalc::DBFldCalc_Read_Start(cCalcAtom* startDate, cCalcAtom* second, I
 namespace {
 // (start date, minute 0), or (start date, start time) in the long form.
 rMoment Start_Moment(const cCalcAtom& date, const cCalcAtom& time, bool longForm) {
-    return rMoment(CalcAtom_Trunc(date.CalcAtom_Value()), longForm ? CalcAtom_Short(time.CalcAtom_Value()) : Int(0));
+    return rMoment(CalcAtom_Trunc(date.CalcAtom_Value()),
+                   longForm ? CalcAtom_Short(time.CalcAtom_Value()) : Int(0));
 }
 }  // namespace
 
@@ -243,7 +260,8 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     if (!DBFldCalc_Read_Start(&startDate, &second, DTyp_Date, &longForm)) return false;
     if (!longForm)
         second.CalcAtom_Duplicate(&endDate);
-    else if (!Calculation_Read_Arg(&endDate, DTyp_Date, false) || !Calculation_Read_Arg(&endTime, DTyp_Time, false))
+    else if (!Calculation_Read_Arg(&endDate, DTyp_Date, false) ||
+             !Calculation_Read_Arg(&endTime, DTyp_Time, false))
         return false;
     Long unit = 0;
     bool unitEmpty = false;
@@ -257,7 +275,8 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     const rMoment end(CalcAtom_Trunc(endDate.CalcAtom_Value()),
                       longForm ? CalcAtom_Short(endTime.CalcAtom_Value()) : Int(1439));
     Double units = NilD;
-    cDateTime::CalculateUnits(Start_Moment(startDate, second, longForm), end, unit, DBFldCalc_Calendar(), units);
+    cDateTime::CalculateUnits(Start_Moment(startDate, second, longForm), end, unit, DBFldCalc_Calendar(),
+                              units);
     if (IS_NilD(units) || !std::isfinite(units))
         SetEmpty(atom, DTyp_Double);
     else

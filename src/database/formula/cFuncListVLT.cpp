@@ -56,7 +56,8 @@ void cFuncListVLT::FuncListVLT_Sort_By_Name() {
         return;
     }
     std::vector<char> lines(size_t(work.size()) * kLine);
-    for (size_t k = 0; k < work.size(); ++k) std::memcpy(lines.data() + k * kLine, L_Ptr(work[k].first), kLine);
+    for (size_t k = 0; k < work.size(); ++k)
+        std::memcpy(lines.data() + k * kLine, L_Ptr(work[k].first), kLine);
     Set_LinesHdl_Data(lines.data(), 0, Long(lines.size()));
 }
 

@@ -41,6 +41,7 @@ public:
     // The call pattern of line n; the line's key.
     Int FuncListVLT_Get_FuncStr(Long n, cStr* text) const;
     // The same, and the part to select after inserting it (start from 0, length).
-    Int FuncListVLT_Get_FuncStr(Long n, cStr* text, bool* hasSelection, Long* selStart, Long* selLength) const;
+    Int FuncListVLT_Get_FuncStr(Long n, cStr* text, bool* hasSelection, Long* selStart,
+                                Long* selLength) const;
     void FuncListVLT_Get_FuncHelpStr(Long n, cStr* text) const;
 };

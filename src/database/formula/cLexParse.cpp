@@ -20,7 +20,9 @@ void cLexParse::LexParse_Set_Str(cStr* text) {
 
 bool cLexParse::LexParse_At_End() const { return mPosition - mStart >= mText->Str_Length(); }
 
-UInt cLexParse::LexParse_Char(Long at) const { return at < mText->Str_Length() ? mText->Str_Chr_At_Pos(at) : 0; }
+UInt cLexParse::LexParse_Char(Long at) const {
+    return at < mText->Str_Length() ? mText->Str_Chr_At_Pos(at) : 0;
+}
 
 bool cLexParse::LexParse_Delimit(UInt ch) const {
     if (ch == 9 || ch == 10 || ch == 13 || ch == 32 || ch == '-') return true;
@@ -150,84 +152,102 @@ Int cLexParse::LexParse_Next_Token(Int* start, Int* length, Int* code) {
     *length = 1;
     const UInt ch = LexParse_Char(mPosition);
     switch (ch) {
-        case '|': *code = LexCd_Or; break;
-        case '&': *code = LexCd_And; break;
-        case '(': *code = LexCd_OpenParen; break;
-        case ')': *code = LexCd_CloseParen; break;
-        case '*': *code = LexCd_Multiply; break;
-        case '+': *code = LexCd_Plus; break;
-        case ',': *code = LexCd_Comma; break;
-        case '-': *code = LexCd_Minus; break;
-        case '/': *code = LexCd_Divide; break;
-        case '!':
-        case '<':
-        case '=':
-        case '>': {
-            const UInt next = mPosition + 1 < end ? LexParse_Char(mPosition + 1) : 0;
-            Int two = -1;
-            if (ch == '!' && next == '=') two = LexCd_NotEqual;
-            if (ch == '<' && next == '=') two = LexCd_LessEqual;
-            if (ch == '<' && next == '>') two = LexCd_NotEqual;
-            if (ch == '=' && next == '<') two = LexCd_LessEqual;
-            if (ch == '=' && next == '>') two = LexCd_GreaterEqual;
-            if (ch == '>' && next == '=') two = LexCd_GreaterEqual;
-            if (ch == '>' && next == '<') two = LexCd_NotEqual;
-            if (two >= 0) {
-                *code = two;
-                *length = 2;
-            } else {
-                *code = ch == '!' ? LexCd_Not : ch == '<' ? LexCd_Less : ch == '=' ? LexCd_Equal : LexCd_Greater;
-            }
-            break;
+    case '|':
+        *code = LexCd_Or;
+        break;
+    case '&':
+        *code = LexCd_And;
+        break;
+    case '(':
+        *code = LexCd_OpenParen;
+        break;
+    case ')':
+        *code = LexCd_CloseParen;
+        break;
+    case '*':
+        *code = LexCd_Multiply;
+        break;
+    case '+':
+        *code = LexCd_Plus;
+        break;
+    case ',':
+        *code = LexCd_Comma;
+        break;
+    case '-':
+        *code = LexCd_Minus;
+        break;
+    case '/':
+        *code = LexCd_Divide;
+        break;
+    case '!':
+    case '<':
+    case '=':
+    case '>': {
+        const UInt next = mPosition + 1 < end ? LexParse_Char(mPosition + 1) : 0;
+        Int two = -1;
+        if (ch == '!' && next == '=') two = LexCd_NotEqual;
+        if (ch == '<' && next == '=') two = LexCd_LessEqual;
+        if (ch == '<' && next == '>') two = LexCd_NotEqual;
+        if (ch == '=' && next == '<') two = LexCd_LessEqual;
+        if (ch == '=' && next == '>') two = LexCd_GreaterEqual;
+        if (ch == '>' && next == '=') two = LexCd_GreaterEqual;
+        if (ch == '>' && next == '<') two = LexCd_NotEqual;
+        if (two >= 0) {
+            *code = two;
+            *length = 2;
+        } else {
+            *code = ch == '!' ? LexCd_Not : ch == '<' ? LexCd_Less : ch == '=' ? LexCd_Equal : LexCd_Greater;
         }
-        case '"': {
-            const Int open = mPosition;
-            if (!LexParse_QuoteRun()) {
-                *start = open;
-                return Lex_QuoteErr;
-            }
-            *code = LexCd_String;
-            *start = Int(open + 1);
-            *length = Int(mPosition - open - 2);
-            return Lex_TokenRead;
+        break;
+    }
+    case '"': {
+        const Int open = mPosition;
+        if (!LexParse_QuoteRun()) {
+            *start = open;
+            return Lex_QuoteErr;
         }
-        case '[': {
-            const Int open = mPosition;
-            if (!LexParse_VarRun()) {
-                *start = open;
-                return Lex_VarErr;
-            }
-            *code = LexCd_Field;
-            *start = Int(open + 1);
-            *length = Int(mPosition - open - 2);
-            return Lex_TokenRead;
+        *code = LexCd_String;
+        *start = Int(open + 1);
+        *length = Int(mPosition - open - 2);
+        return Lex_TokenRead;
+    }
+    case '[': {
+        const Int open = mPosition;
+        if (!LexParse_VarRun()) {
+            *start = open;
+            return Lex_VarErr;
         }
-        default: {
-            if (LexParse_Delimit(ch)) return Lex_InvalChar;
-            Long p = mPosition + 1;
-            while (p < end && !LexParse_Delimit(LexParse_Char(p))) ++p;
-            const Int wordStart = mPosition;
-            const Int len = Int(p - mPosition);
-            static constexpr Int kReservedCodes[5] = {LexCd_True, LexCd_False, LexCd_And, LexCd_Or, LexCd_Not};
-            Int found = -1;
-            for (Int i = 1; i <= 5 && found < 0; ++i)
-                if (LexParse_CheckForLexConsts(wordStart, len, i)) found = kReservedCodes[i - 1];
-            if (found < 0) {
-                cStr word;
-                mText->Str_Get(&word, wordStart, wordStart + len - 1);
-                if (word.Str_IsNumber(true)) {
-                    found = LexCd_Number;
-                } else if (p < end && LexParse_Char(p) == '(') {
-                    found = LexCd_Function;
-                    ++p;
-                }
+        *code = LexCd_Field;
+        *start = Int(open + 1);
+        *length = Int(mPosition - open - 2);
+        return Lex_TokenRead;
+    }
+    default: {
+        if (LexParse_Delimit(ch)) return Lex_InvalChar;
+        Long p = mPosition + 1;
+        while (p < end && !LexParse_Delimit(LexParse_Char(p))) ++p;
+        const Int wordStart = mPosition;
+        const Int len = Int(p - mPosition);
+        static constexpr Int kReservedCodes[5] = {LexCd_True, LexCd_False, LexCd_And, LexCd_Or, LexCd_Not};
+        Int found = -1;
+        for (Int i = 1; i <= 5 && found < 0; ++i)
+            if (LexParse_CheckForLexConsts(wordStart, len, i)) found = kReservedCodes[i - 1];
+        if (found < 0) {
+            cStr word;
+            mText->Str_Get(&word, wordStart, wordStart + len - 1);
+            if (word.Str_IsNumber(true)) {
+                found = LexCd_Number;
+            } else if (p < end && LexParse_Char(p) == '(') {
+                found = LexCd_Function;
+                ++p;
             }
-            if (found < 0) return Lex_VarErr;
-            *code = found;
-            *length = Int(p - wordStart);
-            mPosition = Int(p);
-            return Lex_TokenRead;
         }
+        if (found < 0) return Lex_VarErr;
+        *code = found;
+        *length = Int(p - wordStart);
+        mPosition = Int(p);
+        return Lex_TokenRead;
+    }
     }
     mPosition = Int(mPosition + *length);
     return Lex_TokenRead;

@@ -39,8 +39,8 @@ public:
     // The names of the mounted volumes, the start-up volume first.
     virtual std::vector<cStr> MountedVolumes();
     // Draws one line of cell text with the attributes into the text rectangle, clipped.
-    virtual void DrawText(ZOV::DrawingContext& context, const rTInfo& text, const Rect& textRect, const Rect& clip,
-                          const cStr& string);
+    virtual void DrawText(ZOV::DrawingContext& context, const rTInfo& text, const Rect& textRect,
+                          const Rect& clip, const cStr& string);
     // Waits for the mouse to move while the button is held: false once it is released; the
     // mouse position in view coordinates.
     virtual bool MouseTracking(cUtil& view, Point* where);

@@ -214,7 +214,8 @@ U16 Scheme(const U16& text) {
     for (size_t i = 0; i < colon; ++i) {
         const char16_t c = Lower(text[i]);
         const bool alpha = c >= u'a' && c <= u'z';
-        if (!(alpha || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.')))) return U16();
+        if (!(alpha || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))))
+            return U16();
         s.push_back(c);
     }
     return s;
@@ -322,13 +323,15 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
     if (Contains(addr, u"://", true) || Contains(addr, t[6])) return answer(addr);
     if (Contains(base, u"://", true)) return answer(base + addr);
     if (Contains(addr, t[4]) && !Contains(addr, t[1]) && !Contains(addr, t[2])) return answer(t[1] + addr);
-    if (Contains(addr, t[7], true) && Contains(addr, t[8], true) && !Contains(addr, t[6])) return answer(t[6] + addr);
+    if (Contains(addr, t[7], true) && Contains(addr, t[8], true) && !Contains(addr, t[6]))
+        return answer(t[6] + addr);
     if (Contains(addr, t[5]) && !Contains(addr, t[3])) return answer(t[3] + addr);
 
     // A file path.
     auto isSlash = [](char16_t c) { return c == u'/' || c == u'\\'; };
     if (base.empty()) base = BaseFolder(document, true);
-    if (!base.empty() && !isSlash(base.back()) && (addr.empty() || !isSlash(addr.front()))) base.push_back(u'/');
+    if (!base.empty() && !isSlash(base.back()) && (addr.empty() || !isSlash(addr.front())))
+        base.push_back(u'/');
 
     bool isFileURL = false;
     if (StartsWith(addr, u"file://localhost/")) {
@@ -416,7 +419,8 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
 
 Int cURLObj::URLObj_MacOSXlaunchServiceLaunchURL(cStr* url) {
     if (!url || url->Str_Empty()) {
-        Bug_Beep("URLObj_MacOSXlaunchServiceLaunchURL - LOGIC ERROR, aOrigStr == NULL or aOrigStr->Str_Empty()");
+        Bug_Beep(
+            "URLObj_MacOSXlaunchServiceLaunchURL - LOGIC ERROR, aOrigStr == NULL or aOrigStr->Str_Empty()");
         return kErr_NotOpened;
     }
     const U16 text = Units(*url);
@@ -462,8 +466,8 @@ void cURLObj::URLObj_Draw(ZOV::DrawingContext& context, const Rect& textRect, co
     HyperlinkHost_Get()->DrawText(context, info, textRect, clip, text);
 }
 
-bool cURLObj::URLObj_Track_Mouse(cUtil& view, const Point& start, const Rect& cell, const Rect&, const rTInfo*,
-                                 bool, const cDB* document) {
+bool cURLObj::URLObj_Track_Mouse(cUtil& view, const Point& start, const Rect& cell, const Rect&,
+                                 const rTInfo*, bool, const cDB* document) {
     cHyperlinkHost* host = HyperlinkHost_Get();
     const cZOVColor saved = mLinkColor;
     mLinkColor = cZOVColor::red;

@@ -60,8 +60,8 @@ public:
     static Int URLObj_MacOSXlaunchServiceLaunchURL(cStr* url);
 
     // Draws the display name (showName) or the address as link text.
-    void URLObj_Draw(ZOV::DrawingContext& context, const Rect& textRect, const Rect& clip, const rTInfo& textInfo,
-                     bool showName) const;
+    void URLObj_Draw(ZOV::DrawingContext& context, const Rect& textRect, const Rect& clip,
+                     const rTInfo& textInfo, bool showName) const;
     // Follows the mouse while the button is held; when it is released inside the cell the
     // link is opened (resolved against document) and the answer is true.
     bool URLObj_Track_Mouse(cUtil& view, const Point& start, const Rect& cell, const Rect& clip,

@@ -42,9 +42,7 @@ void ModularField::Fld_Disp_Val() {
 
 bool ModularField::Fld_Empty() { return ModularField_Storage()->ValueCount() == 0; }
 
-Long ModularField::Fld_Nil_Val_Size() const {
-    return ModularField_Storage()->ValueTypeSize();
-}
+Long ModularField::Fld_Nil_Val_Size() const { return ModularField_Storage()->ValueTypeSize(); }
 
 Int ModularField::Fld_Put_Value(UInt record, const rValue& value) {
     if (record == 0) return 0;
@@ -132,7 +130,8 @@ Rect ImageField::CanvasRectForCellAndImage(const Rect& cell, const cObj* picture
 }
 
 // A click on a picture is left to the view, which treats it as a click on any other cell.
-bool ImageField::Fld_Mouse_Track(const rValue&, cUtil&, const Point&, const Rect&, const Rect&, const rTInfo*) {
+bool ImageField::Fld_Mouse_Track(const rValue&, cUtil&, const Point&, const Rect&, const Rect&,
+                                 const rTInfo*) {
     return false;
 }
 

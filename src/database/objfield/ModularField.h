@@ -62,8 +62,8 @@ public:
                   const rTInfo& text) override;
     bool Fld_SelfMouse() override;
     // Not handled: the view treats a click on a picture as one on any other cell.
-    bool Fld_Mouse_Track(const rValue& value, cUtil& view, const Point& where, const Rect& cell, const Rect& clip,
-                         const rTInfo* text) override;
+    bool Fld_Mouse_Track(const rValue& value, cUtil& view, const Point& where, const Rect& cell,
+                         const Rect& clip, const rTInfo* text) override;
     Int Fld_Cursor(const rValue& value, const Point& where, const Rect& cell) override;
 
     // The rectangle in which the picture is drawn in the cell; the null rectangle without one.

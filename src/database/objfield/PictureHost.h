@@ -20,7 +20,8 @@ public:
     virtual bool IsPicture(const cObj* object) = 0;
     // A new copy of the picture scaled to fit within the size (createCopyImageScaledToMaxWidthHeight);
     // null when it cannot be made.
-    virtual cObj* CopyScaledToFit(const cObj* picture, Long maxWidth, Long maxHeight, bool keepProportions) = 0;
+    virtual cObj* CopyScaledToFit(const cObj* picture, Long maxWidth, Long maxHeight,
+                                  bool keepProportions) = 0;
     // Where the picture is drawn inside r for the options (destinationForRectangleAndOptions).
     virtual Rect Destination(const cObj* picture, const Rect& r, ULong options) = 0;
     // Saves and restores the drawing state of the context's text layout.

@@ -27,7 +27,8 @@ cObj* cURLFld::ObjFld_New_Obj() { return new cURLObj; }
 
 cURLObj* cURLFld::URLFld_GetObj(const rValue& value) { return dynamic_cast<cURLObj*>(ObjRef_Obj(value)); }
 
-cURLObj* cURLFld::URLFld_GetObj_FromLRBF(cURLFld* field, cLRBf* row, UInt file, UInt fieldId, bool createWhenNone) {
+cURLObj* cURLFld::URLFld_GetObj_FromLRBF(cURLFld* field, cLRBf* row, UInt file, UInt fieldId,
+                                         bool createWhenNone) {
     if (!row) return nullptr;
     cObj* clone = row->cloneObj(file, fieldId);
     if (auto* link = dynamic_cast<cURLObj*>(clone)) return link;

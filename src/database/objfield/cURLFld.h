@@ -33,8 +33,8 @@ public:
                   const rTInfo& text) override;
     bool Fld_SelfMouse() override;
     // A click opens the link, resolved against the field's own database.
-    bool Fld_Mouse_Track(const rValue& value, cUtil& view, const Point& where, const Rect& cell, const Rect& clip,
-                         const rTInfo* text) override;
+    bool Fld_Mouse_Track(const rValue& value, cUtil& view, const Point& where, const Rect& cell,
+                         const Rect& clip, const rTInfo* text) override;
     Int Fld_Cursor(const rValue& value, const Point& where, const Rect& cell) override;
     cObj* ObjFld_New_Obj() override;
 
@@ -42,7 +42,8 @@ public:
     static cURLObj* URLFld_GetObj(const rValue& value);
     // A clone of the row's link for (file, fieldId), owned by the caller; without one a new empty
     // link when createWhenNone, else null.
-    static cURLObj* URLFld_GetObj_FromLRBF(cURLFld* field, cLRBf* row, UInt file, UInt fieldId, bool createWhenNone);
+    static cURLObj* URLFld_GetObj_FromLRBF(cURLFld* field, cLRBf* row, UInt file, UInt fieldId,
+                                           bool createWhenNone);
 
     bool URLFld_ShowDisplayName() const { return mShowDisplayName; }
     void URLFld_Set_ShowDisplayName(bool on) { mShowDisplayName = on; }

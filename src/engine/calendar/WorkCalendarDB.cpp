@@ -73,8 +73,9 @@ Long WorkCalendarDB::addWorkCalendar(const cStr& guid, cWrkCal* calendar) {
 cWrkCal* WorkCalendarDB::getWorkCalendar(Long id) const {
     auto it = mCalendars.find(id);
     if (it == mCalendars.end())
-        throw VADIZ::cZOVException("WorkCalendarDB::getWorkCalendar: work calendar not associated with i_uid param",
-                                   "VRL/Source/Vplndbac", 6631);
+        throw VADIZ::cZOVException(
+            "WorkCalendarDB::getWorkCalendar: work calendar not associated with i_uid param",
+            "VRL/Source/Vplndbac", 6631);
     return it->second;
 }
 
@@ -154,7 +155,12 @@ Int WorkCalendarDB::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int WorkCalendarDB::Obj_GetFrom_RWBf(cRWBf* stream) {
-    Long* fields[] = {&mNextId, &mProjectId, &m24HourId, &mStandardId, &mNightShiftId, &mDefaultResourceBaseId,
+    Long* fields[] = {&mNextId,
+                      &mProjectId,
+                      &m24HourId,
+                      &mStandardId,
+                      &mNightShiftId,
+                      &mDefaultResourceBaseId,
                       &mDefaultLagCalendar};
     for (Long* f : fields)
         if (Int err = stream->RWBf_Get_Long(*f)) return err;

@@ -44,14 +44,18 @@ const rUnTypWrkDay* StepCursor(const cWrkCal::ExceptionTable* t, Long dayNumber,
     // A walk that skipped dates still finds its place without a search.
     while (index != NilL && (backward ? dayNumber < next : dayNumber > next)) {
         index += backward ? -1 : 1;
-        if (index < 1 || index > n) index = next = NilL;
-        else next = (*t)[index - 1].dayNumber;
+        if (index < 1 || index > n)
+            index = next = NilL;
+        else
+            next = (*t)[index - 1].dayNumber;
     }
     if (index == NilL || dayNumber != next) return nullptr;
     const rUnTypWrkDay* e = &(*t)[index - 1];
     index += backward ? -1 : 1;
-    if (index < 1 || index > n) index = next = NilL;
-    else next = (*t)[index - 1].dayNumber;
+    if (index < 1 || index > n)
+        index = next = NilL;
+    else
+        next = (*t)[index - 1].dayNumber;
     return e;
 }
 
@@ -75,7 +79,8 @@ Int ReadDay(cRWBf* s, rWrkDay& d) {
     }
     if (err) return err;
     d.clear();
-    if (total == NilI) d.setDefault();
+    if (total == NilI)
+        d.setDefault();
     else
         for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) d.setShift(k, shifts[k]);
     return 0;
@@ -269,7 +274,8 @@ void cWrkCal::clearExceptionDayTableIndex(Long index) {
         mExceptions.reset();
         return;
     }
-    if (index >= 1 && index <= Long(mExceptions->size())) mExceptions->erase(mExceptions->begin() + (index - 1));
+    if (index >= 1 && index <= Long(mExceptions->size()))
+        mExceptions->erase(mExceptions->begin() + (index - 1));
 }
 
 void cWrkCal::clearExceptionDay(Long dayNumber) {
@@ -290,7 +296,8 @@ const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& o
     const Int wd = WrkCal_WeekDay(dayNumber);
     const rUnTypWrkDay* own = StepCursor(mExceptions.get(), dayNumber, ownIndex, ownNext, backward);
     const rUnTypWrkDay* base =
-        baseCalendar ? StepCursor(baseCalendar->mExceptions.get(), dayNumber, baseIndex, baseNext, backward) : nullptr;
+        baseCalendar ? StepCursor(baseCalendar->mExceptions.get(), dayNumber, baseIndex, baseNext, backward)
+                     : nullptr;
     if (!baseCalendar) return own ? own->day : mWeek[wd];
     if (own) {
         if (!own->day.isDefault()) return own->day;
@@ -371,7 +378,8 @@ cWrkCal* cWrkCal::WrkCal_Duplicate(cWrkCal* target) const {
     cExpRWBf stream;
     if (!INIT_NEW_RWBf(&stream, 512, true, MachineType_Native)) return nullptr;
     if (!target) target = new cWrkCal(mDocument);
-    if (const_cast<cWrkCal*>(this)->Obj_ApndTo_RWBf(&stream) != 0 || stream.RWBf_Last_Err() != 0) return target;
+    if (const_cast<cWrkCal*>(this)->Obj_ApndTo_RWBf(&stream) != 0 || stream.RWBf_Last_Err() != 0)
+        return target;
     stream.RWBf_Flush_Blk();
     stream.RWBf_Set_Position(0);
     stream.RWBf_Set_Last_Err(0);
@@ -467,7 +475,8 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
             stream->Swap_Long(&dayNumber);
             for (Int& x : v) stream->Swap_Int(&x);
             rWrkDay day;
-            if (v[0] == NilI) day.setDefault();
+            if (v[0] == NilI)
+                day.setDefault();
             else
                 for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) day.setShift(k, v[1 + 2 * k], v[2 + 2 * k]);
             addExceptionDay(dayNumber, day);

@@ -83,8 +83,8 @@ public:
     const rWrkDay& getDayFromDayNum(Long dayNumber, bool followBase) const;
     // The same for walks over consecutive dates in one direction; the caller keeps one cursor
     // per exception table (own and base), all four starting at 0, and asks each date once.
-    const rWrkDay& getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& ownNext, Long& baseIndex, Long& baseNext,
-                                    const cWrkCal* baseCalendar, bool backward) const;
+    const rWrkDay& getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& ownNext, Long& baseIndex,
+                                    Long& baseNext, const cWrkCal* baseCalendar, bool backward) const;
     bool isWorkDay(Long dayNumber) const;
     // No working time in the week (exception days are not looked at).
     bool isEmpty() const;
@@ -113,10 +113,13 @@ public:
     void calculateDateShift(const rMoment& from, Double amount, rMoment& to, Long unit) const;
     void calculateUnits(const rMoment& first, const rMoment& second, Double& result, Long unit) const;
     // Period below 2 counts by hour steps, otherwise by days.
-    void calculateStandardAvailableMinutes(const rMoment& from, const rMoment& to, Int period, Long& minutes) const;
+    void calculateStandardAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
+                                           Long& minutes) const;
     void calculateAvailableMinutes(const rMoment& from, const rMoment& to, Int period, Long& minutes) const;
-    void calculateMaxAvailableMinutes(const rMoment& from, const rMoment& to, Int period, Double& minutes) const;
-    void scheduleWorkFromStart(const rMoment& start, const WorkContour& contour, std::vector<WorkRange>& ranges) const;
+    void calculateMaxAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
+                                      Double& minutes) const;
+    void scheduleWorkFromStart(const rMoment& start, const WorkContour& contour,
+                               std::vector<WorkRange>& ranges) const;
     void scheduleWorkFromFinish(const rMoment& finish, const WorkContour& contour,
                                 std::vector<WorkRange>& ranges) const;
 

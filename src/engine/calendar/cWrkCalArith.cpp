@@ -68,7 +68,8 @@ bool Snap(const WrkCalChain& chain, rMoment& m, bool backward) {
         }
         int64_t next = day + step;
         if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(next))) next = cur.nextSpecial();
-        if ((next - m.day) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay) return false;
+        if ((next - m.day) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay)
+            return false;
         day = next;
         minute = backward ? Int(kDayMinutes) : Int(0);
     }
@@ -138,7 +139,8 @@ int64_t AvailableMinutes(const WrkCalChain& chain, const rMoment& from, const rM
     cur.seek(Long(first));
     for (int64_t d = first; d < end;) {
         const int64_t special = std::min(cur.nextSpecial(), end);
-        if (special - d >= 7) result = std::max<int64_t>(result, weekMax);
+        if (special - d >= 7)
+            result = std::max<int64_t>(result, weekMax);
         else
             for (int64_t x = d; x < special; ++x)
                 result = std::max<int64_t>(result, chain.weekDayTotal(WrkCal_WeekDay(x)));
@@ -199,8 +201,10 @@ void cWrkCal::snapEdge(const rMoment& from, rMoment& to) const {
     edges(chain.lookup(from.day), from.minute, fromStart, fromFinish);
     edges(chain.lookup(to.day), to.minute, toStart, toFinish);
     if ((fromStart && toStart) || (fromFinish && toFinish)) return;
-    if (fromStart && toFinish) snapEdgeForward(to);
-    else if (fromFinish && toStart) snapEdgeBackward(to);
+    if (fromStart && toFinish)
+        snapEdgeForward(to);
+    else if (fromFinish && toStart)
+        snapEdgeBackward(to);
 }
 
 void cWrkCal::snapClosestDate(rMoment& moment, Int tenths) const {
@@ -245,7 +249,8 @@ bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, in
                 next = cur.nextSpecial();
             }
         }
-        if ((next - lastWork) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay) return false;
+        if ((next - lastWork) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay)
+            return false;
         day = next;
         d = &cur.at(Long(day));
         if (cur.lastTotal() != 0) {
@@ -295,7 +300,8 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         }
         w = w2;
     }
-    out = rMoment(Long(day), count ? (backward ? d->shifts[count - 1].finish : d->shifts[0].start) : from.minute);
+    out = rMoment(Long(day),
+                  count ? (backward ? d->shifts[count - 1].finish : d->shifts[0].start) : from.minute);
     return true;
 }
 
@@ -323,22 +329,28 @@ bool AmountMinutes(IEngineDocument* document, Double amount, Long unit, const ch
 
 void cWrkCal::calculateFinishDate(const rMoment& start, Double amount, rMoment& finish, Long unit) const {
     int64_t n = 0;
-    if (AmountMinutes(mDocument, amount, unit, "calculateFinishDate", n)) finishFromStart(start, n, finish);
-    else finish.clear();
+    if (AmountMinutes(mDocument, amount, unit, "calculateFinishDate", n))
+        finishFromStart(start, n, finish);
+    else
+        finish.clear();
 }
 
 void cWrkCal::calculateStartDate(const rMoment& finish, Double amount, rMoment& start, Long unit) const {
     int64_t n = 0;
-    if (AmountMinutes(mDocument, amount, unit, "calculateStartDate", n)) startFromFinish(finish, n, start);
-    else start.clear();
+    if (AmountMinutes(mDocument, amount, unit, "calculateStartDate", n))
+        startFromFinish(finish, n, start);
+    else
+        start.clear();
 }
 
 void cWrkCal::calculateDateShift(const rMoment& from, Double amount, rMoment& to, Long unit) const {
     const rMoment f = from;
     to = f;
     if (amount == 0.0) return;
-    if (amount > 0.0) calculateFinishDate(f, amount, to, unit);
-    else calculateStartDate(f, -amount, to, unit);
+    if (amount > 0.0)
+        calculateFinishDate(f, amount, to, unit);
+    else
+        calculateStartDate(f, -amount, to, unit);
     snapEdge(f, to);
 }
 
@@ -361,7 +373,8 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
 
 void cWrkCal::calculateUnits(const rMoment& first, const rMoment& second, Double& result, Long unit) const {
     const int64_t minutes = workMinutesBetween(first, second);
-    const Double units = UnitsManager(mDocument).getUnitsFromMinutes(Double(minutes < 0 ? -minutes : minutes), unit);
+    const Double units =
+        UnitsManager(mDocument).getUnitsFromMinutes(Double(minutes < 0 ? -minutes : minutes), unit);
     result = minutes < 0 && !IS_NilD(units) ? -units : units;
 }
 
@@ -370,7 +383,8 @@ void cWrkCal::calculateStandardAvailableMinutes(const rMoment& from, const rMome
     minutes = ClampLong(AvailableMinutes(WrkCalChain(*this), from, to, period, Available::kStandard));
 }
 
-void cWrkCal::calculateAvailableMinutes(const rMoment& from, const rMoment& to, Int period, Long& minutes) const {
+void cWrkCal::calculateAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
+                                        Long& minutes) const {
     minutes = ClampLong(AvailableMinutes(WrkCalChain(*this), from, to, period, Available::kAll));
 }
 
@@ -444,7 +458,8 @@ void cWrkCal::scheduleWorkFromStart(const rMoment& start, const WorkContour& con
                 p = e;
             }
         }
-        if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(day + 1)) && cur.nextSpecial() != WrkCalCursor::kNone)
+        if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(day + 1)) &&
+            cur.nextSpecial() != WrkCalCursor::kNone)
             day = std::min<int64_t>(cur.nextSpecial(), lastWork + kMaxIdleDays + 1) - 1;
     }
 }
@@ -519,7 +534,8 @@ void cWrkCal::scheduleWorkFromFinish(const rMoment& finish, const WorkContour& c
                 break;
             }
         }
-        if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(day - 1)) && cur.nextSpecial() != -WrkCalCursor::kNone)
+        if (chain.weekTotal() <= 0 && !cur.isSpecial(Long(day - 1)) &&
+            cur.nextSpecial() != -WrkCalCursor::kNone)
             day = std::max<int64_t>(cur.nextSpecial(), lastWork - kMaxIdleDays - 1) + 1;
     }
 }

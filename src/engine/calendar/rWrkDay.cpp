@@ -65,7 +65,8 @@ bool rWrkDay::operator==(const rWrkDay& other) const {
         const bool endA = !shifts[k].isSet(), endB = !other.shifts[k].isSet();
         if (endA != endB) return false;
         if (endA) return true;
-        if (shifts[k].start != other.shifts[k].start || shifts[k].finish != other.shifts[k].finish) return false;
+        if (shifts[k].start != other.shifts[k].start || shifts[k].finish != other.shifts[k].finish)
+            return false;
     }
     return true;
 }

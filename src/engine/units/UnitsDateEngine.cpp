@@ -18,13 +18,13 @@ void UnitsDateEngine::calculateFinishDate(const cWrkCal& cal, const rMoment& sta
     cal.calculateFinishDate(start, duration, finish, unitType);
 }
 
-void UnitsDateEngine::calculateUnits(const cWrkCal& cal, const rMoment& start, const rMoment& finish, Double& units,
-                                     Long unitType) const {
+void UnitsDateEngine::calculateUnits(const cWrkCal& cal, const rMoment& start, const rMoment& finish,
+                                     Double& units, Long unitType) const {
     cal.calculateUnits(start, finish, units, unitType);
 }
 
-void UnitsDateEngine::calculateDateShift(const cWrkCal& cal, const rMoment& from, Double shift, rMoment& result,
-                                         Long unitType) const {
+void UnitsDateEngine::calculateDateShift(const cWrkCal& cal, const rMoment& from, Double shift,
+                                         rMoment& result, Long unitType) const {
     cal.calculateDateShift(from, shift, result, unitType);
 }
 

@@ -8,14 +8,22 @@ namespace {
 // Fixed lengths of the elapsed units: a month is 30 days, a quarter 91, a year 365.
 Double ElapsedMinutes(Long unit) {
     switch (unit) {
-        case UnitsManager::kElapsedHours: return 60.0;
-        case UnitsManager::kElapsedDays: return 1440.0;
-        case UnitsManager::kElapsedWeeks: return 10080.0;
-        case UnitsManager::kElapsedMonths: return 43200.0;
-        case UnitsManager::kElapsedQuarters: return 131040.0;
-        case UnitsManager::kElapsedYears: return 525600.0;
-        case UnitsManager::kElapsedMinutes: return 1.0;
-        default: return 0.0;
+    case UnitsManager::kElapsedHours:
+        return 60.0;
+    case UnitsManager::kElapsedDays:
+        return 1440.0;
+    case UnitsManager::kElapsedWeeks:
+        return 10080.0;
+    case UnitsManager::kElapsedMonths:
+        return 43200.0;
+    case UnitsManager::kElapsedQuarters:
+        return 131040.0;
+    case UnitsManager::kElapsedYears:
+        return 525600.0;
+    case UnitsManager::kElapsedMinutes:
+        return 1.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -39,14 +47,22 @@ Double UnitsManager::getWorkMinutesPerYear() const { return getWorkMinutesPerWee
 
 Double UnitsManager::minutesPerUnit(Long unit) const {
     switch (unit) {
-        case kWorkHours: return getWorkMinutesPerHour();
-        case kWorkDays: return getWorkMinutesPerDay();
-        case kWorkWeeks: return getWorkMinutesPerWeek();
-        case kWorkMonths: return getWorkMinutesPerMonth();
-        case kWorkQuarters: return getWorkMinutesPerQuarter();
-        case kWorkYears: return getWorkMinutesPerYear();
-        case kWorkMinutes: return 1.0;
-        default: return ElapsedMinutes(unit);
+    case kWorkHours:
+        return getWorkMinutesPerHour();
+    case kWorkDays:
+        return getWorkMinutesPerDay();
+    case kWorkWeeks:
+        return getWorkMinutesPerWeek();
+    case kWorkMonths:
+        return getWorkMinutesPerMonth();
+    case kWorkQuarters:
+        return getWorkMinutesPerQuarter();
+    case kWorkYears:
+        return getWorkMinutesPerYear();
+    case kWorkMinutes:
+        return 1.0;
+    default:
+        return ElapsedMinutes(unit);
     }
 }
 
@@ -83,14 +99,21 @@ bool UnitsManager::IsElapsedUnitType(Long unit) { return ElapsedMinutes(unit) !=
 
 bool UnitsManager::IsWorkUnitType(Long unit) {
     switch (unit) {
-        case kWorkHours: case kWorkDays: case kWorkWeeks: case kWorkMonths:
-        case kWorkQuarters: case kWorkYears: case kWorkMinutes: return true;
-        default: return false;
+    case kWorkHours:
+    case kWorkDays:
+    case kWorkWeeks:
+    case kWorkMonths:
+    case kWorkQuarters:
+    case kWorkYears:
+    case kWorkMinutes:
+        return true;
+    default:
+        return false;
     }
 }
 
 void UnitsManagerUtils::GetUnitsFromMinutesString(IEngineDocument* document, Double minutes, Long unit,
-                                                   const cStr& separator, cStr& text) {
+                                                  const cStr& separator, cStr& text) {
     if (unit < UnitsManager::kElapsedHours || unit > UnitsManager::kWorkYears) {
         text.Str_Cpy("");
         return;

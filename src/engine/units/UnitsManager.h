@@ -69,7 +69,9 @@ public:
 class WorkUtils {
 public:
     static Double CalculateWork(Double duration, Double effort) { return duration * effort; }
-    static Double CalculateDuration(Double work, Double effort) { return effort == 0.0 ? 0.0 : work / effort; }
+    static Double CalculateDuration(Double work, Double effort) {
+        return effort == 0.0 ? 0.0 : work / effort;
+    }
     static Double CalculateUtilization(Double work, Double duration) {
         return duration == 0.0 ? 0.0 : work / duration;
     }

@@ -16,18 +16,20 @@ struct Segment {
 };
 
 // Work shares and effort multipliers of the fixed shapes, in the order they are laid.
-constexpr Segment kBackLoad[] = {{1.0 / 60, 0.1},  {0.024999999999999998, 0.15}, {1.0 / 24, 0.25},
-                                 {1.0 / 6, 0.5},   {0.25, 0.75},                 {0.5, 1.0}};
-constexpr Segment kFrontLoad[] = {{0.5, 1.0},      {0.25, 0.75},                 {1.0 / 6, 0.5},
-                                  {1.0 / 24, 0.25}, {0.024999999999999998, 0.15}, {1.0 / 60, 0.1}};
-constexpr Segment kDoublePeak[] = {{0.05, 0.25}, {0.1, 0.5},  {0.2, 1.0}, {0.1, 0.5}, {0.1, 0.25},
-                                   {0.1, 0.5},   {0.2, 1.0},  {0.1, 0.5}, {0.05, 0.25}};
-constexpr Segment kEarlyPeak[] = {{0.05, 0.25}, {0.1, 0.5},  {0.4, 1.0},  {0.15, 0.75},
+constexpr Segment kBackLoad[] = {{1.0 / 60, 0.1},  {0.024999999999999998, 0.15},
+                                 {1.0 / 24, 0.25}, {1.0 / 6, 0.5},
+                                 {0.25, 0.75},     {0.5, 1.0}};
+constexpr Segment kFrontLoad[] = {
+    {0.5, 1.0},     {0.25, 0.75}, {1.0 / 6, 0.5}, {1.0 / 24, 0.25}, {0.024999999999999998, 0.15},
+    {1.0 / 60, 0.1}};
+constexpr Segment kDoublePeak[] = {{0.05, 0.25}, {0.1, 0.5}, {0.2, 1.0}, {0.1, 0.5},  {0.1, 0.25},
+                                   {0.1, 0.5},   {0.2, 1.0}, {0.1, 0.5}, {0.05, 0.25}};
+constexpr Segment kEarlyPeak[] = {{0.05, 0.25}, {0.1, 0.5},   {0.4, 1.0},   {0.15, 0.75},
                                   {0.2, 0.5},   {0.05, 0.25}, {0.03, 0.15}, {0.02, 0.1}};
 constexpr Segment kLatePeak[] = {{0.02, 0.1},  {0.03, 0.15}, {0.05, 0.25}, {0.2, 0.5},
                                  {0.15, 0.75}, {0.4, 1.0},   {0.1, 0.5},   {0.05, 0.25}};
-constexpr Segment kTurtle[] = {{1.0 / 28, 0.25}, {2.0 / 28, 0.5},  {3.0 / 28, 0.75}, {16.0 / 28, 1.0},
-                               {3.0 / 28, 0.75}, {2.0 / 28, 0.5},  {1.0 / 28, 0.25}};
+constexpr Segment kTurtle[] = {{1.0 / 28, 0.25}, {2.0 / 28, 0.5}, {3.0 / 28, 0.75}, {16.0 / 28, 1.0},
+                               {3.0 / 28, 0.75}, {2.0 / 28, 0.5}, {1.0 / 28, 0.25}};
 constexpr Segment kBell[] = {{0.02, 0.1}, {0.04, 0.2}, {0.08, 0.4}, {0.16, 0.8}, {0.4, 1.0},
                              {0.16, 0.8}, {0.08, 0.4}, {0.04, 0.2}, {0.02, 0.1}};
 
@@ -60,13 +62,17 @@ void FlatWorkContour::buildContourTable(const WorkContour& c, WorkRangeTable& ta
                        c.getPercentEffort(), NilL);
 }
 
-void FlatWorkContour::percentEffortChanged(const WorkContour& c, Double, WorkRangeTable& t) { buildContourTable(c, t); }
+void FlatWorkContour::percentEffortChanged(const WorkContour& c, Double, WorkRangeTable& t) {
+    buildContourTable(c, t);
+}
 
 void FlatWorkContour::percentEffortChanged(const WorkContour& c, Double, Double, Double, WorkRangeTable& t) {
     buildContourTable(c, t);
 }
 
-void FlatWorkContour::workChanged(const WorkContour& c, Double, WorkRangeTable& t) { buildContourTable(c, t); }
+void FlatWorkContour::workChanged(const WorkContour& c, Double, WorkRangeTable& t) {
+    buildContourTable(c, t);
+}
 
 Double FlatWorkContour::calculateWorkMinutesForDurationMinutes(const WorkContour& c, Double d) const {
     return WorkUtils::CalculateWork(d, c.getPercentEffort());
@@ -74,16 +80,18 @@ Double FlatWorkContour::calculateWorkMinutesForDurationMinutes(const WorkContour
 
 // ---- the fixed shapes
 
-#define VANTREL_FIXED_CONTOUR(Name, Type, Segments, Factor)                                                     \
-    WORK_CONTOUR Name::getWorkContourType() const { return Type; }                                              \
-    void Name::buildContourTable(const WorkContour& c, WorkRangeTable& t) { BuildFixed(c, t, Segments); }       \
-    void Name::percentEffortChanged(const WorkContour& c, Double, WorkRangeTable& t) { buildContourTable(c, t); } \
-    void Name::percentEffortChanged(const WorkContour& c, Double, Double, Double, WorkRangeTable& t) {          \
-        buildContourTable(c, t);                                                                                \
-    }                                                                                                           \
-    void Name::workChanged(const WorkContour& c, Double, WorkRangeTable& t) { buildContourTable(c, t); }        \
-    Double Name::calculateWorkMinutesForDurationMinutes(const WorkContour& c, Double d) const {                 \
-        return WorkUtils::CalculateWork(d, c.getPercentEffort()) * (Factor);                                    \
+#define VANTREL_FIXED_CONTOUR(Name, Type, Segments, Factor)                                                  \
+    WORK_CONTOUR Name::getWorkContourType() const { return Type; }                                           \
+    void Name::buildContourTable(const WorkContour& c, WorkRangeTable& t) { BuildFixed(c, t, Segments); }    \
+    void Name::percentEffortChanged(const WorkContour& c, Double, WorkRangeTable& t) {                       \
+        buildContourTable(c, t);                                                                             \
+    }                                                                                                        \
+    void Name::percentEffortChanged(const WorkContour& c, Double, Double, Double, WorkRangeTable& t) {       \
+        buildContourTable(c, t);                                                                             \
+    }                                                                                                        \
+    void Name::workChanged(const WorkContour& c, Double, WorkRangeTable& t) { buildContourTable(c, t); }     \
+    Double Name::calculateWorkMinutesForDurationMinutes(const WorkContour& c, Double d) const {              \
+        return WorkUtils::CalculateWork(d, c.getPercentEffort()) * (Factor);                                 \
     }
 
 VANTREL_FIXED_CONTOUR(BackLoadWorkContour, kBackLoadContour, kBackLoad, 0.6)
@@ -116,7 +124,8 @@ void CustomWorkContour::percentEffortChanged(const WorkContour& c, Double oldEff
     }
 }
 
-void CustomWorkContour::percentEffortChanged(const WorkContour&, Double s, Double f, Double e, WorkRangeTable& table) {
+void CustomWorkContour::percentEffortChanged(const WorkContour&, Double s, Double f, Double e,
+                                             WorkRangeTable& table) {
     if (table.empty()) {
         table.emplace_back(0.0, f, e, NilL);
         return;
@@ -157,7 +166,8 @@ void CustomWorkContour::percentEffortChanged(const WorkContour&, Double s, Doubl
             out.emplace_back(s, f, e, NilL);
             placed = true;
         }
-        if (r.getFinishDurationMinute() > f) out.emplace_back(f, r.getFinishDurationMinute(), r.getPercentEffort(), NilL);
+        if (r.getFinishDurationMinute() > f)
+            out.emplace_back(f, r.getFinishDurationMinute(), r.getPercentEffort(), NilL);
     }
     if (!placed) out.emplace_back(s, f, e, NilL);
     while (!out.empty() && out.back().getPercentEffort() == 0.0) out.pop_back();
@@ -182,7 +192,8 @@ void CustomWorkContour::workChanged(const WorkContour& c, Double oldWork, WorkRa
                 r.setFinishDurationMinute(r.getFinishDurationMinute() -
                                           WorkUtils::CalculateDuration(sum - W, r.getPercentEffort()));
                 size_t cut = i + 1;
-                if (!(r.getFinishDurationMinute() > r.getStartDurationMinute())) cut = zeroRun < i ? zeroRun : i;
+                if (!(r.getFinishDurationMinute() > r.getStartDurationMinute()))
+                    cut = zeroRun < i ? zeroRun : i;
                 table.erase(table.begin() + long(cut), table.end());
                 break;
             }
@@ -218,8 +229,10 @@ Double CustomWorkContour::calculateWorkMinutesForDurationMinutes(const WorkConto
         const Double length = hi > lo ? hi - lo : 0.0;
         const Double work = r.calculateWorkMinutes(length);
         total += work;
-        if (work <= 0.0) skipped += length;
-        else busy += length;
+        if (work <= 0.0)
+            skipped += length;
+        else
+            busy += length;
         if (busy >= d) return total;
     }
     if (total == 0.0) return d;
@@ -231,24 +244,31 @@ Double CustomWorkContour::calculateWorkMinutesForDurationMinutes(const WorkConto
 
 std::unique_ptr<IWorkContour> ContourFactory::Create(Long type) {
     switch (type) {
-        case kBackLoadContour: return std::make_unique<BackLoadWorkContour>();
-        case kFrontLoadContour: return std::make_unique<FrontLoadWorkContour>();
-        case kDoublePeakContour: return std::make_unique<DoublePeakWorkContour>();
-        case kEarlyPeakContour: return std::make_unique<EarlyPeakWorkContour>();
-        case kLatePeakContour: return std::make_unique<LateWorkContour>();
-        case kTurtleContour: return std::make_unique<TurtleWorkContour>();
-        case kBellContour: return std::make_unique<BellWorkContour>();
-        case kCustomContour: return std::make_unique<CustomWorkContour>();
-        default: return std::make_unique<FlatWorkContour>();
+    case kBackLoadContour:
+        return std::make_unique<BackLoadWorkContour>();
+    case kFrontLoadContour:
+        return std::make_unique<FrontLoadWorkContour>();
+    case kDoublePeakContour:
+        return std::make_unique<DoublePeakWorkContour>();
+    case kEarlyPeakContour:
+        return std::make_unique<EarlyPeakWorkContour>();
+    case kLatePeakContour:
+        return std::make_unique<LateWorkContour>();
+    case kTurtleContour:
+        return std::make_unique<TurtleWorkContour>();
+    case kBellContour:
+        return std::make_unique<BellWorkContour>();
+    case kCustomContour:
+        return std::make_unique<CustomWorkContour>();
+    default:
+        return std::make_unique<FlatWorkContour>();
     }
 }
 
 WorkContour::WorkContour() : mShape(ContourFactory::Create(kFlatContour)) { setWorkMinutes(0.0); }
 
 WorkContour::WorkContour(const WorkContour& other)
-    : mTable(other.mTable),
-      mWorkMinutes(other.mWorkMinutes),
-      mPercentEffort(other.mPercentEffort),
+    : mTable(other.mTable), mWorkMinutes(other.mWorkMinutes), mPercentEffort(other.mPercentEffort),
       mShape(ContourFactory::Create(other.getWorkContourType())) {}
 
 WorkContour& WorkContour::operator=(const WorkContour& other) {
@@ -377,11 +397,15 @@ Int WorkContour::read(cRWBf* stream) {
 }
 
 void WorkContour::getWorkContourString(Long type, cStr& name) {
-    if (type < kFlatContour || type > kCustomContour) name.Str_Cpy("");
-    else name.Str_Get_From_XML_StringCollection(kStringCollection, type, cStr::kXMLStrings);
+    if (type < kFlatContour || type > kCustomContour)
+        name.Str_Cpy("");
+    else
+        name.Str_Get_From_XML_StringCollection(kStringCollection, type, cStr::kXMLStrings);
 }
 
 void WorkContour::getWorkContourShortString(Long type, cStr& name) {
-    if (type < kFlatContour || type > kCustomContour) name.Str_Cpy("");
-    else name.Str_Get_From_XML_StringCollection(kStringCollection, 20 + type, cStr::kXMLStrings);
+    if (type < kFlatContour || type > kCustomContour)
+        name.Str_Cpy("");
+    else
+        name.Str_Get_From_XML_StringCollection(kStringCollection, 20 + type, cStr::kXMLStrings);
 }

@@ -32,24 +32,27 @@ public:
     virtual ~IWorkContour() = default;
     virtual WORK_CONTOUR getWorkContourType() const = 0;
     virtual void buildContourTable(const WorkContour& contour, WorkRangeTable& table) = 0;
-    virtual void percentEffortChanged(const WorkContour& contour, Double oldEffort, WorkRangeTable& table) = 0;
+    virtual void percentEffortChanged(const WorkContour& contour, Double oldEffort,
+                                      WorkRangeTable& table) = 0;
     virtual void percentEffortChanged(const WorkContour& contour, Double start, Double finish, Double effort,
                                       WorkRangeTable& table) = 0;
     virtual void workChanged(const WorkContour& contour, Double oldWork, WorkRangeTable& table) = 0;
-    virtual Double calculateWorkMinutesForDurationMinutes(const WorkContour& contour, Double duration) const = 0;
+    virtual Double calculateWorkMinutesForDurationMinutes(const WorkContour& contour,
+                                                          Double duration) const = 0;
 };
 
-#define VANTREL_WORK_CONTOUR_CLASS(Name)                                                                        \
-    class Name : public IWorkContour {                                                                          \
-    public:                                                                                                     \
-        WORK_CONTOUR getWorkContourType() const override;                                                       \
-        void buildContourTable(const WorkContour& contour, WorkRangeTable& table) override;                     \
-        void percentEffortChanged(const WorkContour& contour, Double oldEffort, WorkRangeTable& table) override; \
-        void percentEffortChanged(const WorkContour& contour, Double start, Double finish, Double effort,       \
-                                  WorkRangeTable& table) override;                                              \
-        void workChanged(const WorkContour& contour, Double oldWork, WorkRangeTable& table) override;           \
-        Double calculateWorkMinutesForDurationMinutes(const WorkContour& contour,                               \
-                                                      Double duration) const override;                         \
+#define VANTREL_WORK_CONTOUR_CLASS(Name)                                                                     \
+    class Name : public IWorkContour {                                                                       \
+    public:                                                                                                  \
+        WORK_CONTOUR getWorkContourType() const override;                                                    \
+        void buildContourTable(const WorkContour& contour, WorkRangeTable& table) override;                  \
+        void percentEffortChanged(const WorkContour& contour, Double oldEffort,                              \
+                                  WorkRangeTable& table) override;                                           \
+        void percentEffortChanged(const WorkContour& contour, Double start, Double finish, Double effort,    \
+                                  WorkRangeTable& table) override;                                           \
+        void workChanged(const WorkContour& contour, Double oldWork, WorkRangeTable& table) override;        \
+        Double calculateWorkMinutesForDurationMinutes(const WorkContour& contour,                            \
+                                                      Double duration) const override;                       \
     };
 
 VANTREL_WORK_CONTOUR_CLASS(FlatWorkContour)

@@ -8,7 +8,9 @@
 #include "core/text/cStr.h"
 #include "engine/units/UnitsManager.h"
 
-Double WorkRange::calculateWorkMinutes() const { return WorkUtils::CalculateWork(getDurationMinutes(), mPercentEffort); }
+Double WorkRange::calculateWorkMinutes() const {
+    return WorkUtils::CalculateWork(getDurationMinutes(), mPercentEffort);
+}
 
 Double WorkRange::calculateWorkMinutes(Double duration) const {
     return WorkUtils::CalculateWork(duration, mPercentEffort);
@@ -52,7 +54,8 @@ void WorkRange::debugPrint(bool asDates, const char* prefix) const {
             m.set(minutes);
             cStr date, time;
             std::string d, t;
-            cDateTime::DateTime_DateStr_From_DayNum_DateStl(m.day, cDateTime::mDateStls[cDateTime::kShortStl], &date);
+            cDateTime::DateTime_DateStr_From_DayNum_DateStl(m.day, cDateTime::mDateStls[cDateTime::kShortStl],
+                                                            &date);
             cDateTime::DateTime_TimeStr_From_MinNum(m.minute, &time, 0);
             date.Str_Get_UTF8string(d);
             time.Str_Get_UTF8string(t);

@@ -74,7 +74,8 @@ Double WorkSchedule::calculateDurationMinutes() const {
 // that finishes at or after B.
 template <class F>
 static Double SumOverSpan(const WorkRangeTable& table, Double A, Double B, F piece) {
-    if (table.empty() || table.front().getStartDurationMinute() >= B || A >= table.back().getFinishDurationMinute())
+    if (table.empty() || table.front().getStartDurationMinute() >= B ||
+        A >= table.back().getFinishDurationMinute())
         return 0.0;
     Double sum = 0.0;
     for (const WorkRange& r : table) {
@@ -89,7 +90,8 @@ Double WorkSchedule::calculateDurationMinutes(const rMoment& a, const rMoment& b
     const Double A = Double(a.get()), B = Double(b.get());
     return SumOverSpan(mTable, A, B, [A, B](const WorkRange& r) {
         if (!(r.getPercentEffort() > 0.0)) return 0.0;
-        return std::max(0.0, std::min(B, r.getFinishDurationMinute()) - std::max(A, r.getStartDurationMinute()));
+        return std::max(0.0,
+                        std::min(B, r.getFinishDurationMinute()) - std::max(A, r.getStartDurationMinute()));
     });
 }
 
@@ -114,12 +116,14 @@ void WorkSchedule::calculateDateAtPercentComplete(Double percent, rMoment& momen
     moment.set(answer);
 }
 
-void WorkSchedule::scheduleWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start) {
+void WorkSchedule::scheduleWorkFromStart(const WorkContour& contour, cWrkCal* calendar,
+                                         const rMoment& start) {
     mTable.clear();
     if (calendar) calendar->scheduleWorkFromStart(start, contour, mTable);
 }
 
-void WorkSchedule::scheduleMoreWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start) {
+void WorkSchedule::scheduleMoreWorkFromStart(const WorkContour& contour, cWrkCal* calendar,
+                                             const rMoment& start) {
     if (!calendar) return;
     WorkRangeTable list;
     calendar->scheduleWorkFromStart(start, contour, list);
@@ -185,7 +189,8 @@ void WorkSchedule::scheduleMoreWork(const WorkRangeTable& list) {
             continue;
         }
         if (F.getFinishDurationMinute() <= S.getStartDurationMinute()) {
-            yield(F.getStartDurationMinute(), F.getFinishDurationMinute(), F.getPercentEffort(), F.getOrdinal());
+            yield(F.getStartDurationMinute(), F.getFinishDurationMinute(), F.getPercentEffort(),
+                  F.getOrdinal());
             ++fk;
             continue;
         }
@@ -226,8 +231,8 @@ Double WorkSchedule::calculateDurationMinutesForDates(const rMoment& a, const rM
     return d;
 }
 
-Double WorkSchedule::calculateWorkMinutesForDates(const WorkContour& contour, cWrkCal* calendar, const rMoment& a,
-                                                  const rMoment& b) const {
+Double WorkSchedule::calculateWorkMinutesForDates(const WorkContour& contour, cWrkCal* calendar,
+                                                  const rMoment& a, const rMoment& b) const {
     if (contour.getPercentEffort() == 0.0) return 0.0;
     return contour.calculateWorkMinutesForDurationMinutes(calculateDurationMinutesForDates(a, b, calendar));
 }

@@ -37,7 +37,8 @@ public:
     void scheduleMoreWork(const WorkRangeTable& list);
 
     // Outside the schedule the calendar's working time counts, inside only pieces with work.
-    Double calculateDurationMinutesForDates(const rMoment& a, const rMoment& b, const cWrkCal* calendar) const;
+    Double calculateDurationMinutesForDates(const rMoment& a, const rMoment& b,
+                                            const cWrkCal* calendar) const;
     Double calculateWorkMinutesForDates(const WorkContour& contour, cWrkCal* calendar, const rMoment& a,
                                         const rMoment& b) const;
     // Cuts the schedule to its first d working minutes.

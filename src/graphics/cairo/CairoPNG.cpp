@@ -21,8 +21,8 @@ cairo_status_t ReadPNG(void* closure, unsigned char* out, unsigned int length) {
 }
 
 cairo_status_t WritePNG(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::vector<unsigned char>*>(closure)->insert(static_cast<std::vector<unsigned char>*>(closure)->end(),
-                                                              data, data + length);
+    static_cast<std::vector<unsigned char>*>(closure)->insert(
+        static_cast<std::vector<unsigned char>*>(closure)->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
 }
 

@@ -19,7 +19,8 @@ const cColor cColor::gray(0.5f, 0.5f, 0.5f, 1);
 const cColor cColor::lightGray(2.0f / 3, 2.0f / 3, 2.0f / 3, 1);
 const cColor cColor::darkGray(1.0f / 3, 1.0f / 3, 1.0f / 3, 1);
 
-cColor::cColor(float red, float green, float blue, float alpha) : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha) {}
+cColor::cColor(float red, float green, float blue, float alpha)
+    : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha) {}
 
 cColor::cColor(const cColor& colour, float alpha)
     : cObj(), mRed(colour.mRed), mGreen(colour.mGreen), mBlue(colour.mBlue), mAlpha(alpha) {}
@@ -58,7 +59,9 @@ const cColor* SystemColorOf(SystemColor which) {
 
 }  // namespace
 
-cZOVColor cColor::legacyZOVColorValue() const { return cZOVColor(To16(mRed), To16(mGreen), To16(mBlue), true); }
+cZOVColor cColor::legacyZOVColorValue() const {
+    return cZOVColor(To16(mRed), To16(mGreen), To16(mBlue), true);
+}
 
 const cColor* cColor::controlBackground() { return SystemColorOf(SystemColor::controlBackground); }
 const cColor* cColor::disabledControlText() { return SystemColorOf(SystemColor::disabledControlText); }

@@ -31,7 +31,9 @@ void DrawingContext::resetBrushState() {
 
 void DrawingContext::setColor(const cColor& colour) { mColors.back() = &colour; }
 
-void DrawingContext::setFillLinearGradient(const cGradientParameters* gradient) { mGradients.back() = gradient; }
+void DrawingContext::setFillLinearGradient(const cGradientParameters* gradient) {
+    mGradients.back() = gradient;
+}
 
 void DrawingContext::clipToGeometry(const cGeometry& shape) { shape.clipContext(*this); }
 
@@ -47,7 +49,8 @@ void DrawingContext::drawImage(const cImage& image, const Rectangle& r, unsigned
     image.drawInContext(const_cast<DrawingContext&>(*this), r, options);
 }
 
-void DrawingContext::drawSubimage(const cImage& image, const Rectangle& source, const Rectangle& destination) const {
+void DrawingContext::drawSubimage(const cImage& image, const Rectangle& source,
+                                  const Rectangle& destination) const {
     image.drawSubimageInContext(const_cast<DrawingContext&>(*this), source, destination);
 }
 
@@ -94,7 +97,9 @@ void DrawingContext::drawStringLineAtCoordinates(const cStr& text, float x, floa
 
 void DrawingContext::flipCoordinates() const { flipCoordinatesForRectangle(contextBounds()); }
 
-void DrawingContext::flipCoordinatesForRectangle(const Rectangle& r) const { flipCoordinatesForPoint(r.centerPoint()); }
+void DrawingContext::flipCoordinatesForRectangle(const Rectangle& r) const {
+    flipCoordinatesForPoint(r.centerPoint());
+}
 
 void DrawingContext::flipCoordinatesForPoint(const Point2D& p) const {
     // Through the public interface so that every context keeps its own transform bookkeeping.
@@ -128,20 +133,20 @@ const cGradientParameters* BuiltInGradient(Int patternId) {
     if (!g) {
         g = new cGradientParameters;
         switch (patternId) {
-            case 145:
-                g->insertKeyAtIndex(0, 0.0f, &cColor::white);
-                g->insertKeyAtIndex(1, 1.0f, nullptr);
-                break;
-            case 146:
-                g->insertKeyAtIndex(0, 0.0f, nullptr);
-                g->insertKeyAtIndex(1, 0.5f, &cColor::white);
-                g->insertKeyAtIndex(2, 1.0f, nullptr);
-                break;
-            default:
-                g->insertKeyAtIndex(0, 0.0f, &cColor::white);
-                g->insertKeyAtIndex(1, 0.5f, nullptr);
-                g->insertKeyAtIndex(2, 1.0f, &cColor::white);
-                break;
+        case 145:
+            g->insertKeyAtIndex(0, 0.0f, &cColor::white);
+            g->insertKeyAtIndex(1, 1.0f, nullptr);
+            break;
+        case 146:
+            g->insertKeyAtIndex(0, 0.0f, nullptr);
+            g->insertKeyAtIndex(1, 0.5f, &cColor::white);
+            g->insertKeyAtIndex(2, 1.0f, nullptr);
+            break;
+        default:
+            g->insertKeyAtIndex(0, 0.0f, &cColor::white);
+            g->insertKeyAtIndex(1, 0.5f, nullptr);
+            g->insertKeyAtIndex(2, 1.0f, &cColor::white);
+            break;
         }
     }
     return g;

@@ -56,7 +56,8 @@ public:
     virtual void fillGeometry(const cGeometry& shape);
     virtual void strokeGeometry(const cGeometry& shape);
     virtual void drawImage(const cImage& image, const Rectangle& r, unsigned int options) const;
-    virtual void drawSubimage(const cImage& image, const Rectangle& source, const Rectangle& destination) const;
+    virtual void drawSubimage(const cImage& image, const Rectangle& source,
+                              const Rectangle& destination) const;
     // Draws the named bundle resource keeping its proportions, never enlarged; nothing when missing.
     virtual void drawImageFromBundleResources(const cStr& name, const Rectangle& r) const;
     virtual void fillEllipseInRectangle(const Rectangle& r) const = 0;

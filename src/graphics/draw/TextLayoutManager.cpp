@@ -29,7 +29,8 @@ float TextLayoutManager::heightForCurrentFont(float* ascent, float* descent) con
 Point2D TextLayoutManager::stringLineOrigin(const cStr& text, const Rectangle& r) const {
     rTInfo info;
     getFontInfo(info);
-    return stringLineOriginWithAlignment(text, r, HorizontalAlignment(info.hAlign), VerticalAlignment(info.vAlign));
+    return stringLineOriginWithAlignment(text, r, HorizontalAlignment(info.hAlign),
+                                         VerticalAlignment(info.vAlign));
 }
 
 }  // namespace ZOV

@@ -61,7 +61,8 @@ void Rectangle::setMaxX(float x) { mSize.setWidth(x - minX()); }
 void Rectangle::setMaxY(float y) { mSize.setHeight(y - minY()); }
 
 void Rectangle::setCenterPoint(const Point2D& p) {
-    mOrigin = Point2D(float(double(p.x()) - double(width()) / 2), float(double(p.y()) - double(height()) / 2));
+    mOrigin =
+        Point2D(float(double(p.x()) - double(width()) / 2), float(double(p.y()) - double(height()) / 2));
 }
 
 void Rectangle::translate(const Vector2D& v) { mOrigin = mOrigin + v; }

@@ -62,7 +62,8 @@ public:
 
     RectangleSize() = default;
     RectangleSize(float width, float height) : mWidth(width), mHeight(height) {}
-    explicit RectangleSize(const Rect& r) : mWidth(float(r.right - r.left)), mHeight(float(r.bottom - r.top)) {}
+    explicit RectangleSize(const Rect& r)
+        : mWidth(float(r.right - r.left)), mHeight(float(r.bottom - r.top)) {}
 
     float width() const { return mWidth; }
     float height() const { return mHeight; }

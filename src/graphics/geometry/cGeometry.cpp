@@ -116,20 +116,20 @@ bool cPath::containsPoint(const Point2D& p, const DrawingContext*) const {
     bool open = false;
     for (const Element& e : mElements) {
         switch (e.kind) {
-            case kMoveTo:
-                if (open) edge(last, start);
-                start = last = e.point;
-                open = true;
-                break;
-            case kLineTo:
-                edge(last, e.point);
-                last = e.point;
-                break;
-            case kCloseSubpath:
-                if (open) edge(last, start);
-                last = start;
-                open = false;
-                break;
+        case kMoveTo:
+            if (open) edge(last, start);
+            start = last = e.point;
+            open = true;
+            break;
+        case kLineTo:
+            edge(last, e.point);
+            last = e.point;
+            break;
+        case kCloseSubpath:
+            if (open) edge(last, start);
+            last = start;
+            open = false;
+            break;
         }
     }
     if (open) edge(last, start);
@@ -238,7 +238,8 @@ std::vector<Rectangle> RectanglesOf(const Grid& g) {
         }
         std::vector<Run> next;
         for (Run& r : row) {
-            auto it = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.i0 == r.i0 && o.i1 == r.i1; });
+            auto it = std::find_if(open.begin(), open.end(),
+                                   [&](const Run& o) { return o.i0 == r.i0 && o.i1 == r.i1; });
             if (it != open.end()) {
                 it->j1 = j + 1;
                 next.push_back(*it);
@@ -339,7 +340,8 @@ std::vector<std::vector<Point2D>> cRectangleSet::outlines() const {
     if (mRects.empty()) return loops;
     Grid g = Combine(mRects, {}, 0);
     auto inside = [&](long i, long j) {
-        return i >= 0 && j >= 0 && size_t(i) < g.columns() && size_t(j) < g.rows() && g.cell(size_t(i), size_t(j));
+        return i >= 0 && j >= 0 && size_t(i) < g.columns() && size_t(j) < g.rows() &&
+               g.cell(size_t(i), size_t(j));
     };
     // Boundary edges between grid corners, clockwise on screen around the inside.
     using Corner = std::pair<long, long>;
@@ -372,7 +374,8 @@ std::vector<std::vector<Point2D>> cRectangleSet::outlines() const {
             const Corner& a = corners[(k + n - 1) % n];
             const Corner& b = corners[k];
             const Corner& c = corners[(k + 1) % n];
-            bool straight = (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
+            bool straight =
+                (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
             if (!straight) loop.emplace_back(float(g.xs[size_t(b.first)]), float(g.ys[size_t(b.second)]));
         }
         if (loop.size() >= 4) loops.push_back(std::move(loop));
@@ -422,15 +425,15 @@ void cRectangleSet::clipContext(DrawingContext& ctx) const {
 void AppendPath(cairo_t* cr, const cPath& path) {
     for (const cPath::Element& e : path.elements()) {
         switch (e.kind) {
-            case cPath::kMoveTo:
-                cairo_move_to(cr, e.point.x(), e.point.y());
-                break;
-            case cPath::kLineTo:
-                cairo_line_to(cr, e.point.x(), e.point.y());
-                break;
-            case cPath::kCloseSubpath:
-                cairo_close_path(cr);
-                break;
+        case cPath::kMoveTo:
+            cairo_move_to(cr, e.point.x(), e.point.y());
+            break;
+        case cPath::kLineTo:
+            cairo_line_to(cr, e.point.x(), e.point.y());
+            break;
+        case cPath::kCloseSubpath:
+            cairo_close_path(cr);
+            break;
         }
     }
 }
@@ -447,7 +450,8 @@ void AppendRectangleSetOutline(cairo_t* cr, const cRectangleSet& set) {
 }
 
 void AppendRectangleSetArea(cairo_t* cr, const cRectangleSet& set) {
-    for (const Rectangle& r : set.rectangles()) cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
+    for (const Rectangle& r : set.rectangles())
+        cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
 }
 
 void AppendEllipse(cairo_t* cr, const Rectangle& r) {

@@ -28,8 +28,10 @@ Rectangle cImage::destinationForRectangleAndOptions(const Rectangle& r, unsigned
             else if (!neverReduce && smaller < 1)
                 s.scaleByFactor(smaller);
         } else {
-            if (!neverEnlarge) s = RectangleSize(std::max(s.width(), r.width()), std::max(s.height(), r.height()));
-            if (!neverReduce) s = RectangleSize(std::min(s.width(), r.width()), std::min(s.height(), r.height()));
+            if (!neverEnlarge)
+                s = RectangleSize(std::max(s.width(), r.width()), std::max(s.height(), r.height()));
+            if (!neverReduce)
+                s = RectangleSize(std::min(s.width(), r.width()), std::min(s.height(), r.height()));
         }
     }
     Rectangle d(Point2D::origin, s);
@@ -42,7 +44,8 @@ void cImage::drawInContext(DrawingContext& ctx, const Rectangle& r, unsigned int
     drawInContextImplementation(ctx, destinationForRectangleAndOptions(r, options));
 }
 
-void cImage::drawSubimageInContext(DrawingContext& ctx, const Rectangle& source, const Rectangle& destination) const {
+void cImage::drawSubimageInContext(DrawingContext& ctx, const Rectangle& source,
+                                   const Rectangle& destination) const {
     if (source.isEmpty() || destination.isEmpty()) return;
     drawSubimageInContextImplementation(ctx, source, destination);
 }

@@ -10,7 +10,8 @@
 namespace ZOV {
 
 cQuartzImage::cQuartzImage(Long width, Long height, Long bytesPerRow, const unsigned char* pixels)
-    : mWidth(std::max<Long>(width, 0)), mHeight(std::max<Long>(height, 0)), mBytesPerRow(std::max<Long>(bytesPerRow, 0)) {
+    : mWidth(std::max<Long>(width, 0)), mHeight(std::max<Long>(height, 0)),
+      mBytesPerRow(std::max<Long>(bytesPerRow, 0)) {
     if (mBytesPerRow < 4 * mWidth || !pixels) mWidth = mHeight = 0;
     mPixels.assign(size_t(mBytesPerRow) * size_t(mHeight), 0);
     if (!mPixels.empty()) std::memcpy(mPixels.data(), pixels, mPixels.size());
@@ -31,7 +32,8 @@ cQuartzImage* cQuartzImage::createFromPNGData(const char* data, Long size) {
     cairo_surface_flush(argb);
     cQuartzImage* image = nullptr;
     if (cairo_surface_status(argb) == CAIRO_STATUS_SUCCESS)
-        image = new cQuartzImage(w, h, cairo_image_surface_get_stride(argb), cairo_image_surface_get_data(argb));
+        image =
+            new cQuartzImage(w, h, cairo_image_surface_get_stride(argb), cairo_image_surface_get_data(argb));
     cairo_surface_destroy(argb);
     cairo_surface_destroy(png);
     return image;
@@ -51,13 +53,14 @@ namespace {
 
 // A surface over the image's own pixels, for reading only.
 cairo_surface_t* SurfaceOf(const cQuartzImage& image) {
-    return cairo_image_surface_create_for_data(const_cast<unsigned char*>(image.pixelData()), CAIRO_FORMAT_ARGB32,
-                                               int(image.pixelWidth()), int(image.pixelHeight()),
-                                               int(image.bytesPerRow()));
+    return cairo_image_surface_create_for_data(const_cast<unsigned char*>(image.pixelData()),
+                                               CAIRO_FORMAT_ARGB32, int(image.pixelWidth()),
+                                               int(image.pixelHeight()), int(image.bytesPerRow()));
 }
 
 // Paints the surface's (sw x sh) pixels into the destination.
-void PaintInto(cairo_t* cr, cairo_surface_t* surface, double sw, double sh, const Rectangle& d, double alpha) {
+void PaintInto(cairo_t* cr, cairo_surface_t* surface, double sw, double sh, const Rectangle& d,
+               double alpha) {
     if (d.width() == 0 || d.height() == 0 || sw <= 0 || sh <= 0) return;
     cairo_save(cr);
     cairo_new_path(cr);
@@ -86,7 +89,8 @@ void cQuartzImage::drawSubimageInContextImplementation(DrawingContext& ctx, cons
     cairo_t* cr = CairoOf(ctx.osContext());
     if (!cr) return;
     // The crop is the source rectangle made whole in pixels and kept within the image.
-    double x0 = std::max(0.0, std::floor(double(source.minX()))), y0 = std::max(0.0, std::floor(double(source.minY())));
+    double x0 = std::max(0.0, std::floor(double(source.minX()))),
+           y0 = std::max(0.0, std::floor(double(source.minY())));
     double x1 = std::min(double(mWidth), std::ceil(double(source.maxX())));
     double y1 = std::min(double(mHeight), std::ceil(double(source.maxY())));
     if (!(x1 > x0 && y1 > y0)) return;

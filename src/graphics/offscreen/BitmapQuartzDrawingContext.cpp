@@ -22,21 +22,22 @@ bool BitmapQuartzDrawingContext::beginDrawing() {
     // cairo's own limit on the side of an image surface.
     if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767) || !std::isfinite(bounds.minX()) ||
         !std::isfinite(bounds.minY())) {
-        W_Bug("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context. Width, height: ", Long(w),
-              Long(h));
+        W_Bug("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context. Width, height: ",
+              Long(w), Long(h));
         return false;
     }
     int width = int(w), height = int(h);
     int bytesPerRow = (4 * width + 15) / 16 * 16;
     unsigned char* memory = static_cast<unsigned char*>(std::calloc(size_t(bytesPerRow) * size_t(height), 1));
     cairo_surface_t* surface =
-        memory ? cairo_image_surface_create_for_data(memory, CAIRO_FORMAT_ARGB32, width, height, bytesPerRow) : nullptr;
+        memory ? cairo_image_surface_create_for_data(memory, CAIRO_FORMAT_ARGB32, width, height, bytesPerRow)
+               : nullptr;
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(surface, &kBitmapMemoryKey, memory, std::free) != CAIRO_STATUS_SUCCESS) {
         if (surface) cairo_surface_destroy(surface);
         std::free(memory);
-        W_Bug("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context. Width, height: ", Long(w),
-              Long(h));
+        W_Bug("BitmapQuartzDrawingContext::beginDrawing: Couldn't create the bitmap context. Width, height: ",
+              Long(w), Long(h));
         return false;
     }
     cairo_t* cr = cairo_create(surface);

@@ -26,7 +26,8 @@ public:
 
 // A 32-bit bitmap with premultiplied alpha of the bounds' whole-pixel size, rows a multiple of
 // 16 bytes long; the bounds' origin lands on the bitmap's top-left corner.
-class BitmapQuartzDrawingContext : public DiscreteQuartzDrawingContext, public virtual OffscreenDrawingContext {
+class BitmapQuartzDrawingContext : public DiscreteQuartzDrawingContext,
+                                   public virtual OffscreenDrawingContext {
 public:
     BitmapQuartzDrawingContext(const Rectangle& bounds, const cFontMap* fontMap);
 

@@ -55,7 +55,8 @@ bool PDFDrawingContext::beginDrawing(const Rectangle& firstPage) {
         return false;
     }
     auto document = std::make_unique<Document>();
-    document->surface = cairo_pdf_surface_create_for_stream(WritePDF, &mData, mMediaBox.width(), mMediaBox.height());
+    document->surface =
+        cairo_pdf_surface_create_for_stream(WritePDF, &mData, mMediaBox.width(), mMediaBox.height());
     if (cairo_surface_status(document->surface) != CAIRO_STATUS_SUCCESS) {
         W_Bug("PDFDrawingContext::beginDrawing: Couldn't create the pdf context. WTF?");
         return false;
@@ -113,7 +114,9 @@ bool PDFDrawingContext::finishDrawing() {
     cairo_status_t status = cairo_surface_status(mDocument->surface);
     mDocument.reset();
     mComplete = status == CAIRO_STATUS_SUCCESS && !mData.empty() && !mPageSizes.empty();
-    if (!mComplete) W_Bug("PDFDrawingContext::finishDrawing: the pdf document could not be completed. Status: ", Long(status));
+    if (!mComplete)
+        W_Bug("PDFDrawingContext::finishDrawing: the pdf document could not be completed. Status: ",
+              Long(status));
     return mComplete;
 }
 

@@ -31,7 +31,8 @@ void NormalisePieSlice(float startAngle, float sweep, double* start, double* ext
 }
 
 GradientAxis RectangleGradientAxis(const Vector2D& d, const Rectangle& r) {
-    return PointsGradientAxis(d, {r.topLeftPoint(), r.topRightPoint(), r.bottomLeftPoint(), r.bottomRightPoint()});
+    return PointsGradientAxis(
+        d, {r.topLeftPoint(), r.topRightPoint(), r.bottomLeftPoint(), r.bottomRightPoint()});
 }
 
 GradientAxis EllipseGradientAxis(const Vector2D& d, const Rectangle& r) {

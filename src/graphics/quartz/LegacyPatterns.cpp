@@ -43,7 +43,8 @@ cairo_surface_t* MaskFromImage(cairo_surface_t* image) {
 cairo_surface_t* LoadMask(Int patternId) {
     char* block = CurrentGraphicsHost().bundleResource("Pat" + std::to_string(patternId) + ".png");
     if (!block) return nullptr;
-    cairo_surface_t* image = DecodePNG(reinterpret_cast<const unsigned char*>(block), size_t(HDL_SIZE(block)));
+    cairo_surface_t* image =
+        DecodePNG(reinterpret_cast<const unsigned char*>(block), size_t(HDL_SIZE(block)));
     DISP_HDL(block);
     if (!image) return nullptr;
     cairo_surface_t* mask = MaskFromImage(image);

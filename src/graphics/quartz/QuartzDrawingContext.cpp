@@ -27,8 +27,8 @@ struct QuartzDrawingContext::FillState {
     double lineWidth = 1.0;
 
     FillState() = default;
-    FillState(const FillState& o) : fill(o.fill ? cairo_pattern_reference(o.fill) : nullptr), alpha(o.alpha),
-                                    lineWidth(o.lineWidth) {}
+    FillState(const FillState& o)
+        : fill(o.fill ? cairo_pattern_reference(o.fill) : nullptr), alpha(o.alpha), lineWidth(o.lineWidth) {}
     FillState& operator=(const FillState&) = delete;
     ~FillState() {
         if (fill) cairo_pattern_destroy(fill);
@@ -72,7 +72,8 @@ bool ReadLegacyPolygon(const char* block, LegacyPolygon* out) {
 
 void AppendLegacyPolygon(cairo_t* cr, const LegacyPolygon& poly) {
     cairo_move_to(cr, poly.points[0].x() + 0.5, poly.points[0].y() + 0.5);
-    for (size_t i = 1; i < poly.points.size(); ++i) cairo_line_to(cr, poly.points[i].x() + 0.5, poly.points[i].y() + 0.5);
+    for (size_t i = 1; i < poly.points.size(); ++i)
+        cairo_line_to(cr, poly.points[i].x() + 0.5, poly.points[i].y() + 0.5);
     cairo_close_path(cr);
 }
 
@@ -99,15 +100,16 @@ void AppendRoundedRectangle(cairo_t* cr, const Rectangle& given, float cornerSiz
 }
 
 bool Finite(const Rectangle& r) {
-    return std::isfinite(r.minX()) && std::isfinite(r.minY()) && std::isfinite(r.width()) && std::isfinite(r.height());
+    return std::isfinite(r.minX()) && std::isfinite(r.minY()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
 }
 
 }  // namespace
 
 // ---- construction
 
-QuartzDrawingContext::QuartzDrawingContext(OSContextRef context, const Rectangle& bounds, const cFontMap* fontMap,
-                                           const cRectangleSet* clip)
+QuartzDrawingContext::QuartzDrawingContext(OSContextRef context, const Rectangle& bounds,
+                                           const cFontMap* fontMap, const cRectangleSet* clip)
     : ATSUITextLayoutManager(fontMap), mBounds(bounds) {
     if (clip) mClipShape = new cRectangleSet(*clip);
     mPatterns.push_back(1);
@@ -190,7 +192,9 @@ void QuartzDrawingContext::setGlobalAlpha(float alpha) {
 }
 
 void QuartzDrawingContext::setLineWidth(float width) {
-    if (width > 10) W_Bug("QuartzDrawingContext::setLineWidth: OMG It's a HUGE LINE!!! Probably forgot to divide the width");
+    if (width > 10)
+        W_Bug("QuartzDrawingContext::setLineWidth: OMG It's a HUGE LINE!!! Probably forgot to divide the "
+              "width");
     if (width == -1) width = 0.25f;
     if (width < 0) W_Bug("QuartzDrawingContext::setLineWidth: OMG It's The NEGALINE!!! WTF is it going on?");
     // A negative width would leave cairo nothing sensible to draw: it strokes as zero.
@@ -261,7 +265,8 @@ void QuartzDrawingContext::strokeLine(const Point2D& p1, const Point2D& p2) cons
 
 void QuartzDrawingContext::strokeRectangle(const Rectangle& r) const {
     if (!Finite(r)) return;
-    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height()); });
+    StrokePath(CairoOf(mContext),
+               [&](cairo_t* cr) { cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height()); });
 }
 
 void QuartzDrawingContext::strokeEllipseInRectangle(const Rectangle& r) const {
@@ -269,9 +274,11 @@ void QuartzDrawingContext::strokeEllipseInRectangle(const Rectangle& r) const {
     StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendEllipse(cr, r); });
 }
 
-void QuartzDrawingContext::strokePieSlice(const Point2D& centre, float radius, float startAngle, float sweep) const {
+void QuartzDrawingContext::strokePieSlice(const Point2D& centre, float radius, float startAngle,
+                                          float sweep) const {
     if (!ValidPieSlice(radius)) return;
-    StrokePath(CairoOf(mContext), [&](cairo_t* cr) { AppendPieSlice(cr, centre, radius, startAngle, sweep); });
+    StrokePath(CairoOf(mContext),
+               [&](cairo_t* cr) { AppendPieSlice(cr, centre, radius, startAngle, sweep); });
 }
 
 void QuartzDrawingContext::strokeLegacyPolygon(const char* polygon) {
@@ -290,18 +297,19 @@ void QuartzDrawingContext::strokeRoundedRectangleImplementation(const Rectangle&
 namespace {
 
 // Paints the gradient across the path that cr holds, clipped to it.
-void FillPathWithGradient(cairo_t* cr, const cGradientParameters& g, const GradientAxis& axis, const cColor& current,
-                          double alpha) {
+void FillPathWithGradient(cairo_t* cr, const cGradientParameters& g, const GradientAxis& axis,
+                          const cColor& current, double alpha) {
     if (!axis.fill) {
         cairo_new_path(cr);
         return;
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(axis.start.x(), axis.start.y(), axis.end.x(), axis.end.y());
+    cairo_pattern_t* p =
+        cairo_pattern_create_linear(axis.start.x(), axis.start.y(), axis.end.x(), axis.end.y());
     for (Long i = 0; i < g.keyCount(); ++i) {
         const GradientKey& key = g.keyForIndex(i);
         const cColor& c = key.colour ? *key.colour : current;
-        cairo_pattern_add_color_stop_rgba(p, key.location, c.redComponent(), c.greenComponent(), c.blueComponent(),
-                                          c.alpha());
+        cairo_pattern_add_color_stop_rgba(p, key.location, c.redComponent(), c.greenComponent(),
+                                          c.blueComponent(), c.alpha());
     }
     cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
     cairo_save(cr);
@@ -354,11 +362,12 @@ void QuartzDrawingContext::fillRectangle(const Rectangle& r) const {
 
 void QuartzDrawingContext::fillEllipseInRectangle(const Rectangle& r) const {
     if (!Finite(r)) return;
-    fillPath([&](cairo_t* cr) { AppendEllipse(cr, r); }, [&](const Vector2D& d) { return EllipseGradientAxis(d, r); },
-             r.origin());
+    fillPath([&](cairo_t* cr) { AppendEllipse(cr, r); },
+             [&](const Vector2D& d) { return EllipseGradientAxis(d, r); }, r.origin());
 }
 
-void QuartzDrawingContext::fillPieSlice(const Point2D& centre, float radius, float startAngle, float sweep) const {
+void QuartzDrawingContext::fillPieSlice(const Point2D& centre, float radius, float startAngle,
+                                        float sweep) const {
     if (!ValidPieSlice(radius)) return;
     fillPath([&](cairo_t* cr) { AppendPieSlice(cr, centre, radius, startAngle, sweep); },
              [&](const Vector2D& d) { return PieSliceGradientAxis(d, centre, radius, startAngle, sweep); },
@@ -387,7 +396,8 @@ void QuartzDrawingContext::setupLegacyPattern(Int patternId) {
         // The colour painted through the mask into one 8 x 8 cell, repeated.
         cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
         cairo_t* cr = cairo_create(cell);
-        cairo_scale(cr, 8.0 / cairo_image_surface_get_width(mask), 8.0 / cairo_image_surface_get_height(mask));
+        cairo_scale(cr, 8.0 / cairo_image_surface_get_width(mask),
+                    8.0 / cairo_image_surface_get_height(mask));
         cairo_set_source_rgba(cr, c->redComponent(), c->greenComponent(), c->blueComponent(), c->alpha());
         cairo_mask_surface(cr, mask, 0, 0);
         cairo_status_t status = cairo_status(cr);
@@ -400,25 +410,29 @@ void QuartzDrawingContext::setupLegacyPattern(Int patternId) {
         cairo_surface_destroy(cell);
         if (!fill) return;
     } else {
-        fill = cairo_pattern_create_rgba(c->redComponent(), c->greenComponent(), c->blueComponent(), c->alpha());
+        fill =
+            cairo_pattern_create_rgba(c->redComponent(), c->greenComponent(), c->blueComponent(), c->alpha());
     }
     mFillStates.back()->setFill(fill);
 }
 
 // ---- pictures, icons and text
 
-void QuartzDrawingContext::drawLegacyImageInRectangle(const char* data, ULong size, const Rectangle& r) const {
+void QuartzDrawingContext::drawLegacyImageInRectangle(const char* data, ULong size,
+                                                      const Rectangle& r) const {
     if (!data) return;
     drawLegacyImageInRectangleImplementation(data, size, r);
 }
 
 // Picture blocks are drawn by the legacy-picture reader, which is not part of this layer yet.
-void QuartzDrawingContext::drawLegacyImageInRectangleImplementation(const char*, ULong, const Rectangle&) const {}
+void QuartzDrawingContext::drawLegacyImageInRectangleImplementation(const char*, ULong,
+                                                                    const Rectangle&) const {}
 
 void QuartzDrawingContext::drawIconImage(Int iconId, const Point2D& centre) const {
     cImage* icon = CurrentGraphicsHost().registeredIcon(ULong(UInt(iconId)));
     if (!icon) {
-        W_Bug("QuartzDrawingContext::drawLegacyIconInRectangle: Found OLD style icon or other error finding icon.");
+        W_Bug("QuartzDrawingContext::drawLegacyIconInRectangle: Found OLD style icon or other error finding "
+              "icon.");
         return;
     }
     if (cairo_t* cr = CairoOf(mContext)) {
@@ -434,8 +448,8 @@ void QuartzDrawingContext::drawLegacyIconInRectangle(Int iconId, const Rectangle
     drawIconImage(iconId, r.centerPoint());
 }
 
-void QuartzDrawingContext::drawStringLineWithAlignment(const cStr& text, const Rectangle& r, HorizontalAlignment h,
-                                                       VerticalAlignment v) const {
+void QuartzDrawingContext::drawStringLineWithAlignment(const cStr& text, const Rectangle& r,
+                                                       HorizontalAlignment h, VerticalAlignment v) const {
     if (text.Str_Empty()) return;
     drawStringLineAtPoint(text, stringLineOriginWithAlignment(text, r, h, v));
 }

@@ -54,7 +54,8 @@ public:
     // A hook kept in the interface; does nothing.
     virtual void finishAsAuxiliaryQuartzDrawingContext();
     // Draws a picture block that is not a metafile.
-    virtual void drawLegacyImageInRectangleImplementation(const char* data, ULong size, const Rectangle& r) const;
+    virtual void drawLegacyImageInRectangleImplementation(const char* data, ULong size,
+                                                          const Rectangle& r) const;
     // Replaces the context (referenced; null allowed) and gives it the current stroke settings.
     virtual void setOSContext(OSContextRef context);
     virtual void setContextBounds(const Rectangle& r);

@@ -252,8 +252,9 @@ Int cFileInfo::FileInfo_Write_AppData(Int* ref, Int folder, Int type, Int id, co
         if (!err) err = FileInfo_File_Sync(*ref);
     } else {
         // Settings of this user are private; others get what the user's umask allows.
-        unsigned mode = IsPerUserSlot(folder) || UnderUserSettings(FileSys::Parent(path)) ? 0600u
-                                                                                          : (0666u & ~FileSys::Umask());
+        unsigned mode = IsPerUserSlot(folder) || UnderUserSettings(FileSys::Parent(path))
+                            ? 0600u
+                            : (0666u & ~FileSys::Umask());
         err = SafeWrite::ReplaceFile(path, bytes, count, mode);
     }
     if (err) {
@@ -336,7 +337,8 @@ cFileInfo* cFileInfo::FileInfo_Build_UserData(int shared) {
     if (!system) return nullptr;
     // One folder of the program's own stands for the maker's and the product's folders.
     cStr app;
-    app.Str_Cpy(shared ? FileSys::Leaf(StandardFolders::SharedDataFolder()) : std::string(StandardFolders::kAppFolderName));
+    app.Str_Cpy(shared ? FileSys::Leaf(StandardFolders::SharedDataFolder())
+                       : std::string(StandardFolders::kAppFolderName));
     cFileInfo* result =
         BuildDirectory(system->mVRefNum, system->mDirID, system->mName, true, &app, shared ? 0777u : 0700u);
     DISP_Obj(system);
@@ -356,11 +358,20 @@ cFileInfo* cFileInfo::FileInfo_Build_UserData_Desktop() {
 cFileInfo* cFileInfo::FileInfo_Get_Path_From_System(cFileInfo* info, Int id) {
     std::string path;
     switch (id) {
-        case FileInf_UserData_Shared: path = FileSys::Parent(StandardFolders::SharedDataFolder()); break;
-        case FileInf_UserData_Local: path = StandardFolders::ConfigHome(); break;
-        case FileInf_UserData_Documents: path = StandardFolders::UserDir("DOCUMENTS"); break;
-        case FileInf_UserData_Desktop: path = StandardFolders::UserDir("DESKTOP"); break;
-        default: return nullptr;
+    case FileInf_UserData_Shared:
+        path = FileSys::Parent(StandardFolders::SharedDataFolder());
+        break;
+    case FileInf_UserData_Local:
+        path = StandardFolders::ConfigHome();
+        break;
+    case FileInf_UserData_Documents:
+        path = StandardFolders::UserDir("DOCUMENTS");
+        break;
+    case FileInf_UserData_Desktop:
+        path = StandardFolders::UserDir("DESKTOP");
+        break;
+    default:
+        return nullptr;
     }
     if (path.empty() || !FileSys::IsDir(path)) return nullptr;
     const bool made = !info;

@@ -61,7 +61,8 @@ std::string UserDir(const std::string& key) {
     std::ifstream in(FileSys::Join(ConfigHome(), "user-dirs.dirs"));
     for (std::string line; std::getline(in, line);) {
         size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line[at] == '#' || line.compare(at, var.size() + 1, var + "=") != 0) continue;
+        if (at == std::string::npos || line[at] == '#' || line.compare(at, var.size() + 1, var + "=") != 0)
+            continue;
         std::string v = line.substr(at + var.size() + 1);
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
         value = v;

@@ -6,7 +6,8 @@ char* cFileAppDataStore::ReadAppData(Int folder, Int kind, Int id, Long* size) {
     return cFileInfo::FileInfo_Read_AppData(nullptr, folder, kind, id, size);
 }
 
-Int cFileAppDataStore::WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) {
+Int cFileAppDataStore::WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset,
+                                    Long length) {
     return cFileInfo::FileInfo_Write_AppData(nullptr, folder, kind, id, data, offset, length);
 }
 

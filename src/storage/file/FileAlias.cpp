@@ -67,7 +67,8 @@ struct Parsed {
 // The birth time of an item; false when the file system does not keep one.
 bool BirthTime(const std::string& path, std::uint64_t& sec, ULong& nsec) {
     struct statx sx;
-    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME))
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 ||
+        !(sx.stx_mask & STATX_BTIME))
         return false;
     sec = std::uint64_t(sx.stx_btime.tv_sec);
     nsec = ULong(sx.stx_btime.tv_nsec);
@@ -80,7 +81,8 @@ bool SameItem(const Parsed& p, const std::string& path, std::uint64_t dev, std::
     if (dev != p.dev || ino != p.ino) return false;
     std::uint64_t sec = 0;
     ULong nsec = 0;
-    if (p.birthSec || p.birthNsec) return BirthTime(path, sec, nsec) && sec == p.birthSec && nsec == p.birthNsec;
+    if (p.birthSec || p.birthNsec)
+        return BirthTime(path, sec, nsec) && sec == p.birthSec && nsec == p.birthNsec;
     auto slash = path.rfind('/');
     return path.substr(slash + 1) == p.path.substr(p.path.rfind('/') + 1);
 }
@@ -119,7 +121,8 @@ bool FindIdentity(const std::string& root, const Parsed& p, const std::string& s
             std::string child = folder == "/" ? "/" + std::string(e->d_name) : folder + "/" + e->d_name;
             struct stat st;
             if (lstat(child.c_str(), &st) != 0 || std::uint64_t(st.st_dev) != p.dev) continue;
-            if (!S_ISLNK(st.st_mode) && SameItem(p, child, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino))) {
+            if (!S_ISLNK(st.st_mode) &&
+                SameItem(p, child, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino))) {
                 found = child;
                 closedir(d);
                 return true;

@@ -198,7 +198,8 @@ Int cFileInfo::FileInfo_CreateFile(Int vRefNum, Long dirID, const cStr& name, co
     return err;
 }
 
-Int cFileInfo::FileInfo_CreateFile(const FSRef& parent, const HFSUniStr255& name, FSRef& out, FSSpec* outSpec) {
+Int cFileInfo::FileInfo_CreateFile(const FSRef& parent, const HFSUniStr255& name, FSRef& out,
+                                   FSSpec* outSpec) {
     if (name.length == 0 || !parent.IsDirectory()) return FileErr::kParam;
     Int err = FileInfo_MakeFSRef(parent, name, out, true);
     if (!err) FillSpec(out.path, outSpec);
@@ -208,8 +209,10 @@ Int cFileInfo::FileInfo_CreateFile(const FSRef& parent, const HFSUniStr255& name
 Int cFileInfo::FileInfo_File_OpenNew(const cStr* name, Int* ref, bool closeAfter) {
     if (ref) *ref = 0;
     cStr joined;
-    if (name && !name->Str_Empty()) FileInfo_VDate_FileName(name, &joined);
-    else joined.Str_Cpy(mName);
+    if (name && !name->Str_Empty())
+        FileInfo_VDate_FileName(name, &joined);
+    else
+        joined.Str_Cpy(mName);
     Int made = FileInfo_CreateFile(mVRefNum, mDirID, joined, mCreator, mType, nullptr);
     if (made != 0 && made != FileErr::kExists) return made;
     Int n = 0;
@@ -288,10 +291,17 @@ Int cFileInfo::FileInfo_File_SetPos(Int ref, Int mode, Long offset) {
     if (fstat(fd, &st) != 0) return FileErr::FromErrno();
     off_t base;
     switch (mode) {
-        case 1: base = 0; break;
-        case 2: base = lseek(fd, 0, SEEK_CUR); break;
-        case 3: base = st.st_size; break;
-        default: return 0;
+    case 1:
+        base = 0;
+        break;
+    case 2:
+        base = lseek(fd, 0, SEEK_CUR);
+        break;
+    case 3:
+        base = st.st_size;
+        break;
+    default:
+        return 0;
     }
     off_t to = base + off_t(offset);
     if (to < 0) return FileErr::kPosition;

@@ -52,8 +52,10 @@ Int cFileInfo::FileInfo_GetPathFrom_VRefNum_ParID(Int vRefNum, Long dirID, cStr*
     std::string path;
     Int err = FolderIds::PathOf(vRefNum, dirID, path);
     if (out) {
-        if (err == 0) out->Str_Cpy(path);
-        else out->Str_Cpy();
+        if (err == 0)
+            out->Str_Cpy(path);
+        else
+            out->Str_Cpy();
     }
     return err;
 }
@@ -93,7 +95,8 @@ Int cFileInfo::FileInfo_MakeFSRef(const cStr& path, FSRef& out, bool isDirectory
     return FSRef::Make(posix, out) ? Int(0) : FileErr::kNotFound;
 }
 
-Int cFileInfo::FileInfo_MakeFSRef(const std::wstring& path, FSRef& out, bool isDirectory, bool create, Long style) {
+Int cFileInfo::FileInfo_MakeFSRef(const std::wstring& path, FSRef& out, bool isDirectory, bool create,
+                                  Long style) {
     cStr s;
     s.Str_Cpy(path);
     return FileInfo_MakeFSRef(s, out, isDirectory, create, style);
@@ -216,7 +219,8 @@ cStr* cFileInfo::FileInfo_Path_RemoveLeading_DirSeparator(cStr* path) {
 }
 
 cStr* cFileInfo::FileInfo_Path_RemoveEnding_DirSeparator(cStr* path) {
-    if (FileInfo_Path_EndsWith_DirSeparator(path)) path->Str_Delete(path->Str_Length() - 1, path->Str_Length() - 1);
+    if (FileInfo_Path_EndsWith_DirSeparator(path))
+        path->Str_Delete(path->Str_Length() - 1, path->Str_Length() - 1);
     return path;
 }
 
@@ -246,6 +250,7 @@ cStr* cFileInfo::FileInfo_Path_Validate_DirSeparator(cStr* path) {
 cStr* cFileInfo::FileInfo_Conform_FileName(const cStr* in, cStr* out) {
     if (!out) return out;
     out->Str_Cpy(in);
-    out->Str_Replace_Chars('_', 15, '?', '/', '<', ':', '|', '\\', '>', '"', '*', '[', ']', '=', '+', ';', ',');
+    out->Str_Replace_Chars('_', 15, '?', '/', '<', ':', '|', '\\', '>', '"', '*', '[', ']', '=', '+', ';',
+                           ',');
     return out;
 }

@@ -353,8 +353,10 @@ cStr* cFileInfo::FileInfo_FullPathName(cStr* out, Long style) {
         return out;
     }
     // The item is missing: its folder's path, in the style, and the name.
-    if (!candidate.empty()) out->Str_Cpy(FileSys::ToStyle(candidate, style, FileSys::IsDir(candidate)));
-    else if (!HasFolderRef()) out->Str_Cpy(mName);
+    if (!candidate.empty())
+        out->Str_Cpy(FileSys::ToStyle(candidate, style, FileSys::IsDir(candidate)));
+    else if (!HasFolderRef())
+        out->Str_Cpy(mName);
     return out;
 }
 
@@ -402,5 +404,6 @@ bool cFileInfo::FileInfo_Same_File(cFileInfo* a, cFileInfo* b) {
     if (!a || !b) return false;
     if (a->FileInfo_BuildFSRef(false) && b->FileInfo_BuildFSRef(false))
         return a->mFSRef.dev == b->mFSRef.dev && a->mFSRef.ino == b->mFSRef.ino;
-    return a->mVRefNum == b->mVRefNum && a->mDirID == b->mDirID && FileInfo_UTF8(*a->mName) == FileInfo_UTF8(*b->mName);
+    return a->mVRefNum == b->mVRefNum && a->mDirID == b->mDirID &&
+           FileInfo_UTF8(*a->mName) == FileInfo_UTF8(*b->mName);
 }

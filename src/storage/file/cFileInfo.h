@@ -82,7 +82,8 @@ public:
     static bool FileInfo_FSRefIsDirectory(const FSRef& ref);
     static bool FileInfo_Path_IsDirectory(const cStr* path);
     static Int FileInfo_MakeFSRef(const cStr& path, FSRef& out, bool isDirectory, bool create, Long style);
-    static Int FileInfo_MakeFSRef(const std::wstring& path, FSRef& out, bool isDirectory, bool create, Long style);
+    static Int FileInfo_MakeFSRef(const std::wstring& path, FSRef& out, bool isDirectory, bool create,
+                                  Long style);
     static Int FileInfo_MakeFSRef(Int vRefNum, Long dirID, const cStr* name, FSRef* out, FSRef* outParent,
                                   bool create);
     static Int FileInfo_MakeFSRef(const FSRef& parent, const cStr& name, FSRef& out, bool create);
@@ -110,7 +111,8 @@ public:
     // Creator and type are kept in stored forms only; files get no codes.
     static Int FileInfo_CreateFile(Int vRefNum, Long dirID, const cStr& name, const ULong& creator,
                                    const ULong& type, FSSpec* outSpec);
-    static Int FileInfo_CreateFile(const FSRef& parent, const HFSUniStr255& name, FSRef& out, FSSpec* outSpec);
+    static Int FileInfo_CreateFile(const FSRef& parent, const HFSUniStr255& name, FSRef& out,
+                                   FSSpec* outSpec);
 
     // Open files, by reference number. Opening for writing takes the file's advisory lock, so
     // a second writer gets -49 while the file is open.

@@ -35,7 +35,9 @@ bool Get(const std::vector<char>& in, size_t& at, bool swap, T& v) {
 
 }  // namespace
 
-std::string rRecentFiles::Path() { return FileSys::Join(StandardFolders::UserSettingsFolder(), "recent-files"); }
+std::string rRecentFiles::Path() {
+    return FileSys::Join(StandardFolders::UserSettingsFolder(), "recent-files");
+}
 
 // Recent-files file, writer's byte order:
 //   0  ULong  'VRcF' (read byte-reversed when the writer's order differs)
@@ -71,7 +73,8 @@ bool rRecentFiles::FromBytes(const std::vector<char>& in, rRecentFiles& out) {
     UInt version = 0;
     Int max = 0;
     Long n = 0;
-    if (!Get(in, at, swap, version) || version < 1 || !Get(in, at, swap, max) || !Get(in, at, swap, n)) return false;
+    if (!Get(in, at, swap, version) || version < 1 || !Get(in, at, swap, max) || !Get(in, at, swap, n))
+        return false;
     rRecentFiles r;
     r.hasMax = max != NilI;
     r.max = r.hasMax ? max : 0;

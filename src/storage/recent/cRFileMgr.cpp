@@ -48,7 +48,8 @@ void cRFileMgr::SetMaxFiles(Int count) {
     const Int max = std::clamp<Int>(count, 0, kMostMaxFiles);
     prefs.hasMax = true;
     prefs.max = max;
-    if (max < previous && prefs.hasList && Long(prefs.entries.size()) > max) prefs.entries.resize(size_t(max));
+    if (max < previous && prefs.hasList && Long(prefs.entries.size()) > max)
+        prefs.entries.resize(size_t(max));
     prefs.Save();
 }
 
@@ -115,7 +116,8 @@ bool cRFileMgr::RFileMgr_ActivateIfOpen(cFileInfo* info) {
     if (id == 0) return false;
     cDB* db = wDBMgr->DBMgr_DB(Long(id));
     wDBMgr->DBMgr_Set_CurDB(db);
-    if (!gHost || !gHost->BringDocumentWindowToFront(db)) W_Bug("SET_wDBMgr_CurDB: Couldn't find the window for the DB.");
+    if (!gHost || !gHost->BringDocumentWindowToFront(db))
+        W_Bug("SET_wDBMgr_CurDB: Couldn't find the window for the DB.");
     return true;
 }
 

@@ -55,10 +55,14 @@ void OnStart(void* user, const char* tag, const char** attrs) {
     if (std::strcmp(tag, "resource") != 0) return;
     std::string type, id, file, format;
     for (int i = 0; attrs[i]; i += 2) {
-        if (!std::strcmp(attrs[i], "type")) type = attrs[i + 1];
-        else if (!std::strcmp(attrs[i], "id")) id = attrs[i + 1];
-        else if (!std::strcmp(attrs[i], "file")) file = attrs[i + 1];
-        else if (!std::strcmp(attrs[i], "format")) format = attrs[i + 1];
+        if (!std::strcmp(attrs[i], "type"))
+            type = attrs[i + 1];
+        else if (!std::strcmp(attrs[i], "id"))
+            id = attrs[i + 1];
+        else if (!std::strcmp(attrs[i], "file"))
+            file = attrs[i + 1];
+        else if (!std::strcmp(attrs[i], "format"))
+            format = attrs[i + 1];
     }
     Int t = 0, n = 0;
     if (!ParseType(type, t) || !ParseType(id, n) || !SafeRelative(file)) {

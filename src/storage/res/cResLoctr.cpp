@@ -25,7 +25,8 @@ cResLoctr* gShared = nullptr;
 }  // namespace
 
 cResLoctr::cResLoctr()
-    : cVLT(Int(sizeof(rResLoctrLine))), mCommonResPath(new cStr), mCommonResPath2(new cStr), mUIResPath(new cStr) {}
+    : cVLT(Int(sizeof(rResLoctrLine))), mCommonResPath(new cStr), mCommonResPath2(new cStr),
+      mUIResPath(new cStr) {}
 
 cResLoctr::~cResLoctr() {
     DisposeLines();
@@ -106,13 +107,15 @@ Int cResLoctr::ResLoctr_Write_To_Appdata() {
     if (!err) err = ResLoctr_ApndTo_RWBf(&stream);
     if (!err) err = stream.RWBf_Flush_Blk();
     if (err) return err;
-    cFileInfo::FileInfo_Write_AppData(nullptr, kFolder, kType, kId, stream.RWBf_Data(), 0, stream.RWBf_Length());
+    cFileInfo::FileInfo_Write_AppData(nullptr, kFolder, kType, kId, stream.RWBf_Data(), 0,
+                                      stream.RWBf_Length());
     return 0;
 }
 
 void cResLoctr::ResLoctr_Validate(Int flags, bool check) {
     if (check && cFileInfo::FileInfo_Path_IsDirectory(mCommonResPath) &&
-        cFileInfo::FileInfo_Path_IsDirectory(mCommonResPath2) && cFileInfo::FileInfo_Path_IsDirectory(mUIResPath))
+        cFileInfo::FileInfo_Path_IsDirectory(mCommonResPath2) &&
+        cFileInfo::FileInfo_Path_IsDirectory(mUIResPath))
         return;
     SetPaths(flags);
 }
@@ -150,16 +153,17 @@ Int cResLoctr::ResLoctr_GetFrom_RWBf(cRWBf* stream) {
     if (!err) err = mCommonResPath->Str_GetFrom_RWBf(stream);
     if (!err) err = mCommonResPath2->Str_GetFrom_RWBf(stream);
     if (!err) {
-        if (version >= 2) err = mUIResPath->Str_GetFrom_RWBf(stream);
-        else mUIResPath->Str_Cpy(mCommonResPath2);
+        if (version >= 2)
+            err = mUIResPath->Str_GetFrom_RWBf(stream);
+        else
+            mUIResPath->Str_Cpy(mCommonResPath2);
     }
     Long count = 0;
     if (!err) err = stream->RWBf_Get_Long(count);
     if (err) return err;
     DisposeLines();
     // Each line takes at least 10 bytes; a count beyond what is left is damage.
-    if (count < 0 || count > stream->RWBf_Bytes_Left() / 10)
-        return RWBf_Err_BadCount;
+    if (count < 0 || count > stream->RWBf_Bytes_Left() / 10) return RWBf_Err_BadCount;
     for (Long i = 0; i < count; ++i) {
         Int a = 0, b = 0;
         cStr text;

@@ -38,7 +38,8 @@ TEST(UApp, FactoryLooksTagsUp) {
         if (withApp) app = std::make_unique<cUApp>();
         EXPECT_EQ(wUApp, app.get());
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (withApp ? " with" : " without") << " an application");
+            SCOPED_TRACE(testing::Message()
+                         << c.name << (withApp ? " with" : " without") << " an application");
             cObj* o = UApp_Obj_From_ObjType(nullptr, c.tag);
             EXPECT_EQ(o != nullptr, c.made);
             if (o) {

@@ -44,9 +44,18 @@ protected:
 class FailingPasteboard : public IPasteboard {
 public:
     explicit FailingPasteboard(bool withStatus) : mWithStatus(withStatus) {}
-    Long itemCount() override { fail(); return 0; }
-    std::vector<std::string> itemFlavours(Long) override { fail(); return {}; }
-    bool copyFlavourData(Long, const std::string&, std::vector<char>&) override { fail(); return false; }
+    Long itemCount() override {
+        fail();
+        return 0;
+    }
+    std::vector<std::string> itemFlavours(Long) override {
+        fail();
+        return {};
+    }
+    bool copyFlavourData(Long, const std::string&, std::vector<char>&) override {
+        fail();
+        return false;
+    }
     void putFirstItemFlavour(const std::string&, const void*, Long) override { fail(); }
     void clear() override { fail(); }
 
@@ -161,7 +170,10 @@ TEST_F(Clipboard, UndeclaredTypeFindsNothingAndWritesNothing) {
 }
 
 TEST_F(Clipboard, PasteboardFailuresAreLoggedAndReportedAsFalse) {
-    struct Case { const char* op; bool (*call)(IPasteboard*); } cases[] = {
+    struct Case {
+        const char* op;
+        bool (*call)(IPasteboard*);
+    } cases[] = {
         {"FIND_SCRAP", [](IPasteboard* pb) { return FIND_SCRAP(1, pb); }},
         {"PUT_SCRAP", [](IPasteboard* pb) { return PUT_SCRAP(1, "x", 1, pb); }},
         {"GET_SCRAP",
@@ -179,9 +191,11 @@ TEST_F(Clipboard, PasteboardFailuresAreLoggedAndReportedAsFalse) {
         EXPECT_FALSE(c.call(&withStatus));
         EXPECT_FALSE(c.call(&withoutStatus));
         const Long status = Long(FOUR_CC("pbad"));
-        EXPECT_TRUE(log.contains(std::string(c.op) + " - ***EXCEPTION*** CAUGHT (and not rethrown), Error = 'pbad' (" +
+        EXPECT_TRUE(log.contains(std::string(c.op) +
+                                 " - ***EXCEPTION*** CAUGHT (and not rethrown), Error = 'pbad' (" +
                                  std::to_string(status) + ")"));
-        EXPECT_TRUE(log.contains(std::string(c.op) + " - ***EXCEPTION*** CAUGHT (and not rethrown) (type unknown)"));
+        EXPECT_TRUE(
+            log.contains(std::string(c.op) + " - ***EXCEPTION*** CAUGHT (and not rethrown) (type unknown)"));
     }
     EXPECT_TRUE(OPEN_SCRAP());
     EXPECT_TRUE(CLOSE_SCRAP());
@@ -197,7 +211,10 @@ TEST_F(Clipboard, InstalledSystemPasteboardIsUsed) {
 }
 
 TEST(GUID, Base64AndNewTexts) {
-    struct Case { const char* guid; const char* b64; } cases[] = {
+    struct Case {
+        const char* guid;
+        const char* b64;
+    } cases[] = {
         {"00000000-0000-0000-0000-000000000000", "AAAAAAAAAAAAAAAAAAAAAA=="},
         {"00112233-4455-6677-8899-AABBCCDDEEFF", "ABEiM0RVZneImaq7zN3u/w=="},
         {"00112233-4455-6677-8899-aabbccddeeff", "ABEiM0RVZneImaq7zN3u/w=="},

@@ -26,7 +26,7 @@ struct ColourPicker : testing::Test {
     void TearDown() override { cColorMgr::SetColorPicker(nullptr); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ZOVColor, WidthsAndEquality) {
     const cZOVColor white8(255, 255, 255, false);

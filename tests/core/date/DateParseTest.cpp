@@ -125,9 +125,10 @@ TEST_F(DateParse, InterpretingOneToken) {
         bool ok;
         Int kind, value;
     } cases[] = {
-        {"2000", 1, true, 4, 2000}, {"16", 1, true, 2, 16},   {"16", 4, true, 4, 16},  {"5", 2, true, 2, 5},
-        {"45", 1, true, 1, 45},     {"5", 3, false, 0, NilI}, {"Mar", 1, true, 1, 3},   {"Mar", 2, true, 3, 2},
-        {"Jan", 2, false, 0, NilI}, {"tues", 3, true, 3, 3},  {"SEPTEMBER", 1, true, 1, 9}, {"Th", 3, true, 3, 5},
+        {"2000", 1, true, 4, 2000}, {"16", 1, true, 2, 16},       {"16", 4, true, 4, 16},
+        {"5", 2, true, 2, 5},       {"45", 1, true, 1, 45},       {"5", 3, false, 0, NilI},
+        {"Mar", 1, true, 1, 3},     {"Mar", 2, true, 3, 2},       {"Jan", 2, false, 0, NilI},
+        {"tues", 3, true, 3, 3},    {"SEPTEMBER", 1, true, 1, 9}, {"Th", 3, true, 3, 5},
         {"", 2, true, 2, 0},        {"xyz", 1, false, 0, NilI},
     };
     for (const auto& c : cases) {
@@ -145,9 +146,9 @@ TEST_F(DateParse, TimesOnTheTwelveHourClock) {
         const char* text;
         Int expected;
     } cases[] = {
-        {"12:30 PM", 750}, {"12:30 AM", 30}, {"3:00", 900}, {"0:15", 735}, {"13:00", -1}, {"1030", -1},
-        {"mid", 1440},     {"9:15 am", 555}, {"7", 420},    {"11:59 pm", 1439}, {"10:20:30", -1}, {"PM", -1},
-        {"12", 720},       {"6:45", 405},
+        {"12:30 PM", 750}, {"12:30 AM", 30}, {"3:00", 900},    {"0:15", 735}, {"13:00", -1},
+        {"1030", -1},      {"mid", 1440},    {"9:15 am", 555}, {"7", 420},    {"11:59 pm", 1439},
+        {"10:20:30", -1},  {"PM", -1},       {"12", 720},      {"6:45", 405},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -164,7 +165,8 @@ TEST_F(DateParse, TimesOnTheTwentyFourHourClock) {
     struct Case {
         const char* text;
         Int expected;
-    } cases[] = {{"24:00", 1440}, {"24:01", -1}, {"10:60", 660}, {"13:00", 780}, {"3:00", 180}, {"3:00 PM", 180}};
+    } cases[] = {{"24:00", 1440}, {"24:01", -1}, {"10:60", 660},
+                 {"13:00", 780},  {"3:00", 180}, {"3:00 PM", 180}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadTime(c.text, 2), c.expected);

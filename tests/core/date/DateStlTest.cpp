@@ -1,6 +1,6 @@
 #include "core/date/DateFixture.h"
-#include "core/stream/cExpRWBf.h"
 #include "core/date/StoredStrImage.h"
+#include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"
 
 using namespace datetest;
@@ -35,7 +35,8 @@ TEST_F(DateStl, SystemDefaults) {
     EXPECT_EQ(s.order, 0);
     EXPECT_EQ(Utf8(DateText(kJan16_2000, s)), "1/16/2000");
     EXPECT_EQ(Utf8(DateText(kJan16_2000, cDateTime::mDateStls[cDateTime::kMediumStl])), "Jan. 16, 2000");
-    EXPECT_EQ(Utf8(DateText(kJan16_2000, cDateTime::mDateStls[cDateTime::kLongStl])), "Sunday, January 16, 2000");
+    EXPECT_EQ(Utf8(DateText(kJan16_2000, cDateTime::mDateStls[cDateTime::kLongStl])),
+              "Sunday, January 16, 2000");
     EXPECT_EQ(cDateTime::mTimeStl.clock, 1);
     EXPECT_EQ(Utf8(cStr(cDateTime::mTimeStl.text[1])), " AM");
     EXPECT_EQ(Utf8(cStr(cDateTime::mTimeStl.text[3])), " mid");
@@ -80,9 +81,17 @@ TEST_F(DateStl, OutputChoices) {
         Int type, form;
         const char* expected;
     } cases[] = {
-        {0, 1, "1/16/2000"}, {0, 6, "01/16/00"}, {0, 7, "01/16/2000"}, {0, 0, "Jan. 16, 2000"},
-        {3, 5, "Sunday, January 16, 2000"}, {0, 4, "Sun, Jan. 16, 2000"}, {2, 1, "1/16"}, {4, 1, "16"},
-        {5, 1, "2000"}, {6, 5, "January 2000"}, {1, 3, "16"},
+        {0, 1, "1/16/2000"},
+        {0, 6, "01/16/00"},
+        {0, 7, "01/16/2000"},
+        {0, 0, "Jan. 16, 2000"},
+        {3, 5, "Sunday, January 16, 2000"},
+        {0, 4, "Sun, Jan. 16, 2000"},
+        {2, 1, "1/16"},
+        {4, 1, "16"},
+        {5, 1, "2000"},
+        {6, 5, "January 2000"},
+        {1, 3, "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " form " << c.form);

@@ -24,9 +24,9 @@ TEST(DayNumber, KnownDates) {
         Long day;
         Int weekDay;
     } cases[] = {
-        {1980, 1, 1, 1, 3},         {1979, 12, 31, 0, 2},        {2000, 2, 29, 7365, 3},
-        {1582, 10, 15, -145078, 6}, {1582, 10, 4, -145079, 5},   {1, 1, 1, -722815, 7},
-        {-4713, 1, 1, -2444239, 2}, {2000, 1, 16, 7321, 1},      {2069, 9, 16, 32767, 2},
+        {1980, 1, 1, 1, 3},         {1979, 12, 31, 0, 2},       {2000, 2, 29, 7365, 3},
+        {1582, 10, 15, -145078, 6}, {1582, 10, 4, -145079, 5},  {1, 1, 1, -722815, 7},
+        {-4713, 1, 1, -2444239, 2}, {2000, 1, 16, 7321, 1},     {2069, 9, 16, 32767, 2},
         {1970, 1, 1, -3651, 5},     {9999, 12, 31, 2929245, 6},
     };
     for (const auto& c : cases) {
@@ -60,8 +60,8 @@ TEST(DayNumber, GregorianSweepAgreesWithChrono) {
         const Int wd = cDateTime::DateTime_WeekDay_From_DayNum(expected);
         if (n != expected || back.y != y || back.m != m || back.d != d ||
             wd != Int(weekday{t}.c_encoding() + 1) || t.time_since_epoch().count() - 3651 != expected) {
-            ADD_FAILURE() << y << '-' << m << '-' << d << " gave day " << n << ", day " << expected << " gave "
-                          << back.y << '-' << back.m << '-' << back.d << " weekday " << wd;
+            ADD_FAILURE() << y << '-' << m << '-' << d << " gave day " << n << ", day " << expected
+                          << " gave " << back.y << '-' << back.m << '-' << back.d << " weekday " << wd;
             ++failures;
         }
     }
@@ -122,10 +122,10 @@ TEST(DayNumber, Validation) {
         Int m, d, y;
         bool ok;
     } cases[] = {
-        {2, 29, 1500, true},  {2, 29, 2000, true},   {2, 29, 1900, false}, {2, 29, 2001, false},
-        {4, 31, 2010, false}, {4, 30, 2010, true},   {13, 1, 2010, false}, {0, 1, 2010, false},
-        {1, 0, 2010, false},  {1, 32, 2010, false},  {1, 1, 0, false},     {1, 1, -4713, true},
-        {12, 31, -4714, false}, {2, 29, -1, true},   {2, 29, -4, false},   {2, 29, -5, true},
+        {2, 29, 1500, true},    {2, 29, 2000, true},  {2, 29, 1900, false}, {2, 29, 2001, false},
+        {4, 31, 2010, false},   {4, 30, 2010, true},  {13, 1, 2010, false}, {0, 1, 2010, false},
+        {1, 0, 2010, false},    {1, 32, 2010, false}, {1, 1, 0, false},     {1, 1, -4713, true},
+        {12, 31, -4714, false}, {2, 29, -1, true},    {2, 29, -4, false},   {2, 29, -5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
@@ -143,23 +143,27 @@ TEST(DayNumber, Lengths) {
     EXPECT_EQ(cDateTime::DateTime_Num_Days_In_Quarter(2, 2000), 91);
     EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_Year(7365), 366);
     EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_Year(-145078), 355);
-    EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_FiscalYear(cDateTime::DateTime_DayNum_From_Date(3, 10, 1999)),
-              366);
-    EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_FiscalYear(cDateTime::DateTime_DayNum_From_Date(2, 10, 1999)),
-              365);
+    EXPECT_EQ(
+        cDateTime::DateTime_DayNum_Num_Days_In_FiscalYear(cDateTime::DateTime_DayNum_From_Date(3, 10, 1999)),
+        366);
+    EXPECT_EQ(
+        cDateTime::DateTime_DayNum_Num_Days_In_FiscalYear(cDateTime::DateTime_DayNum_From_Date(2, 10, 1999)),
+        365);
     // Far from 1980 the full 32-bit day number counts.
     const Long late = cDateTime::DateTime_DayNum_From_Date(2, 3, 2400);
     EXPECT_GT(late, 32767);
     EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_Month(late), 29);
     EXPECT_EQ(cDateTime::DateTime_Month_Start_DayNum(late), cDateTime::DateTime_DayNum_From_Date(2, 1, 2400));
     EXPECT_EQ(cDateTime::DateTime_Year_Start_DayNum(late), cDateTime::DateTime_DayNum_From_Date(1, 1, 2400));
-    EXPECT_EQ(cDateTime::DateTime_DayNum_From_DateStrict(2, 31, 2001), cDateTime::DateTime_DayNum_From_Date(2, 28, 2001));
+    EXPECT_EQ(cDateTime::DateTime_DayNum_From_DateStrict(2, 31, 2001),
+              cDateTime::DateTime_DayNum_From_Date(2, 28, 2001));
 }
 
 TEST(DayNumber, Quarters) {
     const Long march15 = cDateTime::DateTime_DayNum_From_Date(3, 15, 2010);
     EXPECT_EQ(cDateTime::DateTime_Quarter_From_DayNum(2, march15), 1);
-    EXPECT_EQ(cDateTime::DateTime_Quarter_Start_DayNum(2, march15), cDateTime::DateTime_DayNum_From_Date(2, 1, 2010));
+    EXPECT_EQ(cDateTime::DateTime_Quarter_Start_DayNum(2, march15),
+              cDateTime::DateTime_DayNum_From_Date(2, 1, 2010));
     EXPECT_EQ(cDateTime::DateTime_DayNum_Num_Days_In_Quarter(2, march15), 89);
 
     struct Case {
@@ -181,12 +185,14 @@ TEST(DayNumber, WeekNumbersAndStarts) {
     struct Case {
         Int m, d, y, week;
     } monday[] = {
-        {12, 28, 2009, 53}, {12, 31, 2009, 1}, {1, 1, 2010, 1}, {1, 3, 2010, 1}, {1, 4, 2010, 1}, {1, 11, 2010, 2},
+        {12, 28, 2009, 53}, {12, 31, 2009, 1}, {1, 1, 2010, 1},
+        {1, 3, 2010, 1},    {1, 4, 2010, 1},   {1, 11, 2010, 2},
     };
     for (const auto& c : monday) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
-        EXPECT_EQ(cDateTime::DateTime_WeekNum_From_DayNum(cDateTime::DateTime_DayNum_From_Date(c.m, c.d, c.y), 2),
-                  c.week);
+        EXPECT_EQ(
+            cDateTime::DateTime_WeekNum_From_DayNum(cDateTime::DateTime_DayNum_From_Date(c.m, c.d, c.y), 2),
+            c.week);
     }
 
     const Int saved = cDateTime::mStartDayOfWeek;

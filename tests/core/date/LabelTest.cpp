@@ -74,8 +74,8 @@ TEST_F(Labels, Quarters) {
         Int quarter, form, firstMonth;
         const char* expected;
     } numbers[] = {
-        {2, 1, 0, "2"},  {2, 2, 0, "2nd"}, {2, 3, 0, "Second"}, {1, 4, 11, "NovDecJan"},
-        {1, 4, 0, ""},   {2, 5, 1, ""},    {0, 1, 1, ""},       {5, 2, 1, ""},
+        {2, 1, 0, "2"}, {2, 2, 0, "2nd"}, {2, 3, 0, "Second"}, {1, 4, 11, "NovDecJan"},
+        {1, 4, 0, ""},  {2, 5, 1, ""},    {0, 1, 1, ""},       {5, 2, 1, ""},
     };
     for (const auto& c : numbers) {
         SCOPED_TRACE(testing::Message() << c.quarter << " form " << c.form);
@@ -174,7 +174,8 @@ TEST_F(Fitting, DateStyles) {
 TEST_F(Fitting, TimeStyles) {
     FixedWidth measure;
     cDateTime::rTimeStl stl;
-    cDateTime::DateTime_Set_TimeStl(&stl, 1, 1, 2, 0, Text(":"), Text(" AM"), Text(" PM"), Text(" mid"), Text(" h"));
+    cDateTime::DateTime_Set_TimeStl(&stl, 1, 1, 2, 0, Text(":"), Text(" AM"), Text(" PM"), Text(" mid"),
+                                    Text(" h"));
     cDateTime::rTimeStl t = stl;
     EXPECT_TRUE(cDateTime::DateTime_VDate_TimeStl_For_UseWth(measure, &t, 90));
     EXPECT_EQ(t.minute, 2);

@@ -21,9 +21,15 @@ enum Which { kCurrent, kLast, kNext };
 Range Get(Which which, Int kind, rMoment at, bool endOfDay) {
     Range r{at, cDateTime::NilMoment};
     switch (which) {
-        case kCurrent: cDateTime::DateTime_Get_Range(kind, r.start, r.end, endOfDay); break;
-        case kLast: cDateTime::DateTime_Get_Range_Last(kind, r.start, r.end, endOfDay); break;
-        case kNext: cDateTime::DateTime_Get_Range_Next(kind, r.start, r.end, endOfDay); break;
+    case kCurrent:
+        cDateTime::DateTime_Get_Range(kind, r.start, r.end, endOfDay);
+        break;
+    case kLast:
+        cDateTime::DateTime_Get_Range_Last(kind, r.start, r.end, endOfDay);
+        break;
+    case kNext:
+        cDateTime::DateTime_Get_Range_Next(kind, r.start, r.end, endOfDay);
+        break;
     }
     return r;
 }
@@ -47,16 +53,46 @@ TEST_F(Period, Ranges) {
         {"hour at day end, next midnight", kCurrent, 1, {10000, 1430}, false, {10000, 1380}, {10001, 0}},
         {"year", kCurrent, 6, {mar15, 600}, true, {Day(1, 1, 2010), 0}, {Day(12, 31, 2010), 1440}},
         {"quarter", kCurrent, 5, {Day(11, 15, 2010), 1}, false, {Day(10, 1, 2010), 0}, {Day(1, 1, 2011), 0}},
-        {"month after 2069", kCurrent, 4, {Day(2, 10, 2100), 1}, true, {Day(2, 1, 2100), 0}, {Day(2, 28, 2100), 1440}},
-        {"month before 1890", kCurrent, 4, {Day(2, 10, 1888), 1}, true, {Day(2, 1, 1888), 0}, {Day(2, 29, 1888), 1440}},
+        {"month after 2069",
+         kCurrent,
+         4,
+         {Day(2, 10, 2100), 1},
+         true,
+         {Day(2, 1, 2100), 0},
+         {Day(2, 28, 2100), 1440}},
+        {"month before 1890",
+         kCurrent,
+         4,
+         {Day(2, 10, 1888), 1},
+         true,
+         {Day(2, 1, 1888), 0},
+         {Day(2, 29, 1888), 1440}},
         {"kind 9 is a month", kCurrent, 9, {mar15, 1}, false, {Day(3, 1, 2010), 0}, {Day(4, 1, 2010), 0}},
         {"last month", kLast, 4, {mar15, 600}, true, {Day(2, 1, 2010), 0}, {Day(2, 28, 2010), 1440}},
-        {"last month, next midnight", kLast, 4, {mar15, 600}, false, {Day(2, 1, 2010), 0}, {Day(3, 1, 2010), 0}},
-        {"next month", kNext, 4, {Day(1, 31, 2010), 600}, true, {Day(2, 1, 2010), 0}, {Day(2, 28, 2010), 1440}},
+        {"last month, next midnight",
+         kLast,
+         4,
+         {mar15, 600},
+         false,
+         {Day(2, 1, 2010), 0},
+         {Day(3, 1, 2010), 0}},
+        {"next month",
+         kNext,
+         4,
+         {Day(1, 31, 2010), 600},
+         true,
+         {Day(2, 1, 2010), 0},
+         {Day(2, 28, 2010), 1440}},
         {"last hour over midnight", kLast, 1, {10000, 30}, true, {9999, 1380}, {9999, 1440}},
         {"next hour over midnight", kNext, 1, {10000, 1400}, true, {10001, 0}, {10001, 60}},
         {"last week", kLast, 3, {sunday, 5}, true, {sunday - 7, 0}, {sunday - 1, 1440}},
-        {"next quarter", kNext, 5, {Day(11, 15, 2010), 1}, true, {Day(1, 1, 2011), 0}, {Day(3, 31, 2011), 1440}},
+        {"next quarter",
+         kNext,
+         5,
+         {Day(11, 15, 2010), 1},
+         true,
+         {Day(1, 1, 2011), 0},
+         {Day(3, 31, 2011), 1440}},
         {"last year", kLast, 6, {Day(1, 1, 2001), 0}, true, {Day(1, 1, 2000), 0}, {Day(12, 31, 2000), 1440}},
         {"next day", kNext, 2, {10000, 1440}, false, {10001, 0}, {10002, 0}},
     };
@@ -122,7 +158,8 @@ TEST_F(Eras, WithoutATable) {
     cDateTime::DateTime_ImperialEra_From_DayNum(Day(5, 15, 2009), &out, 4);
     EXPECT_EQ(Utf8(out), "2009");
     cStr name = Text("x");
-    EXPECT_FALSE(cDateTime::DateTime_StrContainsImperialEra(&static_cast<const cStr&>(Text("Heisei 21")), &name));
+    EXPECT_FALSE(
+        cDateTime::DateTime_StrContainsImperialEra(&static_cast<const cStr&>(Text("Heisei 21")), &name));
     EXPECT_TRUE(name.Str_Empty());
     EXPECT_EQ(cDateTime::DateTime_Year_From_ImperialEraYear(&static_cast<const cStr&>(Text("21"))), 2021);
     EXPECT_EQ(cDateTime::DateTime_Year_From_ImperialEraYear(&static_cast<const cStr&>(Text("1999"))), 1999);
@@ -141,9 +178,12 @@ TEST_F(Eras, NamesAndYears) {
         Int form;
         const char* expected;
     } shown[] = {
-        {Day(5, 15, 2009), 4, "Heisei 21"},    {Day(5, 15, 2009), 3, "H. 21"},
-        {Day(2, 1, 1989), 4, "Heisei\xE5\x85\x83\xE5\xB9\xB4"}, {Day(1, 7, 1989), 4, "Showa 64"},
-        {Day(5, 15, 1900), 4, "1900"},         {Day(5, 15, 2009), 2, "2009"},
+        {Day(5, 15, 2009), 4, "Heisei 21"},
+        {Day(5, 15, 2009), 3, "H. 21"},
+        {Day(2, 1, 1989), 4, "Heisei\xE5\x85\x83\xE5\xB9\xB4"},
+        {Day(1, 7, 1989), 4, "Showa 64"},
+        {Day(5, 15, 1900), 4, "1900"},
+        {Day(5, 15, 2009), 2, "2009"},
     };
     for (const auto& c : shown) {
         SCOPED_TRACE(c.expected);
@@ -156,15 +196,17 @@ TEST_F(Eras, NamesAndYears) {
         const char* text;
         Int year;
     } read[] = {
-        {"Heisei 21", 2009},  {"heisei 21", 2009}, {"Heisei\xE5\x85\x83\xE5\xB9\xB4", 1989},
-        {"Heisei Gannen", 1989}, {"Showa 64", 1989}, {"Taisho 3", NilI},
+        {"Heisei 21", 2009},     {"heisei 21", 2009}, {"Heisei\xE5\x85\x83\xE5\xB9\xB4", 1989},
+        {"Heisei Gannen", 1989}, {"Showa 64", 1989},  {"Taisho 3", NilI},
     };
     for (const auto& c : read) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(cDateTime::DateTime_Year_From_ImperialEraYear(&static_cast<const cStr&>(Text(c.text))), c.year);
+        EXPECT_EQ(cDateTime::DateTime_Year_From_ImperialEraYear(&static_cast<const cStr&>(Text(c.text))),
+                  c.year);
     }
     cStr name;
-    EXPECT_TRUE(cDateTime::DateTime_StrContainsImperialEra(&static_cast<const cStr&>(Text("in heisei 5")), &name));
+    EXPECT_TRUE(
+        cDateTime::DateTime_StrContainsImperialEra(&static_cast<const cStr&>(Text("in heisei 5")), &name));
     EXPECT_EQ(Utf8(name), "Heisei");
 
     cUApp::setCountryCode(40);
@@ -176,11 +218,13 @@ TEST_F(Eras, NamesAndYears) {
 TEST_F(Eras, DatesWithEraYears) {
     const auto record = EraRecord();
     ASSERT_EQ(store_.WriteAppData(8, 4, 1015, record.data(), 0, Long(record.size())), 0);
-    ASSERT_TRUE(cDateTime::DateTime_Read_ImperialErasManager()) << "the second record serves when the first is missing";
+    ASSERT_TRUE(cDateTime::DateTime_Read_ImperialErasManager())
+        << "the second record serves when the first is missing";
     const Long may15 = Day(5, 15, 2009);
     EXPECT_EQ(Utf8(DateText(may15, Stl(2, 0, 1, 1, 4, " ", "/", ""))), "Heisei 21 5/15");
     Long day = 0;
-    EXPECT_TRUE(cDateTime::DateTime_DayNum_From_Str(&static_cast<const cStr&>(Text("Heisei 21/5/15")), &day, 0));
+    EXPECT_TRUE(
+        cDateTime::DateTime_DayNum_From_Str(&static_cast<const cStr&>(Text("Heisei 21/5/15")), &day, 0));
     EXPECT_EQ(day, may15);
 }
 

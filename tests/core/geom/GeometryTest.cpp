@@ -10,18 +10,34 @@ namespace {
 bool same(const Rect& a, const Rect& b) { return Equal_Rect(a, b); }
 
 ::testing::AssertionResult RectIs(const Rect& got, Int t, Int l, Int b, Int r) {
-    if (got.top == t && got.left == l && got.bottom == b && got.right == r) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.top << ", " << got.left << ", " << got.bottom << ", "
-                                         << got.right << "), want (" << t << ", " << l << ", " << b << ", " << r << ")";
+    if (got.top == t && got.left == l && got.bottom == b && got.right == r)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << got.top << ", " << got.left << ", " << got.bottom << ", " << got.right << "), want ("
+           << t << ", " << l << ", " << b << ", " << r << ")";
 }
 
 }  // namespace
 
 TEST(Geometry, RoundedDivision) {
-    struct Case { Long a, b, want; } cases[] = {
-        {5, 2, 3},     {-5, 2, -2},   {5, -2, -2},     {-5, -2, 3},        {7, 0, 7},       {-7, 0, -7},
-        {4, 3, 1},     {-4, 3, -1},   {0, 5, 0},       {30000000, 7, 4285714}, {-30000000, 7, -4285714},
-        {21000000, 2, 10500000},      {MaxL, 1, MaxL}, {MaxL, 0, MaxL},    {-2147483647 - 1, -1, MaxL},
+    struct Case {
+        Long a, b, want;
+    } cases[] = {
+        {5, 2, 3},
+        {-5, 2, -2},
+        {5, -2, -2},
+        {-5, -2, 3},
+        {7, 0, 7},
+        {-7, 0, -7},
+        {4, 3, 1},
+        {-4, 3, -1},
+        {0, 5, 0},
+        {30000000, 7, 4285714},
+        {-30000000, 7, -4285714},
+        {21000000, 2, 10500000},
+        {MaxL, 1, MaxL},
+        {MaxL, 0, MaxL},
+        {-2147483647 - 1, -1, MaxL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
@@ -75,10 +91,13 @@ TEST(Geometry, IntersectionUnionAndContainment) {
 
 TEST(Geometry, AlignCentreAndProportion) {
     const Rect ref{0, 0, 100, 200}, r{10, 10, 30, 50};
-    struct Case { Int code; Rect want; } cases[] = {
-        {0x0001, {10, 0, 30, 40}},     {0x0002, {10, 160, 30, 200}}, {0x0003, {10, 80, 30, 120}},
-        {0x0100, {0, 10, 20, 50}},     {0x0200, {80, 10, 100, 50}},  {0x0300, {40, 10, 60, 50}},
-        {0x0303, {40, 80, 60, 120}},   {0x0404, {10, 10, 30, 50}},
+    struct Case {
+        Int code;
+        Rect want;
+    } cases[] = {
+        {0x0001, {10, 0, 30, 40}},   {0x0002, {10, 160, 30, 200}}, {0x0003, {10, 80, 30, 120}},
+        {0x0100, {0, 10, 20, 50}},   {0x0200, {80, 10, 100, 50}},  {0x0300, {40, 10, 60, 50}},
+        {0x0303, {40, 80, 60, 120}}, {0x0404, {10, 10, 30, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
@@ -132,10 +151,15 @@ TEST(Geometry, GrabHandles) {
     EXPECT_TRUE(RectIs(sq, 47, 97, 54, 104));
 
     const Rect r{10, 20, 50, 80};
-    struct Case { Point p; Int n; bool hit; Int handle; } cases[] = {
-        {{10, 20}, 8, true, 1}, {{50, 80}, 8, true, 4}, {{30, 20}, 8, true, 5}, {{10, 50}, 8, true, 7},
-        {{30, 50}, 8, true, 0}, {{30, 20}, 4, true, 0}, {{7, 17}, 1, true, 1},  {{6, 17}, 8, false, -1},
-        {{10, 20}, 0, false, -1},
+    struct Case {
+        Point p;
+        Int n;
+        bool hit;
+        Int handle;
+    } cases[] = {
+        {{10, 20}, 8, true, 1}, {{50, 80}, 8, true, 4},  {{30, 20}, 8, true, 5},
+        {{10, 50}, 8, true, 7}, {{30, 50}, 8, true, 0},  {{30, 20}, 4, true, 0},
+        {{7, 17}, 1, true, 1},  {{6, 17}, 8, false, -1}, {{10, 20}, 0, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "point v " << c.p.v << " h " << c.p.h << " with " << c.n);
@@ -159,10 +183,15 @@ TEST(Geometry, Ellipse) {
 
 TEST(Geometry, PointOnLine) {
     cBugCapture log;
-    struct Case { Int x1, y1, x2, y2; Point p; Int tol; bool want; } cases[] = {
-        {10, 0, 10, 100, {50, 12}, 2, true},  {10, 0, 10, 100, {50, 13}, 2, false},
-        {0, 20, 100, 20, {18, 50}, 2, true},  {0, 20, 100, 20, {17, 50}, 2, false},
-        {0, 0, 100, 100, {50, 52}, 2, true},  {0, 0, 100, 100, {50, 55}, 2, false},
+    struct Case {
+        Int x1, y1, x2, y2;
+        Point p;
+        Int tol;
+        bool want;
+    } cases[] = {
+        {10, 0, 10, 100, {50, 12}, 2, true},    {10, 0, 10, 100, {50, 13}, 2, false},
+        {0, 20, 100, 20, {18, 50}, 2, true},    {0, 20, 100, 20, {17, 50}, 2, false},
+        {0, 0, 100, 100, {50, 52}, 2, true},    {0, 0, 100, 100, {50, 55}, 2, false},
         {0, 0, 100, 100, {103, 103}, 2, false},
     };
     for (const auto& c : cases) {
@@ -176,7 +205,9 @@ TEST(Geometry, PointOnLine) {
 TEST(Geometry, GridsOfCells) {
     EXPECT_EQ(CELLNUM_FROM_CORDS(3, 2, 7, 5, 1), 10);
     EXPECT_EQ(CELLNUM_FROM_CORDS(3, 2, 7, 5, 2), 12);
-    struct Case { Int cell, columns, rows, order, column, row; } cases[] = {
+    struct Case {
+        Int cell, columns, rows, order, column, row;
+    } cases[] = {
         {10, 7, 5, 1, 3, 2}, {7, 7, 5, 1, 7, 1}, {14, 7, 5, 1, 7, 2}, {1, 7, 5, 1, 1, 1},
         {12, 7, 5, 2, 3, 2}, {5, 7, 5, 2, 1, 5}, {10, 7, 5, 2, 2, 5},
     };
@@ -193,9 +224,13 @@ TEST(Geometry, GridsOfCells) {
     EXPECT_EQ(column, 3);
 
     const Rect grid{100, 50, 200, 150};
-    struct Pos { Int h, v; bool in; Int column, row; } positions[] = {
-        {50, 100, true, 1, 1}, {60, 108, true, 1, 1}, {61, 109, true, 2, 2}, {149, 199, true, 10, 13},
-        {150, 120, false, 0, 0}, {49, 120, false, 0, 0},
+    struct Pos {
+        Int h, v;
+        bool in;
+        Int column, row;
+    } positions[] = {
+        {50, 100, true, 1, 1},    {60, 108, true, 1, 1},   {61, 109, true, 2, 2},
+        {149, 199, true, 10, 13}, {150, 120, false, 0, 0}, {49, 120, false, 0, 0},
     };
     for (const auto& c : positions) {
         SCOPED_TRACE(testing::Message() << "h " << c.h << " v " << c.v);
@@ -243,7 +278,9 @@ TEST(Geometry, BitsBytesAndSquares) {
     CLR_BYTES(bits, 0);
     EXPECT_EQ(uint8_t(bits[2]), 0x01);
 
-    struct Case { Long n, root; } cases[] = {{0, 0}, {1, 1}, {15, 3}, {16, 4}, {17, 4}, {MaxL, 46340}, {-4, 0}};
+    struct Case {
+        Long n, root;
+    } cases[] = {{0, 0}, {1, 1}, {15, 3}, {16, 4}, {17, 4}, {MaxL, 46340}, {-4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         Long out = -1;
@@ -253,9 +290,12 @@ TEST(Geometry, BitsBytesAndSquares) {
 }
 
 TEST(Geometry, UnitsAtAScreenResolution) {
-    struct Case { Double conv; Int res; Long units, pixels; } cases[] = {
-        {1.0, 72, 100, 72},   {1.0, 72, 50, 36},  {1.0, 96, 250, 240},
-        {2.54, 72, 254, 72},  {2.54, 72, 127, 36},
+    struct Case {
+        Double conv;
+        Int res;
+        Long units, pixels;
+    } cases[] = {
+        {1.0, 72, 100, 72}, {1.0, 72, 50, 36}, {1.0, 96, 250, 240}, {2.54, 72, 254, 72}, {2.54, 72, 127, 36},
     };
     const Double saved = cNumLib::mIntlInchConv;
     for (const auto& c : cases) {

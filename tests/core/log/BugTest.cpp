@@ -16,7 +16,8 @@ TEST(Bug, OffWritesNothingAndInitWritesItsTwoLinesOnce) {
     EXPECT_TRUE(log.lines().empty());
     INIT_BUG();
     INIT_BUG();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"INIT_BUG - Debugging Initialized...", "Language = ENGLISH"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"INIT_BUG - Debugging Initialized...", "Language = ENGLISH"}));
 }
 
 TEST(Bug, LineTexts) {
@@ -33,7 +34,11 @@ TEST(Bug, LineTexts) {
         {"hex", [] { W_Bug_Hex("h ", 255, -1); }, {"h 0xff, 0xffffffff"}},
         {"line", [] { W_BUG_LINE(12, 1, 5); }, {" Line #12, 5"}},
         {"line, two values", [] { W_Bug_Line(3, 1, 2); }, {" Line #3, 1, 2"}},
-        {"rect", [] { W_Bug("r = ", Rect{1, 2, 3, 4}); }, {"r = 2, 1, 4, 3"}},
+        {"rect",
+         [] {
+             W_Bug("r = ", Rect{1, 2, 3, 4});
+         },
+         {"r = 2, 1, 4, 3"}},
         {"four-character code", [] { W_BUG_OSType("type ", 0x54455854); }, {"type 'TEXT' (1413830740)"}},
         {"labelled value", [] { W_Bug_Str("name", "value"); }, {"name<value>"}},
         {"marker", [] { SET_BUG_MARKER(); }, {std::string(66, '=')}},

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/appdata/IAppDataStore.h"
+#include "core/date/StoredStrImage.h"
 #include "core/number/cNumLib.h"
 #include "core/number/cRomanNumerals.h"
 #include "core/stream/cExpRWBf.h"
-#include "core/date/StoredStrImage.h"
 #include "core/table/StreamImage.h"
 
 namespace {
@@ -114,7 +114,8 @@ TEST_F(NumLibTest, CurrencyAndParentheses) {
         return true;
     });
     EXPECT_EQ(Show(12, true, Format(2, {1})), "12.00 kr");
-    EXPECT_EQ(Show(12, true, Format(2, {1}), "\xC2\xA3"), "\xC2\xA3" "12.00 kr");
+    EXPECT_EQ(Show(12, true, Format(2, {1}), "\xC2\xA3"), "\xC2\xA3"
+                                                          "12.00 kr");
     EXPECT_EQ(Show(12, true, Format(2, {1}), "\xC2\xA3", true), "$12.00");
 }
 
@@ -129,8 +130,11 @@ TEST_F(NumLibTest, OtherSeparators) {
     EXPECT_DOUBLE_EQ(v, -1234.5);
 
     cNumLib::mNegativeSign = Text("\xE2\x88\x92");
-    EXPECT_EQ(Show(-2.5, true, Format(1, {})), "\xE2\x88\x92" "2,5");
-    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("\xE2\x88\x92" "2,5")), &v, nullptr));
+    EXPECT_EQ(Show(-2.5, true, Format(1, {})), "\xE2\x88\x92"
+                                               "2,5");
+    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("\xE2\x88\x92"
+                                                          "2,5")),
+                                                   &v, nullptr));
     EXPECT_DOUBLE_EQ(v, -2.5);
 }
 
@@ -140,18 +144,31 @@ TEST_F(NumLibTest, Reading) {
         bool ok;
         Double value;
     } cases[] = {
-        {"(1,234.50)", true, -1234.5}, {"1a", false, 0},       {"12%", true, 12},      {"", true, NilD},
-        {"$-1,234.50", true, -1234.5}, {"-$1,234.50", true, -1234.5}, {" 7 ", true, 7}, {"-12", true, -12},
-        {"12-3", false, 0},            {"--5", false, 0},      {"5-", false, 0},       {"1(2)", false, 0},
-        {"$", true, NilD},             {"1.5E3", false, 0},
+        {"(1,234.50)", true, -1234.5},
+        {"1a", false, 0},
+        {"12%", true, 12},
+        {"", true, NilD},
+        {"$-1,234.50", true, -1234.5},
+        {"-$1,234.50", true, -1234.5},
+        {" 7 ", true, 7},
+        {"-12", true, -12},
+        {"12-3", false, 0},
+        {"--5", false, 0},
+        {"5-", false, 0},
+        {"1(2)", false, 0},
+        {"$", true, NilD},
+        {"1.5E3", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Double v = 99;
         EXPECT_EQ(cNumLib::NumLib_Double_From_NumStr(P(Text(c.text)), &v, nullptr), c.ok);
-        if (!c.ok) EXPECT_EQ(v, 99);
-        else if (IS_NilD(c.value)) EXPECT_TRUE(IS_NilD(v));
-        else EXPECT_DOUBLE_EQ(v, c.value);
+        if (!c.ok)
+            EXPECT_EQ(v, 99);
+        else if (IS_NilD(c.value))
+            EXPECT_TRUE(IS_NilD(v));
+        else
+            EXPECT_DOUBLE_EQ(v, c.value);
     }
     Double v = 0;
     EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("1234,5")), &v, P(Text(","))));
@@ -170,7 +187,8 @@ TEST_F(NumLibTest, StrippingCurrency) {
     struct Case {
         const char* text;
         const char* expected;
-    } cases[] = {{"($1,234.50)", "(1,234.50)"}, {"$-5", "-5"}, {"-$5", "-5"}, {"$5", "5"}, {"5", "5"}, {"", ""}};
+    } cases[] = {
+        {"($1,234.50)", "(1,234.50)"}, {"$-5", "-5"}, {"-$5", "-5"}, {"$5", "5"}, {"5", "5"}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         cStr s = Text(c.text);
@@ -186,11 +204,11 @@ TEST_F(NumLibTest, NumberTests) {
         const char* text;
         bool allowMinus, isNumber, isDouble;
     } cases[] = {
-        {"12abc", false, true, false}, {"-.5", true, true, true},      {".", false, true, true},
-        {"abc", false, false, false},  {"--5", true, false, false},    {"..5", false, false, false},
-        {"-5", false, false, false},   {"", false, true, true},        {"12-3", true, false, false},
+        {"12abc", false, true, false},     {"-.5", true, true, true},   {".", false, true, true},
+        {"abc", false, false, false},      {"--5", true, false, false}, {"..5", false, false, false},
+        {"-5", false, false, false},       {"", false, true, true},     {"12-3", true, false, false},
         {"$1,234.50", false, false, true}, {"(12)", true, false, true}, {"12%%", false, true, false},
-        {"1 2", false, true, true},    {"5)", false, true, true},      {")5", false, false, false},
+        {"1 2", false, true, true},        {"5)", false, true, true},   {")5", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -281,8 +299,9 @@ TEST(RomanNumerals, Numbers) {
     struct Case {
         Long n;
         const wchar_t* expected;
-    } cases[] = {{1994, L"MCMXCIV"}, {4000, L"Mv"}, {4000000, L"m "}, {0, L""},        {9, L"IX"},
-                 {5000, L"v"},       {3888, L"MMMDCCCLXXXVIII"},   {10000000, L""}, {-5, L""}};
+    } cases[] = {{1994, L"MCMXCIV"}, {4000, L"Mv"}, {4000000, L"m "},           {0, L""},
+                 {9, L"IX"},         {5000, L"v"},  {3888, L"MMMDCCCLXXXVIII"}, {10000000, L""},
+                 {-5, L""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         std::wstring out = L"<";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/log/W_Bug.h"
-#include "core/stream/cExpRWBf.h"
 #include "core/obj/TestObjects.h"
+#include "core/stream/cExpRWBf.h"
 
 namespace {
 

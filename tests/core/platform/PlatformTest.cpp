@@ -27,9 +27,10 @@ std::string utf8(const cStr& s) {
 }
 
 ::testing::AssertionResult RectIs(const Rect& got, Int t, Int l, Int b, Int r) {
-    if (got.top == t && got.left == l && got.bottom == b && got.right == r) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.top << ", " << got.left << ", " << got.bottom << ", "
-                                         << got.right << ")";
+    if (got.top == t && got.left == l && got.bottom == b && got.right == r)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << got.top << ", " << got.left << ", " << got.bottom << ", " << got.right << ")";
 }
 
 struct FakeCursors : ICursorHost {
@@ -79,7 +80,10 @@ struct FakeWindows : IWindowHost {
 };
 
 struct FakeMenu : IMenuItems {
-    struct Item { bool enabled = true, checked = false; std::string text; };
+    struct Item {
+        bool enabled = true, checked = false;
+        std::string text;
+    };
     std::vector<Item> items = std::vector<Item>(6);
     std::vector<Int> touched;
     Int CountMenuItems() override { return Int(items.size()); }
@@ -110,7 +114,12 @@ TEST(Toolbox, CursorCodes) {
     SET_CURSOR(0);
     EXPECT_EQ(GET_CURSOR(), 0);
 
-    struct Case { Int code; bool themeOK; Int remembered; std::vector<std::string> calls; } cases[] = {
+    struct Case {
+        Int code;
+        bool themeOK;
+        Int remembered;
+        std::vector<std::string> calls;
+    } cases[] = {
         {506, true, 506, {"theme 506"}},
         {4, true, 506, {}},
         {525, false, 525, {"theme 525", "arrow"}},
@@ -154,8 +163,11 @@ TEST(Toolbox, KeysAndMouse) {
     input.mods = {};
     input.mods.shift = true;
     input.keysDown = {49};
-    struct Case { Int code; bool keyDown, curEvent; } cases[] = {
-        {55, false, false}, {56, true, true}, {57, false, false}, {58, false, false},
+    struct Case {
+        Int code;
+        bool keyDown, curEvent;
+    } cases[] = {
+        {55, false, false}, {56, true, true},  {57, false, false}, {58, false, false},
         {59, false, false}, {49, true, false}, {50, false, false},
     };
     for (const auto& c : cases) {
@@ -184,7 +196,9 @@ TEST(Toolbox, KeysAndMouse) {
 }
 
 TEST(UZOVUtils, ConstrainRectToRect) {
-    struct Case { Rect r, bounds, want; } cases[] = {
+    struct Case {
+        Rect r, bounds, want;
+    } cases[] = {
         {{10, -50, 110, 50}, {0, 0, 768, 1024}, {10, 0, 110, 100}},
         {{10, 0, 110, 2000}, {0, 0, 768, 1024}, {10, 0, 110, 1024}},
         {{-20, 1000, 80, 1100}, {0, 0, 768, 1024}, {0, 924, 100, 1024}},
@@ -195,7 +209,8 @@ TEST(UZOVUtils, ConstrainRectToRect) {
         {{-10, -10, 20, 20}, {0, 0, 0, 0}, {-10, -10, 20, 20}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.r.top << ", " << c.r.left << ", " << c.r.bottom << ", " << c.r.right);
+        SCOPED_TRACE(testing::Message()
+                     << c.r.top << ", " << c.r.left << ", " << c.r.bottom << ", " << c.r.right);
         Rect r = c.r;
         UZOVUtils::ConstrainRectToRect(r, c.bounds);
         EXPECT_TRUE(RectIs(r, c.want.top, c.want.left, c.want.bottom, c.want.right));
@@ -212,11 +227,14 @@ TEST(UZOVUtils, ScreensAndDominantDevice) {
         {{0, -800, 600, 0}, {0, -800, 600, 0}, false},
     };
     Installed<IScreenHost, PlatformHosts::SetScreenHost> installed(&screens);
-    struct Case { Rect r; Int device; } cases[] = {
-        {{100, 900, 200, 1200}, 2},  // more of it on the second screen
-        {{100, 900, 200, 1148}, 1},  // a tie: the earlier screen wins
-        {{100, -300, 200, -100}, 0}, // only on an inactive screen
-        {{100, 1024, 100, 1500}, 0}, // no area
+    struct Case {
+        Rect r;
+        Int device;
+    } cases[] = {
+        {{100, 900, 200, 1200}, 2},   // more of it on the second screen
+        {{100, 900, 200, 1148}, 1},   // a tie: the earlier screen wins
+        {{100, -300, 200, -100}, 0},  // only on an inactive screen
+        {{100, 1024, 100, 1500}, 0},  // no area
         {{100, 10, 200, 100}, 1},
     };
     for (const auto& c : cases) {
@@ -226,8 +244,10 @@ TEST(UZOVUtils, ScreensAndDominantDevice) {
     EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDevice(0, false), 22, 0, 768, 1024));
     EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDevice(2, true), 3, 1027, 1037, 2941));
     EXPECT_TRUE(Equal_Rect(UZOVUtils::GetAvailableRectForDevice(4, true), NullRect));
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, 900, 200, 1200}, false), 0, 1024, 1040, 2944));
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, -300, 200, -100}, false), 22, 0, 768, 1024));
+    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, 900, 200, 1200}, false), 0,
+                       1024, 1040, 2944));
+    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, -300, 200, -100}, false), 22, 0,
+                       768, 1024));
 
     Rect r{1000, 2000, 1100, 2100};
     UZOVUtils::ConstrainRectToDeviceWithRect(r, NullRect);
@@ -244,8 +264,11 @@ TEST(UZOVUtils, FrontWindowModality) {
     EXPECT_FALSE(UZOVUtils::FrontWindowIsModal());
     FakeWindows windows;
     Installed<IWindowHost, PlatformHosts::SetWindowHost> installed(&windows);
-    struct Case { WindowModality m; bool modal; } cases[] = {
-        {WindowModality::kNoWindow, false}, {WindowModality::kModeless, false},
+    struct Case {
+        WindowModality m;
+        bool modal;
+    } cases[] = {
+        {WindowModality::kNoWindow, false},    {WindowModality::kModeless, false},
         {WindowModality::kWindowModal, false}, {WindowModality::kApplicationModal, true},
         {WindowModality::kSystemModal, true},
     };
@@ -328,11 +351,18 @@ TEST(UZOVUtils, DetectWrappedImages) {
     const char exif[4] = {char(255), char(216), char(255), char(225)};
     auto buffer = [](size_t size, size_t at, const char* sig, size_t n) {
         std::vector<char> b(size, 0);
-        if (at + n <= size) std::memcpy(b.data() + at, sig, n);
-        else if (at < size) std::memcpy(b.data() + at, sig, size - at);
+        if (at + n <= size)
+            std::memcpy(b.data() + at, sig, n);
+        else if (at < size)
+            std::memcpy(b.data() + at, sig, size - at);
         return b;
     };
-    struct Case { const char* name; std::vector<char> bytes; const char* type; ULong at; } cases[] = {
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        const char* type;
+        ULong at;
+    } cases[] = {
         {"png at 0", buffer(400, 0, png, 8), UZOVUtils::kTypePNG, 0},
         {"png at 255", buffer(400, 255, png, 8), UZOVUtils::kTypePNG, 255},
         {"png at 256", buffer(400, 256, png, 8), UZOVUtils::kTypePICT, 0},
@@ -352,23 +382,32 @@ TEST(UZOVUtils, DetectWrappedImages) {
         char* block = DATA_TO_HDL(c.bytes.data(), 0, Long(c.bytes.size()));
         const char* start = nullptr;
         ULong length = 0;
-        const char* type = UZOVUtils::detectTypeOfWrappedImageInPICT(block, ULong(c.bytes.size()), &start, &length);
+        const char* type =
+            UZOVUtils::detectTypeOfWrappedImageInPICT(block, ULong(c.bytes.size()), &start, &length);
         EXPECT_STREQ(type, c.type);
         EXPECT_EQ(start, block + c.at);
         EXPECT_EQ(length, c.bytes.size() - c.at);
-        EXPECT_STREQ(UZOVUtils::detectTypeOfWrappedImageInPICT(block, ULong(c.bytes.size()), nullptr, nullptr), c.type);
+        EXPECT_STREQ(
+            UZOVUtils::detectTypeOfWrappedImageInPICT(block, ULong(c.bytes.size()), nullptr, nullptr),
+            c.type);
         DISP_HDL(block);
     }
 }
 
 TEST(UZOVUtils, WrapImagesInPictures) {
     // The smallest parts of a PNG and a JPEG that carry their size.
-    std::vector<char> png = {char(137), 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                             0, 0, 1, 44, 0, 0, 0, char(200), 8, 6, 0, 0, 0, 1, 2, 3};
-    std::vector<char> jpeg = {char(0xFF), char(0xD8), char(0xFF), char(0xE0), 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0,
-                              0, 1, 0, 1, 0, 0, char(0xFF), char(0xC0), 0, 11, 8, 0, 50, 0, 70, 3, 1, 2, 3, 4,
-                              char(0xFF), char(0xD9)};
-    struct Case { const char* name; std::vector<char> data; const char* type; Int w, h; } cases[] = {
+    std::vector<char> png = {char(137), 80, 78, 71, 13, 10, 26, 10,        0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                             0,         0,  1,  44, 0,  0,  0,  char(200), 8, 6, 0, 0,  0,   1,   2,   3};
+    std::vector<char> jpeg = {
+        char(0xFF), char(0xD8), char(0xFF), char(0xE0), 0, 16, 'J',        'F',        'I', 'F', 0, 1, 1,  0,
+        0,          1,          0,          1,          0, 0,  char(0xFF), char(0xC0), 0,   11,  8, 0, 50, 0,
+        70,         3,          1,          2,          3, 4,  char(0xFF), char(0xD9)};
+    struct Case {
+        const char* name;
+        std::vector<char> data;
+        const char* type;
+        Int w, h;
+    } cases[] = {
         {"png", png, UZOVUtils::kTypePNG, 300, 200},
         {"jpeg", jpeg, UZOVUtils::kTypeJPEG, 70, 50},
     };
@@ -408,13 +447,17 @@ TEST(UZOVUtils, WrapImagesInPictures) {
     char* converted = UZOVUtils::wrapPictureDataInPICT({'G', 'I', 'F', '8'}, nullptr);
     UZOVUtils::SetImageToPNGConverter(nullptr);
     ASSERT_NE(converted, nullptr);
-    EXPECT_STREQ(UZOVUtils::detectTypeOfWrappedImageInPICT(converted, ULong(HDL_SIZE(converted)), nullptr, nullptr),
-                 UZOVUtils::kTypePNG);
+    EXPECT_STREQ(
+        UZOVUtils::detectTypeOfWrappedImageInPICT(converted, ULong(HDL_SIZE(converted)), nullptr, nullptr),
+        UZOVUtils::kTypePNG);
     DISP_HDL(converted);
 }
 
 TEST(OldMenuManagerUtilities, Runs) {
-    struct Case { Int first, last; std::vector<Int> touched; } cases[] = {
+    struct Case {
+        Int first, last;
+        std::vector<Int> touched;
+    } cases[] = {
         {0, 0, {1}}, {5, 3, {}}, {2, 4, {2, 3, 4}}, {0, 2, {1, 2}}, {5, 9, {5, 6}},
     };
     for (const auto& c : cases) {
@@ -452,7 +495,8 @@ protected:
         mOldPath = old ? old : "";
         for (const char* prog : {"xdg-open", "xdg-email"}) {
             const auto p = mDir / prog;
-            std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n";
+            std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
+                                "\"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n";
             std::filesystem::permissions(p, std::filesystem::perms::owner_all);
         }
         setenv("PATH", (mDir.string() + ":/usr/bin:/bin").c_str(), 1);
@@ -463,7 +507,8 @@ protected:
     }
     std::vector<std::string> argsOf(const char* prog) {
         const auto f = mDir / (std::string(prog) + ".args");
-        for (int i = 0; i < 500 && !std::filesystem::exists(f); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !std::filesystem::exists(f); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(f);
         std::vector<std::string> lines;
         for (std::string l; std::getline(in, l);) lines.push_back(l);

@@ -53,7 +53,7 @@ struct Servers : testing::Test {
 
 using Ids = std::vector<Long>;
 
-} // namespace
+}  // namespace
 
 TEST(IDServer, MaximumThreeHandsOutOneTwoThreeThenNone) {
     cIDSrv* s = NewIDSrv(2, 3);
@@ -123,7 +123,9 @@ TEST(IDServer, WalkSkipsRunsOfFreeIds) {
     struct Case {
         Ids freed;
         Ids walk;
-    } cases[] = {{{2, 3, 6}, {1, 4, 5, 7, 8}}, {{1}, {2, 3, 4, 5, 6, 7, 8}}, {{}, {1, 2, 3, 4, 5, 6, 7, 8}},
+    } cases[] = {{{2, 3, 6}, {1, 4, 5, 7, 8}},
+                 {{1}, {2, 3, 4, 5, 6, 7, 8}},
+                 {{}, {1, 2, 3, 4, 5, 6, 7, 8}},
                  {{1, 2, 3, 4, 5, 6, 7}, {8}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.freed));
@@ -147,7 +149,8 @@ TEST(IDServer, KindsSetTheirValueSize) {
     struct Case {
         Int kind;
         Int valSize, keyType, err;
-    } cases[] = {{1, 2, 1, 0}, {2, 2, 2, 0}, {3, 4, 3, 0}, {4, 2, 2, kSrvErr_BadKind}, {0, 2, 2, kSrvErr_BadKind}};
+    } cases[] = {
+        {1, 2, 1, 0}, {2, 2, 2, 0}, {3, 4, 3, 0}, {4, 2, 2, kSrvErr_BadKind}, {0, 2, 2, kSrvErr_BadKind}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
         cIDSrv* s = NewIDSrv(c.kind, 10);
@@ -246,8 +249,8 @@ TEST(ObjPosServer, LoopVisitsPositionsInOrderWithFreeSlots) {
     EXPECT_EQ(seen[1], std::make_tuple(Long(2), Long(0), static_cast<cObj*>(nullptr)));
     EXPECT_EQ(seen[2], std::make_tuple(Long(3), Long(3), objs[2]));
     int calls = 0;
-    EXPECT_TRUE(s->ObjPosSrv_Loop_Pos([](Long, Long, cObj*, void* user) { return ++*static_cast<int*>(user) == 2; },
-                                      &calls));
+    EXPECT_TRUE(s->ObjPosSrv_Loop_Pos(
+        [](Long, Long, cObj*, void* user) { return ++*static_cast<int*>(user) == 2; }, &calls));
     EXPECT_EQ(calls, 2);
     s->release();
 }
@@ -371,14 +374,16 @@ void TablePart(ImageBytes& img, bool old, int size, const std::vector<long long>
     for (long long v : vals) size == 4 ? img.i32(v) : img.i16(int(v));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Servers, ReadImagesOfOtherWritersAndOlderFormats) {
     struct Case {
         const char* name;
         bool big;
         int machType, format;
-    } cases[] = {{"PowerPC", true, 0, 139}, {"PC", false, 1, 139}, {"PowerPC format 138", true, 0, 138},
+    } cases[] = {{"PowerPC", true, 0, 139},
+                 {"PC", false, 1, 139},
+                 {"PowerPC format 138", true, 0, 138},
                  {"PC format 138", false, 1, 138}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,8 +6,8 @@
 #include "core/date/rMoment.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/stream/cExpRWBf.h"
 #include "core/obj/TestObjects.h"
+#include "core/stream/cExpRWBf.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -67,8 +67,8 @@ TEST(RWBf, VersionRecordBeforeTheLogStarts) {
     Held s(NewExp());
     s->RWBf_Reset_Version();
     ASSERT_EQ(s->RWBf_Apnd_Version(), 0);
-    EXPECT_EQ(BytesOf(s.s), (Bytes{0x1C, 0, 0, 0, 0x8B, 0, 0, 0, 2, 0, 0xCB, 0x24, 0, 0, 0x0C, 0, 0x08, 0, 0, 0, 0, 0,
-                                   0, 0, 0, 0, 0x10, 0}));
+    EXPECT_EQ(BytesOf(s.s), (Bytes{0x1C, 0, 0,    0, 0x8B, 0, 0, 0, 2, 0, 0xCB, 0x24, 0,    0,
+                                   0x0C, 0, 0x08, 0, 0,    0, 0, 0, 0, 0, 0,    0,    0x10, 0}));
     if (wasOn) INIT_BUG();
 }
 
@@ -95,8 +95,8 @@ TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     EXPECT_EQ(r->RWBf_Ver().creationDay, w->RWBf_Ver().creationDay);
 
     // A big-endian writer (machine type 0): everything reversed.
-    Bytes mac = {0, 0, 0, 0x1C, 0, 0, 0, 0x8A, 0, 0, 0, 0, 0x24, 0xCB, 0, 11, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15,
-                 0, 0, 0, 0x8B};
+    Bytes mac = {0, 0, 0, 0x1C, 0, 0, 0, 0x8A, 0, 0, 0, 0,  0x24, 0xCB, 0, 11,
+                 0, 8, 0, 0,    0, 0, 0, 0,    0, 0, 0, 15, 0,    0,    0, 0x8B};
     Held m(StreamOver(mac));
     ASSERT_EQ(m->RWBf_Read_Version(), 0);
     EXPECT_EQ(m->RWBf_SwapMode(), 6);
@@ -119,8 +119,8 @@ TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     EXPECT_EQ(nested->RWBf_FormatNum(), 138);
 
     // A PC writer (machine type 1): little-endian, points stored h then v.
-    Bytes pc = {0x1C, 0, 0, 0, 0x8B, 0, 0, 0, 1, 0, 0xCB, 0x24, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0,
-                5, 0, 7, 0};
+    Bytes pc = {0x1C, 0, 0, 0, 0x8B, 0, 0, 0, 1, 0, 0xCB, 0x24, 0, 0, 12, 0,
+                8,    0, 0, 0, 0,    0, 0, 0, 0, 0, 16,   0,    5, 0, 7,  0};
     Held p(StreamOver(pc));
     ASSERT_EQ(p->RWBf_Read_Version(), 0);
     EXPECT_EQ(p->RWBf_SwapMode(), 3);
@@ -228,26 +228,21 @@ struct Primitives {
 };
 
 // The same values as a big-endian writer stores them.
-const Bytes kMacImage = {
-    1, 0xA5, 0xFF, 0xFE, 0xBE, 0xEF, 0xF8, 0xA4, 0x32, 0xEB, 0xDE, 0xAD, 0xBE, 0xEF,
-    0xC0, 0x93, 0x4A, 0x45, 0x6D, 0x5C, 0xFA, 0xAD,  // -1234.5678
-    0, 0, 0, 1, 0, 0, 0, 0,                          // presence words
-    0, 3, 0xFF, 0xFC,                                // point v, h
-    0, 1, 0, 2, 0x01, 0x2C, 0x01, 0x90,              // rect
-    0, 0, 0x24, 0xCB, 0x02, 0xD5,                    // moment
-    0, 17,                                           // enum
-    0, 0, 0, 3, 'b', 'c', 'd', 0, 0, 0, 0};
+const Bytes kMacImage = {1,    0xA5, 0xFF, 0xFE, 0xBE, 0xEF, 0xF8, 0xA4, 0x32, 0xEB, 0xDE,
+                         0xAD, 0xBE, 0xEF, 0xC0, 0x93, 0x4A, 0x45, 0x6D, 0x5C, 0xFA, 0xAD,  // -1234.5678
+                         0,    0,    0,    1,    0,    0,    0,    0,                       // presence words
+                         0,    3,    0xFF, 0xFC,                                            // point v, h
+                         0,    1,    0,    2,    0x01, 0x2C, 0x01, 0x90,                    // rect
+                         0,    0,    0x24, 0xCB, 0x02, 0xD5,                                // moment
+                         0,    17,                                                          // enum
+                         0,    0,    0,    3,    'b',  'c',  'd',  0,    0,    0,    0};
 
 // The same values as a PC writer stores them: little-endian, points and rectangles h before v.
-const Bytes kPCImage = {
-    1, 0xA5, 0xFE, 0xFF, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE,
-    0xAD, 0xFA, 0x5C, 0x6D, 0x45, 0x4A, 0x93, 0xC0,
-    1, 0, 0, 0, 0, 0, 0, 0,
-    0xFC, 0xFF, 3, 0,
-    2, 0, 1, 0, 0x90, 0x01, 0x2C, 0x01,
-    0xCB, 0x24, 0, 0, 0xD5, 0x02,
-    17, 0,
-    3, 0, 0, 0, 'b', 'c', 'd', 0, 0, 0, 0};
+const Bytes kPCImage = {1,    0xA5, 0xFE, 0xFF, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD,
+                        0xDE, 0xAD, 0xFA, 0x5C, 0x6D, 0x45, 0x4A, 0x93, 0xC0, 1,    0,    0,    0,
+                        0,    0,    0,    0,    0xFC, 0xFF, 3,    0,    2,    0,    1,    0,    0x90,
+                        0x01, 0x2C, 0x01, 0xCB, 0x24, 0,    0,    0xD5, 0x02, 17,   0,    3,    0,
+                        0,    0,    'b',  'c',  'd',  0,    0,    0,    0};
 
 }  // namespace
 
@@ -393,19 +388,24 @@ TEST(RWBf, SwapTypeByFormat) {
         const char* fmt;
         Bytes in, out;  // converted as a big-endian image
     } cases[] = {
-        {"version record", "llccl[7i]",
+        {"version record",
+         "llccl[7i]",
          {0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0x24, 0xCB, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16},
          {28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0xCB, 0x24, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0}},
         {"repeated pair", "[2ii]", {0, 1, 0, 2, 0, 3, 0, 4}, {1, 0, 2, 0, 3, 0, 4, 0}},
         {"skip then long", "s6l", {1, 2, 3, 4, 5, 6, 0, 0, 0, 9}, {1, 2, 3, 4, 5, 6, 9, 0, 0, 0}},
-        {"braces mark groups only", "icccccc{iC}{uui}ccc",
+        {"braces mark groups only",
+         "icccccc{iC}{uui}ccc",
          {0, 1, 1, 2, 3, 4, 5, 6, 0, 2, 0, 0, 0, 3, 0, 4, 0, 5, 0, 6, 7, 8, 9},
          {1, 0, 1, 2, 3, 4, 5, 6, 2, 0, 3, 0, 0, 0, 4, 0, 5, 0, 6, 0, 7, 8, 9}},
         {"zero repetitions skip the group", "[0ll]i", {0, 1}, {1, 0}},
         {"nested groups", "[2c[2i]]", {9, 0, 1, 0, 2, 8, 0, 3, 0, 4}, {9, 1, 0, 2, 0, 8, 3, 0, 4, 0}},
-        {"double and colour", "dA", {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 0, 2, 0, 3, 4, 5},
+        {"double and colour",
+         "dA",
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 0, 2, 0, 3, 4, 5},
          {8, 7, 6, 5, 4, 3, 2, 1, 1, 0, 2, 0, 3, 0, 4, 5}},
-        {"text attributes", "T",
+        {"text attributes",
+         "T",
          {0, 1, 0, 2, 3, 4, 0, 5, 0, 6, 0, 0, 0, 7, 0, 8, 0, 9, 0, 10, 0, 11, 1, 0},
          {1, 0, 2, 0, 3, 4, 5, 0, 6, 0, 7, 0, 0, 0, 8, 0, 9, 0, 10, 0, 11, 0, 1, 0}},
     };
@@ -559,7 +559,8 @@ TEST(RWBf, ObjectRecords) {
 
 TEST(RWBf, DumpVersion) {
     cBugCapture log;
-    Held s(StreamOver({0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
+    Held s(StreamOver(
+        {0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
     ASSERT_EQ(s->RWBf_Read_Version(), 0);
     s->RWBf_Dump_Version();
     EXPECT_TRUE(log.contains("RWBf_Dump_Version - VerNum, wSwap = 139, 1"));

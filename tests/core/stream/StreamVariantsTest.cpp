@@ -177,8 +177,8 @@ TEST_F(AppDataFixture, WriteThenReadARecord) {
 }
 
 TEST_F(AppDataFixture, RecordsOfOtherMachines) {
-    put(8, 4, 1, {1, 1, 0, 2, 0, 1, 0, 4, 0, 3, 0});     // PC: rectangle left, top, right, bottom
-    put(8, 4, 2, {0, 0, 1, 0, 1, 0, 2, 0, 3, 0, 4});     // big-endian
+    put(8, 4, 1, {1, 1, 0, 2, 0, 1, 0, 4, 0, 3, 0});  // PC: rectangle left, top, right, bottom
+    put(8, 4, 2, {0, 0, 1, 0, 1, 0, 2, 0, 3, 0, 4});  // big-endian
     struct Case {
         Int id;
         const char* name;

@@ -23,8 +23,11 @@ rTInfo Sample() {
 
 // A version record of the given machine type and format number.
 Bytes Version(unsigned char machType, unsigned char format) {
-    if (machType == 0) return {0, 0, 0, 28, 0, 0, 0, format, 0, 0, 0, 0, 0x24, 0xCB, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16};
-    return {28, 0, 0, 0, format, 0, 0, 0, machType, 0, 0xCB, 0x24, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0};
+    if (machType == 0)
+        return {0, 0,  0, 28, 0, 0, 0, format, 0, 0, 0, 0, 0x24, 0xCB,
+                0, 12, 0, 8,  0, 0, 0, 0,      0, 0, 0, 0, 0,    16};
+    return {28, 0, 0, 0, format, 0, 0, 0, machType, 0, 0xCB, 0x24, 0,  0,
+            12, 0, 8, 0, 0,      0, 0, 0, 0,        0, 0,    0,    16, 0};
 }
 
 Bytes Join(Bytes a, const Bytes& b) {
@@ -51,7 +54,8 @@ TEST(TInfo, StoredFormRoundTripsInEveryByteOrder) {
         Bytes image;
     } cases[] = {
         {"native, written here", written},
-        {"big-endian, machine type 0", Join(Join(Version(0, 139), kTInfoBE), {0, 0, 0, 255, 0, 128, 0, 0, 0})},
+        {"big-endian, machine type 0",
+         Join(Join(Version(0, 139), kTInfoBE), {0, 0, 0, 255, 0, 128, 0, 0, 0})},
         {"PC, machine type 1", Join(Join(Version(1, 139), kTInfoLE), {0, 0, 255, 0, 128, 0, 0, 0, 0})},
         {"format 138 with two padding bytes",
          Join(Join(Join(Version(0, 138), kTInfoBE), {0xEE, 0xEE}), {0, 0, 0, 255, 0, 128, 0, 0, 0})},

@@ -20,7 +20,7 @@ struct Value {
     Long len() const { return Long(bytes.size()); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(CompareData, TypedOrder) {
     struct Case {
@@ -56,7 +56,8 @@ TEST(CompareData, TypedOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(COMPARE_DATA(c.type, c.a.data(), c.a.len(), c.b.data(), c.b.len(), c.emptyLast, false), c.expect);
+        EXPECT_EQ(COMPARE_DATA(c.type, c.a.data(), c.a.len(), c.b.data(), c.b.len(), c.emptyLast, false),
+                  c.expect);
     }
 }
 

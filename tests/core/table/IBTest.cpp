@@ -32,7 +32,7 @@ cIB* Store(std::initializer_list<const char*> blocks) {
 
 using Strs = std::vector<std::string>;
 
-} // namespace
+}  // namespace
 
 TEST(BlockStore, NewStoreIsEmpty) {
     cIB b;
@@ -73,7 +73,9 @@ TEST(BlockStore, EditingOperations) {
         void (*edit)(cIB&);
         Strs expect;
     } cases[] = {
-        {"add beyond the end makes empty blocks", [](cIB& b) { Add(b, 5, "x"); }, {"aa", "b", "ccc", "", "x"}},
+        {"add beyond the end makes empty blocks",
+         [](cIB& b) { Add(b, 5, "x"); },
+         {"aa", "b", "ccc", "", "x"}},
         {"grow a middle block", [](cIB& b) { Add(b, 2, "BBBB"); }, {"aa", "BBBB", "ccc"}},
         {"shrink a middle block", [](cIB& b) { Add(b, 1, "A"); }, {"A", "b", "ccc"}},
         {"length 0 clears", [](cIB& b) { Add(b, 2, ""); }, {"aa", "", "ccc"}},
@@ -96,7 +98,8 @@ TEST(BlockStore, EditingOperations) {
         {"move forward", [](cIB& b) { b.IB_Move_Blk(1, 3); }, {"b", "ccc", "aa"}},
         {"move back", [](cIB& b) { b.IB_Move_Blk(3, 1); }, {"ccc", "aa", "b"}},
         {"move a missing block", [](cIB& b) { b.IB_Move_Blk(7, 2); }, {"aa", "", "b", "ccc"}},
-        {"null data keeps the old bytes", [](cIB& b) { b.IB_Add_Blk(3, false, nullptr, 0, 5); },
+        {"null data keeps the old bytes",
+         [](cIB& b) { b.IB_Add_Blk(3, false, nullptr, 0, 5); },
          {"aa", "b", std::string("ccc\0\0", 5)}},
         {"offset into the data", [](cIB& b) { b.IB_Add_Blk(1, false, "xyz", 1, 2); }, {"yz", "b", "ccc"}},
         {"clear all", [](cIB& b) { b.IB_Clr_All_Blks(); }, {}},

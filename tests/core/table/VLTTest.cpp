@@ -4,9 +4,9 @@
 
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
+#include "core/table/StreamImage.h"
 #include "core/table/SwapSpan.h"
 #include "core/table/cVLT.h"
-#include "core/table/StreamImage.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Tables : testing::Test {
     void SetUp() override { RegisterTableObjTypes(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(LineTable, EditingOperations) {
     struct Case {
@@ -39,9 +39,24 @@ TEST(LineTable, EditingOperations) {
         void (*edit)(cVLT&);
         std::vector<Long> expect;
     } cases[] = {
-        {"append at 0", [](cVLT& t) { Long x = 9; t.Ins_LDataPtr(0, &x); }, {1, 2, 3, 9}},
-        {"append beyond count", [](cVLT& t) { Long x = 9; t.Ins_LDataPtr(t.mNumLines + 5, &x); }, {1, 2, 3, 9}},
-        {"insert before 2", [](cVLT& t) { Long x = 9; t.Ins_LDataPtr(2, &x); }, {1, 9, 2, 3}},
+        {"append at 0",
+         [](cVLT& t) {
+             Long x = 9;
+             t.Ins_LDataPtr(0, &x);
+         },
+         {1, 2, 3, 9}},
+        {"append beyond count",
+         [](cVLT& t) {
+             Long x = 9;
+             t.Ins_LDataPtr(t.mNumLines + 5, &x);
+         },
+         {1, 2, 3, 9}},
+        {"insert before 2",
+         [](cVLT& t) {
+             Long x = 9;
+             t.Ins_LDataPtr(2, &x);
+         },
+         {1, 9, 2, 3}},
         {"Ins_Line keeps a copy", [](cVLT& t) { t.Ins_Line(2); }, {1, 2, 2, 3}},
         {"Ins_Line beyond appends zero", [](cVLT& t) { t.Ins_Line(7); }, {1, 2, 3, 0}},
         {"Del_Lines reversed and clamped", [](cVLT& t) { t.Del_Lines(5, 2); }, {1}},
@@ -55,7 +70,13 @@ TEST(LineTable, EditingOperations) {
         {"Shift clipped to the table", [](cVLT& t) { t.Shift_Lines(1, 2, 10); }, {1, 1, 2}},
         {"Set_NumLines grows with zeros", [](cVLT& t) { t.Set_NumLines(5); }, {1, 2, 3, 0, 0}},
         {"Set_NumLines negative empties", [](cVLT& t) { t.Inc_NumLines(-10); }, {}},
-        {"Put out of range", [](cVLT& t) { Long x = 9; t.Put_LDataPtr(4, &x); t.Put_LDataPtr(0, &x); }, {1, 2, 3}},
+        {"Put out of range",
+         [](cVLT& t) {
+             Long x = 9;
+             t.Put_LDataPtr(4, &x);
+             t.Put_LDataPtr(0, &x);
+         },
+         {1, 2, 3}},
         {"Clr_LData and Del_ClrLines",
          [](cVLT& t) {
              t.Clr_LData(1);
@@ -63,7 +84,13 @@ TEST(LineTable, EditingOperations) {
              t.Del_ClrLines();
          },
          {2}},
-        {"GetDel", [](cVLT& t) { Long x = 0; EXPECT_TRUE(t.GetDel_LData(2, &x)); EXPECT_EQ(x, 2); }, {1, 3}},
+        {"GetDel",
+         [](cVLT& t) {
+             Long x = 0;
+             EXPECT_TRUE(t.GetDel_LData(2, &x));
+             EXPECT_EQ(x, 2);
+         },
+         {1, 3}},
         {"Set_LinesHdl_Data drops a partial line",
          [](cVLT& t) {
              const Long d[] = {7, 8, 9};
@@ -354,8 +381,11 @@ TEST_F(Tables, LineTableReadsEitherByteOrderAndTheOldLayout) {
         const char* name;
         bool big;
         int machType, format;
-    } cases[] = {{"PowerPC", true, 0, 139}, {"PC", false, 1, 139}, {"native", false, 2, 139},
-                 {"PowerPC format 138", true, 0, 138}, {"native format 138", false, 2, 138}};
+    } cases[] = {{"PowerPC", true, 0, 139},
+                 {"PC", false, 1, 139},
+                 {"native", false, 2, 139},
+                 {"PowerPC format 138", true, 0, 138},
+                 {"native format 138", false, 2, 138}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ImageBytes img(c.big);
@@ -490,8 +520,11 @@ TEST(LineTable, FormatSpans) {
     struct Case {
         const char* fmt;
         int64_t span;
-    } cases[] = {{"llccl[7i]", 28}, {"icccccc{iC}{uui}ccc", 23}, {"s6l", 10}, {"[2ii]", 8}, {"!8i", 10},
-                 {"T", 24},         {"[2[3c]i]", 10},            {"", 0},      {"pPrAd", 32}, {"[0l]c", 1}};
+    } cases[] = {{"llccl[7i]", 28}, {"icccccc{iC}{uui}ccc", 23},
+                 {"s6l", 10},       {"[2ii]", 8},
+                 {"!8i", 10},       {"T", 24},
+                 {"[2[3c]i]", 10},  {"", 0},
+                 {"pPrAd", 32},     {"[0l]c", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fmt);
         EXPECT_EQ(SWAP_FORMAT_SPAN(c.fmt), c.span);

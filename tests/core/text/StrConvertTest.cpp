@@ -88,7 +88,8 @@ TEST(StrConvert, CharactersBeyondTheBasicPlaneUseSurrogatePairs) {
     cat.Str_Cat(L"\U00010348");
     EXPECT_EQ(U(cat), u"x\xD800\xDF48");
     // A lone surrogate has no UTF-8 form.
-    cStr lone(u"a\xD800" u"b");
+    cStr lone(u"a\xD800"
+              u"b");
     lone.Str_Get_UTF8string(utf8);
     EXPECT_EQ(Hex(utf8), "61EFBFBD62");
 }
@@ -102,9 +103,18 @@ TEST(StrConvert, InvalidUTF8BecomesReplacementCharacters) {
         {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"lone surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-        {"truncated then letter", "\xE2\x82" "A", u"\uFFFDA"},
-        {"lead then letter", "\xC3" "A", u"\uFFFDA"},
-        {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+        {"truncated then letter",
+         "\xE2\x82"
+         "A",
+         u"\uFFFDA"},
+        {"lead then letter",
+         "\xC3"
+         "A",
+         u"\uFFFDA"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"truncated at end", "\xF0\x9F\x98", u"\uFFFD"},
         {"valid", "\xC3\xA9\xE2\x82\xAC", u"\u00e9\u20ac"},
@@ -121,7 +131,8 @@ TEST(StrConvert, ControlCharactersSurviveUTF8) {
     cStr s(u"a\u0007b\u0001");
     std::string utf8;
     s.Str_Get_UTF8string(utf8);
-    EXPECT_EQ(utf8, std::string("a\x07" "b\x01"));
+    EXPECT_EQ(utf8, std::string("a\x07"
+                                "b\x01"));
 }
 
 TEST(StrConvert, TextFileData) {
@@ -143,7 +154,8 @@ TEST(StrConvert, TextFileData) {
         SCOPED_TRACE(c.name);
         std::vector<unsigned char> data = c.bytes;
         cStr s;
-        s.Str_Reference_TextFile_Data(reinterpret_cast<char*>(data.data()), 0, Long(data.size()), true, c.utf8);
+        s.Str_Reference_TextFile_Data(reinterpret_cast<char*>(data.data()), 0, Long(data.size()), true,
+                                      c.utf8);
         EXPECT_EQ(U(s), c.text);
         EXPECT_EQ(s.Str_Kind(), cStr::kKindUTF16);
         EXPECT_TRUE(s.Str_Owned());

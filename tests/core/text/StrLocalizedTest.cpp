@@ -95,10 +95,12 @@ TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
         EXPECT_EQ(e.Line(), 3924);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[VRL ERROR] Exception @ (StrObj:3924), \"cStrLst::XML_StringCollection_NumStrings: null strings\"\n");
+              "[VRL ERROR] Exception @ (StrObj:3924), \"cStrLst::XML_StringCollection_NumStrings: null "
+              "strings\"\n");
     cStr text(u"x");
     testing::internal::CaptureStderr();
-    EXPECT_THROW(cStrLst::XML_StringCollection_StrID_From_Str(&text, 13, 1, cStr::kXMLStrings), VADIZ::cZOVException);
+    EXPECT_THROW(cStrLst::XML_StringCollection_StrID_From_Str(&text, 13, 1, cStr::kXMLStrings),
+                 VADIZ::cZOVException);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("(StrObj:3958)"), std::string::npos);
     Add(13);
     EXPECT_EQ(U(cStr(13, 1, cStr::kXMLStrings)), u"Open");

@@ -133,8 +133,8 @@ TEST(StrLst, StoredFormRoundTrip) {
 
 TEST(StrLst, StoredFormFromABigEndianWriter) {
     // Record header, version 2, count 2, then "A" and "\u00e9\u20ac" in big-endian order.
-    const unsigned char image[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2, 0, 0, 0, 2, 0, 1, 0, 0, 0, 2, 0, 'A',
-                                   0, 1, 0, 0, 0, 4, 0, 0xE9, 0x20, 0xAC};
+    const unsigned char image[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2, 0, 0, 0, 2,    0,    1,
+                                   0, 0, 0, 2, 0,    'A',  0, 1, 0, 0, 0, 4, 0, 0xE9, 0x20, 0xAC};
     HeldStream st;
     st.s->SetMachineType(MachineType_Mac);
     st.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
@@ -145,7 +145,8 @@ TEST(StrLst, StoredFormFromABigEndianWriter) {
 
 TEST(StrLst, ReadingStopsAtTheFirstBadString) {
     // Count 3, one good string, then a block longer than the data.
-    const unsigned char image[] = {2, 0, 0, 0, 3, 0, 0, 0, 1, 0, 2, 0, 0, 0, 'A', 0, 1, 0, 40, 0, 0, 0, 'B', 0};
+    const unsigned char image[] = {2, 0, 0,   0, 3, 0, 0,  0, 1, 0, 2,   0,
+                                   0, 0, 'A', 0, 1, 0, 40, 0, 0, 0, 'B', 0};
     HeldStream st;
     st.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
     HeldList h;
@@ -196,7 +197,8 @@ TEST(StrLst, LegacyResources) {
     EXPECT_TRUE(out.Str_Get_From_Res(700, 9, 1)->Str_Empty());
 
     // A stored list object as a resource (resources are big-endian).
-    const unsigned char stored[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0, 4, 0, 'o', 0, 'k'};
+    const unsigned char stored[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2,   0, 0,
+                                    0, 1, 0, 1, 0,    0,    0, 4, 0, 'o', 0, 'k'};
     res->AddResource(701, 1, reinterpret_cast<const char*>(stored), sizeof stored);
     cStrLst* fromObject = cStrLst::StrLst_Load(701, 1);
     ASSERT_NE(fromObject, nullptr);

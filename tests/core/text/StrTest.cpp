@@ -120,8 +120,13 @@ TEST(Str, ReadingNumbers) {
         const char16_t* text;
         Long n;
     } cases[] = {
-        {u"12abc", 12}, {u"abc", 0}, {u"  \t-42", -42}, {u"+8", 8}, {u"99999999999", MaxL},
-        {u"-99999999999", -MaxL - 1}, {u"                              5", 0},
+        {u"12abc", 12},
+        {u"abc", 0},
+        {u"  \t-42", -42},
+        {u"+8", 8},
+        {u"99999999999", MaxL},
+        {u"-99999999999", -MaxL - 1},
+        {u"                              5", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << cStr(c.text).Str_Length());
@@ -200,11 +205,11 @@ TEST(Str, Searching) {
     EXPECT_EQ(U(tail), u"resume");
     Long at = -1;
     const char16_t hay[] = u"xyab", needle[] = u"AB";
-    EXPECT_TRUE(cStr::Str_Find_Chars(reinterpret_cast<const char*>(needle), 4, reinterpret_cast<const char*>(hay), 8, 1,
-                                     true, &at));
+    EXPECT_TRUE(cStr::Str_Find_Chars(reinterpret_cast<const char*>(needle), 4,
+                                     reinterpret_cast<const char*>(hay), 8, 1, true, &at));
     EXPECT_EQ(at, 4);
-    EXPECT_FALSE(cStr::Str_Find_Chars(reinterpret_cast<const char*>(needle), 4, reinterpret_cast<const char*>(hay), 8,
-                                      2, true, &at));
+    EXPECT_FALSE(cStr::Str_Find_Chars(reinterpret_cast<const char*>(needle), 4,
+                                      reinterpret_cast<const char*>(hay), 8, 2, true, &at));
 }
 
 TEST(Str, InsertDeleteAndMarks) {
@@ -364,8 +369,8 @@ TEST(Str, FailedReadLeavesTheString) {
 
 TEST(Str, NumberFormatTextComesFromTheNumberLibrary) {
     cStr expected, s;
-    cNumLib::NumLib_NumStr_From_Double(1234567.5, &expected, true, cNumLib::NumLib_NumDispFormat(2), nullptr, nullptr,
-                                       false);
+    cNumLib::NumLib_NumStr_From_Double(1234567.5, &expected, true, cNumLib::NumLib_NumDispFormat(2), nullptr,
+                                       nullptr, false);
     EXPECT_EQ(U(*s.Str_Cpy_Double(1234567.5, 2, true, false)), U(expected));
     cNumLib::rNumFormat currency = cNumLib::NumLib_NumDispFormat(30);
     currency.flags[cNumLib::kFlagCurrency] = true;

@@ -308,8 +308,12 @@ TEST(TimeDuration, Periods) {
     EXPECT_EQ(d.days(1), start + 86400);
     EXPECT_EQ(d.weeks(1), start + 604800);
 
-    struct Case { int y, m, d; Long days; } cases[] = {
-        {2021, 1, 31, 28}, {2024, 1, 31, 28}, {2021, 1, 15, 31}, {2021, 12, 31, 31}, {2021, 3, 31, 30}, {2021, 2, 28, 28},
+    struct Case {
+        int y, m, d;
+        Long days;
+    } cases[] = {
+        {2021, 1, 31, 28},  {2024, 1, 31, 28}, {2021, 1, 15, 31},
+        {2021, 12, 31, 31}, {2021, 3, 31, 30}, {2021, 2, 28, 28},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);

@@ -284,7 +284,9 @@ TEST_F(Undo, CutTextLogsThatClipboardUndoIsNotKept) {
 
 TEST_F(Undo, RegisteredTags) {
     RegisterUndoObjTypes();
-    struct Case { Int tag; } cases[] = {{519}, {520}, {521}, {522}};
+    struct Case {
+        Int tag;
+    } cases[] = {{519}, {520}, {521}, {522}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_TRUE(IsObjTypeRegistered(c.tag));

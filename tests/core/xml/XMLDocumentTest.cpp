@@ -26,7 +26,9 @@ std::string Written(const CXMLObject& o) {
     return os.str();
 }
 
-CXMLObject* Read(CXMLDocument& doc, const std::string& text) { return doc.ReadXMLStream(text.data(), text.size()); }
+CXMLObject* Read(CXMLDocument& doc, const std::string& text) {
+    return doc.ReadXMLStream(text.data(), text.size());
+}
 
 class TempDir {
 public:
@@ -57,15 +59,14 @@ TEST(XMLWriter, HeaderOrderAndLayout) {
     root->AddEmbeddedChild(task);
     root->AddEmbeddedChild(sub);
     CXMLDocument doc(root);
-    EXPECT_EQ(Written(doc),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<plan a=\"3\" b=\"2\" z=\"1\">\n"
-              "\tnote\n"
-              "\t<task>Design &amp; build</task>\n"
-              "\t<sub>\n"
-              "\t\t<empty/>\n"
-              "\t</sub>\n"
-              "</plan>\n");
+    EXPECT_EQ(Written(doc), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<plan a=\"3\" b=\"2\" z=\"1\">\n"
+                            "\tnote\n"
+                            "\t<task>Design &amp; build</task>\n"
+                            "\t<sub>\n"
+                            "\t\t<empty/>\n"
+                            "\t</sub>\n"
+                            "</plan>\n");
     EXPECT_EQ(CXMLObject::mIndent, 0);
     CXMLDocument none;
     EXPECT_EQ(Written(none), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
@@ -74,7 +75,8 @@ TEST(XMLWriter, HeaderOrderAndLayout) {
 
 TEST(XMLWriter, ControlCharactersAreLeftOut) {
     CXMLGenericObject o("t");
-    o.SetText(std::string("a\x01" "b\tc"));
+    o.SetText(std::string("a\x01"
+                          "b\tc"));
     o.SetAttribute("v", std::string("\x1Fx"));
     EXPECT_EQ(Written(o), "<t v=\"x\">ab\tc</t>\n");
 }
@@ -110,9 +112,10 @@ TEST(XMLWriter, AThrowingStepStopsTheElementAndFailsTheStream) {
 
 TEST(XMLReader, BuildsTheTree) {
     CXMLDocument doc;
-    CXMLObject* root = Read(doc,
-                            "<?xml version=\"1.0\"?>\n<r x=\"1\">\n  head <a k=\"v\">one</a>\n  <b><![CDATA[<raw>]]></b> tail\n"
-                            "  <c>\n    </c>\n</r>");
+    CXMLObject* root = Read(
+        doc,
+        "<?xml version=\"1.0\"?>\n<r x=\"1\">\n  head <a k=\"v\">one</a>\n  <b><![CDATA[<raw>]]></b> tail\n"
+        "  <c>\n    </c>\n</r>");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(doc.GetRootObject(), root);
     EXPECT_EQ(root->GetXMLTag(), "r");

@@ -11,7 +11,10 @@ TEST(XMLStringUtilities, UTF8Coding) {
     std::wstring w;
     EXPECT_EQ(SU::UTF8ToWString("\xC3\xA9", w), 1);
     EXPECT_EQ(w, L"\u00e9");
-    EXPECT_EQ(SU::UTF8ToWString("\xC3" "A", w), 2);
+    EXPECT_EQ(SU::UTF8ToWString("\xC3"
+                                "A",
+                                w),
+              2);
     EXPECT_EQ(w, L"\uFFFDA");
     EXPECT_EQ(SU::UTF8ToWString(nullptr, w), 0);
     EXPECT_TRUE(w.empty());
@@ -20,7 +23,8 @@ TEST(XMLStringUtilities, UTF8Coding) {
     EXPECT_EQ(SU::UTF8ToWString("abc", 0ul, w), 0);
 
     std::string u;
-    SU::WStringToUTF8(std::wstring(L"a\u0007\t\n\r") + wchar_t(0x200000) + wchar_t(0x110000) + L"\U0010FFFF", u);
+    SU::WStringToUTF8(std::wstring(L"a\u0007\t\n\r") + wchar_t(0x200000) + wchar_t(0x110000) + L"\U0010FFFF",
+                      u);
     EXPECT_EQ(u, "a\x07\t\n\r\xF4\x8F\xBF\xBF");
     SU::WStringToUTF8(L"\u00e9\u20ac\U0001F600", u);
     EXPECT_EQ(u, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");

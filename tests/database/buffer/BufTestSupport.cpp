@@ -4,18 +4,19 @@
 
 #include <cstring>
 
-#include "core/text/cStr.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cOldValMgr.h"
-#include "database/file/cFileObj.h"
 #include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 
 namespace buftest {
 
 Int cRecDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
-    mLog.push_back({file, field, record,
-                    value.empty() ? std::vector<char>() : std::vector<char>(value.bytes(), value.bytes() + value.size)});
+    mLog.push_back(
+        {file, field, record,
+         value.empty() ? std::vector<char>() : std::vector<char>(value.bytes(), value.bytes() + value.size)});
     if (file == mFailFile && field == mFailField) return -1;
     return cTestDB::DB_Put_Value(file, field, record, value);
 }
@@ -25,7 +26,8 @@ rValue cRecDB::DB_Get_Old_Val(UInt file, UInt field, UInt record) {
 }
 
 bool cRecDB::DB_Get_OldVal_Val(UInt file, UInt field, UInt record, rValue* out) {
-    return mOldVals ? mOldVals->OldValMgr_Get_Old_Val(file, field, record, out) : cTestDB::DB_Get_OldVal_Val(file, field, record, out);
+    return mOldVals ? mOldVals->OldValMgr_Get_Old_Val(file, field, record, out)
+                    : cTestDB::DB_Get_OldVal_Val(file, field, record, out);
 }
 
 std::vector<cRecDB::Put> cRecDB::PutsOf(UInt file) const {
@@ -39,7 +41,8 @@ cRecDB* NewRecScheduleDB() {
     auto* db = new cRecDB;
     cDB::initializeNewDB(*db, nullptr, nullptr);
     db->mScheduleRows = true;
-    for (const char* n : {"Bars", "Text blocks", "Pictures", "Activities", "Bar styles", "Bar points", "Resources"}) {
+    for (const char* n :
+         {"Bars", "Text blocks", "Pictures", "Activities", "Bar styles", "Bar points", "Resources"}) {
         cStr s(n);
         db->DB_Add_New_File(0, &s, false, false);
     }

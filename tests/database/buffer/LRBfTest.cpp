@@ -183,8 +183,8 @@ TEST_F(LRBfTest, TextThatTheFieldRefusesIsNotSet) {
         const char* text;
         bool ok;
     } cases[] = {
-        {kPriority, "3", false}, {kPriority, "x", false}, {kPriority, "9", true},
-        {kName, "Build", false}, {kName, "Design", true}, {kName, "Other", true}, {99, "x", true},
+        {kPriority, "3", false}, {kPriority, "x", false}, {kPriority, "9", true}, {kName, "Build", false},
+        {kName, "Design", true}, {kName, "Other", true},  {99, "x", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "field " << c.field << " text " << c.text);

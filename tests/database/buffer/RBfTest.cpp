@@ -232,7 +232,15 @@ TEST_F(RBfTest, StreamRoundTripKeepsValuesMarksAndObjects) {
 
 TEST_F(RBfTest, ReadsABigEndianImage) {
     BigEndian img;
-    img.Header(119).Int16(10).UInt16(kActs).UInt16(2).Bool8(true).Bool8(false).UInt16(kBars).UInt16(kBarAct).UInt16(2);
+    img.Header(119)
+        .Int16(10)
+        .UInt16(kActs)
+        .UInt16(2)
+        .Bool8(true)
+        .Bool8(false)
+        .UInt16(kBars)
+        .UInt16(kBarAct)
+        .UInt16(2);
     // The value blocks: field 2 the text "Ab", field 3 the 16-bit 7.
     img.Header(15).Long32(3).Long32(16).Long32(0).Long32(0).Long32(4).Long32(6);
     img.Long32(6).Bytes({0, 'A', 0, 'b', 0, 7});

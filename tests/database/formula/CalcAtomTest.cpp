@@ -74,7 +74,8 @@ TEST(CalcAtom, OperationsFollowTheTypeAndEmptyRules) {
         {"long + number", Typed(DTyp_Long, 1), Num(1), kAdd, false, DTyp_Long, 0},
         {"date - date", Typed(DTyp_Date, date), Typed(DTyp_Date, date - 10), kSub, true, DTyp_Double, 10},
         {"time 600 - time 540", Typed(DTyp_Time, 600), Typed(DTyp_Time, 540), kSub, true, DTyp_Double, 60},
-        {"empty date - date", Typed(DTyp_Date, emptyDate), Typed(DTyp_Date, date), kSub, true, DTyp_Double, NilD},
+        {"empty date - date", Typed(DTyp_Date, emptyDate), Typed(DTyp_Date, date), kSub, true, DTyp_Double,
+         NilD},
         {"empty time - 5", Typed(DTyp_Time, emptyTime), Num(5), kSub, true, DTyp_Time, NilD},
         {"number - date", Num(1), Typed(DTyp_Date, date), kSub, false, DTyp_Double, 0},
         {"7 / 0", Num(7), Num(0), kDiv, true, DTyp_Double, NilD},
@@ -134,7 +135,8 @@ TEST(CalcAtom, NegationAndEmptiness) {
     EXPECT_FALSE(text->CalcAtom_Negate());
 
     // Longs, shorts and unsigned shorts are never empty; a reset clears an empty value to 0.
-    for (Int type : {DTyp_Long, DTyp_Short, DTyp_UShort}) EXPECT_FALSE(Typed(type, NilI)->CalcAtom_IsEmpty(false));
+    for (Int type : {DTyp_Long, DTyp_Short, DTyp_UShort})
+        EXPECT_FALSE(Typed(type, NilI)->CalcAtom_IsEmpty(false));
     auto date = Typed(DTyp_Date, NilL);
     EXPECT_TRUE(date->CalcAtom_IsEmpty(true));
     EXPECT_EQ(date->CalcAtom_Value(), 0.0);

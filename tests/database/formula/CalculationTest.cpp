@@ -15,11 +15,11 @@
 
 using formulatest::Eval;
 using formulatest::ReadInto;
-using formulatest::Written;
 using formulatest::rEval;
 using formulatest::Text;
 using formulatest::TypeOf;
 using formulatest::Utf8;
+using formulatest::Written;
 
 TEST(Calculation, ValuesOfFormulas) {
     struct Case {
@@ -204,7 +204,6 @@ TEST(Calculation, ReplaceFirstOccurrence) {
     EXPECT_FALSE(calc.Calculation_Replce_Str(&none, &b));
 }
 
-
 TEST(Calculation, StoredFormulaEvaluatesWithoutRebuilding) {
     cCalculation calc;
     ASSERT_TRUE(Eval("if(true and 1.5 > 1, \"yes\" + \"!\", \"no\")", &calc).ok);
@@ -241,16 +240,16 @@ TEST(Calculation, ReadsTheOtherByteOrder) {
     auto i32 = [&](long v) {
         for (int k = 3; k >= 0; --k) b.push_back(char((v >> (8 * k)) & 0xFF));
     };
-    i16(3);   // version
-    i32(0);   // no text
-    i16(1);   // token table
+    i16(3);  // version
+    i32(0);  // no text
+    i16(1);  // token table
     i32(1);
     i32(4);
     i16(Tok_Minus), i16(1);
     i16(Tok_Const), i16(TokConst_Number);
     i16(Tok_Equal), i16(0);
     i16(Tok_Const), i16(TokConst_Bool);
-    i16(1);   // value blocks
+    i16(1);  // value blocks
     i32(1);
     i32(4);
     const unsigned char d25[8] = {0x40, 0x04, 0, 0, 0, 0, 0, 0};  // 2.5

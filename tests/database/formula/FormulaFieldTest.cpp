@@ -299,7 +299,8 @@ TEST(FormulaField, DurationsAndDatesOnTheProjectCalendar) {
     EXPECT_EQ(Number(db.get(), 1, f, 1), 600);
 
     cDBFldCalc* calc = FormulaFld(db.get(), 1, f)->CalculationFld_Calc();
-    for (const char* bad : {"duration(makedate(1, 3, 2026), \"x\")", "finishdate(makedate(1, 3, 2026), \"x\")"}) {
+    for (const char* bad :
+         {"duration(makedate(1, 3, 2026), \"x\")", "finishdate(makedate(1, 3, 2026), \"x\")"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(SetFormula(db.get(), 1, f, bad), 0);
         EXPECT_FALSE(calc->Calculation_Eval_DataType());
@@ -310,7 +311,9 @@ TEST(FormulaField, DurationsAndDatesOnTheProjectCalendar) {
 namespace {
 class cFakeHours : public IFormulaWrkCal {
 public:
-    Int standardDayMinutes(const cWrkCal&, Int index) const override { return index == 0 ? 480 : index == 1 ? 0 : 450; }
+    Int standardDayMinutes(const cWrkCal&, Int index) const override {
+        return index == 0 ? 480 : index == 1 ? 0 : 450;
+    }
     Int dayMinutes(const cWrkCal&, Long day) const override { return day == mShortDay ? 240 : 480; }
     Long mShortDay = 0;
 };

@@ -48,23 +48,23 @@ struct cBigEndian {
 // for a date, clock 2 for a time.
 std::vector<char> FieldImage(Int type, std::initializer_list<int> value, bool invalid) {
     cBigEndian e;
-    e.i32(0), e.i16(121);                  // object header
-    e.i32(5);                              // field version
-    e.i16(1), e.i32(2), e.raw({0, 'D'});   // name
-    e.i16(5), e.i32(0);                    // id, options
-    e.raw({1, 0, 0, 0});                   // visible, custom, reserved, unique
-    e.i32(0), e.i32(0);                    // no choice list, no default
+    e.i32(0), e.i16(121);                 // object header
+    e.i32(5);                             // field version
+    e.i16(1), e.i32(2), e.raw({0, 'D'});  // name
+    e.i16(5), e.i32(0);                   // id, options
+    e.raw({1, 0, 0, 0});                  // visible, custom, reserved, unique
+    e.i32(0), e.i32(0);                   // no choice list, no default
     const long n = long(value.size());
-    e.i32(0), e.i16(15);                   // block store record
+    e.i32(0), e.i16(15);  // block store record
     e.i32(2), e.i32(12), e.i32(0), e.i32(n), e.i32(n);
     e.i32(n), e.raw(value);
-    e.i16(3);                              // formula field version
-    e.i32(0), e.i16(126);                  // formula record
-    e.i16(3), e.i32(0);                    // version, no text
+    e.i16(3);              // formula field version
+    e.i32(0), e.i16(126);  // formula record
+    e.i16(3), e.i32(0);    // version, no text
     e.i16(1), e.i32(1), e.i32(1), e.i16(Tok_Field), e.i16(0);
     e.i16(1), e.i32(1), e.i32(1), e.i16(1), e.i16(2);
     e.i16(type), e.raw({invalid ? 1 : 0});
-    e.i16(2), e.i16(1), e.i16(5);          // database formula version, file, field
+    e.i16(2), e.i16(1), e.i16(5);  // database formula version, file, field
     if (type == DTyp_Date) e.i16(3), e.i16(2);
     if (type == DTyp_Time) e.i16(2);
     return e.b;
@@ -95,7 +95,8 @@ TEST(FormulaStored, FieldRoundTrip) {
     cStr text;
     calc->Calculation_Cpy_Str(&text);
     EXPECT_EQ(Utf8(text), "if([N] > 0, [N] * 2, null()) // doubled");
-    for (UInt r = 1; r <= 3; ++r) EXPECT_EQ(Bytes(back->Fld_Get_Value(r, false)), Bytes(fld->Fld_Get_Value(r, false)));
+    for (UInt r = 1; r <= 3; ++r)
+        EXPECT_EQ(Bytes(back->Fld_Get_Value(r, false)), Bytes(fld->Fld_Get_Value(r, false)));
 
     // The stored token table evaluates without a rebuild once the field is in a file again.
     db->DB_Replace_Fld(back, 1, f, nullptr);

@@ -19,11 +19,15 @@ constexpr Double kEmpty = NilD;
 
 bool IsEmptyOf(Int type, Double v) {
     switch (type) {
-        case DTyp_Double: return IS_NilD(v);
-        case DTyp_Date: return v == Double(NilL);
-        case DTyp_Bool:
-        case DTyp_Time: return v == Double(NilI);
-        default: return false;
+    case DTyp_Double:
+        return IS_NilD(v);
+    case DTyp_Date:
+        return v == Double(NilL);
+    case DTyp_Bool:
+    case DTyp_Time:
+        return v == Double(NilI);
+    default:
+        return false;
     }
 }
 
@@ -231,7 +235,8 @@ TEST(FormulaFunctions, TextResults) {
     EXPECT_EQ(Eval("monthname(makedate(9, 6, 2026), 1)").text, DateName(day, true, 3));
     EXPECT_EQ(Eval("monthname(makedate(9, 6, 2026))").text, DateName(day, true, 5));
     EXPECT_EQ(Eval("dayname(makedate(9, 6, 2026), 2)").text, DateName(day, false, 2));
-    EXPECT_EQ(Eval("weekday(makedate(9, 6, 2026))").value, Double(cDateTime::DateTime_WeekDay_From_DayNum(day)));
+    EXPECT_EQ(Eval("weekday(makedate(9, 6, 2026))").value,
+              Double(cDateTime::DateTime_WeekDay_From_DayNum(day)));
 }
 
 TEST(FormulaFunctions, ArgumentErrors) {

@@ -56,7 +56,8 @@ public:
         return mBoxAnswer;
     }
     void SHOW_OK_ALERT(Long list, Long collection, Long index) override {
-        mAlerts.push_back(std::to_string(list) + " " + std::to_string(collection) + " " + std::to_string(index));
+        mAlerts.push_back(std::to_string(list) + " " + std::to_string(collection) + " " +
+                          std::to_string(index));
     }
     bool ShowPropertiesDialog(cURLObj& link) override {
         ++mDialogs;
@@ -74,8 +75,10 @@ public:
         mOpened.push_back(Utf8(target));
         return 0;
     }
-    void DrawText(ZOV::DrawingContext&, const rTInfo& t, const Rect& r, const Rect& clip, const cStr& s) override {
-        mDrawn.push_back(Utf8(s) + " style " + std::to_string(t.style) + " in " + RectText(r) + " clip " + RectText(clip));
+    void DrawText(ZOV::DrawingContext&, const rTInfo& t, const Rect& r, const Rect& clip,
+                  const cStr& s) override {
+        mDrawn.push_back(Utf8(s) + " style " + std::to_string(t.style) + " in " + RectText(r) + " clip " +
+                         RectText(clip));
         mDrawnColor = t.color;
     }
     bool MouseTracking(cUtil&, Point* where) override {
@@ -104,7 +107,8 @@ public:
     VADIZ::cDialogStrings* ReadDialogStrings(Long id) override {
         if (id != 524) return nullptr;
         auto* s = new VADIZ::cDialogStrings;
-        const wchar_t* markers[] = {L"http://", L"https://", L"ftp://", L"www.", L"ftp.", L"mailto:", L"@", L"."};
+        const wchar_t* markers[] = {L"http://", L"https://", L"ftp://", L"www.",
+                                    L"ftp.",    L"mailto:",  L"@",      L"."};
         for (Long i = 1; i <= 8; ++i) s->SetText(VADIZ::cDialogStrings::kTooltips, i, markers[i - 1]);
         s->SetText(VADIZ::cDialogStrings::kStrings, 3, L"The file could not be opened.");
         s->SetText(VADIZ::cDialogStrings::kStrings, 17, L"This link has no address. Give it one?");
@@ -249,7 +253,8 @@ TEST_F(HyperlinkTest, AddressesAreCompletedAndResolvedAgainstTheHoldingDocument)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(file, c.file);
     }
-    EXPECT_EQ(mHost.mAlerts, std::vector<std::string>(3, "0 524 3")) << "one alert per address that names no file";
+    EXPECT_EQ(mHost.mAlerts, std::vector<std::string>(3, "0 524 3"))
+        << "one alert per address that names no file";
 }
 
 TEST_F(HyperlinkTest, AWebHyperlinkBaseIsPutInFrontWithoutLookingForAFile) {
@@ -349,8 +354,9 @@ TEST_F(HyperlinkTest, DrawsTheNameOrAddressAsLinkText) {
     const Rect text{0, 0, 20, 100}, clip{0, 0, 20, 50};
     link->URLObj_Draw(FakeContext(), text, clip, cell, true);
     link->URLObj_Draw(FakeContext(), text, clip, cell, false);
-    EXPECT_EQ(mHost.mDrawn, (std::vector<std::string>{"Plan style 5 in 0,0,20,100 clip 0,0,20,50",
-                                                      "http://plan.example style 5 in 0,0,20,100 clip 0,0,20,50"}));
+    EXPECT_EQ(mHost.mDrawn,
+              (std::vector<std::string>{"Plan style 5 in 0,0,20,100 clip 0,0,20,50",
+                                        "http://plan.example style 5 in 0,0,20,100 clip 0,0,20,50"}));
     EXPECT_TRUE(mHost.mDrawnColor == cZOVColor::blue);
 
     mHost.mDrawn.clear();
@@ -363,7 +369,8 @@ TEST_F(HyperlinkTest, DrawsTheNameOrAddressAsLinkText) {
     field->URLFld_Set_ShowDisplayName(false);
     cObj* ref = link;
     field->Fld_Draw(ObjRef_Value(&ref), FakeContext(), text, clip, cell);
-    EXPECT_EQ(mHost.mDrawn, std::vector<std::string>{"http://plan.example style 5 in 0,0,20,100 clip 0,0,20,50"});
+    EXPECT_EQ(mHost.mDrawn,
+              std::vector<std::string>{"http://plan.example style 5 in 0,0,20,100 clip 0,0,20,50"});
     field->Fld_Draw(rValue(), FakeContext(), text, clip, cell);
     EXPECT_EQ(mHost.mDrawn.size(), 1u);
     DISP_Obj(field);
@@ -387,7 +394,8 @@ TEST_F(HyperlinkTest, AClickOpensTheLinkOnlyWhenReleasedInsideTheCell) {
         mHost.mTrack = c.moves;
         mHost.mInvalidated = 0;
         auto* link = NewLink(u"n", u"only-b.txt");
-        EXPECT_EQ(link->URLObj_Track_Mouse(FakeView(), Point{10, 10}, cell, cell, nullptr, true, mB), c.opened);
+        EXPECT_EQ(link->URLObj_Track_Mouse(FakeView(), Point{10, 10}, cell, cell, nullptr, true, mB),
+                  c.opened);
         EXPECT_TRUE(link->URLObj_LinkColor() == cZOVColor::blue) << "the colour is restored";
         EXPECT_EQ(mHost.mInvalidated, int(c.moves.size()) + 1);
         EXPECT_EQ(mHost.mOpened, c.opened ? std::vector<std::string>{mDir + "/other/only-b.txt"}
@@ -407,7 +415,8 @@ TEST_F(HyperlinkTest, AFieldOpensItsLinksAgainstItsOwnDatabase) {
     const UInt record = NewRec(mB, 1);
     ASSERT_EQ(mB->DB_Put_Value(1, f->Fld_ID(), record, ObjRef_Value(&ref)), 0);
     const Rect cell{0, 0, 20, 100};
-    EXPECT_TRUE(f->Fld_Mouse_Track(f->Fld_Get_Value(record, true), FakeView(), Point{5, 5}, cell, cell, nullptr));
+    EXPECT_TRUE(
+        f->Fld_Mouse_Track(f->Fld_Get_Value(record, true), FakeView(), Point{5, 5}, cell, cell, nullptr));
     EXPECT_EQ(mHost.mOpened, std::vector<std::string>{mDir + "/other/only-b.txt"});
     EXPECT_FALSE(f->Fld_Mouse_Track(rValue(), FakeView(), Point{5, 5}, cell, cell, nullptr));
 }

@@ -27,7 +27,9 @@ protected:
     }
 
     // Hands the link to the field, which takes over the reference.
-    Int Put(UInt record, cObj* link) { return mFld->Fld_Put_Value(record, link ? ObjRef_Value(&link) : rValue()); }
+    Int Put(UInt record, cObj* link) {
+        return mFld->Fld_Put_Value(record, link ? ObjRef_Value(&link) : rValue());
+    }
     std::u16string Name(cURLFld* f, UInt record) {
         auto* link = cURLFld::URLFld_GetObj(f->Fld_Get_Value(record, true));
         return link ? U16(link->URLObj_DisplayName()) : u"<none>";
@@ -90,7 +92,8 @@ TEST_F(ObjFieldTest, StreamWritesTheObjectsAfterTheTableAndReadsThemBack) {
     // Exactly two link records, record 2's first.
     const char header[6] = {0, 0, 0, 0, char(538 & 0xFF), char(538 >> 8)};
     std::vector<size_t> at;
-    for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), header, header + 6)) != bytes.end(); ++it)
+    for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), header, header + 6)) != bytes.end();
+         ++it)
         at.push_back(size_t(it - bytes.begin()));
     ASSERT_EQ(at.size(), 2u);
     const char16_t two[] = u"two";

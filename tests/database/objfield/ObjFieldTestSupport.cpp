@@ -91,12 +91,14 @@ Rect cFakePictureHost::Destination(const cObj* picture, const Rect& r, ULong opt
     return Rect{top, left, Int(top + p->mHeight), Int(left + p->mWidth)};
 }
 
-void cFakePictureHost::ClipToRect(ZOV::DrawingContext&, const Rect& r) { mCalls.push_back("clip " + RectText(r)); }
+void cFakePictureHost::ClipToRect(ZOV::DrawingContext&, const Rect& r) {
+    mCalls.push_back("clip " + RectText(r));
+}
 
 void cFakePictureHost::DrawPicture(ZOV::DrawingContext&, const cObj* picture, const Rect& r, ULong options) {
     auto* p = static_cast<const cTestPicture*>(picture);
-    mCalls.push_back("draw " + std::to_string(p->mWidth) + "x" + std::to_string(p->mHeight) + " in " + RectText(r) +
-                     " options " + std::to_string(options));
+    mCalls.push_back("draw " + std::to_string(p->mWidth) + "x" + std::to_string(p->mHeight) + " in " +
+                     RectText(r) + " options " + std::to_string(options));
 }
 
 namespace {

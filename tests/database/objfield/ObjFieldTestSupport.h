@@ -73,7 +73,9 @@ public:
 class cFakePictureHost : public ZOV::PictureHost {
 public:
     cObj* NewPicture() override { return new cTestPicture; }
-    bool IsPicture(const cObj* object) override { return dynamic_cast<const cTestPicture*>(object) != nullptr; }
+    bool IsPicture(const cObj* object) override {
+        return dynamic_cast<const cTestPicture*>(object) != nullptr;
+    }
     cObj* CopyScaledToFit(const cObj* picture, Long maxWidth, Long maxHeight, bool keepProportions) override;
     Rect Destination(const cObj* picture, const Rect& r, ULong options) override;
     void SaveTextState(ZOV::DrawingContext&) override { mCalls.push_back("save"); }

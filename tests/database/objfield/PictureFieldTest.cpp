@@ -55,11 +55,8 @@ TEST(ObjectStorage, ChoosesItsStoredFormByDensityAndReadsBothBack) {
         std::vector<Long> indices;
         Stored expected;
     } cases[] = {
-        {{1, 2, 3}, {true, 3, 0}},
-        {{2, 40}, {false, 2, 2}},
-        {{4}, {false, 1, 4}},
-        {{1, 3, 5, 7}, {true, 7, 0}},
-        {{}, {false, 0, 0}},
+        {{1, 2, 3}, {true, 3, 0}},    {{2, 40}, {false, 2, 2}}, {{4}, {false, 1, 4}},
+        {{1, 3, 5, 7}, {true, 7, 0}}, {{}, {false, 0, 0}},
     };
     RegisterAll();
     for (const auto& c : cases) {
@@ -74,7 +71,8 @@ TEST(ObjectStorage, ChoosesItsStoredFormByDensityAndReadsBothBack) {
             EXPECT_EQ(h.firstIndex, c.expected.firstIndex);
         }
 
-        auto* back = static_cast<ZOV::ObjectStorage*>(ReadInto(new ZOV::ObjectStorage(&NewTestPicture), bytes));
+        auto* back =
+            static_cast<ZOV::ObjectStorage*>(ReadInto(new ZOV::ObjectStorage(&NewTestPicture), bytes));
         ASSERT_NE(back, nullptr);
         std::vector<Long> indices;
         back->GetAllStoredIndices(indices);
@@ -109,7 +107,15 @@ TEST(ObjectStorage, ReadsABigEndianImage) {
 
     BigEndian dense;
     dense.Header(129).Int16(1).Bool8(true).Long32(3);
-    dense.Bool8(true).Header(546).Long32(10).Long32(11).Bool8(false).Bool8(true).Header(546).Long32(30).Long32(31);
+    dense.Bool8(true)
+        .Header(546)
+        .Long32(10)
+        .Long32(11)
+        .Bool8(false)
+        .Bool8(true)
+        .Header(546)
+        .Long32(30)
+        .Long32(31);
     dense.Int16(1);
     s = static_cast<ZOV::ObjectStorage*>(
         ReadInto(new ZOV::ObjectStorage(&NewTestPicture), dense.bytes(), MachineType_Mac));
@@ -126,7 +132,8 @@ TEST(ObjectStorage, RefusesIndicesAndCountsOutsideTheRecordIds) {
     struct Case {
         const char* name;
         Long count, index;
-    } cases[] = {{"index 0", 1, 0}, {"index beyond record ids", 1, 70000}, {"count beyond the data", 50000, 1}};
+    } cases[] = {
+        {"index 0", 1, 0}, {"index beyond record ids", 1, 70000}, {"count beyond the data", 50000, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BigEndian img;
@@ -177,7 +184,9 @@ protected:
     }
     void TearDown() override { DISP_Obj(mFld); }
 
-    Int Put(UInt record, cObj* obj) { return mFld->Fld_Put_Value(record, obj ? ObjRef_Value(&obj) : rValue()); }
+    Int Put(UInt record, cObj* obj) {
+        return mFld->Fld_Put_Value(record, obj ? ObjRef_Value(&obj) : rValue());
+    }
     cTestPicture* At(UInt record) {
         return static_cast<cTestPicture*>(ObjRef_Obj(mFld->Fld_Get_Value(record, true)));
     }
@@ -246,7 +255,8 @@ TEST_F(PictureFieldTest, DrawsThePictureInsideTheCellClippedToTheVisiblePart) {
     const Rect clip{0, 0, 40, 200};
     mFld->Fld_Draw(mFld->Fld_Get_Value(1, true), FakeContext(), cell, clip, rTInfo());
     EXPECT_EQ(mPictures.host.mCalls,
-              (std::vector<std::string>{"save", "clip 10,10,40,110", "draw 20x10 in 13,13,47,107 options 5", "restore"}));
+              (std::vector<std::string>{"save", "clip 10,10,40,110", "draw 20x10 in 13,13,47,107 options 5",
+                                        "restore"}));
 
     mPictures.host.mCalls.clear();
     mFld->Fld_Draw(rValue(), FakeContext(), cell, clip, rTInfo());
@@ -254,7 +264,8 @@ TEST_F(PictureFieldTest, DrawsThePictureInsideTheCellClippedToTheVisiblePart) {
 
     EXPECT_EQ(RectText(ZOV::ImageField::CanvasRectForCellAndImage(cell, nullptr)), "0,0,0,0");
     EXPECT_EQ(RectText(ZOV::ImageField::CanvasRectForCellAndImage(cell, At(1))), "25,50,35,70");
-    EXPECT_FALSE(mFld->Fld_Mouse_Track(mFld->Fld_Get_Value(1, true), FakeView(), Point{30, 60}, cell, clip, nullptr));
+    EXPECT_FALSE(
+        mFld->Fld_Mouse_Track(mFld->Fld_Get_Value(1, true), FakeView(), Point{30, 60}, cell, clip, nullptr));
     EXPECT_EQ(mFld->Fld_Cursor(rValue(), Point{0, 0}, cell), 0);
     DISP_Obj(p);
 }
