@@ -25,5 +25,7 @@ function(vantrel_test folder)
   if(V_LABELS)
     set(props PROPERTIES LABELS "${V_LABELS}")
   endif()
+  # GoogleTest's headers are most of a test file's compile time.
+  target_precompile_headers(${folder}_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 ${props})
 endfunction()

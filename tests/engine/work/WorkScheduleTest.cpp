@@ -1,5 +1,5 @@
 #include "engine/work/WorkSchedule.h"
-#include "CalendarFixture.h"
+#include "engine/CalendarFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/table/StreamImage.h"
 

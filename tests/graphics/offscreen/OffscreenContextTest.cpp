@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "GraphicsTestSupport.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "core/log/W_Bug.h"
 #include "graphics/color/cColor.h"
 #include "graphics/image/cPDFImage.h"

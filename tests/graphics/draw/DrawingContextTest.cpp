@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GraphicsTestSupport.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "DBTestSupport.h"
-#include "FakeHosts.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"

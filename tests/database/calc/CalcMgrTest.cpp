@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "DBTestSupport.h"
+#include "database/DBTestSupport.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/calc/cDBCalcMgr.h"

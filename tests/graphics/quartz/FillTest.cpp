@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "GraphicsTestSupport.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 #include "graphics/quartz/GradientAxis.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "core/mem/cHdl.h"
 #include "core/platform/UZOVUtils.h"
 #include "storage/file/FileErrors.h"

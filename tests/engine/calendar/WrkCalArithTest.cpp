@@ -1,6 +1,6 @@
 #include <random>
 
-#include "CalendarFixture.h"
+#include "engine/CalendarFixture.h"
 #include "core/log/W_Bug.h"
 #include "engine/units/UnitsManager.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "DBTestSupport.h"
+#include "database/DBTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/Scrap.h"
 #include "core/date/cDateTime.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "DBTestSupport.h"
-#include "FakeHosts.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "core/number/cNumLib.h"
 #include "database/db/cDBMgr.h"
 

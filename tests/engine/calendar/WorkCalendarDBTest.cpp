@@ -1,4 +1,4 @@
-#include "CalendarFixture.h"
+#include "engine/CalendarFixture.h"
 #include "core/except/cZOVException.h"
 #include "core/table/StreamImage.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "DBTestSupport.h"
+#include "database/DBTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"

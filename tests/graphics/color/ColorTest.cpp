@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GraphicsTestSupport.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"

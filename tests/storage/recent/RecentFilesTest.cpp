@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
 #include "storage/recent/RecentFilesFile.h"
 #include "storage/recent/cRFileMgr.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cAppDRWBf.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CalendarFixture.h"
+#include "engine/CalendarFixture.h"
 #include "core/date/cDateTime.h"
 #include "engine/units/UnitsDateEngine.h"
 #include "engine/units/UnitsManager.h"

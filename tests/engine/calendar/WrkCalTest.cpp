@@ -1,7 +1,7 @@
 #include <memory>
 #include <random>
 
-#include "CalendarFixture.h"
+#include "engine/CalendarFixture.h"
 #include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"

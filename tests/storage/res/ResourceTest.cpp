@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
 #include "storage/appdata/StandardFolders.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DBTestSupport.h"
-#include "FakeHosts.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
