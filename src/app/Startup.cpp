@@ -12,6 +12,7 @@
 #include "storage/InstallFileStores.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -28,6 +29,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallFileStores();
     bool found = InstallFileResources(app);
     if (!found) W_Bug("main: the resource index was not found");
+    InstallDialogStringsSource();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();

@@ -6,8 +6,29 @@
 
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
+#include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
+#include "core/text/cStr.h"
+#include "database/formula/cCalcAtom.h"
+#include "database/formula/cCalculation.h"
 
 namespace {
+
+std::string Utf8(const cStr& s) {
+    std::string out;
+    s.Str_Get_UTF8string(out);
+    return out;
+}
+
+std::string Trimmed(const char16_t* field) {
+    cStr s(field);
+    s.Str_Trim_Char(' ');
+    return Utf8(s);
+}
+
+// Texts of the debug log that report a fault.
+const char* const kErrorTexts[] = {"Invalid",        "not found",       "refused", "malformed",
+                                   "READ_AppData()", "WRITE_AppData()", "rror"};
 
 // The program's own start-up, in a private home with the tree's resources as the data folder.
 class StartupTest : public testing::Test {
@@ -17,18 +38,146 @@ protected:
                 ("vantrel-startup-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(mHome);
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             ::setenv(var, mHome.c_str(), 1);
         ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        const char* lc = std::getenv("LC_ALL");
+        mSavedLocale = lc ? lc : "";
+        mHadLocale = lc != nullptr;
+        ::setenv("LC_ALL", "C.UTF-8", 1);
     }
-    void TearDown() override { std::filesystem::remove_all(mHome); }
+    void TearDown() override {
+        if (mHadLocale)
+            ::setenv("LC_ALL", mSavedLocale.c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+        std::filesystem::remove_all(mHome);
+    }
+
+    std::filesystem::path DateSettingsFile() const {
+        return mHome / "vantrel-schedule" / "international-1010.dat";
+    }
+
+    static void ExpectQuiet(const cBugCapture& log) {
+        for (const std::string& line : log.lines())
+            for (const char* text : kErrorTexts) EXPECT_EQ(line.find(text), std::string::npos) << line;
+    }
 
     std::filesystem::path mHome;
+    std::string mSavedLocale;
+    bool mHadLocale = false;
 };
 
 TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
+    Vantrel_Shutdown();
+}
+
+// A first start and the next one log no fault.
+TEST_F(StartupTest, StartsQuietly) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        cBugCapture log;
+        {
+            cUApp app;
+            EXPECT_TRUE(Vantrel_Startup(&app));
+            Vantrel_Shutdown();
+        }
+        EXPECT_FALSE(log.lines().empty());
+        ExpectQuiet(log);
+    }
+}
+
+// Without a resource index the missing index is the one fault: the records read before the
+// resources are looked for are still named.
+TEST_F(StartupTest, WithoutResourcesOnlyTheMissingIndexIsReported) {
+    const std::filesystem::path empty = mHome / "no-resources";
+    std::filesystem::create_directories(empty);
+    ::setenv("VANTREL_DATA_DIR", empty.c_str(), 1);
+    cBugCapture log;
+    {
+        cUApp app;
+        EXPECT_FALSE(Vantrel_Startup(&app));
+        Vantrel_Shutdown();
+    }
+    EXPECT_EQ(log.count("the resource index was not found"), 1u);
+    EXPECT_EQ(log.count("Invalid AppData Type"), 0u);
+    EXPECT_TRUE(std::filesystem::exists(DateSettingsFile()));
+}
+
+TEST_F(StartupTest, FirstStartWritesTheTimeMarks) {
+    ASSERT_FALSE(std::filesystem::exists(DateSettingsFile()));
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    EXPECT_TRUE(std::filesystem::exists(DateSettingsFile()));
+    cDateTime::mTimeStl = cDateTime::rTimeStl();
+    ASSERT_TRUE(cDateTime::DateTime_Read(nullptr));
+    EXPECT_EQ(Trimmed(cDateTime::mTimeStl.text[1]), "AM");
+    EXPECT_EQ(Trimmed(cDateTime::mTimeStl.text[2]), "PM");
+    // The C locale keeps a 24-hour clock; on a twelve-hour clock the marks decide.
+    EXPECT_EQ(cDateTime::mTimeStl.clock, 2);
+    struct Case {
+        const char* text;
+        Int clock, minutes;
+    } cases[] = {
+        {"1:00 AM", 1, 60}, {"1:00 PM", 1, 780}, {"12:30 AM", 1, 30}, {"1:00", 2, 60}, {"13:15", 2, 795}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        cStr text(c.text);
+        Int minutes = NilI;
+        EXPECT_TRUE(cDateTime::DateTime_MinNum_From_Str(&text, &minutes, c.clock));
+        EXPECT_EQ(minutes, c.minutes);
+    }
+    cStr shown;
+    EXPECT_EQ(Utf8(*cDateTime::DateTime_TimeStr_From_MinNum(780, &shown, 1)), "01:00 PM");
+    Vantrel_Shutdown();
+}
+
+// A record written while the date texts were missing gets its marks on the next start.
+TEST_F(StartupTest, SettingsWithoutMarksAreDerivedAgain) {
+    {
+        cUApp app;
+        ASSERT_TRUE(Vantrel_Startup(&app));
+        cDateTime::mTimeStl.text[1][0] = 0;
+        cDateTime::mTimeStl.text[2][0] = 0;
+        ASSERT_TRUE(cDateTime::DateTime_Write());
+        Vantrel_Shutdown();
+    }
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    cDateTime::mTimeStl = cDateTime::rTimeStl();
+    ASSERT_TRUE(cDateTime::DateTime_Read(nullptr));
+    EXPECT_EQ(Trimmed(cDateTime::mTimeStl.text[1]), "AM");
+    EXPECT_EQ(Trimmed(cDateTime::mTimeStl.text[2]), "PM");
+    Vantrel_Shutdown();
+}
+
+TEST_F(StartupTest, FormulasCompileWithTheShippedTexts) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    struct Case {
+        const char* formula;
+        Double value;
+    } cases[] = {
+        {"If(1 < 2 and 3 > 2, 10, 20)", 10},
+        {"If(not true or false, 1, 2)", 2},
+        {"Max(3, 7, 5) + Abs(-1)", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        cCalculation calc;
+        const cStr text(c.formula);
+        calc.Calculation_Set_Str(&text);
+        ASSERT_EQ(calc.Calculation_Build_TokenTbl(), 0);
+        calc.Calculation_Reset_Evaluate_Vars();
+        cCalcAtom atom(false);
+        rPosRange range;
+        EXPECT_TRUE(calc.Calculation_Eval_BoolExpression(&atom, &range));
+        EXPECT_EQ(calc.Calculation_Has_Errors(), 0);
+        EXPECT_DOUBLE_EQ(atom.CalcAtom_Value(), c.value);
+    }
     Vantrel_Shutdown();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/server/cIDSrv.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cExpRWBf.h"
@@ -26,9 +27,9 @@ public:
     void SetUp() override {
         RegisterDatabaseObjTypes();
         RegisterObjType<cFakeRpt>(9118);
-        cNumLib::NumLib_Init_Dflt_From_System(true, true);
+        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
         cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_System();
+        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
         auto put = [this](Long id, std::initializer_list<std::pair<Long, const wchar_t*>> texts) {
             VADIZ::cDialogStrings s;
             for (auto& [i, t] : texts) s.SetText(VADIZ::cDialogStrings::kStrings, i, t);

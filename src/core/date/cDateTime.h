@@ -19,6 +19,7 @@ class cWrkCal;
 namespace ZOV {
 class ITextLineWidth;
 }
+struct rSystemLocale;
 
 class cDateTime {
 public:
@@ -173,6 +174,11 @@ public:
     static bool DateTime_Read(bool* upToDate);
     static bool DateTime_Write();
     static void DateTime_Init_Dflt_From_System();
+    // The defaults of that locale's conventions; the system's are those of the environment's locale.
+    static void DateTime_Init_Dflt_From_Locale(const rSystemLocale& locale);
+    // Gives empty morning and afternoon marks of the time style their defaults; false when
+    // neither was empty.
+    static bool DateTime_Fill_Empty_Marks();
     static void DateTime_Init_StartDayOfWeek_From_System();
 
     // Styles.

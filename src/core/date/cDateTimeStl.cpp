@@ -5,6 +5,7 @@
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
+#include "core/platform/SystemLocale.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/text/cStr.h"
 
@@ -21,26 +22,22 @@ constexpr Int kSettingsKind = 4;
 constexpr Int kSettingsId = 1010;
 constexpr UInt kSettingsVersion = 3;
 
-// Settings of the platform's international resources, which this platform does not have:
-// the usual values of a United States system.
-struct SystemDateSettings {
-    Int order = 0;
-    char16_t dateSep = u'/';
-    bool century = true;
-    bool monthLeadingZero = false;
-    bool dayLeadingZero = false;
-    bool longDayLeadingZero = false;
-    const char16_t* longSep[3] = {u", ", u" ", u", "};
-    // 0 twelve-hour with midnight at 12, 1 twelve-hour with midnight at 0, 2 twenty-four-hour.
-    Int timeCycle = 0;
-    char16_t timeSep = u':';
-    bool hourLeadingZero = false;
-    bool minuteLeadingZero = true;
-    const char16_t* morning = u"";
-    const char16_t* evening = u"";
-};
+// The long date's separators and day form: the locale database has no long date format.
+const char16_t* const kLongSeps[3] = {u", ", u" ", u", "};
+constexpr Int kLongDayForm = 1;
 
 bool Shown(int8_t form) { return form != 0; }
+
+// The locale's morning and afternoon marks cut to three characters, else the date texts'.
+void DefaultMarks(const rSystemLocale& sys, cStr* morning, cStr* evening) {
+    cStr full;
+    full.Str_Cpy(sys.morning);
+    morning->Str_Cpy(&full, 0, 3);
+    if (morning->Str_Empty()) DateTexts::Get(DateTexts::kMorning, morning);
+    full.Str_Cpy(sys.afternoon);
+    evening->Str_Cpy(&full, 0, 3);
+    if (evening->Str_Empty()) DateTexts::Get(DateTexts::kAfternoon, evening);
+}
 
 }  // namespace
 
@@ -51,9 +48,12 @@ void cDateTime::DateTime_Init() {
     if (!DateTime_Read(&upToDate)) {
         DateTime_Init_Dflt_From_System();
         DateTime_Write();
-    } else if (!upToDate) {
-        DateTime_Init_StartDayOfWeek_From_System();
-        DateTime_Write();
+    } else {
+        // A record written while the date texts were missing has no marks: "1:00 AM" would
+        // then read as 13:00 for as long as the record lives.
+        const bool filled = DateTime_Fill_Empty_Marks();
+        if (!upToDate) DateTime_Init_StartDayOfWeek_From_System();
+        if (filled || !upToDate) DateTime_Write();
     }
     DateTime_Read_ImperialErasManager();
 }
@@ -99,22 +99,23 @@ void cDateTime::DateTime_Init_StartDayOfWeek_From_System() {
     mStartDayOfWeek = (country >= 20 && country <= 25) ? 2 : 1;
 }
 
-void cDateTime::DateTime_Init_Dflt_From_System() {
-    const SystemDateSettings sys;
-    mOrder = (sys.order >= 0 && sys.order <= 2) ? sys.order : Int(0);
+void cDateTime::DateTime_Init_Dflt_From_System() { DateTime_Init_Dflt_From_Locale(SystemLocale::Current()); }
 
-    const char16_t sep[2] = {sys.dateSep, 0};
+void cDateTime::DateTime_Init_Dflt_From_Locale(const rSystemLocale& sys) {
+    mOrder = (sys.dateOrder >= 0 && sys.dateOrder <= 2) ? sys.dateOrder : Int(0);
+
+    cStr sep, none;
+    sep.Str_Cpy(sys.dateSep);
     rDateStl& shortStl = mDateStls[kShortStl];
     DateTime_Set_DateStl(&shortStl, mOrder, 0, sys.monthLeadingZero ? 2 : 1, sys.dayLeadingZero ? 2 : 1,
-                         sys.century ? 2 : 1, cStr(mOrder == 2 ? sep : u""), cStr(sep),
-                         cStr(mOrder == 2 ? u"" : sep));
+                         sys.century ? 2 : 1, mOrder == 2 ? sep : none, sep, mOrder == 2 ? none : sep);
 
     cStr longSep[3];
     for (Int i = 0; i < 3; ++i) {
-        cStr full(sys.longSep[i]);
+        cStr full(kLongSeps[i]);
         longSep[i].Str_Cpy(&full, 0, 3);
     }
-    const Int day = sys.longDayLeadingZero ? 2 : 1;
+    const Int day = kLongDayForm;
     DateTime_Set_DateStl(&mDateStls[kMediumStl], mOrder, 0, 4, day, 2, longSep[0], longSep[1], longSep[2]);
     DateTime_Set_DateStl(&mDateStls[kLongStl], mOrder, 3, 5, day, 2, longSep[0], longSep[1], longSep[2]);
 
@@ -135,19 +136,24 @@ void cDateTime::DateTime_Init_Dflt_From_System() {
         clock = cUApp::getCountryCode() == 40 ? 3 : 1;
         break;
     }
-    const char16_t timeSep[2] = {sys.timeSep, 0};
-    cStr morning, evening, full;
-    full.Str_Cpy(sys.morning);
-    morning.Str_Cpy(&full, 0, 3);
-    if (morning.Str_Empty()) DateTexts::Get(DateTexts::kMorning, &morning);
-    full.Str_Cpy(sys.evening);
-    evening.Str_Cpy(&full, 0, 3);
-    if (evening.Str_Empty()) DateTexts::Get(DateTexts::kAfternoon, &evening);
+    cStr timeSep;
+    timeSep.Str_Cpy(sys.timeSep);
+    cStr morning, evening;
+    DefaultMarks(sys, &morning, &evening);
     cStr endOfDay, mark24;
     DateTexts::Get(DateTexts::kEndOfDay, &endOfDay);
     DateTexts::Get(DateTexts::kMark24, &mark24);
     DateTime_Set_TimeStl(&mTimeStl, clock, sys.hourLeadingZero ? 2 : 1, sys.minuteLeadingZero ? 2 : 1, 0,
-                         cStr(timeSep), morning, evening, endOfDay, mark24);
+                         timeSep, morning, evening, endOfDay, mark24);
+}
+
+bool cDateTime::DateTime_Fill_Empty_Marks() {
+    if (mTimeStl.text[1][0] && mTimeStl.text[2][0]) return false;
+    cStr morning, evening;
+    DefaultMarks(SystemLocale::Current(), &morning, &evening);
+    if (!mTimeStl.text[1][0]) DateTexts::Store(mTimeStl.text[1], morning);
+    if (!mTimeStl.text[2][0]) DateTexts::Store(mTimeStl.text[2], evening);
+    return true;
 }
 
 // ---- Styles ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/date/AppDataRecord.h"
 #include "core/obj/cObj.h"
+#include "core/platform/SystemLocale.h"
 #include "core/stream/cAppDRWBf.h"
 
 cStr cNumLib::mIntlDecPt;
@@ -153,16 +154,26 @@ bool cNumLib::NumLib_Write() {
 }
 
 void cNumLib::NumLib_Init_Dflt_From_System(bool separators, bool currency) {
-    // The platform offers no international number resource; these are its fixed values.
+    NumLib_Init_Dflt_From_Locale(SystemLocale::Current(), separators, currency);
+}
+
+void cNumLib::NumLib_Init_Dflt_From_Locale(const rSystemLocale& sys, bool separators, bool currency) {
     if (separators) {
-        mIntlDecPt.Str_Cpy(".");
-        mDecPt.Str_Cpy(".");
-        mThouSep.Str_Cpy(",");
+        mIntlDecPt.Str_Cpy(sys.decimalPoint);
+        mDecPt.Str_Cpy(sys.decimalPoint);
+        // The thousands flag of a display format needs a separator even where the locale
+        // groups no digits (the C locale): the one that differs from the decimal point.
+        if (!sys.thousandsSep.empty())
+            mThouSep.Str_Cpy(sys.thousandsSep);
+        else
+            mThouSep.Str_Cpy(sys.decimalPoint == "," ? "." : ",");
+        // The locale names no list separator; ";" never clashes with a decimal comma.
         mListSep.Str_Cpy(";");
+        if (!sys.negativeSign.empty()) mNegativeSign.Str_Cpy(sys.negativeSign);
     }
     if (currency) {
-        mCurSep[0].Str_Cpy("$");
-        mCurSep[1].Str_Cpy();
+        mCurSep[0].Str_Cpy(sys.currencyBefore);
+        mCurSep[1].Str_Cpy(sys.currencyAfter);
     }
 }
 

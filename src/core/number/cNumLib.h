@@ -7,6 +7,7 @@
 #include "core/text/cStr.h"
 
 class cRWBf;
+struct rSystemLocale;
 
 class cNumLib {
 public:
@@ -48,7 +49,9 @@ public:
     static void NumLib_Init();
     static bool NumLib_Read();
     static bool NumLib_Write();
+    // The system's are the conventions of the environment's locale.
     static void NumLib_Init_Dflt_From_System(bool separators, bool currency);
+    static void NumLib_Init_Dflt_From_Locale(const rSystemLocale& locale, bool separators, bool currency);
     // Flag 0 set, the others clear, decimals cut to 0 to 30.
     static rNumFormat NumLib_NumDispFormat(Int decimals);
     static Int NumLib_NumDispFormat_AppndTo_RWBf(cRWBf* stream, rNumFormat* format);

@@ -1,7 +1,7 @@
 // The English texts of the formula language's string collections: the reserved words (521),
 // the function call patterns and help texts (522), the category names (523), the type label
-// (512) and the recalculation progress label (513). The resources of the program are made from
-// these; tests install them directly.
+// (512) and the recalculation progress label (513). The program's resources hold the same texts
+// (a test keeps the two alike); tests of the formula language install these directly.
 #pragma once
 
 #include "core/cTypes.h"

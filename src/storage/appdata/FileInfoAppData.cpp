@@ -6,9 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/file/FileErrors.h"
 #include "storage/file/FileRefNums.h"
@@ -22,6 +24,11 @@ namespace {
 
 // Resource string list of the record name templates, one item per record type.
 constexpr Int kAppDataNameList = 132;
+// The templates of the shipped list, for the records read before the resources are found
+// (the resource locator keeps its own record) or when there are none: without them those
+// records could not be named at all.
+const char* const kBuiltInAppDataNames[] = {"settings-^.dat",      "data-^.dat",    "hover-^.dat",
+                                            "international-^.dat", "records-^.dat", "resources-^.dat"};
 // String collections of the folder names.
 constexpr Long kFolderNames = 508;
 constexpr Long kProductNames = 817;
@@ -189,6 +196,10 @@ Int cFileInfo::FileInfo_Build_AppData_TypeStr(cStr* out, Int type, Int id) {
     cStr name;
     if (type > 0) {
         name.Str_Get_From_Res(kAppDataNameList, type);
+        constexpr Int kBuiltIn = Int(sizeof kBuiltInAppDataNames / sizeof kBuiltInAppDataNames[0]);
+        if (name.Str_Empty() && type <= kBuiltIn &&
+            !(wUApp && wUApp->UApp_FindResource(kResType_IndexedStrings, kAppDataNameList)))
+            name.Str_Cpy(kBuiltInAppDataNames[type - 1]);
         if (name.Str_Empty()) {
             Bug_Beep("FileInfo_Build_AppData_TypeStr - Invalid AppData Type (aTypStr is empty)");
             if (out) out->Str_Cpy();

@@ -10,6 +10,7 @@
 #include "core/appdata/IAppDataStore.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 
@@ -84,7 +85,7 @@ protected:
         AppData_Set_Store(&store_);
         cNumLib::mOpenParen.Str_Cpy("(");
         cNumLib::mCloseParen.Str_Cpy(")");
-        cDateTime::DateTime_Init_Dflt_From_System();
+        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
     }
     void TearDown() override {
         cDateTime::mOrder = savedOrder_;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/appdata/IAppDataStore.h"
 #include "core/date/StoredStrImage.h"
 #include "core/number/cNumLib.h"
 #include "core/number/cRomanNumerals.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"
 
@@ -35,6 +37,7 @@ protected:
         AppData_Set_Store(&store_);
         cNumLib::mNegativeSign.Str_Cpy();
         cNumLib::NumLib_Init();
+        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
     }
     void TearDown() override {
         cNumLib::NumLib_Set_DocCurrency(nullptr);
@@ -66,13 +69,49 @@ const cNumLib::rNumFormat kPlain{};
 
 }  // namespace
 
+// A first start takes the conventions of the environment's locale; the C locale groups no
+// digits and names no currency, so the thousands flag falls back to the comma.
 TEST_F(NumLibTest, InitWritesTheSystemDefaults) {
-    EXPECT_EQ(Utf8(cNumLib::mDecPt), ".");
-    EXPECT_EQ(Utf8(cNumLib::mThouSep), ",");
-    EXPECT_EQ(Utf8(cNumLib::mCurSep[0]), "$");
-    EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "-");
-    EXPECT_EQ(Utf8(cNumLib::mPercentSign), "%");
-    EXPECT_TRUE(store_.HasRecord(8, 4, 1020));
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved ? saved : "";
+    for (const char* name : {"C", "C.UTF-8", "POSIX"}) {
+        SCOPED_TRACE(name);
+        ::setenv("LC_ALL", name, 1);
+        cMemAppDataStore fresh;
+        AppData_Set_Store(&fresh);
+        cNumLib::mCurSep[0].Str_Cpy("$");
+        cNumLib::NumLib_Init();
+        EXPECT_EQ(Utf8(cNumLib::mDecPt), ".");
+        EXPECT_EQ(Utf8(cNumLib::mThouSep), ",");
+        EXPECT_EQ(Utf8(cNumLib::mCurSep[0]), "");
+        EXPECT_EQ(Utf8(cNumLib::mCurSep[1]), "");
+        EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "-");
+        EXPECT_EQ(Utf8(cNumLib::mPercentSign), "%");
+        EXPECT_TRUE(fresh.HasRecord(8, 4, 1020));
+        AppData_Set_Store(&store_);
+    }
+    if (saved)
+        ::setenv("LC_ALL", before.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+}
+
+TEST_F(NumLibTest, LocaleConventions) {
+    rSystemLocale german = testlocale::UnitedStates();
+    german.decimalPoint = ",";
+    german.thousandsSep = ".";
+    german.currencyBefore.clear();
+    german.currencyAfter = " \xE2\x82\xAC";
+    german.negativeSign = "-";
+    cNumLib::NumLib_Init_Dflt_From_Locale(german, true, true);
+    EXPECT_EQ(Utf8(cNumLib::mDecPt), ",");
+    EXPECT_EQ(Utf8(cNumLib::mIntlDecPt), ",");
+    EXPECT_EQ(Utf8(cNumLib::mThouSep), ".");
+    EXPECT_EQ(Show(-1234.5, true, Format(2, {0, 1})), "-1.234,50 \xE2\x82\xAC");
+    // A locale with a decimal comma and no grouping gets the point for the thousands flag.
+    german.thousandsSep.clear();
+    cNumLib::NumLib_Init_Dflt_From_Locale(german, true, false);
+    EXPECT_EQ(Utf8(cNumLib::mThouSep), ".");
 }
 
 TEST_F(NumLibTest, DisplayTexts) {

@@ -1,0 +1,399 @@
+// Every string collection the code reads is shipped: the source tree is scanned for the reads,
+// the collections found must be those of the table below, and the shipped resources (read
+// through the resource index and the dialog-strings source) must hold the entries named there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
+#include "database/formula/FormulaTexts.h"
+#include "database/formula/cCalculation.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Table = VADIZ::cDialogStrings::Table;
+
+struct Range {
+    Long first, last;
+};
+
+struct Need {
+    Long collection;
+    Table table;
+    std::vector<Range> items;
+};
+
+// What the code needs of each collection. Entries the code reads but may find empty are left
+// out (the folder names 1, 2, 5 and 6 of 508 are empty on purpose; 109, the 24-hour mark).
+const Need kNeeds[] = {
+    {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
+    {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // Months, weekdays, quarters and fiscal labels; unit names; week labels, ordinals and the
+    // week word; the morning, afternoon and end-of-day marks.
+    {515, VADIZ::cDialogStrings::kStrings, {{1, 71}, {79, 96}, {97, 104}, {106, 108}}},
+    {517, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {521, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
+    {522, VADIZ::cDialogStrings::kStrings, {{1, kCalcNumFunctions}}},
+    {522, VADIZ::cDialogStrings::kTooltips, {{1, kCalcNumFunctions}}},
+    {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
+    {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
+    {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
+    {677, VADIZ::cDialogStrings::kStrings, {{8, 8}}},
+    // The field types (there is no type 17) and the two words of a field's description.
+    {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
+    {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
+    {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+};
+
+// The indexed-string lists the code reads, with the items it needs.
+const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
+
+// Reads whose collection is not written at the call: where the collection comes from.
+const std::pair<const char*, const char*> kIndirect[] = {
+    {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
+};
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// The arguments of the call whose closing parenthesis is at close.
+std::vector<std::string> CallArguments(const std::string& text, size_t close) {
+    std::vector<std::string> args;
+    int depth = 0;
+    size_t end = close;
+    for (size_t i = close; i-- > 0;) {
+        const char c = text[i];
+        if (c == ')' || c == ']') {
+            ++depth;
+        } else if (c == '(' || c == '[') {
+            if (depth == 0) {
+                args.insert(args.begin(), Trim(text.substr(i + 1, end - i - 1)));
+                return args;
+            }
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            args.insert(args.begin(), Trim(text.substr(i + 1, end - i - 1)));
+            end = i;
+        }
+    }
+    return {};
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsConstantName(const std::string& s) {
+    return s.size() > 1 && s[0] == 'k' && std::all_of(s.begin(), s.end(), IsWordChar);
+}
+
+size_t SkipBlanks(const std::string& text, size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+size_t WordEnd(const std::string& text, size_t at) {
+    while (at < text.size() && IsWordChar(text[at])) ++at;
+    return at;
+}
+
+// The "kName = 123;" definitions of the text.
+void Constants(const std::string& text, std::map<std::string, Long>* out) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != 'k' || (at > 0 && IsWordChar(text[at - 1]))) continue;
+        const size_t end = WordEnd(text, at);
+        size_t p = SkipBlanks(text, end);
+        if (p >= text.size() || text[p] != '=') continue;
+        p = SkipBlanks(text, p + 1);
+        const size_t digits = p;
+        while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+        if (p == digits) continue;
+        const std::string number = text.substr(digits, p - digits);
+        p = SkipBlanks(text, p);
+        if (p < text.size() && text[p] == ';' && number.size() < 10)
+            (*out)[text.substr(at, end - at)] = std::stol(number);
+        at = end;
+    }
+}
+
+struct Read {
+    std::string file;
+    std::string collection, index;
+    Table table;
+};
+
+struct Scan {
+    std::vector<Read> collections;  // string-collection reads
+    std::vector<Read> lists;        // indexed-string list reads
+    std::map<std::string, std::map<std::string, Long>> constants;
+};
+
+Scan ScanSources() {
+    Scan scan;
+    const fs::path root = fs::path(VANTREL_SOURCE_DIR) / "src";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        files.emplace_back(fs::relative(e.path(), root).string(), ReadText(e.path()));
+    }
+    for (const auto& [name, text] : files) Constants(text, &scan.constants[name]);
+    for (const auto& [name, text] : files) {
+        // The string type's own definitions forward their arguments.
+        if (name.rfind("core/text/", 0) == 0) continue;
+        const std::string kXML = "cStr::kXML";
+        for (size_t found = text.find(kXML); found != std::string::npos; found = text.find(kXML, found + 1)) {
+            const size_t wordEnd = WordEnd(text, found + kXML.size());
+            const size_t close = SkipBlanks(text, wordEnd);
+            // Only a call's last argument: not "case cStr::kXMLStrings:".
+            if (close >= text.size() || text[close] != ')') continue;
+            const std::string k = text.substr(found + kXML.size(), wordEnd - found - kXML.size());
+            const Table table = k == "Tooltips"     ? VADIZ::cDialogStrings::kTooltips
+                                : k == "Balloons"   ? VADIZ::cDialogStrings::kBalloons
+                                : k == "MenuTitles" ? VADIZ::cDialogStrings::kMenuTitles
+                                : k == "MenuItems"  ? VADIZ::cDialogStrings::kMenuItems
+                                : k == "MenuHelps"  ? VADIZ::cDialogStrings::kMenuHelps
+                                                    : VADIZ::cDialogStrings::kStrings;
+            std::vector<std::string> args = CallArguments(text, close);
+            if (args.size() == 4) args.erase(args.begin());
+            if (args.size() != 3) {
+                ADD_FAILURE() << name << ": a string-collection read that the scan cannot take apart";
+                continue;
+            }
+            scan.collections.push_back({name, args[0], args[1], table});
+        }
+        const std::string fromRes = "Str_Get_From_Res";
+        for (size_t found = text.find(fromRes); found != std::string::npos;
+             found = text.find(fromRes, found + 1)) {
+            size_t at = SkipBlanks(text, found + fromRes.size()), depth = 1;
+            if (at >= text.size() || text[at] != '(') continue;
+            ++at;
+            while (at < text.size() && depth > 0) {
+                if (text[at] == '(') ++depth;
+                if (text[at] == ')') --depth;
+                ++at;
+            }
+            std::vector<std::string> args = CallArguments(text, at - 1);
+            if (args.size() == 3) args.erase(args.begin());
+            if (args.size() == 2)
+                scan.lists.push_back({name, args[0], args[1], VADIZ::cDialogStrings::kStrings});
+        }
+    }
+    return scan;
+}
+
+// The value of a collection or index expression: a number, or a constant of the same file or,
+// failing that, of exactly one value across the tree; -1 when it is computed.
+Long Resolve(const Scan& scan, const std::string& file, std::string token) {
+    if (AllDigits(token) && token.size() < 10) return std::stol(token);
+    const size_t colons = token.rfind("::");
+    if (colons != std::string::npos) token = token.substr(colons + 2);
+    if (!IsConstantName(token)) return -1;
+    auto own = scan.constants.find(file);
+    if (own != scan.constants.end() && own->second.count(token)) return own->second.at(token);
+    std::set<Long> values;
+    for (const auto& [name, table] : scan.constants)
+        if (table.count(token)) values.insert(table.at(token));
+    return values.size() == 1 ? *values.begin() : -1;
+}
+
+bool IsIndirect(const std::string& file) {
+    for (const auto& [f, why] : kIndirect)
+        if (file == f) return true;
+    return false;
+}
+
+class ResourceCoverage : public testing::Test {
+protected:
+    void SetUp() override {
+        mApp = std::make_unique<cUApp>();
+        ASSERT_EQ(wUApp, mApp.get());
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp->UApp_Set_Resources(std::move(res));
+    }
+    void TearDown() override { mApp.reset(); }
+
+    std::unique_ptr<VADIZ::cDialogStrings> Collection(Long id) {
+        return std::unique_ptr<VADIZ::cDialogStrings>(mSource.ReadDialogStrings(id));
+    }
+
+    std::unique_ptr<cUApp> mApp;
+    cResDialogStrings mSource;
+};
+
+TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
+    const Scan scan = ScanSources();
+    ASSERT_FALSE(scan.collections.empty());
+    std::set<Long> read, listed;
+    for (const Read& r : scan.collections) {
+        const Long id = Resolve(scan, r.file, r.collection);
+        if (id < 0) {
+            EXPECT_TRUE(IsIndirect(r.file))
+                << r.file << " reads collection " << r.collection << ", which the scan cannot resolve";
+            continue;
+        }
+        read.insert(id);
+    }
+    for (const Need& n : kNeeds) listed.insert(n.collection);
+    EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names";
+
+    std::set<Long> lists;
+    for (const Read& r : scan.lists) {
+        const Long id = Resolve(scan, r.file, r.collection);
+        if (id >= 0) lists.insert(id);
+    }
+    std::set<Long> shippedLists;
+    for (const auto& [id, range] : kListNeeds) shippedLists.insert(id);
+    EXPECT_EQ(lists, shippedLists);
+}
+
+TEST_F(ResourceCoverage, ShippedCollectionsHoldWhatTheCodeNeeds) {
+    for (const Need& n : kNeeds) {
+        SCOPED_TRACE(testing::Message() << "collection " << n.collection << " table " << int(n.table));
+        auto strings = Collection(n.collection);
+        ASSERT_NE(strings, nullptr);
+        for (const Range& r : n.items)
+            for (Long i = r.first; i <= r.last; ++i)
+                EXPECT_FALSE(strings->Get(n.table, i).empty()) << "item " << i;
+    }
+    for (const auto& [id, range] : kListNeeds) {
+        SCOPED_TRACE(testing::Message() << "list " << id);
+        for (Long i = range.first; i <= range.last; ++i) {
+            cStr s;
+            s.Str_Get_From_Res(id, Int(i));
+            EXPECT_FALSE(s.Str_Empty()) << "item " << i;
+        }
+    }
+}
+
+// A read at a fixed item must find that item, whatever the table says.
+TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
+    const Scan scan = ScanSources();
+    size_t checked = 0;
+    for (const Read& r : scan.collections) {
+        const Long id = Resolve(scan, r.file, r.collection);
+        const Long index = Resolve(scan, r.file, r.index);
+        if (id < 0 || index < 0) continue;
+        SCOPED_TRACE(testing::Message() << r.file << ": collection " << id << " item " << index);
+        auto strings = Collection(id);
+        ASSERT_NE(strings, nullptr);
+        EXPECT_FALSE(strings->Get(r.table, index).empty());
+        ++checked;
+    }
+    EXPECT_GT(checked, 10u);
+}
+
+TEST_F(ResourceCoverage, EveryShippedCollectionParses) {
+    const fs::path folder = fs::path(VANTREL_SOURCE_DIR) / "resources";
+    const std::string index = ReadText(folder / "index.xml");
+    const std::string entry = "<resource type=\"DS\" id=\"", file = "file=\"";
+    std::set<Long> shipped, needed;
+    for (const Need& n : kNeeds) needed.insert(n.collection);
+    for (size_t at = index.find(entry); at != std::string::npos; at = index.find(entry, at + 1)) {
+        const size_t idStart = at + entry.size(), idEnd = index.find('"', idStart);
+        const size_t fileStart = index.find(file, idEnd) + file.size(), fileEnd = index.find('"', fileStart);
+        ASSERT_NE(fileEnd, std::string::npos);
+        const std::string id = index.substr(idStart, idEnd - idStart),
+                          name = index.substr(fileStart, fileEnd - fileStart);
+        ASSERT_TRUE(AllDigits(id)) << id;
+        shipped.insert(std::stol(id));
+        SCOPED_TRACE(name);
+        const std::string text = ReadText(folder / name);
+        ASSERT_FALSE(text.empty());
+        VADIZ::cDialogStrings strings;
+        Long bad = 0;
+        EXPECT_TRUE(cResDialogStrings::Parse(text, &strings, &bad)) << "line " << bad;
+    }
+    EXPECT_EQ(shipped, needed);
+}
+
+// Each function's pattern names it up to "(", which is how formulas find it.
+TEST_F(ResourceCoverage, FunctionPatternsNameTheirFunction) {
+    auto strings = Collection(kCalcFuncTexts);
+    ASSERT_NE(strings, nullptr);
+    for (Long i = 1; i <= kCalcNumFunctions; ++i) {
+        SCOPED_TRACE(i);
+        const std::wstring pattern = strings->GetString(i);
+        EXPECT_NE(pattern.find(L'('), std::wstring::npos);
+        EXPECT_GT(pattern.find(L'('), 0u);
+    }
+}
+
+// The formula tests run on the built-in English texts: they must be the shipped ones.
+TEST_F(ResourceCoverage, FormulaTextsAreTheShippedOnes) {
+    for (Long id : FormulaTexts::kCollections) {
+        SCOPED_TRACE(id);
+        VADIZ::cDialogStrings english;
+        ASSERT_TRUE(FormulaTexts::English(id, &english));
+        auto shipped = Collection(id);
+        ASSERT_NE(shipped, nullptr);
+        for (Table t : {VADIZ::cDialogStrings::kStrings, VADIZ::cDialogStrings::kTooltips}) {
+            EXPECT_EQ(shipped->Count(t), english.Count(t));
+            for (Long i = 1; i <= english.Count(t); ++i)
+                EXPECT_EQ(shipped->Get(t, i), english.Get(t, i)) << i;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(DialogStringsFile, Parse) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool ok;
+        Long badLine;
+        Table table;
+        Long index;
+        const wchar_t* expected;
+    } cases[] = {
+        {"plain", "1 \"January\"\n", true, 0, VADIZ::cDialogStrings::kStrings, 1, L"January"},
+        {"leading space kept", "106 \" AM\"", true, 0, VADIZ::cDialogStrings::kStrings, 106, L" AM"},
+        {"escapes", "2 \"a \\\"b\\\" \\\\ c\\nd\"", true, 0, VADIZ::cDialogStrings::kStrings, 2,
+         L"a \"b\" \\ c\nd"},
+        {"comments and blanks", "# x\n\n  \n3 \"c\"\r\n", true, 0, VADIZ::cDialogStrings::kStrings, 3, L"c"},
+        {"tooltips table", "[tooltips]\n4 \"tip\"", true, 0, VADIZ::cDialogStrings::kTooltips, 4, L"tip"},
+        {"not in strings", "[tooltips]\n4 \"tip\"", true, 0, VADIZ::cDialogStrings::kStrings, 4, L""},
+        {"utf-8", "5 \"\xC3\xA9t\xC3\xA9\"", true, 0, VADIZ::cDialogStrings::kStrings, 5, L"\u00E9t\u00E9"},
+        {"unclosed quote", "1 \"a\n2 \"b\"", false, 1, VADIZ::cDialogStrings::kStrings, 2, L"b"},
+        {"no index", "\"a\"", false, 1, VADIZ::cDialogStrings::kStrings, 1, L""},
+        {"unknown table", "1 \"a\"\n[pictures]\n2 \"b\"", false, 2, VADIZ::cDialogStrings::kStrings, 2, L"b"},
+        {"text after the quote", "1 \"a\" b", false, 1, VADIZ::cDialogStrings::kStrings, 1, L""},
+        {"bad escape", "1 \"a\\q\"", false, 1, VADIZ::cDialogStrings::kStrings, 1, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VADIZ::cDialogStrings strings;
+        Long bad = -1;
+        EXPECT_EQ(cResDialogStrings::Parse(c.text, &strings, &bad), c.ok);
+        EXPECT_EQ(bad, c.badLine);
+        EXPECT_EQ(strings.Get(c.table, c.index), c.expected);
+    }
+}
