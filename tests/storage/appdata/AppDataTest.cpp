@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cAppDRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 
 using namespace storage_test;
@@ -60,6 +60,28 @@ TEST_F(AppDataTest, RecordNames) {
     EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 9, 1), -1);
     EXPECT_TRUE(out.Str_Empty());
     EXPECT_TRUE(log.contains("FileInfo_Build_AppData_TypeStr - Invalid AppData Type (aTypStr is empty)"));
+}
+
+// Records read before the resources are found (the resource locator's own) are named by the
+// templates the program ships; an unknown type still has no name.
+TEST_F(AppDataTest, RecordNamesWithoutTheNameList) {
+    mRes->RemoveResource(kResType_IndexedStrings, 132);
+    cBugCapture log;
+    struct Case {
+        Int type, id;
+        const char* name;
+    } cases[] = {
+        {1, 1000, "settings-1000.dat"}, {4, 1010, "international-1010.dat"}, {6, 7, "resources-0007.dat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStr out;
+        EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, c.type, c.id), 0);
+        EXPECT_EQ(U8(out), c.name);
+    }
+    EXPECT_TRUE(log.lines().empty());
+    cStr out;
+    EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 7, 1), -1);
+    EXPECT_TRUE(log.contains("Invalid AppData Type"));
 }
 
 TEST_F(AppDataTest, StandardFoldersOnXDG) {
