@@ -87,6 +87,17 @@ cRBf* cLRBf::LRBf_RBf(UInt file) const {
     return LRBf_Has_File(file) ? static_cast<cRBf*>(mRBfs->Get_Obj(file)) : nullptr;
 }
 
+bool cLRBf::formulaRowRecord(UInt file, UInt* record) const {
+    const cRBf* b = LRBf_RBf(file);
+    if (record) *record = b ? b->RBf_RecID() : 0;
+    return b != nullptr;
+}
+
+UInt cLRBf::LRBf_RecID(UInt file) const {
+    const cRBf* b = LRBf_RBf(file);
+    return b ? b->RBf_RecID() : 0;
+}
+
 void cLRBf::setDB(cDB* db) {
     mDB = db;
     for (Long i = 1; i <= mRBfs->mNumLines; ++i)
@@ -265,7 +276,7 @@ bool cLRBf::setValue(UInt file, UInt field, const rValue& value, bool* changed) 
         b->RBf_Get_Value(field, true, current);
         // Texts that collate equal but differ ("resume", "résumé") are a real edit.
         const bool sameBytes = Bytes(current) == Bytes(value);
-        if (f->Fld_Equal_Values(mMasterRecord, current, value, false) &&
+        if (f->Fld_Equal_Values(b->RBf_RecID(), current, value, false) &&
             (sameBytes || f->FieldDataType() != DTyp_Text))
             return true;
     }
@@ -290,7 +301,8 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(converted) : nullptr;
     const std::vector<char> bytes = Bytes(converted);
     rValue value = Value(bytes);
-    if (f->Fld_Unique() && f->Fld_Find_Value(mMasterRecord, value)) {
+    // A linked file's value is compared with the other records of that file, not the master's.
+    if (f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) {
         DISP_Obj(made);
         return false;
     }
@@ -463,7 +475,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         // The reverse-link field's result is a table object, not value bytes.
         auto* calc = dynamic_cast<cCalcFld*>(f);
         if (!calc) return;
-        bytes = Bytes(calc->CalcFld_Calculate_Value(mMasterRecord, false, this));
+        bytes = Bytes(calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this));
     } else {
         return;
     }

@@ -51,8 +51,7 @@ public:
     virtual void handleLoad(UInt record);
 
     // The row as the formulas read it.
-    UInt formulaRowFile() const override { return mMasterFile; }
-    UInt formulaRowRecord() const override { return mMasterRecord; }
+    bool formulaRowRecord(UInt file, UInt* record) const override;
 
     cRBf* LRBf_Build_RBf(UInt file);
     // Null when the file is not in the row.
@@ -145,6 +144,8 @@ protected:
 
 private:
     bool LRBf_Has_File(UInt file) const;
+    // The record the row holds of the file; 0 for a new one or a file not in the row.
+    UInt LRBf_RecID(UInt file) const;
     void LRBf_Init_Defaults(UInt file, bool withCalculations);
     // Whether every new record of the row can get its id.
     bool LRBf_RecIDs_Left() const;

@@ -22,6 +22,7 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/host/cDBShell.h"
 #include "database/host/cOFilePkg.h"
+#include "database/objfield/ObjRef.h"
 #include "database/objfield/cURLFld.h"
 #include "database/report/cRpt.h"
 
@@ -437,7 +438,12 @@ Int cDB::DB_Put_ValueStr(UInt file, UInt field, UInt record, const rFldDisp* for
     cFld* f = DB_Fld(file, field);
     rValue v;
     if (!f || !f->Fld_Conv_Str_To_Value(text, format, &v)) return -1;
-    return DB_Put_Value(file, field, record, v);
+    // An object made by the conversion is this call's until the field holds it: a write that
+    // is refused, or that stores nothing (no such record), leaves it here to release.
+    cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(v) : nullptr;
+    const Int err = DB_Put_Value(file, field, record, v);
+    if (made && (err || ObjRef_Obj(f->Fld_Get_Value(record, true)) != made)) DISP_Obj(made);
+    return err;
 }
 
 Int cDB::DB_Set_Int(UInt file, UInt field, UInt record, Int value) {

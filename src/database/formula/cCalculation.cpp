@@ -520,6 +520,7 @@ bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range)
     // Unary minus and not take the next operand only, so they bind tighter than * and /.
     case Tok_Minus:
     case Tok_Not: {
+        const bool logical = mCurToken.kind == Tok_Not;
         rPosRange operand;
         if (!Calculation_Eval_Primary(&atom, &operand)) {
             Calculation_Set_EvalErrCd(CalcErr_ExpErr, &operand);
@@ -527,6 +528,11 @@ bool cCalculation::Calculation_Eval_Primary(cCalcAtom* result, rPosRange* range)
         }
         r.end = operand.end;
         if (mErrCode == 0) mErrRange = r;
+        // Negation would change a number's sign: not of a number is no logical value.
+        if (logical && atom.CalcAtom_DataType() != DTyp_Bool) {
+            Calculation_Set_EvalErrCd(CalcErr_TypeMismatch);
+            return false;
+        }
         if (!Calculation_Negate_CalcAtm(&atom)) return false;
         break;
     }

@@ -196,9 +196,10 @@ bool cDBFldCalc::DBFldCalc_Evaluate(UInt record, cCalcAtom* result) {
 }
 
 bool cDBFldCalc::DBFldCalc_Evaluate_From_LRBf(IFormulaRow* row, cCalcAtom* result) {
-    if (!row || row->formulaRowFile() != mFileID) return false;
+    UInt record = 0;
+    if (!row || !row->formulaRowRecord(mFileID, &record)) return false;
     mRow = row;
-    const bool ok = DBFldCalc_Evaluate(row->formulaRowRecord(), result);
+    const bool ok = DBFldCalc_Evaluate(record, result);
     mRow = nullptr;
     return ok;
 }

@@ -43,7 +43,8 @@ public:
     // Evaluates the formula for the record; false when it fails (or the record is a summary bar
     // of the schedule's bars file).
     bool DBFldCalc_Evaluate(UInt record, cCalcAtom* result);
-    // The same for the row being edited; false when the row is of another file.
+    // The same for the row being edited, for the row's record of the formula's file; false when
+    // the row does not span that file.
     bool DBFldCalc_Evaluate_From_LRBf(IFormulaRow* row, cCalcAtom* result);
     // The formula type of a field's values; rawType gets the field's data type.
     static Int DBFldCalc_DataType_RawDataType(cFld* field, Int* rawType);

@@ -20,6 +20,16 @@ std::u16string Key(const cStr& s) {
 // base, id, empty GUID, type.
 constexpr Long kMinStoredCalendarBytes = 4 + 6 + 2 + 6 + 2 + 8 * 34 + 2 + 4 + 4 + 4 + 6 + 1;
 
+// The built-in calendars carry the names of the running language, but a name the user gave
+// one of them is kept: only an empty name or one of the built-in names is replaced.
+bool HasBuiltInName(const cWrkCal& calendar) {
+    const std::u16string name = Key(calendar.getCalendarName());
+    if (name.empty()) return true;
+    for (Long item = 4; item <= 6; ++item)
+        if (name == Key(cStr(kStringCollection, item, cStr::kXMLStrings))) return true;
+    return false;
+}
+
 }  // namespace
 
 WorkCalendarDB::WorkCalendarDB(IEngineDocument* document) : mDocument(document) {}
@@ -175,7 +185,8 @@ Int WorkCalendarDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (Int err = stream->RWBf_Get_Long(id)) return err;
         cWrkCal* cal = static_cast<cWrkCal*>(stream->RWBf_Get_Obj(new cWrkCal(mDocument)));
         if (!cal) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
-        if (id >= 1 && id <= 3) cal->setCalendarName(cStr(kStringCollection, 3 + id, cStr::kXMLStrings));
+        if (id >= 1 && id <= 3 && HasBuiltInName(*cal))
+            cal->setCalendarName(cStr(kStringCollection, 3 + id, cStr::kXMLStrings));
         cWrkCal*& slot = mCalendars[id];
         if (slot && slot != cal) DISP_Obj(slot);
         slot = cal;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../formula/FormulaDBSupport.h"
 #include "../objfield/ObjFieldTestSupport.h"
@@ -14,6 +15,7 @@
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
+#include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ModularField.h"
@@ -368,6 +370,50 @@ TEST_F(LRBfTest, ReplacingAPictureAsksFirst) {
     EXPECT_EQ(second->retainCount(), 1);
     DISP_Obj(first);
     DISP_Obj(second);
+}
+
+namespace {
+// A calculated column that keeps the record it was computed for.
+class cRecordFld : public cCalcFld {
+public:
+    rValue CalcFld_Calculate_Value(UInt record, bool, cLRBf*) override {
+        mRecords.push_back(record);
+        return rValue();
+    }
+    std::vector<UInt> mRecords;
+};
+}  // namespace
+
+// Bar 3 shows activity 2: a wrong record would be the bar's.
+TEST_F(LRBfTest, ALinkedFileIsComputedAndCheckedForItsOwnRecord) {
+    using namespace formulatest;
+    const UInt twice = AddFormulaFld(mDB, kActs, "Twice");
+    mDB->DB_Set_Int(kActs, kPriority, 2, 5);
+    ASSERT_EQ(SetFormula(mDB, kActs, twice, "[Priority]*2"), 0);
+    ASSERT_EQ(Number(mDB, kActs, twice, 2), 10);
+    const Double other = Number(mDB, kActs, twice, 3);
+    auto* column = static_cast<cRecordFld*>(cFld::initializeNewField(new cRecordFld, nullptr, false, false));
+    mDB->DB_File(kActs)->File_Add_Fld(column, 0, 50);
+    mDB->DB_CalcMgr()->DBCalcMgr_Add_ModUpdate(kActs, kPriority, kActs, 50);
+    mDB->DB_Fld(kActs, kName)->Fld_Set_Unique(true);
+
+    cLRBf* row = NewBarRow();
+    row->load(3);
+    row->setInt(kActs, kPriority, 7);
+    ASSERT_TRUE(row->enter());
+    EXPECT_EQ(Number(mDB, kActs, twice, 2), 14);
+    EXPECT_EQ(Number(mDB, kActs, twice, 3), other) << "only the row's activity";
+    EXPECT_EQ(column->mRecords, std::vector<UInt>{2});
+
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {{"Build", true}, {"Design", false}, {"Other", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SetText(row, kActs, kName, c.text), c.ok);
+    }
+    DISP_Obj(row);
 }
 
 TEST(LRBfFormulas, EnteringRecomputesChainedFormulas) {

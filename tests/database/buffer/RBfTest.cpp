@@ -131,6 +131,21 @@ TEST_F(RBfTest, EnteringReportsAFailedWriteAndWritesTheRest) {
     EXPECT_EQ(mDB->DB_Get_Int(kActs, kActs, kPriority, 1), 9);
 }
 
+// The fixture's tear-down finds any link the database neither holds nor released.
+TEST_F(RBfTest, ALinkMadeFromTextIsHeldOrReleased) {
+    const cStr home("Home");
+    ASSERT_EQ(mDB->DB_Put_ValueStr(kActs, mLink, 1, nullptr, &home), 0);
+    EXPECT_EQ(DBLinkName(1), u"Home");
+    EXPECT_EQ(cCountedLink::sLive, 1);
+    EXPECT_NE(mDB->DB_Put_ValueStr(kActs, mLink, 0, nullptr, &home), 0) << "no record 0";
+    EXPECT_EQ(cCountedLink::sLive, 1);
+    mDB->mFailFile = kActs;
+    mDB->mFailField = mLink;
+    EXPECT_EQ(mDB->DB_Put_ValueStr(kActs, mLink, 2, nullptr, &home), -1);
+    EXPECT_EQ(DBLinkName(2), u"<none>");
+    EXPECT_EQ(cCountedLink::sLive, 1);
+}
+
 TEST_F(RBfTest, ObjectValuesAreTheBuffersOwnClones) {
     PutLinkInDB(1, u"Stored");
     cObj* stored = static_cast<cObjFld*>(mDB->DB_Fld(kActs, mLink))->ObjFld_Obj(1);

@@ -72,6 +72,9 @@ TEST(Calculation, ErrorsWithTheirRanges) {
         {"(1 + 2", CalcErr_CloseParen, 0, 6},
         {"1 + \"a\" * 2", CalcErr_TypeMismatch, 4, 11},
         {"-\"a\"", CalcErr_TypeMismatch, 0, 4},
+        // Not takes a bool only; of a number it is no sign change.
+        {"not 3 = 5", CalcErr_TypeMismatch, 0, 5},
+        {"!(1 + 2)", CalcErr_TypeMismatch, 0, 8},
         {"min(true, false)", CalcErr_InvalType, 4, 8},
         {"min(1, \"a\")", CalcErr_TypeMismatch, 7, 10},
         {"min(1)", CalcErr_UnexpectedTok, 5, 6},

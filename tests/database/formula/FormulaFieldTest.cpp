@@ -199,8 +199,10 @@ TEST(FormulaField, SummaryBarsAndInvalidFormulas) {
 namespace {
 class cFakeRow : public IFormulaRow {
 public:
-    UInt formulaRowFile() const override { return mFile; }
-    UInt formulaRowRecord() const override { return 1; }
+    bool formulaRowRecord(UInt file, UInt* record) const override {
+        *record = 1;
+        return file == mFile;
+    }
     void getValue(UInt, UInt field, bool, rValue& out) override {
         out = field == mField ? rValue(&mValue, 0, 8) : rValue();
     }

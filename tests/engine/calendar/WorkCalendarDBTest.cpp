@@ -1,6 +1,7 @@
-#include "engine/CalendarFixture.h"
 #include "core/except/cZOVException.h"
 #include "core/table/StreamImage.h"
+#include "core/text/cDialogStrings.h"
+#include "engine/CalendarFixture.h"
 
 namespace {
 
@@ -133,7 +134,6 @@ TEST_F(CalendarTest, TableStreamRoundTrip) {
     cWrkCal& r = resource(3);
     r.setCalendarName(cStr("Crew"));
     r.addExceptionDay(kMonday, Day({{60, 120}}));
-    standard().setCalendarName(cStr("renamed"));
     t.setDefaultLagCalendar(-2);
     Held w(NewMemStream());
     ASSERT_EQ(t.Obj_ApndTo_RWBf(w.s), 0);
@@ -156,11 +156,45 @@ TEST_F(CalendarTest, TableStreamRoundTrip) {
         for (Int i = 0; i < 8; ++i)
             EXPECT_TRUE(copy->getStandardDay(i, false) == cal->getStandardDay(i, false));
     }
-    // The built-in calendars take the names of the running language.
-    const cStr builtIn(682, 4, cStr::kXMLStrings);
-    EXPECT_EQ(back.getWorkCalendar(1)->getCalendarName().Str_Cmp(&builtIn), 0);
     EXPECT_EQ(back.getWorkCalendar(4)->getCalendarName().Str_Cmp("Crew"), 0);
     EXPECT_EQ(back.getWorkCalendar(4)->getDayFromDayNum(kMonday, true).getTotalMinutes(), 60);
+}
+
+// A built-in calendar read back takes the running language's name unless the user named it.
+TEST_F(CalendarTest, ReadingKeepsTheUsersNameOfABuiltInCalendar) {
+    if (cStr(682, 4, cStr::kXMLStrings).Str_Empty()) {
+        // Texts are read once per run: these stand in for the shipped ones.
+        VADIZ::cMemDialogStrings source;
+        VADIZ::cDialogStrings texts;
+        texts.SetText(VADIZ::cDialogStrings::kStrings, 4, L"Standard");
+        texts.SetText(VADIZ::cDialogStrings::kStrings, 5, L"24 Hours");
+        texts.SetText(VADIZ::cDialogStrings::kStrings, 6, L"Night Shift");
+        source.Add(682, texts);
+        VADIZ::cResourceManager::SetDialogStringsSource(&source);
+        for (Long item : {4, 5, 6}) cStr(682, item, cStr::kXMLStrings);
+        VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+    }
+    const cStr standardName(682, 4, cStr::kXMLStrings), nightName(682, 6, cStr::kXMLStrings);
+    ASSERT_FALSE(standardName.Str_Empty());
+    struct Case {
+        const char* label;
+        cStr stored;
+        cStr read;
+    } cases[] = {
+        {"the user's own name", cStr("Office hours"), cStr("Office hours")},
+        {"no name", cStr(""), standardName},
+        {"another built-in name", nightName, standardName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        standard().setCalendarName(c.stored);
+        Held w(NewMemStream());
+        ASSERT_EQ(doc.getWorkCalendarDB()->Obj_ApndTo_RWBf(w.s), 0);
+        EngineDocument other;
+        Held s(StreamOver(Written(w.s), false));
+        ASSERT_EQ(other.getWorkCalendarDB()->Obj_GetFrom_RWBf(s.s), 0);
+        EXPECT_EQ(other.getWorkCalendarDB()->getWorkCalendar(1)->getCalendarName().Str_Cmp(&c.read), 0);
+    }
 }
 
 TEST_F(CalendarTest, TableReadsABigEndianImage) {
