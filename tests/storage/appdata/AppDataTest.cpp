@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cAppDRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 
 using namespace storage_test;
@@ -234,7 +234,7 @@ TEST_F(AppDataTest, RecentSavePathIsKeptWhole) {
 }
 
 TEST_F(AppDataTest, InstalledStoreServesTheCoreInterface) {
-    EXPECT_NE(AppData_Store(), nullptr);
+    EXPECT_NE(AppDataStoreHost_Get(), nullptr);
     ASSERT_EQ(FileInfo_Write_AppData(nullptr, 8, 4, 1010, "dates", 0, 5), 0);
     Long size = 0;
     char* block = FileInfo_Read_AppData(nullptr, 8, 4, 1010, &size);
