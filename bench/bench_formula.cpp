@@ -35,7 +35,7 @@ void InstallTexts() {
         FormulaTexts::English(id, &texts);
         source.Add(id, texts);
     }
-    VADIZ::cResourceManager::SetDialogStringsSource(&source);
+    DialogStringsHost_Set(&source);
 }
 
 // Each column uses the one before it; the first uses the number field N.

@@ -5,14 +5,15 @@
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
 #include "core/text/cStr.h"
+#include "database/InstallDatabaseHosts.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
+#include "engine/InstallEngineHosts.h"
 #include "engine/calendar/cWrkCal.h"
-#include "engine/units/UnitsDateEngine.h"
-#include "storage/InstallFileStores.h"
+#include "graphics/InstallGraphicsHosts.h"
+#include "storage/InstallStorageHosts.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
-#include "storage/res/cResDialogStrings.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -21,15 +22,18 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
     RegisterStorageObjTypes();
-    InstallEngineDateEngine();
+
+    // Each library installs what it implements of the hosts declared below it, lowest first.
+    InstallEngineHosts();
+    InstallDatabaseHosts();
 
     cStr::Str_Set_CurScriptCode();
     cStr::Str_Set_UnicodeToTextRunInfo();
     cStr::Str_Set_TextToUnicodeInfo();
-    InstallFileStores();
+    InstallStorageHosts();
     bool found = InstallFileResources(app);
     if (!found) W_Bug("main: the resource index was not found");
-    InstallDialogStringsSource();
+    InstallGraphicsHosts();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();
@@ -39,6 +43,6 @@ bool Vantrel_Startup(cUApp* app) {
 void Vantrel_Shutdown() {
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
-    UninstallFileStores();
+    UninstallStorageHosts();
     CLEANUP_BUG();
 }

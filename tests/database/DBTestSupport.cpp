@@ -39,9 +39,9 @@ public:
         put(680, {{2, L"Text"}, {8, L"Date"}, {13, L"Link"}, {21, L"Field of type"}, {22, L"giving"}});
         put(677, {{8, L"[read-only]"}});
         put(515, {{81, L"days"}});
-        VADIZ::cResourceManager::SetDialogStringsSource(&mStrings);
+        DialogStringsHost_Set(&mStrings);
     }
-    void TearDown() override { VADIZ::cResourceManager::SetDialogStringsSource(nullptr); }
+    void TearDown() override { DialogStringsHost_Set(nullptr); }
 
 private:
     VADIZ::cMemDialogStrings mStrings;

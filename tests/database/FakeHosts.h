@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/text/cStr.h"
-#include "database/host/cDBShell.h"
+#include "database/host/IDBShellHost.h"
 #include "database/host/cOFilePkg.h"
 #include "database/report/cRpt.h"
 
@@ -46,7 +46,7 @@ public:
     bool* mDestroyed = nullptr;
 };
 
-class cFakeShell : public cDBShell {
+class cFakeShell : public IDBShellHost {
 public:
     struct Window {
         cDB* db;

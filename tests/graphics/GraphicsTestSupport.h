@@ -9,7 +9,7 @@
 
 #include "core/mem/cHdl.h"
 #include "graphics/cairo/CairoBridge.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 
@@ -55,10 +55,10 @@ inline bool Near(int value, int expected, int tolerance = 3) {
 }
 
 // Bundle resources by name; installed while it exists.
-class TestHost : public GraphicsHost {
+class TestHost : public cDefaultGraphicsHost {
 public:
-    TestHost() { SetGraphicsHost(this); }
-    ~TestHost() override { SetGraphicsHost(nullptr); }
+    TestHost() { GraphicsHost_Set(this); }
+    ~TestHost() override { GraphicsHost_Set(nullptr); }
 
     void add(const std::string& name, const std::vector<unsigned char>& bytes) { mResources[name] = bytes; }
     char* bundleResource(const std::string& name) override {
@@ -70,7 +70,7 @@ public:
     int requests(const std::string& name) { return mRequests[name]; }
     std::string applicationName() override { return "DrawTests"; }
     void systemColor(SystemColor which, float rgba[4]) override {
-        GraphicsHost::systemColor(which, rgba);
+        cDefaultGraphicsHost::systemColor(which, rgba);
         if (which == SystemColor::highlight) rgba[0] = highlightRed;
     }
 

@@ -19,7 +19,7 @@
 #include "core/app/cUApp.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
-#include "storage/InstallFileStores.h"
+#include "storage/InstallStorageHosts.h"
 #include "storage/file/cFileInfo.h"
 
 namespace storage_test {
@@ -87,11 +87,11 @@ protected:
         auto list = StringList({"Name^.ext", "X^Y^Z", "Plain", "Intl^.dat", "", "Res^.dat"});
         mRes->AddResource(kResType_IndexedStrings, 132, list.data(), Long(list.size()));
         mApp->UApp_Set_Resources(std::move(res));
-        InstallFileStores();
+        InstallStorageHosts();
     }
 
     void TearDown() override {
-        UninstallFileStores();
+        UninstallStorageHosts();
         mApp.reset();
         for (auto& [name, value] : mSaved) {
             if (value)

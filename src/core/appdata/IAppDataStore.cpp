@@ -5,19 +5,19 @@
 #include "core/mem/cHdl.h"
 
 namespace {
-std::atomic<IAppDataStore*> gStore{nullptr};
+std::atomic<IAppDataStoreHost*> gStore{nullptr};
 // Error of a write with no store, or of a write handed bad data.
 constexpr Int kNoStoreErr = -1;
 constexpr Int kParamErr = -50;
 }  // namespace
 
-void AppData_Set_Store(IAppDataStore* store) { gStore = store; }
+void AppDataStoreHost_Set(IAppDataStoreHost* store) { gStore = store; }
 
-IAppDataStore* AppData_Store() { return gStore; }
+IAppDataStoreHost* AppDataStoreHost_Get() { return gStore; }
 
 char* FileInfo_Read_AppData(Int*, Int folder, Int kind, Int id, Long* size) {
     if (size) *size = 0;
-    IAppDataStore* store = gStore;
+    IAppDataStoreHost* store = gStore;
     if (!store) return nullptr;
     Long n = 0;
     char* data = store->ReadAppData(folder, kind, id, &n);
@@ -26,7 +26,7 @@ char* FileInfo_Read_AppData(Int*, Int folder, Int kind, Int id, Long* size) {
 }
 
 Int FileInfo_Write_AppData(Int*, Int folder, Int kind, Int id, const char* data, Long offset, Long length) {
-    IAppDataStore* store = gStore;
+    IAppDataStoreHost* store = gStore;
     if (!store) return kNoStoreErr;
     if (length < 0 || offset < 0 || (!data && length > 0)) return kParamErr;
     return store->WriteAppData(folder, kind, id, data, offset, length);
@@ -34,7 +34,7 @@ Int FileInfo_Write_AppData(Int*, Int folder, Int kind, Int id, const char* data,
 
 void FileInfo_Disp_AppData(char* data) {
     if (!data) return;
-    IAppDataStore* store = gStore;
+    IAppDataStoreHost* store = gStore;
     if (store)
         store->DispAppData(data);
     else

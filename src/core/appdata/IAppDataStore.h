@@ -9,9 +9,9 @@
 
 #include "core/cTypes.h"
 
-class IAppDataStore {
+class IAppDataStoreHost {
 public:
-    virtual ~IAppDataStore() = default;
+    virtual ~IAppDataStoreHost() = default;
     // A new block holding the whole record, or null when it does not exist or cannot be read.
     virtual char* ReadAppData(Int folder, Int kind, Int id, Long* size) = 0;
     // Stores length bytes from data + offset as the record, creating or replacing it; 0 on success.
@@ -21,8 +21,8 @@ public:
 };
 
 // Installs the store (not owned); null removes it.
-void AppData_Set_Store(IAppDataStore* store);
-IAppDataStore* AppData_Store();
+void AppDataStoreHost_Set(IAppDataStoreHost* store);
+IAppDataStoreHost* AppDataStoreHost_Get();
 
 // refNum is unused: callers pass null.
 char* FileInfo_Read_AppData(Int* refNum, Int folder, Int kind, Int id, Long* size);
@@ -31,7 +31,7 @@ Int FileInfo_Write_AppData(Int* refNum, Int folder, Int kind, Int id, const char
 void FileInfo_Disp_AppData(char* data);
 
 // Keeps the records in memory; hands out heap blocks.
-class cMemAppDataStore : public IAppDataStore {
+class cMemAppDataStore : public IAppDataStoreHost {
 public:
     char* ReadAppData(Int folder, Int kind, Int id, Long* size) override;
     Int WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) override;

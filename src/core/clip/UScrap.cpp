@@ -28,7 +28,7 @@ TypeTable& table() {
 }
 
 cMemPasteboard gMemClipboard;
-IPasteboard* gSystemPasteboard = nullptr;
+IPasteboardHost* gPasteboardHost = nullptr;
 
 IPasteboard* resolve(IPasteboard* pasteboard) { return pasteboard ? pasteboard : UScrap::SystemPasteboard(); }
 
@@ -40,9 +40,14 @@ bool conformsToAny(const std::string& flavour, const std::vector<std::string>& i
 
 }  // namespace
 
-IPasteboard* UScrap::SystemPasteboard() { return gSystemPasteboard ? gSystemPasteboard : &gMemClipboard; }
+IPasteboard* UScrap::SystemPasteboard() {
+    IPasteboard* desktop = gPasteboardHost ? gPasteboardHost->SystemPasteboard() : nullptr;
+    return desktop ? desktop : &gMemClipboard;
+}
 
-void UScrap::SetSystemPasteboard(IPasteboard* pasteboard) { gSystemPasteboard = pasteboard; }
+void PasteboardHost_Set(IPasteboardHost* host) { gPasteboardHost = host; }
+
+IPasteboardHost* PasteboardHost_Get() { return gPasteboardHost; }
 
 void UScrap::DeclareType(ULong type, std::vector<std::string> identifiers) {
     table().identifiers[type] = std::move(identifiers);

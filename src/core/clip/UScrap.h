@@ -21,10 +21,8 @@ public:
     static void SetData(ULong type, const void* data, Long size, bool clearFirst, IPasteboard* pasteboard);
     static void ClearData(IPasteboard* pasteboard);
 
-    // The system clipboard; an in-memory one until the user-interface layer installs its own.
+    // The system clipboard: the installed host's, or an in-memory one.
     static IPasteboard* SystemPasteboard();
-    // Installs the system clipboard (not owned); null restores the in-memory one.
-    static void SetSystemPasteboard(IPasteboard* pasteboard);
 
     // Type identifiers declared for a four-character code, the preferred one first.
     // 'utxt' (UTF-16 text), 'TEXT' (8-bit text) and the common picture codes are declared at start.
@@ -34,3 +32,14 @@ public:
     static void DeclareConformance(const std::string& identifier, const std::string& parent);
     static bool ConformsTo(const std::string& identifier, const std::string& to);
 };
+
+// The desktop's clipboard, which the user-interface layer installs.
+class IPasteboardHost {
+public:
+    virtual ~IPasteboardHost() = default;
+    virtual IPasteboard* SystemPasteboard() = 0;
+};
+
+// Installs the host (not owned); null goes back to the in-memory clipboard.
+void PasteboardHost_Set(IPasteboardHost* host);
+IPasteboardHost* PasteboardHost_Get();

@@ -10,7 +10,7 @@ namespace {
 UInt To16(UInt v8) { return UInt((v8 & 0xFF) << 8); }
 UInt To8(UInt v16) { return UInt(v16 >> 8); }
 
-IColorPicker* gPicker = nullptr;
+IColorPickerHost* gPicker = nullptr;
 
 }  // namespace
 
@@ -108,6 +108,6 @@ cZOVColor* cColorMgr::ShowColorDialog(cZOVColor* colour) {
     return colour;
 }
 
-void cColorMgr::SetColorPicker(IColorPicker* picker) { gPicker = picker; }
+void ColorPickerHost_Set(IColorPickerHost* host) { gPicker = host; }
 
-IColorPicker* cColorMgr::ColorPicker() { return gPicker; }
+IColorPickerHost* ColorPickerHost_Get() { return gPicker; }

@@ -66,9 +66,9 @@ private:
 
 // The system colour picker. The user-interface layer installs one at start-up; without one
 // the dialog changes nothing.
-class IColorPicker {
+class IColorPickerHost {
 public:
-    virtual ~IColorPicker() = default;
+    virtual ~IColorPickerHost() = default;
     // Shows the picker on the 16-bit colour with the prompt (UTF-8); true and the chosen
     // colour in *chosen when the user picked one, false on cancel or error.
     virtual bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) = 0;
@@ -78,7 +78,8 @@ class cColorMgr {
 public:
     // Lets the user pick a colour for *colour; a cancel or an error leaves it as it was.
     static cZOVColor* ShowColorDialog(cZOVColor* colour);
-    // Installs the picker (not owned); null removes it.
-    static void SetColorPicker(IColorPicker* picker);
-    static IColorPicker* ColorPicker();
 };
+
+// Installs the picker (not owned); null removes it.
+void ColorPickerHost_Set(IColorPickerHost* host);
+IColorPickerHost* ColorPickerHost_Get();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "core/date/IDateEngine.h"
+#include "core/date/IDateEngineHost.h"
 
 namespace {
 
@@ -418,7 +418,7 @@ void cDateTime::CalculateStartDate(const rMoment& finish, Double duration, rMome
 
 void cDateTime::CalculateFinishDate(const rMoment& start, Double duration, Long unitType, const cWrkCal* cal,
                                     rMoment& finish) {
-    const IDateEngine& engine = DateEngine();
+    const IDateEngineHost& engine = DateEngine();
     if (!engine.IsWorkUnitType(unitType)) {
         CalculateFinishDate(start, duration, finish, unitType);
     } else if (cal) {
@@ -439,7 +439,7 @@ void cDateTime::CalculateUnits(const rMoment& start, const rMoment& finish, Doub
 
 void cDateTime::CalculateUnits(const rMoment& start, const rMoment& finish, Long unitType, const cWrkCal* cal,
                                Double& units) {
-    const IDateEngine& engine = DateEngine();
+    const IDateEngineHost& engine = DateEngine();
     if (!engine.IsWorkUnitType(unitType)) {
         CalculateUnits(start, finish, units, unitType);
     } else if (cal) {
@@ -462,7 +462,7 @@ void cDateTime::CalculateDateShift(const rMoment& m, Double shift, rMoment& resu
 
 void cDateTime::CalculateDateShift(const rMoment& m, Double shift, Long unitType, const cWrkCal* cal,
                                    rMoment& result) {
-    const IDateEngine& engine = DateEngine();
+    const IDateEngineHost& engine = DateEngine();
     if (!engine.IsWorkUnitType(unitType)) {
         CalculateDateShift(m, shift, result, unitType);
     } else if (cal) {

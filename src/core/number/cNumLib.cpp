@@ -25,7 +25,7 @@ constexpr Int kSettingsKind = 4;
 constexpr Int kSettingsId = 1020;
 constexpr UInt kSettingsVersion = 2;
 
-cNumLib::tDocCurrency gDocCurrency = nullptr;
+IDocCurrencyHost* gDocCurrency = nullptr;
 
 UInt First(const cStr& s) { return s.Str_Empty() ? UInt(0) : s.Str_Chr_At_Pos(0); }
 
@@ -99,10 +99,12 @@ bool ReadString(cRWBf* s, cStr* target) {
 
 }  // namespace
 
-void cNumLib::NumLib_Set_DocCurrency(tDocCurrency source) { gDocCurrency = source; }
+void DocCurrencyHost_Set(IDocCurrencyHost* host) { gDocCurrency = host; }
+
+IDocCurrencyHost* DocCurrencyHost_Get() { return gDocCurrency; }
 
 void cNumLib::NumLib_CurrencySymbols(bool useAppCurrency, cStr* lead, cStr* trail) {
-    if (!useAppCurrency && gDocCurrency && gDocCurrency(lead, trail)) return;
+    if (!useAppCurrency && gDocCurrency && gDocCurrency->DocCurrency(lead, trail)) return;
     *lead = mCurSep[0];
     *trail = mCurSep[1];
 }
@@ -220,7 +222,7 @@ cStr* cNumLib::NumLib_NumStr_From_Double(Double value, cStr* out, bool useFormat
                                          const cStr* leadSymbol, const cStr* trailSymbol,
                                          bool useAppCurrency) {
     cStr lead, trail;
-    if (!useAppCurrency && gDocCurrency && gDocCurrency(&lead, &trail)) {
+    if (!useAppCurrency && gDocCurrency && gDocCurrency->DocCurrency(&lead, &trail)) {
         if (leadSymbol) lead = *leadSymbol;
         if (trailSymbol) trail = *trailSymbol;
     } else {

@@ -28,11 +28,6 @@ public:
     static constexpr Int kFlagNoThouSep = 4;
     static constexpr Int kMaxDecimals = 30;
 
-    // The current document's two currency symbols (before, after); false when no document is
-    // current. The database layer installs it; without it the application's symbols are used.
-    using tDocCurrency = bool (*)(cStr* lead, cStr* trail);
-    static void NumLib_Set_DocCurrency(tDocCurrency source);
-
     // Settings.
     static cStr mIntlDecPt;
     static cStr mDecPt;
@@ -73,3 +68,16 @@ public:
     // The symbols that the conversions use (the document's or the application's).
     static void NumLib_CurrencySymbols(bool useAppCurrency, cStr* lead, cStr* trail);
 };
+
+// The current document's currency symbols, which the database layer installs; without it the
+// application's symbols are used.
+class IDocCurrencyHost {
+public:
+    virtual ~IDocCurrencyHost() = default;
+    // The two symbols (before, after); false when no document is current.
+    virtual bool DocCurrency(cStr* lead, cStr* trail) = 0;
+};
+
+// Installs the host (not owned); null removes it.
+void DocCurrencyHost_Set(IDocCurrencyHost* host);
+IDocCurrencyHost* DocCurrencyHost_Get();

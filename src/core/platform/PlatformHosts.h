@@ -75,13 +75,11 @@ public:
 };
 
 // The installed hosts (not owned); null removes one.
-namespace PlatformHosts {
-void SetScreenHost(IScreenHost* host);
-IScreenHost* ScreenHost();
-void SetCursorHost(ICursorHost* host);
-ICursorHost* CursorHost();
-void SetInputHost(IInputHost* host);
-IInputHost* InputHost();
-void SetWindowHost(IWindowHost* host);
-IWindowHost* WindowHost();
-}  // namespace PlatformHosts
+void ScreenHost_Set(IScreenHost* host);
+IScreenHost* ScreenHost_Get();
+void CursorHost_Set(ICursorHost* host);
+ICursorHost* CursorHost_Get();
+void InputHost_Set(IInputHost* host);
+IInputHost* InputHost_Get();
+void WindowHost_Set(IWindowHost* host);
+IWindowHost* WindowHost_Get();

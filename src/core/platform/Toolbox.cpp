@@ -27,14 +27,14 @@ void setArrow() {
 
 }  // namespace
 
-void PlatformHosts::SetScreenHost(IScreenHost* host) { gScreens = host; }
-IScreenHost* PlatformHosts::ScreenHost() { return gScreens; }
-void PlatformHosts::SetCursorHost(ICursorHost* host) { gCursors = host; }
-ICursorHost* PlatformHosts::CursorHost() { return gCursors; }
-void PlatformHosts::SetInputHost(IInputHost* host) { gInput = host; }
-IInputHost* PlatformHosts::InputHost() { return gInput; }
-void PlatformHosts::SetWindowHost(IWindowHost* host) { gWindows = host; }
-IWindowHost* PlatformHosts::WindowHost() { return gWindows; }
+void ScreenHost_Set(IScreenHost* host) { gScreens = host; }
+IScreenHost* ScreenHost_Get() { return gScreens; }
+void CursorHost_Set(ICursorHost* host) { gCursors = host; }
+ICursorHost* CursorHost_Get() { return gCursors; }
+void InputHost_Set(IInputHost* host) { gInput = host; }
+IInputHost* InputHost_Get() { return gInput; }
+void WindowHost_Set(IWindowHost* host) { gWindows = host; }
+IWindowHost* WindowHost_Get() { return gWindows; }
 
 void INIT_LIB() { gCursorShown = true; }
 

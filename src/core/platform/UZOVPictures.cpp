@@ -7,7 +7,7 @@
 
 namespace {
 
-UZOVUtils::tImageToPNG gToPNG = nullptr;
+IImageToPNGHost* gToPNG = nullptr;
 
 const unsigned char kPNGSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 const unsigned char kJFIFStart[4] = {255, 216, 255, 224};
@@ -169,7 +169,9 @@ char* wrapStream(const std::vector<char>& stream, ULong codec, const char* name,
 
 }  // namespace
 
-void UZOVUtils::SetImageToPNGConverter(tImageToPNG converter) { gToPNG = converter; }
+void ImageToPNGHost_Set(IImageToPNGHost* host) { gToPNG = host; }
+
+IImageToPNGHost* ImageToPNGHost_Get() { return gToPNG; }
 
 char* UZOVUtils::wrapPictureDataInPICT(const std::vector<char>& data, const char*) {
     if (data.empty()) return nullptr;
@@ -183,7 +185,8 @@ char* UZOVUtils::wrapPictureDataInPICT(const std::vector<char>& data, const char
         return wrapStream(data, FOUR_CC("jpeg"), "Photo - JPEG", w, h);
     if (!gToPNG) return nullptr;
     std::vector<char> png;
-    if (data.size() > size_t(MaxL) || !gToPNG(data.data(), Long(data.size()), png) || !pngSize(png, &w, &h))
+    if (data.size() > size_t(MaxL) || !gToPNG->ImageToPNG(data.data(), Long(data.size()), png) ||
+        !pngSize(png, &w, &h))
         return nullptr;
     return wrapStream(png, FOUR_CC("png "), "PNG", w, h);
 }

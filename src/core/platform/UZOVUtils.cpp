@@ -3,7 +3,7 @@
 #include "core/geom/Geometry.h"
 #include "core/mem/cHdl.h"
 #include "core/platform/PlatformHosts.h"
-#include "core/text/IStrFileAccess.h"
+#include "core/text/IStrFileAccessHost.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -137,7 +137,7 @@ std::u16string& UZOVUtils::wstringToCFString(const std::wstring& from, std::u16s
 }
 
 Rect UZOVUtils::GetAvailableRectForDevice(Int device, bool inset, bool) {
-    IScreenHost* host = PlatformHosts::ScreenHost();
+    IScreenHost* host = ScreenHost_Get();
     if (!host) return NullRect;
     const auto screens = host->Screens();
     const Int index = device == 0 ? Int(1) : device;
@@ -148,7 +148,7 @@ Rect UZOVUtils::GetAvailableRectForDevice(Int device, bool inset, bool) {
 }
 
 Int UZOVUtils::FindDominantDevice(const Rect& r) {
-    IScreenHost* host = PlatformHosts::ScreenHost();
+    IScreenHost* host = ScreenHost_Get();
     if (!host) return 0;
     const auto screens = host->Screens();
     Int best = 0;
@@ -196,7 +196,7 @@ void UZOVUtils::ConstrainRectToDeviceWithRect(Rect& rect, const Rect&, bool unus
 }
 
 bool UZOVUtils::FrontWindowIsModal() {
-    IWindowHost* host = PlatformHosts::WindowHost();
+    IWindowHost* host = WindowHost_Get();
     if (!host) return false;
     const WindowModality m = host->FrontWindowModality();
     return m == WindowModality::kApplicationModal || m == WindowModality::kSystemModal;
@@ -224,7 +224,7 @@ Int UZOVUtils::GetDefaultMailClient(std::string* application) {
 }
 
 std::optional<std::vector<char>> UZOVUtils::dataFromContentsOfFile(const cFileInfo& file) {
-    IStrFileAccess* access = Str_FileAccess();
+    IStrFileAccessHost* access = StrFileAccessHost_Get();
     if (!access) return std::nullopt;
     Long size = 0;
     char* block = access->FileToHdl(const_cast<cFileInfo*>(&file), &size);

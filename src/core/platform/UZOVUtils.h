@@ -75,8 +75,17 @@ public:
     // image begins and the bytes from there to the end.
     static const char* detectTypeOfWrappedImageInPICT(const char* bytes, ULong length, const char** start,
                                                       ULong* streamLength);
-
-    // Turns image data of another format into PNG; installed by the drawing layer.
-    using tImageToPNG = bool (*)(const char* data, Long size, std::vector<char>& png);
-    static void SetImageToPNGConverter(tImageToPNG converter);
 };
+
+// Turns image data of another format into PNG; the picture-import layer installs it, and
+// without it only PNG and JPEG can be wrapped.
+class IImageToPNGHost {
+public:
+    virtual ~IImageToPNGHost() = default;
+    // False when the data are not an image it can read.
+    virtual bool ImageToPNG(const char* data, Long size, std::vector<char>& png) = 0;
+};
+
+// Installs the host (not owned); null removes it.
+void ImageToPNGHost_Set(IImageToPNGHost* host);
+IImageToPNGHost* ImageToPNGHost_Get();

@@ -1,10 +1,14 @@
 #include "core/text/cDialogStrings.h"
 
-namespace VADIZ {
-
 namespace {
-IDialogStringsSource* gSource = nullptr;
+IDialogStringsHost* gHost = nullptr;
 }
+
+void DialogStringsHost_Set(IDialogStringsHost* host) { gHost = host; }
+
+IDialogStringsHost* DialogStringsHost_Get() { return gHost; }
+
+namespace VADIZ {
 
 void cDialogStrings::SetText(Table table, Long index, const std::wstring& text) {
     if (table < 0 || table >= kTableCount) return;
@@ -23,10 +27,8 @@ Long cDialogStrings::Count(Table table) const {
 }
 
 cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
-    return gSource ? gSource->ReadDialogStrings(id) : nullptr;
+    return gHost ? gHost->ReadDialogStrings(id) : nullptr;
 }
-
-void cResourceManager::SetDialogStringsSource(IDialogStringsSource* source) { gSource = source; }
 
 Long cMemDialogStrings::ReadCount(Long id) const {
     auto it = mReads.find(id);

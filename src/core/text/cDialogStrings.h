@@ -1,6 +1,6 @@
 // The dialog-strings resources from which every localized text comes: six numbered tables
-// of one dialog or string collection, read through a source that the user-interface layer
-// registers (an in-memory source serves tests).
+// of one dialog or string collection, read through the host that the resource layer installs
+// (an in-memory host serves tests).
 #pragma once
 
 #include <map>
@@ -43,23 +43,29 @@ private:
     mutable std::optional<std::map<Long, std::wstring>> mTables[kTableCount];
 };
 
-class IDialogStringsSource {
+}  // namespace VADIZ
+
+class IDialogStringsHost {
 public:
-    virtual ~IDialogStringsSource() = default;
+    virtual ~IDialogStringsHost() = default;
     // A new resource that the caller keeps, or null when there is none of that id.
-    virtual cDialogStrings* ReadDialogStrings(Long id) = 0;
+    virtual VADIZ::cDialogStrings* ReadDialogStrings(Long id) = 0;
 };
+
+// Installs the host (not owned); null removes it, after which no resource is found.
+void DialogStringsHost_Set(IDialogStringsHost* host);
+IDialogStringsHost* DialogStringsHost_Get();
+
+namespace VADIZ {
 
 class cResourceManager {
 public:
-    // A new dialog-strings resource of that id from the registered source, or null.
+    // A new dialog-strings resource of that id from the installed host, or null.
     static cDialogStrings* ReadDialogStrings(Long id);
-    // Installs the source (not owned); null removes it.
-    static void SetDialogStringsSource(IDialogStringsSource* source);
 };
 
 // Dialog strings kept in memory; counts the reads of each id.
-class cMemDialogStrings : public IDialogStringsSource {
+class cMemDialogStrings : public IDialogStringsHost {
 public:
     void Add(Long id, const cDialogStrings& strings) { mResources[id] = strings; }
     void Remove(Long id) { mResources.erase(id); }

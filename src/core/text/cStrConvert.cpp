@@ -9,7 +9,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/text/IStrFileAccess.h"
+#include "core/text/IStrFileAccessHost.h"
 #include "core/text/StrInternal.h"
 #include "core/text/cStr.h"
 #include "core/xml/XMLStringUtilities.h"
@@ -28,7 +28,7 @@ constexpr Int kJapaneseScript = 1;
 
 std::string gAppEncoding = kMacRomanNames[0];
 Int gKeyScript = 0;
-IStrFileAccess* gFileAccess = nullptr;
+IStrFileAccessHost* gFileAccess = nullptr;
 
 template <size_t N>
 UConverter* OpenFirst(const char* const (&names)[N], UErrorCode& status) {
@@ -129,9 +129,9 @@ bool UrlLegal(unsigned char c) {
 
 }  // namespace
 
-void Str_Set_FileAccess(IStrFileAccess* access) { gFileAccess = access; }
+void StrFileAccessHost_Set(IStrFileAccessHost* access) { gFileAccess = access; }
 
-IStrFileAccess* Str_FileAccess() { return gFileAccess; }
+IStrFileAccessHost* StrFileAccessHost_Get() { return gFileAccess; }
 
 // Converters.
 

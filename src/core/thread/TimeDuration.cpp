@@ -9,8 +9,9 @@ namespace {
 constexpr Long kDay = 86400;
 constexpr Long kWeek = 604800;
 
-Long systemNow() { return Long(std::time(nullptr)); }
-Long (*gNow)() = &systemNow;
+IClockHost* gClock = nullptr;
+
+Long Now() { return gClock ? gClock->Now() : Long(std::time(nullptr)); }
 
 Long clampToLong(int64_t v) { return Long(std::clamp<int64_t>(v, -2147483647 - 1, MaxL)); }
 
@@ -18,16 +19,14 @@ Long clampToLong(int64_t v) { return Long(std::clamp<int64_t>(v, -2147483647 - 1
 
 const Int TimeDuration::daysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-void TimeDuration::setClock(Long (*now)()) { gNow = now ? now : &systemNow; }
-
 TimeDuration::TimeDuration(Long start) : mStart(start) {
     const std::time_t t = start;
     localtime_r(&t, &mLocal);
 }
 
-bool TimeDuration::days() const { return gNow() > days(1); }
-bool TimeDuration::weeks() const { return gNow() > weeks(1); }
-bool TimeDuration::months() const { return gNow() > months(1); }
+bool TimeDuration::days() const { return Now() > days(1); }
+bool TimeDuration::weeks() const { return Now() > weeks(1); }
+bool TimeDuration::months() const { return Now() > months(1); }
 
 Long TimeDuration::days(Long count) const { return clampToLong(int64_t(mStart) + int64_t(count) * kDay); }
 
@@ -44,3 +43,7 @@ Long TimeDuration::months(Long count) const {
 }
 
 }  // namespace TimeUtilities
+
+void ClockHost_Set(IClockHost* host) { TimeUtilities::gClock = host; }
+
+IClockHost* ClockHost_Get() { return TimeUtilities::gClock; }

@@ -24,12 +24,20 @@ public:
     // February always counts 28 days.
     static const Int daysInMonth[12];
 
-    // The clock of the period tests; null restores the system clock.
-    static void setClock(Long (*now)());
-
 private:
     Long mStart;
     std::tm mLocal{};
 };
 
 }  // namespace TimeUtilities
+
+// The clock of the period tests, seconds since 1970.
+class IClockHost {
+public:
+    virtual ~IClockHost() = default;
+    virtual Long Now() = 0;
+};
+
+// Installs the clock (not owned); null goes back to the system clock.
+void ClockHost_Set(IClockHost* host);
+IClockHost* ClockHost_Get();

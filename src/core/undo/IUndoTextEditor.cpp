@@ -2,7 +2,7 @@
 
 namespace {
 
-IUndoTextEditor* (*gCurTESource)() = nullptr;
+IUndoTextEditorHost* gHost = nullptr;
 
 }  // namespace
 
@@ -14,6 +14,8 @@ IUndoTextEditor::~IUndoTextEditor() = default;
 
 TEHandle IUndoTextEditor::handle() { return TEHandle(this, mAlive); }
 
-IUndoTextEditor* UNDO_CurTE() { return gCurTESource ? gCurTESource() : nullptr; }
+void UndoTextEditorHost_Set(IUndoTextEditorHost* host) { gHost = host; }
 
-void UNDO_Set_CurTE_Source(IUndoTextEditor* (*source)()) { gCurTESource = source; }
+IUndoTextEditorHost* UndoTextEditorHost_Get() { return gHost; }
+
+IUndoTextEditor* UNDO_CurTE() { return gHost ? gHost->CurrentTextEditor() : nullptr; }

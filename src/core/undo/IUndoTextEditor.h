@@ -47,6 +47,17 @@ private:
     std::weak_ptr<char> mAlive;
 };
 
-// The current in-place text editor, or null; the view engine installs where it keeps it.
+// Where the view engine keeps its current in-place text editor.
+class IUndoTextEditorHost {
+public:
+    virtual ~IUndoTextEditorHost() = default;
+    // The editor being typed in, or null.
+    virtual IUndoTextEditor* CurrentTextEditor() = 0;
+};
+
+// Installs the host (not owned); null removes it.
+void UndoTextEditorHost_Set(IUndoTextEditorHost* host);
+IUndoTextEditorHost* UndoTextEditorHost_Get();
+
+// The current in-place text editor; null when there is none or no host is installed.
 IUndoTextEditor* UNDO_CurTE();
-void UNDO_Set_CurTE_Source(IUndoTextEditor* (*source)());

@@ -31,7 +31,7 @@ constexpr Int kReplaceImageTip = 154;
 // without end.
 constexpr Int kMaxCalcDepth = 64;
 
-cLRBf::tShowTip sShowTip = nullptr;
+IShowTipHost* sShowTip = nullptr;
 
 std::vector<char> Bytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
@@ -48,7 +48,9 @@ UInt RecID(const rValue& v) {
 }
 }  // namespace
 
-void cLRBf::LRBf_Set_TipHook(tShowTip hook) { sShowTip = hook; }
+void ShowTipHost_Set(IShowTipHost* host) { sShowTip = host; }
+
+IShowTipHost* ShowTipHost_Get() { return sShowTip; }
 
 cLRBf::cLRBf(cDB* db, UInt masterFile)
     : mDB(db), mMasterFile(masterFile), mFiles(new cVLT(2)), mRBfs(new cIOT) {
@@ -367,7 +369,7 @@ void cLRBf::setObj(UInt file, UInt field, const cObj* object) {
 void cLRBf::setImage(UInt file, UInt field, const cObj* image) {
     cObj* current = cloneObj(file, field);
     if (!current && !image) return;
-    if (current && sShowTip && !sShowTip(kReplaceImageTip)) {
+    if (current && sShowTip && !sShowTip->ShowTip(kReplaceImageTip)) {
         DISP_Obj(current);
         return;
     }

@@ -135,10 +135,6 @@ public:
     // Error of an entry that found no record id for a new record of a file.
     static constexpr Int kErr_NoRecID = 600;
 
-    // Asks advisory tip id (true when the user goes on); without a hook the answer is true.
-    using tShowTip = bool (*)(Int tipId);
-    static void LRBf_Set_TipHook(tShowTip hook);
-
 protected:
     void LRBf_Build_RBfs();
 
@@ -187,3 +183,15 @@ private:
     Long mDisplayLine = 0;
     Long mOldDisplayLine = 0;
 };
+
+// The advisory tips that rows show before some edits; the user-interface layer installs it.
+class IShowTipHost {
+public:
+    virtual ~IShowTipHost() = default;
+    // Shows tip id; true when the user goes on.
+    virtual bool ShowTip(Int tipId) = 0;
+};
+
+// Installs the host (not owned); null removes it, after which every tip is answered yes.
+void ShowTipHost_Set(IShowTipHost* host);
+IShowTipHost* ShowTipHost_Get();

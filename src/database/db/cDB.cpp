@@ -20,7 +20,7 @@
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
-#include "database/host/cDBShell.h"
+#include "database/host/IDBShellHost.h"
 #include "database/host/cOFilePkg.h"
 #include "database/objfield/ObjRef.h"
 #include "database/objfield/cURLFld.h"
@@ -33,8 +33,8 @@ constexpr Long kUntitledIndex = 8;
 constexpr Long kWindowStrings = 677;
 constexpr Long kReadOnlyIndex = 8;
 
-tMacroMgrMaker sMacroMgrMaker = nullptr;
-cDBShell* sShell = nullptr;
+IMacroMgrHost* sMacroMgrHost = nullptr;
+IDBShellHost* sShell = nullptr;
 
 template <class T, class F>
 void For_Positions(const cObjPosSrv* list, F f) {
@@ -44,9 +44,10 @@ void For_Positions(const cObjPosSrv* list, F f) {
 }
 }  // namespace
 
-void DB_Set_MacroMgr_Maker(tMacroMgrMaker maker) { sMacroMgrMaker = maker; }
-void DBShell_Set(cDBShell* shell) { sShell = shell; }
-cDBShell* DBShell_Get() { return sShell; }
+void MacroMgrHost_Set(IMacroMgrHost* host) { sMacroMgrHost = host; }
+IMacroMgrHost* MacroMgrHost_Get() { return sMacroMgrHost; }
+void DBShellHost_Set(IDBShellHost* shell) { sShell = shell; }
+IDBShellHost* DBShellHost_Get() { return sShell; }
 
 cDB::cDB() = default;
 
@@ -136,7 +137,7 @@ void cDB::DB_Build_MacroMgr() {
     mMacroMgr = DB_New_MacroMgr();
 }
 
-cObj* cDB::DB_New_MacroMgr() { return sMacroMgrMaker ? sMacroMgrMaker(this) : nullptr; }
+cObj* cDB::DB_New_MacroMgr() { return sMacroMgrHost ? sMacroMgrHost->DB_New_MacroMgr(this) : nullptr; }
 
 cFld* cDB::DB_Alloc_Fld(Int type) {
     switch (type) {

@@ -31,10 +31,17 @@ class cChoicLst;
 class cRWBf;
 class cDB;
 
-// Makes the macro manager of a database (the scripting layer registers it); null when none is
-// registered.
-using tMacroMgrMaker = cObj* (*)(cDB* db);
-void DB_Set_MacroMgr_Maker(tMacroMgrMaker maker);
+// Makes the macro manager of a database; the scripting layer installs it.
+class IMacroMgrHost {
+public:
+    virtual ~IMacroMgrHost() = default;
+    // A new macro manager for the database, or null.
+    virtual cObj* DB_New_MacroMgr(cDB* db) = 0;
+};
+
+// Installs the host (not owned); null removes it, after which no database has a macro manager.
+void MacroMgrHost_Set(IMacroMgrHost* host);
+IMacroMgrHost* MacroMgrHost_Get();
 
 class cDB : public cObj {
 public:

@@ -1,6 +1,5 @@
 #include "database/db/cDBMgr.h"
 
-#include "core/number/cNumLib.h"
 #include "database/db/cDB.h"
 #include "database/host/cOFilePkg.h"
 
@@ -8,16 +7,15 @@ cDBMgr* wDBMgr = nullptr;
 
 namespace {
 bool sDBMgrInited = false;
+}  // namespace
 
-// The number library formats with the current document's currency symbols.
-bool Current_Currency(cStr* lead, cStr* trail) {
+bool cDBMgrCurrencyHost::DocCurrency(cStr* lead, cStr* trail) {
     cDB* db = wDBMgr ? wDBMgr->DBMgr_CurDB() : nullptr;
     if (!db) return false;
     if (lead) lead->Str_Cpy(&db->DB_CurrencySymbol(0));
     if (trail) trail->Str_Cpy(&db->DB_CurrencySymbol(1));
     return true;
 }
-}  // namespace
 
 void INIT_DBMgr() {
     if (sDBMgrInited) return;
@@ -28,7 +26,6 @@ void INIT_DBMgr() {
     }
     wDBMgr = mgr;
     sDBMgrInited = true;
-    cNumLib::NumLib_Set_DocCurrency(Current_Currency);
 }
 
 cDBMgr::~cDBMgr() {
@@ -43,7 +40,6 @@ void DISP_DBMgr() {
     wDBMgr = nullptr;
     DISP_Obj(mgr);
     sDBMgrInited = false;
-    cNumLib::NumLib_Set_DocCurrency(nullptr);
 }
 
 cDB* cDBMgr::DBMgr_DB(Long id) const { return id ? static_cast<cDB*>(ObjPosSrv_Get_Obj(id)) : nullptr; }

@@ -3,6 +3,7 @@
 // id, its position its place in the list of open documents.
 #pragma once
 
+#include "core/number/cNumLib.h"
 #include "core/server/cObjPosSrv.h"
 
 class cDB;
@@ -45,6 +46,13 @@ private:
 };
 
 extern cDBMgr* wDBMgr;
+
+// The number library formats with the current document's currency symbols; none without a
+// current database.
+class cDBMgrCurrencyHost : public IDocCurrencyHost {
+public:
+    bool DocCurrency(cStr* lead, cStr* trail) override;
+};
 
 // Creates the one manager on the first call that succeeds; later calls do nothing.
 void INIT_DBMgr();

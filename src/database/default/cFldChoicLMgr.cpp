@@ -7,15 +7,15 @@
 #include "core/text/cStrLst.h"
 #include "database/db/DBCopy.h"
 #include "database/db/DBStream.h"
-#include "database/host/cChoicLstBuilder.h"
+#include "database/host/IChoicLstBuilderHost.h"
 
 namespace {
 constexpr Int kChoicLMgrVersion = 4;
-cChoicLstBuilder* sBuilder = nullptr;
+IChoicLstBuilderHost* sBuilder = nullptr;
 }  // namespace
 
-void ChoicLstBuilder_Set(cChoicLstBuilder* builder) { sBuilder = builder; }
-cChoicLstBuilder* ChoicLstBuilder_Get() { return sBuilder; }
+void ChoicLstBuilderHost_Set(IChoicLstBuilderHost* builder) { sBuilder = builder; }
+IChoicLstBuilderHost* ChoicLstBuilderHost_Get() { return sBuilder; }
 
 cFldChoicLMgr::cFldChoicLMgr() : mChoices(new cStrLst) {}
 

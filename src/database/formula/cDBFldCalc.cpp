@@ -15,7 +15,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/IFormulaRow.h"
-#include "database/formula/IFormulaWrkCal.h"
+#include "database/formula/IFormulaWrkCalHost.h"
 #include "database/formula/cCalcAtom.h"
 #include "database/formula/cCalculationFld.h"
 
@@ -337,7 +337,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_BaseTot(cCalcAtom* atom, Int) {
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
     const cWrkCal* cal = DBFldCalc_Calendar();
-    const IFormulaWrkCal* hours = FormulaWrkCal();
+    const IFormulaWrkCalHost* hours = FormulaWrkCalHost_Get();
     return DBFldCalc_Hours(atom, cal && hours ? hours->standardDayMinutes(*cal, 0) : NilI);
 }
 
@@ -360,7 +360,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_TypTot(cCalcAtom* atom, Int) {
         return false;
     }
     const cWrkCal* cal = DBFldCalc_Calendar();
-    const IFormulaWrkCal* hours = FormulaWrkCal();
+    const IFormulaWrkCalHost* hours = FormulaWrkCalHost_Get();
     return DBFldCalc_Hours(atom, cal && hours ? hours->standardDayMinutes(*cal, Int(day)) : NilI);
 }
 
@@ -369,7 +369,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_DateTot(cCalcAtom* atom, Int) {
     if (!Calculation_Read_Single_Arg(&date, DTyp_Date, atom, DTyp_Double)) return false;
     if (mTypeOnly) return true;
     const cWrkCal* cal = DBFldCalc_Calendar();
-    const IFormulaWrkCal* hours = FormulaWrkCal();
+    const IFormulaWrkCalHost* hours = FormulaWrkCalHost_Get();
     if (Empty(date) || !cal || !hours) return DBFldCalc_Hours(atom, NilI);
     return DBFldCalc_Hours(atom, hours->dayMinutes(*cal, CalcAtom_Trunc(date.CalcAtom_Value())));
 }

@@ -4,7 +4,9 @@ namespace {
 IRecalcMeterHost* gHost = nullptr;
 }  // namespace
 
-void RecalcMeter_Set_Host(IRecalcMeterHost* host) { gHost = host; }
+void RecalcMeterHost_Set(IRecalcMeterHost* host) { gHost = host; }
+
+IRecalcMeterHost* RecalcMeterHost_Get() { return gHost; }
 
 cDBRecalcValsStatMeter::cDBRecalcValsStatMeter(const cStr& fieldName) : mFieldName(fieldName) {}
 

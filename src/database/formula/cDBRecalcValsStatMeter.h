@@ -16,7 +16,8 @@ public:
 };
 
 // Installs the host (not owned); null removes it.
-void RecalcMeter_Set_Host(IRecalcMeterHost* host);
+void RecalcMeterHost_Set(IRecalcMeterHost* host);
+IRecalcMeterHost* RecalcMeterHost_Get();
 
 // String collection of the progress label (item 1, "^" marks the column name).
 inline constexpr Long kRecalcMeterTexts = 513;

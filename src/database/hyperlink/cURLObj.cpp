@@ -13,7 +13,7 @@
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/stream/rTInfo.h"
-#include "database/hyperlink/HyperlinkHost.h"
+#include "database/hyperlink/IHyperlinkHost.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ bool IsProgram(const std::string& path) {
 U16 BaseFolder(const cDB* document, bool fileOnly) {
     if (!document) return U16();
     cStr base, file;
-    HyperlinkHost_Get()->DocumentPaths(document, &base, &file);
+    HyperlinkHost().DocumentPaths(document, &base, &file);
     U16 b = Units(base);
     if (!fileOnly && !b.empty()) {
         if (b.back() != u'/') b.push_back(u'/');
@@ -194,7 +194,7 @@ U16 BaseFolder(const cDB* document, bool fileOnly) {
     return slash == U16::npos ? U16() : f.substr(0, slash + 1);
 }
 
-void CannotOpen() { HyperlinkHost_Get()->SHOW_OK_ALERT(0, kLinkStrings, kCannotOpenText); }
+void CannotOpen() { HyperlinkHost().SHOW_OK_ALERT(0, kLinkStrings, kCannotOpenText); }
 
 void LogWith(const char* text, const U16& s) {
     cStr line(text);
@@ -239,7 +239,7 @@ Int cURLObj::ObjectType() const { return 538; }
 
 cObj* cURLObj::NewSameClassObject() const { return new cURLObj; }
 
-bool cURLObj::URLObj_Show_PropertiesDialog() { return HyperlinkHost_Get()->ShowPropertiesDialog(*this); }
+bool cURLObj::URLObj_Show_PropertiesDialog() { return HyperlinkHost().ShowPropertiesDialog(*this); }
 
 // Stored form, after the object record header:
 //   Int version 3, the display name, the address and the third text (string forms).
@@ -284,7 +284,7 @@ void cURLObj::URLObj_Get_AddressStr(cStr* out) const {
 void cURLObj::URLObj_Set_AddressStr(const cStr* address) { mAddress.Str_Cpy(address ? address : &kNullStr); }
 
 bool cURLObj::URLObj_Launch(bool validate, const cDB* document) {
-    cHyperlinkHost* host = HyperlinkHost_Get();
+    IHyperlinkHost* host = &HyperlinkHost();
     if (mAddress.Str_Empty()) {
         cStr ask(kLinkStrings, kAskAddressText, cStr::kXMLStrings);
         if (host->QwikBox_SHOW(ask, 2, 1) == 0) return false;
@@ -390,7 +390,7 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
     for (char16_t& c : text)
         if (c == u':') c = u'/';
     if (!StartsWith(text, u"localhost/")) {
-        const std::vector<cStr> volumes = HyperlinkHost_Get()->MountedVolumes();
+        const std::vector<cStr> volumes = HyperlinkHost().MountedVolumes();
         for (size_t i = 0; i < volumes.size(); ++i) {
             const U16 name = Units(volumes[i]);
             if (name.empty() || !StartsWith(text, name)) continue;
@@ -425,7 +425,7 @@ Int cURLObj::URLObj_MacOSXlaunchServiceLaunchURL(cStr* url) {
     }
     const U16 text = Units(*url);
     LogWith("URLObj_MacOSXlaunchServiceLaunchURL - original string = ", text);
-    cHyperlinkHost* host = HyperlinkHost_Get();
+    IHyperlinkHost* host = &HyperlinkHost();
     const U16 scheme = Scheme(text);
 
     std::string path;
@@ -463,12 +463,12 @@ void cURLObj::URLObj_Draw(ZOV::DrawingContext& context, const Rect& textRect, co
     rTInfo info = textInfo;
     info.style = Char(info.style | mLinkStyle);
     info.color = mLinkColor;
-    HyperlinkHost_Get()->DrawText(context, info, textRect, clip, text);
+    HyperlinkHost().DrawText(context, info, textRect, clip, text);
 }
 
 bool cURLObj::URLObj_Track_Mouse(cUtil& view, const Point& start, const Rect& cell, const Rect&,
                                  const rTInfo*, bool, const cDB* document) {
-    cHyperlinkHost* host = HyperlinkHost_Get();
+    IHyperlinkHost* host = &HyperlinkHost();
     const cZOVColor saved = mLinkColor;
     mLinkColor = cZOVColor::red;
     bool inside = true;

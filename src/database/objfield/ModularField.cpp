@@ -4,8 +4,8 @@
 #include "core/stream/cRWBf.h"
 #include "database/db/DBStream.h"
 #include "database/objfield/FieldStorage.h"
+#include "database/objfield/IPictureHost.h"
 #include "database/objfield/ObjRef.h"
-#include "database/objfield/PictureHost.h"
 
 namespace ZOV {
 
@@ -15,7 +15,7 @@ constexpr Int kImageFieldVersion = 1;
 constexpr Long kMaxPictureSide = 256;
 constexpr Int kCellInset = 3;
 constexpr ULong kPictureOptions = 5;
-PictureHost* sPictureHost = nullptr;
+IPictureHost* sPictureHost = nullptr;
 
 Rect PictureRect(const Rect& cell) {
     Rect r = cell;
@@ -24,8 +24,8 @@ Rect PictureRect(const Rect& cell) {
 }
 }  // namespace
 
-void PictureHost_Set(PictureHost* host) { sPictureHost = host; }
-PictureHost* PictureHost_Get() { return sPictureHost; }
+void PictureHost_Set(IPictureHost* host) { sPictureHost = host; }
+IPictureHost* PictureHost_Get() { return sPictureHost; }
 
 ModularField::~ModularField() { DISP_Obj(mStorage); }
 

@@ -27,8 +27,3 @@ void UnitsDateEngine::calculateDateShift(const cWrkCal& cal, const rMoment& from
                                          rMoment& result, Long unitType) const {
     cal.calculateDateShift(from, shift, result, unitType);
 }
-
-void InstallEngineDateEngine() {
-    static const UnitsDateEngine engine;
-    DateEngine_Set(&engine);
-}

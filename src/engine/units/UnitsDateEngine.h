@@ -1,10 +1,10 @@
-// The engine's side of the date library's hook: unit conversions and work-calendar arithmetic
+// The engine's side of the date library's host: unit conversions and work-calendar arithmetic
 // for cDateTime's front doors.
 #pragma once
 
-#include "core/date/IDateEngine.h"
+#include "core/date/IDateEngineHost.h"
 
-class UnitsDateEngine : public IDateEngine {
+class UnitsDateEngine : public IDateEngineHost {
 public:
     Double GetMinutesFromUnits(Double units, Long unitType) const override;
     Double GetUnitsFromMinutes(Double minutes, Long unitType) const override;
@@ -16,6 +16,3 @@ public:
     void calculateDateShift(const cWrkCal& cal, const rMoment& from, Double shift, rMoment& result,
                             Long unitType) const override;
 };
-
-// Installs the engine's implementation in the date library (start-up; idempotent).
-void InstallEngineDateEngine();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/color/cZOVColor.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 
 namespace ZOV {
 

@@ -2,7 +2,7 @@
 
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 
 namespace ZOV {
 

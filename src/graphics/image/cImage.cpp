@@ -5,7 +5,7 @@
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
 #include "graphics/draw/DrawingContext.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cQuartzImage.h"
 
 namespace ZOV {

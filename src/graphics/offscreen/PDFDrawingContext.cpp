@@ -4,7 +4,7 @@
 
 #include "core/log/W_Bug.h"
 #include "graphics/cairo/CairoBridge.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cPDFImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 

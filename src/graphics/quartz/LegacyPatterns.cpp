@@ -3,7 +3,7 @@
 
 #include "core/mem/cHdl.h"
 #include "graphics/cairo/CairoBridge.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 
 namespace ZOV {
 

@@ -10,7 +10,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 #include "graphics/geometry/cGeometry.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "graphics/quartz/GradientAxis.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/appdata/IAppDataStore.h"
 
-class cFileAppDataStore : public IAppDataStore {
+class cFileAppDataStore : public IAppDataStoreHost {
 public:
     char* ReadAppData(Int folder, Int kind, Int id, Long* size) override;
     Int WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) override;

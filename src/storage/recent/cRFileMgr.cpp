@@ -28,7 +28,9 @@ cRFileMgr* cRFileMgr::sharedRecentFileManager() {
     return shared;
 }
 
-void cRFileMgr::RFileMgr_Set_Host(IRecentFilesHost* host) { gHost = host; }
+void RecentFilesHost_Set(IRecentFilesHost* host) { gHost = host; }
+
+IRecentFilesHost* RecentFilesHost_Get() { return gHost; }
 
 Int cRFileMgr::MaxFiles() {
     rRecentFiles prefs = rRecentFiles::Load();

@@ -17,6 +17,10 @@ public:
     virtual bool OpenScheduleDocument(cFileInfo* info) = 0;
 };
 
+// Installs the shell's part (not owned); null removes it, after which listed files do not open.
+void RecentFilesHost_Set(IRecentFilesHost* host);
+IRecentFilesHost* RecentFilesHost_Get();
+
 class cRFileMgr : public cObj {
 public:
     static constexpr Int kObjType = 557;
@@ -29,8 +33,6 @@ public:
 
     // Made on first use and kept for the life of the program.
     static cRFileMgr* sharedRecentFileManager();
-    // Installs the shell's part (not owned); null removes it.
-    static void RFileMgr_Set_Host(IRecentFilesHost* host);
 
     // The maximum; 10 is stored when none is.
     static Int MaxFiles();

@@ -121,8 +121,3 @@ VADIZ::cDialogStrings* cResDialogStrings::ReadDialogStrings(Long id) {
     if (!Parse(text, strings.get(), &bad)) W_Bug("cResDialogStrings - malformed line in collection", id, bad);
     return strings.release();
 }
-
-void InstallDialogStringsSource() {
-    static cResDialogStrings source;
-    VADIZ::cResourceManager::SetDialogStringsSource(&source);
-}

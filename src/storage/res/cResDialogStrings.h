@@ -20,7 +20,7 @@
 inline constexpr Int kResType_DialogStrings = 0x4453;
 
 // Reads the collections from the application object's resources.
-class cResDialogStrings : public VADIZ::IDialogStringsSource {
+class cResDialogStrings : public IDialogStringsHost {
 public:
     // Null when the application has no such resource; a malformed line is logged and skipped.
     VADIZ::cDialogStrings* ReadDialogStrings(Long id) override;
@@ -29,6 +29,3 @@ public:
     // is malformed (the lines before and after it are still taken).
     static bool Parse(const std::string& text, VADIZ::cDialogStrings* out, Long* badLine = nullptr);
 };
-
-// Installs the one source of the program's string collections.
-void InstallDialogStringsSource();

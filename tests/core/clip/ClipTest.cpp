@@ -202,11 +202,15 @@ TEST_F(Clipboard, PasteboardFailuresAreLoggedAndReportedAsFalse) {
 }
 
 TEST_F(Clipboard, InstalledSystemPasteboardIsUsed) {
-    cMemPasteboard desktop;
-    UScrap::SetSystemPasteboard(&desktop);
+    struct Desktop : IPasteboardHost {
+        IPasteboard* SystemPasteboard() override { return &board; }
+        cMemPasteboard board;
+    } host;
+    cMemPasteboard& desktop = host.board;
+    PasteboardHost_Set(&host);
     EXPECT_TRUE(PUT_SCRAP(1, "hi", 2));
     EXPECT_EQ(desktop.itemCount(), 1);
-    UScrap::SetSystemPasteboard(nullptr);
+    PasteboardHost_Set(nullptr);
     EXPECT_FALSE(FIND_SCRAP(1));
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct FakePicker : IColorPicker {
+struct FakePicker : IColorPickerHost {
     bool answer = false;
     RGBColor pick{1, 2, 3};
     RGBColor shown{};
@@ -22,8 +22,8 @@ struct FakePicker : IColorPicker {
 
 struct ColourPicker : testing::Test {
     FakePicker picker;
-    void SetUp() override { cColorMgr::SetColorPicker(&picker); }
-    void TearDown() override { cColorMgr::SetColorPicker(nullptr); }
+    void SetUp() override { ColorPickerHost_Set(&picker); }
+    void TearDown() override { ColorPickerHost_Set(nullptr); }
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ inline void InstallEnglishDateTexts() {
     };
     for (const auto& [i, t] : more) texts.SetText(VADIZ::cDialogStrings::kStrings, i, t);
     source.Add(cDateTime::kDateTexts, texts);
-    VADIZ::cResourceManager::SetDialogStringsSource(&source);
+    DialogStringsHost_Set(&source);
 }
 
 class DateTest : public testing::Test {
@@ -82,7 +82,7 @@ protected:
         savedStart_ = cDateTime::mStartDayOfWeek;
         savedCountry_ = cUApp::getCountryCode();
         cUApp::setCountryCode(1);
-        AppData_Set_Store(&store_);
+        AppDataStoreHost_Set(&store_);
         cNumLib::mOpenParen.Str_Cpy("(");
         cNumLib::mCloseParen.Str_Cpy(")");
         cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
@@ -95,9 +95,9 @@ protected:
         cUApp::setCountryCode(savedCountry_);
         // Without an era record the table goes away.
         cMemAppDataStore empty;
-        AppData_Set_Store(&empty);
+        AppDataStoreHost_Set(&empty);
         cDateTime::DateTime_Read_ImperialErasManager();
-        AppData_Set_Store(nullptr);
+        AppDataStoreHost_Set(nullptr);
     }
 
     static cStr DateText(Long day, const cDateTime::rDateStl& stl) {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/date/IDateEngine.h"
+#include "core/date/IDateEngineHost.h"
 #include "core/date/cDateTime.h"
 
 namespace {
@@ -189,7 +189,7 @@ TEST(Duration, Elapsed) {
 namespace {
 
 // An engine whose work time is every hour of the day at double speed.
-class FakeEngine : public IDateEngine {
+class FakeEngine : public cElapsedDateEngine {
 public:
     void calculateFinishDate(const cWrkCal&, const rMoment& start, Double duration, rMoment& finish,
                              Long) const override {
@@ -221,7 +221,7 @@ TEST(Duration, WorkCalendarGoesThroughTheEngine) {
     EXPECT_EQ(f, rMoment(10, 120));
 
     FakeEngine engine;
-    DateEngine_Set(&engine);
+    DateEngineHost_Set(&engine);
     cDateTime::CalculateFinishDate(rMoment(10, 0), 2, kWorkHour, cal, f);
     EXPECT_EQ(f, rMoment(10, 60));
     cDateTime::CalculateFinishDate(rMoment(10, 0), 2, kWorkHour, nullptr, f);
@@ -234,11 +234,11 @@ TEST(Duration, WorkCalendarGoesThroughTheEngine) {
     EXPECT_TRUE(f.isEmpty());
     cDateTime::CalculateDateShift(rMoment(10, 0), 1, kDay, cal, f);
     EXPECT_EQ(f, rMoment(10, 1440));
-    DateEngine_Set(nullptr);
+    DateEngineHost_Set(nullptr);
 }
 
 TEST(Duration, ElapsedUnitTable) {
-    const IDateEngine& e = DateEngine();
+    const IDateEngineHost& e = DateEngine();
     struct Case {
         Long unit;
         Double minutes;

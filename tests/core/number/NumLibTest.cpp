@@ -34,14 +34,14 @@ protected:
         saved_[0] = cNumLib::mIntlDecPt, saved_[1] = cNumLib::mDecPt, saved_[2] = cNumLib::mThouSep;
         saved_[3] = cNumLib::mListSep, saved_[4] = cNumLib::mCurSep[0], saved_[5] = cNumLib::mCurSep[1];
         saved_[6] = cNumLib::mNegativeSign;
-        AppData_Set_Store(&store_);
+        AppDataStoreHost_Set(&store_);
         cNumLib::mNegativeSign.Str_Cpy();
         cNumLib::NumLib_Init();
         cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
     }
     void TearDown() override {
-        cNumLib::NumLib_Set_DocCurrency(nullptr);
-        AppData_Set_Store(nullptr);
+        DocCurrencyHost_Set(nullptr);
+        AppDataStoreHost_Set(nullptr);
         cNumLib::mIntlDecPt = saved_[0], cNumLib::mDecPt = saved_[1], cNumLib::mThouSep = saved_[2];
         cNumLib::mListSep = saved_[3], cNumLib::mCurSep[0] = saved_[4], cNumLib::mCurSep[1] = saved_[5];
         cNumLib::mNegativeSign = saved_[6];
@@ -147,11 +147,14 @@ TEST_F(NumLibTest, CurrencyAndParentheses) {
     EXPECT_EQ(Show(-1234.5, true, Format(2, {0, 1}), "$"), "$-1,234.50");
 
     // The document's symbols stand unless explicit ones are given; the application's when asked.
-    cNumLib::NumLib_Set_DocCurrency([](cStr* lead, cStr* trail) {
-        lead->Str_Cpy();
-        trail->Str_Cpy(std::string(" kr"));
-        return true;
-    });
+    struct Kronor : IDocCurrencyHost {
+        bool DocCurrency(cStr* lead, cStr* trail) override {
+            lead->Str_Cpy();
+            trail->Str_Cpy(std::string(" kr"));
+            return true;
+        }
+    } kronor;
+    DocCurrencyHost_Set(&kronor);
     EXPECT_EQ(Show(12, true, Format(2, {1})), "12.00 kr");
     EXPECT_EQ(Show(12, true, Format(2, {1}), "\xC2\xA3"), "\xC2\xA3"
                                                           "12.00 kr");

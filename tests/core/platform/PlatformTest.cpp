@@ -109,7 +109,7 @@ struct Installed {
 
 TEST(Toolbox, CursorCodes) {
     FakeCursors cursors;
-    Installed<ICursorHost, PlatformHosts::SetCursorHost> installed(&cursors);
+    Installed<ICursorHost, CursorHost_Set> installed(&cursors);
     INIT_LIB();
     SET_CURSOR(0);
     EXPECT_EQ(GET_CURSOR(), 0);
@@ -149,7 +149,7 @@ TEST(Toolbox, KeysAndMouse) {
     EXPECT_FALSE(KEY_DOWN(55));
     EXPECT_EQ(KEY_BITS(), 0);
     FakeInput input;
-    Installed<IInputHost, PlatformHosts::SetInputHost> installed(&input);
+    Installed<IInputHost, InputHost_Set> installed(&input);
     input.mods.command = true;
     input.mods.shift = true;
     EXPECT_EQ(KEY_BITS(), 5);
@@ -226,7 +226,7 @@ TEST(UZOVUtils, ScreensAndDominantDevice) {
         {{0, 1024, 1080, 2944}, {0, 1024, 1040, 2944}, true},
         {{0, -800, 600, 0}, {0, -800, 600, 0}, false},
     };
-    Installed<IScreenHost, PlatformHosts::SetScreenHost> installed(&screens);
+    Installed<IScreenHost, ScreenHost_Set> installed(&screens);
     struct Case {
         Rect r;
         Int device;
@@ -263,7 +263,7 @@ TEST(UZOVUtils, ScreensAndDominantDevice) {
 TEST(UZOVUtils, FrontWindowModality) {
     EXPECT_FALSE(UZOVUtils::FrontWindowIsModal());
     FakeWindows windows;
-    Installed<IWindowHost, PlatformHosts::SetWindowHost> installed(&windows);
+    Installed<IWindowHost, WindowHost_Set> installed(&windows);
     struct Case {
         WindowModality m;
         bool modal;
@@ -438,14 +438,17 @@ TEST(UZOVUtils, WrapImagesInPictures) {
     EXPECT_EQ(UZOVUtils::wrapPictureDataInPICT(adobeJpeg, nullptr), nullptr);
 
     // Another format goes through the drawing layer's converter and is carried as PNG.
-    static std::vector<char> sPNG;
-    sPNG = png;
-    UZOVUtils::SetImageToPNGConverter([](const char*, Long, std::vector<char>& out) {
-        out = sPNG;
-        return true;
-    });
+    struct Converter : IImageToPNGHost {
+        bool ImageToPNG(const char*, Long, std::vector<char>& out) override {
+            out = result;
+            return true;
+        }
+        std::vector<char> result;
+    } converter;
+    converter.result = png;
+    ImageToPNGHost_Set(&converter);
     char* converted = UZOVUtils::wrapPictureDataInPICT({'G', 'I', 'F', '8'}, nullptr);
-    UZOVUtils::SetImageToPNGConverter(nullptr);
+    ImageToPNGHost_Set(nullptr);
     ASSERT_NE(converted, nullptr);
     EXPECT_STREQ(
         UZOVUtils::detectTypeOfWrappedImageInPICT(converted, ULong(HDL_SIZE(converted)), nullptr, nullptr),

@@ -131,8 +131,8 @@ namespace {
 
 struct AppDataFixture : testing::Test {
     cMemAppDataStore store;
-    AppDataFixture() { AppData_Set_Store(&store); }
-    ~AppDataFixture() override { AppData_Set_Store(nullptr); }
+    AppDataFixture() { AppDataStoreHost_Set(&store); }
+    ~AppDataFixture() override { AppDataStoreHost_Set(nullptr); }
 
     cAppDRWBf* open(Int a, Int b, Int c) { return AppDRWBf_Init_New(new cAppDRWBf, a, b, c); }
     void put(Int a, Int b, Int c, const Bytes& bytes) {
@@ -212,7 +212,7 @@ TEST_F(AppDataFixture, MissingRecordsAndMissingStore) {
     EXPECT_NE(r->RWBf_Get_Char(c), 0);
     r->release();
 
-    AppData_Set_Store(nullptr);
+    AppDataStoreHost_Set(nullptr);
     cAppDRWBf* w = open(8, 1, 2755);
     w->RWBf_Build_BfBlkHdl();
     w->RWBf_Apnd_Char(2);

@@ -6,7 +6,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/text/IStrFileAccess.h"
+#include "core/text/IStrFileAccessHost.h"
 #include "core/text/cStr.h"
 
 namespace {
@@ -241,7 +241,7 @@ TEST(StrConvert, JapaneseScriptAndApplicationEncoding) {
 
 namespace {
 
-class FakeFiles : public IStrFileAccess {
+class FakeFiles : public IStrFileAccessHost {
 public:
     std::string contents;
     bool readable = true;
@@ -257,7 +257,7 @@ public:
 
 TEST(StrConvert, FileContentsAndPath) {
     FakeFiles files;
-    Str_Set_FileAccess(&files);
+    StrFileAccessHost_Set(&files);
     cFileInfo* someFile = reinterpret_cast<cFileInfo*>(&files);
     files.contents = "caf\xC3\xA9";
     cBugCapture log;
@@ -273,5 +273,5 @@ TEST(StrConvert, FileContentsAndPath) {
     EXPECT_EQ(U(*s.Str_Cpy_FilePath(someFile)), u"/tmp/plan.vrl");
     EXPECT_TRUE(log.contains("Str_Cpy_FilePath - Full file's path: </tmp/plan.vrl>"));
     EXPECT_TRUE(s.Str_Cpy_FilePath(nullptr)->Str_Empty());
-    Str_Set_FileAccess(nullptr);
+    StrFileAccessHost_Set(nullptr);
 }

@@ -21,8 +21,8 @@ std::u16string U(const cStr& s) {
 // Each test uses collection ids of its own: the collections and the text cache live for the run.
 class StrLocalized : public testing::Test {
 protected:
-    void SetUp() override { VADIZ::cResourceManager::SetDialogStringsSource(&mSource); }
-    void TearDown() override { VADIZ::cResourceManager::SetDialogStringsSource(nullptr); }
+    void SetUp() override { DialogStringsHost_Set(&mSource); }
+    void TearDown() override { DialogStringsHost_Set(nullptr); }
 
     void Add(Long id) {
         VADIZ::cDialogStrings d;

@@ -275,11 +275,11 @@ TEST(CooperativeThread, StepsUntilStoppedOrFalse) {
 
 namespace {
 Long gFakeNow = 0;
-Long fakeNow() { return gFakeNow; }
 
-struct FakeClock {
-    FakeClock() { TimeUtilities::TimeDuration::setClock(&fakeNow); }
-    ~FakeClock() { TimeUtilities::TimeDuration::setClock(nullptr); }
+struct FakeClock : IClockHost {
+    FakeClock() { ClockHost_Set(this); }
+    ~FakeClock() override { ClockHost_Set(nullptr); }
+    Long Now() override { return gFakeNow; }
 };
 
 Long localNoon(int year, int month, int day) {

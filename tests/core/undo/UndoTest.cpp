@@ -55,6 +55,10 @@ struct FakeEditor : IUndoTextEditor {
 
 IUndoTextEditor* gCurTE = nullptr;
 
+struct CurTEHost : IUndoTextEditorHost {
+    IUndoTextEditor* CurrentTextEditor() override { return gCurTE; }
+} gCurTEHost;
+
 // Counts the commands alive and records the arguments handed to Cmnd_Init.
 struct Probe : cCmnd {
     static inline int alive = 0;
@@ -83,11 +87,11 @@ protected:
     void SetUp() override {
         DISP_CurCmnd();
         gCurTE = nullptr;
-        UNDO_Set_CurTE_Source([] { return gCurTE; });
+        UndoTextEditorHost_Set(&gCurTEHost);
     }
     void TearDown() override {
         DISP_CurCmnd();
-        UNDO_Set_CurTE_Source(nullptr);
+        UndoTextEditorHost_Set(nullptr);
         EXPECT_EQ(Probe::alive, 0);
     }
     FakeWindow window;

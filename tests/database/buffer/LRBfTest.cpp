@@ -338,11 +338,14 @@ TEST_F(LRBfTest, ReplacingAPictureAsksFirst) {
     const UInt pic = mDB->DB_Add_New_Fld(kBars, 0, field, &n, true, false)->Fld_ID();
     static bool sAnswer = false;
     static int sAsked = 0;
-    cLRBf::LRBf_Set_TipHook([](Int tip) {
-        ++sAsked;
-        EXPECT_EQ(tip, 154);
-        return sAnswer;
-    });
+    struct Tips : IShowTipHost {
+        bool ShowTip(Int tip) override {
+            ++sAsked;
+            EXPECT_EQ(tip, 154);
+            return sAnswer;
+        }
+    } tips;
+    ShowTipHost_Set(&tips);
     auto* first = new cTestPicture(10, 10);
     auto* second = new cTestPicture(20, 20);
     cLRBf* row = NewBarRow();
@@ -365,7 +368,7 @@ TEST_F(LRBfTest, ReplacingAPictureAsksFirst) {
     auto* stored = static_cast<cTestPicture*>(ObjRef_Obj(field->Fld_Get_Value(1, true)));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->mWidth, 20);
-    cLRBf::LRBf_Set_TipHook(nullptr);
+    ShowTipHost_Set(nullptr);
     DISP_Obj(row);
     EXPECT_EQ(second->retainCount(), 1);
     DISP_Obj(first);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/number/cNumLib.h"
 #include "database/DBTestSupport.h"
 #include "database/FakeHosts.h"
-#include "core/number/cNumLib.h"
 #include "database/db/cDBMgr.h"
 
 namespace {
@@ -80,7 +80,10 @@ TEST_F(DBMgrTest, CurrentDatabaseAndIds) {
     dbs[0]->DB_Set_CurrencySymbol(0, &pound);
     wDBMgr->DBMgr_Set_CurDB(dbs[0]);
     cStr lead, trail;
+    cDBMgrCurrencyHost currency;
+    DocCurrencyHost_Set(&currency);
     cNumLib::NumLib_CurrencySymbols(false, &lead, &trail);
+    DocCurrencyHost_Set(nullptr);
     EXPECT_EQ(lead.Str_Cmp(&pound), 0);
     INIT_DBMgr();
     EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), 2);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/DBTestSupport.h"
-#include "database/FakeHosts.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
@@ -15,6 +13,8 @@
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
@@ -469,7 +469,10 @@ TEST(DBStream, OlderLibraryVersionsAndManagers) {
 
 TEST(DBStream, MacroManagerThroughItsMaker) {
     RegisterObjType<cFakeMacroMgr>(9300);
-    DB_Set_MacroMgr_Maker([](cDB*) -> cObj* { return new cFakeMacroMgr; });
+    struct Maker : IMacroMgrHost {
+        cObj* DB_New_MacroMgr(cDB*) override { return new cFakeMacroMgr; }
+    } maker;
+    MacroMgrHost_Set(&maker);
     cTestDB* db = NewSampleDB();
     ASSERT_NE(db->DB_MacroMgr(), nullptr);
     static_cast<cFakeMacroMgr*>(db->DB_MacroMgr())->mSteps = 42;
@@ -480,7 +483,7 @@ TEST(DBStream, MacroManagerThroughItsMaker) {
     EXPECT_EQ(static_cast<cFakeMacroMgr*>(back->DB_MacroMgr())->mSteps, 42);
     DISP_Obj(back);
     // Without a maker there is nothing to read the stored manager into.
-    DB_Set_MacroMgr_Maker(nullptr);
+    MacroMgrHost_Set(nullptr);
     Int err = 0;
     EXPECT_EQ(ReadDB(bytes, &err), nullptr);
     EXPECT_NE(err, 0);

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <memory>
 
-#include "database/DBTestSupport.h"
-#include "database/FakeHosts.h"
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFldOrdTbl.h"
@@ -488,7 +488,7 @@ TEST(DBPackage, SaveKindsNamesAndPostSave) {
     EXPECT_EQ(pkg->mSavedDocument, db.db);
 
     cFakeShell shell;
-    DBShell_Set(&shell);
+    DBShellHost_Set(&shell);
     cTestDB* other = NewTestDB();
     shell.mWindows = {{db.db, u""}, {other, u""}, {db.db, u""}};
     db->DB_Flag_Mod(true, nullptr);
@@ -506,7 +506,7 @@ TEST(DBPackage, SaveKindsNamesAndPostSave) {
     EXPECT_EQ(shell.mRecent.size(), 1u);
     db->DB_Post_Save_Actions(false, nullptr);
     EXPECT_EQ(shell.mRecent.size(), 1u);
-    DBShell_Set(nullptr);
+    DBShellHost_Set(nullptr);
     DISP_Obj(other);
 
     DBRef bare(NewTestDB());

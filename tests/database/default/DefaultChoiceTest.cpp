@@ -3,20 +3,20 @@
 #include <cstring>
 #include <vector>
 
-#include "database/DBTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/Scrap.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStrLst.h"
+#include "database/DBTestSupport.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cIntFld.h"
 #include "database/field/cTxtFld.h"
-#include "database/host/cChoicLstBuilder.h"
+#include "database/host/IChoicLstBuilderHost.h"
 
 namespace {
 std::u16string Units(const cStr& s) {
@@ -45,7 +45,7 @@ std::vector<std::u16string> Texts(cFldChoicLMgr* l) {
     return out;
 }
 
-class cRecordingBuilder : public cChoicLstBuilder {
+class cRecordingBuilder : public IChoicLstBuilderHost {
 public:
     cChoicLst* ChoicLstBuilder_Make(Int kind, cTE* editor, bool restrict, bool second,
                                     const cStrLst* texts) override {
@@ -175,7 +175,7 @@ TEST(ChoiceList, TextsAcceptanceAndControls) {
 
     EXPECT_EQ(l->FldChoicLMgr_Build_ChoicLst(nullptr), nullptr);
     cRecordingBuilder builder;
-    ChoicLstBuilder_Set(&builder);
+    ChoicLstBuilderHost_Set(&builder);
     l->FldChoicLMgr_Set_Restrict(true);
     auto* editor = reinterpret_cast<cTE*>(0x10);
     EXPECT_EQ(l->FldChoicLMgr_Build_ChoicLst(editor), reinterpret_cast<cChoicLst*>(&builder));
@@ -196,7 +196,7 @@ TEST(ChoiceList, TextsAcceptanceAndControls) {
     }
     l->FldChoicLMgr_Set_Kind(2);
     EXPECT_EQ(l->FldChoicLMgr_Build_ChoicLst(editor), nullptr);
-    ChoicLstBuilder_Set(nullptr);
+    ChoicLstBuilderHost_Set(nullptr);
     DISP_Obj(l);
 
     cFldChoicLMgr* dates = ListOf({}, cFldChoicLMgr::kDatePicker);

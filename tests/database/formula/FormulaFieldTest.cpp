@@ -13,7 +13,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/formula/IFormulaRow.h"
-#include "database/formula/IFormulaWrkCal.h"
+#include "database/formula/IFormulaWrkCalHost.h"
 #include "database/formula/cCalcAtom.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/formula/cDBFldCalc.h"
@@ -246,10 +246,10 @@ TEST(FormulaField, RowBeingEditedAndProgress) {
     EXPECT_EQ(atom.CalcAtom_Value(), 3);
 
     cFakeHost host;
-    RecalcMeter_Set_Host(&host);
+    RecalcMeterHost_Set(&host);
     db->DB_File(1)->File_Free_Record(2);
     FormulaFld(db, 1, f)->CalculationFld_Evaluate_All_Records();
-    RecalcMeter_Set_Host(nullptr);
+    RecalcMeterHost_Set(nullptr);
     EXPECT_EQ(host.mLabel, "Recalculating Total");
     EXPECT_EQ(host.mMax, 3);
     EXPECT_EQ(host.mLast, 3);
@@ -311,7 +311,7 @@ TEST(FormulaField, DurationsAndDatesOnTheProjectCalendar) {
 }
 
 namespace {
-class cFakeHours : public IFormulaWrkCal {
+class cFakeHours : public IFormulaWrkCalHost {
 public:
     Int standardDayMinutes(const cWrkCal&, Int index) const override {
         return index == 0 ? 480 : index == 1 ? 0 : 450;
@@ -328,7 +328,7 @@ TEST(FormulaField, WorkingHoursOfTheProjectCalendar) {
     hours.mShortDay = Day(3, 2, 2026);
     int calendar = 0;
     db->mCal = reinterpret_cast<cWrkCal*>(&calendar);
-    FormulaWrkCal_Set(&hours);
+    FormulaWrkCalHost_Set(&hours);
     struct Case {
         const char* formula;
         Double value;
@@ -362,7 +362,7 @@ TEST(FormulaField, WorkingHoursOfTheProjectCalendar) {
     ASSERT_EQ(SetFormula(db.get(), 1, f, "workhours()"), 0);
     EXPECT_TRUE(IS_NilD(Number(db.get(), 1, f, 1)));
     db->mCal = reinterpret_cast<cWrkCal*>(&calendar);
-    FormulaWrkCal_Set(nullptr);
+    FormulaWrkCalHost_Set(nullptr);
     ASSERT_EQ(SetFormula(db.get(), 1, f, "datehours(makedate(2, 3, 2026))"), 0);
     EXPECT_TRUE(IS_NilD(Number(db.get(), 1, f, 1)));
 }

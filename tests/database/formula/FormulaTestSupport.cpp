@@ -18,9 +18,9 @@ struct cWarmFormulaTexts {
             FormulaTexts::English(id, &texts);
             source.Add(id, texts);
         }
-        VADIZ::cResourceManager::SetDialogStringsSource(&source);
+        DialogStringsHost_Set(&source);
         for (Long id : FormulaTexts::kCollections) cStr(id, 1, cStr::kXMLStrings);
-        VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+        DialogStringsHost_Set(nullptr);
     }
 };
 const cWarmFormulaTexts sWarm;

@@ -17,7 +17,7 @@
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/DBTestSupport.h"
-#include "database/hyperlink/HyperlinkHost.h"
+#include "database/hyperlink/IHyperlinkHost.h"
 #include "database/hyperlink/cURLObj.h"
 #include "database/objfield/ObjRef.h"
 #include "database/objfield/cURLFld.h"
@@ -40,7 +40,7 @@ cStr FromUtf8(const std::string& s) {
 }
 
 // The shell's part, answering from tables and recording what it is asked to do.
-class cFakeLinkHost : public cHyperlinkHost {
+class cFakeLinkHost : public IHyperlinkHost {
 public:
     struct Paths {
         std::string base, file;
@@ -88,6 +88,7 @@ public:
         return true;
     }
     void InvalidateRect(cUtil&, const Rect&) override { ++mInvalidated; }
+    std::vector<cStr> MountedVolumes() override { return {}; }
 
     std::map<const cDB*, Paths> mDocs;
     Int mBoxAnswer = 0;
@@ -102,7 +103,7 @@ public:
 };
 
 // The texts of string collection 524 as the localized resources hold them.
-class cLinkStrings : public VADIZ::IDialogStringsSource {
+class cLinkStrings : public IDialogStringsHost {
 public:
     VADIZ::cDialogStrings* ReadDialogStrings(Long id) override {
         if (id != 524) return nullptr;
@@ -121,9 +122,9 @@ public:
 struct cWarmLinkTexts {
     cWarmLinkTexts() {
         static cLinkStrings strings;
-        VADIZ::cResourceManager::SetDialogStringsSource(&strings);
+        DialogStringsHost_Set(&strings);
         cStr(524, 1, cStr::kXMLTooltips);
-        VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+        DialogStringsHost_Set(nullptr);
     }
 };
 const cWarmLinkTexts sWarm;

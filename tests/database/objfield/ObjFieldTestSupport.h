@@ -12,7 +12,7 @@
 #include "core/obj/cObj.h"
 #include "core/stream/cRWBf.h"
 #include "database/hyperlink/cURLObj.h"
-#include "database/objfield/PictureHost.h"
+#include "database/objfield/IPictureHost.h"
 #include "database/objfield/cURLFld.h"
 
 class cStr;
@@ -70,7 +70,7 @@ public:
 };
 
 // The drawing layer's part for pictures, recording the drawing calls it gets.
-class cFakePictureHost : public ZOV::PictureHost {
+class cFakePictureHost : public ZOV::IPictureHost {
 public:
     cObj* NewPicture() override { return new cTestPicture; }
     bool IsPicture(const cObj* object) override {

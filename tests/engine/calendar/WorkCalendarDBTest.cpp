@@ -170,9 +170,9 @@ TEST_F(CalendarTest, ReadingKeepsTheUsersNameOfABuiltInCalendar) {
         texts.SetText(VADIZ::cDialogStrings::kStrings, 5, L"24 Hours");
         texts.SetText(VADIZ::cDialogStrings::kStrings, 6, L"Night Shift");
         source.Add(682, texts);
-        VADIZ::cResourceManager::SetDialogStringsSource(&source);
+        DialogStringsHost_Set(&source);
         for (Long item : {4, 5, 6}) cStr(682, item, cStr::kXMLStrings);
-        VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+        DialogStringsHost_Set(nullptr);
     }
     const cStr standardName(682, 4, cStr::kXMLStrings), nightName(682, 6, cStr::kXMLStrings);
     ASSERT_FALSE(standardName.Str_Empty());

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/CalendarFixture.h"
+#include "core/date/IDateEngineHost.h"
 #include "core/date/cDateTime.h"
-#include "engine/units/UnitsDateEngine.h"
+#include "engine/CalendarFixture.h"
+#include "engine/InstallEngineHosts.h"
 #include "engine/units/UnitsManager.h"
 
 TEST(UnitsManager, MinutesOfEveryUnit) {
@@ -84,7 +85,7 @@ TEST(UnitsManagerUtils, DurationTexts) {
 }
 
 TEST_F(CalendarTest, DateLibraryReachesTheEngineThroughItsHook) {
-    InstallEngineDateEngine();
+    InstallEngineHosts();
     rMoment finish;
     cDateTime::CalculateFinishDate(At(kFriday, 8), 1, UnitsManager::kWorkDays, &standard(), finish);
     EXPECT_EQ(finish, At(kFriday, 17));
@@ -94,5 +95,5 @@ TEST_F(CalendarTest, DateLibraryReachesTheEngineThroughItsHook) {
     rMoment shifted;
     cDateTime::CalculateDateShift(At(kMonday, 8), 4, UnitsManager::kWorkHours, &standard(), shifted);
     EXPECT_EQ(shifted, At(kMonday, 13));
-    DateEngine_Set(nullptr);
+    DateEngineHost_Set(nullptr);
 }

@@ -256,7 +256,7 @@ TEST_F(AppDataTest, RecentSavePathIsKeptWhole) {
 }
 
 TEST_F(AppDataTest, InstalledStoreServesTheCoreInterface) {
-    EXPECT_NE(AppData_Store(), nullptr);
+    EXPECT_NE(AppDataStoreHost_Get(), nullptr);
     ASSERT_EQ(FileInfo_Write_AppData(nullptr, 8, 4, 1010, "dates", 0, 5), 0);
     Long size = 0;
     char* block = FileInfo_Read_AppData(nullptr, 8, 4, 1010, &size);

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
+#include "storage/StorageFixture.h"
 #include "storage/recent/RecentFilesFile.h"
 #include "storage/recent/cRFileMgr.h"
 
@@ -100,7 +100,7 @@ TEST_F(RecentFilesTest, ListKeepsTheMostRecentFirst) {
 
 TEST_F(RecentFilesTest, OpeningTheMostRecentFile) {
     FakeHost host;
-    cRFileMgr::RFileMgr_Set_Host(&host);
+    RecentFilesHost_Set(&host);
     cRFileMgr* mgr = cRFileMgr::sharedRecentFileManager();
     mgr->RFileMgr_Open_Most_Recent();
     EXPECT_TRUE(host.opened.empty());
@@ -118,7 +118,7 @@ TEST_F(RecentFilesTest, OpeningTheMostRecentFile) {
     fs::remove(mRoot + "/docs/n1.vrl");
     mgr->RFileMgr_Open_Most_Recent();
     EXPECT_EQ(host.opened.size(), 1u);
-    cRFileMgr::RFileMgr_Set_Host(nullptr);
+    RecentFilesHost_Set(nullptr);
     cStr p = S(mRoot + "/docs/n0.vrl");
     cFileInfo info(0, 0, &p);
     EXPECT_FALSE(mgr->RFileMgr_ActivateIfOpen(&info));

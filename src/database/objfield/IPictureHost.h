@@ -10,9 +10,9 @@ class cObj;
 namespace ZOV {
 class DrawingContext;
 
-class PictureHost {
+class IPictureHost {
 public:
-    virtual ~PictureHost() = default;
+    virtual ~IPictureHost() = default;
 
     // A new empty stored picture (count 1), as cLegacyImage(0) makes it.
     virtual cObj* NewPicture() = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 // Installs the host (not owned); null removes it.
-void PictureHost_Set(PictureHost* host);
-PictureHost* PictureHost_Get();
+void PictureHost_Set(IPictureHost* host);
+IPictureHost* PictureHost_Get();
 
 }  // namespace ZOV

@@ -1,4 +1,4 @@
-// Makes the choice-list controls that fields offer to cell editors. The view engine registers
+// Makes the choice-list controls that fields offer to cell editors. The view engine installs
 // its builder at start-up; without one no control is made.
 #pragma once
 
@@ -8,9 +8,9 @@ class cTE;
 class cChoicLst;
 class cStrLst;
 
-class cChoicLstBuilder {
+class IChoicLstBuilderHost {
 public:
-    virtual ~cChoicLstBuilder() = default;
+    virtual ~IChoicLstBuilderHost() = default;
     // A control of list kind 3 (drop-down list), 5 (date picker) or 6 (time picker) attached to
     // the editor, given the two list flags and a private copy of the texts; null when it cannot
     // be made.
@@ -19,5 +19,5 @@ public:
 };
 
 // Installs the builder (not owned); null removes it.
-void ChoicLstBuilder_Set(cChoicLstBuilder* builder);
-cChoicLstBuilder* ChoicLstBuilder_Get();
+void ChoicLstBuilderHost_Set(IChoicLstBuilderHost* builder);
+IChoicLstBuilderHost* ChoicLstBuilderHost_Get();

@@ -9,9 +9,9 @@ class cStr;
 class cFileInfo;
 class cDocumentWindow;
 
-class cDBShell {
+class IDBShellHost {
 public:
-    virtual ~cDBShell() = default;
+    virtual ~IDBShellHost() = default;
     // Calls hook with each window of the kind (document windows are kind 5), front to back,
     // until it returns true.
     virtual void LOOP_Wnd(Int kind, bool (*hook)(cDocumentWindow*, char*), char* data) = 0;
@@ -22,5 +22,5 @@ public:
 };
 
 // Installs the shell (not owned); null removes it.
-void DBShell_Set(cDBShell* shell);
-cDBShell* DBShell_Get();
+void DBShellHost_Set(IDBShellHost* shell);
+IDBShellHost* DBShellHost_Get();

@@ -1,5 +1,5 @@
 // How strings reach the files named by the files layer's cFileInfo: the files layer
-// registers its access at start-up; with none registered no file can be read.
+// installs its access at start-up; with none installed no file can be read.
 #pragma once
 
 #include "core/cTypes.h"
@@ -7,9 +7,9 @@
 class cFileInfo;
 class cStr;
 
-class IStrFileAccess {
+class IStrFileAccessHost {
 public:
-    virtual ~IStrFileAccess() = default;
+    virtual ~IStrFileAccessHost() = default;
     // A new heap block with the whole file and its size in bytes; null when it cannot be read.
     virtual char* FileToHdl(cFileInfo* file, Long* size) = 0;
     // The full POSIX path of the file or folder (a folder's ends with a separator).
@@ -17,5 +17,5 @@ public:
 };
 
 // Installs the access (not owned); null removes it.
-void Str_Set_FileAccess(IStrFileAccess* access);
-IStrFileAccess* Str_FileAccess();
+void StrFileAccessHost_Set(IStrFileAccessHost* access);
+IStrFileAccessHost* StrFileAccessHost_Get();

@@ -1,15 +1,15 @@
-// The working hours of work calendars that the formula functions read, without the record
-// database depending on the scheduling engine: the engine installs its implementation at
-// start-up; until then the work-calendar functions give the empty number.
+// The working hours of work calendars that the formula functions read. The database installs
+// its implementation over the engine's calendars at start-up (tests install their own); until
+// then the work-calendar functions give the empty number.
 #pragma once
 
 #include "core/cTypes.h"
 
 class cWrkCal;
 
-class IFormulaWrkCal {
+class IFormulaWrkCalHost {
 public:
-    virtual ~IFormulaWrkCal() = default;
+    virtual ~IFormulaWrkCalHost() = default;
 
     // Working minutes of standard day index (0 the default day, 1 Sunday to 7 Saturday), base
     // calendars followed; NilI for a day without its own hours.
@@ -19,5 +19,5 @@ public:
 };
 
 // Installs the implementation (not owned); null removes it.
-void FormulaWrkCal_Set(const IFormulaWrkCal* hours);
-const IFormulaWrkCal* FormulaWrkCal();
+void FormulaWrkCalHost_Set(const IFormulaWrkCalHost* hours);
+const IFormulaWrkCalHost* FormulaWrkCalHost_Get();

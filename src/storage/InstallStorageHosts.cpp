@@ -1,14 +1,15 @@
-#include "storage/InstallFileStores.h"
+#include "storage/InstallStorageHosts.h"
 
 #include "core/appdata/IAppDataStore.h"
-#include "core/text/IStrFileAccess.h"
+#include "core/text/IStrFileAccessHost.h"
 #include "core/text/cStr.h"
 #include "storage/appdata/cFileAppDataStore.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/res/cResDialogStrings.h"
 
 namespace {
 
-class cFileStrAccess : public IStrFileAccess {
+class cFileStrAccess : public IStrFileAccessHost {
 public:
     char* FileToHdl(cFileInfo* file, Long* size) override {
         if (size) *size = 0;
@@ -21,17 +22,20 @@ public:
 
 cFileAppDataStore gStore;
 cFileStrAccess gStrAccess;
+cResDialogStrings gDialogStrings;
 
 }  // namespace
 
-void InstallFileStores() {
+void InstallStorageHosts() {
     cFileInfo::FileInfo_Build_All_FileInfos();
-    AppData_Set_Store(&gStore);
-    Str_Set_FileAccess(&gStrAccess);
+    AppDataStoreHost_Set(&gStore);
+    StrFileAccessHost_Set(&gStrAccess);
+    DialogStringsHost_Set(&gDialogStrings);
 }
 
-void UninstallFileStores() {
-    if (AppData_Store() == &gStore) AppData_Set_Store(nullptr);
-    if (Str_FileAccess() == &gStrAccess) Str_Set_FileAccess(nullptr);
+void UninstallStorageHosts() {
+    if (AppDataStoreHost_Get() == &gStore) AppDataStoreHost_Set(nullptr);
+    if (StrFileAccessHost_Get() == &gStrAccess) StrFileAccessHost_Set(nullptr);
+    if (DialogStringsHost_Get() == &gDialogStrings) DialogStringsHost_Set(nullptr);
     cFileInfo::FileInfo_Dispose_All_FileInfos();
 }

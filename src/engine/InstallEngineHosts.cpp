@@ -1,0 +1,8 @@
+#include "engine/InstallEngineHosts.h"
+
+#include "engine/units/UnitsDateEngine.h"
+
+void InstallEngineHosts() {
+    static const UnitsDateEngine engine;
+    DateEngineHost_Set(&engine);
+}

@@ -1,0 +1,14 @@
+#include "graphics/InstallGraphicsHosts.h"
+
+#include <memory>
+
+#include "graphics/host/cFileGraphicsHost.h"
+#include "storage/res/cFileAppResources.h"
+
+void InstallGraphicsHosts() {
+    // Kept for the life of the program: the host is reached until the last drawing.
+    static std::unique_ptr<ZOV::cFileGraphicsHost> host;
+    auto next = std::make_unique<ZOV::cFileGraphicsHost>(cFileAppResources::FindResourceFolder());
+    ZOV::GraphicsHost_Set(next.get());
+    host = std::move(next);
+}

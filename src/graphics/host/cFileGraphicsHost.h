@@ -1,0 +1,25 @@
+// The drawing layer's host in the program: bundle resources (the pattern masks Pat<n>.png,
+// named images) are loose files of the resource folder, found by name in the folder itself or
+// in one of its direct subfolders (patterns/, ...). Everything else answers as the defaults.
+#pragma once
+
+#include <string>
+
+#include "graphics/host/IGraphicsHost.h"
+
+namespace ZOV {
+
+class cFileGraphicsHost : public cDefaultGraphicsHost {
+public:
+    explicit cFileGraphicsHost(std::string folder) : mFolder(std::move(folder)) {}
+
+    // Null for a name that is empty, holds a '/' or is "." or "..", and for a file not found.
+    char* bundleResource(const std::string& name) override;
+
+    const std::string& folder() const { return mFolder; }
+
+private:
+    std::string mFolder;
+};
+
+}  // namespace ZOV
