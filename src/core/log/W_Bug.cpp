@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -91,7 +93,22 @@ void logStringToConsole(const std::string& message) {
     if (guard.ok()) Bug_Write_Line(message);
 }
 
+bool BUG_Wanted(const char* setting, bool releaseBuild) {
+    if (setting && *setting) return std::strcmp(setting, "0") != 0;
+    return !releaseBuild;
+}
+
+bool BUG_Wanted() {
+#ifdef NDEBUG
+    constexpr bool kRelease = true;
+#else
+    constexpr bool kRelease = false;
+#endif
+    return BUG_Wanted(std::getenv("VANTREL_DEBUG_LOG"), kRelease);
+}
+
 void INIT_BUG() {
+    if (!BUG_Wanted()) return;
     bool expected = false;
     if (!gBugInited.compare_exchange_strong(expected, true)) return;
     logStringToConsole("INIT_BUG - Debugging Initialized...");

@@ -11,8 +11,13 @@
 class cStr;
 class cVLT;
 
+// Switches the log on when it is wanted (BUG_Wanted), else leaves it off.
 void INIT_BUG();
 void CLEANUP_BUG();
+// Whether the log is wanted: the environment variable VANTREL_DEBUG_LOG switches it on ("1", or
+// any value but "0") or off ("0"); when it is not set, debug builds log and release builds do not.
+bool BUG_Wanted();
+bool BUG_Wanted(const char* setting, bool releaseBuild);
 // Whether the log is on.
 bool BUG_Inited();
 

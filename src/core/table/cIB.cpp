@@ -122,6 +122,17 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
         return;
     }
     if (i < 1) i = mNumBlks + 1;
+    // Bytes taken from this store's own data (a value copied between records) would be moved
+    // or freed by the resizing below before they are read: copy them first.
+    std::vector<char> keep;
+    if (data) {
+        const auto b = reinterpret_cast<uintptr_t>(mDataHdl), q = reinterpret_cast<uintptr_t>(data + offset);
+        if (q >= b && q - b < uint64_t(IB_Data_Len())) {
+            keep.assign(data + offset, data + offset + len);
+            data = keep.data();
+            offset = 0;
+        }
+    }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
     if (i > mNumBlks) {

@@ -17,6 +17,20 @@ int64_t LinesBytes(Long n, Int size) {
     return b > int64_t(MaxL) ? -1 : b;
 }
 
+// Whether p lies in the bytes block[0 .. n).
+bool InBlock(const char* block, int64_t n, const void* p) {
+    const auto b = reinterpret_cast<uintptr_t>(block), q = reinterpret_cast<uintptr_t>(p);
+    return q >= b && q - b < uint64_t(n);
+}
+
+// A line passed from the table's own block (a value copied between records) would be moved by
+// the shift or freed by the growth before it is read: such a source is copied first.
+const void* OwnLineCopy(const cVLT& t, const void* data, std::vector<char>& keep) {
+    if (!data || !InBlock(t.mLinesHdl, int64_t(t.mNumLines) * t.mSizeLine, data)) return data;
+    keep.assign(static_cast<const char*>(data), static_cast<const char*>(data) + t.mSizeLine);
+    return keep.data();
+}
+
 }  // namespace
 
 cVLT::cVLT(Int size) : mSizeLine(size < 0 ? 0 : size), mLinesHdl(NEW_HDL(0)) {}
@@ -160,6 +174,8 @@ void cVLT::Del_Lines(Long a, Long b) {
 }
 
 void cVLT::Ins_LDataPtr(Long i, const void* data) {
+    std::vector<char> keep;
+    data = OwnLineCopy(*this, data, keep);
     if (i < 1 || i > mNumLines) i = mNumLines + 1;
     Ins_Line(i);
     Put_LDataPtr(i, data);
@@ -203,6 +219,12 @@ void cVLT::Set_LinesHdl_Data(const char* data, Long offset, Long n) {
     if (n < 0 || !data) n = 0;
     const Long count = mSizeLine > 0 ? n / mSizeLine : 0;
     const Long bytes = count * Long(mSizeLine);
+    std::vector<char> keep;
+    if (bytes > 0 && InBlock(mLinesHdl, int64_t(mNumLines) * mSizeLine, data + offset)) {
+        keep.assign(data + offset, data + offset + bytes);
+        data = keep.data();
+        offset = 0;
+    }
     char* b = REALLOC_HDL(mLinesHdl, bytes);
     if (!b) return;
     mLinesHdl = b;
@@ -282,6 +304,8 @@ bool cVLT::Search_DelLine(Int kind, const void* key, Int type, Int offset, Long 
 }
 
 bool cVLT::VLT_Put_Found(bool found, bool replace, Long p, Long* pos, const void* data) {
+    std::vector<char> keep;
+    data = OwnLineCopy(*this, data, keep);
     if (found && replace) {
         Put_LDataPtr(p, data);
     } else {
@@ -354,6 +378,8 @@ void cDynVLT::Put_LDataPtr(Long i, const void* data) {
     if (i < 1) return;
     if (i > mNumLines) {
         if (LDataPtr_Clr(data)) return;
+        std::vector<char> keep;
+        data = OwnLineCopy(*this, data, keep);
         Set_NumLines(i);
         if (mNumLines != i) return;
         std::memmove(L_Ptr(i), data, size_t(mSizeLine));

@@ -258,8 +258,141 @@ std::vector<Rectangle> RectanglesOf(const Grid& g) {
     return out;
 }
 
+// Cover counts over the elementary x intervals [xs[i], xs[i + 1]), for the sweep below.
+class CoverTree {
+public:
+    explicit CoverTree(size_t leaves)
+        : mLeaves(leaves), mCount(4 * leaves), mFull(4 * leaves), mAny(4 * leaves) {}
+
+    void add(size_t lo, size_t hi, int d) { add(1, 0, mLeaves, lo, hi, d); }
+    // The maximal covered runs of leaves within [lo, hi), in order, as [first, end) pairs.
+    void runs(size_t lo, size_t hi, std::vector<std::pair<size_t, size_t>>& out) const {
+        out.clear();
+        runs(1, 0, mLeaves, lo, hi, out);
+    }
+
+private:
+    void add(size_t n, size_t nl, size_t nr, size_t lo, size_t hi, int d) {
+        if (hi <= nl || nr <= lo) return;
+        if (lo <= nl && nr <= hi) {
+            mCount[n] += d;
+        } else {
+            const size_t mid = (nl + nr) / 2;
+            add(2 * n, nl, mid, lo, hi, d);
+            add(2 * n + 1, mid, nr, lo, hi, d);
+        }
+        const bool leaf = nr - nl == 1;
+        mFull[n] = mCount[n] > 0 || (!leaf && mFull[2 * n] && mFull[2 * n + 1]);
+        mAny[n] = mCount[n] > 0 || (!leaf && (mAny[2 * n] || mAny[2 * n + 1]));
+    }
+    void runs(size_t n, size_t nl, size_t nr, size_t lo, size_t hi,
+              std::vector<std::pair<size_t, size_t>>& out) const {
+        if (hi <= nl || nr <= lo || !mAny[n]) return;
+        if (mFull[n]) {
+            const size_t a = std::max(nl, lo), b = std::min(nr, hi);
+            if (!out.empty() && out.back().second == a)
+                out.back().second = b;
+            else
+                out.emplace_back(a, b);
+            return;
+        }
+        const size_t mid = (nl + nr) / 2;
+        runs(2 * n, nl, mid, lo, hi, out);
+        runs(2 * n + 1, mid, nr, lo, hi, out);
+    }
+
+    size_t mLeaves;
+    std::vector<int> mCount;
+    std::vector<unsigned char> mFull, mAny;
+};
+
+// The union of rects cut into rectangles: in every band between two edges the maximal
+// horizontal runs, a run continued downward for as long as the very same run repeats; ordered
+// by bottom edge, then left edge. The sweep revisits only the runs next to an edge that changes
+// the cover, so it takes about (rectangles + result) x log(rectangles).
+std::vector<Rectangle> Union(const std::vector<Rectangle>& rects) {
+    std::vector<Rectangle> in;
+    in.reserve(rects.size());
+    for (const Rectangle& r : rects)
+        if (r.minX() < r.maxX() && r.minY() < r.maxY()) in.push_back(r);
+    std::vector<Rectangle> out;
+    if (in.empty()) return out;
+    std::vector<float> xs;
+    xs.reserve(2 * in.size());
+    for (const Rectangle& r : in) {
+        xs.push_back(r.minX());
+        xs.push_back(r.maxX());
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    auto column = [&](float x) { return size_t(std::lower_bound(xs.begin(), xs.end(), x) - xs.begin()); };
+
+    struct Edge {
+        float y;
+        size_t lo, hi;
+        int d;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(2 * in.size());
+    for (const Rectangle& r : in) {
+        const size_t lo = column(r.minX()), hi = column(r.maxX());
+        edges.push_back({r.minY(), lo, hi, 1});
+        edges.push_back({r.maxY(), lo, hi, -1});
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+
+    CoverTree cover(xs.size() - 1);
+    // The runs of the band above the sweep line: first column -> (end column, top edge).
+    std::map<size_t, std::pair<size_t, float>> open;
+    std::vector<std::pair<size_t, size_t>> changed, now;
+    for (size_t e = 0; e < edges.size();) {
+        const float y = edges[e].y;
+        changed.clear();
+        for (; e < edges.size() && edges[e].y == y; ++e) {
+            cover.add(edges[e].lo, edges[e].hi, edges[e].d);
+            changed.emplace_back(edges[e].lo, edges[e].hi);
+        }
+        std::sort(changed.begin(), changed.end());
+        for (size_t c = 0; c < changed.size();) {
+            // One stretch of changed columns, with the open runs that overlap or touch it.
+            size_t lo = changed[c].first, hi = changed[c].second;
+            for (++c; c < changed.size() && changed[c].first <= hi; ++c) hi = std::max(hi, changed[c].second);
+            auto first = open.upper_bound(lo);
+            if (first != open.begin() && std::prev(first)->second.first >= lo) --first;
+            auto last = first;
+            while (last != open.end() && last->first <= hi) ++last;
+            if (first != last) {
+                lo = std::min(lo, first->first);
+                hi = std::max(hi, std::prev(last)->second.first);
+            }
+            // Below the line the runs there are now; those that did not change stay open.
+            cover.runs(lo, hi, now);
+            std::map<size_t, std::pair<size_t, float>> kept;
+            for (auto it = first; it != last; ++it) {
+                const bool same =
+                    std::binary_search(now.begin(), now.end(), std::make_pair(it->first, it->second.first));
+                if (same)
+                    kept.insert(*it);
+                else if (it->second.second < y)
+                    out.emplace_back(xs[it->first], it->second.second, xs[it->second.first], y);
+            }
+            open.erase(first, last);
+            for (const auto& [a, b] : now) {
+                auto k = kept.find(a);
+                open.emplace(a, k != kept.end() ? k->second : std::make_pair(b, y));
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Rectangle& a, const Rectangle& b) {
+        return a.maxY() != b.maxY() ? a.maxY() < b.maxY() : a.minX() < b.minX();
+    });
+    return out;
+}
+
 std::vector<Rectangle> Union(const std::vector<Rectangle>& a, const std::vector<Rectangle>& b) {
-    return RectanglesOf(Combine(a, b, 0));
+    std::vector<Rectangle> all(a);
+    all.insert(all.end(), b.begin(), b.end());
+    return Union(all);
 }
 
 std::vector<Rectangle> Difference(const std::vector<Rectangle>& a, const std::vector<Rectangle>& b) {
@@ -307,24 +440,41 @@ cRectangleSet::cRectangleSet(const Rectangle& r) {
     if (!r.isEmpty()) mRects.push_back(r);
 }
 
-cRectangleSet::cRectangleSet(const cRectangleSet& other) : cGeometry(other), mRects(other.mRects) {}
+cRectangleSet::cRectangleSet(const cRectangleSet& other)
+    : cGeometry(other), mRects(other.mRects), mPending(other.mPending) {}
 
 void cRectangleSet::unionWithRectangle(const Rectangle& r) {
     if (r.isEmpty()) return;
-    mRects = Union(mRects, {r});
+    mPending.push_back(r);
+}
+
+void cRectangleSet::settle() const {
+    if (mPending.empty()) return;
+    mRects.insert(mRects.end(), mPending.begin(), mPending.end());
+    mPending.clear();
+    mRects = Union(mRects);
+}
+
+const std::vector<Rectangle>& cRectangleSet::rectangles() const {
+    settle();
+    return mRects;
 }
 
 void cRectangleSet::differenceWithRectangleSet(const cRectangleSet& s) {
+    settle();
+    s.settle();
     if (mRects.empty() || s.mRects.empty()) return;
     mRects = Difference(mRects, s.mRects);
 }
 
 void cRectangleSet::inset(const RectangleSize& s, const DrawingContext*) {
+    settle();
     mRects = InsetAxis(mRects, s.width(), true);
     mRects = InsetAxis(mRects, s.height(), false);
 }
 
 bool cRectangleSet::intersectsRectangle(const Rectangle& r) const {
+    settle();
     float rx0 = std::min(r.minX(), r.maxX()), rx1 = std::max(r.minX(), r.maxX());
     float ry0 = std::min(r.minY(), r.maxY()), ry1 = std::max(r.minY(), r.maxY());
     for (const Rectangle& s : mRects) {
@@ -337,6 +487,7 @@ bool cRectangleSet::intersectsRectangle(const Rectangle& r) const {
 
 std::vector<std::vector<Point2D>> cRectangleSet::outlines() const {
     std::vector<std::vector<Point2D>> loops;
+    settle();
     if (mRects.empty()) return loops;
     Grid g = Combine(mRects, {}, 0);
     auto inside = [&](long i, long j) {
@@ -383,11 +534,12 @@ std::vector<std::vector<Point2D>> cRectangleSet::outlines() const {
     return loops;
 }
 
-bool cRectangleSet::isEmpty(const DrawingContext*) const { return mRects.empty(); }
+bool cRectangleSet::isEmpty(const DrawingContext*) const { return rectangles().empty(); }
 
-Rectangle cRectangleSet::boundingRectangle(const DrawingContext*) const { return Bounds(mRects); }
+Rectangle cRectangleSet::boundingRectangle(const DrawingContext*) const { return Bounds(rectangles()); }
 
 bool cRectangleSet::containsPoint(const Point2D& p, const DrawingContext*) const {
+    settle();
     for (const Rectangle& r : mRects)
         if (r.containsPoint(p)) return true;
     return false;

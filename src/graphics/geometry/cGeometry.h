@@ -107,7 +107,7 @@ public:
     // Moves every edge of the shape inward by s.width horizontally and s.height vertically.
     void inset(const RectangleSize& s, const DrawingContext* ctx);
     // Disjoint rectangles covering the shape.
-    const std::vector<Rectangle>& rectangles() const { return mRects; }
+    const std::vector<Rectangle>& rectangles() const;
     // Whether some part of r (with non-zero area) lies in the shape.
     bool intersectsRectangle(const Rectangle& r) const;
     // Closed outlines of the shape, each a list of corners.
@@ -121,7 +121,12 @@ public:
     void clipContext(DrawingContext& ctx) const override;
 
 private:
-    std::vector<Rectangle> mRects;
+    // Unions are collected and cut into rectangles once, when the shape is next read, so
+    // building a set of n rectangles is one sweep. A set is not shared between threads.
+    void settle() const;
+
+    mutable std::vector<Rectangle> mRects;
+    mutable std::vector<Rectangle> mPending;
 };
 
 }  // namespace ZOV

@@ -181,7 +181,7 @@ char* Create(const FSRef& ref, Long* size) {
     return a;
 }
 
-bool Resolve(const char* alias, Long size, FSRef& out) {
+bool Resolve(const char* alias, Long size, FSRef& out, bool searchNear) {
     Parsed p;
     if (!ParseOwn(alias, size, p)) return false;
     FSRef at;
@@ -191,7 +191,7 @@ bool Resolve(const char* alias, Long size, FSRef& out) {
         return true;
     }
     std::string moved;
-    if (SearchNear(p, moved) && FSRef::Make(moved, out)) return true;
+    if (searchNear && SearchNear(p, moved) && FSRef::Make(moved, out)) return true;
     if (there) {
         out = at;
         return true;

@@ -12,8 +12,9 @@ namespace FileAlias {
 char* Create(const FSRef& ref, Long* size);
 // Finds the item of an alias record without asking the user: its recorded path when the same
 // item is still there, else the item of the recorded identity near its old place, else the
-// item that now has the recorded path. False when nothing is found.
-bool Resolve(const char* alias, Long size, FSRef& out);
+// item that now has the recorded path. False when nothing is found. Without searchNear only
+// the recorded path is looked at (the search reads up to 20,000 folder entries).
+bool Resolve(const char* alias, Long size, FSRef& out, bool searchNear = true);
 // The item's name recorded in the alias; false when the record cannot be read.
 bool ItemName(const char* alias, Long size, cStr& out);
 }  // namespace FileAlias

@@ -150,10 +150,23 @@ Int cFileInfo::Obj_ApndTo_RWBf(cRWBf* stream) {
         DISP_HDL(alias);
         return err;
     }
-    if (!err) err = stream->RWBf_Apnd_Int(mVRefNum);
-    if (!err) err = stream->RWBf_Apnd_Long(mDirID);
-    if (!err) err = stream->RWBf_Apnd_DataRef(mName);
-    if (!err) err = mName->Str_ApndTo_RWBf(stream);
+    // Folder ids are handed out for one run only: an item that is not there yet is stored by its
+    // full path, which the next run can still follow.
+    Int storedVRefNum = mVRefNum;
+    Long storedDirID = mDirID;
+    cStr storedName(mName);
+    if (HasFolderRef()) {
+        const std::string path = ItemPath();
+        if (!path.empty()) {
+            storedVRefNum = 0;
+            storedDirID = 0;
+            storedName.Str_Cpy(path);
+        }
+    }
+    if (!err) err = stream->RWBf_Apnd_Int(storedVRefNum);
+    if (!err) err = stream->RWBf_Apnd_Long(storedDirID);
+    if (!err) err = stream->RWBf_Apnd_DataRef(&storedName);
+    if (!err) err = storedName.Str_ApndTo_RWBf(stream);
     return err;
 }
 

@@ -45,6 +45,16 @@ std::string rRecentFiles::Path() {
 //   6  Int    "Maximum Recent Files", NilI when absent
 //   8  Long   number n of "Recent Files" entries, -1 when absent
 //  12  n entries: Long byte count m, then the m bytes of an alias record
+//   .  Long   number k of dead entries, then k Long entry numbers (1 is the first entry);
+//             absent in files of older versions, which read no further than the entries
+void rRecentFiles::SetDead(size_t i, bool d) {
+    if (i >= dead.size()) {
+        if (!d) return;
+        dead.resize(i + 1, 0);
+    }
+    dead[i] = d ? 1 : 0;
+}
+
 std::vector<char> rRecentFiles::Bytes() const {
     std::vector<char> out;
     Put(out, kMagic);
@@ -56,6 +66,14 @@ std::vector<char> rRecentFiles::Bytes() const {
             Put(out, Long(e.size()));
             out.insert(out.end(), e.begin(), e.end());
         }
+    std::vector<Long> marks;
+    if (hasList)
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (IsDead(i)) marks.push_back(Long(i + 1));
+    if (!marks.empty()) {
+        Put(out, Long(marks.size()));
+        for (Long m : marks) Put(out, m);
+    }
     return out;
 }
 
@@ -84,6 +102,18 @@ bool rRecentFiles::FromBytes(const std::vector<char>& in, rRecentFiles& out) {
         if (!Get(in, at, swap, m) || m < 0 || m > kMaxEntry || at + size_t(m) > in.size()) return false;
         r.entries.emplace_back(in.begin() + long(at), in.begin() + long(at + size_t(m)));
         at += size_t(m);
+    }
+    // Damaged marks are dropped: the entries only get searched for again.
+    Long k = 0;
+    if (Get(in, at, swap, k) && k > 0 && k <= n) {
+        std::vector<char> dead(r.entries.size(), 0);
+        bool good = true;
+        for (Long j = 0; good && j < k; ++j) {
+            Long m = 0;
+            good = Get(in, at, swap, m) && m >= 1 && m <= n;
+            if (good) dead[size_t(m - 1)] = 1;
+        }
+        if (good) r.dead = std::move(dead);
     }
     out = std::move(r);
     return true;

@@ -12,6 +12,12 @@ struct rRecentFiles {
     Int max = 0;
     bool hasList = false;
     std::vector<std::vector<char>> entries;
+    // Per entry (missing ones are 0): nonzero when a search did not find the entry's file, so
+    // it is looked for only where it was recorded.
+    std::vector<char> dead;
+
+    bool IsDead(size_t i) const { return i < dead.size() && dead[i]; }
+    void SetDead(size_t i, bool d);
 
     // The file's path.
     static std::string Path();

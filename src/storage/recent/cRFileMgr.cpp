@@ -15,8 +15,31 @@ namespace {
 
 IRecentFilesHost* gHost = nullptr;
 
-bool Resolve(const std::vector<char>& alias, FSRef& out) {
-    return !alias.empty() && FileAlias::Resolve(alias.data(), Long(alias.size()), out);
+// Finds the file of entry i. A file moved elsewhere is searched for once: a found one gets a new
+// alias record of where it is now, and one not found is marked dead, after which only its
+// recorded place is looked at. Tells in changed whether the entry was rewritten.
+bool ResolveEntry(rRecentFiles& prefs, size_t i, FSRef& out, bool& changed) {
+    std::vector<char>& alias = prefs.entries[i];
+    const bool dead = prefs.IsDead(i);
+    if (!alias.empty() && FileAlias::Resolve(alias.data(), Long(alias.size()), out, !dead)) {
+        Long size = 0;
+        char* now = FileAlias::Create(out, &size);
+        if (now && (size_t(size) != alias.size() || !std::equal(alias.begin(), alias.end(), now))) {
+            alias.assign(now, now + size);
+            changed = true;
+        }
+        if (now) DISP_HDL(now);
+        if (dead) {
+            prefs.SetDead(i, false);
+            changed = true;
+        }
+        return true;
+    }
+    if (!dead) {
+        prefs.SetDead(i, true);
+        changed = true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -65,15 +88,24 @@ void cRFileMgr::RFileMgr_AddNewFile(cFileInfo* info) {
     const Int max = MaxFiles();
     rRecentFiles prefs = rRecentFiles::Load();
     std::vector<std::vector<char>> list{entry};
-    for (const auto& old : prefs.entries) {
+    std::vector<char> dead{0};
+    for (size_t i = 0; i < prefs.entries.size(); ++i) {
         if (Long(list.size()) >= max) break;
         FSRef ref;
-        if (Resolve(old, ref) && ref.dev == info->mFSRef.dev && ref.ino == info->mFSRef.ino) continue;
-        list.push_back(old);
+        bool changed = false;
+        if (ResolveEntry(prefs, i, ref, changed) && ref.dev == info->mFSRef.dev &&
+            ref.ino == info->mFSRef.ino)
+            continue;
+        list.push_back(prefs.entries[i]);
+        dead.push_back(prefs.IsDead(i) ? 1 : 0);
     }
-    if (Long(list.size()) > max) list.resize(size_t(max));
+    if (Long(list.size()) > max) {
+        list.resize(size_t(max));
+        dead.resize(size_t(max));
+    }
     prefs.hasList = true;
     prefs.entries = std::move(list);
+    prefs.dead = std::move(dead);
     prefs.Save();
 }
 
@@ -86,8 +118,10 @@ cFileInfo* cRFileMgr::RFileMgr_Get_File(Long index) {
     rRecentFiles prefs = rRecentFiles::Load();
     if (index < 1 || index > Long(prefs.entries.size())) return nullptr;
     FSRef ref;
-    if (!Resolve(prefs.entries[size_t(index - 1)], ref)) return nullptr;
-    return new cFileInfo(ref);
+    bool changed = false;
+    const bool found = ResolveEntry(prefs, size_t(index - 1), ref, changed);
+    if (changed) prefs.Save();
+    return found ? new cFileInfo(ref) : nullptr;
 }
 
 void cRFileMgr::RFileMgr_Open_Most_Recent() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "core/log/BugLine.h"
@@ -18,6 +20,40 @@ TEST(Bug, OffWritesNothingAndInitWritesItsTwoLinesOnce) {
     INIT_BUG();
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"INIT_BUG - Debugging Initialized...", "Language = ENGLISH"}));
+}
+
+TEST(Bug, ReleaseBuildsLogOnlyWhenSwitchedOn) {
+    struct Case {
+        const char* setting;
+        bool release, wanted;
+    } cases[] = {
+        {nullptr, true, false}, {"", true, false},      {"0", true, false},  {"1", true, true},
+        {"yes", true, true},    {nullptr, false, true}, {"0", false, false}, {"1", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.setting ? c.setting : "(unset)") << (c.release ? " release" : " debug"));
+        EXPECT_EQ(BUG_Wanted(c.setting, c.release), c.wanted);
+    }
+
+    // INIT_BUG follows the switch.
+    const bool wasOn = BUG_Inited();
+    const char* old = std::getenv("VANTREL_DEBUG_LOG");
+    const std::string saved = old ? old : "";
+    CLEANUP_BUG();
+    setenv("VANTREL_DEBUG_LOG", "0", 1);
+    INIT_BUG();
+    EXPECT_FALSE(BUG_Inited());
+    setenv("VANTREL_DEBUG_LOG", "1", 1);
+    testing::internal::CaptureStderr();
+    INIT_BUG();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(BUG_Inited());
+    if (old)
+        setenv("VANTREL_DEBUG_LOG", saved.c_str(), 1);
+    else
+        unsetenv("VANTREL_DEBUG_LOG");
+    if (!wasOn) CLEANUP_BUG();
 }
 
 TEST(Bug, LineTexts) {

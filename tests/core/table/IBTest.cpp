@@ -114,6 +114,42 @@ TEST(BlockStore, EditingOperations) {
     }
 }
 
+// A value copied from one block of a store into the same store: the bytes must be read before
+// the data block is resized or its tail moved.
+TEST(BlockStore, SourceInsideTheStore) {
+    struct Case {
+        const char* name;
+        void (*edit)(cIB&);
+        Strs expect;
+    } cases[] = {
+        {"block 3 into block 1",
+         [](cIB& b) { b.IB_Add_Blk(1, false, b.mDataHdl, b.mIndex[2], 3); },
+         {"ccc", "b", "ccc"}},
+        {"block 1 appended",
+         [](cIB& b) { b.IB_Add_Blk(0, false, b.mDataHdl, 0, 2); },
+         {"aa", "b", "ccc", "aa"}},
+        {"block 1 beyond the end",
+         [](cIB& b) { b.IB_Add_Blk(5, false, b.mDataHdl, 0, 2); },
+         {"aa", "b", "ccc", "", "aa"}},
+        {"block 2 shrunk to a part of itself",
+         [](cIB& b) { b.IB_Add_Blk(3, false, b.mDataHdl, b.mIndex[2] + 1, 2); },
+         {"aa", "b", "cc"}},
+        {"block 3 inserted before 1",
+         [](cIB& b) { b.IB_Ins_Blk(1, false, b.mDataHdl, b.mIndex[2], 3); },
+         {"ccc", "aa", "b", "ccc"}},
+        {"blocks 1 and 2 as one string block",
+         [](cIB& b) { b.IB_Add_Blk(2, true, b.mDataHdl, 0, 3); },
+         {"aa", std::string("aab\0", 4), "ccc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB* b = Store({"aa", "b", "ccc"});
+        c.edit(*b);
+        EXPECT_EQ(Blocks(*b), c.expect);
+        b->release();
+    }
+}
+
 TEST(BlockStore, ExistenceAndStrings) {
     cIB b;
     cStr s(u"Grüße");

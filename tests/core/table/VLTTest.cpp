@@ -107,6 +107,57 @@ TEST(LineTable, EditingOperations) {
     }
 }
 
+// A value copied from one line of a table into the same table: the source must be read before
+// the table grows or shifts.
+TEST(LineTable, SourceInsideTheTable) {
+    struct Case {
+        const char* name;
+        void (*edit)(cVLT&);
+        std::vector<Long> expect;
+    } cases[] = {
+        {"append a copy of line 2", [](cVLT& t) { t.Ins_LDataPtr(0, t.Line_Ptr(2)); }, {1, 2, 3, 2}},
+        {"insert a copy of line 2 before 1", [](cVLT& t) { t.Ins_LDataPtr(1, t.Line_Ptr(2)); }, {2, 1, 2, 3}},
+        {"insert a copy of line 3 before 2", [](cVLT& t) { t.Ins_LDataPtr(2, t.Line_Ptr(3)); }, {1, 3, 2, 3}},
+        {"sorted put of a copy of line 3",
+         [](cVLT& t) {
+             Long pos = 0;
+             EXPECT_TRUE(t.Search_PutLDataPtr(2, t.Line_Ptr(3), 3, 0, 1, false, &pos, t.Line_Ptr(3)));
+         },
+         {1, 2, 3, 3}},
+        {"linear put of a copy of line 1 not found",
+         [](cVLT& t) {
+             Long pos = 0, key = 8;
+             EXPECT_FALSE(t.Search_PutLDataPtr(1, &key, 3, 0, 1, false, &pos, t.Line_Ptr(1)));
+             EXPECT_EQ(pos, 4);
+         },
+         {1, 2, 3, 1}},
+        {"two-key put of a copy of line 2",
+         [](cVLT& t) {
+             Long pos = 0;
+             const Long key = 2;
+             EXPECT_TRUE(t.Search2_PutLDataPtr(1, &key, 3, 0, &key, 3, 0, 1, false, &pos, t.Line_Ptr(2)));
+         },
+         {1, 2, 2, 3}},
+        {"lines replaced from inside the table",
+         [](cVLT& t) { t.Set_LinesHdl_Data(t.mLinesHdl, 4, 4); },
+         {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cVLT* t = LongTable({1, 2, 3});
+        c.edit(*t);
+        EXPECT_EQ(Lines(*t), c.expect);
+        t->release();
+    }
+
+    cDynVLT d(4);
+    const Long one = 1;
+    d.Put_LDataPtr(0, &one);
+    d.Put_LDataPtr(5, d.Line_Ptr(1));
+    d.Put_LDataPtr(0, d.Line_Ptr(5));
+    EXPECT_EQ(Lines(d), (std::vector<Long>{1, 0, 0, 0, 1, 1}));
+}
+
 TEST(LineTable, RangeTestsAndLoop) {
     cVLT* t = LongTable({1, 2, 3});
     EXPECT_EQ(t->Line_Ptr(0), nullptr);

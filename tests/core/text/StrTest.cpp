@@ -158,6 +158,40 @@ TEST(Str, ComparisonsIgnoreDiacriticsWidthAndComposition) {
     EXPECT_EQ(abc.Str_niCmp("abx", 3), -1);
 }
 
+// Only composition, width, diacritics and (when asked) case are ignored; every other difference
+// the collation knows counts.
+TEST(Str, ComparisonIgnoresOnlyCompositionWidthDiacriticsAndCase) {
+    struct Case {
+        const char* name;
+        const char16_t* a;
+        const char16_t* b;
+        Int withCase, ignoringCase;
+    } cases[] = {
+        {"hiragana and katakana", u"\u3042", u"\u30A2", 1, 1},
+        {"hiragana and katakana words", u"\u3072\u3089\u304C\u306A", u"\u30D2\u30E9\u30AC\u30CA", 1, 1},
+        {"sharp s and ss", u"Stra\u00DFe", u"Strasse", 1, 1},
+        {"capital and small sharp s", u"\u1E9E", u"\u00DF", 1, 0},
+        {"ligature and its letters", u"\uFB01", u"fi", 1, 1},
+        {"half-width and full-width katakana", u"\uFF71", u"\u30A2", 0, 0},
+        {"half-width voiced katakana and the composed one", u"\uFF76\uFF9E", u"\u30AC", 0, 0},
+        {"full-width capital", u"\uFF21", u"a", 1, 0},
+        {"diacritics and case", u"R\u00E9sum\u00E9", u"resume", 1, 0},
+        {"decomposed diacritic", u"Ame\u0301lie", u"Am\u00E9lie", 0, 0},
+        {"punctuation", u"a-b", u"ab", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStr a(c.a), b(c.b);
+        EXPECT_EQ(a.Str_Compare(&b, false) != 0, c.withCase != 0);
+        EXPECT_EQ(a.Str_Compare(&b, true) != 0, c.ignoringCase != 0);
+        EXPECT_EQ(a.Str_Compare(&b, false), -b.Str_Compare(&a, false));
+    }
+    // The order is the collation's, not that of the code points.
+    cStr lower(u"apple"), upper(u"Banana"), accented(u"\u00E9clair"), plain(u"zebra");
+    EXPECT_EQ(lower.Str_Compare(&upper, false), -1);
+    EXPECT_EQ(accented.Str_Compare(&plain, true), -1);
+}
+
 TEST(Str, ComparisonEmptyAndNullCases) {
     cStr empty, x(u"x");
     EXPECT_EQ(empty.Str_nCmp(nullptr, 5), 0);

@@ -3,11 +3,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
+#include "storage/file/FolderIds.h"
 #include "storage/recent/cRFileMgr.h"
 
 using namespace storage_test;
@@ -267,6 +268,33 @@ TEST_F(FileInfoTest, StoredAliasOfADeletedFileIsKept) {
     std::unique_ptr<cFileInfo> found(Restored(again));
     EXPECT_TRUE(found->mExists);
     EXPECT_EQ(FullPath(*found), mRoot + "/docs/Gone.vrl");
+}
+
+TEST_F(FileInfoTest, StoredFormOfAFileNotThereYetKeepsItsPath) {
+    std::filesystem::create_directories(mRoot + "/docs");
+    Int vRef = 0;
+    Long dirID = 0;
+    ASSERT_TRUE(FolderIds::IdsOf(mRoot + "/docs", vRef, dirID));
+    const cStr leaf = S("Later.vrl");
+    cFileInfo info(vRef, dirID, &leaf);
+    ASSERT_FALSE(info.mExists);
+    std::vector<char> bytes = Stored(info);
+    // In memory nothing changed.
+    EXPECT_EQ(info.mVRefNum, vRef);
+    EXPECT_EQ(info.mDirID, dirID);
+    EXPECT_EQ(U8(*info.mName), "Later.vrl");
+
+    // The folder ids of this run are not stored: the next run would not know them.
+    ASSERT_GT(bytes.size(), 30u);
+    EXPECT_EQ(At<Int>(bytes, 14), 0);
+    EXPECT_EQ(At<Long>(bytes, 16), 0);
+    std::unique_ptr<cFileInfo> back(Restored(bytes));
+    EXPECT_EQ(back->mVRefNum, 0);
+    EXPECT_EQ(back->mDirID, 0);
+    EXPECT_EQ(U8(*back->mName), mRoot + "/docs/Later.vrl");
+    EXPECT_EQ(FullPath(*back), mRoot + "/docs/Later.vrl");
+    WriteFile(mRoot + "/docs/Later.vrl", "plan");
+    EXPECT_TRUE(back->FileInfo_BuildFSRef(false));
 }
 
 TEST_F(FileInfoTest, StoredNamesThatAreNoAlias) {

@@ -2,6 +2,7 @@
 
 #include "core/log/W_Bug.h"
 #include "storage/StorageFixture.h"
+#include "storage/file/FileAlias.h"
 #include "storage/recent/RecentFilesFile.h"
 #include "storage/recent/cRFileMgr.h"
 
@@ -98,6 +99,43 @@ TEST_F(RecentFilesTest, ListKeepsTheMostRecentFirst) {
     EXPECT_EQ(cRFileMgr::MaxFiles(), 10);
 }
 
+// The search for a moved file reads up to 20,000 folder entries: it runs once per entry, not on
+// every add and every listing.
+TEST_F(RecentFilesTest, AFileNotFoundIsSearchedForOnce) {
+    Add("gone.vrl");
+    Add("kept.vrl");
+    const std::string home = mRoot + "/docs/gone.vrl";
+    // Out of the search's reach, which is three folders below the old one and its parent.
+    const std::string far = mRoot + "/far/1/2/3/4/gone.vrl";
+    fs::create_directories(fs::path(far).parent_path());
+    fs::rename(home, far);
+    EXPECT_EQ(cRFileMgr::RFileMgr_Get_File(2), nullptr);
+    EXPECT_TRUE(rRecentFiles::Load().IsDead(1));
+    EXPECT_FALSE(rRecentFiles::Load().IsDead(0));
+
+    // Now within reach, but the dead entry is no longer searched for, on listing or on adding.
+    fs::create_directories(mRoot + "/docs/near");
+    fs::rename(far, mRoot + "/docs/near/gone.vrl");
+    EXPECT_EQ(cRFileMgr::RFileMgr_Get_File(2), nullptr);
+    Add("new.vrl");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"new.vrl", "kept.vrl", "?"}));
+    EXPECT_TRUE(rRecentFiles::Load().IsDead(2));
+
+    // Back where it was recorded, it is found and alive again.
+    fs::rename(mRoot + "/docs/near/gone.vrl", home);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"new.vrl", "kept.vrl", "gone.vrl"}));
+    EXPECT_FALSE(rRecentFiles::Load().IsDead(2));
+
+    // A file found by the search is recorded where it is now, so the next listing need not search.
+    fs::rename(mRoot + "/docs/kept.vrl", mRoot + "/docs/near/kept.vrl");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"new.vrl", "kept.vrl", "gone.vrl"}));
+    const rRecentFiles prefs = rRecentFiles::Load();
+    FSRef ref;
+    ASSERT_TRUE(FileAlias::Resolve(prefs.entries[1].data(), Long(prefs.entries[1].size()), ref, false));
+    EXPECT_EQ(ref.path, mRoot + "/docs/near/kept.vrl");
+    EXPECT_FALSE(prefs.IsDead(1));
+}
+
 TEST_F(RecentFilesTest, OpeningTheMostRecentFile) {
     FakeHost host;
     RecentFilesHost_Set(&host);
@@ -144,6 +182,22 @@ TEST_F(RecentFilesTest, StoredFormRoundTripsInBothByteOrders) {
     ASSERT_EQ(back.entries.size(), 2u);
     EXPECT_EQ(back.entries[0], (std::vector<char>{'h', 'i'}));
     EXPECT_TRUE(back.entries[1].empty());
+
+    // Dead marks follow the entries; a file without them has none, and damaged marks are dropped.
+    r.dead = {0, 0, 1};
+    ASSERT_TRUE(rRecentFiles::FromBytes(r.Bytes(), back));
+    EXPECT_EQ(back.entries, r.entries);
+    EXPECT_FALSE(back.IsDead(0));
+    EXPECT_TRUE(back.IsDead(2));
+    std::vector<char> marked = be;
+    marked.insert(marked.end(), {0, 0, 0, 1, 0, 0, 0, 2});
+    ASSERT_TRUE(rRecentFiles::FromBytes(marked, back));
+    EXPECT_FALSE(back.IsDead(0));
+    EXPECT_TRUE(back.IsDead(1));
+    marked.back() = 3;
+    ASSERT_TRUE(rRecentFiles::FromBytes(marked, back));
+    EXPECT_EQ(back.entries.size(), 2u);
+    EXPECT_FALSE(back.IsDead(1));
 
     // Damage gives no keys rather than a partial list.
     std::vector<char> cut(be.begin(), be.end() - 5);
