@@ -1,5 +1,8 @@
 #include "core/server/cObjPosSrv.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
@@ -113,6 +116,21 @@ Int cObjPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     auto* pos = static_cast<cPosSrv*>(stream->RWBf_Get_Obj(new cPosSrv));
     if (!pos) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+    // Every position names an identifier in use, and none twice.
+    std::vector<Long> ids;
+    bool bad = false;
+    for (Long p = 1; p <= pos->PosSrv_Num_Pos() && !bad; ++p) {
+        const Long id = pos->PosSrv_Get_ID(p);
+        if (id == 0) continue;
+        bad = IDSrv_ID_Free(id, nullptr);
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    if (bad || std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
+        pos->release();
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
     DISP_Obj(mPosSrv);
     mPosSrv = pos;
     return 0;

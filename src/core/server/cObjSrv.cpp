@@ -27,6 +27,8 @@ void cObjSrv::ObjSrv_Put_Obj(Long id, cObj* obj) {
     mObjTbl->Put_Obj(id, obj);
 }
 
+Long cObjSrv::ObjSrv_Num_Lines() const { return mObjTbl ? mObjTbl->mNumLines : 0; }
+
 cObj* cObjSrv::ObjSrv_Get_Obj(Long id) const { return mObjTbl ? mObjTbl->Get_Obj(id) : nullptr; }
 
 void cObjSrv::ObjSrv_Rmv_Obj(Long id, bool dispose) {
@@ -68,8 +70,18 @@ Int cObjSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
 }
 
 Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
-    cIOT* objs = static_cast<cIOT*>(stream->RWBf_Get_Obj(new cIOT));
+    auto* fresh = new cIOT;
+    fresh->IOT_Set_Accept(mAccept);
+    cIOT* objs = static_cast<cIOT*>(stream->RWBf_Get_Obj(fresh));
     if (!objs) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+    // An object under a free identifier, or above highest, would be replaced by the next one
+    // handed that identifier.
+    for (Long id = 1; id <= objs->mNumLines; ++id) {
+        if (!objs->Get_Obj(id) || !IDSrv_ID_Free(id, nullptr)) continue;
+        objs->release();
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
     DISP_Obj(mObjTbl);
     mObjTbl = objs;
     return 0;

@@ -28,9 +28,18 @@ public:
     // Lowers highest to the object table's line count, dropping the free ids from there up.
     void ObjSrv_Compact_FreeIDs();
 
+    // Set before reading: the reader then refuses a stored object that accept refuses, before
+    // that object's own reader runs.
+    void ObjSrv_Set_Accept(bool (*accept)(const cObj* obj)) { mAccept = accept; }
+    // Lines of the object table (0 without one); objects may lie only at identifiers in use.
+    Long ObjSrv_Num_Lines() const;
+
     // Line i holds the object of identifier i.
     cIOT* mObjTbl = nullptr;
 
 protected:
     Int ObjSrv_Read_Objects(cRWBf* stream);
+
+private:
+    bool (*mAccept)(const cObj* obj) = nullptr;
 };

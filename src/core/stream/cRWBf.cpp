@@ -550,22 +550,43 @@ Int cRWBf::RWBf_Get_EnumType() {
     return RWBf_Get_Int(v) == 0 ? v : NilI;
 }
 
-cObj* cRWBf::RWBf_Read_Obj() {
+cObj* cRWBf::RWBf_Read_Obj(tRWBfAcceptObj accept) {
     if (SkipBytes(4) != 0) return nullptr;
     Int tag = 0;
     if (RWBf_Get_Int(tag) != 0) return nullptr;
     cObj* obj = UApp_Obj_From_ObjType(this, tag);
     if (!obj) return nullptr;
-    if (obj->Obj_GetFrom_RWBf(this) != 0) {
+    if (accept && !accept(obj)) {
         obj->release();
+        mLastErr = RWBf_Err_BadClass;
         return nullptr;
     }
-    return obj;
+    return RWBf_Read_Nested(obj);
 }
 
 cObj* cRWBf::RWBf_Get_Obj(cObj* obj) {
     if (!obj) return nullptr;
-    if (SkipBytes(6) != 0 || obj->Obj_GetFrom_RWBf(this) != 0) {
+    if (SkipBytes(6) != 0) {
+        obj->release();
+        return nullptr;
+    }
+    return RWBf_Read_Nested(obj);
+}
+
+// Objects that hold objects read them from inside their own reader; a damaged file could
+// nest records until the stack runs out.
+cObj* cRWBf::RWBf_Read_Nested(cObj* obj) {
+    if (mObjDepth >= RWBf_Max_Obj_Depth) {
+        obj->release();
+        mLastErr = RWBf_Err_TooDeep;
+        return nullptr;
+    }
+    struct Level {
+        Int& depth;
+        explicit Level(Int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(mObjDepth);
+    if (obj->Obj_GetFrom_RWBf(this) != 0) {
         obj->release();
         return nullptr;
     }

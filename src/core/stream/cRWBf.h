@@ -37,6 +37,9 @@ struct rVer {
 inline constexpr Long rVer_StoredSize = 28;
 
 class cRWBf;
+// Tells whether a new, not yet read object made for a stored record may stand where the
+// caller reads it; a record of any other class is refused before its reader runs.
+using tRWBfAcceptObj = bool (*)(const cObj* obj);
 // Called by Swap_Type for each '!' letter: the stream, the record (or repeated element) start,
 // the whole format, the position of the last digit of the count, and the ordinal at this level.
 using tSwapTypeCallback = void (*)(cRWBf* stream, char* record, const char* fmt, const char* fmtPos,
@@ -145,9 +148,12 @@ public:
     Int RWBf_Apnd_TInfo(rTInfo& t);
     Int RWBf_Get_TInfo(rTInfo& t);
 
-    // Object records.
+    // Object records. Records read inside the reader of another nest at most
+    // RWBf_Max_Obj_Depth deep; a deeper one fails with RWBf_Err_TooDeep.
+    static constexpr Int RWBf_Max_Obj_Depth = 64;
     // Reads a record and makes its object through the application's factory; null on failure.
-    cObj* RWBf_Read_Obj();
+    // With accept, an object that it refuses fails with RWBf_Err_BadClass before it is read.
+    cObj* RWBf_Read_Obj(tRWBfAcceptObj accept = nullptr);
     // Reads a record into obj (its header unread); on failure releases obj and gives null.
     cObj* RWBf_Get_Obj(cObj* obj);
 
@@ -202,6 +208,13 @@ protected:
     Long mSwap = SwapMode_None;
     // Set by writes and by RWBf_Set_DataHdl: the next load rewinds to the first byte.
     bool mRewindOnLoad = false;
+
+private:
+    // Runs obj's reader one nesting level down; releases obj and gives null on failure.
+    cObj* RWBf_Read_Nested(cObj* obj);
+
+    // Object readers running now, one inside the other.
+    Int mObjDepth = 0;
 };
 
 cRWBf* INIT_NEW_RWBf(cRWBf* s, Long blockSize, bool build, MachineType t);
@@ -214,3 +227,7 @@ inline constexpr Int RWBf_Err_Param = -50;
 inline constexpr Int RWBf_Err_EOF = -39;
 // Error of a stored count or length that cannot fit in the bytes left.
 inline constexpr Int RWBf_Err_BadCount = -40;
+// Error of object records nested deeper than cRWBf::RWBf_Max_Obj_Depth.
+inline constexpr Int RWBf_Err_TooDeep = -44;
+// Error of an object record of a class that the reader does not accept where it stands.
+inline constexpr Int RWBf_Err_BadClass = -45;

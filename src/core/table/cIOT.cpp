@@ -92,7 +92,7 @@ Int cIOT::Obj_GetFrom_RWBf(cRWBf* stream) {
         bool present = false;
         for (Int k = 0; k < storedSize && !present; ++k) present = mark[k] != 0;
         if (!present) continue;
-        cObj* obj = stream->RWBf_Read_Obj();
+        cObj* obj = stream->RWBf_Read_Obj(mAccept);
         if (!obj) {
             err = stream->RWBf_Last_Err();
             if (err == 0) err = RWBf_Err_BadCount;

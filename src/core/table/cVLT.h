@@ -156,6 +156,12 @@ public:
     void Put_Obj(Long i, cObj* obj);
     // The object at i, not retained; null out of range. Also stored in *obj when obj is not null.
     cObj* Get_Obj(Long i, cObj** obj = nullptr) const;
+
+    // With a check set, the reader refuses a stored object of a class that it does not accept.
+    void IOT_Set_Accept(bool (*accept)(const cObj* obj)) { mAccept = accept; }
+
+private:
+    bool (*mAccept)(const cObj* obj) = nullptr;
 };
 
 // Registers the stored table classes (cVLT 10, cIB 15) with the type-tag registry.

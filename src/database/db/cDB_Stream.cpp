@@ -40,6 +40,16 @@ bool List_Fits(const cObjPosSrv* list) {
     return list->mKind == kSrvKind_UInt && list->mMax >= 1 && list->mMax <= 65535;
 }
 
+bool Is_File(const cObj* obj) { return dynamic_cast<const cFileObj*>(obj) != nullptr; }
+bool Is_Report(const cObj* obj) { return dynamic_cast<const cRpt*>(obj) != nullptr; }
+
+// A list whose reader takes only objects of one class family.
+cObjPosSrv* New_List(bool (*accept)(const cObj*)) {
+    auto* list = new cObjPosSrv;
+    list->ObjSrv_Set_Accept(accept);
+    return list;
+}
+
 // Reads an optional object record after its presence word into a new object from make; a
 // record that cannot be read (or has no class to be read into) fails the reader.
 template <class T, class Make>
@@ -63,10 +73,11 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
 
     DB_Detach_Files();
     DISP_Obj(mFiles);
-    mFiles = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(new cObjPosSrv));
+    mFiles = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_File)));
     if (!mFiles) return DB_Read_Err(stream);
     if (!List_Fits(mFiles)) return DB_Refuse(stream);
-    for (Long id = 1; id <= mFiles->mHighID; ++id) {
+    // Every line of the table, not only those up to highest: the list's users cast what they find.
+    for (Long id = 1; id <= mFiles->ObjSrv_Num_Lines(); ++id) {
         cObj* obj = mFiles->ObjPosSrv_Get_Obj(id);
         if (!obj) continue;
         auto* file = dynamic_cast<cFileObj*>(obj);
@@ -76,13 +87,12 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
 
     DISP_Obj(mRpts);
-    mRpts = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(new cObjPosSrv));
+    mRpts = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_Report)));
     if (!mRpts) return DB_Read_Err(stream);
     if (!List_Fits(mRpts)) return DB_Refuse(stream);
-    for (Long id = 1; id <= mRpts->mHighID; ++id)
-        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !dynamic_cast<cRpt*>(obj))
-            return DB_Refuse(stream);
-    for (Long id = 1; id <= mRpts->mHighID; ++id)
+    for (Long id = 1; id <= mRpts->ObjSrv_Num_Lines(); ++id)
+        if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !Is_Report(obj)) return DB_Refuse(stream);
+    for (Long id = 1; id <= mRpts->ObjSrv_Num_Lines(); ++id)
         if (auto* r = static_cast<cRpt*>(mRpts->ObjPosSrv_Get_Obj(id))) r->Rpt_Set_DB(stream, this);
 
     if ((err = Read_Manager(stream, mCalcMgr, [this] { return DB_New_DBCalcMgr(); }))) return err;

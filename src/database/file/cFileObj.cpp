@@ -273,6 +273,8 @@ namespace {
 // range cannot be used.
 bool Server_Fits(const cValSrv* s) { return s->mKind == kSrvKind_UInt && s->mMax >= 1 && s->mMax <= 65535; }
 
+bool Is_Field(const cObj* obj) { return dynamic_cast<const cFld*>(obj) != nullptr; }
+
 Int Read_Old_Name(cRWBf* stream, cStr* name) {
     Long len = 0;
     Int err = stream->RWBf_Get_Long(len);
@@ -314,13 +316,16 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
     mRevLnkTbl->VLT_Swap_LineData(stream, kRevLnkSwap);
 
     DISP_Obj(mFlds);
-    mFlds = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(new cObjPosSrv));
+    auto* fields = new cObjPosSrv;
+    fields->ObjSrv_Set_Accept(Is_Field);
+    mFlds = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(fields));
     if (!mFlds) {
         mFlds = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
         return DB_Read_Err(stream);
     }
     if (!Server_Fits(mFlds)) return DB_Refuse(stream);
-    for (Long id = 1; id <= mFlds->mHighID; ++id) {
+    // Every line of the table, not only those up to highest: File_Fld casts what it finds.
+    for (Long id = 1; id <= mFlds->ObjSrv_Num_Lines(); ++id) {
         cObj* obj = mFlds->ObjPosSrv_Get_Obj(id);
         if (!obj) continue;
         auto* f = dynamic_cast<cFld*>(obj);

@@ -68,6 +68,24 @@ Int AppendDay(cRWBf* s, const rWrkDay& d) {
     return err;
 }
 
+// Shifts as the walks need them: every set one within the day and not of negative length;
+// those that readers see (up to the first one not set) ascending and not overlapping. A
+// damaged day would send the walks backward inside it.
+bool ShiftsFit(const rShift (&shifts)[rWrkDay::kMaxShifts]) {
+    bool leading = true;
+    Int previousFinish = 0;
+    for (const rShift& sh : shifts) {
+        if (!sh.isSet()) {
+            leading = false;
+            continue;
+        }
+        if (sh.start < 0 || sh.start > sh.finish || sh.finish > 1440) return false;
+        if (leading && sh.start < previousFinish) return false;
+        previousFinish = sh.finish;
+    }
+    return true;
+}
+
 // A stored total of NilI makes a default day; any other is recomputed from the shifts.
 Int ReadDay(cRWBf* s, rWrkDay& d) {
     Int total = 0;
@@ -78,6 +96,10 @@ Int ReadDay(cRWBf* s, rWrkDay& d) {
         if (!err) err = s->RWBf_Get_Int(shifts[k].finish);
     }
     if (err) return err;
+    if (total != NilI && !ShiftsFit(shifts)) {
+        s->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
     d.clear();
     if (total == NilI)
         d.setDefault();
@@ -475,10 +497,18 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
             stream->Swap_Long(&dayNumber);
             for (Int& x : v) stream->Swap_Int(&x);
             rWrkDay day;
+            rShift shifts[rWrkDay::kMaxShifts];
+            for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) shifts[k] = rShift{v[1 + 2 * k], v[2 + 2 * k]};
+            if (v[0] != NilI && !ShiftsFit(shifts)) {
+                DISP_Obj(table);
+                mExceptions.reset();
+                stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+                return RWBf_Err_BadCount;
+            }
             if (v[0] == NilI)
                 day.setDefault();
             else
-                for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) day.setShift(k, v[1 + 2 * k], v[2 + 2 * k]);
+                for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) day.setShift(k, shifts[k]);
             addExceptionDay(dayNumber, day);
         }
         DISP_Obj(table);

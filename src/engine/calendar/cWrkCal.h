@@ -27,6 +27,9 @@ public:
     // chain followed, and the longest stretch of dates searched without finding working time.
     static constexpr Int kMaxBaseDepth = 16;
     static constexpr Long kMaxIdleDays = 3653;
+    // The longest stretch of dates a walk covers, working or not (500 years): what lies
+    // beyond no schedule can reach, and a damaged contour or day cannot make a walk endless.
+    static constexpr Long kMaxWalkDays = 182621;
     // Durations and lags longer than 100 years (in minutes) are refused.
     static constexpr int64_t kMaxDurationMinutes = 100LL * 525600;
 
@@ -98,9 +101,9 @@ public:
     cWrkCal* WrkCal_Duplicate(cWrkCal* target) const;
     static void Diff(const cWrkCal* a, const cWrkCal* b, WorkCalendarDiffInfo& info, bool includeBase);
 
-    // Date arithmetic. A walk that finds no working time within kMaxIdleDays, or an amount
-    // refused as too long, leaves a snapped moment as it was and gives an empty result moment,
-    // with a line in the debug log.
+    // Date arithmetic. A walk that finds no working time within kMaxIdleDays, that would cover
+    // more than kMaxWalkDays, or an amount refused as too long, leaves a snapped moment as it
+    // was and gives an empty result moment (an empty range list), with a line in the debug log.
     void snapDateForward(rMoment& moment) const;
     void snapDateBackward(rMoment& moment) const;
     bool isWorkTime(const rMoment& moment) const;

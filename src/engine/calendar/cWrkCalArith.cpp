@@ -1,6 +1,6 @@
 // Date arithmetic of working time. Every walk steps whole dates through a WrkCalCursor, jumps
 // whole weeks between exception days where the answer allows it, and is bounded by
-// cWrkCal::kMaxIdleDays of dates without working time.
+// cWrkCal::kMaxIdleDays of dates without working time and by cWrkCal::kMaxWalkDays of dates.
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +35,19 @@ rMoment FromAbs(int64_t minutes, bool keepEndOfDay) {
 
 void LogNoWorkingTime(const char* operation, Long day) {
     W_Bug((std::string("cWrkCal::") + operation + ": no working time within ten years of day").c_str(), day);
+}
+
+void LogTooFar(const char* operation, Long day) {
+    W_Bug((std::string("cWrkCal::") + operation + ": walk beyond 500 years refused from day").c_str(), day);
+}
+
+void LogBadContour(const char* operation) {
+    W_Bug(
+        (std::string("cWrkCal::") + operation + ": contour pieces out of order or beyond 100 years").c_str());
+}
+
+bool TooFar(int64_t day, int64_t from) {
+    return (day > from ? day - from : from - day) > cWrkCal::kMaxWalkDays;
 }
 
 bool Refused(const char* operation, Double minutes) {
@@ -232,7 +245,7 @@ namespace {
 // False when no working time lies within reach.
 bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, int64_t n, int64_t& day,
                   int64_t& w, const rWrkDay*& d) {
-    const int64_t weekTotal = chain.weekTotal(), step = backward ? -1 : 1;
+    const int64_t weekTotal = chain.weekTotal(), step = backward ? -1 : 1, from = day;
     int64_t lastWork = day;
     while (w < n) {
         int64_t next = day + step;
@@ -249,7 +262,8 @@ bool WalkToAmount(const WrkCalChain& chain, WrkCalCursor& cur, bool backward, in
                 next = cur.nextSpecial();
             }
         }
-        if ((next - lastWork) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay)
+        if ((next - lastWork) * step > cWrkCal::kMaxIdleDays || next > kLastDay || next < kFirstDay ||
+            TooFar(next, from))
             return false;
         day = next;
         d = &cur.at(Long(day));
@@ -402,7 +416,7 @@ void cWrkCal::scheduleWorkFromStart(const rMoment& start, const WorkContour& con
         ranges.emplace_back(Double(Abs(start)), Double(Abs(start)), 0.0, NilL);
         return;
     }
-    if (Refused("scheduleWorkFromStart", table.back().getFinishDurationMinute())) return;
+    if (!WorkContour::isLayable(table)) return LogBadContour("scheduleWorkFromStart");
     const WrkCalChain chain(*this);
     rMoment s = start;
     if (!SnapForward(chain, s)) {
@@ -417,8 +431,11 @@ void cWrkCal::scheduleWorkFromStart(const rMoment& start, const WorkContour& con
     Double p = 0, o = 0;
     bool placed = false;
     for (int64_t day = s.day, lastWork = s.day;; ++day) {
-        if (day - lastWork > kMaxIdleDays || day > kLastDay) {
-            LogNoWorkingTime("scheduleWorkFromStart", start.day);
+        if (day - lastWork > kMaxIdleDays || day > kLastDay || TooFar(day, s.day)) {
+            if (TooFar(day, s.day))
+                LogTooFar("scheduleWorkFromStart", start.day);
+            else
+                LogNoWorkingTime("scheduleWorkFromStart", start.day);
             ranges.clear();
             return;
         }
@@ -474,8 +491,8 @@ void cWrkCal::scheduleWorkFromFinish(const rMoment& finish, const WorkContour& c
         return;
     }
     // The span of the table, gaps of a custom contour included, ends at the finish.
+    if (!WorkContour::isLayable(table)) return LogBadContour("scheduleWorkFromFinish");
     const Double D = table.back().getFinishDurationMinute();
-    if (Refused("scheduleWorkFromFinish", D)) return;
     const WrkCalChain chain(*this);
     rMoment f = finish;
     if (!SnapBackward(chain, f)) {
@@ -491,8 +508,11 @@ void cWrkCal::scheduleWorkFromFinish(const rMoment& finish, const WorkContour& c
     bool placed = false;
     auto done = [&ranges] { std::reverse(ranges.begin(), ranges.end()); };
     for (int64_t day = f.day, lastWork = f.day;; --day) {
-        if (lastWork - day > kMaxIdleDays || day < kFirstDay) {
-            LogNoWorkingTime("scheduleWorkFromFinish", finish.day);
+        if (lastWork - day > kMaxIdleDays || day < kFirstDay || TooFar(day, f.day)) {
+            if (TooFar(day, f.day))
+                LogTooFar("scheduleWorkFromFinish", finish.day);
+            else
+                LogNoWorkingTime("scheduleWorkFromFinish", finish.day);
             ranges.clear();
             return;
         }

@@ -1,9 +1,11 @@
 #include "engine/work/WorkContour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
+#include "engine/calendar/cWrkCal.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {
@@ -361,6 +363,19 @@ Int WorkContour::write(cRWBf* stream) const {
     return err;
 }
 
+bool WorkContour::isLayable(const WorkRangeTable& table) {
+    const Double limit = Double(cWrkCal::kMaxDurationMinutes);
+    const auto fits = [limit](Double m) { return std::isfinite(m) && std::fabs(m) <= limit; };
+    for (size_t i = 0; i < table.size(); ++i) {
+        const WorkRange& r = table[i];
+        const Double s = r.getStartDurationMinute(), f = r.getFinishDurationMinute();
+        const Double e = r.getPercentEffort();
+        if (!fits(s) || !fits(f) || !(s <= f) || !std::isfinite(e) || e < 0.0) return false;
+        if (i > 0 && s < table[i - 1].getFinishDurationMinute()) return false;
+    }
+    return true;
+}
+
 Int WorkContour::read(cRWBf* stream) {
     Int version = 0, type = 0;
     Long n = 0;
@@ -382,6 +397,12 @@ Int WorkContour::read(cRWBf* stream) {
         WorkRange r;
         if ((err = r.read(stream))) return err;
         mTable.push_back(r);
+    }
+    // A damaged table would send the calendar's layout walking far beyond any date.
+    if (!isLayable(mTable)) {
+        mTable.clear();
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
     }
     if (version == 1) {
         if (getWorkContourType() == kCustomContour) {

@@ -102,8 +102,12 @@ public:
     Double calculateWorkMinutesAbovePercentEffort(Double p) const;
     Double calculateWorkMinutesForDurationMinutes(Double duration) const;
 
+    // Refuses (RWBf_Err_BadCount, also the stream's error) a table that isLayable refuses.
     Int read(cRWBf* stream);
     Int write(cRWBf* stream) const;
+    // Whether a calendar can lay the pieces: each finite, of non-negative length, starting no
+    // earlier than the one before finishes, and within 100 years of duration minute 0.
+    static bool isLayable(const WorkRangeTable& table);
 
     static void getWorkContourString(Long type, cStr& name);
     static void getWorkContourShortString(Long type, cStr& name);

@@ -323,7 +323,9 @@ TEST_F(Servers, RoundTripsKeepHighestFreeIdsPositionsAndObjects) {
         EXPECT_EQ(FreeIDs(*back), FreeIDs(*s));
         EXPECT_EQ(Positions(*back), Positions(*s));
         EXPECT_EQ(back->mPosSrv->mHighPos, s->mPosSrv->mHighPos);
-        if (tracking) EXPECT_EQ(back->mRsrvTbl->mNumLines, s->mRsrvTbl->mNumLines);
+        if (tracking) {
+            EXPECT_EQ(back->mRsrvTbl->mNumLines, s->mRsrvTbl->mNumLines);
+        }
         for (Long id : {1, 3, 4}) {
             auto* t = dynamic_cast<cVLT*>(back->ObjPosSrv_Get_Obj(id));
             ASSERT_NE(t, nullptr) << "id " << id;
@@ -348,7 +350,9 @@ TEST_F(Servers, RoundTripsKeepHighestFreeIdsPositionsAndObjects) {
         cObj* back = st->RWBf_Read_Obj();
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->ObjectType(), o->ObjectType());
-        if (auto* b = dynamic_cast<cIDSrv*>(back)) EXPECT_EQ(FreeIDs(*b), FreeIDs(*static_cast<cIDSrv*>(o)));
+        if (auto* b = dynamic_cast<cIDSrv*>(back)) {
+            EXPECT_EQ(FreeIDs(*b), FreeIDs(*static_cast<cIDSrv*>(o)));
+        }
         back->release();
         st->release();
         o->release();
@@ -488,4 +492,129 @@ TEST_F(Servers, RefuseStoredValuesOutsideTheirDomain) {
     cExpRWBf* s = StreamOver(img.bytes());
     EXPECT_EQ(s->RWBf_Read_Obj(), nullptr);
     s->release();
+}
+
+namespace {
+
+// Object-and-position server image, kind 2 without tracking: highest, free ids, an object
+// table whose listed lines hold an empty line table each, and the positions.
+std::vector<char> ObjPosImage(long long high, const std::vector<long long>& freeIds,
+                              const std::vector<int>& objectLines, int lineCount,
+                              const std::vector<long long>& positions) {
+    ImageBytes img(false);
+    img.version(2).header(508);
+    ValSrvPart(img, false, 2, 2, 100, false, 2);
+    img.i32(high);
+    TablePart(img, false, 2, freeIds);
+    img.header(10).i32(lineCount).i16(4).i32(lineCount * 4);
+    std::vector<bool> present(size_t(lineCount) + 1, false);
+    for (int line : objectLines) present[size_t(line)] = true;
+    for (int line = 1; line <= lineCount; ++line) img.i32(present[size_t(line)] ? 1 : 0);
+    for (int line = 1; line <= lineCount; ++line)
+        if (present[size_t(line)]) TablePart(img, false, 2, {});
+    img.header(507);
+    ValSrvPart(img, false, 2, 2, 100, false, 2);
+    img.i32(Long(positions.size()));
+    TablePart(img, false, 2, positions);
+    return img.bytes();
+}
+
+// Object servers nested n deep, each holding the next under id 1.
+std::vector<char> NestedServers(int n) {
+    ImageBytes img(false);
+    img.version(2);
+    for (int level = 0; level < n; ++level) {
+        img.header(506);
+        ValSrvPart(img, false, 2, 2, 10, false, 2);
+        img.i32(level + 1 < n ? 1 : 0);
+        TablePart(img, false, 2, {});
+        if (level + 1 < n)
+            img.header(10).i32(1).i16(4).i32(4).i32(1);
+        else
+            img.header(10).i32(0).i16(4).i32(0);
+    }
+    return img.bytes();
+}
+
+}  // namespace
+
+// Objects and positions must name identifiers in use: otherwise the next identifier handed
+// out replaces an object, and owners that check their objects up to highest miss some.
+TEST_F(Servers, ObjectsAndPositionsOnlyUnderIdsInUse) {
+    struct Case {
+        const char* name;
+        long long high;
+        std::vector<long long> freeIds;
+        std::vector<int> objects;
+        int lines;
+        std::vector<long long> positions;
+        bool accepted;
+    } cases[] = {
+        {"objects and positions under ids in use", 3, {2}, {1, 3}, 3, {3, 0, 1}, true},
+        {"highest 0 with objects 1 and 2", 0, {}, {1, 2}, 2, {1, 2}, false},
+        {"object above highest", 2, {}, {1, 2, 3}, 3, {1, 2}, false},
+        {"object under a free id", 3, {2}, {1, 2, 3}, 3, {1, 3}, false},
+        {"position above highest", 2, {}, {1, 2}, 2, {1, 2, 3}, false},
+        {"position naming a free id", 3, {2}, {1, 3}, 3, {1, 2, 3}, false},
+        {"position naming id 0 is a free slot", 2, {}, {1, 2}, 2, {1, 0, 2}, true},
+        {"one id at two positions", 2, {}, {1, 2}, 2, {1, 2, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cExpRWBf* s = StreamOver(ObjPosImage(c.high, c.freeIds, c.objects, c.lines, c.positions));
+        cObj* back = s->RWBf_Read_Obj();
+        EXPECT_EQ(back != nullptr, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
+        }
+        DISP_Obj(back);
+        s->release();
+    }
+}
+
+TEST_F(Servers, NestingIsBoundedByTheStream) {
+    // Each server takes two levels, its own and its object table's.
+    const int fits = cRWBf::RWBf_Max_Obj_Depth / 2;
+    struct Case {
+        int servers;
+        bool accepted;
+    } cases[] = {{1, true}, {fits, true}, {fits + 1, false}, {60000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.servers << " servers");
+        cExpRWBf* s = StreamOver(NestedServers(c.servers));
+        cObj* back = s->RWBf_Read_Obj();
+        EXPECT_EQ(back != nullptr, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_TooDeep);
+        }
+        DISP_Obj(back);
+        // A failure deep inside leaves the stream at the outer level: the deepest nest that
+        // fits still reads afterwards.
+        const std::vector<char> next = NestedServers(fits);
+        s->RWBf_Set_DataHdl(DATA_TO_HDL(next.data(), 0, Long(next.size())), Long(next.size()));
+        s->RWBf_Set_Last_Err(0);
+        ASSERT_EQ(s->RWBf_Read_Version(), 0);
+        back = s->RWBf_Read_Obj();
+        EXPECT_NE(back, nullptr);
+        DISP_Obj(back);
+        s->release();
+    }
+}
+
+TEST_F(Servers, AcceptCheckRefusesObjectsBeforeTheirReaderRuns) {
+    for (bool withCheck : {false, true}) {
+        SCOPED_TRACE(withCheck ? "checked" : "unchecked");
+        // A server holding another server, read by a holder that accepts only line tables.
+        cExpRWBf* s = StreamOver(NestedServers(2));
+        auto* fresh = new cObjSrv;
+        if (withCheck)
+            fresh->ObjSrv_Set_Accept([](const cObj* o) { return dynamic_cast<const cVLT*>(o) != nullptr; });
+        cObj* back = s->RWBf_Get_Obj(fresh);
+        EXPECT_EQ(back != nullptr, !withCheck);
+        if (withCheck) {
+            EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadClass);
+        }
+        DISP_Obj(back);
+        s->release();
+    }
 }

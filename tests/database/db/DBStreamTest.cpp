@@ -489,3 +489,42 @@ TEST(DBStream, MacroManagerThroughItsMaker) {
     EXPECT_NE(err, 0);
     DISP_Obj(db);
 }
+
+// Lists stored with a damaged highest id or holding objects of another class: the owners'
+// users cast what they find there, so the whole database is refused.
+TEST(DBStream, DamagedFileFieldAndReportListsAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(cTestDB*)> damage;
+        Int err;
+    } cases[] = {
+        {"field list stored with highest 0", [](cTestDB* db) { db->DB_File(1)->File_Flds()->mHighID = 0; },
+         RWBf_Err_BadCount},
+        {"file list stored with highest 0", [](cTestDB* db) { db->DB_Files()->mHighID = 0; },
+         RWBf_Err_BadCount},
+        {"report list with a report above highest",
+         [](cTestDB* db) { db->DB_Rpts()->mObjTbl->Put_Obj(db->DB_Rpts()->mHighID + 1, new cFakeRpt); },
+         RWBf_Err_BadCount},
+        {"field list holding an object server",
+         [](cTestDB* db) {
+             db->DB_File(1)->File_Flds()->ObjPosSrv_Add_Obj(INIT_NEW_IDSrv(new cObjSrv, 2, 10, false), 0, 0);
+         },
+         RWBf_Err_BadClass},
+        {"file list holding a line table",
+         [](cTestDB* db) { db->DB_Files()->ObjPosSrv_Add_Obj(new cVLT(2), 0, 0); }, RWBf_Err_BadClass},
+        {"report list holding a line table",
+         [](cTestDB* db) { db->DB_Rpts()->ObjPosSrv_Add_Obj(new cVLT(2), 0, 0); }, RWBf_Err_BadClass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cTestDB* db = NewSampleDB();
+        c.damage(db);
+        const std::vector<char> bytes = WriteObj(db, true);
+        Int err = 0;
+        cTestDB* back = ReadDB(bytes, &err);
+        EXPECT_EQ(back, nullptr);
+        EXPECT_EQ(err, c.err);
+        DISP_Obj(back);
+        DISP_Obj(db);
+    }
+}

@@ -1,10 +1,10 @@
 #include <memory>
 #include <random>
 
-#include "engine/CalendarFixture.h"
 #include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"
+#include "engine/CalendarFixture.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
 
 namespace {
@@ -393,4 +393,74 @@ TEST_F(CalendarTest, StoredCalendarsComeFromTheFactory) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->ObjectType(), WorkCalendarDB::kObjectType);
     DISP_Obj(table);
+}
+
+// Shifts that the walks cannot follow are refused in week days and in exception days, in the
+// current and in the old layout.
+TEST_F(CalendarTest, RefusesDamagedShifts) {
+    using Shifts = std::initializer_list<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        Shifts shifts;
+        bool accepted;
+    } cases[] = {
+        {"two shifts touching", {{480, 720}, {720, 1440}}, true},
+        {"a shift of no length", {{600, 600}}, true},
+        {"in reverse order", {{900, 1000}, {100, 200}}, false},
+        {"overlapping", {{100, 300}, {200, 400}}, false},
+        {"negative length", {{500, 400}}, false},
+        {"starting before midnight", {{-5, 100}}, false},
+        {"finishing after midnight", {{100, 1500}}, false},
+    };
+    auto week = [](ImageBytes& img, Shifts damaged, int at) {
+        for (int i = 0; i < 8; ++i)
+            if (i == at)
+                StoredDay(img, 0, damaged);
+            else
+                StoredDay(img, 0, {});
+    };
+    for (const auto& c : cases) {
+        for (bool big : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ", little-endian"));
+            const MachineType mach = big ? MachineType_Mac : MachineType_PC;
+            std::vector<std::pair<const char*, ImageBytes>> images;
+            // A week day.
+            ImageBytes wd(big);
+            wd.version(mach).header(cWrkCal::kObjectType).i16(2);
+            Text(wd, u"W").i16(0);
+            week(wd, c.shifts, 3);
+            wd.i16(0).i32(0).i32(0).i32(7);
+            Text(wd, u"").u8(0);
+            images.emplace_back("week day", wd);
+            // An exception day.
+            ImageBytes ex(big);
+            ex.version(mach).header(cWrkCal::kObjectType).i16(2);
+            Text(ex, u"E").i16(0);
+            week(ex, {}, -1);
+            ex.i16(0).i32(1).i32(1).i32(kMonday);
+            Text(ex, u"");
+            StoredDay(ex, 0, c.shifts);
+            ex.i32(0).i32(7);
+            Text(ex, u"").u8(0);
+            images.emplace_back("exception day", ex);
+            // An exception day of the old layout.
+            ImageBytes old(big);
+            old.version(mach).header(cWrkCal::kObjectType).i16(1);
+            Text(old, u"O").i16(0);
+            week(old, {}, -1);
+            old.i16(0).i32(1).header(10).i32(1).i16(38).i32(38).i32(kMonday);
+            StoredDay(old, 0, c.shifts);
+            images.emplace_back("old exception day", old);
+            for (const auto& [where, img] : images) {
+                SCOPED_TRACE(where);
+                Held s(StreamOver(img.bytes()));
+                auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
+                EXPECT_EQ(cal != nullptr, c.accepted);
+                if (!c.accepted) {
+                    EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
+                }
+                DISP_Obj(cal);
+            }
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "core/table/StreamImage.h"
 #include "engine/work/WorkContour.h"
 
@@ -254,4 +257,47 @@ TEST(WorkContour, StreamRoundTripAndOlderVersions) {
     Held sb(StreamOver(bad.bytes(), false));
     WorkContour refused;
     EXPECT_NE(refused.read(sb.s), 0);
+}
+
+TEST(WorkContour, ReaderRefusesPiecesACalendarCannotLay) {
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    const Double inf = std::numeric_limits<Double>::infinity();
+    const Double limit = 100.0 * 525600;
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        bool accepted;
+    } cases[] = {
+        {"pieces with a gap", {{0, 10, 1}, {20, 30, 0.5}}, true},
+        {"exactly 100 years", {{0, limit, 1}}, true},
+        {"first piece spans 1e12 minutes", {{0, 1e12, 1}, {1e12, 1e12 + 10, 1}}, false},
+        {"first piece starts 1e12 minutes before", {{-1e12, -1, 1}, {-1, 0, 0}, {0, 10, 1}}, false},
+        {"just beyond 100 years", {{0, limit + 1, 1}}, false},
+        {"not in order", {{100, 200, 1}, {0, 50, 1}}, false},
+        {"overlapping", {{0, 100, 1}, {50, 150, 1}}, false},
+        {"negative length", {{0, 100, 1}, {100, 50, 1}}, false},
+        {"finish not a number", {{0, nan, 1}}, false},
+        {"start infinite", {{-inf, 0, 1}}, false},
+        {"effort not a number", {{0, 10, nan}}, false},
+    };
+    for (const auto& c : cases) {
+        for (bool big : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ", little-endian"));
+            ImageBytes img(big);
+            img.version(big ? MachineType_Mac : MachineType_PC);
+            img.i16(2).f64(10).f64(1.0).i16(kCustomContour).i32(Long(c.pieces.size()));
+            for (const Piece& p : c.pieces) img.i16(1).f64(p.start).f64(p.finish).f64(p.effort).i32(NilL);
+            Held s(StreamOver(img.bytes()));
+            WorkContour contour;
+            const Int err = contour.read(s.s);
+            if (c.accepted) {
+                EXPECT_EQ(err, 0);
+                EXPECT_EQ(contour.getWorkContourTable().size(), c.pieces.size());
+            } else {
+                EXPECT_EQ(err, RWBf_Err_BadCount);
+                EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
+                EXPECT_TRUE(contour.getWorkContourTable().empty());
+            }
+        }
+    }
 }

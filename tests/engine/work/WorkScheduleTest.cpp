@@ -1,7 +1,7 @@
 #include "engine/work/WorkSchedule.h"
-#include "engine/CalendarFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/table/StreamImage.h"
+#include "engine/CalendarFixture.h"
 
 namespace {
 
@@ -236,4 +236,44 @@ TEST(WorkRange, DebugLine) {
     EXPECT_TRUE(log.contains("> Start Minute, Finish Minute, % Effort: 480, 1020, 1"));
     WorkRange(Abs(kMonday, 8), Abs(kMonday, 17), 1, 0).debugPrint(true, "");
     EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// The layouts look at every piece: a table whose last piece is in reach but whose first one
+// starts far before duration minute 0 would send them walking towards the first day.
+TEST_F(CalendarTest, LayoutsRefuseAContourWhoseFirstPieceIsBeyondReach) {
+    WorkContour c = Flat(10, 1.0);
+    c.setPercentEffort(-53000000, -1, 1.0);
+    ASSERT_EQ(c.getWorkContourTable().back().getFinishDurationMinute(), 10);
+    WorkRangeTable fwd, bwd;
+    allDay().scheduleWorkFromStart(At(kMonday, 0), c, fwd);
+    allDay().scheduleWorkFromFinish(At(kMonday, 12), c, bwd);
+    EXPECT_TRUE(fwd.empty());
+    EXPECT_TRUE(bwd.empty());
+}
+
+// A walk covers at most cWrkCal::kMaxWalkDays of dates, however little each date works.
+TEST_F(CalendarTest, LayoutsAndAmountsStopAtTheLongestWalk) {
+    cWrkCal& sparse = added(&cWrkCal::initStandard);
+    for (Int wd = 1; wd <= 7; ++wd) sparse.setStandardDay(wd, wd == 2 ? Day({{0, 1440}}) : rWrkDay());
+    // Work of just over kMaxWalkDays / 7 working days, well below the 100-year amount limit.
+    const Double days = Double(cWrkCal::kMaxWalkDays) / 7 + 10;
+    struct Case {
+        const char* name;
+        Double work;
+        bool laid;
+    } cases[] = {{"within the walk", (days - 20) * 1440, true}, {"beyond the walk", days * 1440, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkContour contour = Flat(c.work, 1.0);
+        WorkRangeTable fwd, bwd;
+        sparse.scheduleWorkFromStart(At(kMonday, 0), contour, fwd);
+        sparse.scheduleWorkFromFinish(At(kMonday, 0), contour, bwd);
+        EXPECT_EQ(!fwd.empty(), c.laid);
+        EXPECT_EQ(!bwd.empty(), c.laid);
+        rMoment finish, start;
+        EXPECT_EQ(sparse.finishFromStart(At(kMonday, 0), int64_t(c.work), finish), c.laid);
+        EXPECT_EQ(sparse.startFromFinish(At(kMonday, 0), int64_t(c.work), start), c.laid);
+        EXPECT_EQ(finish.isEmpty(), !c.laid);
+        EXPECT_EQ(start.isEmpty(), !c.laid);
+    }
 }
