@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/DBTestSupport.h"
-#include "database/FakeHosts.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
@@ -15,6 +13,8 @@
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
@@ -330,7 +330,8 @@ cTestDB* ReadDB(const std::vector<char>& bytes, Int* err = nullptr) {
 
 class cFakeMacroMgr : public cObj {
 public:
-    Int ObjectType() const override { return 9300; }
+    static constexpr Int kObjectType = 9300;
+    Int ObjectType() const override { return kObjectType; }
     Int Obj_ApndTo_RWBf(cRWBf* s) override {
         Int err = cObj::Obj_ApndTo_RWBf(s);
         return err ? err : s->RWBf_Apnd_Long(mSteps);
@@ -468,7 +469,7 @@ TEST(DBStream, OlderLibraryVersionsAndManagers) {
 }
 
 TEST(DBStream, MacroManagerThroughItsMaker) {
-    RegisterObjType<cFakeMacroMgr>(9300);
+    RegisterObjType<cFakeMacroMgr>();
     DB_Set_MacroMgr_Maker([](cDB*) -> cObj* { return new cFakeMacroMgr; });
     cTestDB* db = NewSampleDB();
     ASSERT_NE(db->DB_MacroMgr(), nullptr);
