@@ -13,6 +13,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
+#include "database/RegisterDatabaseObjTypes.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
@@ -26,7 +27,7 @@ class DBEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         RegisterDatabaseObjTypes();
-        RegisterObjType<cFakeRpt>(9118);
+        RegisterObjType<cFakeRpt>();
         cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
         cNumLib::mNegativeSign.Str_Cpy("-");
         cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());

@@ -80,7 +80,8 @@ public:
         mMods.push_back({file, field, type, changed, removed, flags});
     }
     cObj* NewSameClassObject() const override { return new cFakeRpt; }
-    Int ObjectType() const override { return 9118; }
+    static constexpr Int kObjectType = 9118;
+    Int ObjectType() const override { return kObjectType; }
 
     struct Mod {
         UInt file, field;

@@ -1,5 +1,6 @@
 #include "core/app/cUApp.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -86,6 +87,18 @@ bool IsObjTypeRegistered(Int tag) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.makers.count(tag) != 0;
+}
+
+std::vector<Int> RegisteredObjTypes() {
+    std::vector<Int> tags;
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        tags.reserve(r.makers.size());
+        for (const auto& entry : r.makers) tags.push_back(entry.first);
+    }
+    std::sort(tags.begin(), tags.end());
+    return tags;
 }
 
 cObj* ObjFromRegistry(cRWBf* stream, Int tag) {

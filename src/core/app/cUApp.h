@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/cTypes.h"
 
@@ -64,10 +65,14 @@ cObj* ObjFromRegistry(cRWBf* stream, Int tag);
 // The factory that the stream uses: wUApp's, or the registry when no application object exists.
 cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag);
 
+// Registers T under its T::kObjectType. The maker is `new T`, or T::NewUnreadObject() for a
+// class that has no empty constructor (whoever reads the object sets the rest).
 template <class T>
-void RegisterObjType(Int tag) {
-    RegisterObjType(tag, [](cRWBf*, Int) -> cObj* { return new T; });
+void RegisterObjType() {
+    if constexpr (requires { T::NewUnreadObject(); })
+        RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return T::NewUnreadObject(); });
+    else
+        RegisterObjType(T::kObjectType, [](cRWBf*, Int) -> cObj* { return new T; });
 }
-
-// Registers the stored classes of the core library (streams, tables, servers, ...).
-void RegisterCoreObjTypes();
+// Every registered tag, retired ones included, in increasing order.
+std::vector<Int> RegisteredObjTypes();

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/app/cUApp.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -22,7 +21,7 @@ cIDSrv::~cIDSrv() {
     DISP_Obj(mDelTbl);
 }
 
-Int cIDSrv::ObjectType() const { return 509; }
+Int cIDSrv::ObjectType() const { return kObjectType; }
 
 cIDSrv* INIT_NEW_IDSrv(cIDSrv* s, Int kind, Long maximum, bool tracking) {
     if (!s) return nullptr;
@@ -264,11 +263,4 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
     mFreeTbl = freeT;
     mHighID = high;
     return 0;
-}
-
-void RegisterServerObjTypes() {
-    RegisterObjType<cObjSrv>(506);
-    RegisterObjType<cPosSrv>(507);
-    RegisterObjType<cObjPosSrv>(508);
-    RegisterObjType<cIDSrv>(509);
 }

@@ -11,6 +11,7 @@ public:
     cIDSrv& operator=(const cIDSrv&) = delete;
     ~cIDSrv() override;
 
+    static constexpr Int kObjectType = 509;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -66,6 +67,3 @@ protected:
 // Stores the kind (value size and key type follow from it; another kind sets error -1),
 // the maximum and tracking, then builds the tables. A null server gives null.
 cIDSrv* INIT_NEW_IDSrv(cIDSrv* s, Int kind, Long maximum, bool tracking);
-
-// Registers the stored server classes (cObjSrv 506, cPosSrv 507, cObjPosSrv 508, cIDSrv 509).
-void RegisterServerObjTypes();

@@ -8,7 +8,7 @@
 
 cObjPosSrv::~cObjPosSrv() { DISP_Obj(mPosSrv); }
 
-Int cObjPosSrv::ObjectType() const { return 508; }
+Int cObjPosSrv::ObjectType() const { return kObjectType; }
 
 cObjPosSrv* INIT_NEW_ObjPosSrv(cObjPosSrv* s, Int kind, Long maximum, bool tracking) {
     if (!INIT_NEW_IDSrv(s, kind, maximum, tracking)) return nullptr;

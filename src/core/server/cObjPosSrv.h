@@ -13,6 +13,7 @@ public:
     cObjPosSrv() = default;
     ~cObjPosSrv() override;
 
+    static constexpr Int kObjectType = 508;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

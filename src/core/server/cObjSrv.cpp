@@ -5,7 +5,7 @@
 
 cObjSrv::~cObjSrv() { DISP_Obj(mObjTbl); }
 
-Int cObjSrv::ObjectType() const { return 506; }
+Int cObjSrv::ObjectType() const { return kObjectType; }
 
 void cObjSrv::IDSrv_Build_Tables() {
     cIDSrv::IDSrv_Build_Tables();

@@ -10,6 +10,7 @@ public:
     cObjSrv() = default;
     ~cObjSrv() override;
 
+    static constexpr Int kObjectType = 506;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

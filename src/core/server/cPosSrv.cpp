@@ -16,7 +16,7 @@ Long Max3(Long a, Long b, Long c) {
 
 cPosSrv::~cPosSrv() { DISP_Obj(mPosTbl); }
 
-Int cPosSrv::ObjectType() const { return 507; }
+Int cPosSrv::ObjectType() const { return kObjectType; }
 
 cPosSrv* INIT_NEW_PosSrv(cPosSrv* s, Int kind, Long maximum, bool tracking) {
     if (!s) return nullptr;

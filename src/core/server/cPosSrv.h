@@ -12,6 +12,7 @@ public:
     cPosSrv& operator=(const cPosSrv&) = delete;
     ~cPosSrv() override;
 
+    static constexpr Int kObjectType = 507;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

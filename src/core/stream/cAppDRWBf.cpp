@@ -8,7 +8,7 @@
 
 cAppDRWBf::~cAppDRWBf() { cAppDRWBf::RWBf_Free_Data(); }
 
-Int cAppDRWBf::ObjectType() const { return 504; }
+Int cAppDRWBf::ObjectType() const { return kObjectType; }
 
 void cAppDRWBf::RWBf_Free_Data() {
     if (mData) {

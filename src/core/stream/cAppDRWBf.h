@@ -8,6 +8,7 @@ class cAppDRWBf : public cExpRWBf {
 public:
     ~cAppDRWBf() override;
 
+    static constexpr Int kObjectType = 504;
     Int ObjectType() const override;
     // Loads the record once; -1 when the store does not have it.
     Int RWBf_Load_Blk() override;

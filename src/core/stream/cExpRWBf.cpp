@@ -1,6 +1,6 @@
 #include "core/stream/cExpRWBf.h"
 
-Int cExpRWBf::ObjectType() const { return 503; }
+Int cExpRWBf::ObjectType() const { return kObjectType; }
 
 Int cExpRWBf::RWBf_Flush_Blk() {
     Long newCapacity;

@@ -6,6 +6,7 @@
 
 class cExpRWBf : public cRWBf {
 public:
+    static constexpr Int kObjectType = 503;
     Int ObjectType() const override;
     // Full buffer: grows by one block; otherwise trims the buffer to the bytes written.
     Int RWBf_Flush_Blk() override;

@@ -47,7 +47,7 @@ cRWBf::cRWBf() { RWBf_Reset_Version(); }
 
 cRWBf::~cRWBf() { RWBf_Free_Data(); }
 
-Int cRWBf::ObjectType() const { return 501; }
+Int cRWBf::ObjectType() const { return kObjectType; }
 
 void cRWBf::RWBf_Free_Data() {
     if (mData) DISP_HDL(mData);

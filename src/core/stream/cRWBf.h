@@ -53,6 +53,7 @@ public:
     cRWBf(const cRWBf&) = delete;
     cRWBf& operator=(const cRWBf&) = delete;
 
+    static constexpr Int kObjectType = 501;
     Int ObjectType() const override;
 
     // Block operations that subclasses replace.

@@ -8,7 +8,7 @@
 
 cResRWBf::~cResRWBf() { cResRWBf::RWBf_Free_Data(); }
 
-Int cResRWBf::ObjectType() const { return 505; }
+Int cResRWBf::ObjectType() const { return kObjectType; }
 
 void cResRWBf::RWBf_Free_Data() {
     if (mData) {

@@ -10,6 +10,7 @@ public:
     cResRWBf(Int type, Int id) : mResType(type), mResID(id) {}
     ~cResRWBf() override;
 
+    static constexpr Int kObjectType = 505;
     Int ObjectType() const override;
     void RWBf_Build_BfBlkHdl() override;
     Int ResizeBufferBlockHandle(Long n) override;

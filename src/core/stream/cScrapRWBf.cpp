@@ -3,7 +3,7 @@
 #include "core/clip/Scrap.h"
 #include "core/log/W_Bug.h"
 
-Int cScrapRWBf::ObjectType() const { return 502; }
+Int cScrapRWBf::ObjectType() const { return kObjectType; }
 
 Long cScrapRWBf::ScrapRWBf_Load_Scrap(Int kind) {
     if (!OPEN_SCRAP()) {

@@ -5,6 +5,7 @@
 
 class cScrapRWBf : public cExpRWBf {
 public:
+    static constexpr Int kObjectType = 502;
     Int ObjectType() const override;
     // Replaces the buffer by the clipboard's data of the kind; the byte count, 0 when none.
     Long ScrapRWBf_Load_Scrap(Int kind);

@@ -9,12 +9,6 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 
-namespace {
-
-constexpr Int kIBObjectType = 15;
-
-}  // namespace
-
 cIB::cIB() : mIndex(reinterpret_cast<Long*>(NEW_HDL(Long(sizeof(Long))))), mDataHdl(NEW_HDL(0)) {
     if (mIndex) mIndex[0] = 0;
 }
@@ -24,7 +18,7 @@ cIB::~cIB() {
     DISP_HDL(mDataHdl);
 }
 
-Int cIB::ObjectType() const { return kIBObjectType; }
+Int cIB::ObjectType() const { return kObjectType; }
 
 // Block store, after the object header, writer's byte order:
 //   0  Long  block count n

@@ -15,6 +15,7 @@ public:
     cIB& operator=(const cIB&) = delete;
     ~cIB() override;
 
+    static constexpr Int kObjectType = 15;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Int kVLTObjectType = 10;
-
 // Byte size of n lines, or -1 when it does not fit a stored 32-bit size.
 int64_t LinesBytes(Long n, Int size) {
     int64_t b = int64_t(n) * int64_t(size);
@@ -37,7 +35,7 @@ cVLT::cVLT(Int size) : mSizeLine(size < 0 ? 0 : size), mLinesHdl(NEW_HDL(0)) {}
 
 cVLT::~cVLT() { DISP_HDL(mLinesHdl); }
 
-Int cVLT::ObjectType() const { return kVLTObjectType; }
+Int cVLT::ObjectType() const { return kObjectType; }
 
 // Line table, after the object header, writer's byte order:
 //   0  Long  line count n

@@ -29,10 +29,14 @@ using tVLTLoopRWBfProc = bool (*)(Long line, char* linePtr, void* user, cRWBf* s
 class cVLT : public cObj {
 public:
     explicit cVLT(Int size);
+    // The registry's maker: the reader sets the line size. cDynVLT and cIOT records carry this
+    // tag too and read as cVLT.
+    static cObj* NewUnreadObject() { return new cVLT(0); }
     cVLT(const cVLT&) = delete;
     cVLT& operator=(const cVLT&) = delete;
     ~cVLT() override;
 
+    static constexpr Int kObjectType = 10;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -163,6 +167,3 @@ public:
 private:
     bool (*mAccept)(const cObj* obj) = nullptr;
 };
-
-// Registers the stored table classes (cVLT 10, cIB 15) with the type-tag registry.
-void RegisterTableObjTypes();

@@ -42,15 +42,13 @@ constexpr char kLegacyMarker[4] = {0, 0, 0, 1};
 
 }  // namespace
 
-void RegisterTextObjTypes() { RegisterObjType<cStrLst>(cStrLst::kObjType); }
-
 cStrLst::cStrLst() = default;
 
 cStrLst::~cStrLst() {
     if (mStore) DISP_HDL(mStore);
 }
 
-Int cStrLst::ObjectType() const { return kObjType; }
+Int cStrLst::ObjectType() const { return kObjectType; }
 
 cObj* cStrLst::NewSameClassObject() const { return new cStrLst; }
 

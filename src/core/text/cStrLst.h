@@ -9,7 +9,7 @@
 
 class cStrLst : public cObj {
 public:
-    static constexpr Int kObjType = 561;
+    static constexpr Int kObjectType = 561;
     static constexpr ULong kVersion = 2;
     // An entry's length is 16 bits: longer texts are cut at a character boundary.
     static constexpr Long kMaxEntryLength = 65535;
@@ -67,6 +67,3 @@ private:
 // Resource type of the legacy indexed-string lists read by cStr::Str_Get_From_Res(id, index):
 // a big-endian UInt count, then that many length-prefixed 8-bit texts.
 inline constexpr Int kResType_IndexedStrings = 0x5354;
-
-// Registers the stored classes of the text area (cStrLst).
-void RegisterTextObjTypes();

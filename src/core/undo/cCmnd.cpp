@@ -1,6 +1,5 @@
 #include "core/undo/cCmnd.h"
 
-#include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
 #include "core/undo/cCmndTxt.h"
@@ -101,11 +100,4 @@ Int GET_ScrapInfo() {
 void FLIP_ScrapInfo(Int*) {
     W_Bug("FLIP_ScrapInfo - not handled for Carbon");
     Sys_Beep();
-}
-
-void RegisterUndoObjTypes() {
-    RegisterObjType<cCmnd>(519);
-    RegisterObjType<cCmndCutTxt>(520);
-    RegisterObjType<cCmndTxt>(521);
-    RegisterObjType<cCmndTypTxt>(522);
 }

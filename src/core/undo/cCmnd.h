@@ -36,7 +36,8 @@ public:
     cCmnd() = default;
     ~cCmnd() override = default;
 
-    Int ObjectType() const override { return 519; }
+    static constexpr Int kObjectType = 519;
+    Int ObjectType() const override { return kObjectType; }
 
     // Takes the action's further arguments; the base takes none.
     virtual void Cmnd_Init(va_list args);
@@ -103,6 +104,3 @@ void UNDO_Util_Sel(cUtil* view);
 void DISP_ScrapInfo(Int info);
 Int GET_ScrapInfo();
 void FLIP_ScrapInfo(Int* info);
-
-// Registers the command classes (tags 519 to 522).
-void RegisterUndoObjTypes();

@@ -14,7 +14,8 @@ public:
     cCmndTxt(const cCmndTxt&) = delete;
     cCmndTxt& operator=(const cCmndTxt&) = delete;
 
-    Int ObjectType() const override { return 521; }
+    static constexpr Int kObjectType = 521;
+    Int ObjectType() const override { return kObjectType; }
     void Cmnd_Init(va_list args) override;
     // True; does nothing when the editor is gone or there was none.
     bool Cmnd_Undo() override;
@@ -32,7 +33,8 @@ private:
 // Typing: keys typed while it is current and its editor is UndoTE join it.
 class cCmndTypTxt : public cCmndTxt {
 public:
-    Int ObjectType() const override { return 522; }
+    static constexpr Int kObjectType = 522;
+    Int ObjectType() const override { return kObjectType; }
     void Cmnd_Init(va_list args) override;
     bool Cmnd_Undo() override;
 };
@@ -40,7 +42,8 @@ public:
 // Cutting: the clipboard keeps its contents on undo.
 class cCmndCutTxt : public cCmndTxt {
 public:
-    Int ObjectType() const override { return 520; }
+    static constexpr Int kObjectType = 520;
+    Int ObjectType() const override { return kObjectType; }
     void Cmnd_Init(va_list args) override;
     bool Cmnd_Undo() override;
 

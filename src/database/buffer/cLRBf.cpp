@@ -64,7 +64,7 @@ cLRBf::~cLRBf() {
     DISP_Obj(mFiles);
 }
 
-Int cLRBf::ObjectType() const { return 120; }
+Int cLRBf::ObjectType() const { return kObjectType; }
 
 void cLRBf::LRBf_Build_RBfs() {
     if (!mDB) return;

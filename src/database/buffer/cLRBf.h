@@ -27,10 +27,13 @@ struct rFldDisp;
 class cLRBf : public cObj, public IFormulaRow {
 public:
     cLRBf(cDB* db, UInt masterFile);
+    // The registry's maker, without a database: whoever reads one sets it.
+    static cObj* NewUnreadObject() { return new cLRBf(nullptr, 0); }
     ~cLRBf() override;
     cLRBf(const cLRBf&) = delete;
     cLRBf& operator=(const cLRBf&) = delete;
 
+    static constexpr Int kObjectType = 120;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -124,9 +124,9 @@ bool cOldValTbl::OldValTbl_Get_Old_Val(UInt field, UInt record, rValue* out) con
     return true;
 }
 
-cOldValMgr::cOldValMgr(cDB* db) : mDB(db), mTables(new cIOT) {}
+cOldValMgr::cOldValMgr(cDB* db) : mDB(db), mTables(ZOV::RetainPointer<cIOT>::Adopt(new cIOT)) {}
 
-cOldValMgr::~cOldValMgr() { DISP_Obj(mTables); }
+cOldValMgr::~cOldValMgr() = default;
 
 void cOldValMgr::OldValMgr_Clear_OldVals() { mTables->Disp_Lines(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/table/cVLT.h"
 #include "database/db/rValue.h"
@@ -66,5 +67,5 @@ public:
 
 private:
     cDB* mDB = nullptr;
-    cIOT* mTables = nullptr;
+    ZOV::RetainPointer<cIOT> mTables;
 };

@@ -50,7 +50,7 @@ cRBf::~cRBf() {
     DISP_Obj(mValues);
 }
 
-Int cRBf::ObjectType() const { return 119; }
+Int cRBf::ObjectType() const { return kObjectType; }
 
 cFld* cRBf::RBf_Fld(UInt field) const { return mDB ? mDB->DB_Fld(mFile, field) : nullptr; }
 

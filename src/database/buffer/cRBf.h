@@ -18,10 +18,13 @@ class cRWBf;
 class cRBf : public cObj {
 public:
     cRBf(cDB* db, UInt file, UInt linkingFile, UInt linkField);
+    // The registry's maker, without a database: whoever reads one sets it.
+    static cObj* NewUnreadObject() { return new cRBf(nullptr, 0, 0, 0); }
     ~cRBf() override;
     cRBf(const cRBf&) = delete;
     cRBf& operator=(const cRBf&) = delete;
 
+    static constexpr Int kObjectType = 119;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

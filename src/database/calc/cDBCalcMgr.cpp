@@ -60,7 +60,7 @@ cDBCalcMgr::~cDBCalcMgr() {
     DBCalcMgr_Disp_DepTbl();
 }
 
-Int cDBCalcMgr::ObjectType() const { return 127; }
+Int cDBCalcMgr::ObjectType() const { return kObjectType; }
 
 void cDBCalcMgr::initializeCalculationManagerAfterConstruction() {}
 
@@ -292,7 +292,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     return 0;
 }
 
-Int cAppDynCalcMgr::ObjectType() const { return 128; }
+Int cAppDynCalcMgr::ObjectType() const { return kObjectType; }
 
 // Stored form: the calculation manager's, then Int class version (1).
 Int cAppDynCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {

@@ -39,6 +39,7 @@ public:
     cDBCalcMgr();
     ~cDBCalcMgr() override;
 
+    static constexpr Int kObjectType = 127;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -100,6 +101,7 @@ protected:
 // The same tables for the application's own computed values.
 class cAppDynCalcMgr : public cDBCalcMgr {
 public:
+    static constexpr Int kObjectType = 128;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -70,7 +70,7 @@ cDB::~cDB() {
     if (wDBMgr) wDBMgr->DBMgr_Forget_DB(this);
 }
 
-Int cDB::ObjectType() const { return 100; }
+Int cDB::ObjectType() const { return kObjectType; }
 
 cWrkCal* cDB::getWorkCalendar(Long) { return nullptr; }
 cWrkCal* cDB::getProjectWorkCalendar(std::wstring) { return nullptr; }

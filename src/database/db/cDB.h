@@ -48,6 +48,7 @@ public:
     cDB();
     ~cDB() override;
 
+    static constexpr Int kObjectType = 100;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -203,6 +204,3 @@ private:
 Long BUILD_REVERSE_LINK_RecTbl(const cVLT* ids, UInt id, cVLT* out);
 // Re-titles every window of the kind that shows db.
 void SET_DBUWnd_NAMES(Int windowKind, cDB* db);
-
-// Registers the stored classes of the record database with the type-tag registry.
-void RegisterDatabaseObjTypes();

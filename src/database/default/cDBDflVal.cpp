@@ -14,7 +14,7 @@ cDBDflVal::cDBDflVal() = default;
 
 cDBDflVal::~cDBDflVal() { DBDflVal_Disp_Data(); }
 
-Int cDBDflVal::ObjectType() const { return 361; }
+Int cDBDflVal::ObjectType() const { return kObjectType; }
 
 cObj* cDBDflVal::NewSameClassObject() const { return new cDBDflVal; }
 

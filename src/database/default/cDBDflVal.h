@@ -18,6 +18,7 @@ public:
     cDBDflVal();
     ~cDBDflVal() override;
 
+    static constexpr Int kObjectType = 361;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -17,11 +17,11 @@ IChoicLstBuilderHost* sBuilder = nullptr;
 void ChoicLstBuilderHost_Set(IChoicLstBuilderHost* builder) { sBuilder = builder; }
 IChoicLstBuilderHost* ChoicLstBuilderHost_Get() { return sBuilder; }
 
-cFldChoicLMgr::cFldChoicLMgr() : mChoices(new cStrLst) {}
+cFldChoicLMgr::cFldChoicLMgr() : mChoices(ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst)) {}
 
-cFldChoicLMgr::~cFldChoicLMgr() { DISP_Obj(mChoices); }
+cFldChoicLMgr::~cFldChoicLMgr() = default;
 
-Int cFldChoicLMgr::ObjectType() const { return 517; }
+Int cFldChoicLMgr::ObjectType() const { return kObjectType; }
 
 cObj* cFldChoicLMgr::NewSameClassObject() const { return new cFldChoicLMgr; }
 
@@ -87,7 +87,7 @@ cChoicLst* cFldChoicLMgr::FldChoicLMgr_Build_ChoicLst(cTE* editor) const {
     }
     if (mKind != kDropDown && mKind != kDatePicker && mKind != kTimePicker) return nullptr;
     if (!sBuilder) return nullptr;
-    return sBuilder->ChoicLstBuilder_Make(mKind, editor, mRestrict, mFlag2, mChoices);
+    return sBuilder->ChoicLstBuilder_Make(mKind, editor, mRestrict, mFlag2, mChoices.get());
 }
 
 void cFldChoicLMgr::FldChoicLMgr_ApndTo_Scrap() {
@@ -133,7 +133,7 @@ Int cFldChoicLMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_Int(mVersion))) return err;
     if ((err = stream->RWBf_Apnd_Int(mKind))) return err;
     if ((err = stream->RWBf_Apnd_Long(mReserved))) return err;
-    if (!mChoices) mChoices = new cStrLst;
+    if (!mChoices) mChoices.adopt(new cStrLst);
     if ((err = mChoices->Obj_ApndTo_RWBf(stream))) return err;
     if ((err = stream->RWBf_Apnd_Bool(Bool(mRestrict)))) return err;
     return stream->RWBf_Apnd_Bool(Bool(mFlag2));
@@ -146,10 +146,10 @@ Int cFldChoicLMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(mKind))) return err;
     if (mKind == kPopUp || mKind == 4) mKind = kDropDown;
     if ((err = stream->RWBf_Get_Long(mReserved))) return err;
-    DISP_Obj(mChoices);
-    mChoices = static_cast<cStrLst*>(stream->RWBf_Get_Obj(new cStrLst));
+    mChoices.reset();
+    mChoices.adopt(static_cast<cStrLst*>(stream->RWBf_Get_Obj(new cStrLst)));
     if (!mChoices) {
-        mChoices = new cStrLst;
+        mChoices.adopt(new cStrLst);
         return DB_Read_Err(stream);
     }
     if ((err = stream->RWBf_Last_Err())) return err;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 
 class cStr;
@@ -19,6 +20,7 @@ public:
     cFldChoicLMgr();
     ~cFldChoicLMgr() override;
 
+    static constexpr Int kObjectType = 517;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -47,13 +49,13 @@ public:
     bool FldChoicLMgr_Flag2() const { return mFlag2; }
     void FldChoicLMgr_Set_Flag2(bool on) { mFlag2 = on; }
     Int FldChoicLMgr_Version() const { return mVersion; }
-    const cStrLst* FldChoicLMgr_Choices() const { return mChoices; }
+    const cStrLst* FldChoicLMgr_Choices() const { return mChoices.get(); }
 
 private:
     Int mVersion = 0;
     Int mKind = kDropDown;
     Long mReserved = 0;
-    cStrLst* mChoices;
+    ZOV::RetainPointer<cStrLst> mChoices;
     bool mRestrict = false;
     bool mFlag2 = false;
 };

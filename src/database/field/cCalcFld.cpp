@@ -21,7 +21,7 @@ constexpr Long kCalcPlaceholder = 15;
 
 cCalcFld::~cCalcFld() { Fld_Disp_Val(); }
 
-Int cCalcFld::ObjectType() const { return 116; }
+Int cCalcFld::ObjectType() const { return kObjectType; }
 cObj* cCalcFld::NewSameClassObject() const { return new cCalcFld; }
 Int cCalcFld::FieldType() const { return FldTyp_Calc; }
 Int cCalcFld::FieldDataType() const { return DTyp_None; }
@@ -122,7 +122,7 @@ cRevLinkFld_deprecatedV9::cRevLinkFld_deprecatedV9() { RevLinkFld_Build_RecTbl()
 
 cRevLinkFld_deprecatedV9::~cRevLinkFld_deprecatedV9() { DISP_Obj(mRecTbl); }
 
-Int cRevLinkFld_deprecatedV9::ObjectType() const { return 117; }
+Int cRevLinkFld_deprecatedV9::ObjectType() const { return kObjectType; }
 cObj* cRevLinkFld_deprecatedV9::NewSameClassObject() const { return new cRevLinkFld_deprecatedV9; }
 Int cRevLinkFld_deprecatedV9::FieldType() const { return FldTyp_RevLink; }
 

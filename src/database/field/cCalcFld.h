@@ -14,6 +14,7 @@ class cCalcFld : public cFld {
 public:
     ~cCalcFld() override;
 
+    static constexpr Int kObjectType = 116;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -56,6 +57,7 @@ public:
     cRevLinkFld_deprecatedV9();
     ~cRevLinkFld_deprecatedV9() override;
 
+    static constexpr Int kObjectType = 117;
     Int ObjectType() const override;
     // Logs that a deprecated field is written; writes it whole so the stream stays readable.
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;

@@ -12,7 +12,7 @@ constexpr Int kNilI = NilI;
 constexpr Long kNilL = NilL;
 }  // namespace
 
-Int cDateFld::ObjectType() const { return 110; }
+Int cDateFld::ObjectType() const { return kObjectType; }
 cObj* cDateFld::NewSameClassObject() const { return new cDateFld; }
 Int cDateFld::FieldType() const { return FldTyp_Date; }
 Int cDateFld::FieldDataType() const { return DTyp_Date; }
@@ -84,7 +84,7 @@ Int cDateFld::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 cTimeFld::cTimeFld() : cFixedFld(2), mClock(cDateTime::mTimeStl.clock) {}
 
-Int cTimeFld::ObjectType() const { return 111; }
+Int cTimeFld::ObjectType() const { return kObjectType; }
 cObj* cTimeFld::NewSameClassObject() const { return new cTimeFld; }
 Int cTimeFld::FieldType() const { return FldTyp_Time; }
 Int cTimeFld::FieldDataType() const { return DTyp_Time; }

@@ -8,6 +8,7 @@ class cDateFld : public cFixedFld {
 public:
     cDateFld() : cFixedFld(4) {}
 
+    static constexpr Int kObjectType = 110;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -34,6 +35,7 @@ public:
     // The clock of the current time style.
     cTimeFld();
 
+    static constexpr Int kObjectType = 111;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -35,7 +35,7 @@ Double Fld_Value_Double(const rValue& value) {
 
 cDblFld::cDblFld() : cFixedFld(8), mNumFormat(FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(2))) {}
 
-Int cDblFld::ObjectType() const { return 112; }
+Int cDblFld::ObjectType() const { return kObjectType; }
 cObj* cDblFld::NewSameClassObject() const { return new cDblFld; }
 Int cDblFld::FieldType() const { return FldTyp_Dbl; }
 Int cDblFld::FieldDataType() const { return DTyp_Double; }
@@ -110,7 +110,7 @@ Int cDblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     return 0;
 }
 
-Int cDurFld::ObjectType() const { return 113; }
+Int cDurFld::ObjectType() const { return kObjectType; }
 cObj* cDurFld::NewSameClassObject() const { return new cDurFld; }
 Int cDurFld::FieldType() const { return FldTyp_Dur; }
 Int cDurFld::FieldDataType() const { return DTyp_Double; }

@@ -9,6 +9,7 @@ public:
     // Number display format with 2 decimals.
     cDblFld();
 
+    static constexpr Int kObjectType = 112;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -36,6 +37,7 @@ class cDurFld : public cFixedFld {
 public:
     cDurFld() : cFixedFld(8) {}
 
+    static constexpr Int kObjectType = 113;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

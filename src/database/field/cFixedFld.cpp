@@ -31,7 +31,7 @@ char* TypeString_From_DataType(Int dataType, char* out) {
 
 cFixedFld::~cFixedFld() { Fld_Disp_Val(); }
 
-Int cFixedFld::ObjectType() const { return 107; }
+Int cFixedFld::ObjectType() const { return kObjectType; }
 
 void cFixedFld::Fld_Build_Val() {
     if (!mValTbl) mValTbl = new cVLT(mValSize);

@@ -13,6 +13,7 @@ class cFixedFld : public cFld {
 public:
     ~cFixedFld() override;
 
+    static constexpr Int kObjectType = 107;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

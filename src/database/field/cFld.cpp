@@ -31,7 +31,7 @@ cFld::~cFld() {
     DISP_Obj(mDflVal);
 }
 
-Int cFld::ObjectType() const { return 102; }
+Int cFld::ObjectType() const { return kObjectType; }
 
 void cFld::Fld_Set_DB(cDB*) {}
 

@@ -50,6 +50,7 @@ public:
     cFld();
     ~cFld() override;
 
+    static constexpr Int kObjectType = 102;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -47,7 +47,7 @@ constexpr Int kNilI = NilI;
 constexpr Long kNilL = NilL;
 }  // namespace
 
-Int cIntFld::ObjectType() const { return 108; }
+Int cIntFld::ObjectType() const { return kObjectType; }
 cObj* cIntFld::NewSameClassObject() const { return new cIntFld; }
 Int cIntFld::FieldType() const { return FldTyp_Int; }
 Int cIntFld::FieldDataType() const { return DTyp_Short; }
@@ -91,7 +91,7 @@ bool cIntFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* o
     return true;
 }
 
-Int cLIntFld::ObjectType() const { return 109; }
+Int cLIntFld::ObjectType() const { return kObjectType; }
 cObj* cLIntFld::NewSameClassObject() const { return new cLIntFld; }
 Int cLIntFld::FieldType() const { return FldTyp_LInt; }
 Int cLIntFld::FieldDataType() const { return DTyp_Long; }

@@ -8,6 +8,7 @@ class cIntFld : public cFixedFld {
 public:
     cIntFld() : cFixedFld(2) {}
 
+    static constexpr Int kObjectType = 108;
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
     Int FieldType() const override;
@@ -25,6 +26,7 @@ class cLIntFld : public cFixedFld {
 public:
     cLIntFld() : cFixedFld(4) {}
 
+    static constexpr Int kObjectType = 109;
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
     Int FieldType() const override;

@@ -15,7 +15,7 @@ constexpr UInt kNilUI = NilUI;
 
 cLinkFld::~cLinkFld() { LinkFld_Unlink(); }
 
-Int cLinkFld::ObjectType() const { return 115; }
+Int cLinkFld::ObjectType() const { return kObjectType; }
 cObj* cLinkFld::NewSameClassObject() const { return new cLinkFld; }
 Int cLinkFld::FieldType() const { return FldTyp_Link; }
 Int cLinkFld::FieldDataType() const { return DTyp_UShort; }

@@ -10,6 +10,7 @@ public:
     cLinkFld() : cFixedFld(2) {}
     ~cLinkFld() override;
 
+    static constexpr Int kObjectType = 115;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

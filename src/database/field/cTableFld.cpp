@@ -6,9 +6,9 @@
 #include "core/text/cStr.h"
 #include "database/field/cIntFld.h"
 
-cTableFld::~cTableFld() { DISP_Obj(mTemplate); }
+cTableFld::~cTableFld() = default;
 
-Int cTableFld::ObjectType() const { return 106; }
+Int cTableFld::ObjectType() const { return kObjectType; }
 cObj* cTableFld::NewSameClassObject() const { return new cTableFld; }
 Int cTableFld::FieldType() const { return FldTyp_Table; }
 Int cTableFld::FieldDataType() const { return DTyp_None; }
@@ -19,7 +19,7 @@ void cTableFld::initializeFieldAfterConstruction() {
 }
 
 void cTableFld::TableFld_Build_Tbl() {
-    if (!mTemplate) mTemplate = new cDynVLT(2);
+    if (!mTemplate) mTemplate = ZOV::RetainPointer<cDynVLT>::Adopt(new cDynVLT(2));
 }
 
 bool cTableFld::TableFld_Get_Tbl(UInt record, rVLT* out) const {
@@ -49,7 +49,7 @@ void cTableFld::TableFld_Load_Tbl(UInt record, cVLT* table) {
 }
 
 void cTableFld::TableFld_Load_Tbl_Value(const rValue& value, cVLT* table) {
-    cVLT* t = table ? table : mTemplate;
+    cVLT* t = table ? table : mTemplate.get();
     if (!t) return;
     if (value.empty())
         t->Set_NumLines(0);
@@ -59,7 +59,7 @@ void cTableFld::TableFld_Load_Tbl_Value(const rValue& value, cVLT* table) {
 
 void cTableFld::TableFld_Put_Tbl(UInt record, cVLT* table, bool clear) {
     if (record == 0) return;
-    cVLT* t = table ? table : mTemplate;
+    cVLT* t = table ? table : mTemplate.get();
     if (!t) return;
     if (t->mNumLines > 0)
         Fld_Put_Value(record, rValue(t->mLinesHdl, 0, Long(t->mSizeLine) * t->mNumLines));
@@ -70,7 +70,7 @@ void cTableFld::TableFld_Put_Tbl(UInt record, cVLT* table, bool clear) {
 
 void cTableFld::TableFld_Put_LDataPtr(UInt record, Long n, const char* data, cVLT* table, bool clear) {
     if (record == 0) return;
-    cVLT* t = table ? table : mTemplate;
+    cVLT* t = table ? table : mTemplate.get();
     if (!t) return;
     TableFld_Load_Tbl(record, t);
     t->Put_LDataPtr(n, data);
@@ -114,8 +114,7 @@ cStr* cTableFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr
 Int cTableFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cVarFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
-    DISP_Obj(mTemplate);
-    mTemplate = nullptr;
+    mTemplate.reset();
     TableFld_Build_Tbl();
     return 0;
 }

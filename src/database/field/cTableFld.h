@@ -3,11 +3,12 @@
 // a record's table is loaded.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
 #include "database/field/cVarFld.h"
 
 class cVLT;
-class cDynVLT;
 
 // A record's table as handed out.
 struct rVLT {
@@ -22,6 +23,7 @@ class cTableFld : public cVarFld {
 public:
     ~cTableFld() override;
 
+    static constexpr Int kObjectType = 106;
     Int ObjectType() const override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     cObj* NewSameClassObject() const override;
@@ -49,8 +51,8 @@ public:
     // Converts every record's lines, read from another byte order, by the line format.
     void TableFld_Swap_Tbl_Data(cRWBf* stream, const char* format, tSwapTypeCallback callback);
 
-    cDynVLT* TableFld_Template() const { return mTemplate; }
+    cDynVLT* TableFld_Template() const { return mTemplate.get(); }
 
 protected:
-    cDynVLT* mTemplate = nullptr;
+    ZOV::RetainPointer<cDynVLT> mTemplate;
 };

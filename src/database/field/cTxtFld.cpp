@@ -8,7 +8,7 @@
 #include "database/db/DBStream.h"
 #include "database/field/FldText.h"
 
-Int cTxtFld::ObjectType() const { return 104; }
+Int cTxtFld::ObjectType() const { return kObjectType; }
 cObj* cTxtFld::NewSameClassObject() const { return new cTxtFld; }
 Int cTxtFld::FieldType() const { return FldTyp_Txt; }
 Int cTxtFld::FieldDataType() const { return DTyp_Text; }
@@ -63,7 +63,7 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     return 0;
 }
 
-Int cNoteFld::ObjectType() const { return 105; }
+Int cNoteFld::ObjectType() const { return kObjectType; }
 cObj* cNoteFld::NewSameClassObject() const { return new cNoteFld; }
 Int cNoteFld::FieldType() const { return FldTyp_Note; }
 

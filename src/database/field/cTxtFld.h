@@ -5,6 +5,7 @@
 
 class cTxtFld : public cVarFld {
 public:
+    static constexpr Int kObjectType = 104;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -26,6 +27,7 @@ protected:
 
 class cNoteFld : public cTxtFld {
 public:
+    static constexpr Int kObjectType = 105;
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
     Int FieldType() const override;

@@ -6,7 +6,7 @@
 
 cVarFld::~cVarFld() { Fld_Disp_Val(); }
 
-Int cVarFld::ObjectType() const { return 103; }
+Int cVarFld::ObjectType() const { return kObjectType; }
 cObj* cVarFld::NewSameClassObject() const { return new cVarFld; }
 Int cVarFld::FieldType() const { return FldTyp_Var; }
 Int cVarFld::FieldDataType() const { return DTyp_None; }

@@ -9,6 +9,7 @@ class cVarFld : public cFld {
 public:
     ~cVarFld() override;
 
+    static constexpr Int kObjectType = 103;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

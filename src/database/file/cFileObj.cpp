@@ -50,7 +50,7 @@ cFileObj::~cFileObj() {
     DISP_Obj(mRecIDs);
 }
 
-Int cFileObj::ObjectType() const { return 101; }
+Int cFileObj::ObjectType() const { return kObjectType; }
 
 cObj* cFileObj::NewSameClassObject() const { return new cFileObj; }
 

@@ -21,6 +21,7 @@ public:
     cFileObj(const cStr* name, cDB* db, bool flag1, bool flag2);
     ~cFileObj() override;
 
+    static constexpr Int kObjectType = 101;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -53,11 +53,11 @@ rValue Text_Value(const cStr* text) {
 
 }  // namespace
 
-cCalculationFld::cCalculationFld() : mCalc(new cDBFldCalc) {}
+cCalculationFld::cCalculationFld() : mCalc(ZOV::RetainPointer<cDBFldCalc>::Adopt(new cDBFldCalc)) {}
 
-cCalculationFld::~cCalculationFld() { DISP_Obj(mCalc); }
+cCalculationFld::~cCalculationFld() = default;
 
-Int cCalculationFld::ObjectType() const { return 121; }
+Int cCalculationFld::ObjectType() const { return kObjectType; }
 cObj* cCalculationFld::NewSameClassObject() const { return new cCalculationFld; }
 Int cCalculationFld::FieldType() const { return FldTyp_Calculation; }
 Int cCalculationFld::FieldDataType() const { return mCalc->Calculation_DataType(); }
@@ -79,9 +79,8 @@ Int cCalculationFld::CalculationFld_ResultType() const { return mCalc->Calculati
 bool cCalculationFld::CalculationFld_Invalid() const { return mCalc->Calculation_Invalid(); }
 
 void cCalculationFld::CalculationFld_Set_Calc(cDBFldCalc* calc) {
-    if (!calc || calc == mCalc) return;
-    DISP_Obj(mCalc);
-    mCalc = calc;
+    if (!calc || calc == mCalc.get()) return;
+    mCalc.adopt(calc);
 }
 
 void cCalculationFld::Fld_Set_DB(cDB* db) { mCalc->DBFldCalc_Set_DB(db); }
@@ -369,10 +368,10 @@ Int cCalculationFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cVarFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Get_UInt(mCalcFldVersion))) return err;
-    DISP_Obj(mCalc);
-    mCalc = static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc));
+    mCalc.reset();
+    mCalc.adopt(static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc)));
     if (!mCalc) {
-        mCalc = new cDBFldCalc;
+        mCalc.adopt(new cDBFldCalc);
         return DB_Read_Err(stream);
     }
     const Int type = CalculationFld_ResultType();

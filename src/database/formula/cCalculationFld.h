@@ -3,6 +3,7 @@
 // like any other value. Its data type, conversions and display follow the formula's result.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "database/field/cVarFld.h"
 
 class cDBFldCalc;
@@ -12,6 +13,7 @@ public:
     cCalculationFld();
     ~cCalculationFld() override;
 
+    static constexpr Int kObjectType = 121;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
@@ -43,7 +45,7 @@ public:
     bool CalculationFld_Evaluate_Record(UInt record);
     void CalculationFld_Evaluate_All_Records();
 
-    cDBFldCalc* CalculationFld_Calc() const { return mCalc; }
+    cDBFldCalc* CalculationFld_Calc() const { return mCalc.get(); }
     // Takes over the caller's reference; null is refused.
     void CalculationFld_Set_Calc(cDBFldCalc* calc);
 
@@ -55,6 +57,6 @@ private:
     bool CalculationFld_Invalid() const;
 
     rFldDisp mDisp;
-    cDBFldCalc* mCalc = nullptr;
+    ZOV::RetainPointer<cDBFldCalc> mCalc;
     UInt mCalcFldVersion = 0;
 };

@@ -48,7 +48,7 @@ bool Lists(const cVLT* list, UInt file, UInt field) {
 
 cDBFldCalc::cDBFldCalc() = default;
 
-Int cDBFldCalc::ObjectType() const { return 126; }
+Int cDBFldCalc::ObjectType() const { return kObjectType; }
 
 cObj* cDBFldCalc::NewSameClassObject() const { return new cDBFldCalc; }
 

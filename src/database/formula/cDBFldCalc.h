@@ -17,6 +17,7 @@ class cDBFldCalc : public cCalculation {
 public:
     cDBFldCalc();
 
+    static constexpr Int kObjectType = 126;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -8,7 +8,7 @@ cLexParse::~cLexParse() {
     if (mOwnsText) delete mText;
 }
 
-Int cLexParse::ObjectType() const { return 539; }
+Int cLexParse::ObjectType() const { return kObjectType; }
 
 void cLexParse::LexParse_Set_Str(cStr* text) {
     if (mOwnsText) delete mText;

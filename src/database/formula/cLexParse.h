@@ -57,6 +57,7 @@ public:
     cLexParse(const cLexParse&) = delete;
     cLexParse& operator=(const cLexParse&) = delete;
 
+    static constexpr Int kObjectType = 539;
     Int ObjectType() const override;
 
     // Takes the text (not owned) and starts again at its first character.

@@ -235,7 +235,7 @@ cURLObj::cURLObj() : mLinkColor(cZOVColor::blue) {}
 
 cURLObj::~cURLObj() = default;
 
-Int cURLObj::ObjectType() const { return 538; }
+Int cURLObj::ObjectType() const { return kObjectType; }
 
 cObj* cURLObj::NewSameClassObject() const { return new cURLObj; }
 

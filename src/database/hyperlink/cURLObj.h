@@ -28,6 +28,7 @@ public:
     cURLObj();
     ~cURLObj() override;
 
+    static constexpr Int kObjectType = 538;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -89,7 +89,7 @@ ObjectStorage::ObjectStorage(tCreator creator) : mCreator(creator) {}
 
 ObjectStorage::~ObjectStorage() { ClearValues(); }
 
-Int ObjectStorage::ObjectType() const { return 129; }
+Int ObjectStorage::ObjectType() const { return kObjectType; }
 
 Int ObjectStorage::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = FieldStorage::Obj_ApndTo_RWBf(stream);

@@ -53,6 +53,7 @@ public:
     explicit ObjectStorage(tCreator creator);
     ~ObjectStorage() override;
 
+    static constexpr Int kObjectType = 129;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -27,11 +27,11 @@ Rect PictureRect(const Rect& cell) {
 void PictureHost_Set(IPictureHost* host) { sPictureHost = host; }
 IPictureHost* PictureHost_Get() { return sPictureHost; }
 
-ModularField::~ModularField() { DISP_Obj(mStorage); }
+ModularField::~ModularField() = default;
 
 FieldStorage* ModularField::ModularField_Storage() const {
-    if (!mStorage) mStorage = const_cast<ModularField*>(this)->CreateFieldStorage();
-    return mStorage;
+    if (!mStorage) mStorage.adopt(const_cast<ModularField*>(this)->CreateFieldStorage());
+    return mStorage.get();
 }
 
 void ModularField::Fld_Build_Val() { ModularField_Storage(); }
@@ -79,14 +79,14 @@ Int ModularField::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(version))) return err;
     ModularField_Storage()->ClearValues();
     // A failed read releases the storage.
-    mStorage = static_cast<FieldStorage*>(stream->RWBf_Get_Obj(mStorage));
+    mStorage.adopt(static_cast<FieldStorage*>(stream->RWBf_Get_Obj(mStorage.release())));
     if (!mStorage) return DB_Read_Err(stream);
     return 0;
 }
 
 bool ObjectField::Fld_Stores_Objects() const { return true; }
 
-Int ImageField::ObjectType() const { return 125; }
+Int ImageField::ObjectType() const { return kObjectType; }
 cObj* ImageField::NewSameClassObject() const { return new ImageField; }
 Int ImageField::FieldType() const { return FldTyp_Image; }
 Int ImageField::FieldDataType() const { return DTyp_Image; }

@@ -3,11 +3,11 @@
 // when it is entered and drawn inside the cell by the field itself.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "database/field/cFld.h"
+#include "database/objfield/FieldStorage.h"
 
 namespace ZOV {
-
-class FieldStorage;
 
 class ModularField : public cFld {
 public:
@@ -34,7 +34,7 @@ protected:
 
 private:
     // Made lazily, also by readers of the field.
-    mutable FieldStorage* mStorage = nullptr;
+    mutable ZOV::RetainPointer<FieldStorage> mStorage;
 };
 
 class ObjectField : public ModularField {
@@ -46,6 +46,7 @@ class ImageField : public ObjectField {
 public:
     ImageField() = default;
 
+    static constexpr Int kObjectType = 125;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

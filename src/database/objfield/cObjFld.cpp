@@ -13,7 +13,7 @@ cObjFld::cObjFld() : cFixedFld(Int(kObjRefSize)) {}
 
 cObjFld::~cObjFld() { ObjFld_Disp_All_Objs(); }
 
-Int cObjFld::ObjectType() const { return 123; }
+Int cObjFld::ObjectType() const { return kObjectType; }
 Int cObjFld::FieldType() const { return FldTyp_Obj; }
 Int cObjFld::FieldDataType() const { return DTyp_None; }
 bool cObjFld::Fld_Stores_Objects() const { return true; }

@@ -9,6 +9,7 @@ class cObjFld : public cFixedFld {
 public:
     ~cObjFld() override;
 
+    static constexpr Int kObjectType = 123;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

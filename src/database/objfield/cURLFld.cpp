@@ -16,7 +16,7 @@ constexpr Int kLinkCursor = 525;
 cURLFld::cURLFld() = default;
 cURLFld::~cURLFld() = default;
 
-Int cURLFld::ObjectType() const { return 124; }
+Int cURLFld::ObjectType() const { return kObjectType; }
 cObj* cURLFld::NewSameClassObject() const { return new cURLFld; }
 Int cURLFld::FieldType() const { return FldTyp_URL; }
 Int cURLFld::FieldDataType() const { return DTyp_Hyperlink; }

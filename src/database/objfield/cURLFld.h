@@ -12,6 +12,7 @@ public:
     cURLFld();
     ~cURLFld() override;
 
+    static constexpr Int kObjectType = 124;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

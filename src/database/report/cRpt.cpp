@@ -6,7 +6,7 @@
 cRpt::cRpt() = default;
 cRpt::~cRpt() = default;
 
-Int cRpt::ObjectType() const { return 118; }
+Int cRpt::ObjectType() const { return kObjectType; }
 
 void cRpt::Rpt_Clear() {}
 void cRpt::Rpt_VDate_For_Mod_Field(UInt, UInt, Int, bool, bool, ULong) {}

@@ -15,6 +15,7 @@ public:
     cRpt();
     ~cRpt() override;
 
+    static constexpr Int kObjectType = 118;
     Int ObjectType() const override;
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
@@ -541,9 +540,4 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Bool(type))) return err;
     mType = CALENDAR_TYPE(type);
     return 0;
-}
-
-void RegisterEngineObjTypes() {
-    RegisterObjType<cWrkCal>(cWrkCal::kObjectType);
-    RegisterObjType<WorkCalendarDB>(WorkCalendarDB::kObjectType);
 }

@@ -147,6 +147,3 @@ private:
     std::unique_ptr<ExceptionTable> mExceptions;
     rWrkDay mWeek[8];
 };
-
-// Registers the stored classes of the scheduling engine with the type-tag registry.
-void RegisterEngineObjTypes();

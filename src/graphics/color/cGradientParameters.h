@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "graphics/draw/RetainPointer.h"
+#include "core/obj/RetainPointer.h"
 #include "graphics/geometry/Geometry.h"
 
 namespace ZOV {

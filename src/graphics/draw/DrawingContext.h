@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graphics/draw/RetainPointer.h"
+#include "core/obj/RetainPointer.h"
 #include "graphics/draw/TextLayoutManager.h"
 
 class cZOVColor;

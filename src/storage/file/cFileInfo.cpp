@@ -48,7 +48,7 @@ cFileInfo::~cFileInfo() {
     DropAlias();
 }
 
-Int cFileInfo::ObjectType() const { return kObjType; }
+Int cFileInfo::ObjectType() const { return kObjectType; }
 
 void cFileInfo::DropAlias() {
     if (mAlias) DISP_HDL(mAlias);

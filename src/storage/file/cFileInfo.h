@@ -21,7 +21,7 @@ public:
     static constexpr Long kPathStyleHFS = 1;
     static constexpr Long kPathStyleWindows = 2;
 
-    static constexpr Int kObjType = 525;
+    static constexpr Int kObjectType = 525;
     static constexpr Int kNumFileInfos = 11;
 
     // Ids of the standard folders.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
@@ -44,7 +43,7 @@ bool ResolveEntry(rRecentFiles& prefs, size_t i, FSRef& out, bool& changed) {
 
 }  // namespace
 
-Int cRFileMgr::ObjectType() const { return kObjType; }
+Int cRFileMgr::ObjectType() const { return kObjectType; }
 
 cRFileMgr* cRFileMgr::sharedRecentFileManager() {
     static cRFileMgr* shared = new cRFileMgr;
@@ -155,9 +154,4 @@ bool cRFileMgr::RFileMgr_ActivateIfOpen(cFileInfo* info) {
     if (!gHost || !gHost->BringDocumentWindowToFront(db))
         W_Bug("SET_wDBMgr_CurDB: Couldn't find the window for the DB.");
     return true;
-}
-
-void RegisterStorageObjTypes() {
-    RegisterObjType<cFileInfo>(cFileInfo::kObjType);
-    RegisterObjType<cRFileMgr>(cRFileMgr::kObjType);
 }

@@ -23,7 +23,7 @@ IRecentFilesHost* RecentFilesHost_Get();
 
 class cRFileMgr : public cObj {
 public:
-    static constexpr Int kObjType = 557;
+    static constexpr Int kObjectType = 557;
     static constexpr Int kDefaultMaxFiles = 10;
     static constexpr Int kMostMaxFiles = 40;
 
@@ -46,6 +46,3 @@ public:
     void RFileMgr_Open_Most_Recent();
     static void RFileMgr_Clear_Files();
 };
-
-// Registers the stored classes of the storage library (cFileInfo, cRFileMgr).
-void RegisterStorageObjTypes();

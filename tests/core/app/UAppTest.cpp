@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
@@ -21,7 +22,7 @@ struct SpecialApp : cUApp {
 }  // namespace
 
 TEST(UApp, FactoryLooksTagsUp) {
-    RegisterObjType<cPairObj>(cPairObj::kTag);
+    RegisterObjType<cPairObj>();
     RegisterRetiredObjType(7001);
     struct Case {
         const char* name;
@@ -29,7 +30,7 @@ TEST(UApp, FactoryLooksTagsUp) {
         bool made;
         Int type;
     } cases[] = {
-        {"registered", cPairObj::kTag, true, cPairObj::kTag},
+        {"registered", cPairObj::kObjectType, true, cPairObj::kObjectType},
         {"unknown", 31000, true, 0},
         {"retired", 7001, false, 0},
     };
@@ -56,15 +57,15 @@ TEST(UApp, SubclassFactoryAndRegistrationClash) {
     SpecialApp app;
     cObj* o = UApp_Obj_From_ObjType(nullptr, 7777);
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->ObjectType(), cPairObj::kTag);
+    EXPECT_EQ(o->ObjectType(), cPairObj::kObjectType);
     o->release();
 
     cBugCapture log;
-    RegisterObjType<cPairObj>(cPairObj::kTag);
+    RegisterObjType<cPairObj>();
     EXPECT_FALSE(log.contains("MAJOR ERROR"));
-    RegisterObjType<cObj>(cPairObj::kTag);
+    RegisterObjType(cPairObj::kObjectType, [](cRWBf*, Int) -> cObj* { return new cObj; });
     EXPECT_TRUE(log.contains("*** MAJOR ERROR ***"));
-    RegisterObjType<cPairObj>(cPairObj::kTag);
+    RegisterObjType<cPairObj>();
 }
 
 TEST(UApp, CoreTypesAreRegistered) {

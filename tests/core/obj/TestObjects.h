@@ -10,7 +10,7 @@
 class cPairObj : public cObj {
 public:
     static inline int destroyed = 0;
-    static constexpr Int kTag = 9001;
+    static constexpr Int kObjectType = 9001;
 
     Int a = 0;
     Long b = 0;
@@ -19,7 +19,7 @@ public:
     cPairObj(Int x, Long y) : a(x), b(y) {}
     ~cPairObj() override { ++destroyed; }
 
-    Int ObjectType() const override { return kTag; }
+    Int ObjectType() const override { return kObjectType; }
     Int Obj_ApndTo_RWBf(cRWBf* s) override {
         Int err = cObj::Obj_ApndTo_RWBf(s);
         if (err == 0) err = s->RWBf_Apnd_Int(a);

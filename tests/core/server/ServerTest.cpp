@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/RegisterCoreObjTypes.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/StreamImage.h"
 #include "core/table/cIB.h"
@@ -45,10 +46,7 @@ cObjPosSrv* NewObjPosSrv(Long max, bool tracking = false) {
 }
 
 struct Servers : testing::Test {
-    void SetUp() override {
-        RegisterTableObjTypes();
-        RegisterServerObjTypes();
-    }
+    void SetUp() override { RegisterCoreObjTypes(); }
 };
 
 using Ids = std::vector<Long>;

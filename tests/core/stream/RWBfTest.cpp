@@ -520,7 +520,7 @@ TEST(RWBf, SwapPoly) {
 }
 
 TEST(RWBf, ObjectRecords) {
-    RegisterObjType<cPairObj>(cPairObj::kTag);
+    RegisterObjType<cPairObj>();
     Held w(NewExp());
     cPairObj p(5, -6);
     ASSERT_EQ(p.Obj_ApndTo_RWBf(w.s), 0);

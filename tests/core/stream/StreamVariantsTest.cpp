@@ -23,7 +23,7 @@ struct AppWithResources : testing::Test {
     cMemAppResources* res = new cMemAppResources;
     AppWithResources() {
         app.UApp_Set_Resources(std::unique_ptr<IAppResources>(res));
-        RegisterObjType<cPairObj>(cPairObj::kTag);
+        RegisterObjType<cPairObj>();
     }
     void add(Int type, Int id, const Bytes& b) {
         res->AddResource(type, id, reinterpret_cast<const char*>(b.data()), Long(b.size()));
@@ -73,7 +73,7 @@ TEST_F(AppWithResources, ResObjReadsBigEndianRecords) {
     // A new object of the record's class.
     o = RES_Obj(RES_NewObj, 128, 1);
     ASSERT_NE(o, nullptr);
-    ASSERT_EQ(o->ObjectType(), cPairObj::kTag);
+    ASSERT_EQ(o->ObjectType(), cPairObj::kObjectType);
     EXPECT_EQ(static_cast<cPairObj*>(o)->b, -6);
     o->release();
 
@@ -239,7 +239,7 @@ TEST(ScrapRWBf, PutThenLoadThroughTheClipboard) {
     cUApp app;
     app.UApp_Set_ScrapType(3, FOUR_CC("VPob"));
     UScrap::DeclareType(FOUR_CC("VPob"), {"org.vantrel.schedule.objects"});
-    RegisterObjType<cPairObj>(cPairObj::kTag);
+    RegisterObjType<cPairObj>();
     EMPTY_SCRAP();
 
     auto* w = new cScrapRWBf;

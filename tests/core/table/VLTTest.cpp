@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/table/StreamImage.h"
@@ -28,7 +29,7 @@ cVLT* LongTable(std::initializer_list<Long> values) {
 }
 
 struct Tables : testing::Test {
-    void SetUp() override { RegisterTableObjTypes(); }
+    void SetUp() override { RegisterCoreObjTypes(); }
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
@@ -287,7 +288,7 @@ TEST_F(Undo, CutTextLogsThatClipboardUndoIsNotKept) {
 }
 
 TEST_F(Undo, RegisteredTags) {
-    RegisterUndoObjTypes();
+    RegisterCoreObjTypes();
     struct Case {
         Int tag;
     } cases[] = {{519}, {520}, {521}, {522}};

@@ -330,7 +330,8 @@ cTestDB* ReadDB(const std::vector<char>& bytes, Int* err = nullptr) {
 
 class cFakeMacroMgr : public cObj {
 public:
-    Int ObjectType() const override { return 9300; }
+    static constexpr Int kObjectType = 9300;
+    Int ObjectType() const override { return kObjectType; }
     Int Obj_ApndTo_RWBf(cRWBf* s) override {
         Int err = cObj::Obj_ApndTo_RWBf(s);
         return err ? err : s->RWBf_Apnd_Long(mSteps);
@@ -468,7 +469,7 @@ TEST(DBStream, OlderLibraryVersionsAndManagers) {
 }
 
 TEST(DBStream, MacroManagerThroughItsMaker) {
-    RegisterObjType<cFakeMacroMgr>(9300);
+    RegisterObjType<cFakeMacroMgr>();
     struct Maker : IMacroMgrHost {
         cObj* DB_New_MacroMgr(cDB*) override { return new cFakeMacroMgr; }
     } maker;

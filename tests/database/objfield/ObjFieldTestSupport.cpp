@@ -7,8 +7,7 @@
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
-#include "database/buffer/RegisterBufferObjTypes.h"
-#include "database/objfield/RegisterObjFieldObjTypes.h"
+#include "database/RegisterDatabaseObjTypes.h"
 
 namespace objtest {
 
@@ -18,9 +17,8 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterObjFieldObjTypes();
-    RegisterBufferObjTypes();
-    RegisterObjType<cTestPicture>(546);
+    RegisterDatabaseObjTypes();
+    RegisterObjType<cTestPicture>();
 }
 
 std::vector<char> Write(cObj* obj) {

@@ -61,7 +61,8 @@ cStr Text(const char16_t* s);
 class cTestPicture : public cObj {
 public:
     cTestPicture(Long w = 0, Long h = 0) : mWidth(w), mHeight(h) {}
-    Int ObjectType() const override { return 546; }
+    static constexpr Int kObjectType = 546;
+    Int ObjectType() const override { return kObjectType; }
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     cObj* NewSameClassObject() const override { return new cTestPicture; }

@@ -5,6 +5,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/table/StreamImage.h"
 #include "engine/CalendarFixture.h"
+#include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
+#include "storage/RegisterStorageObjTypes.h"
 #include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 #include "storage/file/FolderIds.h"

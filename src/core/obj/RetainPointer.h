@@ -17,6 +17,13 @@ public:
     RetainPointer(RetainPointer&& other) noexcept : mObject(std::exchange(other.mObject, nullptr)) {}
     ~RetainPointer() { DISP_Obj(mObject); }
 
+    // Takes over the caller's reference without retaining (a new object's count of 1).
+    static RetainPointer Adopt(T* object) {
+        RetainPointer p;
+        p.mObject = object;
+        return p;
+    }
+
     RetainPointer& operator=(const RetainPointer& other) {
         reset(other.mObject);
         return *this;
@@ -38,6 +45,18 @@ public:
         DISP_Obj(mObject);
         mObject = object;
     }
+    // Replaces the held object with one whose reference the caller hands over.
+    void adopt(T* object) {
+        if (object == mObject) {
+            // The caller's reference and ours are the same object: keep one of them.
+            DISP_Obj(object);
+            return;
+        }
+        DISP_Obj(mObject);
+        mObject = object;
+    }
+    // Gives up the reference without releasing it; the caller now owns it.
+    T* release() { return std::exchange(mObject, nullptr); }
 
     T* get() const { return mObject; }
     T* operator->() const { return mObject; }

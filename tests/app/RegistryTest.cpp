@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "core/app/cUApp.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "engine/calendar/WorkCalendarDB.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+std::vector<char> Written(cObj* obj) {
+    auto s = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    EXPECT_EQ(obj->Obj_ApndTo_RWBf(s.get()), 0);
+    return std::vector<char>(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
+}
+
+RetainPointer<cObj> ReadBack(const std::vector<char>& bytes) {
+    auto s = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    EXPECT_EQ(s->RWBf_Appnd_Blk(bytes.data(), 0, Long(bytes.size())), 0);
+    return RetainPointer<cObj>::Adopt(s->RWBf_Read_Obj());
+}
+
+// The registry as the program's start-up fills it, in a private home.
+class RegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mHome = std::filesystem::temp_directory_path() /
+                ("vantrel-registry-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mHome);
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            ::setenv(var, mHome.c_str(), 1);
+        ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        ASSERT_TRUE(Vantrel_Startup(&mApp));
+    }
+    void TearDown() override {
+        Vantrel_Shutdown();
+        std::filesystem::remove_all(mHome);
+    }
+
+    cUApp mApp;
+    std::filesystem::path mHome;
+};
+
+// Each tag makes an object of that tag, which is read back from its record as the same class and
+// writes the same bytes again.
+TEST_F(RegistryTest, EveryTagMakesItsClassAndRoundTrips) {
+    const std::vector<Int> tags = RegisteredObjTypes();
+    ASSERT_FALSE(tags.empty());
+    for (Int tag : tags) {
+        SCOPED_TRACE(testing::Message() << "tag " << tag);
+        auto obj = RetainPointer<cObj>::Adopt(UApp_Obj_From_ObjType(nullptr, tag));
+        ASSERT_NE(obj.get(), nullptr);
+        EXPECT_EQ(obj->ObjectType(), tag);
+        // The calendar store writes its fields without the object header; its owner reads it
+        // in place, so it cannot come back through the factory.
+        if (tag == WorkCalendarDB::kObjectType) continue;
+
+        const std::vector<char> first = Written(obj.get());
+        RetainPointer<cObj> back = ReadBack(first);
+        ASSERT_NE(back.get(), nullptr);
+        EXPECT_EQ(back->ObjectType(), tag);
+        EXPECT_EQ(Written(back.get()), first);
+    }
+}
+
+}  // namespace
