@@ -17,7 +17,8 @@ protected:
                 ("vantrel-startup-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(mHome);
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             ::setenv(var, mHome.c_str(), 1);
         ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
     }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/text/StrInternal.h"
+#include "core/text/detail/StrInternal.h"
 #include "core/xml/XMLStringUtilities.h"
 
 namespace {

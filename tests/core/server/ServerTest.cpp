@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/server/cObjPosSrv.h"
-#include "core/table/StreamImage.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
+#include "support/ByteImage.h"
 
 namespace {
 
@@ -323,7 +323,9 @@ TEST_F(Servers, RoundTripsKeepHighestFreeIdsPositionsAndObjects) {
         EXPECT_EQ(FreeIDs(*back), FreeIDs(*s));
         EXPECT_EQ(Positions(*back), Positions(*s));
         EXPECT_EQ(back->mPosSrv->mHighPos, s->mPosSrv->mHighPos);
-        if (tracking) EXPECT_EQ(back->mRsrvTbl->mNumLines, s->mRsrvTbl->mNumLines);
+        if (tracking) {
+            EXPECT_EQ(back->mRsrvTbl->mNumLines, s->mRsrvTbl->mNumLines);
+        }
         for (Long id : {1, 3, 4}) {
             auto* t = dynamic_cast<cVLT*>(back->ObjPosSrv_Get_Obj(id));
             ASSERT_NE(t, nullptr) << "id " << id;
@@ -348,7 +350,9 @@ TEST_F(Servers, RoundTripsKeepHighestFreeIdsPositionsAndObjects) {
         cObj* back = st->RWBf_Read_Obj();
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->ObjectType(), o->ObjectType());
-        if (auto* b = dynamic_cast<cIDSrv*>(back)) EXPECT_EQ(FreeIDs(*b), FreeIDs(*static_cast<cIDSrv*>(o)));
+        if (auto* b = dynamic_cast<cIDSrv*>(back)) {
+            EXPECT_EQ(FreeIDs(*b), FreeIDs(*static_cast<cIDSrv*>(o)));
+        }
         back->release();
         st->release();
         o->release();

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/number/cNumLib.h"
 #include "database/DBTestSupport.h"
 #include "database/FakeHosts.h"
-#include "core/number/cNumLib.h"
 #include "database/db/cDBMgr.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/DBTestSupport.h"
-#include "database/FakeHosts.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
@@ -15,6 +13,8 @@
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <memory>
 
-#include "database/DBTestSupport.h"
-#include "database/FakeHosts.h"
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
+#include "database/FakeHosts.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cFldOrdTbl.h"

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <vector>
 
-#include "database/DBTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/Scrap.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStrLst.h"
+#include "database/DBTestSupport.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cDateFld.h"

@@ -1,6 +1,6 @@
-#include "engine/CalendarFixture.h"
 #include "core/except/cZOVException.h"
-#include "core/table/StreamImage.h"
+#include "engine/CalendarFixture.h"
+#include "support/ByteImage.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <memory>
 #include <random>
 
-#include "engine/CalendarFixture.h"
 #include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
-#include "core/table/StreamImage.h"
+#include "engine/CalendarFixture.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
+#include "support/ByteImage.h"
 
 namespace {
 

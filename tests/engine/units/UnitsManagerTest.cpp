@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/CalendarFixture.h"
 #include "core/date/cDateTime.h"
+#include "engine/CalendarFixture.h"
 #include "engine/units/UnitsDateEngine.h"
 #include "engine/units/UnitsManager.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/table/StreamImage.h"
 #include "engine/work/WorkContour.h"
+#include "support/ByteImage.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cAppDRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 
 using namespace storage_test;

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 #include "storage/recent/cRFileMgr.h"
 

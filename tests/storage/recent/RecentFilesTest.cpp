@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/log/W_Bug.h"
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/StorageFixture.h"
 #include "storage/recent/cRFileMgr.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 
 using namespace storage_test;
 namespace fs = std::filesystem;
