@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with the sanitizers and runs every test.
+# Installs what is missing, checks the formatting, builds the tests with the sanitizers and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
+scripts/check-format.sh
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/mem/cHdl.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/color/cColor.h"
 #include "graphics/host/GraphicsHost.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"

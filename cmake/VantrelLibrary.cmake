@@ -9,7 +9,16 @@ function(vantrel_library name)
   target_link_libraries(vantrel_${name} PUBLIC ${V_DEPS} PRIVATE ${V_PRIVATE_DEPS})
 endfunction()
 
-# One GoogleTest executable per subsystem: every .cpp of tests/<folder>/ (recursively).
+# GCC 12 at -O1 with the sanitizers reports members inside <regex> and <functional> as maybe
+# uninitialised where they are not (a std::function moved within the regex automaton).
+function(vantrel_test_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
+endfunction()
+
+# One GoogleTest executable per subsystem: every .cpp of tests/<folder>/ (recursively), with the
+# shared helpers of tests/support/ before the subsystem's libraries on the link line.
 function(vantrel_test folder)
   cmake_parse_arguments(V "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -18,7 +27,9 @@ function(vantrel_test folder)
   endif()
   add_executable(${folder}_tests ${srcs})
   target_include_directories(${folder}_tests PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${folder}_tests PRIVATE ${V_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${folder}_tests PRIVATE vantrel_test_support ${V_LIBS} GTest::gtest GTest::gmock
+                                               GTest::gtest_main)
+  vantrel_test_warnings(${folder}_tests)
   target_compile_definitions(${folder}_tests PRIVATE VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                                      VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(props)

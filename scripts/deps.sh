@@ -3,7 +3,7 @@
 # so a second run costs a second.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev uuid-dev libexpat1-dev
   libcairo2-dev libpango1.0-dev poppler-utils

@@ -3,7 +3,7 @@
 #include "core/appdata/IAppDataStore.h"
 #include "core/text/IStrFileAccessHost.h"
 #include "core/text/cStr.h"
-#include "storage/appdata/cFileAppDataStore.h"
+#include "storage/appdata/detail/cFileAppDataStore.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/mem/cHdl.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"

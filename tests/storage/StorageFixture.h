@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "core/text/cStrLst.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/file/cFileInfo.h"
+#include "support/TempDir.h"
 
 namespace storage_test {
 
@@ -64,22 +62,16 @@ protected:
         "XDG_DATA_DIRS", "VANTREL_DATA_DIR", "TMPDIR",        "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
 
     void SetUp() override {
-        char tmpl[] = "/tmp/vantrel-storage-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        mRoot = tmpl;
-        for (const char* v : kVars) {
-            const char* old = std::getenv(v);
-            mSaved[v] = old ? std::optional<std::string>(old) : std::nullopt;
-            unsetenv(v);
-        }
+        ASSERT_FALSE(mRoot.empty());
+        for (const char* v : kVars) mEnv.Unset(v);
         Home("home");
-        setenv("XDG_CONFIG_HOME", (mRoot + "/home/.config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (mRoot + "/home/.local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (mRoot + "/home/.cache").c_str(), 1);
+        mEnv.Set("XDG_CONFIG_HOME", mRoot + "/home/.config");
+        mEnv.Set("XDG_DATA_HOME", mRoot + "/home/.local/share");
+        mEnv.Set("XDG_CACHE_HOME", mRoot + "/home/.cache");
         std::filesystem::create_directories(mRoot + "/share/vantrel-schedule");
-        setenv("VANTREL_DATA_DIR", (mRoot + "/share/vantrel-schedule").c_str(), 1);
+        mEnv.Set("VANTREL_DATA_DIR", mRoot + "/share/vantrel-schedule");
         std::filesystem::create_directories(mRoot + "/tmp");
-        setenv("TMPDIR", (mRoot + "/tmp").c_str(), 1);
+        mEnv.Set("TMPDIR", mRoot + "/tmp");
 
         mApp = std::make_unique<cUApp>();
         auto res = std::make_unique<cMemAppResources>();
@@ -93,26 +85,19 @@ protected:
     void TearDown() override {
         UninstallStorageHosts();
         mApp.reset();
-        for (auto& [name, value] : mSaved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        std::error_code ec;
-        std::filesystem::permissions(mRoot, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(mRoot, ec);
     }
 
     void Home(const std::string& sub) {
         std::filesystem::create_directories(mRoot + "/" + sub);
-        setenv("HOME", (mRoot + "/" + sub).c_str(), 1);
+        mEnv.Set("HOME", mRoot + "/" + sub);
     }
 
     std::string Config() const { return mRoot + "/home/.config/vantrel-schedule"; }
 
-    std::string mRoot;
-    std::map<std::string, std::optional<std::string>> mSaved;
+    // The environment is put back, then the folder removed, after TearDown.
+    testsupport::TempDir mTemp{"vantrel-storage"};
+    std::string mRoot = mTemp.str();
+    testsupport::EnvScope mEnv;
     std::unique_ptr<cUApp> mApp;
     cMemAppResources* mRes = nullptr;
 };

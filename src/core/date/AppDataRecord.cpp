@@ -1,4 +1,4 @@
-#include "core/date/AppDataRecord.h"
+#include "core/date/detail/AppDataRecord.h"
 
 #include "core/obj/cObj.h"
 #include "core/stream/cAppDRWBf.h"

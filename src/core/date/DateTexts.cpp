@@ -1,4 +1,4 @@
-#include "core/date/DateTexts.h"
+#include "core/date/detail/DateTexts.h"
 
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"

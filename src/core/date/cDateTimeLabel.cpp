@@ -1,7 +1,7 @@
 // Week, quarter and fiscal-year labels of the time scale, and styles reduced to fit a width.
-#include "core/date/DateTexts.h"
 #include "core/date/ITextLineWidth.h"
 #include "core/date/cDateTime.h"
+#include "core/date/detail/DateTexts.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 

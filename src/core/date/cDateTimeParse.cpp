@@ -1,7 +1,7 @@
 // Reading dates and times from what users type.
 #include "core/app/cUApp.h"
-#include "core/date/DateTexts.h"
 #include "core/date/cDateTime.h"
+#include "core/date/detail/DateTexts.h"
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 

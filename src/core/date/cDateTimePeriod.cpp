@@ -1,8 +1,8 @@
 // Calendar periods around a moment and the imperial era table.
 #include "core/app/cUApp.h"
-#include "core/date/AppDataRecord.h"
-#include "core/date/DateTexts.h"
 #include "core/date/cDateTime.h"
+#include "core/date/detail/AppDataRecord.h"
+#include "core/date/detail/DateTexts.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/table/cVLT.h"

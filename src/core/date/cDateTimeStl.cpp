@@ -1,8 +1,8 @@
 // Date and time styles, the settings record and the texts of dates and times.
 #include "core/app/cUApp.h"
-#include "core/date/AppDataRecord.h"
-#include "core/date/DateTexts.h"
 #include "core/date/cDateTime.h"
+#include "core/date/detail/AppDataRecord.h"
+#include "core/date/detail/DateTexts.h"
 #include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"

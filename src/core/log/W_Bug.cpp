@@ -8,7 +8,7 @@
 #include <ctime>
 #include <mutex>
 
-#include "core/log/BugLine.h"
+#include "core/log/detail/BugLine.h"
 #include "core/platform/Toolbox.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "core/log/BugLine.h"
 #include "core/log/W_Bug.h"
+#include "core/log/detail/BugLine.h"
 #include "core/text/cStr.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/date/AppDataRecord.h"
+#include "core/date/detail/AppDataRecord.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"
 #include "core/stream/cAppDRWBf.h"

@@ -1,4 +1,4 @@
-#include "core/table/SwapSpan.h"
+#include "core/table/detail/SwapSpan.h"
 
 #include <cctype>
 

@@ -5,8 +5,8 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/table/SwapSpan.h"
 #include "core/table/cVLT.h"
+#include "core/table/detail/SwapSpan.h"
 #include "core/text/cStr.h"
 
 cIB::cIB() : mIndex(reinterpret_cast<Long*>(NEW_HDL(Long(sizeof(Long))))), mDataHdl(NEW_HDL(0)) {

@@ -5,7 +5,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/table/SwapSpan.h"
+#include "core/table/detail/SwapSpan.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/text/StrInternal.h"
+#include "core/text/detail/StrInternal.h"
 #include "core/xml/XMLStringUtilities.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/mem/cHdl.h"
-#include "core/text/StrInternal.h"
+#include "core/text/detail/StrInternal.h"
 
 const cStr kNullStr;
 

@@ -10,8 +10,8 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/text/IStrFileAccessHost.h"
-#include "core/text/StrInternal.h"
 #include "core/text/cStr.h"
+#include "core/text/detail/StrInternal.h"
 #include "core/xml/XMLStringUtilities.h"
 
 UConverter* cStr::mUnicodeToTextRunInfo = nullptr;

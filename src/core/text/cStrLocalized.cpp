@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/app/cUApp.h"
-#include "core/text/StrInternal.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
+#include "core/text/detail/StrInternal.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cResRWBf.h"
-#include "core/text/StrInternal.h"
 #include "core/text/cDialogStrings.h"
+#include "core/text/detail/StrInternal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/number/cNumLib.h"
-#include "core/text/StrInternal.h"
 #include "core/text/cStr.h"
+#include "core/text/detail/StrInternal.h"
 
 namespace StrInternal {
 

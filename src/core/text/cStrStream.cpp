@@ -2,8 +2,8 @@
 
 #include "core/mem/cHdl.h"
 #include "core/stream/cRWBf.h"
-#include "core/text/StrInternal.h"
 #include "core/text/cStr.h"
+#include "core/text/detail/StrInternal.h"
 
 namespace {
 constexpr UInt kStrStoredVersion = 1;

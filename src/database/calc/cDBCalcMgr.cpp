@@ -5,8 +5,8 @@
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
-#include "database/db/DBStream.h"
 #include "database/db/cDB.h"
+#include "database/db/detail/DBStream.h"
 #include "database/field/cCalcFld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "database/db/DBCopy.h"
+#include "database/db/detail/DBCopy.h"
 
 #include "core/stream/cExpRWBf.h"
 

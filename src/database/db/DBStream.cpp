@@ -1,4 +1,4 @@
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 
 #include "core/stream/cRWBf.h"
 

@@ -2,8 +2,8 @@
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cRWBf.h"
 #include "database/calc/cDBCalcMgr.h"
-#include "database/db/DBStream.h"
 #include "database/db/cDB.h"
+#include "database/db/detail/DBStream.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
 

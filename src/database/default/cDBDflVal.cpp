@@ -3,7 +3,7 @@
 #include "core/date/cDateTime.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
-#include "database/db/DBCopy.h"
+#include "database/db/detail/DBCopy.h"
 #include "database/field/cFld.h"
 
 namespace {

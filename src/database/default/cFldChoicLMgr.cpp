@@ -5,8 +5,8 @@
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
-#include "database/db/DBCopy.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBCopy.h"
+#include "database/db/detail/DBStream.h"
 #include "database/host/IChoicLstBuilderHost.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "database/field/FldText.h"
+#include "database/field/detail/FldText.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/cDB.h"
-#include "database/field/FldText.h"
 #include "database/field/cLinkFld.h"
+#include "database/field/detail/FldText.h"
 #include "database/file/cFileObj.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 
 char* TypeString_From_DataType(Int dataType, char* out) {
     const char* s = "c";

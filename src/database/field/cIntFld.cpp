@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/text/cStr.h"
-#include "database/field/FldText.h"
+#include "database/field/detail/FldText.h"
 
 Int Fld_Value_Int(const rValue& value) {
     Int v = NilI;

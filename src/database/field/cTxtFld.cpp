@@ -5,8 +5,8 @@
 #include "core/number/cNumLib.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
-#include "database/db/DBStream.h"
-#include "database/field/FldText.h"
+#include "database/db/detail/DBStream.h"
+#include "database/field/detail/FldText.h"
 
 Int cTxtFld::ObjectType() const { return kObjectType; }
 cObj* cTxtFld::NewSameClassObject() const { return new cTxtFld; }

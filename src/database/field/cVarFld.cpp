@@ -2,7 +2,7 @@
 
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 
 cVarFld::~cVarFld() { Fld_Disp_Val(); }
 

@@ -8,8 +8,8 @@
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
-#include "database/db/DBStream.h"
 #include "database/db/cDB.h"
+#include "database/db/detail/DBStream.h"
 #include "database/field/cFld.h"
 #include "database/field/cLinkFld.h"
 

@@ -8,7 +8,7 @@
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 #include "database/db/rValue.h"
 #include "database/formula/cCalcAtom.h"
 #include "database/formula/cLexParse.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/stream/cRWBf.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 
 namespace ZOV {
 

@@ -2,7 +2,7 @@
 
 #include "core/geom/Geometry.h"
 #include "core/stream/cRWBf.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 #include "database/objfield/FieldStorage.h"
 #include "database/objfield/IPictureHost.h"
 #include "database/objfield/ObjRef.h"

@@ -2,7 +2,7 @@
 
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
-#include "database/db/DBStream.h"
+#include "database/db/detail/DBStream.h"
 #include "database/objfield/ObjRef.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
-#include "engine/calendar/WrkCalChain.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/log/W_Bug.h"
-#include "engine/calendar/WrkCalChain.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/detail/WrkCalChain.h"
 #include "engine/units/UnitsManager.h"
 #include "engine/work/WorkContour.h"
 

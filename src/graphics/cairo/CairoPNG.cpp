@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 
 namespace ZOV {
 

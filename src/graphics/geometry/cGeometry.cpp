@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/draw/DrawingContext.h"
 
 namespace ZOV {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/mem/cHdl.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 
 namespace ZOV {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "core/log/W_Bug.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/log/W_Bug.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cPDFImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/quartz/QuartzDrawingContext.h"
 
 namespace ZOV {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/mem/cHdl.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/host/IGraphicsHost.h"
 
 namespace ZOV {

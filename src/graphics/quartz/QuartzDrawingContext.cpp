@@ -6,7 +6,7 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
-#include "graphics/cairo/CairoBridge.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 #include "graphics/geometry/cGeometry.h"

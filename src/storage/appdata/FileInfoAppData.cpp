@@ -13,10 +13,10 @@
 #include "core/text/cStrLst.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/file/FileErrors.h"
-#include "storage/file/FileRefNums.h"
-#include "storage/file/FileSys.h"
-#include "storage/file/SafeWrite.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/file/detail/FileRefNums.h"
+#include "storage/file/detail/FileSys.h"
+#include "storage/file/detail/SafeWrite.h"
 
 cFileInfo* cFileInfo::wFileInfos[cFileInfo::kNumFileInfos] = {};
 

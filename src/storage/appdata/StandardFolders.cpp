@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "storage/file/FileSys.h"
+#include "storage/file/detail/FileSys.h"
 
 #ifndef VANTREL_INSTALL_DATA_DIR
 #define VANTREL_INSTALL_DATA_DIR "/usr/local/share/vantrel-schedule"

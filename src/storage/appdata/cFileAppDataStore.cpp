@@ -1,4 +1,4 @@
-#include "storage/appdata/cFileAppDataStore.h"
+#include "storage/appdata/detail/cFileAppDataStore.h"
 
 #include "storage/file/cFileInfo.h"
 

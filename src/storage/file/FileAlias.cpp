@@ -1,4 +1,4 @@
-#include "storage/file/FileAlias.h"
+#include "storage/file/detail/FileAlias.h"
 
 #include <dirent.h>
 #include <fcntl.h>

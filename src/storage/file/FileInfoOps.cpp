@@ -17,11 +17,11 @@
 #include "core/platform/cLauncher.h"
 #include "core/text/cStr.h"
 #include "storage/file/FileErrors.h"
-#include "storage/file/FileRefNums.h"
-#include "storage/file/FileSys.h"
-#include "storage/file/FolderIds.h"
-#include "storage/file/SafeWrite.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/file/detail/FileRefNums.h"
+#include "storage/file/detail/FileSys.h"
+#include "storage/file/detail/FolderIds.h"
+#include "storage/file/detail/SafeWrite.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/platform/UZOVUtils.h"
 #include "core/text/cStr.h"
 #include "storage/file/FileErrors.h"
-#include "storage/file/FileSys.h"
-#include "storage/file/FolderIds.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/file/detail/FileSys.h"
+#include "storage/file/detail/FolderIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "storage/file/FileRefNums.h"
+#include "storage/file/detail/FileRefNums.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

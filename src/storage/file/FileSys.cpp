@@ -1,4 +1,4 @@
-#include "storage/file/FileSys.h"
+#include "storage/file/detail/FileSys.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "storage/file/FolderIds.h"
+#include "storage/file/detail/FolderIds.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "storage/file/SafeWrite.h"
+#include "storage/file/detail/SafeWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "storage/file/FileErrors.h"
-#include "storage/file/FileSys.h"
+#include "storage/file/detail/FileSys.h"
 
 namespace SafeWrite {
 

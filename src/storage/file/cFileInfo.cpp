@@ -7,10 +7,10 @@
 #include "core/mem/cHdl.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
-#include "storage/file/FileAlias.h"
 #include "storage/file/FileErrors.h"
-#include "storage/file/FileSys.h"
-#include "storage/file/FolderIds.h"
+#include "storage/file/detail/FileAlias.h"
+#include "storage/file/detail/FileSys.h"
+#include "storage/file/detail/FolderIds.h"
 
 namespace {
 

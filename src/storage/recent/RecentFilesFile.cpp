@@ -1,12 +1,12 @@
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "storage/appdata/StandardFolders.h"
-#include "storage/file/FileSys.h"
-#include "storage/file/SafeWrite.h"
+#include "storage/file/detail/FileSys.h"
+#include "storage/file/detail/SafeWrite.h"
 
 namespace {
 

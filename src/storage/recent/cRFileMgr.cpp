@@ -6,9 +6,9 @@
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
-#include "storage/file/FileAlias.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/file/detail/FileAlias.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 
 namespace {
 

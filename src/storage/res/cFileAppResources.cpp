@@ -14,8 +14,8 @@
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
 #include "storage/appdata/StandardFolders.h"
-#include "storage/file/FileSys.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/file/detail/FileSys.h"
 #include "storage/res/cResLoctr.h"
 
 namespace {

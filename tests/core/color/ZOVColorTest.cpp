@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/color/cZOVColor.h"
-#include "core/table/StreamImage.h"
+#include "support/ByteImage.h"
 
 namespace {
 

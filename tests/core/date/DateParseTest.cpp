@@ -136,7 +136,9 @@ TEST_F(DateParse, InterpretingOneToken) {
         Int kind = -1, value = -1;
         const cStr token = Text(c.token);
         EXPECT_EQ(cDateTime::DateTime_Interpret_Date_String(&token, &kind, &value, c.hint), c.ok);
-        if (c.ok) EXPECT_EQ(kind, c.kind);
+        if (c.ok) {
+            EXPECT_EQ(kind, c.kind);
+        }
         EXPECT_EQ(value, c.value);
     }
 }

@@ -1,7 +1,7 @@
 #include "core/date/DateFixture.h"
 #include "core/date/ITextLineWidth.h"
 #include "core/stream/cExpRWBf.h"
-#include "core/table/StreamImage.h"
+#include "support/ByteImage.h"
 
 using namespace datetest;
 

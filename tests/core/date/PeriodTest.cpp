@@ -1,7 +1,6 @@
 #include "core/date/DateFixture.h"
-#include "core/date/StoredStrImage.h"
-#include "core/table/StreamImage.h"
 #include "core/table/cVLT.h"
+#include "support/ByteImage.h"
 
 using namespace datetest;
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <thread>
 
-#include "core/log/BugLine.h"
 #include "core/log/W_Bug.h"
+#include "core/log/detail/BugLine.h"
 #include "core/text/cStr.h"
+#include "support/LogCapture.h"
 
 TEST(Bug, OffWritesNothingAndInitWritesItsTwoLinesOnce) {
     cBugCapture log;
@@ -102,9 +103,9 @@ TEST(Bug, LongMessagesAreCutToTheLineBuffer) {
 TEST(Bug, LinesGoToStandardErrorWithTheTimeInFront) {
     const bool wasOn = BUG_Inited();
     INIT_BUG();
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture err;
     W_Bug("to the console");
-    std::string out = testing::internal::GetCapturedStderr();
+    std::string out = err.text();
     if (!wasOn) CLEANUP_BUG();
     const std::string tail = ": to the console\n";
     ASSERT_GT(out.size(), tail.size()) << out;

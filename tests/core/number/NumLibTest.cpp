@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/appdata/IAppDataStore.h"
-#include "core/date/StoredStrImage.h"
 #include "core/number/cNumLib.h"
 #include "core/number/cRomanNumerals.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/stream/cExpRWBf.h"
-#include "core/table/StreamImage.h"
+#include "support/ByteImage.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/platform/UZOVUtils.h"
 #include "core/platform/cLauncher.h"
 #include "core/text/cStr.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -491,9 +492,6 @@ namespace {
 class FakeDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDir = std::filesystem::temp_directory_path() /
-               ("vantrel-launch-" + std::to_string(::getpid()) + "-" + std::to_string(++sCount));
-        std::filesystem::create_directories(mDir);
         const char* old = std::getenv("PATH");
         mOldPath = old ? old : "";
         for (const char* prog : {"xdg-open", "xdg-email"}) {
@@ -504,10 +502,7 @@ protected:
         }
         setenv("PATH", (mDir.string() + ":/usr/bin:/bin").c_str(), 1);
     }
-    void TearDown() override {
-        setenv("PATH", mOldPath.c_str(), 1);
-        std::filesystem::remove_all(mDir);
-    }
+    void TearDown() override { setenv("PATH", mOldPath.c_str(), 1); }
     std::vector<std::string> argsOf(const char* prog) {
         const auto f = mDir / (std::string(prog) + ".args");
         for (int i = 0; i < 500 && !std::filesystem::exists(f); ++i)
@@ -517,9 +512,9 @@ protected:
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         return lines;
     }
-    std::filesystem::path mDir;
+    testsupport::TempDir mTemp{"vantrel-launch"};
+    std::filesystem::path mDir = mTemp.path();
     std::string mOldPath;
-    static inline int sCount = 0;
 };
 
 }  // namespace

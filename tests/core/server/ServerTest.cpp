@@ -5,9 +5,9 @@
 
 #include "core/RegisterCoreObjTypes.h"
 #include "core/server/cObjPosSrv.h"
-#include "core/table/StreamImage.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
+#include "support/ByteImage.h"
 
 namespace {
 

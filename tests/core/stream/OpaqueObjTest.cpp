@@ -4,7 +4,7 @@
 
 #include "core/app/cUApp.h"
 #include "core/stream/cOpaqueObj.h"
-#include "core/table/StreamImage.h"
+#include "support/ByteImage.h"
 #include "core/table/cVLT.h"
 
 namespace {

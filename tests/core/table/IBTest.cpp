@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/table/StreamImage.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "support/ByteImage.h"
 
 namespace {
 

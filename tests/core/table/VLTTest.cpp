@@ -5,9 +5,9 @@
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
-#include "core/table/StreamImage.h"
-#include "core/table/SwapSpan.h"
 #include "core/table/cVLT.h"
+#include "core/table/detail/SwapSpan.h"
+#include "support/ByteImage.h"
 
 namespace {
 

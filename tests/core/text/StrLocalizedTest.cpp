@@ -9,6 +9,7 @@
 #include "core/except/cZOVException.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStrLst.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
     EXPECT_TRUE(cStr(13, 1, cStr::kXMLStrings).Str_Empty());
     EXPECT_TRUE(cStr(13, 1, cStr::kXMLMenuItems).Str_Empty());
     EXPECT_EQ(mSource.ReadCount(13), 2);
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture err;
     try {
         cStrLst::XML_StringCollection_NumStrings(13, cStr::kXMLStrings);
         ADD_FAILURE() << "no exception";
@@ -94,14 +95,14 @@ TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
         EXPECT_EQ(e.SourceName(), "StrObj");
         EXPECT_EQ(e.Line(), 3924);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(err.text(),
               "[VRL ERROR] Exception @ (StrObj:3924), \"cStrLst::XML_StringCollection_NumStrings: null "
               "strings\"\n");
     cStr text(u"x");
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture err2;
     EXPECT_THROW(cStrLst::XML_StringCollection_StrID_From_Str(&text, 13, 1, cStr::kXMLStrings),
                  VADIZ::cZOVException);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("(StrObj:3958)"), std::string::npos);
+    EXPECT_NE(err2.text().find("(StrObj:3958)"), std::string::npos);
     Add(13);
     EXPECT_EQ(U(cStr(13, 1, cStr::kXMLStrings)), u"Open");
 }
@@ -147,8 +148,8 @@ TEST(StrFromRes, IndexedStringsAndTheJapaneseScript) {
 }
 
 TEST(ZOVException, WritesItsLine) {
-    testing::internal::CaptureStderr();
+    testsupport::StderrCapture err;
     VADIZ::cZOVException e("bad record", "DB", 200);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[VRL ERROR] Exception @ (DB:200), \"bad record\"\n");
+    EXPECT_EQ(err.text(), "[VRL ERROR] Exception @ (DB:200), \"bad record\"\n");
     EXPECT_STREQ(e.what(), "bad record");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/xml/CXMLDocument.h"
+#include "support/TempDir.h"
 
 using XML::CXMLDocument;
 using XML::CXMLGenericObject;
@@ -30,18 +31,7 @@ CXMLObject* Read(CXMLDocument& doc, const std::string& text) {
     return doc.ReadXMLStream(text.data(), text.size());
 }
 
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/vantrel-xml-XXXXXX";
-        mPath = mkdtemp(pattern);
-    }
-    ~TempDir() { std::filesystem::remove_all(mPath); }
-    std::string operator/(const std::string& name) const { return mPath + "/" + name; }
-
-private:
-    std::string mPath;
-};
+using testsupport::TempDir;
 
 }  // namespace
 
@@ -94,7 +84,9 @@ TEST(XMLWriter, FailedWritesAreReported) {
     } catch (const char* text) {
         EXPECT_STREQ(text, "CXMLDocument::WriteXMLStream - THROWING; filespec input param is NULL");
     }
-    if (std::filesystem::exists("/dev/full")) EXPECT_FALSE(doc.WriteXMLStream("/dev/full"));
+    if (std::filesystem::exists("/dev/full")) {
+        EXPECT_FALSE(doc.WriteXMLStream("/dev/full"));
+    }
 }
 
 TEST(XMLWriter, AThrowingStepStopsTheElementAndFailsTheStream) {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/table/cVLT.h"
-#include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cOldValMgr.h"
 #include "database/field/cFld.h"
@@ -38,26 +37,7 @@ std::vector<cRecDB::Put> cRecDB::PutsOf(UInt file) const {
 }
 
 cRecDB* NewRecScheduleDB() {
-    auto* db = new cRecDB;
-    cDB::initializeNewDB(*db, nullptr, nullptr);
-    db->mScheduleRows = true;
-    for (const char* n :
-         {"Bars", "Text blocks", "Pictures", "Activities", "Bar styles", "Bar points", "Resources"}) {
-        cStr s(n);
-        db->DB_Add_New_File(0, &s, false, false);
-    }
-    AddFld(db, 4, 2, FldTyp_Txt, "Activity name");
-    AddFld(db, 4, 3, FldTyp_Int, "Priority");
-    AddFld(db, 1, 2, FldTyp_Txt, "Bar text");
-    AddLink(db, 1, 27, 4, "Activity");
-    const char16_t* names[] = {u"Design", u"Build", u"Test"};
-    for (const char16_t* n : names) PutText(db, 4, 2, NewRec(db, 4), n);
-    for (UInt bar = 1; bar <= 6; ++bar) {
-        NewRec(db, 1);
-        db->DB_Set_Int(1, 27, bar, Int((bar + 1) / 2));
-        const std::u16string text = u"B" + std::u16string(1, char16_t(u'0' + bar));
-        PutText(db, 1, 2, bar, text.c_str());
-    }
+    cRecDB* db = NewScheduleDB<cRecDB>(true);
     db->mLog.clear();
     return db;
 }

@@ -40,9 +40,7 @@ public:
     cOldValMgr* mOldVals = nullptr;
 };
 
-// Files 1 to 7 as the schedule has them, rows of files 1 to 3 joined to file 4. Activities
-// (file 4): 2 name, 3 priority; three of them, "Design", "Build", "Test". Bars (file 1): 2 text,
-// 27 the activity; six of them, bars 2n - 1 and 2n on activity n, bar n's text "Bn".
+// The schedule database with bar texts (see BuildScheduleDB), its log of puts empty.
 cRecDB* NewRecScheduleDB();
 
 // Counts the rows it is told about and keeps the records each entry touched in files 1 and 4.

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "database/DBTestSupport.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/field/cCalcFld.h"
 #include "database/file/cFileObj.h"

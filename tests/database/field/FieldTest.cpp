@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "database/DBTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
+#include "database/DBTestSupport.h"
 #include "database/default/cDBDflVal.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "database/field/cCalcFld.h"

@@ -1,10 +1,8 @@
 #include "ObjFieldTestSupport.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "core/app/cUApp.h"
-#include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
 #include "database/RegisterDatabaseObjTypes.h"
@@ -22,32 +20,19 @@ void RegisterAll() {
 }
 
 std::vector<char> Write(cObj* obj) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
+    cExpRWBf* s = NewMemStream();
     EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
-    std::vector<char> out(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
+    std::vector<char> out = Written(s);
     DISP_Obj(s);
     return out;
 }
 
 cObj* ReadInto(cObj* obj, const std::vector<char>& bytes, MachineType order) {
-    cRWBf* s = INIT_NEW_RWBf(new cExpRWBf, 512, false, MachineType_Native);
-    s->RWBf_Set_DataHdl(DATA_TO_HDL(bytes.data(), 0, Long(bytes.size())), Long(bytes.size()));
+    cExpRWBf* s = StreamOver(bytes, false);
     s->SetMachineType(order);
     cObj* read = s->RWBf_Get_Obj(obj);
     DISP_Obj(s);
     return read;
-}
-
-BigEndian& BigEndian::Dbl(Double d) {
-    uint64_t v = 0;
-    std::memcpy(&v, &d, 8);
-    return Raw(v, 8);
-}
-
-BigEndian& BigEndian::Str(const std::u16string& s) {
-    UInt16(1).Long32(Long(s.size() * 2));
-    for (char16_t c : s) UInt16(UInt(c));
-    return *this;
 }
 
 std::u16string U16(const cStr& s) {

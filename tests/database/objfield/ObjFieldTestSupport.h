@@ -14,6 +14,7 @@
 #include "database/hyperlink/cURLObj.h"
 #include "database/objfield/IPictureHost.h"
 #include "database/objfield/cURLFld.h"
+#include "support/ByteImage.h"
 
 class cStr;
 class cDB;
@@ -32,26 +33,20 @@ cObj* ReadInto(cObj* obj, const std::vector<char>& bytes, MachineType order = Ma
 // Builds a record image in big-endian order.
 class BigEndian {
 public:
-    BigEndian& Int16(Int v) { return Raw(UInt(v), 2); }
-    BigEndian& UInt16(UInt v) { return Raw(v, 2); }
-    BigEndian& Long32(Long v) { return Raw(ULong(v), 4); }
-    BigEndian& Bool8(bool v) { return Raw(v ? 1 : 0, 1); }
-    BigEndian& Dbl(Double d);
-    BigEndian& Header(Int type) { return Long32(0).Int16(type); }
+    BigEndian& Int16(Int v) { return Put(mImage.i16(v)); }
+    BigEndian& UInt16(UInt v) { return Put(mImage.i16(v)); }
+    BigEndian& Long32(Long v) { return Put(mImage.i32(v)); }
+    BigEndian& Bool8(bool v) { return Put(mImage.u8(v ? 1 : 0)); }
+    BigEndian& Dbl(Double d) { return Put(mImage.f64(d)); }
+    BigEndian& Header(Int type) { return Put(mImage.header(type)); }
     // The stored form of a string: UInt 1, Long byte length, big-endian UTF-16 units.
-    BigEndian& Str(const std::u16string& s);
-    BigEndian& Bytes(const std::vector<char>& b) {
-        mBytes.insert(mBytes.end(), b.begin(), b.end());
-        return *this;
-    }
-    const std::vector<char>& bytes() const { return mBytes; }
+    BigEndian& Str(const std::u16string& s) { return Put(StoredStr(mImage, s)); }
+    BigEndian& Bytes(const std::vector<char>& b) { return Put(mImage.raw(b)); }
+    const std::vector<char>& bytes() const { return mImage.bytes(); }
 
 private:
-    BigEndian& Raw(uint64_t v, int n) {
-        for (int i = n - 1; i >= 0; --i) mBytes.push_back(char((v >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    std::vector<char> mBytes;
+    BigEndian& Put(ImageBytes&) { return *this; }
+    ImageBytes mImage{true};
 };
 
 std::u16string U16(const cStr& s);

@@ -1,7 +1,7 @@
 #include "core/except/cZOVException.h"
-#include "core/table/StreamImage.h"
 #include "core/text/cDialogStrings.h"
 #include "engine/CalendarFixture.h"
+#include "support/ByteImage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <random>
 
-#include "engine/CalendarFixture.h"
 #include "core/log/W_Bug.h"
+#include "engine/CalendarFixture.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "core/app/cUApp.h"
 #include "core/stream/cExpRWBf.h"
-#include "core/table/StreamImage.h"
 #include "engine/CalendarFixture.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/WorkCalendarDiffInfo.h"
+#include "support/ByteImage.h"
 
 namespace {
 

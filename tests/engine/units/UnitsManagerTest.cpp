@@ -4,6 +4,7 @@
 #include "core/date/cDateTime.h"
 #include "engine/CalendarFixture.h"
 #include "engine/InstallEngineHosts.h"
+#include "engine/units/UnitsDateEngine.h"
 #include "engine/units/UnitsManager.h"
 
 TEST(UnitsManager, MinutesOfEveryUnit) {

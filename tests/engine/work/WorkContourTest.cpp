@@ -3,8 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "core/table/StreamImage.h"
+#include "support/ByteImage.h"
+
 #include "engine/work/WorkContour.h"
+#include "support/ByteImage.h"
 
 namespace {
 

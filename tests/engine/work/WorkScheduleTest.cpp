@@ -1,7 +1,7 @@
 #include "engine/work/WorkSchedule.h"
 #include "core/log/W_Bug.h"
-#include "core/table/StreamImage.h"
 #include "engine/CalendarFixture.h"
+#include "support/ByteImage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "graphics/GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 

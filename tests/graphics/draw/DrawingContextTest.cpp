@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "graphics/GraphicsTestSupport.h"
 #include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/color/cGradientParameters.h"
 

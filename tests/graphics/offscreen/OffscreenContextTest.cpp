@@ -10,29 +10,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "graphics/GraphicsTestSupport.h"
 #include "core/log/W_Bug.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/image/cPDFImage.h"
+#include "support/TempDir.h"
 
 using namespace ZOV;
 using namespace ZOV::test;
 
 namespace {
 
-// A temporary folder removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/drawtestXXXXXX";
-        mPath = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(mPath); }
-    std::string file(const std::string& name) const { return (mPath / name).string(); }
-
-private:
-    std::filesystem::path mPath;
-};
+using TempFolder = testsupport::TempDir;
 
 extern "C" char** environ;
 

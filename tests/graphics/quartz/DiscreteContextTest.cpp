@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "graphics/GraphicsTestSupport.h"
 #include "core/log/W_Bug.h"
+#include "graphics/GraphicsTestSupport.h"
 #include "graphics/color/cColor.h"
 
 using namespace ZOV;

@@ -9,7 +9,7 @@
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
-#include "storage/file/FolderIds.h"
+#include "storage/file/detail/FolderIds.h"
 #include "storage/recent/cRFileMgr.h"
 
 using namespace storage_test;

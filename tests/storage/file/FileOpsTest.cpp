@@ -7,9 +7,9 @@
 #include <set>
 #include <thread>
 
-#include "storage/StorageFixture.h"
 #include "core/mem/cHdl.h"
 #include "core/platform/UZOVUtils.h"
+#include "storage/StorageFixture.h"
 #include "storage/file/FileErrors.h"
 
 using namespace storage_test;

@@ -2,9 +2,9 @@
 
 #include "core/log/W_Bug.h"
 #include "storage/StorageFixture.h"
-#include "storage/file/FileAlias.h"
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/file/detail/FileAlias.h"
 #include "storage/recent/cRFileMgr.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 
 using namespace storage_test;
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "storage/StorageFixture.h"
 #include "core/mem/cHdl.h"
 #include "core/stream/cExpRWBf.h"
+#include "storage/StorageFixture.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResLoctr.h"

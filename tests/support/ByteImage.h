@@ -1,8 +1,10 @@
-// Hand-made stream images for reader tests: bytes in either byte order, a version record of a
-// chosen machine type, and memory streams over such images.
+// Hand-made stored images for reader tests: bytes in either byte order, a version record of a
+// chosen machine type, stored strings, and memory streams over such images.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/mem/cHdl.h"
@@ -32,11 +34,7 @@ public:
         return *this;
     }
     // The 28-byte version record of a writer of the given machine type and format number.
-    ImageBytes& version(int machType, int formatNum = 139) {
-        i32(28).i32(formatNum).u8(machType).u8(0).i32(9419);
-        for (int v : {12, 8, 0, 0, 0, 0, 16}) i16(v);
-        return *this;
-    }
+    ImageBytes& version(int machType, int formatNum = 139);
     // Object record header of a class.
     ImageBytes& header(int tag) { return i32(0).i16(tag); }
 
@@ -55,24 +53,15 @@ private:
     std::vector<char> mBytes;
 };
 
+// A string in its stored form (UInt 1, Long byte count, UTF-16 units).
+ImageBytes& StoredStr(ImageBytes& image, const std::u16string& s);
+
 // A memory stream ready to read the image; its version record has been read when the image
 // starts with one.
-inline cExpRWBf* StreamOver(const std::vector<char>& bytes, bool withVersion = true) {
-    auto* s = new cExpRWBf;
-    INIT_NEW_RWBf(s, 512, false, MachineType_Native);
-    s->RWBf_Set_DataHdl(DATA_TO_HDL(bytes.data(), 0, Long(bytes.size())), Long(bytes.size()));
-    if (withVersion) s->RWBf_Read_Version();
-    return s;
-}
+cExpRWBf* StreamOver(const std::vector<char>& bytes, bool withVersion = true);
 
 // A fresh memory stream for writing.
-inline cExpRWBf* NewMemStream() {
-    auto* s = new cExpRWBf;
-    INIT_NEW_RWBf(s, 512, true, MachineType_Native);
-    return s;
-}
+cExpRWBf* NewMemStream();
 
 // The bytes written to a memory stream so far.
-inline std::vector<char> Written(cRWBf* s) {
-    return std::vector<char>(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
-}
+std::vector<char> Written(cRWBf* s);

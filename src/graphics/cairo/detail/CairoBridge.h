@@ -1,5 +1,4 @@
-// Between the drawing layer's opaque context handles and cairo. Only the drawing layer and the
-// platform window layer, which hands its cairo context to a screen context, include this.
+// Between the drawing layer's opaque context handles and cairo; private to the drawing layer.
 #pragma once
 
 #include <cairo.h>
