@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; only what is missing,
-# so a second run costs a second.
+# so a second run costs a second. "deps.sh fuzz" adds clang and libFuzzer for scripts/fuzz.sh.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config clang-format
@@ -8,6 +8,8 @@ packages=(
   libicu-dev uuid-dev libexpat1-dev
   libcairo2-dev libpango1.0-dev poppler-utils
 )
+fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
+if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# fuzz.sh [seconds] [harness...]: builds the libFuzzer harnesses of tests/fuzz/ with clang in
+# build/fuzz and runs each (all when none is named) for the given time, 600 s by default, one
+# after another. The committed corpus tests/fuzz/corpus/<harness>/ is only read: new inputs go
+# to build/fuzz/scratch/<harness>/, and every crash, leak, timeout and out-of-memory input to
+# build/fuzz/findings/<harness>/. A run goes on past a finding (fork mode) so that it lasts its
+# whole time; FUZZ_JOBS=n runs n harnesses at once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh fuzz
+seconds=${1:-600}
+shift || true
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+CC=clang-14 CXX=clang++-14 scripts/configure.sh build/fuzz RelWithDebInfo -DVANTREL_FUZZ=ON \
+  -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF
+
+harnesses=("$@")
+if ((${#harnesses[@]} == 0)); then
+  for f in tests/fuzz/*.cpp; do
+    name=$(basename "$f" .cpp)
+    [ "$name" = FuzzReplay ] || harnesses+=("$name")
+  done
+fi
+cmake --build build/fuzz --target "${harnesses[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-14 || command -v llvm-symbolizer || true)}
+
+run() {
+  local h=$1 max_len=4096
+  case $h in
+    db_stream | table_stream | calendar) max_len=65536 ;;
+    xml | formula | file_info | appdata_storage) max_len=16384 ;;
+  esac
+  local scratch=build/fuzz/scratch/$h findings=build/fuzz/findings/$h
+  mkdir -p "$scratch" "$findings"
+  echo "fuzz: $h for ${seconds}s"
+  build/fuzz/tests/fuzz/fuzz_"$h" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
+    -timeout=10 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -artifact_prefix="$findings/" "$scratch" "tests/fuzz/corpus/$h" >"build/fuzz/$h.log" 2>&1 || true
+  echo "fuzz: $h done, $(find "$findings" -type f | wc -l) finding(s); log build/fuzz/$h.log"
+}
+
+jobs=${FUZZ_JOBS:-1}
+for h in "${harnesses[@]}"; do
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
+  run "$h" &
+done
+wait
+total=$(find build/fuzz/findings -type f | wc -l)
+echo "fuzz: $total finding(s) in build/fuzz/findings"
