@@ -13,7 +13,7 @@ shift || true
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 CC=clang-14 CXX=clang++-14 scripts/configure.sh build/fuzz RelWithDebInfo -DVANTREL_FUZZ=ON \
-  -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF
+  -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF -DVANTREL_WERROR=OFF
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -200,75 +200,76 @@ TEST_F(StartupTest, FormulasCompileWithTheShippedTexts) {
         EXPECT_EQ(calc.Calculation_Has_Errors(), 0);
         EXPECT_DOUBLE_EQ(atom.CalcAtom_Value(), c.value);
     }
+    Vantrel_Shutdown();
+}
 
-    // Every host a lower library declares, and who installs it. A host whose implementation
-    // exists must be installed by the start-up; one that has none yet is listed with the
-    // subsystem that will provide it, and must still be missing: when it lands, move it up.
-    struct rHost {
-        const char* name;
-        const char* by;
-        bool (*installed)();
-    };
+// Every host a lower library declares, and who installs it. A host whose implementation
+// exists must be installed by the start-up; one that has none yet is listed with the
+// subsystem that will provide it, and must still be missing: when it lands, move it up.
+struct rHost {
+    const char* name;
+    const char* by;
+    bool (*installed)();
+};
 
-    const rHost kInstalledHosts[] = {
-        {"DateEngineHost", "engine", [] { return DateEngineHost_Get() != nullptr; }},
-        {"DocCurrencyHost", "database", [] { return DocCurrencyHost_Get() != nullptr; }},
-        {"FormulaWrkCalHost", "database", [] { return FormulaWrkCalHost_Get() != nullptr; }},
-        {"AppDataStoreHost", "storage", [] { return AppDataStoreHost_Get() != nullptr; }},
-        {"StrFileAccessHost", "storage", [] { return StrFileAccessHost_Get() != nullptr; }},
-        {"DialogStringsHost", "storage", [] { return DialogStringsHost_Get() != nullptr; }},
-        {"application resources", "storage", [] { return wUApp && wUApp->UApp_Resources() != nullptr; }},
-        {"GraphicsHost", "graphics", [] { return ZOV::GraphicsHost_Get() != nullptr; }},
-    };
+const rHost kInstalledHosts[] = {
+    {"DateEngineHost", "engine", [] { return DateEngineHost_Get() != nullptr; }},
+    {"DocCurrencyHost", "database", [] { return DocCurrencyHost_Get() != nullptr; }},
+    {"FormulaWrkCalHost", "database", [] { return FormulaWrkCalHost_Get() != nullptr; }},
+    {"AppDataStoreHost", "storage", [] { return AppDataStoreHost_Get() != nullptr; }},
+    {"StrFileAccessHost", "storage", [] { return StrFileAccessHost_Get() != nullptr; }},
+    {"DialogStringsHost", "storage", [] { return DialogStringsHost_Get() != nullptr; }},
+    {"application resources", "storage", [] { return wUApp && wUApp->UApp_Resources() != nullptr; }},
+    {"GraphicsHost", "graphics", [] { return ZOV::GraphicsHost_Get() != nullptr; }},
+};
 
-    const rHost kHostsNotYetImplemented[] = {
-        {"PictureHost", "graphics legacy pictures (cLegacyImage)",
-         [] { return ZOV::PictureHost_Get() != nullptr; }},
-        {"ImageToPNGHost", "graphics picture import", [] { return ImageToPNGHost_Get() != nullptr; }},
-        {"ChoicLstBuilderHost", "viewengine cell editor",
-         [] { return ChoicLstBuilderHost_Get() != nullptr; }},
-        {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
-        {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
-        {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
-        {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
-        {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
-        {"InputHost", "platform", [] { return InputHost_Get() != nullptr; }},
-        {"WindowHost", "platform", [] { return WindowHost_Get() != nullptr; }},
-        {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
-        {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
-        {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
-        {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
-        {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
-        {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
-    };
+const rHost kHostsNotYetImplemented[] = {
+    {"PictureHost", "graphics legacy pictures (cLegacyImage)",
+     [] { return ZOV::PictureHost_Get() != nullptr; }},
+    {"ImageToPNGHost", "graphics picture import", [] { return ImageToPNGHost_Get() != nullptr; }},
+    {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
+    {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
+    {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
+    {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
+    {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
+    {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
+    {"InputHost", "platform", [] { return InputHost_Get() != nullptr; }},
+    {"WindowHost", "platform", [] { return WindowHost_Get() != nullptr; }},
+    {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
+    {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
+    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
+    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
+    {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
+    {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
+};
 
-    // Seams for tests only: the program runs on what answers without them.
-    const rHost kTestOnlyHosts[] = {
-        {"ClockHost", "the system clock", [] { return ClockHost_Get() != nullptr; }},
-    };
+// Seams for tests only: the program runs on what answers without them.
+const rHost kTestOnlyHosts[] = {
+    {"ClockHost", "the system clock", [] { return ClockHost_Get() != nullptr; }},
+};
 
-    TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
-        cUApp app;
-        ASSERT_TRUE(Vantrel_Startup(&app));
-        for (const rHost& h : kInstalledHosts) {
-            SCOPED_TRACE(h.name);
-            EXPECT_TRUE(h.installed()) << h.by << " does not install it";
-        }
-        for (const rHost& h : kHostsNotYetImplemented) {
-            SCOPED_TRACE(h.name);
-            EXPECT_FALSE(h.installed()) << h.by << " installs it now: move it to the installed hosts";
-        }
-        for (const rHost& h : kTestOnlyHosts) {
-            SCOPED_TRACE(h.name);
-            EXPECT_FALSE(h.installed()) << "the program uses " << h.by;
-        }
-
-        // The drawing layer's host finds the pattern masks among the shipped resources.
-        char* mask = ZOV::CurrentGraphicsHost().bundleResource("Pat12.png");
-        ASSERT_NE(mask, nullptr);
-        EXPECT_GT(HDL_SIZE(mask), 8);
-        DISP_HDL(mask);
-        Vantrel_Shutdown();
+TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    for (const rHost& h : kInstalledHosts) {
+        SCOPED_TRACE(h.name);
+        EXPECT_TRUE(h.installed()) << h.by << " does not install it";
     }
+    for (const rHost& h : kHostsNotYetImplemented) {
+        SCOPED_TRACE(h.name);
+        EXPECT_FALSE(h.installed()) << h.by << " installs it now: move it to the installed hosts";
+    }
+    for (const rHost& h : kTestOnlyHosts) {
+        SCOPED_TRACE(h.name);
+        EXPECT_FALSE(h.installed()) << "the program uses " << h.by;
+    }
+
+    // The drawing layer's host finds the pattern masks among the shipped resources.
+    char* mask = ZOV::CurrentGraphicsHost().bundleResource("Pat12.png");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_GT(HDL_SIZE(mask), 8);
+    DISP_HDL(mask);
+    Vantrel_Shutdown();
+}
 
 }  // namespace

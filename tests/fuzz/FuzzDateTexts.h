@@ -47,10 +47,10 @@ inline void InstallDateTexts() {
     };
     for (const auto& [i, t] : more) texts.SetText(VADIZ::cDialogStrings::kStrings, i, t);
     source.Add(cDateTime::kDateTexts, texts);
-    VADIZ::cResourceManager::SetDialogStringsSource(&source);
+    DialogStringsHost_Set(&source);
     // Reading once fills the cache; the source then goes, as nothing else is looked up.
     cStr warm(cDateTime::kDateTexts, 1, cStr::kXMLStrings);
-    VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+    DialogStringsHost_Set(nullptr);
 }
 
 }  // namespace fuzz

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const rSavedSettings& defaults = Defaults();
     if (size < 1) return 0;
     cMemAppDataStore store;
-    AppData_Set_Store(&store);
+    AppDataStoreHost_Set(&store);
     const char* record = reinterpret_cast<const char*>(data + 1);
     const Long length = Long(size - 1);
     switch (data[0] & 3) {
@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Without a record the era table goes; the other settings go back to the defaults.
     cMemAppDataStore empty;
-    AppData_Set_Store(&empty);
+    AppDataStoreHost_Set(&empty);
     cDateTime::DateTime_Read_ImperialErasManager();
-    AppData_Set_Store(nullptr);
+    AppDataStoreHost_Set(nullptr);
     defaults.Restore();
     return 0;
 }

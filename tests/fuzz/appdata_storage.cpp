@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "storage/file/FileAlias.h"
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/file/detail/FileAlias.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 #include "storage/res/cResLoctr.h"
 
 namespace {

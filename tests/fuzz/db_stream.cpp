@@ -5,6 +5,7 @@
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
 #include "core/server/cObjPosSrv.h"
+#include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/file/cFileObj.h"
 

@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "core/number/cNumLib.h"
 #include "core/text/cDialogStrings.h"
+#include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -30,9 +31,9 @@ void InstallFormulaTexts() {
         FormulaTexts::English(id, &texts);
         source.Add(id, texts);
     }
-    VADIZ::cResourceManager::SetDialogStringsSource(&source);
+    DialogStringsHost_Set(&source);
     for (Long id : FormulaTexts::kCollections) cStr(id, 1, cStr::kXMLStrings);
-    VADIZ::cResourceManager::SetDialogStringsSource(nullptr);
+    DialogStringsHost_Set(nullptr);
 }
 
 // Evaluating reads the database and changes nothing in it, so one serves every input.

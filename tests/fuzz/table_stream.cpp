@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "FuzzSupport.h"
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/cIB.h"

@@ -77,7 +77,7 @@ TEST_F(NumLibTest, InitWritesTheSystemDefaults) {
         SCOPED_TRACE(name);
         ::setenv("LC_ALL", name, 1);
         cMemAppDataStore fresh;
-        AppData_Set_Store(&fresh);
+        AppDataStoreHost_Set(&fresh);
         cNumLib::mCurSep[0].Str_Cpy("$");
         cNumLib::NumLib_Init();
         EXPECT_EQ(Utf8(cNumLib::mDecPt), ".");
@@ -87,7 +87,7 @@ TEST_F(NumLibTest, InitWritesTheSystemDefaults) {
         EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "-");
         EXPECT_EQ(Utf8(cNumLib::mPercentSign), "%");
         EXPECT_TRUE(fresh.HasRecord(8, 4, 1020));
-        AppData_Set_Store(&store_);
+        AppDataStoreHost_Set(&store_);
     }
     if (saved)
         ::setenv("LC_ALL", before.c_str(), 1);

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/stream/cOpaqueObj.h"
-#include "support/ByteImage.h"
 #include "core/table/cVLT.h"
+#include "support/ByteImage.h"
 
 namespace {
 

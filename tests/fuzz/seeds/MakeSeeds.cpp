@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "FuzzDateTexts.h"
+#include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/appdata/IAppDataStore.h"
-#include "core/date/AppDataRecord.h"
 #include "core/date/cDateTime.h"
+#include "core/date/detail/AppDataRecord.h"
 #include "core/mem/cHdl.h"
 #include "core/number/cNumLib.h"
 #include "core/server/cObjPosSrv.h"
@@ -22,16 +23,18 @@
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
 #include "core/xml/CXMLDocument.h"
+#include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "engine/EngineDocument.h"
+#include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/work/WorkContour.h"
 #include "engine/work/WorkSchedule.h"
-#include "storage/file/FileAlias.h"
 #include "storage/file/cFileInfo.h"
-#include "storage/recent/RecentFilesFile.h"
+#include "storage/file/detail/FileAlias.h"
+#include "storage/recent/detail/RecentFilesFile.h"
 #include "storage/res/cResLoctr.h"
 
 namespace {
@@ -306,7 +309,7 @@ void FileSeeds() {
 
 void AppDataSeeds() {
     cMemAppDataStore store;
-    AppData_Set_Store(&store);
+    AppDataStoreHost_Set(&store);
     cDateTime::DateTime_Write();
     cNumLib::NumLib_Write();
     auto record = [&](Int folder, Int kind, Int id, char selector) {
@@ -341,7 +344,7 @@ void AppDataSeeds() {
         DISP_Obj(eras);
     }
     Put("appdata_core", "eras", record(8, 4, 1015, 2));
-    AppData_Set_Store(nullptr);
+    AppDataStoreHost_Set(nullptr);
 }
 
 }  // namespace
