@@ -28,11 +28,12 @@ struct rModUpdtTL {
     cVLT* list = nullptr;
 };
 
-// One (file, field) line of a list.
+// One (file, field) line of a list; its bytes are the list's stored 4-byte line.
 struct rFldOrdTL {
     UInt file = 0;
     UInt field = 0;
 };
+static_assert(sizeof(rFldOrdTL) == 4);
 
 class cDBCalcMgr : public cObj {
 public:
