@@ -3,6 +3,7 @@
 #include "core/date/cDateTime.h"
 #include "core/date/detail/AppDataRecord.h"
 #include "core/date/detail/DateTexts.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/table/cVLT.h"
@@ -94,8 +95,8 @@ Long EraCount() { return cDateTime::mImperialEraManager ? cDateTime::mImperialEr
 // read fails.
 bool ReadEras(Int folder, cVLT* table, bool* present) {
     UInt version = 0;
-    cAppDRWBf* s = AppDataRecord_Open(folder, kEraKind, kEraId, &version);
-    *present = s != nullptr;
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Open(folder, kEraKind, kEraId, &version));
+    *present = bool(s);
     if (!s) return false;
     Long count = 0;
     bool ok = s->RWBf_Get_Long(count) == 0 && count >= 0;
@@ -107,12 +108,11 @@ bool ReadEras(Int folder, cVLT* table, bool* present) {
                                era.name[3], era.name[4], era.firstYear};
         for (char16_t* f : fields) {
             cStr text;
-            if (ok) ok = text.Str_GetFrom_RWBf(s) == 0;
+            if (ok) ok = text.Str_GetFrom_RWBf(s.get()) == 0;
             if (ok) DateTexts::Store(f, 24, text);
         }
         if (ok) table->Ins_LDataPtr(0, &era);
     }
-    DISP_Obj(s);
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include "core/date/detail/AppDataRecord.h"
 #include "core/date/detail/DateTexts.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"
 #include "core/stream/cAppDRWBf.h"
@@ -61,17 +62,17 @@ void cDateTime::DateTime_Init() {
 bool cDateTime::DateTime_Read(bool* upToDate) {
     if (upToDate) *upToDate = false;
     UInt version = 0;
-    cAppDRWBf* s = AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version);
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
+        AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version));
     if (!s) return false;
     bool ok = s->RWBf_Get_Int(mOrder) == 0;
     for (rDateStl& stl : mDateStls)
-        if (ok) ok = DateTime_DateStl_GetFrom_RWBf(s, &stl) == 0;
-    if (ok) ok = DateTime_TimeStl_GetFrom_RWBf(s, &mTimeStl) == 0;
+        if (ok) ok = DateTime_DateStl_GetFrom_RWBf(s.get(), &stl) == 0;
+    if (ok) ok = DateTime_TimeStl_GetFrom_RWBf(s.get(), &mTimeStl) == 0;
     if (ok && version >= 3) {
         ok = s->RWBf_Get_Int(mStartDayOfWeek) == 0;
         if (ok && upToDate) *upToDate = true;
     }
-    DISP_Obj(s);
     return ok;
 }
 
@@ -82,15 +83,15 @@ bool cDateTime::DateTime_Write() {
     //   Int   date order (0 month-day-year, 1 day-month-year, 2 year-month-day)
     //   three date styles (short, medium, long), then the time style, in their stream forms
     //   Int   first day of the week (1 Sunday .. 7 Saturday; from version 3)
-    cAppDRWBf* s = AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion);
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
+        AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion));
     if (!s) return false;
     Int err = s->RWBf_Apnd_Int(mOrder);
     for (rDateStl& stl : mDateStls)
-        if (err == 0) err = DateTime_DateStl_AppndTo_RWBf(s, &stl);
-    if (err == 0) err = DateTime_TimeStl_AppndTo_RWBf(s, &mTimeStl);
+        if (err == 0) err = DateTime_DateStl_AppndTo_RWBf(s.get(), &stl);
+    if (err == 0) err = DateTime_TimeStl_AppndTo_RWBf(s.get(), &mTimeStl);
     if (err == 0) err = s->RWBf_Apnd_Int(mStartDayOfWeek);
     const bool ok = err == 0 && s->AppDRWBf_Build_Data();
-    DISP_Obj(s);
     return ok;
 }
 

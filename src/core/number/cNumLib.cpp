@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/date/detail/AppDataRecord.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"
 #include "core/stream/cAppDRWBf.h"
@@ -125,14 +126,14 @@ void cNumLib::NumLib_Init() {
 
 bool cNumLib::NumLib_Read() {
     UInt version = 0;
-    cAppDRWBf* s = AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version);
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
+        AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version));
     if (!s) return false;
     bool ok = true;
     cStr* fields[] = {&mIntlDecPt, &mDecPt, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1]};
     for (cStr* f : fields)
-        if (ok) ok = ReadString(s, f);
-    if (ok && version >= 2) ok = ReadString(s, &mNegativeSign);
-    DISP_Obj(s);
+        if (ok) ok = ReadString(s.get(), f);
+    if (ok && version >= 2) ok = ReadString(s.get(), &mNegativeSign);
     return ok;
 }
 
@@ -143,15 +144,15 @@ bool cNumLib::NumLib_Write() {
     //   then, each as a stored string (UInt 1, Long byte count, UTF-16 units):
     //   system decimal point, decimal point, thousands separator, list separator,
     //   currency symbol before, currency symbol after, negative sign (from version 2)
-    cAppDRWBf* s = AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion);
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
+        AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion));
     if (!s) return false;
     Int err = 0;
     const cStr* fields[] = {&mIntlDecPt, &mDecPt,     &mThouSep,     &mListSep,
                             &mCurSep[0], &mCurSep[1], &mNegativeSign};
     for (const cStr* f : fields)
-        if (err == 0) err = f->Str_ApndTo_RWBf(s);
+        if (err == 0) err = f->Str_ApndTo_RWBf(s.get());
     if (err == 0) s->AppDRWBf_Build_Data();
-    DISP_Obj(s);
     return err == 0;
 }
 

@@ -1,6 +1,7 @@
 #include "core/undo/cCmnd.h"
 
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/Toolbox.h"
 #include "core/undo/cCmndTxt.h"
 
@@ -55,14 +56,13 @@ void DO_CurCmnd() {
     cCmnd* c = CurCmnd;
     if (!c || !c->mWindow || !c->mWindow->Wnd_OnScreen()) return;
     // Held while it runs: bringing the window forward or the command itself may dispose of it.
-    RETAIN_Obj(c);
+    const ZOV::RetainPointer<cCmnd> held(c);
     if (!c->mWindow->Wnd_Active()) c->mWindow->Wnd_Show();
     if (c->mState == cCmnd::kUndone) {
         if (c->Cmnd_Redo()) c->mState = cCmnd::kDone;
     } else if (c->Cmnd_Undo()) {
         c->mState = cCmnd::kUndone;
     }
-    DISP_Obj(c);
 }
 
 Int CurCmnd_STATUS() { return CurCmnd ? CurCmnd->Cmnd_State() : Int(0); }

@@ -1,16 +1,14 @@
 #include "database/db/detail/DBCopy.h"
 
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 
 cObj* DB_Copy_Obj_Into(cObj* source, cObj* into) {
     if (!source || !into) return into;
-    auto* stream = INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native);
-    if (!stream->RWBf_Data()) {
-        DISP_Obj(stream);
-        return into;
-    }
-    if (source->Obj_ApndTo_RWBf(stream)) {
-        DISP_Obj(stream);
+    auto stream =
+        ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    if (!stream->RWBf_Data()) return into;
+    if (source->Obj_ApndTo_RWBf(stream.get())) {
         DISP_Obj(into);
         return nullptr;
     }
@@ -19,6 +17,5 @@ cObj* DB_Copy_Obj_Into(cObj* source, cObj* into) {
         DISP_Obj(read);
         read = nullptr;
     }
-    DISP_Obj(stream);
     return read;
 }

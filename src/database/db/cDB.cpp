@@ -5,6 +5,7 @@
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/CompareData.h"
 #include "core/table/cVLT.h"
@@ -373,10 +374,9 @@ void cDB::DB_Get_Value(UInt masterFile, UInt file, UInt field, UInt record, bool
         if (cFld* f = DB_Fld(file, field)) out = f->Fld_Get_Value(record, emptyAsNone);
         return;
     }
-    cVLT* path = DB_Build_New_Linked_Path(file, field, masterFile);
+    auto path = ZOV::RetainPointer<cVLT>::Adopt(DB_Build_New_Linked_Path(file, field, masterFile));
     if (!path) return;
-    DB_Get_Link_Value(out, record, path, emptyAsNone);
-    DISP_Obj(path);
+    DB_Get_Link_Value(out, record, path.get(), emptyAsNone);
 }
 
 Int cDB::DB_Get_Int(UInt masterFile, UInt file, UInt field, UInt record) const {

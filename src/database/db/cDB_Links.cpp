@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "database/db/cDB.h"
 #include "database/field/cFixedFld.h"
@@ -52,14 +53,13 @@ Long BUILD_REVERSE_LINK_RecTbl(const cVLT* ids, UInt id, cVLT* out) {
 // entered once, so a cycle of links in a damaged file cannot make it loop.
 
 cVLT* cDB::DB_Build_New_Linked_Path(UInt file, UInt field, UInt masterFile) const {
-    auto* path = new cVLT(4);
+    auto path = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(4));
     cVLT counters(2);
     const ULong first = Path_Line(file, field);
     const UInt zero = 0;
     path->Ins_LDataPtr(0, &first);
     counters.Ins_LDataPtr(0, &zero);
-    if (DB_Build_Linked_Path(path, &counters, masterFile)) return path;
-    DISP_Obj(path);
+    if (DB_Build_Linked_Path(path.get(), &counters, masterFile)) return path.release();
     return nullptr;
 }
 

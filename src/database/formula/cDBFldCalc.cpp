@@ -6,6 +6,7 @@
 
 #include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cIB.h"
 #include "core/table/cVLT.h"
@@ -98,7 +99,7 @@ Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) 
     position->start -= 1;
     position->length = Int(position->length + 2);
     if (!mDB) return CalcErr_VarConv;
-    cVLT* candidates = DBFldCalc_Build_FldOrdTbl(nullptr);
+    auto candidates = ZOV::RetainPointer<cVLT>::Adopt(DBFldCalc_Build_FldOrdTbl(nullptr));
     const cDBCalcMgr* mgr = mDB->DB_CalcMgr();
     const cVLT* dependents = mgr ? mgr->DBCalcMgr_FileFld_UpdateTbl(mFileID, mFldID) : nullptr;
     Int result = CalcErr_VarConv;
@@ -121,7 +122,6 @@ Int cDBFldCalc::Calculation_Add_Varbl_Token(rToken* token, rTokenPos* position) 
         }
         break;
     }
-    DISP_Obj(candidates);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "database/objfield/cObjFld.h"
 
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/db/detail/DBStream.h"
@@ -91,17 +92,11 @@ Int cObjFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    auto* marks = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4)));
+    auto marks = ZOV::RetainPointer<cVLT>::Adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4))));
     if (!marks) return DB_Read_Err(stream);
-    if ((err = stream->RWBf_Last_Err())) {
-        DISP_Obj(marks);
-        return err;
-    }
+    if ((err = stream->RWBf_Last_Err())) return err;
     const Long n = marks->mNumLines;
-    if (n > 0 && (marks->mSizeLine != 4 || n > Long(MaxUI))) {
-        DISP_Obj(marks);
-        return DB_Refuse(stream);
-    }
+    if (n > 0 && (marks->mSizeLine != 4 || n > Long(MaxUI))) return DB_Refuse(stream);
     Fld_Build_Val();
     mValTbl->Set_NumLines(n);
     for (Long r = 1; r <= n; ++r) {
@@ -109,12 +104,8 @@ Int cObjFld::Obj_GetFrom_RWBf(cRWBf* stream) {
         marks->Get_LData(r, &mark);
         if (mark == 0) continue;
         cObj* obj = stream->RWBf_Get_Obj(ObjFld_New_Obj());
-        if (!obj) {
-            DISP_Obj(marks);
-            return DB_Read_Err(stream);
-        }
+        if (!obj) return DB_Read_Err(stream);
         mValTbl->Put_LDataPtr(r, &obj);
     }
-    DISP_Obj(marks);
     return 0;
 }

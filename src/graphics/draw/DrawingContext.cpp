@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/color/cZOVColor.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
@@ -55,10 +56,9 @@ void DrawingContext::drawSubimage(const cImage& image, const Rectangle& source,
 }
 
 void DrawingContext::drawImageFromBundleResources(const cStr& name, const Rectangle& r) const {
-    cImage* image = cImage::createImageObjectFromResourcesWithName(name);
+    auto image = ZOV::RetainPointer<cImage>::Adopt(cImage::createImageObjectFromResourcesWithName(name));
     if (!image) return;
     drawImage(*image, r, cImage::kKeepProportions | cImage::kNeverEnlarge);
-    DISP_Obj(image);
 }
 
 void DrawingContext::fillRoundedRectangle(const Rectangle& r, float cornerSize) const {
@@ -120,9 +120,8 @@ void DrawingContext::restoreState() {
 
 void DrawingContext::setLegacyColor(const cZOVColor& colour, float alpha) {
     if (colour.IsNull()) return;
-    cColor* c = new cColor(colour, alpha);
+    auto c = ZOV::RetainPointer<cColor>::Adopt(new cColor(colour, alpha));
     setColor(*c);
-    DISP_Obj(c);
 }
 
 namespace {

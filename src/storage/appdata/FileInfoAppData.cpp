@@ -9,6 +9,7 @@
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
 #include "storage/appdata/StandardFolders.h"
@@ -344,7 +345,8 @@ cFileInfo* cFileInfo::FileInfo_Build_ApplicationSupport() {
 
 cFileInfo* cFileInfo::FileInfo_Build_UserData(int shared) {
     if (!FileInfo_Appl_Wants_AppData()) return nullptr;
-    cFileInfo* system = FileInfo_Get_Path_From_System(nullptr, shared ? 5 : 7);
+    auto system =
+        ZOV::RetainPointer<cFileInfo>::Adopt(FileInfo_Get_Path_From_System(nullptr, shared ? 5 : 7));
     if (!system) return nullptr;
     // One folder of the program's own stands for the maker's and the product's folders.
     cStr app;
@@ -352,7 +354,6 @@ cFileInfo* cFileInfo::FileInfo_Build_UserData(int shared) {
                        : std::string(StandardFolders::kAppFolderName));
     cFileInfo* result =
         BuildDirectory(system->mVRefNum, system->mDirID, system->mName, true, &app, shared ? 0777u : 0700u);
-    DISP_Obj(system);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "storage/file/cFileInfo.h"
@@ -124,10 +125,9 @@ cFileInfo* cRFileMgr::RFileMgr_Get_File(Long index) {
 }
 
 void cRFileMgr::RFileMgr_Open_Most_Recent() {
-    cFileInfo* info = RFileMgr_Get_File(1);
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(RFileMgr_Get_File(1));
     if (!info) return;
-    if (!RFileMgr_ActivateIfOpen(info)) RFileMgr_OpenFile(info);
-    DISP_Obj(info);
+    if (!RFileMgr_ActivateIfOpen(info.get())) RFileMgr_OpenFile(info.get());
 }
 
 void cRFileMgr::RFileMgr_Clear_Files() {

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/TestObjects.h"
 #include "core/stream/cExpRWBf.h"
+#include "support/ByteImage.h"
 
-namespace {
-
-struct StreamHolder {
-    cExpRWBf* s = new cExpRWBf;
-    StreamHolder() { INIT_NEW_RWBf(s, 512, true, MachineType_Native); }
-    ~StreamHolder() { s->release(); }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Obj, ReferenceCountDecidesDestruction) {
     cPairObj::destroyed = 0;
@@ -41,11 +35,11 @@ TEST(Obj, AssignmentAndCopyLeaveCountsAlone) {
 }
 
 TEST(Obj, NullSafeWrappers) {
-    StreamHolder h;
+    auto h = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     DISP_Obj(nullptr);
     RETAIN_Obj(nullptr);
-    EXPECT_EQ(APND_Obj(nullptr, h.s), 0);
-    EXPECT_EQ(h.s->RWBf_Length(), 0);
+    EXPECT_EQ(APND_Obj(nullptr, h.get()), 0);
+    EXPECT_EQ(h.get()->RWBf_Length(), 0);
     EXPECT_EQ(CloneObject(nullptr), nullptr);
 }
 
@@ -59,16 +53,16 @@ TEST(Obj, WritingToANullStreamIsAMajorError) {
 }
 
 TEST(Obj, RootRecordIsSixBytes) {
-    StreamHolder h;
+    auto h = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     cObj o;
     EXPECT_EQ(o.ObjectType(), 0);
-    ASSERT_EQ(APND_Obj(&o, h.s), 0);
-    EXPECT_EQ(BytesOf(h.s), (std::vector<unsigned char>{0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(APND_Obj(&o, h.get()), 0);
+    EXPECT_EQ(BytesOf(h.get()), (std::vector<unsigned char>{0, 0, 0, 0, 0, 0}));
 
-    StreamHolder h2;
+    auto h2 = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     cPairObj p(1, 2);
-    ASSERT_EQ(APND_Obj(&p, h2.s), 0);
-    EXPECT_EQ(BytesOf(h2.s), (std::vector<unsigned char>{0, 0, 0, 0, 0x29, 0x23, 1, 0, 2, 0, 0, 0}));
+    ASSERT_EQ(APND_Obj(&p, h2.get()), 0);
+    EXPECT_EQ(BytesOf(h2.get()), (std::vector<unsigned char>{0, 0, 0, 0, 0x29, 0x23, 1, 0, 2, 0, 0, 0}));
 }
 
 TEST(Obj, CloneCopiesThroughTheStream) {

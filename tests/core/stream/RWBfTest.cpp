@@ -6,20 +6,13 @@
 #include "core/date/rMoment.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/TestObjects.h"
 #include "core/stream/cExpRWBf.h"
 
 using Bytes = std::vector<unsigned char>;
 
 namespace {
-
-// Releases the stream at the end of a test.
-struct Held {
-    cRWBf* s;
-    explicit Held(cRWBf* x) : s(x) {}
-    ~Held() { s->release(); }
-    cRWBf* operator->() const { return s; }
-};
 
 cExpRWBf* NewExp() {
     auto* s = new cExpRWBf;
@@ -30,14 +23,14 @@ cExpRWBf* NewExp() {
 }  // namespace
 
 TEST(RWBf, FreshStreamAndGrowth) {
-    Held plain(INIT_NEW_RWBf(new cRWBf, 512, true, MachineType_Native));
+    auto plain = ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cRWBf, 512, true, MachineType_Native));
     EXPECT_EQ(plain->RWBf_Capacity(), 512);
     EXPECT_EQ(plain->RWBf_Position(), 0);
     EXPECT_EQ(plain->RWBf_Length(), 0);
     EXPECT_EQ(plain->RWBf_SwapMode(), 2);
     EXPECT_EQ(plain->ObjectType(), 501);
 
-    Held exp(NewExp());
+    auto exp = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     std::vector<char> bytes(600, 'x');
     ASSERT_EQ(exp->RWBf_Appnd_Blk(bytes.data(), 0, 600), 0);
     EXPECT_EQ(exp->RWBf_Capacity(), 1024);
@@ -45,7 +38,7 @@ TEST(RWBf, FreshStreamAndGrowth) {
 }
 
 TEST(RWBf, PlainStreamDropsItsWindowWhenFull) {
-    Held s(INIT_NEW_RWBf(new cRWBf, 8, true, MachineType_Native));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cRWBf, 8, true, MachineType_Native));
     const char data[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     ASSERT_EQ(s->RWBf_Appnd_Blk(data, 0, 12), 0);
     EXPECT_EQ(s->RWBf_Length(), 4);
@@ -53,10 +46,10 @@ TEST(RWBf, PlainStreamDropsItsWindowWhenFull) {
 }
 
 TEST(RWBf, AppendWithoutABufferFailsInsteadOfLooping) {
-    Held s(INIT_NEW_RWBf(new cRWBf, 0, false, MachineType_Native));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cRWBf, 0, false, MachineType_Native));
     EXPECT_NE(s->RWBf_Apnd_Long(1), 0);
     EXPECT_NE(s->RWBf_Last_Err(), 0);
-    Held e(INIT_NEW_RWBf(new cExpRWBf, 0, true, MachineType_Native));
+    auto e = ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 0, true, MachineType_Native));
     EXPECT_NE(e->RWBf_Apnd_Long(1), 0);
     EXPECT_EQ(s->RWBf_Appnd_Blk(nullptr, 0, 4), RWBf_Err_Param);
 }
@@ -64,31 +57,31 @@ TEST(RWBf, AppendWithoutABufferFailsInsteadOfLooping) {
 TEST(RWBf, VersionRecordBeforeTheLogStarts) {
     const bool wasOn = BUG_Inited();
     CLEANUP_BUG();
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     s->RWBf_Reset_Version();
     ASSERT_EQ(s->RWBf_Apnd_Version(), 0);
-    EXPECT_EQ(BytesOf(s.s), (Bytes{0x1C, 0, 0,    0, 0x8B, 0, 0, 0, 2, 0, 0xCB, 0x24, 0,    0,
-                                   0x0C, 0, 0x08, 0, 0,    0, 0, 0, 0, 0, 0,    0,    0x10, 0}));
+    EXPECT_EQ(BytesOf(s.get()), (Bytes{0x1C, 0, 0,    0, 0x8B, 0, 0, 0, 2, 0, 0xCB, 0x24, 0,    0,
+                                       0x0C, 0, 0x08, 0, 0,    0, 0, 0, 0, 0, 0,    0,    0x10, 0}));
     if (wasOn) INIT_BUG();
 }
 
 TEST(RWBf, VersionRecordOnceTheLogIsOnCarriesToday) {
     cBugCapture log;
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     s->RWBf_Reset_Version();
     // Day numbers of this century lie far beyond the early-start date of 2005.
     EXPECT_GT(s->RWBf_Ver().creationDay, 16000);
-    Held r(NewExp());
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     r->RWBf_Reset_Version();
     EXPECT_EQ(r->RWBf_Ver().creationDay, s->RWBf_Ver().creationDay);
 }
 
 TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     // Written natively, read back.
-    Held w(NewExp());
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     w->RWBf_Apnd_Version();
     w->RWBf_Apnd_Long(139);
-    Held r(StreamOver(BytesOf(w.s)));
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(BytesOf(w.get())));
     ASSERT_EQ(r->RWBf_Read_Version(), 0);
     EXPECT_EQ(r->RWBf_FormatNum(), 139);
     EXPECT_EQ(r->RWBf_SwapMode(), 2);
@@ -97,7 +90,7 @@ TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     // A big-endian writer (machine type 0): everything reversed.
     Bytes mac = {0, 0, 0, 0x1C, 0, 0, 0, 0x8A, 0, 0, 0, 0,  0x24, 0xCB, 0, 11,
                  0, 8, 0, 0,    0, 0, 0, 0,    0, 0, 0, 15, 0,    0,    0, 0x8B};
-    Held m(StreamOver(mac));
+    auto m = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(mac));
     ASSERT_EQ(m->RWBf_Read_Version(), 0);
     EXPECT_EQ(m->RWBf_SwapMode(), 6);
     EXPECT_TRUE(m->HasToSwapBytes());
@@ -113,15 +106,15 @@ TEST(RWBf, VersionRecordRoundTripAndOtherByteOrders) {
     ASSERT_EQ(m->RWBf_Get_Long(v), 0);
     EXPECT_EQ(v, 139);
     // A nested stream takes its container's conventions.
-    Held nested(NewExp());
-    nested->RWBf_Set_Ver_From_RWBf(m.s);
+    auto nested = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
+    nested->RWBf_Set_Ver_From_RWBf(m.get());
     EXPECT_EQ(nested->RWBf_SwapMode(), 6);
     EXPECT_EQ(nested->RWBf_FormatNum(), 138);
 
     // A PC writer (machine type 1): little-endian, points stored h then v.
     Bytes pc = {0x1C, 0, 0, 0, 0x8B, 0, 0, 0, 1, 0, 0xCB, 0x24, 0, 0, 12, 0,
                 8,    0, 0, 0, 0,    0, 0, 0, 0, 0, 16,   0,    5, 0, 7,  0};
-    Held p(StreamOver(pc));
+    auto p = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(pc));
     ASSERT_EQ(p->RWBf_Read_Version(), 0);
     EXPECT_EQ(p->RWBf_SwapMode(), 3);
     EXPECT_FALSE(p->HasToSwapBytes());
@@ -139,7 +132,7 @@ TEST(RWBf, MachineTypeSetsTheSwapMode) {
     } cases[] = {{2, 6, 2}, {1, 2, 3}, {0, 2, 6}, {3, 6, 6}, {7, 3, 3}, {-1, 2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "machine type " << c.t);
-        Held s(NewExp());
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         s->SetMachineType(c.before == 6 ? 0 : c.before == 3 ? 1 : 2);
         s->SetMachineType(c.t);
         EXPECT_EQ(s->RWBf_SwapMode(), c.after);
@@ -248,27 +241,27 @@ const Bytes kPCImage = {1,    0xA5, 0xFE, 0xFF, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0x
 
 TEST(RWBf, PrimitivesRoundTripInEveryByteOrder) {
     Primitives p;
-    Held w(NewExp());
-    p.write(w.s);
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
+    p.write(w.get());
     EXPECT_EQ(w->RWBf_Length(), 1 + 1 + 2 + 2 + 4 + 4 + 8 + 4 + 4 + 4 + 8 + 6 + 2 + 7 + 4);
     {
         SCOPED_TRACE("native, read back from the writing stream");
-        p.readAndCompare(w.s);
+        p.readAndCompare(w.get());
     }
     {
         SCOPED_TRACE("big-endian image, machine type 0");
-        Held m(StreamOver(kMacImage, MachineType_Mac));
-        p.readAndCompare(m.s);
+        auto m = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(kMacImage, MachineType_Mac));
+        p.readAndCompare(m.get());
     }
     {
         SCOPED_TRACE("PC image, machine type 1");
-        Held c(StreamOver(kPCImage, MachineType_PC));
-        p.readAndCompare(c.s);
+        auto c = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(kPCImage, MachineType_PC));
+        p.readAndCompare(c.get());
     }
 }
 
 TEST(RWBf, ReadPastTheEndFailsAndReadsNothing) {
-    Held s(StreamOver({1, 2, 3, 4, 5, 6, 7}));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4, 5, 6, 7}));
     Long l = 0;
     ASSERT_EQ(s->RWBf_Get_Long(l), 0);
     EXPECT_EQ(l, 0x04030201);
@@ -297,15 +290,15 @@ TEST(RWBf, ReadPastTheEndFailsAndReadsNothing) {
 }
 
 TEST(RWBf, EmptyStreamReadFailsAtOnce) {
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     Char c;
     EXPECT_NE(s->RWBf_Get_Char(c), 0);
-    Held none(INIT_NEW_RWBf(new cExpRWBf, 512, false, MachineType_Native));
+    auto none = ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, false, MachineType_Native));
     EXPECT_NE(none->RWBf_Get_Char(c), 0);
 }
 
 TEST(RWBf, ExplicitPositionEndsTheRewind) {
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     s->RWBf_Apnd_Int(5);
     s->RWBf_Set_Position(0);
     Int i = 0;
@@ -317,13 +310,14 @@ TEST(RWBf, ExplicitPositionEndsTheRewind) {
 TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
     // String longer than the caller's buffer: refused, buffer untouched.
     {
-        Held s(StreamOver({10, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(
+            StreamOver({10, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}));
         char buf[4] = {'z', 'z', 'z', 'z'};
         EXPECT_NE(s->RWBf_Get_String(buf, sizeof buf), 0);
         EXPECT_EQ(std::string(buf, 4), "zzzz");
     }
     {
-        Held s(StreamOver({3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0}));
         char buf[4] = {};
         ASSERT_EQ(s->RWBf_Get_String(buf, sizeof buf), 0);
         EXPECT_EQ(std::string(buf), "abc");
@@ -332,13 +326,13 @@ TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
     }
     // Sized block claiming 2 GB with 4 bytes behind it: refused before any allocation.
     {
-        Held s(StreamOver({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}));
         Long n = 0;
         EXPECT_EQ(s->RWBf_Get_Sz_Hdl(&n), nullptr);
         EXPECT_NE(s->RWBf_Last_Err(), 0);
     }
     {
-        Held s(StreamOver({1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4}));
         EXPECT_EQ(s->RWBf_Get_Hdl(5), nullptr);
         EXPECT_NE(s->RWBf_Last_Err(), 0);
         EXPECT_EQ(s->RWBf_Get_Hdl(0), nullptr);
@@ -348,7 +342,7 @@ TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
         DISP_HDL(h);
     }
     {
-        Held s(StreamOver({1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4}));
         EXPECT_NE(s->SkipBytes(5), 0);
         ASSERT_EQ(s->SkipBytes(3), 0);
         Char c = 0;
@@ -358,7 +352,7 @@ TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
 }
 
 TEST(RWBf, HandedInDataIsReadFromItsStart) {
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     const char bytes[] = {7, 0, 8, 0};
     s->RWBf_Set_DataHdl(DATA_TO_HDL(bytes, 0, 4), 4);
     Int a = 0, b = 0;
@@ -411,14 +405,14 @@ TEST(RWBf, SwapTypeByFormat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Held s(NewExp());
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         s->SetMachineType(MachineType_Mac);
         Bytes data = c.in;
         char* p = reinterpret_cast<char*>(data.data());
         EXPECT_EQ(s->Swap_Type(p, c.fmt), p + c.out.size());
         EXPECT_EQ(data, c.out);
         // Native data is never changed, but the walk still advances.
-        Held n(NewExp());
+        auto n = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         Bytes same = c.in;
         char* q = reinterpret_cast<char*>(same.data());
         EXPECT_EQ(n->Swap_Type(q, c.fmt), q + c.out.size());
@@ -427,7 +421,7 @@ TEST(RWBf, SwapTypeByFormat) {
 }
 
 TEST(RWBf, SwapTypeCallbackAndEndCharacter) {
-    Held s(NewExp());
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     s->SetMachineType(MachineType_Mac);
     Bytes data = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 0, 0};
     CallbackLog::calls.clear();
@@ -465,7 +459,7 @@ TEST(RWBf, SwapPoly) {
         pc.insert(pc.end(), pt.begin(), pt.end());
     }
     {
-        Held s(NewExp());
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         s->SetMachineType(MachineType_PC);
         char* src = DATA_TO_HDL(reinterpret_cast<const char*>(pc.data()), 0, Long(pc.size()));
         char* out = s->Swap_Poly(src);
@@ -493,7 +487,7 @@ TEST(RWBf, SwapPoly) {
     // Big-endian Mac polygon of 2 points: word = byte size 18.
     {
         Bytes mac = {0, 18, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8};
-        Held s(NewExp());
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         s->SetMachineType(MachineType_Mac);
         char* src = DATA_TO_HDL(reinterpret_cast<const char*>(mac.data()), 0, Long(mac.size()));
         char* out = s->Swap_Poly(src);
@@ -511,7 +505,7 @@ TEST(RWBf, SwapPoly) {
     // A count larger than the block: refused instead of reading beyond it.
     {
         Bytes bad = {200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
-        Held s(NewExp());
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
         s->SetMachineType(MachineType_PC);
         char* src = DATA_TO_HDL(reinterpret_cast<const char*>(bad.data()), 0, Long(bad.size()));
         EXPECT_EQ(s->Swap_Poly(src), nullptr);
@@ -521,11 +515,11 @@ TEST(RWBf, SwapPoly) {
 
 TEST(RWBf, ObjectRecords) {
     RegisterObjType<cPairObj>();
-    Held w(NewExp());
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     cPairObj p(5, -6);
-    ASSERT_EQ(p.Obj_ApndTo_RWBf(w.s), 0);
+    ASSERT_EQ(p.Obj_ApndTo_RWBf(w.get()), 0);
     cObj root;
-    ASSERT_EQ(root.Obj_ApndTo_RWBf(w.s), 0);
+    ASSERT_EQ(root.Obj_ApndTo_RWBf(w.get()), 0);
 
     cObj* a = w->RWBf_Read_Obj();
     ASSERT_NE(a, nullptr);
@@ -540,17 +534,17 @@ TEST(RWBf, ObjectRecords) {
     b->release();
 
     // A record of another class is read with the given object's reader.
-    Held w2(NewExp());
+    auto w2 = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     cPairObj q(1, 2);
-    q.Obj_ApndTo_RWBf(w2.s);
+    q.Obj_ApndTo_RWBf(w2.get());
     cObj* into = w2->RWBf_Get_Obj(new cObj);
     ASSERT_NE(into, nullptr);
     EXPECT_EQ(w2->RWBf_Position(), 6);
     into->release();
 
     // A failing reader releases the given object.
-    Held w3(NewExp());
-    root.Obj_ApndTo_RWBf(w3.s);
+    auto w3 = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
+    root.Obj_ApndTo_RWBf(w3.get());
     cPairObj::destroyed = 0;
     EXPECT_EQ(w3->RWBf_Get_Obj(new cPairObj), nullptr);
     EXPECT_EQ(cPairObj::destroyed, 1);
@@ -559,7 +553,7 @@ TEST(RWBf, ObjectRecords) {
 
 TEST(RWBf, DumpVersion) {
     cBugCapture log;
-    Held s(StreamOver(
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(
         {0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
     ASSERT_EQ(s->RWBf_Read_Version(), 0);
     s->RWBf_Dump_Version();
@@ -569,7 +563,7 @@ TEST(RWBf, DumpVersion) {
     EXPECT_TRUE(log.contains("RWBf_Dump_Version - Lib Versions:"));
     EXPECT_TRUE(log.contains("#7, 16"));
     log.clear();
-    Held n(NewExp());
+    auto n = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
     n->RWBf_Dump_Version();
     EXPECT_TRUE(log.contains("                    Date = "));
 }

@@ -8,8 +8,10 @@
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStrLst.h"
+#include "support/ByteImage.h"
 
 namespace {
 
@@ -31,22 +33,10 @@ void Append(cStrLst& list, const char16_t* text) {
     list.StrLst_Insert_Str(0, &s);
 }
 
-struct HeldList {
-    cStrLst* l = new cStrLst;
-    ~HeldList() { DISP_Obj(l); }
-    cStrLst& operator*() { return *l; }
-};
-
-struct HeldStream {
-    cExpRWBf* s = new cExpRWBf;
-    HeldStream() { INIT_NEW_RWBf(s, 512, true, MachineType_Native); }
-    ~HeldStream() { s->release(); }
-};
-
 }  // namespace
 
 TEST(StrLst, InsertGetDeleteAndSet) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     cStrLst& list = *h;
     EXPECT_EQ(list.StrLst_Count(), 0);
     EXPECT_EQ(list.StrLst_Version(), 2u);
@@ -78,7 +68,7 @@ TEST(StrLst, InsertGetDeleteAndSet) {
 }
 
 TEST(StrLst, EightBitTextIsWidenedByValue) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     char bytes[] = {'a', char(0xE9)};
     cStr narrow;
     narrow.Str_Reference_Data(cStr::kKind8Bit, bytes, 0, 2);
@@ -87,7 +77,7 @@ TEST(StrLst, EightBitTextIsWidenedByValue) {
 }
 
 TEST(StrLst, ReverseLookupIgnoresDiacriticsNotCase) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     Append(*h, u"caf\u00e9");
     Append(*h, u"Cafe");
     cStr a(u"Cafe"), b(u"cafe"), c(u"tea");
@@ -97,7 +87,7 @@ TEST(StrLst, ReverseLookupIgnoresDiacriticsNotCase) {
 }
 
 TEST(StrLst, LongEntriesAreCutAtACharacterBoundary) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     std::u16string big(70000, u'x');
     cStr s(big.c_str());
     (*h).StrLst_Insert_Str(0, &s);
@@ -115,15 +105,15 @@ TEST(StrLst, LongEntriesAreCutAtACharacterBoundary) {
 }
 
 TEST(StrLst, StoredFormRoundTrip) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     Append(*h, u"one");
     Append(*h, u"");
     Append(*h, u"dr\u00e9i \U0001F600");
-    HeldStream st;
-    ASSERT_EQ((*h).Obj_ApndTo_RWBf(st.s), 0);
-    HeldList back;
+    auto st = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ((*h).Obj_ApndTo_RWBf(st.get()), 0);
+    auto back = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     Append(*back, u"stale");
-    ASSERT_NE(st.s->RWBf_Get_Obj(back.l), nullptr);
+    ASSERT_NE(st.get()->RWBf_Get_Obj(back.get()), nullptr);
     EXPECT_EQ(Entries(*back), Entries(*h));
     cStrLst* copy = static_cast<cStrLst*>((*h).Clone());
     ASSERT_NE(copy, nullptr);
@@ -135,11 +125,12 @@ TEST(StrLst, StoredFormFromABigEndianWriter) {
     // Record header, version 2, count 2, then "A" and "\u00e9\u20ac" in big-endian order.
     const unsigned char image[] = {0, 0, 0, 0, 0x02, 0x31, 0, 0, 0, 2, 0, 0, 0, 2,    0,    1,
                                    0, 0, 0, 2, 0,    'A',  0, 1, 0, 0, 0, 4, 0, 0xE9, 0x20, 0xAC};
-    HeldStream st;
-    st.s->SetMachineType(MachineType_Mac);
-    st.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
-    HeldList h;
-    ASSERT_NE(st.s->RWBf_Get_Obj(h.l), nullptr);
+    auto st = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    st.get()->SetMachineType(MachineType_Mac);
+    st.get()->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image),
+                               sizeof image);
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
+    ASSERT_NE(st.get()->RWBf_Get_Obj(h.get()), nullptr);
     EXPECT_EQ(Entries(*h), (std::vector<std::u16string>{u"A", u"\u00e9\u20ac"}));
 }
 
@@ -147,15 +138,16 @@ TEST(StrLst, ReadingStopsAtTheFirstBadString) {
     // Count 3, one good string, then a block longer than the data.
     const unsigned char image[] = {2, 0, 0,   0, 3, 0, 0,  0, 1, 0, 2,   0,
                                    0, 0, 'A', 0, 1, 0, 40, 0, 0, 0, 'B', 0};
-    HeldStream st;
-    st.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
-    HeldList h;
-    EXPECT_NE((*h).Obj_GetFrom_RWBf(st.s), 0);
+    auto st = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    st.get()->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image),
+                               sizeof image);
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
+    EXPECT_NE((*h).Obj_GetFrom_RWBf(st.get()), 0);
     EXPECT_EQ(Entries(*h), (std::vector<std::u16string>{u"A"}));
 }
 
 TEST(StrLst, Duplicate) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     Append(*h, u"x");
     Append(*h, u"y");
     cStrLst* target = new cStrLst;
@@ -207,7 +199,7 @@ TEST(StrLst, LegacyResources) {
 }
 
 TEST(StrLst, TruncatedLegacyResourceStopsAtItsEnd) {
-    HeldList h;
+    auto h = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     const UInt count = 5;
     char data[9] = {0, 0, 0, 1, 0, 0, 2, 'o', 'k'};
     std::memcpy(data + 4, &count, 2);
@@ -215,7 +207,7 @@ TEST(StrLst, TruncatedLegacyResourceStopsAtItsEnd) {
     EXPECT_EQ(Entries(*h), (std::vector<std::u16string>{u"ok"}));
     UInt swapped = UInt((count >> 8) | (count << 8));
     std::memcpy(data + 4, &swapped, 2);
-    HeldList g;
+    auto g = ZOV::RetainPointer<cStrLst>::Adopt(new cStrLst);
     (*g).StrLst_Convert_PreStrLObj(true, data, 9);
     EXPECT_EQ((*g).StrLst_Count(), 1);
 }

@@ -6,8 +6,10 @@
 
 #include "core/mem/cHdl.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
+#include "support/ByteImage.h"
 
 namespace {
 
@@ -26,12 +28,6 @@ void ExpectEmptyDefault(const cStr& s) {
     EXPECT_TRUE(s.Str_Owned());
     EXPECT_EQ(s.Str_Get_DataPtr(), nullptr);
 }
-
-struct HeldStream {
-    cExpRWBf* s = new cExpRWBf;
-    HeldStream() { INIT_NEW_RWBf(s, 512, true, MachineType_Native); }
-    ~HeldStream() { s->release(); }
-};
 
 }  // namespace
 
@@ -369,13 +365,13 @@ TEST(Str, CharacterClassesAreThoseOfTheCLocale) {
 }
 
 TEST(Str, StoredFormRoundTrip) {
-    HeldStream h;
+    auto h = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     cStr written(u"Plan \u00e9t\u00e9 \U0001F600");
-    ASSERT_EQ(written.Str_ApndTo_RWBf(h.s), 0);
-    ASSERT_EQ(cStr().Str_ApndTo_RWBf(h.s), 0);
+    ASSERT_EQ(written.Str_ApndTo_RWBf(h.get()), 0);
+    ASSERT_EQ(cStr().Str_ApndTo_RWBf(h.get()), 0);
     cStr back(u"old"), empty(u"old");
-    ASSERT_EQ(back.Str_GetFrom_RWBf(h.s), 0);
-    ASSERT_EQ(empty.Str_GetFrom_RWBf(h.s), 0);
+    ASSERT_EQ(back.Str_GetFrom_RWBf(h.get()), 0);
+    ASSERT_EQ(empty.Str_GetFrom_RWBf(h.get()), 0);
     EXPECT_EQ(U(back), U(written));
     EXPECT_TRUE(empty.Str_Empty());
 }
@@ -383,21 +379,23 @@ TEST(Str, StoredFormRoundTrip) {
 TEST(Str, StoredFormFromTheOtherByteOrder) {
     // Version 1, length 6, then "A\u00e9\u20ac" as a big-endian writer stored them.
     const unsigned char image[] = {0, 1, 0, 0, 0, 6, 0, 'A', 0, 0xE9, 0x20, 0xAC};
-    HeldStream h;
-    h.s->SetMachineType(MachineType_Mac);
-    h.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
+    auto h = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    h.get()->SetMachineType(MachineType_Mac);
+    h.get()->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image),
+                              sizeof image);
     cStr s;
-    ASSERT_EQ(s.Str_GetFrom_RWBf(h.s), 0);
+    ASSERT_EQ(s.Str_GetFrom_RWBf(h.get()), 0);
     EXPECT_EQ(U(s), u"A\u00e9\u20ac");
 }
 
 TEST(Str, FailedReadLeavesTheString) {
     // The block claims 8 bytes but only 2 follow.
     const unsigned char image[] = {1, 0, 8, 0, 0, 0, 'A', 0};
-    HeldStream h;
-    h.s->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image), sizeof image);
+    auto h = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    h.get()->RWBf_Set_DataHdl(DATA_TO_HDL(reinterpret_cast<const char*>(image), 0, sizeof image),
+                              sizeof image);
     cStr s(u"keep");
-    EXPECT_NE(s.Str_GetFrom_RWBf(h.s), 0);
+    EXPECT_NE(s.Str_GetFrom_RWBf(h.get()), 0);
     EXPECT_EQ(U(s), u"keep");
 }
 

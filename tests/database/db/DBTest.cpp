@@ -5,6 +5,7 @@
 
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/server/cIDSrv.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/table/cVLT.h"
@@ -19,13 +20,6 @@
 #include "database/file/cFileObj.h"
 
 namespace {
-struct DBRef {
-    cTestDB* db;
-    explicit DBRef(cTestDB* d) : db(d) {}
-    ~DBRef() { DISP_Obj(db); }
-    cTestDB* operator->() const { return db; }
-};
-
 UInt Line16(const cVLT* t, Long i, Int offset = 0) { return VLT_UInt(t, i, offset); }
 }  // namespace
 
@@ -58,7 +52,7 @@ TEST(DBAllocFld, FactoryTableAndLogLines) {
         {20, false, nullptr},
         {21, false, nullptr},
     };
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type);
         cBugCapture capture;
@@ -76,7 +70,7 @@ TEST(DBAllocFld, FactoryTableAndLogLines) {
 }
 
 TEST(DBValues, ReadsThroughLinkField) {
-    DBRef db(NewScheduleDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewScheduleDB());
     rValue v;
     // Bar 5 links to activity 3 through field 27.
     ASSERT_EQ(db->DB_Get_UInt(1, 1, 27, 5), 3);
@@ -99,10 +93,10 @@ TEST(DBValues, ReadsThroughLinkField) {
 }
 
 TEST(DBValues, TypedSettersAndEmptyValues) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     db->DB_Add_New_File(0, nullptr, false, false);
-    AddFld(db.db, 1, 1, FldTyp_Dbl, "D");
-    AddFld(db.db, 1, 2, FldTyp_LInt, "L");
+    AddFld(db.get(), 1, 1, FldTyp_Dbl, "D");
+    AddFld(db.get(), 1, 2, FldTyp_LInt, "L");
     EXPECT_EQ(db->DB_Get_RecID(1, 1, rValue()), NilUI);
     db->DB_Set_Double(1, 1, 3, 5e-32);
     EXPECT_TRUE(db->DB_Fld(1, 1)->Fld_Empty());
@@ -116,7 +110,7 @@ TEST(DBValues, TypedSettersAndEmptyValues) {
     EXPECT_EQ(db->DB_Put_Value(1, 9, 1, rValue()), -1);
     EXPECT_EQ(db->DB_Put_Value(1, 1, 0, rValue()), -1);
     // Lowest record in use with the value; free records do not count.
-    for (int i = 0; i < 4; ++i) NewRec(db.db, 1);
+    for (int i = 0; i < 4; ++i) NewRec(db.get(), 1);
     db->DB_Set_Long(1, 2, 2, 42);
     db->DB_Set_Long(1, 2, 4, 42);
     Long key = 42;
@@ -128,10 +122,10 @@ TEST(DBValues, TypedSettersAndEmptyValues) {
 }
 
 TEST(DBValues, IntegerFieldsRefuseWhatTheyCannotHold) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     db->DB_Add_New_File(0, nullptr, false, false);
-    AddFld(db.db, 1, 1, FldTyp_Int, "I");
-    AddFld(db.db, 1, 2, FldTyp_LInt, "L");
+    AddFld(db.get(), 1, 1, FldTyp_Int, "I");
+    AddFld(db.get(), 1, 2, FldTyp_LInt, "L");
     db->DB_Set_Int(1, 1, 1, 5);
     struct Case {
         UInt field;
@@ -161,7 +155,7 @@ TEST(DBValues, IntegerFieldsRefuseWhatTheyCannotHold) {
 }
 
 TEST(DBValues, DefaultDisplayFormats) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     rFldDisp d = db->DB_Dflt_FldDisp(7);
     EXPECT_TRUE(d == rFldDisp());
     d = db->DB_Dflt_FldDisp(8);
@@ -177,19 +171,19 @@ TEST(DBValues, DefaultDisplayFormats) {
 }
 
 TEST(DBLinks, CyclicReverseLinksEndTheSearch) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     for (int i = 0; i < 3; ++i) db->DB_Add_New_File(0, nullptr, false, false);
-    AddFld(db.db, 1, 1, FldTyp_Txt, "Value");
-    AddLink(db.db, 1, 2, 2, "To 2");
-    AddLink(db.db, 2, 1, 1, "To 1");
-    AddLink(db.db, 1, 3, 1, "Self");
+    AddFld(db.get(), 1, 1, FldTyp_Txt, "Value");
+    AddLink(db.get(), 1, 2, 2, "To 2");
+    AddLink(db.get(), 2, 1, 1, "To 1");
+    AddLink(db.get(), 1, 3, 1, "Self");
     // A damaged file: a reverse-link line naming a field that is no link, and repeats.
     const UInt bad[2] = {2, 9};
     db->DB_File(1)->File_RevLnkTbl()->Ins_LDataPtr(0, bad);
     const UInt again[2] = {1, 3};
     db->DB_File(2)->File_RevLnkTbl()->Ins_LDataPtr(0, again);
-    NewRec(db.db, 1);
-    PutText(db.db, 1, 1, 1, u"x");
+    NewRec(db.get(), 1);
+    PutText(db.get(), 1, 1, 1, u"x");
     rValue v;
     db->DB_Get_Value(3, 1, 1, 1, true, v);
     EXPECT_TRUE(v.empty());
@@ -201,9 +195,9 @@ TEST(DBLinks, CyclicReverseLinksEndTheSearch) {
 }
 
 TEST(DBLinks, DeletionUnlinksOrDeletesDependants) {
-    DBRef db(NewScheduleDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewScheduleDB());
     // Bars 1 and 2 link to activity 1; bar 1 also has a text, bar 2 nothing but the link.
-    PutText(db.db, 1, 2, 1, u"keep me");
+    PutText(db.get(), 1, 2, 1, u"keep me");
     cIOT* touched = cDB::DB_Build_LkRecTbl();
     cIOT* deleted = cDB::DB_Build_LkRecTbl();
     const int putsBefore = db->mPuts;
@@ -212,7 +206,7 @@ TEST(DBLinks, DeletionUnlinksOrDeletesDependants) {
     EXPECT_TRUE(db->DB_File_Record_Free(4, 1, nullptr));
     EXPECT_FALSE(db->DB_File_Record_Free(1, 1, nullptr));
     EXPECT_EQ(db->DB_Get_UInt(1, 1, 27, 1), 0);
-    EXPECT_EQ(GetText(db.db, 1, 2, 1), u"keep me");
+    EXPECT_EQ(GetText(db.get(), 1, 2, 1), u"keep me");
     EXPECT_TRUE(db->DB_File_Record_Free(1, 2, nullptr));
     cVLT* delBars = cDB::DB_Get_LkRecTbl_RecTbl(1, deleted);
     ASSERT_EQ(delBars->mNumLines, 1);
@@ -233,27 +227,27 @@ TEST(DBLinks, DeletionUnlinksOrDeletesDependants) {
 }
 
 TEST(DBLinks, DeleteLinkedFlagDeletesDependants) {
-    DBRef db(NewScheduleDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewScheduleDB());
     static_cast<cLinkFld*>(db->DB_Fld(1, 27))->LinkFld_Set_DeleteLinked(true);
-    PutText(db.db, 1, 2, 3, u"still deleted");
+    PutText(db.get(), 1, 2, 3, u"still deleted");
     db->DB_Delete_Record(4, 2, nullptr, nullptr);
     EXPECT_TRUE(db->DB_File_Record_Free(1, 3, nullptr));
     EXPECT_TRUE(db->DB_File_Record_Free(1, 4, nullptr));
-    EXPECT_EQ(GetText(db.db, 1, 2, 3), u"");
+    EXPECT_EQ(GetText(db.get(), 1, 2, 3), u"");
     EXPECT_EQ(db->DB_File(1)->File_NumRecords(), 4);
 }
 
 TEST(DBLinks, LongAndCyclicChainsNeedNoRecursion) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     db->DB_Add_New_File(0, nullptr, false, false);
     db->DB_Add_New_File(0, nullptr, false, false);
-    auto* link = static_cast<cLinkFld*>(AddLink(db.db, 1, 1, 1, "Previous"));
+    auto* link = static_cast<cLinkFld*>(AddLink(db.get(), 1, 1, 1, "Previous"));
     link->LinkFld_Set_DeleteLinked(true);
-    AddLink(db.db, 2, 1, 1, "Owner");
-    AddLink(db.db, 1, 2, 2, "Back");
+    AddLink(db.get(), 2, 1, 1, "Owner");
+    AddLink(db.get(), 1, 2, 2, "Back");
     const UInt n = 8000;
     for (UInt r = 1; r <= n; ++r) {
-        NewRec(db.db, 1);
+        NewRec(db.get(), 1);
         db->DB_Set_Int(1, 1, r, Int(r == 1 ? n : r - 1));  // a ring: 1 <- 2 <- ... <- n <- 1
     }
     cIOT* set = cDB::DB_Build_LkRecTbl();
@@ -290,7 +284,7 @@ TEST(DBLinks, RecordTableSets) {
 }
 
 TEST(DBFiles, RowsFieldTablesAndNames) {
-    DBRef db(NewScheduleDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewScheduleDB());
     cVLT files(2);
     struct Case {
         UInt file;
@@ -344,13 +338,13 @@ TEST(DBFiles, RowsFieldTablesAndNames) {
 }
 
 TEST(DBFiles, ReachableFieldsOfCyclicLinks) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     db->DB_Add_New_File(0, nullptr, false, false);
     db->DB_Add_New_File(0, nullptr, false, false);
-    AddFld(db.db, 1, 1, FldTyp_Txt, "A");
-    AddLink(db.db, 1, 2, 2, "To 2");
-    AddLink(db.db, 2, 1, 1, "To 1");
-    AddFld(db.db, 2, 2, FldTyp_Txt, "B");
+    AddFld(db.get(), 1, 1, FldTyp_Txt, "A");
+    AddLink(db.get(), 1, 2, 2, "To 2");
+    AddLink(db.get(), 2, 1, 1, "To 1");
+    AddFld(db.get(), 2, 2, FldTyp_Txt, "B");
     cVLT out(4);
     db->DB_Build_Linked_FldOrdTbl(1, 1, &out, 0, nullptr);
     ASSERT_EQ(out.mNumLines, 2);
@@ -359,7 +353,7 @@ TEST(DBFiles, ReachableFieldsOfCyclicLinks) {
 }
 
 TEST(DBFields, ReplaceDisposeAndBufferFields) {
-    DBRef db(NewScheduleDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewScheduleDB());
     auto* rpt = new cFakeRpt;
     cStr rname("Schedule");
     ASSERT_EQ(db->DB_Add_New_Rpt(rpt, &rname, 1, 0), rpt);
@@ -400,12 +394,12 @@ TEST(DBFields, ReplaceDisposeAndBufferFields) {
     EXPECT_EQ(db->DB_File(4)->File_RevLnkTbl()->mNumLines, 1);
 
     // A new buffer field is told the id the file would give next (the free id 1), which stays free.
-    AddFld(db.db, 4, 5, FldTyp_Int, "Five");
+    AddFld(db.get(), 4, 5, FldTyp_Int, "Five");
     cFld* fresh = db->DB_Create_Buffer_Fld(nullptr, 4, 0, FldTyp_Dbl);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->Fld_ID(), 1);
     EXPECT_EQ(fresh->Fld_Name().Str_Cmp("BfFld"), 0);
-    EXPECT_EQ(AddFld(db.db, 4, 0, FldTyp_Int, "Next")->Fld_ID(), 1);
+    EXPECT_EQ(AddFld(db.get(), 4, 0, FldTyp_Int, "Next")->Fld_ID(), 1);
     DISP_Obj(fresh);
 
     // Removing a field tells the reports.
@@ -433,7 +427,7 @@ TEST(DBFields, ReplaceDisposeAndBufferFields) {
 }
 
 TEST(DBFiles, RecordIds) {
-    DBRef db(NewTestDB());
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     cFileObj* f = db->DB_Add_New_File(0, nullptr, false, false);
     for (int i = 0; i < 5; ++i) f->File_New_RecID();
     f->File_Free_Record(5);
@@ -454,19 +448,19 @@ TEST(DBFiles, RecordIds) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "max recordID exceeded");
     }
-    AddFld(db.db, 1, 1, FldTyp_Txt, "T");
-    AddFld(db.db, 1, 2, FldTyp_Int, "I");
-    PutText(db.db, 1, 1, 9, u"only");
+    AddFld(db.get(), 1, 1, FldTyp_Txt, "T");
+    AddFld(db.get(), 1, 2, FldTyp_Int, "I");
+    PutText(db.get(), 1, 1, 9, u"only");
     EXPECT_TRUE(f->File_Record_Empty(9, 1));
     EXPECT_FALSE(f->File_Record_Empty(9, 2));
 }
 
 TEST(DBPackage, SaveKindsNamesAndPostSave) {
-    DBRef db(new cTestDB);
+    auto db = ZOV::RetainPointer<cTestDB>::Adopt(new cTestDB);
     auto* pkg = new cFakePkg;
     cStr name("Plan");
-    cDB::initializeNewDB(*db.db, &name, pkg);
-    EXPECT_EQ(pkg->mDB, db.db);
+    cDB::initializeNewDB(*db.get(), &name, pkg);
+    EXPECT_EQ(pkg->mDB, db.get());
     cStr out;
     EXPECT_EQ(db->DB_Get_Name(&out)->Str_Cmp("Plan"), 0);
     pkg->mReadOnly = true;
@@ -485,12 +479,12 @@ TEST(DBPackage, SaveKindsNamesAndPostSave) {
     }
     db->mSchedule = true;
     db->DB_Save(false, false);
-    EXPECT_EQ(pkg->mSavedDocument, db.db);
+    EXPECT_EQ(pkg->mSavedDocument, db.get());
 
     cFakeShell shell;
     DBShellHost_Set(&shell);
     cTestDB* other = NewTestDB();
-    shell.mWindows = {{db.db, u""}, {other, u""}, {db.db, u""}};
+    shell.mWindows = {{db.get(), u""}, {other, u""}, {db.get(), u""}};
     db->DB_Flag_Mod(true, nullptr);
     EXPECT_TRUE(db->DB_Mod());
     {
@@ -509,7 +503,7 @@ TEST(DBPackage, SaveKindsNamesAndPostSave) {
     DBShellHost_Set(nullptr);
     DISP_Obj(other);
 
-    DBRef bare(NewTestDB());
+    auto bare = ZOV::RetainPointer<cTestDB>::Adopt(NewTestDB());
     EXPECT_FALSE(bare->DB_Mod());
     EXPECT_EQ(bare->DB_Save(false, false), -1);
     cStr keep("keep");

@@ -1,16 +1,10 @@
 #include "core/except/cZOVException.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cDialogStrings.h"
 #include "engine/CalendarFixture.h"
 #include "support/ByteImage.h"
 
 namespace {
-
-struct Held {
-    explicit Held(cRWBf* stream) : s(stream) {}
-    ~Held() { DISP_Obj(s); }
-    cRWBf* operator->() const { return s; }
-    cRWBf* s;
-};
 
 // A document whose records use some calendars.
 class DocWithRecords : public EngineDocument {
@@ -135,14 +129,14 @@ TEST_F(CalendarTest, TableStreamRoundTrip) {
     r.setCalendarName(cStr("Crew"));
     r.addExceptionDay(kMonday, Day({{60, 120}}));
     t.setDefaultLagCalendar(-2);
-    Held w(NewMemStream());
-    ASSERT_EQ(t.Obj_ApndTo_RWBf(w.s), 0);
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(t.Obj_ApndTo_RWBf(w.get()), 0);
     EXPECT_EQ(w->RWBf_Last_Err(), 0);
 
     EngineDocument other;
     WorkCalendarDB& back = *other.getWorkCalendarDB();
-    Held s(StreamOver(Written(w.s), false));
-    ASSERT_EQ(back.Obj_GetFrom_RWBf(s.s), 0);
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
+    ASSERT_EQ(back.Obj_GetFrom_RWBf(s.get()), 0);
     EXPECT_EQ(s->RWBf_Bytes_Left(), 0);
     EXPECT_EQ(back.getNextId(), 5);
     EXPECT_EQ(back.getDefaultLagCalendar(), -2);
@@ -188,11 +182,11 @@ TEST_F(CalendarTest, ReadingKeepsTheUsersNameOfABuiltInCalendar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         standard().setCalendarName(c.stored);
-        Held w(NewMemStream());
-        ASSERT_EQ(doc.getWorkCalendarDB()->Obj_ApndTo_RWBf(w.s), 0);
+        auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+        ASSERT_EQ(doc.getWorkCalendarDB()->Obj_ApndTo_RWBf(w.get()), 0);
         EngineDocument other;
-        Held s(StreamOver(Written(w.s), false));
-        ASSERT_EQ(other.getWorkCalendarDB()->Obj_GetFrom_RWBf(s.s), 0);
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
+        ASSERT_EQ(other.getWorkCalendarDB()->Obj_GetFrom_RWBf(s.get()), 0);
         EXPECT_EQ(other.getWorkCalendarDB()->getWorkCalendar(1)->getCalendarName().Str_Cmp(&c.read), 0);
     }
 }
@@ -216,10 +210,10 @@ TEST_F(CalendarTest, TableReadsABigEndianImage) {
     img.i16(0).i32(0);
     img.i32(0).i32(2).i16(1).i32(2).i16('G').u8(0);
     img.i32(1).i16(1).i32(2).i16('G').i32(2);
-    Held s(StreamOver(img.bytes()));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
     EngineDocument other;
     WorkCalendarDB& back = *other.getWorkCalendarDB();
-    ASSERT_EQ(back.Obj_GetFrom_RWBf(s.s), 0);
+    ASSERT_EQ(back.Obj_GetFrom_RWBf(s.get()), 0);
     EXPECT_EQ(back.getNextId(), 3);
     EXPECT_EQ(back.getStandardCalendarId(), 2);
     EXPECT_EQ(back.getDefaultLagCalendar(), -3);
@@ -232,8 +226,8 @@ TEST(WorkCalendarDB, RefusesACountBeyondTheData) {
     ImageBytes img(false);
     for (int v : {4, 1, 2, 1, 3, 1, 1}) img.i32(v);
     img.i32(100000);
-    Held s(StreamOver(img.bytes(), false));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes(), false));
     EngineDocument d;
-    EXPECT_NE(d.getWorkCalendarDB()->Obj_GetFrom_RWBf(s.s), 0);
+    EXPECT_NE(d.getWorkCalendarDB()->Obj_GetFrom_RWBf(s.get()), 0);
     EXPECT_TRUE(d.getWorkCalendarDB()->getWorkCalendars().empty());
 }

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "core/app/cUApp.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "engine/CalendarFixture.h"
 #include "engine/RegisterEngineObjTypes.h"
@@ -9,13 +10,6 @@
 #include "support/ByteImage.h"
 
 namespace {
-
-struct Held {
-    explicit Held(cRWBf* stream) : s(stream) {}
-    ~Held() { DISP_Obj(s); }
-    cRWBf* operator->() const { return s; }
-    cRWBf* s;
-};
 
 void ExpectSameDays(const cWrkCal& a, const cWrkCal& b) {
     for (Int i = 0; i < 8; ++i) {
@@ -267,9 +261,9 @@ TEST_F(CalendarTest, StreamRoundTrip) {
     cal.setStandardDay(6, Day({{0, 300}, {360, 1440}}));
     cal.addExceptionDay(kMonday, Day({{480, 500}}))->setName(cStr("Audit"));
     cal.addExceptionDay(kFriday, rWrkDay());
-    Held w(NewMemStream());
-    ASSERT_EQ(cal.Obj_ApndTo_RWBf(w.s), 0);
-    Held r(StreamOver(Written(w.s), false));
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(cal.Obj_ApndTo_RWBf(w.get()), 0);
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
     auto* back = static_cast<cWrkCal*>(r->RWBf_Get_Obj(new cWrkCal(&doc)));
     ASSERT_NE(back, nullptr);
     ExpectSameDays(cal, *back);
@@ -283,17 +277,17 @@ TEST_F(CalendarTest, StreamRoundTrip) {
 
     // Without exception days the presence word is 0 and no count follows.
     cWrkCal& plain = added(&cWrkCal::initStandard);
-    Held p(NewMemStream());
-    plain.Obj_ApndTo_RWBf(p.s);
+    auto p = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    plain.Obj_ApndTo_RWBf(p.get());
     const Long withoutExceptions = p->RWBf_Length();
     plain.addExceptionDay(kMonday, rWrkDay());
     plain.clearExceptionDay(kMonday);
-    Held q(NewMemStream());
-    plain.Obj_ApndTo_RWBf(q.s);
+    auto q = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    plain.Obj_ApndTo_RWBf(q.get());
     EXPECT_EQ(q->RWBf_Length(), withoutExceptions);
     plain.addExceptionDay(kMonday, rWrkDay());
-    Held t(NewMemStream());
-    plain.Obj_ApndTo_RWBf(t.s);
+    auto t = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    plain.Obj_ApndTo_RWBf(t.get());
     EXPECT_EQ(t->RWBf_Length(), withoutExceptions + 4 + 4 + 6 + 34);
 }
 
@@ -320,7 +314,7 @@ TEST_F(CalendarTest, ReadsABigEndianImage) {
     StoredDay(img, NilI, {});
     img.i32(5).i32(9);
     Text(img, u"{G}").u8(1);
-    Held s(StreamOver(img.bytes()));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
     auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
     ASSERT_NE(cal, nullptr);
     const cStr name(u"Ma\u00e9l");
@@ -356,7 +350,7 @@ TEST_F(CalendarTest, ReadsTheOldLayoutInBothByteOrders) {
         StoredDay(img, 60, {{480, 540}});
         img.i32(kTuesday);
         StoredDay(img, NilI, {});
-        Held s(StreamOver(img.bytes()));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
         auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
         ASSERT_NE(cal, nullptr);
         EXPECT_EQ(cal->getStandardDay(4, false).getTotalMinutes(), 240);
@@ -375,16 +369,16 @@ TEST_F(CalendarTest, RefusesACountBeyondTheData) {
     Text(img, u"X").i16(0);
     for (int i = 0; i < 8; ++i) StoredDay(img, 0, {});
     img.i16(0).i32(1).i32(0x7FFFFFF0);
-    Held s(StreamOver(img.bytes()));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
     EXPECT_EQ(s->RWBf_Get_Obj(new cWrkCal(&doc)), nullptr);
     EXPECT_NE(s->RWBf_Last_Err(), 0);
 }
 
 TEST_F(CalendarTest, StoredCalendarsComeFromTheFactory) {
     RegisterEngineObjTypes();
-    Held w(NewMemStream());
-    ASSERT_EQ(night().Obj_ApndTo_RWBf(w.s), 0);
-    Held r(StreamOver(Written(w.s), false));
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(night().Obj_ApndTo_RWBf(w.get()), 0);
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
     cObj* obj = r->RWBf_Read_Obj();
     ASSERT_NE(obj, nullptr);
     ASSERT_EQ(obj->ObjectType(), cWrkCal::kObjectType);
@@ -454,7 +448,7 @@ TEST_F(CalendarTest, RefusesDamagedShifts) {
             images.emplace_back("old exception day", old);
             for (const auto& [where, img] : images) {
                 SCOPED_TRACE(where);
-                Held s(StreamOver(img.bytes()));
+                auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
                 auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
                 EXPECT_EQ(cal != nullptr, c.accepted);
                 if (!c.accepted) {

@@ -5,6 +5,7 @@
 
 #include "support/ByteImage.h"
 
+#include "core/obj/RetainPointer.h"
 #include "engine/work/WorkContour.h"
 #include "support/ByteImage.h"
 
@@ -40,13 +41,6 @@ WorkContour Flat(Double work, Double effort) {
     c.setWorkMinutes(work);
     return c;
 }
-
-struct Held {
-    explicit Held(cRWBf* stream) : s(stream) {}
-    ~Held() { DISP_Obj(s); }
-    cRWBf* operator->() const { return s; }
-    cRWBf* s;
-};
 
 }  // namespace
 
@@ -210,12 +204,12 @@ TEST(WorkContour, CopiesAreIndependent) {
 TEST(WorkContour, StreamRoundTripAndOlderVersions) {
     WorkContour c = Flat(480, 1.0);
     c.setPercentEffort(0, 240, 0.5);
-    Held w(NewMemStream());
-    ASSERT_EQ(c.write(w.s), 0);
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(c.write(w.get()), 0);
     EXPECT_EQ(w->RWBf_Length(), 2 + 8 + 8 + 2 + 4 + 2 * 30);
-    Held r(StreamOver(Written(w.s), false));
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
     WorkContour back;
-    ASSERT_EQ(back.read(r.s), 0);
+    ASSERT_EQ(back.read(r.get()), 0);
     EXPECT_EQ(back.getWorkContourType(), kCustomContour);
     EXPECT_EQ(back.getWorkMinutes(), 360);
     EXPECT_EQ(back.getWorkContourTable(), c.getWorkContourTable());
@@ -227,9 +221,9 @@ TEST(WorkContour, StreamRoundTripAndOlderVersions) {
         v1.version(big ? MachineType_Mac : MachineType_PC);
         v1.i16(1).f64(480).f64(0.5).i16(1).i32(1);
         v1.i16(1).f64(0).f64(5).f64(0.5).i32(NilL);
-        Held s(StreamOver(v1.bytes()));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(v1.bytes()));
         WorkContour flat;
-        ASSERT_EQ(flat.read(s.s), 0);
+        ASSERT_EQ(flat.read(s.get()), 0);
         ExpectTable(flat, {{0, 960, 0.5}});
         // Version 1 of a custom contour: pieces from 0 to 0 are dropped.
         ImageBytes v1c(big);
@@ -237,18 +231,18 @@ TEST(WorkContour, StreamRoundTripAndOlderVersions) {
         v1c.i16(1).f64(100).f64(1.0).i16(9).i32(2);
         v1c.i16(1).f64(0).f64(0).f64(1.0).i32(NilL);
         v1c.i16(1).f64(0).f64(100).f64(1.0).i32(NilL);
-        Held sc(StreamOver(v1c.bytes()));
+        auto sc = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(v1c.bytes()));
         WorkContour custom;
-        ASSERT_EQ(custom.read(sc.s), 0);
+        ASSERT_EQ(custom.read(sc.get()), 0);
         ExpectTable(custom, {{0, 100, 1.0}});
         // Version 2 keeps the stored table; an unknown type reads as flat.
         ImageBytes v2(big);
         v2.version(big ? MachineType_Mac : MachineType_PC);
         v2.i16(2).f64(100).f64(1.0).i16(42).i32(1);
         v2.i16(1).f64(0).f64(7).f64(1.0).i32(3);
-        Held s2(StreamOver(v2.bytes()));
+        auto s2 = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(v2.bytes()));
         WorkContour kept;
-        ASSERT_EQ(kept.read(s2.s), 0);
+        ASSERT_EQ(kept.read(s2.get()), 0);
         EXPECT_EQ(kept.getWorkContourType(), kFlatContour);
         ASSERT_EQ(kept.getWorkContourTable().size(), 1u);
         EXPECT_EQ(kept.getWorkContourTable()[0].getFinishDurationMinute(), 7);
@@ -256,9 +250,9 @@ TEST(WorkContour, StreamRoundTripAndOlderVersions) {
     }
     ImageBytes bad(false);
     bad.i16(2).f64(100).f64(1.0).i16(1).i32(1000);
-    Held sb(StreamOver(bad.bytes(), false));
+    auto sb = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(bad.bytes(), false));
     WorkContour refused;
-    EXPECT_NE(refused.read(sb.s), 0);
+    EXPECT_NE(refused.read(sb.get()), 0);
 }
 
 TEST(WorkContour, ReaderRefusesPiecesACalendarCannotLay) {
@@ -289,9 +283,9 @@ TEST(WorkContour, ReaderRefusesPiecesACalendarCannotLay) {
             img.version(big ? MachineType_Mac : MachineType_PC);
             img.i16(2).f64(10).f64(1.0).i16(kCustomContour).i32(Long(c.pieces.size()));
             for (const Piece& p : c.pieces) img.i16(1).f64(p.start).f64(p.finish).f64(p.effort).i32(NilL);
-            Held s(StreamOver(img.bytes()));
+            auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
             WorkContour contour;
-            const Int err = contour.read(s.s);
+            const Int err = contour.read(s.get());
             if (c.accepted) {
                 EXPECT_EQ(err, 0);
                 EXPECT_EQ(contour.getWorkContourTable().size(), c.pieces.size());

@@ -1,5 +1,6 @@
 #include "engine/work/WorkSchedule.h"
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "engine/CalendarFixture.h"
 #include "support/ByteImage.h"
 
@@ -52,12 +53,6 @@ void ExpectContiguousWork(const WorkRangeTable& t, Double work) {
     }
     EXPECT_NEAR(sum, work, 1e-6);
 }
-
-struct Held {
-    explicit Held(cRWBf* stream) : s(stream) {}
-    ~Held() { DISP_Obj(s); }
-    cRWBf* s;
-};
 
 }  // namespace
 
@@ -215,18 +210,18 @@ TEST_F(CalendarTest, WorkingMinutesForDatesAroundASchedule) {
 
 TEST(WorkSchedule, StreamRoundTripInBothByteOrders) {
     WorkSchedule s = Schedule({{480, 720, 1, 0}, {720, 780, 0, NilL}, {780, 1020, 0.5, 3}});
-    Held w(NewMemStream());
-    ASSERT_EQ(s.write(w.s), 0);
-    EXPECT_EQ(w.s->RWBf_Length(), 2 + 4 + 3 * 30);
-    Held r(StreamOver(Written(w.s), false));
+    auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(s.write(w.get()), 0);
+    EXPECT_EQ(w.get()->RWBf_Length(), 2 + 4 + 3 * 30);
+    auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
     WorkSchedule back = Schedule({{1, 2, 1, 1}});
-    ASSERT_EQ(back.read(r.s), 0);
+    ASSERT_EQ(back.read(r.get()), 0);
     EXPECT_EQ(back.getWorkScheduleTable(), s.getWorkScheduleTable());
 
     ImageBytes img(true);
     img.version(MachineType_Mac).i16(1).i32(1).i16(1).f64(10).f64(20).f64(0.5).i32(2);
-    Held b(StreamOver(img.bytes()));
-    ASSERT_EQ(back.read(b.s), 0);
+    auto b = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
+    ASSERT_EQ(back.read(b.get()), 0);
     ExpectPieces(back.getWorkScheduleTable(), {{10, 20, 0.5, 2}});
 }
 
