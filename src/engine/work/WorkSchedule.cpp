@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/units/UnitsManager.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr Long kStoredRangeBytes = 30;
+// Absolute minutes whose day still fits a moment.
+constexpr Double kMaxAbsoluteMinutes = Double(MaxL) * 1440;
 
 rMoment MomentOf(Double minutes) {
     rMoment m;
@@ -45,10 +48,35 @@ Int WorkSchedule::read(cRWBf* stream) {
     mTable.reserve(size_t(n));
     for (Long i = 0; i < n; ++i) {
         WorkRange r(0.0, 0.0, 1.0, NilL);
-        if ((err = r.read(stream))) return err;
+        if ((err = r.read(stream))) {
+            mTable.clear();
+            return err;
+        }
         mTable.push_back(r);
     }
+    // Damaged pieces would keep the merge of a resource's load from ever finishing.
+    if (!isWalkable(mTable)) {
+        mTable.clear();
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
     return 0;
+}
+
+bool WorkSchedule::isWalkable(const WorkRangeTable& table) {
+    const auto fits = [](Double m) { return std::isfinite(m) && std::fabs(m) <= kMaxAbsoluteMinutes; };
+    Double working = 0.0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const WorkRange& r = table[i];
+        const Double s = r.getStartDurationMinute(), f = r.getFinishDurationMinute();
+        const Double e = r.getPercentEffort();
+        if (!fits(s) || !fits(f) || !(s <= f) || !std::isfinite(e) || e < 0.0) return false;
+        if (i > 0 && s < table[i - 1].getFinishDurationMinute()) return false;
+        if (e > 0.0) working += f - s;
+    }
+    if (table.empty()) return true;
+    const Double span = table.back().getFinishDurationMinute() - table.front().getStartDurationMinute();
+    return working <= Double(cWrkCal::kMaxDurationMinutes) && span <= Double(cWrkCal::kMaxWalkDays) * 1440;
 }
 
 void WorkSchedule::getStartDate(rMoment& start) const {
@@ -140,6 +168,13 @@ void WorkSchedule::scheduleMoreWorkFromFinish(const WorkContour& contour, cWrkCa
 
 void WorkSchedule::scheduleMoreWork(const WorkRangeTable& list) {
     if (list.empty()) return;
+    // Each step below moves a list on or moves p forward only while both lists are in order,
+    // finite and in reach; anything else could step for ever.
+    if (!isWalkable(list) || !isWalkable(mTable)) {
+        W_Bug("WorkSchedule::scheduleMoreWork: pieces out of order, not finite or beyond 500 years; nothing "
+              "merged");
+        return;
+    }
     if (mTable.empty()) {
         mTable = list;
         return;
@@ -153,9 +188,15 @@ void WorkSchedule::scheduleMoreWork(const WorkRangeTable& list) {
         out.emplace_back(start, finish, effort, ordinal);
         p = finish;
     };
-    for (;;) {
+    // Walkable lists move on at least every third step; the bound only guards that promise.
+    const size_t maxSteps = 4 * (mTable.size() + list.size()) + 4;
+    for (size_t step = 0;; ++step) {
         const bool ownDone = i == mTable.size(), listDone = j == list.size();
         if (ownDone && listDone) break;
+        if (step == maxSteps) {
+            W_Bug("WorkSchedule::scheduleMoreWork: the merge stalled; nothing merged");
+            return;
+        }
         if (ownDone || listDone) {
             const WorkRange& r = ownDone ? list[j] : mTable[i];
             size_t& k = ownDone ? j : i;

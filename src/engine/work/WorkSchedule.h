@@ -18,8 +18,15 @@ public:
     const WorkRangeTable& getWorkScheduleTable() const { return mTable; }
     void clear() { mTable.clear(); }
 
+    // Refuses (RWBf_Err_BadCount, also the stream's error) a table that isWalkable refuses,
+    // leaving the schedule empty.
     Int read(cRWBf* stream);
     Int write(cRWBf* stream) const;
+    // Whether the walks over the pieces can finish: each finite, of non-negative length and
+    // effort, starting no earlier than the one before finishes, on days a moment can hold,
+    // with at most 100 years of working minutes, and all within the longest calendar walk
+    // (cWrkCal::kMaxWalkDays) of the first start.
+    static bool isWalkable(const WorkRangeTable& table);
 
     // Empty moments for an empty schedule; a finish at 0:00 is given as 24:00 of the day before.
     void getStartDate(rMoment& start) const;
@@ -33,7 +40,8 @@ public:
     void scheduleWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start);
     void scheduleMoreWorkFromStart(const WorkContour& contour, cWrkCal* calendar, const rMoment& start);
     void scheduleMoreWorkFromFinish(const WorkContour& contour, cWrkCal* calendar, const rMoment& finish);
-    // Merges another chronological list: where pieces overlap the efforts add up.
+    // Merges another chronological list: where pieces overlap the efforts add up. When either
+    // table is not walkable nothing is merged.
     void scheduleMoreWork(const WorkRangeTable& list);
 
     // Outside the schedule the calendar's working time counts, inside only pieces with work.

@@ -1,4 +1,9 @@
 #include "engine/work/WorkSchedule.h"
+
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "engine/CalendarFixture.h"
@@ -223,6 +228,136 @@ TEST(WorkSchedule, StreamRoundTripInBothByteOrders) {
     auto b = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
     ASSERT_EQ(back.read(b.get()), 0);
     ExpectPieces(back.getWorkScheduleTable(), {{10, 20, 0.5, 2}});
+}
+
+namespace {
+
+const Double kNaN = std::numeric_limits<Double>::quiet_NaN();
+const Double kInf = std::numeric_limits<Double>::infinity();
+// The longest span a calendar walk lays, and 100 years of working minutes.
+const Double kWalk = Double(cWrkCal::kMaxWalkDays) * 1440;
+const Double kCentury = 100.0 * 525600;
+const Double kLastMinute = Double(MaxL) * 1440;
+
+struct DamageCase {
+    const char* name;
+    std::vector<Piece> pieces;
+    bool walkable;
+};
+
+const std::vector<DamageCase>& DamageCases() {
+    static const std::vector<DamageCase> cases = {
+        {"contiguous", {{480, 720, 1, 0}, {720, 780, 0, NilL}, {780, 1020, 0.5, 0}}, true},
+        {"with a gap and an empty piece", {{0, 10, 1, 0}, {20, 20, 0, NilL}, {30, 40, 1, 1}}, true},
+        {"the longest walk, 100 years of work", {{0, kCentury, 1, 0}, {kCentury, kWalk, 0, NilL}}, true},
+        {"on the last day a moment holds", {{kLastMinute - 60, kLastMinute, 1, 0}}, true},
+        {"start not a number", {{kNaN, 10, 1, 0}}, false},
+        {"finish infinite", {{0, kInf, 1, 0}}, false},
+        {"effort not a number", {{0, 10, kNaN, 0}}, false},
+        {"negative effort", {{0, 10, -0.5, 0}}, false},
+        {"negative length", {{0, 100, 1, 0}, {100, 50, 1, 1}}, false},
+        {"not in order", {{100, 200, 1, 0}, {0, 50, 1, 1}}, false},
+        {"overlapping", {{0, 100, 1, 0}, {50, 150, 1, 1}}, false},
+        {"beyond the longest walk", {{0, 10, 1, 0}, {kWalk + 1, kWalk + 2, 0, NilL}}, false},
+        {"more than 100 years of work", {{0, kCentury + 1, 1, 0}}, false},
+        {"beyond the days a moment holds", {{kLastMinute, kLastMinute + 1440, 1, 0}}, false},
+    };
+    return cases;
+}
+
+WorkRangeTable TableOf(const std::vector<Piece>& pieces) {
+    WorkRangeTable t;
+    for (const Piece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
+    return t;
+}
+
+}  // namespace
+
+TEST(WorkSchedule, ReaderRefusesPiecesNoWalkCanFinish) {
+    for (const DamageCase& c : DamageCases()) {
+        for (bool big : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ", little-endian"));
+            ImageBytes img(big);
+            img.version(big ? MachineType_Mac : MachineType_PC);
+            img.i16(1).i32(Long(c.pieces.size()));
+            for (const Piece& p : c.pieces)
+                img.i16(1).f64(p.start).f64(p.finish).f64(p.effort).i32(p.ordinal);
+            Held s(StreamOver(img.bytes()));
+            WorkSchedule schedule = Schedule({{1, 2, 1, 1}});
+            const Int err = schedule.read(s.s);
+            EXPECT_EQ(WorkSchedule::isWalkable(TableOf(c.pieces)), c.walkable);
+            if (c.walkable) {
+                EXPECT_EQ(err, 0);
+                EXPECT_EQ(schedule.getWorkScheduleTable(), TableOf(c.pieces));
+            } else {
+                EXPECT_EQ(err, RWBf_Err_BadCount);
+                EXPECT_EQ(s.s->RWBf_Last_Err(), RWBf_Err_BadCount);
+                EXPECT_TRUE(schedule.getWorkScheduleTable().empty());
+            }
+        }
+    }
+    // A piece cut short leaves the schedule empty too.
+    ImageBytes cut(false);
+    cut.version(MachineType_PC).i16(1).i32(2).i16(1).f64(0).f64(10).f64(1).i32(0);
+    cut.raw(std::vector<char>(30, 0));
+    std::vector<char> bytes = cut.bytes();
+    bytes.resize(bytes.size() - 10);
+    Held s(StreamOver(bytes));
+    WorkSchedule schedule = Schedule({{1, 2, 1, 1}});
+    EXPECT_NE(schedule.read(s.s), 0);
+    EXPECT_TRUE(schedule.getWorkScheduleTable().empty());
+}
+
+// A list that no walk can finish is merged neither into an empty schedule nor into a laid one.
+TEST(WorkSchedule, MergeLeavesTheScheduleAsItWasForListsNoWalkCanFinish) {
+    const WorkRangeTable own = TableOf({{0, 480, 1, 0}, {480, 540, 0, NilL}, {540, 1020, 1, 0}});
+    for (const DamageCase& c : DamageCases()) {
+        if (c.walkable) continue;
+        SCOPED_TRACE(c.name);
+        const WorkRangeTable list = TableOf(c.pieces);
+        cBugCapture log;
+        WorkSchedule empty;
+        empty.scheduleMoreWork(list);
+        EXPECT_TRUE(empty.getWorkScheduleTable().empty());
+        WorkSchedule laid;
+        laid.scheduleMoreWork(own);
+        laid.scheduleMoreWork(list);
+        EXPECT_EQ(laid.getWorkScheduleTable(), own);
+        EXPECT_EQ(log.count("nothing merged"), 2u);
+    }
+}
+
+// Contiguous lists (what the calendar lays and merging makes), with empty pieces and pieces
+// that start together, merge into a contiguous schedule holding the work of both; lists with
+// holes between their pieces merge too, without stalling.
+TEST(WorkSchedule, MergesAnyOrderedListsWithoutStalling) {
+    std::mt19937 random(7);
+    const auto list = [&random](bool holes) {
+        WorkRangeTable t;
+        Double p = Double(random() % 20);
+        for (unsigned k = random() % 6; k > 0; --k) {
+            const Double length = Double(random() % 4) * 5, effort = Double(random() % 3) * 0.5;
+            t.emplace_back(p, p + length, effort, Long(k));
+            p += length + (holes ? Double(random() % 3) * 5 : 0.0);
+        }
+        return t;
+    };
+    for (bool holes : {false, true}) {
+        for (int round = 0; round < 300; ++round) {
+            SCOPED_TRACE(testing::Message() << (holes ? "with holes, " : "contiguous, ") << round);
+            const WorkRangeTable a = list(holes), b = list(holes);
+            WorkSchedule s;
+            s.scheduleMoreWork(a);
+            cBugCapture log;
+            s.scheduleMoreWork(b);
+            EXPECT_TRUE(log.lines().empty());
+            if (holes || a.empty() || b.empty()) continue;
+            Double work = 0;
+            for (const WorkRange& r : a) work += r.calculateWorkMinutes();
+            for (const WorkRange& r : b) work += r.calculateWorkMinutes();
+            ExpectContiguousWork(s.getWorkScheduleTable(), work);
+        }
+    }
 }
 
 TEST(WorkRange, DebugLine) {
