@@ -282,16 +282,16 @@ TEST(WorkSchedule, ReaderRefusesPiecesNoWalkCanFinish) {
             img.i16(1).i32(Long(c.pieces.size()));
             for (const Piece& p : c.pieces)
                 img.i16(1).f64(p.start).f64(p.finish).f64(p.effort).i32(p.ordinal);
-            Held s(StreamOver(img.bytes()));
+            auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
             WorkSchedule schedule = Schedule({{1, 2, 1, 1}});
-            const Int err = schedule.read(s.s);
+            const Int err = schedule.read(s.get());
             EXPECT_EQ(WorkSchedule::isWalkable(TableOf(c.pieces)), c.walkable);
             if (c.walkable) {
                 EXPECT_EQ(err, 0);
                 EXPECT_EQ(schedule.getWorkScheduleTable(), TableOf(c.pieces));
             } else {
                 EXPECT_EQ(err, RWBf_Err_BadCount);
-                EXPECT_EQ(s.s->RWBf_Last_Err(), RWBf_Err_BadCount);
+                EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
                 EXPECT_TRUE(schedule.getWorkScheduleTable().empty());
             }
         }
@@ -302,9 +302,9 @@ TEST(WorkSchedule, ReaderRefusesPiecesNoWalkCanFinish) {
     cut.raw(std::vector<char>(30, 0));
     std::vector<char> bytes = cut.bytes();
     bytes.resize(bytes.size() - 10);
-    Held s(StreamOver(bytes));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(bytes));
     WorkSchedule schedule = Schedule({{1, 2, 1, 1}});
-    EXPECT_NE(schedule.read(s.s), 0);
+    EXPECT_NE(schedule.read(s.get()), 0);
     EXPECT_TRUE(schedule.getWorkScheduleTable().empty());
 }
 
