@@ -142,7 +142,7 @@ void ExpectSameDB(const cDB& a, const cDB& b) {
         EXPECT_EQ(Lines(fa->File_RevLnkTbl()), Lines(fb->File_RevLnkTbl()));
         EXPECT_EQ(fa->File_Highest_RecID(), fb->File_Highest_RecID());
         EXPECT_EQ(fa->File_NumRecords(), fb->File_NumRecords());
-        EXPECT_EQ(Lines(fa->File_RecIDs()->mFreeTbl), Lines(fb->File_RecIDs()->mFreeTbl));
+        EXPECT_EQ(Lines(fa->File_RecIDs()->mFreeTbl.get()), Lines(fb->File_RecIDs()->mFreeTbl.get()));
         ASSERT_EQ(fa->File_NumFldPositions(), fb->File_NumFldPositions());
         for (Long q = 1; q <= fa->File_NumFldPositions(); ++q) {
             const UInt fid = fa->File_Fld_ID(q);

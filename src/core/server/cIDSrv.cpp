@@ -15,11 +15,8 @@ void Empty(cVLT* t) {
 
 }  // namespace
 
-cIDSrv::~cIDSrv() {
-    DISP_Obj(mRsrvTbl);
-    DISP_Obj(mFreeTbl);
-    DISP_Obj(mDelTbl);
-}
+cIDSrv::cIDSrv() = default;
+cIDSrv::~cIDSrv() = default;
 
 Int cIDSrv::ObjectType() const { return kObjectType; }
 
@@ -31,12 +28,9 @@ cIDSrv* INIT_NEW_IDSrv(cIDSrv* s, Int kind, Long maximum, bool tracking) {
 }
 
 void cIDSrv::IDSrv_Build_Tables() {
-    DISP_Obj(mRsrvTbl);
-    DISP_Obj(mDelTbl);
-    DISP_Obj(mFreeTbl);
-    mRsrvTbl = mTracking ? new cVLT(mValSize) : nullptr;
-    mDelTbl = mTracking ? new cVLT(mValSize) : nullptr;
-    mFreeTbl = new cVLT(mValSize);
+    mRsrvTbl.adopt(mTracking ? new cVLT(mValSize) : nullptr);
+    mDelTbl.adopt(mTracking ? new cVLT(mValSize) : nullptr);
+    mFreeTbl.adopt(new cVLT(mValSize));
 }
 
 void cIDSrv::IDSrv_Enter(cVLT* table, Long id) {
@@ -57,7 +51,7 @@ void cIDSrv::IDSrv_Remove(cVLT* table, Long id) {
 
 Long cIDSrv::IDSrv_Get_Next_NewID() {
     if (mFreeTbl && mFreeTbl->mNumLines > 0) {
-        const Long id = ValSrv_Val(mFreeTbl, 1);
+        const Long id = ValSrv_Val(mFreeTbl.get(), 1);
         mFreeTbl->Del_Line(1);
         return id;
     }
@@ -77,10 +71,10 @@ Long cIDSrv::IDSrv_Rsrv_NewID() {
 void cIDSrv::IDSrv_Rsrv_ID(Long id) {
     if (id < 1) return;
     if (mTracking) {
-        IDSrv_Enter(mRsrvTbl, id);
-        IDSrv_Remove(mDelTbl, id);
+        IDSrv_Enter(mRsrvTbl.get(), id);
+        IDSrv_Remove(mDelTbl.get(), id);
     }
-    IDSrv_Remove(mFreeTbl, id);
+    IDSrv_Remove(mFreeTbl.get(), id);
     if (id > mHighID) {
         // Every free identifier lies below highest, so the gap goes at the end in one step.
         if (mFreeTbl && id - mHighID > 1) {
@@ -106,8 +100,8 @@ void cIDSrv::IDSrv_Use_ID(Long id) {
     if (id < 1) return;
     IDSrv_Rsrv_ID(id);
     if (mTracking) {
-        IDSrv_Remove(mRsrvTbl, id);
-        IDSrv_Remove(mDelTbl, id);
+        IDSrv_Remove(mRsrvTbl.get(), id);
+        IDSrv_Remove(mDelTbl.get(), id);
     }
 }
 
@@ -115,17 +109,17 @@ void cIDSrv::IDSrv_Free_ID(Long id) {
     // Identifiers above highest are free already; entering them would break the free table.
     if (id < 1 || id > mHighID) return;
     if (mTracking) {
-        IDSrv_Remove(mRsrvTbl, id);
-        IDSrv_Remove(mDelTbl, id);
+        IDSrv_Remove(mRsrvTbl.get(), id);
+        IDSrv_Remove(mDelTbl.get(), id);
     }
     if (id != mHighID) {
-        IDSrv_Enter(mFreeTbl, id);
+        IDSrv_Enter(mFreeTbl.get(), id);
         return;
     }
     mHighID = id - 1;
     if (!mFreeTbl) return;
     Long n = mFreeTbl->mNumLines;
-    while (n > 0 && ValSrv_Val(mFreeTbl, n) == mHighID) {
+    while (n > 0 && ValSrv_Val(mFreeTbl.get(), n) == mHighID) {
         --n;
         --mHighID;
     }
@@ -133,16 +127,16 @@ void cIDSrv::IDSrv_Free_ID(Long id) {
 }
 
 void cIDSrv::IDSrv_Free_All_IDs() {
-    Empty(mRsrvTbl);
-    Empty(mFreeTbl);
-    Empty(mDelTbl);
+    Empty(mRsrvTbl.get());
+    Empty(mFreeTbl.get());
+    Empty(mDelTbl.get());
     mHighID = 0;
 }
 
 void cIDSrv::IDSrv_Free_DelIDs() {
     if (!mTracking || !mDelTbl) return;
     std::vector<Long> ids;
-    for (Long i = 1; i <= mDelTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mDelTbl, i));
+    for (Long i = 1; i <= mDelTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mDelTbl.get(), i));
     mDelTbl->Set_NumLines(0);
     // Through IDSrv_Free_ID, so that freeing highest lowers it instead of entering it.
     for (Long id : ids) IDSrv_Free_ID(id);
@@ -151,7 +145,7 @@ void cIDSrv::IDSrv_Free_DelIDs() {
 void cIDSrv::IDSrv_Free_RsrvIDs() {
     if (!mTracking || !mRsrvTbl) return;
     std::vector<Long> ids;
-    for (Long i = 1; i <= mRsrvTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mRsrvTbl, i));
+    for (Long i = 1; i <= mRsrvTbl->mNumLines; ++i) ids.push_back(ValSrv_Val(mRsrvTbl.get(), i));
     mRsrvTbl->Set_NumLines(0);
     for (Long id : ids) IDSrv_Free_ID(id);
 }
@@ -183,24 +177,24 @@ void cIDSrv::IDSrv_Set_FreeTbl_Counters(Long id, Long* freePos, Long* nextFree) 
     }
     const bool any = mFreeTbl && p >= 1 && p <= mFreeTbl->mNumLines;
     *freePos = any ? p : 0;
-    *nextFree = any ? ValSrv_Val(mFreeTbl, p) : 0;
+    *nextFree = any ? ValSrv_Val(mFreeTbl.get(), p) : 0;
 }
 
 Long cIDSrv::IDSrv_Next_Good_ID(Long id, Long* freePos, Long* nextFree) const {
     Long p = *freePos;
-    if (!mFreeTbl || p < 1 || p > mFreeTbl->mNumLines || ValSrv_Val(mFreeTbl, p) != id) {
+    if (!mFreeTbl || p < 1 || p > mFreeTbl->mNumLines || ValSrv_Val(mFreeTbl.get(), p) != id) {
         Long next = 0;
         IDSrv_Set_FreeTbl_Counters(id, &p, &next);
         if (next != id) return id;
     }
     Long cur = id;
-    while (p <= mFreeTbl->mNumLines && ValSrv_Val(mFreeTbl, p) == cur) {
+    while (p <= mFreeTbl->mNumLines && ValSrv_Val(mFreeTbl.get(), p) == cur) {
         ++p;
         ++cur;
     }
     const bool more = p <= mFreeTbl->mNumLines;
     *freePos = more ? p : 0;
-    *nextFree = more ? ValSrv_Val(mFreeTbl, p) : 0;
+    *nextFree = more ? ValSrv_Val(mFreeTbl.get(), p) : 0;
     return cur;
 }
 
@@ -214,9 +208,9 @@ Int cIDSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(12); }
 Int cIDSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cValSrv::Obj_ApndTo_RWBf(stream);
     if (err == 0) err = stream->RWBf_Apnd_Long(mHighID);
-    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mRsrvTbl);
-    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mDelTbl);
-    if (err == 0) err = ValSrv_Write_Tbl(stream, mFreeTbl);
+    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mRsrvTbl.get());
+    if (err == 0 && mTracking) err = ValSrv_Write_Tbl(stream, mDelTbl.get());
+    if (err == 0) err = ValSrv_Write_Tbl(stream, mFreeTbl.get());
     return err;
 }
 
@@ -255,12 +249,9 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
         DISP_Obj(freeT);
         return err;
     }
-    DISP_Obj(mRsrvTbl);
-    DISP_Obj(mDelTbl);
-    DISP_Obj(mFreeTbl);
-    mRsrvTbl = rsrv;
-    mDelTbl = del;
-    mFreeTbl = freeT;
+    mRsrvTbl.adopt(rsrv);
+    mDelTbl.adopt(del);
+    mFreeTbl.adopt(freeT);
     mHighID = high;
     return 0;
 }

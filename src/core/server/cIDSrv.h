@@ -2,11 +2,12 @@
 // and remembers which are free (optionally also which are reserved and which deleted).
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/server/cValSrv.h"
 
 class cIDSrv : public cValSrv {
 public:
-    cIDSrv() = default;
+    cIDSrv();
     cIDSrv(const cIDSrv&) = delete;
     cIDSrv& operator=(const cIDSrv&) = delete;
     ~cIDSrv() override;
@@ -51,11 +52,11 @@ public:
     // The highest identifier in use or reserved; 0 when none.
     Long mHighID = 0;
     // With tracking: reserved and not yet used, sorted ascending.
-    cVLT* mRsrvTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mRsrvTbl;
     // Free identifiers below highest, sorted ascending, no duplicates.
-    cVLT* mFreeTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mFreeTbl;
     // With tracking: marked deleted, sorted ascending.
-    cVLT* mDelTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mDelTbl;
 
 protected:
     void IDSrv_Enter(cVLT* table, Long id);

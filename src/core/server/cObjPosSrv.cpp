@@ -6,7 +6,8 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
-cObjPosSrv::~cObjPosSrv() { DISP_Obj(mPosSrv); }
+cObjPosSrv::cObjPosSrv() = default;
+cObjPosSrv::~cObjPosSrv() = default;
 
 Int cObjPosSrv::ObjectType() const { return kObjectType; }
 
@@ -17,8 +18,7 @@ cObjPosSrv* INIT_NEW_ObjPosSrv(cObjPosSrv* s, Int kind, Long maximum, bool track
 }
 
 void cObjPosSrv::ObjPosSrv_Build_Server() {
-    DISP_Obj(mPosSrv);
-    mPosSrv = INIT_NEW_PosSrv(new cPosSrv, mKind, mMax, mTracking);
+    mPosSrv.adopt(INIT_NEW_PosSrv(new cPosSrv, mKind, mMax, mTracking));
 }
 
 Int cObjPosSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(20); }
@@ -45,7 +45,7 @@ void cObjPosSrv::ObjPosSrv_Rsrv_NewObj(Long* id, Long* pos) {
 void cObjPosSrv::ObjPosSrv_Put_Obj(Long id, Long pos, cObj* obj) {
     ObjSrv_Put_Obj(id, obj);
     if (!mPosSrv) ObjPosSrv_Build_Server();
-    cDynVLT* t = mPosSrv->mPosTbl;
+    cDynVLT* t = mPosSrv->mPosTbl.get();
     if (!t || pos < 0) return;
     char v[4];
     ValSrv_Put_Val(id, v);
@@ -131,7 +131,6 @@ Int cObjPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    DISP_Obj(mPosSrv);
-    mPosSrv = pos;
+    mPosSrv.adopt(pos);
     return 0;
 }

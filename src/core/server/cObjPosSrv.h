@@ -2,6 +2,7 @@
 // of the same kind, maximum and tracking.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/server/cObjSrv.h"
 #include "core/server/cPosSrv.h"
 
@@ -10,7 +11,7 @@ using tObjPosSrvLoopProc = bool (*)(Long pos, Long id, cObj* obj, void* user);
 
 class cObjPosSrv : public cObjSrv {
 public:
-    cObjPosSrv() = default;
+    cObjPosSrv();
     ~cObjPosSrv() override;
 
     static constexpr Int kObjectType = 508;
@@ -44,7 +45,7 @@ public:
     // returns true; returns whether it did.
     bool ObjPosSrv_Loop_Pos(tObjPosSrvLoopProc cb, void* user) const;
 
-    cPosSrv* mPosSrv = nullptr;
+    ZOV::RetainPointer<cPosSrv> mPosSrv;
 };
 
 cObjPosSrv* INIT_NEW_ObjPosSrv(cObjPosSrv* s, Int kind, Long maximum, bool tracking);

@@ -3,14 +3,14 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 
-cObjSrv::~cObjSrv() { DISP_Obj(mObjTbl); }
+cObjSrv::cObjSrv() = default;
+cObjSrv::~cObjSrv() = default;
 
 Int cObjSrv::ObjectType() const { return kObjectType; }
 
 void cObjSrv::IDSrv_Build_Tables() {
     cIDSrv::IDSrv_Build_Tables();
-    DISP_Obj(mObjTbl);
-    mObjTbl = new cIOT;
+    mObjTbl.adopt(new cIOT);
 }
 
 void cObjSrv::IDSrv_Compact() {
@@ -23,7 +23,7 @@ Int cObjSrv::ReadOldBlockData(cRWBf* stream) { return stream->SkipBytes(16); }
 void cObjSrv::ObjSrv_Put_Obj(Long id, cObj* obj) {
     if (id < 1) return;
     IDSrv_Use_ID(id);
-    if (!mObjTbl) mObjTbl = new cIOT;
+    if (!mObjTbl) mObjTbl.adopt(new cIOT);
     mObjTbl->Put_Obj(id, obj);
 }
 
@@ -44,7 +44,7 @@ void cObjSrv::ObjSrv_Compact_FreeIDs() {
     mHighID = count;
     if (!mFreeTbl) return;
     Long n = mFreeTbl->mNumLines;
-    while (n > 0 && ValSrv_Val(mFreeTbl, n) >= mHighID) --n;
+    while (n > 0 && ValSrv_Val(mFreeTbl.get(), n) >= mHighID) --n;
     mFreeTbl->Set_NumLines(n);
 }
 
@@ -82,7 +82,6 @@ Int cObjSrv::ObjSrv_Read_Objects(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
-    DISP_Obj(mObjTbl);
-    mObjTbl = objs;
+    mObjTbl.adopt(objs);
     return 0;
 }

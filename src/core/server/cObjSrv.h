@@ -1,13 +1,14 @@
 // An identifier server that also keeps the object of each identifier in use.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/server/cIDSrv.h"
 
 class cIOT;
 
 class cObjSrv : public cIDSrv {
 public:
-    cObjSrv() = default;
+    cObjSrv();
     ~cObjSrv() override;
 
     static constexpr Int kObjectType = 506;
@@ -36,7 +37,7 @@ public:
     Long ObjSrv_Num_Lines() const;
 
     // Line i holds the object of identifier i.
-    cIOT* mObjTbl = nullptr;
+    ZOV::RetainPointer<cIOT> mObjTbl;
 
 protected:
     Int ObjSrv_Read_Objects(cRWBf* stream);

@@ -14,7 +14,8 @@ Long Max3(Long a, Long b, Long c) {
 
 }  // namespace
 
-cPosSrv::~cPosSrv() { DISP_Obj(mPosTbl); }
+cPosSrv::cPosSrv() = default;
+cPosSrv::~cPosSrv() = default;
 
 Int cPosSrv::ObjectType() const { return kObjectType; }
 
@@ -25,10 +26,7 @@ cPosSrv* INIT_NEW_PosSrv(cPosSrv* s, Int kind, Long maximum, bool tracking) {
     return s;
 }
 
-void cPosSrv::PosSrv_Build_Tables() {
-    DISP_Obj(mPosTbl);
-    mPosTbl = new cDynVLT(mValSize);
-}
+void cPosSrv::PosSrv_Build_Tables() { mPosTbl.adopt(new cDynVLT(mValSize)); }
 
 Long cPosSrv::PosSrv_Num_Pos() const { return mPosTbl ? mPosTbl->mNumLines : 0; }
 
@@ -54,7 +52,7 @@ void cPosSrv::PosSrv_Del_ID(Long id) {
     }
 }
 
-Long cPosSrv::PosSrv_Get_ID(Long p) const { return ValSrv_Val(mPosTbl, p); }
+Long cPosSrv::PosSrv_Get_ID(Long p) const { return ValSrv_Val(mPosTbl.get(), p); }
 
 Long cPosSrv::PosSrv_Get_Pos(Long id) const {
     if (id < 1 || !mPosTbl) return 0;
@@ -77,7 +75,7 @@ void cPosSrv::PosSrv_Move_ID(Long id, Long p) {
 Int cPosSrv::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cValSrv::Obj_ApndTo_RWBf(stream);
     if (err == 0) err = stream->RWBf_Apnd_Long(mHighPos);
-    if (err == 0) err = ValSrv_Write_Tbl(stream, mPosTbl);
+    if (err == 0) err = ValSrv_Write_Tbl(stream, mPosTbl.get());
     return err;
 }
 
@@ -93,8 +91,7 @@ Int cPosSrv::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
     auto* table = static_cast<cDynVLT*>(ValSrv_Read_Tbl(stream, new cDynVLT(mValSize), &err));
     if (!table) return err;
-    DISP_Obj(mPosTbl);
-    mPosTbl = table;
+    mPosTbl.adopt(table);
     mHighPos = high;
     return 0;
 }

@@ -1,13 +1,14 @@
 // The position server: an ordering of identifiers by 1-based position; free slots hold 0.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/server/cValSrv.h"
 
 class cDynVLT;
 
 class cPosSrv : public cValSrv {
 public:
-    cPosSrv() = default;
+    cPosSrv();
     cPosSrv(const cPosSrv&) = delete;
     cPosSrv& operator=(const cPosSrv&) = delete;
     ~cPosSrv() override;
@@ -33,7 +34,7 @@ public:
     // The highest position in use or reserved.
     Long mHighPos = 0;
     // Line p holds the identifier at position p.
-    cDynVLT* mPosTbl = nullptr;
+    ZOV::RetainPointer<cDynVLT> mPosTbl;
 };
 
 cPosSrv* INIT_NEW_PosSrv(cPosSrv* s, Int kind, Long maximum, bool tracking);

@@ -294,7 +294,7 @@ cFld* cDB::DB_Create_Buffer_Fld(cFld* source, UInt fileId, UInt fieldId, Int fie
         // The id that the file's field list would give next, without taking it.
         const cIDSrv* ids = file->File_Flds();
         if (ids->mFreeTbl && ids->mFreeTbl->mNumLines > 0)
-            id = VLT_UInt(ids->mFreeTbl, 1);
+            id = VLT_UInt(ids->mFreeTbl.get(), 1);
         else if (ids->mHighID < ids->mMax)
             id = UInt(ids->mHighID + 1);
     }

@@ -171,8 +171,8 @@ TEST(IDServer, KindsSetTheirValueSize) {
 
 TEST(IDServer, TrackingTables) {
     cIDSrv* s = NewIDSrv(2, 100, true);
-    ASSERT_NE(s->mRsrvTbl, nullptr);
-    ASSERT_NE(s->mDelTbl, nullptr);
+    ASSERT_NE(s->mRsrvTbl.get(), nullptr);
+    ASSERT_NE(s->mDelTbl.get(), nullptr);
     EXPECT_EQ(s->IDSrv_Use_NewID(), 1);
     EXPECT_EQ(s->IDSrv_Rsrv_NewID(), 2);
     EXPECT_EQ(s->IDSrv_Rsrv_NewID(), 3);
@@ -435,7 +435,7 @@ TEST_F(Servers, ReadImagesOfOtherWritersAndOlderFormats) {
             ASSERT_NE(srv, nullptr);
             EXPECT_EQ(srv->mHighID, 70000);
             EXPECT_EQ(FreeIDs(*srv), (Ids{1, 3}));
-            EXPECT_EQ(srv->ValSrv_Val(srv->mRsrvTbl, 1), 69999);
+            EXPECT_EQ(srv->ValSrv_Val(srv->mRsrvTbl.get(), 1), 69999);
             EXPECT_EQ(Positions(*srv), (Ids{2}));
             auto* t = dynamic_cast<cVLT*>(srv->ObjPosSrv_Get_Obj(2));
             ASSERT_NE(t, nullptr);
