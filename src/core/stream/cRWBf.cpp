@@ -181,20 +181,7 @@ Int cRWBf::RWBf_Read_Version() {
     char raw[rVer_StoredSize];
     Int err = RWBf_Get_Blk(raw, 0, rVer_StoredSize);
     if (err != 0) return err;
-    const Char machType = Char(raw[8]);
-    switch (machType) {
-    case MachineType_Native:
-        mSwap = SwapMode_None;
-        break;
-    case MachineType_PC:
-        mSwap = SwapMode_Points;
-        break;
-    case MachineType_Mac:
-        mSwap = SwapMode_Bytes;
-        break;
-    default:
-        break;
-    }
+    SetMachineType(MachineType(Char(raw[8])));
     Swap_Type(raw, "llccl[7i]");
     std::memcpy(&mVer.size, raw + 0, 4);
     std::memcpy(&mVer.formatNum, raw + 4, 4);
