@@ -1,0 +1,81 @@
+// What the schedule document asks of its two view models (reports 1 and 2). The view-model
+// classes implement it next to their report base; the document finds it on its reports, so a
+// document without view models (a bare or newly built one) simply skips these calls.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/date/rMoment.h"
+
+class cLRBf;
+class cRWBf;
+class cObj;
+
+class IDocumentViewModel {
+public:
+    virtual ~IDocumentViewModel() = default;
+
+    // The recalculation entry points, run in this order after a document is read.
+    virtual void calculateSchedule() {}
+    virtual void calculateSummaryBars(bool /*all*/) {}
+    virtual void calculateCriticalPath() {}
+    virtual void calculateColumnSummaries() {}
+    virtual void calculateGraphSummaries() {}
+    virtual void clearModifiedValuesTable() {}
+
+    // Numbering and outline of the activity rows.
+    virtual void renumberRowIDField() {}
+    virtual void renumberLineNumField() {}
+    virtual void updateParentTreeAndWBS() {}
+    virtual void updateLinkColumnCalculations() {}
+
+    // Line and heading heights, recomputed on request.
+    virtual void refreshLineHeights() {}
+    virtual void refreshHeadingHeights() {}
+    // A default column for a field, not placed among the shown columns.
+    virtual void addDefaultColumn(UInt /*file*/, UInt /*field*/) {}
+    // Rebuilds the token tables of the columns whose field is a calculation field.
+    virtual void rebuildColumnTokenTables() {}
+    // Validates the generic bar styles of the calendar view.
+    virtual void validateGenericBarStyles() {}
+    // The number of hidden bars that are not summary bars.
+    virtual void setHiddenBarCount(Long /*count*/) {}
+    // Converts the default text and picture items of a file written in the other byte order.
+    virtual void swapDefaultItems(cRWBf* /*stream*/) {}
+
+    // The current bar-style id; 0 when none is chosen.
+    virtual UInt getCurrentBarStyleId() const { return 0; }
+    virtual void setCurrentBarStyleId(UInt /*id*/) {}
+    // Drops a bar style from the bar cache after it changed.
+    virtual void dropBarStyle(UInt /*id*/) {}
+    // The default bar and milestone styles when the document has none (an rBarStyle each).
+    virtual bool getDefaultBarStyle(bool /*milestone*/, void* /*rBarStyleOut*/) const { return false; }
+
+    // The view's current moment and week-start setting (mode 1: the day as stored; mode 2: the
+    // day after it).
+    virtual rMoment currentMoment() const { return rMoment{NilL, NilI}; }
+    virtual void weekStart(Int& mode, Int& day) const {
+        mode = 0;
+        day = 1;
+    }
+    // The shown period; the document sets it for a new document.
+    virtual void setPeriod(const rMoment& /*start*/, const rMoment& /*finish*/) {}
+
+    // Work units live in the resource view model.
+    virtual bool hasWorkUnits() const { return false; }
+    virtual Long getWorkUnits() const { return 0; }
+    virtual void setWorkUnits(Long /*unitType*/) {}
+
+    // Recomputes the calculated values of one record after a field changed.
+    virtual void updateCalculationValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
+    virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
+
+    // Display lines: their count and the record id shown on a 1-based line (0 for none).
+    virtual Long lineCount() const { return 0; }
+    virtual UInt lineRecord(Long /*line*/) const { return 0; }
+    // A new row edit buffer of a file whose entries report back to this model; null when none.
+    virtual cLRBf* buildLineBuffer(UInt /*file*/) { return nullptr; }
+
+    // Releases one use of a font id in the model's font map.
+    virtual void releaseFont(Int /*fontId*/) {}
+    virtual void retainFont(Int /*fontId*/) {}
+};

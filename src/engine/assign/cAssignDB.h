@@ -1,0 +1,8 @@
+// The assignment store of a document.
+#pragma once
+
+#include "core/obj/cObj.h"
+
+class cAssignDB : public cObj {
+public:
+};
