@@ -50,7 +50,7 @@ void Use(cObj* obj) {
         if (auto* iot = dynamic_cast<cIOT*>(obj))
             for (Long i = 1; i <= iot->mNumLines && i <= kMaxWalk; ++i) iot->Get_Obj(i);
     } else if (auto* ib = dynamic_cast<cIB*>(obj)) {
-        for (Long i = 1; i <= ib->mNumBlks && i <= kMaxWalk; ++i) {
+        for (Long i = 1; i <= ib->IB_Num_Blks() && i <= kMaxWalk; ++i) {
             Long offset = 0, len = 0;
             char* ptr = nullptr;
             ib->IB_Get_Blk(i, false, &offset, &ptr, &len);

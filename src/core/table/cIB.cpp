@@ -1,5 +1,6 @@
 #include "core/table/cIB.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,16 +10,105 @@
 #include "core/table/detail/SwapSpan.h"
 #include "core/text/cStr.h"
 
-cIB::cIB() : mIndex(reinterpret_cast<Long*>(NEW_HDL(Long(sizeof(Long))))), mDataHdl(NEW_HDL(0)) {
-    if (mIndex) mIndex[0] = 0;
-}
+// Each block has its own place in an arena that only grows at its end: a block that no longer
+// fits where it is moves to the end and leaves its old bytes dead. When more than half of the
+// arena is dead the live blocks are copied together again, in block order. The stored offsets
+// are kept in a Fenwick tree over the block lengths, so a write updates them in O(log n) and
+// no write moves the bytes or the offsets of later blocks.
+struct cIB::Blocks {
+    struct Slot {
+        Long off = 0;  // place in the arena; 0 for an empty block
+        Long len = 0;
+    };
+    std::vector<Slot> slots;    // slots[i - 1] is block i
+    std::vector<Long> sums{0};  // Fenwick tree over the lengths, 1-based; sums[0] unused
+    char* arena = NEW_HDL(0);   // never null
+    Long cap = 0, used = 0;     // bytes allocated and handed out
+    Long live = 0;              // the lengths together
 
-cIB::~cIB() {
-    DISP_HDL(reinterpret_cast<char*>(mIndex));
-    DISP_HDL(mDataHdl);
-}
+    ~Blocks() { DISP_HDL(arena); }
+
+    Long Count() const { return Long(slots.size()); }
+    bool Holds(const char* p) const {
+        const auto b = reinterpret_cast<uintptr_t>(arena), q = reinterpret_cast<uintptr_t>(p);
+        return q >= b && q - b < uint64_t(cap);
+    }
+
+    static Long Low(Long k) { return k & -k; }
+    void SumAdd(Long i, Long delta) {
+        for (Long k = i, n = Count(); k <= n; k += Low(k)) sums[size_t(k)] += delta;
+    }
+    Long Prefix(Long i) const {
+        Long s = 0;
+        for (Long k = i; k > 0; k -= Low(k)) s += sums[size_t(k)];
+        return s;
+    }
+    void Push_Empty() {
+        slots.push_back(Slot{});
+        const Long k = Count();
+        sums.push_back(Prefix(k - 1) - Prefix(k - Low(k)));
+    }
+    void Rebuild() {
+        const Long n = Count();
+        sums.assign(size_t(n) + 1, 0);
+        for (Long k = 1; k <= n; ++k) {
+            sums[size_t(k)] += slots[size_t(k - 1)].len;
+            if (const Long p = k + Low(k); p <= n) sums[size_t(p)] += sums[size_t(k)];
+        }
+    }
+
+    bool Reserve(int64_t need) {
+        if (need <= cap) return true;
+        if (need > int64_t(MaxL)) return false;
+        const int64_t want = std::min<int64_t>(std::max<int64_t>({need, int64_t(cap) * 2, 64}), MaxL);
+        char* b = REALLOC_HDL(arena, Long(want));
+        if (!b) return false;
+        arena = b;
+        cap = Long(want);
+        return true;
+    }
+
+    // Copies the live blocks together in block order once the dead bytes outweigh them (and the
+    // walk over the slots), so the copying costs no more than the writes that left them dead.
+    void Compact_If_Sparse() {
+        const int64_t dead = int64_t(used) - live;
+        if (dead > live && dead >= 4096 + 8 * int64_t(Count())) Compact();
+    }
+    void Compact() {
+        const Long newCap = Long(std::min<int64_t>(int64_t(live) + live / 2, MaxL));
+        char* b = NEW_HDL(newCap);
+        if (!b) return;
+        Long at = 0;
+        for (Slot& s : slots) {
+            if (s.len == 0) continue;
+            std::memcpy(b + at, arena + s.off, size_t(s.len));
+            s.off = at;
+            at += s.len;
+        }
+        DISP_HDL(arena);
+        arena = b;
+        cap = newCap;
+        used = at;
+    }
+
+    void Clear(Slot& s, Long i) {
+        if (s.len == 0) return;
+        if (s.off + s.len == used) used = s.off;
+        SumAdd(i, -s.len);
+        live -= s.len;
+        s = Slot{};
+    }
+};
+
+cIB::cIB() : mBlks(new Blocks) {}
+
+cIB::~cIB() { delete mBlks; }
 
 Int cIB::ObjectType() const { return kObjectType; }
+
+Long cIB::IB_Num_Blks() const { return mBlks->Count(); }
+
+Long cIB::IB_Data_Len() const { return mBlks->live; }
 
 // Block store, after the object header, writer's byte order:
 //   0  Long  block count n
@@ -26,12 +116,30 @@ Int cIB::ObjectType() const { return kObjectType; }
 //   .  Long  data length (index[n]), then the blocks end to end, unconverted
 // Format numbers below 139 had 2 bytes before the count and 8 after it.
 Int cIB::Obj_ApndTo_RWBf(cRWBf* stream) {
+    const Blocks& b = *mBlks;
+    const Long n = b.Count();
+    std::vector<Long> ends(size_t(n) + 1, 0);
+    for (Long i = 1; i <= n; ++i) ends[size_t(i)] = ends[size_t(i - 1)] + b.slots[size_t(i - 1)].len;
     Int err = cObj::Obj_ApndTo_RWBf(stream);
-    if (err == 0) err = stream->RWBf_Apnd_Long(mNumBlks);
+    if (err == 0) err = stream->RWBf_Apnd_Long(n);
     if (err == 0)
-        err = stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mIndex), 0,
-                                        (mNumBlks + 1) * Long(sizeof(Long)));
-    if (err == 0) err = stream->RWBf_Appnd_Sz_Blk(mDataHdl, 0, IB_Data_Len());
+        err = stream->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(ends.data()), 0,
+                                        (n + 1) * Long(sizeof(Long)));
+    if (err == 0) err = stream->RWBf_Apnd_Long(b.live);
+    // Blocks that lie one after the other in the arena (all of them after a compaction or a
+    // fill in block order) go out in one piece.
+    Long runOff = 0, runLen = 0;
+    for (Long i = 0; err == 0 && i <= n; ++i) {
+        const Blocks::Slot s = i < n ? b.slots[size_t(i)] : Blocks::Slot{};
+        if (i < n && s.len == 0) continue;
+        if (i < n && runLen > 0 && s.off == runOff + runLen) {
+            runLen += s.len;
+            continue;
+        }
+        if (runLen > 0) err = stream->RWBf_Appnd_Blk(b.arena, runOff, runLen);
+        runOff = s.off;
+        runLen = s.len;
+    }
     return err;
 }
 
@@ -71,35 +179,55 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
         DISP_HDL(idxHdl);
         return err;
     }
-    DISP_HDL(reinterpret_cast<char*>(mIndex));
-    DISP_HDL(mDataHdl);
-    mIndex = index;
-    mDataHdl = data;
-    mNumBlks = n;
+    // The data block becomes the arena as it stands: the blocks are already end to end.
+    auto* b = new Blocks;
+    DISP_HDL(b->arena);
+    b->arena = data;
+    b->cap = dataLen;
+    b->used = b->live = index[n];
+    b->slots.resize(size_t(n));
+    for (Long i = 1; i <= n; ++i) {
+        const Long len = index[i] - index[i - 1];
+        if (len > 0) b->slots[size_t(i - 1)] = Blocks::Slot{index[i - 1], len};
+    }
+    b->Rebuild();
+    DISP_HDL(idxHdl);
+    delete mBlks;
+    mBlks = b;
     return 0;
 }
 
 void cIB::IB_Set_NumBlks(Long n) {
-    char* b = REALLOC_HDL(reinterpret_cast<char*>(mIndex), (n + 1) * Long(sizeof(Long)));
-    if (!b) return;
-    mIndex = reinterpret_cast<Long*>(b);
-    for (Long i = mNumBlks + 1; i <= n; ++i) mIndex[i] = mIndex[mNumBlks];
-    mNumBlks = n;
+    Blocks& b = *mBlks;
+    if (n < 0) n = 0;
+    while (b.Count() > n) {
+        b.Clear(b.slots.back(), b.Count());
+        b.slots.pop_back();
+        b.sums.pop_back();
+    }
+    if (b.Count() < n) {
+        b.slots.reserve(size_t(n));
+        b.sums.reserve(size_t(n) + 1);
+        while (b.Count() < n) b.Push_Empty();
+    }
 }
 
 void cIB::IB_Drop_Trailing_Empty() {
-    Long n = mNumBlks;
-    while (n > 0 && mIndex[n - 1] == mIndex[n]) --n;
-    if (n != mNumBlks) IB_Set_NumBlks(n);
+    Blocks& b = *mBlks;
+    Long n = b.Count();
+    while (n > 0 && b.slots[size_t(n - 1)].len == 0) --n;
+    if (n != b.Count()) IB_Set_NumBlks(n);
 }
 
 bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len) const {
+    const Blocks& b = *mBlks;
     Long off = 0, l = 0;
     char* p = nullptr;
-    if (i >= 1 && i <= mNumBlks) {
-        off = mIndex[i - 1];
-        p = mDataHdl + off;
-        l = mIndex[i] - off;
+    if (i >= 1 && i <= b.Count()) {
+        const Blocks::Slot& s = b.slots[size_t(i - 1)];
+        if (offset) off = b.Prefix(i - 1);
+        p = b.arena + s.off;
+        l = s.len;
         if (isString && l > 0 && p[l - 1] == 0) --l;
     }
     if (offset) *offset = off;
@@ -108,88 +236,83 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     return l > 0;
 }
 
-bool cIB::IB_Blk_Exists(Long i) const { return i >= 1 && i <= mNumBlks && mIndex[i] > mIndex[i - 1]; }
+bool cIB::IB_Blk_Exists(Long i) const {
+    return i >= 1 && i <= mBlks->Count() && mBlks->slots[size_t(i - 1)].len > 0;
+}
 
 void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
     if (len <= 0) {
         IB_Clr_Blk(i);
         return;
     }
-    if (i < 1) i = mNumBlks + 1;
-    // Bytes taken from this store's own data (a value copied between records) would be moved
-    // or freed by the resizing below before they are read: copy them first.
+    Blocks& b = *mBlks;
+    if (i < 1) i = b.Count() + 1;
+    // Bytes taken from this store's own arena (a value copied between records) would be moved
+    // or freed by the growth below before they are read: copy them first.
     std::vector<char> keep;
-    if (data) {
-        const auto b = reinterpret_cast<uintptr_t>(mDataHdl), q = reinterpret_cast<uintptr_t>(data + offset);
-        if (q >= b && q - b < uint64_t(IB_Data_Len())) {
-            keep.assign(data + offset, data + offset + len);
-            data = keep.data();
-            offset = 0;
-        }
+    if (data && b.Holds(data + offset)) {
+        keep.assign(data + offset, data + offset + len);
+        data = keep.data();
+        offset = 0;
     }
     const int64_t size = int64_t(len) + (isString && (len & 1) ? 1 : 0);
     if (size > int64_t(MaxL)) return;
-    if (i > mNumBlks) {
+    if (i > b.Count()) {
         IB_Set_NumBlks(i);
-        if (mNumBlks != i) return;
+        if (b.Count() != i) return;
     }
-    const Long start = mIndex[i - 1];
-    const Long oldSize = mIndex[i] - start;
-    const Long total = IB_Data_Len();
-    const int64_t delta = size - oldSize;
-    if (int64_t(total) + delta > int64_t(MaxL)) return;
-    const Long tail = total - mIndex[i];
-    if (delta > 0) {
-        char* b = REALLOC_HDL(mDataHdl, Long(total + delta));
-        if (!b) return;
-        mDataHdl = b;
+    const Blocks::Slot old = b.slots[size_t(i - 1)];
+    const int64_t delta = size - old.len;
+    if (int64_t(b.live) + delta > int64_t(MaxL)) return;
+    const bool atEnd = old.off + old.len == b.used;
+    Long off = old.off;
+    if (size > old.len && atEnd) {
+        if (!b.Reserve(int64_t(old.off) + size)) return;
+    } else if (size > old.len) {
+        if (int64_t(b.used) + size > int64_t(b.cap) && int64_t(b.used) + size > int64_t(MaxL)) b.Compact();
+        const Blocks::Slot moved = b.slots[size_t(i - 1)];
+        if (!b.Reserve(int64_t(b.used) + size)) return;
+        off = b.used;
+        if (!data) std::memcpy(b.arena + off, b.arena + moved.off, size_t(std::min(moved.len, len)));
+        b.used += Long(size);
     }
-    if (delta != 0 && tail > 0)
-        std::memmove(mDataHdl + mIndex[i] + delta, mDataHdl + mIndex[i], size_t(tail));
-    if (delta < 0) {
-        char* b = REALLOC_HDL(mDataHdl, Long(total + delta));
-        if (b) mDataHdl = b;
-    }
-    // Rewriting a block in place (same size) must not walk the whole index.
-    if (delta != 0)
-        for (Long k = i; k <= mNumBlks; ++k) mIndex[k] += Long(delta);
+    if (atEnd) b.used = Long(off + size);
     if (data)
-        std::memmove(mDataHdl + start, data + offset, size_t(len));
-    else if (len > oldSize)
-        std::memset(mDataHdl + start + oldSize, 0, size_t(len - oldSize));
-    if (size > len) mDataHdl[start + len] = 0;
+        std::memmove(b.arena + off, data + offset, size_t(len));
+    else if (len > old.len)
+        std::memset(b.arena + off + old.len, 0, size_t(len - old.len));
+    if (size > len) b.arena[off + len] = 0;
+    b.slots[size_t(i - 1)] = Blocks::Slot{off, Long(size)};
+    if (delta != 0) b.SumAdd(i, Long(delta));
+    b.live += Long(delta);
+    b.Compact_If_Sparse();
 }
 
 void cIB::IB_Ins_Blk(Long i, bool isString, const char* data, Long offset, Long len) {
-    if (i >= 1 && i <= mNumBlks) {
-        const Long n = mNumBlks;
-        IB_Set_NumBlks(n + 1);
-        if (mNumBlks != n + 1) return;
-        std::memmove(&mIndex[i], &mIndex[i - 1], size_t(n - i + 2) * sizeof(Long));
+    Blocks& b = *mBlks;
+    if (i >= 1 && i <= b.Count()) {
+        b.slots.insert(b.slots.begin() + (i - 1), Blocks::Slot{});
+        b.Rebuild();
     }
     IB_Add_Blk(i, isString, data, offset, len);
 }
 
 void cIB::IB_Clr_Blk(Long i) {
-    if (i < 1 || i > mNumBlks) return;
-    const Long size = mIndex[i] - mIndex[i - 1];
-    if (size > 0) {
-        const Long total = IB_Data_Len();
-        std::memmove(mDataHdl + mIndex[i - 1], mDataHdl + mIndex[i], size_t(total - mIndex[i]));
-        for (Long k = i; k <= mNumBlks; ++k) mIndex[k] -= size;
-        char* b = REALLOC_HDL(mDataHdl, total - size);
-        if (b) mDataHdl = b;
-    }
-    if (i == mNumBlks) IB_Drop_Trailing_Empty();
+    Blocks& b = *mBlks;
+    if (i < 1 || i > b.Count()) return;
+    b.Clear(b.slots[size_t(i - 1)], i);
+    if (i == b.Count()) IB_Drop_Trailing_Empty();
+    b.Compact_If_Sparse();
 }
 
 void cIB::IB_Del_Blk(Long i) {
-    if (i < 1 || i > mNumBlks) return;
+    Blocks& b = *mBlks;
+    if (i < 1 || i > b.Count()) return;
     IB_Clr_Blk(i);
     // Clearing the last block may already have removed it with the empty ones before it.
-    if (i <= mNumBlks) {
-        std::memmove(&mIndex[i], &mIndex[i + 1], size_t(mNumBlks - i) * sizeof(Long));
-        IB_Set_NumBlks(mNumBlks - 1);
+    if (i <= b.Count()) {
+        b.slots.erase(b.slots.begin() + (i - 1));
+        b.Rebuild();
     }
     IB_Drop_Trailing_Empty();
 }
@@ -204,10 +327,8 @@ void cIB::IB_Move_Blk(Long from, Long to) {
 }
 
 void cIB::IB_Clr_All_Blks() {
-    IB_Set_NumBlks(0);
-    mIndex[0] = 0;
-    char* b = REALLOC_HDL(mDataHdl, 0);
-    if (b) mDataHdl = b;
+    delete mBlks;
+    mBlks = new Blocks;
 }
 
 bool cIB::IB_Cpy_Str(Long i, cStr* s) const {
@@ -247,14 +368,15 @@ bool cIB::IB_Block_Copy(Long i, bool isString, char* buf, Long max) const {
 void cIB::IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb) {
     if (!stream || !fmt) return;
     const int64_t span = SWAP_FORMAT_SPAN(fmt);
-    for (Long i = 1; i <= mNumBlks; ++i) {
-        const Long len = mIndex[i] - mIndex[i - 1];
-        if (len <= 0) continue;
+    const Blocks& b = *mBlks;
+    for (Long i = 1; i <= b.Count(); ++i) {
+        const Blocks::Slot& s = b.slots[size_t(i - 1)];
+        if (s.len <= 0) continue;
         // Block lengths came from the stream: a block shorter than its record stays as it is.
-        if (span > len) {
-            W_Bug("cIB::IB_Swap_BlkData - *** MAJOR ERROR *** block shorter than its format", i, len);
+        if (span > s.len) {
+            W_Bug("cIB::IB_Swap_BlkData - *** MAJOR ERROR *** block shorter than its format", i, s.len);
             continue;
         }
-        stream->Swap_Type(mDataHdl + mIndex[i - 1], fmt, 0, cb);
+        stream->Swap_Type(b.arena + s.off, fmt, 0, cb);
     }
 }

@@ -1,5 +1,7 @@
-// The block store: a numbered list (from 1) of variable-length byte blocks kept end to end
-// in one data block, with an index of end offsets. Holds texts and other variable data of records.
+// The block store: a numbered list (from 1) of variable-length byte blocks. Holds texts and other
+// variable data of records. In memory each block has its own place in an append-only arena, so a
+// write never moves the other blocks; the stored form keeps them end to end with an index of end
+// offsets.
 #pragma once
 
 #include "core/cTypes.h"
@@ -20,8 +22,13 @@ public:
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
 
-    // Block i's offset in the data, its address and length; with isString a final zero byte is
-    // not counted. True when the length is above 0; out of range: null and 0.
+    // Number of blocks n.
+    Long IB_Num_Blks() const;
+    // Bytes of all blocks together, as in the stored data block.
+    Long IB_Data_Len() const;
+    // Block i's offset in the stored data block, its address and length; with isString a final
+    // zero byte is not counted. True when the length is above 0; out of range: null and 0. The
+    // address stays valid until the next change to the store.
     bool IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len) const;
     bool IB_Blk_Exists(Long i) const;
     // Stores len bytes from data + offset as block i: i below 1 appends, i beyond the count first
@@ -45,15 +52,10 @@ public:
     // Converts every non-empty block as one record of the format.
     void IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb = nullptr);
 
-    // Number of blocks n.
-    Long mNumBlks = 0;
-    // n + 1 end offsets: block i occupies data[mIndex[i - 1] .. mIndex[i]); mIndex[0] = 0.
-    Long* mIndex = nullptr;
-    // mIndex[n] bytes; never null.
-    char* mDataHdl = nullptr;
-
 private:
-    Long IB_Data_Len() const { return mIndex[mNumBlks]; }
+    struct Blocks;
+    Blocks* mBlks;
+
     void IB_Set_NumBlks(Long n);
     void IB_Drop_Trailing_Empty();
 };

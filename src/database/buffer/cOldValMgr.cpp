@@ -19,10 +19,10 @@ public:
     }
 
     cObj* Obj(UInt field) const {
-        Long offset = 0, len = 0;
+        Long len = 0;
         char* p = nullptr;
-        if (!IB_Get_Blk(field, false, &offset, &p, &len)) return nullptr;
-        return ObjRef_Obj(rValue(mDataHdl, offset, len));
+        if (!IB_Get_Blk(field, false, nullptr, &p, &len)) return nullptr;
+        return ObjRef_Obj(rValue(p, 0, len));
     }
 
     void Put(UInt field, const rValue& value, bool isObject) {
@@ -44,10 +44,10 @@ public:
 
     bool Get(UInt field, rValue* out) const {
         if (mEmpty.count(field)) return true;
-        Long offset = 0, len = 0;
+        Long len = 0;
         char* p = nullptr;
-        if (!IB_Get_Blk(field, false, &offset, &p, &len)) return false;
-        *out = rValue(mDataHdl, offset, len);
+        if (!IB_Get_Blk(field, false, nullptr, &p, &len)) return false;
+        *out = rValue(p, 0, len);
         return true;
     }
 

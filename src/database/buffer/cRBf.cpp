@@ -55,10 +55,10 @@ Int cRBf::ObjectType() const { return kObjectType; }
 cFld* cRBf::RBf_Fld(UInt field) const { return mDB ? mDB->DB_Fld(mFile, field) : nullptr; }
 
 bool cRBf::RBf_Block(UInt field, rValue* out) const {
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* p = nullptr;
-    if (!mValues->IB_Get_Blk(field, false, &offset, &p, &len)) return false;
-    if (out) *out = rValue(mValues->mDataHdl, offset, len);
+    if (!mValues->IB_Get_Blk(field, false, nullptr, &p, &len)) return false;
+    if (out) *out = rValue(p, 0, len);
     return true;
 }
 
@@ -283,11 +283,11 @@ Int cRBf::enterFieldValue(UInt field, const rValue& value) {
 // Blocks read from another byte order are converted by their field's data type.
 void cRBf::RBf_Swap_Blocks(cRWBf* stream) {
     if (!stream->HasToSwapBytes()) return;
-    for (Long i = 1; i <= mValues->mNumBlks; ++i) {
+    for (Long i = 1; i <= mValues->IB_Num_Blks(); ++i) {
         cFld* f = RBf_Fld(UInt(i));
-        Long offset = 0, len = 0;
+        Long len = 0;
         char* p = nullptr;
-        if (!f || !mValues->IB_Get_Blk(i, false, &offset, &p, &len)) continue;
+        if (!f || !mValues->IB_Get_Blk(i, false, nullptr, &p, &len)) continue;
         switch (f->FieldDataType()) {
         case DTyp_Text:
             for (Long k = 0; k + 1 < len; k += 2) std::swap(p[k], p[k + 1]);
@@ -331,7 +331,7 @@ Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_UInt(mOldRecord))) return err;
 
     cIB blocks;
-    for (Long i = 1; i <= mValues->mNumBlks; ++i) {
+    for (Long i = 1; i <= mValues->IB_Num_Blks(); ++i) {
         rValue v;
         if (!RBf_Block(UInt(i), &v)) continue;
         cFld* f = RBf_Fld(UInt(i));
@@ -383,7 +383,7 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
 
     auto* blocks = static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB));
     if (!blocks) return DB_Read_Err(stream);
-    if (blocks->mNumBlks > Long(MaxUI)) {
+    if (blocks->IB_Num_Blks() > Long(MaxUI)) {
         DISP_Obj(blocks);
         return DB_Refuse(stream);
     }

@@ -37,10 +37,10 @@ bool cCalcFld::Fld_Is_Calculation() { return true; }
 
 bool cCalcFld::CalcFld_Get_Value_ValBlk(UInt record, bool, rValue* out) const {
     if (!mValBlks || !out) return false;
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    if (!mValBlks->IB_Get_Blk(record, false, &offset, &ptr, &len)) return false;
-    *out = rValue(mValBlks->mDataHdl, offset, len);
+    if (!mValBlks->IB_Get_Blk(record, false, nullptr, &ptr, &len)) return false;
+    *out = rValue(ptr, 0, len);
     return true;
 }
 
@@ -73,7 +73,7 @@ void cCalcFld::CalcFld_Store_Value_ValBlk(UInt record, const rValue& value) {
 void cCalcFld::CalcFld_Clear_Value_ValBlk(UInt record) {
     if (!mValBlks) return;
     mValBlks->IB_Clr_Blk(record);
-    if (mValBlks->mNumBlks == 0) Fld_Disp_Val();
+    if (mValBlks->IB_Num_Blks() == 0) Fld_Disp_Val();
 }
 
 rValue cCalcFld::CalcFld_Calculate_Value(UInt, bool, cLRBf*) {

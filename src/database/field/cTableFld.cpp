@@ -81,9 +81,11 @@ void cTableFld::TableFld_Swap_Tbl_Data(cRWBf* stream, const char* format, tSwapT
     if (!mValBlks || !mTemplate || !stream || !format) return;
     const Long size = mTemplate->mSizeLine;
     if (size <= 0) return;
-    for (Long i = 1; i <= mValBlks->mNumBlks; ++i) {
-        char* p = mValBlks->mDataHdl + mValBlks->mIndex[i - 1];
-        char* end = mValBlks->mDataHdl + mValBlks->mIndex[i];
+    for (Long i = 1; i <= mValBlks->IB_Num_Blks(); ++i) {
+        char* p = nullptr;
+        Long len = 0;
+        mValBlks->IB_Get_Blk(i, false, nullptr, &p, &len);
+        char* end = p + len;
         // Whole lines only: a short tail is not converted past the block's end.
         for (; end - p >= size; p += size) stream->Swap_Type(p, format, 0, callback);
     }

@@ -53,12 +53,17 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     if ((err = stream->RWBf_Get_ULong(mTextMarker))) return err;
     // A text block holds whole UTF-16 units.
-    for (Long i = mValBlks->mNumBlks; i >= 1; --i)
-        if ((mValBlks->mIndex[i] - mValBlks->mIndex[i - 1]) % 2) return DB_Refuse(stream);
+    for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
+        Long len = 0;
+        mValBlks->IB_Get_Blk(i, false, nullptr, nullptr, &len);
+        if (len % 2) return DB_Refuse(stream);
+    }
     if (!stream->HasToSwapBytes()) return 0;
-    for (Long i = mValBlks->mNumBlks; i >= 1; --i) {
-        char* p = mValBlks->mDataHdl + mValBlks->mIndex[i - 1];
-        for (char* end = mValBlks->mDataHdl + mValBlks->mIndex[i]; p < end; p += 2) std::swap(p[0], p[1]);
+    for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
+        char* p = nullptr;
+        Long len = 0;
+        mValBlks->IB_Get_Blk(i, false, nullptr, &p, &len);
+        for (char* end = p + len; p < end; p += 2) std::swap(p[0], p[1]);
     }
     return 0;
 }

@@ -20,7 +20,7 @@ void cVarFld::Fld_Disp_Val() {
     mValBlks = nullptr;
 }
 
-bool cVarFld::Fld_Empty() { return !mValBlks || mValBlks->mNumBlks == 0; }
+bool cVarFld::Fld_Empty() { return !mValBlks || mValBlks->IB_Num_Blks() == 0; }
 
 Int cVarFld::Fld_Put_Value(UInt record, const rValue& value) {
     if (record == 0) return 0;
@@ -33,10 +33,10 @@ Int cVarFld::Fld_Put_Value(UInt record, const rValue& value) {
 }
 
 rValue cVarFld::Fld_Get_Value(UInt record, bool) const {
-    Long offset = 0, len = 0;
+    Long len = 0;
     char* ptr = nullptr;
-    if (!mValBlks || !mValBlks->IB_Get_Blk(record, false, &offset, &ptr, &len)) return rValue();
-    return rValue(mValBlks->mDataHdl, offset, len);
+    if (!mValBlks || !mValBlks->IB_Get_Blk(record, false, nullptr, &ptr, &len)) return rValue();
+    return rValue(ptr, 0, len);
 }
 
 // Stored form: the base field's part, then the block store's object record.

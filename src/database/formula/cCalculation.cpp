@@ -739,8 +739,8 @@ Int cCalculation::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
     if ((err = stream->RWBf_Apnd_DataRef(mValBlks))) return err;
     if (mValBlks) {
-        if ((err = stream->RWBf_Apnd_Long(mValBlks->mNumBlks))) return err;
-        for (Long n = 1; n <= mValBlks->mNumBlks; ++n)
+        if ((err = stream->RWBf_Apnd_Long(mValBlks->IB_Num_Blks()))) return err;
+        for (Long n = 1; n <= mValBlks->IB_Num_Blks(); ++n)
             if ((err = Calculation_TokenValBlk_TokenVal_ApndTo_RWBf(n, stream))) return err;
     }
 

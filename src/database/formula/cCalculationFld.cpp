@@ -62,19 +62,6 @@ cObj* cCalculationFld::NewSameClassObject() const { return new cCalculationFld; 
 Int cCalculationFld::FieldType() const { return FldTyp_Calculation; }
 Int cCalculationFld::FieldDataType() const { return mCalc->Calculation_DataType(); }
 
-Int cCalculationFld::Fld_Put_Value(UInt record, const rValue& value) {
-    // Recomputing a column mostly replaces values by values of the same size: those are
-    // written in place, without the block store's walk over every later block.
-    if (record != 0 && mValBlks && !value.empty() && record <= mValBlks->mNumBlks) {
-        const Long start = mValBlks->mIndex[record - 1];
-        if (mValBlks->mIndex[record] - start == value.size) {
-            std::memmove(mValBlks->mDataHdl + start, value.bytes(), size_t(value.size));
-            return 0;
-        }
-    }
-    return cVarFld::Fld_Put_Value(record, value);
-}
-
 Int cCalculationFld::CalculationFld_ResultType() const { return mCalc->Calculation_DataType(); }
 bool cCalculationFld::CalculationFld_Invalid() const { return mCalc->Calculation_Invalid(); }
 
@@ -378,10 +365,11 @@ Int cCalculationFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (stream->HasToSwapBytes() && mValBlks) {
         if (type == DTyp_Text || CalculationFld_Invalid()) {
             // Text values (and the "---" of an invalid formula) are UTF-16 units.
-            for (Long k = mValBlks->mNumBlks; k >= 1; --k) {
-                char* p = mValBlks->mDataHdl + mValBlks->mIndex[k - 1];
-                for (char* end = mValBlks->mDataHdl + mValBlks->mIndex[k]; p + 1 < end; p += 2)
-                    std::swap(p[0], p[1]);
+            for (Long k = mValBlks->IB_Num_Blks(); k >= 1; --k) {
+                char* p = nullptr;
+                Long len = 0;
+                mValBlks->IB_Get_Blk(k, false, nullptr, &p, &len);
+                for (char* end = p + len; p + 1 < end; p += 2) std::swap(p[0], p[1]);
             }
         } else {
             // Bool results are stored as 16-bit 0 or 1.

@@ -21,7 +21,6 @@ public:
 
     Int FieldType() const override;
     Int FieldDataType() const override;
-    Int Fld_Put_Value(UInt record, const rValue& value) override;
     void Fld_Set_DB(cDB* db) override;
     void Fld_Set_File_FldID(cFileObj* file, UInt id) override;
     rFldDisp Fld_Dflt_FldDisp() override;

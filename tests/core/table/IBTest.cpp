@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace {
 // The blocks as strings, "" for an empty block.
 std::vector<std::string> Blocks(const cIB& b) {
     std::vector<std::string> v;
-    for (Long i = 1; i <= b.mNumBlks; ++i) {
+    for (Long i = 1; i <= b.IB_Num_Blks(); ++i) {
         char* p = nullptr;
         Long len = 0;
         b.IB_Get_Blk(i, false, nullptr, &p, &len);
@@ -23,6 +25,32 @@ std::vector<std::string> Blocks(const cIB& b) {
 }
 
 void Add(cIB& b, Long i, const std::string& s) { b.IB_Add_Blk(i, false, s.data(), 0, Long(s.size())); }
+
+char* Ptr(const cIB& b, Long i) {
+    char* p = nullptr;
+    b.IB_Get_Blk(i, false, nullptr, &p, nullptr);
+    return p;
+}
+
+// Every block's offset is its place in the stored data: the lengths before it added up.
+void ExpectStoredOffsets(const cIB& b) {
+    Long at = 0;
+    for (Long i = 1; i <= b.IB_Num_Blks(); ++i) {
+        Long off = -1, len = 0;
+        b.IB_Get_Blk(i, false, &off, nullptr, &len);
+        ASSERT_EQ(off, at) << "block " << i;
+        at += len;
+    }
+    EXPECT_EQ(b.IB_Data_Len(), at);
+}
+
+std::vector<char> StoredBytes(cIB& b) {
+    cExpRWBf* s = NewMemStream();
+    EXPECT_EQ(b.Obj_ApndTo_RWBf(s), 0);
+    std::vector<char> bytes = Written(s);
+    s->release();
+    return bytes;
+}
 
 cIB* Store(std::initializer_list<const char*> blocks) {
     auto* b = new cIB;
@@ -36,8 +64,8 @@ using Strs = std::vector<std::string>;
 
 TEST(BlockStore, NewStoreIsEmpty) {
     cIB b;
-    EXPECT_EQ(b.mNumBlks, 0);
-    EXPECT_EQ(b.mIndex[0], 0);
+    EXPECT_EQ(b.IB_Num_Blks(), 0);
+    EXPECT_EQ(b.IB_Data_Len(), 0);
     char* p = reinterpret_cast<char*>(1);
     Long len = 9;
     EXPECT_FALSE(b.IB_Get_Blk(1, false, nullptr, &p, &len));
@@ -48,9 +76,9 @@ TEST(BlockStore, NewStoreIsEmpty) {
 TEST(BlockStore, StringBlocksArePaddedToEvenLength) {
     cIB b;
     b.IB_Add_Blk(0, true, "abc", 0, 3);
-    ASSERT_EQ(b.mNumBlks, 1);
-    EXPECT_EQ(b.mIndex[1], 4);
-    EXPECT_EQ(b.mDataHdl[3], 0);
+    ASSERT_EQ(b.IB_Num_Blks(), 1);
+    EXPECT_EQ(b.IB_Data_Len(), 4);
+    EXPECT_EQ(Ptr(b, 1)[3], 0);
     Long off = -1, len = 0;
     char* p = nullptr;
     EXPECT_TRUE(b.IB_Get_Blk(1, true, &off, &p, &len));
@@ -101,6 +129,34 @@ TEST(BlockStore, EditingOperations) {
         {"null data keeps the old bytes",
          [](cIB& b) { b.IB_Add_Blk(3, false, nullptr, 0, 5); },
          {"aa", "b", std::string("ccc\0\0", 5)}},
+        {"null data grows a middle block",
+         [](cIB& b) { b.IB_Add_Blk(1, false, nullptr, 0, 4); },
+         {std::string("aa\0\0", 4), "b", "ccc"}},
+        {"null data shrinks to a padded string",
+         [](cIB& b) { b.IB_Add_Blk(3, true, nullptr, 0, 1); },
+         {"aa", "b", std::string("c\0", 2)}},
+        {"null data pads in place",
+         [](cIB& b) { b.IB_Add_Blk(2, true, nullptr, 0, 1); },
+         {"aa", std::string("b\0", 2), "ccc"}},
+        {"grow, clear and regrow the first block",
+         [](cIB& b) {
+             Add(b, 1, "AAAA");
+             b.IB_Clr_Blk(1);
+             Add(b, 1, "AAAAAA");
+         },
+         {"AAAAAA", "b", "ccc"}},
+        {"insert then grow the block after it",
+         [](cIB& b) {
+             b.IB_Ins_Blk(1, false, "n", 0, 1);
+             Add(b, 2, "AAAAA");
+         },
+         {"n", "AAAAA", "b", "ccc"}},
+        {"delete a grown block",
+         [](cIB& b) {
+             Add(b, 1, "AAAAA");
+             b.IB_Del_Blk(1);
+         },
+         {"b", "ccc"}},
         {"offset into the data", [](cIB& b) { b.IB_Add_Blk(1, false, "xyz", 1, 2); }, {"yz", "b", "ccc"}},
         {"clear all", [](cIB& b) { b.IB_Clr_All_Blks(); }, {}},
     };
@@ -109,13 +165,13 @@ TEST(BlockStore, EditingOperations) {
         cIB* b = Store({"aa", "b", "ccc"});
         c.edit(*b);
         EXPECT_EQ(Blocks(*b), c.expect);
-        EXPECT_EQ(b->mIndex[0], 0);
+        ExpectStoredOffsets(*b);
         b->release();
     }
 }
 
 // A value copied from one block of a store into the same store: the bytes must be read before
-// the data block is resized or its tail moved.
+// the storage is resized or reused.
 TEST(BlockStore, SourceInsideTheStore) {
     struct Case {
         const char* name;
@@ -123,23 +179,30 @@ TEST(BlockStore, SourceInsideTheStore) {
         Strs expect;
     } cases[] = {
         {"block 3 into block 1",
-         [](cIB& b) { b.IB_Add_Blk(1, false, b.mDataHdl, b.mIndex[2], 3); },
+         [](cIB& b) { b.IB_Add_Blk(1, false, Ptr(b, 3), 0, 3); },
          {"ccc", "b", "ccc"}},
         {"block 1 appended",
-         [](cIB& b) { b.IB_Add_Blk(0, false, b.mDataHdl, 0, 2); },
+         [](cIB& b) { b.IB_Add_Blk(0, false, Ptr(b, 1), 0, 2); },
          {"aa", "b", "ccc", "aa"}},
         {"block 1 beyond the end",
-         [](cIB& b) { b.IB_Add_Blk(5, false, b.mDataHdl, 0, 2); },
+         [](cIB& b) { b.IB_Add_Blk(5, false, Ptr(b, 1), 0, 2); },
          {"aa", "b", "ccc", "", "aa"}},
-        {"block 2 shrunk to a part of itself",
-         [](cIB& b) { b.IB_Add_Blk(3, false, b.mDataHdl, b.mIndex[2] + 1, 2); },
+        {"block 3 shrunk to a part of itself",
+         [](cIB& b) { b.IB_Add_Blk(3, false, Ptr(b, 3), 1, 2); },
          {"aa", "b", "cc"}},
         {"block 3 inserted before 1",
-         [](cIB& b) { b.IB_Ins_Blk(1, false, b.mDataHdl, b.mIndex[2], 3); },
+         [](cIB& b) { b.IB_Ins_Blk(1, false, Ptr(b, 3), 0, 3); },
          {"ccc", "aa", "b", "ccc"}},
+        // A store filled in block order holds its blocks one after the other.
         {"blocks 1 and 2 as one string block",
-         [](cIB& b) { b.IB_Add_Blk(2, true, b.mDataHdl, 0, 3); },
+         [](cIB& b) { b.IB_Add_Blk(2, true, Ptr(b, 1), 0, 3); },
          {"aa", std::string("aab\0", 4), "ccc"}},
+        {"a long block copied while the storage grows",
+         [](cIB& b) {
+             Add(b, 2, std::string(100, 'x'));
+             b.IB_Add_Blk(0, false, Ptr(b, 2), 0, 100);
+         },
+         {"aa", std::string(100, 'x'), "ccc", std::string(100, 'x')}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +220,7 @@ TEST(BlockStore, ExistenceAndStrings) {
     EXPECT_FALSE(b.IB_Blk_Exists(1));
     EXPECT_TRUE(b.IB_Blk_Exists(2));
     EXPECT_FALSE(b.IB_Blk_Exists(3));
-    EXPECT_EQ(b.mIndex[2], 10);
+    EXPECT_EQ(b.IB_Data_Len(), 10);
     cStr out(u"old");
     EXPECT_TRUE(b.IB_Cpy_Str(2, &out));
     EXPECT_EQ(out.Str_Compare(&s, false), 0);
@@ -165,7 +228,7 @@ TEST(BlockStore, ExistenceAndStrings) {
     EXPECT_TRUE(out.Str_Empty());
     cStr empty;
     b.IB_Put_Str(2, &empty);
-    EXPECT_EQ(b.mNumBlks, 0);
+    EXPECT_EQ(b.IB_Num_Blks(), 0);
 }
 
 TEST(BlockStore, RoundTripsAndReadsTheOtherByteOrder) {
@@ -198,16 +261,21 @@ TEST(BlockStore, RoundTripsAndReadsTheOtherByteOrder) {
         cExpRWBf* in = StreamOver(img.bytes());
         auto* got = static_cast<cIB*>(in->RWBf_Get_Obj(new cIB));
         ASSERT_NE(got, nullptr);
-        ASSERT_EQ(got->mNumBlks, 2);
-        EXPECT_EQ(got->mIndex[1], 2);
-        EXPECT_EQ(got->mIndex[2], 6);
+        ASSERT_EQ(got->IB_Num_Blks(), 2);
+        Long off = -1, len = 0;
+        got->IB_Get_Blk(1, false, &off, nullptr, &len);
+        EXPECT_EQ(off, 0);
+        EXPECT_EQ(len, 2);
+        got->IB_Get_Blk(2, false, &off, nullptr, &len);
+        EXPECT_EQ(off, 2);
+        EXPECT_EQ(len, 4);
         // Block 1 is shorter than the format "l" and stays as it is; block 2 is converted.
         got->IB_Swap_BlkData(in, "l");
         Int v;
-        std::memcpy(&v, got->mDataHdl, 2);
+        std::memcpy(&v, Ptr(*got, 1), 2);
         EXPECT_EQ(v, c.big ? 0x3412 : 0x1234);
         Long w;
-        std::memcpy(&w, got->mDataHdl + 2, 4);
+        std::memcpy(&w, Ptr(*got, 2), 4);
         EXPECT_EQ(w, 0x01020304);
         got->release();
         in->release();
@@ -247,4 +315,124 @@ TEST(BlockStore, RefusesBadIndexesBeforeAllocating) {
     EXPECT_EQ(s->RWBf_Get_Obj(new cIB), nullptr);
     EXPECT_NE(s->RWBf_Last_Err(), 0);
     s->release();
+}
+
+namespace {
+
+// Record k's value: lengths from 0 (an empty value) to 41 bytes, odd ones padded as strings.
+std::string Value(Long k, int round = 0) {
+    const size_t len = size_t((k * 7 + round * 3) % 42);
+    std::string v(len, char('a' + (k + round) % 26));
+    if (len > 0) v[0] = char('0' + k % 10);
+    return v;
+}
+
+void Put(cIB& b, Long k, const std::string& v) { b.IB_Add_Blk(k, true, v.data(), 0, Long(v.size())); }
+
+}  // namespace
+
+// Whatever order the blocks are written in, the store ends up with the same blocks and writes
+// the same bytes as one filled in block order.
+TEST(BlockStore, InsertionOrdersGiveTheSameStore) {
+    constexpr Long kN = 2999;  // block kN is not empty
+    std::vector<Long> ascending(kN);
+    for (Long k = 0; k < kN; ++k) ascending[size_t(k)] = k + 1;
+    std::vector<Long> shuffled = ascending;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+
+    struct Case {
+        const char* name;
+        void (*fill)(cIB&, const std::vector<Long>& shuffled);
+    } cases[] = {
+        {"descending",
+         [](cIB& b, const std::vector<Long>&) {
+             for (Long k = kN; k >= 1; --k) Put(b, k, Value(k));
+         }},
+        {"random",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (Long k : order) Put(b, k, Value(k));
+         }},
+        {"even blocks, then odd ones",
+         [](cIB& b, const std::vector<Long>&) {
+             for (Long k = 2; k <= kN; k += 2) Put(b, k, Value(k));
+             for (Long k = 1; k <= kN; k += 2) Put(b, k, Value(k));
+         }},
+        {"every block rewritten with other values first",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (int round = 1; round <= 4; ++round)
+                 for (Long k : order) Put(b, k, Value(k, round));
+             for (Long k : order) Put(b, k, Value(k));
+         }},
+        {"one block rewritten ever longer between the others",
+         [](cIB& b, const std::vector<Long>& order) {
+             Long n = 0;
+             for (Long k : order) {
+                 Put(b, k, Value(k));
+                 if (k != 17) Put(b, 17, std::string(size_t(++n % 300), 'q'));
+             }
+             Put(b, 17, Value(17));
+         }},
+        {"cleared and refilled from the end",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (Long k : order) Put(b, k, Value(k, 2));
+             for (Long k = kN; k >= 1; --k) b.IB_Clr_Blk(k);
+             for (Long k = kN; k >= 1; --k) Put(b, k, Value(k));
+         }},
+        {"block values copied from other blocks of the store",
+         [](cIB& b, const std::vector<Long>& order) {
+             for (Long k : order) Put(b, k, Value(k, 1));
+             // Each final value is first written into block kN + 1, then copied from there.
+             for (Long k : order) {
+                 Put(b, kN + 1, Value(k));
+                 Long len = 0;
+                 char* p = nullptr;
+                 b.IB_Get_Blk(kN + 1, true, nullptr, &p, &len);
+                 b.IB_Add_Blk(k, true, p, 0, len);
+             }
+             b.IB_Clr_Blk(kN + 1);
+         }},
+    };
+
+    cIB expect;
+    for (Long k : ascending) Put(expect, k, Value(k));
+    const std::vector<char> expectBytes = StoredBytes(expect);
+    const std::vector<std::string> expectBlocks = Blocks(expect);
+    ASSERT_EQ(expect.IB_Num_Blks(), kN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cIB b;
+        c.fill(b, shuffled);
+        EXPECT_EQ(Blocks(b), expectBlocks);
+        ExpectStoredOffsets(b);
+        EXPECT_EQ(StoredBytes(b), expectBytes);
+    }
+}
+
+// A store read from a stream is edited like one built in memory.
+TEST(BlockStore, EditsAfterReadingMatchEditsInMemory) {
+    auto build = [] { return Store({"aa", "b", "ccc", "", "eeee"}); };
+    auto edit = [](cIB& b) {
+        Add(b, 2, "BBBBBB");
+        b.IB_Add_Blk(1, false, nullptr, 0, 3);
+        b.IB_Ins_Blk(3, false, "ins", 0, 3);
+        b.IB_Move_Blk(1, 5);
+        b.IB_Del_Blk(2);
+        Add(b, 9, "tail");
+        b.IB_Clr_Blk(9);
+    };
+    cIB* inMemory = build();
+    cIB* source = build();
+    cExpRWBf* s = NewMemStream();
+    ASSERT_EQ(source->Obj_ApndTo_RWBf(s), 0);
+    auto* read = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+    ASSERT_NE(read, nullptr);
+    edit(*inMemory);
+    edit(*read);
+    EXPECT_EQ(Blocks(*read), Blocks(*inMemory));
+    ExpectStoredOffsets(*read);
+    EXPECT_EQ(StoredBytes(*read), StoredBytes(*inMemory));
+    read->release();
+    s->release();
+    source->release();
+    inMemory->release();
 }
