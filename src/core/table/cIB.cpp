@@ -205,11 +205,7 @@ void cIB::IB_Set_NumBlks(Long n) {
         b.slots.pop_back();
         b.sums.pop_back();
     }
-    if (b.Count() < n) {
-        b.slots.reserve(size_t(n));
-        b.sums.reserve(size_t(n) + 1);
-        while (b.Count() < n) b.Push_Empty();
-    }
+    while (b.Count() < n) b.Push_Empty();
 }
 
 void cIB::IB_Drop_Trailing_Empty() {
@@ -269,7 +265,8 @@ void cIB::IB_Add_Blk(Long i, bool isString, const char* data, Long offset, Long 
     if (size > old.len && atEnd) {
         if (!b.Reserve(int64_t(old.off) + size)) return;
     } else if (size > old.len) {
-        if (int64_t(b.used) + size > int64_t(b.cap) && int64_t(b.used) + size > int64_t(MaxL)) b.Compact();
+        // An arena that cannot grow any further may still hold the block once the dead bytes go.
+        if (int64_t(b.used) + size > int64_t(MaxL)) b.Compact();
         const Blocks::Slot moved = b.slots[size_t(i - 1)];
         if (!b.Reserve(int64_t(b.used) + size)) return;
         off = b.used;
