@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/obj/RetainPointer.h"
 #include "core/server/cObjPosSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -229,29 +230,24 @@ Int cIDSrv::IDSrv_Read_Tables(cRWBf* stream) {
         return RWBf_Err_BadCount;
     }
     if (stream->RWBf_FormatNum() < 139 && (err = ReadOldBlockData(stream)) != 0) return err;
-    cVLT *rsrv = nullptr, *del = nullptr, *freeT = nullptr;
+    ZOV::RetainPointer<cVLT> rsrv, del, freeT;
     if (mTracking) {
-        rsrv = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
-        if (rsrv) del = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
+        rsrv.adopt(ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err));
+        if (rsrv) del.adopt(ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err));
     }
-    if (err == 0) freeT = ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err);
+    if (err == 0) freeT.adopt(ValSrv_Read_Tbl(stream, new cVLT(mValSize), &err));
     // The free table must hold distinct identifiers below highest, ascending.
     for (Long i = 1; err == 0 && freeT && i <= freeT->mNumLines; ++i) {
-        const Long id = ValSrv_Val(freeT, i);
-        if (id < 1 || id >= high || (i > 1 && id <= ValSrv_Val(freeT, i - 1))) {
+        const Long id = ValSrv_Val(freeT.get(), i);
+        if (id < 1 || id >= high || (i > 1 && id <= ValSrv_Val(freeT.get(), i - 1))) {
             stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
             err = RWBf_Err_BadCount;
         }
     }
-    if (err) {
-        DISP_Obj(rsrv);
-        DISP_Obj(del);
-        DISP_Obj(freeT);
-        return err;
-    }
-    mRsrvTbl.adopt(rsrv);
-    mDelTbl.adopt(del);
-    mFreeTbl.adopt(freeT);
+    if (err) return err;
+    mRsrvTbl = std::move(rsrv);
+    mDelTbl = std::move(del);
+    mFreeTbl = std::move(freeT);
     mHighID = high;
     return 0;
 }

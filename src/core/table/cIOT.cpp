@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 
 namespace {
@@ -25,18 +26,17 @@ void cIOT::Disp_Lines() { ClearLineContents(); }
 
 void cIOT::ClearLineContents() {
     for (Long i = 1; i <= mNumLines; ++i) {
-        cObj* obj = ObjAt(*this, i);
-        std::memset(L_Ptr(i), 0, sizeof obj);
-        DISP_Obj(obj);
+        // The line's reference goes once the line no longer names the object.
+        auto obj = ZOV::RetainPointer<cObj>::Adopt(ObjAt(*this, i));
+        std::memset(L_Ptr(i), 0, sizeof(cObj*));
     }
     Set_NumLines(0);
 }
 
 void cIOT::Put_Obj(Long i, cObj* obj) {
     if (i >= 1 && i <= mNumLines) {
-        cObj* held = ObjAt(*this, i);
-        std::memset(L_Ptr(i), 0, sizeof held);
-        DISP_Obj(held);
+        auto held = ZOV::RetainPointer<cObj>::Adopt(ObjAt(*this, i));
+        std::memset(L_Ptr(i), 0, sizeof(cObj*));
     }
     Put_LDataPtr(i, &obj);
 }

@@ -5,6 +5,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/table/detail/SwapSpan.h"
 
 namespace {
@@ -234,10 +235,11 @@ void cVLT::ClearLineContents_Hack() {
     // A line too short for a pointer cannot hold an object.
     if (mSizeLine >= Int(sizeof(cObj*))) {
         for (Long i = 1; i <= mNumLines; ++i) {
-            cObj* obj = nullptr;
-            std::memcpy(&obj, L_Ptr(i), sizeof obj);
-            DISP_Obj(obj);
-            std::memset(L_Ptr(i), 0, sizeof obj);
+            cObj* raw = nullptr;
+            std::memcpy(&raw, L_Ptr(i), sizeof raw);
+            // The line's reference goes once the line no longer names the object.
+            auto obj = ZOV::RetainPointer<cObj>::Adopt(raw);
+            std::memset(L_Ptr(i), 0, sizeof raw);
         }
     }
     Set_NumLines(0);

@@ -10,6 +10,7 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cResRWBf.h"
 #include "core/text/cDialogStrings.h"
@@ -20,17 +21,15 @@ namespace {
 // Legacy lists loaded from resources, kept for the run and released at exit.
 class ListCache {
 public:
-    ~ListCache() {
-        for (auto& [key, list] : mLists) DISP_Obj(list);
-    }
     cStrLst* Find(Int type, Int id) const {
         auto it = mLists.find({type, id});
-        return it == mLists.end() ? nullptr : it->second;
+        return it == mLists.end() ? nullptr : it->second.get();
     }
-    void Add(Int type, Int id, cStrLst* list) { mLists[{type, id}] = list; }
+    // Takes over the list's reference; called only for a key not yet held.
+    void Add(Int type, Int id, cStrLst* list) { mLists[{type, id}].adopt(list); }
 
 private:
-    std::map<std::pair<Int, Int>, cStrLst*> mLists;
+    std::map<std::pair<Int, Int>, ZOV::RetainPointer<cStrLst>> mLists;
 };
 
 ListCache& TheListCache() {

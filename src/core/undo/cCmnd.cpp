@@ -1,5 +1,7 @@
 #include "core/undo/cCmnd.h"
 
+#include <utility>
+
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/Toolbox.h"
@@ -24,11 +26,10 @@ void cCmnd::Cmnd_Set_Fields(IUndoWindow* window, cUtil* view, Int collection, In
 }
 
 void DISP_CurCmnd() {
-    cCmnd* c = CurCmnd;
-    CurCmnd = nullptr;
+    // The global's reference goes last, once nothing refers to the command.
+    auto c = ZOV::RetainPointer<cCmnd>::Adopt(std::exchange(CurCmnd, nullptr));
     UndoTypingSet = false;
     UndoTE.reset();
-    DISP_Obj(c);
 }
 
 void BUILD_NEW_Cmnd(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, Int index, va_list args) {

@@ -53,15 +53,16 @@ void ShowTipHost_Set(IShowTipHost* host) { sShowTip = host; }
 IShowTipHost* ShowTipHost_Get() { return sShowTip; }
 
 cLRBf::cLRBf(cDB* db, UInt masterFile)
-    : mDB(db), mMasterFile(masterFile), mFiles(new cVLT(2)), mRBfs(new cIOT) {
-    if (mDB) mDB->DB_Build_Linked_FileOrdTbl(masterFile, mFiles);
+    : mDB(db), mMasterFile(masterFile), mFiles(ZOV::RetainPointer<cVLT>::Adopt(new cVLT(2))),
+      mRBfs(ZOV::RetainPointer<cIOT>::Adopt(new cIOT)) {
+    if (mDB) mDB->DB_Build_Linked_FileOrdTbl(masterFile, mFiles.get());
     LRBf_Build_RBfs();
 }
 
 cLRBf::~cLRBf() {
-    DISP_Obj(mAffRecs);
-    DISP_Obj(mRBfs);
-    DISP_Obj(mFiles);
+    mAffRecs.reset();
+    mRBfs.reset();
+    mFiles.reset();
 }
 
 Int cLRBf::ObjectType() const { return kObjectType; }
@@ -69,11 +70,11 @@ Int cLRBf::ObjectType() const { return kObjectType; }
 void cLRBf::LRBf_Build_RBfs() {
     if (!mDB) return;
     for (Long i = 1; i <= mFiles->mNumLines; ++i) {
-        const UInt id = VLT_UInt(mFiles, i);
+        const UInt id = VLT_UInt(mFiles.get(), i);
         cFileObj* file = mDB->DB_File(id);
         if (!file) continue;
         UInt linkingFile = 0, linkField = 0;
-        file->File_Get_LByFileID_LByFldID(mFiles, &linkingFile, &linkField);
+        file->File_Get_LByFileID_LByFldID(mFiles.get(), &linkingFile, &linkField);
         mRBfs->Put_Obj(id, new cRBf(mDB, id, linkingFile, linkField));
     }
 }
@@ -107,12 +108,12 @@ void cLRBf::setDB(cDB* db) {
 }
 
 cVLT* cLRBf::LRBf_AffRec_RecTbl(UInt file) {
-    return mAffRecs ? cDB::DB_Get_LkRecTbl_RecTbl(file, mAffRecs) : nullptr;
+    return mAffRecs ? cDB::DB_Get_LkRecTbl_RecTbl(file, mAffRecs.get()) : nullptr;
 }
 
 void cLRBf::detach() {
     for (Long i = mFiles->mNumLines; i >= 1; --i) {
-        const UInt file = VLT_UInt(mFiles, i);
+        const UInt file = VLT_UInt(mFiles.get(), i);
         if (file == mMasterFile) {
             if (cRBf* b = LRBf_RBf(file)) b->RBf_Detach();
         } else {
@@ -171,7 +172,7 @@ void cLRBf::LRBf_Load_Linked_RBfs(UInt file) {
     Long pos = 0;
     if (!b || !mFiles->LSearch(&file, 2, 0, 1, &pos)) return;
     for (Long j = pos + 1; j <= mFiles->mNumLines; ++j) {
-        const UInt linked = VLT_UInt(mFiles, j);
+        const UInt linked = VLT_UInt(mFiles.get(), j);
         cRBf* lb = LRBf_RBf(linked);
         if (!lb || lb->RBf_LinkingFile() != file) continue;
         rValue v;
@@ -185,7 +186,7 @@ void cLRBf::LRBf_Put_OldValues(UInt record, bool allFiles) {
     if (!mDB) return;
     UInt linkRecord = record, fileRecord = record;
     for (Long i = 1; i <= mFiles->mNumLines; ++i) {
-        const UInt file = VLT_UInt(mFiles, i);
+        const UInt file = VLT_UInt(mFiles.get(), i);
         cFileObj* fo = mDB->DB_File(file);
         cRBf* b = LRBf_RBf(file);
         if (!fo || !b) continue;
@@ -300,18 +301,15 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     rValue converted;
     if (!f->Fld_Conv_Str_To_Value(text, format, &converted)) return false;
     // A new object made by the conversion is this call's until the buffer takes it.
-    cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(converted) : nullptr;
+    auto made = ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(converted) : nullptr);
     const std::vector<char> bytes = Bytes(converted);
     rValue value = Value(bytes);
     // A linked file's value is compared with the other records of that file, not the master's.
-    if (f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) {
-        DISP_Obj(made);
-        return false;
-    }
+    if (f->Fld_Unique() && f->Fld_Find_Value(LRBf_RecID(file), value)) return false;
     if (f->FieldType() != FldTyp_Link) {
         if (f->Fld_Value_Empty(value)) value.clear();
         const bool ok = setValue(file, field, value, changed);
-        if (!ok) DISP_Obj(made);
+        if (ok) made.release();
         return ok;
     }
     const UInt id = RecID(value);
@@ -367,15 +365,12 @@ void cLRBf::setObj(UInt file, UInt field, const cObj* object) {
 }
 
 void cLRBf::setImage(UInt file, UInt field, const cObj* image) {
-    cObj* current = cloneObj(file, field);
+    auto current = ZOV::RetainPointer<cObj>::Adopt(cloneObj(file, field));
     if (!current && !image) return;
-    if (current && sShowTip && !sShowTip->ShowTip(kReplaceImageTip)) {
-        DISP_Obj(current);
-        return;
-    }
+    if (current && sShowTip && !sShowTip->ShowTip(kReplaceImageTip)) return;
+    // setObj takes over a reference of its own.
     RETAIN_Obj(image);
     setObj(file, field, image);
-    DISP_Obj(current);
 }
 
 bool cLRBf::isValueModified(UInt file, UInt field) const {
@@ -399,8 +394,9 @@ void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
         getValue(file, id, true, current);
         if (f->Fld_Value_Empty(current) && f->Fld_Get_Default_Value(&deflt)) {
             // A default that is a new object is released when nothing takes it.
-            cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr;
-            if (!setValue(file, id, Value(Bytes(deflt)), nullptr)) DISP_Obj(made);
+            auto made =
+                ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);
+            if (setValue(file, id, Value(Bytes(deflt)), nullptr)) made.release();
         }
         if (withCalculations) {
             updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
@@ -412,7 +408,7 @@ void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
 void cLRBf::updateCalculations() {
     if (!mDB) return;
     for (Long i = mFiles->mNumLines; i >= 1; --i) {
-        const UInt file = VLT_UInt(mFiles, i);
+        const UInt file = VLT_UInt(mFiles.get(), i);
         cRBf* b = LRBf_RBf(file);
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
@@ -500,7 +496,7 @@ void cLRBf::updateNonFileCalculations(cRBf* buffer) {
 
 bool cLRBf::LRBf_RecIDs_Left() const {
     for (Long i = 1; i <= mFiles->mNumLines; ++i) {
-        cRBf* b = LRBf_RBf(VLT_UInt(mFiles, i));
+        cRBf* b = LRBf_RBf(VLT_UInt(mFiles.get(), i));
         if (b && b->RBf_Mod() && !b->RBf_Can_Get_RecID()) return false;
     }
     return true;
@@ -510,8 +506,8 @@ bool cLRBf::enter() {
     if (!isModified()) return true;
     if (!mDB) return false;
     validateRecord();
-    DISP_Obj(mAffRecs);
-    mAffRecs = cDB::DB_Build_LkRecTbl();
+    mAffRecs.reset();
+    mAffRecs.adopt(cDB::DB_Build_LkRecTbl());
     Int err = 0;
     try {
         err = LRBf_Enter_Records();
@@ -520,13 +516,11 @@ bool cLRBf::enter() {
         err = kErr_NoRecID;
     }
     if (err == kErr_NoRecID) {
-        DISP_Obj(mAffRecs);
-        mAffRecs = nullptr;
+        mAffRecs.reset();
         return false;
     }
     if (mRpt) mRpt->updateReport(this);
-    DISP_Obj(mAffRecs);
-    mAffRecs = nullptr;
+    mAffRecs.reset();
     LRBf_Update_Entered_RBfs();
     mDB->DB_Flag_Mod(true, nullptr);
     return err == 0;
@@ -540,7 +534,7 @@ Int cLRBf::LRBf_Enter_Records() {
     if (!mDeleteRow && !LRBf_RecIDs_Left()) return kErr_NoRecID;
     Int first = 0;
     for (Long i = mFiles->mNumLines; i >= 1; --i) {
-        const UInt file = VLT_UInt(mFiles, i);
+        const UInt file = VLT_UInt(mFiles.get(), i);
         cRBf* b = LRBf_RBf(file);
         if (!b) continue;
         // The master record of a row being deleted goes even when it had no value to empty.
@@ -567,13 +561,13 @@ Int cLRBf::LRBf_Enter_Rec(cRBf* buffer) {
     if (file == mMasterFile) mMasterRecord = record;
     if (record == 0) return err;
     if (existed) {
-        if (mAffRecs) mDB->DB_Build_Linked_Record_Tables(file, record, mAffRecs);
+        if (mAffRecs) mDB->DB_Build_Linked_Record_Tables(file, record, mAffRecs.get());
     } else {
         if (buffer->RBf_LinkingFile()) {
             const UInt id = record;
             setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(&id, 0, 2), nullptr);
         }
-        cDB::DB_Add_Linked_Record(file, record, mAffRecs);
+        cDB::DB_Add_Linked_Record(file, record, mAffRecs.get());
     }
     return err;
 }
@@ -582,7 +576,7 @@ void cLRBf::LRBf_Delete_Rec(cRBf* buffer) {
     if (!buffer || !mDB) return;
     buffer->RBf_Delete_Rec();
     if (buffer->RBf_FileID() == mMasterFile) mMasterRecord = 0;
-    mDB->DB_Delete_Record(buffer->RBf_FileID(), buffer->RBf_OldRecID(), mAffRecs, nullptr);
+    mDB->DB_Delete_Record(buffer->RBf_FileID(), buffer->RBf_OldRecID(), mAffRecs.get(), nullptr);
     if (buffer->RBf_LinkingFile())
         setValue(buffer->RBf_LinkingFile(), buffer->RBf_LinkField(), rValue(), nullptr);
 }
@@ -602,7 +596,7 @@ void cLRBf::LRBf_Update_Entered_RBfs() {
 
 void cLRBf::deleteRecord() {
     for (Long i = 1; mDB && i <= mFiles->mNumLines; ++i) {
-        const UInt file = VLT_UInt(mFiles, i);
+        const UInt file = VLT_UInt(mFiles.get(), i);
         cFileObj* fo = mDB->DB_File(file);
         cRBf* b = LRBf_RBf(file);
         if (!fo || !b) continue;
@@ -634,7 +628,7 @@ Int cLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_UInt(mMasterRecord))) return err;
     if ((err = stream->RWBf_Apnd_Long(mFiles->mNumLines))) return err;
     for (Long i = 1; i <= mFiles->mNumLines; ++i)
-        if ((err = stream->RWBf_Apnd_UInt(VLT_UInt(mFiles, i)))) return err;
+        if ((err = stream->RWBf_Apnd_UInt(VLT_UInt(mFiles.get(), i)))) return err;
     if ((err = stream->RWBf_Apnd_Long(mRBfs->mNumLines))) return err;
     for (Long i = 1; i <= mRBfs->mNumLines; ++i) {
         cObj* b = mRBfs->Get_Obj(i);

@@ -9,6 +9,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "database/db/rValue.h"
 #include "database/formula/IFormulaRow.h"
@@ -125,7 +126,7 @@ public:
     UInt LRBf_MasterRecID() const { return mMasterRecord; }
     bool LRBf_DeleteRow() const { return mDeleteRow; }
     // The row's file ids, the master file first.
-    const cVLT* LRBf_Files() const { return mFiles; }
+    const cVLT* LRBf_Files() const { return mFiles.get(); }
     cRpt* LRBf_Rpt() const { return mRpt; }
     void LRBf_Set_Rpt(cRpt* report) { mRpt = report; }
     bool LRBf_RptFlag1() const { return mRptFlag1; }
@@ -153,9 +154,9 @@ private:
     cDB* mDB = nullptr;
     UInt mMasterFile = 0;
     UInt mMasterRecord = 0;
-    cVLT* mFiles = nullptr;
-    cIOT* mRBfs = nullptr;
-    cIOT* mAffRecs = nullptr;
+    ZOV::RetainPointer<cVLT> mFiles;
+    ZOV::RetainPointer<cIOT> mRBfs;
+    ZOV::RetainPointer<cIOT> mAffRecs;
     cRpt* mRpt = nullptr;
     bool mRptFlag1 = true;
     bool mRptFlag2 = true;

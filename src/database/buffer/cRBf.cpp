@@ -43,12 +43,10 @@ void SwapValue(char* p, cRWBf* stream, void (cRWBf::*swap)(T*)) {
 }  // namespace
 
 cRBf::cRBf(cDB* db, UInt file, UInt linkingFile, UInt linkField)
-    : mLinkingFile(linkingFile), mLinkField(linkField), mDB(db), mFile(file), mValues(new cIB) {}
+    : mLinkingFile(linkingFile), mLinkField(linkField), mDB(db), mFile(file),
+      mValues(ZOV::RetainPointer<cIB>::Adopt(new cIB)) {}
 
-cRBf::~cRBf() {
-    RBf_Disp_ObjFld_Objs();
-    DISP_Obj(mValues);
-}
+cRBf::~cRBf() { RBf_Disp_ObjFld_Objs(); }
 
 Int cRBf::ObjectType() const { return kObjectType; }
 
@@ -119,21 +117,21 @@ void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
 void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
     cFld* f = RBf_Fld(field);
     if (!f) return;
-    cObj* released = nullptr;
+    // The buffer's reference to a replaced object, released once the block no longer holds it.
+    ZOV::RetainPointer<cObj> released;
     if (f->Fld_Stores_Objects()) {
         // Only object references go into an object field's block.
         if (!value.empty() && value.size != kObjRefSize) return;
         rValue current;
         if (RBf_Block(field, &current)) {
             cObj* old = ObjRef_Obj(current);
-            if (old && old != ObjRef_Obj(value)) released = old;
+            if (old && old != ObjRef_Obj(value)) released.adopt(old);
         } else {
             mOwned.insert(field);
         }
     }
     if (value.empty()) mEmptied.insert(field);
     RBf_Store_Block(field, value);
-    DISP_Obj(released);
 }
 
 void cRBf::RBf_Flag_Value_Mod(UInt field) { mModified.insert(field); }
@@ -269,9 +267,11 @@ Int cRBf::enterFieldValue(UInt field, const rValue& value) {
     if (!f) return 0;
     Int err = 0;
     if (f->Fld_Stores_Objects() && f->FieldDataType() != DTyp_Image) {
-        cObj* clone = CloneObject(ObjRef_Obj(value));
-        err = mDB->DB_Put_Value(mFile, field, mRecord, clone ? ObjRef_Value(&clone) : rValue());
-        if (err) DISP_Obj(clone);
+        auto clone = ZOV::RetainPointer<cObj>::Adopt(CloneObject(ObjRef_Obj(value)));
+        cObj* const slot = clone.get();
+        err = mDB->DB_Put_Value(mFile, field, mRecord, slot ? ObjRef_Value(&slot) : rValue());
+        // Stored, the clone is the database's.
+        if (!err) clone.release();
     } else {
         // A picture field stores its own scaled copy.
         err = mDB->DB_Put_Value(mFile, field, mRecord, value);
@@ -381,14 +381,10 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_UInt(mLinkField))) return err;
     if ((err = stream->RWBf_Get_UInt(mOldRecord))) return err;
 
-    auto* blocks = static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB));
+    auto blocks = ZOV::RetainPointer<cIB>::Adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB)));
     if (!blocks) return DB_Read_Err(stream);
-    if (blocks->IB_Num_Blks() > Long(MaxUI)) {
-        DISP_Obj(blocks);
-        return DB_Refuse(stream);
-    }
-    DISP_Obj(mValues);
-    mValues = blocks;
+    if (blocks->IB_Num_Blks() > Long(MaxUI)) return DB_Refuse(stream);
+    mValues = std::move(blocks);
     RBf_Swap_Blocks(stream);
 
     Long count = 0;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "database/db/rValue.h"
 
@@ -106,6 +107,6 @@ private:
     bool mDelete = false;
     std::set<UInt> mOwned;
     // Block n holds the value of field n.
-    cIB* mValues = nullptr;
+    ZOV::RetainPointer<cIB> mValues;
     std::set<UInt> mEmptied;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/db/cDB.h"
@@ -74,7 +75,7 @@ cDBCalcMgr* cDBCalcMgr::initializeNewCalculationManager(cDBCalcMgr* mgr, cDB* db
 cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
     if (!mModUpdateTbl) return nullptr;
     for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
-        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        rModUpdtTL l = Line_At(mModUpdateTbl.get(), i);
         if (l.file == file && l.field == field) return l.list;
     }
     return nullptr;
@@ -82,8 +83,8 @@ cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
 
 bool cDBCalcMgr::DBCalcMgr_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) const {
     Long pos = 0;
-    if (Find_Line(mModUpdateTbl, file, field, &pos)) {
-        if (out) *out = Line_At(mModUpdateTbl, pos);
+    if (Find_Line(mModUpdateTbl.get(), file, field, &pos)) {
+        if (out) *out = Line_At(mModUpdateTbl.get(), pos);
         return true;
     }
     if (out) out->list = nullptr;
@@ -92,10 +93,10 @@ bool cDBCalcMgr::DBCalcMgr_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) con
 
 bool cDBCalcMgr::DBCalcMgr_Get_UpdateTbl(UInt file, UInt field, rModUpdtTL* out) {
     if (DBCalcMgr_UpdateTbl(file, field, out)) return true;
-    if (!mModUpdateTbl) mModUpdateTbl = new cVLT(kLine);
+    if (!mModUpdateTbl) mModUpdateTbl.adopt(new cVLT(kLine));
     Long pos = 0;
-    Find_Line(mModUpdateTbl, file, field, &pos);
-    cVLT* list = Enter_Line(mModUpdateTbl, file, field, pos < 1 ? 1 : pos);
+    Find_Line(mModUpdateTbl.get(), file, field, &pos);
+    cVLT* list = Enter_Line(mModUpdateTbl.get(), file, field, pos < 1 ? 1 : pos);
     if (out) *out = rModUpdtTL{file, field, list};
     return true;
 }
@@ -124,7 +125,7 @@ void cDBCalcMgr::DBCalcMgr_Add_ModUpdate(UInt sourceFile, UInt sourceField, UInt
 void cDBCalcMgr::DBCalcMgr_Clear_ModUpadteTbl(UInt file) {
     if (!mModUpdateTbl) return;
     for (Long i = mModUpdateTbl->mNumLines; i >= 1; --i) {
-        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        rModUpdtTL l = Line_At(mModUpdateTbl.get(), i);
         if (file == 0 || l.file == file) {
             DISP_Obj(l.list);
             mModUpdateTbl->Del_Line(i);
@@ -133,24 +134,23 @@ void cDBCalcMgr::DBCalcMgr_Clear_ModUpadteTbl(UInt file) {
 }
 
 void cDBCalcMgr::DBCalcMgr_Disp_ModUpadteTbl() {
-    Release_Lists(mModUpdateTbl);
-    DISP_Obj(mModUpdateTbl);
-    mModUpdateTbl = nullptr;
+    Release_Lists(mModUpdateTbl.get());
+    mModUpdateTbl.reset();
 }
 
 bool cDBCalcMgr::DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const {
     if (list) *list = nullptr;
     if (!Is_Formula(mDB, file, field)) return false;
     Long pos = 0;
-    if (list && Find_Line(mDepTbl, file, field, &pos)) *list = Line_At(mDepTbl, pos).list;
+    if (list && Find_Line(mDepTbl.get(), file, field, &pos)) *list = Line_At(mDepTbl.get(), pos).list;
     return true;
 }
 
 cVLT* cDBCalcMgr::DBCalcMgr_Add_DependencyTbl(UInt file, UInt field) {
-    if (!mDepTbl) mDepTbl = new cVLT(kLine);
+    if (!mDepTbl) mDepTbl.adopt(new cVLT(kLine));
     Long pos = 0;
-    if (Find_Line(mDepTbl, file, field, &pos)) return Line_At(mDepTbl, pos).list;
-    return Enter_Line(mDepTbl, file, field, pos < 1 ? 1 : pos);
+    if (Find_Line(mDepTbl.get(), file, field, &pos)) return Line_At(mDepTbl.get(), pos).list;
+    return Enter_Line(mDepTbl.get(), file, field, pos < 1 ? 1 : pos);
 }
 
 void cDBCalcMgr::DBCalcMgr_Add_Dependency(UInt file, UInt field, rFldOrdTL source) {
@@ -177,9 +177,8 @@ Int cDBCalcMgr::DBCalcMgr_Or_DependencyTbls(UInt targetFile, UInt targetField, U
 // formula/cDBCalcMgr_Formulas.cpp.
 
 void cDBCalcMgr::DBCalcMgr_Disp_DepTbl() {
-    Release_Lists(mDepTbl);
-    DISP_Obj(mDepTbl);
-    mDepTbl = nullptr;
+    Release_Lists(mDepTbl.get());
+    mDepTbl.reset();
 }
 
 cVLT* cDBCalcMgr::DBCalcMgr_Build_FldOrdTbl(UInt file, UInt firstPosition) {
@@ -192,9 +191,9 @@ void cDBCalcMgr::DBCalcMgr_Build_ModUpadteTbl(UInt file) {
     if (mModUpdateTbl)
         DBCalcMgr_Clear_ModUpadteTbl(file);
     else
-        mModUpdateTbl = new cVLT(kLine);
+        mModUpdateTbl.adopt(new cVLT(kLine));
     for (Long i = 1; mDepTbl && i <= mDepTbl->mNumLines; ++i) {
-        const rModUpdtTL calc = Line_At(mDepTbl, i);
+        const rModUpdtTL calc = Line_At(mDepTbl.get(), i);
         for (Long j = 1; calc.list && j <= calc.list->mNumLines; ++j) {
             rFldOrdTL source = Fld_At(calc.list, j);
             cFld* f = mDB ? mDB->DB_Fld(source.file, source.field) : nullptr;
@@ -207,11 +206,10 @@ void cDBCalcMgr::DBCalcMgr_Build_ModUpadteTbl(UInt file) {
 }
 
 void cDBCalcMgr::DBCalcMgr_VDate_ModUpadteTbl(UInt file) {
-    cVLT* fields = DBCalcMgr_Build_FldOrdTbl(file, 1);
-    if (Int r = DBCalcMgr_Build_DependencyTbl(fields)) W_Bug("_Build_DependencyTbl - aErr = ", Long(r));
+    auto fields = ZOV::RetainPointer<cVLT>::Adopt(DBCalcMgr_Build_FldOrdTbl(file, 1));
+    if (Int r = DBCalcMgr_Build_DependencyTbl(fields.get())) W_Bug("_Build_DependencyTbl - aErr = ", Long(r));
     DBCalcMgr_Build_ModUpadteTbl(file);
     DBCalcMgr_Disp_DepTbl();
-    DISP_Obj(fields);
 }
 
 bool cDBCalcMgr::DBCalcMgr_Recalc_For_Mod_DBMoment() {
@@ -231,12 +229,12 @@ Int cDBCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
     if (err) return err;
     mVersion = 1;
     if ((err = stream->RWBf_Apnd_Int(mVersion))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mModUpdateTbl))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mModUpdateTbl.get()))) return err;
     if (!mModUpdateTbl) return 0;
     cVLT stored(8);
     stored.Set_NumLines(mModUpdateTbl->mNumLines);
     for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
-        rModUpdtTL l = Line_At(mModUpdateTbl, i);
+        rModUpdtTL l = Line_At(mModUpdateTbl.get(), i);
         char* p = stored.L_Ptr(i);
         const Long present = l.list ? 1 : 0;
         std::memcpy(p, &l.file, 2);
@@ -245,7 +243,7 @@ Int cDBCalcMgr::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
     if ((err = stored.Obj_ApndTo_RWBf(stream))) return err;
     for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i)
-        if (cVLT* list = Line_At(mModUpdateTbl, i).list; list && (err = list->Obj_ApndTo_RWBf(stream)))
+        if (cVLT* list = Line_At(mModUpdateTbl.get(), i).list; list && (err = list->Obj_ApndTo_RWBf(stream)))
             return err;
     return 0;
 }
@@ -260,14 +258,11 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     Long present = 0;
     if ((err = stream->RWBf_Get_DataRef(present))) return err;
     if (!present) return 0;
-    auto* stored = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(8)));
+    auto stored = ZOV::RetainPointer<cVLT>::Adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(8))));
     if (!stored) return DB_Read_Err(stream);
-    if (stored->mSizeLine != 8 && stored->mNumLines > 0) {
-        DISP_Obj(stored);
-        return DB_Refuse(stream);
-    }
+    if (stored->mSizeLine != 8 && stored->mNumLines > 0) return DB_Refuse(stream);
     stored->VLT_Swap_LineData(stream, "iil");
-    mModUpdateTbl = new cVLT(kLine);
+    mModUpdateTbl.adopt(new cVLT(kLine));
     for (Long i = 1; i <= stored->mNumLines; ++i) {
         const char* p = stored->L_Ptr(i);
         rModUpdtTL l;
@@ -276,19 +271,17 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
         std::memcpy(&l.field, p + 2, 2);
         std::memcpy(&listPresent, p + 4, 4);
         if (listPresent) {
-            l.list = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4)));
-            if (!l.list || (l.list->mSizeLine != 4 && l.list->mNumLines > 0)) {
-                err = l.list ? DB_Refuse(stream) : DB_Read_Err(stream);
-                DISP_Obj(l.list);
-                DISP_Obj(stored);
-                return err;
-            }
-            l.list->mSizeLine = 4;
-            l.list->VLT_Swap_LineData(stream, "ii");
+            auto list =
+                ZOV::RetainPointer<cVLT>::Adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4))));
+            if (!list) return DB_Read_Err(stream);
+            if (list->mSizeLine != 4 && list->mNumLines > 0) return DB_Refuse(stream);
+            list->mSizeLine = 4;
+            list->VLT_Swap_LineData(stream, "ii");
+            // The table's line holds the list's reference from here on.
+            l.list = list.release();
         }
         mModUpdateTbl->Ins_LDataPtr(0, &l);
     }
-    DISP_Obj(stored);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 
 class cDB;
@@ -72,7 +73,7 @@ public:
     void DBCalcMgr_Clear_ModUpadteTbl(UInt file);
     void DBCalcMgr_Disp_ModUpadteTbl();
     // Lines of the update table, each an rModUpdtTL; null when empty.
-    cVLT* DBCalcMgr_ModUpdateTbl() const { return mModUpdateTbl; }
+    cVLT* DBCalcMgr_ModUpdateTbl() const { return mModUpdateTbl.get(); }
 
     // Dependency table (lives only during a rebuild).
     bool DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const;
@@ -84,7 +85,7 @@ public:
     Int DBCalcMgr_Build_FileFld_DependencyTbl(UInt file, UInt field);
     Int DBCalcMgr_Build_DependencyTbl(cVLT* fields);
     void DBCalcMgr_Disp_DepTbl();
-    cVLT* DBCalcMgr_DependencyTbl() const { return mDepTbl; }
+    cVLT* DBCalcMgr_DependencyTbl() const { return mDepTbl.get(); }
 
     void DBCalcMgr_VDate_ModUpadteTbl(UInt file);
     bool DBCalcMgr_Recalc_For_Mod_DBMoment();
@@ -95,8 +96,8 @@ public:
 protected:
     Int mVersion = 0;
     cDB* mDB = nullptr;
-    cVLT* mDepTbl = nullptr;
-    cVLT* mModUpdateTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mDepTbl;
+    ZOV::RetainPointer<cVLT> mModUpdateTbl;
 };
 
 // The same tables for the application's own computed values.

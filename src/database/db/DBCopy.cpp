@@ -12,10 +12,7 @@ cObj* DB_Copy_Obj_Into(cObj* source, cObj* into) {
         DISP_Obj(into);
         return nullptr;
     }
-    cObj* read = stream->RWBf_Get_Obj(into);
-    if (read && stream->RWBf_Last_Err()) {
-        DISP_Obj(read);
-        read = nullptr;
-    }
-    return read;
+    auto read = ZOV::RetainPointer<cObj>::Adopt(stream->RWBf_Get_Obj(into));
+    if (stream->RWBf_Last_Err()) return nullptr;
+    return read.release();
 }

@@ -60,14 +60,13 @@ void cDB::DB_Detach_Files() {
 
 cDB::~cDB() {
     DB_Detach_Files();
-    DISP_Obj(mFiles);
-    mFiles = nullptr;
-    DISP_Obj(mRpts);
-    mRpts = nullptr;
-    DISP_Obj(mFilePkg);
-    DISP_Obj(mCalcMgr);
-    DISP_Obj(mAppDynCalcMgr);
-    DISP_Obj(mMacroMgr);
+    // In this order, and before the database manager forgets the database.
+    mFiles.reset();
+    mRpts.reset();
+    mFilePkg.reset();
+    mCalcMgr.reset();
+    mAppDynCalcMgr.reset();
+    mMacroMgr.reset();
     if (wDBMgr) wDBMgr->DBMgr_Forget_DB(this);
 }
 
@@ -84,14 +83,14 @@ void cDB::DB_Pre_Delete_Record(UInt, UInt) {}
 bool cDB::isSummaryBar(UInt) const { return false; }
 
 void cDB::initializeDBAfterConstruction() {
-    DISP_Obj(mFiles);
-    DISP_Obj(mRpts);
-    mFiles = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
-    mRpts = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
+    mFiles.reset();
+    mRpts.reset();
+    mFiles.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
+    mRpts.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
     DB_Build_DBCalcMgr();
-    DISP_Obj(mAppDynCalcMgr);
-    mAppDynCalcMgr = static_cast<cAppDynCalcMgr*>(
-        cDBCalcMgr::initializeNewCalculationManager(DB_New_AppDynCalcMgr(), this));
+    mAppDynCalcMgr.reset();
+    mAppDynCalcMgr.adopt(static_cast<cAppDynCalcMgr*>(
+        cDBCalcMgr::initializeNewCalculationManager(DB_New_AppDynCalcMgr(), this)));
     DB_Build_MacroMgr();
     DB_Init_Currency();
 }
@@ -106,9 +105,8 @@ void cDB::initializeNewDB(cDB& db, const cStr* name, cOFilePkg* package) {
 }
 
 void cDB::DB_Set_FilePkg(cOFilePkg* package) {
-    if (package == mFilePkg) return;
-    DISP_Obj(mFilePkg);
-    mFilePkg = package;
+    if (package == mFilePkg.get()) return;
+    mFilePkg.adopt(package);
 }
 
 void cDB::DB_Init_Currency() {
@@ -127,15 +125,15 @@ void cDB::DB_Set_CurrencySymbol(Int n, const cStr* symbol) {
 cDBCalcMgr* cDB::DB_New_DBCalcMgr() { return new cDBCalcMgr; }
 
 void cDB::DB_Build_DBCalcMgr() {
-    DISP_Obj(mCalcMgr);
-    mCalcMgr = cDBCalcMgr::initializeNewCalculationManager(DB_New_DBCalcMgr(), this);
+    mCalcMgr.reset();
+    mCalcMgr.adopt(cDBCalcMgr::initializeNewCalculationManager(DB_New_DBCalcMgr(), this));
 }
 
 cAppDynCalcMgr* cDB::DB_New_AppDynCalcMgr() { return new cAppDynCalcMgr; }
 
 void cDB::DB_Build_MacroMgr() {
-    DISP_Obj(mMacroMgr);
-    mMacroMgr = DB_New_MacroMgr();
+    mMacroMgr.reset();
+    mMacroMgr.adopt(DB_New_MacroMgr());
 }
 
 cObj* cDB::DB_New_MacroMgr() { return sMacroMgrHost ? sMacroMgrHost->DB_New_MacroMgr(this) : nullptr; }
@@ -219,14 +217,12 @@ cFileObj* cDB::DB_Add_New_File(Long position, const cStr* name, bool flag1, bool
         untitled.Str_Get_From_XML_StringCollection(kDBStrings, kUntitledIndex, cStr::kXMLStrings);
         name = &untitled;
     }
-    auto* file = new cFileObj(name, this, flag1, flag2);
-    Long id = mFiles->ObjPosSrv_Add_Obj(file, position, 0);
-    if (id == 0) {
-        DISP_Obj(file);
-        return nullptr;
-    }
+    auto file = ZOV::RetainPointer<cFileObj>::Adopt(new cFileObj(name, this, flag1, flag2));
+    Long id = mFiles->ObjPosSrv_Add_Obj(file.get(), position, 0);
+    if (id == 0) return nullptr;
     file->File_Set_ID(UInt(id));
-    return file;
+    // The list holds the new file's reference now.
+    return file.release();
 }
 
 cFileObj* cDB::DB_File(Long fileId) const {
@@ -268,7 +264,7 @@ void cDB::DB_Replace_Fld(cFld* newField, UInt fileId, UInt fieldId, void (*callb
     cFileObj* file = DB_File(fileId);
     cFld* old = DB_Fld(fileId, fieldId);
     if (!file || !old || old == newField) return;
-    old->retain();
+    ZOV::RetainPointer<cFld> keep(old);
     if (old->FieldType() == FldTyp_Link) static_cast<cLinkFld*>(old)->LinkFld_Unlink();
     newField->Fld_Set_Name(&old->Fld_Name());
     file->File_Replace_Fld(fieldId, newField);
@@ -276,7 +272,6 @@ void cDB::DB_Replace_Fld(cFld* newField, UInt fileId, UInt fieldId, void (*callb
     if (old->Fld_DBDflVal()) newField->Fld_Dup_DBDflVal(old->Fld_DBDflVal(), false);
     newField->Fld_VDate_Default_Values();
     if (callback) callback(newField, old);
-    DISP_Obj(old);
 }
 
 cFld* cDB::DB_Create_Buffer_Fld(cFld* source, UInt fileId, UInt fieldId, Int fieldType) {
@@ -441,9 +436,9 @@ Int cDB::DB_Put_ValueStr(UInt file, UInt field, UInt record, const rFldDisp* for
     if (!f || !f->Fld_Conv_Str_To_Value(text, format, &v)) return -1;
     // An object made by the conversion is this call's until the field holds it: a write that
     // is refused, or that stores nothing (no such record), leaves it here to release.
-    cObj* made = f->Fld_Stores_Objects() ? ObjRef_Obj(v) : nullptr;
+    auto made = ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(v) : nullptr);
     const Int err = DB_Put_Value(file, field, record, v);
-    if (made && (err || ObjRef_Obj(f->Fld_Get_Value(record, true)) != made)) DISP_Obj(made);
+    if (made && !err && ObjRef_Obj(f->Fld_Get_Value(record, true)) == made.get()) made.release();
     return err;
 }
 
@@ -504,8 +499,8 @@ void cDB::DB_Clear_Record(UInt file, UInt record) {
 }
 
 void cDB::DB_Clear_All_Values(bool) {
-    For_Positions<cFileObj>(mFiles, [](cFileObj* f) { f->File_Clear_All_Records(); });
-    For_Positions<cRpt>(mRpts, [](cRpt* r) { r->Rpt_Clear(); });
+    For_Positions<cFileObj>(mFiles.get(), [](cFileObj* f) { f->File_Clear_All_Records(); });
+    For_Positions<cRpt>(mRpts.get(), [](cRpt* r) { r->Rpt_Clear(); });
 }
 
 rValue cDB::DB_Get_Old_Val(UInt, UInt, UInt) { return rValue(); }
@@ -518,8 +513,9 @@ bool cDB::DB_Get_OldVal_Val(UInt, UInt, UInt, rValue* out) {
 
 void cDB::DB_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed,
                                  ULong flags) {
-    For_Positions<cRpt>(
-        mRpts, [&](cRpt* r) { r->Rpt_VDate_For_Mod_Field(file, field, fieldType, changed, removed, flags); });
+    For_Positions<cRpt>(mRpts.get(), [&](cRpt* r) {
+        r->Rpt_VDate_For_Mod_Field(file, field, fieldType, changed, removed, flags);
+    });
     if (mCalcMgr) mCalcMgr->DBCalcMgr_For_Mod_Field(file, field, fieldType, changed, removed);
 }
 
@@ -603,7 +599,7 @@ Int cDB::DB_Save(bool flag, bool) {
 }
 
 void cDB::DB_Post_Save_Actions(bool addToRecent, cDocumentWindow* window) {
-    W_Bug_Hex("cDB::DB_Post_Save_Actions - DBFPkg = ", Long(reinterpret_cast<uintptr_t>(mFilePkg)));
+    W_Bug_Hex("cDB::DB_Post_Save_Actions - DBFPkg = ", Long(reinterpret_cast<uintptr_t>(mFilePkg.get())));
     DB_Flag_Mod(false, window);
     SET_DBUWnd_NAMES(5, this);
     if (mFilePkg && addToRecent && sShell) sShell->RFileMgr_AddNewFile(mFilePkg->FilePkg_FileInfo());

@@ -9,6 +9,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
@@ -175,14 +176,14 @@ public:
 
     UInt DB_ID() const { return mDBID; }
     void DB_Set_ID(UInt id) { mDBID = id; }
-    cObjPosSrv* DB_Files() const { return mFiles; }
-    cObjPosSrv* DB_Rpts() const { return mRpts; }
-    cOFilePkg* DB_FilePkg() const { return mFilePkg; }
+    cObjPosSrv* DB_Files() const { return mFiles.get(); }
+    cObjPosSrv* DB_Rpts() const { return mRpts.get(); }
+    cOFilePkg* DB_FilePkg() const { return mFilePkg.get(); }
     // Takes over the caller's reference.
     void DB_Set_FilePkg(cOFilePkg* package);
-    cDBCalcMgr* DB_CalcMgr() const { return mCalcMgr; }
-    cAppDynCalcMgr* DB_AppDynCalcMgr() const { return mAppDynCalcMgr; }
-    cObj* DB_MacroMgr() const { return mMacroMgr; }
+    cDBCalcMgr* DB_CalcMgr() const { return mCalcMgr.get(); }
+    cAppDynCalcMgr* DB_AppDynCalcMgr() const { return mAppDynCalcMgr.get(); }
+    cObj* DB_MacroMgr() const { return mMacroMgr.get(); }
     const cStr& DB_CurrencySymbol(Int n) const { return mCurrency[n == 1 ? 1 : 0]; }
     void DB_Set_CurrencySymbol(Int n, const cStr* symbol);
 
@@ -191,12 +192,12 @@ private:
     void DB_Detach_Files();
 
     UInt mDBID = 0;
-    cObjPosSrv* mFiles = nullptr;
-    cObjPosSrv* mRpts = nullptr;
-    cOFilePkg* mFilePkg = nullptr;
-    cDBCalcMgr* mCalcMgr = nullptr;
-    cAppDynCalcMgr* mAppDynCalcMgr = nullptr;
-    cObj* mMacroMgr = nullptr;
+    ZOV::RetainPointer<cObjPosSrv> mFiles;
+    ZOV::RetainPointer<cObjPosSrv> mRpts;
+    ZOV::RetainPointer<cOFilePkg> mFilePkg;
+    ZOV::RetainPointer<cDBCalcMgr> mCalcMgr;
+    ZOV::RetainPointer<cAppDynCalcMgr> mAppDynCalcMgr;
+    ZOV::RetainPointer<cObj> mMacroMgr;
     cStr mCurrency[2];
 };
 

@@ -1,5 +1,8 @@
 #include "database/db/cDBMgr.h"
 
+#include <utility>
+
+#include "core/obj/RetainPointer.h"
 #include "database/db/cDB.h"
 #include "database/host/cOFilePkg.h"
 
@@ -19,12 +22,10 @@ bool cDBMgrCurrencyHost::DocCurrency(cStr* lead, cStr* trail) {
 
 void INIT_DBMgr() {
     if (sDBMgrInited) return;
-    auto* mgr = static_cast<cDBMgr*>(INIT_NEW_ObjPosSrv(new cDBMgr, kSrvKind_UInt, 65000, false));
-    if (!mgr || mgr->mErr) {
-        DISP_Obj(mgr);
-        return;
-    }
-    wDBMgr = mgr;
+    auto mgr = ZOV::RetainPointer<cDBMgr>::Adopt(
+        static_cast<cDBMgr*>(INIT_NEW_ObjPosSrv(new cDBMgr, kSrvKind_UInt, 65000, false)));
+    if (!mgr || mgr->mErr) return;
+    wDBMgr = mgr.release();
     sDBMgrInited = true;
 }
 
@@ -36,9 +37,8 @@ cDBMgr::~cDBMgr() {
 
 void DISP_DBMgr() {
     if (!wDBMgr) return;
-    cDBMgr* mgr = wDBMgr;
-    wDBMgr = nullptr;
-    DISP_Obj(mgr);
+    // The global is cleared first; the global's reference goes with the temporary.
+    ZOV::RetainPointer<cDBMgr>::Adopt(std::exchange(wDBMgr, nullptr));
     sDBMgrInited = false;
 }
 

@@ -23,7 +23,7 @@ Int cDB::Obj_ApndTo_RWBf(cRWBf* stream) {
     if (!mFiles || !mRpts) return DB_Err_BadRecord;
     if ((err = mFiles->Obj_ApndTo_RWBf(stream))) return err;
     if ((err = mRpts->Obj_ApndTo_RWBf(stream))) return err;
-    cObj* const managers[3] = {mCalcMgr, mAppDynCalcMgr, mMacroMgr};
+    cObj* const managers[3] = {mCalcMgr.get(), mAppDynCalcMgr.get(), mMacroMgr.get()};
     for (cObj* m : managers) {
         if ((err = stream->RWBf_Apnd_DataRef(m))) return err;
         if (m && (err = m->Obj_ApndTo_RWBf(stream))) return err;
@@ -53,15 +53,14 @@ cObjPosSrv* New_List(bool (*accept)(const cObj*)) {
 // Reads an optional object record after its presence word into a new object from make; a
 // record that cannot be read (or has no class to be read into) fails the reader.
 template <class T, class Make>
-Int Read_Manager(cRWBf* stream, T*& member, Make make) {
-    DISP_Obj(member);
-    member = nullptr;
+Int Read_Manager(cRWBf* stream, ZOV::RetainPointer<T>& member, Make make) {
+    member.reset();
     Long present = 0;
     Int err = stream->RWBf_Get_DataRef(present);
     if (err || !present) return err;
     T* obj = make();
     if (!obj) return DB_Refuse(stream);
-    member = static_cast<T*>(stream->RWBf_Get_Obj(obj));
+    member.adopt(static_cast<T*>(stream->RWBf_Get_Obj(obj)));
     return member ? Int(0) : DB_Read_Err(stream);
 }
 }  // namespace
@@ -72,10 +71,10 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     const Int lib = stream->RWBf_LibVersion(1);
 
     DB_Detach_Files();
-    DISP_Obj(mFiles);
-    mFiles = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_File)));
+    mFiles.reset();
+    mFiles.adopt(static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_File))));
     if (!mFiles) return DB_Read_Err(stream);
-    if (!List_Fits(mFiles)) return DB_Refuse(stream);
+    if (!List_Fits(mFiles.get())) return DB_Refuse(stream);
     // Every line of the table, not only those up to highest: the list's users cast what they find.
     for (Long id = 1; id <= mFiles->ObjSrv_Num_Lines(); ++id) {
         cObj* obj = mFiles->ObjPosSrv_Get_Obj(id);
@@ -86,10 +85,10 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         file->File_Set_Fld_DBs();
     }
 
-    DISP_Obj(mRpts);
-    mRpts = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_Report)));
+    mRpts.reset();
+    mRpts.adopt(static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_Report))));
     if (!mRpts) return DB_Read_Err(stream);
-    if (!List_Fits(mRpts)) return DB_Refuse(stream);
+    if (!List_Fits(mRpts.get())) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->ObjSrv_Num_Lines(); ++id)
         if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !Is_Report(obj)) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->ObjSrv_Num_Lines(); ++id)

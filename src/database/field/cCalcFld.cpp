@@ -19,6 +19,7 @@ constexpr Long kDBStrings = 508;
 constexpr Long kCalcPlaceholder = 15;
 }  // namespace
 
+cCalcFld::cCalcFld() = default;
 cCalcFld::~cCalcFld() { Fld_Disp_Val(); }
 
 Int cCalcFld::ObjectType() const { return kObjectType; }
@@ -28,10 +29,7 @@ Int cCalcFld::FieldDataType() const { return DTyp_None; }
 
 void cCalcFld::Fld_Build_Val() {}
 
-void cCalcFld::Fld_Disp_Val() {
-    DISP_Obj(mValBlks);
-    mValBlks = nullptr;
-}
+void cCalcFld::Fld_Disp_Val() { mValBlks.reset(); }
 
 bool cCalcFld::Fld_Is_Calculation() { return true; }
 
@@ -66,7 +64,7 @@ void cCalcFld::CalcFld_Store_Value_ValBlk(UInt record, const rValue& value) {
         CalcFld_Clear_Value_ValBlk(record);
         return;
     }
-    if (!mValBlks) mValBlks = new cIB;
+    if (!mValBlks) mValBlks.adopt(new cIB);
     mValBlks->IB_Add_Blk(record, false, value.data, value.offset, value.size);
 }
 
@@ -120,7 +118,7 @@ Int cCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 cRevLinkFld_deprecatedV9::cRevLinkFld_deprecatedV9() { RevLinkFld_Build_RecTbl(); }
 
-cRevLinkFld_deprecatedV9::~cRevLinkFld_deprecatedV9() { DISP_Obj(mRecTbl); }
+cRevLinkFld_deprecatedV9::~cRevLinkFld_deprecatedV9() = default;
 
 Int cRevLinkFld_deprecatedV9::ObjectType() const { return kObjectType; }
 cObj* cRevLinkFld_deprecatedV9::NewSameClassObject() const { return new cRevLinkFld_deprecatedV9; }
@@ -129,7 +127,7 @@ Int cRevLinkFld_deprecatedV9::FieldType() const { return FldTyp_RevLink; }
 Int cRevLinkFld_deprecatedV9::Fld_Put_Value(UInt, const rValue&) { return 0; }
 
 void cRevLinkFld_deprecatedV9::RevLinkFld_Build_RecTbl() {
-    if (!mRecTbl) mRecTbl = new cVLT(2);
+    if (!mRecTbl) mRecTbl.adopt(new cVLT(2));
 }
 
 void cRevLinkFld_deprecatedV9::RevLinkFld_Load_RecTbl(cVLT* table, UInt record, bool) {
@@ -144,9 +142,9 @@ void cRevLinkFld_deprecatedV9::RevLinkFld_Load_RecTbl(cVLT* table, UInt record, 
 }
 
 rValue cRevLinkFld_deprecatedV9::CalcFld_Calculate_Value(UInt record, bool, cLRBf*) {
-    RevLinkFld_Load_RecTbl(mRecTbl, record, false);
+    RevLinkFld_Load_RecTbl(mRecTbl.get(), record, false);
     if (!mRecTbl || mRecTbl->mNumLines == 0) return rValue();
-    return rValue(mRecTbl, 0, mRecTbl->mNumLines);
+    return rValue(mRecTbl.get(), 0, mRecTbl->mNumLines);
 }
 
 cStr* cRevLinkFld_deprecatedV9::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
@@ -175,8 +173,7 @@ Int cRevLinkFld_deprecatedV9::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_UInt(mLinkingFile))) return err;
     if ((err = stream->RWBf_Get_UInt(mSecondID))) return err;
     if ((err = stream->RWBf_Get_UInt(mLinkField))) return err;
-    DISP_Obj(mRecTbl);
-    mRecTbl = nullptr;
+    mRecTbl.reset();
     RevLinkFld_Build_RecTbl();
     return 0;
 }

@@ -12,6 +12,7 @@ class cDBCalcMgr;
 
 class cCalcFld : public cFld {
 public:
+    cCalcFld();
     ~cCalcFld() override;
 
     static constexpr Int kObjectType = 116;
@@ -44,11 +45,11 @@ public:
     // Computes and stores the value of every record in use in the field's file.
     void CalcFld_Evaluate_All_Records();
 
-    cIB* CalcFld_ValBlks() const { return mValBlks; }
+    cIB* CalcFld_ValBlks() const { return mValBlks.get(); }
     Int CalcFld_Version() const { return mCalcVersion; }
 
 protected:
-    cIB* mValBlks = nullptr;
+    ZOV::RetainPointer<cIB> mValBlks;
     Int mCalcVersion = 0;
 };
 
@@ -80,11 +81,11 @@ public:
         mLinkingFile = linkingFile;
         mLinkField = linkField;
     }
-    cVLT* RevLinkFld_RecTbl() const { return mRecTbl; }
+    cVLT* RevLinkFld_RecTbl() const { return mRecTbl.get(); }
 
 private:
     UInt mLinkingFile = 0;
     UInt mSecondID = 0;
     UInt mLinkField = 0;
-    cVLT* mRecTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mRecTbl;
 };

@@ -29,18 +29,16 @@ char* TypeString_From_DataType(Int dataType, char* out) {
     return out;
 }
 
+cFixedFld::cFixedFld(Int valueSize) : mValSize(valueSize) {}
 cFixedFld::~cFixedFld() { Fld_Disp_Val(); }
 
 Int cFixedFld::ObjectType() const { return kObjectType; }
 
 void cFixedFld::Fld_Build_Val() {
-    if (!mValTbl) mValTbl = new cVLT(mValSize);
+    if (!mValTbl) mValTbl.adopt(new cVLT(mValSize));
 }
 
-void cFixedFld::Fld_Disp_Val() {
-    DISP_Obj(mValTbl);
-    mValTbl = nullptr;
-}
+void cFixedFld::Fld_Disp_Val() { mValTbl.reset(); }
 
 bool cFixedFld::Fld_Empty() { return !mValTbl || mValTbl->mNumLines == 0; }
 
@@ -120,7 +118,7 @@ Int cFixedFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    mValTbl = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(mValSize)));
+    mValTbl.adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(mValSize))));
     if (!mValTbl) return DB_Read_Err(stream);
     if ((err = stream->RWBf_Last_Err())) return err;
     // Every access reads whole values of the class's size.

@@ -32,14 +32,14 @@ public:
     // Removes the last line and every empty line before it.
     void FixedLFld_Compact_ValTbl();
 
-    cVLT* FixedFld_ValTbl() const { return mValTbl; }
+    cVLT* FixedFld_ValTbl() const { return mValTbl.get(); }
     Int FixedFld_ValSize() const { return mValSize; }
 
 protected:
-    explicit cFixedFld(Int valueSize) : mValSize(valueSize) {}
+    explicit cFixedFld(Int valueSize);
     // Whether a value of the line size holds the Nil value.
     virtual bool FixedFld_Is_Nil(const char* bytes) const;
 
-    cVLT* mValTbl = nullptr;
+    ZOV::RetainPointer<cVLT> mValTbl;
     const Int mValSize;
 };

@@ -26,10 +26,7 @@ Int Fld_KeyType_Of_FieldType(Int fieldType) {
 
 cFld::cFld() = default;
 
-cFld::~cFld() {
-    DISP_Obj(mChoicLMgr);
-    DISP_Obj(mDflVal);
-}
+cFld::~cFld() = default;
 
 Int cFld::ObjectType() const { return kObjectType; }
 
@@ -194,33 +191,27 @@ cStr* cFld::Fld_Cpy_Default_Name(cStr* out) const {
 void cFld::Fld_Dup_ChoicLMgr(cFldChoicLMgr* source, bool releaseSource) {
     Fld_Disp_ChoicLMgr();
     if (!source) return;
-    mChoicLMgr = source->FldChoicLMgr_Duplicate(new cFldChoicLMgr);
+    mChoicLMgr.adopt(source->FldChoicLMgr_Duplicate(new cFldChoicLMgr));
     if (releaseSource) DISP_Obj(source);
 }
 
-void cFld::Fld_Disp_ChoicLMgr() {
-    DISP_Obj(mChoicLMgr);
-    mChoicLMgr = nullptr;
-}
+void cFld::Fld_Disp_ChoicLMgr() { mChoicLMgr.reset(); }
 
 void cFld::Fld_Dup_DBDflVal(cDBDflVal* source, bool releaseSource) {
-    DISP_Obj(mDflVal);
-    mDflVal = nullptr;
+    mDflVal.reset();
     if (!source) return;
-    mDflVal = source->DBDflVal_Duplicate(new cDBDflVal);
+    mDflVal.adopt(source->DBDflVal_Duplicate(new cDBDflVal));
     if (releaseSource) DISP_Obj(source);
 }
 
 void cFld::Fld_Set_ChoicLMgr(cFldChoicLMgr* list) {
-    if (list == mChoicLMgr) return;
-    DISP_Obj(mChoicLMgr);
-    mChoicLMgr = list;
+    if (list == mChoicLMgr.get()) return;
+    mChoicLMgr.adopt(list);
 }
 
 void cFld::Fld_Set_DBDflVal(cDBDflVal* value) {
-    if (value == mDflVal) return;
-    DISP_Obj(mDflVal);
-    mDflVal = value;
+    if (value == mDflVal.get()) return;
+    mDflVal.adopt(value);
 }
 
 bool cFld::Fld_Get_Default_Value(rValue* out) {
@@ -238,10 +229,7 @@ void cFld::Fld_Commit_Default_Value() {
 bool cFld::Fld_Default_Value_CanModify() const { return !mDflVal || mDflVal->DflVal_CanModify(); }
 
 void cFld::Fld_VDate_Default_Values() {
-    if (mDflVal && !mDflVal->DflVal_Valid_For_Fld(this)) {
-        DISP_Obj(mDflVal);
-        mDflVal = nullptr;
-    }
+    if (mDflVal && !mDflVal->DflVal_Valid_For_Fld(this)) mDflVal.reset();
 }
 
 bool cFld::Fld_Find_Value(UInt record, const rValue& value) {
@@ -296,9 +284,9 @@ Int cFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Apnd_Bool(Bool(mCustom)))) return err;
     if ((err = stream->RWBf_Apnd_Bool(Bool(mReserved)))) return err;
     if ((err = stream->RWBf_Apnd_Bool(Bool(mUnique)))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mChoicLMgr))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mChoicLMgr.get()))) return err;
     if (mChoicLMgr && (err = mChoicLMgr->Obj_ApndTo_RWBf(stream))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mDflVal))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mDflVal.get()))) return err;
     if (mDflVal && (err = mDflVal->Obj_ApndTo_RWBf(stream))) return err;
     return 0;
 }
@@ -307,13 +295,12 @@ namespace {
 // Reads an optional object record after its presence word; a record that cannot be read fails
 // the reader with the stream's error.
 template <class T>
-Int Read_Optional(cRWBf* stream, T*& member) {
-    DISP_Obj(member);
-    member = nullptr;
+Int Read_Optional(cRWBf* stream, ZOV::RetainPointer<T>& member) {
+    member.reset();
     Long present = 0;
     Int err = stream->RWBf_Get_DataRef(present);
     if (err || !present) return err;
-    member = static_cast<T*>(stream->RWBf_Get_Obj(new T));
+    member.adopt(static_cast<T*>(stream->RWBf_Get_Obj(new T)));
     if (!member) return DB_Read_Err(stream);
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
@@ -121,8 +122,8 @@ public:
     // Takes over the caller's reference.
     void Fld_Set_ChoicLMgr(cFldChoicLMgr* list);
     void Fld_Set_DBDflVal(cDBDflVal* value);
-    cFldChoicLMgr* Fld_ChoicLMgr() const { return mChoicLMgr; }
-    cDBDflVal* Fld_DBDflVal() const { return mDflVal; }
+    cFldChoicLMgr* Fld_ChoicLMgr() const { return mChoicLMgr.get(); }
+    cDBDflVal* Fld_DBDflVal() const { return mDflVal.get(); }
 
     bool Fld_Get_Default_Value(rValue* out);
     void Fld_Commit_Default_Value();
@@ -165,8 +166,8 @@ protected:
     bool mCustom = false;
     bool mReserved = false;
     bool mUnique = false;
-    cFldChoicLMgr* mChoicLMgr = nullptr;
-    cDBDflVal* mDflVal = nullptr;
+    ZOV::RetainPointer<cFldChoicLMgr> mChoicLMgr;
+    ZOV::RetainPointer<cDBDflVal> mDflVal;
     cStr mDefaultName;
 };
 

@@ -4,6 +4,7 @@
 #include "core/table/cIB.h"
 #include "database/db/detail/DBStream.h"
 
+cVarFld::cVarFld() = default;
 cVarFld::~cVarFld() { Fld_Disp_Val(); }
 
 Int cVarFld::ObjectType() const { return kObjectType; }
@@ -12,13 +13,10 @@ Int cVarFld::FieldType() const { return FldTyp_Var; }
 Int cVarFld::FieldDataType() const { return DTyp_None; }
 
 void cVarFld::Fld_Build_Val() {
-    if (!mValBlks) mValBlks = new cIB;
+    if (!mValBlks) mValBlks.adopt(new cIB);
 }
 
-void cVarFld::Fld_Disp_Val() {
-    DISP_Obj(mValBlks);
-    mValBlks = nullptr;
-}
+void cVarFld::Fld_Disp_Val() { mValBlks.reset(); }
 
 bool cVarFld::Fld_Empty() { return !mValBlks || mValBlks->IB_Num_Blks() == 0; }
 
@@ -51,7 +49,7 @@ Int cVarFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cFld::Obj_GetFrom_RWBf(stream);
     if (err) return err;
     Fld_Disp_Val();
-    mValBlks = static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB));
+    mValBlks.adopt(static_cast<cIB*>(stream->RWBf_Get_Obj(new cIB)));
     if (!mValBlks) return DB_Read_Err(stream);
     return stream->RWBf_Last_Err();
 }

@@ -7,6 +7,7 @@ class cIB;
 
 class cVarFld : public cFld {
 public:
+    cVarFld();
     ~cVarFld() override;
 
     static constexpr Int kObjectType = 103;
@@ -23,8 +24,8 @@ public:
     Int Fld_Put_Value(UInt record, const rValue& value) override;
     rValue Fld_Get_Value(UInt record, bool emptyAsNone) const override;
 
-    cIB* VarFld_ValBlks() const { return mValBlks; }
+    cIB* VarFld_ValBlks() const { return mValBlks.get(); }
 
 protected:
-    cIB* mValBlks = nullptr;
+    ZOV::RetainPointer<cIB> mValBlks;
 };

@@ -37,17 +37,17 @@ cFileObj::cFileObj(const cStr* name, cDB* db, bool flag1, bool flag2)
 }
 
 void cFileObj::File_Build_Members() {
-    mRevLnkTbl = new cVLT(4);
-    mFlds = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
-    mRecIDs = INIT_NEW_IDSrv(new cIDSrv, kSrvKind_UInt, 65535, false);
+    mRevLnkTbl.adopt(new cVLT(4));
+    mFlds.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
+    mRecIDs.adopt(INIT_NEW_IDSrv(new cIDSrv, kSrvKind_UInt, 65535, false));
 }
 
 cFileObj::~cFileObj() {
     // The fields released below must not reach a database through this file.
     mDB = nullptr;
-    DISP_Obj(mRevLnkTbl);
-    DISP_Obj(mFlds);
-    DISP_Obj(mRecIDs);
+    mRevLnkTbl.reset();
+    mFlds.reset();
+    mRecIDs.reset();
 }
 
 Int cFileObj::ObjectType() const { return kObjectType; }
@@ -241,11 +241,11 @@ void cFileObj::File_Get_LByFileID_LByFldID(cVLT* files, UInt* linkingFile, UInt*
     if (linkField) *linkField = 0;
     if (!files) return;
     for (Long i = 1; i <= mRevLnkTbl->mNumLines; ++i) {
-        UInt file = VLT_UInt(mRevLnkTbl, i, 0);
+        UInt file = VLT_UInt(mRevLnkTbl.get(), i, 0);
         Long pos = 0;
         if (files->LSearch(&file, 2, 0, 1, &pos)) {
             if (linkingFile) *linkingFile = file;
-            if (linkField) *linkField = VLT_UInt(mRevLnkTbl, i, 2);
+            if (linkField) *linkField = VLT_UInt(mRevLnkTbl.get(), i, 2);
             return;
         }
     }
@@ -305,25 +305,25 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Bool(mFlag2))) return err;
     if (format < 139 && (err = stream->SkipBytes(2))) return err;
 
-    DISP_Obj(mRevLnkTbl);
-    mRevLnkTbl = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4)));
+    mRevLnkTbl.reset();
+    mRevLnkTbl.adopt(static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(4))));
     if (!mRevLnkTbl) {
-        mRevLnkTbl = new cVLT(4);
+        mRevLnkTbl.adopt(new cVLT(4));
         return DB_Read_Err(stream);
     }
     if (mRevLnkTbl->mSizeLine != 4 && mRevLnkTbl->mNumLines > 0) return DB_Refuse(stream);
     mRevLnkTbl->mSizeLine = 4;
     mRevLnkTbl->VLT_Swap_LineData(stream, kRevLnkSwap);
 
-    DISP_Obj(mFlds);
+    mFlds.reset();
     auto* fields = new cObjPosSrv;
     fields->ObjSrv_Set_Accept(Is_Field);
-    mFlds = static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(fields));
+    mFlds.adopt(static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(fields)));
     if (!mFlds) {
-        mFlds = INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false);
+        mFlds.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
         return DB_Read_Err(stream);
     }
-    if (!Server_Fits(mFlds)) return DB_Refuse(stream);
+    if (!Server_Fits(mFlds.get())) return DB_Refuse(stream);
     // Every line of the table, not only those up to highest: File_Fld casts what it finds.
     for (Long id = 1; id <= mFlds->ObjSrv_Num_Lines(); ++id) {
         cObj* obj = mFlds->ObjPosSrv_Get_Obj(id);
@@ -333,12 +333,12 @@ Int cFileObj::Obj_GetFrom_RWBf(cRWBf* stream) {
         f->Fld_Set_File_FldID(this, UInt(id));
     }
 
-    DISP_Obj(mRecIDs);
-    mRecIDs = static_cast<cIDSrv*>(stream->RWBf_Get_Obj(new cIDSrv));
+    mRecIDs.reset();
+    mRecIDs.adopt(static_cast<cIDSrv*>(stream->RWBf_Get_Obj(new cIDSrv)));
     if (!mRecIDs) {
-        mRecIDs = INIT_NEW_IDSrv(new cIDSrv, kSrvKind_UInt, 65535, false);
+        mRecIDs.adopt(INIT_NEW_IDSrv(new cIDSrv, kSrvKind_UInt, 65535, false));
         return DB_Read_Err(stream);
     }
-    if (!Server_Fits(mRecIDs)) return DB_Refuse(stream);
+    if (!Server_Fits(mRecIDs.get())) return DB_Refuse(stream);
     return stream->RWBf_Last_Err();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
@@ -77,9 +78,9 @@ public:
     bool File_Flag1() const { return mFlag1; }
     bool File_Flag2() const { return mFlag2; }
     // Lines (linking file id, link field id), 16 bits each.
-    cVLT* File_RevLnkTbl() const { return mRevLnkTbl; }
-    cObjPosSrv* File_Flds() const { return mFlds; }
-    cIDSrv* File_RecIDs() const { return mRecIDs; }
+    cVLT* File_RevLnkTbl() const { return mRevLnkTbl.get(); }
+    cObjPosSrv* File_Flds() const { return mFlds.get(); }
+    cIDSrv* File_RecIDs() const { return mRecIDs.get(); }
 
 private:
     void File_Build_Members();
@@ -87,9 +88,9 @@ private:
     cStr mName;
     cDB* mDB = nullptr;
     UInt mFileID = 0;
-    cVLT* mRevLnkTbl = nullptr;
-    cObjPosSrv* mFlds = nullptr;
-    cIDSrv* mRecIDs = nullptr;
+    ZOV::RetainPointer<cVLT> mRevLnkTbl;
+    ZOV::RetainPointer<cObjPosSrv> mFlds;
+    ZOV::RetainPointer<cIDSrv> mRecIDs;
     bool mFlag1 = false;
     bool mFlag2 = false;
 };

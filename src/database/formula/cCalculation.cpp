@@ -42,13 +42,15 @@ void Put_Pos(char* line, const rTokenPos& p) {
 
 }  // namespace
 
-cCalculation::cCalculation() : mTokenTbl(new cVLT(kTokenLine)), mValBlks(new cIB) {}
+cCalculation::cCalculation()
+    : mTokenTbl(ZOV::RetainPointer<cVLT>::Adopt(new cVLT(kTokenLine))),
+      mValBlks(ZOV::RetainPointer<cIB>::Adopt(new cIB)) {}
 
 cCalculation::~cCalculation() {
     delete mText;
-    DISP_Obj(mTokenTbl);
-    DISP_Obj(mPosTbl);
-    DISP_Obj(mValBlks);
+    mTokenTbl.reset();
+    mPosTbl.reset();
+    mValBlks.reset();
 }
 
 // Source text.
@@ -131,10 +133,10 @@ void cCalculation::Calculation_Clear_TokenTbl() {
 Int cCalculation::Calculation_Build_TokenTbl() {
     cLexParse lex;
     lex.LexParse_Set_Str(mText);
-    DISP_Obj(mPosTbl);
-    mPosTbl = new cVLT(kPosLine);
-    if (!mTokenTbl) mTokenTbl = new cVLT(kTokenLine);
-    if (!mValBlks) mValBlks = new cIB;
+    mPosTbl.reset();
+    mPosTbl.adopt(new cVLT(kPosLine));
+    if (!mTokenTbl) mTokenTbl.adopt(new cVLT(kTokenLine));
+    if (!mValBlks) mValBlks.adopt(new cIB);
     Calculation_Clear_TokenTbl();
 
     Int previous = LexCd_Comma;
@@ -726,7 +728,7 @@ Int cCalculation::Obj_ApndTo_RWBf(cRWBf* stream) {
     if (mText && (err = mText->Str_ApndTo_RWBf(stream))) return err;
 
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mTokenTbl))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mTokenTbl.get()))) return err;
     if (mTokenTbl) {
         if ((err = stream->RWBf_Apnd_Long(mTokenTbl->mNumLines))) return err;
         for (Long i = 1; i <= mTokenTbl->mNumLines; ++i) {
@@ -737,7 +739,7 @@ Int cCalculation::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
 
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
-    if ((err = stream->RWBf_Apnd_DataRef(mValBlks))) return err;
+    if ((err = stream->RWBf_Apnd_DataRef(mValBlks.get()))) return err;
     if (mValBlks) {
         if ((err = stream->RWBf_Apnd_Long(mValBlks->IB_Num_Blks()))) return err;
         for (Long n = 1; n <= mValBlks->IB_Num_Blks(); ++n)
@@ -761,12 +763,11 @@ Int cCalculation::Obj_GetFrom_RWBf(cRWBf* stream) {
         if ((err = mText->Str_GetFrom_RWBf(stream))) return err;
     }
 
-    DISP_Obj(mTokenTbl);
-    DISP_Obj(mValBlks);
-    DISP_Obj(mPosTbl);
-    mPosTbl = nullptr;
-    mTokenTbl = new cVLT(kTokenLine);
-    mValBlks = new cIB;
+    mTokenTbl.reset();
+    mValBlks.reset();
+    mPosTbl.reset();
+    mTokenTbl.adopt(new cVLT(kTokenLine));
+    mValBlks.adopt(new cIB);
 
     Int tableVersion = 0;
     if ((err = stream->RWBf_Get_Int(tableVersion))) return err;

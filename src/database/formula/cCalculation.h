@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 
 class cStr;
@@ -155,9 +156,9 @@ public:
 
     // Tables: the token table (4-byte rToken lines), the position table (6-byte lines, null
     // after reading) and the value blocks (block n belongs to token n).
-    cVLT* Calculation_TokenTbl() const { return mTokenTbl; }
-    cVLT* Calculation_PosTbl() const { return mPosTbl; }
-    cIB* Calculation_ValBlks() const { return mValBlks; }
+    cVLT* Calculation_TokenTbl() const { return mTokenTbl.get(); }
+    cVLT* Calculation_PosTbl() const { return mPosTbl.get(); }
+    cIB* Calculation_ValBlks() const { return mValBlks.get(); }
     Long Calculation_NumTokens() const;
     rToken Calculation_Token(Long i) const;
     rTokenPos Calculation_TokenPos(Long i) const;
@@ -214,9 +215,9 @@ protected:
 
     Int mVersion = 0;
     cStr* mText = nullptr;
-    cVLT* mTokenTbl = nullptr;
-    cVLT* mPosTbl = nullptr;
-    cIB* mValBlks = nullptr;
+    ZOV::RetainPointer<cVLT> mTokenTbl;
+    ZOV::RetainPointer<cVLT> mPosTbl;
+    ZOV::RetainPointer<cIB> mValBlks;
     Int mDataType = 0;
     Int mErrCode = 0;
     bool mTrace = false;

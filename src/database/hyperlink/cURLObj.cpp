@@ -11,6 +11,7 @@
 #include "core/clip/Scrap.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/stream/rTInfo.h"
 #include "database/hyperlink/IHyperlinkHost.h"
@@ -297,10 +298,9 @@ bool cURLObj::URLObj_Launch(bool validate, const cDB* document) {
 }
 
 void cURLObj::URLObj_QuickLaunch(cStr* address, bool validate, const cDB* document) {
-    auto* link = new cURLObj;
+    auto link = ZOV::RetainPointer<cURLObj>::Adopt(new cURLObj);
     link->URLObj_Set_AddressStr(address);
     link->URLObj_Launch(validate, document);
-    DISP_Obj(link);
 }
 
 bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool validate, std::string* filePath,

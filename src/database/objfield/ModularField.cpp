@@ -1,6 +1,7 @@
 #include "database/objfield/ModularField.h"
 
 #include "core/geom/Geometry.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "database/db/detail/DBStream.h"
 #include "database/objfield/FieldStorage.h"
@@ -103,12 +104,12 @@ Int ImageField::Fld_Put_Value(UInt record, const rValue& value) {
     if (value.empty()) return ModularField::Fld_Put_Value(record, value);
     cObj* picture = ObjRef_Obj(value);
     if (!picture || !sPictureHost || !sPictureHost->IsPicture(picture)) return -1;
-    cObj* copy = sPictureHost->CopyScaledToFit(picture, kMaxPictureSide, kMaxPictureSide, true);
-    if (!copy) return ModularField::Fld_Put_Value(record, rValue());
-    const Int err = ModularField::Fld_Put_Value(record, ObjRef_Value(&copy));
     // The storage holds its own reference to the copy.
-    DISP_Obj(copy);
-    return err;
+    auto copy = ZOV::RetainPointer<cObj>::Adopt(
+        sPictureHost->CopyScaledToFit(picture, kMaxPictureSide, kMaxPictureSide, true));
+    if (!copy) return ModularField::Fld_Put_Value(record, rValue());
+    cObj* const slot = copy.get();
+    return ModularField::Fld_Put_Value(record, ObjRef_Value(&slot));
 }
 
 void ImageField::Fld_Draw(const rValue& value, DrawingContext& context, const Rect& cell, const Rect& clip,

@@ -59,11 +59,13 @@ void cObjFld::ObjFld_Disp_Obj(UInt record) {
 
 Int cObjFld::ObjFld_Put_Buffer_Value(UInt record, const rValue& value) {
     // Cloned before the stored object goes: the value may refer to it.
-    cObj* clone = CloneObject(ObjRef_Obj(value));
+    auto clone = ZOV::RetainPointer<cObj>::Adopt(CloneObject(ObjRef_Obj(value)));
     ObjFld_Disp_Obj(record);
     if (!clone) return Fld_Put_Value(record, rValue());
-    const Int err = Fld_Put_Value(record, ObjRef_Value(&clone));
-    if (err) DISP_Obj(clone);
+    cObj* const slot = clone.get();
+    const Int err = Fld_Put_Value(record, ObjRef_Value(&slot));
+    // Stored, the clone is the field's.
+    if (!err) clone.release();
     return err;
 }
 

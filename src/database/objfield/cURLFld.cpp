@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
@@ -30,9 +31,12 @@ cURLObj* cURLFld::URLFld_GetObj(const rValue& value) { return dynamic_cast<cURLO
 cURLObj* cURLFld::URLFld_GetObj_FromLRBF(cURLFld* field, cLRBf* row, UInt file, UInt fieldId,
                                          bool createWhenNone) {
     if (!row) return nullptr;
-    cObj* clone = row->cloneObj(file, fieldId);
-    if (auto* link = dynamic_cast<cURLObj*>(clone)) return link;
-    DISP_Obj(clone);
+    auto clone = ZOV::RetainPointer<cObj>::Adopt(row->cloneObj(file, fieldId));
+    // A link clone is the caller's; any other goes here.
+    if (auto* link = dynamic_cast<cURLObj*>(clone.get())) {
+        clone.release();
+        return link;
+    }
     if (!createWhenNone) return nullptr;
     return field ? static_cast<cURLObj*>(field->ObjFld_New_Obj()) : new cURLObj;
 }

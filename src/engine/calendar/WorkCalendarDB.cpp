@@ -30,12 +30,16 @@ bool HasBuiltInName(const cWrkCal& calendar) {
     return false;
 }
 
+// The slot takes over the caller's reference, unless it holds that calendar already.
+void Place(ZOV::RetainPointer<cWrkCal>& slot, cWrkCal* calendar) {
+    if (slot.get() != calendar) slot.adopt(calendar);
+}
+
 }  // namespace
 
 WorkCalendarDB::WorkCalendarDB(IEngineDocument* document) : mDocument(document) {}
 
 WorkCalendarDB::~WorkCalendarDB() {
-    for (auto& [id, cal] : mCalendars) DISP_Obj(cal);
     mCalendars.clear();
     mGuidIndex.clear();
 }
@@ -72,10 +76,8 @@ Long WorkCalendarDB::addWorkCalendar(const cStr& guid, cWrkCal* calendar) {
     calendar->setCalendarId(id);
     calendar->setCalendarGUID(guid);
     releaseOtherEntries(calendar, id);
-    cWrkCal*& slot = mCalendars[id];
     // The calendar that held the id before is the table's own: it goes.
-    if (slot && slot != calendar) DISP_Obj(slot);
-    slot = calendar;
+    Place(mCalendars[id], calendar);
     mGuidIndex[key] = id;
     return id;
 }
@@ -86,7 +88,7 @@ cWrkCal* WorkCalendarDB::getWorkCalendar(Long id) const {
         throw VADIZ::cZOVException(
             "WorkCalendarDB::getWorkCalendar: work calendar not associated with i_uid param",
             "VRL/Source/Vplndbac", 6631);
-    return it->second;
+    return it->second.get();
 }
 
 void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
@@ -95,14 +97,20 @@ void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {
     auto it = mCalendars.find(id);
     if (it == mCalendars.end()) return;
     releaseOtherEntries(calendar, id);
-    if (it->second != calendar) DISP_Obj(it->second);
-    it->second = calendar;
+    Place(it->second, calendar);
 }
 
-// A calendar moved to another id must not stay under its old one: the table would release it twice.
+// A calendar moved to another id must not stay under its old one: the table holds one reference
+// to it, which goes with the calendar to its new id, so the old entry gives it up unreleased.
 void WorkCalendarDB::releaseOtherEntries(const cWrkCal* calendar, Long id) {
-    for (auto it = mCalendars.begin(); it != mCalendars.end();)
-        it = it->second == calendar && it->first != id ? mCalendars.erase(it) : std::next(it);
+    for (auto it = mCalendars.begin(); it != mCalendars.end();) {
+        if (it->second.get() == calendar && it->first != id) {
+            it->second.release();
+            it = mCalendars.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void WorkCalendarDB::deleteWorkCalendar(Long id) {
@@ -110,7 +118,6 @@ void WorkCalendarDB::deleteWorkCalendar(Long id) {
     if (it == mCalendars.end()) return;
     auto g = mGuidIndex.find(Key(it->second->getCalendarGUID()));
     if (g != mGuidIndex.end() && g->second == id) mGuidIndex.erase(g);
-    DISP_Obj(it->second);
     mCalendars.erase(it);
 }
 
@@ -187,9 +194,7 @@ Int WorkCalendarDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (!cal) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
         if (id >= 1 && id <= 3 && HasBuiltInName(*cal))
             cal->setCalendarName(cStr(kStringCollection, 3 + id, cStr::kXMLStrings));
-        cWrkCal*& slot = mCalendars[id];
-        if (slot && slot != cal) DISP_Obj(slot);
-        slot = cal;
+        Place(mCalendars[id], cal);
     }
     Long entries = 0;
     if (Int err = stream->RWBf_Get_Long(entries)) return err;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 
@@ -41,7 +42,8 @@ public:
     void findGuid(Long id, cStr& guid) const;
 
     bool hasWorkCalendar(Long id) const { return mCalendars.count(id) != 0; }
-    const std::map<Long, cWrkCal*>& getWorkCalendars() const { return mCalendars; }
+    // Each entry holds the table's one reference to its calendar.
+    const std::map<Long, ZOV::RetainPointer<cWrkCal>>& getWorkCalendars() const { return mCalendars; }
     IEngineDocument* getDocument() const { return mDocument; }
 
     Long getNextId() const { return mNextId; }
@@ -61,7 +63,7 @@ private:
 
     IEngineDocument* mDocument;
     std::map<std::u16string, Long> mGuidIndex;
-    std::map<Long, cWrkCal*> mCalendars;
+    std::map<Long, ZOV::RetainPointer<cWrkCal>> mCalendars;
     Long mNextId = 1;
     Long mProjectId = 0;
     Long m24HourId = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -481,12 +482,10 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
     mExceptions.reset();
     if (version < 2) {
         if (!present) return 0;
-        cVLT* table = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(kStoredExceptionBytes)));
+        auto table = ZOV::RetainPointer<cVLT>::Adopt(
+            static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(kStoredExceptionBytes))));
         if (!table) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
-        if (table->mSizeLine < kStoredExceptionBytes) {
-            DISP_Obj(table);
-            return RWBf_Err_BadCount;
-        }
+        if (table->mSizeLine < kStoredExceptionBytes) return RWBf_Err_BadCount;
         for (Long i = 1; i <= table->mNumLines; ++i) {
             const char* line = table->L_Ptr(i);
             Long dayNumber;
@@ -499,7 +498,6 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
             rShift shifts[rWrkDay::kMaxShifts];
             for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) shifts[k] = rShift{v[1 + 2 * k], v[2 + 2 * k]};
             if (v[0] != NilI && !ShiftsFit(shifts)) {
-                DISP_Obj(table);
                 mExceptions.reset();
                 stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
                 return RWBf_Err_BadCount;
@@ -510,7 +508,6 @@ Int cWrkCal::Obj_GetFrom_RWBf(cRWBf* stream) {
                 for (Int k = 0; k < rWrkDay::kMaxShifts; ++k) day.setShift(k, shifts[k]);
             addExceptionDay(dayNumber, day);
         }
-        DISP_Obj(table);
         return 0;
     }
     if (present) {

@@ -1,8 +1,10 @@
 #include "graphics/color/cColor.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/color/cZOVColor.h"
+#include "core/obj/RetainPointer.h"
 #include "graphics/host/IGraphicsHost.h"
 
 namespace ZOV {
@@ -74,10 +76,9 @@ const cColor* cColor::inactiveHighlight() { return SystemColorOf(SystemColor::in
 const cColor* cColor::inactiveAlternateHighlight() { return SystemColorOf(SystemColor::inactiveHighlight); }
 
 void cColor::updateSystemColors() {
-    for (const cColor*& slot : gSystemColors) {
-        DISP_Obj(slot);
-        slot = nullptr;
-    }
+    // Each slot's reference goes with the temporary that takes it over.
+    for (const cColor*& slot : gSystemColors)
+        RetainPointer<const cColor>::Adopt(std::exchange(slot, nullptr));
 }
 
 }  // namespace ZOV

@@ -11,14 +11,13 @@ namespace ZOV {
 
 // ---- polygon
 
+cPolygon::cPolygon() = default;
+
 cPolygon::cPolygon(const cPolygon& other) : cGeometry(other), mVertices(other.mVertices) {}
 
 cPolygon::~cPolygon() { discardPath(); }
 
-void cPolygon::discardPath() {
-    DISP_Obj(mPath);
-    mPath = nullptr;
-}
+void cPolygon::discardPath() { mPath.reset(); }
 
 void cPolygon::addPoint(const Point2D& p) {
     mVertices.push_back(p);
@@ -34,12 +33,12 @@ void cPolygon::mapToBoundingRectangle(const Rectangle& r) {
 
 const cPath* cPolygon::cachedPath() const {
     if (!mPath && !mVertices.empty()) {
-        mPath = new cPath;
+        mPath.adopt(new cPath);
         mPath->moveToPoint(mVertices.front());
         for (size_t i = 1; i < mVertices.size(); ++i) mPath->lineToPoint(mVertices[i]);
         mPath->closeSubpath();
     }
-    return mPath;
+    return mPath.get();
 }
 
 bool cPolygon::isEmpty(const DrawingContext*) const { return mVertices.empty(); }

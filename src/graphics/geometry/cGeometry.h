@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "graphics/geometry/Geometry.h"
 
@@ -29,7 +30,7 @@ class cPolygon : public cGeometry {
 public:
     static constexpr Int kObjectType = 548;
 
-    cPolygon() = default;
+    cPolygon();
     cPolygon(const cPolygon& other);
     cPolygon& operator=(const cPolygon&) = delete;
     ~cPolygon() override;
@@ -53,7 +54,7 @@ private:
     void discardPath();
 
     std::vector<Point2D> mVertices;
-    mutable cPath* mPath = nullptr;
+    mutable RetainPointer<cPath> mPath;
 };
 
 // A path of straight segments in the context's coordinates, without a transform of its own.

@@ -5,6 +5,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/color/cColor.h"
@@ -111,7 +112,7 @@ bool Finite(const Rectangle& r) {
 QuartzDrawingContext::QuartzDrawingContext(OSContextRef context, const Rectangle& bounds,
                                            const cFontMap* fontMap, const cRectangleSet* clip)
     : ATSUITextLayoutManager(fontMap), mBounds(bounds) {
-    if (clip) mClipShape = new cRectangleSet(*clip);
+    if (clip) mClipShape.adopt(new cRectangleSet(*clip));
     mPatterns.push_back(1);
     mFillStates.push_back(std::make_unique<FillState>());
     mFillStates.back()->setFill(cairo_pattern_create_rgba(0, 0, 0, 1));
@@ -120,7 +121,7 @@ QuartzDrawingContext::QuartzDrawingContext(OSContextRef context, const Rectangle
 
 QuartzDrawingContext::~QuartzDrawingContext() {
     if (mContext) cairo_destroy(CairoOf(mContext));
-    DISP_Obj(mClipShape);
+    mClipShape.reset();
 }
 
 void QuartzDrawingContext::finishAsAuxiliaryQuartzDrawingContext() {}
@@ -429,7 +430,7 @@ void QuartzDrawingContext::drawLegacyImageInRectangleImplementation(const char*,
                                                                     const Rectangle&) const {}
 
 void QuartzDrawingContext::drawIconImage(Int iconId, const Point2D& centre) const {
-    cImage* icon = CurrentGraphicsHost().registeredIcon(ULong(UInt(iconId)));
+    auto icon = RetainPointer<cImage>::Adopt(CurrentGraphicsHost().registeredIcon(ULong(UInt(iconId))));
     if (!icon) {
         W_Bug("QuartzDrawingContext::drawLegacyIconInRectangle: Found OLD style icon or other error finding "
               "icon.");
@@ -441,7 +442,6 @@ void QuartzDrawingContext::drawIconImage(Int iconId, const Point2D& centre) cons
         icon->drawInContextImplementation(const_cast<QuartzDrawingContext&>(*this), square);
         cairo_restore(cr);
     }
-    DISP_Obj(icon);
 }
 
 void QuartzDrawingContext::drawLegacyIconInRectangle(Int iconId, const Rectangle& r) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/obj/RetainPointer.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 
@@ -80,7 +81,7 @@ private:
 
     OSContextRef mContext = nullptr;
     Rectangle mBounds;
-    cRectangleSet* mClipShape = nullptr;
+    RetainPointer<cRectangleSet> mClipShape;
     std::vector<Int> mPatterns;
     std::vector<std::unique_ptr<FillState>> mFillStates;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
@@ -85,8 +86,9 @@ Int RecordPath(Int folder, Int type, Int id, std::string& path) {
 // Builds the sub-path inside the folder, level by level, creating each missing one with mode.
 cFileInfo* BuildDirectory(Int vRefNum, Long dirID, const cStr* name, bool create, const cStr* subPath,
                           unsigned mode) {
-    cFileInfo* info = new cFileInfo(vRefNum, dirID, name && !name->Str_Empty() ? name : nullptr);
-    if (!subPath || subPath->Str_Empty()) return info;
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(
+        new cFileInfo(vRefNum, dirID, name && !name->Str_Empty() ? name : nullptr));
+    if (!subPath || subPath->Str_Empty()) return info.release();
     cStr sub(subPath);
     cFileInfo::FileInfo_Path_RemoveLeading_DirSeparator(&sub);
     if (create) {
@@ -97,17 +99,17 @@ cFileInfo* BuildDirectory(Int vRefNum, Long dirID, const cStr* name, bool create
             std::string part = rest.substr(at, end - at);
             at = end + 1;
             if (part.empty()) continue;
-            std::string base = FullPath(info);
+            std::string base = FullPath(info.get());
             if (!base.empty()) FileSys::MakeFolder(FileSys::Join(base, part), mode);
             cStr piece;
             piece.Str_Cpy(part);
             info->FileInfo_Appnd_Name(&piece);
         }
-        return info;
+        return info.release();
     }
     cFileInfo::FileInfo_Path_RemoveEnding_DirSeparator(&sub);
-    std::string path = FileSys::Join(FullPath(info), FileInfo_UTF8(sub));
-    DISP_Obj(info);
+    std::string path = FileSys::Join(FullPath(info.get()), FileInfo_UTF8(sub));
+    info.reset();
     cStr p;
     p.Str_Cpy(path);
     cFileInfo* result = new cFileInfo(0, 0, &p);
@@ -151,10 +153,8 @@ void cFileInfo::FileInfo_Build_All_FileInfos() {
 }
 
 void cFileInfo::FileInfo_Dispose_All_FileInfos() {
-    for (cFileInfo*& info : wFileInfos) {
-        DISP_Obj(info);
-        info = nullptr;
-    }
+    // Each slot's reference goes with the temporary that takes it over.
+    for (cFileInfo*& info : wFileInfos) ZOV::RetainPointer<cFileInfo>::Adopt(std::exchange(info, nullptr));
 }
 
 void cFileInfo::FileInfo_Dump_All_FileInfos(Int id) {
@@ -320,7 +320,7 @@ cFileInfo* cFileInfo::FileInfo_Build_Application_BasePath() {
 cFileInfo* cFileInfo::FileInfo_Build_AppData_Folder_By_ID(cFileInfo* base, int id) {
     if (!FileInfo_Appl_Wants_AppData()) return nullptr;
     cStr name = FolderName(id);
-    cFileInfo* own = nullptr;
+    ZOV::RetainPointer<cFileInfo> own;
     if (!base) {
         if (!wFileInfos[0]) wFileInfos[0] = FileInfo_Build_Application_BasePath();
         if (id == 5) {
@@ -328,14 +328,12 @@ cFileInfo* cFileInfo::FileInfo_Build_AppData_Folder_By_ID(cFileInfo* base, int i
             std::string app = FullPath(wFileInfos[0]);
             return PathInfo(FileSys::Join(FileSys::Parent(app), FileInfo_UTF8(name)));
         }
-        own = id == 2 ? FileInfo_Build_ApplicationSupport() : nullptr;
-        base = own ? own : wFileInfos[0];
+        own.adopt(id == 2 ? FileInfo_Build_ApplicationSupport() : nullptr);
+        base = own ? own.get() : wFileInfos[0];
         if (!base) return nullptr;
     }
     unsigned mode = UnderUserSettings(FullPath(base)) ? 0700u : 0777u;
-    cFileInfo* result = BuildDirectory(base->mVRefNum, base->mDirID, base->mName, true, &name, mode);
-    DISP_Obj(own);
-    return result;
+    return BuildDirectory(base->mVRefNum, base->mDirID, base->mName, true, &name, mode);
 }
 
 cFileInfo* cFileInfo::FileInfo_Build_ApplicationSupport() {
@@ -386,9 +384,11 @@ cFileInfo* cFileInfo::FileInfo_Get_Path_From_System(cFileInfo* info, Int id) {
         return nullptr;
     }
     if (path.empty() || !FileSys::IsDir(path)) return nullptr;
-    const bool made = !info;
-    if (made) {
-        info = new cFileInfo;
+    // A file info made here is this call's until it is given back.
+    ZOV::RetainPointer<cFileInfo> made;
+    if (!info) {
+        made.adopt(new cFileInfo);
+        info = made.get();
         info->mCreator = FOUR_CC("ZOVS");
         info->mType = FOUR_CC("AppD");
     }
@@ -398,12 +398,10 @@ cFileInfo* cFileInfo::FileInfo_Get_Path_From_System(cFileInfo* info, Int id) {
     info->mDirID = 0;
     info->FileInfo_Set_Name(&p, true);
     info->FileInfo_Validate_FSSpecFSRef(false);
-    if (!info->mExists) {
-        if (made) DISP_Obj(info);
-        return nullptr;
-    }
+    if (!info->mExists) return nullptr;
     std::string line = "FileInfo_Get_Path_From_System " + path + "   -  FileInfo ID: " + std::to_string(id);
     W_Bug(line.c_str());
+    made.release();
     return info;
 }
 

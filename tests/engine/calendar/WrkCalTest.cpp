@@ -242,8 +242,8 @@ TEST_F(CalendarTest, DuplicateCopiesEverything) {
     cal.setCalendarName(cStr("Crane"));
     cal.setStandardDay(5, Day({{360, 600}, {660, 900}}));
     cal.addExceptionDay(kMonday, Day({{480, 500}}))->setName(cStr("Audit"));
-    cWrkCal* copy = cal.WrkCal_Duplicate(nullptr);
-    ASSERT_NE(copy, nullptr);
+    auto copy = ZOV::RetainPointer<cWrkCal>::Adopt(cal.WrkCal_Duplicate(nullptr));
+    ASSERT_TRUE(copy);
     ExpectSameDays(cal, *copy);
     EXPECT_EQ(copy->getCalendarId(), cal.getCalendarId());
     EXPECT_EQ(copy->getCalendarGUID().Str_Cmp(&cal.getCalendarGUID()), 0);
@@ -251,7 +251,6 @@ TEST_F(CalendarTest, DuplicateCopiesEverything) {
     EXPECT_EQ(copy->getBaseCalendarId(), 1);
     EXPECT_EQ(copy->getCalendarType(), cWrkCal::kResourceCalendarType);
     EXPECT_EQ(copy->getDocument(), &doc);
-    DISP_Obj(copy);
 }
 
 TEST_F(CalendarTest, StreamRoundTrip) {
@@ -264,8 +263,8 @@ TEST_F(CalendarTest, StreamRoundTrip) {
     auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     ASSERT_EQ(cal.Obj_ApndTo_RWBf(w.get()), 0);
     auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
-    auto* back = static_cast<cWrkCal*>(r->RWBf_Get_Obj(new cWrkCal(&doc)));
-    ASSERT_NE(back, nullptr);
+    auto back = ZOV::RetainPointer<cWrkCal>::Adopt(static_cast<cWrkCal*>(r->RWBf_Get_Obj(new cWrkCal(&doc))));
+    ASSERT_TRUE(back);
     ExpectSameDays(cal, *back);
     EXPECT_EQ(back->getCalendarName().Str_Cmp("Shift B"), 0);
     EXPECT_EQ(back->getBaseCalendarId(), 2);
@@ -273,7 +272,6 @@ TEST_F(CalendarTest, StreamRoundTrip) {
     EXPECT_EQ(back->getCalendarGUID().Str_Cmp(&cal.getCalendarGUID()), 0);
     EXPECT_EQ(back->getCalendarType(), cWrkCal::kResourceCalendarType);
     EXPECT_EQ(r->RWBf_Bytes_Left(), 0);
-    DISP_Obj(back);
 
     // Without exception days the presence word is 0 and no count follows.
     cWrkCal& plain = added(&cWrkCal::initStandard);
@@ -315,8 +313,8 @@ TEST_F(CalendarTest, ReadsABigEndianImage) {
     img.i32(5).i32(9);
     Text(img, u"{G}").u8(1);
     auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
-    auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
-    ASSERT_NE(cal, nullptr);
+    auto cal = ZOV::RetainPointer<cWrkCal>::Adopt(static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc))));
+    ASSERT_TRUE(cal);
     const cStr name(u"Ma\u00e9l");
     EXPECT_EQ(cal->getCalendarName().Str_Cmp(&name), 0);
     EXPECT_EQ(cal->getCalendarGUID().Str_Cmp("{G}"), 0);
@@ -332,7 +330,6 @@ TEST_F(CalendarTest, ReadsABigEndianImage) {
     EXPECT_EQ(cal->getBaseCalendarId(), 5);
     EXPECT_EQ(cal->getCalendarId(), 9);
     EXPECT_EQ(cal->getCalendarType(), cWrkCal::kResourceCalendarType);
-    DISP_Obj(cal);
 }
 
 TEST_F(CalendarTest, ReadsTheOldLayoutInBothByteOrders) {
@@ -351,15 +348,15 @@ TEST_F(CalendarTest, ReadsTheOldLayoutInBothByteOrders) {
         img.i32(kTuesday);
         StoredDay(img, NilI, {});
         auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
-        auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
-        ASSERT_NE(cal, nullptr);
+        auto cal =
+            ZOV::RetainPointer<cWrkCal>::Adopt(static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc))));
+        ASSERT_TRUE(cal);
         EXPECT_EQ(cal->getStandardDay(4, false).getTotalMinutes(), 240);
         ASSERT_NE(cal->getExceptionDayTable(), nullptr);
         EXPECT_EQ(cal->getExceptionDayFromDayNum(kMonday)->day.getTotalMinutes(), 60);
         EXPECT_TRUE(cal->getExceptionDayFromDayNum(kTuesday)->day.isDefault());
         EXPECT_EQ(cal->getBaseCalendarId(), 0);
         EXPECT_EQ(cal->getCalendarId(), 0);
-        DISP_Obj(cal);
     }
 }
 
@@ -379,15 +376,13 @@ TEST_F(CalendarTest, StoredCalendarsComeFromTheFactory) {
     auto w = ZOV::RetainPointer<cRWBf>::Adopt(NewMemStream());
     ASSERT_EQ(night().Obj_ApndTo_RWBf(w.get()), 0);
     auto r = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(Written(w.get()), false));
-    cObj* obj = r->RWBf_Read_Obj();
-    ASSERT_NE(obj, nullptr);
+    auto obj = ZOV::RetainPointer<cObj>::Adopt(r->RWBf_Read_Obj());
+    ASSERT_TRUE(obj);
     ASSERT_EQ(obj->ObjectType(), cWrkCal::kObjectType);
-    ExpectSameDays(night(), *static_cast<cWrkCal*>(obj));
-    DISP_Obj(obj);
-    cObj* table = ObjFromRegistry(nullptr, WorkCalendarDB::kObjectType);
-    ASSERT_NE(table, nullptr);
+    ExpectSameDays(night(), *static_cast<cWrkCal*>(obj.get()));
+    auto table = ZOV::RetainPointer<cObj>::Adopt(ObjFromRegistry(nullptr, WorkCalendarDB::kObjectType));
+    ASSERT_TRUE(table);
     EXPECT_EQ(table->ObjectType(), WorkCalendarDB::kObjectType);
-    DISP_Obj(table);
 }
 
 // Shifts that the walks cannot follow are refused in week days and in exception days, in the
@@ -449,12 +444,12 @@ TEST_F(CalendarTest, RefusesDamagedShifts) {
             for (const auto& [where, img] : images) {
                 SCOPED_TRACE(where);
                 auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
-                auto* cal = static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc)));
-                EXPECT_EQ(cal != nullptr, c.accepted);
+                auto cal = ZOV::RetainPointer<cWrkCal>::Adopt(
+                    static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc))));
+                EXPECT_EQ(bool(cal), c.accepted);
                 if (!c.accepted) {
                     EXPECT_EQ(s->RWBf_Last_Err(), RWBf_Err_BadCount);
                 }
-                DISP_Obj(cal);
             }
         }
     }
