@@ -10,6 +10,7 @@
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
+#include "document/RegisterDocumentObjTypes.h"
 #include "engine/InstallEngineHosts.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
@@ -25,6 +26,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterCoreObjTypes();
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
+    RegisterDocumentObjTypes();
     RegisterStorageObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
