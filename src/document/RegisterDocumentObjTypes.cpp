@@ -1,0 +1,6 @@
+#include "document/RegisterDocumentObjTypes.h"
+
+#include "core/app/cUApp.h"
+#include "document/links/cLinkStyle.h"
+
+void RegisterDocumentObjTypes() { RegisterObjType<cLinkStyle>(); }
