@@ -26,8 +26,8 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterCoreObjTypes();
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
-    RegisterDocumentObjTypes();
     RegisterStorageObjTypes();
+    RegisterDocumentObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();
