@@ -195,3 +195,60 @@ TEST_F(CalendarsTest, FieldAllocationAndManagers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarsTest, BarOfASubProjectUsesThatFilesProjectCalendar) {
+    Cals().setProjectCalendarId(Cals().getStandardCalendarId());
+    EXPECT_FALSE(mDoc->isMasterFile());
+    rPawnFileInfo info;
+    info.path = L"/tmp/part.vsch";
+    info.calendarId = Cals().getNightShiftCalendarId();
+    mDoc->addPawnFile(L"{PART}", info);
+    EXPECT_TRUE(mDoc->isMasterFile());
+    EXPECT_EQ(mDoc->getPawnFilesCount(), 1);
+    std::wstring guid;
+    mDoc->getPawnFileGUID(1, guid);
+    EXPECT_EQ(guid, L"{PART}");
+
+    const UInt own = NewBar(NilL), pawn = NewBar(NilL), unknown = NewBar(NilL), withTask = NewBar(NilL);
+    PutText(kBarsFile, 52, pawn, u"{PART}");
+    PutText(kBarsFile, 52, unknown, u"{GONE}");
+    PutText(kBarsFile, 52, withTask, u"{PART}");
+    mDoc->DB_Set_Long(kBarsFile, 59, withTask, Cals().get24HourCalendarId());
+    EXPECT_EQ(mDoc->getWorkCalendarId(own), Cals().getStandardCalendarId());
+    EXPECT_EQ(mDoc->getWorkCalendarId(pawn), Cals().getNightShiftCalendarId());
+    EXPECT_EQ(mDoc->getWorkCalendarId(withTask), Cals().get24HourCalendarId());
+    // An unknown sub-project answers with an empty file info.
+    EXPECT_EQ(mDoc->getWorkCalendarId(unknown), 0);
+    EXPECT_EQ(mDoc->getWorkCalendarId(0), Cals().getStandardCalendarId());
+
+    mDoc->setProjectWorkCalendarId(L"{PART}", Cals().get24HourCalendarId());
+    rPawnFileInfo back;
+    ASSERT_TRUE(mDoc->getPawnFileInfo(L"{PART}", back));
+    EXPECT_EQ(back.calendarId, Cals().get24HourCalendarId());
+    EXPECT_EQ(back.path, L"/tmp/part.vsch");
+    EXPECT_EQ(mDoc->getProjectWorkCalendar(L"{PART}"), Cals().getWorkCalendar(Cals().get24HourCalendarId()));
+    EXPECT_EQ(Cals().getProjectCalendarId(), Cals().getStandardCalendarId());
+
+    mDoc->removePawnFile(L"{PART}");
+    EXPECT_FALSE(mDoc->isMasterFile());
+    EXPECT_FALSE(mDoc->getPawnFileInfo(L"{PART}", back));
+}
+
+TEST_F(CalendarsTest, SummaryActivitiesOfSubProjects) {
+    cStr name("GUID");
+    ASSERT_NE(mDoc->DB_Add_New_Fld(kActivitiesFile, 13, mDoc->DB_Alloc_Fld(FldTyp_Txt), &name, true, false),
+              nullptr);
+    const UInt summary = NewRecord(kActivitiesFile), plain = NewRecord(kActivitiesFile),
+               none = NewRecord(kActivitiesFile);
+    EXPECT_FALSE(mDoc->isSummaryActivity(summary));
+    mDoc->addPawnFile(L"{PART}", rPawnFileInfo());
+    PutText(kActivitiesFile, 13, summary, u"{PART}");
+    PutText(kActivitiesFile, 13, plain, u"{OTHER}");
+    EXPECT_TRUE(mDoc->isSummaryActivity(summary));
+    EXPECT_FALSE(mDoc->isSummaryActivity(plain));
+    EXPECT_FALSE(mDoc->isSummaryActivity(none));
+}
+
+}  // namespace

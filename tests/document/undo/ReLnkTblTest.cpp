@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "core/table/cVLT.h"
+#include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
 #include "document/undo/RecTestDoc.h"
 #include "document/undo/cReAssignTbl.h"
 #include "document/undo/cReLnkTbl.h"
@@ -117,6 +120,90 @@ TEST_F(ReLnkTblTest, EnteringOldValuesRelinksThroughTheViewModel) {
     ASSERT_EQ(vm->mLinks.size(), 1u);
     EXPECT_EQ(vm->mLinks[0].succ, mBars[2]);
     EXPECT_EQ(vm->mLinks[0].lagCalendar, 5);
+}
+
+}  // namespace
+
+namespace {
+
+class ReLnkLeaderTest : public ReLnkTblTest {
+protected:
+    void SetUp() override {
+        ReLnkTblTest::SetUp();
+        mItem = NewRecord(kTextBlocksFile);
+        mDoc->VPlnDB_Put_BlkLeader(kTextBlocksFile, mItem, 0, mBars[1], 3, 1, nullptr);
+        mDoc->VPlnDB_Put_BlkLeader(kTextBlocksFile, mItem, 0, rMoment(9000, 480), 7, 0, nullptr);
+        mDoc->VPlnDB_Put_BlkLeader(kTextBlocksFile, mItem, 0, mBars[2], 4, 2, nullptr);
+    }
+    std::vector<rLeaderTL> Leaders() {
+        std::vector<rLeaderTL> out;
+        const cVLT* t = mDoc->VPlnDB_BlkLinkTbl(kTextBlocksFile, mItem);
+        for (Long i = 1; t && i <= t->mNumLines; ++i) {
+            rLeaderTL l;
+            t->Get_LData(i, &l);
+            out.push_back(l);
+        }
+        return out;
+    }
+    UInt mItem = 0;
+};
+
+TEST_F(ReLnkLeaderTest, RecordsTheLeadersOfAnItem) {
+    cReLnkTbl t(mDoc.get());
+    t.ReLnkTbl_AddLink(kTextBlocksFile, mItem, NilUI, false, false);
+    ASSERT_EQ(t.mNumLines, 3);
+    for (Long i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(At(t, i).kind, kTextBlocksFile);
+        EXPECT_EQ(At(t, i).source, mItem);
+        EXPECT_EQ(At(t, i).position, i);
+        EXPECT_NE(t.ReLnkTbl_Style(i), nullptr);
+        EXPECT_NE(t.ReLnkTbl_Style(i), Leaders()[size_t(i - 1)].style);
+    }
+    EXPECT_EQ(At(t, 1).target, mBars[1]);
+    EXPECT_EQ(At(t, 1).flags, 0);
+    // A leader to a moment needs only its source renumbered.
+    EXPECT_EQ(At(t, 2).target, MaxUI);
+    EXPECT_EQ(At(t, 2).flags, 0x4000);
+
+    // Recording the same leaders again replaces them.
+    t.ReLnkTbl_AddLink(kTextBlocksFile, mItem, NilUI, true, true);
+    EXPECT_EQ(t.mNumLines, 3);
+
+    cReLnkTbl one(mDoc.get());
+    one.ReLnkTbl_AddLink(kTextBlocksFile, mItem, mBars[2], true, true);
+    ASSERT_EQ(one.mNumLines, 1);
+    EXPECT_EQ(At(one, 1).target, mBars[2]);
+    EXPECT_EQ(At(one, 1).position, 0);
+    one.ReLnkTbl_AddLink(kPicturesFile, mItem, NilUI, true, true);
+    EXPECT_EQ(one.mNumLines, 1);
+}
+
+TEST_F(ReLnkLeaderTest, DeletedLeadersComeBackInPlace) {
+    const std::vector<rLeaderTL> before = Leaders();
+    mDoc->VPlnDB_Activate_OldValMgr(true, true);
+    mDoc->VPlnDB_Delete_BlkLeader(kTextBlocksFile, mItem, 2);
+    mDoc->VPlnDB_Delete_BlkLeader(kTextBlocksFile, mItem, 1);
+    ASSERT_EQ(Leaders().size(), 1u);
+    mDoc->VPlnDB_Activate_OldValMgr(false, false);
+
+    // Leaders come back even without a view model.
+    mDoc->VPlnDB_OldValMgr()->OldValMgr_ReLnkTbl()->ReLnkTbl_ReLink(nullptr);
+
+    const std::vector<rLeaderTL> after = Leaders();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].kind, kLeader_ToItem);
+    EXPECT_EQ(after[0].toItem.target, mBars[1]);
+    EXPECT_EQ(after[0].toItem.value, 3);
+    EXPECT_EQ(after[0].toItem.side, 1);
+    EXPECT_EQ(after[1].kind, kLeader_ToMoment);
+    EXPECT_EQ(after[1].row, 7);
+    EXPECT_EQ(after[1].moment(), rMoment(9000, 480));
+    EXPECT_EQ(after[2].toItem.target, mBars[2]);
+    for (const rLeaderTL& l : after) EXPECT_NE(l.style, nullptr);
+    // The table's copies stay its own; clearing it leaves the document's styles alone.
+    mDoc->VPlnDB_Clear_OldValMgr_OldVals();
+    EXPECT_EQ(Leaders()[0].style->retainCount(), 1);
 }
 
 }  // namespace
