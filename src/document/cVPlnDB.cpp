@@ -102,24 +102,20 @@ void cVPlnDB::initializeDBAfterConstruction() {
     mPictBlkLeaders = RetainPointer<cIOT>::Adopt(new cIOT);
     mBarStyleOrdTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
     mBarPointDisTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
-    mDfltActData = RetainPointer<cActData>::Adopt(new cActData);
+    mDfltActData = RetainPointer<cActData>::Adopt(new cActData(20));
     if (!mDfltRsrcData) mDfltRsrcData = RetainPointer<cRecData>::Adopt(new cRecData);
     mSumBarFldTbl = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
     mRangeMgr = RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
     mAssignDB = RetainPointer<cAssignDB>::Adopt(new cAssignDB(this));
     mCritPathTbl.reset();
     mViewType = 3;
-    VPlnDB_New_OldValMgr();
+    VPlnDB_Build_OldValMgr();
 }
 
 void cVPlnDB::VPlnDB_Make_Default_RsrcWrkCal() {
     auto calendar = RetainPointer<cWrkCal>::Adopt(new cWrkCal(this));
     calendar->initResource(mCalendars.getDefaultResourceBaseCalendarId());
     mDfltRsrcWrkCal = calendar;
-}
-
-void cVPlnDB::VPlnDB_New_OldValMgr() {
-    mOldValMgr = RetainPointer<cVPlnOldValMgr>::Adopt(new cVPlnOldValMgr);
 }
 
 void cVPlnDB::VPlnDB_Clear_Handles() {
@@ -179,7 +175,11 @@ void cVPlnDB::DB_Post_Save_Actions(bool addToRecent, cDocumentWindow* window) {
 
 void cVPlnDB::DB_Flag_Mod(bool modified, cDocumentWindow* window) { cDB::DB_Flag_Mod(modified, window); }
 
-void cVPlnDB::DB_Clear_All_Values(bool flag) { cDB::DB_Clear_All_Values(flag); }
+void cVPlnDB::DB_Clear_All_Values(bool flag) {
+    cDB::DB_Clear_All_Values(flag);
+    // The sub-project files name records that are gone now.
+    if (mConsolidation) mConsolidation->clear();
+}
 
 IDocumentViewModel* cVPlnDB::VPlnDB_SchedViewModel() const {
     return dynamic_cast<IDocumentViewModel*>(DB_Rpt(1));

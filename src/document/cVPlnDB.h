@@ -400,8 +400,6 @@ private:
     void VPlnDB_Clear_Handles();
     // Shared by construction and the stream reader.
     void VPlnDB_Make_Default_RsrcWrkCal();
-    // Makes the old-value manager of a new document.
-    void VPlnDB_New_OldValMgr();
 
     Int mSectionVersion = kSectionVersion;
 

@@ -21,7 +21,8 @@ public:
     // hold assignments yet, and reading them as nothing would lose them.
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
 
-    bool hasResourcesAssigned(UInt /*bar*/) const { return false; }
+    // Whether any resource is assigned to the bar; the store holds no assignments yet.
+    bool hasResourcesAssigned(Long /*bar*/) const { return false; }
     IEngineDocument* getDocument() const { return mDocument; }
     Int getVersion() const { return mVersion; }
 

@@ -74,6 +74,10 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // The master range's name.
+    {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The yes and no words of a flag field.
+    {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
     // The field types (there is no type 17) and the two words of a field's description.
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
