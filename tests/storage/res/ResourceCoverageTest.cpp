@@ -54,6 +54,8 @@ const Need kNeeds[] = {
     {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
     {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
+    // The names of the link types.
+    {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {677, VADIZ::cDialogStrings::kStrings, {{8, 8}}},
