@@ -10,6 +10,8 @@
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
 #include "engine/InstallEngineHosts.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
@@ -26,6 +28,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
     RegisterStorageObjTypes();
+    RegisterDocumentObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();
@@ -41,6 +44,7 @@ bool Vantrel_Startup(cUApp* app) {
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();
+    INIT_DBAccess();
     return found;
 }
 

@@ -72,10 +72,28 @@ public:
     // Display lines: their count and the record id shown on a 1-based line (0 for none).
     virtual Long lineCount() const { return 0; }
     virtual UInt lineRecord(Long /*line*/) const { return 0; }
+    // The record file of the model's rows (4 activities, 7 resources); 0 when unknown.
+    virtual UInt masterFile() const { return 0; }
+    // Puts an existing record on a display line.
+    virtual void insertRecord(UInt /*record*/, Long /*line*/) {}
     // A new row edit buffer of a file whose entries report back to this model; null when none.
     virtual cLRBf* buildLineBuffer(UInt /*file*/) { return nullptr; }
 
     // Releases one use of a font id in the model's font map.
     virtual void releaseFont(Int /*fontId*/) {}
     virtual void retainFont(Int /*fontId*/) {}
+
+    // Font conversion of text attributes: mode 1 a font id of the model's font map to a font
+    // number, mode 2 a font number back to an id (taking a use in the map).
+    virtual Int convertFont(Int /*mode*/, Int font) { return font; }
+    // A bar style was deleted: time-period summaries and the calendar view's styles follow.
+    virtual void barStyleDeleted(UInt /*style*/) {}
+    // A bar style was deleted while a composite picture (picture record) may show it in a legend.
+    virtual void updateLegendForBarDelete(UInt /*picture*/, UInt /*style*/) {}
+
+    // Links two bars, refusing cycles and summary bars; false when refused.
+    virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
+                         Long /*lagCalendar*/) {
+        return false;
+    }
 };

@@ -1,18 +1,318 @@
+#include <cstring>
+
+#include "core/table/cVLT.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/report/cRpt.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/calc/cVPlnDynCalcMgr.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cFlagFld.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/calendar/cWrkCal.h"
+
+namespace {
+
+// Bar fields read here.
+constexpr UInt kBarSchedDuration = 5;
+constexpr UInt kBarRevisedDuration = 10;
+constexpr UInt kBarActualDuration = 15;
+constexpr UInt kBarWork = 47;
+constexpr UInt kBarSourceGUID = 52;
+constexpr UInt kBarSuccTbl = 58;
+constexpr UInt kBarTaskCalendar = 59;
+// Activity field read here: the activity's GUID.
+constexpr UInt kActGUID = 13;
+// Resource fields read here.
+constexpr UInt kRsrcName = 2;
+constexpr UInt kRsrcCalendar = 16;
+constexpr UInt kRsrcBaseCalendar = 17;
+
+// Lag-calendar codes of a link.
+constexpr Long kLagPredecessor = -1;
+constexpr Long kLagSuccessor = -2;
+constexpr Long kLagProject = -3;
+
+IDocumentViewModel* ViewModel(const cDB* db, Long report) {
+    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
+}
+
+std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
+    rValue v;
+    db->DB_Get_Value(file, file, field, record, false, v);
+    std::wstring out;
+    for (Long i = 0; i + 1 < v.size; i += 2) {
+        char16_t c;
+        std::memcpy(&c, v.bytes() + i, 2);
+        out.push_back(wchar_t(c));
+    }
+    return out;
+}
+
+// Successor line of bars field 58, 16 bytes, in memory in native order:
+//   0  UInt  record id of the successor bar
+//   2  Int   link type
+//   4  Long  lag in minutes
+//   8  Long  lag calendar code
+//  12  Long  link duration in minutes
+// True with the line's lag-calendar code when the bar's table has a line for the successor.
+bool SuccessorLagCode(const cDB* db, UInt bar, UInt successor, Long& code) {
+    rValue v;
+    db->DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
+    constexpr Long kLine = 16;
+    for (Long at = 0; at + kLine <= v.size; at += kLine) {
+        UInt id;
+        std::memcpy(&id, v.bytes() + at, 2);
+        if (id != successor) continue;
+        std::memcpy(&code, v.bytes() + at + 8, 4);
+        return true;
+    }
+    return false;
+}
+
+// Records ids 1 to the highest in use that are not free.
+template <class F>
+void ForEachRecord(const cDB* db, UInt file, F&& f) {
+    cFileObj* fo = db->DB_File(file);
+    if (!fo) return;
+    const UInt high = fo->File_Highest_RecID();
+    for (UInt r = 1; r != 0 && r <= high; ++r)
+        if (!fo->File_Record_Free(r, nullptr)) f(r);
+}
+
+}  // namespace
+
+// ---- Calendars ----
 
 cWrkCal* cVPlnDB::getWorkCalendarFromId(Long id) { return mCalendars.getWorkCalendar(id); }
-bool cVPlnDB::isWorkCalendarUsedByRecords(Long) const { return false; }
-cWrkCal* cVPlnDB::getProjectWorkCalendar(std::wstring) {
-    return mCalendars.getWorkCalendar(mCalendars.getProjectCalendarId());
+
+bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
+    bool used = false;
+    ForEachRecord(this, kBarsFile, [&](UInt bar) {
+        if (used) return;
+        if (DB_Get_Long(kBarsFile, kBarsFile, kBarTaskCalendar, bar) == id) used = true;
+        rValue v;
+        DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
+        for (Long at = 0; !used && at + 16 <= v.size; at += 16) {
+            Long code;
+            std::memcpy(&code, v.bytes() + at + 8, 4);
+            if (code >= 0 && code == id) used = true;
+        }
+    });
+    ForEachRecord(this, kResourcesFile, [&](UInt r) {
+        if (!used && DB_Get_Long(kResourcesFile, kResourcesFile, kRsrcBaseCalendar, r) == id) used = true;
+    });
+    return used;
 }
-cWrkCal* cVPlnDB::getWorkCalendar(Long) {
-    return mCalendars.getWorkCalendar(mCalendars.getProjectCalendarId());
+
+void cVPlnDB::getProjectWorkCalendarId(const std::wstring& fileGUID, Long& id) {
+    if (fileGUID == kThisFileGUID) {
+        id = mCalendars.getProjectCalendarId();
+        return;
+    }
+    rPawnFileInfo info;
+    getPawnFileInfo(fileGUID, info);
+    id = info.calendarId;
 }
+
+void cVPlnDB::setProjectWorkCalendarId(const std::wstring& fileGUID, Long id) {
+    if (fileGUID == kThisFileGUID) {
+        mCalendars.setProjectCalendarId(id);
+        return;
+    }
+    rPawnFileInfo info;
+    if (!getPawnFileInfo(fileGUID, info)) return;
+    info.calendarId = id;
+    addPawnFile(fileGUID, info);
+}
+
+cWrkCal* cVPlnDB::getProjectWorkCalendar(std::wstring fileGUID) {
+    Long id = 0;
+    getProjectWorkCalendarId(fileGUID, id);
+    return mCalendars.getWorkCalendar(id);
+}
+
+Long cVPlnDB::getWorkCalendarId(Long bar) {
+    if (bar == 0) return mCalendars.getProjectCalendarId();
+    Long id = NilL;
+    if (getTaskWorkCalendarId(bar, id) != NilL) return id;
+    std::wstring guid;
+    getBarFileGUID(bar, guid);
+    getProjectWorkCalendarId(guid, id);
+    return id;
+}
+
+cWrkCal* cVPlnDB::getWorkCalendar(Long bar) { return mCalendars.getWorkCalendar(getWorkCalendarId(bar)); }
+
+Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
+    id = DB_Get_Long(kBarsFile, kBarsFile, kBarTaskCalendar, UInt(bar));
+    return id;
+}
+
+Long cVPlnDB::getLagWorkCalendarId(Long predecessor, Long successor, Long code) {
+    Long lineCode = 0;
+    if (SuccessorLagCode(this, UInt(predecessor), UInt(successor), lineCode)) code = lineCode;
+    // A default code that is itself not one of the codes falls back to the project calendar.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (code >= 0) return code;
+        switch (code) {
+        case kLagPredecessor:
+            return getWorkCalendarId(predecessor);
+        case kLagSuccessor:
+            return getWorkCalendarId(successor);
+        case kLagProject:
+            return mCalendars.getProjectCalendarId();
+        default:
+            code = mCalendars.getDefaultLagCalendar();
+        }
+    }
+    return mCalendars.getProjectCalendarId();
+}
+
+void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {
+    id = DB_Get_Long(kResourcesFile, kResourcesFile, kRsrcCalendar, UInt(resource));
+}
+
+cWrkCal* cVPlnDB::getResourceWorkCalendar(Long resource) {
+    Long id = NilL;
+    getResourceWorkCalendarId(resource, id);
+    return id == NilL ? nullptr : mCalendars.getWorkCalendar(id);
+}
+
+void cVPlnDB::getResourceName(Long resource, std::wstring& name) {
+    name = TextValue(this, kResourcesFile, kRsrcName, UInt(resource));
+}
+
+Int cVPlnDB::setResourceName(Long resource, const std::wstring& name) {
+    cStr text;
+    text.Str_Cpy(name);
+    const Int err = DB_Put_ValueStr(kResourcesFile, kRsrcName, UInt(resource), nullptr, &text);
+    Long id = NilL;
+    getResourceWorkCalendarId(resource, id);
+    if (id != NilL && mCalendars.hasWorkCalendar(id)) mCalendars.getWorkCalendar(id)->setCalendarName(text);
+    return err;
+}
+
+void cVPlnDB::getBarFileGUID(Long bar, std::wstring& guid) {
+    guid = TextValue(this, kBarsFile, kBarSourceGUID, UInt(bar));
+}
+
+// ---- Units ----
+
 Long cVPlnDB::getDurationUnits() { return mDurationUnits; }
-void cVPlnDB::setDurationUnits(Long unitType) { mDurationUnits = unitType; }
-Long cVPlnDB::getWorkUnits() { return mWorkUnits; }
-void cVPlnDB::setWorkUnits(Long unitType) { mWorkUnits = unitType; }
-rMoment cVPlnDB::DB_Moment() { return rMoment(); }
-Int cVPlnDB::DB_WeekStart() { return 1; }
-cFld* cVPlnDB::DB_Alloc_Fld(Int type) { return cDB::DB_Alloc_Fld(type); }
-cAppDynCalcMgr* cVPlnDB::DB_New_AppDynCalcMgr() { return cDB::DB_New_AppDynCalcMgr(); }
+
+void cVPlnDB::setDurationUnits(Long unitType) {
+    const Long old = mDurationUnits;
+    ForEachRecord(this, kBarsFile, [&](UInt bar) {
+        for (UInt field : {kBarSchedDuration, kBarRevisedDuration, kBarActualDuration}) {
+            cFld* f = DB_Fld(kBarsFile, field);
+            if (!f) continue;
+            const Double d = DB_Get_Double(kBarsFile, kBarsFile, field, bar);
+            if (IS_NilD(d)) continue;
+            Double converted = mUnits.changeUnits(d, old, unitType);
+            // No old value is recorded: the unit change is not an edit of the bar.
+            f->Fld_Put_Value(bar, rValue(&converted, 0, 8));
+        }
+    });
+    mDurationUnits = unitType;
+}
+
+Long cVPlnDB::getWorkUnits() {
+    IDocumentViewModel* vm = ViewModel(this, 2);
+    return vm && vm->hasWorkUnits() ? vm->getWorkUnits() : mWorkUnits;
+}
+
+void cVPlnDB::setWorkUnits(Long unitType) {
+    const Long old = getWorkUnits();
+    if (DB_Fld(kBarsFile, kBarWork)) {
+        ForEachRecord(this, kBarsFile, [&](UInt bar) {
+            // The assignments define the work of a bar with resources.
+            if (mAssignDB && mAssignDB->hasResourcesAssigned(bar)) return;
+            const Double d = DB_Get_Double(kBarsFile, kBarsFile, kBarWork, bar);
+            if (IS_NilD(d)) return;
+            DB_Set_Double(kBarsFile, kBarWork, bar, mUnits.changeUnits(d, old, unitType));
+        });
+    }
+    IDocumentViewModel* vm = ViewModel(this, 2);
+    if (vm && vm->hasWorkUnits())
+        vm->setWorkUnits(unitType);
+    else
+        mWorkUnits = unitType;
+}
+
+void cVPlnDB::getWork(Long bar, Double& work) {
+    work = DB_Get_Double(kBarsFile, kBarsFile, kBarWork, UInt(bar));
+}
+
+Int cVPlnDB::setWork(Long bar, Double work) { return DB_Set_Double(kBarsFile, kBarWork, UInt(bar), work); }
+
+// ---- cDB hooks ----
+
+rMoment cVPlnDB::DB_Moment() {
+    IDocumentViewModel* vm = ViewModel(this, 1);
+    return vm ? vm->currentMoment() : rMoment();
+}
+
+Int cVPlnDB::DB_WeekStart() {
+    IDocumentViewModel* vm = ViewModel(this, 1);
+    if (!vm) return 1;
+    Int mode = 0, day = 1;
+    vm->weekStart(mode, day);
+    if (mode == 1) return day;
+    if (mode == 2) return day >= 7 ? 1 : Int(day + 1);
+    return 1;
+}
+
+cFld* cVPlnDB::DB_Alloc_Fld(Int type) {
+    if (type == cFlagFld::kFieldType) return new cFlagFld;
+    return cDB::DB_Alloc_Fld(type);
+}
+
+cAppDynCalcMgr* cVPlnDB::DB_New_AppDynCalcMgr() { return new cVPlnDynCalcMgr; }
+
+// ---- Sub-project files ----
+
+bool cVPlnDB::isMasterFile() { return getPawnFilesCount() > 0; }
+
+Long cVPlnDB::getPawnFilesCount() { return mConsolidation ? mConsolidation->getFileCount() : 0; }
+
+void cVPlnDB::addPawnFile(const std::wstring& guid, const rPawnFileInfo& info) {
+    if (!mConsolidation)
+        mConsolidation = ZOV::RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
+    ConsolidationManager::FileInfo entry;
+    // What the document does not carry of an entry it replaces stays.
+    mConsolidation->getFileInfo(guid, entry);
+    entry.fileGUID = guid;
+    entry.path = info.path;
+    entry.projectCalendarId = info.calendarId;
+    entry.projectStart = info.start;
+    entry.projectFinish = info.finish;
+    mConsolidation->insertFile(guid, entry);
+}
+
+void cVPlnDB::removePawnFile(const std::wstring& guid) {
+    if (mConsolidation) mConsolidation->eraseFile(guid);
+}
+
+void cVPlnDB::getPawnFileGUID(Long index, std::wstring& guid) {
+    guid.clear();
+    if (mConsolidation) mConsolidation->getFileGUID(index, guid);
+}
+
+bool cVPlnDB::getPawnFileInfo(const std::wstring& guid, rPawnFileInfo& info) {
+    info = rPawnFileInfo();
+    ConsolidationManager::FileInfo entry;
+    if (!mConsolidation || !mConsolidation->getFileInfo(guid, entry)) return false;
+    info.path = entry.path;
+    info.calendarId = entry.projectCalendarId;
+    info.start = entry.projectStart;
+    info.finish = entry.projectFinish;
+    return true;
+}
+
+bool cVPlnDB::isSummaryActivity(Long activity) {
+    if (!mConsolidation) return false;
+    const std::wstring guid = TextValue(this, kActivitiesFile, kActGUID, UInt(activity));
+    return !guid.empty() && mConsolidation->isSummaryActivity(guid);
+}

@@ -1,15 +1,733 @@
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/table/cVLT.h"
+#include "database/buffer/cLRBf.h"
+#include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "database/report/cRpt.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/data/cRecData.h"
+#include "document/undo/cReAssignTbl.h"
+#include "document/undo/cReLnkTbl.h"
+#include "document/undo/cVPlnOldValMgr.h"
+
+namespace {
+
+constexpr UInt kBarBits = 25;
+constexpr UInt kBarActivity = 27;
+constexpr UInt kActRecData = 1;
+constexpr UInt kActTInfo = 3;
+constexpr UInt kActVisItems = 4;
+constexpr UInt kActChildren = 5;
+constexpr UInt kActRowID = 10;
+constexpr UInt kRsrcName = 2;
+constexpr UInt kRsrcRecData = 9;
+constexpr UInt kRsrcTInfo = 11;
+constexpr UInt kRsrcInitials = 88;
+
+// Text-info lines of activities field 3 and resources field 11: 24 bytes, the font id first.
+constexpr Long kTInfoLine = 24;
+// Visible-items lines of activities field 4: Int item type, UInt item id.
+constexpr Long kVisItemLine = 4;
+constexpr Int kItemBar = 1;
+
+IDocumentViewModel* ViewModel(const cDB* db, Long report) {
+    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
+}
+
+std::vector<char> Bytes(const rValue& v) {
+    if (v.empty()) return {};
+    return std::vector<char>(v.bytes(), v.bytes() + v.size);
+}
+
+std::vector<char> ValueBytes(const cDB* db, UInt file, UInt field, UInt record) {
+    rValue v;
+    db->DB_Get_Value(file, file, field, record, false, v);
+    return Bytes(v);
+}
+
+Int ShortAt(const std::vector<char>& b, size_t at) {
+    Int v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+UInt UShortAt(const std::vector<char>& b, size_t at) {
+    UInt v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+// The record-data object of a record, or null.
+cRecData* RecDataOf(const cDB* db, UInt file, UInt field, UInt record) {
+    cFld* f = db->DB_Fld(file, field);
+    if (!f || !f->Fld_Stores_Objects()) return nullptr;
+    return dynamic_cast<cRecData*>(ObjRef_Obj(f->Fld_Get_Value(record, false)));
+}
+
+UInt RecDataField(UInt file) {
+    return file == kActivitiesFile ? kActRecData : file == kResourcesFile ? kRsrcRecData : 0;
+}
+
+UInt TInfoField(UInt file) {
+    return file == kActivitiesFile ? kActTInfo : file == kResourcesFile ? kRsrcTInfo : 0;
+}
+
+// The initials of a name: its first character, then every character that follows a blank and
+// is not a blank itself, the blanks looked for from the second character to the one before last.
+std::u16string Initials(const std::u16string& name) {
+    std::u16string out;
+    if (name.empty()) return out;
+    out.push_back(name[0]);
+    for (size_t i = 1; i + 1 < name.size(); ++i)
+        if (name[i] == u' ' && name[i + 1] != u' ') out.push_back(name[i + 1]);
+    return out;
+}
+
+// Minutes since day 0; minute 1440 of a day is 0:00 of the next.
+int64_t Minutes(const rMoment& m) { return int64_t(m.day) * 1440 + m.minute; }
+
+// The bar's moment fields of a part: 2 scheduled, 5 revised, 8 actual.
+bool PartFields(Int which, UInt& startDay, UInt& finishDay) {
+    switch (which) {
+    case 2:
+        startDay = 1;
+        finishDay = 3;
+        return true;
+    case 5:
+        startDay = 6;
+        finishDay = 8;
+        return true;
+    case 8:
+        startDay = 11;
+        finishDay = 13;
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class F>
+void ForEachRecord(const cDB* db, UInt file, F&& f) {
+    cFileObj* fo = db->DB_File(file);
+    if (!fo) return;
+    const UInt high = fo->File_Highest_RecID();
+    for (UInt r = 1; r != 0 && r <= high; ++r)
+        if (!fo->File_Record_Free(r, nullptr)) f(r);
+}
+
+// A row buffer of the file from the view model when it has one, else a plain one of the
+// document; the caller releases it.
+cLRBf* LineBuffer(cDB* db, IDocumentViewModel* viewModel, UInt file) {
+    cLRBf* b = viewModel ? viewModel->buildLineBuffer(file) : nullptr;
+    return b ? b : new cLRBf(db, file);
+}
+
+void ForEachFont(const cDB* db, UInt file, UInt record, void (IDocumentViewModel::*op)(Int),
+                 IDocumentViewModel* vm) {
+    const UInt field = TInfoField(file);
+    if (!vm || !field) return;
+    const std::vector<char> b = ValueBytes(db, file, field, record);
+    for (size_t at = 0; at + kTInfoLine <= b.size(); at += kTInfoLine) {
+        const Int font = ShortAt(b, at);
+        if (font != NilI) (vm->*op)(font);
+    }
+}
+
+}  // namespace
+
+// ---- Writing and deleting ----
 
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
-    return cDB::DB_Put_Value(file, field, record, value);
+    if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
+    const Int err = cDB::DB_Put_Value(file, field, record, value);
+    if (file == kResourcesFile && field == kRsrcName && record != 0) {
+        const std::vector<char> b = ValueBytes(this, file, field, record);
+        std::u16string name(b.size() / 2, u'\0');
+        if (!name.empty()) std::memcpy(name.data(), b.data(), name.size() * 2);
+        const std::u16string initials = Initials(name);
+        // Derived from the name, so the name's old value restores it; none is recorded.
+        if (!initials.empty())
+            cDB::DB_Put_Value(file, kRsrcInitials, record,
+                              rValue(initials.data(), 0, Long(initials.size() * 2)));
+    }
+    return err;
 }
+
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
+    if (IDocumentViewModel* vm = ViewModel(this, 1))
+        ForEachFont(this, file, record, &IDocumentViewModel::releaseFont, vm);
     cDB::DB_Delete_Record(file, record, touched, deleted);
 }
+
 rValue cVPlnDB::DB_Get_Old_Val(UInt file, UInt field, UInt record) {
-    return cDB::DB_Get_Old_Val(file, field, record);
+    return mOldValMgr ? mOldValMgr->OldValMgr_Get_Val(file, field, record)
+                      : cDB::DB_Get_Old_Val(file, field, record);
 }
+
 bool cVPlnDB::DB_Get_OldVal_Val(UInt file, UInt field, UInt record, rValue* out) {
-    return cDB::DB_Get_OldVal_Val(file, field, record, out);
+    if (!mOldValMgr) {
+        if (out) out->clear();
+        return false;
+    }
+    return mOldValMgr->OldValMgr_Get_Old_Val(file, field, record, out);
 }
-bool cVPlnDB::isSummaryBar(UInt) const { return false; }
+
+cRecData* cVPlnDB::VPlnDB_RecData(UInt file, UInt field, UInt record) {
+    return RecDataOf(this, file, field, record);
+}
+
+cRecData* cVPlnDB::VPlnDB_Dflt_RecData(UInt file) {
+    if (file == kActivitiesFile) return mDfltActData.get();
+    if (file == kResourcesFile) return mDfltRsrcData.get();
+    return nullptr;
+}
+
+cRecData* cVPlnDB::VPlnDB_Clone_Dflt_RecData(UInt file, UInt field) {
+    cRecData* d = VPlnDB_Dflt_RecData(file);
+    if (!d || !DB_Fld(file, field)) return nullptr;
+    cObj* clone = CloneObject(d);
+    auto* data = dynamic_cast<cRecData*>(clone);
+    if (!data) DISP_Obj(clone);
+    return data;
+}
+
+// ---- Old values ----
+
+void cVPlnDB::VPlnDB_Build_OldValMgr() {
+    mOldValMgr = ZOV::RetainPointer<cVPlnOldValMgr>::Adopt(new cVPlnOldValMgr(this));
+}
+
+void cVPlnDB::VPlnDB_Activate_OldValMgr(bool on, bool clear) {
+    if (clear && mOldValMgr) mOldValMgr->OldValMgr_Clear_OldVals();
+    mRecordOldVals = on;
+}
+
+void cVPlnDB::VPlnDB_Clear_OldValMgr_OldVals() {
+    if (mOldValMgr) mOldValMgr->OldValMgr_Clear_OldVals();
+}
+
+void cVPlnDB::VPlnDB_Enter_OldValMgr(IDocumentViewModel* viewModel) {
+    if (!mOldValMgr) return;
+    const bool wasRecording = mRecordOldVals;
+    mRecordOldVals = false;
+    // Bar styles and bar points are not recorded.
+    for (UInt file : {kResourcesFile, kActivitiesFile, kPicturesFile, kTextBlocksFile, kBarsFile}) {
+        cOldValTbl* table = mOldValMgr->OldValMgr_Get_OldValTbl(file);
+        if (!table || table->mNumLines == 0 || !DB_File(file)) continue;
+        std::vector<UInt> ids;
+        for (Long i = 1; i <= table->mNumLines; ++i) {
+            UInt id;
+            std::memcpy(&id, table->L_Ptr(i), 2);
+            ids.push_back(id);
+        }
+        auto buffer = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(this, viewModel, file));
+        for (UInt id : ids) VPlnDB_Enter_Old_Record(viewModel, buffer.get(), 0, file, id, id);
+    }
+    mOldValMgr->OldValMgr_ReLnkTbl()->ReLnkTbl_ReLink(viewModel);
+    mOldValMgr->OldValMgr_ReAssignTbl()->ReAssignTbl_ReAssign(viewModel);
+    mRecordOldVals = wasRecording;
+}
+
+void cVPlnDB::VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buffer, Long, UInt file,
+                                      UInt oldId, UInt id) {
+    ZOV::RetainPointer<cLRBf> own;
+    if (!buffer) {
+        own = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(this, viewModel, file));
+        buffer = own.get();
+    }
+    buffer->load(id);
+    buffer->LRBf_Put_OldValues(oldId, false);
+    buffer->enter();
+    if (IDocumentViewModel* vm = ViewModel(this, 1))
+        ForEachFont(this, file, buffer->LRBf_MasterRecID(), &IDocumentViewModel::retainFont, vm);
+}
+
+// ---- Moments ----
+
+Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment) {
+    const Long day = moment.day;
+    const Int minute = moment.minute;
+    const Int err = DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
+    const Int err2 = DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
+    return err ? err : err2;
+}
+
+void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {
+    moment.day = DB_Get_Long(file, file, dateField, record);
+    moment.minute = DB_Get_Int(file, file, timeField, record);
+}
+
+void cVPlnDB::VPlnDB_Get_Moment(cFld* dateField, cFld* timeField, UInt record, rMoment* moment) const {
+    if (!moment) return;
+    moment->clear();
+    if (dateField) {
+        const rValue v = dateField->Fld_Get_Value(record, false);
+        if (!v.empty() && v.size == 4) std::memcpy(&moment->day, v.bytes(), 4);
+    }
+    if (timeField) {
+        const rValue v = timeField->Fld_Get_Value(record, false);
+        if (!v.empty() && v.size == 2) std::memcpy(&moment->minute, v.bytes(), 2);
+    }
+}
+
+void cVPlnDB::getScheduledStartMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 1, 2, m); }
+void cVPlnDB::getScheduledFinishMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 3, 4, m); }
+void cVPlnDB::VPlnDB_Get_Bar_Sched_Moms(UInt bar, rMoment* start, rMoment* finish) const {
+    if (start) getScheduledStartMoment(bar, *start);
+    if (finish) getScheduledFinishMoment(bar, *finish);
+}
+void cVPlnDB::getRevisedStartMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 6, 7, m); }
+void cVPlnDB::getRevisedFinishMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 8, 9, m); }
+void cVPlnDB::VPlnDB_Get_Bar_Revised_Moms(UInt bar, rMoment* start, rMoment* finish) const {
+    if (start) getRevisedStartMoment(bar, *start);
+    if (finish) getRevisedFinishMoment(bar, *finish);
+}
+void cVPlnDB::getActualStartMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 11, 12, m); }
+void cVPlnDB::getActualFinishMoment(UInt bar, rMoment& m) const { getMoment(bar, kBarsFile, 13, 14, m); }
+void cVPlnDB::VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* finish) const {
+    if (start) getActualStartMoment(bar, *start);
+    if (finish) getActualFinishMoment(bar, *finish);
+}
+
+// ---- Bar bits ----
+
+Int cVPlnDB::VPlnDB_BarBits(UInt bar) const {
+    const Int bits = DB_Get_Int(kBarsFile, kBarsFile, kBarBits, bar);
+    return bits == NilI ? 0 : bits;
+}
+
+bool cVPlnDB::isSummaryBar(UInt record) const { return (VPlnDB_BarBits(record) & kBarBit_Summary) != 0; }
+bool cVPlnDB::VPlnDB_Bar_Hidden(UInt bar) const { return (VPlnDB_BarBits(bar) & kBarBit_Hidden) != 0; }
+bool cVPlnDB::isMasterSummaryBar(UInt bar) const {
+    return (VPlnDB_BarBits(bar) & kBarBit_MasterSummary) != 0;
+}
+bool cVPlnDB::isBarRevised(UInt bar) const { return (VPlnDB_BarBits(bar) & kBarBit_Revised) != 0; }
+bool cVPlnDB::isSummaryBarDisplayable(UInt bar) const {
+    return (VPlnDB_BarBits(bar) & kBarBit_SummaryDisplayable) != 0;
+}
+
+Int cVPlnDB::VPlnDB_Set_BarBit(UInt bar, Int bit, bool on) {
+    const Int bits = VPlnDB_BarBits(bar);
+    const Int next = Int(on ? (bits | bit) : (bits & ~bit));
+    if (next == bits) return 0;
+    return DB_Put_Value(kBarsFile, kBarBits, bar, next == 0 ? rValue() : rValue(&next, 0, 2));
+}
+
+Int cVPlnDB::markBarRevised(UInt bar, bool on) { return VPlnDB_Set_BarBit(bar, kBarBit_Revised, on); }
+Int cVPlnDB::setSummaryBarDisplayable(UInt bar, bool on) {
+    return VPlnDB_Set_BarBit(bar, kBarBit_SummaryDisplayable, on);
+}
+
+void cVPlnDB::getBarActivityID(UInt bar, UInt& activity) const {
+    activity = DB_Get_UInt(kBarsFile, kBarsFile, kBarActivity, bar);
+}
+
+bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeStart, const rMoment& rangeEnd,
+                                     Int mode, cLRBf* buffer) {
+    if (mode == 0) return true;
+    UInt startDay = 0, finishDay = 0;
+    if (!PartFields(which, startDay, finishDay)) return false;
+    rMoment start, finish;
+    if (buffer) {
+        buffer->getMoment(kBarsFile, startDay, UInt(startDay + 1), start);
+        buffer->getMoment(kBarsFile, finishDay, UInt(finishDay + 1), finish);
+    } else {
+        getMoment(bar, kBarsFile, startDay, UInt(startDay + 1), start);
+        getMoment(bar, kBarsFile, finishDay, UInt(finishDay + 1), finish);
+    }
+    if (start.isEmpty()) start = finish;
+    if (finish.isEmpty()) finish = start;
+    if (start.isEmpty()) return false;
+    // An open end of the range reaches as far as any bar.
+    const int64_t lo = rangeStart.isEmpty() ? INT64_MIN : Minutes(rangeStart);
+    const int64_t hi = rangeEnd.isEmpty() ? INT64_MAX : Minutes(rangeEnd);
+    const int64_t s = Minutes(start), f = Minutes(finish);
+    if ((mode & 1) && s >= lo && s <= hi) return true;
+    if ((mode & 2) && f >= lo && f <= hi) return true;
+    if ((mode & 4) && s >= lo && f <= hi) return true;
+    if ((mode & 8) && s < lo && f > hi) return true;
+    return false;
+}
+
+// ---- Activities ----
+
+Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
+    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kActRecData, activity));
+    return d ? d->ActData_Level() : 1;
+}
+
+Int cVPlnDB::VPlnDB_Activity_MaxLevel() const {
+    Int level = 1;
+    IDocumentViewModel* vm = ViewModel(this, 1);
+    if (!vm) return level;
+    for (Long line = 1; line <= vm->lineCount(); ++line)
+        if (UInt act = vm->lineRecord(line)) level = std::max(level, VPlnDB_Activity_Level(act));
+    return level;
+}
+
+Long cVPlnDB::getRowID(UInt activity) const {
+    const Long id = DB_Get_Long(kActivitiesFile, kActivitiesFile, kActRowID, activity);
+    return id == NilL ? 0 : id;
+}
+
+void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
+    // A child table that leads back to an activity already shifted is not followed again.
+    std::set<UInt> done;
+    std::vector<UInt> todo{activity};
+    while (!todo.empty()) {
+        const UInt act = todo.back();
+        todo.pop_back();
+        if (act == 0 || !done.insert(act).second) continue;
+        auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kActRecData, act));
+        if (!d) continue;
+        d->ActData_Set_Level(Int(d->ActData_Level() + delta));
+        DB_Flag_Mod(true, nullptr);
+        if (!d->ActData_HasChildren()) continue;
+        const std::vector<char> kids = ValueBytes(this, kActivitiesFile, kActChildren, act);
+        for (size_t at = 0; at + 2 <= kids.size(); at += 2) todo.push_back(UShortAt(kids, at));
+    }
+}
+
+Long cVPlnDB::VPlnDB_Activity_VisItem_ItemNum(UInt activity, Int type, UInt id) const {
+    const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    for (size_t at = 0, n = 1; at + kVisItemLine <= b.size(); at += kVisItemLine, ++n)
+        if (ShortAt(b, at) == type && UShortAt(b, at + 2) == id) return Long(n);
+    return 0;
+}
+
+void cVPlnDB::VPlnDB_Add_Activity_VisItem(UInt activity, Int type, UInt id, Long position) {
+    if (activity == 0 || id == 0) return;
+    std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    const Long count = Long(b.size() / kVisItemLine);
+    b.resize(size_t(count * kVisItemLine));
+    if (position < 1 || position > count) position = count + 1;
+    char line[kVisItemLine];
+    std::memcpy(line, &type, 2);
+    std::memcpy(line + 2, &id, 2);
+    b.insert(b.begin() + (position - 1) * kVisItemLine, line, line + kVisItemLine);
+    DB_Put_Value(kActivitiesFile, kActVisItems, activity, rValue(b.data(), 0, Long(b.size())));
+}
+
+void cVPlnDB::VPlnDB_Del_Activity_VisItem(UInt activity, Int type, UInt id) {
+    const Long n = VPlnDB_Activity_VisItem_ItemNum(activity, type, id);
+    if (n == 0) return;
+    std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    b.erase(b.begin() + (n - 1) * kVisItemLine, b.begin() + n * kVisItemLine);
+    DB_Put_Value(kActivitiesFile, kActVisItems, activity,
+                 b.empty() ? rValue() : rValue(b.data(), 0, Long(b.size())));
+}
+
+UInt cVPlnDB::VPlnDB_Activity_VisBar_RecID(UInt activity, Long n) const {
+    const Long line = VPlnDB_VisBarNum_ItemNum(activity, n);
+    if (line == 0) return 0;
+    const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    return UShortAt(b, size_t((line - 1) * kVisItemLine + 2));
+}
+
+Long cVPlnDB::VPlnDB_VisBarNum_ItemNum(UInt activity, Long n) const {
+    if (n < 1) return 0;
+    const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    Long seen = 0;
+    for (size_t at = 0, line = 1; at + kVisItemLine <= b.size(); at += kVisItemLine, ++line) {
+        if (ShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(UShortAt(b, at + 2))) continue;
+        if (++seen == n) return Long(line);
+    }
+    return 0;
+}
+
+Long cVPlnDB::VPlnDB_Activity_VisBar_ItemNum(UInt activity, UInt bar) const {
+    const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    Long seen = 0;
+    for (size_t at = 0; at + kVisItemLine <= b.size(); at += kVisItemLine) {
+        const UInt id = UShortAt(b, at + 2);
+        if (ShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(id)) continue;
+        ++seen;
+        if (id == bar) return seen;
+    }
+    return 0;
+}
+
+void cVPlnDB::VPlnDB_Get_Next_Item(UInt activity, const cVLT* table, Int type, Long from, UInt* id, Long* at,
+                                   bool skipSummary) const {
+    std::vector<char> b;
+    if (table && table->mSizeLine == kVisItemLine)
+        b.assign(table->mLinesHdl, table->mLinesHdl + table->mNumLines * kVisItemLine);
+    else if (!table)
+        b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
+    if (id) *id = 0;
+    if (at) *at = 0;
+    const Long count = Long(b.size() / kVisItemLine);
+    for (Long line = std::max<Long>(from, 1); line <= count; ++line) {
+        const size_t off = size_t((line - 1) * kVisItemLine);
+        if (ShortAt(b, off) != type) continue;
+        const UInt item = UShortAt(b, off + 2);
+        if (type == kItemBar && (VPlnDB_Bar_Hidden(item) || (skipSummary && isSummaryBar(item)))) continue;
+        if (id) *id = item;
+        if (at) *at = line;
+        return;
+    }
+}
+
+UInt cVPlnDB::VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, bool) {
+    if (!viewModel || line < 1) return 0;
+    const UInt file = viewModel->masterFile();
+    cFileObj* fo = DB_File(file);
+    if (!fo) return 0;
+    const UInt dataField = RecDataField(file);
+    auto enterAt = [&](Long at) -> UInt {
+        const UInt id = fo->File_New_RecID();
+        if (id == 0) return 0;
+        if (cRecData* data = dataField ? VPlnDB_Clone_Dflt_RecData(file, dataField) : nullptr) {
+            if (auto* act = dynamic_cast<cActData*>(data); act && at > 1)
+                if (UInt above = viewModel->lineRecord(at - 1))
+                    act->ActData_Set_Level(VPlnDB_Activity_Level(above));
+            // The field takes over the clone's reference once it is stored.
+            cObj* obj = data;
+            if (DB_Put_Value(file, dataField, id, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+        }
+        viewModel->insertRecord(id, at);
+        return id;
+    };
+    if (file == kActivitiesFile) {
+        Long last = std::min<Long>(line - 1, viewModel->lineCount());
+        while (last > 0 && viewModel->lineRecord(last) == 0) --last;
+        for (Long at = last + 1; at < line; ++at)
+            if (viewModel->lineRecord(at) == 0 && enterAt(at) == 0) return 0;
+    }
+    return enterAt(line);
+}
+
+bool cVPlnDB::VPlnDB_Record_Needs_Redrawn(UInt file, UInt record) {
+    const UInt field = RecDataField(file);
+    cRecData* d = field ? RecDataOf(this, file, field, record) : nullptr;
+    if (!d) d = VPlnDB_Dflt_RecData(file);
+    return d && d->RecData_Drawn_From_Data();
+}
+
+// ---- Fields ----
+
+void cVPlnDB::Add_User_FldPosTbl_Field(cDB* db, cVLT* table, UInt field, UInt file) {
+    if (!db || !table || !db->DB_Fld(file, field)) return;
+    UInt line[2] = {file, field};
+    table->Ins_LDataPtr(table->mNumLines + 1, line);
+}
+
+namespace {
+
+void AddVisibleFields(cVPlnDB* db, cVLT* table, UInt file) {
+    cFileObj* fo = db->DB_File(file);
+    if (!fo) return;
+    for (Long p = 1; p <= fo->File_NumFldPositions(); ++p) {
+        const UInt id = fo->File_Fld_ID(p);
+        cFld* f = fo->File_Fld(id);
+        if (f && f->Fld_Visible()) cVPlnDB::Add_User_FldPosTbl_Field(db, table, id, file);
+    }
+}
+
+// Orders (file, field) lines by the fields' names.
+void SortByName(const cDB* db, cVLT* table) {
+    std::vector<std::pair<UInt, UInt>> lines;
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        UInt l[2];
+        std::memcpy(l, table->L_Ptr(i), 4);
+        lines.emplace_back(l[0], l[1]);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [db](const auto& a, const auto& b) {
+        return db->DB_Fld(a.first, a.second)->Fld_Name().Str_Cmp(&db->DB_Fld(b.first, b.second)->Fld_Name()) <
+               0;
+    });
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        UInt l[2] = {lines[size_t(i - 1)].first, lines[size_t(i - 1)].second};
+        table->Put_LDataPtr(i, l);
+    }
+}
+
+}  // namespace
+
+cVLT* cVPlnDB::VPlnDB_Build_User_FldPosTbl(bool barsOnly, bool sort) {
+    auto* table = new cVLT(4);
+    if (!barsOnly) AddVisibleFields(this, table, kActivitiesFile);
+    AddVisibleFields(this, table, kBarsFile);
+    if (sort) SortByName(this, table);
+    return table;
+}
+
+cVLT* cVPlnDB::VPlnDB_Build_Rsrc_FldPosTbl(bool sort) {
+    auto* table = new cVLT(4);
+    AddVisibleFields(this, table, kResourcesFile);
+    if (sort) SortByName(this, table);
+    return table;
+}
+
+namespace {
+
+// Adds to file `to` a field like (from, id) under the same id, with its choice list and, when
+// it suits the new field, its default value.
+cFld* AddLikeField(cDB* db, UInt from, UInt to, UInt id) {
+    cFld* source = db->DB_Fld(from, id);
+    if (!source) return nullptr;
+    if (db->DB_Fld(to, id)) db->DB_Disp_Fld(to, id, true, 0);
+    cFld* made = db->DB_Alloc_Fld(source->FieldType());
+    if (!made) return nullptr;
+    cFld* field =
+        db->DB_Add_New_Fld(to, id, made, &source->Fld_Name(), source->Fld_Visible(), source->Fld_Custom());
+    if (!field) return nullptr;
+    cStr dfltName;
+    source->Fld_Cpy_Default_Name(&dfltName);
+    field->Fld_Set_Default_Name(&dfltName);
+    field->Fld_Dup_ChoicLMgr(source->Fld_ChoicLMgr(), false);
+    field->Fld_Dup_DBDflVal(source->Fld_DBDflVal(), false);
+    field->Fld_VDate_Default_Values();
+    return field;
+}
+
+// Copies a value from one field to another; objects are cloned.
+void CopyValue(cVPlnDB* db, cFld* from, UInt fromRecord, UInt toFile, cFld* to, UInt toRecord) {
+    const rValue v = from->Fld_Get_Value(fromRecord, false);
+    if (from->Fld_Value_Empty(v)) return;
+    if (from->Fld_Stores_Objects()) {
+        cObj* clone = CloneObject(ObjRef_Obj(v));
+        if (!clone) return;
+        if (db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, ObjRef_Value(&clone)) != 0) DISP_Obj(clone);
+    } else {
+        const std::vector<char> bytes = Bytes(v);
+        db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, rValue(bytes.data(), 0, Long(bytes.size())));
+    }
+}
+
+}  // namespace
+
+void cVPlnDB::VPlnDB_ConvData_BarField_To_ActField(UInt id) {
+    cFld* target = AddLikeField(this, kBarsFile, kActivitiesFile, id);
+    cFld* source = DB_Fld(kBarsFile, id);
+    if (!target || !source) return;
+    ForEachRecord(this, kActivitiesFile, [&](UInt act) {
+        if (UInt bar = VPlnDB_Activity_VisBar_RecID(act, 1))
+            CopyValue(this, source, bar, kActivitiesFile, target, act);
+    });
+    DB_Disp_Fld(kBarsFile, id, true, 0);
+}
+
+void cVPlnDB::VPlnDB_ConvData_ActField_To_BarField(UInt id) {
+    cFld* target = AddLikeField(this, kActivitiesFile, kBarsFile, id);
+    cFld* source = DB_Fld(kActivitiesFile, id);
+    if (!target || !source) return;
+    ForEachRecord(this, kBarsFile, [&](UInt bar) {
+        UInt act = 0;
+        getBarActivityID(bar, act);
+        if (act && !DB_File_Record_Free(kActivitiesFile, act, nullptr))
+            CopyValue(this, source, act, kBarsFile, target, bar);
+    });
+    DB_Disp_Fld(kActivitiesFile, id, true, 0);
+}
+
+// ---- Queries ----
+
+bool cVPlnDB::VPlnDB_Sched_Has_Bars() const {
+    cFileObj* f = DB_File(kBarsFile);
+    return f && f->File_NumRecords() > 0;
+}
+bool cVPlnDB::VPlnDB_Sched_Has_Activities() const {
+    cFileObj* f = DB_File(kActivitiesFile);
+    return f && f->File_NumRecords() > 0;
+}
+bool cVPlnDB::VPlnDB_Sched_Has_Resources() const {
+    cFileObj* f = DB_File(kResourcesFile);
+    return f && f->File_NumRecords() > 0;
+}
+
+// ---- Assignment-driven updates ----
+
+namespace {
+
+constexpr UInt kAssignBarFields[] = {21, 22, 23};
+constexpr UInt kAssignRsrcFields[] = {7, 8};
+
+// Loads the record into a row of the view model (or a plain row), marks the field modified,
+// lets update recompute, and enters the row.
+template <class F>
+void UpdateThroughRow(cVPlnDB* db, IDocumentViewModel* vm, UInt master, UInt record, UInt file, UInt field,
+                      F&& update) {
+    if (record == 0 || !db->DB_File(master) || db->DB_File_Record_Free(master, record, nullptr)) return;
+    auto row = ZOV::RetainPointer<cLRBf>::Adopt(LineBuffer(db, vm, master));
+    row->load(record);
+    cRBf* b = row->LRBf_RBf(file);
+    if (!b) return;
+    b->RBf_Flag_Value_Mod(field);
+    update(row.get());
+    row->enter();
+}
+
+}  // namespace
+
+void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) {
+    for (UInt f : kAssignBarFields) {
+        VPlnDB_Manually_Update_Aff_BarFld(bar, kBarsFile, f);
+        VPlnDB_Manually_Update_For_Aff_BarFld(bar, kBarsFile, f);
+    }
+    for (UInt f : kAssignRsrcFields) {
+        VPlnDB_Manually_Update_Aff_RsrcFld(resource, kResourcesFile, f);
+        VPlnDB_Manually_Update_For_Aff_RsrcFld(resource, kResourcesFile, f);
+    }
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {
+    UpdateThroughRow(this, ViewModel(this, 1), kBarsFile, bar, file, field, [&](cLRBf* row) {
+        if (DB_CalcMgr()) row->updateCalculationValue(file, field);
+    });
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field) {
+    UpdateThroughRow(this, ViewModel(this, 1), kBarsFile, bar, file, field, [&](cLRBf* row) {
+        if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
+        if (DB_AppDynCalcMgr()) row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
+    });
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
+    UpdateThroughRow(this, ViewModel(this, 2), kResourcesFile, resource, file, field, [&](cLRBf* row) {
+        if (DB_CalcMgr()) row->updateCalculationValue(file, field);
+    });
+}
+
+void cVPlnDB::VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
+    UpdateThroughRow(this, ViewModel(this, 2), kResourcesFile, resource, file, field, [&](cLRBf* row) {
+        if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
+        if (DB_AppDynCalcMgr()) row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
+    });
+}
+
+// ---- Initial period ----
+
+void cVPlnDB::VPlnDB_Init_QuickView_Moms() {
+    const Int weekStart = cDateTime::mStartDayOfWeek >= 1 && cDateTime::mStartDayOfWeek <= 7
+                              ? cDateTime::mStartDayOfWeek
+                              : Int(1);
+    const Long today = cDateTime::DateTime_Cur_Moment().day;
+    const Long start = today - (cDateTime::DateTime_WeekDay_From_DayNum(today) - weekStart + 7) % 7;
+    Int month = 0, day = 0, year = 0;
+    cDateTime::DateTime_Date_From_DayNum(start, &month, &day, &year);
+    month = Int(month + 3);
+    if (month > 12) {
+        month = Int(month - 12);
+        ++year;
+    }
+    day = std::min<Int>(day, cDateTime::DateTime_Num_Days_In_Month(month, year));
+    Long finish = cDateTime::DateTime_DayNum_From_Date(month, day, year);
+    // The period ends on the last day of a week.
+    const Int lastWeekDay = weekStart == 1 ? 7 : Int(weekStart - 1);
+    while (cDateTime::DateTime_WeekDay_From_DayNum(finish) != lastWeekDay) ++finish;
+    const rMoment from(start, 0), to(finish, 1440);
+    for (Long report : {1, 2})
+        if (IDocumentViewModel* vm = ViewModel(this, report)) vm->setPeriod(from, to);
+}

@@ -1,8 +1,60 @@
-// Display data of one row of a grid view.
+// Display data of one row of a grid view: line height, page break, background and bottom line.
+// The schedule and resource rows each keep one in their record-data field.
 #pragma once
 
+#include "core/color/cZOVColor.h"
 #include "core/obj/cObj.h"
 
 class cRecData : public cObj {
 public:
+    static constexpr Int kObjectType = 358;
+    static constexpr Int kClassVersion = 2;
+
+    explicit cRecData(Int lineHeight = 20);
+
+    Int ObjectType() const override;
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    cObj* NewSameClassObject() const override;
+
+    // Stores a new height and gives the former one through old when asked.
+    virtual void RecData_Set_LineHth(Int height, Int* old);
+    Int RecData_LineHth() const { return mLineHeight; }
+
+    bool RecData_PageBreak() const { return mPageBreak; }
+    void RecData_Set_PageBreak(bool on) { mPageBreak = on; }
+    const cZOVColor& RecData_BackColor() const { return mBackColor; }
+    void RecData_Set_BackColor(const cZOVColor& c) { mBackColor = c; }
+    Int RecData_BackPattern() const { return mBackPattern; }
+    void RecData_Set_BackPattern(Int p) { mBackPattern = p; }
+    const cZOVColor& RecData_BotLineColor() const { return mBotLineColor; }
+    void RecData_Set_BotLineColor(const cZOVColor& c) { mBotLineColor = c; }
+    Int RecData_ValueC() const { return mValueC; }
+    void RecData_Set_ValueC(Int v) { mValueC = v; }
+    // Hundredths of a point; NilI for no width.
+    Int RecData_BotLineWidth() const { return mBotLineWidth; }
+    void RecData_Set_BotLineWidth(Int w) { mBotLineWidth = w; }
+    // The two display modes: 1 the standard drawing; 2, 3 or 4 parts of the row drawn from the
+    // row's own background and bottom-line settings.
+    Int RecData_BackMode() const { return mBackMode; }
+    void RecData_Set_BackMode(Int m) { mBackMode = m; }
+    Int RecData_LineMode() const { return mLineMode; }
+    void RecData_Set_LineMode(Int m) { mLineMode = m; }
+    bool RecData_FlagF() const { return mFlagF; }
+    void RecData_Set_FlagF(bool on) { mFlagF = on; }
+    // Whether the row is drawn from its own data (a display mode of 2 or 4).
+    bool RecData_Drawn_From_Data() const;
+
+private:
+    Int mVersion = kClassVersion;
+    bool mPageBreak = false;
+    Int mLineHeight;
+    cZOVColor mBackColor = cZOVColor::white;
+    Int mBackPattern = 1;
+    cZOVColor mBotLineColor = cZOVColor::red;
+    Int mValueC = 0;
+    Int mBotLineWidth = 25;
+    Int mBackMode = 1;
+    Int mLineMode = 1;
+    bool mFlagF = false;
 };

@@ -1,0 +1,70 @@
+#include "document/data/cActData.h"
+
+#include "core/stream/cRWBf.h"
+
+cActData::cActData(Int lineHeight) : cRecData(lineHeight), mCollapsedLineHeight(lineHeight) {}
+
+Int cActData::ObjectType() const { return kObjectType; }
+
+cObj* cActData::NewSameClassObject() const { return new cActData(20); }
+
+void cActData::RecData_Set_LineHth(Int height, Int* old) {
+    if (!mCollapsed) {
+        cRecData::RecData_Set_LineHth(height, old);
+        return;
+    }
+    if (old) *old = mCollapsedLineHeight;
+    mCollapsedLineHeight = height;
+}
+
+// Stored form after the row-data part:
+//   ULong version (4), Int master summary option, Bool collapsed, Int collapsed line height,
+//   Int outline level, Int value G, UInt summary bar style, UInt summary milestone style,
+//   then from version 4: Int per-style summary option, Int summary milestone option,
+//   Int value J, Int milestone style option.
+Int cActData::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cRecData::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_ULong(kClassVersion))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mMasterSumOption))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mCollapsed)))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mCollapsedLineHeight))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mLevel))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mValueG))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mSumBarStyle))) return err;
+    if ((err = stream->RWBf_Apnd_UInt(mSumMileStone))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mPerStyleSumOption))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mSumMileStoneOption))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mValueJ))) return err;
+    return stream->RWBf_Apnd_Int(mMileStoneStyleOption);
+}
+
+Int cActData::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cRecData::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_ULong(mVersion))) return err;
+    if ((err = stream->RWBf_Get_Int(mMasterSumOption))) return err;
+    if ((err = stream->RWBf_Get_Bool(mCollapsed))) return err;
+    if ((err = stream->RWBf_Get_Int(mCollapsedLineHeight))) return err;
+    if ((err = stream->RWBf_Get_Int(mLevel))) return err;
+    if ((err = stream->RWBf_Get_Int(mValueG))) return err;
+    if ((err = stream->RWBf_Get_UInt(mSumBarStyle))) return err;
+    if ((err = stream->RWBf_Get_UInt(mSumMileStone))) return err;
+    if (mVersion > 3) {
+        if ((err = stream->RWBf_Get_Int(mPerStyleSumOption))) return err;
+        if ((err = stream->RWBf_Get_Int(mSumMileStoneOption))) return err;
+        if ((err = stream->RWBf_Get_Int(mValueJ))) return err;
+        return stream->RWBf_Get_Int(mMileStoneStyleOption);
+    }
+    // Older rows kept one summary option; derive the newer ones from it.
+    if (mMasterSumOption != 1) {
+        if (mValueG == 1) {
+            mMasterSumOption = 1;
+            mPerStyleSumOption = 2;
+            mValueJ = 1;
+        } else {
+            mMasterSumOption = 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "document/data/cRecData.h"
+
+#include "core/stream/cRWBf.h"
+
+cRecData::cRecData(Int lineHeight) : mLineHeight(lineHeight) {}
+
+Int cRecData::ObjectType() const { return kObjectType; }
+
+cObj* cRecData::NewSameClassObject() const { return new cRecData(mLineHeight); }
+
+void cRecData::RecData_Set_LineHth(Int height, Int* old) {
+    if (old) *old = mLineHeight;
+    mLineHeight = height;
+}
+
+bool cRecData::RecData_Drawn_From_Data() const {
+    return mBackMode == 2 || mBackMode == 4 || mLineMode == 2 || mLineMode == 4;
+}
+
+// Stored form after the object header:
+//   Int version (2), Bool page break, Int line height, colour background (9 bytes),
+//   Int background pattern, colour bottom line, Int value C, Int bottom-line width,
+//   Int background mode, Int line mode, Bool flag F.
+Int cRecData::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cObj::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_Int(kClassVersion))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mPageBreak)))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mLineHeight))) return err;
+    if ((err = mBackColor.ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mBackPattern))) return err;
+    if ((err = mBotLineColor.ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mValueC))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mBotLineWidth))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mBackMode))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mLineMode))) return err;
+    return stream->RWBf_Apnd_Bool(Bool(mFlagF));
+}
+
+Int cRecData::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = stream->RWBf_Get_Int(mVersion);
+    if (err) return err;
+    if ((err = stream->RWBf_Get_Bool(mPageBreak))) return err;
+    if ((err = stream->RWBf_Get_Int(mLineHeight))) return err;
+    if ((err = mBackColor.GetFrom_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Get_Int(mBackPattern))) return err;
+    if ((err = mBotLineColor.GetFrom_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Get_Int(mValueC))) return err;
+    if ((err = stream->RWBf_Get_Int(mBotLineWidth))) return err;
+    if ((err = stream->RWBf_Get_Int(mBackMode))) return err;
+    if ((err = stream->RWBf_Get_Int(mLineMode))) return err;
+    return stream->RWBf_Get_Bool(mFlagF);
+}

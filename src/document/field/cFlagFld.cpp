@@ -1,0 +1,54 @@
+#include "document/field/cFlagFld.h"
+
+#include <cstring>
+
+namespace {
+
+// Items 1 and 2: the yes and no words.
+constexpr Long kFlagWords = 676;
+
+Int ValueShort(const rValue& value) {
+    Int v = NilI;
+    if (!value.empty() && value.size == 2) std::memcpy(&v, value.bytes(), 2);
+    return v;
+}
+
+}  // namespace
+
+Int cFlagFld::ObjectType() const { return kObjectType; }
+cObj* cFlagFld::NewSameClassObject() const { return new cFlagFld; }
+Int cFlagFld::FieldType() const { return kFieldType; }
+Int cFlagFld::FieldDataType() const { return DTyp_Bool; }
+
+void cFlagFld::getValueTypeString(Int value, cStr& out) {
+    if (value == kYes || value == kNo)
+        out = cStr(kFlagWords, value, cStr::kXMLStrings);
+    else
+        out.Str_Cpy("");
+}
+
+Int cFlagFld::getValueTypeEnum(const cStr& text) {
+    cStr yes, no;
+    getValueTypeString(kYes, yes);
+    getValueTypeString(kNo, no);
+    const cStr one("1"), two("2");
+    if (text.Str_Cmp(&yes) == 0 || text.Str_Cmp(&one) == 0) return kYes;
+    return kNo;
+}
+
+cStr* cFlagFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
+    if (!out) return out;
+    getValueTypeString(ValueShort(value), *out);
+    return out;
+}
+
+bool cFlagFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* out) {
+    static Int scratch;
+    scratch = text ? getValueTypeEnum(*text) : kNo;
+    if (out) *out = rValue(&scratch, 0, 2);
+    return true;
+}
+
+bool cFlagFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool) {
+    return ValueShort(a) == ValueShort(b);
+}

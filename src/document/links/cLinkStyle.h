@@ -1,0 +1,51 @@
+// The line style of a link or of an item's leader: routing shape, line pattern, width and colour,
+// and the arrowhead at its end. Owned by the leader line or the style table that holds it.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/color/cZOVColor.h"
+#include "core/obj/cObj.h"
+
+// Arrowhead of a link line.
+struct rArrwHd {
+    Double angle = 0.5235987755982988;  // half-angle of the head, radians (pi/6)
+    Int length = 8;
+    Int fillOffset = 0;
+
+    bool operator==(const rArrwHd&) const = default;
+};
+
+class cLinkStyle : public cObj {
+public:
+    static constexpr Int kObjectType = 350;
+    static constexpr Int kVersion = 2;
+    // Bytes of the object record, header included.
+    static constexpr Long kStoredSize = 48;
+
+    cLinkStyle() = default;
+    cLinkStyle(const cLinkStyle&) = default;
+    cLinkStyle& operator=(const cLinkStyle&) = default;
+
+    Int ObjectType() const override { return kObjectType; }
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    cObj* NewSameClassObject() const override { return new cLinkStyle; }
+
+    void LinkStyle_Set_Default();
+    // A new, independent copy through the stream form; null when it cannot be made.
+    cLinkStyle* LinkStyle_Duplicate() const;
+
+    // Compares every stored member.
+    bool operator==(const cLinkStyle& o) const;
+    bool operator!=(const cLinkStyle& o) const { return !(*this == o); }
+
+    Char mShape = 1;  // 1, 2 or 3
+    bool mFlag = true;
+    Int mLinePattern = 1;
+    Int mLineWidth = 1;  // NilI is shown as 4
+    cZOVColor mLineColor = cZOVColor::black;
+    rArrwHd mArrowHead;
+    Int mFillPattern = 1;
+    cZOVColor mFillColor = cZOVColor::black;
+    Int mArrowKind = 3;  // 1 no head; 2, 3 and 4 three head shapes
+};

@@ -1,0 +1,85 @@
+// How a bar is drawn: a style header, three component parts (scheduled, revised, actual), each
+// a start point, a body and an end point, and the data shown beside the bar. In memory the
+// point data and data-display lines are references into the records (valid until they change);
+// the 450-byte transfer block that a style travels in is converted explicitly.
+#pragma once
+
+#include <type_traits>
+
+#include "core/cTypes.h"
+#include "core/color/cZOVColor.h"
+
+class cRWBf;
+
+inline constexpr Long kBarStyleHeaderSize = 23;
+inline constexpr Long kPointAppearanceSize = 36;
+inline constexpr Long kBodyAppearanceSize = 32;
+inline constexpr Long kDataDispLineSize = 88;
+// Byte-order forms of the record fields of a style.
+inline constexpr const char* kBarStyleHeaderForm = "icccccc{iC}{uui}ccc";
+inline constexpr const char* kPointAppearanceForm = "uiCiiCuuAA";
+inline constexpr const char* kBodyAppearanceForm = "uiCiiCAA";
+
+// Style kinds (the header's first 16-bit value); any non-zero kind draws as a milestone.
+enum : Int { kBarStyle_Bar = 0, kBarStyle_Milestone = 1 };
+
+// Shapes of a bar point with custom data (a polygon for 1 and 5, a picture for 2).
+constexpr bool BarPointHasCustomData(Int shape) { return shape == 1 || shape == 2 || shape == 5; }
+constexpr bool BarPointHasPolygon(Int shape) { return shape == 1 || shape == 5; }
+
+// One component part; 132 bytes in the transfer block:
+//   0 Int start shape   2 start data (4-byte reference, Long offset, Long size)
+//  14 start appearance (36)   50 body appearance (32)   82 end appearance (36)
+// 118 end data (reference, offset, size)   130 Int end shape
+struct rCOMPONENTPARTDef {
+    Int startShape = 0;
+    const char* startData = nullptr;
+    Long startOffset = 0;
+    Long startSize = 0;
+    Char startAppearance[kPointAppearanceSize] = {};
+    Char bodyAppearance[kBodyAppearanceSize] = {};
+    Char endAppearance[kPointAppearanceSize] = {};
+    const char* endData = nullptr;
+    Long endOffset = 0;
+    Long endSize = 0;
+    Int endShape = 0;
+};
+inline constexpr Long kComponentPartBlockSize = 132;
+
+// A whole style. A new one is all zero.
+struct rBarStyle {
+    Char header[kBarStyleHeaderSize + 1] = {};  // bar-style field 16 and a pad byte
+    rCOMPONENTPARTDef parts[3];
+    Int numDataDisp = 0;  // lines of kDataDispLineSize bytes in the data-display value
+    const char* dataDisp = nullptr;
+    Long dataDispOffset = 0;
+    Int dataDispSize = 0;
+    Int value432 = 0;  // carried unchanged
+    Long value434 = 0;
+    Char reserved438[4] = {};
+    cZOVColor color;
+
+    Int kind() const;
+    void setKind(Int kind);
+    bool isMilestone() const { return kind() != kBarStyle_Bar; }
+};
+
+// Transfer block of a style, 450 bytes, writer's byte order:
+//   0 header (23) and a pad byte
+//  24, 156, 288 the scheduled, revised and actual parts (132 each, above)
+// 420 Int data-display line count
+// 422 data-display value: 4-byte reference, Long offset, Int size
+// 432 Int   434 Long   438 four bytes
+// 442 colour: UInt red, green, blue, Char 16-bit flag, Char null flag
+// References are written as 0 and read as null: what they point to travels after the block.
+inline constexpr Long kBarStyleBlockSize = 450;
+inline constexpr const char* kBarStyleBlockForm = "icccccc{iC}{uui}ccc"
+                                                  "c"
+                                                  "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
+                                                  "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
+                                                  "iClluiCiiCuuAAuiCiiCAAuiCiiCuuAAClli"
+                                                  "iCliilccccuuucc";
+void rBarStyle_To_Block(const rBarStyle& style, char out[kBarStyleBlockSize]);
+void rBarStyle_From_Block(const char in[kBarStyleBlockSize], rBarStyle& style);
+// Converts a block read from the other byte order in place.
+void rBarStyle_Swap_Block(cRWBf* stream, char block[kBarStyleBlockSize]);

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "core/obj/RetainPointer.h"
+#include "core/text/cDialogStrings.h"
+#include "document/ranges/cZOVRange.h"
+#include "document/ranges/cZOVRangeMgr.h"
+#include "support/ByteImage.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// The master range's name comes from its string collection.
+class RangeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mPrevious = DialogStringsHost_Get();
+        VADIZ::cDialogStrings s;
+        s.SetText(VADIZ::cDialogStrings::kStrings, 1, L"Master");
+        mStrings.Add(671, s);
+        DialogStringsHost_Set(&mStrings);
+    }
+    void TearDown() override { DialogStringsHost_Set(mPrevious); }
+
+    static std::vector<char> WrittenObj(cObj* obj) {
+        auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
+        EXPECT_EQ(obj->Obj_ApndTo_RWBf(s.get()), 0);
+        return Written(s.get());
+    }
+    template <class T>
+    static RetainPointer<T> ReadObj(const std::vector<char>& bytes, bool withVersion) {
+        auto s = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, withVersion));
+        return RetainPointer<T>::Adopt(static_cast<T*>(s->RWBf_Get_Obj(new T)));
+    }
+
+    static cZOVRange* Named(const char* name) {
+        auto* r = new cZOVRange;
+        r->ZOVRange_Set_Name(cStr(name));
+        return r;
+    }
+    static std::string NameAt(const cZOVRangeMgr& m, Long position) {
+        std::string s;
+        m.ZOVRangeMgr_GetRange(position)->ZOVRange_Name().Str_Get(s);
+        return s;
+    }
+
+    VADIZ::cMemDialogStrings mStrings;
+    IDialogStringsHost* mPrevious = nullptr;
+};
+
+// A version-3 range record: kind as stored before named ranges existed.
+ImageBytes RangeImage(bool big, int version, int kind, bool master, const std::u16string& name) {
+    ImageBytes b(big);
+    b.header(cZOVRange::kObjectType).i16(version).i32(100).i16(30).i32(110).i16(40).i16(5).i16(2);
+    if (version >= 4) b.i16(19);
+    b.i16(kind).u8(1).u8(1);
+    StoredStr(b, name);
+    if (version >= 2) b.i16(2);
+    if (version >= 3) b.u8(master ? 1 : 0);
+    return b;
+}
+
+}  // namespace
+
+TEST_F(RangeTest, RangeRoundTrip) {
+    auto r = RetainPointer<cZOVRange>::Adopt(Named("Q3"));
+    r->ZOVRange_Set_CustomStartMom(100, 0);
+    r->ZOVRange_Set_CustomFinishMom(120, 1440);
+    r->ZOVRange_Set_DaysAfter(4);
+    r->ZOVRange_Set_DaysBefore(3);
+    r->ZOVRange_Set_NamedRange(21);
+    r->ZOVRange_Set_Kind(cZOVRange::kNamedRange);
+    r->ZOVRange_Set_InMenu(false);
+    r->ZOVRange_Set_SeparatorAfter(true);
+    r->ZOVRange_Set_Scope(cZOVRange::kScopeWindow);
+    const std::vector<char> bytes = WrittenObj(r.get());
+    auto back = ReadObj<cZOVRange>(bytes, false);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ZOVRange_CustomStart(), rMoment(100, 0));
+    EXPECT_EQ(back->ZOVRange_NamedRange(), 21);
+    EXPECT_EQ(back->ZOVRange_Kind(), cZOVRange::kNamedRange);
+    EXPECT_FALSE(back->ZOVRange_InMenu());
+    EXPECT_TRUE(back->ZOVRange_SeparatorAfter());
+    EXPECT_EQ(WrittenObj(back.get()), bytes);
+}
+
+TEST_F(RangeTest, OlderRangeKindsAreConverted) {
+    struct Case {
+        int version, kind;
+        Int wantKind, wantNamed;
+    } cases[] = {
+        {3, 0, 1, 10}, {3, 1, 1, 9}, {3, 2, 0, 0}, {3, 3, 2, 0}, {1, 3, 2, 0}, {4, 1, 1, 19},
+    };
+    for (bool big : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << (big ? "big v" : "little v") << c.version << " kind " << c.kind);
+            ImageBytes b(big);
+            b.version(big ? 0 : 2).raw(RangeImage(big, c.version, c.kind, false, u"R").bytes());
+            auto r = ReadObj<cZOVRange>(b.bytes(), true);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->ZOVRange_Kind(), c.wantKind);
+            EXPECT_EQ(r->ZOVRange_NamedRange(), c.wantNamed);
+            EXPECT_EQ(r->ZOVRange_CustomStart(), rMoment(100, 30));
+            EXPECT_EQ(r->ZOVRange_DaysAfter(), 5);
+            EXPECT_EQ(r->ZOVRange_DaysBefore(), 2);
+            EXPECT_EQ(r->ZOVRange_Scope(), c.version >= 2 ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(RangeTest, MasterRangeTakesTheMasterName) {
+    struct Case {
+        const char16_t* stored;
+        bool master;
+        const char* want;
+    } cases[] = {
+        {u"Old master", true, "Master"},
+        {u"Mast", true, "Mast"},
+        {u"Old master", false, "Old master"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        auto r = ReadObj<cZOVRange>(RangeImage(false, 4, 2, c.master, c.stored).bytes(), false);
+        ASSERT_TRUE(r);
+        std::string name;
+        r->ZOVRange_Name().Str_Get(name);
+        EXPECT_EQ(name, c.want);
+    }
+}
+
+TEST_F(RangeTest, AddDeleteAndPositions) {
+    cZOVRangeMgr m;
+    EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("a"), -1), 1);
+    EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("b"), 99), 2);
+    EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("c"), 0), 3);
+    EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("d"), 2), 4);
+    ASSERT_EQ(m.ZOVRangeMgr_NumRanges(), 4);
+    EXPECT_EQ(NameAt(m, 1), "c");
+    EXPECT_EQ(NameAt(m, 2), "d");
+    EXPECT_EQ(NameAt(m, 3), "a");
+    EXPECT_EQ(NameAt(m, 4), "b");
+    EXPECT_EQ(m.ZOVRangeMgr_Position_From_ID(2), 4);
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange(5), nullptr);
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange_FromID(0), nullptr);
+
+    EXPECT_TRUE(m.ZOVRangeMgr_DeleteRange(3));
+    EXPECT_FALSE(m.ZOVRangeMgr_DeleteRange(9));
+    // The lowest free id is taken again.
+    EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("e"), -1), 1);
+
+    m.ZOVRangeMgr_Build_MasterRange();
+    EXPECT_EQ(NameAt(m, 1), "Master");
+    EXPECT_FALSE(m.ZOVRangeMgr_DeleteRange(1));
+    cZOVRange* master = m.ZOVRangeMgr_GetRange(1);
+    EXPECT_TRUE(master->ZOVRange_Master());
+    EXPECT_EQ(master->ZOVRange_Kind(), cZOVRange::kCustom);
+    EXPECT_EQ(master->ZOVRange_DaysAfter(), 13);
+    EXPECT_EQ(master->ZOVRange_Scope(), cZOVRange::kScopeWindow);
+}
+
+TEST_F(RangeTest, ManagerRoundTripAndClone) {
+    auto m = RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
+    m->ZOVRangeMgr_AddRange(Named("a"), -1);
+    m->ZOVRangeMgr_AddRange(Named("b"), -1);
+    m->ZOVRangeMgr_AddRange(Named("c"), -1);
+    m->ZOVRangeMgr_DeleteRange(2);
+    m->ZOVRangeMgr_Build_MasterRange();
+    const std::vector<char> bytes = WrittenObj(m.get());
+    auto back = ReadObj<cZOVRangeMgr>(bytes, false);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ZOVRangeMgr_Version(), 2);
+    ASSERT_EQ(back->ZOVRangeMgr_NumRanges(), 3);
+    EXPECT_EQ(NameAt(*back, 1), "Master");
+    EXPECT_EQ(NameAt(*back, 2), "a");
+    EXPECT_EQ(NameAt(*back, 3), "c");
+    EXPECT_EQ(WrittenObj(back.get()), bytes);
+
+    auto clone = RetainPointer<cObj>::Adopt(m->Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(WrittenObj(clone.get()), bytes);
+}
+
+// Version 1 managers gain a master range; version 2 ones do not.
+TEST_F(RangeTest, ManagerImagesInBothOrders) {
+    for (bool big : {false, true}) {
+        for (int version : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << (big ? "big v" : "little v") << version);
+            ImageBytes b(big);
+            b.version(big ? 0 : 2).header(cZOVRangeMgr::kObjectType).i16(version).i32(1).i32(2).i32(2);
+            b.i16(cZOVRangeMgr::kEmptyLine).i16(cZOVRangeMgr::kRangeLine);
+            b.raw(RangeImage(big, 4, 2, false, u"Two").bytes());
+            auto m = ReadObj<cZOVRangeMgr>(b.bytes(), true);
+            ASSERT_TRUE(m);
+            ASSERT_EQ(m->ZOVRangeMgr_NumRanges(), version == 1 ? 2 : 1);
+            EXPECT_EQ(NameAt(*m, m->ZOVRangeMgr_NumRanges()), "Two");
+            EXPECT_EQ(m->ZOVRangeMgr_ID_From_Position(m->ZOVRangeMgr_NumRanges()), 2);
+            if (version == 1) {
+                EXPECT_EQ(NameAt(*m, 1), "Master");
+            }
+        }
+    }
+}
+
+TEST_F(RangeTest, DamagedManagersFail) {
+    struct Case {
+        const char* name;
+        ImageBytes image;
+    } cases[] = {
+        {"huge position count", ImageBytes(false).header(543).i16(2).i32(0x20000000)},
+        {"negative line count", ImageBytes(false).header(543).i16(2).i32(0).i32(-1)},
+        {"huge line count", ImageBytes(false).header(543).i16(2).i32(0).i32(0x7FFFFFF0).zeros(8)},
+        {"bad marker", ImageBytes(false).header(543).i16(2).i32(0).i32(1).i16(7)},
+        {"cut range",
+         ImageBytes(false).header(543).i16(2).i32(0).i32(1).i16(cZOVRangeMgr::kRangeLine).header(542)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(ReadObj<cZOVRangeMgr>(c.image.bytes(), false));
+    }
+}
