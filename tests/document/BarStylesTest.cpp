@@ -429,9 +429,9 @@ TEST_F(BarStyles, DamagedTransferFailsWithoutAStyle) {
         RetainPointer<cVPlnDB> doc = RetainPointer<cVPlnDB>::Adopt(NewDoc(false));
         auto in = RetainPointer<cExpRWBf>::Adopt(StreamOver(c.bytes, false));
         EXPECT_LT(doc->VPlnDB_Enter_BarStyle_From_RWBf(in.get(), 0, false), 0);
-        // A new document has an empty order table; a bare one none.
         const cVLT* order = doc->VPlnDB_BarStyleOrdTbl();
-        EXPECT_TRUE(!order || order->mNumLines == 0);
+        EXPECT_EQ(order ? order->mNumLines : 0, 0);
+        EXPECT_EQ(doc->DB_File(kBarStylesFile)->File_NumRecords(), 0);
     }
 }
 

@@ -1,5 +1,5 @@
-// A schedule document with the record files and fields that bar styles, bar points, chart items
-// and link tables use, and a spy view model that records what the document asks of it.
+// The built schedule document of the document tests, with spy view models that record what the
+// bar-style, item and link-table services ask of them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
-#include "core/text/cDialogStrings.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
@@ -54,8 +53,4 @@ protected:
     ZOV::RetainPointer<cVPlnDB> mDoc;
     cItemsSpyViewModel* mSched = nullptr;
     cItemsSpyViewModel* mRsrc = nullptr;
-
-private:
-    VADIZ::cMemDialogStrings mStrings;
-    IDialogStringsHost* mSavedStrings = nullptr;
 };
