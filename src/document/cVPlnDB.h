@@ -110,6 +110,7 @@ public:
 
     // ---- Object and lifecycle (cVPlnDB.cpp) ----
     Int ObjectType() const override;
+    cObj* NewSameClassObject() const override;
     void initializeDBAfterConstruction() override;
     // Refreshes every cached file, field and report handle; after building and after reading.
     void VPlnDB_Set_Key_Files_Flds_Rpts();
@@ -399,6 +400,8 @@ private:
     void VPlnDB_Clear_Handles();
     // Shared by construction and the stream reader.
     void VPlnDB_Make_Default_RsrcWrkCal();
+    // Makes the old-value manager of a new document.
+    void VPlnDB_New_OldValMgr();
 
     Int mSectionVersion = kSectionVersion;
 
@@ -462,5 +465,7 @@ void CLEAR_wABarIDTbl();
 // The name of the next new document: collection 677 item 1, then from the second document on a
 // blank and the running number. With peek the counter is put back afterwards.
 void GET_NEXT_DBName(cStr* name, bool peek);
-// Builds a new, empty document (count 1), added to the database manager and made current.
+// Builds a new, empty document (count 1), added to the database manager and made current; the
+// manager holds that reference (without a manager the caller does). Null when the database
+// refused the schema.
 cVPlnDB* BUILD_VPlnDB(bool peek);
