@@ -457,4 +457,28 @@ TEST_F(RecordsTest, AssignmentUpdatesEnterTheRowsOfExistingRecords) {
     EXPECT_TRUE(mDoc->DB_File_Record_Free(kBarsFile, UInt(bar + 5), nullptr));
 }
 
+TEST_F(RecordsTest, DefaultRecordsFillTheLinesUpToTheNewOne) {
+    cSpyViewModel* vm = AddSchedViewModel();
+    const UInt first = mDoc->VPlnDB_Add_Dflt_Record(vm, 1, false);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(vm->mLines, std::vector<UInt>{first});
+    EXPECT_EQ(mDoc->VPlnDB_Activity_Level(first), 1);
+    auto* data = dynamic_cast<cActData*>(mDoc->VPlnDB_RecData(kActivitiesFile, 1, first));
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data, mDoc->VPlnDB_Dflt_RecData(kActivitiesFile));
+    data->ActData_Set_Level(3);
+
+    // Lines 2 and 3 first get records of their own; each takes the level of the line above.
+    const UInt fourth = mDoc->VPlnDB_Add_Dflt_Record(vm, 4, false);
+    ASSERT_EQ(vm->mLines.size(), 4u);
+    EXPECT_EQ(vm->mLines[3], fourth);
+    for (Long line = 2; line <= 4; ++line) {
+        SCOPED_TRACE(line);
+        const UInt id = vm->lineRecord(line);
+        EXPECT_NE(id, 0);
+        EXPECT_EQ(mDoc->VPlnDB_Activity_Level(id), 3);
+    }
+    EXPECT_EQ(mDoc->VPlnDB_Add_Dflt_Record(nullptr, 1, false), 0);
+}
+
 }  // namespace
