@@ -54,6 +54,8 @@ const Need kNeeds[] = {
     {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
     {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
+    // The names of the activity fields a read adds when a document lacks them.
+    {652, VADIZ::cDialogStrings::kStrings, {{18, 19}}},
     // The master range's name.
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
