@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/data/cActData.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -346,4 +349,81 @@ TEST_F(StreamSection, DamagedImagesFailCleanly) {
     Int err = 0;
     EXPECT_FALSE(ReadDoc(oldGeneration, &err));
     EXPECT_EQ(err, cVPlnDB::kErr_OldSection);
+}
+
+// The section starts where the record-database part ends.
+TEST_F(StreamSection, BadSectionValuesAreRefused) {
+    RetainPointer<cVPlnDB> db = FilledDoc();
+    ASSERT_TRUE(db);
+    const std::vector<char> whole = WriteDoc(db.get());
+    auto base = RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(base->RWBf_Apnd_Version(), 0);
+    ASSERT_EQ(db->cDB::Obj_ApndTo_RWBf(base.get()), 0);
+    const size_t at = size_t(base->RWBf_Length());
+    Int version = 0;
+    std::memcpy(&version, whole.data() + at, 2);
+    ASSERT_EQ(version, cVPlnDB::kSectionVersion);
+    // Version, Bool, Int units, then the activity data record; the summary-bar table follows it.
+    cActData probe(20);
+    auto act = RetainPointer<cRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(probe.Obj_ApndTo_RWBf(act.get()), 0);
+    const size_t sumBarCount = at + 2 + 1 + 2 + size_t(act->RWBf_Length()) + 4;
+
+    struct Case {
+        const char* name;
+        size_t offset;
+        Long value;
+        int width;
+        Int want;
+    } cases[] = {
+        {"section version 9", at, 9, 2, cVPlnDB::kErr_OldSection},
+        {"section version 11", at, 11, 2, cVPlnDB::kErr_NewSection},
+        {"huge summary-bar count", sumBarCount, 0x7FFFFFFF, 4, RWBf_Err_BadCount},
+        {"negative summary-bar count", sumBarCount, -5, 4, RWBf_Err_BadCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = whole;
+        std::memcpy(bytes.data() + c.offset, &c.value, size_t(c.width));
+        Int err = 0;
+        EXPECT_FALSE(ReadDoc(bytes, &err));
+        EXPECT_EQ(err, c.want);
+    }
+}
+
+// Pictures this program cannot convert yet stay in the document as they were stored.
+TEST_F(StreamSection, UnconvertedPicturesAreKept) {
+    RetainPointer<cVPlnDB> db = NewDoc();
+    Add(*db, kPicturesFile, 4, FldTyp_Var, "Item");
+    Add(*db, kPicturesFile, 5, FldTyp_Var, "Picture");
+    for (UInt kind : {UInt(65436), UInt(65534)}) {
+        std::vector<char> item(84, 0);
+        std::memcpy(item.data() + 60, &kind, 2);
+        const UInt rec = db->DB_File(kPicturesFile)->File_New_RecID();
+        db->DB_Fld(kPicturesFile, 4)->Fld_Put_Value(rec, rValue(item.data(), 0, Long(item.size())));
+        db->DB_Fld(kPicturesFile, 5)->Fld_Put_Value(rec, rValue("data", 0, 4));
+    }
+    RetainPointer<cVPlnDB> back = ReadDoc(WriteDoc(db.get()));
+    ASSERT_TRUE(back);
+    for (UInt rec : {UInt(1), UInt(2)}) {
+        SCOPED_TRACE(rec);
+        EXPECT_FALSE(back->DB_File_Record_Free(kPicturesFile, rec, nullptr));
+        EXPECT_EQ(back->DB_Fld(kPicturesFile, 5)->Fld_Get_Value(rec, true).size, 4);
+    }
+}
+
+// Seeds of the document-stream fuzz harness: with VANTREL_WRITE_DOC_SEEDS set to a folder, a
+// bare and a filled document are written there (tests/fuzz/corpus/document_stream).
+TEST_F(StreamSection, WritesFuzzSeedsOnRequest) {
+    const char* folder = std::getenv("VANTREL_WRITE_DOC_SEEDS");
+    if (!folder) GTEST_SKIP() << "VANTREL_WRITE_DOC_SEEDS not set";
+    const std::pair<const char*, std::vector<char>> seeds[] = {
+        {"seed-bare", WriteDoc(NewDoc(false).get())},
+        {"seed-filled", WriteDoc(FilledDoc().get())},
+    };
+    for (const auto& [name, bytes] : seeds) {
+        std::ofstream out(std::string(folder) + "/" + name, std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        EXPECT_TRUE(out.good()) << name;
+    }
 }
