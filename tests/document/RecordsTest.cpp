@@ -86,7 +86,7 @@ TEST_F(RecordsTest, RestoringOldValuesKeepsTheRecordingFlag) {
 }
 
 TEST_F(RecordsTest, RestoringTakesTheFontsBackAndDeletingReleasesThem) {
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     const UInt act = NewRecord(kActivitiesFile);
     char tinfo[48] = {};
     const Int fonts[2] = {7, 9};
@@ -258,7 +258,7 @@ TEST_F(RecordsTest, LevelsWithoutRecordDataAndTheHighestLevel) {
     EXPECT_EQ(mDoc->VPlnDB_Activity_Level(a), 1);
     EXPECT_EQ(mDoc->VPlnDB_Activity_MaxLevel(), 1);
     PutActData(b, 4);
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     vm->mLines = {a, 0, b};
     EXPECT_EQ(mDoc->VPlnDB_Activity_MaxLevel(), 4);
     EXPECT_EQ(mDoc->getRowID(a), 0);
@@ -424,8 +424,8 @@ TEST_F(RecordsTest, HasRecordQueries) {
 }
 
 TEST_F(RecordsTest, InitialPeriodIsWholeWeeksOverThreeMonths) {
-    cSpyViewModel* sched = AddSchedViewModel();
-    cSpyViewModel* rsrc = AddRsrcViewModel();
+    cRecSpyViewModel* sched = AddSchedViewModel();
+    cRecSpyViewModel* rsrc = AddRsrcViewModel();
     const Int saved = cDateTime::mStartDayOfWeek;
     for (Int weekStart : {1, 2, 7}) {
         SCOPED_TRACE(weekStart);
@@ -458,7 +458,7 @@ TEST_F(RecordsTest, AssignmentUpdatesEnterTheRowsOfExistingRecords) {
 }
 
 TEST_F(RecordsTest, DefaultRecordsFillTheLinesUpToTheNewOne) {
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     const UInt first = mDoc->VPlnDB_Add_Dflt_Record(vm, 1, false);
     ASSERT_NE(first, 0);
     EXPECT_EQ(vm->mLines, std::vector<UInt>{first});
