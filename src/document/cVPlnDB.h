@@ -102,6 +102,12 @@ class cVPlnDB : public cDB, public IEngineDocument {
 public:
     static constexpr Int kObjectType = 300;
     static constexpr Int kSectionVersion = 10;
+    // Generation (seventh library version of the version record) of the files written now.
+    static constexpr Int kGeneration = 16;
+    // Read errors of the section: a section or generation older than this reader converts
+    // (the conversions of older documents are not built), or newer than it knows.
+    static constexpr Int kErr_OldSection = -4610;
+    static constexpr Int kErr_NewSection = -4611;
 
     cVPlnDB();
     ~cVPlnDB() override;

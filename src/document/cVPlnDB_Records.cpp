@@ -13,6 +13,7 @@
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
+#include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
@@ -629,6 +630,35 @@ void cVPlnDB::VPlnDB_ConvData_ActField_To_BarField(UInt id) {
             CopyValue(this, source, act, kBarsFile, target, bar);
     });
     DB_Disp_Fld(kActivitiesFile, id, true, 0);
+}
+
+// ---- Summary options of bar fields ----
+
+Int cVPlnDB::VPlnDB_Get_SumOpt_From_FldID(UInt field, Long& line) {
+    line = NilL;
+    cFld* f = DB_Fld(kBarsFile, field);
+    if (!f) return 1;
+    if (!mSumBarFldTbl)
+        return f->FieldDataType() == DTyp_Text ? cSumBarFldTbl::kTextDefault : cSumBarFldTbl::kOtherDefault;
+    return mSumBarFldTbl->SumBarFldTbl_Get_SumOpt_From_FldID(field, f->FieldDataType(), line);
+}
+
+void cVPlnDB::VPlnDB_Add_SumBar_Fld(UInt field, Int option) {
+    cFld* f = DB_Fld(kBarsFile, field);
+    if (!f || !mSumBarFldTbl) return;
+    Long line = NilL;
+    if (VPlnDB_Get_SumOpt_From_FldID(field, line) == option) return;
+    const Int dflt =
+        f->FieldDataType() == DTyp_Text ? cSumBarFldTbl::kTextDefault : cSumBarFldTbl::kOtherDefault;
+    if (option == dflt) {
+        if (line != NilL) mSumBarFldTbl->Del_Line(line);
+        return;
+    }
+    const rSumBarFldTL entry{field, option};
+    if (line != NilL)
+        mSumBarFldTbl->Put_LDataPtr(line, &entry);
+    else
+        mSumBarFldTbl->Ins_LDataPtr(mSumBarFldTbl->mNumLines + 1, &entry);
 }
 
 // ---- Queries ----

@@ -1,4 +1,360 @@
-#include "document/cVPlnDB.h"
+// The document's section of the object stream: after the record-database part, the items of
+// the document in a fixed order (written by Obj_ApndTo_RWBf, read by Obj_GetFrom_RWBf), then
+// the repairs and the recalculation every read performs.
+#include <string>
 
-Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) { return cDB::Obj_ApndTo_RWBf(stream); }
-Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) { return cDB::Obj_GetFrom_RWBf(stream); }
+#include "core/log/W_Bug.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/default/cDBDflVal.h"
+#include "database/field/cFld.h"
+#include "database/field/cIntFld.h"
+#include "database/field/cTxtFld.h"
+#include "database/file/cFileObj.h"
+#include "database/report/cRpt.h"
+#include "document/IDocumentViewModel.h"
+#include "document/cSumBarFldTbl.h"
+#include "document/cVPlnDB.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/data/cActData.h"
+#include "document/field/cFlagFld.h"
+#include "document/publish/cPublishLog.h"
+#include "document/ranges/cZOVRangeMgr.h"
+#include "document/settings/cAutoArchiveSettings.h"
+#include "document/undo/cVPlnOldValMgr.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/critpath/cCritPathTbl.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// Activity field names.
+constexpr Long kActivityFieldNames = 652;
+
+IDocumentViewModel* ViewModel(const cVPlnDB* db, Long report) {
+    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
+}
+
+Int Fail(cRWBf* stream, Int err) {
+    stream->RWBf_Set_Last_Err(err);
+    return err;
+}
+
+// A nested record that could not be read: the stream's error, never 0.
+Int NestedErr(cRWBf* stream) {
+    return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : Fail(stream, RWBf_Err_BadCount);
+}
+
+// Summary-bar field table, item 5: ULong version 1, Long n, n x (UInt field id, Int option).
+Int ApndSumBarFldTbl(cRWBf* stream, const cSumBarFldTbl*) {
+    Int err = stream->RWBf_Apnd_ULong(1);
+    if (err == 0) err = stream->RWBf_Apnd_Long(0);
+    return err;
+}
+
+Int ReadSumBarFldTbl(cRWBf* stream, cSumBarFldTbl*) {
+    ULong version = 0;
+    Long n = 0;
+    Int err = stream->RWBf_Get_ULong(version);
+    if (err == 0) err = stream->RWBf_Get_Long(n);
+    if (err) return err;
+    if (n < 0 || n > stream->RWBf_Bytes_Left() / 4) return Fail(stream, RWBf_Err_BadCount);
+    for (Long i = 0; i < n; ++i) {
+        UInt field = 0;
+        Int option = 0;
+        if ((err = stream->RWBf_Get_UInt(field)) || (err = stream->RWBf_Get_Int(option))) return err;
+    }
+    return 0;
+}
+
+// Auto-archive settings, item 21: UInt version 1, Bool, Bool, string, ULong, Long.
+Int ApndAutoArchive(cRWBf* stream, const cAutoArchiveSettings*) {
+    Int err = stream->RWBf_Apnd_UInt(1);
+    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(0));
+    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(0));
+    if (err == 0) err = cStr().Str_ApndTo_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Apnd_ULong(0);
+    if (err == 0) err = stream->RWBf_Apnd_Long(0);
+    return err;
+}
+
+Int ReadAutoArchive(cRWBf* stream, cAutoArchiveSettings*) {
+    UInt version = 0;
+    Bool a = 0, b = 0;
+    cStr path;
+    ULong count = 0;
+    Long last = 0;
+    Int err = stream->RWBf_Get_UInt(version);
+    if (err == 0) err = stream->RWBf_Get_Bool(a);
+    if (err == 0) err = stream->RWBf_Get_Bool(b);
+    if (err == 0) err = path.Str_GetFrom_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Get_ULong(count);
+    if (err == 0) err = stream->RWBf_Get_Long(last);
+    return err;
+}
+
+// Whether another field of the file already bears the name.
+bool NameTaken(cFileObj* file, const cStr& name) {
+    for (Long p = 1; p <= file->File_NumFldPositions(); ++p) {
+        cFld* f = file->File_Fld(file->File_Fld_ID(p));
+        if (f && f->Fld_Name().Str_Cmp(&name) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Section, after the record-database part (offsets vary: strings and objects have no fixed size):
+//   Int version (10), Bool recording old values, Int duration units, object cActData,
+//   summary-bar table, object resource data, Int setting, calendars (own form), leader index of
+//   text blocks, leader index of pictures, object bar-style order, object bar-point display
+//   table, DataRef + critical-path table (own form), object range manager, object assignments, Int view type,
+//   consolidation table (own form), Moment project start, Moment project finish, publish log (own form),
+//   auto-archive settings, Long privacy level, Bool descriptive properties, Int source format,
+//   Double hours per day, Double hours per week, Double days per month, Long default bar style.
+Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cDB::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    if ((err = stream->RWBf_Apnd_Int(kSectionVersion))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mRecordOldVals)))) return err;
+    if ((err = stream->RWBf_Apnd_Int(Int(mDurationUnits)))) return err;
+    // The objects that always exist are written as new ones when a bare document lacks them.
+    RetainPointer<cActData> actData =
+        mDfltActData ? mDfltActData : RetainPointer<cActData>::Adopt(new cActData(20));
+    if ((err = actData->Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = ApndSumBarFldTbl(stream, mSumBarFldTbl.get()))) return err;
+    RetainPointer<cRecData> rsrcData =
+        mDfltRsrcData ? mDfltRsrcData : RetainPointer<cRecData>::Adopt(new cRecData(106));
+    if ((err = rsrcData->Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mSetting))) return err;
+    if ((err = mCalendars.Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = VPlnDB_Apnd_LeaderIndex(stream, mTxtBlkLeaders.get()))) return err;
+    if ((err = VPlnDB_Apnd_LeaderIndex(stream, mPictBlkLeaders.get()))) return err;
+    // A bare document has no tables and no range manager yet; writing nothing for them would
+    // leave a section that no reader can follow, so empty ones are written instead.
+    for (cVLT* table : {mBarStyleOrdTbl.get(), mBarPointDisTbl.get()}) {
+        RetainPointer<cVLT> t = table ? RetainPointer<cVLT>(table) : RetainPointer<cVLT>::Adopt(new cVLT(2));
+        if ((err = t->Obj_ApndTo_RWBf(stream))) return err;
+    }
+    if ((err = stream->RWBf_Apnd_DataRef(mCritPathTbl.get()))) return err;
+    if (mCritPathTbl && (err = mCritPathTbl->Obj_ApndTo_RWBf(stream))) return err;
+    RetainPointer<cZOVRangeMgr> ranges =
+        mRangeMgr ? mRangeMgr : RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
+    if ((err = ranges->Obj_ApndTo_RWBf(stream))) return err;
+    RetainPointer<cAssignDB> assign = mAssignDB ? mAssignDB : RetainPointer<cAssignDB>::Adopt(new cAssignDB);
+    if ((err = assign->Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mViewType))) return err;
+    RetainPointer<ConsolidationManager> consolidation =
+        mConsolidation ? mConsolidation
+                       : RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
+    if ((err = consolidation->Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Apnd_Moment(mProjectStart))) return err;
+    if ((err = stream->RWBf_Apnd_Moment(mProjectFinish))) return err;
+    RetainPointer<cPublishLog> log =
+        mPublishLog ? mPublishLog : RetainPointer<cPublishLog>::Adopt(new cPublishLog);
+    if ((err = log->Obj_ApndTo_RWBf(stream))) return err;
+    if ((err = ApndAutoArchive(stream, mAutoArchive.get()))) return err;
+    if ((err = stream->RWBf_Apnd_Long(mPrivacyLevel))) return err;
+    if ((err = stream->RWBf_Apnd_Bool(Bool(mFillDescriptive)))) return err;
+    if ((err = stream->RWBf_Apnd_Int(mSourceFormat))) return err;
+    if ((err = stream->RWBf_Apnd_Double(mHoursPerDay))) return err;
+    if ((err = stream->RWBf_Apnd_Double(mHoursPerWeek))) return err;
+    if ((err = stream->RWBf_Apnd_Double(mDaysPerMonth))) return err;
+    return stream->RWBf_Apnd_Long(mDefaultBarStyleId);
+}
+
+Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
+    // Older files need the conversions of older documents, which this reader does not have:
+    // refuse them rather than misread them.
+    const Int generation = stream->RWBf_LibVersion(7);
+    if (generation <= 14) return Fail(stream, kErr_OldSection);
+
+    Int err = cDB::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+
+    // Activity fields 18 and 19, named from their collection with a free name.
+    const struct {
+        UInt id;
+        Int type;
+    } repairs[] = {{18, FldTyp_LInt}, {19, FldTyp_Txt}};
+    if (cFileObj* activities = DB_File(kActivitiesFile)) {
+        for (const auto& r : repairs) {
+            if (DB_Fld(kActivitiesFile, r.id)) continue;
+            const cStr base(kActivityFieldNames, r.id, cStr::kXMLStrings);
+            cStr name(base);
+            for (Long n = 2; NameTaken(activities, name); ++n) {
+                name = base;
+                name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
+            }
+            if (!DB_Add_New_Fld(kActivitiesFile, r.id, DB_Alloc_Fld(r.type), &name, false, false)) continue;
+            if (IDocumentViewModel* vm = ViewModel(this, 1)) vm->addDefaultColumn(kActivitiesFile, r.id);
+        }
+    }
+    // The critical flag's default is "no".
+    if (cFld* critical = DB_Fld(kBarsFile, 44); critical && !critical->Fld_DBDflVal()) {
+        auto* dflt = new cDBDflVal;
+        dflt->DflVal_Set_Type(cDBDflVal::kStatic, critical->FieldType());
+        cStr no;
+        cFlagFld::getValueTypeString(2, no);
+        dflt->DflVal_Set_Static_Str(&no);
+        critical->Fld_Set_DBDflVal(dflt);
+    }
+
+    Int version = 0;
+    if ((err = stream->RWBf_Get_Int(version))) return err;
+    if (version < kSectionVersion) return Fail(stream, kErr_OldSection);
+    if (version > kSectionVersion) return Fail(stream, kErr_NewSection);
+    mSectionVersion = version;
+    Bool recording = 0;
+    Int units = 0;
+    if ((err = stream->RWBf_Get_Bool(recording))) return err;
+    if ((err = stream->RWBf_Get_Int(units))) return err;
+    mRecordOldVals = recording != 0;
+    mDurationUnits = units;
+
+    if (!mSumBarFldTbl) mSumBarFldTbl = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
+    auto* actData = static_cast<cActData*>(stream->RWBf_Get_Obj(new cActData(20)));
+    if (!actData) return NestedErr(stream);
+    mDfltActData.adopt(actData);
+    if ((err = ReadSumBarFldTbl(stream, mSumBarFldTbl.get()))) return err;
+    auto* rsrcData = static_cast<cRecData*>(stream->RWBf_Get_Obj(new cRecData(106)));
+    if (!rsrcData) return NestedErr(stream);
+    if (mDfltRsrcData)
+        rsrcData->release();
+    else
+        mDfltRsrcData.adopt(rsrcData);
+    if ((err = stream->RWBf_Get_Int(mSetting))) return err;
+
+    if ((err = mCalendars.Obj_GetFrom_RWBf(stream))) return err;
+    mDfltRsrcWrkCal = RetainPointer<cWrkCal>::Adopt(new cWrkCal(this));
+    mDfltRsrcWrkCal->initResource(mCalendars.getDefaultResourceBaseCalendarId());
+    // A project calendar whose first standard day has no shift gets the working day 8:00-17:00.
+    bool calendarChanged = false;
+    if (mCalendars.hasWorkCalendar(mCalendars.getProjectCalendarId())) {
+        cWrkCal* project = mCalendars.getWorkCalendar(mCalendars.getProjectCalendarId());
+        rWrkDay first = project->getStandardDay(0, false);
+        if (first.getShiftCount() == 0) {
+            first.setShift(0, 480, 1020);
+            project->setStandardDay(0, first);
+            calendarChanged = true;
+        }
+    }
+
+    cIOT* leaders = VPlnDB_Read_LeaderIndex(stream, err);
+    if (!leaders) return err ? err : NestedErr(stream);
+    mTxtBlkLeaders.adopt(leaders);
+    leaders = VPlnDB_Read_LeaderIndex(stream, err);
+    if (!leaders) return err ? err : NestedErr(stream);
+    mPictBlkLeaders.adopt(leaders);
+
+    for (RetainPointer<cVLT>* table : {&mBarStyleOrdTbl, &mBarPointDisTbl}) {
+        auto* t = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(2)));
+        if (!t) return NestedErr(stream);
+        if (t->mSizeLine != 2) {
+            t->release();
+            return Fail(stream, RWBf_Err_BadCount);
+        }
+        t->VLT_Swap_LineData(stream, "u");
+        table->adopt(t);
+    }
+
+    Long critPath = 0;
+    if ((err = stream->RWBf_Get_DataRef(critPath))) return err;
+    mCritPathTbl.reset();
+    if (critPath) {
+        auto table = RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl);
+        if ((err = table->Obj_GetFrom_RWBf(stream))) return err;
+        mCritPathTbl = table;
+    }
+
+    auto* ranges = static_cast<cZOVRangeMgr*>(stream->RWBf_Get_Obj(new cZOVRangeMgr));
+    if (!ranges) return NestedErr(stream);
+    mRangeMgr.adopt(ranges);
+    auto* assign = static_cast<cAssignDB*>(stream->RWBf_Get_Obj(new cAssignDB));
+    if (!assign) return NestedErr(stream);
+    mAssignDB.adopt(assign);
+    if (!mOldValMgr) VPlnDB_Build_OldValMgr();
+
+    VPlnDB_Swap_Bars(stream);
+    VPlnDB_Swap_Items(stream);
+    VPlnDB_Swap_TableFlds(stream);
+    VPlnDB_Swap_Picts(stream);
+    IDocumentViewModel* sched = ViewModel(this, 1);
+    IDocumentViewModel* rsrc = ViewModel(this, 2);
+    if (stream->HasToSwapBytes()) {
+        if (sched) sched->swapDefaultItems(stream);
+        if (rsrc) rsrc->swapDefaultItems(stream);
+    }
+    if (rsrc) {
+        rsrc->refreshLineHeights();
+        rsrc->refreshHeadingHeights();
+    }
+
+    if ((err = stream->RWBf_Get_Int(mViewType))) return err;
+    for (IDocumentViewModel* vm : {sched, rsrc}) {
+        if (!vm) continue;
+        vm->rebuildColumnTokenTables();
+        vm->refreshLineHeights();
+    }
+
+    if (!mConsolidation)
+        mConsolidation = RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
+    mConsolidation->clear();
+    if ((err = mConsolidation->Obj_GetFrom_RWBf(stream))) return err;
+    if ((err = stream->RWBf_Get_Moment(mProjectStart))) return err;
+    if ((err = stream->RWBf_Get_Moment(mProjectFinish))) return err;
+    mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
+    if ((err = mPublishLog->Obj_GetFrom_RWBf(stream))) return err;
+    if (!mAutoArchive) mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+    if ((err = ReadAutoArchive(stream, mAutoArchive.get()))) return err;
+    if ((err = stream->RWBf_Get_Long(mPrivacyLevel))) return err;
+    if ((err = stream->RWBf_Get_Bool(mFillDescriptive))) return err;
+    if (sched) {
+        sched->renumberRowIDField();
+        sched->renumberLineNumField();
+        sched->updateParentTreeAndWBS();
+        sched->updateLinkColumnCalculations();
+    }
+    if ((err = stream->RWBf_Get_Int(mSourceFormat))) return err;
+    if ((err = stream->RWBf_Get_Double(mHoursPerDay))) return err;
+    if ((err = stream->RWBf_Get_Double(mHoursPerWeek))) return err;
+    if ((err = stream->RWBf_Get_Double(mDaysPerMonth))) return err;
+    if ((err = stream->RWBf_Get_Long(mDefaultBarStyleId))) return err;
+
+    if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
+    for (IDocumentViewModel* vm : {sched, rsrc})
+        if (vm) vm->validateGenericBarStyles();
+
+    // Hidden bars that are not summary bars.
+    Long hidden = 0;
+    if (cFileObj* bars = DB_File(kBarsFile); bars && DB_Fld(kBarsFile, 25)) {
+        const UInt last = bars->File_Highest_RecID();
+        for (UInt rec = 1; rec != 0 && rec <= last; ++rec) {
+            if (DB_File_Record_Free(kBarsFile, rec, nullptr)) continue;
+            Int bits = DB_Get_Int(kBarsFile, kBarsFile, 25, rec);
+            if (bits == NilI) bits = 0;
+            if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
+        }
+    }
+    if (sched) {
+        sched->setHiddenBarCount(hidden);
+        // A current style that is not chosen or has no data-display lines is the default one.
+        const UInt current = sched->getCurrentBarStyleId();
+        if (current == 0 || DB_Value_Empty(kBarStylesFile, kBarStylesFile, 17, current))
+            sched->setCurrentBarStyleId(UInt(mDefaultBarStyleId));
+    }
+    if (calendarChanged) W_Bug("The project calendar's first standard day had no shift: 8:00-17:00 given");
+
+    if (sched) {
+        sched->calculateSchedule();
+        sched->calculateSummaryBars(true);
+        sched->calculateCriticalPath();
+        sched->calculateColumnSummaries();
+        sched->calculateGraphSummaries();
+    }
+    return 0;
+}

@@ -99,7 +99,7 @@ TEST_F(CalendarsTest, DurationUnitsConvertAndLeaveNilAlone) {
 }
 
 TEST_F(CalendarsTest, WorkUnitsConvertBarsWithoutResources) {
-    cSpyViewModel* rsrc = nullptr;
+    cRecSpyViewModel* rsrc = nullptr;
     AddSchedViewModel();
     rsrc = AddRsrcViewModel();
     rsrc->mWorkUnits = UnitsManager::kWorkHours;
@@ -168,7 +168,7 @@ TEST_F(CalendarsTest, CalendarUseByRecords) {
 TEST_F(CalendarsTest, MomentAndWeekStartComeFromTheScheduleViewModel) {
     EXPECT_TRUE(mDoc->DB_Moment().isEmpty());
     EXPECT_EQ(mDoc->DB_WeekStart(), 1);
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     vm->mMoment = rMoment(9000, 600);
     EXPECT_EQ(mDoc->DB_Moment(), rMoment(9000, 600));
     struct Case {

@@ -86,7 +86,7 @@ TEST_F(RecordsTest, RestoringOldValuesKeepsTheRecordingFlag) {
 }
 
 TEST_F(RecordsTest, RestoringTakesTheFontsBackAndDeletingReleasesThem) {
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     const UInt act = NewRecord(kActivitiesFile);
     char tinfo[48] = {};
     const Int fonts[2] = {7, 9};
@@ -258,7 +258,7 @@ TEST_F(RecordsTest, LevelsWithoutRecordDataAndTheHighestLevel) {
     EXPECT_EQ(mDoc->VPlnDB_Activity_Level(a), 1);
     EXPECT_EQ(mDoc->VPlnDB_Activity_MaxLevel(), 1);
     PutActData(b, 4);
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     vm->mLines = {a, 0, b};
     EXPECT_EQ(mDoc->VPlnDB_Activity_MaxLevel(), 4);
     EXPECT_EQ(mDoc->getRowID(a), 0);
@@ -424,8 +424,8 @@ TEST_F(RecordsTest, HasRecordQueries) {
 }
 
 TEST_F(RecordsTest, InitialPeriodIsWholeWeeksOverThreeMonths) {
-    cSpyViewModel* sched = AddSchedViewModel();
-    cSpyViewModel* rsrc = AddRsrcViewModel();
+    cRecSpyViewModel* sched = AddSchedViewModel();
+    cRecSpyViewModel* rsrc = AddRsrcViewModel();
     const Int saved = cDateTime::mStartDayOfWeek;
     for (Int weekStart : {1, 2, 7}) {
         SCOPED_TRACE(weekStart);
@@ -455,6 +455,30 @@ TEST_F(RecordsTest, AssignmentUpdatesEnterTheRowsOfExistingRecords) {
     EXPECT_EQ(Text(kResourcesFile, 2, rsrc), u"Ann Lee");
     EXPECT_FALSE(mDoc->DB_File_Record_Free(kBarsFile, bar, nullptr));
     EXPECT_TRUE(mDoc->DB_File_Record_Free(kBarsFile, UInt(bar + 5), nullptr));
+}
+
+TEST_F(RecordsTest, DefaultRecordsFillTheLinesUpToTheNewOne) {
+    cRecSpyViewModel* vm = AddSchedViewModel();
+    const UInt first = mDoc->VPlnDB_Add_Dflt_Record(vm, 1, false);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(vm->mLines, std::vector<UInt>{first});
+    EXPECT_EQ(mDoc->VPlnDB_Activity_Level(first), 1);
+    auto* data = dynamic_cast<cActData*>(mDoc->VPlnDB_RecData(kActivitiesFile, 1, first));
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data, mDoc->VPlnDB_Dflt_RecData(kActivitiesFile));
+    data->ActData_Set_Level(3);
+
+    // Lines 2 and 3 first get records of their own; each takes the level of the line above.
+    const UInt fourth = mDoc->VPlnDB_Add_Dflt_Record(vm, 4, false);
+    ASSERT_EQ(vm->mLines.size(), 4u);
+    EXPECT_EQ(vm->mLines[3], fourth);
+    for (Long line = 2; line <= 4; ++line) {
+        SCOPED_TRACE(line);
+        const UInt id = vm->lineRecord(line);
+        EXPECT_NE(id, 0);
+        EXPECT_EQ(mDoc->VPlnDB_Activity_Level(id), 3);
+    }
+    EXPECT_EQ(mDoc->VPlnDB_Add_Dflt_Record(nullptr, 1, false), 0);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ReLnkTblTest, RestoresOnlyLinesWithBothEndsFinal) {
     t.ReLnkTbl_AddLink(kBarsFile, mBars[0], NilUI, false, false);
     t.ReLnkTbl_VDate_RecID(kBarsFile, mBars[0], 40);
     // Renumbered at its source only: not restorable.
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     t.ReLnkTbl_ReLink(vm);
     EXPECT_TRUE(vm->mLinks.empty());
     t.ReLnkTbl_VDate_RecID(kBarsFile, mBars[1], 41);
@@ -112,7 +112,7 @@ TEST_F(ReLnkTblTest, TheOldValueManagerClearsBothTables) {
 }
 
 TEST_F(ReLnkTblTest, EnteringOldValuesRelinksThroughTheViewModel) {
-    cSpyViewModel* vm = AddSchedViewModel();
+    cRecSpyViewModel* vm = AddSchedViewModel();
     mDoc->VPlnDB_Activate_OldValMgr(true, true);
     mDoc->VPlnDB_OldValMgr()->OldValMgr_ReLnkTbl()->ReLnkTbl_AddLink(kBarsFile, mBars[0], mBars[2], true,
                                                                      true);

@@ -101,14 +101,14 @@ void RecTestDoc::TearDown() {
     DialogStringsHost_Set(mPrevStrings);
 }
 
-cSpyViewModel* RecTestDoc::AddSchedViewModel() {
-    auto* vm = new cSpyViewModel;
+cRecSpyViewModel* RecTestDoc::AddSchedViewModel() {
+    auto* vm = new cRecSpyViewModel;
     EXPECT_EQ(mDoc->DB_Add_Rpt(vm, 0), 1);
     return vm;
 }
 
-cSpyViewModel* RecTestDoc::AddRsrcViewModel() {
-    auto* vm = new cSpyViewModel;
+cRecSpyViewModel* RecTestDoc::AddRsrcViewModel() {
+    auto* vm = new cRecSpyViewModel;
     vm->mMasterFile = kResourcesFile;
     EXPECT_EQ(mDoc->DB_Add_Rpt(vm, 0), 2);
     return vm;

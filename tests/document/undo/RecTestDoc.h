@@ -16,11 +16,11 @@
 class cActData;
 
 // A view model that records what the document asks of it.
-class cSpyViewModel : public cRpt, public IDocumentViewModel {
+class cRecSpyViewModel : public cRpt, public IDocumentViewModel {
 public:
-    static constexpr Int kObjectType = 9301;
+    static constexpr Int kObjectType = 9311;
     Int ObjectType() const override { return kObjectType; }
-    cObj* NewSameClassObject() const override { return new cSpyViewModel; }
+    cObj* NewSameClassObject() const override { return new cRecSpyViewModel; }
     void updateReport(cLRBf*) override {}
     void initializeReportAfterConstruction() override {}
 
@@ -79,8 +79,8 @@ protected:
     void TearDown() override;
 
     // Adds report 1 (and report 2 with both) as spy view models.
-    cSpyViewModel* AddSchedViewModel();
-    cSpyViewModel* AddRsrcViewModel();
+    cRecSpyViewModel* AddSchedViewModel();
+    cRecSpyViewModel* AddRsrcViewModel();
 
     UInt NewRecord(UInt file);
     void PutText(UInt file, UInt field, UInt record, const std::u16string& text);
