@@ -11,6 +11,7 @@
 #include "database/db/cDB.h"
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
 #include "engine/InstallEngineHosts.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
@@ -43,6 +44,7 @@ bool Vantrel_Startup(cUApp* app) {
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();
+    INIT_DBAccess();
     return found;
 }
 

@@ -83,6 +83,14 @@ public:
     virtual void releaseFont(Int /*fontId*/) {}
     virtual void retainFont(Int /*fontId*/) {}
 
+    // Font conversion of text attributes: mode 1 a font id of the model's font map to a font
+    // number, mode 2 a font number back to an id (taking a use in the map).
+    virtual Int convertFont(Int /*mode*/, Int font) { return font; }
+    // A bar style was deleted: time-period summaries and the calendar view's styles follow.
+    virtual void barStyleDeleted(UInt /*style*/) {}
+    // A bar style was deleted while a composite picture (picture record) may show it in a legend.
+    virtual void updateLegendForBarDelete(UInt /*picture*/, UInt /*style*/) {}
+
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
                          Long /*lagCalendar*/) {

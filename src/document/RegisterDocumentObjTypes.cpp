@@ -1,6 +1,7 @@
 #include "document/RegisterDocumentObjTypes.h"
 
 #include "core/app/cUApp.h"
+#include "database/RegisterDatabaseObjTypes.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/field/cFlagFld.h"
@@ -8,8 +9,13 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/undo/cVPlnOldValMgr.h"
+#include "engine/RegisterEngineObjTypes.h"
+#include "storage/RegisterStorageObjTypes.h"
 
 void RegisterDocumentObjTypes() {
+    RegisterDatabaseObjTypes();
+    RegisterEngineObjTypes();
+    RegisterStorageObjTypes();
     RegisterObjType<cActData>();
     RegisterObjType<cFlagFld>();
     RegisterObjType<cLinkStyle>();

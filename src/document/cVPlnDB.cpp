@@ -1,11 +1,19 @@
 #include "document/cVPlnDB.h"
 
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/db/cDBMgr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/host/cOFilePkg.h"
+#include "database/report/cRpt.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "document/schema/DocumentSchemaBuilder.h"
 #include "document/settings/cAutoArchiveSettings.h"
 #include "document/settings/cDocProperties.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -15,16 +23,221 @@
 #include "engine/schedule/ScheduleEngine.h"
 #include "engine/summary/SummaryBarEngine.h"
 
+using ZOV::RetainPointer;
+
 const std::wstring kThisFileGUID;
 
-cVPlnDB::cVPlnDB() : mUnits(this), mCalendars(this) {}
-cVPlnDB::~cVPlnDB() = default;
+namespace {
+
+// Item 1 of collection 677 names a new document; item 7 of collection 817 is the document
+// extension.
+constexpr Long kDocumentNameStrings = 677;
+constexpr Long kNewDocumentNameIndex = 1;
+constexpr Long kProductStrings = 817;
+constexpr Long kDocumentExtensionIndex = 7;
+
+// Bar fields whose handles the document keeps.
+constexpr UInt kCachedBarFlds[] = {1, 2, 3, 4, 6, 7, 8, 9, 17, 24, 57, 58};
+
+// The bar-id scratch table of the schedule view: 18-byte lines.
+constexpr Int kABarIDLineSize = 18;
+RetainPointer<cVLT> sABarIDTbl;
+
+// Raised before use: the first new document has no number.
+Long sNextDBNumber = 0;
+
+// The package of a document that has no file yet: it holds the name and opens and saves
+// nothing.
+class cNewDocFilePkg : public cOFilePkg {
+public:
+    Int FilePkg_Open(Int, bool) override { return -1; }
+    Int FilePkg_Save(Int, cDB*, bool) override { return -1; }
+    void FilePkg_Get_FileName(cStr* out) const override {
+        if (out) out->Str_Cpy(&mName);
+    }
+    void FilePkg_Set_FileName(const cStr* name) override {
+        if (name)
+            mName.Str_Cpy(name);
+        else
+            mName.Str_Cpy("");
+    }
+    void FilePkg_Set_FileCodes(ULong, ULong) override {}
+    bool FilePkg_Same_File(const cFileInfo*) const override { return false; }
+    cFileInfo* FilePkg_FileInfo() const override { return nullptr; }
+
+private:
+    cStr mName;
+};
+
+}  // namespace
+
+cVPlnDB::cVPlnDB()
+    : mScheduleEngine(std::make_unique<ScheduleEngine>(this)),
+      mSummaryBarEngine(std::make_unique<SummaryBarEngine>(this)),
+      mConsolidation(RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager)),
+      mPublishLog(RetainPointer<cPublishLog>::Adopt(new cPublishLog)),
+      mAutoArchive(RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings)), mUnits(this),
+      mDocProperties(RetainPointer<cDocProperties>::Adopt(new cDocProperties)), mCalendars(this) {}
+
+cVPlnDB::~cVPlnDB() {
+    // Leader lines hold tables of their own: they go before the indexes.
+    if (mTxtBlkLeaders) mTxtBlkLeaders->Disp_Lines();
+    if (mPictBlkLeaders) mPictBlkLeaders->Disp_Lines();
+    mTxtBlkLeaders.reset();
+    mPictBlkLeaders.reset();
+    mScheduleEngine.reset();
+    mSummaryBarEngine.reset();
+}
 
 Int cVPlnDB::ObjectType() const { return kObjectType; }
-void cVPlnDB::initializeDBAfterConstruction() {}
+cObj* cVPlnDB::NewSameClassObject() const { return new cVPlnDB; }
+
+void cVPlnDB::initializeDBAfterConstruction() {
+    cDB::initializeDBAfterConstruction();
+    mDurationUnits = UnitsManager::kWorkDays;
+    mCalendars.init();
+    VPlnDB_Make_Default_RsrcWrkCal();
+    mSetting = 1;
+    mTxtBlkLeaders = RetainPointer<cIOT>::Adopt(new cIOT);
+    mPictBlkLeaders = RetainPointer<cIOT>::Adopt(new cIOT);
+    mBarStyleOrdTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
+    mBarPointDisTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
+    mDfltActData = RetainPointer<cActData>::Adopt(new cActData(20));
+    if (!mDfltRsrcData) mDfltRsrcData = RetainPointer<cRecData>::Adopt(new cRecData);
+    mSumBarFldTbl = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
+    mRangeMgr = RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
+    mAssignDB = RetainPointer<cAssignDB>::Adopt(new cAssignDB(this));
+    mCritPathTbl.reset();
+    mViewType = 3;
+    VPlnDB_Build_OldValMgr();
+}
+
+void cVPlnDB::VPlnDB_Make_Default_RsrcWrkCal() {
+    auto calendar = RetainPointer<cWrkCal>::Adopt(new cWrkCal(this));
+    calendar->initResource(mCalendars.getDefaultResourceBaseCalendarId());
+    mDfltRsrcWrkCal = calendar;
+}
+
+void cVPlnDB::VPlnDB_Clear_Handles() {
+    for (auto& f : mFileHdl) f = nullptr;
+    for (auto& f : mBarFlds) f = nullptr;
+    for (auto& f : mTxtBlkFlds) f = nullptr;
+    for (auto& f : mPictFlds) f = nullptr;
+    for (auto& f : mActFlds) f = nullptr;
+    for (auto& f : mRsrcFlds) f = nullptr;
+    mBarStyleHdrFld = nullptr;
+    mBarStyleDataDispFld = nullptr;
+    mSchedRpt = nullptr;
+    mRsrcRpt = nullptr;
+    for (auto& p : mCompPartFlds) p = rComponentPartFlds();
+}
+
+void cVPlnDB::VPlnDB_Set_Key_Files_Flds_Rpts() {
+    VPlnDB_Clear_Handles();
+    for (UInt f = kBarsFile; f <= kResourcesFile; ++f) mFileHdl[f] = DB_File(f);
+    for (UInt id : kCachedBarFlds) mBarFlds[id] = DB_Fld(kBarsFile, id);
+    for (UInt id = 1; id <= 3; ++id) {
+        mTxtBlkFlds[id] = DB_Fld(kTextBlocksFile, id);
+        mPictFlds[id] = DB_Fld(kPicturesFile, id);
+    }
+    for (UInt id : {1u, 3u, 4u, 5u}) mActFlds[id] = DB_Fld(kActivitiesFile, id);
+    mRsrcFlds[9] = DB_Fld(kResourcesFile, 9);
+    mRsrcFlds[11] = DB_Fld(kResourcesFile, 11);
+    mBarStyleHdrFld = DB_Fld(kBarStylesFile, 16);
+    mBarStyleDataDispFld = DB_Fld(kBarStylesFile, 17);
+    mSchedRpt = DB_Rpt(1);
+    mRsrcRpt = DB_Rpt(2);
+    for (Int part = 0; part < 3; ++part) {
+        const UInt first = UInt(part * 5 + 1);
+        rComponentPartFlds& p = mCompPartFlds[part];
+        p.startPointId = DB_Fld(kBarStylesFile, first);
+        p.startAppearance = DB_Fld(kBarStylesFile, first + 1);
+        p.bodyAppearance = DB_Fld(kBarStylesFile, first + 2);
+        p.endAppearance = DB_Fld(kBarStylesFile, first + 3);
+        p.endPointId = DB_Fld(kBarStylesFile, first + 4);
+        p.pointShape = DB_Fld(kBarPointsFile, 1);
+        p.pointData = DB_Fld(kBarPointsFile, 2);
+    }
+}
+
+cFld* cVPlnDB::VPlnDB_BarFld(UInt field) const {
+    if (field < sizeof mBarFlds / sizeof mBarFlds[0] && mBarFlds[field]) return mBarFlds[field];
+    return DB_Fld(kBarsFile, field);
+}
+
+void cVPlnDB::setCritPathTbl(cCritPathTbl* table) { mCritPathTbl = RetainPointer<cCritPathTbl>(table); }
+
 UInt cVPlnDB::DB_Row_Parent_File(UInt file) const { return file >= 1 && file <= 3 ? kActivitiesFile : 0; }
+
 void cVPlnDB::DB_Post_Save_Actions(bool addToRecent, cDocumentWindow* window) {
     cDB::DB_Post_Save_Actions(addToRecent, window);
 }
+
 void cVPlnDB::DB_Flag_Mod(bool modified, cDocumentWindow* window) { cDB::DB_Flag_Mod(modified, window); }
-void cVPlnDB::DB_Clear_All_Values(bool flag) { cDB::DB_Clear_All_Values(flag); }
+
+void cVPlnDB::DB_Clear_All_Values(bool flag) {
+    cDB::DB_Clear_All_Values(flag);
+    // The sub-project files name records that are gone now.
+    if (mConsolidation) mConsolidation->clear();
+}
+
+IDocumentViewModel* cVPlnDB::VPlnDB_SchedViewModel() const {
+    return dynamic_cast<IDocumentViewModel*>(DB_Rpt(1));
+}
+IDocumentViewModel* cVPlnDB::VPlnDB_RsrcViewModel() const {
+    return dynamic_cast<IDocumentViewModel*>(DB_Rpt(2));
+}
+
+void INIT_DBAccess() {
+    if (!sABarIDTbl) sABarIDTbl = RetainPointer<cVLT>::Adopt(new cVLT(kABarIDLineSize));
+}
+
+cVLT* wABarIDTbl() { return sABarIDTbl.get(); }
+
+void CLEAR_wABarIDTbl() {
+    if (sABarIDTbl) sABarIDTbl->Set_NumLines(0);
+}
+
+void GET_NEXT_DBName(cStr* name, bool peek) {
+    if (!name) return;
+    ++sNextDBNumber;
+    name->Str_Get_From_XML_StringCollection(kDocumentNameStrings, kNewDocumentNameIndex, cStr::kXMLStrings);
+    if (sNextDBNumber > 1) {
+        name->Str_Cat(" ");
+        name->Str_Cat_Long(sNextDBNumber);
+    }
+    if (peek) --sNextDBNumber;
+}
+
+cVPlnDB* BUILD_VPlnDB(bool peek) {
+    cStr name;
+    GET_NEXT_DBName(&name, peek);
+    cStr extension(kProductStrings, kDocumentExtensionIndex, cStr::kXMLStrings);
+    if (!extension.Str_Empty() && name.Str_iStr(&extension) < 0) name.Str_Cat(&extension);
+
+    auto doc = RetainPointer<cVPlnDB>::Adopt(new cVPlnDB);
+    cDB::initializeNewDB(*doc, &name, new cNewDocFilePkg);
+    bool managed = false;
+    try {
+        if (wDBMgr) {
+            doc->retain();
+            wDBMgr->DBMgr_Add_DB(doc.get(), 0);
+            if (doc->DB_ID() == 0) {
+                doc->release();
+                return nullptr;
+            }
+            managed = true;
+            wDBMgr->DBMgr_Set_CurDB(doc.get());
+        }
+        if (DocumentSchema_Build(doc.get()) != 0) {
+            if (managed) wDBMgr->DBMgr_Close_DB(doc.get());
+            return nullptr;
+        }
+        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+    } catch (...) {
+        if (managed && wDBMgr) wDBMgr->DBMgr_Close_DB(doc.get());
+        throw;
+    }
+    // With a manager, the manager holds the document's one reference.
+    return managed ? doc.get() : doc.release();
+}

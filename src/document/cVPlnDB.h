@@ -116,6 +116,7 @@ public:
 
     // ---- Object and lifecycle (cVPlnDB.cpp) ----
     Int ObjectType() const override;
+    cObj* NewSameClassObject() const override;
     void initializeDBAfterConstruction() override;
     // Refreshes every cached file, field and report handle; after building and after reading.
     void VPlnDB_Set_Key_Files_Flds_Rpts();
@@ -468,5 +469,7 @@ void CLEAR_wABarIDTbl();
 // The name of the next new document: collection 677 item 1, then from the second document on a
 // blank and the running number. With peek the counter is put back afterwards.
 void GET_NEXT_DBName(cStr* name, bool peek);
-// Builds a new, empty document (count 1), added to the database manager and made current.
+// Builds a new, empty document (count 1), added to the database manager and made current; the
+// manager holds that reference (without a manager the caller does). Null when the database
+// refused the schema.
 cVPlnDB* BUILD_VPlnDB(bool peek);

@@ -7,6 +7,7 @@
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/calc/cVPlnDynCalcMgr.h"
+#include "document/consolidation/ConsolidationManager.h"
 #include "document/field/cFlagFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -21,6 +22,8 @@ constexpr UInt kBarWork = 47;
 constexpr UInt kBarSourceGUID = 52;
 constexpr UInt kBarSuccTbl = 58;
 constexpr UInt kBarTaskCalendar = 59;
+// Activity field read here: the activity's GUID.
+constexpr UInt kActGUID = 13;
 // Resource fields read here.
 constexpr UInt kRsrcName = 2;
 constexpr UInt kRsrcCalendar = 16;
@@ -271,12 +274,45 @@ cAppDynCalcMgr* cVPlnDB::DB_New_AppDynCalcMgr() { return new cVPlnDynCalcMgr; }
 // ---- Sub-project files ----
 
 bool cVPlnDB::isMasterFile() { return getPawnFilesCount() > 0; }
-Long cVPlnDB::getPawnFilesCount() { return 0; }
-void cVPlnDB::addPawnFile(const std::wstring&, const rPawnFileInfo&) {}
-void cVPlnDB::removePawnFile(const std::wstring&) {}
-void cVPlnDB::getPawnFileGUID(Long, std::wstring& guid) { guid.clear(); }
-bool cVPlnDB::getPawnFileInfo(const std::wstring&, rPawnFileInfo& info) {
-    info = rPawnFileInfo();
-    return false;
+
+Long cVPlnDB::getPawnFilesCount() { return mConsolidation ? mConsolidation->getFileCount() : 0; }
+
+void cVPlnDB::addPawnFile(const std::wstring& guid, const rPawnFileInfo& info) {
+    if (!mConsolidation)
+        mConsolidation = ZOV::RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
+    ConsolidationManager::FileInfo entry;
+    // What the document does not carry of an entry it replaces stays.
+    mConsolidation->getFileInfo(guid, entry);
+    entry.fileGUID = guid;
+    entry.path = info.path;
+    entry.projectCalendarId = info.calendarId;
+    entry.projectStart = info.start;
+    entry.projectFinish = info.finish;
+    mConsolidation->insertFile(guid, entry);
 }
-bool cVPlnDB::isSummaryActivity(Long) { return false; }
+
+void cVPlnDB::removePawnFile(const std::wstring& guid) {
+    if (mConsolidation) mConsolidation->eraseFile(guid);
+}
+
+void cVPlnDB::getPawnFileGUID(Long index, std::wstring& guid) {
+    guid.clear();
+    if (mConsolidation) mConsolidation->getFileGUID(index, guid);
+}
+
+bool cVPlnDB::getPawnFileInfo(const std::wstring& guid, rPawnFileInfo& info) {
+    info = rPawnFileInfo();
+    ConsolidationManager::FileInfo entry;
+    if (!mConsolidation || !mConsolidation->getFileInfo(guid, entry)) return false;
+    info.path = entry.path;
+    info.calendarId = entry.projectCalendarId;
+    info.start = entry.projectStart;
+    info.finish = entry.projectFinish;
+    return true;
+}
+
+bool cVPlnDB::isSummaryActivity(Long activity) {
+    if (!mConsolidation) return false;
+    const std::wstring guid = TextValue(this, kActivitiesFile, kActGUID, UInt(activity));
+    return !guid.empty() && mConsolidation->isSummaryActivity(guid);
+}

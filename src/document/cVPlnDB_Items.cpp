@@ -1,15 +1,47 @@
 #include <algorithm>
+#include <cstring>
 
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
+#include "database/report/cRpt.h"
+#include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
+#include "document/links/rLink.h"
+#include "document/undo/cReLnkTbl.h"
+#include "document/undo/cVPlnOldValMgr.h"
 
 using ZOV::RetainPointer;
 
 namespace {
+
+// Names of the link types 1 to 4.
+constexpr Long kLinkTypeNames = 666;
+
+constexpr UInt kItemAnchorDateFld = 1;
+constexpr UInt kItemAnchorTimeFld = 2;
+constexpr UInt kItemRecordFld = 4;
+constexpr UInt kBarPredTblFld = 57;
+constexpr UInt kBarSuccTblFld = 58;
+constexpr UInt kBarPredTextFld = 49;
+constexpr UInt kBarSuccTextFld = 50;
+
+IDocumentViewModel* SchedViewModel(const cDB* db) { return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(1)); }
+
+// Calls f(id) for every record id in use of the file, from 1 up, until it answers true.
+template <class F>
+bool AnyRecord(const cDB* db, UInt file, F f) {
+    const cFileObj* fo = db->DB_File(file);
+    if (!fo) return false;
+    const UInt last = fo->File_Highest_RecID();
+    for (UInt id = 1; id >= 1 && id <= last; ++id)
+        if (!fo->File_Record_Free(id, nullptr) && f(id)) return true;
+    return false;
+}
 
 bool IsLinkStyle(const cObj* obj) { return dynamic_cast<const cLinkStyle*>(obj) != nullptr; }
 
@@ -125,4 +157,340 @@ cIOT* cVPlnDB::VPlnDB_Read_LeaderIndex(cRWBf* stream, Int& err) {
     if (err != 0) return nullptr;
     index->Set_NumLines(n);
     return index.release();
+}
+
+// ---- Items ----
+
+namespace {
+
+template <class T>
+bool GetItem(const cDB* db, UInt file, UInt id, T* item) {
+    rValue v;
+    db->DB_Get_Value(file, file, kItemRecordFld, id, false, v);
+    if (v.empty() || v.size < Long(sizeof(T))) return false;
+    if (item) std::memcpy(item, v.bytes(), sizeof(T));
+    return true;
+}
+
+}  // namespace
+
+bool cVPlnDB::VPlnDB_Get_TxtItem(UInt id, rTxtItem* item) { return GetItem(this, kTextBlocksFile, id, item); }
+
+bool cVPlnDB::VPlnDB_Get_PictItem(UInt id, rPictItem* item) { return GetItem(this, kPicturesFile, id, item); }
+
+bool cVPlnDB::getItemHeader(UInt file, UInt id, rSchdlItem& header) {
+    if (file != kTextBlocksFile && file != kPicturesFile) return false;
+    return GetItem(this, file, id, &header);
+}
+
+// ---- Leaders ----
+
+cVLT* cVPlnDB::VPlnDB_TxtBlkLinkTbl(UInt id) const {
+    return mTxtBlkLeaders ? static_cast<cVLT*>(mTxtBlkLeaders->Get_Obj(id)) : nullptr;
+}
+
+cVLT* cVPlnDB::VPlnDB_PictBlkLinkTbl(UInt id) const {
+    return mPictBlkLeaders ? static_cast<cVLT*>(mPictBlkLeaders->Get_Obj(id)) : nullptr;
+}
+
+cVLT* cVPlnDB::VPlnDB_BlkLinkTbl(UInt file, UInt id) const {
+    if (file == kTextBlocksFile) return VPlnDB_TxtBlkLinkTbl(id);
+    if (file == kPicturesFile) return VPlnDB_PictBlkLinkTbl(id);
+    return nullptr;
+}
+
+namespace {
+
+cVLT* AddLeaderTable(ZOV::RetainPointer<cIOT>& index, UInt id) {
+    if (id == 0) return nullptr;
+    if (!index) index = RetainPointer<cIOT>::Adopt(new cIOT);
+    if (auto* t = static_cast<cVLT*>(index->Get_Obj(id))) return t;
+    auto* t = new cLeaderTbl;
+    index->Put_Obj(id, t);
+    return index->Get_Obj(id) == t ? t : nullptr;
+}
+
+}  // namespace
+
+cVLT* cVPlnDB::VPlnDB_Add_TxtBlkLinkTbl(UInt id) { return AddLeaderTable(mTxtBlkLeaders, id); }
+
+cVLT* cVPlnDB::VPlnDB_Add_PictBlkLinkTbl(UInt id) { return AddLeaderTable(mPictBlkLeaders, id); }
+
+bool cVPlnDB::VPlnDB_Get_Item_Leader(UInt file, UInt id, Long n, rLeaderTL* leader) {
+    const cVLT* t = VPlnDB_BlkLinkTbl(file, id);
+    return t && t->Get_LData(n, leader);
+}
+
+void cVPlnDB::VPlnDB_Add_BlkLeader(UInt file, UInt id, Long displayLine) {
+    if (file != kTextBlocksFile && file != kPicturesFile) return;
+    const rMoment anchor(DB_Get_Long(file, file, kItemAnchorDateFld, id),
+                         DB_Get_Int(file, file, kItemAnchorTimeFld, id));
+    UInt row = 0;
+    // The leader starts on the row four lines below the given one, made first when missing.
+    if (IDocumentViewModel* vm = SchedViewModel(this)) {
+        const Long line = displayLine + 4;
+        while (vm->lineCount() < line) {
+            const Long before = vm->lineCount();
+            VPlnDB_Add_Dflt_Record(vm, before + 1, false);
+            if (vm->lineCount() <= before) break;
+        }
+        row = vm->lineRecord(line);
+    }
+    VPlnDB_Put_BlkLeader(file, id, 0, anchor, row, 0, nullptr);
+}
+
+void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, const rLeaderTL& leader) {
+    cVLT* t = file == kTextBlocksFile ? VPlnDB_Add_TxtBlkLinkTbl(id)
+              : file == kPicturesFile ? VPlnDB_Add_PictBlkLinkTbl(id)
+                                      : nullptr;
+    if (!t) {
+        DISP_Obj(leader.style);
+        return;
+    }
+    if (n < 1 || n > t->mNumLines) {
+        t->Ins_LDataPtr(0, &leader);
+    } else {
+        auto* old = reinterpret_cast<rLeaderTL*>(t->L_Ptr(n));
+        if (old->style != leader.style) DISP_Obj(old->style);
+        t->Put_LDataPtr(n, &leader);
+    }
+    // A leader to a bar is mirrored once in the bar's predecessor table.
+    if (leader.kind == kLeader_ToItem && leader.itemType == kLeaderTarget_Bar && leader.toItem.target != 0) {
+        const UInt bar = leader.toItem.target;
+        PredecessorsTable preds;
+        getPredecessorsTable(bar, preds);
+        for (Long i = 1; i <= preds.mNumLines; ++i) {
+            const rPredLinkTL l = preds.Line(i);
+            if (l.file == file && l.id == id) return;
+        }
+        rPredLinkTL line;
+        line.file = file;
+        line.id = id;
+        preds.Append(line);
+        setPredecessorsTable(bar, preds);
+    }
+}
+
+void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, const rMoment& moment, UInt row, Int value,
+                                   cLinkStyle* style) {
+    rLeaderTL line;
+    line.style = style ? style : new cLinkStyle;
+    line.kind = kLeader_ToMoment;
+    line.row = row;
+    line.setMoment(moment);
+    line.toMoment.value = value;
+    VPlnDB_Put_BlkLeader(file, id, n, line);
+}
+
+void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, UInt targetBar, Int value, Int side,
+                                   cLinkStyle* style) {
+    rLeaderTL line;
+    line.style = style ? style : new cLinkStyle;
+    line.kind = kLeader_ToItem;
+    line.itemType = kLeaderTarget_Bar;
+    line.toItem.target = targetBar;
+    line.toItem.value = UInt(value);
+    line.toItem.side = side == NilI ? 2 : side;
+    VPlnDB_Put_BlkLeader(file, id, n, line);
+}
+
+void cVPlnDB::VPlnDB_Delete_BlkLeader(UInt file, UInt id, Long n) {
+    cIOT* index = file == kTextBlocksFile ? mTxtBlkLeaders.get()
+                  : file == kPicturesFile ? mPictBlkLeaders.get()
+                                          : nullptr;
+    auto* t = index ? static_cast<cVLT*>(index->Get_Obj(id)) : nullptr;
+    if (!t || n < 1 || n > t->mNumLines) return;
+    rLeaderTL line;
+    t->Get_LData(n, &line);
+    if (VPlnDB_Recording_OldVals() && mOldValMgr && mOldValMgr->OldValMgr_ReLnkTbl()) {
+        const bool toMoment = line.kind == kLeader_ToMoment;
+        mOldValMgr->OldValMgr_ReLnkTbl()->ReLnkTbl_AddBlkLeader(
+            file, id, toMoment ? MaxUI : line.toItem.target, true, true, toMoment, n);
+    }
+    DISP_Obj(line.style);
+    t->Del_Line(n);
+    if (t->mNumLines == 0) {
+        // The index keeps its line, null: cleared in place so the index does not shrink.
+        std::memset(index->L_Ptr(id), 0, sizeof(cObj*));
+        t->release();
+    }
+    if (line.kind == kLeader_ToItem)
+        VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(line.toItem.target, file, id);
+    DB_Flag_Mod(true, nullptr);
+}
+
+void cVPlnDB::VPlnDB_Delete_BlkLeaders(UInt file, UInt id) {
+    while (const cVLT* t = VPlnDB_BlkLinkTbl(file, id)) {
+        if (t->mNumLines < 1) break;
+        VPlnDB_Delete_BlkLeader(file, id, t->mNumLines);
+    }
+}
+
+void cVPlnDB::VPlnDB_UnLink_Child_BlkLeaders(UInt file, UInt id, Int itemType, UInt target) {
+    const cVLT* t = VPlnDB_BlkLinkTbl(file, id);
+    for (Long n = t ? t->mNumLines : 0; n >= 1; --n) {
+        t = VPlnDB_BlkLinkTbl(file, id);
+        if (!t || n > t->mNumLines) continue;
+        rLeaderTL line;
+        t->Get_LData(n, &line);
+        if (line.kind == kLeader_ToItem && line.itemType == UInt(itemType) && line.toItem.target == target)
+            VPlnDB_Delete_BlkLeader(file, id, n);
+    }
+}
+
+void cVPlnDB::VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(UInt bar, UInt file, UInt id) {
+    if (const cVLT* t = VPlnDB_BlkLinkTbl(file, id)) {
+        for (Long n = 1; n <= t->mNumLines; ++n) {
+            rLeaderTL line;
+            t->Get_LData(n, &line);
+            if (line.kind == kLeader_ToItem && line.itemType == kLeaderTarget_Bar &&
+                line.toItem.target == bar)
+                return;
+        }
+    }
+    PredecessorsTable preds;
+    getPredecessorsTable(bar, preds);
+    bool removed = false;
+    for (Long i = preds.mNumLines; i >= 1; --i) {
+        const rPredLinkTL l = preds.Line(i);
+        if (l.file == file && l.id == id) {
+            preds.Del_Line(i);
+            removed = true;
+        }
+    }
+    if (removed) setPredecessorsTable(bar, preds);
+}
+
+// ---- Link tables ----
+
+namespace {
+
+void LoadTable(const cDB* db, UInt field, UInt bar, cVLT& table) {
+    rValue v;
+    db->DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+    table.Set_NumLines(0);
+    if (!v.empty()) table.Set_LinesHdl_Data(v.data, v.offset, v.size - v.size % table.mSizeLine);
+}
+
+bool HasLines(const cDB* db, UInt field, UInt bar, Long lineSize) {
+    rValue v;
+    db->DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+    return !v.empty() && v.size >= lineSize;
+}
+
+}  // namespace
+
+void cVPlnDB::getSuccessorsTable(UInt bar, SuccessorsTable& table) {
+    LoadTable(this, kBarSuccTblFld, bar, table);
+}
+
+void cVPlnDB::getPredecessorsTable(UInt bar, PredecessorsTable& table) {
+    LoadTable(this, kBarPredTblFld, bar, table);
+}
+
+namespace {
+
+Int StoreTable(cVPlnDB* db, UInt field, UInt textField, UInt bar, const cVLT* table) {
+    const Long n = table ? table->mNumLines * table->mSizeLine : 0;
+    const Int err =
+        db->DB_Put_Value(kBarsFile, field, bar, n > 0 ? rValue(table->mLinesHdl, 0, n) : rValue());
+    if (IDocumentViewModel* vm = SchedViewModel(db)) {
+        vm->updateCalculationValue(bar, kBarsFile, textField);
+        vm->updateCalculationsForModifiedValue(bar, kBarsFile, textField);
+    }
+    return err;
+}
+
+}  // namespace
+
+Int cVPlnDB::setSuccessorsTable(UInt bar, const SuccessorsTable& table) {
+    return StoreTable(this, kBarSuccTblFld, kBarSuccTextFld, bar, &table);
+}
+
+Int cVPlnDB::setPredecessorsTable(UInt bar, const PredecessorsTable& table) {
+    return StoreTable(this, kBarPredTblFld, kBarPredTextFld, bar, &table);
+}
+
+Int cVPlnDB::clearSuccessorsTable(UInt bar) {
+    return StoreTable(this, kBarSuccTblFld, kBarSuccTextFld, bar, nullptr);
+}
+
+Int cVPlnDB::clearPredecessorsTable(UInt bar) {
+    return StoreTable(this, kBarPredTblFld, kBarPredTextFld, bar, nullptr);
+}
+
+bool cVPlnDB::hasSuccessors(UInt bar) {
+    return HasLines(this, kBarSuccTblFld, bar, Long(sizeof(rSuccLinkTL)));
+}
+
+bool cVPlnDB::hasPredecessors(UInt bar) {
+    return HasLines(this, kBarPredTblFld, bar, Long(sizeof(rPredLinkTL)));
+}
+
+void cVPlnDB::VPlnDB_Str_From_SuccTL(cStr* out, const rSuccLinkTL& line, Int column) {
+    if (!out) return;
+    out->Str_Cpy("");
+    if (column == 1) {
+        if (line.link.type >= kLink_FinishToStart && line.link.type <= kLink_StartToFinish)
+            *out = cStr(kLinkTypeNames, line.link.type, cStr::kXMLStrings);
+    } else if (column == 2 || column == 3) {
+        const Long minutes = column == 2 ? line.link.lag : line.link.duration;
+        out->Str_Cpy_Double(mUnits.getUnitsFromMinutes(Double(minutes), getDurationUnits()), 2, false, false);
+    }
+}
+
+// ---- Queries ----
+
+bool cVPlnDB::VPlnDB_Sched_Has_Links(Int) {
+    return AnyRecord(this, kBarsFile, [this](UInt bar) { return hasSuccessors(bar); });
+}
+
+bool cVPlnDB::VPlnDB_Sched_Has_TBlocks(Int kind) {
+    return AnyRecord(this, kTextBlocksFile, [&](UInt id) {
+        rTxtItem item;
+        return VPlnDB_Get_TxtItem(id, &item) && item.header.placement == kind;
+    });
+}
+
+namespace {
+
+template <class Test>
+bool AnyPicture(cVPlnDB* db, Int kind, Test test) {
+    return AnyRecord(db, kPicturesFile, [&](UInt id) {
+        rPictItem item;
+        return db->VPlnDB_Get_PictItem(id, &item) && item.header.placement == kind && test(item);
+    });
+}
+
+}  // namespace
+
+bool cVPlnDB::VPlnDB_Sched_Has_Picts(Int kind) {
+    return AnyPicture(this, kind, [](const rPictItem&) { return true; });
+}
+
+bool cVPlnDB::VPlnDB_Sched_Has_Legends(Int kind) {
+    return AnyPicture(this, kind, [](const rPictItem& p) { return p.kind == kPict_Composite; });
+}
+
+// The picture kind is signed as stored: platform pictures and composites are negative, embedded
+// objects positive.
+bool cVPlnDB::VPlnDB_Sched_Has_OLE(Int kind) {
+    return AnyPicture(this, kind, [](const rPictItem& p) { return Int(p.kind) > 0; });
+}
+
+bool cVPlnDB::VPlnDB_Sched_Has_Pointers(Int) {
+    auto hasLeaders = [this](UInt file) {
+        return AnyRecord(this, file, [&](UInt id) {
+            const cVLT* t = VPlnDB_BlkLinkTbl(file, id);
+            return t && t->mNumLines > 0;
+        });
+    };
+    return hasLeaders(kTextBlocksFile) || hasLeaders(kPicturesFile);
+}
+
+bool cVPlnDB::VPlnDB_Sched_Has_Items() {
+    const cFileObj* bars = DB_File(kBarsFile);
+    if (bars && bars->File_NumRecords() > 0) return true;
+    return VPlnDB_Sched_Has_Links(0) || VPlnDB_Sched_Has_TBlocks(0) || VPlnDB_Sched_Has_Picts(0) ||
+           VPlnDB_Sched_Has_Legends(0) || VPlnDB_Sched_Has_OLE(0) || VPlnDB_Sched_Has_Pointers(0);
 }

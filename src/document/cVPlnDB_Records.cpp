@@ -491,9 +491,9 @@ UInt cVPlnDB::VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, b
             if (auto* act = dynamic_cast<cActData*>(data); act && at > 1)
                 if (UInt above = viewModel->lineRecord(at - 1))
                     act->ActData_Set_Level(VPlnDB_Activity_Level(above));
+            // The field takes over the clone's reference once it is stored.
             cObj* obj = data;
-            DB_Put_Value(file, dataField, id, ObjRef_Value(&obj));
-            DISP_Obj(obj);
+            if (DB_Put_Value(file, dataField, id, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
         }
         viewModel->insertRecord(id, at);
         return id;
@@ -598,8 +598,7 @@ void CopyValue(cVPlnDB* db, cFld* from, UInt fromRecord, UInt toFile, cFld* to, 
     if (from->Fld_Stores_Objects()) {
         cObj* clone = CloneObject(ObjRef_Obj(v));
         if (!clone) return;
-        db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, ObjRef_Value(&clone));
-        DISP_Obj(clone);
+        if (db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, ObjRef_Value(&clone)) != 0) DISP_Obj(clone);
     } else {
         const std::vector<char> bytes = Bytes(v);
         db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, rValue(bytes.data(), 0, Long(bytes.size())));

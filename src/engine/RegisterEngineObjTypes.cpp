@@ -1,10 +1,14 @@
 #include "engine/RegisterEngineObjTypes.h"
 
 #include "core/app/cUApp.h"
+#include "engine/assign/cAssignDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/critpath/cCritPathTbl.h"
 
 void RegisterEngineObjTypes() {
     RegisterObjType<cWrkCal>();
     RegisterObjType<WorkCalendarDB>();
+    RegisterObjType<cAssignDB>();
+    RegisterObjType<cCritPathTbl>();
 }

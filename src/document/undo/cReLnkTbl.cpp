@@ -4,6 +4,8 @@
 
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
 
 namespace {
 
@@ -43,7 +45,23 @@ UInt Flags(bool sourceFinal, bool targetFinal) {
 
 cReLnkTbl::cReLnkTbl(cVPlnDB* document) : cVLT(kLineSize), mDB(document) {}
 
-void cReLnkTbl::ReLnkTbl_Clear() { Set_NumLines(0); }
+cReLnkTbl::~cReLnkTbl() = default;
+
+void cReLnkTbl::ReLnkTbl_Clear() {
+    Set_NumLines(0);
+    mStyles.clear();
+}
+
+cLinkStyle* cReLnkTbl::ReLnkTbl_Style(Long n) const {
+    const char* p = Line_Ptr(n);
+    UInt kind;
+    Long style;
+    if (!p) return nullptr;
+    std::memcpy(&kind, p, 2);
+    std::memcpy(&style, p + 10, 4);
+    if (kind == kBarLink || style < 1 || size_t(style) > mStyles.size()) return nullptr;
+    return mStyles[size_t(style - 1)].get();
+}
 
 void cReLnkTbl::ReLnkTbl_AddLink(UInt file, UInt id, UInt target, bool sourceFinal, bool targetFinal) {
     if (file == kBarsFile)
@@ -90,9 +108,82 @@ void cReLnkTbl::ReLnkTbl_AddBarLink(UInt bar, UInt target, bool sourceFinal, boo
     }
 }
 
-// Leader lines belong to the item's leader table, which this table reads through the
-// document's leader services.
-void cReLnkTbl::ReLnkTbl_AddBlkLeader(UInt, UInt, UInt, bool, bool, bool, Long) {}
+void cReLnkTbl::ReLnkTbl_AddBlkLeader(UInt file, UInt item, UInt target, bool sourceFinal, bool targetFinal,
+                                      bool toMoment, Long position) {
+    const cVLT* leaders = mDB ? mDB->VPlnDB_BlkLinkTbl(file, item) : nullptr;
+    if (!leaders) return;
+    if (target == NilUI) {
+        for (Long i = 1; i <= leaders->mNumLines; ++i) {
+            rLeaderTL leader;
+            leaders->Get_LData(i, &leader);
+            const bool toItem = leader.kind == kLeader_ToItem;
+            ReLnkTbl_AddBlkLeader(file, item, toItem ? leader.toItem.target : MaxUI, sourceFinal, targetFinal,
+                                  !toItem, i);
+        }
+        return;
+    }
+    Line line;
+    line.setU(0, file);
+    line.setU(2, item);
+    line.setU(4, toMoment ? UInt(MaxUI) : target);
+    line.setU(26, Flags(sourceFinal, targetFinal || toMoment));
+    auto record = [&](Long n) {
+        rLeaderTL leader;
+        if (!leaders->Get_LData(n, &leader)) return;
+        line.setL(6, position ? n : 0);
+        ReLnkTbl_SrchAddBlkLeader(line.b, leader);
+    };
+    if (position) {
+        record(position);
+        return;
+    }
+    for (Long i = 1; i <= leaders->mNumLines; ++i) {
+        rLeaderTL leader;
+        leaders->Get_LData(i, &leader);
+        if ((leader.kind == kLeader_ToItem && leader.toItem.target == target) ||
+            (target == MaxUI && leader.kind == kLeader_ToMoment))
+            record(i);
+    }
+}
+
+void cReLnkTbl::ReLnkTbl_SrchAddBlkLeader(const char* relinkLine, const rLeaderTL& leader) {
+    Line line;
+    std::memcpy(line.b, relinkLine, kLineSize);
+    mStyles.push_back(ZOV::RetainPointer<cLinkStyle>::Adopt(leader.style ? leader.style->LinkStyle_Duplicate()
+                                                                         : new cLinkStyle));
+    line.setL(10, Long(mStyles.size()));
+    line.set(14, &leader.kind, 2);
+    line.setU(16, leader.row);
+    if (leader.kind == kLeader_ToMoment) {
+        line.setL(18, leader.toMoment.day);
+        line.set(22, &leader.toMoment.minute, 2);
+        line.set(24, &leader.toMoment.value, 2);
+    } else {
+        line.setU(18, leader.toItem.target);
+        line.setU(20, leader.toItem.value);
+        line.set(22, &leader.toItem.side, 2);
+        line.set(24, &leader.toItem.reserved, 2);
+    }
+    // An equal leader of the same item recorded before is replaced.
+    for (Long i = 1; i <= mNumLines; ++i) {
+        Line other;
+        std::memcpy(other.b, L_Ptr(i), kLineSize);
+        if (other.u(0) != line.u(0) || other.u(2) != line.u(2) || other.i(14) != line.i(14)) continue;
+        const bool equal =
+            line.i(14) == kLeader_ToMoment
+                ? other.u(16) == line.u(16) && other.l(18) == line.l(18) && other.i(22) == line.i(22) &&
+                      other.i(24) == line.i(24)
+                : other.u(18) == line.u(18) && other.u(20) == line.u(20) && other.i(22) == line.i(22);
+        if (equal) {
+            Put_LDataPtr(i, line.b);
+            return;
+        }
+    }
+    Long at = 0;
+    const Long key = line.l(6);
+    BSearch(&key, 3, 6, &at);
+    Ins_LDataPtr(at, line.b);
+}
 
 void cReLnkTbl::ReLnkTbl_VDate_RecID(UInt file, UInt oldId, UInt newId) {
     for (Long i = 1; i <= mNumLines; ++i) {
@@ -119,7 +210,30 @@ void cReLnkTbl::ReLnkTbl_ReLink(IDocumentViewModel* viewModel) {
         std::memcpy(line.b, L_Ptr(i), kLineSize);
         const UInt flags = line.u(26);
         if (!(flags & kSourceFinal) || !(flags & kTargetFinal)) continue;
-        if (line.u(0) == kBarLink && viewModel)
-            viewModel->addLink(line.u(2), line.u(4), line.i(10), line.l(12), line.l(16));
+        const UInt kind = line.u(0);
+        if (kind == kBarLink) {
+            if (viewModel) viewModel->addLink(line.u(2), line.u(4), line.i(10), line.l(12), line.l(16));
+            continue;
+        }
+        cLinkStyle* style = ReLnkTbl_Style(i);
+        if (!mDB || !style) continue;
+        cVLT* leaders = kind == kTextBlocksFile ? mDB->VPlnDB_Add_TxtBlkLinkTbl(line.u(2))
+                        : kind == kPicturesFile ? mDB->VPlnDB_Add_PictBlkLinkTbl(line.u(2))
+                                                : nullptr;
+        if (!leaders) continue;
+        // The leader goes back in its place: the lines from there on move down.
+        const Long position = line.l(6);
+        if (position >= 1 && position <= leaders->mNumLines) {
+            leaders->Ins_Line(position);
+            std::memset(leaders->L_Ptr(position), 0, size_t(leaders->mSizeLine));
+        }
+        // The document's leader takes a reference of its own to the style.
+        style->retain();
+        if (line.i(14) == kLeader_ToMoment)
+            mDB->VPlnDB_Put_BlkLeader(kind, line.u(2), position, rMoment(line.l(18), line.i(22)), line.u(16),
+                                      line.i(24), style);
+        else
+            mDB->VPlnDB_Put_BlkLeader(kind, line.u(2), position, line.u(4), Int(line.u(20)), line.i(22),
+                                      style);
     }
 }

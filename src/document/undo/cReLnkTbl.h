@@ -2,9 +2,14 @@
 // later: by undo, by pasting, or by re-entering a record's old values.
 #pragma once
 
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 
+class cLinkStyle;
 class cVPlnDB;
+struct rLeaderTL;
 class IDocumentViewModel;
 
 // Relink line, 28 bytes, written as raw bytes by the table's stream:
@@ -13,7 +18,9 @@ class IDocumentViewModel;
 //   4  UInt  target: the successor bar, or the bar a leader points to (MaxUI: to a moment)
 //   6  Long  1-based position in the predecessor's successor table or the item's leaders
 //  10  bar link: Int link type, Long lag, Long lag-calendar code, Long duration, 2 bytes 0
-//      leader: the 16-byte leader line
+//      leader: Long the 1-based number of the table's copy of the style (the stored form's
+//      style reference), Int leader kind, UInt row or item type, then kind 1: Long day,
+//      Int minute, Int value; kind 2: UInt target, UInt value, Int side, Int reserved
 //  26  UInt  flags: 0x8000 the source id is final, 0x4000 the target id is final
 class cReLnkTbl : public cVLT {
 public:
@@ -22,9 +29,11 @@ public:
     static constexpr UInt kTargetFinal = 0x4000;
 
     explicit cReLnkTbl(cVPlnDB* document = nullptr);
+    ~cReLnkTbl() override;
 
     void ReLnkTbl_Set_DB(cVPlnDB* document) { mDB = document; }
     cVPlnDB* ReLnkTbl_DB() const { return mDB; }
+    // Empties the table and releases the style copies it holds.
     void ReLnkTbl_Clear();
 
     // Records what the item is linked to now: file 1 the links of a bar (all its successor
@@ -39,6 +48,13 @@ public:
     // Puts back every line whose two ends are final; bar links only through a view model.
     void ReLnkTbl_ReLink(IDocumentViewModel* viewModel);
 
+    // The table's copy of a leader line's style; null for a bar link.
+    cLinkStyle* ReLnkTbl_Style(Long line) const;
+
 private:
+    // Records one leader line, replacing an equal recorded leader of the same item.
+    void ReLnkTbl_SrchAddBlkLeader(const char* relinkLine, const rLeaderTL& leader);
+
     cVPlnDB* mDB = nullptr;
+    std::vector<ZOV::RetainPointer<cLinkStyle>> mStyles;
 };

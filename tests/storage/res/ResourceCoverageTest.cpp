@@ -54,18 +54,36 @@ const Need kNeeds[] = {
     {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
     {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
-    // The names of the activity fields a read adds when a document lacks them.
-    {652, VADIZ::cDialogStrings::kStrings, {{18, 19}}},
+    // The record files and the built-in fields of a new schedule document.
+    {650, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
+    {651, VADIZ::cDialogStrings::kStrings, {{1, 18}, {21, 64}}},
+    {652, VADIZ::cDialogStrings::kStrings, {{1, 6}, {9, 19}}},
+    {653, VADIZ::cDialogStrings::kStrings, {{1, 21}}},
+    {654, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
+    {655, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
+    {656, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
+    {662,
+     VADIZ::cDialogStrings::kStrings,
+     {{1, 9},
+      {11, 20},
+      {50, 59},
+      {70, 70},
+      {80, 97},
+      {100, 110},
+      {120, 125},
+      {140, 145},
+      {160, 162},
+      {170, 174}}},
     // The master range's name.
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
-    {677, VADIZ::cDialogStrings::kStrings, {{8, 8}}},
+    {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
     // The field types (there is no type 17) and the two words of a field's description.
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}}},
 };
 
 // The indexed-string lists the code reads, with the items it needs.
