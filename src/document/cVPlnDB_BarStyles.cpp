@@ -103,6 +103,12 @@ Int StyleKind(const cDB* db, UInt style) {
     return kind;
 }
 
+// A style's point id; an empty field (NilI) is no point.
+UInt PointId(const cDB* db, UInt field, UInt style) {
+    const Int v = db->DB_Get_Int(kBarStylesFile, kBarStylesFile, field, style);
+    return v > 0 ? UInt(v) : 0;
+}
+
 std::vector<char> Bytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }
@@ -159,11 +165,11 @@ void cVPlnDB::VPlnDB_Get_COMPONENTPARTDef(UInt id, const rComponentPartFlds& fie
     cFld* shapeFld = DB_Fld(kBarPointsFile, kPointShapeFld);
     cFld* dataFld = DB_Fld(kBarPointsFile, kPointDataFld);
     char* data = nullptr;
-    VPlnDB_Get_BarPoint(DB_Get_UInt(kBarStylesFile, kBarStylesFile, first, id), shapeFld, dataFld,
-                        withPointData, &part->startShape, &data, &part->startOffset, &part->startSize);
+    VPlnDB_Get_BarPoint(PointId(this, first, id), shapeFld, dataFld, withPointData, &part->startShape, &data,
+                        &part->startOffset, &part->startSize);
     part->startData = data;
-    VPlnDB_Get_BarPoint(DB_Get_UInt(kBarStylesFile, kBarStylesFile, PointIdFld(k, true), id), shapeFld,
-                        dataFld, withPointData, &part->endShape, &data, &part->endOffset, &part->endSize);
+    VPlnDB_Get_BarPoint(PointId(this, PointIdFld(k, true), id), shapeFld, dataFld, withPointData,
+                        &part->endShape, &data, &part->endOffset, &part->endSize);
     part->endData = data;
 }
 
@@ -244,7 +250,10 @@ bool cVPlnDB::isMilestoneBarStyle(UInt bar) {
     return style != 0 && StyleKind(this, style) != kBarStyle_Bar;
 }
 
-void cVPlnDB::getBarStyleID(UInt bar, UInt& id) { id = DB_Get_UInt(kBarsFile, kBarsFile, kBarStyleFld, bar); }
+void cVPlnDB::getBarStyleID(UInt bar, UInt& id) {
+    const Int v = DB_Get_Int(kBarsFile, kBarsFile, kBarStyleFld, bar);
+    id = v > 0 ? UInt(v) : 0;
+}
 
 UInt cVPlnDB::getCurrentBarStyleId() {
     IDocumentViewModel* vm = ViewModel(this, 1);
@@ -365,7 +374,7 @@ void cVPlnDB::VPlnDB_Delete_BarPoint(UInt id) {
             if (styles->File_Record_Free(s, nullptr)) continue;
             for (int k = 0; k < 3; ++k)
                 for (bool end : {false, true})
-                    if (DB_Get_UInt(kBarStylesFile, kBarStylesFile, PointIdFld(k, end), s) == id)
+                    if (PointId(this, PointIdFld(k, end), s) == id)
                         DB_Set_Int(kBarStylesFile, PointIdFld(k, end), s, 0);
         }
     }
@@ -409,7 +418,8 @@ UInt cVPlnDB::VPlnDB_BarPointID_From_BarPointDisTbl_BarPointNum(Long n) {
 // A point: UInt id as a 2-byte block, Bool data follows; with data: Int shape, a sized block
 // of the custom data, Bool a point table follows, the table as an object record.
 // Data follows exactly for the sender's custom points (id 15 or more at display position 16 or
-// later) that carry custom data, so the receiver never guesses from its own tables.
+// later), so the receiver never guesses from its own tables; a custom point without custom data
+// sends a length of 0.
 
 namespace {
 
@@ -432,9 +442,7 @@ Int cVPlnDB::VPlnDB_Appnd_BarStyle_To_RWBf(UInt id, bool convertFonts, cRWBf* st
     }
     for (int k = 0; err == 0 && k < 3; ++k)
         for (bool end : {false, true})
-            if (err == 0)
-                err = VPlnDB_Appnd_BarPoint_To_RWBf(
-                    DB_Get_UInt(kBarStylesFile, kBarStylesFile, PointIdFld(k, end), id), stream);
+            if (err == 0) err = VPlnDB_Appnd_BarPoint_To_RWBf(PointId(this, PointIdFld(k, end), id), stream);
     if (convertFonts) VPlnDB_VDate_BarDataDisp(2, id);
     return err;
 }
@@ -447,11 +455,10 @@ Int cVPlnDB::VPlnDB_Appnd_BarPoint_To_RWBf(UInt pointId, cRWBf* stream) {
     const bool custom = pointId >= kFirstCustomPointId &&
                         VPlnDB_BarPointNum_From_BarPointDisTbl_BarPointID(pointId) >= kFirstCustomPointPos;
     if (custom) VPlnDB_Get_BarPoint(pointId, nullptr, nullptr, true, &shape, &data, &offset, &size);
-    const bool follows = custom && data && size > 0;
-    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(follows ? 1 : 0));
-    if (err != 0 || !follows) return err;
+    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(custom ? 1 : 0));
+    if (err != 0 || !custom) return err;
     err = stream->RWBf_Apnd_Int(shape);
-    if (err == 0) err = stream->RWBf_Appnd_Sz_Blk(data, offset, size);
+    if (err == 0) err = data ? stream->RWBf_Appnd_Sz_Blk(data, offset, size) : stream->RWBf_Apnd_Long(0);
     auto table = RetainPointer<cVLT>::Adopt(VPlnDB_Get_PolyPtTbl(pointId));
     if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(table ? 1 : 0));
     if (err == 0 && table) err = table->Obj_ApndTo_RWBf(stream);
@@ -473,8 +480,15 @@ Long cVPlnDB::VPlnDB_Enter_BarPoint_From_RWBf(cRWBf* stream, UInt* pointId) {
     Int shape = 0;
     Long size = 0;
     err = stream->RWBf_Get_Int(shape);
+    const Int before = stream->RWBf_Last_Err();
+    stream->RWBf_Set_Last_Err(0);
     char* data = err == 0 ? stream->RWBf_Get_Sz_Hdl(&size) : nullptr;
-    if (err == 0 && !data) err = stream->RWBf_Last_Err() != 0 ? stream->RWBf_Last_Err() : RWBf_Err_BadCount;
+    // No data (length 0) is a point with a point table only.
+    if (err == 0 && !data) {
+        err = stream->RWBf_Last_Err();
+        size = 0;
+    }
+    if (err == 0) stream->RWBf_Set_Last_Err(before);
     bool hasTable = false;
     if (err == 0) err = stream->RWBf_Get_Bool(hasTable);
     RetainPointer<cVLT> table;

@@ -74,6 +74,8 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // The names of the link types.
+    {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The master range's name.
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
