@@ -34,7 +34,7 @@ using ZOV::RetainPointer;
 // A schedule view model that records what the document asks of it, in order.
 class SpyViewModel : public cRpt, public IDocumentViewModel {
 public:
-    static constexpr Int kObjectType = 9301;
+    static constexpr Int kObjectType = 9391;
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new SpyViewModel; }
     void updateReport(cLRBf*) override {}
