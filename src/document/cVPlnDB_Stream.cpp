@@ -49,54 +49,6 @@ Int NestedErr(cRWBf* stream) {
     return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : Fail(stream, RWBf_Err_BadCount);
 }
 
-// Summary-bar field table, item 5: ULong version 1, Long n, n x (UInt field id, Int option).
-Int ApndSumBarFldTbl(cRWBf* stream, const cSumBarFldTbl*) {
-    Int err = stream->RWBf_Apnd_ULong(1);
-    if (err == 0) err = stream->RWBf_Apnd_Long(0);
-    return err;
-}
-
-Int ReadSumBarFldTbl(cRWBf* stream, cSumBarFldTbl*) {
-    ULong version = 0;
-    Long n = 0;
-    Int err = stream->RWBf_Get_ULong(version);
-    if (err == 0) err = stream->RWBf_Get_Long(n);
-    if (err) return err;
-    if (n < 0 || n > stream->RWBf_Bytes_Left() / 4) return Fail(stream, RWBf_Err_BadCount);
-    for (Long i = 0; i < n; ++i) {
-        UInt field = 0;
-        Int option = 0;
-        if ((err = stream->RWBf_Get_UInt(field)) || (err = stream->RWBf_Get_Int(option))) return err;
-    }
-    return 0;
-}
-
-// Auto-archive settings, item 21: UInt version 1, Bool, Bool, string, ULong, Long.
-Int ApndAutoArchive(cRWBf* stream, const cAutoArchiveSettings*) {
-    Int err = stream->RWBf_Apnd_UInt(1);
-    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(0));
-    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(0));
-    if (err == 0) err = cStr().Str_ApndTo_RWBf(stream);
-    if (err == 0) err = stream->RWBf_Apnd_ULong(0);
-    if (err == 0) err = stream->RWBf_Apnd_Long(0);
-    return err;
-}
-
-Int ReadAutoArchive(cRWBf* stream, cAutoArchiveSettings*) {
-    UInt version = 0;
-    Bool a = 0, b = 0;
-    cStr path;
-    ULong count = 0;
-    Long last = 0;
-    Int err = stream->RWBf_Get_UInt(version);
-    if (err == 0) err = stream->RWBf_Get_Bool(a);
-    if (err == 0) err = stream->RWBf_Get_Bool(b);
-    if (err == 0) err = path.Str_GetFrom_RWBf(stream);
-    if (err == 0) err = stream->RWBf_Get_ULong(count);
-    if (err == 0) err = stream->RWBf_Get_Long(last);
-    return err;
-}
-
 // Whether another field of the file already bears the name.
 bool NameTaken(cFileObj* file, const cStr& name) {
     for (Long p = 1; p <= file->File_NumFldPositions(); ++p) {
@@ -126,7 +78,9 @@ Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
     RetainPointer<cActData> actData =
         mDfltActData ? mDfltActData : RetainPointer<cActData>::Adopt(new cActData(20));
     if ((err = actData->Obj_ApndTo_RWBf(stream))) return err;
-    if ((err = ApndSumBarFldTbl(stream, mSumBarFldTbl.get()))) return err;
+    RetainPointer<cSumBarFldTbl> sumBars =
+        mSumBarFldTbl ? mSumBarFldTbl : RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
+    if ((err = sumBars->SumBarFldTbl_ApndTo_RWBf(stream))) return err;
     RetainPointer<cRecData> rsrcData =
         mDfltRsrcData ? mDfltRsrcData : RetainPointer<cRecData>::Adopt(new cRecData(106));
     if ((err = rsrcData->Obj_ApndTo_RWBf(stream))) return err;
@@ -141,7 +95,7 @@ Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
         if ((err = t->Obj_ApndTo_RWBf(stream))) return err;
     }
     if ((err = stream->RWBf_Apnd_DataRef(mCritPathTbl.get()))) return err;
-    if (mCritPathTbl && (err = mCritPathTbl->Obj_ApndTo_RWBf(stream))) return err;
+    if (mCritPathTbl && (err = mCritPathTbl->CritPathTbl_ApndTo_RWBf(stream))) return err;
     RetainPointer<cZOVRangeMgr> ranges =
         mRangeMgr ? mRangeMgr : RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
     if ((err = ranges->Obj_ApndTo_RWBf(stream))) return err;
@@ -157,7 +111,9 @@ Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
     RetainPointer<cPublishLog> log =
         mPublishLog ? mPublishLog : RetainPointer<cPublishLog>::Adopt(new cPublishLog);
     if ((err = log->Obj_ApndTo_RWBf(stream))) return err;
-    if ((err = ApndAutoArchive(stream, mAutoArchive.get()))) return err;
+    RetainPointer<cAutoArchiveSettings> archive =
+        mAutoArchive ? mAutoArchive : RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+    if ((err = archive->AutoArchiveSettings_WritePersistentData(stream))) return err;
     if ((err = stream->RWBf_Apnd_Long(mPrivacyLevel))) return err;
     if ((err = stream->RWBf_Apnd_Bool(Bool(mFillDescriptive)))) return err;
     if ((err = stream->RWBf_Apnd_Int(mSourceFormat))) return err;
@@ -220,7 +176,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     auto* actData = static_cast<cActData*>(stream->RWBf_Get_Obj(new cActData(20)));
     if (!actData) return NestedErr(stream);
     mDfltActData.adopt(actData);
-    if ((err = ReadSumBarFldTbl(stream, mSumBarFldTbl.get()))) return err;
+    if ((err = mSumBarFldTbl->SumBarFldTbl_GetFrom_RWBf(stream))) return err;
     auto* rsrcData = static_cast<cRecData*>(stream->RWBf_Get_Obj(new cRecData(106)));
     if (!rsrcData) return NestedErr(stream);
     if (mDfltRsrcData)
@@ -230,8 +186,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(mSetting))) return err;
 
     if ((err = mCalendars.Obj_GetFrom_RWBf(stream))) return err;
-    mDfltRsrcWrkCal = RetainPointer<cWrkCal>::Adopt(new cWrkCal(this));
-    mDfltRsrcWrkCal->initResource(mCalendars.getDefaultResourceBaseCalendarId());
+    VPlnDB_Make_Default_RsrcWrkCal();
     // A project calendar whose first standard day has no shift gets the working day 8:00-17:00.
     bool calendarChanged = false;
     if (mCalendars.hasWorkCalendar(mCalendars.getProjectCalendarId())) {
@@ -267,7 +222,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     mCritPathTbl.reset();
     if (critPath) {
         auto table = RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl);
-        if ((err = table->Obj_GetFrom_RWBf(stream))) return err;
+        if ((err = table->CritPathTbl_GetFrom_RWBf(stream))) return err;
         mCritPathTbl = table;
     }
 
@@ -278,6 +233,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!assign) return NestedErr(stream);
     mAssignDB.adopt(assign);
     if (!mOldValMgr) VPlnDB_Build_OldValMgr();
+    VPlnDB_Set_Key_Files_Flds_Rpts();
 
     VPlnDB_Swap_Bars(stream);
     VPlnDB_Swap_Items(stream);
@@ -310,7 +266,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
     if ((err = mPublishLog->Obj_GetFrom_RWBf(stream))) return err;
     if (!mAutoArchive) mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
-    if ((err = ReadAutoArchive(stream, mAutoArchive.get()))) return err;
+    if ((err = mAutoArchive->AutoArchiveSettings_ReadPersistentData(stream))) return err;
     if ((err = stream->RWBf_Get_Long(mPrivacyLevel))) return err;
     if ((err = stream->RWBf_Get_Bool(mFillDescriptive))) return err;
     if (sched) {

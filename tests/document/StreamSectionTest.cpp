@@ -34,7 +34,7 @@ using ZOV::RetainPointer;
 // A schedule view model that records what the document asks of it, in order.
 class SpyViewModel : public cRpt, public IDocumentViewModel {
 public:
-    static constexpr Int kObjectType = 9301;
+    static constexpr Int kObjectType = 9391;
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new SpyViewModel; }
     void updateReport(cLRBf*) override {}
@@ -114,19 +114,7 @@ protected:
         RegisterEngineObjTypes();
         RegisterDocumentObjTypes();
         RegisterObjType<SpyViewModel>();
-        mPrevious = DialogStringsHost_Get();
-        auto put = [this](Long id, std::initializer_list<std::pair<Long, const wchar_t*>> texts) {
-            VADIZ::cDialogStrings s;
-            for (auto& [i, t] : texts) s.SetText(VADIZ::cDialogStrings::kStrings, i, t);
-            mStrings.Add(id, s);
-        };
-        put(652, {{18, L"Sub-project row"}, {19, L"Sub-project code"}});
-        put(676, {{1, L"Yes"}, {2, L"No"}});
-        put(671, {{1, L"Master"}});
-        put(682, {{4, L"Standard"}, {5, L"24 Hours"}, {6, L"Night Shift"}});
-        DialogStringsHost_Set(&mStrings);
     }
-    void TearDown() override { DialogStringsHost_Set(mPrevious); }
 
     // A document read once, so that every object of the section exists, then filled.
     RetainPointer<cVPlnDB> FilledDoc() {
@@ -158,10 +146,13 @@ protected:
         for (UInt id : ids) db->VPlnDB_BarStyleOrdTbl()->Ins_LDataPtr(0, &id);
         return db;
     }
-
-    VADIZ::cMemDialogStrings mStrings;
-    IDialogStringsHost* mPrevious = nullptr;
 };
+
+std::string Shipped(Long collection, Long item) {
+    std::string s;
+    cStr(collection, item, cStr::kXMLStrings).Str_Get(s);
+    return s;
+}
 
 }  // namespace
 
@@ -214,8 +205,10 @@ TEST_F(StreamSection, ReadingCallsTheViewModelInOrder) {
 TEST_F(StreamSection, RepairsOnRead) {
     RetainPointer<cVPlnDB> db = NewDoc();
     // The name of field 18 is taken, and so is its first numbered form.
-    Add(*db, kActivitiesFile, 5, FldTyp_Txt, "Sub-project row");
-    Add(*db, kActivitiesFile, 6, FldTyp_Txt, "Sub-project row 2");
+    const std::string name18 = Shipped(652, 18);
+    ASSERT_FALSE(name18.empty());
+    Add(*db, kActivitiesFile, 5, FldTyp_Txt, name18.c_str());
+    Add(*db, kActivitiesFile, 6, FldTyp_Txt, (name18 + " 2").c_str());
     // A project calendar without a shift on its first standard day.
     cWrkCal* project =
         db->getWorkCalendarDB()->getWorkCalendar(db->getWorkCalendarDB()->getProjectCalendarId());
@@ -234,8 +227,8 @@ TEST_F(StreamSection, RepairsOnRead) {
     ASSERT_NE(f19, nullptr);
     EXPECT_EQ(f18->FieldType(), FldTyp_LInt);
     EXPECT_EQ(f19->FieldType(), FldTyp_Txt);
-    EXPECT_EQ(f18->Fld_Name().Str_Cmp("Sub-project row 3"), 0);
-    EXPECT_EQ(f19->Fld_Name().Str_Cmp("Sub-project code"), 0);
+    EXPECT_EQ(f18->Fld_Name().Str_Cmp((name18 + " 3").c_str()), 0);
+    EXPECT_EQ(f19->Fld_Name().Str_Cmp(Shipped(652, 19).c_str()), 0);
     const auto& calls = Spy(back.get())->calls;
     EXPECT_EQ(calls.at(0), "addDefaultColumn 4/18");
     EXPECT_EQ(calls.at(1), "addDefaultColumn 4/19");

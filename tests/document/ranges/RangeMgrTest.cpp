@@ -10,18 +10,9 @@ namespace {
 
 using ZOV::RetainPointer;
 
-// The master range's name comes from its string collection.
+// The master range's name comes from its shipped string collection.
 class RangeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        mPrevious = DialogStringsHost_Get();
-        VADIZ::cDialogStrings s;
-        s.SetText(VADIZ::cDialogStrings::kStrings, 1, L"Master");
-        mStrings.Add(671, s);
-        DialogStringsHost_Set(&mStrings);
-    }
-    void TearDown() override { DialogStringsHost_Set(mPrevious); }
-
     static std::vector<char> WrittenObj(cObj* obj) {
         auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
         EXPECT_EQ(obj->Obj_ApndTo_RWBf(s.get()), 0);
@@ -43,9 +34,6 @@ protected:
         m.ZOVRangeMgr_GetRange(position)->ZOVRange_Name().Str_Get(s);
         return s;
     }
-
-    VADIZ::cMemDialogStrings mStrings;
-    IDialogStringsHost* mPrevious = nullptr;
 };
 
 // A version-3 range record: kind as stored before named ranges existed.
@@ -115,8 +103,8 @@ TEST_F(RangeTest, MasterRangeTakesTheMasterName) {
         bool master;
         const char* want;
     } cases[] = {
-        {u"Old master", true, "Master"},
-        {u"Mast", true, "Mast"},
+        {u"Old master", true, "Master Range"},
+        {u"Master", true, "Master"},
         {u"Old master", false, "Old master"},
     };
     for (const auto& c : cases) {
@@ -150,7 +138,7 @@ TEST_F(RangeTest, AddDeleteAndPositions) {
     EXPECT_EQ(m.ZOVRangeMgr_AddRange(Named("e"), -1), 1);
 
     m.ZOVRangeMgr_Build_MasterRange();
-    EXPECT_EQ(NameAt(m, 1), "Master");
+    EXPECT_EQ(NameAt(m, 1), "Master Range");
     EXPECT_FALSE(m.ZOVRangeMgr_DeleteRange(1));
     cZOVRange* master = m.ZOVRangeMgr_GetRange(1);
     EXPECT_TRUE(master->ZOVRange_Master());
@@ -171,7 +159,7 @@ TEST_F(RangeTest, ManagerRoundTripAndClone) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ZOVRangeMgr_Version(), 2);
     ASSERT_EQ(back->ZOVRangeMgr_NumRanges(), 3);
-    EXPECT_EQ(NameAt(*back, 1), "Master");
+    EXPECT_EQ(NameAt(*back, 1), "Master Range");
     EXPECT_EQ(NameAt(*back, 2), "a");
     EXPECT_EQ(NameAt(*back, 3), "c");
     EXPECT_EQ(WrittenObj(back.get()), bytes);
@@ -196,7 +184,7 @@ TEST_F(RangeTest, ManagerImagesInBothOrders) {
             EXPECT_EQ(NameAt(*m, m->ZOVRangeMgr_NumRanges()), "Two");
             EXPECT_EQ(m->ZOVRangeMgr_ID_From_Position(m->ZOVRangeMgr_NumRanges()), 2);
             if (version == 1) {
-                EXPECT_EQ(NameAt(*m, 1), "Master");
+                EXPECT_EQ(NameAt(*m, 1), "Master Range");
             }
         }
     }
