@@ -7,7 +7,7 @@
 #include "core/mem/cHdl.h"
 #include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/color/cColor.h"
-#include "graphics/host/GraphicsHost.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 
 using namespace ZOV;
@@ -15,7 +15,7 @@ using namespace ZOV;
 namespace {
 
 // A bundle holding one pattern image, a checkerboard.
-class BenchHost : public GraphicsHost {
+class BenchHost : public cDefaultGraphicsHost {
 public:
     BenchHost() {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
@@ -50,7 +50,7 @@ std::vector<Rectangle> Bars() {
 
 void DrawBars(benchmark::State& state, Int pattern) {
     BenchHost host;
-    SetGraphicsHost(&host);
+    GraphicsHost_Set(&host);
     const std::vector<Rectangle> bars = Bars();
     BitmapQuartzDrawingContext ctx(Rectangle(Point2D(0, 0), RectangleSize(2000, 1200)), nullptr);
     ctx.beginDrawing();
@@ -66,7 +66,7 @@ void DrawBars(benchmark::State& state, Int pattern) {
         benchmark::DoNotOptimize(ctx.osContext());
     }
     state.SetItemsProcessed(state.iterations() * Long(bars.size()));
-    SetGraphicsHost(nullptr);
+    GraphicsHost_Set(nullptr);
 }
 
 void BM_GradientBars(benchmark::State& state) { DrawBars(state, 145); }

@@ -2,6 +2,7 @@
 
 #include "core/app/cUApp.h"
 #include "database/RegisterDatabaseObjTypes.h"
+#include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/field/cFlagFld.h"
@@ -23,4 +24,5 @@ void RegisterDocumentObjTypes() {
     RegisterObjType<cVPlnOldValMgr>();
     RegisterObjType<cZOVRange>();
     RegisterObjType<cZOVRangeMgr>();
+    RegisterObjType<cVPlnDB>();
 }

@@ -9,6 +9,7 @@
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "database/db/cDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST_F(RegistryTest, EveryTagMakesItsClassAndRoundTrips) {
         // The calendar store writes its fields without the object header; its owner reads it
         // in place, so it cannot come back through the factory.
         if (tag == WorkCalendarDB::kObjectType) continue;
+        // A database is written only once it has been set up as a new one.
+        if (auto* db = dynamic_cast<cDB*>(obj.get())) cDB::initializeNewDB(*db, nullptr, nullptr);
 
         const std::vector<char> first = Written(obj.get());
         RetainPointer<cObj> back = ReadBack(first);
