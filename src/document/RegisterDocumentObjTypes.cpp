@@ -6,6 +6,7 @@
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cSchedTblFld.h"
 #include "document/links/cLinkStyle.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -19,6 +20,12 @@ void RegisterDocumentObjTypes() {
     RegisterStorageObjTypes();
     RegisterObjType<cActData>();
     RegisterObjType<cFlagFld>();
+    RegisterObjType<cAColTInfo>();
+    RegisterObjType<cItmVisOrdFld>();
+    RegisterObjType<cCompActsFld>();
+    RegisterObjType<cSumBaryOffTblFld>();
+    RegisterObjType<cPredTblFld>();
+    RegisterObjType<cSuccTblFld>();
     RegisterObjType<cLinkStyle>();
     RegisterObjType<cRecData>();
     RegisterObjType<cVPlnOldValMgr>();

@@ -13,13 +13,16 @@
 #include "database/RegisterDatabaseObjTypes.h"
 #include "database/default/cDBDflVal.h"
 #include "database/field/cFld.h"
+#include "database/field/cTableFld.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
+#include "document/DocTestSupport.h"
 #include "document/IDocumentViewModel.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
+#include "document/links/rLink.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -419,4 +422,44 @@ TEST_F(StreamSection, WritesFuzzSeedsOnRequest) {
         out.write(bytes.data(), std::streamsize(bytes.size()));
         EXPECT_TRUE(out.good()) << name;
     }
+}
+
+// The stored form of a table field carries no line size: each table field of the schedule must
+// come back with its own, or a reopened document reads its links and tables line by wrong line.
+TEST_F(StreamSection, TableFieldsKeepTheirLineSizes) {
+    RetainPointer<cVPlnDB> db = NewScheduleDocument();
+    ASSERT_TRUE(db);
+    const UInt bar = db->DB_File(kBarsFile)->File_New_RecID();
+    SuccessorsTable links;
+    rSuccLinkTL line;
+    line.bar = 9;
+    line.link.type = 2;
+    line.link.lag = 45;
+    line.link.lagCalendar = -3;
+    links.Append(line);
+    ASSERT_EQ(db->setSuccessorsTable(bar, links), 0);
+
+    RetainPointer<cVPlnDB> back = ReadDoc(WriteDoc(db.get()));
+    ASSERT_TRUE(back);
+    struct Case {
+        UInt file, field;
+        Int size;
+    } cases[] = {
+        {kBarsFile, 57, 18},     {kBarsFile, 58, 16},     {kActivitiesFile, 3, 24}, {kActivitiesFile, 4, 4},
+        {kActivitiesFile, 5, 2}, {kActivitiesFile, 6, 4}, {kResourcesFile, 11, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file " << c.file << " field " << c.field);
+        auto* field = dynamic_cast<cTableFld*>(back->DB_Fld(c.file, c.field));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->TableFld_Template(), nullptr);
+        EXPECT_EQ(field->TableFld_Template()->mSizeLine, c.size);
+    }
+    SuccessorsTable read;
+    back->getSuccessorsTable(bar, read);
+    ASSERT_EQ(read.mNumLines, 1);
+    EXPECT_EQ(read.Line(1).bar, 9);
+    EXPECT_EQ(read.Line(1).link.type, 2);
+    EXPECT_EQ(read.Line(1).link.lag, 45);
+    EXPECT_EQ(read.Line(1).link.lagCalendar, -3);
 }

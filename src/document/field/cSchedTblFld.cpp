@@ -1,0 +1,20 @@
+#include "document/field/cSchedTblFld.h"
+
+cTableFld* New_SchedTblFld(Int tag) {
+    switch (tag) {
+    case cAColTInfo::kObjectType:
+        return new cAColTInfo;
+    case cItmVisOrdFld::kObjectType:
+        return new cItmVisOrdFld;
+    case cCompActsFld::kObjectType:
+        return new cCompActsFld;
+    case cSumBaryOffTblFld::kObjectType:
+        return new cSumBaryOffTblFld;
+    case cPredTblFld::kObjectType:
+        return new cPredTblFld;
+    case cSuccTblFld::kObjectType:
+        return new cSuccTblFld;
+    default:
+        return nullptr;
+    }
+}
