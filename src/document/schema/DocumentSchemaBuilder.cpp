@@ -27,13 +27,13 @@ constexpr Long kResourceFieldNames = 662;
 // The built-in fields of one file: ids first..last of one class. Table fields give the tag of
 // their class (which knows its line size); link fields point to the activities file. Object and record-data
 // fields, and the schedule's own field classes, are laid out here with the base class of the same storage.
-struct rFldSpec {
+struct rFldDef {
     UInt first, last;
     Int type;
     Int tableClass;
 };
 
-const rFldSpec kBarFlds[] = {
+const rFldDef kBarFlds[] = {
     {1, 1, FldTyp_Date, 0},      {2, 2, FldTyp_Time, 0},   {3, 3, FldTyp_Date, 0},
     {4, 4, FldTyp_Time, 0},      {5, 5, FldTyp_Dur, 0},    {6, 6, FldTyp_Date, 0},
     {7, 7, FldTyp_Time, 0},      {8, 8, FldTyp_Date, 0},   {9, 9, FldTyp_Time, 0},
@@ -52,17 +52,17 @@ const rFldSpec kBarFlds[] = {
     {62, 62, FldTyp_Dbl, 0},     {63, 64, FldTyp_Int, 0},
 };
 
-const rFldSpec kTextBlockFlds[] = {
+const rFldDef kTextBlockFlds[] = {
     {1, 1, FldTyp_Date, 0}, {2, 2, FldTyp_Time, 0}, {3, 3, FldTyp_Int, 0}, {4, 4, FldTyp_Var, 0},
     {5, 5, FldTyp_Txt, 0},  {6, 6, FldTyp_Link, 0}, {7, 8, FldTyp_Txt, 0}, {9, 10, FldTyp_LInt, 0},
 };
 
-const rFldSpec kPictureFlds[] = {
+const rFldDef kPictureFlds[] = {
     {1, 1, FldTyp_Date, 0}, {2, 2, FldTyp_Time, 0}, {3, 3, FldTyp_Int, 0}, {4, 4, FldTyp_Var, 0},
     {5, 5, FldTyp_Var, 0},  {6, 6, FldTyp_Link, 0}, {7, 8, FldTyp_Txt, 0}, {9, 10, FldTyp_LInt, 0},
 };
 
-const rFldSpec kActivityFlds[] = {
+const rFldDef kActivityFlds[] = {
     {1, 1, FldTyp_Var, 0},     {2, 2, FldTyp_Note, 0},    {3, 3, FldTyp_Table, 322},
     {4, 4, FldTyp_Table, 323}, {5, 5, FldTyp_Table, 324}, {6, 6, FldTyp_Table, 325},
     {9, 9, FldTyp_Note, 0},    {10, 11, FldTyp_LInt, 0},  {12, 13, FldTyp_Txt, 0},
@@ -72,20 +72,20 @@ const rFldSpec kActivityFlds[] = {
 
 // Per component part (scheduled 1-5, revised 6-10, actual 11-15): start point id, three
 // appearances, end point id.
-const rFldSpec kBarStyleFlds[] = {
+const rFldDef kBarStyleFlds[] = {
     {1, 1, FldTyp_Int, 0},   {2, 4, FldTyp_Var, 0},    {5, 6, FldTyp_Int, 0},   {7, 9, FldTyp_Var, 0},
     {10, 11, FldTyp_Int, 0}, {12, 14, FldTyp_Var, 0},  {15, 15, FldTyp_Int, 0}, {16, 17, FldTyp_Var, 0},
     {18, 19, FldTyp_Txt, 0}, {20, 21, FldTyp_LInt, 0},
 };
 
-const rFldSpec kBarPointFlds[] = {
+const rFldDef kBarPointFlds[] = {
     {1, 1, FldTyp_Int, 0},
     {2, 3, FldTyp_Var, 0},
     {4, 5, FldTyp_Txt, 0},
     {6, 7, FldTyp_LInt, 0},
 };
 
-const rFldSpec kResourceFlds[] = {
+const rFldDef kResourceFlds[] = {
     {1, 1, FldTyp_LInt, 0},     {2, 3, FldTyp_Note, 0},      {4, 8, FldTyp_Dbl, 0},
     {9, 9, FldTyp_Var, 0},      {11, 11, FldTyp_Table, 322}, {12, 13, FldTyp_Txt, 0},
     {14, 17, FldTyp_LInt, 0},   {18, 20, FldTyp_Txt, 0},     {50, 59, FldTyp_Note, 0},
@@ -94,22 +94,22 @@ const rFldSpec kResourceFlds[] = {
     {170, 174, FldTyp_Note, 0},
 };
 
-struct rFileSpec {
-    const rFldSpec* fields;
+struct rFileDef {
+    const rFldDef* fields;
     size_t count;
     bool flags;
 };
 
 template <size_t N>
-constexpr rFileSpec Spec(const rFldSpec (&fields)[N], bool flags) {
+constexpr rFileDef FileDef(const rFldDef (&fields)[N], bool flags) {
     return {fields, N, flags};
 }
 
 // Files 1 to 7 in the order they are created, which gives them their ids.
-const rFileSpec kFiles[] = {
-    Spec(kBarFlds, true),      Spec(kTextBlockFlds, true), Spec(kPictureFlds, true),
-    Spec(kActivityFlds, true), Spec(kBarStyleFlds, false), Spec(kBarPointFlds, false),
-    Spec(kResourceFlds, true),
+const rFileDef kFiles[] = {
+    FileDef(kBarFlds, true),      FileDef(kTextBlockFlds, true), FileDef(kPictureFlds, true),
+    FileDef(kActivityFlds, true), FileDef(kBarStyleFlds, false), FileDef(kBarPointFlds, false),
+    FileDef(kResourceFlds, true),
 };
 
 cStr FieldName(UInt file, UInt id) {
@@ -140,12 +140,12 @@ void Set_Critical_Default(cFld* field) {
     field->Fld_Dup_DBDflVal(value, true);
 }
 
-Int Add_Field(cDB* db, UInt file, UInt id, const rFldSpec& spec) {
+Int Add_Field(cDB* db, UInt file, UInt id, const rFldDef& def) {
     const cStr name = FieldName(file, id);
-    cFld* made = spec.type == FldTyp_Table ? New_SchedTblFld(spec.tableClass) : db->DB_Alloc_Fld(spec.type);
+    cFld* made = def.type == FldTyp_Table ? New_SchedTblFld(def.tableClass) : db->DB_Alloc_Fld(def.type);
     cFld* field = db->DB_Add_New_Fld(file, id, made, &name, false, false);
     if (!field) return -1;
-    if (spec.type == FldTyp_Link) {
+    if (def.type == FldTyp_Link) {
         cFileObj* activities = db->DB_File(kActivitiesFile);
         if (!activities) return -1;
         static_cast<cLinkFld*>(field)->LinkFld_Set_LinkedFileID(kActivitiesFile);
@@ -160,14 +160,14 @@ Int Add_Field(cDB* db, UInt file, UInt id, const rFldSpec& spec) {
 Int DocumentSchema_Build(cDB* db) {
     if (!db) return -1;
     UInt file = 0;
-    for (const rFileSpec& f : kFiles) {
+    for (const rFileDef& f : kFiles) {
         ++file;
         const cStr name(kFileNames, file, cStr::kXMLStrings);
         cFileObj* obj = db->DB_Add_New_File(0, &name, f.flags, f.flags);
         if (!obj || obj->File_ID() != file) return -1;
     }
     file = 0;
-    for (const rFileSpec& f : kFiles) {
+    for (const rFileDef& f : kFiles) {
         ++file;
         for (size_t i = 0; i < f.count; ++i)
             for (UInt id = f.fields[i].first; id <= f.fields[i].last; ++id)

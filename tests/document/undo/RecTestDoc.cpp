@@ -19,13 +19,13 @@ public:
     cObj* NewSameClassObject() const override { return new cTestActDataFld; }
 };
 
-struct FieldSpec {
+struct FieldDef {
     UInt file, id;
     Int type;
     const char* name;
 };
 
-const FieldSpec kFields[] = {
+const FieldDef kFields[] = {
     {1, 1, FldTyp_Date, "Start"},
     {1, 2, FldTyp_Time, "Start time"},
     {1, 3, FldTyp_Date, "Finish"},
@@ -82,7 +82,7 @@ void RecTestDoc::SetUp() {
         cStr s(n);
         mDoc->DB_Add_New_File(0, &s, false, false);
     }
-    for (const FieldSpec& f : kFields) {
+    for (const FieldDef& f : kFields) {
         cStr name(f.name);
         ASSERT_NE(mDoc->DB_Add_New_Fld(f.file, f.id, mDoc->DB_Alloc_Fld(f.type), &name, true, false), nullptr)
             << f.file << "/" << f.id;
