@@ -181,11 +181,8 @@ void cVPlnDB::DB_Clear_All_Values(bool flag) {
     if (mConsolidation) mConsolidation->clear();
 }
 
-IDocumentViewModel* cVPlnDB::VPlnDB_SchedViewModel() const {
-    return dynamic_cast<IDocumentViewModel*>(DB_Rpt(1));
-}
-IDocumentViewModel* cVPlnDB::VPlnDB_RsrcViewModel() const {
-    return dynamic_cast<IDocumentViewModel*>(DB_Rpt(2));
+IDocumentViewModel* cVPlnDB::VPlnDB_ViewModel(Long report) const {
+    return dynamic_cast<IDocumentViewModel*>(DB_Rpt(report));
 }
 
 void INIT_DBAccess() {

@@ -130,8 +130,9 @@ public:
     void DB_Clear_All_Values(bool flag) override;
 
     // The two view models (reports 1 and 2) as the document sees them; null when absent.
-    IDocumentViewModel* VPlnDB_SchedViewModel() const;
-    IDocumentViewModel* VPlnDB_RsrcViewModel() const;
+    IDocumentViewModel* VPlnDB_SchedViewModel() const { return VPlnDB_ViewModel(1); }
+    IDocumentViewModel* VPlnDB_RsrcViewModel() const { return VPlnDB_ViewModel(2); }
+    IDocumentViewModel* VPlnDB_ViewModel(Long report) const;
 
     // ---- Stream section (cVPlnDB_Stream.cpp, cVPlnDB_Swap.cpp) ----
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;

@@ -12,6 +12,7 @@
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 #include "document/items/rSchdlItem.h"
 #include "document/styles/rBarStyle.h"
 
@@ -38,10 +39,6 @@ constexpr Long kPolyPointSize = 4;
 constexpr Long kDataDispFontAt = 16;
 constexpr Long kDataDispFileAt = 84;
 constexpr Long kDataDispFieldAt = 86;
-
-IDocumentViewModel* ViewModel(const cDB* db, Long report) {
-    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
-}
 
 // The part that fields describe: from its start point-id field (5k + 1) when it is known, else
 // by which of the document's cached part-field sets it is.
@@ -109,10 +106,6 @@ UInt PointId(const cDB* db, UInt field, UInt style) {
     return v > 0 ? UInt(v) : 0;
 }
 
-std::vector<char> Bytes(const rValue& v) {
-    return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
-}
-
 Int LineFont(const char* line) {
     Int f;
     std::memcpy(&f, line + kDataDispFontAt, 2);
@@ -136,7 +129,7 @@ bool cVPlnDB::VPlnDB_Get_BarStyle(UInt id, rBarStyle* style, bool withPointData,
     *style = rBarStyle();
     if (id == 0) id = UInt(mDefaultBarStyleId);
     if (id == 0) {
-        IDocumentViewModel* vm = ViewModel(this, 1);
+        IDocumentViewModel* vm = VPlnDB_SchedViewModel();
         return vm && vm->getDefaultBarStyle(milestone, style);
     }
     for (int k = 0; k < 3; ++k)
@@ -186,11 +179,11 @@ UInt cVPlnDB::VPlnDB_Enter_BarStyle(rBarStyle* style, const Int pointIds[6], UIn
         lines.assign(style->dataDisp + style->dataDispOffset,
                      style->dataDisp + style->dataDispOffset + style->dataDispSize);
     // Lines that travelled with font numbers take this document's font ids.
-    if (convertFonts) ConvertFonts(ViewModel(this, 1), 2, lines);
+    if (convertFonts) ConvertFonts(VPlnDB_SchedViewModel(), 2, lines);
     DB_Put_Value(kBarStylesFile, kStyleDataDispFld, id,
                  lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     DB_Flag_Mod(true, nullptr);
-    if (IDocumentViewModel* vm = ViewModel(this, 1)) vm->dropBarStyle(id);
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->dropBarStyle(id);
     return id;
 }
 
@@ -215,18 +208,17 @@ void cVPlnDB::VPlnDB_Delete_BarStyle(UInt id, bool) {
     if (id == 0) return;
     if (cFileObj* bars = DB_File(kBarsFile)) {
         const Int none = 0;
-        const UInt last = bars->File_Highest_RecID();
-        for (UInt bar = 1; bar >= 1 && bar <= last; ++bar)
-            if (!bars->File_Record_Free(bar, nullptr) &&
-                DB_Get_UInt(kBarsFile, kBarsFile, kBarStyleFld, bar) == id)
+        ForEachRecord(this, kBarsFile, [&](UInt bar) {
+            if (DB_Get_UInt(kBarsFile, kBarsFile, kBarStyleFld, bar) == id)
                 bars->File_Put_Value(kBarStyleFld, bar, rValue(&none, 0, 2));
+        });
     }
     RemoveId(mBarStyleOrdTbl.get(), id);
     VPlnDB_VDate_Legends_For_BarDel(id);
     DB_Delete_Record(kBarStylesFile, id, nullptr, nullptr);
     DB_Flag_Mod(true, nullptr);
     for (Long report : {1, 2})
-        if (IDocumentViewModel* vm = ViewModel(this, report)) vm->barStyleDeleted(id);
+        if (IDocumentViewModel* vm = VPlnDB_ViewModel(report)) vm->barStyleDeleted(id);
 }
 
 UInt cVPlnDB::VPlnDB_Get_First_BarStyleID() {
@@ -256,7 +248,7 @@ void cVPlnDB::getBarStyleID(UInt bar, UInt& id) {
 }
 
 UInt cVPlnDB::getCurrentBarStyleId() {
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     const UInt id = vm ? vm->getCurrentBarStyleId() : 0;
     return id != 0 ? id : UInt(mDefaultBarStyleId);
 }
@@ -264,15 +256,15 @@ UInt cVPlnDB::getCurrentBarStyleId() {
 void cVPlnDB::setCurrentBarStyleId(UInt id) {
     if (id == 0) id = UInt(mDefaultBarStyleId);
     for (Long report : {1, 2})
-        if (IDocumentViewModel* vm = ViewModel(this, report)) vm->setCurrentBarStyleId(id);
+        if (IDocumentViewModel* vm = VPlnDB_ViewModel(report)) vm->setCurrentBarStyleId(id);
 }
 
 void cVPlnDB::VPlnDB_VDate_BarStyles_For_Deleted_Col(UInt file, UInt field) {
     const cVLT* t = mBarStyleOrdTbl.get();
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     for (Long i = 1; t && i <= t->mNumLines; ++i) {
         const UInt style = VLT_UInt(t, i);
-        const std::vector<char> lines = Bytes(Value(this, kBarStylesFile, kStyleDataDispFld, style));
+        const std::vector<char> lines = ValueBytes(Value(this, kBarStylesFile, kStyleDataDispFld, style));
         std::vector<char> kept;
         for (size_t at = 0; at + kDataDispLineSize <= lines.size(); at += kDataDispLineSize) {
             const char* line = lines.data() + at;
@@ -294,26 +286,23 @@ void cVPlnDB::VPlnDB_VDate_BarStyles_For_Deleted_Col(UInt file, UInt field) {
 
 // A temporary change around writing a style out: stored straight, without old values.
 void cVPlnDB::VPlnDB_VDate_BarDataDisp(Int mode, UInt id) {
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     cFileObj* styles = DB_File(kBarStylesFile);
     if (!vm || !styles) return;
-    std::vector<char> lines = Bytes(Value(this, kBarStylesFile, kStyleDataDispFld, id));
+    std::vector<char> lines = ValueBytes(Value(this, kBarStylesFile, kStyleDataDispFld, id));
     if (lines.empty()) return;
     ConvertFonts(vm, mode, lines);
     styles->File_Put_Value(kStyleDataDispFld, id, rValue(lines.data(), 0, Long(lines.size())));
 }
 
 void cVPlnDB::VPlnDB_VDate_Legends_For_BarDel(UInt id) {
-    IDocumentViewModel* vm = ViewModel(this, 1);
-    cFileObj* picts = DB_File(kPicturesFile);
-    if (!vm || !picts) return;
-    const UInt last = picts->File_Highest_RecID();
-    for (UInt p = 1; p >= 1 && p <= last; ++p) {
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (!vm) return;
+    ForEachRecord(this, kPicturesFile, [&](UInt p) {
         rPictItem item;
-        if (!picts->File_Record_Free(p, nullptr) && VPlnDB_Get_PictItem(p, &item) &&
-            item.kind == kPict_Composite)
+        if (VPlnDB_Get_PictItem(p, &item) && item.kind == kPict_Composite)
             vm->updateLegendForBarDelete(p, id);
-    }
+    });
 }
 
 // ---- Points ----
@@ -368,16 +357,12 @@ UInt cVPlnDB::VPlnDB_Add_BarPoint(Int shape, const char* data, Long offset, Long
 
 void cVPlnDB::VPlnDB_Delete_BarPoint(UInt id) {
     if (id == 0) return;
-    if (cFileObj* styles = DB_File(kBarStylesFile)) {
-        const UInt last = styles->File_Highest_RecID();
-        for (UInt s = 1; s >= 1 && s <= last; ++s) {
-            if (styles->File_Record_Free(s, nullptr)) continue;
-            for (int k = 0; k < 3; ++k)
-                for (bool end : {false, true})
-                    if (PointId(this, PointIdFld(k, end), s) == id)
-                        DB_Set_Int(kBarStylesFile, PointIdFld(k, end), s, 0);
-        }
-    }
+    ForEachRecord(this, kBarStylesFile, [&](UInt s) {
+        for (int k = 0; k < 3; ++k)
+            for (bool end : {false, true})
+                if (PointId(this, PointIdFld(k, end), s) == id)
+                    DB_Set_Int(kBarStylesFile, PointIdFld(k, end), s, 0);
+    });
     RemoveId(mBarPointDisTbl.get(), id);
     DB_Delete_Record(kBarPointsFile, id, nullptr, nullptr);
     DB_Flag_Mod(true, nullptr);

@@ -8,7 +8,9 @@
 #include "document/cVPlnDB.h"
 #include "document/calc/cVPlnDynCalcMgr.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
+#include "document/links/rLink.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 
@@ -34,10 +36,6 @@ constexpr Long kLagPredecessor = -1;
 constexpr Long kLagSuccessor = -2;
 constexpr Long kLagProject = -3;
 
-IDocumentViewModel* ViewModel(const cDB* db, Long report) {
-    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
-}
-
 std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
     db->DB_Get_Value(file, file, field, record, false, v);
@@ -60,25 +58,15 @@ std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
 bool SuccessorLagCode(const cDB* db, UInt bar, UInt successor, Long& code) {
     rValue v;
     db->DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
-    constexpr Long kLine = 16;
+    constexpr Long kLine = Long(sizeof(rSuccLinkTL));
     for (Long at = 0; at + kLine <= v.size; at += kLine) {
-        UInt id;
-        std::memcpy(&id, v.bytes() + at, 2);
-        if (id != successor) continue;
-        std::memcpy(&code, v.bytes() + at + 8, 4);
+        rSuccLinkTL line;
+        std::memcpy(&line, v.bytes() + at, sizeof line);
+        if (line.bar != successor) continue;
+        code = line.link.lagCalendar;
         return true;
     }
     return false;
-}
-
-// Records ids 1 to the highest in use that are not free.
-template <class F>
-void ForEachRecord(const cDB* db, UInt file, F&& f) {
-    cFileObj* fo = db->DB_File(file);
-    if (!fo) return;
-    const UInt high = fo->File_Highest_RecID();
-    for (UInt r = 1; r != 0 && r <= high; ++r)
-        if (!fo->File_Record_Free(r, nullptr)) f(r);
 }
 
 }  // namespace
@@ -219,7 +207,7 @@ void cVPlnDB::setDurationUnits(Long unitType) {
 }
 
 Long cVPlnDB::getWorkUnits() {
-    IDocumentViewModel* vm = ViewModel(this, 2);
+    IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
     return vm && vm->hasWorkUnits() ? vm->getWorkUnits() : mWorkUnits;
 }
 
@@ -234,7 +222,7 @@ void cVPlnDB::setWorkUnits(Long unitType) {
             DB_Set_Double(kBarsFile, kBarWork, bar, mUnits.changeUnits(d, old, unitType));
         });
     }
-    IDocumentViewModel* vm = ViewModel(this, 2);
+    IDocumentViewModel* vm = VPlnDB_RsrcViewModel();
     if (vm && vm->hasWorkUnits())
         vm->setWorkUnits(unitType);
     else
@@ -250,12 +238,12 @@ Int cVPlnDB::setWork(Long bar, Double work) { return DB_Set_Double(kBarsFile, kB
 // ---- cDB hooks ----
 
 rMoment cVPlnDB::DB_Moment() {
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     return vm ? vm->currentMoment() : rMoment();
 }
 
 Int cVPlnDB::DB_WeekStart() {
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm) return 1;
     Int mode = 0, day = 1;
     vm->weekStart(mode, day);

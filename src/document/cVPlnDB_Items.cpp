@@ -8,6 +8,7 @@
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
@@ -29,19 +30,6 @@ constexpr UInt kBarPredTblFld = 57;
 constexpr UInt kBarSuccTblFld = 58;
 constexpr UInt kBarPredTextFld = 49;
 constexpr UInt kBarSuccTextFld = 50;
-
-IDocumentViewModel* SchedViewModel(const cDB* db) { return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(1)); }
-
-// Calls f(id) for every record id in use of the file, from 1 up, until it answers true.
-template <class F>
-bool AnyRecord(const cDB* db, UInt file, F f) {
-    const cFileObj* fo = db->DB_File(file);
-    if (!fo) return false;
-    const UInt last = fo->File_Highest_RecID();
-    for (UInt id = 1; id >= 1 && id <= last; ++id)
-        if (!fo->File_Record_Free(id, nullptr) && f(id)) return true;
-    return false;
-}
 
 bool IsLinkStyle(const cObj* obj) { return dynamic_cast<const cLinkStyle*>(obj) != nullptr; }
 
@@ -227,7 +215,7 @@ void cVPlnDB::VPlnDB_Add_BlkLeader(UInt file, UInt id, Long displayLine) {
                          DB_Get_Int(file, file, kItemAnchorTimeFld, id));
     UInt row = 0;
     // The leader starts on the row four lines below the given one, made first when missing.
-    if (IDocumentViewModel* vm = SchedViewModel(this)) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {
         const Long line = displayLine + 4;
         while (vm->lineCount() < line) {
             const Long before = vm->lineCount();
@@ -394,7 +382,7 @@ Int StoreTable(cVPlnDB* db, UInt field, UInt textField, UInt bar, const cVLT* ta
     const Long n = table ? table->mNumLines * table->mSizeLine : 0;
     const Int err =
         db->DB_Put_Value(kBarsFile, field, bar, n > 0 ? rValue(table->mLinesHdl, 0, n) : rValue());
-    if (IDocumentViewModel* vm = SchedViewModel(db)) {
+    if (IDocumentViewModel* vm = db->VPlnDB_SchedViewModel()) {
         vm->updateCalculationValue(bar, kBarsFile, textField);
         vm->updateCalculationsForModifiedValue(bar, kBarsFile, textField);
     }

@@ -17,6 +17,7 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
+#include "document/detail/RecordWalk.h"
 #include "document/undo/cReAssignTbl.h"
 #include "document/undo/cReLnkTbl.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -41,19 +42,10 @@ constexpr Long kTInfoLine = 24;
 constexpr Long kVisItemLine = 4;
 constexpr Int kItemBar = 1;
 
-IDocumentViewModel* ViewModel(const cDB* db, Long report) {
-    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
-}
-
-std::vector<char> Bytes(const rValue& v) {
-    if (v.empty()) return {};
-    return std::vector<char>(v.bytes(), v.bytes() + v.size);
-}
-
 std::vector<char> ValueBytes(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
     db->DB_Get_Value(file, file, field, record, false, v);
-    return Bytes(v);
+    return ValueBytes(v);
 }
 
 Int ShortAt(const std::vector<char>& b, size_t at) {
@@ -117,15 +109,6 @@ bool PartFields(Int which, UInt& startDay, UInt& finishDay) {
     }
 }
 
-template <class F>
-void ForEachRecord(const cDB* db, UInt file, F&& f) {
-    cFileObj* fo = db->DB_File(file);
-    if (!fo) return;
-    const UInt high = fo->File_Highest_RecID();
-    for (UInt r = 1; r != 0 && r <= high; ++r)
-        if (!fo->File_Record_Free(r, nullptr)) f(r);
-}
-
 // A row buffer of the file from the view model when it has one, else a plain one of the
 // document; the caller releases it.
 cLRBf* LineBuffer(cDB* db, IDocumentViewModel* viewModel, UInt file) {
@@ -165,7 +148,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 }
 
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
-    if (IDocumentViewModel* vm = ViewModel(this, 1))
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
         ForEachFont(this, file, record, &IDocumentViewModel::releaseFont, vm);
     cDB::DB_Delete_Record(file, record, touched, deleted);
 }
@@ -249,7 +232,7 @@ void cVPlnDB::VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buff
     buffer->load(id);
     buffer->LRBf_Put_OldValues(oldId, false);
     buffer->enter();
-    if (IDocumentViewModel* vm = ViewModel(this, 1))
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
         ForEachFont(this, file, buffer->LRBf_MasterRecID(), &IDocumentViewModel::retainFont, vm);
 }
 
@@ -369,7 +352,7 @@ Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
 
 Int cVPlnDB::VPlnDB_Activity_MaxLevel() const {
     Int level = 1;
-    IDocumentViewModel* vm = ViewModel(this, 1);
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     if (!vm) return level;
     for (Long line = 1; line <= vm->lineCount(); ++line)
         if (UInt act = vm->lineRecord(line)) level = std::max(level, VPlnDB_Activity_Level(act));
@@ -601,7 +584,7 @@ void CopyValue(cVPlnDB* db, cFld* from, UInt fromRecord, UInt toFile, cFld* to, 
         if (!clone) return;
         if (db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, ObjRef_Value(&clone)) != 0) DISP_Obj(clone);
     } else {
-        const std::vector<char> bytes = Bytes(v);
+        const std::vector<char> bytes = ValueBytes(v);
         db->DB_Put_Value(toFile, to->Fld_ID(), toRecord, rValue(bytes.data(), 0, Long(bytes.size())));
     }
 }
@@ -712,26 +695,26 @@ void cVPlnDB::VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resourc
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) {
-    UpdateThroughRow(this, ViewModel(this, 1), kBarsFile, bar, file, field, [&](cLRBf* row) {
+    UpdateThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, file, field, [&](cLRBf* row) {
         if (DB_CalcMgr()) row->updateCalculationValue(file, field);
     });
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field) {
-    UpdateThroughRow(this, ViewModel(this, 1), kBarsFile, bar, file, field, [&](cLRBf* row) {
+    UpdateThroughRow(this, VPlnDB_SchedViewModel(), kBarsFile, bar, file, field, [&](cLRBf* row) {
         if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
         if (DB_AppDynCalcMgr()) row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
     });
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
-    UpdateThroughRow(this, ViewModel(this, 2), kResourcesFile, resource, file, field, [&](cLRBf* row) {
+    UpdateThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, file, field, [&](cLRBf* row) {
         if (DB_CalcMgr()) row->updateCalculationValue(file, field);
     });
 }
 
 void cVPlnDB::VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) {
-    UpdateThroughRow(this, ViewModel(this, 2), kResourcesFile, resource, file, field, [&](cLRBf* row) {
+    UpdateThroughRow(this, VPlnDB_RsrcViewModel(), kResourcesFile, resource, file, field, [&](cLRBf* row) {
         if (DB_CalcMgr()) row->updateCalculationsForModifiedValue(DB_CalcMgr(), file, field);
         if (DB_AppDynCalcMgr()) row->updateAppCalculationsForModifiedValue(DB_AppDynCalcMgr(), file, field);
     });
@@ -759,5 +742,5 @@ void cVPlnDB::VPlnDB_Init_QuickView_Moms() {
     while (cDateTime::DateTime_WeekDay_From_DayNum(finish) != lastWeekDay) ++finish;
     const rMoment from(start, 0), to(finish, 1440);
     for (Long report : {1, 2})
-        if (IDocumentViewModel* vm = ViewModel(this, report)) vm->setPeriod(from, to);
+        if (IDocumentViewModel* vm = VPlnDB_ViewModel(report)) vm->setPeriod(from, to);
 }

@@ -19,6 +19,7 @@
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
+#include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -34,10 +35,6 @@ using ZOV::RetainPointer;
 
 // Activity field names.
 constexpr Long kActivityFieldNames = 652;
-
-IDocumentViewModel* ViewModel(const cVPlnDB* db, Long report) {
-    return dynamic_cast<IDocumentViewModel*>(db->DB_Rpt(report));
-}
 
 Int Fail(cRWBf* stream, Int err) {
     stream->RWBf_Set_Last_Err(err);
@@ -147,7 +144,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
                 name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
             }
             if (!DB_Add_New_Fld(kActivitiesFile, r.id, DB_Alloc_Fld(r.type), &name, false, false)) continue;
-            if (IDocumentViewModel* vm = ViewModel(this, 1)) vm->addDefaultColumn(kActivitiesFile, r.id);
+            if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->addDefaultColumn(kActivitiesFile, r.id);
         }
     }
     // The critical flag's default is "no".
@@ -239,8 +236,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     VPlnDB_Swap_Items(stream);
     VPlnDB_Swap_TableFlds(stream);
     VPlnDB_Swap_Picts(stream);
-    IDocumentViewModel* sched = ViewModel(this, 1);
-    IDocumentViewModel* rsrc = ViewModel(this, 2);
+    IDocumentViewModel* sched = VPlnDB_SchedViewModel();
+    IDocumentViewModel* rsrc = VPlnDB_RsrcViewModel();
     if (stream->HasToSwapBytes()) {
         if (sched) sched->swapDefaultItems(stream);
         if (rsrc) rsrc->swapDefaultItems(stream);
@@ -287,14 +284,11 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
 
     // Hidden bars that are not summary bars.
     Long hidden = 0;
-    if (cFileObj* bars = DB_File(kBarsFile); bars && DB_Fld(kBarsFile, 25)) {
-        const UInt last = bars->File_Highest_RecID();
-        for (UInt rec = 1; rec != 0 && rec <= last; ++rec) {
-            if (DB_File_Record_Free(kBarsFile, rec, nullptr)) continue;
-            Int bits = DB_Get_Int(kBarsFile, kBarsFile, 25, rec);
-            if (bits == NilI) bits = 0;
+    if (DB_Fld(kBarsFile, 25)) {
+        ForEachRecord(this, kBarsFile, [&](UInt rec) {
+            const Int bits = VPlnDB_BarBits(rec);
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
-        }
+        });
     }
     if (sched) {
         sched->setHiddenBarCount(hidden);

@@ -10,6 +10,7 @@
 #include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 
 namespace {
 
@@ -22,18 +23,13 @@ Long FormatSize(cRWBf* stream, const char* fmt) {
 // Calls convert on a private copy of every non-empty value of the field and stores it back.
 template <class F>
 void ForEachValue(cVPlnDB* db, UInt file, UInt field, F convert) {
-    cFileObj* f = db->DB_File(file);
     cFld* fld = db->DB_Fld(file, field);
-    if (!f || !fld) return;
-    const UInt last = f->File_Highest_RecID();
-    for (UInt rec = 1; rec != 0 && rec <= last; ++rec) {
-        if (db->DB_File_Record_Free(file, rec, nullptr)) continue;
-        const rValue v = fld->Fld_Get_Value(rec, true);
-        if (v.empty()) continue;
-        std::vector<char> bytes(v.bytes(), v.bytes() + v.size);
-        if (!convert(rec, bytes)) continue;
+    if (!fld) return;
+    ForEachRecord(db, file, [&](UInt rec) {
+        std::vector<char> bytes = ValueBytes(fld->Fld_Get_Value(rec, true));
+        if (bytes.empty() || !convert(rec, bytes)) return;
         fld->Fld_Put_Value(rec, rValue(bytes.data(), 0, Long(bytes.size())));
-    }
+    });
 }
 
 // Every whole line of a table value converted by one format; a tail shorter than a line stays.
@@ -144,18 +140,15 @@ void cVPlnDB::VPlnDB_Swap_Picts(cRWBf*) {
     constexpr Long kKindAt = 60;
     constexpr UInt kBitmapFile = 65534;
     constexpr UInt kComposite = 65436;
-    cFileObj* f = DB_File(kPicturesFile);
     cFld* item = DB_Fld(kPicturesFile, 4);
-    if (!f || !item) return;
-    const UInt last = f->File_Highest_RecID();
-    for (UInt rec = 1; rec != 0 && rec <= last; ++rec) {
-        if (DB_File_Record_Free(kPicturesFile, rec, nullptr)) continue;
+    if (!item) return;
+    ForEachRecord(this, kPicturesFile, [&](UInt rec) {
         const rValue v = item->Fld_Get_Value(rec, true);
-        if (v.size < kKindAt + 2) continue;
+        if (v.size < kKindAt + 2) return;
         const UInt kind = GetU16(v.bytes() + kKindAt);
         if (kind == kBitmapFile)
             W_BUG("Picture record kept as a bitmap file: no picture converter", 1, Long(rec));
         else if (kind == kComposite)
             W_BUG("Composite picture record kept unchanged: no composite pictures yet", 1, Long(rec));
-    }
+    });
 }
