@@ -162,8 +162,8 @@ public:
     cWrkCal* getProjectWorkCalendar(std::wstring fileGUID) override;
     Long getWorkCalendarId(Long bar);
     cWrkCal* getWorkCalendar(Long bar) override;
-    Long getTaskWorkCalendarId(Long bar, Long& id);
-    Long getLagWorkCalendarId(Long predecessor, Long successor, Long code);
+    Long getTaskWorkCalendarId(Long bar, Long& id) override;
+    Long getLagWorkCalendarId(Long predecessor, Long successor, Long code) override;
     void getResourceWorkCalendarId(Long resource, Long& id);
     cWrkCal* getResourceWorkCalendar(Long resource);
     cWrkCal* getDefaultResourceWorkCalendar() const { return mDfltRsrcWrkCal.get(); }

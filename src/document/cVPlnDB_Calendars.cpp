@@ -10,7 +10,7 @@
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
-#include "document/links/rLink.h"
+#include "engine/links/rLink.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 

@@ -1,16 +1,42 @@
-// What the scheduling engine reads of its document: the work-time settings, the calendars by
-// id and the calendar table. The schedule document implements it; EngineDocument stands alone.
+// What the scheduling engine reads and writes of its document: the work-time settings, the
+// calendars, the bars, links, activity rows and resources by record id, the project moments,
+// and where it reports what it changed. The schedule document implements it with its typed
+// accessors; EngineDocument stands alone (no records), and the engine's tests use small fakes.
+//
+// Getters give their value through an out parameter and give the nil value of the type (NilD,
+// an empty moment, false, 0) for a missing record or an empty value; setters return the record
+// database's result code, 0 on success. The defaults below are those of a document without
+// records, so a document only overrides what it holds.
 #pragma once
 
-#include "core/cTypes.h"
+#include <string>
 
+#include "core/cTypes.h"
+#include "core/date/rMoment.h"
+#include "engine/links/rLink.h"
+#include "engine/units/UnitsManager.h"
+
+class cAssignDB;
+class cAssignment;
 class cWrkCal;
+class SummaryBarEngine;
 class WorkCalendarDB;
+
+// One line of an activity's row-item table (activities field 4): the item's record file (1 a
+// bar, 2 a text block, 3 a picture) and its record id.
+#pragma pack(push, 2)
+struct rRowItemTL {
+    Int file = 0;
+    UInt id = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(rRowItemTL) == 4);
 
 class IEngineDocument {
 public:
     virtual ~IEngineDocument() = default;
 
+    // ---- Work time, calendars and units ----
     virtual Double getHoursPerDay() const = 0;
     virtual Double getHoursPerWeek() const = 0;
     virtual Double getDaysPerMonth() const = 0;
@@ -20,4 +46,165 @@ public:
     // Whether a record refers to the calendar: a bar's task calendar, the lag calendar of a
     // bar's successor link, or a resource's base calendar. A document without records has none.
     virtual bool isWorkCalendarUsedByRecords(Long /*id*/) const { return false; }
+    // The document's duration and work units (UnitsManager::UnitType).
+    virtual Long getDurationUnits() { return UnitsManager::kWorkDays; }
+    virtual Long getWorkUnits() { return UnitsManager::kWorkHours; }
+    // The project calendar of the document's own file (kThisFileGUID, the empty text) or of a
+    // consolidated file; the calendar that counts time for a bar (its task calendar, else the
+    // project calendar of its source file; bar 0 the project calendar).
+    virtual cWrkCal* getProjectWorkCalendar(std::wstring /*fileGUID*/) { return nullptr; }
+    virtual cWrkCal* getWorkCalendar(Long /*bar*/) { return nullptr; }
+    // NilL in id when the bar has no task calendar; the result is id.
+    virtual Long getTaskWorkCalendarId(Long /*bar*/, Long& id) { return id = NilL; }
+    virtual Int setTaskWorkCalendarId(UInt /*bar*/, Long /*id*/) { return -1; }
+    // The lag calendar of the link from predecessor to successor, resolving the codes −1 to −4.
+    virtual Long getLagWorkCalendarId(Long /*predecessor*/, Long /*successor*/, Long /*code*/) {
+        return NilL;
+    }
+
+    // ---- Bars (record file 1), by bar record id ----
+    // The highest bar id in use (0 when there are none) and whether an id is in use.
+    virtual UInt getHighestBarId() const { return 0; }
+    virtual bool isBarInUse(UInt /*bar*/) const { return false; }
+
+    virtual Int VPlnDB_BarBits(UInt /*bar*/) const { return 0; }
+    virtual bool isSummaryBar(UInt /*bar*/) const { return false; }
+    virtual bool isMasterSummaryBar(UInt /*bar*/) const { return false; }
+    virtual bool isBarRevised(UInt /*bar*/) const { return false; }
+    virtual Int markBarRevised(UInt /*bar*/, bool /*on*/) { return -1; }
+    virtual bool isMilestoneBarStyle(UInt /*bar*/) { return false; }
+    virtual void getBarStyleID(UInt /*bar*/, UInt& id) { id = 0; }
+    virtual Int setBarStyleID(UInt /*bar*/, UInt /*id*/) { return -1; }
+    // The bar-style id for new bars: the schedule view's current choice, else the default.
+    virtual UInt getCurrentBarStyleId() { return 0; }
+    // The source-file GUID of the bar (bars field 52); empty for the document's own bars.
+    virtual void getBarFileGUID(Long /*bar*/, std::wstring& guid) { guid.clear(); }
+    virtual void getBarActivityID(UInt /*bar*/, UInt& activity) const { activity = 0; }
+
+    virtual void getScheduledStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getScheduledFinishMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getRevisedStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getRevisedFinishMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getActualStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getActualFinishMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getEarlyStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getEarlyFinishMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getLateStartMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getLateFinishMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual void getConstraintMoment(UInt /*bar*/, rMoment& m) const { m = rMoment{NilL, NilI}; }
+    virtual Int setScheduledStartMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setScheduledFinishMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setRevisedStartMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setRevisedFinishMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setActualStartMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setActualFinishMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setEarlyStartMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setEarlyFinishMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setLateStartMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setLateFinishMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+    virtual Int setConstraintMoment(UInt /*bar*/, const rMoment& /*m*/) { return -1; }
+
+    // Durations and floats in the document's duration unit, work in its work unit.
+    virtual void getScheduledDuration(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getRevisedDuration(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getActualDuration(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getPercentComplete(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getPriority(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getStartFloat(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getFinishFloat(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getFreeFloat(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getTotalFloat(UInt /*bar*/, Double& v) const { v = NilD; }
+    virtual void getWork(Long /*bar*/, Double& v) { v = NilD; }
+    virtual Int setScheduledDuration(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setRevisedDuration(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setActualDuration(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setPercentComplete(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setStartFloat(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setFinishFloat(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setFreeFloat(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setTotalFloat(UInt /*bar*/, Double /*v*/) { return -1; }
+    virtual Int setWork(Long /*bar*/, Double /*v*/) { return -1; }
+
+    // Constraint type 1–8; 0 when the field is empty.
+    virtual UInt getConstraintType(UInt /*bar*/) const { return 0; }
+    virtual Int setConstraintType(UInt /*bar*/, UInt /*type*/) { return -1; }
+    // Flags: true only for a stored "yes".
+    virtual void getIsCritical(UInt /*bar*/, bool& v) const { v = false; }
+    virtual Int setIsCritical(UInt /*bar*/, bool /*v*/) { return -1; }
+    virtual bool isEffortDriven(UInt /*bar*/) const { return false; }
+    virtual Int setEffortDriven(UInt /*bar*/, bool /*v*/) { return -1; }
+    virtual bool isFixedDuration(UInt /*bar*/) const { return false; }
+    virtual Int setFixedDuration(UInt /*bar*/, bool /*v*/) { return -1; }
+    virtual bool isIgnoreResourceCalendars(UInt /*bar*/) const { return false; }
+    virtual Int setIgnoreResourceCalendars(UInt /*bar*/, bool /*v*/) { return -1; }
+
+    // ---- Links (bars fields 58 and 57) ----
+    // The bar's stored successor or predecessor lines, in table order, without copying; null with
+    // a count of 0 when it has none. Valid until the next write to the document.
+    virtual const rSuccLinkTL* getSuccessorLines(UInt /*bar*/, Long& count) const {
+        count = 0;
+        return nullptr;
+    }
+    virtual const rPredLinkTL* getPredecessorLines(UInt /*bar*/, Long& count) const {
+        count = 0;
+        return nullptr;
+    }
+    // Writes the link duration (minutes) of the bar's successor line (1-based) in place: no old
+    // value, no report; the successor's predecessor line keeps its own value.
+    virtual void setSuccessorLinkDuration(UInt /*bar*/, Long /*line*/, Long /*minutes*/) {}
+
+    // ---- Project moments by source file (kThisFileGUID: the document's own) ----
+    // Another GUID that the consolidation table does not hold throws.
+    virtual void getProjectStartMoment(const std::wstring& /*fileGUID*/, rMoment& m) {
+        m = rMoment{NilL, NilI};
+    }
+    virtual void getProjectFinishMoment(const std::wstring& /*fileGUID*/, rMoment& m) {
+        m = rMoment{NilL, NilI};
+    }
+    virtual void setProjectStartMoment(const std::wstring& /*fileGUID*/, const rMoment& /*m*/) {}
+    virtual void setProjectFinishMoment(const std::wstring& /*fileGUID*/, const rMoment& /*m*/) {}
+    virtual bool isSeperateProjects() const { return false; }
+
+    // ---- Activity rows of the schedule view ----
+    // The last row id of the schedule view (0 without one) and the activity on a row (0 none).
+    virtual Long getLastRowID() const { return 0; }
+    virtual UInt getRowActivityID(Long /*row*/) const { return 0; }
+    virtual Int VPlnDB_Activity_Level(UInt /*activity*/) const { return 1; }
+    // The activity's row-item lines (activities field 4), without copying; valid until the next
+    // write. Null with a count of 0 when it has none.
+    virtual const rRowItemTL* getActivityItemLines(UInt /*activity*/, Long& count) const {
+        count = 0;
+        return nullptr;
+    }
+
+    // ---- Resources (record file 7) ----
+    virtual UInt getHighestResourceId() const { return 0; }
+    virtual bool isResourceInUse(UInt /*resource*/) const { return false; }
+    virtual cWrkCal* getResourceWorkCalendar(Long /*resource*/) { return nullptr; }
+    virtual void getResourceName(Long /*resource*/, std::wstring& name) { name.clear(); }
+
+    // ---- Assignments ----
+    virtual cAssignDB* getAssignDB() const { return nullptr; }
+    // While set, the assignment store hands every assignment it removes to the document's
+    // reassignment table (undo).
+    virtual bool isRecordingReassignments() const { return false; }
+    virtual void recordRemovedAssignment(cAssignment* /*assignment*/, Long /*barPosition*/,
+                                         Long /*resourcePosition*/) {}
+    // Refreshes bars fields 21–23 and resources fields 7–8 and their dependants after an
+    // assignment of the bar and resource was added, removed or changed.
+    virtual void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt /*bar*/, UInt /*resource*/) {}
+    virtual void VPlnDB_Manually_Update_Aff_BarFld(UInt /*bar*/, UInt /*file*/, UInt /*field*/) {}
+    virtual void VPlnDB_Manually_Update_For_Aff_BarFld(UInt /*bar*/, UInt /*file*/, UInt /*field*/) {}
+    virtual void VPlnDB_Manually_Update_Aff_RsrcFld(UInt /*resource*/, UInt /*file*/, UInt /*field*/) {}
+    virtual void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt /*resource*/, UInt /*file*/, UInt /*field*/) {}
+
+    // ---- Undo data and what a pass reports ----
+    virtual bool VPlnDB_Recording_OldVals() const { return false; }
+    virtual void VPlnDB_Activate_OldValMgr(bool /*on*/, bool /*clear*/) {}
+    // The schedule view model's table of modified (field, bar) pairs of a pass.
+    virtual void clearModifiedValuesTable() {}
+    virtual void reportModifiedValue(UInt /*field*/, UInt /*bar*/) {}
+    // Brings the calculated fields of the bar that depend on the given fields up to date.
+    virtual void updateCalculationsForModifiedFields(UInt /*bar*/, const Int* /*fields*/, Long /*count*/) {}
+    virtual SummaryBarEngine* getSummaryBarEngine() const { return nullptr; }
 };

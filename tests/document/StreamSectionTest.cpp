@@ -22,7 +22,7 @@
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
-#include "document/links/rLink.h"
+#include "engine/links/rLink.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"

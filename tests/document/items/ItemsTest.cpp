@@ -10,7 +10,7 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
-#include "document/links/rLink.h"
+#include "engine/links/rLink.h"
 #include "support/ByteImage.h"
 
 namespace {

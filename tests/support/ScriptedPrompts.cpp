@@ -1,0 +1,34 @@
+#include "ScriptedPrompts.h"
+
+#include "core/text/cStr.h"
+
+void ScriptedPrompts::SHOW_OK_ALERT(Long, Long collection, Long item) {
+    shown.push_back("ok " + std::to_string(collection) + "/" + std::to_string(item));
+}
+
+bool ScriptedPrompts::SHOW_CAN_ALERT(Long, Long collection, Long item) {
+    shown.push_back("cancel " + std::to_string(collection) + "/" + std::to_string(item));
+    if (cancelAnswers.empty()) return false;
+    const bool a = cancelAnswers.front();
+    cancelAnswers.pop_front();
+    return a;
+}
+
+Int ScriptedPrompts::QwikBox_SHOW_Variable(const cStr& text, const cStr& variable, Int, Int) {
+    std::string a, b;
+    text.Str_Get_UTF8string(a);
+    variable.Str_Get_UTF8string(b);
+    shown.push_back("box " + a + "|" + b);
+    if (boxAnswers.empty()) return 1;
+    const Int answer = boxAnswers.front();
+    boxAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedPrompts::QwikTips_Show(Long tipId) {
+    shown.push_back("tip " + std::to_string(tipId));
+    if (tipAnswers.empty()) return true;
+    const bool a = tipAnswers.front();
+    tipAnswers.pop_front();
+    return a;
+}
