@@ -8,6 +8,7 @@
 #include "document/field/cFlagFld.h"
 #include "document/field/cSchedTblFld.h"
 #include "document/links/cLinkStyle.h"
+#include "document/outline/cWBSProp.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -31,5 +32,6 @@ void RegisterDocumentObjTypes() {
     RegisterObjType<cVPlnOldValMgr>();
     RegisterObjType<cZOVRange>();
     RegisterObjType<cZOVRangeMgr>();
+    RegisterObjType<cWBSProp>();
     RegisterObjType<cVPlnDB>();
 }
