@@ -363,6 +363,25 @@ public:
     void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field);
     void VPlnDB_Init_QuickView_Moms();
 
+    // ---- Field names, categories, editability and descriptions (cVPlnDB_Fields.cpp) ----
+    // Default names of the built-in and custom fields from their string collections; after
+    // every read.
+    void VPlnDB_Init_DefaultFieldNames();
+    // 1–12, by fixed ids first and then by field type; 0 for no field or no match.
+    Int getFieldCategory(UInt file, UInt field) const;
+    // Built-in date functions: 1 today's date, 2 the current time, 3 and 4 the schedule view's
+    // current date and time. The value is written into the buffer (4 or 2 bytes).
+    static Int VPlnDB_Function_DataType(Int n);
+    void VPlnDB_Get_Function_Val(Int n, char* buffer, Long size, rValue* value);
+    bool VPlnDB_Fld_IsEditable(cFld* field, bool unused);
+    // Why a cell of an activity row (its n-th visible bar for bar fields) may not be edited; 0
+    // when it may.
+    Int VPlnDB_Fld_Modifiable(UInt file, UInt field, UInt activity, Long n);
+    void VPlnDB_Get_FieldTypeStr(UInt file, UInt field, cStr* out);
+    void VPlnDB_Field_ToolTip_Str(UInt file, UInt field, cStr* out);
+    // While the view handles a context click, image cells are left to the bar checks.
+    void VPlnDB_Set_HandlingContextClick(bool on) { mHandlingContextClick = on; }
+
     // ---- Members reached by the other parts of the program ----
     Int VPlnDB_SectionVersion() const { return mSectionVersion; }
     Int VPlnDB_Setting() const { return mSetting; }
@@ -409,6 +428,7 @@ private:
     void VPlnDB_Make_Default_RsrcWrkCal();
 
     Int mSectionVersion = kSectionVersion;
+    bool mHandlingContextClick = false;
 
     std::unique_ptr<ScheduleEngine> mScheduleEngine;
     std::unique_ptr<SummaryBarEngine> mSummaryBarEngine;

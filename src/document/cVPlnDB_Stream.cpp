@@ -231,6 +231,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     mAssignDB.adopt(assign);
     if (!mOldValMgr) VPlnDB_Build_OldValMgr();
     VPlnDB_Set_Key_Files_Flds_Rpts();
+    // The default names follow the resources of this program, not those of the writer.
+    VPlnDB_Init_DefaultFieldNames();
 
     VPlnDB_Swap_Bars(stream);
     VPlnDB_Swap_Items(stream);

@@ -1,5 +1,6 @@
 // Day numbers, calendar arithmetic, moments and elapsed durations.
 #include "core/date/cDateTime.h"
+#include "core/thread/TimeDuration.h"
 
 #include <cmath>
 #include <ctime>
@@ -337,7 +338,9 @@ bool cDateTime::DateTime_Moment_In_Range(rMoment m, rMoment start, rMoment finis
 }
 
 rMoment cDateTime::DateTime_Cur_Moment() {
-    const std::time_t now = std::time(nullptr);
+    // The clock host lets tests (and a replayed session) fix "now".
+    IClockHost* clock = ClockHost_Get();
+    const std::time_t now = clock ? std::time_t(clock->Now()) : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return rMoment(

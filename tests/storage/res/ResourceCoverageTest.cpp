@@ -74,6 +74,9 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // Kind names and description lines of fields.
+    {663, VADIZ::cDialogStrings::kStrings, {{1, 4}, {7, 13}}},
+    {664, VADIZ::cDialogStrings::kStrings, {{1, 5}, {8, 8}, {11, 14}}},
     // The names of the link types.
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The master range's name.
@@ -94,6 +97,7 @@ const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
     {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
+    {"document/cVPlnDB_Fields.cpp", "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
 };
 
 std::string ReadText(const fs::path& p) {
