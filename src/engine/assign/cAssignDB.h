@@ -44,6 +44,10 @@ public:
     void deleteAssignment(Long position);
     // Sum of the assignments' work.
     Double getTotalWorkMinutes() const;
+
+private:
+    IEngineDocument* mDocument;
+    Long mPending = kNothingPending;
 };
 
 // Bar b's table on line b; null where a bar has no assignment.
