@@ -6,6 +6,7 @@
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cRsrcRateFld.h"
 #include "document/field/cSchedTblFld.h"
 #include "document/links/cLinkStyle.h"
 #include "document/ranges/cZOVRange.h"
@@ -20,6 +21,7 @@ void RegisterDocumentObjTypes() {
     RegisterStorageObjTypes();
     RegisterObjType<cActData>();
     RegisterObjType<cFlagFld>();
+    RegisterObjType<cRsrcRateFld>();
     RegisterObjType<cAColTInfo>();
     RegisterObjType<cItmVisOrdFld>();
     RegisterObjType<cCompActsFld>();
