@@ -5,7 +5,10 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
+#include "document/field/cAColTInfo.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cItmVisOrdFld.h"
+#include "document/field/cRecDataFld.h"
 #include "document/field/cRsrcRateFld.h"
 #include "document/field/cSchedTblFld.h"
 #include "document/links/cLinkStyle.h"
@@ -20,6 +23,8 @@ void RegisterDocumentObjTypes() {
     RegisterEngineObjTypes();
     RegisterStorageObjTypes();
     RegisterObjType<cActData>();
+    RegisterObjType<cActDataFld>();
+    RegisterObjType<cRsrcWrkCalFld>();
     RegisterObjType<cFlagFld>();
     RegisterObjType<cRsrcRateFld>();
     RegisterObjType<cAColTInfo>();
