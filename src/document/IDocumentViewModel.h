@@ -5,7 +5,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
-#include "engine/assign/rRsrcRateData.h"
+#include "engine/assign/RsrcRateUnits.h"
 
 class cLRBf;
 class cRWBf;

@@ -9,6 +9,7 @@
 #include "core/text/cStr.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
+#include "engine/assign/RsrcRateUnits.h"
 #include "engine/units/UnitsManager.h"
 
 namespace {
@@ -101,14 +102,14 @@ void cRsrcRateFld::Fld_Vdate_EInfo(rEInfo* info) {
 cVPlnDB* cRsrcRateFld::RsrcRateFld_Doc() const { return dynamic_cast<cVPlnDB*>(Fld_DB()); }
 
 void cRsrcRateFld::RsrcRateFld_Pack(const rRsrcRateData& data, char* out) {
-    std::memcpy(out, &data.ratePerMin, 8);
+    std::memcpy(out, &data.ratePerMinute, 8);
     std::memcpy(out + 8, &data.ratePerUnit, 8);
     std::memcpy(out + 16, &data.unit, 2);
 }
 
 cRsrcRateFld::rRsrcRateData cRsrcRateFld::RsrcRateFld_Unpack(const char* bytes) {
     rRsrcRateData d;
-    std::memcpy(&d.ratePerMin, bytes, 8);
+    std::memcpy(&d.ratePerMinute, bytes, 8);
     std::memcpy(&d.ratePerUnit, bytes + 8, 8);
     std::memcpy(&d.unit, bytes + 16, 2);
     return d;
@@ -119,15 +120,15 @@ Double cRsrcRateFld::RsrcRateFld_RatePerMin(Double ratePerUnit, Long unit, cVPln
                                                     db ? db->getUnitsManager() : NoDocumentUnits());
 }
 
-Double cRsrcRateFld::RsrcRateFld_RatePerUnit(Double ratePerMin, Long unit, cVPlnDB* db) {
-    return RateModel(db)->ratePerUnitFromRatePerMin(ratePerMin, unit,
+Double cRsrcRateFld::RsrcRateFld_RatePerUnit(Double ratePerMinute, Long unit, cVPlnDB* db) {
+    return RateModel(db)->ratePerUnitFromRatePerMin(ratePerMinute, unit,
                                                     db ? db->getUnitsManager() : NoDocumentUnits());
 }
 
 Int cRsrcRateFld::Fld_Put_Value(UInt record, const rValue& value) {
     if (Fld_Value_Empty(value) || !HasRateBytes(value)) return cFixedFld::Fld_Put_Value(record, value);
     rRsrcRateData d = RsrcRateFld_Unpack(value.bytes());
-    d.ratePerMin = RsrcRateFld_RatePerMin(d.ratePerUnit, d.unit, RsrcRateFld_Doc());
+    d.ratePerMinute = RsrcRateFld_RatePerMin(d.ratePerUnit, d.unit, RsrcRateFld_Doc());
     char copy[kValueSize];
     RsrcRateFld_Pack(d, copy);
     return cFixedFld::Fld_Put_Value(record, rValue(copy, 0, kValueSize));
@@ -139,7 +140,7 @@ bool cRsrcRateFld::Fld_Equal_Values(UInt record, const rValue& a, const rValue& 
     if (aData != bData) return false;
     if (!aData) return true;
     const rRsrcRateData bd = RsrcRateFld_Unpack(b.bytes());
-    return RsrcRateFld_Unpack(a.bytes()).ratePerMin ==
+    return RsrcRateFld_Unpack(a.bytes()).ratePerMinute ==
            RsrcRateFld_RatePerMin(bd.ratePerUnit, bd.unit, RsrcRateFld_Doc());
 }
 
@@ -147,7 +148,7 @@ Int cRsrcRateFld::Fld_Compare_Values(UInt, const rValue& a, const rValue& b) {
     if (!HasRateBytes(a) || !HasRateBytes(b)) return 2;
     const rRsrcRateData bd = RsrcRateFld_Unpack(b.bytes());
     const Double bMin = RsrcRateFld_RatePerMin(bd.ratePerUnit, bd.unit, RsrcRateFld_Doc());
-    const Double aMin = RsrcRateFld_Unpack(a.bytes()).ratePerMin;
+    const Double aMin = RsrcRateFld_Unpack(a.bytes()).ratePerMinute;
     if (bMin > aMin) return -1;
     if (aMin > bMin) return 1;
     if (aMin == bMin) return 0;
@@ -250,7 +251,7 @@ cRsrcRateFld::rRsrcRateData cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(UInt
     if (f->Fld_Value_Empty(v) || !HasRateBytes(v)) return none;
     rRsrcRateData d = RsrcRateFld_Unpack(v.bytes());
     // Follows the document's current unit lengths; the stored line keeps the rate it was stored with.
-    if (!IS_NilD(d.ratePerMin)) d.ratePerMin = RsrcRateFld_RatePerMin(d.ratePerUnit, d.unit, db);
+    if (!IS_NilD(d.ratePerMinute)) d.ratePerMinute = RsrcRateFld_RatePerMin(d.ratePerUnit, d.unit, db);
     return d;
 }
 
@@ -263,7 +264,7 @@ bool cRsrcRateFld::RsrcRateFld_Conv_Str_To_RsrcRateData(const cStr* text, UInt r
     if (!out) return true;
     out->ratePerUnit = rate;
     out->unit = unit;
-    out->ratePerMin = IS_NilD(rate) ? NilD : RsrcRateFld_RatePerMin(rate, unit, db);
+    out->ratePerMinute = IS_NilD(rate) ? NilD : RsrcRateFld_RatePerMin(rate, unit, db);
     return true;
 }
 
@@ -278,15 +279,19 @@ void cRsrcRateFld::RsrcRateFld_Cpy_RsrcRateData_To_Str(const rRsrcRateData& data
 }
 
 bool cRsrcRateFld::RsrcRateFld_Equal_RsrcRateData(const rRsrcRateData& a, const rRsrcRateData& b) {
-    return a.ratePerMin == b.ratePerMin;
+    return RsrcRate_Equal(a, b);
 }
 
 Int cRsrcRateFld::RsrcRateFld_Apnd_RsrcRateData_To_RWBf(cRWBf* stream, const rRsrcRateData& data) {
-    return RsrcRate_ApndTo_RWBf(stream, data);
+    return RsrcRate_Apnd_To_RWBf(stream, data);
 }
 
 Int cRsrcRateFld::RsrcRateFld_Get_RsrcRateData_From_RWBf(cRWBf* stream, rRsrcRateData* data) {
-    return RsrcRate_GetFrom_RWBf(stream, data);
+    // A short stream leaves the caller's rate as it was.
+    rRsrcRateData d;
+    const Int err = RsrcRate_Get_From_RWBf(stream, d);
+    if (!err && data) *data = d;
+    return err;
 }
 
 // Stored form: the value table's part, then Int 1 (class version), then the number display

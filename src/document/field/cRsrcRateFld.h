@@ -72,7 +72,7 @@ public:
     // Conversions through the document's resource view model (its units when it has none;
     // the units of a new document without a document).
     static Double RsrcRateFld_RatePerMin(Double ratePerUnit, Long unit, cVPlnDB* db);
-    static Double RsrcRateFld_RatePerUnit(Double ratePerMin, Long unit, cVPlnDB* db);
+    static Double RsrcRateFld_RatePerUnit(Double ratePerMinute, Long unit, cVPlnDB* db);
 
     // The stored 18-byte form of a rate.
     static void RsrcRateFld_Pack(const rRsrcRateData& data, char* out);

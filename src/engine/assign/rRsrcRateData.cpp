@@ -3,40 +3,28 @@
 #include "core/stream/cRWBf.h"
 #include "engine/units/UnitsManager.h"
 
-namespace {
+bool RsrcRate_Equal(const rRsrcRateData& a, const rRsrcRateData& b) {
+    return a.ratePerMinute == b.ratePerMinute;
+}
 
-// Minutes of one rate unit; NilD outside 1-12.
-Double UnitMinutes(Long unit, const UnitsManager& units) {
+Double RsrcRate_RatePerMin_From_RatePerUnit(Double rate, Long unit, IEngineDocument* document) {
     if (unit < UnitsManager::kElapsedHours || unit > UnitsManager::kWorkYears) return NilD;
-    return units.getMinutesFromUnits(1.0, unit);
+    const UnitsManager units(document);
+    const Double minutes = units.getMinutesFromUnits(1.0, unit);
+    if (!(minutes > 0.0)) return NilD;
+    return rate / minutes;
 }
 
-}  // namespace
-
-Double RsrcRate_PerMin_From_PerUnit(Double ratePerUnit, Long unit, const UnitsManager& units) {
-    const Double minutes = UnitMinutes(unit, units);
-    if (IS_NilD(ratePerUnit) || IS_NilD(minutes) || minutes == 0.0) return NilD;
-    return ratePerUnit / minutes;
-}
-
-Double RsrcRate_PerUnit_From_PerMin(Double ratePerMin, Long unit, const UnitsManager& units) {
-    const Double minutes = UnitMinutes(unit, units);
-    if (IS_NilD(ratePerMin) || IS_NilD(minutes)) return NilD;
-    return ratePerMin * minutes;
-}
-
-Int RsrcRate_ApndTo_RWBf(cRWBf* stream, const rRsrcRateData& data) {
-    Int err = stream->RWBf_Apnd_Double(data.ratePerMin);
-    if (!err) err = stream->RWBf_Apnd_Double(data.ratePerUnit);
-    if (!err) err = stream->RWBf_Apnd_Int(data.unit);
+Int RsrcRate_Apnd_To_RWBf(cRWBf* stream, const rRsrcRateData& rate) {
+    Int err = stream->RWBf_Apnd_Double(rate.ratePerMinute);
+    if (err == 0) err = stream->RWBf_Apnd_Double(rate.ratePerUnit);
+    if (err == 0) err = stream->RWBf_Apnd_Int(rate.unit);
     return err;
 }
 
-Int RsrcRate_GetFrom_RWBf(cRWBf* stream, rRsrcRateData* data) {
-    rRsrcRateData d;
-    Int err = stream->RWBf_Get_Double(d.ratePerMin);
-    if (!err) err = stream->RWBf_Get_Double(d.ratePerUnit);
-    if (!err) err = stream->RWBf_Get_Int(d.unit);
-    if (!err && data) *data = d;
+Int RsrcRate_Get_From_RWBf(cRWBf* stream, rRsrcRateData& rate) {
+    Int err = stream->RWBf_Get_Double(rate.ratePerMinute);
+    if (err == 0) err = stream->RWBf_Get_Double(rate.ratePerUnit);
+    if (err == 0) err = stream->RWBf_Get_Int(rate.unit);
     return err;
 }

@@ -1,25 +1,30 @@
-// A resource rate as the rate field and assignments hold it: the amount as entered per a time
-// unit, and the same rate per minute, which costs are computed with.
+// A resource rate as cost calculations use it: the amount per minute, the amount as entered and
+// the unit it was entered in (a UnitsManager::UnitType, 1 to 12).
 #pragma once
 
 #include "core/cTypes.h"
 
 class cRWBf;
-class UnitsManager;
+class IEngineDocument;
 
+// Stored rate, 18 bytes, writer's byte order:
+//   0  Double  rate per minute (NilD when the rate is empty)
+//   8  Double  rate per unit
+//  16  Int     rate unit
+#pragma pack(push, 2)
 struct rRsrcRateData {
-    Double ratePerMin = 0.0;  // NilD: no rate
+    Double ratePerMinute = 0.0;
     Double ratePerUnit = 0.0;
-    Int unit = 0;  // UnitsManager::UnitType 1-12
+    Int unit = 0;
 };
+#pragma pack(pop)
+static_assert(sizeof(rRsrcRateData) == 18);
 
-// The rate per minute of a rate per unit, and the inverse: divided (multiplied) by the minutes of
-// one unit from the units manager, so rates and durations share one table of unit lengths.
-// NilD for a unit outside 1-12 or a NilD rate.
-Double RsrcRate_PerMin_From_PerUnit(Double ratePerUnit, Long unit, const UnitsManager& units);
-Double RsrcRate_PerUnit_From_PerMin(Double ratePerMin, Long unit, const UnitsManager& units);
-
-// Stream form inside other objects: Double rate per minute, Double rate per unit, Int unit.
-// The first stream error, else 0.
-Int RsrcRate_ApndTo_RWBf(cRWBf* stream, const rRsrcRateData& data);
-Int RsrcRate_GetFrom_RWBf(cRWBf* stream, rRsrcRateData* data);
+// Rates compare by their rate per minute only.
+bool RsrcRate_Equal(const rRsrcRateData& a, const rRsrcRateData& b);
+// The rate per minute of an amount per unit: elapsed units by their fixed lengths, work units by
+// the document's work minutes (a new document's without one); NilD for a unit outside 1 to 12.
+Double RsrcRate_RatePerMin_From_RatePerUnit(Double rate, Long unit, IEngineDocument* document);
+// Stream form inside other records: Double, Double, Int; the first stream error, else 0.
+Int RsrcRate_Apnd_To_RWBf(cRWBf* stream, const rRsrcRateData& rate);
+Int RsrcRate_Get_From_RWBf(cRWBf* stream, rRsrcRateData& rate);

@@ -180,7 +180,7 @@ TEST_F(RsrcRateFldTest, ConversionsGoThroughTheResourceViewModel) {
     EXPECT_DOUBLE_EQ(cRsrcRateFld::RsrcRateFld_RatePerUnit(0.5, UnitsManager::kWorkDays, mDoc.get()), 50);
     const UInt res = NewResource(true);
     Store(res, "50/day");
-    EXPECT_DOUBLE_EQ(Stored(res).ratePerMin, 0.5);
+    EXPECT_DOUBLE_EQ(Stored(res).ratePerMinute, 0.5);
 }
 
 TEST_F(RsrcRateFldTest, TypedRateOfAResource) {
@@ -190,41 +190,41 @@ TEST_F(RsrcRateFldTest, TypedRateOfAResource) {
     ASSERT_TRUE(cRsrcRateFld::RsrcRateFld_Conv_Str_To_RsrcRateData(&text, res, mDoc.get(), &rd));
     EXPECT_DOUBLE_EQ(rd.ratePerUnit, 12);
     EXPECT_EQ(rd.unit, UnitsManager::kWorkDays);
-    EXPECT_DOUBLE_EQ(rd.ratePerMin, 12.0 / 480);
+    EXPECT_DOUBLE_EQ(rd.ratePerMinute, 12.0 / 480);
 
     cStr empty("");
     ASSERT_TRUE(cRsrcRateFld::RsrcRateFld_Conv_Str_To_RsrcRateData(&empty, res, mDoc.get(), &rd));
-    EXPECT_TRUE(IS_NilD(rd.ratePerMin));
+    EXPECT_TRUE(IS_NilD(rd.ratePerMinute));
 
     cStr bad("twelve");
     rd = Rate{};
     EXPECT_FALSE(cRsrcRateFld::RsrcRateFld_Conv_Str_To_RsrcRateData(&bad, res, mDoc.get(), &rd));
-    EXPECT_EQ(rd.ratePerMin, 0);
+    EXPECT_EQ(rd.ratePerMinute, 0);
     // A resource without a work calendar takes no rate.
     const UInt noCal = NewResource(false);
     EXPECT_FALSE(cRsrcRateFld::RsrcRateFld_Conv_Str_To_RsrcRateData(&text, noCal, mDoc.get(), &rd));
-    EXPECT_EQ(rd.ratePerMin, 0);
+    EXPECT_EQ(rd.ratePerMinute, 0);
 }
 
 TEST_F(RsrcRateFldTest, StoredRateKeepsItsRatePerMinuteUntilStoredAgain) {
     const UInt res = NewResource(true);
     Store(res, "480/day");
-    EXPECT_DOUBLE_EQ(Stored(res).ratePerMin, 1.0);
+    EXPECT_DOUBLE_EQ(Stored(res).ratePerMinute, 1.0);
     EXPECT_DOUBLE_EQ(Stored(res).ratePerUnit, 480);
     EXPECT_EQ(Stored(res).unit, UnitsManager::kWorkDays);
 
     mDoc->setHoursPerDay(10);
     const Rate now =
         cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(cRsrcRateFld::kStandardRateFld, res, mDoc.get());
-    EXPECT_DOUBLE_EQ(now.ratePerMin, 0.8);
-    EXPECT_DOUBLE_EQ(Stored(res).ratePerMin, 1.0);
+    EXPECT_DOUBLE_EQ(now.ratePerMinute, 0.8);
+    EXPECT_DOUBLE_EQ(Stored(res).ratePerMinute, 1.0);
     Store(res, "480/day");
-    EXPECT_DOUBLE_EQ(Stored(res).ratePerMin, 0.8);
+    EXPECT_DOUBLE_EQ(Stored(res).ratePerMinute, 0.8);
 
     // An empty stored value reads as no rate.
     const Rate none =
         cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(cRsrcRateFld::kOvertimeRateFld, res, mDoc.get());
-    EXPECT_TRUE(IS_NilD(none.ratePerMin));
+    EXPECT_TRUE(IS_NilD(none.ratePerMinute));
     EXPECT_EQ(none.ratePerUnit, 0);
     EXPECT_EQ(none.unit, 0);
     Store(res, "");
@@ -287,7 +287,7 @@ TEST_F(RsrcRateFldTest, NumberFormIsPerTheDurationUnit) {
     const rValue v = mField->Fld_Conv_Dbl_To_Val(240);
     ASSERT_EQ(v.size, cRsrcRateFld::kValueSize);
     const Rate r = cRsrcRateFld::RsrcRateFld_Unpack(v.bytes());
-    EXPECT_EQ(r.ratePerMin, 0);
+    EXPECT_EQ(r.ratePerMinute, 0);
     EXPECT_EQ(r.ratePerUnit, 240);
     EXPECT_EQ(r.unit, UnitsManager::kWorkDays);
 
@@ -315,7 +315,7 @@ TEST(RsrcRateFld, FieldCodesAndEditing) {
     EXPECT_STREQ(f.Fld_Disp_SwapStr(swap), "!8i");
     // The nil value: NilD per minute, the rest zero; it reads as empty.
     const Rate nil = cRsrcRateFld::RsrcRateFld_Unpack(f.Fld_Nil_Val_Ptr());
-    EXPECT_TRUE(IS_NilD(nil.ratePerMin));
+    EXPECT_TRUE(IS_NilD(nil.ratePerMinute));
     EXPECT_EQ(nil.ratePerUnit, 0);
     EXPECT_EQ(nil.unit, 0);
     EXPECT_TRUE(f.Fld_Value_Empty(rValue(f.Fld_Nil_Val_Ptr(), 0, 18)));
@@ -333,13 +333,13 @@ TEST(RsrcRateFld, RateDataStreamForm) {
         auto in = RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
         Rate r;
         ASSERT_EQ(cRsrcRateFld::RsrcRateFld_Get_RsrcRateData_From_RWBf(in.get(), &r), 0);
-        EXPECT_EQ(r.ratePerMin, 0.25);
+        EXPECT_EQ(r.ratePerMinute, 0.25);
         EXPECT_EQ(r.ratePerUnit, 120);
         EXPECT_EQ(r.unit, 4);
         // A short stream gives its error and leaves the data alone.
         Rate untouched{7, 7, 7};
         EXPECT_NE(cRsrcRateFld::RsrcRateFld_Get_RsrcRateData_From_RWBf(in.get(), &untouched), 0);
-        EXPECT_EQ(untouched.ratePerMin, 7);
+        EXPECT_EQ(untouched.ratePerMinute, 7);
     }
 }
 
@@ -370,7 +370,7 @@ TEST(RsrcRateFld, StoredFieldReadsInBothByteOrders) {
         ASSERT_TRUE(f);
         EXPECT_EQ(Utf8(f->Fld_Name()), "Rate");
         const Rate r = cRsrcRateFld::RsrcRateFld_Unpack(f->Fld_Get_Value(1, false).bytes());
-        EXPECT_EQ(r.ratePerMin, 0.5);
+        EXPECT_EQ(r.ratePerMinute, 0.5);
         EXPECT_EQ(r.ratePerUnit, 240);
         EXPECT_EQ(r.unit, 4);
         EXPECT_TRUE(f->Fld_Get_Value(2, true).empty());
