@@ -5,10 +5,12 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "engine/assign/RsrcRateUnits.h"
 
 class cLRBf;
 class cRWBf;
 class cObj;
+class UnitsManager;
 
 class IDocumentViewModel {
 public:
@@ -99,6 +101,14 @@ public:
     virtual void barStyleDeleted(UInt /*style*/) {}
     // A bar style was deleted while a composite picture (picture record) may show it in a legend.
     virtual void updateLegendForBarDelete(UInt /*picture*/, UInt /*style*/) {}
+
+    // The resource model's conversions between a rate per unit (1-12) and a rate per minute.
+    virtual Double ratePerMinFromRatePerUnit(Double rate, Long unit, const UnitsManager& units) const {
+        return RsrcRate_PerMin_From_PerUnit(rate, unit, units);
+    }
+    virtual Double ratePerUnitFromRatePerMin(Double rate, Long unit, const UnitsManager& units) const {
+        return RsrcRate_PerUnit_From_PerMin(rate, unit, units);
+    }
 
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,

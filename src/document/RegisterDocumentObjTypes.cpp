@@ -7,8 +7,12 @@
 #include "document/data/cRecData.h"
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
+#include "document/field/cAColTInfo.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cItmVisOrdFld.h"
 #include "document/field/cPerComplFld.h"
+#include "document/field/cRecDataFld.h"
+#include "document/field/cRsrcRateFld.h"
 #include "document/field/cSchedTblFld.h"
 #include "document/field/cUniqueIDFld.h"
 #include "document/links/cLinkStyle.h"
@@ -24,12 +28,15 @@ void RegisterDocumentObjTypes() {
     RegisterEngineObjTypes();
     RegisterStorageObjTypes();
     RegisterObjType<cActData>();
+    RegisterObjType<cActDataFld>();
+    RegisterObjType<cRsrcWrkCalFld>();
     RegisterObjType<cFlagFld>();
     RegisterObjType<cPerComplFld>();
     RegisterObjType<cUniqueIDFld>();
     RegisterObjType<ConstraintTypeFld>();
     RegisterObjType<TaskCalendarField>();
     RegisterObjType<ResourceBaseCalendarField>();
+    RegisterObjType<cRsrcRateFld>();
     RegisterObjType<cAColTInfo>();
     RegisterObjType<cItmVisOrdFld>();
     RegisterObjType<cCompActsFld>();

@@ -15,6 +15,10 @@
 #include "database/host/cOFilePkg.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/data/cActData.h"
+#include "document/field/cAColTInfo.h"
+#include "document/field/cItmVisOrdFld.h"
+#include "document/field/cRecDataFld.h"
+#include "document/field/cRsrcRateFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/critpath/cCritPathTbl.h"
@@ -211,12 +215,12 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 58, FldTyp_Table, 16},
         {kBarsFile, 64, FldTyp_Int, 0},
         {kBarsFile, 65, 0, 0},
-        {kActivitiesFile, 1, FldTyp_Var, 0},
+        {kActivitiesFile, 1, cActDataFld::kFieldType, 0},
         {kActivitiesFile, 2, FldTyp_Note, 0},
-        {kActivitiesFile, 3, FldTyp_Table, 24},
-        {kActivitiesFile, 4, FldTyp_Table, 4},
-        {kActivitiesFile, 5, FldTyp_Table, 2},
-        {kActivitiesFile, 6, FldTyp_Table, 4},
+        {kActivitiesFile, 3, cAColTInfo::kFieldType, 24},
+        {kActivitiesFile, 4, cItmVisOrdFld::kFieldType, 4},
+        {kActivitiesFile, 5, cCompActsFld::kFieldType, 2},
+        {kActivitiesFile, 6, cSumBaryOffTblFld::kFieldType, 4},
         {kActivitiesFile, 7, 0, 0},
         {kActivitiesFile, 8, 0, 0},
         {kActivitiesFile, 18, FldTyp_LInt, 0},
@@ -234,8 +238,10 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarPointsFile, 1, FldTyp_Int, 0},
         {kBarPointsFile, 3, FldTyp_Var, 0},
         {kResourcesFile, 2, FldTyp_Note, 0},
+        {kResourcesFile, 5, cRsrcRateFld::kFieldType, 0},
+        {kResourcesFile, 6, cRsrcRateFld::kFieldType, 0},
         {kResourcesFile, 10, 0, 0},
-        {kResourcesFile, 11, FldTyp_Table, 24},
+        {kResourcesFile, 11, cAColTInfo::kFieldType, 24},
         {kResourcesFile, 17, FldTyp_LInt, 0},
         {kResourcesFile, 60, 0, 0},
         {kResourcesFile, 88, FldTyp_Note, 0},
@@ -250,9 +256,11 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         }
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->FieldType(), c.type);
-        if (c.type == FldTyp_Table) {
-            ASSERT_NE(static_cast<cTableFld*>(f)->TableFld_Template(), nullptr);
-            EXPECT_EQ(static_cast<cTableFld*>(f)->TableFld_Template()->mSizeLine, c.lineSize);
+        if (c.lineSize) {
+            auto* table = dynamic_cast<cTableFld*>(f);
+            ASSERT_NE(table, nullptr);
+            ASSERT_NE(table->TableFld_Template(), nullptr);
+            EXPECT_EQ(table->TableFld_Template()->mSizeLine, c.lineSize);
         }
         if (c.type == FldTyp_Link) {
             EXPECT_EQ(static_cast<cLinkFld*>(f)->LinkFld_LinkedFileID(), kActivitiesFile);

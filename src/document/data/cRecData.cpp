@@ -1,6 +1,7 @@
 #include "document/data/cRecData.h"
 
 #include "core/stream/cRWBf.h"
+#include "graphics/draw/DrawingContext.h"
 
 cRecData::cRecData(Int lineHeight) : mLineHeight(lineHeight) {}
 
@@ -11,6 +12,19 @@ cObj* cRecData::NewSameClassObject() const { return new cRecData(mLineHeight); }
 void cRecData::RecData_Set_LineHth(Int height, Int* old) {
     if (old) *old = mLineHeight;
     mLineHeight = height;
+}
+
+bool cRecData::RecData_Set_BotLinePen(ZOV::DrawingContext& context) const {
+    bool set = false;
+    if (!mBotLineColor.IsNull()) {
+        context.setLegacyColor(mBotLineColor, 1.0f);
+        set = true;
+    }
+    if (mBotLineWidth != NilI) {
+        context.setLineWidth(float(mBotLineWidth) / 100.0f);
+        set = true;
+    }
+    return set;
 }
 
 bool cRecData::RecData_Drawn_From_Data() const {

@@ -5,6 +5,10 @@
 #include "core/color/cZOVColor.h"
 #include "core/obj/cObj.h"
 
+namespace ZOV {
+class DrawingContext;
+}
+
 class cRecData : public cObj {
 public:
     static constexpr Int kObjectType = 358;
@@ -42,6 +46,9 @@ public:
     void RecData_Set_LineMode(Int m) { mLineMode = m; }
     bool RecData_FlagF() const { return mFlagF; }
     void RecData_Set_FlagF(bool on) { mFlagF = on; }
+    // Sets the bottom-line colour (unless null) and width (unless NilI) on the context; true
+    // when either was set.
+    bool RecData_Set_BotLinePen(ZOV::DrawingContext& context) const;
     // Whether the row is drawn from its own data (a display mode of 2 or 4).
     bool RecData_Drawn_From_Data() const;
 

@@ -1,5 +1,8 @@
 #include "document/field/cSchedTblFld.h"
 
+#include "document/field/cAColTInfo.h"
+#include "document/field/cItmVisOrdFld.h"
+
 cTableFld* New_SchedTblFld(Int tag) {
     switch (tag) {
     case cAColTInfo::kObjectType:

@@ -19,12 +19,8 @@ public:
     }
 };
 
-// Activities: text information (24-byte text attributes), visible items (item type, item id),
-// children (16-bit activity ids), summary-bar offsets (a short and an unsigned short).
-using cAColTInfo = cSchedTblFld<322, 24>;
-using cItmVisOrdFld = cSchedTblFld<323, 4>;
-using cCompActsFld = cSchedTblFld<324, 2>;
-using cSumBaryOffTblFld = cSchedTblFld<325, 4>;
+// The activity tables derive their classes from it (cAColTInfo.h, cItmVisOrdFld.h).
+
 // Bars: predecessor lines of 18 bytes and successor lines of 16.
 using cPredTblFld = cSchedTblFld<341, 18>;
 using cSuccTblFld = cSchedTblFld<342, 16>;

@@ -9,6 +9,8 @@
 #include "database/field/cTableFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cRecDataFld.h"
+#include "document/field/cRsrcRateFld.h"
 #include "document/field/cSchedTblFld.h"
 
 namespace {
@@ -24,9 +26,9 @@ constexpr Long kPictureFieldNames = 655;
 constexpr Long kTextBlockFieldNames = 656;
 constexpr Long kResourceFieldNames = 662;
 
-// The built-in fields of one file: ids first..last of one class. Table fields give the tag of
-// their class (which knows its line size); link fields point to the activities file. Object and record-data
-// fields, and the schedule's own field classes, are laid out here with the base class of the same storage.
+// The built-in fields of one file: ids first..last of one class. Table fields and the schedule's
+// own field classes give the tag of their class; link fields point to the activities file. The
+// other fields of classes not built yet are laid out with the base class of the same storage.
 struct rFldDef {
     UInt first, last;
     Int type;
@@ -63,7 +65,7 @@ const rFldDef kPictureFlds[] = {
 };
 
 const rFldDef kActivityFlds[] = {
-    {1, 1, FldTyp_Var, 0},     {2, 2, FldTyp_Note, 0},    {3, 3, FldTyp_Table, 322},
+    {1, 1, FldTyp_Obj, 320},   {2, 2, FldTyp_Note, 0},    {3, 3, FldTyp_Table, 322},
     {4, 4, FldTyp_Table, 323}, {5, 5, FldTyp_Table, 324}, {6, 6, FldTyp_Table, 325},
     {9, 9, FldTyp_Note, 0},    {10, 11, FldTyp_LInt, 0},  {12, 13, FldTyp_Txt, 0},
     {14, 15, FldTyp_LInt, 0},  {16, 17, FldTyp_Txt, 0},   {18, 18, FldTyp_LInt, 0},
@@ -86,12 +88,12 @@ const rFldDef kBarPointFlds[] = {
 };
 
 const rFldDef kResourceFlds[] = {
-    {1, 1, FldTyp_LInt, 0},     {2, 3, FldTyp_Note, 0},      {4, 8, FldTyp_Dbl, 0},
-    {9, 9, FldTyp_Var, 0},      {11, 11, FldTyp_Table, 322}, {12, 13, FldTyp_Txt, 0},
-    {14, 17, FldTyp_LInt, 0},   {18, 20, FldTyp_Txt, 0},     {50, 59, FldTyp_Note, 0},
-    {70, 70, FldTyp_Var, 0},    {80, 97, FldTyp_Note, 0},    {100, 110, FldTyp_Note, 0},
-    {120, 125, FldTyp_Note, 0}, {140, 145, FldTyp_Note, 0},  {160, 162, FldTyp_Var, 0},
-    {170, 174, FldTyp_Note, 0},
+    {1, 1, FldTyp_LInt, 0},      {2, 3, FldTyp_Note, 0},     {4, 4, FldTyp_Dbl, 0},
+    {5, 6, FldTyp_Fixed, 334},   {7, 8, FldTyp_Dbl, 0},      {9, 9, FldTyp_Var, 0},
+    {11, 11, FldTyp_Table, 322}, {12, 13, FldTyp_Txt, 0},    {14, 17, FldTyp_LInt, 0},
+    {18, 20, FldTyp_Txt, 0},     {50, 59, FldTyp_Note, 0},   {70, 70, FldTyp_Var, 0},
+    {80, 97, FldTyp_Note, 0},    {100, 110, FldTyp_Note, 0}, {120, 125, FldTyp_Note, 0},
+    {140, 145, FldTyp_Note, 0},  {160, 162, FldTyp_Var, 0},  {170, 174, FldTyp_Note, 0},
 };
 
 struct rFileDef {
@@ -140,9 +142,22 @@ void Set_Critical_Default(cFld* field) {
     field->Fld_Dup_DBDflVal(value, true);
 }
 
+// The schedule's own field classes by tag; the database's class of the type otherwise.
+cFld* New_Field(cDB* db, const rFldDef& def) {
+    if (def.type == FldTyp_Table) return New_SchedTblFld(def.tableClass);
+    switch (def.tableClass) {
+    case cActDataFld::kObjectType:
+        return new cActDataFld;
+    case cRsrcRateFld::kObjectType:
+        return new cRsrcRateFld;
+    default:
+        return db->DB_Alloc_Fld(def.type);
+    }
+}
+
 Int Add_Field(cDB* db, UInt file, UInt id, const rFldDef& def) {
     const cStr name = FieldName(file, id);
-    cFld* made = def.type == FldTyp_Table ? New_SchedTblFld(def.tableClass) : db->DB_Alloc_Fld(def.type);
+    cFld* made = New_Field(db, def);
     cFld* field = db->DB_Add_New_Fld(file, id, made, &name, false, false);
     if (!field) return -1;
     if (def.type == FldTyp_Link) {
