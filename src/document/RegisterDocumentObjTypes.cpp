@@ -6,8 +6,12 @@
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cMultFld.h"
 #include "document/field/cSchedTblFld.h"
+#include "document/links/cBarSuccIndxTbl.h"
 #include "document/links/cLinkStyle.h"
+#include "document/links/cLinkStyleTbl.h"
+#include "document/links/cPredTblFld.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -27,6 +31,17 @@ void RegisterDocumentObjTypes() {
     RegisterObjType<cPredTblFld>();
     RegisterObjType<cSuccTblFld>();
     RegisterObjType<cLinkStyle>();
+    RegisterObjType<cLinkStyleTbl>();
+    RegisterObjType<cBarSuccIndxTbl>();
+    RegisterObjType<cBarSuccVLT>();
+    RegisterObjType<cLFromIndxTbl>();
+    RegisterObjType<cLFromTbl>();
+    RegisterObjType<PredecessorsListFld>();
+    RegisterObjType<SuccessorsListFld>();
+    RegisterObjType<cBarRowIDFld>();
+    RegisterObjType<cBarLinkCalcFld_deprecatedV9>();
+    RegisterObjType<cWBSCalcFld_deprecatedV9>();
+    RegisterObjType<cParentTreeCalcFld_deprecatedV9>();
     RegisterObjType<cRecData>();
     RegisterObjType<cVPlnOldValMgr>();
     RegisterObjType<cZOVRange>();

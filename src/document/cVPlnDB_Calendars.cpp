@@ -10,9 +10,9 @@
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
-#include "engine/links/rLink.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 
 namespace {
 
@@ -30,11 +30,6 @@ constexpr UInt kActGUID = 13;
 constexpr UInt kRsrcName = 2;
 constexpr UInt kRsrcCalendar = 16;
 constexpr UInt kRsrcBaseCalendar = 17;
-
-// Lag-calendar codes of a link.
-constexpr Long kLagPredecessor = -1;
-constexpr Long kLagSuccessor = -2;
-constexpr Long kLagProject = -3;
 
 std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
@@ -141,21 +136,7 @@ Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
 Long cVPlnDB::getLagWorkCalendarId(Long predecessor, Long successor, Long code) {
     Long lineCode = 0;
     if (SuccessorLagCode(this, UInt(predecessor), UInt(successor), lineCode)) code = lineCode;
-    // A default code that is itself not one of the codes falls back to the project calendar.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (code >= 0) return code;
-        switch (code) {
-        case kLagPredecessor:
-            return getWorkCalendarId(predecessor);
-        case kLagSuccessor:
-            return getWorkCalendarId(successor);
-        case kLagProject:
-            return mCalendars.getProjectCalendarId();
-        default:
-            code = mCalendars.getDefaultLagCalendar();
-        }
-    }
-    return mCalendars.getProjectCalendarId();
+    return rLink::GetLagCalendarId(*this, code, predecessor, successor);
 }
 
 void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {

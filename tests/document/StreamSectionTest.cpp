@@ -22,12 +22,12 @@
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
-#include "engine/links/rLink.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "support/ByteImage.h"
 
 namespace {
@@ -430,6 +430,8 @@ TEST_F(StreamSection, TableFieldsKeepTheirLineSizes) {
     RetainPointer<cVPlnDB> db = NewScheduleDocument();
     ASSERT_TRUE(db);
     const UInt bar = db->DB_File(kBarsFile)->File_New_RecID();
+    // The bar the line names must exist.
+    while (db->DB_File(kBarsFile)->File_New_RecID() < 9) {}
     SuccessorsTable links;
     rSuccLinkTL line;
     line.bar = 9;

@@ -15,6 +15,7 @@
 #include "database/host/cOFilePkg.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/data/cActData.h"
+#include "document/links/cPredTblFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/critpath/cCritPathTbl.h"
@@ -207,8 +208,8 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 43, FldTyp_Dur, 0},
         {kBarsFile, 44, FldTyp_Int, 0},
         {kBarsFile, 53, FldTyp_LInt, 0},
-        {kBarsFile, 57, FldTyp_Table, 18},
-        {kBarsFile, 58, FldTyp_Table, 16},
+        {kBarsFile, 57, cPredTblFld::kFieldType, 18},
+        {kBarsFile, 58, cSuccTblFld::kFieldType, 16},
         {kBarsFile, 64, FldTyp_Int, 0},
         {kBarsFile, 65, 0, 0},
         {kActivitiesFile, 1, FldTyp_Var, 0},
@@ -250,7 +251,7 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         }
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->FieldType(), c.type);
-        if (c.type == FldTyp_Table) {
+        if (c.lineSize != 0) {
             ASSERT_NE(static_cast<cTableFld*>(f)->TableFld_Template(), nullptr);
             EXPECT_EQ(static_cast<cTableFld*>(f)->TableFld_Template()->mSizeLine, c.lineSize);
         }

@@ -1,5 +1,7 @@
 #include "document/field/cSchedTblFld.h"
 
+#include "document/links/cPredTblFld.h"
+
 cTableFld* New_SchedTblFld(Int tag) {
     switch (tag) {
     case cAColTInfo::kObjectType:

@@ -25,9 +25,6 @@ using cAColTInfo = cSchedTblFld<322, 24>;
 using cItmVisOrdFld = cSchedTblFld<323, 4>;
 using cCompActsFld = cSchedTblFld<324, 2>;
 using cSumBaryOffTblFld = cSchedTblFld<325, 4>;
-// Bars: predecessor lines of 18 bytes and successor lines of 16.
-using cPredTblFld = cSchedTblFld<341, 18>;
-using cSuccTblFld = cSchedTblFld<342, 16>;
-
-// The table-field class of a line size the schedule uses; null for another size.
+// The table-field class of a tag the schedule uses (the link tables of
+// document/links/cPredTblFld.h among them); null for another tag.
 cTableFld* New_SchedTblFld(Int tag);
