@@ -1,5 +1,7 @@
 #include "document/links/cBarSuccIndxTbl.h"
 
+#include <cstring>
+
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "engine/links/rLink.h"
@@ -43,6 +45,10 @@ Int GetIndex(cRWBf* stream, cIOT& index, Int (Table::*get)(cRWBf*)) {
     Int err = stream->RWBf_Get_Int(version);
     if (err == 0) err = stream->RWBf_Get_Long(n);
     if (err == 0) err = CheckCount(stream, n, kSlotBytes);
+    if (err != 0) return err;
+    // New lines hold whatever the memory held: clear them before objects go in.
+    index.Set_NumLines(n);
+    if (n > 0) std::memset(index.mLinesHdl, 0, size_t(n) * size_t(index.mSizeLine));
     for (Long i = 1; err == 0 && i <= n; ++i) {
         Long present = 0;
         err = stream->RWBf_Get_DataRef(present);
@@ -51,8 +57,6 @@ Int GetIndex(cRWBf* stream, cIOT& index, Int (Table::*get)(cRWBf*)) {
         err = (table.get()->*get)(stream);
         if (err == 0) index.Put_Obj(i, table.release());
     }
-    // Absent slots at the end still count.
-    if (err == 0 && index.mNumLines < n) index.Set_NumLines(n);
     return err;
 }
 

@@ -1,6 +1,9 @@
 #include "document/links/cLinkStyleTbl.h"
 
+#include <cstring>
+
 #include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "document/links/cLinkStyle.h"
 
@@ -36,7 +39,9 @@ Int cLinkStyleTbl::Obj_GetFrom_RWBf(cRWBf* stream) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }
+    // New lines hold whatever the memory held: clear them before objects go in.
     Set_NumLines(n);
+    if (n > 0) std::memset(mLinesHdl, 0, size_t(n) * size_t(mSizeLine));
     for (Long i = 1; i <= n; ++i) {
         Long present = 0;
         if ((err = stream->RWBf_Get_DataRef(present))) return err;
@@ -83,4 +88,12 @@ cLinkStyle* cLinkStyleTbl::LinkStyleTbl_LinkStyle(Long n) const {
     return static_cast<cLinkStyle*>(Get_Obj(n <= mNumLines ? n : kFallbackStyle));
 }
 
-cLinkStyleTbl* cLinkStyleTbl::LinkStyleTbl_Duplicate() const { return static_cast<cLinkStyleTbl*>(Clone()); }
+// Through the stream form: the line table's own copy would share the styles.
+cLinkStyleTbl* cLinkStyleTbl::LinkStyleTbl_Duplicate() const {
+    auto stream =
+        ZOV::RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    if (!stream || !stream->RWBf_Data()) return nullptr;
+    if (const_cast<cLinkStyleTbl*>(this)->Obj_ApndTo_RWBf(stream.get()) != 0) return nullptr;
+    stream->RWBf_Set_Position(0);
+    return static_cast<cLinkStyleTbl*>(stream->RWBf_Get_Obj(new cLinkStyleTbl));
+}
