@@ -9,6 +9,7 @@
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
 #include "document/field/cFlagFld.h"
+<<<<<<< HEAD
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cPerComplFld.h"
 #include "document/field/cRecDataFld.h"
@@ -17,6 +18,12 @@
 #include "document/field/cUniqueIDFld.h"
 #include "document/links/cLinkStyle.h"
 #include "document/outline/cWBSProp.h"
+=======
+#include "document/field/cMultFld.h"
+#include "document/links/cBarSuccIndxTbl.h"
+#include "document/links/cLinkStyleTbl.h"
+#include "document/links/cPredTblFld.h"
+>>>>>>> h/links
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -44,6 +51,17 @@ void RegisterDocumentObjTypes() {
     RegisterObjType<cPredTblFld>();
     RegisterObjType<cSuccTblFld>();
     RegisterObjType<cLinkStyle>();
+    RegisterObjType<cLinkStyleTbl>();
+    RegisterObjType<cBarSuccIndxTbl>();
+    RegisterObjType<cBarSuccVLT>();
+    RegisterObjType<cLFromIndxTbl>();
+    RegisterObjType<cLFromTbl>();
+    RegisterObjType<PredecessorsListFld>();
+    RegisterObjType<SuccessorsListFld>();
+    RegisterObjType<cBarRowIDFld>();
+    RegisterObjType<cBarLinkCalcFld_deprecatedV9>();
+    RegisterObjType<cWBSCalcFld_deprecatedV9>();
+    RegisterObjType<cParentTreeCalcFld_deprecatedV9>();
     RegisterObjType<cRecData>();
     RegisterObjType<cVPlnOldValMgr>();
     RegisterObjType<cZOVRange>();

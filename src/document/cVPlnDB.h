@@ -112,6 +112,8 @@ public:
     // (the conversions of older documents are not built), or newer than it knows.
     static constexpr Int kErr_OldSection = -4610;
     static constexpr Int kErr_NewSection = -4611;
+    // A link table with a line naming its own bar or a bar that does not exist.
+    static constexpr Int kErr_BadLink = -4612;
 
     cVPlnDB();
     ~cVPlnDB() override;

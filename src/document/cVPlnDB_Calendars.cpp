@@ -35,11 +35,6 @@ constexpr UInt kRsrcName = 2;
 constexpr UInt kRsrcCalendar = 16;
 constexpr UInt kRsrcBaseCalendar = 17;
 
-// Lag-calendar codes of a link.
-constexpr Long kLagPredecessor = -1;
-constexpr Long kLagSuccessor = -2;
-constexpr Long kLagProject = -3;
-
 std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
     db->DB_Get_Value(file, file, field, record, false, v);
@@ -145,21 +140,7 @@ Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
 Long cVPlnDB::getLagWorkCalendarId(Long predecessor, Long successor, Long code) {
     Long lineCode = 0;
     if (SuccessorLagCode(this, UInt(predecessor), UInt(successor), lineCode)) code = lineCode;
-    // A default code that is itself not one of the codes falls back to the project calendar.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (code >= 0) return code;
-        switch (code) {
-        case kLagPredecessor:
-            return getWorkCalendarId(predecessor);
-        case kLagSuccessor:
-            return getWorkCalendarId(successor);
-        case kLagProject:
-            return mCalendars.getProjectCalendarId();
-        default:
-            code = mCalendars.getDefaultLagCalendar();
-        }
-    }
-    return mCalendars.getProjectCalendarId();
+    return rLink::GetLagCalendarId(*this, code, predecessor, successor);
 }
 
 void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {

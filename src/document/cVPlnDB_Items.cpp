@@ -391,11 +391,30 @@ Int StoreTable(cVPlnDB* db, UInt field, UInt textField, UInt bar, const cVLT* ta
 
 }  // namespace
 
+namespace {
+
+bool BarExists(const cDB* db, UInt bar) {
+    const cFileObj* bars = db->DB_File(kBarsFile);
+    return bars && bar != 0 && bar <= bars->File_Highest_RecID() && !bars->File_Record_Free(bar, nullptr);
+}
+
+}  // namespace
+
+// A line naming the bar itself or a bar that does not exist refuses the whole table: storing it
+// would link to nothing, or to whatever bar takes that id next.
 Int cVPlnDB::setSuccessorsTable(UInt bar, const SuccessorsTable& table) {
+    for (Long i = 1; i <= table.mNumLines; ++i) {
+        const UInt other = table.Line(i).bar;
+        if (other == bar || !BarExists(this, other)) return kErr_BadLink;
+    }
     return StoreTable(this, kBarSuccTblFld, kBarSuccTextFld, bar, &table);
 }
 
 Int cVPlnDB::setPredecessorsTable(UInt bar, const PredecessorsTable& table) {
+    for (Long i = 1; i <= table.mNumLines; ++i) {
+        const rPredLinkTL l = table.Line(i);
+        if (l.file == kBarsFile && (l.id == bar || !BarExists(this, l.id))) return kErr_BadLink;
+    }
     return StoreTable(this, kBarPredTblFld, kBarPredTextFld, bar, &table);
 }
 

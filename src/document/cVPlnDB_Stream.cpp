@@ -21,6 +21,7 @@
 #include "document/data/cActData.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
+#include "document/links/cPredTblFld.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/settings/cAutoArchiveSettings.h"
@@ -238,6 +239,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     VPlnDB_Swap_Bars(stream);
     VPlnDB_Swap_Items(stream);
     VPlnDB_Swap_TableFlds(stream);
+    LinkTables_Drop_Dangling_Lines(this);
     VPlnDB_Swap_Picts(stream);
     IDocumentViewModel* sched = VPlnDB_SchedViewModel();
     IDocumentViewModel* rsrc = VPlnDB_RsrcViewModel();

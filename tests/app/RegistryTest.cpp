@@ -10,6 +10,7 @@
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "database/db/cDB.h"
+#include "document/field/cMultFld.h"
 #include "engine/calendar/WorkCalendarDB.h"
 
 namespace {
@@ -64,6 +65,13 @@ TEST_F(RegistryTest, EveryTagMakesItsClassAndRoundTrips) {
         // The calendar store writes its fields without the object header; its owner reads it
         // in place, so it cannot come back through the factory.
         if (tag == WorkCalendarDB::kObjectType) continue;
+        // The calculated text fields of version-9 documents are only read; they write nothing.
+        if (tag == cBarLinkCalcFld_deprecatedV9::kObjectType ||
+            tag == cWBSCalcFld_deprecatedV9::kObjectType ||
+            tag == cParentTreeCalcFld_deprecatedV9::kObjectType) {
+            EXPECT_TRUE(Written(obj.get()).empty());
+            continue;
+        }
         // A database is written only once it has been set up as a new one.
         if (auto* db = dynamic_cast<cDB*>(obj.get())) cDB::initializeNewDB(*db, nullptr, nullptr);
 

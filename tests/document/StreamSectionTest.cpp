@@ -430,6 +430,8 @@ TEST_F(StreamSection, TableFieldsKeepTheirLineSizes) {
     RetainPointer<cVPlnDB> db = NewScheduleDocument();
     ASSERT_TRUE(db);
     const UInt bar = db->DB_File(kBarsFile)->File_New_RecID();
+    // The bar the line names must exist.
+    while (db->DB_File(kBarsFile)->File_New_RecID() < 9) {}
     SuccessorsTable links;
     rSuccLinkTL line;
     line.bar = 9;

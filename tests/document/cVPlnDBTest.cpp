@@ -19,6 +19,7 @@
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cRecDataFld.h"
 #include "document/field/cRsrcRateFld.h"
+#include "document/links/cPredTblFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/critpath/cCritPathTbl.h"
@@ -211,8 +212,8 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 43, FldTyp_Dur, 0},
         {kBarsFile, 44, FldTyp_Int, 0},
         {kBarsFile, 53, FldTyp_LInt, 0},
-        {kBarsFile, 57, FldTyp_Table, 18},
-        {kBarsFile, 58, FldTyp_Table, 16},
+        {kBarsFile, 57, cPredTblFld::kFieldType, 18},
+        {kBarsFile, 58, cSuccTblFld::kFieldType, 16},
         {kBarsFile, 64, FldTyp_Int, 0},
         {kBarsFile, 65, 0, 0},
         {kActivitiesFile, 1, cActDataFld::kFieldType, 0},

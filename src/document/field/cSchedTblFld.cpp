@@ -2,6 +2,7 @@
 
 #include "document/field/cAColTInfo.h"
 #include "document/field/cItmVisOrdFld.h"
+#include "document/links/cPredTblFld.h"
 
 cTableFld* New_SchedTblFld(Int tag) {
     switch (tag) {

@@ -19,11 +19,8 @@ public:
     }
 };
 
-// The activity tables derive their classes from it (cAColTInfo.h, cItmVisOrdFld.h).
+// The activity tables derive their classes from it (cAColTInfo.h, cItmVisOrdFld.h), the
+// link tables of the bars theirs (document/links/cPredTblFld.h).
 
-// Bars: predecessor lines of 18 bytes and successor lines of 16.
-using cPredTblFld = cSchedTblFld<341, 18>;
-using cSuccTblFld = cSchedTblFld<342, 16>;
-
-// The table-field class of a line size the schedule uses; null for another size.
+// The table-field class of a tag the schedule uses; null for another tag.
 cTableFld* New_SchedTblFld(Int tag);

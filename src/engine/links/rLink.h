@@ -9,6 +9,8 @@
 #include "core/cTypes.h"
 #include "core/table/cVLT.h"
 
+class IEngineDocument;
+
 // Link types.
 enum : Int {
     kLink_None = 0,
@@ -37,6 +39,14 @@ struct rLink {
     Long lag = 0;
     Long lagCalendar = 0;
     Long duration = 0;
+
+    // The work calendar that counts this link's lag, through the document's lookup.
+    Long getLagCalendarId(IEngineDocument& document, Long predecessor, Long successor) const;
+    // Resolves a lag-calendar code: an id as it is; -1 the predecessor's calendar, -2 the
+    // successor's, -3 the project calendar; any other code the default lag calendar of the
+    // document's calendar table, itself resolved the same way (a default that is again not one
+    // of -1 to -3 gives the project calendar).
+    static Long GetLagCalendarId(IEngineDocument& document, Long code, Long predecessor, Long successor);
 };
 
 // Successor line, 16 bytes, form "i{illl}": 0 UInt successor bar, 2 the link.

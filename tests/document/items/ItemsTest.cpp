@@ -166,6 +166,8 @@ TEST_F(Items, LeaderToAMomentStartsAtTheItemsAnchor) {
 
 TEST_F(Items, LinkTablesStoreAndTellTheViewModel) {
     const UInt bar = NewRecord(kBarsFile);
+    // The bars the lines name must exist.
+    while (NewRecord(kBarsFile) < 9) {}
     EXPECT_FALSE(mDoc->hasSuccessors(bar));
     EXPECT_FALSE(mDoc->hasPredecessors(bar));
     SuccessorsTable succ;
@@ -251,8 +253,9 @@ TEST_F(Items, ScheduleQueries) {
 
     EXPECT_FALSE(mDoc->VPlnDB_Sched_Has_Links(0));
     const UInt bar = NewRecord(kBarsFile);
+    const UInt other = NewRecord(kBarsFile);
     SuccessorsTable succ;
-    succ.Append({bar, {kLink_FinishToStart, 0, 0, 0}});
+    succ.Append({other, {kLink_FinishToStart, 0, 0, 0}});
     mDoc->setSuccessorsTable(bar, succ);
     EXPECT_TRUE(mDoc->VPlnDB_Sched_Has_Links(0));
 }

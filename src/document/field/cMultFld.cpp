@@ -1,0 +1,299 @@
+#include "document/field/cMultFld.h"
+
+#include <algorithm>
+
+#include "core/log/W_Bug.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cIB.h"
+#include "core/text/cStr.h"
+#include "database/buffer/cLRBf.h"
+#include "document/cVPlnDB.h"
+#include "document/links/LinkFieldParser.h"
+#include "document/links/LinkText.h"
+#include "engine/links/rLink.h"
+
+namespace {
+
+constexpr UInt kBarIdFld = 17;
+constexpr UInt kBarPredTblFld = 57;
+constexpr UInt kBarSuccTblFld = 58;
+// The fewest bytes of a stored string (its kind and length).
+constexpr Long kMinStringBytes = 6;
+
+rValue TextValue(const std::u16string& text) {
+    return text.empty() ? rValue() : rValue(text.data(), 0, Long(text.size() * 2));
+}
+
+// The row's value from the row buffer when one is given, else the record's from the database.
+rValue RowValue(cVPlnDB* db, UInt field, UInt record, cLRBf* buffer) {
+    rValue v;
+    if (buffer)
+        buffer->getValue(kBarsFile, field, false, v);
+    else if (db)
+        db->DB_Get_Value(kBarsFile, kBarsFile, field, record, false, v);
+    return v;
+}
+
+LinkFieldParser::LinkInfo InfoOf(cVPlnDB* db, UInt other, const rLink& link) {
+    LinkFieldParser::LinkInfo info;
+    UInt activity = 0;
+    db->getBarActivityID(other, activity);
+    info.rowId = UInt(db->getRowID(activity));
+    const Long barId = db->DB_Get_Long(kBarsFile, kBarsFile, kBarIdFld, other);
+    info.barId = barId == NilL ? 0 : UInt(barId);
+    info.linkType = link.type;
+    info.lag = db->getUnitsManager().getUnitsFromMinutes(Double(link.lag), db->getDurationUnits());
+    info.lagUnit = LinkFieldParser::kUnit_DocumentDuration;
+    return info;
+}
+
+void Write(cVPlnDB* db, LinkFieldParser::LinkInfoList& list, cStr& text) {
+    std::stable_sort(list.begin(), list.end(), LinkFieldParser::LinkInfoSortFunctor());
+    LinkFieldParser::Stringenize(*db, list, text);
+}
+
+void PredecessorsText(cVPlnDB* db, const rValue& v, cStr& text) {
+    text.Str_Cpy("");
+    if (!db) return;
+    LinkFieldParser::LinkInfoList list;
+    constexpr Long kLine = Long(sizeof(rPredLinkTL));
+    for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
+        rPredLinkTL line;
+        std::memcpy(&line, v.bytes() + at, sizeof line);
+        if (line.file != kBarsFile || db->isSummaryBar(line.id)) continue;
+        list.push_back(InfoOf(db, line.id, line.link));
+    }
+    Write(db, list, text);
+}
+
+void SuccessorsText(cVPlnDB* db, const rValue& v, cStr& text) {
+    text.Str_Cpy("");
+    if (!db) return;
+    LinkFieldParser::LinkInfoList list;
+    constexpr Long kLine = Long(sizeof(rSuccLinkTL));
+    for (Long at = 0; v.data && at + kLine <= v.size; at += kLine) {
+        rSuccLinkTL line;
+        std::memcpy(&line, v.bytes() + at, sizeof line);
+        if (db->isSummaryBar(line.bar)) continue;
+        list.push_back(InfoOf(db, line.bar, line.link));
+    }
+    Write(db, list, text);
+}
+
+Int ApndStr(cRWBf* stream, const std::u16string& s) {
+    cStr text;
+    text.Str_nCpy(s.data(), Long(s.size()));
+    return text.Str_ApndTo_RWBf(stream);
+}
+
+Int GetStr(cRWBf* stream, std::u16string& s) {
+    cStr text;
+    const Int err = text.Str_GetFrom_RWBf(stream);
+    if (err == 0) LinkText_Units(&text, s);
+    return err;
+}
+
+}  // namespace
+
+// ---- cMultFld ----
+
+cVPlnDB* cMultFld::MultFld_Document() const { return dynamic_cast<cVPlnDB*>(Fld_DB()); }
+
+Int cMultFld::FieldDataType() const { return DTyp_Text; }
+
+bool cMultFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* out) {
+    LinkText_Units(text, mText);
+    if (out) *out = TextValue(mText);
+    return true;
+}
+
+cStr* cMultFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
+    if (!out) return out;
+    if (!value.data || value.size < 2)
+        out->Str_Cpy("");
+    else
+        out->Str_nCpy(reinterpret_cast<const char16_t*>(value.bytes()), value.size / 2);
+    return out;
+}
+
+rValue cMultFld::CalcFld_Calculate_Value(UInt record, bool, cLRBf* buffer) {
+    mText.clear();
+    cStr text;
+    MultFld_Calculate_Str(record, text, buffer);
+    LinkText_Units(&text, mText);
+    return TextValue(mText);
+}
+
+void cMultFld::MultFld_Calculate_Str(UInt, cStr& text, cLRBf*) { text.Str_Cpy(""); }
+
+// Stored form: the computed field's part, then Int version (1).
+Int cMultFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    mMultVersion = kMultVersion;
+    return stream->RWBf_Apnd_Int(mMultVersion);
+}
+
+Int cMultFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
+    return err ? err : stream->RWBf_Get_Int(mMultVersion);
+}
+
+Int cMultFld::CalcFld_ValBlk_ApndTo_RWBf(cRWBf* stream) {
+    if (!MultFld_Keeps_Values()) return 0;
+    const Long n = mValBlks ? mValBlks->IB_Num_Blks() : 0;
+    Int err = stream->RWBf_Apnd_Long(n);
+    std::u16string s;
+    for (Long record = 1; err == 0 && record <= n; ++record) {
+        rValue v;
+        s.clear();
+        if (CalcFld_Get_Value_ValBlk(UInt(record), false, &v) && v.data && v.size >= 2)
+            s.assign(reinterpret_cast<const char16_t*>(v.bytes()), size_t(v.size / 2));
+        err = ApndStr(stream, s);
+    }
+    return err;
+}
+
+Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
+    if (!MultFld_Keeps_Values()) return 0;
+    Fld_Disp_Val();
+    Long n = 0;
+    Int err = stream->RWBf_Get_Long(n);
+    if (err) return err;
+    if (n < 0 || n > 65535 || n > stream->RWBf_Bytes_Left() / kMinStringBytes) {
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
+    std::u16string s;
+    for (Long record = 1; err == 0 && record <= n; ++record) {
+        err = GetStr(stream, s);
+        if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), TextValue(s));
+    }
+    return err;
+}
+
+// ---- Predecessors and successors ----
+
+// Stored form: the cMultFld part, then Int version (0).
+Int PredecessorsListFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_ApndTo_RWBf(stream);
+    return err ? err : stream->RWBf_Apnd_Int(0);
+}
+
+Int PredecessorsListFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_GetFrom_RWBf(stream);
+    Int version = 0;
+    return err ? err : stream->RWBf_Get_Int(version);
+}
+
+void PredecessorsListFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {
+    cVPlnDB* db = MultFld_Document();
+    PredecessorsText(db, RowValue(db, kBarPredTblFld, record, buffer), text);
+}
+
+void PredecessorsListFld::PredecessorsListFld_Get_Value(UInt bar, cStr& text) {
+    MultFld_Calculate_Str(bar, text, nullptr);
+}
+
+Int SuccessorsListFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_ApndTo_RWBf(stream);
+    return err ? err : stream->RWBf_Apnd_Int(0);
+}
+
+Int SuccessorsListFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_GetFrom_RWBf(stream);
+    Int version = 0;
+    return err ? err : stream->RWBf_Get_Int(version);
+}
+
+void SuccessorsListFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {
+    cVPlnDB* db = MultFld_Document();
+    SuccessorsText(db, RowValue(db, kBarSuccTblFld, record, buffer), text);
+}
+
+void SuccessorsListFld::SuccessorsListFld_Get_Value(UInt bar, cStr& text) {
+    MultFld_Calculate_Str(bar, text, nullptr);
+}
+
+// ---- Bar id text ----
+
+// Four strings (prefix, two texts, separator), then two Bools.
+Int rBarIDTextSettings::Apnd(cRWBf* stream) const {
+    Int err = ApndStr(stream, prefix);
+    if (err == 0) err = ApndStr(stream, text2);
+    if (err == 0) err = ApndStr(stream, text3);
+    if (err == 0) err = ApndStr(stream, separator);
+    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(flag1 ? 1 : 0));
+    if (err == 0) err = stream->RWBf_Apnd_Bool(Bool(flag2 ? 1 : 0));
+    return err;
+}
+
+Int rBarIDTextSettings::Get(cRWBf* stream) {
+    Int err = GetStr(stream, prefix);
+    if (err == 0) err = GetStr(stream, text2);
+    if (err == 0) err = GetStr(stream, text3);
+    if (err == 0) err = GetStr(stream, separator);
+    if (err == 0) err = stream->RWBf_Get_Bool(flag1);
+    if (err == 0) err = stream->RWBf_Get_Bool(flag2);
+    return err;
+}
+
+// Stored form: the cMultFld part, Int version (1), then the settings.
+Int cBarRowIDFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_ApndTo_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Apnd_Int(kVersion);
+    return err ? err : mSettings.Apnd(stream);
+}
+
+Int cBarRowIDFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int version = 0;
+    Int err = cMultFld::Obj_GetFrom_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Get_Int(version);
+    return err ? err : mSettings.Get(stream);
+}
+
+void cBarRowIDFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {
+    text.Str_Cpy("");
+    if (record == 0 && !buffer) return;
+    const rValue v = RowValue(MultFld_Document(), kBarIdFld, record, buffer);
+    if (!v.data || v.size != 4) return;
+    Long id = 0;
+    std::memcpy(&id, v.bytes(), 4);
+    if (id != NilL) text.Str_Cat(id);
+}
+
+// ---- Read-only fields of version-9 documents ----
+
+Int cBarLinkCalcFld_deprecatedV9::Obj_ApndTo_RWBf(cRWBf*) {
+    W_Bug("cBarLinkCalcFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field.");
+    return 0;
+}
+
+// The cMultFld part, Int version and, from version 2, the settings.
+Int cBarLinkCalcFld_deprecatedV9::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cMultFld::Obj_GetFrom_RWBf(stream);
+    if (err == 0) err = stream->RWBf_Get_Int(mVersion9);
+    if (err == 0 && mVersion9 >= 2) err = mSettings.Get(stream);
+    return err;
+}
+
+Int cWBSCalcFld_deprecatedV9::Obj_ApndTo_RWBf(cRWBf*) {
+    W_Bug("cWBSCalcFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field.");
+    return 0;
+}
+
+// The computed field's part (with the value block), then Int version.
+Int cWBSCalcFld_deprecatedV9::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
+    return err ? err : stream->RWBf_Get_Int(mVersion9);
+}
+
+Int cParentTreeCalcFld_deprecatedV9::Obj_ApndTo_RWBf(cRWBf*) {
+    W_Bug("cParentTreeCalcFld_deprecatedV9::Obj_ApndTo_RWBf: Tried to write deprecated field.");
+    return 0;
+}
+
+Int cParentTreeCalcFld_deprecatedV9::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
+    return err ? err : stream->RWBf_Get_Int(mVersion9);
+}

@@ -1,0 +1,161 @@
+#include "document/links/cPredTblFld.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/log/W_Bug.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/CompareData.h"
+#include "core/table/cIB.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "engine/links/rLink.h"
+
+namespace {
+
+// Streams of this format or older stored no lag-calendar codes worth keeping.
+constexpr Long kLastFormatWithoutLagCalendars = 138;
+
+// The lines are still in the writer's byte order while the field is read (the document converts
+// them after its whole section is read), so values are read and written in that order.
+Long GetLong(const char* p, bool swapped) {
+    unsigned char b[4];
+    std::memcpy(b, p, 4);
+    if (swapped) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+    Long v;
+    std::memcpy(&v, b, 4);
+    return v;
+}
+
+void PutLong(char* p, Long v, bool swapped) {
+    unsigned char b[4];
+    std::memcpy(b, &v, 4);
+    if (swapped) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+    std::memcpy(p, b, 4);
+}
+
+UInt GetUInt(const char* p, bool swapped) {
+    unsigned char b[2];
+    std::memcpy(b, p, 2);
+    if (swapped) std::swap(b[0], b[1]);
+    UInt v;
+    std::memcpy(&v, b, 2);
+    return v;
+}
+
+bool BarExists(const cFileObj* bars, UInt bar) {
+    return bar != 0 && bar <= bars->File_Highest_RecID() && !bars->File_Record_Free(bar, nullptr);
+}
+
+}  // namespace
+
+Int cLinkTblFld::FieldDataType() const { return DTyp_Text; }
+
+bool cLinkTblFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool exact) {
+    return EQUAL_DATA(DTyp_Text, a.bytes(), a.data ? a.size : 0, b.bytes(), b.data ? b.size : 0, exact);
+}
+
+Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cTableFld::Obj_GetFrom_RWBf(stream);
+    if (err || !mValBlks) return err;
+    const bool swapped = stream->HasToSwapBytes();
+    const bool resetCodes = stream->RWBf_FormatNum() <= kLastFormatWithoutLagCalendars;
+    const Long size = LinkTblFld_LineSize();
+    std::vector<char> lines;
+    for (Long record = 1; record <= mValBlks->IB_Num_Blks(); ++record) {
+        char* p = nullptr;
+        Long len = 0;
+        if (!mValBlks->IB_Get_Blk(record, false, nullptr, &p, &len) || !p || len < size) continue;
+        lines.assign(p, p + (len - len % size));
+        bool changed = Long(lines.size()) != len;
+        for (Long at = 0; at + size <= Long(lines.size());) {
+            char* line = lines.data() + at;
+            const bool toBar =
+                LinkTblFld_FileAt() < 0 || GetUInt(line + LinkTblFld_FileAt(), swapped) == kBarsFile;
+            if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) {
+                W_Bug("Link table: dropped a link of a bar to itself, bar/field", record, Long(mFldID));
+                lines.erase(lines.begin() + at, lines.begin() + at + size);
+                changed = true;
+                continue;
+            }
+            if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) {
+                PutLong(line + LinkTblFld_LagAt(), 0, swapped);
+                changed = true;
+            }
+            if (resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default) {
+                PutLong(line + LinkTblFld_CodeAt(), kLagCal_Default, swapped);
+                changed = true;
+            }
+            at += size;
+        }
+        if (!changed) continue;
+        Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
+    }
+    return stream->RWBf_Last_Err();
+}
+
+void cPredTblFld::TableFld_Build_Tbl() {
+    if (!mTemplate) mTemplate = ZOV::RetainPointer<cDynVLT>::Adopt(new cDynVLT(kLineSize));
+}
+
+void cSuccTblFld::TableFld_Build_Tbl() {
+    if (!mTemplate) mTemplate = ZOV::RetainPointer<cDynVLT>::Adopt(new cDynVLT(kLineSize));
+}
+
+namespace {
+
+rValue LinesValue(const cVLT& t) {
+    return t.mNumLines > 0 ? rValue(t.mLinesHdl, 0, t.mNumLines * t.mSizeLine) : rValue();
+}
+
+template <class Table, class Names>
+Long DropDangling(const cFileObj* bars, UInt bar, Table& table, Names names, bool pred) {
+    Long dropped = 0;
+    for (Long i = table.mNumLines; i >= 1; --i) {
+        UInt other = 0;
+        if (!names(table, i, other)) continue;
+        if (other != bar && BarExists(bars, other)) continue;
+        W_Bug(pred
+                  ? "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"
+                  : "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other",
+              Long(bar), Long(other));
+        table.Del_Line(i);
+        ++dropped;
+    }
+    return dropped;
+}
+
+}  // namespace
+
+Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
+    const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
+    if (!bars || !db->DB_Fld(kBarsFile, 57) || !db->DB_Fld(kBarsFile, 58)) return 0;
+    Long dropped = 0;
+    for (UInt bar = 1; bar <= bars->File_Highest_RecID(); ++bar) {
+        if (!BarExists(bars, bar)) continue;
+        SuccessorsTable succ;
+        db->getSuccessorsTable(bar, succ);
+        const Long s = DropDangling(
+            bars, bar, succ,
+            [](const SuccessorsTable& t, Long i, UInt& other) {
+                other = t.Line(i).bar;
+                return true;
+            },
+            false);
+        PredecessorsTable pred;
+        db->getPredecessorsTable(bar, pred);
+        const Long p = DropDangling(
+            bars, bar, pred,
+            [](const PredecessorsTable& t, Long i, UInt& other) {
+                const rPredLinkTL l = t.Line(i);
+                other = l.id;
+                return l.file == kBarsFile;
+            },
+            true);
+        // Written to the field directly: a repair of what was read is not an edit to undo.
+        if (s > 0) db->DB_Fld(kBarsFile, 58)->Fld_Put_Value(bar, LinesValue(succ));
+        if (p > 0) db->DB_Fld(kBarsFile, 57)->Fld_Put_Value(bar, LinesValue(pred));
+        dropped += s + p;
+    }
+    return dropped;
+}

@@ -1,0 +1,63 @@
+// The two table fields that hold a bar's links: predecessor lines (bars field 57, 18 bytes) and
+// successor lines (bars field 58, 16 bytes). Reading them repairs what older writers left: a nil
+// lag becomes 0, streams of format 138 or older get the default lag calendar on every line, and
+// a line linking a bar to itself is dropped.
+#pragma once
+
+#include "database/field/cTableFld.h"
+
+class cVPlnDB;
+
+class cLinkTblFld : public cTableFld {
+public:
+    Int FieldDataType() const override;
+    // Equal when the bytes are equal (text data equality of the record database).
+    bool Fld_Equal_Values(UInt record, const rValue& a, const rValue& b, bool exact) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+
+protected:
+    // Offsets in a line of the other bar's record id, the lag and the lag-calendar code; the
+    // file id's offset, or -1 when the line has none.
+    virtual Long LinkTblFld_FileAt() const = 0;
+    virtual Long LinkTblFld_BarAt() const = 0;
+    Long LinkTblFld_LagAt() const { return LinkTblFld_BarAt() + 4; }
+    Long LinkTblFld_CodeAt() const { return LinkTblFld_BarAt() + 8; }
+    Long LinkTblFld_LineSize() const { return LinkTblFld_BarAt() + 16; }
+};
+
+class cPredTblFld : public cLinkTblFld {
+public:
+    static constexpr Int kObjectType = 341;
+    static constexpr Int kFieldType = 1016;
+    static constexpr Int kLineSize = 18;
+
+    Int ObjectType() const override { return kObjectType; }
+    cObj* NewSameClassObject() const override { return new cPredTblFld; }
+    Int FieldType() const override { return kFieldType; }
+    void TableFld_Build_Tbl() override;
+
+protected:
+    Long LinkTblFld_FileAt() const override { return 0; }
+    Long LinkTblFld_BarAt() const override { return 2; }
+};
+
+class cSuccTblFld : public cLinkTblFld {
+public:
+    static constexpr Int kObjectType = 342;
+    static constexpr Int kFieldType = 1017;
+    static constexpr Int kLineSize = 16;
+
+    Int ObjectType() const override { return kObjectType; }
+    cObj* NewSameClassObject() const override { return new cSuccTblFld; }
+    Int FieldType() const override { return kFieldType; }
+    void TableFld_Build_Tbl() override;
+
+protected:
+    Long LinkTblFld_FileAt() const override { return -1; }
+    Long LinkTblFld_BarAt() const override { return 0; }
+};
+
+// Drops, with a log line, every link line of the document's bars that names a bar that does
+// not exist or the bar itself; run once a document is read (the record ids are read after the
+// fields). Returns the number of lines dropped.
+Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db);

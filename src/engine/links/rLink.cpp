@@ -1,0 +1,50 @@
+#include "engine/links/rLink.h"
+
+#include <string>
+
+#include "engine/IEngineDocument.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+
+namespace {
+
+Long ProjectCalendarId(IEngineDocument& document) {
+    WorkCalendarDB* calendars = document.getWorkCalendarDB();
+    return calendars ? calendars->getProjectCalendarId() : 0;
+}
+
+// The bar's task calendar, else the project calendar of the file the bar came from.
+Long BarCalendarId(IEngineDocument& document, Long bar) {
+    Long id = NilL;
+    if (bar != 0 && document.getTaskWorkCalendarId(bar, id) != NilL) return id;
+    std::wstring guid;
+    if (bar != 0) document.getBarFileGUID(bar, guid);
+    if (guid.empty()) return ProjectCalendarId(document);
+    const cWrkCal* calendar = document.getProjectWorkCalendar(guid);
+    return calendar ? calendar->getCalendarId() : ProjectCalendarId(document);
+}
+
+}  // namespace
+
+Long rLink::getLagCalendarId(IEngineDocument& document, Long predecessor, Long successor) const {
+    return document.getLagWorkCalendarId(predecessor, successor, lagCalendar);
+}
+
+Long rLink::GetLagCalendarId(IEngineDocument& document, Long code, Long predecessor, Long successor) {
+    for (int pass = 0; pass < 2; ++pass) {
+        if (code >= 0) return code;
+        switch (code) {
+        case kLagCal_Predecessor:
+            return BarCalendarId(document, predecessor);
+        case kLagCal_Successor:
+            return BarCalendarId(document, successor);
+        case kLagCal_Project:
+            return ProjectCalendarId(document);
+        default: {
+            WorkCalendarDB* calendars = document.getWorkCalendarDB();
+            code = calendars ? calendars->getDefaultLagCalendar() : kLagCal_Project;
+        }
+        }
+    }
+    return ProjectCalendarId(document);
+}

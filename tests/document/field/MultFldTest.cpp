@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "../DocTestSupport.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/field/cMultFld.h"
+#include "support/ByteImage.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+template <class T>
+std::vector<char> Bytes(T& obj) {
+    auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+    EXPECT_EQ(obj.Obj_ApndTo_RWBf(s.get()), 0);
+    return Written(s.get());
+}
+
+template <class T>
+RetainPointer<T> ReadBack(const std::vector<char>& bytes) {
+    RegisterDocumentObjTypes();
+    auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(bytes, false));
+    return RetainPointer<T>::Adopt(dynamic_cast<T*>(s->RWBf_Read_Obj()));
+}
+
+std::u16string Text(const rValue& v) {
+    return v.data ? std::u16string(reinterpret_cast<const char16_t*>(v.bytes()), size_t(v.size / 2)) : u"";
+}
+
+TEST(MultFld, LinkTextFieldsKeepTheirValues) {
+    PredecessorsListFld field;
+    const std::u16string text = u"4, 9FS+1.00";
+    field.CalcFld_Store_Value_ValBlk(3, rValue(text.data(), 0, Long(text.size() * 2)));
+    const std::vector<char> bytes = Bytes(field);
+    auto back = ReadBack<PredecessorsListFld>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Text(back->Fld_Get_Value(3, false)), text);
+    EXPECT_EQ(Text(back->Fld_Get_Value(1, false)), u"");
+    EXPECT_EQ(Bytes(*back), bytes);
+}
+
+TEST(MultFld, BarIdTextSettingsRoundTrip) {
+    cBarRowIDFld field;
+    EXPECT_EQ(field.mSettings, rBarIDTextSettings());
+    EXPECT_EQ(field.mSettings.prefix, u"Hid");
+    field.mSettings.text2 = u"x";
+    field.mSettings.flag2 = false;
+    auto back = ReadBack<cBarRowIDFld>(Bytes(field));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->mSettings, field.mSettings);
+}
+
+// The version-9 bar-link field reads its settings only from version 2.
+TEST(MultFld, OldBarLinkFieldReadsSettingsFromVersionTwo) {
+    cBarRowIDFld source;
+    source.mSettings.prefix = u"P";
+    std::vector<char> bytes = Bytes(source);
+    auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(source.mSettings.Apnd(s.get()), 0);
+    const size_t settings = Written(s.get()).size();
+    const Int tag = cBarLinkCalcFld_deprecatedV9::kObjectType;
+    std::memcpy(bytes.data() + 4, &tag, 2);
+    for (Int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        std::memcpy(bytes.data() + bytes.size() - settings - 2, &version, 2);
+        auto back = ReadBack<cBarLinkCalcFld_deprecatedV9>(bytes);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->mVersion9, version);
+        EXPECT_EQ(back->mSettings.prefix, version == 2 ? u"P" : u"Hid");
+        EXPECT_TRUE(Bytes(*back).empty());
+    }
+}
+
+TEST(MultFld, BarIdText) {
+    RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+    const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
+    Long id = 3;
+    ASSERT_EQ(doc->DB_Put_Value(kBarsFile, 17, bar, rValue(&id, 0, 4)), 0);
+    cBarRowIDFld field;
+    field.Fld_Set_File_FldID(doc->DB_File(kBarsFile), 28);
+    EXPECT_EQ(Text(field.CalcFld_Calculate_Value(bar, true, nullptr)), u"3");
+    EXPECT_EQ(Text(field.CalcFld_Calculate_Value(0, true, nullptr)), u"");
+}
+
+}  // namespace

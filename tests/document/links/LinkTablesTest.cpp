@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "../DocTestSupport.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "database/file/cFileObj.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/links/cBarSuccIndxTbl.h"
+#include "document/links/cLinkStyle.h"
+#include "document/links/cLinkStyleTbl.h"
+#include "document/links/cPredTblFld.h"
+#include "engine/links/rLink.h"
+#include "support/ByteImage.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+template <class T>
+RetainPointer<T> ReadBack(const std::vector<char>& bytes, bool withVersion) {
+    RegisterDocumentObjTypes();
+    auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(bytes, withVersion));
+    return RetainPointer<T>::Adopt(dynamic_cast<T*>(s->RWBf_Read_Obj()));
+}
+
+template <class T>
+std::vector<char> Bytes(T& obj) {
+    auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+    EXPECT_EQ(obj.Obj_ApndTo_RWBf(s.get()), 0);
+    return Written(s.get());
+}
+
+TEST(LinkStyleTbl, StandardStylesAndFallback) {
+    cLinkStyleTbl table;
+    table.LinkStyleTbl_Init_LinkStyles();
+    ASSERT_EQ(table.LinkStyleTbl_NumStyles(), 8);
+    EXPECT_EQ(table.LinkStyleTbl_LinkStyle(12), table.LinkStyleTbl_LinkStyle(3));
+    EXPECT_EQ(table.LinkStyleTbl_LinkStyle(8)->mLineColor, cZOVColor(255, 255, 0, false));
+    EXPECT_EQ(table.LinkStyleTbl_LinkStyle(0), nullptr);
+    // Critical path 4 draws with style 6.
+    const cLinkStyle* cyan = table.LinkStyleTbl_LinkStyle(4 + 2);
+    EXPECT_EQ(cyan->mLineColor, cZOVColor(0, 255, 255, false));
+    EXPECT_EQ(cyan->mLineWidth, 2);
+    EXPECT_EQ(cyan->mArrowKind, 1);
+    EXPECT_EQ(*table.LinkStyleTbl_LinkStyle(1), cLinkStyle());
+    EXPECT_EQ(table.LinkStyleTbl_Add_Dflt_LinkStyle(), 9);
+
+    cLinkStyleTbl two;
+    two.LinkStyleTbl_Add_Dflt_LinkStyle();
+    two.LinkStyleTbl_Add_Dflt_LinkStyle();
+    EXPECT_EQ(two.LinkStyleTbl_LinkStyle(5), nullptr);
+}
+
+TEST(LinkStyleTbl, RoundTripAndDuplicate) {
+    auto table = RetainPointer<cLinkStyleTbl>::Adopt(new cLinkStyleTbl);
+    table->LinkStyleTbl_Init_LinkStyles();
+    table->Put_Obj(10, new cLinkStyle);  // slot 9 stays empty
+    const std::vector<char> bytes = Bytes(*table);
+    auto back = ReadBack<cLinkStyleTbl>(bytes, false);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->LinkStyleTbl_NumStyles(), 10);
+    EXPECT_EQ(back->Get_Obj(9), nullptr);
+    for (Long i : {1, 3, 8, 10}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(*back->LinkStyleTbl_LinkStyle(i), *table->LinkStyleTbl_LinkStyle(i));
+    }
+    EXPECT_EQ(Bytes(*back), bytes);
+
+    auto copy = RetainPointer<cLinkStyleTbl>::Adopt(table->LinkStyleTbl_Duplicate());
+    ASSERT_TRUE(copy);
+    const cLinkStyle red = *table->LinkStyleTbl_LinkStyle(3);
+    table.reset();
+    EXPECT_EQ(*copy->LinkStyleTbl_LinkStyle(3), red);
+}
+
+TEST(LinkStyleTbl, ReadsBigEndianImage) {
+    ImageBytes img(true);
+    img.version(0).header(cLinkStyleTbl::kObjectType).i16(1).i32(2).i32(0).i32(1);
+    img.header(cLinkStyle::kObjectType).i16(2).u8(2).u8(1).i16(1).i16(3);
+    img.i16(0).i16(1).i16(2).i16(3).u8(1);
+    img.f64(0.5).i16(8).i16(0).i16(1);
+    img.i16(0).i16(0).i16(0).i16(0).u8(1);
+    img.i16(2);
+    auto back = ReadBack<cLinkStyleTbl>(img.bytes(), true);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->LinkStyleTbl_NumStyles(), 2);
+    EXPECT_EQ(back->Get_Obj(1), nullptr);
+    ASSERT_NE(back->LinkStyleTbl_LinkStyle(2), nullptr);
+    EXPECT_EQ(back->LinkStyleTbl_LinkStyle(2)->mLineWidth, 3);
+    EXPECT_EQ(back->LinkStyleTbl_LinkStyle(2)->mArrowKind, 2);
+}
+
+TEST(LinkIndexTables, RoundTrip) {
+    cBarSuccIndxTbl succ;
+    auto* lines = new cBarSuccVLT;
+    rSuccLinkTL l{5, {kLink_StartToStart, 120, kLagCal_Successor, 120}};
+    lines->Ins_LDataPtr(0, &l);
+    succ.Put_Obj(2, lines);
+    const std::vector<char> sBytes = Bytes(succ);
+    auto sBack = ReadBack<cBarSuccIndxTbl>(sBytes, false);
+    ASSERT_TRUE(sBack);
+    EXPECT_EQ(sBack->mNumLines, 2);
+    EXPECT_EQ(sBack->BarSuccIndxTbl_Table(1), nullptr);
+    ASSERT_NE(sBack->BarSuccIndxTbl_Table(2), nullptr);
+    rSuccLinkTL r;
+    ASSERT_TRUE(sBack->BarSuccIndxTbl_Table(2)->Get_LData(1, &r));
+    EXPECT_EQ(Long(r.bar), 5);
+    EXPECT_EQ(Long(r.link.type), kLink_StartToStart);
+    EXPECT_EQ(Long(r.link.lag), 120);
+    EXPECT_EQ(Long(r.link.lagCalendar), kLagCal_Successor);
+    EXPECT_EQ(Bytes(*sBack), sBytes);
+
+    cLFromIndxTbl from;
+    auto* preds = new cLFromTbl;
+    preds->mOwner = 3;
+    rLinkFromTL p{1, 8, {kLink_FinishToStart, 60, -1, 60}};
+    preds->Ins_LDataPtr(0, &p);
+    from.Put_Obj(3, preds);
+    const std::vector<char> fBytes = Bytes(from);
+    auto fBack = ReadBack<cLFromIndxTbl>(fBytes, false);
+    ASSERT_TRUE(fBack);
+    ASSERT_NE(fBack->LFromIndxTbl_Table(3), nullptr);
+    EXPECT_EQ(fBack->LFromIndxTbl_Table(3)->mOwner, 3);
+    rLinkFromTL q;
+    ASSERT_TRUE(fBack->LFromIndxTbl_Table(3)->Get_LData(1, &q));
+    EXPECT_EQ(Long(q.file), 1);
+    EXPECT_EQ(Long(q.id), 8);
+    // Only file and record id are stored.
+    EXPECT_EQ(Long(q.link.type), 0);
+    EXPECT_EQ(Long(q.link.lag), 0);
+}
+
+// The third stored long is the lag; the first is dropped.
+TEST(LinkIndexTables, ReadBigEndianImages) {
+    ImageBytes s(true);
+    s.version(0).header(cBarSuccIndxTbl::kObjectType).i16(1).i32(2).i32(1);
+    s.i16(1).i32(1).i16(7).i16(3).i32(999).i32(-3).i32(240);
+    s.i32(0);
+    auto sBack = ReadBack<cBarSuccIndxTbl>(s.bytes(), true);
+    ASSERT_TRUE(sBack);
+    EXPECT_EQ(sBack->mNumLines, 2);
+    ASSERT_NE(sBack->BarSuccIndxTbl_Table(1), nullptr);
+    rSuccLinkTL r;
+    ASSERT_TRUE(sBack->BarSuccIndxTbl_Table(1)->Get_LData(1, &r));
+    EXPECT_EQ(Long(r.bar), 7);
+    EXPECT_EQ(Long(r.link.type), 3);
+    EXPECT_EQ(Long(r.link.lag), 240);
+    EXPECT_EQ(Long(r.link.lagCalendar), -3);
+    EXPECT_EQ(Long(r.link.duration), 240);
+
+    ImageBytes f(true);
+    f.version(0).header(cLFromIndxTbl::kObjectType).i16(1).i32(1).i32(1);
+    f.i16(1).i16(4).i32(2).i16(1).i16(9).i16(2).i16(3);
+    auto fBack = ReadBack<cLFromIndxTbl>(f.bytes(), true);
+    ASSERT_TRUE(fBack);
+    cLFromTbl* t = fBack->LFromIndxTbl_Table(1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->mOwner, 4);
+    ASSERT_EQ(t->mNumLines, 2);
+    rLinkFromTL q;
+    t->Get_LData(2, &q);
+    EXPECT_EQ(Long(q.file), 2);
+    EXPECT_EQ(Long(q.id), 3);
+
+    ImageBytes bad(true);
+    bad.version(0).header(cLFromIndxTbl::kObjectType).i16(1).i32(1000000);
+    EXPECT_FALSE(ReadBack<cLFromIndxTbl>(bad.bytes(), true));
+}
+
+// A successor field's stored form, with the given lines for record 1 and 2, read back through
+// a stream of the given format number.
+class LinkTblFldRead : public testing::Test {
+protected:
+    std::vector<char> FieldImage(const std::vector<rSuccLinkTL>& one, const std::vector<rSuccLinkTL>& two) {
+        cSuccTblFld field;
+        field.initializeFieldAfterConstruction();
+        field.Fld_Put_Value(1, rValue(one.data(), 0, Long(one.size() * sizeof(rSuccLinkTL))));
+        field.Fld_Put_Value(2, rValue(two.data(), 0, Long(two.size() * sizeof(rSuccLinkTL))));
+        return Bytes(field);
+    }
+    std::vector<rSuccLinkTL> Lines(cSuccTblFld& f, UInt record) {
+        rValue v = f.Fld_Get_Value(record, false);
+        std::vector<rSuccLinkTL> out(size_t(v.size) / sizeof(rSuccLinkTL));
+        if (!out.empty()) std::memcpy(out.data(), v.bytes(), out.size() * sizeof(rSuccLinkTL));
+        return out;
+    }
+};
+
+TEST_F(LinkTblFldRead, RepairsNilLagsAndSelfLinks) {
+    const std::vector<char> image =
+        FieldImage({{2, {1, NilL, 7, 10}}, {1, {2, 30, 5, 0}}, {3, {1, 15, -1, 0}}}, {{1, {3, 0, -2, 0}}});
+    for (int format : {139}) {
+        SCOPED_TRACE(format);
+        RegisterDocumentObjTypes();
+        auto s = RetainPointer<cExpRWBf>::Adopt(
+            StreamOver(ImageBytes(false).version(MachineType_Native, format).raw(image).bytes()));
+        auto back = RetainPointer<cSuccTblFld>::Adopt(dynamic_cast<cSuccTblFld*>(s->RWBf_Read_Obj()));
+        ASSERT_TRUE(back);
+        const Long keep = format == 139 ? 7 : kLagCal_Default;
+        const auto one = Lines(*back, 1);
+        // The line of bar 1 to itself is gone.
+        ASSERT_EQ(one.size(), 2u);
+        EXPECT_EQ(Long(one[0].bar), 2);
+        EXPECT_EQ(Long(one[0].link.lag), 0);
+        EXPECT_EQ(Long(one[0].link.lagCalendar), keep);
+        EXPECT_EQ(Long(one[0].link.duration), 10);
+        EXPECT_EQ(Long(one[1].bar), 3);
+        EXPECT_EQ(Long(one[1].link.lag), 15);
+        EXPECT_EQ(Long(one[1].link.lagCalendar), format == 139 ? -1 : kLagCal_Default);
+        const auto two = Lines(*back, 2);
+        ASSERT_EQ(two.size(), 1u);
+        EXPECT_EQ(Long(two[0].link.lagCalendar), format == 139 ? -2 : kLagCal_Default);
+    }
+}
+
+class LinkTablesDoc : public testing::Test {
+protected:
+    void SetUp() override {
+        mDoc = NewScheduleDocument();
+        for (UInt& b : mBars) b = mDoc->DB_File(kBarsFile)->File_New_RecID();
+    }
+    RetainPointer<cVPlnDB> mDoc;
+    UInt mBars[3] = {};
+};
+
+// Links to a missing bar or to the bar itself were stored as given.
+TEST_F(LinkTablesDoc, RefusesLinksToMissingBarsAndToItself) {
+    const UInt a = mBars[0], b = mBars[1];
+    struct Case {
+        const char* name;
+        UInt other;
+        Int want;
+    } cases[] = {
+        {"another bar", b, 0},
+        {"itself", a, cVPlnDB::kErr_BadLink},
+        {"no bar", 0, cVPlnDB::kErr_BadLink},
+        {"a bar not made", 40, cVPlnDB::kErr_BadLink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mDoc->clearSuccessorsTable(a);
+        mDoc->clearPredecessorsTable(a);
+        SuccessorsTable succ;
+        succ.Append({c.other, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+        EXPECT_EQ(mDoc->setSuccessorsTable(a, succ), c.want);
+        PredecessorsTable pred;
+        pred.Append({kBarsFile, c.other, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+        EXPECT_EQ(mDoc->setPredecessorsTable(a, pred), c.want);
+        EXPECT_EQ(mDoc->hasSuccessors(a), c.want == 0);
+        EXPECT_EQ(mDoc->hasPredecessors(a), c.want == 0);
+    }
+    // A leader's line in a predecessor table names a text block, not a bar.
+    PredecessorsTable leader;
+    leader.Append({kTextBlocksFile, 40, {}});
+    EXPECT_EQ(mDoc->setPredecessorsTable(a, leader), 0);
+}
+
+TEST_F(LinkTablesDoc, ReadingDropsLinesToBarsThatAreGone) {
+    const UInt a = mBars[0], b = mBars[1], c = mBars[2];
+    SuccessorsTable succ;
+    succ.Append({b, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+    succ.Append({c, {kLink_StartToStart, 0, kLagCal_Default, 0}});
+    ASSERT_EQ(mDoc->setSuccessorsTable(a, succ), 0);
+    PredecessorsTable pred;
+    pred.Append({kBarsFile, a, {kLink_StartToStart, 0, kLagCal_Default, 0}});
+    ASSERT_EQ(mDoc->setPredecessorsTable(c, pred), 0);
+    // Bar b goes without its links being cleared.
+    mDoc->DB_File(kBarsFile)->File_Free_Record(b);
+    mDoc->DB_File(kBarsFile)->File_Free_Record(a);
+    EXPECT_EQ(LinkTables_Drop_Dangling_Lines(mDoc.get()), 1);
+    PredecessorsTable back;
+    mDoc->getPredecessorsTable(c, back);
+    EXPECT_EQ(back.mNumLines, 0);
+}
+
+TEST_F(LinkTablesDoc, LagCalendarCodes) {
+    const UInt p = mBars[0], s = mBars[1];
+    WorkCalendarDB* calendars = mDoc->getWorkCalendarDB();
+    const Long project = calendars->getProjectCalendarId();
+    Long predCal = 2, succCal = 3;
+    ASSERT_EQ(mDoc->DB_Put_Value(kBarsFile, 59, p, rValue(&predCal, 0, 4)), 0);
+    ASSERT_EQ(mDoc->DB_Put_Value(kBarsFile, 59, s, rValue(&succCal, 0, 4)), 0);
+    struct Case {
+        Long code, dflt, want;
+    } cases[] = {
+        {5, -1, 5},
+        {kLagCal_Predecessor, 7, 2},
+        {kLagCal_Successor, 7, 3},
+        {kLagCal_Project, 7, project},
+        {-4, -2, 3},
+        {-4, 7, 7},
+        {-9, -1, 2},
+        {-4, -4, project},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " default " << c.dflt);
+        calendars->setDefaultLagCalendar(c.dflt);
+        EXPECT_EQ(rLink::GetLagCalendarId(*mDoc, c.code, p, s), c.want);
+        rLink link{kLink_FinishToStart, 0, c.code, 0};
+        EXPECT_EQ(link.getLagCalendarId(*mDoc, p, s), c.want);
+    }
+}
+
+}  // namespace
