@@ -66,18 +66,18 @@ TEST_F(ReLnkDocTest, BarLinksComeBackWithoutAView) {
     ASSERT_EQ(succs.size(), 2u);
     EXPECT_EQ(succs[0].bar, mBars[1]);
     EXPECT_EQ(succs[0].link.type, kLink_FinishToStart);
-    EXPECT_EQ(succs[0].link.lag, 60);
-    EXPECT_EQ(succs[0].link.lagCalendar, kLagCal_Predecessor);
+    EXPECT_EQ(Long(succs[0].link.lag), 60);
+    EXPECT_EQ(Long(succs[0].link.lagCalendar), kLagCal_Predecessor);
     EXPECT_EQ(succs[1].bar, mBars[2]);
     EXPECT_EQ(succs[1].link.type, kLink_StartToStart);
-    EXPECT_EQ(succs[1].link.lag, -30);
-    EXPECT_EQ(succs[1].link.lagCalendar, 5);
+    EXPECT_EQ(Long(succs[1].link.lag), -30);
+    EXPECT_EQ(Long(succs[1].link.lagCalendar), 5);
     // The other direction is kept too.
     const std::vector<rPredLinkTL> preds = Preds(mBars[2]);
     ASSERT_EQ(preds.size(), 1u);
     EXPECT_EQ(preds[0].file, kBarsFile);
     EXPECT_EQ(preds[0].id, mBars[0]);
-    EXPECT_EQ(preds[0].link.lag, -30);
+    EXPECT_EQ(Long(preds[0].link.lag), -30);
 
     // Restoring again updates the lines in place instead of adding more.
     t.ReLnkTbl_ReLink(nullptr);
@@ -132,6 +132,18 @@ protected:
         EXPECT_EQ(t.Obj_ApndTo_RWBf(s.get()), 0);
         return Written(s.get());
     }
+    // Reads a table's record (object header first) from an image that starts with a version
+    // record, as the owner does after it has read the header.
+    static Int Read(cReLnkTbl& t, const std::vector<char>& image) {
+        auto s = RetainPointer<cRWBf>::Adopt(StreamOver(image));
+        EXPECT_EQ(s->SkipBytes(6), 0);
+        return t.Obj_GetFrom_RWBf(s.get());
+    }
+    static std::vector<char> WithVersion(const std::vector<char>& bytes) {
+        ImageBytes v(false);
+        v.version(2).raw(bytes);
+        return v.bytes();
+    }
 };
 
 TEST_F(ReLnkStreamTest, RoundTripKeepsLinesAndStyles) {
@@ -142,8 +154,7 @@ TEST_F(ReLnkStreamTest, RoundTripKeepsLinesAndStyles) {
     const std::vector<char> bytes = Write(t);
 
     cReLnkTbl back(mDoc.get());
-    auto s = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, false));
-    ASSERT_EQ(back.Obj_GetFrom_RWBf(s.get()), 0);
+    ASSERT_EQ(Read(back, WithVersion(bytes)), 0);
     ASSERT_EQ(back.mNumLines, 4);
     EXPECT_EQ(Lines(back), Lines(t));
     for (Long i = 1; i <= 4; ++i) {
@@ -185,8 +196,7 @@ TEST_F(ReLnkStreamTest, ReadsImagesOfEitherByteOrder) {
         StyleImage(b, 9);
         StyleImage(b, 11);
         cReLnkTbl t(mDoc.get());
-        auto s = RetainPointer<cRWBf>::Adopt(StreamOver(b.bytes()));
-        ASSERT_EQ(t.Obj_GetFrom_RWBf(s.get()), 0);
+        ASSERT_EQ(Read(t, b.bytes()), 0);
         ASSERT_EQ(t.mNumLines, 3);
 
         struct Field {
@@ -228,8 +238,7 @@ TEST_F(ReLnkStreamTest, AMissingStyleFailsAndKeepsWhatWasRead) {
         b.i16(2).i16(8).i16(6).i32(i).i32(0).i16(2).i16(1).i16(6).i16(3).i16(1).i16(0).i16(0xC000);
     StyleImage(b, 9);
     cReLnkTbl t(mDoc.get());
-    auto s = RetainPointer<cRWBf>::Adopt(StreamOver(b.bytes()));
-    EXPECT_NE(t.Obj_GetFrom_RWBf(s.get()), 0);
+    EXPECT_NE(Read(t, b.bytes()), 0);
     EXPECT_NE(t.ReLnkTbl_Style(1), nullptr);
     EXPECT_EQ(t.ReLnkTbl_Style(2), nullptr);
 }
