@@ -9,7 +9,6 @@
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
 #include "document/field/cFlagFld.h"
-<<<<<<< HEAD
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cPerComplFld.h"
 #include "document/field/cRecDataFld.h"
@@ -18,12 +17,10 @@
 #include "document/field/cUniqueIDFld.h"
 #include "document/links/cLinkStyle.h"
 #include "document/outline/cWBSProp.h"
-=======
 #include "document/field/cMultFld.h"
 #include "document/links/cBarSuccIndxTbl.h"
 #include "document/links/cLinkStyleTbl.h"
 #include "document/links/cPredTblFld.h"
->>>>>>> h/links
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/undo/cVPlnOldValMgr.h"

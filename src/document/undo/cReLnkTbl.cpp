@@ -1,6 +1,11 @@
 #include "document/undo/cReLnkTbl.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/stream/cRWBf.h"
+#include "engine/links/rLink.h"
 
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
@@ -36,6 +41,109 @@ struct Line {
     void setU(Int at, UInt v) { set(at, &v, 2); }
     void setL(Int at, Long v) { set(at, &v, 4); }
 };
+
+bool BarExists(const cVPlnDB& db, UInt bar) {
+    return bar != 0 && db.DB_File(kBarsFile) && !db.DB_File_Record_Free(kBarsFile, bar, nullptr);
+}
+
+// Whether from reaches to over successor links (depth first, each bar once).
+bool Reaches(cVPlnDB& db, UInt from, UInt to) {
+    std::vector<UInt> stack{from}, seen;
+    while (!stack.empty()) {
+        const UInt bar = stack.back();
+        stack.pop_back();
+        if (bar == to) return true;
+        bool done = false;
+        for (UInt s : seen) done = done || s == bar;
+        if (done) continue;
+        seen.push_back(bar);
+        SuccessorsTable succs;
+        db.getSuccessorsTable(bar, succs);
+        for (Long i = 1; i <= succs.mNumLines; ++i) stack.push_back(succs.Line(i).bar);
+    }
+    return false;
+}
+
+// Adds or updates the link in both bars' tables, as the schedule view model does, so that a link
+// comes back when no view is at hand. Refuses what that view model refuses: an unknown type, a
+// missing or summary bar, or a link that would close a cycle.
+bool LinkBars(cVPlnDB& db, UInt pred, UInt succ, const rLink& link) {
+    if (link.type < 0 || link.type >= 5 || pred == succ) return false;
+    if (!BarExists(db, pred) || !BarExists(db, succ) || db.isSummaryBar(pred) || db.isSummaryBar(succ))
+        return false;
+    SuccessorsTable succs;
+    db.getSuccessorsTable(pred, succs);
+    Long at = 0;
+    for (Long i = 1; i <= succs.mNumLines && !at; ++i)
+        if (succs.Line(i).bar == succ) at = i;
+    if (!at && Reaches(db, succ, pred)) return false;
+    auto update = [&](rLink& l) {
+        l.type = link.type;
+        l.lag = link.lag;
+        if (link.lagCalendar != 0) l.lagCalendar = link.lagCalendar;
+    };
+    rLink fresh;
+    fresh.type = link.type;
+    fresh.lag = link.lag;
+    fresh.lagCalendar = link.lagCalendar != 0 ? link.lagCalendar : kLagCal_Default;
+    if (at) {
+        rSuccLinkTL line = succs.Line(at);
+        update(line.link);
+        succs.Put_LDataPtr(at, &line);
+    } else {
+        succs.Append(rSuccLinkTL{succ, fresh});
+    }
+    PredecessorsTable preds;
+    db.getPredecessorsTable(succ, preds);
+    Long back = 0;
+    for (Long i = 1; i <= preds.mNumLines && !back; ++i) {
+        const rPredLinkTL l = preds.Line(i);
+        if (l.file == kBarsFile && l.id == pred) back = i;
+    }
+    if (back) {
+        rPredLinkTL line = preds.Line(back);
+        update(line.link);
+        preds.Put_LDataPtr(back, &line);
+    } else {
+        preds.Append(rPredLinkTL{kBarsFile, pred, fresh});
+    }
+    return db.setSuccessorsTable(pred, succs) == 0 && db.setPredecessorsTable(succ, preds) == 0;
+}
+
+void Swap2(char* p) { std::swap(p[0], p[1]); }
+void Swap4(char* p) {
+    std::swap(p[0], p[3]);
+    std::swap(p[1], p[2]);
+}
+
+// Converts a line written in the other byte order, by its kind.
+void SwapLine(char* p) {
+    for (Int at : {0, 2, 4, 26}) Swap2(p + at);
+    Swap4(p + 6);
+    UInt kind;
+    std::memcpy(&kind, p, 2);
+    if (kind == kBarLink) {
+        Swap2(p + 10);
+        for (Int at : {12, 16, 20}) Swap4(p + at);
+        Swap2(p + 24);
+        return;
+    }
+    Swap4(p + 10);
+    Swap2(p + 14);
+    Swap2(p + 16);
+    Int leaderKind;
+    std::memcpy(&leaderKind, p + 14, 2);
+    if (leaderKind == kLeader_ToMoment) {
+        Swap4(p + 18);
+    } else {
+        Swap2(p + 18);
+        Swap2(p + 20);
+    }
+    Swap2(p + 22);
+    Swap2(p + 24);
+}
+
+bool IsLinkStyle(const cObj* obj) { return dynamic_cast<const cLinkStyle*>(obj) != nullptr; }
 
 UInt Flags(bool sourceFinal, bool targetFinal) {
     return UInt((sourceFinal ? cReLnkTbl::kSourceFinal : 0) | (targetFinal ? cReLnkTbl::kTargetFinal : 0));
@@ -212,7 +320,13 @@ void cReLnkTbl::ReLnkTbl_ReLink(IDocumentViewModel* viewModel) {
         if (!(flags & kSourceFinal) || !(flags & kTargetFinal)) continue;
         const UInt kind = line.u(0);
         if (kind == kBarLink) {
-            if (viewModel) viewModel->addLink(line.u(2), line.u(4), line.i(10), line.l(12), line.l(16));
+            if (viewModel) {
+                viewModel->addLink(line.u(2), line.u(4), line.i(10), line.l(12), line.l(16));
+            } else if (mDB) {
+                rLink link;
+                std::memcpy(&link, line.b + 10, sizeof link);
+                LinkBars(*mDB, line.u(2), line.u(4), link);
+            }
             continue;
         }
         cLinkStyle* style = ReLnkTbl_Style(i);
@@ -236,4 +350,49 @@ void cReLnkTbl::ReLnkTbl_ReLink(IDocumentViewModel* viewModel) {
             mDB->VPlnDB_Put_BlkLeader(kind, line.u(2), position, line.u(4), Int(line.u(20)), line.i(22),
                                       style);
     }
+}
+
+// Stream form: the line table (lines as one block, the style numbers at offset 10 meaningless),
+// then the object record of the style of every leader line, in line order.
+Int cReLnkTbl::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cVLT::Obj_ApndTo_RWBf(stream);
+    for (Long i = 1; err == 0 && i <= mNumLines; ++i) {
+        UInt kind;
+        std::memcpy(&kind, L_Ptr(i), 2);
+        if (kind == kBarLink) continue;
+        cLinkStyle fallback;
+        cLinkStyle* style = ReLnkTbl_Style(i);
+        err = (style ? style : &fallback)->Obj_ApndTo_RWBf(stream);
+    }
+    return err;
+}
+
+Int cReLnkTbl::Obj_GetFrom_RWBf(cRWBf* stream) {
+    ReLnkTbl_Clear();
+    Int err = cVLT::Obj_GetFrom_RWBf(stream);
+    if (err == 0 && mSizeLine != kLineSize) {
+        Set_NumLines(0);
+        mSizeLine = kLineSize;
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
+    if (err == 0 && stream->HasToSwapBytes())
+        for (Long i = 1; i <= mNumLines; ++i) SwapLine(L_Ptr(i));
+    for (Long i = 1; err == 0 && i <= mNumLines; ++i) {
+        char* p = L_Ptr(i);
+        UInt kind;
+        std::memcpy(&kind, p, 2);
+        if (kind == kBarLink) continue;
+        Long none = 0;
+        std::memcpy(p + 10, &none, 4);
+        auto* style = static_cast<cLinkStyle*>(stream->RWBf_Read_Obj(IsLinkStyle));
+        if (!style) {
+            err = stream->RWBf_Last_Err() != 0 ? stream->RWBf_Last_Err() : RWBf_Err_BadClass;
+            break;
+        }
+        mStyles.push_back(ZOV::RetainPointer<cLinkStyle>::Adopt(style));
+        const Long n = Long(mStyles.size());
+        std::memcpy(p + 10, &n, 4);
+    }
+    return err;
 }

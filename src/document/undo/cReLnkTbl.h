@@ -8,6 +8,7 @@
 #include "core/table/cVLT.h"
 
 class cLinkStyle;
+class cRWBf;
 class cVPlnDB;
 struct rLeaderTL;
 class IDocumentViewModel;
@@ -31,6 +32,10 @@ public:
     explicit cReLnkTbl(cVPlnDB* document = nullptr);
     ~cReLnkTbl() override;
 
+    // Stream form; the stored tag stays cVLT's, since only the owner writes and reads it.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+
     void ReLnkTbl_Set_DB(cVPlnDB* document) { mDB = document; }
     cVPlnDB* ReLnkTbl_DB() const { return mDB; }
     // Empties the table and releases the style copies it holds.
@@ -45,7 +50,8 @@ public:
                                bool toMoment, Long position);
     // Renumbers the ends of recorded lines after a record of the file got a new id.
     void ReLnkTbl_VDate_RecID(UInt file, UInt oldId, UInt newId);
-    // Puts back every line whose two ends are final; bar links only through a view model.
+    // Puts back every line whose two ends are final: bar links through the view model when one
+    // is given, else straight into the document's link tables.
     void ReLnkTbl_ReLink(IDocumentViewModel* viewModel);
 
     // The table's copy of a leader line's style; null for a bar link.
