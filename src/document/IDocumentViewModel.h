@@ -91,6 +91,18 @@ public:
     // A bar style was deleted while a composite picture (picture record) may show it in a legend.
     virtual void updateLegendForBarDelete(UInt /*picture*/, UInt /*style*/) {}
 
+    // Outline level of the nearest activity at or above a display line; 0 when none.
+    virtual Int findActivityLevel(Long /*line*/) const { return 0; }
+    // Vertical offset proposed for a new bar of a file drawn with a bar style on a display
+    // line; negative when the model proposes none.
+    virtual Int newBarVerticalOffset(Long /*line*/, UInt /*file*/, UInt /*style*/) { return -1; }
+    // Converts the fonts of the composite picture that a row's picture data (pictures field 5)
+    // holds, in the modes of convertFont, writing the converted data back into the row.
+    virtual void convertCompositePictureFonts(Int /*mode*/, cLRBf* /*row*/) {}
+    // Converts the text styles of a resource's display data object in place, in the modes of
+    // convertFont.
+    virtual void convertResourceDataFonts(Int /*mode*/, cObj* /*data*/) {}
+
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
                          Long /*lagCalendar*/) {
