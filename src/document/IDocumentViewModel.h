@@ -69,6 +69,15 @@ public:
     virtual void updateCalculationValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
     virtual void updateCalculationsForModifiedValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}
 
+    // The schedule view's activity rows by row id: the last row id (0 without rows) and the
+    // activity on a row (0 for none).
+    virtual Long getLastRowID() const { return 0; }
+    virtual UInt getActivityID(Long /*row*/) const { return 0; }
+    // The model's copies of the document's own project start and finish.
+    virtual void setProjectMoments(const rMoment& /*start*/, const rMoment& /*finish*/) {}
+    // Records a (field, record) pair in the table of values a calculation modified.
+    virtual void addModifiedValue(UInt /*field*/, UInt /*record*/) {}
+
     // Display lines: their count and the record id shown on a 1-based line (0 for none).
     virtual Long lineCount() const { return 0; }
     virtual UInt lineRecord(Long /*line*/) const { return 0; }

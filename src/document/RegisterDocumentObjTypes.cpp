@@ -5,8 +5,12 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
+#include "document/field/ConstraintTypeFld.h"
+#include "document/field/TaskCalendarField.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cPerComplFld.h"
 #include "document/field/cSchedTblFld.h"
+#include "document/field/cUniqueIDFld.h"
 #include "document/links/cLinkStyle.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -20,6 +24,11 @@ void RegisterDocumentObjTypes() {
     RegisterStorageObjTypes();
     RegisterObjType<cActData>();
     RegisterObjType<cFlagFld>();
+    RegisterObjType<cPerComplFld>();
+    RegisterObjType<cUniqueIDFld>();
+    RegisterObjType<ConstraintTypeFld>();
+    RegisterObjType<TaskCalendarField>();
+    RegisterObjType<ResourceBaseCalendarField>();
     RegisterObjType<cAColTInfo>();
     RegisterObjType<cItmVisOrdFld>();
     RegisterObjType<cCompActsFld>();

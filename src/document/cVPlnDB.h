@@ -7,11 +7,14 @@
 // The implementation is split by topic: cVPlnDB.cpp (members, building, lifecycle),
 // cVPlnDB_Stream.cpp and cVPlnDB_Swap.cpp (the document's stream section), cVPlnDB_Calendars.cpp
 // (calendars, units, sub-project files), cVPlnDB_BarStyles.cpp, cVPlnDB_Items.cpp (chart items,
-// leaders, link tables) and cVPlnDB_Records.cpp (writes, old values, moments, bar bits, levels).
+// leaders, link tables), cVPlnDB_Records.cpp (writes, old values, moments, bar bits, levels) and
+// cVPlnDB_Accessors.cpp (the typed accessors of bars, activities, resources, GUIDs and options).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
@@ -23,6 +26,7 @@
 
 class cActData;
 class cAssignDB;
+class cAssignment;
 class cAutoArchiveSettings;
 class cCritPathTbl;
 class cDocProperties;
@@ -165,18 +169,18 @@ public:
     Long getTaskWorkCalendarId(Long bar, Long& id) override;
     Long getLagWorkCalendarId(Long predecessor, Long successor, Long code) override;
     void getResourceWorkCalendarId(Long resource, Long& id);
-    cWrkCal* getResourceWorkCalendar(Long resource);
+    cWrkCal* getResourceWorkCalendar(Long resource) override;
     cWrkCal* getDefaultResourceWorkCalendar() const { return mDfltRsrcWrkCal.get(); }
-    void getResourceName(Long resource, std::wstring& name);
+    void getResourceName(Long resource, std::wstring& name) override;
     Int setResourceName(Long resource, const std::wstring& name);
-    void getBarFileGUID(Long bar, std::wstring& guid);
+    void getBarFileGUID(Long bar, std::wstring& guid) override;
 
     Long getDurationUnits() override;
     void setDurationUnits(Long unitType) override;
     Long getWorkUnits() override;
     void setWorkUnits(Long unitType) override;
-    void getWork(Long bar, Double& work);
-    Int setWork(Long bar, Double work);
+    void getWork(Long bar, Double& work) override;
+    Int setWork(Long bar, Double work) override;
     UnitsManager& getUnitsManager() { return mUnits; }
 
     rMoment DB_Moment() override;
@@ -203,9 +207,9 @@ public:
     void VPlnDB_Delete_BarStyle(UInt id, bool flag);
     UInt VPlnDB_Get_First_BarStyleID();
     UInt VPlnDB_Get_First_MilestoneStyleID();
-    bool isMilestoneBarStyle(UInt bar);
-    void getBarStyleID(UInt bar, UInt& id);
-    UInt getCurrentBarStyleId();
+    bool isMilestoneBarStyle(UInt bar) override;
+    void getBarStyleID(UInt bar, UInt& id) override;
+    UInt getCurrentBarStyleId() override;
     void setCurrentBarStyleId(UInt id);
     void VPlnDB_VDate_BarStyles_For_Deleted_Col(UInt file, UInt field);
     void VPlnDB_VDate_BarDataDisp(Int mode, UInt id);
@@ -294,41 +298,41 @@ public:
     cRecData* VPlnDB_Clone_Dflt_RecData(UInt file, UInt field);
 
     void VPlnDB_Build_OldValMgr();
-    void VPlnDB_Activate_OldValMgr(bool on, bool clear);
+    void VPlnDB_Activate_OldValMgr(bool on, bool clear) override;
     void VPlnDB_Clear_OldValMgr_OldVals();
     void VPlnDB_Enter_OldValMgr(IDocumentViewModel* viewModel);
     void VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buffer, Long line, UInt file,
                                  UInt oldId, UInt id);
     cVPlnOldValMgr* VPlnDB_OldValMgr() const { return mOldValMgr.get(); }
-    bool VPlnDB_Recording_OldVals() const { return mRecordOldVals; }
+    bool VPlnDB_Recording_OldVals() const override { return mRecordOldVals; }
 
     Int setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment);
     void getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const;
     void VPlnDB_Get_Moment(cFld* dateField, cFld* timeField, UInt record, rMoment* moment) const;
-    void getScheduledStartMoment(UInt bar, rMoment& m) const;
-    void getScheduledFinishMoment(UInt bar, rMoment& m) const;
+    void getScheduledStartMoment(UInt bar, rMoment& m) const override;
+    void getScheduledFinishMoment(UInt bar, rMoment& m) const override;
     void VPlnDB_Get_Bar_Sched_Moms(UInt bar, rMoment* start, rMoment* finish) const;
-    void getRevisedStartMoment(UInt bar, rMoment& m) const;
-    void getRevisedFinishMoment(UInt bar, rMoment& m) const;
+    void getRevisedStartMoment(UInt bar, rMoment& m) const override;
+    void getRevisedFinishMoment(UInt bar, rMoment& m) const override;
     void VPlnDB_Get_Bar_Revised_Moms(UInt bar, rMoment* start, rMoment* finish) const;
-    void getActualStartMoment(UInt bar, rMoment& m) const;
-    void getActualFinishMoment(UInt bar, rMoment& m) const;
+    void getActualStartMoment(UInt bar, rMoment& m) const override;
+    void getActualFinishMoment(UInt bar, rMoment& m) const override;
     void VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* finish) const;
 
-    Int VPlnDB_BarBits(UInt bar) const;
+    Int VPlnDB_BarBits(UInt bar) const override;
     bool VPlnDB_Bar_Hidden(UInt bar) const;
-    bool isMasterSummaryBar(UInt bar) const;
-    bool isBarRevised(UInt bar) const;
+    bool isMasterSummaryBar(UInt bar) const override;
+    bool isBarRevised(UInt bar) const override;
     bool isSummaryBarDisplayable(UInt bar) const;
-    Int markBarRevised(UInt bar, bool on);
+    Int markBarRevised(UInt bar, bool on) override;
     Int setSummaryBarDisplayable(UInt bar, bool on);
     // Sets or clears one bar bit through DB_Put_Value; nothing is written when it already is so.
     Int VPlnDB_Set_BarBit(UInt bar, Int bit, bool on);
-    void getBarActivityID(UInt bar, UInt& activity) const;
+    void getBarActivityID(UInt bar, UInt& activity) const override;
     bool VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeStart, const rMoment& rangeEnd,
                                 Int mode, cLRBf* buffer);
 
-    Int VPlnDB_Activity_Level(UInt activity) const;
+    Int VPlnDB_Activity_Level(UInt activity) const override;
     Int VPlnDB_Activity_MaxLevel() const;
     Long getRowID(UInt activity) const;
     void VPlnDB_Shift_Activity_Level(UInt activity, Int delta);
@@ -356,12 +360,125 @@ public:
     bool VPlnDB_Sched_Has_Activities() const;
     bool VPlnDB_Sched_Has_Resources() const;
 
-    void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource);
-    void VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field);
-    void VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field);
-    void VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field);
-    void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field);
+    void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) override;
+    void VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) override;
     void VPlnDB_Init_QuickView_Moms();
+
+    // ---- Typed accessors (cVPlnDB_Accessors.cpp) ----
+    // Getters give the nil value of the type for a missing record or an empty value; setters
+    // return DB_Put_Value's result. Reads take the stored bytes in place, without copying.
+    // IEngineDocument: bars.
+    UInt getHighestBarId() const override;
+    bool isBarInUse(UInt bar) const override;
+    Int setTaskWorkCalendarId(UInt bar, Long id) override;
+    Int setBarStyleID(UInt bar, UInt id) override;
+
+    void getEarlyStartMoment(UInt bar, rMoment& m) const override;
+    void getEarlyFinishMoment(UInt bar, rMoment& m) const override;
+    void getLateStartMoment(UInt bar, rMoment& m) const override;
+    void getLateFinishMoment(UInt bar, rMoment& m) const override;
+    void getConstraintMoment(UInt bar, rMoment& m) const override;
+    Int setScheduledStartMoment(UInt bar, const rMoment& m) override;
+    Int setScheduledFinishMoment(UInt bar, const rMoment& m) override;
+    Int setRevisedStartMoment(UInt bar, const rMoment& m) override;
+    Int setRevisedFinishMoment(UInt bar, const rMoment& m) override;
+    Int setActualStartMoment(UInt bar, const rMoment& m) override;
+    Int setActualFinishMoment(UInt bar, const rMoment& m) override;
+    Int setEarlyStartMoment(UInt bar, const rMoment& m) override;
+    Int setEarlyFinishMoment(UInt bar, const rMoment& m) override;
+    Int setLateStartMoment(UInt bar, const rMoment& m) override;
+    Int setLateFinishMoment(UInt bar, const rMoment& m) override;
+    Int setConstraintMoment(UInt bar, const rMoment& m) override;
+
+    void getScheduledDuration(UInt bar, Double& v) const override;
+    void getRevisedDuration(UInt bar, Double& v) const override;
+    void getActualDuration(UInt bar, Double& v) const override;
+    void getPercentComplete(UInt bar, Double& v) const override;
+    void getPriority(UInt bar, Double& v) const override;
+    void getStartFloat(UInt bar, Double& v) const override;
+    void getFinishFloat(UInt bar, Double& v) const override;
+    void getFreeFloat(UInt bar, Double& v) const override;
+    void getTotalFloat(UInt bar, Double& v) const override;
+    Int setScheduledDuration(UInt bar, Double v) override;
+    Int setRevisedDuration(UInt bar, Double v) override;
+    Int setActualDuration(UInt bar, Double v) override;
+    Int setPercentComplete(UInt bar, Double v) override;
+    Int setStartFloat(UInt bar, Double v) override;
+    Int setFinishFloat(UInt bar, Double v) override;
+    Int setFreeFloat(UInt bar, Double v) override;
+    Int setTotalFloat(UInt bar, Double v) override;
+
+    UInt getConstraintType(UInt bar) const override;
+    Int setConstraintType(UInt bar, UInt type) override;
+    void getIsCritical(UInt bar, bool& v) const override;
+    Int setIsCritical(UInt bar, bool v) override;
+    bool isEffortDriven(UInt bar) const override;
+    Int setEffortDriven(UInt bar, bool v) override;
+    bool isFixedDuration(UInt bar) const override;
+    Int setFixedDuration(UInt bar, bool v) override;
+    bool isIgnoreResourceCalendars(UInt bar) const override;
+    Int setIgnoreResourceCalendars(UInt bar, bool v) override;
+
+    // IEngineDocument: links, read in place.
+    const rSuccLinkTL* getSuccessorLines(UInt bar, Long& count) const override;
+    const rPredLinkTL* getPredecessorLines(UInt bar, Long& count) const override;
+    void setSuccessorLinkDuration(UInt bar, Long line, Long minutes) override;
+
+    // IEngineDocument: project moments by source file, rows, resources.
+    void getProjectStartMoment(const std::wstring& fileGUID, rMoment& m) override;
+    void getProjectFinishMoment(const std::wstring& fileGUID, rMoment& m) override;
+    void setProjectStartMoment(const std::wstring& fileGUID, const rMoment& m) override;
+    void setProjectFinishMoment(const std::wstring& fileGUID, const rMoment& m) override;
+    bool isSeperateProjects() const override;
+    void setSeperateProjects(bool on);
+    Long getLastRowID() const override;
+    UInt getRowActivityID(Long row) const override;
+    const rRowItemTL* getActivityItemLines(UInt activity, Long& count) const override;
+    UInt getHighestResourceId() const override;
+    bool isResourceInUse(UInt resource) const override;
+
+    // IEngineDocument: assignments and what a pass reports.
+    bool isRecordingReassignments() const override { return mRecordReassignments; }
+    void setRecordingReassignments(bool on) { mRecordReassignments = on; }
+    void recordRemovedAssignment(cAssignment* assignment, Long barPosition, Long resourcePosition) override;
+    void clearModifiedValuesTable() override;
+    void reportModifiedValue(UInt field, UInt bar) override;
+    void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
+
+    // Bars, activities, resources and item GUIDs.
+    void getResourcesAssigned(UInt bar, cStr& text);
+    void getBarGUID(UInt bar, cStr& guid);
+    void getActivityName(UInt activity, cStr& name);
+    void getNotes(UInt activity, cStr& notes);
+    Int setNotes(UInt activity, const cStr& notes);
+    void getActivityGUID(UInt activity, cStr& guid);
+    void getActivityFileGUID(UInt activity, std::wstring& guid);
+    Int setResourceWorkCalendarId(Long resource, Long calendarId, Long baseCalendarId);
+    void getResourceFileGUID(UInt resource, std::wstring& guid);
+    void getTextBlockGUID(UInt item, cStr& guid);
+    void getTextBlockFileGUID(UInt item, std::wstring& guid);
+    void getPictureGUID(UInt item, cStr& guid);
+    void getPictureFileGUID(UInt item, std::wstring& guid);
+    void getBarStyleGUID(UInt style, cStr& guid);
+    Int setBarStyleGUID(UInt style, const cStr& guid);
+    void getBarStyleFileGUID(UInt style, std::wstring& guid);
+    Int setBarStyleFileGUID(UInt style, const std::wstring& guid);
+    void getBarStylePointGUID(UInt point, cStr& guid);
+    Int setBarStylePointGUID(UInt point, const cStr& guid);
+    void getBarStylePointFileGUID(UInt point, std::wstring& guid);
+    Int setBarStylePointFileGUID(UInt point, const std::wstring& guid);
+
+    // Document-wide options: the static text defaults of bars fields 60, 61 and 64, which new
+    // bars take. Existing bars keep their own flag.
+    bool isEffortDriven() const;
+    void setEffortDriven(bool on);
+    bool isFixedDuration() const;
+    void setFixedDuration(bool on);
+    bool isIgnoreResourceCalendars() const;
+    void setIgnoreResourceCalendars(bool on);
 
     // ---- Members reached by the other parts of the program ----
     Int VPlnDB_SectionVersion() const { return mSectionVersion; }
@@ -382,8 +499,8 @@ public:
     void setProjectFinish(const rMoment& m) { mProjectFinish = m; }
 
     ScheduleEngine* getScheduleEngine() const { return mScheduleEngine.get(); }
-    SummaryBarEngine* getSummaryBarEngine() const { return mSummaryBarEngine.get(); }
-    cAssignDB* getAssignDB() const { return mAssignDB.get(); }
+    SummaryBarEngine* getSummaryBarEngine() const override { return mSummaryBarEngine.get(); }
+    cAssignDB* getAssignDB() const override { return mAssignDB.get(); }
     cCritPathTbl* getCritPathTbl() const { return mCritPathTbl.get(); }
     // Takes a reference of its own; null removes the table.
     void setCritPathTbl(cCritPathTbl* table);
@@ -407,6 +524,8 @@ private:
     void VPlnDB_Clear_Handles();
     // Shared by construction and the stream reader.
     void VPlnDB_Make_Default_RsrcWrkCal();
+    // The record's value as whole lines of lineSize bytes, in place (count 0 and null when none).
+    const char* VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize, Long& count) const;
 
     Int mSectionVersion = kSectionVersion;
 
@@ -415,6 +534,7 @@ private:
 
     ZOV::RetainPointer<cVPlnOldValMgr> mOldValMgr;
     bool mRecordOldVals = false;
+    bool mRecordReassignments = false;
 
     // Cached handles; index 0 unused.
     cFileObj* mFileHdl[8] = {};
@@ -460,6 +580,9 @@ private:
     WorkCalendarDB mCalendars;
     rMoment mProjectStart;
     rMoment mProjectFinish;
+    // Copies of stored lines that do not lie on a 2-byte boundary (a damaged file), by field and
+    // record, so that the in-place readers still hand out aligned lines.
+    mutable std::map<std::pair<UInt, UInt>, std::vector<char>> mUnalignedLines;
 };
 
 // Creates the process-wide scratch tables of this subsystem once, at start-up.

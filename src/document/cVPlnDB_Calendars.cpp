@@ -9,10 +9,14 @@
 #include "document/calc/cVPlnDynCalcMgr.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/detail/RecordWalk.h"
+#include "document/field/ConstraintTypeFld.h"
+#include "document/field/TaskCalendarField.h"
 #include "document/field/cFlagFld.h"
-#include "engine/links/rLink.h"
+#include "document/field/cPerComplFld.h"
+#include "document/field/cUniqueIDFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 
 namespace {
 
@@ -253,7 +257,21 @@ Int cVPlnDB::DB_WeekStart() {
 }
 
 cFld* cVPlnDB::DB_Alloc_Fld(Int type) {
-    if (type == cFlagFld::kFieldType) return new cFlagFld;
+    switch (type) {
+    case cFlagFld::kFieldType:
+        return new cFlagFld;
+    case cPerComplFld::kFieldType:
+        return new cPerComplFld;
+    case cUniqueIDFld::kFieldType:
+        return new cUniqueIDFld;
+    case ConstraintTypeFld::kFieldType:
+        return new ConstraintTypeFld;
+    // The resource base-calendar field shares the type; the schema makes it by its class.
+    case TaskCalendarField::kFieldType:
+        return new TaskCalendarField;
+    default:
+        break;
+    }
     return cDB::DB_Alloc_Fld(type);
 }
 

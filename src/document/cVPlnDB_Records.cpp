@@ -241,9 +241,9 @@ void cVPlnDB::VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buff
 Int cVPlnDB::setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment) {
     const Long day = moment.day;
     const Int minute = moment.minute;
-    const Int err = DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
-    const Int err2 = DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
-    return err ? err : err2;
+    // The day first, then the minute; the minute's write gives the result.
+    DB_Put_Value(file, dateField, record, day == NilL ? rValue() : rValue(&day, 0, 4));
+    return DB_Put_Value(file, timeField, record, minute == NilI ? rValue() : rValue(&minute, 0, 2));
 }
 
 void cVPlnDB::getMoment(UInt record, UInt file, UInt dateField, UInt timeField, rMoment& moment) const {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/except/cZOVException.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
@@ -145,7 +146,9 @@ bool ConsolidationManager::getFileInfo(const std::wstring& guid, FileInfo& info)
 
 ConsolidationManager::FileInfo& ConsolidationManager::getFileInfo(const std::wstring& guid) {
     auto it = mFiles.find(guid);
-    if (it == mFiles.end()) throw "ConsolidationManager::getFileInfo: invalid key";
+    if (it == mFiles.end())
+        throw VADIZ::cZOVException("ConsolidationManager::getFileInfo: invalid key", "ConsolidationManager",
+                                   __LINE__);
     return it->second;
 }
 

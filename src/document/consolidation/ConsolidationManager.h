@@ -58,7 +58,7 @@ public:
     bool hasFile(const std::wstring& path) const;
     // False, with info untouched, for a GUID the table does not hold.
     bool getFileInfo(const std::wstring& guid, FileInfo& info) const;
-    // Throws the C string "ConsolidationManager::getFileInfo: invalid key" for an unknown GUID.
+    // Throws VADIZ::cZOVException "ConsolidationManager::getFileInfo: invalid key" for an unknown GUID.
     FileInfo& getFileInfo(const std::wstring& guid);
     // The n-th GUID of the file order, from 1; empty for an n outside 1..getFileCount().
     void getFileGUID(Long n, std::wstring& guid) const;

@@ -1,24 +1,25 @@
 #include "document/field/cFlagFld.h"
 
-#include <cstring>
+#include "document/field/ChoiceFieldSupport.h"
 
 namespace {
 
 // Items 1 and 2: the yes and no words.
 constexpr Long kFlagWords = 676;
 
-Int ValueShort(const rValue& value) {
-    Int v = NilI;
-    if (!value.empty() && value.size == 2) std::memcpy(&v, value.bytes(), 2);
-    return v;
-}
-
 }  // namespace
+
+cFlagFld::cFlagFld() {
+    const cStr words[] = {cStr(kFlagWords, kNo, cStr::kXMLStrings),
+                          cStr(kFlagWords, kYes, cStr::kXMLStrings)};
+    ChoiceField_Set_List(this, words, 2);
+}
 
 Int cFlagFld::ObjectType() const { return kObjectType; }
 cObj* cFlagFld::NewSameClassObject() const { return new cFlagFld; }
 Int cFlagFld::FieldType() const { return kFieldType; }
 Int cFlagFld::FieldDataType() const { return DTyp_Bool; }
+Int cFlagFld::Fld_Dflt_Alignment() { return 1; }
 
 void cFlagFld::getValueTypeString(Int value, cStr& out) {
     if (value == kYes || value == kNo)
@@ -38,7 +39,7 @@ Int cFlagFld::getValueTypeEnum(const cStr& text) {
 
 cStr* cFlagFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
     if (!out) return out;
-    getValueTypeString(ValueShort(value), *out);
+    getValueTypeString(ChoiceField_Short(value), *out);
     return out;
 }
 
@@ -50,5 +51,5 @@ bool cFlagFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* 
 }
 
 bool cFlagFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool) {
-    return ValueShort(a) == ValueShort(b);
+    return ChoiceField_Short(a) == ChoiceField_Short(b);
 }

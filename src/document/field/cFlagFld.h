@@ -1,4 +1,5 @@
-// The yes/no field of a schedule: a 16-bit value, 1 yes and 2 no, shown as the yes and no words.
+// The yes/no field of a schedule: a 16-bit value, 1 yes and 2 no, shown as the yes and no words
+// and chosen from a restricted list of the two.
 #pragma once
 
 #include "database/field/cTxtFld.h"
@@ -10,10 +11,14 @@ public:
     static constexpr Int kYes = 1;
     static constexpr Int kNo = 2;
 
+    // The choice list: the no word, then the yes word.
+    cFlagFld();
+
     Int ObjectType() const override;
     cObj* NewSameClassObject() const override;
     Int FieldType() const override;
     Int FieldDataType() const override;
+    Int Fld_Dflt_Alignment() override;
     // The word of the stored value; the empty value gives the empty text.
     cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
     // Stores getValueTypeEnum of the text.

@@ -5,3 +5,5 @@ cReAssignTbl::cReAssignTbl(cVPlnDB* document) : cVLT(kLineSize), mDB(document) {
 void cReAssignTbl::ReAssignTbl_Clear() { Set_NumLines(0); }
 
 void cReAssignTbl::ReAssignTbl_ReAssign(IDocumentViewModel*) {}
+
+void cReAssignTbl::ReAssignTbl_AddAssign(cAssignment*, Long, Long) {}

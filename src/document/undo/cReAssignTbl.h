@@ -4,6 +4,7 @@
 
 #include "core/table/cVLT.h"
 
+class cAssignment;
 class cVPlnDB;
 class IDocumentViewModel;
 
@@ -21,6 +22,9 @@ public:
     // Re-inserts the recorded assignments from the last to the first; the document's
     // assignment store records none yet, so there is nothing to put back.
     void ReAssignTbl_ReAssign(IDocumentViewModel* viewModel);
+    // Records a copy of an assignment being removed with its two 1-based positions; nothing is
+    // kept while assignments cannot be copied yet.
+    void ReAssignTbl_AddAssign(cAssignment* assignment, Long barPosition, Long resourcePosition);
 
 private:
     cVPlnDB* mDB = nullptr;

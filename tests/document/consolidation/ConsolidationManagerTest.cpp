@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/except/cZOVException.h"
 #include "core/obj/RetainPointer.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
@@ -94,8 +95,8 @@ TEST(ConsolidationTable, Lookups) {
     try {
         t.getFileInfo(L"nope");
         ADD_FAILURE() << "no throw";
-    } catch (const char* what) {
-        EXPECT_STREQ(what, "ConsolidationManager::getFileInfo: invalid key");
+    } catch (const VADIZ::cZOVException& e) {
+        EXPECT_EQ(e.Message(), "ConsolidationManager::getFileInfo: invalid key");
     }
 
     std::wstring g;

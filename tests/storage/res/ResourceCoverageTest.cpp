@@ -76,11 +76,15 @@ const Need kNeeds[] = {
       {170, 174}}},
     // The names of the link types.
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
+    // The constraint types of a bar.
+    {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The master range's name.
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
+    // The word of the project calendar in a task's calendar column.
+    {679, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The field types (there is no type 17) and the two words of a field's description.
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},

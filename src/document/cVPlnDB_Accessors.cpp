@@ -1,0 +1,478 @@
+#include <cstdint>
+#include <cstring>
+
+#include "core/except/cZOVException.h"
+#include "core/text/cStr.h"
+#include "database/default/cDBDflVal.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/IDocumentViewModel.h"
+#include "document/cVPlnDB.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cFlagFld.h"
+#include "document/undo/cReAssignTbl.h"
+#include "document/undo/cVPlnOldValMgr.h"
+
+namespace {
+
+// Bars file.
+constexpr UInt kBarSchedDuration = 5;
+constexpr UInt kBarRevisedDuration = 10;
+constexpr UInt kBarActualDuration = 15;
+constexpr UInt kBarPercentComplete = 16;
+constexpr UInt kBarPriority = 18;
+constexpr UInt kBarResources = 21;
+constexpr UInt kBarStyle = 26;
+constexpr UInt kBarEarlyStart = 29;
+constexpr UInt kBarEarlyFinish = 31;
+constexpr UInt kBarLateStart = 33;
+constexpr UInt kBarLateFinish = 35;
+constexpr UInt kBarConstraintType = 37;
+constexpr UInt kBarConstraintMoment = 38;
+constexpr UInt kBarFinishFloat = 40;
+constexpr UInt kBarStartFloat = 41;
+constexpr UInt kBarFreeFloat = 42;
+constexpr UInt kBarTotalFloat = 43;
+constexpr UInt kBarCritical = 44;
+constexpr UInt kBarGUID = 51;
+constexpr UInt kBarPredTbl = 57;
+constexpr UInt kBarSuccTbl = 58;
+constexpr UInt kBarTaskCalendar = 59;
+constexpr UInt kBarEffortDriven = 60;
+constexpr UInt kBarFixedDuration = 61;
+constexpr UInt kBarIgnoreRsrcCalendars = 64;
+// Activities file.
+constexpr UInt kActName = 2;
+constexpr UInt kActItems = 4;
+constexpr UInt kActNotes = 9;
+constexpr UInt kActFileGUID = 12;
+constexpr UInt kActGUID = 13;
+// Resources file.
+constexpr UInt kRsrcFileGUID = 13;
+constexpr UInt kRsrcCalendar = 16;
+constexpr UInt kRsrcBaseCalendar = 17;
+// Text blocks and pictures.
+constexpr UInt kItemGUID = 7;
+constexpr UInt kItemFileGUID = 8;
+// Bar styles and bar points.
+constexpr UInt kStyleGUID = 18;
+constexpr UInt kStyleFileGUID = 19;
+constexpr UInt kPointGUID = 4;
+constexpr UInt kPointFileGUID = 5;
+
+// Offset of the link duration in a successor line (see rLink.h).
+constexpr Long kSuccLineDuration = 2 + 10;
+
+// The stored value exactly as the field holds it; a stored nil counts as empty.
+rValue Exact(const cDB* db, UInt file, UInt field, UInt record) {
+    const cFld* f = db->DB_Fld(file, field);
+    return f ? f->Fld_Get_Value(record, true) : rValue();
+}
+
+Double DoubleOf(const cDB* db, UInt field, UInt bar) {
+    const rValue v = Exact(db, kBarsFile, field, bar);
+    Double d = NilD;
+    if (!v.empty() && v.size == 8) std::memcpy(&d, v.bytes(), 8);
+    return d;
+}
+
+// A flag is yes only for the stored 16-bit 1; an empty value is no.
+bool FlagOf(const cDB* db, UInt field, UInt bar) {
+    const rValue v = Exact(db, kBarsFile, field, bar);
+    Int flag = 0;
+    if (!v.empty() && v.size == 2) std::memcpy(&flag, v.bytes(), 2);
+    return flag == cFlagFld::kYes;
+}
+
+Int PutFlag(cVPlnDB* db, UInt field, UInt bar, bool on) {
+    const Int flag = on ? cFlagFld::kYes : cFlagFld::kNo;
+    return db->DB_Put_Value(kBarsFile, field, bar, rValue(&flag, 0, 2));
+}
+
+// The stored text copied as it is (UTF-16).
+void StoredText(const cDB* db, UInt file, UInt field, UInt record, cStr& out) {
+    const rValue v = Exact(db, file, field, record);
+    if (v.empty())
+        out.Str_Cpy("");
+    else
+        out.Str_Cpy_Data(v.bytes(), 0, v.size, cStr::kKindUTF16);
+}
+
+void FormattedText(const cDB* db, UInt file, UInt field, UInt record, cStr& out) {
+    db->DB_Cpy_ValueStr(file, file, field, record, nullptr, &out);
+}
+
+void FormattedWide(const cDB* db, UInt file, UInt field, UInt record, std::wstring& out) {
+    cStr text;
+    FormattedText(db, file, field, record, text);
+    text.Str_Get(out);
+}
+
+Int PutText(cVPlnDB* db, UInt file, UInt field, UInt record, const cStr& text) {
+    return db->DB_Put_ValueStr(file, field, record, nullptr, &text);
+}
+
+Int PutWide(cVPlnDB* db, UInt file, UInt field, UInt record, const std::wstring& text) {
+    cStr s;
+    s.Str_Cpy(text);
+    return PutText(db, file, field, record, s);
+}
+
+// The entry of a sub-project file; a document without a table knows no file either.
+ConsolidationManager::FileInfo& FileEntry(ConsolidationManager* table, const std::wstring& guid) {
+    if (!table)
+        throw VADIZ::cZOVException("ConsolidationManager::getFileInfo: invalid key", "ConsolidationManager",
+                                   __LINE__);
+    return table->getFileInfo(guid);
+}
+
+// The text that a document-wide option compares with: the flag field's yes word.
+cStr FlagWord(bool on) {
+    cStr word;
+    cFlagFld::getValueTypeString(on ? cFlagFld::kYes : cFlagFld::kNo, word);
+    return word;
+}
+
+bool DefaultIsYes(const cDB* db, UInt field) {
+    const cFld* f = db->DB_Fld(kBarsFile, field);
+    const cDBDflVal* dflt = f ? f->Fld_DBDflVal() : nullptr;
+    if (!dflt) return false;
+    cStr text;
+    dflt->DflVal_Get_Default_Str(&text);
+    const cStr yes = FlagWord(true);
+    return text.Str_Cmp(&yes) == 0;
+}
+
+void SetDefaultFlag(cDB* db, UInt field, bool on) {
+    cFld* f = db->DB_Fld(kBarsFile, field);
+    cDBDflVal* dflt = f ? f->Fld_DBDflVal() : nullptr;
+    if (!dflt || dflt->DflVal_Kind() != cDBDflVal::kStatic) return;
+    const cStr word = FlagWord(on);
+    dflt->DflVal_Set_Static_Str(&word);
+}
+
+}  // namespace
+
+// ---- Lines read in place ----
+
+const char* cVPlnDB::VPlnDB_Lines_InPlace(UInt file, UInt field, UInt record, Long lineSize,
+                                          Long& count) const {
+    count = 0;
+    const rValue v = Exact(this, file, field, record);
+    if (v.empty() || v.size < lineSize) return nullptr;
+    count = v.size / lineSize;
+    const char* p = v.bytes();
+    if (reinterpret_cast<std::uintptr_t>(p) % 2 == 0) return p;
+    std::vector<char>& copy = mUnalignedLines[{field, record}];
+    copy.assign(p, p + count * lineSize);
+    return copy.data();
+}
+
+// ---- Bars ----
+
+UInt cVPlnDB::getHighestBarId() const {
+    const cFileObj* f = DB_File(kBarsFile);
+    return f ? f->File_Highest_RecID() : 0;
+}
+
+bool cVPlnDB::isBarInUse(UInt bar) const {
+    const cFileObj* f = DB_File(kBarsFile);
+    return f && bar != 0 && !f->File_Record_Free(bar, nullptr);
+}
+
+Int cVPlnDB::setTaskWorkCalendarId(UInt bar, Long id) {
+    return DB_Set_Long(kBarsFile, kBarTaskCalendar, bar, id);
+}
+
+Int cVPlnDB::setBarStyleID(UInt bar, UInt id) {
+    return DB_Put_Value(kBarsFile, kBarStyle, bar, rValue(&id, 0, 2));
+}
+
+void cVPlnDB::getEarlyStartMoment(UInt bar, rMoment& m) const {
+    getMoment(bar, kBarsFile, kBarEarlyStart, 30, m);
+}
+void cVPlnDB::getEarlyFinishMoment(UInt bar, rMoment& m) const {
+    getMoment(bar, kBarsFile, kBarEarlyFinish, 32, m);
+}
+void cVPlnDB::getLateStartMoment(UInt bar, rMoment& m) const {
+    getMoment(bar, kBarsFile, kBarLateStart, 34, m);
+}
+void cVPlnDB::getLateFinishMoment(UInt bar, rMoment& m) const {
+    getMoment(bar, kBarsFile, kBarLateFinish, 36, m);
+}
+void cVPlnDB::getConstraintMoment(UInt bar, rMoment& m) const {
+    getMoment(bar, kBarsFile, kBarConstraintMoment, 39, m);
+}
+
+Int cVPlnDB::setScheduledStartMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, 1, 2, m);
+}
+Int cVPlnDB::setScheduledFinishMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, 3, 4, m);
+}
+Int cVPlnDB::setRevisedStartMoment(UInt bar, const rMoment& m) { return setMoment(bar, kBarsFile, 6, 7, m); }
+Int cVPlnDB::setRevisedFinishMoment(UInt bar, const rMoment& m) { return setMoment(bar, kBarsFile, 8, 9, m); }
+Int cVPlnDB::setActualStartMoment(UInt bar, const rMoment& m) { return setMoment(bar, kBarsFile, 11, 12, m); }
+Int cVPlnDB::setActualFinishMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, 13, 14, m);
+}
+Int cVPlnDB::setEarlyStartMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, kBarEarlyStart, 30, m);
+}
+Int cVPlnDB::setEarlyFinishMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, kBarEarlyFinish, 32, m);
+}
+Int cVPlnDB::setLateStartMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, kBarLateStart, 34, m);
+}
+Int cVPlnDB::setLateFinishMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, kBarLateFinish, 36, m);
+}
+Int cVPlnDB::setConstraintMoment(UInt bar, const rMoment& m) {
+    return setMoment(bar, kBarsFile, kBarConstraintMoment, 39, m);
+}
+
+void cVPlnDB::getScheduledDuration(UInt bar, Double& v) const { v = DoubleOf(this, kBarSchedDuration, bar); }
+void cVPlnDB::getRevisedDuration(UInt bar, Double& v) const { v = DoubleOf(this, kBarRevisedDuration, bar); }
+void cVPlnDB::getActualDuration(UInt bar, Double& v) const { v = DoubleOf(this, kBarActualDuration, bar); }
+void cVPlnDB::getPercentComplete(UInt bar, Double& v) const { v = DoubleOf(this, kBarPercentComplete, bar); }
+void cVPlnDB::getPriority(UInt bar, Double& v) const { v = DoubleOf(this, kBarPriority, bar); }
+void cVPlnDB::getStartFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarStartFloat, bar); }
+void cVPlnDB::getFinishFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarFinishFloat, bar); }
+void cVPlnDB::getFreeFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarFreeFloat, bar); }
+void cVPlnDB::getTotalFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarTotalFloat, bar); }
+
+Int cVPlnDB::setScheduledDuration(UInt bar, Double v) {
+    return DB_Set_Double(kBarsFile, kBarSchedDuration, bar, v);
+}
+Int cVPlnDB::setRevisedDuration(UInt bar, Double v) {
+    return DB_Set_Double(kBarsFile, kBarRevisedDuration, bar, v);
+}
+Int cVPlnDB::setActualDuration(UInt bar, Double v) {
+    return DB_Set_Double(kBarsFile, kBarActualDuration, bar, v);
+}
+Int cVPlnDB::setPercentComplete(UInt bar, Double v) {
+    return DB_Set_Double(kBarsFile, kBarPercentComplete, bar, v);
+}
+Int cVPlnDB::setStartFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarStartFloat, bar, v); }
+Int cVPlnDB::setFinishFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFinishFloat, bar, v); }
+Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarFreeFloat, bar, v); }
+Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarTotalFloat, bar, v); }
+
+UInt cVPlnDB::getConstraintType(UInt bar) const {
+    const rValue v = Exact(this, kBarsFile, kBarConstraintType, bar);
+    UInt type = 0;
+    if (!v.empty() && v.size == 2) std::memcpy(&type, v.bytes(), 2);
+    return type;
+}
+
+Int cVPlnDB::setConstraintType(UInt bar, UInt type) {
+    return DB_Put_Value(kBarsFile, kBarConstraintType, bar, rValue(&type, 0, 2));
+}
+
+void cVPlnDB::getIsCritical(UInt bar, bool& v) const { v = FlagOf(this, kBarCritical, bar); }
+Int cVPlnDB::setIsCritical(UInt bar, bool v) { return PutFlag(this, kBarCritical, bar, v); }
+bool cVPlnDB::isEffortDriven(UInt bar) const { return FlagOf(this, kBarEffortDriven, bar); }
+Int cVPlnDB::setEffortDriven(UInt bar, bool v) { return PutFlag(this, kBarEffortDriven, bar, v); }
+bool cVPlnDB::isFixedDuration(UInt bar) const { return FlagOf(this, kBarFixedDuration, bar); }
+Int cVPlnDB::setFixedDuration(UInt bar, bool v) { return PutFlag(this, kBarFixedDuration, bar, v); }
+bool cVPlnDB::isIgnoreResourceCalendars(UInt bar) const { return FlagOf(this, kBarIgnoreRsrcCalendars, bar); }
+Int cVPlnDB::setIgnoreResourceCalendars(UInt bar, bool v) {
+    return PutFlag(this, kBarIgnoreRsrcCalendars, bar, v);
+}
+
+void cVPlnDB::getResourcesAssigned(UInt bar, cStr& text) {
+    StoredText(this, kBarsFile, kBarResources, bar, text);
+}
+void cVPlnDB::getBarGUID(UInt bar, cStr& guid) { FormattedText(this, kBarsFile, kBarGUID, bar, guid); }
+
+// ---- Links ----
+
+const rSuccLinkTL* cVPlnDB::getSuccessorLines(UInt bar, Long& count) const {
+    return reinterpret_cast<const rSuccLinkTL*>(
+        VPlnDB_Lines_InPlace(kBarsFile, kBarSuccTbl, bar, Long(sizeof(rSuccLinkTL)), count));
+}
+
+const rPredLinkTL* cVPlnDB::getPredecessorLines(UInt bar, Long& count) const {
+    return reinterpret_cast<const rPredLinkTL*>(
+        VPlnDB_Lines_InPlace(kBarsFile, kBarPredTbl, bar, Long(sizeof(rPredLinkTL)), count));
+}
+
+void cVPlnDB::setSuccessorLinkDuration(UInt bar, Long line, Long minutes) {
+    const rValue v = Exact(this, kBarsFile, kBarSuccTbl, bar);
+    constexpr Long kLine = Long(sizeof(rSuccLinkTL));
+    if (v.empty() || line < 1 || line > v.size / kLine) return;
+    // The link duration is the pass's own bookkeeping, not an edit: the field's bytes are
+    // changed where they lie, with no old value and nothing reported.
+    char* at = const_cast<char*>(v.bytes()) + (line - 1) * kLine + kSuccLineDuration;
+    std::memcpy(at, &minutes, 4);
+    auto copy = mUnalignedLines.find({kBarSuccTbl, bar});
+    if (copy != mUnalignedLines.end() && Long(copy->second.size()) >= line * kLine)
+        std::memcpy(copy->second.data() + (line - 1) * kLine + kSuccLineDuration, &minutes, 4);
+}
+
+// ---- Project moments ----
+
+void cVPlnDB::getProjectStartMoment(const std::wstring& fileGUID, rMoment& m) {
+    m = mProjectStart;
+    if (fileGUID != kThisFileGUID) m = FileEntry(mConsolidation.get(), fileGUID).projectStart;
+}
+
+void cVPlnDB::getProjectFinishMoment(const std::wstring& fileGUID, rMoment& m) {
+    m = mProjectFinish;
+    if (fileGUID != kThisFileGUID) m = FileEntry(mConsolidation.get(), fileGUID).projectFinish;
+}
+
+void cVPlnDB::setProjectStartMoment(const std::wstring& fileGUID, const rMoment& m) {
+    if (fileGUID != kThisFileGUID) {
+        FileEntry(mConsolidation.get(), fileGUID).projectStart = m;
+        return;
+    }
+    mProjectStart = m;
+    for (Long report : {1, 2})
+        if (IDocumentViewModel* vm = VPlnDB_ViewModel(report))
+            vm->setProjectMoments(mProjectStart, mProjectFinish);
+}
+
+void cVPlnDB::setProjectFinishMoment(const std::wstring& fileGUID, const rMoment& m) {
+    if (fileGUID != kThisFileGUID) {
+        FileEntry(mConsolidation.get(), fileGUID).projectFinish = m;
+        return;
+    }
+    mProjectFinish = m;
+    for (Long report : {1, 2})
+        if (IDocumentViewModel* vm = VPlnDB_ViewModel(report))
+            vm->setProjectMoments(mProjectStart, mProjectFinish);
+}
+
+bool cVPlnDB::isSeperateProjects() const { return mConsolidation && mConsolidation->isSeperateProjects(); }
+
+void cVPlnDB::setSeperateProjects(bool on) {
+    if (!mConsolidation)
+        mConsolidation = ZOV::RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
+    mConsolidation->setSeperateProjects(on);
+}
+
+// ---- Rows and activities ----
+
+Long cVPlnDB::getLastRowID() const {
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    return vm ? vm->getLastRowID() : 0;
+}
+
+UInt cVPlnDB::getRowActivityID(Long row) const {
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    return vm && row > 0 ? vm->getActivityID(row) : 0;
+}
+
+const rRowItemTL* cVPlnDB::getActivityItemLines(UInt activity, Long& count) const {
+    return reinterpret_cast<const rRowItemTL*>(
+        VPlnDB_Lines_InPlace(kActivitiesFile, kActItems, activity, Long(sizeof(rRowItemTL)), count));
+}
+
+void cVPlnDB::getActivityName(UInt activity, cStr& name) {
+    FormattedText(this, kActivitiesFile, kActName, activity, name);
+}
+void cVPlnDB::getNotes(UInt activity, cStr& notes) {
+    StoredText(this, kActivitiesFile, kActNotes, activity, notes);
+}
+Int cVPlnDB::setNotes(UInt activity, const cStr& notes) {
+    return PutText(this, kActivitiesFile, kActNotes, activity, notes);
+}
+void cVPlnDB::getActivityGUID(UInt activity, cStr& guid) {
+    FormattedText(this, kActivitiesFile, kActGUID, activity, guid);
+}
+void cVPlnDB::getActivityFileGUID(UInt activity, std::wstring& guid) {
+    FormattedWide(this, kActivitiesFile, kActFileGUID, activity, guid);
+}
+
+// ---- Resources ----
+
+UInt cVPlnDB::getHighestResourceId() const {
+    const cFileObj* f = DB_File(kResourcesFile);
+    return f ? f->File_Highest_RecID() : 0;
+}
+
+bool cVPlnDB::isResourceInUse(UInt resource) const {
+    const cFileObj* f = DB_File(kResourcesFile);
+    return f && resource != 0 && !f->File_Record_Free(resource, nullptr);
+}
+
+Int cVPlnDB::setResourceWorkCalendarId(Long resource, Long calendarId, Long baseCalendarId) {
+    DB_Set_Long(kResourcesFile, kRsrcCalendar, UInt(resource), calendarId);
+    return DB_Set_Long(kResourcesFile, kRsrcBaseCalendar, UInt(resource), baseCalendarId);
+}
+
+void cVPlnDB::getResourceFileGUID(UInt resource, std::wstring& guid) {
+    FormattedWide(this, kResourcesFile, kRsrcFileGUID, resource, guid);
+}
+
+// ---- Item GUIDs ----
+
+void cVPlnDB::getTextBlockGUID(UInt item, cStr& guid) {
+    FormattedText(this, kTextBlocksFile, kItemGUID, item, guid);
+}
+void cVPlnDB::getTextBlockFileGUID(UInt item, std::wstring& guid) {
+    FormattedWide(this, kTextBlocksFile, kItemFileGUID, item, guid);
+}
+void cVPlnDB::getPictureGUID(UInt item, cStr& guid) {
+    FormattedText(this, kPicturesFile, kItemGUID, item, guid);
+}
+void cVPlnDB::getPictureFileGUID(UInt item, std::wstring& guid) {
+    FormattedWide(this, kPicturesFile, kItemFileGUID, item, guid);
+}
+void cVPlnDB::getBarStyleGUID(UInt style, cStr& guid) {
+    FormattedText(this, kBarStylesFile, kStyleGUID, style, guid);
+}
+Int cVPlnDB::setBarStyleGUID(UInt style, const cStr& guid) {
+    return PutText(this, kBarStylesFile, kStyleGUID, style, guid);
+}
+void cVPlnDB::getBarStyleFileGUID(UInt style, std::wstring& guid) {
+    FormattedWide(this, kBarStylesFile, kStyleFileGUID, style, guid);
+}
+Int cVPlnDB::setBarStyleFileGUID(UInt style, const std::wstring& guid) {
+    return PutWide(this, kBarStylesFile, kStyleFileGUID, style, guid);
+}
+void cVPlnDB::getBarStylePointGUID(UInt point, cStr& guid) {
+    FormattedText(this, kBarPointsFile, kPointGUID, point, guid);
+}
+Int cVPlnDB::setBarStylePointGUID(UInt point, const cStr& guid) {
+    return PutText(this, kBarPointsFile, kPointGUID, point, guid);
+}
+void cVPlnDB::getBarStylePointFileGUID(UInt point, std::wstring& guid) {
+    FormattedWide(this, kBarPointsFile, kPointFileGUID, point, guid);
+}
+Int cVPlnDB::setBarStylePointFileGUID(UInt point, const std::wstring& guid) {
+    return PutWide(this, kBarPointsFile, kPointFileGUID, point, guid);
+}
+
+// ---- Document-wide options ----
+
+bool cVPlnDB::isEffortDriven() const { return DefaultIsYes(this, kBarEffortDriven); }
+void cVPlnDB::setEffortDriven(bool on) { SetDefaultFlag(this, kBarEffortDriven, on); }
+bool cVPlnDB::isFixedDuration() const { return DefaultIsYes(this, kBarFixedDuration); }
+void cVPlnDB::setFixedDuration(bool on) { SetDefaultFlag(this, kBarFixedDuration, on); }
+bool cVPlnDB::isIgnoreResourceCalendars() const { return DefaultIsYes(this, kBarIgnoreRsrcCalendars); }
+void cVPlnDB::setIgnoreResourceCalendars(bool on) { SetDefaultFlag(this, kBarIgnoreRsrcCalendars, on); }
+
+// ---- Assignments and reports of a pass ----
+
+void cVPlnDB::recordRemovedAssignment(cAssignment* assignment, Long barPosition, Long resourcePosition) {
+    if (!mRecordReassignments || !assignment || !mOldValMgr) return;
+    if (cReAssignTbl* table = mOldValMgr->OldValMgr_ReAssignTbl())
+        table->ReAssignTbl_AddAssign(assignment, barPosition, resourcePosition);
+}
+
+void cVPlnDB::clearModifiedValuesTable() {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->clearModifiedValuesTable();
+}
+
+void cVPlnDB::reportModifiedValue(UInt field, UInt bar) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->addModifiedValue(field, bar);
+}
+
+void cVPlnDB::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
+    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (!vm || !fields) return;
+    for (Long i = 0; i < count; ++i) vm->updateCalculationsForModifiedValue(bar, kBarsFile, UInt(fields[i]));
+}

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DocTestSupport.h"
+#include "core/except/cZOVException.h"
+#include "database/default/cDBDflVal.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cFlagFld.h"
+
+namespace {
+
+// A view model that keeps what the accessors hand to it.
+class AccessorViewModel : public cRpt, public IDocumentViewModel {
+public:
+    Int ObjectType() const override { return 9401; }
+    cObj* NewSameClassObject() const override { return new AccessorViewModel; }
+    void updateReport(cLRBf*) override {}
+    void initializeReportAfterConstruction() override {}
+
+    Long getLastRowID() const override { return Long(mRows.size()); }
+    UInt getActivityID(Long row) const override {
+        return row >= 1 && row <= Long(mRows.size()) ? mRows[size_t(row - 1)] : 0;
+    }
+    void setProjectMoments(const rMoment& start, const rMoment& finish) override {
+        mStart = start;
+        mFinish = finish;
+    }
+    void addModifiedValue(UInt field, UInt record) override { mModified.push_back({field, record}); }
+    void clearModifiedValuesTable() override { mModified.clear(); }
+    void updateCalculationsForModifiedValue(UInt record, UInt file, UInt field) override {
+        mUpdated.push_back({record, file, field});
+    }
+
+    std::vector<UInt> mRows;
+    rMoment mStart, mFinish;
+    std::vector<std::vector<UInt>> mModified, mUpdated;
+};
+
+class AccessorsTest : public testing::Test {
+protected:
+    void SetUp() override { mDoc = NewScheduleDocument(); }
+
+    std::pair<AccessorViewModel*, AccessorViewModel*> AttachViewModels() {
+        auto* schedule = new AccessorViewModel;
+        auto* resource = new AccessorViewModel;
+        const cStr a("Schedule"), b("Resources");
+        cRpt::initializeNewReport(schedule, &a, mDoc.get(), kActivitiesFile);
+        cRpt::initializeNewReport(resource, &b, mDoc.get(), kResourcesFile);
+        EXPECT_EQ(mDoc->DB_Add_Rpt(schedule, 1), 1u);
+        EXPECT_EQ(mDoc->DB_Add_Rpt(resource, 2), 2u);
+        mDoc->VPlnDB_Set_Key_Files_Flds_Rpts();
+        return {schedule, resource};
+    }
+    UInt NewRecord(UInt file) { return mDoc->DB_File(file)->File_New_RecID(); }
+    bool Empty(UInt file, UInt field, UInt record) { return mDoc->DB_Value_Empty(file, file, field, record); }
+
+    ZOV::RetainPointer<cVPlnDB> mDoc;
+};
+
+TEST_F(AccessorsTest, MomentsStoreEachPartAndReadBackEmptyWhenOneIsNil) {
+    const UInt bar = NewRecord(kBarsFile);
+    using Setter = Int (cVPlnDB::*)(UInt, const rMoment&);
+    using Getter = void (cVPlnDB::*)(UInt, rMoment&) const;
+    struct Case {
+        const char* name;
+        Setter set;
+        Getter get;
+        UInt dateField;
+    } cases[] = {
+        {"scheduled start", &cVPlnDB::setScheduledStartMoment, &cVPlnDB::getScheduledStartMoment, 1},
+        {"scheduled finish", &cVPlnDB::setScheduledFinishMoment, &cVPlnDB::getScheduledFinishMoment, 3},
+        {"revised start", &cVPlnDB::setRevisedStartMoment, &cVPlnDB::getRevisedStartMoment, 6},
+        {"revised finish", &cVPlnDB::setRevisedFinishMoment, &cVPlnDB::getRevisedFinishMoment, 8},
+        {"actual start", &cVPlnDB::setActualStartMoment, &cVPlnDB::getActualStartMoment, 11},
+        {"actual finish", &cVPlnDB::setActualFinishMoment, &cVPlnDB::getActualFinishMoment, 13},
+        {"early start", &cVPlnDB::setEarlyStartMoment, &cVPlnDB::getEarlyStartMoment, 29},
+        {"early finish", &cVPlnDB::setEarlyFinishMoment, &cVPlnDB::getEarlyFinishMoment, 31},
+        {"late start", &cVPlnDB::setLateStartMoment, &cVPlnDB::getLateStartMoment, 33},
+        {"late finish", &cVPlnDB::setLateFinishMoment, &cVPlnDB::getLateFinishMoment, 35},
+        {"constraint", &cVPlnDB::setConstraintMoment, &cVPlnDB::getConstraintMoment, 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rMoment m;
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, rMoment(9000, 480)), 0);
+        (mDoc.get()->*c.get)(bar, m);
+        EXPECT_EQ(m, rMoment(9000, 480));
+
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, rMoment(9001, NilI)), 0);
+        EXPECT_EQ(mDoc->DB_Get_Long(kBarsFile, kBarsFile, c.dateField, bar), 9001);
+        EXPECT_TRUE(Empty(kBarsFile, UInt(c.dateField + 1), bar));
+        (mDoc.get()->*c.get)(bar, m);
+        EXPECT_TRUE(m.isEmpty());
+        EXPECT_EQ(m.minute, NilI);
+    }
+}
+
+TEST_F(AccessorsTest, SetMomentGivesTheTimeFieldsResult) {
+    const UInt bar = NewRecord(kBarsFile);
+    // Field 19 does not exist in the bars file: the day is refused, the minute is stored.
+    EXPECT_EQ(mDoc->setMoment(bar, kBarsFile, 19, 2, rMoment(9000, 60)), 0);
+    EXPECT_EQ(mDoc->DB_Get_Int(kBarsFile, kBarsFile, 2, bar), 60);
+    EXPECT_NE(mDoc->setMoment(bar, kBarsFile, 1, 19, rMoment(9000, 60)), 0);
+}
+
+TEST_F(AccessorsTest, DoublesRoundTripAndTinyValuesStoreEmpty) {
+    const UInt bar = NewRecord(kBarsFile);
+    using Setter = Int (cVPlnDB::*)(UInt, Double);
+    using Getter = void (cVPlnDB::*)(UInt, Double&) const;
+    struct Case {
+        const char* name;
+        Setter set;
+        Getter get;
+        UInt field;
+    } cases[] = {
+        {"scheduled duration", &cVPlnDB::setScheduledDuration, &cVPlnDB::getScheduledDuration, 5},
+        {"revised duration", &cVPlnDB::setRevisedDuration, &cVPlnDB::getRevisedDuration, 10},
+        {"actual duration", &cVPlnDB::setActualDuration, &cVPlnDB::getActualDuration, 15},
+        {"percent complete", &cVPlnDB::setPercentComplete, &cVPlnDB::getPercentComplete, 16},
+        {"finish float", &cVPlnDB::setFinishFloat, &cVPlnDB::getFinishFloat, 40},
+        {"start float", &cVPlnDB::setStartFloat, &cVPlnDB::getStartFloat, 41},
+        {"free float", &cVPlnDB::setFreeFloat, &cVPlnDB::getFreeFloat, 42},
+        {"total float", &cVPlnDB::setTotalFloat, &cVPlnDB::getTotalFloat, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Double v = 0;
+        (mDoc.get()->*c.get)(bar, v);
+        EXPECT_EQ(v, NilD);
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, 37.5), 0);
+        (mDoc.get()->*c.get)(bar, v);
+        EXPECT_EQ(v, 37.5);
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, 5e-32), 0);
+        EXPECT_TRUE(Empty(kBarsFile, c.field, bar));
+        (mDoc.get()->*c.get)(bar, v);
+        EXPECT_EQ(v, NilD);
+    }
+    Double priority = 0;
+    mDoc->DB_Set_Double(kBarsFile, 18, bar, 500.0);
+    mDoc->getPriority(bar, priority);
+    EXPECT_EQ(priority, 500.0);
+}
+
+TEST_F(AccessorsTest, FlagsAndConstraintTypeReadTheStoredValueOnly) {
+    const UInt bar = NewRecord(kBarsFile);
+    bool critical = true;
+    // Field 44 has a default of "no" and a never written flag reads as no.
+    mDoc->getIsCritical(bar, critical);
+    EXPECT_FALSE(critical);
+    mDoc->setEffortDriven(true);
+    EXPECT_FALSE(mDoc->isEffortDriven(bar));
+    EXPECT_EQ(mDoc->getConstraintType(bar), 0u);
+
+    using Setter = Int (cVPlnDB::*)(UInt, bool);
+    using Getter = bool (cVPlnDB::*)(UInt) const;
+    struct Case {
+        const char* name;
+        Setter set;
+        Getter get;
+        UInt field;
+    } cases[] = {
+        {"effort driven", &cVPlnDB::setEffortDriven, &cVPlnDB::isEffortDriven, 60},
+        {"fixed duration", &cVPlnDB::setFixedDuration, &cVPlnDB::isFixedDuration, 61},
+        {"ignore resource calendars", &cVPlnDB::setIgnoreResourceCalendars,
+         &cVPlnDB::isIgnoreResourceCalendars, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, true), 0);
+        EXPECT_TRUE((mDoc.get()->*c.get)(bar));
+        EXPECT_EQ(mDoc->DB_Get_Int(kBarsFile, kBarsFile, c.field, bar), 1);
+        EXPECT_EQ((mDoc.get()->*c.set)(bar, false), 0);
+        EXPECT_FALSE((mDoc.get()->*c.get)(bar));
+        EXPECT_EQ(mDoc->DB_Get_Int(kBarsFile, kBarsFile, c.field, bar), 2);
+    }
+    EXPECT_EQ(mDoc->setIsCritical(bar, true), 0);
+    mDoc->getIsCritical(bar, critical);
+    EXPECT_TRUE(critical);
+    EXPECT_EQ(mDoc->setConstraintType(bar, 7), 0);
+    EXPECT_EQ(mDoc->getConstraintType(bar), 7u);
+}
+
+TEST_F(AccessorsTest, DocumentWideOptionsLiveInStaticTextDefaults) {
+    for (UInt field : {60u, 61u, 64u}) {
+        auto* dflt = new cDBDflVal;
+        dflt->DflVal_Set_Type(cDBDflVal::kStatic, mDoc->DB_Fld(kBarsFile, field)->FieldType());
+        mDoc->DB_Fld(kBarsFile, field)->Fld_Set_DBDflVal(dflt);
+    }
+    struct Case {
+        const char* name;
+        void (cVPlnDB::*set)(bool);
+        bool (cVPlnDB::*get)() const;
+        UInt field;
+    } cases[] = {
+        {"effort driven", &cVPlnDB::setEffortDriven, &cVPlnDB::isEffortDriven, 60},
+        {"fixed duration", &cVPlnDB::setFixedDuration, &cVPlnDB::isFixedDuration, 61},
+        {"ignore resource calendars", &cVPlnDB::setIgnoreResourceCalendars,
+         &cVPlnDB::isIgnoreResourceCalendars, 64},
+    };
+    cStr yes, no;
+    cFlagFld::getValueTypeString(cFlagFld::kYes, yes);
+    cFlagFld::getValueTypeString(cFlagFld::kNo, no);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE((mDoc.get()->*c.get)());
+        (mDoc.get()->*c.set)(true);
+        EXPECT_TRUE((mDoc.get()->*c.get)());
+        cStr text;
+        mDoc->DB_Fld(kBarsFile, c.field)->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
+        EXPECT_EQ(text.Str_Cmp(&yes), 0);
+        (mDoc.get()->*c.set)(false);
+        EXPECT_FALSE((mDoc.get()->*c.get)());
+        mDoc->DB_Fld(kBarsFile, c.field)->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
+        EXPECT_EQ(text.Str_Cmp(&no), 0);
+    }
+    // A default of another kind is left alone.
+    auto* serial = new cDBDflVal;
+    serial->DflVal_Set_Type(cDBDflVal::kSerial, mDoc->DB_Fld(kBarsFile, 60)->FieldType());
+    mDoc->DB_Fld(kBarsFile, 60)->Fld_Set_DBDflVal(serial);
+    mDoc->setEffortDriven(true);
+    EXPECT_EQ(mDoc->DB_Fld(kBarsFile, 60)->Fld_DBDflVal()->DflVal_Kind(), cDBDflVal::kSerial);
+    EXPECT_FALSE(mDoc->isEffortDriven());
+}
+
+TEST_F(AccessorsTest, ProjectMomentsByFileGUID) {
+    auto [schedule, resource] = AttachViewModels();
+    const rMoment start(9000, 480), finish(9100, 1020);
+    mDoc->setProjectStartMoment(kThisFileGUID, start);
+    mDoc->setProjectFinishMoment(kThisFileGUID, finish);
+    for (AccessorViewModel* vm : {schedule, resource}) {
+        EXPECT_EQ(vm->mStart, start);
+        EXPECT_EQ(vm->mFinish, finish);
+    }
+    rMoment m;
+    mDoc->getProjectStartMoment(kThisFileGUID, m);
+    EXPECT_EQ(m, start);
+
+    rPawnFileInfo info;
+    info.path = L"/p/Sub";
+    info.start = rMoment(8000, 0);
+    mDoc->addPawnFile(L"G1", info);
+    mDoc->setProjectFinishMoment(L"G1", rMoment(8100, 60));
+    mDoc->getProjectStartMoment(L"G1", m);
+    EXPECT_EQ(m, rMoment(8000, 0));
+    mDoc->getProjectFinishMoment(L"G1", m);
+    EXPECT_EQ(m, rMoment(8100, 60));
+    EXPECT_EQ(schedule->mFinish, finish);
+    mDoc->getProjectFinishMoment(kThisFileGUID, m);
+    EXPECT_EQ(m, finish);
+
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"get start", [&] { mDoc->getProjectStartMoment(L"nope", m); }},
+        {"get finish", [&] { mDoc->getProjectFinishMoment(L"nope", m); }},
+        {"set start", [&] { mDoc->setProjectStartMoment(L"nope", start); }},
+        {"set finish", [&] { mDoc->setProjectFinishMoment(L"nope", start); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no throw";
+        } catch (const VADIZ::cZOVException& e) {
+            EXPECT_EQ(e.Message(), "ConsolidationManager::getFileInfo: invalid key");
+        }
+    }
+    EXPECT_FALSE(mDoc->isSeperateProjects());
+    mDoc->setSeperateProjects(true);
+    EXPECT_TRUE(mDoc->isSeperateProjects());
+    EXPECT_TRUE(mDoc->getConsolidationManager()->isSeperateProjects());
+}
+
+TEST_F(AccessorsTest, UnknownFileOfADocumentWithoutConsolidationTableThrows) {
+    rMoment m;
+    EXPECT_THROW(mDoc->getProjectStartMoment(L"G1", m), VADIZ::cZOVException);
+}
+
+TEST_F(AccessorsTest, LinkLinesAreReadInPlaceAndTheDurationWrittenInPlace) {
+    const UInt bar = NewRecord(kBarsFile), succ = NewRecord(kBarsFile);
+    Long count = 5;
+    EXPECT_EQ(mDoc->getSuccessorLines(bar, count), nullptr);
+    EXPECT_EQ(count, 0);
+
+    rSuccLinkTL lines[2];
+    lines[0].bar = succ;
+    lines[0].link = {kLink_FinishToStart, 60, kLagCal_Successor, 10};
+    lines[1].bar = 77;
+    lines[1].link = {kLink_StartToStart, 0, kLagCal_Default, 20};
+    mDoc->DB_Put_Value(kBarsFile, 58, bar, rValue(lines, 0, Long(sizeof lines)));
+    rPredLinkTL pred;
+    pred.file = 1;
+    pred.id = bar;
+    pred.link = lines[0].link;
+    mDoc->DB_Put_Value(kBarsFile, 57, succ, rValue(&pred, 0, Long(sizeof pred)));
+
+    const rSuccLinkTL* read = mDoc->getSuccessorLines(bar, count);
+    ASSERT_EQ(count, 2);
+    rValue stored;
+    mDoc->DB_Get_Value(kBarsFile, kBarsFile, 58, bar, false, stored);
+    EXPECT_EQ(static_cast<const void*>(read), static_cast<const void*>(stored.bytes()));
+    EXPECT_EQ(Long(read[1].bar), 77);
+    EXPECT_EQ(Long(read[0].link.lag), 60);
+
+    const rPredLinkTL* back = mDoc->getPredecessorLines(succ, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(Long(back[0].id), bar);
+
+    mDoc->VPlnDB_Activate_OldValMgr(true, true);
+    mDoc->setSuccessorLinkDuration(bar, 2, 480);
+    mDoc->setSuccessorLinkDuration(bar, 3, 999);
+    mDoc->setSuccessorLinkDuration(bar, 0, 999);
+    read = mDoc->getSuccessorLines(bar, count);
+    EXPECT_EQ(Long(read[1].link.duration), 480);
+    EXPECT_EQ(Long(read[0].link.duration), 10);
+    EXPECT_FALSE(mDoc->DB_Get_OldVal_Val(kBarsFile, 58, bar, nullptr));
+    // The successor's predecessor line keeps its own value.
+    EXPECT_EQ(Long(mDoc->getPredecessorLines(succ, count)[0].link.duration), 10);
+}
+
+TEST_F(AccessorsTest, RowsItemsAndRecordIds) {
+    EXPECT_EQ(mDoc->getLastRowID(), 0);
+    auto [schedule, resource] = AttachViewModels();
+    const UInt act = NewRecord(kActivitiesFile);
+    schedule->mRows = {act, 0};
+    EXPECT_EQ(mDoc->getLastRowID(), 2);
+    EXPECT_EQ(mDoc->getRowActivityID(1), act);
+    EXPECT_EQ(mDoc->getRowActivityID(2), 0u);
+    EXPECT_EQ(mDoc->getRowActivityID(3), 0u);
+
+    const rRowItemTL items[2] = {{1, 4}, {2, 9}};
+    mDoc->DB_Put_Value(kActivitiesFile, 4, act, rValue(items, 0, Long(sizeof items)));
+    Long count = 0;
+    const rRowItemTL* read = mDoc->getActivityItemLines(act, count);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(Long(read[1].file), 2);
+    EXPECT_EQ(Long(read[1].id), 9);
+
+    const UInt a = NewRecord(kBarsFile), b = NewRecord(kBarsFile);
+    mDoc->DB_File(kBarsFile)->File_Free_Record(a);
+    EXPECT_EQ(mDoc->getHighestBarId(), b);
+    EXPECT_FALSE(mDoc->isBarInUse(a));
+    EXPECT_TRUE(mDoc->isBarInUse(b));
+    EXPECT_FALSE(mDoc->isBarInUse(0));
+    EXPECT_FALSE(mDoc->isBarInUse(UInt(b + 1)));
+    const UInt r = NewRecord(kResourcesFile);
+    EXPECT_EQ(mDoc->getHighestResourceId(), r);
+    EXPECT_TRUE(mDoc->isResourceInUse(r));
+    EXPECT_FALSE(mDoc->isResourceInUse(UInt(r + 1)));
+}
+
+TEST_F(AccessorsTest, ReportsGoToTheScheduleViewModel) {
+    auto [schedule, resource] = AttachViewModels();
+    mDoc->reportModifiedValue(29, 3);
+    mDoc->reportModifiedValue(30, 3);
+    EXPECT_EQ(schedule->mModified, (std::vector<std::vector<UInt>>{{29, 3}, {30, 3}}));
+    EXPECT_TRUE(resource->mModified.empty());
+    const Int fields[] = {29, 41};
+    mDoc->updateCalculationsForModifiedFields(3, fields, 2);
+    EXPECT_EQ(schedule->mUpdated, (std::vector<std::vector<UInt>>{{3, 1, 29}, {3, 1, 41}}));
+    mDoc->clearModifiedValuesTable();
+    EXPECT_TRUE(schedule->mModified.empty());
+}
+
+TEST_F(AccessorsTest, TextsGUIDsAndCalendarsOfItems) {
+    const UInt bar = NewRecord(kBarsFile), act = NewRecord(kActivitiesFile), rsrc = NewRecord(kResourcesFile);
+    const UInt style = NewRecord(kBarStylesFile), point = NewRecord(kBarPointsFile);
+    const cStr guid("{ABC}");
+    mDoc->DB_Put_ValueStr(kBarsFile, 51, bar, nullptr, &guid);
+    mDoc->DB_Put_ValueStr(kBarsFile, 21, bar, nullptr, &guid);
+    mDoc->DB_Put_ValueStr(kActivitiesFile, 13, act, nullptr, &guid);
+    mDoc->DB_Put_ValueStr(kActivitiesFile, 12, act, nullptr, &guid);
+    mDoc->DB_Put_ValueStr(kResourcesFile, 13, rsrc, nullptr, &guid);
+    cStr text;
+    std::wstring wide;
+    mDoc->getBarGUID(bar, text);
+    EXPECT_EQ(text.Str_Cmp(&guid), 0);
+    mDoc->getResourcesAssigned(bar, text);
+    EXPECT_EQ(text.Str_Cmp(&guid), 0);
+    mDoc->getActivityGUID(act, text);
+    EXPECT_EQ(text.Str_Cmp(&guid), 0);
+    mDoc->getActivityFileGUID(act, wide);
+    EXPECT_EQ(wide, L"{ABC}");
+    mDoc->getResourceFileGUID(rsrc, wide);
+    EXPECT_EQ(wide, L"{ABC}");
+
+    const cStr notes("Line one");
+    EXPECT_EQ(mDoc->setNotes(act, notes), 0);
+    mDoc->getNotes(act, text);
+    EXPECT_EQ(text.Str_Cmp(&notes), 0);
+
+    EXPECT_EQ(mDoc->setBarStyleGUID(style, guid), 0);
+    mDoc->getBarStyleGUID(style, text);
+    EXPECT_EQ(text.Str_Cmp(&guid), 0);
+    EXPECT_EQ(mDoc->setBarStyleFileGUID(style, L"F1"), 0);
+    mDoc->getBarStyleFileGUID(style, wide);
+    EXPECT_EQ(wide, L"F1");
+    EXPECT_EQ(mDoc->setBarStylePointGUID(point, guid), 0);
+    mDoc->getBarStylePointGUID(point, text);
+    EXPECT_EQ(text.Str_Cmp(&guid), 0);
+    EXPECT_EQ(mDoc->setBarStylePointFileGUID(point, L"F2"), 0);
+    mDoc->getBarStylePointFileGUID(point, wide);
+    EXPECT_EQ(wide, L"F2");
+
+    EXPECT_EQ(mDoc->setResourceWorkCalendarId(rsrc, 12, 2), 0);
+    EXPECT_EQ(mDoc->DB_Get_Long(kResourcesFile, kResourcesFile, 16, rsrc), 12);
+    EXPECT_EQ(mDoc->DB_Get_Long(kResourcesFile, kResourcesFile, 17, rsrc), 2);
+    EXPECT_EQ(mDoc->setTaskWorkCalendarId(bar, 3), 0);
+    Long id = 0;
+    mDoc->getTaskWorkCalendarId(bar, id);
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(mDoc->setBarStyleID(bar, 5), 0);
+    UInt styleId = 0;
+    mDoc->getBarStyleID(bar, styleId);
+    EXPECT_EQ(styleId, 5u);
+}
+
+}  // namespace
