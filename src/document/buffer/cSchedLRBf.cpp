@@ -7,12 +7,10 @@
 #include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
 #include "database/db/cDB.h"
-#include "database/default/cDBDflVal.h"
 #include "database/field/cFld.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
-#include "document/field/cFlagFld.h"
 #include "engine/links/rLink.h"
 
 namespace {
@@ -41,17 +39,6 @@ constexpr Int kFlagNo = 2;
 constexpr Int kAsSoonAsPossible = 1;
 // A new bar whose view proposes no place sits this far below the row's top.
 constexpr Int kDefaultYOffset = 10;
-
-// The document-wide fixed-duration option: the yes text as the static default of bars field 61.
-bool DocumentFixedDuration(cVPlnDB* db) {
-    cFld* f = db->DB_Fld(kBarsFile, kBarFixedDuration);
-    const cDBDflVal* deflt = f ? f->Fld_DBDflVal() : nullptr;
-    if (!deflt) return false;
-    cStr text, yes;
-    deflt->DflVal_Get_Default_Str(&text);
-    cFlagFld::getValueTypeString(kFlagYes, yes);
-    return cStr::Str_EqualStrings(&text, &yes);
-}
 
 rValue TableValue(const cVLT& table) {
     const Long n = table.mNumLines * table.mSizeLine;
@@ -226,7 +213,7 @@ void cSchedLRBf::handleNewBarRecord() {
     if (!given(kBarPercent) && IS_NilD(getPercentComplete())) setPercentComplete(0.0);
     if (!given(kBarGUID)) setNewBarGUID();
     if (!given(kBarFixedDuration))
-        setInt(kBarsFile, kBarFixedDuration, DocumentFixedDuration(db) ? kFlagYes : kFlagNo);
+        setInt(kBarsFile, kBarFixedDuration, db->isFixedDuration() ? kFlagYes : kFlagNo);
 }
 
 void cSchedLRBf::handleNewTextBlockRecord() {

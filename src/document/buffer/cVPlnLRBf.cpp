@@ -14,6 +14,24 @@ cVPlnLRBf::cVPlnLRBf(cVPlnDB* db, UInt masterFile, Int editorType)
 
 cVPlnDB* cVPlnLRBf::getDB() const { return dynamic_cast<cVPlnDB*>(cLRBf::getDB()); }
 
+void cVPlnLRBf::handleNonFileCalculations(UInt file, UInt field, UInt record) {
+    cVPlnDB* db = getDB();
+    if (record == 0 || !db || (file != kBarsFile && file != kResourcesFile)) return;
+    cAssignDB* store = db->getAssignDB();
+    cDBCalcMgr* manager = db->DB_AppDynCalcMgr();
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    if (!store || !table) return;
+    // The updates may rebuild the table: its lines are copied first.
+    std::vector<rFldOrdTL> lines;
+    for (Long i = 1; i <= table->mNumLines; ++i)
+        lines.push_back({VLT_UInt(table, i, 0), VLT_UInt(table, i, 2)});
+    for (const rFldOrdTL& line : lines) {
+        if (line.file == file) continue;
+        store->updateCalculationValue(Int(file), Long(record), Int(line.file), Int(line.field));
+        store->updateCalculationsForModifiedValue(Int(file), Long(record), Int(line.file), Int(line.field));
+    }
+}
+
 // Stored form: the report row buffer's, then Int editor type.
 Int cVPlnLRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
     const Int err = cSRptLRBf::Obj_ApndTo_RWBf(stream);

@@ -16,6 +16,10 @@ public:
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
 
+    // A changed bar value refreshes what depends on it in the bar's resources, a changed
+    // resource value what depends on it in the resource's bars.
+    void handleNonFileCalculations(UInt file, UInt field, UInt record) override;
+
     Int getEditorType() const { return mEditorType; }
     void setEditorType(Int type) { mEditorType = type; }
     // Null when the buffer's database is not a schedule document.

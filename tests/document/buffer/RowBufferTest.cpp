@@ -9,10 +9,12 @@
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cRBf.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "document/buffer/ResourceUtils.h"
 #include "document/buffer/cRsrcLRBf.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/buffer/cSchedScrapLRBf.h"
+#include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "support/ByteImage.h"
 
@@ -35,6 +37,10 @@ public:
         return it == mLevels.begin() ? 0 : std::prev(it)->second;
     }
     Int newBarVerticalOffset(Long, UInt, UInt) override { return mProposedOffset; }
+    cLRBf* buildLineBuffer(UInt file) override {
+        mBuffersBuilt.push_back(file);
+        return nullptr;
+    }
     Int convertFont(Int mode, Int font) override {
         if (mode == 1) return mNumberOf.count(font) ? mNumberOf[font] : 0;
         if (!mIdOf.count(font)) {
@@ -51,6 +57,7 @@ public:
     std::map<Long, Int> mLevels;
     mutable int mLevelLookups = 0;
     Int mProposedOffset = -1;
+    std::vector<UInt> mBuffersBuilt;
     std::map<Int, Int> mIdOf, mNumberOf, mUses;
 };
 
@@ -83,7 +90,7 @@ protected:
     void SetUp() override {
         mDoc = NewScheduleDocument();
         mSched = new RowSpyViewModel(SpyViewModel::kScheduleTag);
-        auto* resource = new RowSpyViewModel(SpyViewModel::kResourceTag);
+        auto* resource = mRsrc = new RowSpyViewModel(SpyViewModel::kResourceTag);
         const cStr scheduleName("Schedule"), resourceName("Resources");
         cRpt::initializeNewReport(mSched, &scheduleName, mDoc.get(), kActivitiesFile);
         cRpt::initializeNewReport(resource, &resourceName, mDoc.get(), kResourcesFile);
@@ -112,6 +119,7 @@ protected:
 
     RetainPointer<cVPlnDB> mDoc;
     RowSpyViewModel* mSched = nullptr;
+    RowSpyViewModel* mRsrc = nullptr;
 };
 
 TEST_F(RowBufferTest, ANewBarGetsItsDurations) {
@@ -313,6 +321,37 @@ TEST_F(RowBufferTest, NewResourcesGetUniqueNamesCalendarsAndGUIDs) {
     chosen.setWorkCalendarId(calendars[0], 1);
     ASSERT_TRUE(chosen.enter());
     EXPECT_EQ(mDoc->DB_Get_Long(kResourcesFile, kResourcesFile, 16, chosen.LRBf_MasterRecID()), calendars[0]);
+}
+
+// A changed bar value reaches the resources assigned to the bar when a resource field depends on it.
+TEST_F(RowBufferTest, ABarChangeRefreshesTheFieldsOfItsResources) {
+    cSchedLRBf bar(mDoc.get(), kBarsFile);
+    bar.load(0);
+    bar.setWork(1);
+    ASSERT_TRUE(bar.enter());
+    cRsrcLRBf rsrc(mDoc.get());
+    rsrc.load(0);
+    rsrc.setResourceName(L"Anna");
+    ASSERT_TRUE(rsrc.enter());
+    ASSERT_NE(mDoc->getAssignDB()->addAssignment(rsrc.LRBf_MasterRecID(), bar.LRBf_MasterRecID(), 60, 1.0),
+              nullptr);
+    mDoc->DB_AppDynCalcMgr()->DBCalcMgr_Add_ModUpdate(kBarsFile, 47, kResourcesFile, 5);
+    mDoc->DB_AppDynCalcMgr()->DBCalcMgr_Add_ModUpdate(kBarsFile, 47, kBarsFile, 62);
+    mRsrc->mBuffersBuilt.clear();
+
+    cSchedLRBf edit(mDoc.get(), kBarsFile);
+    edit.load(bar.LRBf_MasterRecID());
+    edit.setWork(2);
+    ASSERT_TRUE(edit.enter());
+    EXPECT_EQ(mRsrc->mBuffersBuilt, (std::vector<UInt>{kResourcesFile, kResourcesFile}))
+        << "the value and its dependants, once each; the bar's own dependant stays in the bar";
+
+    mRsrc->mBuffersBuilt.clear();
+    cSchedLRBf other(mDoc.get(), kBarsFile);
+    other.load(bar.LRBf_MasterRecID());
+    other.setPercentComplete(10);
+    ASSERT_TRUE(other.enter());
+    EXPECT_TRUE(mRsrc->mBuffersBuilt.empty()) << "nothing depends on percent complete";
 }
 
 TEST(ResourceInitials, FromText) {
