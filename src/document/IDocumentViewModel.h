@@ -109,6 +109,17 @@ public:
     virtual Double ratePerUnitFromRatePerMin(Double rate, Long unit, const UnitsManager& units) const {
         return RsrcRate_PerUnit_From_PerMin(rate, unit, units);
     }
+    // Outline level of the nearest activity at or above a display line; 0 when none.
+    virtual Int findActivityLevel(Long /*line*/) const { return 0; }
+    // Vertical offset proposed for a new bar of a file drawn with a bar style on a display
+    // line; negative when the model proposes none.
+    virtual Int newBarVerticalOffset(Long /*line*/, UInt /*file*/, UInt /*style*/) { return -1; }
+    // Converts the fonts of the composite picture that a row's picture data (pictures field 5)
+    // holds, in the modes of convertFont, writing the converted data back into the row.
+    virtual void convertCompositePictureFonts(Int /*mode*/, cLRBf* /*row*/) {}
+    // Converts the text styles of a resource's display data object in place, in the modes of
+    // convertFont.
+    virtual void convertResourceDataFonts(Int /*mode*/, cObj* /*data*/) {}
 
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
