@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "graphics/legacy/LegacyPictureReader.h"
 
 #include <string>
@@ -74,7 +76,7 @@ bool DrawLegacyPicture(const DrawingContext& ctx, const char* data, ULong size, 
     const ULong offset = ULong(start - data);
     // A stream at the very start is bare image data (a rendered metafile); anything else is a
     // picture whose frame comes first.
-    if (type == UZOVUtils::kTypePICT || offset > 0) {
+    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0 || offset > 0) {
         const Rect frame{Int(BE16(b + 2)), Int(BE16(b + 4)), Int(BE16(b + 6)), Int(BE16(b + 8))};
         if (!FrameFits(frame))
             return Refuse(ctx, r, "the picture's frame is empty or larger than 30000 x 30000");
@@ -82,7 +84,7 @@ bool DrawLegacyPicture(const DrawingContext& ctx, const char* data, ULong size, 
         if (!WrapperLengthsFit(b, size, &why)) return Refuse(ctx, r, why);
     }
     // Plain QuickDraw opcodes are not drawn.
-    if (type == UZOVUtils::kTypePICT) return true;
+    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0) return true;
     auto image = RetainPointer<cQuartzImage>::Adopt(
         DecodeImageData(reinterpret_cast<const unsigned char*>(start), streamLength));
     if (!image) return Refuse(ctx, r, std::string("the wrapped image does not decode: ") + type);

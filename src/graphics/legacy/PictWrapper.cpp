@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "graphics/legacy/PictWrapper.h"
 
 #include <vector>
@@ -22,7 +24,7 @@ const char* PictWrapper::GetPict(ULong& length) {
     std::vector<char> data(bytes, bytes + mLength);
     const char* type = UZOVUtils::detectTypeOfWrappedImageInPICT(bytes, mLength, nullptr, nullptr);
     char* pict = nullptr;
-    if (type != UZOVUtils::kTypePICT) pict = UZOVUtils::wrapPictureDataInPICT(data, type);
+    if (std::strcmp(type, UZOVUtils::kTypePICT) != 0) pict = UZOVUtils::wrapPictureDataInPICT(data, type);
     if (!pict) {
         // Any other format goes through the decoder and is carried as PNG.
         auto image = ZOV::RetainPointer<ZOV::cQuartzImage>::Adopt(

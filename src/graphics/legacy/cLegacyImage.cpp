@@ -106,7 +106,7 @@ cImage* cLegacyImage::createCopyImageScaledToMaxWidthHeight(Long maxWidth, Long 
     if (!drawn) return nullptr;
     const char* type =
         UZOVUtils::detectTypeOfWrappedImageInPICT(mPict, ULong(PICT_SIZE(mPict)), nullptr, nullptr);
-    if (type == UZOVUtils::kTypeJPEG) drawn->setExportProperties({UZOVUtils::kTypeJPEG, 0.9});
+    if (std::strcmp(type, UZOVUtils::kTypeJPEG) == 0) drawn->setExportProperties({UZOVUtils::kTypeJPEG, 0.9});
     char* data = drawn->writeToDataObject();
     if (!data) return nullptr;
     std::vector<char> bytes(data, data + HDL_SIZE(data));
