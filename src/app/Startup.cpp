@@ -16,6 +16,7 @@
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
 #include "graphics/InstallGraphicsHosts.h"
+#include "graphics/RegisterGraphicsObjTypes.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/recent/cRFileMgr.h"
@@ -28,6 +29,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
     RegisterStorageObjTypes();
+    RegisterGraphicsObjTypes();
     RegisterDocumentObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.

@@ -2,6 +2,8 @@
 // holds the resources a test puts in it.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +51,20 @@ public:
 private:
     BitmapQuartzDrawingContext mContext;
 };
+
+// Saves what the context drew as graphics-drawings/<name>.png in the folder the tests run in
+// (under the build tree), for a person to look at.
+inline void SaveDrawing(BitmapQuartzDrawingContext& ctx, const std::string& name) {
+    std::filesystem::create_directories("graphics-drawings");
+    cImage* image = ctx.copyDrawnImage();
+    char* png = image ? image->writeToDataObject() : nullptr;
+    if (png) {
+        std::ofstream out("graphics-drawings/" + name + ".png", std::ios::binary);
+        out.write(png, HDL_SIZE(png));
+    }
+    DISP_HDL(png);
+    DISP_Obj(image);
+}
 
 inline bool Near(int value, int expected, int tolerance = 3) {
     return value >= expected - tolerance && value <= expected + tolerance;

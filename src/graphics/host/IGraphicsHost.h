@@ -41,6 +41,9 @@ public:
     virtual void systemColor(SystemColor which, float rgba[4]) = 0;
     // A heap block (core/mem/cHdl.h) with the bytes of the named bundle resource, or null.
     virtual char* bundleResource(const std::string& name) = 0;
+    // The application's circular counter (0 to 2 pi), the phase of the selection glow; the
+    // application shell advances it with its heartbeat. 0 without one.
+    virtual double circularCounter() { return 0; }
 };
 
 // The answers without a host: font numbers kept, no icons and no bundle resources, a light theme.

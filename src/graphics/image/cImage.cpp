@@ -10,6 +10,10 @@
 
 namespace ZOV {
 
+void cImage::sendToPasteboard(IPasteboard*) const {}
+
+void cImage::writeToFile(const cFileInfo&) const {}
+
 cObj* cImage::Clone() const {
     retain();
     return const_cast<cImage*>(this);

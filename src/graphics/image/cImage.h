@@ -5,7 +5,9 @@
 #include "core/obj/cObj.h"
 #include "graphics/geometry/Geometry.h"
 
+class cFileInfo;
 class cStr;
+class IPasteboard;
 
 namespace ZOV {
 
@@ -20,6 +22,10 @@ public:
 
     // In the image's own units: pixels, or PDF points.
     virtual RectangleSize size() const = 0;
+    // Puts the image on the clipboard; null is the system clipboard. Nothing in cImage.
+    virtual void sendToPasteboard(IPasteboard* pasteboard) const;
+    // Writes the encoded image to the file; failures are silent. Nothing in cImage.
+    virtual void writeToFile(const cFileInfo& file) const;
     // A heap block (core/mem/cHdl.h) with the image's encoded bytes that the caller frees, or null.
     virtual char* writeToDataObject() const = 0;
     // Nothing for an empty rectangle.

@@ -4,8 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <fstream>
+
+#include "core/clip/IPasteboard.h"
+#include "core/clip/UScrap.h"
+#include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/platform/UZOVUtils.h"
+#include "core/text/cStr.h"
 #include "graphics/cairo/detail/CairoBridge.h"
+#include "graphics/image/ImageCodec.h"
+#include "storage/file/cFileInfo.h"
 
 namespace ZOV {
 
@@ -101,14 +110,53 @@ void cQuartzImage::drawSubimageInContextImplementation(DrawingContext& ctx, cons
     cairo_surface_destroy(surface);
 }
 
-char* cQuartzImage::writeToDataObject() const {
-    if (mWidth == 0 || mHeight == 0) return nullptr;
-    cairo_surface_t* surface = SurfaceOf(*this);
-    std::vector<unsigned char> png;
-    bool ok = EncodePNG(surface, &png);
+std::string cQuartzImage::exportType() const {
+    return mExport.exportType.empty() ? std::string(UZOVUtils::kTypePNG) : mExport.exportType;
+}
+
+namespace {
+
+bool Encode(const cQuartzImage& image, std::vector<unsigned char>* out) {
+    if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return false;
+    const cQuartzImage::ExportProperties& p = image.exportProperties();
+    if (p.exportType == UZOVUtils::kTypeJPEG)
+        return EncodeJPEG(image, p.lossyCompressionQuality < 0 ? 0.75 : p.lossyCompressionQuality, out);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(image.pixelData()), CAIRO_FORMAT_ARGB32, int(image.pixelWidth()),
+        int(image.pixelHeight()), int(image.bytesPerRow()));
+    const bool ok = EncodePNG(surface, out);
     cairo_surface_destroy(surface);
-    if (!ok || png.empty()) return nullptr;
-    return DATA_TO_HDL(reinterpret_cast<const char*>(png.data()), 0, Long(png.size()));
+    return ok && !out->empty();
+}
+
+}  // namespace
+
+char* cQuartzImage::writeToDataObject() const {
+    std::vector<unsigned char> bytes;
+    if (!Encode(*this, &bytes) || bytes.size() > size_t(MaxL)) return nullptr;
+    return DATA_TO_HDL(reinterpret_cast<const char*>(bytes.data()), 0, Long(bytes.size()));
+}
+
+void cQuartzImage::writeToFile(const cFileInfo& file) const {
+    cStr path;
+    const_cast<cFileInfo&>(file).FileInfo_FullPathName(&path, 0);
+    std::string utf8;
+    path.Str_Get_UTF8string(utf8);
+    std::vector<unsigned char> bytes;
+    if (utf8.empty() || !Encode(*this, &bytes)) return;
+    std::ofstream out(utf8, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void cQuartzImage::sendToPasteboard(IPasteboard* pasteboard) const {
+    IPasteboard* pb = pasteboard ? pasteboard : UScrap::SystemPasteboard();
+    if (!pb) {
+        W_Bug("cQuartzImage::sendToPasteboard: Couldn't get the clipboard.");
+        return;
+    }
+    std::vector<unsigned char> bytes;
+    if (!Encode(*this, &bytes) || bytes.size() > size_t(MaxL)) return;
+    pb->putFirstItemFlavour(exportType(), bytes.data(), Long(bytes.size()));
 }
 
 }  // namespace ZOV

@@ -2,6 +2,7 @@
 // bytesPerRow apart. Encoded as PNG.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "graphics/image/cImage.h"
@@ -17,8 +18,23 @@ public:
     // Decodes PNG data; null when they do not decode.
     static cQuartzImage* createFromPNGData(const char* data, Long size);
 
+    // How the image is encoded: the type identifier (empty: PNG) and the lossy quality, 0 to 1
+    // (negative: the encoder's default).
+    struct ExportProperties {
+        std::string exportType;
+        double lossyCompressionQuality = -1;
+    };
+
     Int ObjectType() const override { return kObjectType; }
     RectangleSize size() const override;
+    void setExportProperties(const ExportProperties& properties) { mExport = properties; }
+    const ExportProperties& exportProperties() const { return mExport; }
+    // The type identifier the image is encoded as: the export type, or PNG.
+    std::string exportType() const;
+    // The encoded bytes on the clipboard as the export type's flavour.
+    void sendToPasteboard(IPasteboard* pasteboard) const override;
+    void writeToFile(const cFileInfo& file) const override;
+    // The image encoded as its export type (PNG when none).
     char* writeToDataObject() const override;
     void drawInContextImplementation(DrawingContext& ctx, const Rectangle& destination) const override;
     void drawSubimageInContextImplementation(DrawingContext& ctx, const Rectangle& source,
@@ -36,6 +52,7 @@ private:
     Long mHeight;
     Long mBytesPerRow;
     std::vector<unsigned char> mPixels;
+    ExportProperties mExport;
 };
 
 }  // namespace ZOV

@@ -13,6 +13,7 @@
 #include "graphics/geometry/cGeometry.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
+#include "graphics/legacy/LegacyPictureReader.h"
 #include "graphics/quartz/GradientAxis.h"
 
 namespace ZOV {
@@ -425,9 +426,10 @@ void QuartzDrawingContext::drawLegacyImageInRectangle(const char* data, ULong si
     drawLegacyImageInRectangleImplementation(data, size, r);
 }
 
-// Picture blocks are drawn by the legacy-picture reader, which is not part of this layer yet.
-void QuartzDrawingContext::drawLegacyImageInRectangleImplementation(const char*, ULong,
-                                                                    const Rectangle&) const {}
+void QuartzDrawingContext::drawLegacyImageInRectangleImplementation(const char* data, ULong size,
+                                                                    const Rectangle& r) const {
+    DrawLegacyPicture(*this, data, size, r);
+}
 
 void QuartzDrawingContext::drawIconImage(Int iconId, const Point2D& centre) const {
     auto icon = RetainPointer<cImage>::Adopt(CurrentGraphicsHost().registeredIcon(ULong(UInt(iconId))));
@@ -454,7 +456,9 @@ void QuartzDrawingContext::drawStringLineWithAlignment(const cStr& text, const R
     drawStringLineAtPoint(text, stringLineOriginWithAlignment(text, r, h, v));
 }
 
-// Lines are drawn by the text engine, which is not attached yet: nothing is drawn.
-void QuartzDrawingContext::drawStringLineAtPoint(const cStr&, const Point2D&) const {}
+void QuartzDrawingContext::drawStringLineAtPoint(const cStr& text, const Point2D& baselineOrigin) const {
+    if (text.Str_Empty() || !mContext) return;
+    drawLayoutLine(mContext, text, baselineOrigin, globalAlpha());
+}
 
 }  // namespace ZOV

@@ -1,10 +1,90 @@
 #include "graphics/text/ATSUITextLayoutManager.h"
 
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <string>
+
 #include "core/text/cStr.h"
+#include "graphics/color/cColor.h"
 
 namespace ZOV {
 
-ATSUITextLayoutManager::ATSUITextLayoutManager(const cFontMap* fontMap) : mFontMap(fontMap) {
+namespace {
+
+// Drawing and measuring use the same font options, so that a line drawn anywhere is as wide as
+// it was measured: no hinting of outlines or metrics, glyphs at fractional positions.
+void SetUpContext(PangoContext* context) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    // Points are drawing units.
+    pango_cairo_context_set_resolution(context, 72.0);
+    pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+// The characters start .. start + length - 1 of the text, as UTF-8.
+std::string Utf8Part(const cStr& text, ULong start, ULong length) {
+    const Long n = text.Str_Length();
+    if (start == 0 && length >= ULong(n)) {
+        std::string utf8;
+        text.Str_Get_UTF8string(utf8);
+        return utf8;
+    }
+    if (Long(start) >= n || length == 0) return std::string();
+    const Long last = Long(std::min<ULong>(ULong(n) - 1, ULong(start) + length - 1));
+    cStr part;
+    text.Str_Get(&part, Long(start), last);
+    std::string utf8;
+    part.Str_Get_UTF8string(utf8);
+    return utf8;
+}
+
+// Applies the attributes: the application font family (through fontconfig's "Sans", which the
+// program's font configuration resolves), the size, bold and italic from the style bits, and
+// underline; kerning and ligatures are off, as every line is laid out without adjustments.
+void ApplyAttributes(PangoLayout* layout, const rTInfo& info) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, "Sans");
+    const Int size = (info.size == 0 || info.size == NilI || info.size < 0)
+                         ? ATSUITextLayoutManager::kPreferredFontSize
+                         : info.size;
+    pango_font_description_set_size(font, size * PANGO_SCALE);
+    pango_font_description_set_weight(font, (info.style & 1) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, (info.style & 2) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    if (info.style & 4) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_width(layout, -1);
+}
+
+}  // namespace
+
+// One measuring context per manager, unbound to any surface; its layout is reused for every line.
+struct ATSUITextLayoutManager::Engine {
+    PangoContext* context = nullptr;
+    PangoLayout* layout = nullptr;
+    Engine() {
+        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        SetUpContext(context);
+        layout = pango_layout_new(context);
+    }
+    ~Engine() {
+        g_object_unref(layout);
+        g_object_unref(context);
+    }
+};
+
+ATSUITextLayoutManager::ATSUITextLayoutManager(const cFontMap* fontMap)
+    : mFontMap(fontMap), mEngine(std::make_unique<Engine>()) {
     mFontStates.emplace_back();
 }
 
@@ -14,21 +94,45 @@ void ATSUITextLayoutManager::setRawFontInfo(const rTInfo& info) { mFontStates.ba
 
 void ATSUITextLayoutManager::getRawFontInfo(rTInfo& info) const { info = mFontStates.back(); }
 
-void ATSUITextLayoutManager::getStringLineMeasurements(const cStr&, float* width, float* height,
-                                                       float* ascent, float* descent) const {
-    if (width) *width = 0;
-    if (height) *height = 0;
-    if (ascent) *ascent = 0;
-    if (descent) *descent = 0;
+void ATSUITextLayoutManager::getMeasurementsForText(const cStr& text, ULong start, ULong length,
+                                                    float* before, float* after, float* ascent,
+                                                    float* descent) const {
+    const std::string utf8 = Utf8Part(text, start, length);
+    PangoLayout* layout = mEngine->layout;
+    ApplyAttributes(layout, mFontStates.back());
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const float baseline = float(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    if (before) *before = float(logical.x) / PANGO_SCALE;
+    if (after) *after = float(logical.x + logical.width) / PANGO_SCALE;
+    if (ascent) *ascent = baseline - float(logical.y) / PANGO_SCALE;
+    if (descent) *descent = float(logical.y + logical.height) / PANGO_SCALE - baseline;
 }
 
-float ATSUITextLayoutManager::stringLineWidth(const cStr&, ULong, ULong) const { return 0; }
+void ATSUITextLayoutManager::getStringLineMeasurements(const cStr& text, float* width, float* height,
+                                                       float* ascent, float* descent) const {
+    float before = 0, after = 0, a = 0, d = 0;
+    getMeasurementsForText(text, 0, ULong(MaxL), &before, &after, &a, &d);
+    if (width) *width = after - before;
+    if (height) *height = a + d;
+    if (ascent) *ascent = a;
+    if (descent) *descent = d;
+}
 
-Point2D ATSUITextLayoutManager::stringLineOriginWithAlignment(const cStr& text, const Rectangle& r,
-                                                              HorizontalAlignment h,
-                                                              VerticalAlignment v) const {
-    float width = 0, ascent = 0, descent = 0;
-    getStringLineMeasurements(text, &width, nullptr, &ascent, &descent);
+float ATSUITextLayoutManager::stringLineWidth(const cStr& text, ULong start, ULong length) const {
+    if (text.Str_Empty()) return 0;
+    float before = 0, after = 0;
+    getMeasurementsForText(text, start, length, &before, &after, nullptr, nullptr);
+    return after - before;
+}
+
+Point2D ATSUITextLayoutManager::textLineOriginWithAlignment(const cStr& text, const Rectangle& r,
+                                                            HorizontalAlignment h,
+                                                            VerticalAlignment v) const {
+    float before = 0, after = 0, ascent = 0, descent = 0;
+    getMeasurementsForText(text, 0, ULong(MaxL), &before, &after, &ascent, &descent);
+    const float width = after - before;
     float x = 0, y = 0;
     switch (h) {
     case kAlignRight:
@@ -38,7 +142,7 @@ Point2D ATSUITextLayoutManager::stringLineOriginWithAlignment(const cStr& text, 
         x = (r.maxX() + r.minX() - width) / 2;
         break;
     case kAlignLeft:
-        x = r.minX() + 1;
+        x = r.minX() - before + 1;
         break;
     default:
         break;
@@ -57,6 +161,34 @@ Point2D ATSUITextLayoutManager::stringLineOriginWithAlignment(const cStr& text, 
         break;
     }
     return Point2D(x, y);
+}
+
+Point2D ATSUITextLayoutManager::stringLineOriginWithAlignment(const cStr& text, const Rectangle& r,
+                                                              HorizontalAlignment h,
+                                                              VerticalAlignment v) const {
+    return textLineOriginWithAlignment(text, r, h, v);
+}
+
+void ATSUITextLayoutManager::drawLayoutLine(OSContextRef context, const cStr& text, const Point2D& p,
+                                            double alpha) const {
+    cairo_t* cr = reinterpret_cast<cairo_t*>(context);
+    if (!cr || text.Str_Empty()) return;
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    SetUpContext(pango_layout_get_context(layout));
+    pango_layout_context_changed(layout);
+    const rTInfo& info = mFontStates.back();
+    ApplyAttributes(layout, info);
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    // The text's own colour, not the context's.
+    const cColor colour = info.color.IsNull() ? cColor(0, 0, 0, 1) : cColor(info.color, 1);
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, colour.redComponent(), colour.greenComponent(), colour.blueComponent(), alpha);
+    cairo_move_to(cr, p.x(), p.y());
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
+    cairo_restore(cr);
+    g_object_unref(layout);
 }
 
 void ATSUITextLayoutManager::saveState() { mFontStates.push_back(mFontStates.back()); }

@@ -72,7 +72,14 @@ TEST(DrawingContext, TextCoordinatesAreTruncatedAndEmptyTextDrawsNothing) {
     EXPECT_TRUE(ctx.calls.empty());
     ctx.drawStringLine(text, Rectangle(Point2D(10, 10), RectangleSize(100, 20)));
     ASSERT_EQ(ctx.calls.size(), 1u);
-    EXPECT_EQ(ctx.calls[0], "text at 11.000000,11.000000");
+    // One unit in from the left and top edges, the baseline below the font's ascent.
+    Point2D origin = ctx.stringLineOriginWithAlignment(
+        text, Rectangle(Point2D(10, 10), RectangleSize(100, 20)), kAlignLeft, kAlignTop);
+    float before = 0, ascent = 0;
+    ctx.getMeasurementsForText(text, 0, ULong(MaxL), &before, nullptr, &ascent, nullptr);
+    EXPECT_FLOAT_EQ(origin.x(), 11 - before);
+    EXPECT_FLOAT_EQ(origin.y(), 11 + ascent);
+    EXPECT_EQ(ctx.calls[0], "text at " + std::to_string(origin.x()) + "," + std::to_string(origin.y()));
 }
 
 TEST(DrawingContext, SavedColourAndGradientComeBack) {

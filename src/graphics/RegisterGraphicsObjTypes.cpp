@@ -1,0 +1,6 @@
+#include "graphics/RegisterGraphicsObjTypes.h"
+
+#include "core/app/cUApp.h"
+#include "graphics/legacy/cLegacyImage.h"
+
+void RegisterGraphicsObjTypes() { RegisterObjType<ZOV::cLegacyImage>(); }
