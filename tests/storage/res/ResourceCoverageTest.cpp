@@ -101,7 +101,8 @@ const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
     {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
-    {"document/cVPlnDB_Fields.cpp", "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
+    {"document/cVPlnDB_Fields.cpp",
+     "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
 };
 
 std::string ReadText(const fs::path& p) {
