@@ -23,8 +23,14 @@ Int RsrcRate_Apnd_To_RWBf(cRWBf* stream, const rRsrcRateData& rate) {
 }
 
 Int RsrcRate_Get_From_RWBf(cRWBf* stream, rRsrcRateData& rate) {
-    Int err = stream->RWBf_Get_Double(rate.ratePerMinute);
-    if (err == 0) err = stream->RWBf_Get_Double(rate.ratePerUnit);
-    if (err == 0) err = stream->RWBf_Get_Int(rate.unit);
+    // The struct is packed as stored: read into aligned locals, not through member references.
+    Double perMinute = 0, perUnit = 0;
+    Int unit = 0;
+    Int err = stream->RWBf_Get_Double(perMinute);
+    if (err == 0) err = stream->RWBf_Get_Double(perUnit);
+    if (err == 0) err = stream->RWBf_Get_Int(unit);
+    rate.ratePerMinute = perMinute;
+    rate.ratePerUnit = perUnit;
+    rate.unit = unit;
     return err;
 }
