@@ -15,10 +15,15 @@
 #include "database/host/cOFilePkg.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/data/cActData.h"
+#include "document/field/ConstraintTypeFld.h"
+#include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
+#include "document/field/cPerComplFld.h"
 #include "document/field/cRecDataFld.h"
 #include "document/field/cRsrcRateFld.h"
+#include "document/field/cUniqueIDFld.h"
 #include "document/links/cPredTblFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -202,7 +207,7 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 1, FldTyp_Date, 0},
         {kBarsFile, 2, FldTyp_Time, 0},
         {kBarsFile, 5, FldTyp_Dur, 0},
-        {kBarsFile, 16, FldTyp_Dbl, 0},
+        {kBarsFile, 16, cPerComplFld::kFieldType, 0},
         {kBarsFile, 19, 0, 0},
         {kBarsFile, 20, 0, 0},
         {kBarsFile, 21, FldTyp_Txt, 0},
@@ -210,11 +215,11 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 27, FldTyp_Link, 0},
         {kBarsFile, 39, FldTyp_Time, 0},
         {kBarsFile, 43, FldTyp_Dur, 0},
-        {kBarsFile, 44, FldTyp_Int, 0},
+        {kBarsFile, 44, cFlagFld::kFieldType, 0},
         {kBarsFile, 53, FldTyp_LInt, 0},
         {kBarsFile, 57, cPredTblFld::kFieldType, 18},
         {kBarsFile, 58, cSuccTblFld::kFieldType, 16},
-        {kBarsFile, 64, FldTyp_Int, 0},
+        {kBarsFile, 64, cFlagFld::kFieldType, 0},
         {kBarsFile, 65, 0, 0},
         {kActivitiesFile, 1, cActDataFld::kFieldType, 0},
         {kActivitiesFile, 2, FldTyp_Note, 0},
@@ -243,11 +248,15 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kResourcesFile, 6, cRsrcRateFld::kFieldType, 0},
         {kResourcesFile, 10, 0, 0},
         {kResourcesFile, 11, cAColTInfo::kFieldType, 24},
-        {kResourcesFile, 17, FldTyp_LInt, 0},
+        {kResourcesFile, 17, TaskCalendarField::kFieldType, 0},
         {kResourcesFile, 60, 0, 0},
         {kResourcesFile, 88, FldTyp_Note, 0},
         {kResourcesFile, 174, FldTyp_Note, 0},
     };
+    EXPECT_NE(dynamic_cast<ResourceBaseCalendarField*>(doc->DB_Fld(kResourcesFile, 17)), nullptr);
+    EXPECT_NE(dynamic_cast<ConstraintTypeFld*>(doc->DB_Fld(kBarsFile, 37)), nullptr);
+    EXPECT_NE(dynamic_cast<cUniqueIDFld*>(doc->DB_Fld(kBarsFile, 17)), nullptr);
+    EXPECT_NE(dynamic_cast<TaskCalendarField*>(doc->DB_Fld(kBarsFile, 59)), nullptr);
     for (const auto& c : fields) {
         SCOPED_TRACE(testing::Message() << "file " << c.file << " field " << c.field);
         cFld* f = doc->DB_Fld(c.file, c.field);

@@ -1,5 +1,6 @@
 #include "document/field/TaskCalendarField.h"
 
+#include "core/table/cVLT.h"
 #include "database/default/cFldChoicLMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/field/ChoiceFieldSupport.h"
@@ -82,6 +83,10 @@ bool TaskCalendarField::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*,
 
 bool TaskCalendarField::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool) {
     return ChoiceField_Long(a) == ChoiceField_Long(b);
+}
+
+void TaskCalendarField::FixedLFld_Swap_Vals(cRWBf* stream) {
+    if (mValTbl && mValTbl->mNumLines > 0) mValTbl->VLT_Swap_LineData(stream, "l");
 }
 
 Int ResourceBaseCalendarField::ObjectType() const { return kObjectType; }

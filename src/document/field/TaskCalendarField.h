@@ -28,6 +28,8 @@ public:
     // The id of the base calendar of that exact name; the empty value when none has it.
     bool Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* format, rValue* out) override;
     bool Fld_Equal_Values(UInt record, const rValue& a, const rValue& b, bool caseFlag) override;
+    // The ids are longs, whatever data type the field reports.
+    void FixedLFld_Swap_Vals(cRWBf* stream) override;
 
     // Refreshes the choice list from the document's calendars; false without a document.
     bool CalendarField_Fill_List();

@@ -9,9 +9,14 @@
 #include "database/field/cTableFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/field/ConstraintTypeFld.h"
+#include "document/field/TaskCalendarField.h"
+#include "document/field/cFlagFld.h"
+#include "document/field/cPerComplFld.h"
 #include "document/field/cRecDataFld.h"
 #include "document/field/cRsrcRateFld.h"
 #include "document/field/cSchedTblFld.h"
+#include "document/field/cUniqueIDFld.h"
 
 namespace {
 
@@ -26,9 +31,10 @@ constexpr Long kPictureFieldNames = 655;
 constexpr Long kTextBlockFieldNames = 656;
 constexpr Long kResourceFieldNames = 662;
 
-// The built-in fields of one file: ids first..last of one class. Table fields and the schedule's
-// own field classes give the tag of their class; link fields point to the activities file. The
-// other fields of classes not built yet are laid out with the base class of the same storage.
+// The built-in fields of one file: ids first..last of one class. Table fields, the schedule's own
+// field classes and a class that shares its field type with another give the tag of their class;
+// link fields point to the activities file. The other fields of classes not built yet are laid out
+// with the base class of the same storage.
 struct rFldDef {
     UInt first, last;
     Int type;
@@ -36,22 +42,54 @@ struct rFldDef {
 };
 
 const rFldDef kBarFlds[] = {
-    {1, 1, FldTyp_Date, 0},      {2, 2, FldTyp_Time, 0},   {3, 3, FldTyp_Date, 0},
-    {4, 4, FldTyp_Time, 0},      {5, 5, FldTyp_Dur, 0},    {6, 6, FldTyp_Date, 0},
-    {7, 7, FldTyp_Time, 0},      {8, 8, FldTyp_Date, 0},   {9, 9, FldTyp_Time, 0},
-    {10, 10, FldTyp_Dur, 0},     {11, 11, FldTyp_Date, 0}, {12, 12, FldTyp_Time, 0},
-    {13, 13, FldTyp_Date, 0},    {14, 14, FldTyp_Time, 0}, {15, 15, FldTyp_Dur, 0},
-    {16, 16, FldTyp_Dbl, 0},     {17, 17, FldTyp_LInt, 0}, {18, 18, FldTyp_Dbl, 0},
-    {21, 21, FldTyp_Txt, 0},     {22, 23, FldTyp_Dbl, 0},  {24, 26, FldTyp_Int, 0},
-    {27, 27, FldTyp_Link, 0},    {28, 28, FldTyp_LInt, 0}, {29, 29, FldTyp_Date, 0},
-    {30, 30, FldTyp_Time, 0},    {31, 31, FldTyp_Date, 0}, {32, 32, FldTyp_Time, 0},
-    {33, 33, FldTyp_Date, 0},    {34, 34, FldTyp_Time, 0}, {35, 35, FldTyp_Date, 0},
-    {36, 36, FldTyp_Time, 0},    {37, 37, FldTyp_Int, 0},  {38, 38, FldTyp_Date, 0},
-    {39, 39, FldTyp_Time, 0},    {40, 43, FldTyp_Dur, 0},  {44, 44, FldTyp_Int, 0},
-    {45, 46, FldTyp_Dbl, 0},     {47, 47, FldTyp_Dur, 0},  {48, 52, FldTyp_Txt, 0},
-    {53, 54, FldTyp_LInt, 0},    {55, 56, FldTyp_Txt, 0},  {57, 57, FldTyp_Table, 341},
-    {58, 58, FldTyp_Table, 342}, {59, 59, FldTyp_LInt, 0}, {60, 61, FldTyp_Int, 0},
-    {62, 62, FldTyp_Dbl, 0},     {63, 64, FldTyp_Int, 0},
+    {1, 1, FldTyp_Date, 0},
+    {2, 2, FldTyp_Time, 0},
+    {3, 3, FldTyp_Date, 0},
+    {4, 4, FldTyp_Time, 0},
+    {5, 5, FldTyp_Dur, 0},
+    {6, 6, FldTyp_Date, 0},
+    {7, 7, FldTyp_Time, 0},
+    {8, 8, FldTyp_Date, 0},
+    {9, 9, FldTyp_Time, 0},
+    {10, 10, FldTyp_Dur, 0},
+    {11, 11, FldTyp_Date, 0},
+    {12, 12, FldTyp_Time, 0},
+    {13, 13, FldTyp_Date, 0},
+    {14, 14, FldTyp_Time, 0},
+    {15, 15, FldTyp_Dur, 0},
+    {16, 16, cPerComplFld::kFieldType, 0},
+    {17, 17, cUniqueIDFld::kFieldType, 0},
+    {18, 18, FldTyp_Dbl, 0},
+    {21, 21, FldTyp_Txt, 0},
+    {22, 23, FldTyp_Dbl, 0},
+    {24, 26, FldTyp_Int, 0},
+    {27, 27, FldTyp_Link, 0},
+    {28, 28, FldTyp_LInt, 0},
+    {29, 29, FldTyp_Date, 0},
+    {30, 30, FldTyp_Time, 0},
+    {31, 31, FldTyp_Date, 0},
+    {32, 32, FldTyp_Time, 0},
+    {33, 33, FldTyp_Date, 0},
+    {34, 34, FldTyp_Time, 0},
+    {35, 35, FldTyp_Date, 0},
+    {36, 36, FldTyp_Time, 0},
+    {37, 37, ConstraintTypeFld::kFieldType, 0},
+    {38, 38, FldTyp_Date, 0},
+    {39, 39, FldTyp_Time, 0},
+    {40, 43, FldTyp_Dur, 0},
+    {44, 44, cFlagFld::kFieldType, 0},
+    {45, 46, FldTyp_Dbl, 0},
+    {47, 47, FldTyp_Dur, 0},
+    {48, 52, FldTyp_Txt, 0},
+    {53, 54, FldTyp_LInt, 0},
+    {55, 56, FldTyp_Txt, 0},
+    {57, 57, FldTyp_Table, 341},
+    {58, 58, FldTyp_Table, 342},
+    {59, 59, TaskCalendarField::kFieldType, 0},
+    {60, 61, cFlagFld::kFieldType, 0},
+    {62, 62, FldTyp_Dbl, 0},
+    {63, 63, FldTyp_Int, 0},
+    {64, 64, cFlagFld::kFieldType, 0},
 };
 
 const rFldDef kTextBlockFlds[] = {
@@ -88,12 +126,25 @@ const rFldDef kBarPointFlds[] = {
 };
 
 const rFldDef kResourceFlds[] = {
-    {1, 1, FldTyp_LInt, 0},      {2, 3, FldTyp_Note, 0},     {4, 4, FldTyp_Dbl, 0},
-    {5, 6, FldTyp_Fixed, 334},   {7, 8, FldTyp_Dbl, 0},      {9, 9, FldTyp_Var, 0},
-    {11, 11, FldTyp_Table, 322}, {12, 13, FldTyp_Txt, 0},    {14, 17, FldTyp_LInt, 0},
-    {18, 20, FldTyp_Txt, 0},     {50, 59, FldTyp_Note, 0},   {70, 70, FldTyp_Var, 0},
-    {80, 97, FldTyp_Note, 0},    {100, 110, FldTyp_Note, 0}, {120, 125, FldTyp_Note, 0},
-    {140, 145, FldTyp_Note, 0},  {160, 162, FldTyp_Var, 0},  {170, 174, FldTyp_Note, 0},
+    {1, 1, FldTyp_LInt, 0},
+    {2, 3, FldTyp_Note, 0},
+    {4, 4, FldTyp_Dbl, 0},
+    {5, 6, FldTyp_Fixed, 334},
+    {7, 8, FldTyp_Dbl, 0},
+    {9, 9, FldTyp_Var, 0},
+    {11, 11, FldTyp_Table, 322},
+    {12, 13, FldTyp_Txt, 0},
+    {14, 16, FldTyp_LInt, 0},
+    {17, 17, TaskCalendarField::kFieldType, ResourceBaseCalendarField::kObjectType},
+    {18, 20, FldTyp_Txt, 0},
+    {50, 59, FldTyp_Note, 0},
+    {70, 70, FldTyp_Var, 0},
+    {80, 97, FldTyp_Note, 0},
+    {100, 110, FldTyp_Note, 0},
+    {120, 125, FldTyp_Note, 0},
+    {140, 145, FldTyp_Note, 0},
+    {160, 162, FldTyp_Var, 0},
+    {170, 174, FldTyp_Note, 0},
 };
 
 struct rFileDef {
@@ -150,6 +201,8 @@ cFld* New_Field(cDB* db, const rFldDef& def) {
         return new cActDataFld;
     case cRsrcRateFld::kObjectType:
         return new cRsrcRateFld;
+    case ResourceBaseCalendarField::kObjectType:
+        return new ResourceBaseCalendarField;
     default:
         return db->DB_Alloc_Fld(def.type);
     }
