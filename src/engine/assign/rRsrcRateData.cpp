@@ -23,8 +23,12 @@ Int RsrcRate_Apnd_To_RWBf(cRWBf* stream, const rRsrcRateData& rate) {
 }
 
 Int RsrcRate_Get_From_RWBf(cRWBf* stream, rRsrcRateData& rate) {
-    Int err = stream->RWBf_Get_Double(rate.ratePerMinute);
-    if (err == 0) err = stream->RWBf_Get_Double(rate.ratePerUnit);
-    if (err == 0) err = stream->RWBf_Get_Int(rate.unit);
+    // The members are packed: read into aligned values.
+    Double perMinute = 0.0, perUnit = 0.0;
+    Int unit = 0;
+    Int err = stream->RWBf_Get_Double(perMinute);
+    if (err == 0) err = stream->RWBf_Get_Double(perUnit);
+    if (err == 0) err = stream->RWBf_Get_Int(unit);
+    if (err == 0) rate = rRsrcRateData{perMinute, perUnit, unit};
     return err;
 }
