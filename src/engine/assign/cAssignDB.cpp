@@ -249,9 +249,11 @@ Int cAssignDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if ((err = CheckCount(stream, k, 6))) return err;
         auto table = RetainPointer<cRsrcAssTbl>::Adopt(new cRsrcAssTbl(this));
         for (Long i = 0; i < k; ++i) {
-            rRsrcAssTL line;
-            if ((err = stream->RWBf_Get_UInt(line.bar))) return err;
-            if ((err = stream->RWBf_Get_Long(line.position))) return err;
+            UInt bar = 0;
+            Long position = 0;
+            if ((err = stream->RWBf_Get_UInt(bar))) return err;
+            if ((err = stream->RWBf_Get_Long(position))) return err;
+            const rRsrcAssTL line{bar, position};
             table->Ins_LDataPtr(0, &line);
         }
         if (tableVersion >= 2 && (err = table->getWorkSchedule().read(stream))) return err;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/app/IPromptHost.h"
-#include "core/date/cDateTime.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
@@ -197,8 +196,9 @@ bool cAssignment::setPercentEffort(Long unit, Long period, Double workMinutes, b
     const rMoment y = q < f ? q : f;
     const cWrkCal* calendar = getCalendar();
     Double before = 0.0, inside = 0.0;
-    cDateTime::CalculateUnits(s, x, UnitsManager::kWorkMinutes, calendar, before);
-    cDateTime::CalculateUnits(x, y, UnitsManager::kWorkMinutes, calendar, inside);
+    if (!calendar) return false;
+    calendar->calculateUnits(s, x, before, UnitsManager::kWorkMinutes);
+    calendar->calculateUnits(x, y, inside, UnitsManager::kWorkMinutes);
     if (IsNil(before)) before = 0.0;
     if (IsNil(inside)) inside = 0.0;
     const Double e = std::trunc(before + inside);

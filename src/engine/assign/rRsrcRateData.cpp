@@ -23,14 +23,12 @@ Int RsrcRate_Apnd_To_RWBf(cRWBf* stream, const rRsrcRateData& rate) {
 }
 
 Int RsrcRate_Get_From_RWBf(cRWBf* stream, rRsrcRateData& rate) {
-    // The struct is packed as stored: read into aligned locals, not through member references.
-    Double perMinute = 0, perUnit = 0;
+    // The members are packed: read into aligned values.
+    Double perMinute = 0.0, perUnit = 0.0;
     Int unit = 0;
     Int err = stream->RWBf_Get_Double(perMinute);
     if (err == 0) err = stream->RWBf_Get_Double(perUnit);
     if (err == 0) err = stream->RWBf_Get_Int(unit);
-    rate.ratePerMinute = perMinute;
-    rate.ratePerUnit = perUnit;
-    rate.unit = unit;
+    if (err == 0) rate = rRsrcRateData{perMinute, perUnit, unit};
     return err;
 }

@@ -302,10 +302,13 @@ void WorkSchedule::setMergedWork(const std::vector<const WorkRangeTable*>& lists
         if (count == 0) effort = 0.0L;
         if (e == edges.size()) break;
         const Double next = edges[e].at;
+        // A piece that no other overlaps keeps its ordinal, as a pairwise merge leaves it.
         if (count == 1) {
             const WorkRange& r = *pieces[size_t(pieceSum)];
             mTable.emplace_back(at, next, r.getPercentEffort(),
-                                r.getStartDurationMinute() == at ? r.getOrdinal() : NilL);
+                                r.getStartDurationMinute() == at && r.getFinishDurationMinute() == next
+                                    ? r.getOrdinal()
+                                    : NilL);
         } else {
             mTable.emplace_back(at, next, count == 0 ? 0.0 : Double(effort), NilL);
         }
