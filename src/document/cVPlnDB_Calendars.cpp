@@ -10,9 +10,9 @@
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
-#include "engine/links/rLink.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
-#include "engine/links/rLink.h"
 #include "document/undo/cReLnkTbl.h"
 #include "document/undo/cVPlnOldValMgr.h"
+#include "engine/links/rLink.h"
 
 using ZOV::RetainPointer;
 

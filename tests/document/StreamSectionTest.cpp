@@ -22,12 +22,12 @@
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
-#include "engine/links/rLink.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "support/ByteImage.h"
 
 namespace {
