@@ -419,6 +419,7 @@ Int cFilePkg::FilePkg_Save_To_Disk() {
         // The new content is on disk: only the lock is lost, which the user is told about.
         if (reopen) {
             mReopenErr = reopen;
+            W_Bug(cStr(kSaveAlerts, kRelockFailedItem, cStr::kXMLStrings));
             PromptHost().SHOW_OK_ALERT(0, kSaveAlerts, kRelockFailedItem);
         }
     }
