@@ -45,6 +45,9 @@ public:
     virtual void swapDefaultItems(cRWBf* /*stream*/) {}
 
     // The current bar-style id; 0 when none is chosen.
+    // The master record display table: its number of lines and the activity of a line (1-based).
+    virtual Long masterRecordCount() const { return 0; }
+    virtual UInt masterRecordActivity(Long /*line*/) const { return 0; }
     virtual UInt getCurrentBarStyleId() const { return 0; }
     virtual void setCurrentBarStyleId(UInt /*id*/) {}
     // Drops a bar style from the bar cache after it changed.

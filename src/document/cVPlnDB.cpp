@@ -5,7 +5,6 @@
 #include "database/db/cDBMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
-#include "database/host/cOFilePkg.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cSumBarFldTbl.h"
@@ -22,6 +21,7 @@
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/schedule/ScheduleEngine.h"
 #include "engine/summary/SummaryBarEngine.h"
+#include "storage/pkg/cOFilePkg.h"
 
 using ZOV::RetainPointer;
 
@@ -45,29 +45,6 @@ RetainPointer<cVLT> sABarIDTbl;
 
 // Raised before use: the first new document has no number.
 Long sNextDBNumber = 0;
-
-// The package of a document that has no file yet: it holds the name and opens and saves
-// nothing.
-class cNewDocFilePkg : public cOFilePkg {
-public:
-    Int FilePkg_Open(Int, bool) override { return -1; }
-    Int FilePkg_Save(Int, cDB*, bool) override { return -1; }
-    void FilePkg_Get_FileName(cStr* out) const override {
-        if (out) out->Str_Cpy(&mName);
-    }
-    void FilePkg_Set_FileName(const cStr* name) override {
-        if (name)
-            mName.Str_Cpy(name);
-        else
-            mName.Str_Cpy("");
-    }
-    void FilePkg_Set_FileCodes(ULong, ULong) override {}
-    bool FilePkg_Same_File(const cFileInfo*) const override { return false; }
-    cFileInfo* FilePkg_FileInfo() const override { return nullptr; }
-
-private:
-    cStr mName;
-};
 
 }  // namespace
 
@@ -169,12 +146,6 @@ void cVPlnDB::setCritPathTbl(cCritPathTbl* table) { mCritPathTbl = RetainPointer
 
 UInt cVPlnDB::DB_Row_Parent_File(UInt file) const { return file >= 1 && file <= 3 ? kActivitiesFile : 0; }
 
-void cVPlnDB::DB_Post_Save_Actions(bool addToRecent, cDocumentWindow* window) {
-    cDB::DB_Post_Save_Actions(addToRecent, window);
-}
-
-void cVPlnDB::DB_Flag_Mod(bool modified, cDocumentWindow* window) { cDB::DB_Flag_Mod(modified, window); }
-
 void cVPlnDB::DB_Clear_All_Values(bool flag) {
     cDB::DB_Clear_All_Values(flag);
     // The sub-project files name records that are gone now.
@@ -206,6 +177,13 @@ void GET_NEXT_DBName(cStr* name, bool peek) {
     if (peek) --sNextDBNumber;
 }
 
+IFilePkg* BUILD_VPlnDBFilePkg(bool lock) {
+    auto* pkg = new cDBFilePkg(1024, nullptr);
+    pkg->FilePkg_Set_FileInfo_Type(10, FOUR_CC("VRLA"), FOUR_CC("VRlA"));
+    pkg->FilePkg_Set_Lock_Flags(lock, false);
+    return pkg;
+}
+
 cVPlnDB* BUILD_VPlnDB(bool peek) {
     cStr name;
     GET_NEXT_DBName(&name, peek);
@@ -213,7 +191,7 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
     if (!extension.Str_Empty() && name.Str_iStr(&extension) < 0) name.Str_Cat(&extension);
 
     auto doc = RetainPointer<cVPlnDB>::Adopt(new cVPlnDB);
-    cDB::initializeNewDB(*doc, &name, new cNewDocFilePkg);
+    cDB::initializeNewDB(*doc, &name, BUILD_VPlnDBFilePkg(false));
     bool managed = false;
     try {
         if (wDBMgr) {

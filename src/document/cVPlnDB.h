@@ -46,6 +46,7 @@ class cWrkCal;
 class cZOVRangeMgr;
 class ConsolidationManager;
 class IDocumentViewModel;
+class IFilePkg;
 class PredecessorsTable;
 class ScheduleEngine;
 class SuccessorsTable;
@@ -134,6 +135,15 @@ public:
     void DB_Post_Save_Actions(bool addToRecent, cDocumentWindow* window) override;
     void DB_Flag_Mod(bool modified, cDocumentWindow* window) override;
     void DB_Clear_All_Values(bool flag) override;
+
+    // ---- Project start proposal (cVPlnDB_Save.cpp) ----
+    // Lowers m to the earliest revised or scheduled bar start under the activity.
+    void findProjectStartMoment(UInt activity, rMoment& m);
+    // The earliest bar start of the schedule, else today, moved forward to working time.
+    void getDefaultProjectStartMoment(rMoment& m);
+    // Tick count (1/60 s) of the last save; 0 in a new document.
+    ULong getLastSaveTicks() const { return mLastSaveTicks; }
+    void setLastSaveTicks(ULong ticks) { mLastSaveTicks = ticks; }
 
     // The two view models (reports 1 and 2) as the document sees them; null when absent.
     IDocumentViewModel* VPlnDB_SchedViewModel() const { return VPlnDB_ViewModel(1); }
@@ -604,6 +614,7 @@ private:
     // Copies of stored lines that do not lie on a 2-byte boundary (a damaged file), by field and
     // record, so that the in-place readers still hand out aligned lines.
     mutable std::map<std::pair<UInt, UInt>, std::vector<char>> mUnalignedLines;
+    ULong mLastSaveTicks = 0;
 };
 
 // Creates the process-wide scratch tables of this subsystem once, at start-up.
@@ -618,3 +629,6 @@ void GET_NEXT_DBName(cStr* name, bool peek);
 // manager holds that reference (without a manager the caller does). Null when the database
 // refused the schema.
 cVPlnDB* BUILD_VPlnDB(bool peek);
+// A new package of a schedule document: 1024-byte blocks, no object, kind 10, codes 'VRLA' and
+// 'VRlA', deny-write lock when lock is set.
+IFilePkg* BUILD_VPlnDBFilePkg(bool lock);

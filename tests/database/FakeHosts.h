@@ -6,10 +6,10 @@
 
 #include "core/text/cStr.h"
 #include "database/host/IDBShellHost.h"
-#include "database/host/cOFilePkg.h"
+#include "database/host/IFilePkg.h"
 #include "database/report/cRpt.h"
 
-class cFakePkg : public cOFilePkg {
+class cFakePkg : public IFilePkg {
 public:
     ~cFakePkg() override {
         if (mDestroyed) *mDestroyed = true;

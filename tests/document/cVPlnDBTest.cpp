@@ -12,7 +12,7 @@
 #include "database/field/cLinkFld.h"
 #include "database/field/cTableFld.h"
 #include "database/file/cFileObj.h"
-#include "database/host/cOFilePkg.h"
+#include "database/host/IFilePkg.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/data/cActData.h"
 #include "document/field/ConstraintTypeFld.h"

@@ -22,7 +22,7 @@
 #include "database/file/cFileObj.h"
 #include "database/formula/cCalculationFld.h"
 #include "database/host/IDBShellHost.h"
-#include "database/host/cOFilePkg.h"
+#include "database/host/IFilePkg.h"
 #include "database/objfield/ObjRef.h"
 #include "database/objfield/cURLFld.h"
 #include "database/report/cRpt.h"
@@ -95,7 +95,7 @@ void cDB::initializeDBAfterConstruction() {
     DB_Init_Currency();
 }
 
-void cDB::initializeNewDB(cDB& db, const cStr* name, cOFilePkg* package) {
+void cDB::initializeNewDB(cDB& db, const cStr* name, IFilePkg* package) {
     db.initializeDBAfterConstruction();
     db.DB_Set_FilePkg(package);
     if (package) {
@@ -104,7 +104,7 @@ void cDB::initializeNewDB(cDB& db, const cStr* name, cOFilePkg* package) {
     }
 }
 
-void cDB::DB_Set_FilePkg(cOFilePkg* package) {
+void cDB::DB_Set_FilePkg(IFilePkg* package) {
     if (package == mFilePkg.get()) return;
     mFilePkg.adopt(package);
 }

@@ -22,7 +22,7 @@ class cRpt;
 class cVLT;
 class cIOT;
 class cObjPosSrv;
-class cOFilePkg;
+class IFilePkg;
 class cDBCalcMgr;
 class cAppDynCalcMgr;
 class cDocumentWindow;
@@ -104,7 +104,7 @@ public:
     // computed); the base has no bars.
     virtual bool isSummaryBar(UInt record) const;
 
-    static void initializeNewDB(cDB& db, const cStr* name, cOFilePkg* package);
+    static void initializeNewDB(cDB& db, const cStr* name, IFilePkg* package);
     void DB_Init_Currency();
 
     // Files and fields.
@@ -178,9 +178,9 @@ public:
     void DB_Set_ID(UInt id) { mDBID = id; }
     cObjPosSrv* DB_Files() const { return mFiles.get(); }
     cObjPosSrv* DB_Rpts() const { return mRpts.get(); }
-    cOFilePkg* DB_FilePkg() const { return mFilePkg.get(); }
+    IFilePkg* DB_FilePkg() const { return mFilePkg.get(); }
     // Takes over the caller's reference.
-    void DB_Set_FilePkg(cOFilePkg* package);
+    void DB_Set_FilePkg(IFilePkg* package);
     cDBCalcMgr* DB_CalcMgr() const { return mCalcMgr.get(); }
     cAppDynCalcMgr* DB_AppDynCalcMgr() const { return mAppDynCalcMgr.get(); }
     cObj* DB_MacroMgr() const { return mMacroMgr.get(); }
@@ -194,7 +194,7 @@ private:
     UInt mDBID = 0;
     ZOV::RetainPointer<cObjPosSrv> mFiles;
     ZOV::RetainPointer<cObjPosSrv> mRpts;
-    ZOV::RetainPointer<cOFilePkg> mFilePkg;
+    ZOV::RetainPointer<IFilePkg> mFilePkg;
     ZOV::RetainPointer<cDBCalcMgr> mCalcMgr;
     ZOV::RetainPointer<cAppDynCalcMgr> mAppDynCalcMgr;
     ZOV::RetainPointer<cObj> mMacroMgr;

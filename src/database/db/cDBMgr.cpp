@@ -4,7 +4,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "database/db/cDB.h"
-#include "database/host/cOFilePkg.h"
+#include "database/host/IFilePkg.h"
 
 cDBMgr* wDBMgr = nullptr;
 
@@ -44,7 +44,7 @@ void DISP_DBMgr() {
 
 cDB* cDBMgr::DBMgr_DB(Long id) const { return id ? static_cast<cDB*>(ObjPosSrv_Get_Obj(id)) : nullptr; }
 
-Int cDBMgr::DBMgr_Open_DB(cOFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag) {
+Int cDBMgr::DBMgr_Open_DB(IFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag) {
     if (!package) return -1;
     Int err = package->FilePkg_Open(package->mFileKind, flag);
     cDB* db = nullptr;

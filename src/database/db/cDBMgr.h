@@ -7,7 +7,7 @@
 #include "core/server/cObjPosSrv.h"
 
 class cDB;
-class cOFilePkg;
+class IFilePkg;
 class cFileInfo;
 
 class cDBMgr : public cObjPosSrv {
@@ -17,7 +17,7 @@ public:
 
     // Opens the package's file, registers the database it read (current when asked) and stamps
     // the file's codes; -1 for a null package or one that read no database.
-    Int DBMgr_Open_DB(cOFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag);
+    Int DBMgr_Open_DB(IFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag);
     // Registers the database at the position (0: the next free one) and stores its id in it.
     void DBMgr_Add_DB(cDB* db, Long position);
     void DBMgr_Close_DB(cDB* db);

@@ -43,6 +43,12 @@ Int Open(const std::string& path, bool write, bool create, Int* ref) {
         close(fd);
         return err;
     }
+    return Adopt(fd, ref);
+}
+
+Int Adopt(int fd, Int* ref) {
+    if (ref) *ref = 0;
+    if (fd < 0) return FileErr::kParam;
     Table& t = TheTable();
     std::lock_guard<std::mutex> g(t.lock);
     for (int tries = 0; tries < 32767; ++tries) {

@@ -54,6 +54,8 @@ const Need kNeeds[] = {
     {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
     {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
+    // The alert of a save whose file could not be locked again (shown through the prompt host).
+    {527, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The record files and the built-in fields of a new schedule document.
     {650, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
     {651, VADIZ::cDialogStrings::kStrings, {{1, 18}, {21, 64}}},

@@ -1,6 +1,6 @@
 // What the database needs of the document file package that keeps it on disk: the file kind,
 // the flags, the database it read or was built for, its file's name and identity, opening and
-// saving. The files layer derives its packages from it.
+// saving. The storage layer's cFilePkg (and so every package of a file) derives from it.
 #pragma once
 
 #include "core/cTypes.h"
@@ -10,7 +10,7 @@ class cDB;
 class cStr;
 class cFileInfo;
 
-class cOFilePkg : public cObj {
+class IFilePkg : public cObj {
 public:
     // Opens the file (asking the user when the package names none); reading the document makes
     // the database and stores it in the package. 0 on success.
@@ -26,12 +26,14 @@ public:
     virtual void FilePkg_Set_FileCodes(ULong creator, ULong type) = 0;
     // Whether the package's file is the given file.
     virtual bool FilePkg_Same_File(const cFileInfo* file) const = 0;
+    // The package's own file info (not a copy; the package keeps it).
     virtual cFileInfo* FilePkg_FileInfo() const = 0;
 
     Int mFileKind = 0;
     bool mModified = false;
     bool mReadOnly = false;
-    bool mSavedToDisk = false;
+    // The package was read from or saved to a file.
+    bool mHasFile = false;
     // The database that the package read or was built for; not owned.
     cDB* mDB = nullptr;
 };

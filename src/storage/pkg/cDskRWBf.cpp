@@ -1,0 +1,89 @@
+#include "storage/pkg/cDskRWBf.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "storage/file/FileErrors.h"
+#include "storage/file/detail/FileRefNums.h"
+#include "storage/file/detail/SafeWrite.h"
+#include "storage/pkg/cFilePkg.h"
+
+cDskRWBf::cDskRWBf() = default;
+cDskRWBf::~cDskRWBf() = default;
+
+Int cDskRWBf::DskRWBf_Write_Out() {
+    if (!mIOWriting || mIOLen == 0) return 0;
+    Int err = SaveHook_Get() ? SaveHook_Get()->SaveStep(eSaveStep::kWriteBlock) : Int(0);
+    int fd = FileRefNums::Fd(mFileRef);
+    if (!err && fd < 0) err = FileErr::kBadRefNum;
+    if (!err) err = SafeWrite::WriteAll(fd, mIO.data(), mIOLen);
+    mIOLen = 0;
+    if (err) mLastErr = err;
+    return err;
+}
+
+Int cDskRWBf::RWBf_Flush_Blk() {
+    if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
+    mIOWriting = true;
+    Long n = std::max<Long>(mLength, 0), done = 0;
+    Int err = 0;
+    while (done < n && !err) {
+        Long k = std::min(n - done, kIOBufferSize - mIOLen);
+        std::memcpy(mIO.data() + mIOLen, mData + done, size_t(k));
+        mIOLen += k;
+        done += k;
+        if (mIOLen == kIOBufferSize) err = DskRWBf_Write_Out();
+    }
+    mPos = 0;
+    mLength = 0;
+    mLastErr = err;
+    return err;
+}
+
+Int cDskRWBf::FillReadBuffer() {
+    if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
+    int fd = FileRefNums::Fd(mFileRef);
+    if (fd < 0) return FileErr::kBadRefNum;
+    for (;;) {
+        ssize_t r = read(fd, mIO.data(), mIO.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return FileErr::FromErrno();
+        mIOPos = 0;
+        mIOLen = Long(r);
+        return 0;
+    }
+}
+
+Int cDskRWBf::RWBf_Load_Blk() {
+    // A block loaded and not yet read from stays.
+    if (mLength > 0 && mPos == 0) return 0;
+    if (mEOF) {
+        mLastErr = FileErr::kEOF;
+        return mLastErr;
+    }
+    if (!mData) RWBf_Build_BfBlkHdl();
+    if (!mData) return mLastErr;
+    Long want = mCapacity, got = 0;
+    while (got < want) {
+        if (mIOPos >= mIOLen) {
+            Int err = FillReadBuffer();
+            if (err) {
+                mLastErr = err;
+                return err;
+            }
+            if (mIOLen == 0) break;
+        }
+        Long k = std::min(want - got, mIOLen - mIOPos);
+        std::memcpy(mData + got, mIO.data() + mIOPos, size_t(k));
+        mIOPos += k;
+        got += k;
+    }
+    if (got < want) mEOF = true;
+    mLength = got;
+    mPos = 0;
+    mLastErr = 0;
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The object stream of a file package: blocks of a fixed size read from and written to an open
+// file. The blocks pass through a larger buffer over the descriptor, so a big document is not
+// one system call per block.
+#pragma once
+
+#include <vector>
+
+#include "core/stream/cRWBf.h"
+
+class cDskRWBf : public cRWBf {
+public:
+    cDskRWBf();
+    ~cDskRWBf() override;
+
+    static constexpr Long kIOBufferSize = 65536;
+
+    void DskRWBf_Set_FileRef(Int ref) { mFileRef = ref; }
+    Int DskRWBf_FileRef() const { return mFileRef; }
+    bool DskRWBf_EOF() const { return mEOF; }
+
+    // Hands the filled part of the block on towards the file.
+    Int RWBf_Flush_Blk() override;
+    // Loads the next block (the first short one at the end of the file is accepted; a load
+    // after it fails with the end-of-file error).
+    Int RWBf_Load_Blk() override;
+    bool RWBf_Holds_All_Data() const override { return false; }
+    // Writes what the buffer over the descriptor still holds; 0 or the first error.
+    Int DskRWBf_Write_Out();
+
+private:
+    Int FillReadBuffer();
+
+    Int mFileRef = 0;
+    bool mEOF = false;
+    std::vector<char> mIO;
+    Long mIOPos = 0;
+    Long mIOLen = 0;
+    bool mIOWriting = false;
+};

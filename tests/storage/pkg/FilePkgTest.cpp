@@ -1,0 +1,417 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "storage/RegisterStorageObjTypes.h"
+#include "storage/StorageFixture.h"
+#include "storage/file/FileErrors.h"
+#include "storage/file/detail/FileRefNums.h"
+#include "storage/pkg/IFileDialogHost.h"
+#include "storage/pkg/cDskRWBf.h"
+#include "storage/pkg/cOFilePkg.h"
+#include "support/ScriptedPrompts.h"
+
+namespace {
+
+using namespace storage_test;
+using ZOV::RetainPointer;
+
+namespace fs = std::filesystem;
+
+// A plain package of the file at path, its content the given bytes.
+RetainPointer<cFilePkg> PkgOf(const std::string& path, bool denyWrite = false) {
+    auto pkg = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
+    cStr p = S(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    pkg->FilePkg_Set_Lock_Flags(denyWrite, false);
+    return pkg;
+}
+
+void SetContent(cFilePkg* pkg, const std::string& bytes) {
+    pkg->FilePkg_Disp_Data();
+    char* block = NEW_HDL(Long(bytes.size()));
+    std::memcpy(block, bytes.data(), bytes.size());
+    pkg->FilePkg_Set_Data(block, Long(bytes.size()));
+}
+
+std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind("_TempSaveFile_", 0) == 0) out.push_back(e.path().string());
+    return out;
+}
+
+// Fails the step it is set to, with the error given.
+class FailingStep : public ISaveHook {
+public:
+    FailingStep(eSaveStep step, Int err) : mStep(step), mErr(err) { SaveHook_Set(this); }
+    ~FailingStep() override { SaveHook_Set(nullptr); }
+    Int SaveStep(eSaveStep step) override { return step == mStep ? mErr : Int(0); }
+
+private:
+    eSaveStep mStep;
+    Int mErr;
+};
+
+class FilePkgTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        RegisterStorageObjTypes();
+    }
+    std::string Dir() {
+        std::string d = mRoot + "/docs";
+        fs::create_directories(d);
+        return d;
+    }
+};
+
+TEST_F(FilePkgTest, DiskStreamLoadsBlocksAndFailsAfterTheLastShortOne) {
+    std::string path = Dir() + "/blocks.bin";
+    WriteFile(path, std::string(2500, 'x'));
+    Int ref = 0;
+    ASSERT_EQ(FileRefNums::Open(path, false, false, &ref), 0);
+    auto s = RetainPointer<cDskRWBf>::Adopt(new cDskRWBf);
+    INIT_NEW_RWBf(s.get(), 1024, true, MachineType_Native);
+    s->DskRWBf_Set_FileRef(ref);
+    std::vector<Long> sizes;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(s->RWBf_Load_Blk(), 0);
+        sizes.push_back(s->RWBf_Length());
+        s->RWBf_Set_Position(s->RWBf_Length());
+    }
+    EXPECT_EQ(sizes, (std::vector<Long>{1024, 1024, 452}));
+    EXPECT_TRUE(s->DskRWBf_EOF());
+    EXPECT_EQ(s->RWBf_Load_Blk(), -39);
+    FileRefNums::Close(ref);
+}
+
+TEST_F(FilePkgTest, ObjectPackageRoundTripsAnObjectThroughTheFile) {
+    std::string path = Dir() + "/obj.bin";
+    auto written = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
+    written->mFileKind = 12;
+    auto pkg = RetainPointer<cOFilePkg>::Adopt(new cOFilePkg(1024, written.get()));
+    cStr p = S(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+
+    auto into = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
+    auto reader = RetainPointer<cOFilePkg>::Adopt(new cOFilePkg(1024, into.get()));
+    reader->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    ASSERT_EQ(reader->FilePkg_Open_From_Disk(false), 0);
+    EXPECT_EQ(into->mFileKind, 12);
+    EXPECT_FALSE(reader->mModified);
+    EXPECT_EQ(reader->FilePkg_FileRef(), 0);
+}
+
+TEST_F(FilePkgTest, OpenErrorsAreMappedToTheSmallCodes) {
+    std::string d = Dir();
+    WriteFile(d + "/noread", "a");
+    chmod((d + "/noread").c_str(), 0200);
+    WriteFile(d + "/locked", "b");
+    auto holder = PkgOf(d + "/locked", true);
+    cStr leaf = S("locked");
+    ASSERT_EQ(holder->FilePkg_Open_File(false, false, false, true, &leaf), 0);
+
+    struct Case {
+        const char* name;
+        bool readOnly;
+        Int expected;
+    } cases[] = {{"noread", true, 4}, {"locked", false, 5}, {"missing", true, 9}, {"missing", false, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (geteuid() == 0 && c.expected == 4) continue;  // root reads everything
+        auto pkg = PkgOf(d + "/" + c.name);
+        cStr n = S(c.name);
+        EXPECT_EQ(pkg->FilePkg_Open_File(false, c.readOnly, false, true, &n), c.expected);
+        EXPECT_EQ(pkg->FilePkg_FileRef(), 0);
+    }
+    EXPECT_EQ(holder->FilePkg_Close_File(), 0);
+}
+
+TEST_F(FilePkgTest, OpenFromDiskKeepsTheLockOnlyForAWritableDenyWriteOpen) {
+    std::string path = Dir() + "/doc.txt";
+    WriteFile(path, "content");
+    struct Case {
+        bool denyWrite, readOnly, keepsOpen;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.denyWrite << c.readOnly);
+        auto pkg = PkgOf(path);
+        pkg->FilePkg_Set_Lock_Flags(c.denyWrite, c.readOnly);
+        ASSERT_EQ(pkg->FilePkg_Open_From_Disk(false), 0);
+        EXPECT_EQ(std::string(pkg->FilePkg_Data(), size_t(pkg->FilePkg_DataSize())), "content");
+        EXPECT_EQ(pkg->FilePkg_FileRef() != 0, c.keepsOpen);
+        pkg->FilePkg_Disp_Data();
+    }
+}
+
+TEST_F(FilePkgTest, SaveReplacesTheFileKeepsItsModeAndLeavesNoTemporaryFile) {
+    std::string d = Dir(), path = d + "/plan.txt";
+    WriteFile(path, "old");
+    chmod(path.c_str(), 0640);
+    auto pkg = PkgOf(path, true);
+    SetContent(pkg.get(), "new content");
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_EQ(ReadFile(path), "new content");
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_TRUE(Leftovers(d).empty());
+    // The lock was taken again on the new file.
+    EXPECT_NE(pkg->FilePkg_FileRef(), 0);
+    auto other = PkgOf(path);
+    cStr leaf = S("plan.txt");
+    EXPECT_EQ(other->FilePkg_Open_File(false, false, false, true, &leaf), 5);
+    pkg->FilePkg_Disp_Data();
+}
+
+TEST_F(FilePkgTest, SaveCreatesAFileThatDidNotExist) {
+    std::string d = Dir(), path = d + "/fresh.txt";
+    auto pkg = PkgOf(path);
+    SetContent(pkg.get(), "first");
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_TRUE(pkg->mHasFile);
+    EXPECT_TRUE(Leftovers(d).empty());
+    pkg->FilePkg_Disp_Data();
+}
+
+// An earlier version deleted any file of the temporary name, which can be the only copy of
+// another document.
+TEST_F(FilePkgTest, SaveLeavesAnotherFileOfTheTemporaryNameAlone) {
+    std::string d = Dir(), path = d + "/plan.txt";
+    WriteFile(path, "old");
+    WriteFile(d + "/_TempSaveFile_", "someone else's only copy");
+    auto pkg = PkgOf(path);
+    SetContent(pkg.get(), "new");
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_EQ(ReadFile(d + "/_TempSaveFile_"), "someone else's only copy");
+    EXPECT_EQ(ReadFile(path), "new");
+    pkg->FilePkg_Disp_Data();
+}
+
+// A symbolic link of the temporary name must not be followed by the save.
+TEST_F(FilePkgTest, SaveDoesNotWriteThroughALinkOfTheTemporaryName) {
+    std::string d = Dir(), path = d + "/plan.txt", victim = mRoot + "/victim.txt";
+    WriteFile(path, "old");
+    WriteFile(victim, "victim");
+    ASSERT_EQ(symlink(victim.c_str(), (d + "/_TempSaveFile_").c_str()), 0);
+    auto pkg = PkgOf(path);
+    SetContent(pkg.get(), "new");
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_EQ(ReadFile(victim), "victim");
+    EXPECT_EQ(ReadFile(path), "new");
+    pkg->FilePkg_Disp_Data();
+}
+
+TEST_F(FilePkgTest, AFailedStepLeavesTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        eSaveStep step;
+    } cases[] = {{"create", eSaveStep::kOpenTemp},
+                 {"write", eSaveStep::kWriteBlock},
+                 {"sync", eSaveStep::kSyncTemp},
+                 {"rename", eSaveStep::kRename}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string d = Dir(), path = d + "/plan.txt";
+        WriteFile(path, "old");
+        auto pkg = PkgOf(path, true);
+        cStr leaf = S("plan.txt");
+        ASSERT_EQ(pkg->FilePkg_Open_File(false, false, false, true, &leaf), 0);
+        const Int lock = pkg->FilePkg_FileRef();
+        SetContent(pkg.get(), "new");
+        {
+            FailingStep fail(c.step, FileErr::kIO);
+            EXPECT_EQ(pkg->FilePkg_Save_To_Disk(), FileErr::kIO);
+        }
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_TRUE(Leftovers(d).empty());
+        // The document's file is still open and locked.
+        EXPECT_EQ(pkg->FilePkg_FileRef(), lock);
+        EXPECT_EQ(pkg->FilePkg_Close_File(), 0);
+        pkg->FilePkg_Disp_Data();
+    }
+}
+
+TEST_F(FilePkgTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    std::string d = Dir(), path = d + "/plan.txt";
+    WriteFile(path, "old");
+    chmod(d.c_str(), 0555);
+    auto pkg = PkgOf(path);
+    SetContent(pkg.get(), "new");
+    EXPECT_NE(pkg->FilePkg_Save_To_Disk(), 0);
+    chmod(d.c_str(), 0755);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_TRUE(Leftovers(d).empty());
+    pkg->FilePkg_Disp_Data();
+}
+
+// A full disk: the child's file-size limit stops the write part-way.
+TEST_F(FilePkgTest, SaveOnAFullDiskKeepsTheFile) {
+    std::string d = Dir(), path = d + "/plan.txt";
+    WriteFile(path, "old");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        auto pkg = PkgOf(path);
+        SetContent(pkg.get(), std::string(100000, 'n'));
+        Int err = pkg->FilePkg_Save_To_Disk();
+        _exit(err == 0 ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_TRUE(Leftovers(d).empty());
+}
+
+// The reopen after a save fails: the save stands, and the user is told the lock is lost.
+TEST_F(FilePkgTest, ALostLockAfterASaveIsAWarningNotAFailedSave) {
+    ScriptedPrompts prompts;
+    std::string path = Dir() + "/plan.txt";
+    WriteFile(path, "old");
+    auto pkg = PkgOf(path, true);
+    SetContent(pkg.get(), "new");
+    FailingStep fail(eSaveStep::kReopen, FileErr::kOpenForWriting);
+    EXPECT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(pkg->FilePkg_Reopen_Err(), FileErr::kOpenForWriting);
+    EXPECT_FALSE(pkg->mModified);
+    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"ok 527/1"}));
+    pkg->FilePkg_Disp_Data();
+}
+
+// Ends the process at the n-th step of a save.
+class KillAtStep : public ISaveHook {
+public:
+    explicit KillAtStep(int n) : mLeft(n) { SaveHook_Set(this); }
+    Int SaveStep(eSaveStep) override {
+        if (--mLeft == 0) raise(SIGKILL);
+        return 0;
+    }
+
+private:
+    int mLeft;
+};
+
+// Saves in a child killed at each step of the save, the content written in many blocks: the
+// file on disk is always the old or the new one whole, and reads.
+TEST_F(FilePkgTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFile) {
+    std::string d = Dir(), path = d + "/doc.bin";
+    auto model = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
+    model->mFileKind = 10;
+    auto writer = RetainPointer<cOFilePkg>::Adopt(new cOFilePkg(1024, model.get()));
+    cStr p = S(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    writer->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    ASSERT_EQ(writer->FilePkg_Save_To_Disk(), 0);
+    const std::string oldBytes = ReadFile(path);
+    model->mFileKind = 11;
+    std::string newBytes;
+    bool sawNew = false;
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillAtStep kill(n);
+            Int err = writer->FilePkg_Save_To_Disk();
+            _exit(err == 0 ? 0 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string now = ReadFile(path);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            newBytes = now;
+        }
+        if (now != oldBytes) {
+            sawNew = true;
+            if (!newBytes.empty()) {
+                EXPECT_EQ(now, newBytes);
+            }
+        }
+        auto into = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
+        auto reader = RetainPointer<cOFilePkg>::Adopt(new cOFilePkg(1024, into.get()));
+        reader->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+        ASSERT_EQ(reader->FilePkg_Open_From_Disk(false), 0);
+        EXPECT_TRUE(into->mFileKind == 10 || into->mFileKind == 11);
+        EXPECT_EQ(now == oldBytes, into->mFileKind == 10);
+        // Put the old file back for the next kill point.
+        WriteFile(path, oldBytes);
+        for (const auto& t : Leftovers(d)) fs::remove(t);
+    }
+    EXPECT_TRUE(sawNew);
+}
+
+TEST_F(FilePkgTest, TitleIsTheNameAfterItsLastColon) {
+    struct Case {
+        const char* name;
+        const char* title;
+    } cases[] = {{"HD:Plans:Site", "Site"}, {"Site", "Site"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cFilePkg pkg;
+        cStr n = S(c.name);
+        pkg.FilePkg_FileInfo()->FileInfo_Set_Name(&n, false);
+        cStr title;
+        pkg.FilePkg_Get_Title(&title);
+        EXPECT_EQ(U8(title), c.title);
+    }
+}
+
+TEST_F(FilePkgTest, PackageRecordRoundTripsInBothByteOrders) {
+    cFilePkg pkg;
+    pkg.mFileKind = 11;
+    cStr n = S("/tmp/x.mpx");
+    pkg.FilePkg_FileInfo()->FileInfo_Set_Name(&n, false);
+    auto s = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    ASSERT_EQ(pkg.Obj_ApndTo_RWBf(s.get()), 0);
+    std::vector<char> bytes(s->RWBf_Data(), s->RWBf_Data() + s->RWBf_Length());
+    auto in = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Native));
+    in->RWBf_Appnd_Blk(bytes.data(), 0, Long(bytes.size()));
+    auto back = RetainPointer<cObj>::Adopt(in->RWBf_Read_Obj());
+    ASSERT_NE(back.get(), nullptr);
+    auto* b = dynamic_cast<cFilePkg*>(back.get());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->mFileKind, 11);
+    EXPECT_EQ(U8(*b->FilePkg_FileInfo()->mName), "/tmp/x.mpx");
+
+    // The same record as a big-endian writer made it: head, kind, then the file info's record.
+    std::vector<char> be = {0, 0, 0, 0, 0x02, 0x0E, 0, 11, 0, 0, 0, 0, 0x02, 0x0D};
+    const char codes[] = {'A', 'N', 'O', 'N', 'T', 'E', 'X', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
+    be.insert(be.end(), codes, codes + sizeof codes);
+    const std::string name = "/a";
+    be.insert(be.end(), {0, 0, 0, char(name.size() * 2)});
+    for (char ch : name) be.insert(be.end(), {0, ch});
+    auto mac = RetainPointer<cRWBf>::Adopt(INIT_NEW_RWBf(new cExpRWBf, 512, true, MachineType_Mac));
+    mac->RWBf_Appnd_Blk(be.data(), 0, Long(be.size()));
+    auto fromMac = RetainPointer<cObj>::Adopt(mac->RWBf_Read_Obj());
+    ASSERT_NE(fromMac.get(), nullptr);
+    auto* m = dynamic_cast<cFilePkg*>(fromMac.get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->mFileKind, 11);
+    EXPECT_EQ(U8(*m->FilePkg_FileInfo()->mName), "/a");
+    EXPECT_EQ(m->FilePkg_FileInfo()->mCreator, FOUR_CC("ANON"));
+}
+
+}  // namespace
