@@ -229,6 +229,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     auto* assign = static_cast<cAssignDB*>(stream->RWBf_Get_Obj(new cAssignDB));
     if (!assign) return NestedErr(stream);
     mAssignDB.adopt(assign);
+    mAssignDB->setDocument(this);
     if (!mOldValMgr) VPlnDB_Build_OldValMgr();
     VPlnDB_Set_Key_Files_Flds_Rpts();
 

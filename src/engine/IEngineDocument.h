@@ -13,11 +13,13 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/links/rLink.h"
 #include "engine/units/UnitsManager.h"
 
 class cAssignDB;
 class cAssignment;
+class cStr;
 class cWrkCal;
 class SummaryBarEngine;
 class WorkCalendarDB;
@@ -77,6 +79,9 @@ public:
     virtual Int setBarStyleID(UInt /*bar*/, UInt /*id*/) { return -1; }
     // The bar-style id for new bars: the schedule view's current choice, else the default.
     virtual UInt getCurrentBarStyleId() { return 0; }
+    // The milestone type of the schedule view's current bar style; 0 when it is no milestone
+    // style or there is no current style.
+    virtual Int getCurrentBarStyleMilestoneType() { return 0; }
     // The source-file GUID of the bar (bars field 52); empty for the document's own bars.
     virtual void getBarFileGUID(Long /*bar*/, std::wstring& guid) { guid.clear(); }
     virtual void getBarActivityID(UInt /*bar*/, UInt& activity) const { activity = 0; }
@@ -182,9 +187,35 @@ public:
     virtual bool isResourceInUse(UInt /*resource*/) const { return false; }
     virtual cWrkCal* getResourceWorkCalendar(Long /*resource*/) { return nullptr; }
     virtual void getResourceName(Long /*resource*/, std::wstring& name) { name.clear(); }
+    // The resource's fixed cost (resources field 4), NilD when empty.
+    virtual void getResourceFixedCost(UInt /*resource*/, Double& v) const { v = NilD; }
+    // The resource's standard (field 5) or overtime (field 6) rate, its rate per minute
+    // recomputed from its rate per unit; {NilD, 0, 0} when empty.
+    virtual void getResourceRateData(UInt /*resource*/, Int /*field*/, rRsrcRateData& rate) const {
+        rate = rRsrcRateData{NilD, 0.0, 0};
+    }
+    // The text of a rate as the resource field 5 or 6 shows it; nothing without the field.
+    virtual void rateDataToText(const rRsrcRateData& /*rate*/, Int /*field*/, cStr& /*text*/) {}
+    // Reads a typed rate for the resource; false when the resource has no work calendar or the
+    // text is no rate.
+    virtual bool rateDataFromText(const cStr& /*text*/, UInt /*resource*/, rRsrcRateData& /*rate*/) {
+        return false;
+    }
+    // The text of a number as the field (file, field) shows it: resources field 4 a fixed cost,
+    // bars field 23 a resource cost. False, text unchanged, when the document has no such field.
+    virtual bool formatNumberAsField(Int /*file*/, Int /*field*/, Double /*value*/, cStr& /*text*/) {
+        return false;
+    }
 
     // ---- Assignments ----
     virtual cAssignDB* getAssignDB() const { return nullptr; }
+    // The dates of period number period (from 1) of a time-scale unit, counted from the bar's
+    // revised start rounded down to that unit; empty moments when there is none.
+    virtual void calculateDatesForUnitPosition(UInt /*bar*/, Long /*unit*/, Long /*period*/, rMoment& start,
+                                               rMoment& finish) {
+        start = rMoment{NilL, NilI};
+        finish = rMoment{NilL, NilI};
+    }
     // While set, the assignment store hands every assignment it removes to the document's
     // reassignment table (undo).
     virtual bool isRecordingReassignments() const { return false; }

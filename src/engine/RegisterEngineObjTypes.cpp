@@ -2,6 +2,7 @@
 
 #include "core/app/cUApp.h"
 #include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/critpath/cCritPathTbl.h"
@@ -10,5 +11,6 @@ void RegisterEngineObjTypes() {
     RegisterObjType<cWrkCal>();
     RegisterObjType<WorkCalendarDB>();
     RegisterObjType<cAssignDB>();
+    RegisterObjType<cAssignment>();
     RegisterObjType<cCritPathTbl>();
 }

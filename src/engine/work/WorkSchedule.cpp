@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -250,6 +251,65 @@ void WorkSchedule::scheduleMoreWork(const WorkRangeTable& list) {
         if (!aEnds && !bEnds && len <= 0.0) ++fk;
     }
     mTable.swap(out);
+}
+
+void WorkSchedule::setMergedWork(const std::vector<const WorkRangeTable*>& lists) {
+    mTable.clear();
+    std::vector<const WorkRange*> pieces;
+    const WorkRangeTable* firstList = nullptr;
+    for (const WorkRangeTable* list : lists) {
+        if (!list || list->empty()) continue;
+        if (!isWalkable(*list)) {
+            W_Bug("WorkSchedule::setMergedWork: pieces out of order, not finite or beyond 500 years; list "
+                  "left out");
+            continue;
+        }
+        if (!firstList) firstList = list;
+        for (const WorkRange& r : *list)
+            if (r.getFinishDurationMinute() > r.getStartDurationMinute()) pieces.push_back(&r);
+    }
+    if (pieces.empty()) {
+        // Only pieces of no length: the first list stands, as the first merge would leave it.
+        if (firstList) mTable = *firstList;
+        return;
+    }
+    struct Edge {
+        Double at;
+        int64_t piece;
+        bool opens;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(2 * pieces.size());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        edges.push_back({pieces[k]->getStartDurationMinute(), int64_t(k), true});
+        edges.push_back({pieces[k]->getFinishDurationMinute(), int64_t(k), false});
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
+    mTable.reserve(edges.size());
+    // The pieces covering the span after the current edge: their count, their efforts' sum and
+    // the sum of their numbers, which names the piece when only one covers it.
+    int64_t count = 0, pieceSum = 0;
+    long double effort = 0.0L;
+    for (size_t e = 0; e < edges.size();) {
+        const Double at = edges[e].at;
+        for (; e < edges.size() && edges[e].at == at; ++e) {
+            const WorkRange& r = *pieces[size_t(edges[e].piece)];
+            const int sign = edges[e].opens ? 1 : -1;
+            count += sign;
+            pieceSum += sign * edges[e].piece;
+            effort += sign * static_cast<long double>(r.getPercentEffort());
+        }
+        if (count == 0) effort = 0.0L;
+        if (e == edges.size()) break;
+        const Double next = edges[e].at;
+        if (count == 1) {
+            const WorkRange& r = *pieces[size_t(pieceSum)];
+            mTable.emplace_back(at, next, r.getPercentEffort(),
+                                r.getStartDurationMinute() == at ? r.getOrdinal() : NilL);
+        } else {
+            mTable.emplace_back(at, next, count == 0 ? 0.0 : Double(effort), NilL);
+        }
+    }
 }
 
 Double WorkSchedule::calculateDurationMinutesForDates(const rMoment& a, const rMoment& b,

@@ -43,6 +43,9 @@ public:
     // Merges another chronological list: where pieces overlap the efforts add up. When either
     // table is not walkable nothing is merged.
     void scheduleMoreWork(const WorkRangeTable& list);
+    // Replaces the schedule by the merge of all the lists in one sweep, as merging them one
+    // after the other would give it; lists that are not walkable are left out.
+    void setMergedWork(const std::vector<const WorkRangeTable*>& lists);
 
     // Outside the schedule the calendar's working time counts, inside only pieces with work.
     Double calculateDurationMinutesForDates(const rMoment& a, const rMoment& b,

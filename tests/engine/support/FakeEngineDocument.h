@@ -1,0 +1,247 @@
+// An in-memory document for the engine's tests: bars, links, activity rows, resources with
+// calendars, project moments and an assignment store held in plain maps, with a record of what
+// the engine reported and asked the document to refresh. Tests fill the maps directly.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "engine/EngineDocument.h"
+#include "engine/assign/cAssignment.h"
+
+class cAssignDB;
+
+struct FakeBar {
+    Int bits = 0;
+    UInt styleId = 0;
+    bool milestoneStyle = false;
+    std::wstring fileGUID;
+    UInt activity = 0;
+    rMoment scheduledStart, scheduledFinish, revisedStart, revisedFinish, actualStart, actualFinish;
+    rMoment earlyStart, earlyFinish, lateStart, lateFinish, constraint;
+    // Durations and floats in the document's duration unit, work in its work unit.
+    Double scheduledDuration = NilD, revisedDuration = NilD, actualDuration = NilD;
+    Double percentComplete = NilD, priority = NilD;
+    Double startFloat = NilD, finishFloat = NilD, freeFloat = NilD, totalFloat = NilD;
+    Double work = NilD;
+    UInt constraintType = 0;
+    bool critical = false, effortDriven = false, fixedDuration = false, ignoreResourceCalendars = false;
+    // NilL: none, the project calendar of the bar's source file counts.
+    Long taskCalendar = NilL;
+    std::vector<rSuccLinkTL> successors;
+    std::vector<rPredLinkTL> predecessors;
+};
+
+struct FakeActivity {
+    Int level = 1;
+    std::vector<rRowItemTL> items;
+};
+
+struct FakeResource {
+    std::wstring name;
+    // NilL: no calendar.
+    Long calendar = NilL;
+    Double fixedCost = NilD;
+    rRsrcRateData standardRate{NilD, 0.0, 0};
+    rRsrcRateData overtimeRate{NilD, 0.0, 0};
+};
+
+struct FakeProject {
+    rMoment start, finish;
+    Long calendar = 1;
+};
+
+// One refresh the engine asked for: kind "assign" (bar, resource), "aff-bar", "for-aff-bar",
+// "aff-rsrc", "for-aff-rsrc" (record, file, field), "calc" (bar, field).
+struct FakeUpdate {
+    std::string kind;
+    UInt record = 0;
+    UInt other = 0;
+    UInt file = 0;
+    UInt field = 0;
+    bool operator==(const FakeUpdate&) const = default;
+};
+
+// A removed assignment handed to the reassignment table, as a copy.
+struct FakeRemoved {
+    ZOV::RetainPointer<cAssignment> assignment;
+    Long barPosition = 0;
+    Long resourcePosition = 0;
+};
+
+class FakeEngineDocument : public EngineDocument {
+public:
+    // With the three built-in calendars and an empty assignment store.
+    FakeEngineDocument();
+    ~FakeEngineDocument() override;
+
+    // Adds (or gives) a record.
+    FakeBar& bar(UInt id) { return bars[id]; }
+    FakeResource& resource(UInt id) { return resources[id]; }
+    // Adds a link in both bars' tables.
+    void link(UInt predecessor, UInt successor, Int type = 1, Long lagMinutes = 0, Long lagCalendar = -4);
+
+    std::map<UInt, FakeBar> bars;
+    std::map<UInt, FakeActivity> activities;
+    // Row id → activity.
+    std::map<Long, UInt> rows;
+    std::map<UInt, FakeResource> resources;
+    // By source-file GUID; the document's own is the empty text. Another GUID not held throws.
+    std::map<std::wstring, FakeProject> projects;
+    Long durationUnits = UnitsManager::kWorkDays;
+    Long workUnits = UnitsManager::kWorkHours;
+    Long defaultLagCalendar = -3;
+    UInt currentBarStyle = 0;
+    Int currentBarStyleMilestoneType = 0;
+    bool separateProjects = false;
+    bool recordingOldValues = false;
+    bool recordingReassignments = false;
+    SummaryBarEngine* summaryEngine = nullptr;
+
+    std::vector<FakeRemoved> removed;
+    std::vector<FakeUpdate> updates;
+    // (field, bar) pairs reported by a pass, in order.
+    std::vector<std::pair<UInt, UInt>> reported;
+    Long clearedModifiedTables = 0;
+
+    // The assignment store of the document.
+    cAssignDB* store() const { return mStore.get(); }
+    // Updates of one kind only.
+    std::vector<FakeUpdate> updatesOf(const std::string& kind) const;
+
+    // ---- IEngineDocument ----
+    Long getDurationUnits() override { return durationUnits; }
+    Long getWorkUnits() override { return workUnits; }
+    cWrkCal* getProjectWorkCalendar(std::wstring fileGUID) override;
+    cWrkCal* getWorkCalendar(Long bar) override;
+    Long getTaskWorkCalendarId(Long bar, Long& id) override;
+    Int setTaskWorkCalendarId(UInt bar, Long id) override;
+    Long getLagWorkCalendarId(Long predecessor, Long successor, Long code) override;
+    bool isWorkCalendarUsedByRecords(Long id) const override;
+
+    UInt getHighestBarId() const override;
+    bool isBarInUse(UInt bar) const override { return bars.count(bar) != 0; }
+    Int VPlnDB_BarBits(UInt bar) const override;
+    bool isSummaryBar(UInt bar) const override { return VPlnDB_BarBits(bar) & 4; }
+    bool isMasterSummaryBar(UInt bar) const override { return VPlnDB_BarBits(bar) & 16; }
+    bool isBarRevised(UInt bar) const override { return VPlnDB_BarBits(bar) & 32; }
+    Int markBarRevised(UInt bar, bool on) override;
+    bool isMilestoneBarStyle(UInt bar) override;
+    void getBarStyleID(UInt bar, UInt& id) override;
+    Int setBarStyleID(UInt bar, UInt id) override;
+    UInt getCurrentBarStyleId() override { return currentBarStyle; }
+    Int getCurrentBarStyleMilestoneType() override { return currentBarStyleMilestoneType; }
+    void getBarFileGUID(Long bar, std::wstring& guid) override;
+    void getBarActivityID(UInt bar, UInt& activity) const override;
+
+    void getScheduledStartMoment(UInt bar, rMoment& m) const override;
+    void getScheduledFinishMoment(UInt bar, rMoment& m) const override;
+    void getRevisedStartMoment(UInt bar, rMoment& m) const override;
+    void getRevisedFinishMoment(UInt bar, rMoment& m) const override;
+    void getActualStartMoment(UInt bar, rMoment& m) const override;
+    void getActualFinishMoment(UInt bar, rMoment& m) const override;
+    void getEarlyStartMoment(UInt bar, rMoment& m) const override;
+    void getEarlyFinishMoment(UInt bar, rMoment& m) const override;
+    void getLateStartMoment(UInt bar, rMoment& m) const override;
+    void getLateFinishMoment(UInt bar, rMoment& m) const override;
+    void getConstraintMoment(UInt bar, rMoment& m) const override;
+    Int setScheduledStartMoment(UInt bar, const rMoment& m) override;
+    Int setScheduledFinishMoment(UInt bar, const rMoment& m) override;
+    Int setRevisedStartMoment(UInt bar, const rMoment& m) override;
+    Int setRevisedFinishMoment(UInt bar, const rMoment& m) override;
+    Int setActualStartMoment(UInt bar, const rMoment& m) override;
+    Int setActualFinishMoment(UInt bar, const rMoment& m) override;
+    Int setEarlyStartMoment(UInt bar, const rMoment& m) override;
+    Int setEarlyFinishMoment(UInt bar, const rMoment& m) override;
+    Int setLateStartMoment(UInt bar, const rMoment& m) override;
+    Int setLateFinishMoment(UInt bar, const rMoment& m) override;
+    Int setConstraintMoment(UInt bar, const rMoment& m) override;
+
+    void getScheduledDuration(UInt bar, Double& v) const override;
+    void getRevisedDuration(UInt bar, Double& v) const override;
+    void getActualDuration(UInt bar, Double& v) const override;
+    void getPercentComplete(UInt bar, Double& v) const override;
+    void getPriority(UInt bar, Double& v) const override;
+    void getStartFloat(UInt bar, Double& v) const override;
+    void getFinishFloat(UInt bar, Double& v) const override;
+    void getFreeFloat(UInt bar, Double& v) const override;
+    void getTotalFloat(UInt bar, Double& v) const override;
+    void getWork(Long bar, Double& v) override;
+    Int setScheduledDuration(UInt bar, Double v) override;
+    Int setRevisedDuration(UInt bar, Double v) override;
+    Int setActualDuration(UInt bar, Double v) override;
+    Int setPercentComplete(UInt bar, Double v) override;
+    Int setStartFloat(UInt bar, Double v) override;
+    Int setFinishFloat(UInt bar, Double v) override;
+    Int setFreeFloat(UInt bar, Double v) override;
+    Int setTotalFloat(UInt bar, Double v) override;
+    Int setWork(Long bar, Double v) override;
+
+    UInt getConstraintType(UInt bar) const override;
+    Int setConstraintType(UInt bar, UInt type) override;
+    void getIsCritical(UInt bar, bool& v) const override;
+    Int setIsCritical(UInt bar, bool v) override;
+    bool isEffortDriven(UInt bar) const override;
+    Int setEffortDriven(UInt bar, bool v) override;
+    bool isFixedDuration(UInt bar) const override;
+    Int setFixedDuration(UInt bar, bool v) override;
+    bool isIgnoreResourceCalendars(UInt bar) const override;
+    Int setIgnoreResourceCalendars(UInt bar, bool v) override;
+
+    const rSuccLinkTL* getSuccessorLines(UInt bar, Long& count) const override;
+    const rPredLinkTL* getPredecessorLines(UInt bar, Long& count) const override;
+    void setSuccessorLinkDuration(UInt bar, Long line, Long minutes) override;
+
+    void getProjectStartMoment(const std::wstring& fileGUID, rMoment& m) override;
+    void getProjectFinishMoment(const std::wstring& fileGUID, rMoment& m) override;
+    void setProjectStartMoment(const std::wstring& fileGUID, const rMoment& m) override;
+    void setProjectFinishMoment(const std::wstring& fileGUID, const rMoment& m) override;
+    bool isSeperateProjects() const override { return separateProjects; }
+
+    Long getLastRowID() const override;
+    UInt getRowActivityID(Long row) const override;
+    Int VPlnDB_Activity_Level(UInt activity) const override;
+    const rRowItemTL* getActivityItemLines(UInt activity, Long& count) const override;
+
+    UInt getHighestResourceId() const override;
+    bool isResourceInUse(UInt resource) const override { return resources.count(resource) != 0; }
+    cWrkCal* getResourceWorkCalendar(Long resource) override;
+    void getResourceName(Long resource, std::wstring& name) override;
+    void getResourceFixedCost(UInt resource, Double& v) const override;
+    void getResourceRateData(UInt resource, Int field, rRsrcRateData& rate) const override;
+    // "<amount>/<unit letter>" with the letters h d w m q y for work units; "" for an empty rate.
+    void rateDataToText(const rRsrcRateData& rate, Int field, cStr& text) override;
+    bool rateDataFromText(const cStr& text, UInt resource, rRsrcRateData& rate) override;
+    // Resources field 4 and bars field 23: the number with 2 decimals.
+    bool formatNumberAsField(Int file, Int field, Double value, cStr& text) override;
+
+    cAssignDB* getAssignDB() const override { return mStore.get(); }
+    // Elapsed units (hours, days, weeks): periods of that length from the revised start rounded
+    // down to a whole unit counted from day 0.
+    void calculateDatesForUnitPosition(UInt bar, Long unit, Long period, rMoment& start,
+                                       rMoment& finish) override;
+    bool isRecordingReassignments() const override { return recordingReassignments; }
+    void recordRemovedAssignment(cAssignment* assignment, Long barPosition, Long resourcePosition) override;
+    void VPlnDB_Manually_Update_For_AddDelMod_Assign(UInt bar, UInt resource) override;
+    void VPlnDB_Manually_Update_Aff_BarFld(UInt bar, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_For_Aff_BarFld(UInt bar, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_Aff_RsrcFld(UInt resource, UInt file, UInt field) override;
+    void VPlnDB_Manually_Update_For_Aff_RsrcFld(UInt resource, UInt file, UInt field) override;
+
+    bool VPlnDB_Recording_OldVals() const override { return recordingOldValues; }
+    void VPlnDB_Activate_OldValMgr(bool on, bool clear) override;
+    void clearModifiedValuesTable() override;
+    void reportModifiedValue(UInt field, UInt bar) override { reported.emplace_back(field, bar); }
+    void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
+    SummaryBarEngine* getSummaryBarEngine() const override { return summaryEngine; }
+
+private:
+    const FakeBar* find(UInt bar) const;
+    FakeBar* find(UInt bar);
+    FakeProject& project(const std::wstring& fileGUID);
+
+    ZOV::RetainPointer<cAssignDB> mStore;
+};
