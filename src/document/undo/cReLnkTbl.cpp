@@ -46,20 +46,20 @@ bool BarExists(const cVPlnDB& db, UInt bar) {
     return bar != 0 && db.DB_File(kBarsFile) && !db.DB_File_Record_Free(kBarsFile, bar, nullptr);
 }
 
-// Whether from reaches to over successor links (depth first, each bar once).
+// Whether from reaches to over successor links (depth first, each bar once), reading the stored
+// lines in place.
 bool Reaches(cVPlnDB& db, UInt from, UInt to) {
-    std::vector<UInt> stack{from}, seen;
+    std::vector<bool> seen(size_t(db.getHighestBarId()) + 1, false);
+    std::vector<UInt> stack{from};
     while (!stack.empty()) {
         const UInt bar = stack.back();
         stack.pop_back();
         if (bar == to) return true;
-        bool done = false;
-        for (UInt s : seen) done = done || s == bar;
-        if (done) continue;
-        seen.push_back(bar);
-        SuccessorsTable succs;
-        db.getSuccessorsTable(bar, succs);
-        for (Long i = 1; i <= succs.mNumLines; ++i) stack.push_back(succs.Line(i).bar);
+        if (bar >= seen.size() || seen[bar]) continue;
+        seen[bar] = true;
+        Long count = 0;
+        const rSuccLinkTL* lines = db.getSuccessorLines(bar, count);
+        for (Long i = 0; i < count; ++i) stack.push_back(lines[i].bar);
     }
     return false;
 }
