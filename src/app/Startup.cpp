@@ -17,6 +17,8 @@
 #include "engine/calendar/cWrkCal.h"
 #include "graphics/InstallGraphicsHosts.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/recent/cRFileMgr.h"
@@ -31,6 +33,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterStorageObjTypes();
     RegisterGraphicsObjTypes();
     RegisterDocumentObjTypes();
+    RegisterPackageObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();
@@ -43,6 +46,7 @@ bool Vantrel_Startup(cUApp* app) {
     bool found = InstallFileResources(app);
     if (!found) W_Bug("main: the resource index was not found");
     InstallGraphicsHosts();
+    InstallPackageHosts();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();

@@ -1,0 +1,3 @@
+#include "engine/summary/SummaryBarEngine.h"
+
+void SummaryBarEngine::handleModifiedBar(UInt, UInt) {}

@@ -1,0 +1,3 @@
+#include "package/InstallPackageHosts.h"
+
+void InstallPackageHosts() {}

@@ -1,0 +1,3 @@
+#include "package/RegisterPackageObjTypes.h"
+
+void RegisterPackageObjTypes() {}
