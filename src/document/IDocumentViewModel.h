@@ -49,6 +49,8 @@ public:
     virtual Long masterRecordCount() const { return 0; }
     virtual UInt masterRecordActivity(Long /*line*/) const { return 0; }
     virtual UInt getCurrentBarStyleId() const { return 0; }
+    // The milestone type of the current bar style; 0 when it is no milestone style.
+    virtual Int getCurrentBarStyleMilestoneType() const { return 0; }
     virtual void setCurrentBarStyleId(UInt /*id*/) {}
     // Drops a bar style from the bar cache after it changed.
     virtual void dropBarStyle(UInt /*id*/) {}

@@ -115,6 +115,10 @@ public:
     static constexpr Int kErr_NewSection = -4611;
     // A link table with a line naming its own bar or a bar that does not exist.
     static constexpr Int kErr_BadLink = -4612;
+    // A resource name holding a delimiter of the Resources column ("," "[" "]").
+    static constexpr Int kErr_BadResourceName = -4613;
+    // The alert shown for such a name: collection 677, item 20.
+    static void VPlnDB_Alert_BadResourceName();
 
     cVPlnDB();
     ~cVPlnDB() override;
@@ -222,6 +226,16 @@ public:
     bool isMilestoneBarStyle(UInt bar) override;
     void getBarStyleID(UInt bar, UInt& id) override;
     UInt getCurrentBarStyleId() override;
+    Int getCurrentBarStyleMilestoneType() override;
+    // What the assignments ask of the document's resources and fields (cVPlnDB_Assign.cpp).
+    void getResourceFixedCost(UInt resource, Double& v) const override;
+    void getResourceRateData(UInt resource, Int field, rRsrcRateData& rate) const override;
+    void rateDataToText(const rRsrcRateData& rate, Int field, cStr& text) override;
+    bool rateDataFromText(const cStr& text, UInt resource, rRsrcRateData& rate) override;
+    bool formatNumberAsField(Int file, Int field, Double value, cStr& text) override;
+    // Units are the calendar periods of cDateTime::DateTime_Get_Range (1 hour to 6 year).
+    void calculateDatesForUnitPosition(UInt bar, Long unit, Long period, rMoment& start,
+                                       rMoment& finish) override;
     void setCurrentBarStyleId(UInt id);
     void VPlnDB_VDate_BarStyles_For_Deleted_Col(UInt file, UInt field);
     void VPlnDB_VDate_BarDataDisp(Int mode, UInt id);

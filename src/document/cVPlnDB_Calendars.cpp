@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "core/app/IPromptHost.h"
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -10,6 +11,7 @@
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/ConstraintTypeFld.h"
+#include "document/field/ResourceNameFieldParser.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cPerComplFld.h"
@@ -157,7 +159,22 @@ void cVPlnDB::getResourceName(Long resource, std::wstring& name) {
     name = TextValue(this, kResourcesFile, kRsrcName, UInt(resource));
 }
 
+namespace {
+// Collection 677, item 20: why a resource name was refused.
+constexpr Long kDocumentStrings = 677;
+constexpr Long kBadResourceNameItem = 20;
+}  // namespace
+
+void cVPlnDB::VPlnDB_Alert_BadResourceName() {
+    PromptHost().SHOW_OK_ALERT(0, kDocumentStrings, kBadResourceNameItem);
+}
+
 Int cVPlnDB::setResourceName(Long resource, const std::wstring& name) {
+    // Such a name would read back from the Resources column as several resources.
+    if (!ResourceNameFieldParser::IsValidResourceName(name)) {
+        VPlnDB_Alert_BadResourceName();
+        return kErr_BadResourceName;
+    }
     cStr text;
     text.Str_Cpy(name);
     const Int err = DB_Put_ValueStr(kResourcesFile, kRsrcName, UInt(resource), nullptr, &text);

@@ -76,8 +76,11 @@ public:
     }
     void releaseFont(Int fontId) override { mCalls.push_back("releaseFont(" + std::to_string(fontId) + ")"); }
     void retainFont(Int fontId) override { mCalls.push_back("retainFont(" + std::to_string(fontId) + ")"); }
+    rMoment currentMoment() const override { return mMoment; }
 
     std::vector<std::string> mCalls;
+    // The dateline the document reads as its current moment.
+    rMoment mMoment;
     UInt mCurrentBarStyleId = 0;
     bool mHasWorkUnits = false;
     Long mWorkUnits = 0;

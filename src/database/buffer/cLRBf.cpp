@@ -294,6 +294,7 @@ bool cLRBf::setValue(UInt file, UInt field, const rFldDisp* format, const cStr* 
     cFld* f = mDB ? mDB->DB_Fld(file, field) : nullptr;
     if (!f) return true;
     if (!LRBf_RBf(file)) return false;
+    if (!acceptText(file, field, text)) return false;
     const cFldChoicLMgr* list = f->Fld_ChoicLMgr();
     if (text && !text->Str_Empty() && list && list->FldChoicLMgr_Restrict() &&
         !list->FldChoicLMgr_FindStr(text))

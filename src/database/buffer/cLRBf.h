@@ -51,6 +51,9 @@ public:
     virtual bool isSuspendCalculations();
     // Called at the start of enter; nothing here.
     virtual void validateRecord();
+    // Whether typed text may go into the field at all, before it is converted; a buffer that
+    // refuses text tells the user why.
+    virtual bool acceptText(UInt /*file*/, UInt /*field*/, const cStr* /*text*/) { return true; }
     // Called by load after the records are loaded; nothing here.
     virtual void handleLoad(UInt record);
 

@@ -9,6 +9,7 @@
 #include "document/buffer/ResourceUtils.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cRecData.h"
+#include "document/field/ResourceNameFieldParser.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 
@@ -31,6 +32,23 @@ cRsrcLRBf::cRsrcLRBf(cVPlnDB* db) : cVPlnLRBf(db, kResourcesFile, kResourceEdito
 void cRsrcLRBf::setWorkCalendarId(Long calendar, Long baseCalendar) {
     setLong(kFile, kRsrcWorkCalendar, calendar);
     setLong(kFile, kRsrcBaseCalendar, baseCalendar);
+}
+
+bool cRsrcLRBf::setResourceName(const std::wstring& name) {
+    if (!ResourceNameFieldParser::IsValidResourceName(name)) {
+        cVPlnDB::VPlnDB_Alert_BadResourceName();
+        return false;
+    }
+    return setString(kFile, kRsrcName, name);
+}
+
+bool cRsrcLRBf::acceptText(UInt file, UInt field, const cStr* text) {
+    if (file != kFile || field != kRsrcName || !text) return true;
+    std::wstring name;
+    text->Str_Get(name);
+    if (ResourceNameFieldParser::IsValidResourceName(name)) return true;
+    cVPlnDB::VPlnDB_Alert_BadResourceName();
+    return false;
 }
 
 void cRsrcLRBf::setNewResourceGUID() {

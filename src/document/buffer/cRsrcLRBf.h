@@ -16,7 +16,9 @@ public:
     void handleNewResourceRecord();
 
     void getResourceName(std::wstring& name) { getString(kFile, 2, name); }
-    void setResourceName(const std::wstring& name) { setString(kFile, 2, name); }
+    // False, nothing set, for a name that the Resources column could not read back as one.
+    bool setResourceName(const std::wstring& name);
+    bool acceptText(UInt file, UInt field, const cStr* text) override;
     Long getWorkCalendarId() { return getLong(kFile, 16); }
     void setWorkCalendarId(Long calendar, Long baseCalendar);
     void setResourceGUID(const std::wstring& guid) { setString(kFile, 12, guid); }

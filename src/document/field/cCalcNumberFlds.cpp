@@ -224,17 +224,19 @@ Double cBarRsrcTotFld::CalcNumberFld_Calculate(UInt record, cLRBf*) {
     cVPlnDB* db = DocumentOf(this);
     cAssignDB* store = db ? db->getAssignDB() : nullptr;
     if (record == 0 || !store) return NilD;
+    const auto inWorkUnits = [db](Double minutes) {
+        return minutes == NilD ? NilD
+                               : db->getUnitsManager().getUnitsFromMinutes(minutes, db->getWorkUnits());
+    };
     switch (mTotalKind) {
     case 8:
         return store->getTotalResourceCost(record);
     case 7:
-        return db->getUnitsManager().getUnitsFromMinutes(store->getResourceWorkMinutes(record),
-                                                         db->getWorkUnits());
+        return inWorkUnits(store->getResourceWorkMinutes(record));
     case 23:
         return store->getTotalTaskCost(record);
     case 22:
-        return db->getUnitsManager().getUnitsFromMinutes(store->getTaskWorkMinutes(record),
-                                                         db->getWorkUnits());
+        return inWorkUnits(store->getTaskWorkMinutes(record));
     default:
         return NilD;
     }

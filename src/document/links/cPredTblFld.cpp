@@ -58,8 +58,13 @@ bool cLinkTblFld::Fld_Equal_Values(UInt, const rValue& a, const rValue& b, bool 
 Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cTableFld::Obj_GetFrom_RWBf(stream);
     if (err || !mValBlks) return err;
-    const bool swapped = stream->HasToSwapBytes();
-    const bool resetCodes = stream->RWBf_FormatNum() <= kLastFormatWithoutLagCalendars;
+    LinkTblFld_Repair_Lines(stream->HasToSwapBytes(),
+                            stream->RWBf_FormatNum() <= kLastFormatWithoutLagCalendars);
+    return stream->RWBf_Last_Err();
+}
+
+void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
+    if (!mValBlks) return;
     const Long size = LinkTblFld_LineSize();
     std::vector<char> lines;
     for (Long record = 1; record <= mValBlks->IB_Num_Blks(); ++record) {
@@ -91,7 +96,6 @@ Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (!changed) continue;
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     }
-    return stream->RWBf_Last_Err();
 }
 
 void cPredTblFld::TableFld_Build_Tbl() {

@@ -14,6 +14,10 @@ public:
     // Equal when the bytes are equal (text data equality of the record database).
     bool Fld_Equal_Values(UInt record, const rValue& a, const rValue& b, bool exact) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    // The repair of lines just read, still in the writer's byte order (swapped): drops lines of
+    // a bar to itself, reads a nil lag as 0 and, for streams that stored no usable lag-calendar
+    // codes (resetCodes), gives every bar link the default lag calendar.
+    void LinkTblFld_Repair_Lines(bool swapped, bool resetCodes);
 
 protected:
     // Offsets in a line of the other bar's record id, the lag and the lag-calendar code; the

@@ -246,7 +246,9 @@ template <class T>
 void ExpectSwapped(const ImageBytes& big, const ImageBytes& native) {
     T f;
     f.Fld_Build_Val();
-    ASSERT_EQ(f.Fld_Put_Value(1, rValue(big.bytes().data(), 0, Long(big.bytes().size()))), 0);
+    // Into the value table as it was read: a put would check the foreign bytes as a value.
+    ASSERT_EQ(f.Fld_Put_Value(1, rValue(native.bytes().data(), 0, Long(native.bytes().size()))), 0);
+    f.FixedFld_ValTbl()->Put_LDataPtr(1, big.bytes().data());
     auto s = ZOV::RetainPointer<cExpRWBf>::Adopt(StreamOver(ImageBytes(true).version(0).bytes(), true));
     ASSERT_TRUE(s->HasToSwapBytes());
     f.FixedLFld_Swap_Vals(s.get());
@@ -270,6 +272,10 @@ TEST(ChoiceFields, ValuesOfTheOtherByteOrder) {
     {
         SCOPED_TRACE("resource base calendar");
         ExpectSwapped<ResourceBaseCalendarField>(ImageBytes(true).i32(5), ImageBytes(false).i32(5));
+    }
+    {
+        SCOPED_TRACE("percent complete");
+        ExpectSwapped<cPerComplFld>(ImageBytes(true).f64(37.5), ImageBytes(false).f64(37.5));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../DocTestSupport.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
@@ -210,6 +212,49 @@ TEST_F(LinkTblFldRead, RepairsNilLagsAndSelfLinks) {
         const auto two = Lines(*back, 2);
         ASSERT_EQ(two.size(), 1u);
         EXPECT_EQ(Long(two[0].link.lagCalendar), format == 139 ? -2 : kLagCal_Default);
+    }
+}
+
+// Streams of format 138 and older stored no lag-calendar codes worth keeping: every bar link
+// gets the default lag calendar. (A whole 138 image cannot be made here, the older forms of the
+// blocks below the field differ; the repair step is the part that depends on the format.)
+TEST_F(LinkTblFldRead, OlderStreamsGetTheDefaultLagCalendar) {
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "writer of the other byte order" : "native writer");
+        cSuccTblFld field;
+        field.initializeFieldAfterConstruction();
+        rSuccLinkTL line{2, {1, 30, 7, 10}};
+        if (swapped) {
+            // Only the checked fields need the other byte order for this test.
+            auto rev = [](auto& v) {
+                auto* b = reinterpret_cast<unsigned char*>(&v);
+                std::reverse(b, b + sizeof v);
+            };
+            UInt bar = line.bar;
+            rev(bar);
+            line.bar = bar;
+            Long lag = line.link.lag, code = line.link.lagCalendar;
+            rev(lag);
+            rev(code);
+            line.link.lag = lag;
+            line.link.lagCalendar = code;
+        }
+        field.Fld_Put_Value(1, rValue(&line, 0, Long(sizeof line)));
+        field.LinkTblFld_Repair_Lines(swapped, true);
+        auto lines = Lines(field, 1);
+        ASSERT_EQ(lines.size(), 1u);
+        Long code = lines[0].link.lagCalendar;
+        if (swapped)
+            std::reverse(reinterpret_cast<unsigned char*>(&code),
+                         reinterpret_cast<unsigned char*>(&code) + 4);
+        EXPECT_EQ(code, kLagCal_Default);
+        // Format 139 keeps the code.
+        rSuccLinkTL keep{3, {1, 30, 7, 10}};
+        field.Fld_Put_Value(2, rValue(&keep, 0, Long(sizeof keep)));
+        field.LinkTblFld_Repair_Lines(false, false);
+        const auto kept = Lines(field, 2);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Long(kept[0].link.lagCalendar), 7);
     }
 }
 
