@@ -181,9 +181,9 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         Long fields;
         Long nameCollection;
     } files[] = {
-        {kBarsFile, 62, 651},       {kTextBlocksFile, 10, 656}, {kPicturesFile, 10, 655},
-        {kActivitiesFile, 17, 652}, {kBarStylesFile, 21, 653},  {kBarPointsFile, 7, 654},
-        {kResourcesFile, 79, 662},
+        {kBarsFile, 62 + 300, 651},       {kTextBlocksFile, 10, 656}, {kPicturesFile, 10, 655},
+        {kActivitiesFile, 17 + 140, 652}, {kBarStylesFile, 21, 653},  {kBarPointsFile, 7, 654},
+        {kResourcesFile, 79 + 240, 662},
     };
     for (const auto& c : files) {
         SCOPED_TRACE(testing::Message() << "file " << c.file);
@@ -195,7 +195,9 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
             const UInt id = f->File_Fld_ID(p);
             SCOPED_TRACE(testing::Message() << "field " << id);
-            EXPECT_EQ(Utf8(f->File_Fld(id)->Fld_Name()), Text(c.nameCollection, id));
+            // Custom fields from 250 on are named by the custom-field collections.
+            const Long names = id < 250 ? c.nameCollection : c.file == kResourcesFile ? 668 : 661;
+            EXPECT_EQ(Utf8(f->File_Fld(id)->Fld_Name()), Text(names, id));
         }
     }
 
@@ -286,9 +288,11 @@ TEST(NewDocumentSchema, NewBarsAreNotCritical) {
     ASSERT_NE(critical, nullptr);
     ASSERT_NE(critical->Fld_DBDflVal(), nullptr);
     EXPECT_EQ(critical->Fld_DBDflVal()->DflVal_Kind(), cDBDflVal::kStatic);
-    cStr text;
+    cStr text, no;
     critical->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
-    EXPECT_EQ(Utf8(text), "2");
+    cFlagFld::getValueTypeString(cFlagFld::kNo, no);
+    EXPECT_EQ(Utf8(text), Utf8(no));
+    EXPECT_EQ(cFlagFld::getValueTypeEnum(text), cFlagFld::kNo);
 }
 
 TEST(NewDocument, CachedHandlesFollowTheSchema) {
