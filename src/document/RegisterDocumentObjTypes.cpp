@@ -8,6 +8,8 @@
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cMultFld.h"
@@ -54,6 +56,11 @@ void RegisterDocumentObjTypes() {
     RegisterObjType<cLFromIndxTbl>();
     RegisterObjType<cLFromTbl>();
     RegisterObjType<PredecessorsListFld>();
+    RegisterObjType<cBarRsrcListFld>();
+    RegisterObjType<cBarRsrcTotFld>();
+    RegisterObjType<cTotalCostCalcFld>();
+    RegisterObjType<cPercentUsedCalcFld>();
+    RegisterObjType<cStatusCalcFld>();
     RegisterObjType<SuccessorsListFld>();
     RegisterObjType<cBarRowIDFld>();
     RegisterObjType<cBarLinkCalcFld_deprecatedV9>();
