@@ -18,6 +18,7 @@
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cBarRsrcListFld.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cPerComplFld.h"
@@ -212,7 +213,7 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 16, cPerComplFld::kFieldType, 0},
         {kBarsFile, 19, 0, 0},
         {kBarsFile, 20, 0, 0},
-        {kBarsFile, 21, FldTyp_Txt, 0},
+        {kBarsFile, 21, cBarRsrcListFld::kFieldType, 0},
         {kBarsFile, 25, FldTyp_Int, 0},
         {kBarsFile, 27, FldTyp_Link, 0},
         {kBarsFile, 39, FldTyp_Time, 0},

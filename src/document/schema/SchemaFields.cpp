@@ -18,6 +18,8 @@
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cMultFld.h"
@@ -118,8 +120,17 @@ cFld* New_Field(Int tag, UInt id) {
         return new TaskCalendarField;
     case ResourceBaseCalendarField::kObjectType:
         return new ResourceBaseCalendarField;
+    case cBarRsrcListFld::kObjectType:
+        return new cBarRsrcListFld;
+    case cBarRsrcTotFld::kObjectType:
+        return new cBarRsrcTotFld(id);
+    case cTotalCostCalcFld::kObjectType:
+        return new cTotalCostCalcFld;
+    case cStatusCalcFld::kObjectType:
+        return new cStatusCalcFld;
+    case cPercentUsedCalcFld::kObjectType:
+        return new cPercentUsedCalcFld;
     default:
-        (void)id;
         return nullptr;
     }
 }

@@ -20,6 +20,8 @@
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cMultFld.h"
@@ -61,14 +63,13 @@ constexpr Int kURL = cURLFld::kObjectType;
 constexpr Int kImage = ZOV::ImageField::kObjectType;
 constexpr Int kFlag = cFlagFld::kObjectType;
 
-// Classes not built yet and the class that stands in for each: the resources column of bars
-// and the resource totals, the total cost, status and percent used of a bar.
-constexpr Int kBarRsrcList = kTxt;
-constexpr Int kBarRsrcTot = kDbl;
-constexpr Int kTotalCost = kDbl;
-constexpr Int kStatus = kShort;
-constexpr Int kPercentUsed = kDbl;
-// The resource row's display data.
+constexpr Int kBarRsrcList = cBarRsrcListFld::kObjectType;
+constexpr Int kBarRsrcTot = cBarRsrcTotFld::kObjectType;
+constexpr Int kTotalCost = cTotalCostCalcFld::kObjectType;
+constexpr Int kStatus = cStatusCalcFld::kObjectType;
+constexpr Int kPercentUsed = cPercentUsedCalcFld::kObjectType;
+// The resource row's display data: a plain variable-length field until the resource view's
+// row data field exists.
 constexpr Int kRsrcData = kVar;
 
 constexpr Extra kNone = Extra::None;

@@ -19,7 +19,8 @@ using Pairs = std::vector<std::pair<UInt, UInt>>;
 
 Pairs List(const cVLT* list) {
     Pairs out;
-    for (Long i = 1; list && i <= list->mNumLines; ++i) out.emplace_back(VLT_UInt(list, i, 0), VLT_UInt(list, i, 2));
+    for (Long i = 1; list && i <= list->mNumLines; ++i)
+        out.emplace_back(VLT_UInt(list, i, 0), VLT_UInt(list, i, 2));
     return out;
 }
 

@@ -82,8 +82,8 @@ TEST_F(FieldSorterTest, MissingFieldsComeLastByFileAndId) {
 // Sorting needs a strict weak ordering: irreflexive, transitive, and with "neither before the
 // other" transitive too. Checked over every triple of a mix of names and missing fields.
 TEST_F(FieldSorterTest, IsAStrictWeakOrdering) {
-    const char* names[] = {"Work 10", "Work 9", "Work", "Cost 1", "Cost", "cost", "Rate 1.5", "Rate 1",
-                           "Lag -5",  "Start-2", "Same", "Same"};
+    const char* names[] = {"Work 10",  "Work 9", "Work",   "Cost 1",  "Cost", "cost",
+                           "Rate 1.5", "Rate 1", "Lag -5", "Start-2", "Same", "Same"};
     std::vector<rFldOrdTL> lines;
     for (UInt i = 0; i < std::size(names); ++i) lines.push_back(Named(i, names[i]));
     for (UInt id : {19, 20, 65}) lines.push_back({kBarsFile, id});
@@ -94,8 +94,12 @@ TEST_F(FieldSorterTest, IsAStrictWeakOrdering) {
         EXPECT_FALSE(less(a, a));
         for (const auto& b : lines)
             for (const auto& c : lines) {
-                if (less(a, b) && less(b, c)) EXPECT_TRUE(less(a, c));
-                if (equiv(a, b) && equiv(b, c)) EXPECT_TRUE(equiv(a, c));
+                if (less(a, b) && less(b, c)) {
+                    EXPECT_TRUE(less(a, c));
+                }
+                if (equiv(a, b) && equiv(b, c)) {
+                    EXPECT_TRUE(equiv(a, c));
+                }
             }
     }
     std::mt19937 random(7);

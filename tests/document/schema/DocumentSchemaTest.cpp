@@ -21,6 +21,8 @@
 #include "database/formula/cCalculationFld.h"
 #include "database/objfield/ModularField.h"
 #include "database/objfield/cURLFld.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cMultFld.h"
 #include "document/field/cUniqueIDFld.h"
@@ -119,8 +121,17 @@ TEST(DocumentSchema, BuiltInFieldsHaveExactlyTheirIds) {
         SCOPED_TRACE(testing::Message() << "file " << c.file);
         EXPECT_EQ(BuiltInIds(doc.get(), c.file, 250), c.ids);
     }
-    for (auto [file, id] : std::vector<std::pair<UInt, UInt>>{
-             {1, 19}, {1, 20}, {1, 65}, {4, 7}, {4, 8}, {7, 10}, {7, 21}, {7, 60}, {7, 98}, {7, 163}, {7, 175}}) {
+    for (auto [file, id] : std::vector<std::pair<UInt, UInt>>{{1, 19},
+                                                              {1, 20},
+                                                              {1, 65},
+                                                              {4, 7},
+                                                              {4, 8},
+                                                              {7, 10},
+                                                              {7, 21},
+                                                              {7, 60},
+                                                              {7, 98},
+                                                              {7, 163},
+                                                              {7, 175}}) {
         SCOPED_TRACE(testing::Message() << "file " << file << " field " << id);
         EXPECT_EQ(doc->DB_Fld(file, id), nullptr);
     }
@@ -128,7 +139,8 @@ TEST(DocumentSchema, BuiltInFieldsHaveExactlyTheirIds) {
 
 TEST(DocumentSchema, FieldsAreNamedFromTheirFilesCollections) {
     RetainPointer<cVPlnDB> doc = NewScheduleDocument();
-    const std::map<UInt, Long> collections = {{1, 651}, {2, 656}, {3, 655}, {4, 652}, {5, 653}, {6, 654}, {7, 662}};
+    const std::map<UInt, Long> collections = {{1, 651}, {2, 656}, {3, 655}, {4, 652},
+                                              {5, 653}, {6, 654}, {7, 662}};
     for (auto [file, collection] : collections) {
         for (UInt id : BuiltInIds(doc.get(), file, 250)) {
             SCOPED_TRACE(testing::Message() << "file " << file << " field " << id);
@@ -147,11 +159,11 @@ TEST(DocumentSchema, ReportableAndSecondFlagsFollowTheTables) {
         UInt file, field;
         bool reportable, second;
     } cases[] = {
-        {1, 1, true, false},  {1, 24, false, false}, {1, 27, false, false}, {1, 48, false, false},
-        {1, 57, false, false}, {1, 64, true, false}, {2, 1, false, false},  {3, 6, false, false},
-        {4, 1, false, true},  {4, 2, true, true},    {4, 3, false, true},   {4, 10, true, false},
-        {4, 13, false, false}, {5, 16, false, false}, {6, 1, false, false}, {7, 1, true, false},
-        {7, 2, true, true},   {7, 9, false, false},  {7, 11, false, true},  {7, 17, true, false},
+        {1, 1, true, false},   {1, 24, false, false}, {1, 27, false, false}, {1, 48, false, false},
+        {1, 57, false, false}, {1, 64, true, false},  {2, 1, false, false},  {3, 6, false, false},
+        {4, 1, false, true},   {4, 2, true, true},    {4, 3, false, true},   {4, 10, true, false},
+        {4, 13, false, false}, {5, 16, false, false}, {6, 1, false, false},  {7, 1, true, false},
+        {7, 2, true, true},    {7, 9, false, false},  {7, 11, false, true},  {7, 17, true, false},
         {7, 162, false, true}, {7, 174, true, true},
     };
     for (const Case& c : cases) {
@@ -170,12 +182,31 @@ TEST(DocumentSchema, ReportableAndSecondFlagsFollowTheTables) {
 
 TEST(DocumentSchema, FieldClassesOfTheCalculatedAndSpecialFields) {
     RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+    EXPECT_NE(dynamic_cast<cBarRsrcListFld*>(doc->DB_Fld(kBarsFile, 21)), nullptr);
+    struct Total {
+        UInt file, field;
+        Int type;
+    } totals[] = {{kBarsFile, 22, cBarRsrcTotFld::kWorkFieldType},
+                  {kBarsFile, 23, cBarRsrcTotFld::kCostFieldType},
+                  {kResourcesFile, 7, cBarRsrcTotFld::kWorkFieldType},
+                  {kResourcesFile, 8, cBarRsrcTotFld::kCostFieldType}};
+    for (const Total& t : totals) {
+        SCOPED_TRACE(testing::Message() << "file " << t.file << " field " << t.field);
+        auto* f = dynamic_cast<cBarRsrcTotFld*>(doc->DB_Fld(t.file, t.field));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->totalKind(), t.field);
+        EXPECT_EQ(f->FieldType(), t.type);
+    }
+    EXPECT_NE(dynamic_cast<cTotalCostCalcFld*>(doc->DB_Fld(kBarsFile, 45)), nullptr);
+    EXPECT_NE(dynamic_cast<cPercentUsedCalcFld*>(doc->DB_Fld(kBarsFile, 62)), nullptr);
+    EXPECT_NE(dynamic_cast<cStatusCalcFld*>(doc->DB_Fld(kBarsFile, 63)), nullptr);
     EXPECT_NE(dynamic_cast<cBarRowIDFld*>(doc->DB_Fld(kBarsFile, 28)), nullptr);
     EXPECT_NE(dynamic_cast<PredecessorsListFld*>(doc->DB_Fld(kBarsFile, 49)), nullptr);
     EXPECT_NE(dynamic_cast<SuccessorsListFld*>(doc->DB_Fld(kBarsFile, 50)), nullptr);
     EXPECT_NE(dynamic_cast<cUniqueIDFld*>(doc->DB_Fld(kResourcesFile, 1)), nullptr);
     EXPECT_NE(dynamic_cast<ZOV::ImageField*>(doc->DB_Fld(kResourcesFile, 70)), nullptr);
-    for (UInt id : {160, 161, 162}) EXPECT_NE(dynamic_cast<cURLFld*>(doc->DB_Fld(kResourcesFile, id)), nullptr);
+    for (UInt id : {160, 161, 162})
+        EXPECT_NE(dynamic_cast<cURLFld*>(doc->DB_Fld(kResourcesFile, id)), nullptr);
     for (UInt id : {18, 50, 174}) EXPECT_EQ(doc->DB_Fld(kResourcesFile, id)->FieldType(), FldTyp_Note);
 }
 
@@ -220,8 +251,7 @@ TEST(DocumentSchema, LinkFieldsTargetTheActivitiesFile) {
     RetainPointer<cVPlnDB> doc = NewScheduleDocument();
     std::set<std::pair<UInt, UInt>> incoming;
     const cVLT* rev = doc->DB_File(kActivitiesFile)->File_RevLnkTbl();
-    for (Long i = 1; i <= rev->mNumLines; ++i)
-        incoming.insert({VLT_UInt(rev, i, 0), VLT_UInt(rev, i, 2)});
+    for (Long i = 1; i <= rev->mNumLines; ++i) incoming.insert({VLT_UInt(rev, i, 0), VLT_UInt(rev, i, 2)});
     EXPECT_EQ(incoming, (std::set<std::pair<UInt, UInt>>{{1, 27}, {2, 6}, {3, 6}}));
     for (auto [file, id] : incoming) {
         SCOPED_TRACE(testing::Message() << "file " << file);
