@@ -99,6 +99,8 @@ const Need kNeeds[] = {
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
+    // The task statuses of a bar.
+    {678, VADIZ::cDialogStrings::kStrings, {{1, 6}}},
     // The word of the project calendar in a task's calendar column.
     {679, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The field types (there is no type 17) and the two words of a field's description.
@@ -244,7 +246,7 @@ Scan ScanSources() {
             const size_t close = text.find(')', open);
             if (open >= text.size() || text[open] != '(' || close == std::string::npos) continue;
             scan.collections.push_back(
-                {name, Trim(text.substr(open + 1, close - open - 1)), "1", VADIZ::cDialogStrings::kStrings});
+                {name, Trim(text.substr(open + 1, close - open - 1)), "", VADIZ::cDialogStrings::kStrings});
         }
         const std::string fromRes = "Str_Get_From_Res";
         for (size_t found = text.find(fromRes); found != std::string::npos;
