@@ -132,6 +132,26 @@ public:
     // Refreshes every cached file, field and report handle; after building and after reading.
     void VPlnDB_Set_Key_Files_Flds_Rpts();
 
+    // ---- Built-in schema of a new document (schema/cVPlnDB_Schema.cpp) ----
+    // Each runs once on a new document, in the order of DocumentSchema_Build; a builder whose
+    // file is missing adds nothing.
+    // Adds files 1 to 6, stopping at the first one the database refuses.
+    void VPlnDB_Build_Files();
+    void VPlnDB_Build_ActBars();
+    void VPlnDB_Build_ActTxtBlks();
+    void VPlnDB_Build_ActPicts();
+    void VPlnDB_Build_Activities();
+    // The fields of the bar-style file (5).
+    void VPlnDB_Build_Bars();
+    void VPlnDB_Build_BarPoints();
+    // Adds file 7 and its fields.
+    void VPlnDB_Build_Resources();
+    // Points bars field 27 and field 6 of text blocks and pictures at the activities file.
+    void VPlnDB_Build_Links();
+    // The empty custom fields of bars, activities and resources. Throws VADIZ::cZOVException,
+    // having added none of them, when the names of either set are missing.
+    void VPlnDB_Build_Custom_Columns();
+
     // cDB hooks of a schedule document.
     bool isScheduleDocument() const override { return true; }
     // Bars, text blocks and pictures belong to an activity row (file 4).

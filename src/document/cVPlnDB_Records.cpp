@@ -15,6 +15,7 @@
 #include "document/IDocumentViewModel.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
+#include "document/calc/FieldSorter.h"
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/detail/RecordWalk.h"
@@ -519,21 +520,11 @@ void AddVisibleFields(cVPlnDB* db, cVLT* table, UInt file) {
 }
 
 // Orders (file, field) lines by the fields' names.
-void SortByName(const cDB* db, cVLT* table) {
-    std::vector<std::pair<UInt, UInt>> lines;
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        UInt l[2];
-        std::memcpy(l, table->L_Ptr(i), 4);
-        lines.emplace_back(l[0], l[1]);
-    }
-    std::stable_sort(lines.begin(), lines.end(), [db](const auto& a, const auto& b) {
-        return db->DB_Fld(a.first, a.second)->Fld_Name().Str_Cmp(&db->DB_Fld(b.first, b.second)->Fld_Name()) <
-               0;
-    });
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        UInt l[2] = {lines[size_t(i - 1)].first, lines[size_t(i - 1)].second};
-        table->Put_LDataPtr(i, l);
-    }
+void SortByName(const cVPlnDB* db, cVLT* table) {
+    std::vector<rFldOrdTL> lines(size_t(table->mNumLines));
+    for (Long i = 1; i <= table->mNumLines; ++i) std::memcpy(&lines[size_t(i - 1)], table->L_Ptr(i), 4);
+    std::stable_sort(lines.begin(), lines.end(), FieldSorter(db));
+    for (Long i = 1; i <= table->mNumLines; ++i) table->Put_LDataPtr(i, &lines[size_t(i - 1)]);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
 #include "document/field/cAColTInfo.h"
+#include "document/field/cBarRsrcListFld.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cPerComplFld.h"
@@ -181,9 +182,9 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         Long fields;
         Long nameCollection;
     } files[] = {
-        {kBarsFile, 62, 651},       {kTextBlocksFile, 10, 656}, {kPicturesFile, 10, 655},
-        {kActivitiesFile, 17, 652}, {kBarStylesFile, 21, 653},  {kBarPointsFile, 7, 654},
-        {kResourcesFile, 79, 662},
+        {kBarsFile, 62 + 300, 651},       {kTextBlocksFile, 10, 656}, {kPicturesFile, 10, 655},
+        {kActivitiesFile, 17 + 140, 652}, {kBarStylesFile, 21, 653},  {kBarPointsFile, 7, 654},
+        {kResourcesFile, 79 + 240, 662},
     };
     for (const auto& c : files) {
         SCOPED_TRACE(testing::Message() << "file " << c.file);
@@ -195,7 +196,9 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
             const UInt id = f->File_Fld_ID(p);
             SCOPED_TRACE(testing::Message() << "field " << id);
-            EXPECT_EQ(Utf8(f->File_Fld(id)->Fld_Name()), Text(c.nameCollection, id));
+            // Custom fields from 250 on are named by the custom-field collections.
+            const Long names = id < 250 ? c.nameCollection : c.file == kResourcesFile ? 668 : 661;
+            EXPECT_EQ(Utf8(f->File_Fld(id)->Fld_Name()), Text(names, id));
         }
     }
 
@@ -210,7 +213,7 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         {kBarsFile, 16, cPerComplFld::kFieldType, 0},
         {kBarsFile, 19, 0, 0},
         {kBarsFile, 20, 0, 0},
-        {kBarsFile, 21, FldTyp_Txt, 0},
+        {kBarsFile, 21, cBarRsrcListFld::kFieldType, 0},
         {kBarsFile, 25, FldTyp_Int, 0},
         {kBarsFile, 27, FldTyp_Link, 0},
         {kBarsFile, 39, FldTyp_Time, 0},
@@ -286,9 +289,11 @@ TEST(NewDocumentSchema, NewBarsAreNotCritical) {
     ASSERT_NE(critical, nullptr);
     ASSERT_NE(critical->Fld_DBDflVal(), nullptr);
     EXPECT_EQ(critical->Fld_DBDflVal()->DflVal_Kind(), cDBDflVal::kStatic);
-    cStr text;
+    cStr text, no;
     critical->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
-    EXPECT_EQ(Utf8(text), "2");
+    cFlagFld::getValueTypeString(cFlagFld::kNo, no);
+    EXPECT_EQ(Utf8(text), Utf8(no));
+    EXPECT_EQ(cFlagFld::getValueTypeEnum(text), cFlagFld::kNo);
 }
 
 TEST(NewDocument, CachedHandlesFollowTheSchema) {

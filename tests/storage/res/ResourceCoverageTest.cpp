@@ -76,6 +76,15 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // The custom fields of a new schedule document: of bars and activities, of resources.
+    {661,
+     VADIZ::cDialogStrings::kStrings,
+     {{250, 299},   {450, 549},   {700, 709},   {760, 779},   {830, 839},   {890, 899},   {950, 959},
+      {1010, 1019}, {1070, 1079}, {1130, 1139}, {1190, 1199}, {1250, 1259}, {1310, 1319}, {1370, 1379},
+      {1430, 1439}, {1490, 1499}, {1550, 1559}, {1610, 1619}, {1670, 1679}, {1730, 1829}, {1880, 1889}}},
+    {668,
+     VADIZ::cDialogStrings::kStrings,
+     {{250, 299}, {450, 499}, {650, 659}, {710, 729}, {780, 879}, {930, 939}}},
     // Kind names and description lines of fields.
     {663, VADIZ::cDialogStrings::kStrings, {{1, 4}, {7, 13}}},
     {664, VADIZ::cDialogStrings::kStrings, {{1, 5}, {8, 8}, {11, 14}}},
@@ -83,11 +92,15 @@ const Need kNeeds[] = {
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The constraint types of a bar.
     {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
+    // The entries proposed for resources field 3.
+    {670, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The master range's name.
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
+    // The task statuses of a bar.
+    {678, VADIZ::cDialogStrings::kStrings, {{1, 6}}},
     // The word of the project calendar in a task's calendar column.
     {679, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The field types (there is no type 17) and the two words of a field's description.
@@ -224,6 +237,16 @@ Scan ScanSources() {
                 continue;
             }
             scan.collections.push_back({name, args[0], args[1], table});
+        }
+        // Whole collections read as dialog strings.
+        const std::string readWhole = "cResourceManager::ReadDialogStrings";
+        for (size_t found = text.find(readWhole); found != std::string::npos;
+             found = text.find(readWhole, found + 1)) {
+            const size_t open = SkipBlanks(text, found + readWhole.size());
+            const size_t close = text.find(')', open);
+            if (open >= text.size() || text[open] != '(' || close == std::string::npos) continue;
+            scan.collections.push_back(
+                {name, Trim(text.substr(open + 1, close - open - 1)), "", VADIZ::cDialogStrings::kStrings});
         }
         const std::string fromRes = "Str_Get_From_Res";
         for (size_t found = text.find(fromRes); found != std::string::npos;
