@@ -98,7 +98,7 @@ const Need kNeeds[] = {
     {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
-    {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}}},
+    {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}, {20, 20}}},
     // The task statuses of a bar.
     {678, VADIZ::cDialogStrings::kStrings, {{1, 6}}},
     // The word of the project calendar in a task's calendar column.
