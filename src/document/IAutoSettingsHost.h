@@ -33,8 +33,8 @@ public:
     // that they did. A folder read from a document is not trusted until then.
     virtual bool archiveFolderChosenHere(const cStr& folder) = 0;
     virtual void noteArchiveFolderChosen(const cStr& folder) = 0;
-    // What the document file package keeps besides the file info (its password) goes with an
-    // archive copy's new package.
+    // What the document file package keeps (its password) goes with an archive copy's new
+    // package; called before the copy's own file is set, so copying the file info is harmless.
     virtual void copyPackageInfo(IFilePkg& /*from*/, IFilePkg& /*to*/) {}
 };
 

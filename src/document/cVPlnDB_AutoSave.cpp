@@ -216,13 +216,14 @@ bool cVPlnDB::VPlnDB_DoAutoArchive() {
     auto copy = RetainPointer<IFilePkg>::Adopt(BUILD_VPlnDBFilePkg(false));
     auto* target = dynamic_cast<cFilePkg*>(copy.get());
     if (!target) return false;
+    // The package's information (its password among it) first: the copy's own file comes after.
+    gSettings->copyPackageInfo(*pkg, *copy);
     cStr path(folder);
     path.Str_Cat(&name);
     auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
     if (cFileInfo* from = pkg->FilePkg_FileInfo()) info->FileInfo_Set_Type(from->mCreator, from->mType);
     target->FilePkg_Set_From_FileInfo(info.get(), nullptr, true, true, false);
     target->mFileKind = pkg->mFileKind;
-    gSettings->copyPackageInfo(*pkg, *copy);
     copy->mDB = this;
     if (auto* objectPkg = dynamic_cast<cOFilePkg*>(target)) objectPkg->OFilePkg_Set_Object(this);
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "core/date/detail/AppDataRecord.h"
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
@@ -17,6 +16,7 @@
 #include "core/thread/TimeDuration.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cAutoArchiveSettings.h"
+#include "package/settings/detail/PreferencesRecord.h"
 #include "storage/file/cFileInfo.h"
 
 namespace {
@@ -93,8 +93,7 @@ void cAutoArchive::AutoArchive_Init() {
 //   Long    interval in ticks
 //   string  the application's archive folder
 bool cAutoArchive::AutoArchive_ReadPreferences() {
-    UInt version = 0;
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Open(kFolder, kKind, kRecordId, &version));
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(PreferencesRecord_Open(kFolder, kKind, kRecordId));
     if (!s) return false;
     for (bool* flag : {&sAutoArchiveOnClose, &sAutoArchiveOnInterval, &sAutoArchiveAddSeparator,
                        &sAutoArchiveAppendAsPrefix})
@@ -113,8 +112,8 @@ bool cAutoArchive::AutoArchive_ReadPreferences() {
 }
 
 bool cAutoArchive::AutoArchive_WritePreferences() {
-    auto s =
-        ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
+        PreferencesRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
     if (!s) return false;
     Int err = 0;
     for (bool flag :
