@@ -7,6 +7,7 @@
 #include "core/date/rMoment.h"
 #include "engine/assign/RsrcRateUnits.h"
 
+class IDocumentFieldEditor;
 class cLRBf;
 class cRWBf;
 class cObj;
@@ -71,6 +72,10 @@ public:
     virtual bool hasWorkUnits() const { return false; }
     virtual Long getWorkUnits() const { return 0; }
     virtual void setWorkUnits(Long /*unitType*/) {}
+
+    // The live editor at a position (1 the first) of the editors that show the view model;
+    // null when none does (the document has no open window).
+    virtual IDocumentFieldEditor* liveEditor(Long /*position*/) { return nullptr; }
 
     // Recomputes the calculated values of one record after a field changed.
     virtual void updateCalculationValue(UInt /*record*/, UInt /*file*/, UInt /*field*/) {}

@@ -431,6 +431,32 @@ public:
     void VPlnDB_Field_ToolTip_Str(UInt file, UInt field, cStr* out);
     // While the view handles a context click, image cells are left to the bar checks.
     void VPlnDB_Set_HandlingContextClick(bool on) { mHandlingContextClick = on; }
+    // ---- Autosave, auto-archive and closing (cVPlnDB_AutoSave.cpp) ----
+    // Saves a modified document that has a writable package (asking first when prompt is set,
+    // in which case the answer comes later from the sheet); false when the save failed.
+    bool VPlnDB_DoAutoSave(bool prompt);
+    // Seconds since 1970 of the next interval archive; 0 when the document was never archived.
+    int64_t VPlnDB_GetNextAutoArchiveTime();
+    // Writes a read-only archive copy of a saved document; false when none was written.
+    bool VPlnDB_DoAutoArchive();
+    // With save, the answer is the save's result; without, the document is closed.
+    bool VPlnDB_OkToFinishClosing(cDocumentWindow* window, bool save);
+    void VPlnDB_Post_Close_Actions(cDocumentWindow* window, bool);
+
+    // ---- Field text for scripting (cVPlnDB_Scripting.cpp) ----
+    // Display text of (file, field, record) in the format given; empty for an empty value.
+    bool VPln_Auto_Get_Act_Field(UInt field, UInt record, cStr* text, rFldDisp* format);
+    bool VPln_Auto_Get_Rsrc_Field(UInt field, UInt record, cStr* text, rFldDisp* format);
+    bool VPln_Auto_Get_Bar_Field(UInt field, UInt record, cStr* text, rFldDisp* format);
+    // Writes the field from text as a user's edit on the display line would; false when the
+    // field refuses the text or the view model has no live editor.
+    bool VPln_Auto_Put_Act_Field(UInt field, Long line, UInt record, cStr* text);
+    bool VPln_Auto_Put_Rsrc_Field(UInt field, Long line, UInt record, cStr* text);
+    // The fourth argument is not used.
+    bool VPln_Auto_Put_Bar_Field(UInt field, Long line, UInt record, Long, cStr* text);
+    bool VPln_Auto_Put_Field(IDocumentViewModel* viewModel, UInt file, UInt field, Long line, UInt record,
+                             cStr* text);
+
     // ---- Typed accessors (cVPlnDB_Accessors.cpp) ----
     // Getters give the nil value of the type for a missing record or an empty value; setters
     // return DB_Put_Value's result. Reads take the stored bytes in place, without copying.

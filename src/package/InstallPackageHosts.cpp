@@ -1,3 +1,6 @@
 #include "package/InstallPackageHosts.h"
 
-void InstallPackageHosts() {}
+#include "document/IAutoSettingsHost.h"
+#include "package/settings/AutoSettingsHost.h"
+
+void InstallPackageHosts() { AutoSettingsHost_Set(&AutoSettingsHost_Package()); }

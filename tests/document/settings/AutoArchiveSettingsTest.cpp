@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/except/cZOVException.h"
 #include "core/obj/RetainPointer.h"
+#include "document/IAutoSettingsHost.h"
 #include "document/settings/cAutoArchiveSettings.h"
 #include "support/ByteImage.h"
 
@@ -18,7 +20,7 @@ std::string Utf8(const cStr& s) {
 
 TEST(AutoArchiveSettings, PersistentDataRoundTrips) {
     struct Case {
-        bool enabled, useLocation;
+        bool enabled, useDefault;
         const char* location;
         ULong count;
         Long last;
@@ -29,7 +31,7 @@ TEST(AutoArchiveSettings, PersistentDataRoundTrips) {
         SCOPED_TRACE(c.location);
         auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
         a->mEnabled = c.enabled;
-        a->mUseLocation = c.useLocation;
+        a->mUseDefaultLocation = c.useDefault;
         a->mLocation.Str_Cpy(c.location);
         a->mCount = c.count;
         a->mLastArchiveTime = c.last;
@@ -39,7 +41,7 @@ TEST(AutoArchiveSettings, PersistentDataRoundTrips) {
         auto b = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
         ASSERT_EQ(b->AutoArchiveSettings_ReadPersistentData(s.get()), 0);
         EXPECT_EQ(b->mEnabled, c.enabled);
-        EXPECT_EQ(b->mUseLocation, c.useLocation);
+        EXPECT_EQ(b->mUseDefaultLocation, c.useDefault);
         EXPECT_EQ(Utf8(b->mLocation), c.location);
         EXPECT_EQ(b->mCount, c.count);
         EXPECT_EQ(b->mLastArchiveTime, c.last);
@@ -57,7 +59,7 @@ TEST(AutoArchiveSettings, ReadsABigEndianImage) {
     auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
     ASSERT_EQ(a->AutoArchiveSettings_ReadPersistentData(s.get()), 0);
     EXPECT_TRUE(a->mEnabled);
-    EXPECT_FALSE(a->mUseLocation);
+    EXPECT_FALSE(a->mUseDefaultLocation);
     EXPECT_EQ(Utf8(a->mLocation), "/srv/arc");
     EXPECT_EQ(a->mCount, 12u);
     EXPECT_EQ(a->mLastArchiveTime, 0x01020304);
@@ -72,10 +74,80 @@ TEST(AutoArchiveSettings, ShortFormLeavesTheSettings) {
     auto s = RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes(), false));
     auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
     a->mCount = 9;
+    a->mEnabled = false;
     EXPECT_NE(a->AutoArchiveSettings_ReadPersistentData(s.get()), 0);
     EXPECT_FALSE(a->mEnabled);
     EXPECT_TRUE(a->mLocation.Str_Empty());
     EXPECT_EQ(a->mCount, 9u);
+}
+
+// The initial default folder as the application-wide preferences give it.
+class DefaultFolder : public IAutoSettingsHost {
+public:
+    explicit DefaultFolder(const char* path) : mPath(path) { AutoSettingsHost_Set(this); }
+    ~DefaultFolder() override { AutoSettingsHost_Set(nullptr); }
+    bool promptForPropertiesOnSave() override { return false; }
+    bool autoArchiveOnClose() override { return true; }
+    Long autoArchiveIntervalTicks() override { return 0; }
+    void autoArchiveLocationPath(cStr& out) override { out.Str_Cpy(mPath); }
+    bool initialDefaultLocationPath(cStr& out) override {
+        if (!mPath) return false;
+        out.Str_Cpy(mPath);
+        return true;
+    }
+    bool nextArchiveFileName(cVPlnDB&, cStr&, const cStr&) override { return false; }
+    bool archiveFolderChosenHere(const cStr&) override { return false; }
+    void noteArchiveFolderChosen(const cStr&) override {}
+
+private:
+    const char* mPath;
+};
+
+TEST(AutoArchiveSettings, NewSettingsArchiveIntoTheDefaultFolder) {
+    struct Case {
+        const char* folder;  // null: the default folder cannot be made
+        const char* location;
+    } cases[] = {{"/home/ann/Archives/", "/home/ann/Archives/"}, {nullptr, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        DefaultFolder host(c.folder);
+        auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+        EXPECT_TRUE(a->mEnabled);
+        EXPECT_TRUE(a->mUseDefaultLocation);
+        EXPECT_EQ(Utf8(a->mLocation), c.location);
+        EXPECT_EQ(a->mCount, 0u);
+        EXPECT_EQ(a->mLastArchiveTime, 0);
+    }
+}
+
+TEST(AutoArchiveSettings, ArchiveCopySettingsAndRestoringThem) {
+    DefaultFolder host("/home/ann/Archives/");
+    auto doc = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+    doc->mUseDefaultLocation = false;
+    doc->mLocation.Str_Cpy("/srv/own/");
+    doc->mCount = 41;
+    doc->mLastArchiveTime = 1700000000;
+    auto saved = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+    doc->AutoArchiveSettings_PrepareForArchiving(*saved);
+    EXPECT_FALSE(doc->mEnabled);
+    EXPECT_TRUE(doc->mUseDefaultLocation);
+    EXPECT_EQ(Utf8(doc->mLocation), "/home/ann/Archives/");
+    EXPECT_EQ(doc->mCount, 0u);
+    EXPECT_EQ(doc->mLastArchiveTime, -1);
+
+    *doc = *saved;
+    *doc = *doc;
+    EXPECT_TRUE(doc->mEnabled);
+    EXPECT_FALSE(doc->mUseDefaultLocation);
+    EXPECT_EQ(Utf8(doc->mLocation), "/srv/own/");
+    EXPECT_EQ(doc->mCount, 41u);
+    EXPECT_EQ(doc->mLastArchiveTime, 1700000000);
+}
+
+TEST(AutoArchiveSettings, AMissingStreamThrows) {
+    auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+    EXPECT_THROW(a->AutoArchiveSettings_WritePersistentData(nullptr), VADIZ::cZOVException);
+    EXPECT_THROW(a->AutoArchiveSettings_ReadPersistentData(nullptr), VADIZ::cZOVException);
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ const Need kNeeds[] = {
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}}},
+    // The archive folder that cannot be made, and the question about a document's own folder.
+    {801, VADIZ::cDialogStrings::kStrings, {{162, 163}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}, {17, 17}}},
 };
 
 // The indexed-string lists the code reads, with the items it needs.

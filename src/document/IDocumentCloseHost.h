@@ -1,0 +1,36 @@
+// What saving by itself and closing ask of the application shell: the ask-to-save sheet, the
+// document properties dialog, the windows, undo and quitting. The shell installs its
+// implementation; without one nothing is shown and a document closes on its own.
+#pragma once
+
+class cDocumentWindow;
+class cStr;
+class cVPlnDB;
+
+class IDocumentCloseHost {
+public:
+    virtual ~IDocumentCloseHost() = default;
+
+    // The ask-to-save-changes sheet of the document on the window, under the display name;
+    // fromAutoSave tells the package that an automatic save asked.
+    virtual void showAskSaveChangesSheet(cVPlnDB& document, cDocumentWindow* window, const cStr& name,
+                                         bool fromAutoSave) = 0;
+    // The document properties dialog (modal).
+    virtual void showFileProperties(cVPlnDB& document) = 0;
+    // Ends the cell editing in progress in the document's views; false when it cannot be ended.
+    virtual bool endInPlaceEdit(cVPlnDB& document) = 0;
+    virtual void hideWindow(cDocumentWindow* window) = 0;
+    // Drops the application's undo information.
+    virtual void disposeUndo() = 0;
+    virtual bool isQuitting() = 0;
+    // The front document window that is still open (hidden ones are gone); null when none is.
+    virtual cDocumentWindow* frontRemainingDocumentWindow() = 0;
+    // Sends the close command to the window; its document may first ask the user.
+    virtual void sendCloseCommand(cDocumentWindow* window) = 0;
+    // No document window is left: the application may finish quitting.
+    virtual void okToFinishQuitting() = 0;
+};
+
+// Installs the host (not owned); null removes it.
+void DocumentCloseHost_Set(IDocumentCloseHost* host);
+IDocumentCloseHost* DocumentCloseHost_Get();
