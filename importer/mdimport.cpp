@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -97,7 +98,10 @@ std::string Json(const std::string& s) {
 
 std::string Number(double v) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    // Whole numbers (dates among them) as integers, not in exponent form.
+    const bool whole = std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15;
+    const auto r = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                         : std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 
@@ -158,8 +162,8 @@ void Usage(std::FILE* to) {
                  "(%s files) through the metadata importer module, as a desktop indexer would, and\n"
                  "prints each file's attributes as JSON lines sorted by name (dates also in ISO 8601\n"
                  "UTC). Files of any other kind are given to the module as plain data.\n"
-                 "  --module PATH  the importer module to load (default: %s beside this program,\n"
-                 "                 else in ../lib/vantrel-schedule/)\n"
+                 "  --module PATH  the importer module to load (default: %s\n"
+                 "                 beside this program, else in ../lib/vantrel-schedule/)\n"
                  "  --help         this text\n"
                  "Exit status: 0 when the attributes of every file were imported, 1 when those of\n"
                  "some file were not, 2 on a usage error or when the module cannot be loaded.\n",
