@@ -174,6 +174,15 @@ public:
     IDocumentViewModel* VPlnDB_RsrcViewModel() const { return VPlnDB_ViewModel(2); }
     IDocumentViewModel* VPlnDB_ViewModel(Long report) const;
 
+    // ---- Document properties (cVPlnDB_DocProperties.cpp) ----
+    // Recomputes the computed part of the document's properties (before the trailer is written
+    // and before the properties dialog copies them); nothing without a properties object. A
+    // document with a password gives away nothing but its privacy level.
+    void VPlnDB_SyncDocProperties();
+    // One computed property by number: its key, value text and display label; false when the
+    // number gives nothing.
+    bool VPlnDB_GetDocPropertyNameAndValue(Long number, cStr& key, cStr& value, cStr& label);
+
     // ---- Stream section (cVPlnDB_Stream.cpp, cVPlnDB_Swap.cpp) ----
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;

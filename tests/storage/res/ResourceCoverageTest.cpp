@@ -41,6 +41,14 @@ struct Need {
 // What the code needs of each collection. Entries the code reads but may find empty are left
 // out (the folder names 1, 2, 5 and 6 of 508 are empty on purpose; 109, the 24-hour mark).
 const Need kNeeds[] = {
+    // Labels of the document's computed properties, the names of the views and privacy levels.
+    {824, VADIZ::cDialogStrings::kStrings, {{19, 19}, {21, 21}, {23, 23}}},
+    {825, VADIZ::cDialogStrings::kStrings, {{21, 21}, {23, 23}, {25, 25}}},
+    {826,
+     VADIZ::cDialogStrings::kStrings,
+     {{19, 19}, {21, 21}, {23, 23}, {27, 27}, {29, 29}, {31, 31}, {35, 35}, {37, 37}, {39, 39}, {43, 43}}},
+    {901, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
+    {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
