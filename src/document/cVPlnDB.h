@@ -316,6 +316,10 @@ public:
     void VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buffer, Long line, UInt file,
                                  UInt oldId, UInt id);
     cVPlnOldValMgr* VPlnDB_OldValMgr() const { return mOldValMgr.get(); }
+    // What goes with a bar that is being deleted (cVPlnDB_Delete.cpp): its links to and from
+    // other bars and its assignments, recorded in the relink and reassignment tables while
+    // old values are recorded.
+    void VPlnDB_Delete_Bar_Dependants(UInt bar);
     bool VPlnDB_Recording_OldVals() const override { return mRecordOldVals; }
 
     Int setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment);

@@ -94,6 +94,10 @@ const Need kNeeds[] = {
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    // The names of the undoable actions, by label index.
+    {805,
+     VADIZ::cDialogStrings::kStrings,
+     {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}}},
 };
 
