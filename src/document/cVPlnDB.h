@@ -399,6 +399,10 @@ public:
     Int VPlnDB_Fld_Modifiable(UInt file, UInt field, UInt activity, Long n);
     void VPlnDB_Get_FieldTypeStr(UInt file, UInt field, cStr* out);
     void VPlnDB_Field_ToolTip_Str(UInt file, UInt field, cStr* out);
+    // The save-time font change (ChangeTInfo_OnSave) applied to the text attributes of every
+    // text block and the default text item, and to every bar label (cVPlnDB_SaveFonts.cpp).
+    void VPlnDB_Override_All_TxtItem_Tinfo();
+    void VPlnDB_Override_All_BarLabels_Tinfo();
     // While the view handles a context click, image cells are left to the bar checks.
     void VPlnDB_Set_HandlingContextClick(bool on) { mHandlingContextClick = on; }
     // ---- Typed accessors (cVPlnDB_Accessors.cpp) ----
