@@ -131,6 +131,12 @@ public:
     // convertFont.
     virtual void convertResourceDataFonts(Int /*mode*/, cObj* /*data*/) {}
 
+    // Save-time font change: the default text item takes the font (NilI keeps it) and the size
+    // delta (NilI keeps it; applied only when the size stays 2 or more).
+    virtual void overrideDefaultTextItemTInfo(Int /*font*/, Int /*sizeDelta*/) {}
+    // Tells the font manager the text attributes a text block now has.
+    virtual void textItemTInfoChanged(UInt /*item*/, Int /*font*/, Int /*size*/) {}
+
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
                          Long /*lagCalendar*/) {

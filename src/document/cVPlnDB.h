@@ -359,6 +359,10 @@ public:
     void VPlnDB_Enter_Old_Record(IDocumentViewModel* viewModel, cLRBf* buffer, Long line, UInt file,
                                  UInt oldId, UInt id);
     cVPlnOldValMgr* VPlnDB_OldValMgr() const { return mOldValMgr.get(); }
+    // What goes with a bar that is being deleted (cVPlnDB_Delete.cpp): its links to and from
+    // other bars and its assignments, recorded in the relink and reassignment tables while
+    // old values are recorded.
+    void VPlnDB_Delete_Bar_Dependants(UInt bar);
     bool VPlnDB_Recording_OldVals() const override { return mRecordOldVals; }
 
     Int setMoment(UInt record, UInt file, UInt dateField, UInt timeField, const rMoment& moment);
@@ -438,6 +442,10 @@ public:
     Int VPlnDB_Fld_Modifiable(UInt file, UInt field, UInt activity, Long n);
     void VPlnDB_Get_FieldTypeStr(UInt file, UInt field, cStr* out);
     void VPlnDB_Field_ToolTip_Str(UInt file, UInt field, cStr* out);
+    // The save-time font change (ChangeTInfo_OnSave) applied to the text attributes of every
+    // text block and the default text item, and to every bar label (cVPlnDB_SaveFonts.cpp).
+    void VPlnDB_Override_All_TxtItem_Tinfo();
+    void VPlnDB_Override_All_BarLabels_Tinfo();
     // While the view handles a context click, image cells are left to the bar checks.
     void VPlnDB_Set_HandlingContextClick(bool on) { mHandlingContextClick = on; }
     // ---- Autosave, auto-archive and closing (cVPlnDB_AutoSave.cpp) ----

@@ -5,6 +5,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
+#include "core/stream/rTInfo.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
@@ -67,6 +68,12 @@ bool NameTaken(cFileObj* file, const cStr& name) {
 //   auto-archive settings, Long privacy level, Bool descriptive properties, Int source format,
 //   Double hours per day, Double hours per week, Double days per month, Long default bar style.
 Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
+    // Text blocks and bar labels keep their text attributes as raw bytes, which the
+    // text-attributes writer does not change: they take the save's font change first.
+    if (ChangeTInfo_OnSave().on) {
+        VPlnDB_Override_All_TxtItem_Tinfo();
+        VPlnDB_Override_All_BarLabels_Tinfo();
+    }
     Int err = cDB::Obj_ApndTo_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Apnd_Int(kSectionVersion))) return err;

@@ -49,7 +49,12 @@ rValue TableValue(const cVLT& table) {
 
 cSchedLRBf::cSchedLRBf(cVPlnDB* db, UInt masterFile) : cVPlnLRBf(db, masterFile, kScheduleEditor) {}
 
-bool cSchedLRBf::enter() { return cVPlnLRBf::enter(); }
+bool cSchedLRBf::enter() {
+    // A bar row being deleted takes its links and assignments with it.
+    if (LRBf_DeleteRow() && LRBf_MasterFile() == kBarsFile && LRBf_MasterRecID() != 0)
+        if (cVPlnDB* db = getDB()) db->VPlnDB_Delete_Bar_Dependants(LRBf_MasterRecID());
+    return cVPlnLRBf::enter();
+}
 
 void cSchedLRBf::handleLoad(UInt) {}
 

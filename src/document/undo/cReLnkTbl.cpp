@@ -293,6 +293,18 @@ void cReLnkTbl::ReLnkTbl_SrchAddBlkLeader(const char* relinkLine, const rLeaderT
     Ins_LDataPtr(at, line.b);
 }
 
+void cReLnkTbl::ReLnkTbl_Unfinal_Bar(UInt bar) {
+    for (Long i = 1; i <= mNumLines; ++i) {
+        Line line;
+        std::memcpy(line.b, L_Ptr(i), kLineSize);
+        UInt flags = line.u(26);
+        if (line.u(0) == kBarLink && line.u(2) == bar) flags = UInt(flags & ~kSourceFinal);
+        if (line.u(4) == bar) flags = UInt(flags & ~kTargetFinal);
+        line.setU(26, flags);
+        Put_LDataPtr(i, line.b);
+    }
+}
+
 void cReLnkTbl::ReLnkTbl_VDate_RecID(UInt file, UInt oldId, UInt newId) {
     for (Long i = 1; i <= mNumLines; ++i) {
         Line line;

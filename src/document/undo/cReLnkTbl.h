@@ -48,6 +48,9 @@ public:
     // A leader being removed; position 0 records every leader that matches the target.
     void ReLnkTbl_AddBlkLeader(UInt file, UInt item, UInt target, bool sourceFinal, bool targetFinal,
                                bool toMoment, Long position);
+    // The bar is being deleted: recorded ends that name it are no longer final, so that they
+    // follow the id it gets back.
+    void ReLnkTbl_Unfinal_Bar(UInt bar);
     // Renumbers the ends of recorded lines after a record of the file got a new id.
     void ReLnkTbl_VDate_RecID(UInt file, UInt oldId, UInt newId);
     // Puts back every line whose two ends are final: bar links through the view model when one

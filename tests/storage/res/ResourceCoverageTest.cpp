@@ -117,6 +117,10 @@ const Need kNeeds[] = {
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
     {801, VADIZ::cDialogStrings::kStrings, {{162, 163}}},
+    // The names of the undoable actions, by label index.
+    {805,
+     VADIZ::cDialogStrings::kStrings,
+     {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}, {17, 17}}},
 };
 

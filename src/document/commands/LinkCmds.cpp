@@ -1,0 +1,171 @@
+#include "document/commands/LinkCmds.h"
+
+#include "core/log/W_Bug.h"
+#include "core/table/cVLT.h"
+#include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
+#include "document/items/rSchdlItem.h"
+#include "document/undo/cReLnkTbl.h"
+#include "document/undo/cVPlnOldValMgr.h"
+#include "engine/links/rLink.h"
+
+using ZOV::RetainPointer;
+
+namespace {
+
+// Every link of the bar: its successor links and, from each predecessor's side, its
+// predecessor links.
+void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar) {
+    table->ReLnkTbl_AddBarLink(bar, NilUI, true, true);
+    PredecessorsTable preds;
+    doc->getPredecessorsTable(bar, preds);
+    for (Long i = 1; i <= preds.mNumLines; ++i) {
+        const rPredLinkTL l = preds.Line(i);
+        if (l.file == kBarsFile) table->ReLnkTbl_AddBarLink(l.id, bar, true, true);
+    }
+}
+
+RetainPointer<cVLT> CopyTable(const cVLT* t) {
+    if (t)
+        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
+    return RetainPointer<cVLT>();
+}
+
+}  // namespace
+
+// ---- Linking the selected bars ----
+
+RetainPointer<cReLnkTbl> cCmdCngeSelBars::RecordLinks() const {
+    auto table = RetainPointer<cReLnkTbl>::Adopt(new cReLnkTbl(mDoc));
+    if (!mDoc) return table;
+    for (Long i = 1; i <= mSel->mNumLines; ++i) {
+        rSelTL l;
+        mSel->Get_LData(i, &l);
+        if (mSelType == kSel_Items) {
+            if (l.a == kBarsFile)
+                AddBarLinks(table.get(), mDoc, l.b);
+            else
+                W_Bug("cCmdCngeSelBars: an item that is not a bar is not recorded");
+            continue;
+        }
+        if (mSelType != kSel_LinkItems || !mViewModel) continue;
+        rLnkItemRec link;
+        if (!mViewModel->SchedSRpt_Get_Item_Link(l.line, l.a, l.b, &link)) continue;
+        if (link.kind == kBarsFile) {
+            table->ReLnkTbl_AddBarLink(link.item, link.other, true, true);
+        } else if (link.leader) {
+            const bool toMoment = link.leader->kind == kLeader_ToMoment;
+            table->ReLnkTbl_AddBlkLeader(link.kind, link.item,
+                                         toMoment ? UInt(MaxUI) : link.leader->toItem.target, true, true,
+                                         toMoment, link.n);
+        }
+    }
+    return table;
+}
+
+void cCmdCngeSelBars::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    mDoc = mEditView ? mEditView->EditView_Document() : nullptr;
+    mSelType = mEditView ? mEditView->SRE_SelType() : 0;
+    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mTable = RecordLinks();
+}
+
+bool cCmdCngeSelBars::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    if (!mDoc || !mTable) return false;
+    if (mSelType == kSel_Items) EditCmd_Reselect(mSel.get(), kSel_Items);
+    RetainPointer<cReLnkTbl> present = RecordLinks();
+    mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    mTable->ReLnkTbl_ReLink(mViewModel);
+    mTable = present;
+    return true;
+}
+
+// ---- Unlinking ----
+
+void cCmdUnLnkBar::Cmnd_Init(va_list args) {
+    cOldValCmd::Cmnd_Init(args);
+    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+}
+
+bool cCmdUnLnkBar::Cmnd_Undo() {
+    if (!mDoc || !mDoc->VPlnDB_OldValMgr()) return false;
+    OldValCmd_Recording(false);
+    mDoc->VPlnDB_OldValMgr()->OldValMgr_ReLnkTbl()->ReLnkTbl_ReLink(mViewModel);
+    OldValCmd_Recording(true);
+    return true;
+}
+
+bool cCmdUnLnkBar::Cmnd_Redo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    if (mDoc) mDoc->VPlnDB_Clear_OldValMgr_OldVals();
+    EditCmd_Reselect(mSel.get(), kSel_Items);
+    mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    return true;
+}
+
+// ---- Resetting dates ----
+
+void cCmdResetDates::Cmnd_Init(va_list args) {
+    cOldValCmd::Cmnd_Init(args);
+    mRevised = Char(va_arg(args, int) != 0);
+    mActual = Char(va_arg(args, int) != 0);
+    mSelType = mEditView ? mEditView->SRE_SelType() : 0;
+    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+}
+
+bool cCmdResetDates::Cmnd_Undo() {
+    if (!mDoc || !mEditView) return false;
+    OldValCmd_Recording(false);
+    EditCmd_Reselect(mSel.get(), mSelType);
+    mDoc->VPlnDB_Enter_OldValMgr(mViewModel);
+    mEditView->SRE_Inval_Lines();
+    OldValCmd_Recording(true);
+    return true;
+}
+
+bool cCmdResetDates::Cmnd_Redo() {
+    if (!mEditView) return false;
+    if (mDoc) mDoc->VPlnDB_Clear_OldValMgr_OldVals();
+    EditCmd_Reselect(mSel.get(), mSelType);
+    mEditView->VPlnSRE_Reset_Bar_Dates(mRevised != 0, mActual != 0);
+    return true;
+}
+
+// ---- Columns ----
+
+void cCmdFreezeCol::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    mColumn = va_arg(args, Long);
+}
+
+bool cCmdFreezeCol::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    if (mViewModel) mColumn = mViewModel->SRpt_Freeze_RptColumn(mColumn);
+    return true;
+}
+
+void cCmdHideCol::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    for (Int& v : mLayout) v = Int(va_arg(args, int));
+    mViewValue = va_arg(args, Long);
+    mColumns = CopyTable(va_arg(args, const cVLT*));
+}
+
+bool cCmdHideCol::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    if (!mViewModel) return true;
+    RetainPointer<cVLT> present(mViewModel->SRpt_ColTbl());
+    if (mColumns) mViewModel->SRpt_Set_ColTbl(mColumns.get());
+    mColumns = present;
+    Int layout[3] = {};
+    mViewModel->SRpt_LayoutValues(layout);
+    mViewModel->SRpt_Set_LayoutValues(mLayout);
+    for (int i = 0; i < 3; ++i) mLayout[i] = layout[i];
+    const Long value = mEditView->EditView_HideColValue();
+    mEditView->EditView_Set_HideColValue(mViewValue);
+    mViewValue = value;
+    mViewModel->SRpt_VDate_All_SREs();
+    return true;
+}

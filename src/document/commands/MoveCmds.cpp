@@ -1,0 +1,137 @@
+#include "document/commands/MoveCmds.h"
+
+#include "core/table/cVLT.h"
+#include "document/cVPlnDB.h"
+#include "document/links/cLinkStyle.h"
+
+using ZOV::RetainPointer;
+
+namespace {
+
+RetainPointer<cVLT> CopyTable(const cVLT* t, Int lineSize) {
+    if (t)
+        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
+    return RetainPointer<cVLT>::Adopt(new cVLT(lineSize));
+}
+
+}  // namespace
+
+// ---- Moving items ----
+
+void cCmdMoveItem::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    for (Int& v : mMove) v = Int(va_arg(args, int));
+    const cVLT* bars = va_arg(args, const cVLT*);
+    const cVLT* items = va_arg(args, const cVLT*);
+    mBars = CopyTable(bars, Int(sizeof(rMoveBarTL)));
+    mItems = CopyTable(items, Int(sizeof(rMoveItemTL)));
+    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+}
+
+bool cCmdMoveItem::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    EditCmd_Reselect(mSel.get(), kSel_Items);
+    for (Long i = 1; i <= mBars->mNumLines; ++i) {
+        rMoveBarTL l;
+        mBars->Get_LData(i, &l);
+        l.offset = Int(-l.offset);
+        // Going back is by the offset alone.
+        l.moment = NilL;
+        mBars->Put_LDataPtr(i, &l);
+    }
+    for (Long i = 1; i <= mItems->mNumLines; ++i) {
+        rMoveItemTL l;
+        mItems->Get_LData(i, &l);
+        l.offset1 = -l.offset1;
+        l.offset2 = -l.offset2;
+        mItems->Put_LDataPtr(i, &l);
+    }
+    mMove[3] = Int(-mMove[3]);
+    CLEAR_wABarIDTbl();
+    mEditView->VPlnSRE_Move_Bar_Item_Tbls(mBars.get(), mItems.get(), mMove);
+    return true;
+}
+
+// ---- Moving a link or leader ----
+
+bool cCmdMoveLnkItem::ReadLink(rLnkItemRec* link, rLeaderTL* leader, RetainPointer<cLinkStyle>* style) const {
+    *link = rLnkItemRec();
+    if (!mViewModel || !mViewModel->SchedSRpt_Get_Item_Link(mLine, mPart, mItem, link)) return false;
+    if (link->kind != kBarsFile && link->leader) {
+        *leader = *link->leader;
+        *style = RetainPointer<cLinkStyle>::Adopt(leader->style ? leader->style->LinkStyle_Duplicate()
+                                                                : new cLinkStyle);
+        leader->style = nullptr;
+    }
+    link->leader = nullptr;
+    return true;
+}
+
+void cCmdMoveLnkItem::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    mLine = va_arg(args, Long);
+    mPart = UInt(va_arg(args, int));
+    mItem = UInt(va_arg(args, int));
+    ReadLink(&mLink, &mLeader, &mStyle);
+}
+
+bool cCmdMoveLnkItem::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    rLnkItemRec present;
+    rLeaderTL presentLeader;
+    RetainPointer<cLinkStyle> presentStyle;
+    if (!ReadLink(&present, &presentLeader, &presentStyle)) return true;
+    cVPlnDB* doc = mEditView->EditView_Document();
+    if ((mLink.kind == kTextBlocksFile || mLink.kind == kPicturesFile) && doc && mStyle) {
+        rLeaderTL leader = mLeader;
+        // The document's leader takes a copy of the style of its own.
+        leader.style = mStyle->LinkStyle_Duplicate();
+        doc->VPlnDB_Put_BlkLeader(mLink.kind, mLink.item, mLink.n, leader);
+    } else if (mLink.kind == kBarsFile) {
+        mEditView->SchedSRE_Move_BarLink(mLink.item, mLink.other, mLink.linkType);
+    }
+    mEditView->SRE_Sel_Item(kSel_LinkItems, LnkItem_SelTL(mLine, mPart, mItem));
+    mLink = present;
+    mLeader = presentLeader;
+    mStyle = presentStyle;
+    mEditView->invalidate();
+    return true;
+}
+
+// ---- Shifting in time ----
+
+void cCmdShiftItem::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    if (const rMoment* offset = va_arg(args, const rMoment*)) mOffset = *offset;
+    mDirection = Int(va_arg(args, int));
+    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+}
+
+bool cCmdShiftItem::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    mDirection = mDirection ? 0 : 1;
+    EditCmd_Reselect(mSel.get(), kSel_Items);
+    mEditView->SchedSRE_Apply_Shift(mOffset, mDirection);
+    return true;
+}
+
+// ---- Filling a bar ----
+
+void cCmdFillBar::Cmnd_Init(va_list args) {
+    cEditCmd::Cmnd_Init(args);
+    mLine = va_arg(args, Long);
+    mBar = UInt(va_arg(args, int));
+    if (cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr)
+        doc->getPercentComplete(mBar, mPercent);
+}
+
+bool cCmdFillBar::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    cVPlnDB* doc = mEditView->EditView_Document();
+    Double present = mPercent;
+    if (doc) doc->getPercentComplete(mBar, present);
+    mEditView->VPlnSRE_Set_Bar_PercentComplete(mBar, mPercent);
+    mPercent = present;
+    mEditView->invalidate();
+    return true;
+}
