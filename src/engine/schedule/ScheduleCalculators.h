@@ -23,3 +23,16 @@ public:
 protected:
     IEngineDocument* mDocument;
 };
+
+class IPrecedenceConstraintsCalculator {
+public:
+    virtual ~IPrecedenceConstraintsCalculator() = default;
+};
+class ILinkDurationCalculator {
+public:
+    virtual ~ILinkDurationCalculator() = default;
+};
+class IFloatCalculator {
+public:
+    virtual ~IFloatCalculator() = default;
+};

@@ -3,6 +3,9 @@
 #include "engine/IEngineDocument.h"
 #include "engine/schedule/ScheduleCalculators.h"
 
+struct ScheduleEngine::SourceFile {};
+struct ScheduleEngine::Entry {};
+
 ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) {}
 
 ScheduleEngine::~ScheduleEngine() = default;
