@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/file/cFileObj.h"
+#include "document/DocTestSupport.h"
+#include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleEngine.h"
+#include "engine/units/UnitsManager.h"
+
+namespace {
+
+// Monday 6 January 2025.
+constexpr Long kMon = 16443, kWed = kMon + 2, kThu = kMon + 3, kFri = kMon + 4;
+
+class ScheduleDocTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mDoc = NewScheduleDocument();
+        mDoc->setDurationUnits(UnitsManager::kWorkDays);
+        mDoc->setProjectStartMoment(std::wstring(), rMoment(kMon, 480));
+    }
+    UInt NewBar(Double days) {
+        const UInt bar = mDoc->DB_File(kBarsFile)->File_New_RecID();
+        mDoc->setRevisedDuration(bar, days);
+        return bar;
+    }
+    void Link(UInt from, UInt to, Int type = 1, Long lag = 0) {
+        SuccessorsTable succ;
+        mDoc->getSuccessorsTable(from, succ);
+        rSuccLinkTL s{};
+        s.bar = to;
+        s.link.type = type;
+        s.link.lag = lag;
+        s.link.lagCalendar = kLagCal_Default;
+        succ.Append(s);
+        ASSERT_EQ(mDoc->setSuccessorsTable(from, succ), 0);
+        PredecessorsTable pred;
+        mDoc->getPredecessorsTable(to, pred);
+        rPredLinkTL p{};
+        p.file = kBarsFile;
+        p.id = from;
+        p.link = s.link;
+        pred.Append(p);
+        ASSERT_EQ(mDoc->setPredecessorsTable(to, pred), 0);
+    }
+    ScheduleResult Run() {
+        ScheduleResult r = mDoc->getScheduleEngine()->calculate();
+        EXPECT_TRUE(r.ok) << r.reason;
+        return r;
+    }
+    rMoment RevisedStart(UInt bar) {
+        rMoment m;
+        mDoc->getRevisedStartMoment(bar, m);
+        return m;
+    }
+    rMoment RevisedFinish(UInt bar) {
+        rMoment m;
+        mDoc->getRevisedFinishMoment(bar, m);
+        return m;
+    }
+    Long LinkDuration(UInt from, Long line) {
+        Long count = 0;
+        const rSuccLinkTL* lines = mDoc->getSuccessorLines(from, count);
+        return line <= count ? lines[line - 1].link.duration : NilL;
+    }
+
+    ZOV::RetainPointer<cVPlnDB> mDoc;
+};
+
+TEST_F(ScheduleDocTest, FinishToStartWithAndWithoutLag) {
+    const UInt a = NewBar(3), b = NewBar(2), c = NewBar(1), d = NewBar(1);
+    Link(a, b);
+    Link(c, d, 1, 480);
+    Run();
+    EXPECT_EQ(RevisedStart(a), rMoment(kMon, 480));
+    EXPECT_EQ(RevisedFinish(a), rMoment(kWed, 1020));
+    EXPECT_EQ(RevisedStart(b), rMoment(kThu, 480));
+    EXPECT_EQ(RevisedFinish(b), rMoment(kFri, 1020));
+    EXPECT_EQ(RevisedStart(d), rMoment(kMon + 2, 480));
+    EXPECT_EQ(LinkDuration(a, 1), 0);
+    EXPECT_EQ(LinkDuration(c, 1), 480);
+    bool critical = false;
+    mDoc->getIsCritical(a, critical);
+    EXPECT_TRUE(critical);
+    Double total = NilD, free = NilD;
+    mDoc->getTotalFloat(c, total);
+    mDoc->getFreeFloat(c, free);
+    EXPECT_DOUBLE_EQ(total, 2.0);
+    EXPECT_DOUBLE_EQ(free, 0.0);
+    rMoment finish;
+    mDoc->getProjectFinishMoment(std::wstring(), finish);
+    EXPECT_EQ(finish, rMoment(kFri, 1020));
+}
+
+TEST_F(ScheduleDocTest, MustStartOnGivesNegativeFloat) {
+    const UInt p = NewBar(3), m = NewBar(2);
+    mDoc->setConstraintType(m, 7);
+    mDoc->setConstraintMoment(m, rMoment(kWed, 600));
+    Link(p, m);
+    Run();
+    Double total = NilD;
+    mDoc->getTotalFloat(p, total);
+    EXPECT_DOUBLE_EQ(total, -0.75);
+    EXPECT_EQ(LinkDuration(p, 1), -360);
+    EXPECT_EQ(RevisedStart(m), rMoment(kWed, 600));
+}
+
+TEST_F(ScheduleDocTest, SecondPassWritesNothing) {
+    const UInt a = NewBar(3), b = NewBar(2), c = NewBar(1);
+    Link(a, b);
+    Link(a, c, 2, 240);
+    Run();
+    EXPECT_GT(mDoc->getScheduleEngine()->getLastStepTimes().writes, 0);
+    Run();
+    EXPECT_EQ(mDoc->getScheduleEngine()->getLastStepTimes().writes, 0);
+}
+
+TEST_F(ScheduleDocTest, CycleFromADamagedFileIsLeftOut) {
+    const UInt a = NewBar(1), b = NewBar(1);
+    Link(a, b);
+    Link(b, a);
+    const ScheduleResult r = Run();
+    EXPECT_EQ(r.linksLeftOut, 1);
+    EXPECT_FALSE(RevisedStart(a).isEmpty());
+    EXPECT_FALSE(RevisedStart(b).isEmpty());
+}
+
+}  // namespace
