@@ -1,3 +1,18 @@
 #include "package/InstallPackageHosts.h"
 
-void InstallPackageHosts() {}
+#include "document/IDocFilePkgHost.h"
+#include "package/cVPlnDBFilePkg.h"
+
+namespace {
+
+// New and opened schedule documents get the package that reads and writes their files.
+class cDocFilePkgMaker : public IDocFilePkgHost {
+public:
+    IFilePkg* BuildDocFilePkg(bool lock) override { return NEW_VPlnDBFilePkg(lock); }
+};
+
+cDocFilePkgMaker gDocFilePkgMaker;
+
+}  // namespace
+
+void InstallPackageHosts() { DocFilePkgHost_Set(&gDocFilePkgMaker); }

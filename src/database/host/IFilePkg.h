@@ -28,6 +28,8 @@ public:
     virtual bool FilePkg_Same_File(const cFileInfo* file) const = 0;
     // The package's own file info (not a copy; the package keeps it).
     virtual cFileInfo* FilePkg_FileInfo() const = 0;
+    // Whether the document kept by the package carries a password.
+    virtual bool FilePkg_HasPassword() const { return false; }
 
     Int mFileKind = 0;
     bool mModified = false;
