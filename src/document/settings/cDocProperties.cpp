@@ -1,6 +1,309 @@
 #include "document/settings/cDocProperties.h"
 
-// Until the trailer format is built, a document has no trailer and writes none.
-bool cDocProperties::DocProperties_FileHasPropertyData(Int) { return false; }
-bool cDocProperties::DocProperties_Read(Int) { return true; }
-bool cDocProperties::DocProperties_Write(Int) { return true; }
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
+#include "core/xml/XMLStringUtilities.h"
+#include "storage/file/FileErrors.h"
+#include "storage/file/cFileInfo.h"
+
+// The trailer, at the end of the file after the object stream; every number big-endian:
+//   0      ULong   version, 1 (readers take any value)
+//   4      9 text records: title, subject, author, manager, company, category, keywords,
+//          comments, hyperlink base. A record is an Int byte count n and n bytes of UTF-8;
+//          a count below 1 is an empty text with no bytes.
+//   ...    Long    due date, seconds since 1970 (0 none)
+//          Long    project start
+//          Long    project finish
+//          Double  project duration, seconds
+//          ULong   count c of data properties, then c entries of three text records (key,
+//                  type word, value) in ascending key order
+//          ULong   count of custom properties, entries of the same form
+//   L-8    ULong   body length N: the bytes from the version up to here
+//   L-4    ULong   magic F7 B9 D4 BF
+
+namespace {
+
+// Smallest entry of a map: three empty text records.
+constexpr ULong kMinEntryBytes = 6;
+
+void PutU32(std::string& out, ULong v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(b, 4);
+}
+
+ULong GetU32(const unsigned char* b) {
+    return (ULong(b[0]) << 24) | (ULong(b[1]) << 16) | (ULong(b[2]) << 8) | ULong(b[3]);
+}
+
+void PutDouble(std::string& out, Double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, 8);
+    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(char(bits >> shift));
+}
+
+// Seconds that do not fit the stored 32 bits are none rather than a wrapped, wrong date.
+ULong StoredSeconds(int64_t seconds) {
+    if (seconds < std::numeric_limits<int32_t>::min() || seconds > std::numeric_limits<int32_t>::max())
+        return 0;
+    return ULong(int32_t(seconds));
+}
+
+void PutText(std::string& out, const std::wstring& text) {
+    const std::string utf8 = cDocProperties::DocProperties_StoredUTF8(text);
+    const UInt n = UInt(utf8.size());
+    out.push_back(char(n >> 8));
+    out.push_back(char(n));
+    out += utf8;
+}
+
+void PutMap(std::string& out, const cDocProperties::KTV_Map& map) {
+    PutU32(out, ULong(map.size()));
+    for (const auto& [key, typeValue] : map) {
+        PutText(out, key);
+        PutText(out, typeValue.first);
+        PutText(out, typeValue.second);
+    }
+}
+
+std::string Body(const std::wstring (&texts)[cDocProperties::kNumTexts], int64_t due, int64_t start,
+                 int64_t finish, Double duration, const cDocProperties::KTV_Map& data,
+                 const cDocProperties::KTV_Map& custom) {
+    std::string out;
+    PutU32(out, cDocProperties::kTrailerVersion);
+    for (const std::wstring& t : texts) PutText(out, t);
+    PutU32(out, StoredSeconds(due));
+    PutU32(out, StoredSeconds(start));
+    PutU32(out, StoredSeconds(finish));
+    PutDouble(out, duration);
+    PutMap(out, data);
+    PutMap(out, custom);
+    return out;
+}
+
+}  // namespace
+
+cDocProperties::cDocProperties()
+    : mDueDate(cDateTime::DateTime_time_t_From_Moment(cDateTime::DateTime_Cur_Moment())) {}
+
+cDocProperties::cDocProperties(const cDocProperties& other) : cObj(other) { *this = other; }
+
+cDocProperties& cDocProperties::operator=(const cDocProperties& other) {
+    if (this == &other) return *this;
+    for (Int i = 0; i < kNumTexts; ++i) mTexts[i] = other.mTexts[i];
+    mDueDate = other.mDueDate;
+    mProjectStart = other.mProjectStart;
+    mProjectFinish = other.mProjectFinish;
+    mProjectDuration = other.mProjectDuration;
+    mDataProperties = other.mDataProperties;
+    mCustomProperties = other.mCustomProperties;
+    mTranslatedKeys = other.mTranslatedKeys;
+    return *this;
+}
+
+const std::wstring& cDocProperties::DocProperties_Text(Int which) const {
+    static const std::wstring kNone;
+    return which >= 0 && which < kNumTexts ? mTexts[which] : kNone;
+}
+
+void cDocProperties::DocProperties_Set_Text(Int which, const std::wstring& text) {
+    if (which >= 0 && which < kNumTexts) mTexts[which] = text;
+}
+
+void cDocProperties::DocProperties_ClearDataProperties() {
+    mDataProperties.clear();
+    mTranslatedKeys.clear();
+}
+
+void cDocProperties::DocProperties_AddVRLDataProperty(const std::wstring& key, const std::wstring& type,
+                                                      const std::wstring& value,
+                                                      const std::wstring& displayName) {
+    DocProperties_AddTranslatedKeyProperty(key, displayName);
+    DocProperties_AddDataPropertyToContainer(key, type, value, mDataProperties);
+}
+
+void cDocProperties::DocProperties_AddTranslatedKeyProperty(const std::wstring& key,
+                                                            const std::wstring& displayName) {
+    if (key.empty()) return;
+    mTranslatedKeys[key] = displayName.empty() ? key : displayName;
+}
+
+Long cDocProperties::DocProperties_AddDataPropertyToContainer(const std::wstring& key,
+                                                              const std::wstring& type,
+                                                              const std::wstring& value, KTV_Map& map) {
+    const bool list = type == L"list" && !value.empty();
+    map[key] = {type, list ? DocProperties_NormalList(value) : value};
+    return Long(map.size());
+}
+
+std::wstring cDocProperties::DocProperties_NormalList(const std::wstring& value) {
+    std::set<std::wstring> items;
+    size_t from = 0;
+    while (from <= value.size()) {
+        size_t end = value.find(L';', from);
+        if (end == std::wstring::npos) end = value.size();
+        if (end > from) items.insert(value.substr(from, end - from));
+        from = end + 1;
+    }
+    std::wstring out;
+    for (const std::wstring& item : items) out += item + L";";
+    return out;
+}
+
+std::wstring cDocProperties::DocProperties_TranslatedKeyFromKey(const std::wstring& key) const {
+    auto it = mTranslatedKeys.find(key);
+    return it == mTranslatedKeys.end() ? key : it->second;
+}
+
+std::string cDocProperties::DocProperties_StoredUTF8(const std::wstring& text) {
+    std::wstring kept;
+    kept.reserve(text.size());
+    for (wchar_t c : text)
+        if (c >= 32 || c == L'\t' || c == L'\n' || c == L'\r') kept.push_back(c);
+    std::string utf8;
+    XML::StringUtilities::WStringToUTF8(kept, utf8);
+    if (utf8.size() > size_t(kMaxTextBytes)) {
+        // Back up over continuation bytes to the lead byte of the character that does not fit.
+        size_t cut = size_t(kMaxTextBytes);
+        while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+        utf8.resize(cut);
+    }
+    return utf8;
+}
+
+std::string cDocProperties::DocProperties_TrailerBytes() const {
+    std::string out = Body(mTexts, mDueDate, mProjectStart, mProjectFinish, mProjectDuration, mDataProperties,
+                           mCustomProperties);
+    PutU32(out, ULong(out.size()));
+    PutU32(out, kTrailerMagic);
+    return out;
+}
+
+bool cDocProperties::DocProperties_FileHasPropertyData(Int fileRef) {
+    Long size = 0;
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 4) return false;
+    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 4) != 0) return false;
+    unsigned char b[4];
+    Long count = 4;
+    if (cFileInfo::FileInfo_File_Read(fileRef, reinterpret_cast<char*>(b), 0, &count) != 0 || count != 4)
+        return false;
+    return GetU32(b) == kTrailerMagic;
+}
+
+bool cDocProperties::DocProperties_Write(Int fileRef) {
+    const std::string bytes = DocProperties_TrailerBytes();
+    return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, Long(bytes.size())) == 0;
+}
+
+Int cDocProperties::ReadBytes(Int fileRef, char* buffer, Long count) {
+    if (count < 0) return FileErr::kParam;
+    if (mBodyLeft >= 0) {
+        if (count > mBodyLeft) return kErr_BadTrailer;
+        mBodyLeft -= count;
+    }
+    if (count == 0) return 0;
+    Long got = count;
+    const Int err = cFileInfo::FileInfo_File_Read(fileRef, buffer, 0, &got);
+    if (err) return err;
+    return got == count ? Int(0) : FileErr::kEOF;
+}
+
+Int cDocProperties::ReadULong(Int fileRef, ULong& out) {
+    unsigned char b[4];
+    const Int err = ReadBytes(fileRef, reinterpret_cast<char*>(b), 4);
+    if (err == 0) out = GetU32(b);
+    return err;
+}
+
+Int cDocProperties::DocProperties_Read_wstring(Int fileRef, std::wstring& out) {
+    out.clear();
+    unsigned char b[2];
+    Int err = ReadBytes(fileRef, reinterpret_cast<char*>(b), 2);
+    if (err) return err;
+    const Int n = Int(UInt((UInt(b[0]) << 8) | b[1]));
+    if (n < 1) return 0;
+    std::vector<char> text(static_cast<size_t>(n));
+    if ((err = ReadBytes(fileRef, text.data(), n))) return err;
+    XML::StringUtilities::UTF8ToWString(text.data(), (unsigned long)n, out);
+    return 0;
+}
+
+Int cDocProperties::DocProperties_Read_Double(Int fileRef, Double& out) {
+    unsigned char b[8];
+    const Int err = ReadBytes(fileRef, reinterpret_cast<char*>(b), 8);
+    if (err) return err;
+    uint64_t bits = 0;
+    for (unsigned char c : b) bits = (bits << 8) | c;
+    std::memcpy(&out, &bits, 8);
+    return 0;
+}
+
+Int cDocProperties::DocProperties_Read_KTV_Map(Int fileRef, KTV_Map& out) {
+    out.clear();
+    ULong count = 0;
+    Int err = ReadULong(fileRef, count);
+    if (err) return err;
+    W_Bug("cDocProperties::DocProperties_Read_KTV_Map - entries", Long(count));
+    // A count the bytes left cannot hold is a damaged trailer, not billions of empty reads.
+    if (mBodyLeft >= 0 && uint64_t(count) * kMinEntryBytes > uint64_t(mBodyLeft)) return kErr_BadTrailer;
+    for (ULong i = 0; i < count; ++i) {
+        std::wstring key, type, value;
+        if ((err = DocProperties_Read_wstring(fileRef, key))) return err;
+        if ((err = DocProperties_Read_wstring(fileRef, type))) return err;
+        if ((err = DocProperties_Read_wstring(fileRef, value))) return err;
+        out[key] = {type, value};
+    }
+    return 0;
+}
+
+Int cDocProperties::DocProperties_Write_wstring(Int fileRef, const std::wstring& text, Long& written) {
+    std::string bytes;
+    PutText(bytes, text);
+    written = Long(bytes.size());
+    return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, written);
+}
+
+Int cDocProperties::DocProperties_Write_KTV_Map(Int fileRef, const KTV_Map& map, Long& written) {
+    std::string bytes;
+    PutMap(bytes, map);
+    written = Long(bytes.size());
+    return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, written);
+}
+
+bool cDocProperties::DocProperties_Read(Int fileRef) {
+    Long size = 0;
+    if (cFileInfo::FileInfo_File_GetEOF(fileRef, &size) != 0 || size < 8) return false;
+    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, size - 8) != 0) return false;
+    mBodyLeft = -1;
+    ULong n = 0;
+    if (ReadULong(fileRef, n) != 0) return false;
+    if (n == 0) return true;
+    // The body lies wholly before the length word: never before the file's start.
+    if (n < kFixedBodyBytes || int64_t(n) > int64_t(size) - 8) return false;
+    if (cFileInfo::FileInfo_File_SetPos(fileRef, 1, Long(int64_t(size) - 8 - int64_t(n))) != 0) return false;
+    mBodyLeft = n;
+    bool ok = [&] {
+        ULong version = 0, due = 0, start = 0, finish = 0;
+        if (ReadULong(fileRef, version)) return false;
+        for (std::wstring& t : mTexts)
+            if (DocProperties_Read_wstring(fileRef, t)) return false;
+        if (ReadULong(fileRef, due)) return false;
+        mDueDate = int32_t(due);
+        if (ReadULong(fileRef, start)) return false;
+        mProjectStart = int32_t(start);
+        if (ReadULong(fileRef, finish)) return false;
+        mProjectFinish = int32_t(finish);
+        if (DocProperties_Read_Double(fileRef, mProjectDuration)) return false;
+        if (DocProperties_Read_KTV_Map(fileRef, mDataProperties)) return false;
+        return DocProperties_Read_KTV_Map(fileRef, mCustomProperties) == 0;
+    }();
+    mBodyLeft = -1;
+    // The display names belong to the data properties of the next save.
+    mTranslatedKeys.clear();
+    return ok;
+}
