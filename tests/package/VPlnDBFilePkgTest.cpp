@@ -346,6 +346,13 @@ TEST_F(VPlnDBFilePkgTest, DamagedFilesFailAndLeaveNoDocument) {
         b.erase(b.begin() + 37, b.begin() + long(end));
         cases.push_back({"password block too short for its record", b, RWBf_Err_EOF});
     }
+    {
+        // The trailer's body length (big-endian, before the magic) claims more than the file.
+        std::vector<char> b = good;
+        const size_t at = b.size() - 8;
+        b[at] = 0x40;
+        cases.push_back({"trailer longer than the file", b, -1});
+    }
     cases.push_back({"cut in the header list", std::vector<char>(good.begin(), good.begin() + 40), 0});
     cases.push_back(
         {"cut in the document", std::vector<char>(good.begin(), good.begin() + long(end) + 400), 0});
