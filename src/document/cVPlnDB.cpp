@@ -6,6 +6,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
+#include "document/IDocFilePkgHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/consolidation/ConsolidationManager.h"
@@ -178,6 +179,7 @@ void GET_NEXT_DBName(cStr* name, bool peek) {
 }
 
 IFilePkg* BUILD_VPlnDBFilePkg(bool lock) {
+    if (IDocFilePkgHost* host = DocFilePkgHost_Get()) return host->BuildDocFilePkg(lock);
     auto* pkg = new cDBFilePkg(1024, nullptr);
     pkg->FilePkg_Set_FileInfo_Type(10, FOUR_CC("VRLA"), FOUR_CC("VRlA"));
     pkg->FilePkg_Set_Lock_Flags(lock, false);

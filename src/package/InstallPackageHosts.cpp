@@ -1,6 +1,23 @@
 #include "package/InstallPackageHosts.h"
 
 #include "document/IAutoSettingsHost.h"
+#include "document/IDocFilePkgHost.h"
+#include "package/cVPlnDBFilePkg.h"
 #include "package/settings/AutoSettingsHost.h"
 
-void InstallPackageHosts() { AutoSettingsHost_Set(&AutoSettingsHost_Package()); }
+namespace {
+
+// New and opened schedule documents get the package that reads and writes their files.
+class cDocFilePkgMaker : public IDocFilePkgHost {
+public:
+    IFilePkg* BuildDocFilePkg(bool lock) override { return NEW_VPlnDBFilePkg(lock); }
+};
+
+cDocFilePkgMaker gDocFilePkgMaker;
+
+}  // namespace
+
+void InstallPackageHosts() {
+    DocFilePkgHost_Set(&gDocFilePkgMaker);
+    AutoSettingsHost_Set(&AutoSettingsHost_Package());
+}

@@ -1,3 +1,6 @@
 #include "package/RegisterPackageObjTypes.h"
 
-void RegisterPackageObjTypes() {}
+#include "core/app/cUApp.h"
+#include "package/cPassWord.h"
+
+void RegisterPackageObjTypes() { RegisterObjType<cPassWord>(); }

@@ -32,3 +32,13 @@ bool ScriptedPrompts::QwikTips_Show(Long tipId) {
     tipAnswers.pop_front();
     return a;
 }
+
+Int ScriptedPrompts::PasswordPrompt_Show(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) {
+    shown.push_back(std::string("password ro=") + (readOnly ? "1" : "0") + (readOnlyEnabled ? "1" : "0") +
+                    " wrong=" + (wrongBefore ? "1" : "0"));
+    if (passwordAnswers.empty()) return 0;
+    const auto [button, text] = passwordAnswers.front();
+    passwordAnswers.pop_front();
+    if (typed) typed->Str_Cpy(text);
+    return button;
+}

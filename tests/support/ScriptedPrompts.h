@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/IPromptHost.h"
@@ -21,12 +22,17 @@ public:
     std::deque<Int> boxAnswers;
     // Answers for the next QwikTips_Show calls; true when empty.
     std::deque<bool> tipAnswers;
+    // Answers for the next PasswordPrompt_Show calls: the button (1 the text, 2 read-only) and
+    // the text typed; cancelled when empty.
+    std::deque<std::pair<Int, std::string>> passwordAnswers;
 
-    // Every prompt shown, as "ok 801/108", "cancel 801/108", "box <text>|<variable>", "tip 134".
+    // Every prompt shown, as "ok 801/108", "cancel 801/108", "box <text>|<variable>", "tip 134",
+    // "password ro=<offered><enabled> wrong=<0|1>".
     std::vector<std::string> shown;
 
     void SHOW_OK_ALERT(Long listId, Long collection, Long item) override;
     bool SHOW_CAN_ALERT(Long listId, Long collection, Long item) override;
     Int QwikBox_SHOW_Variable(const cStr& text, const cStr& variable, Int buttonSet, Int icon) override;
     bool QwikTips_Show(Long tipId) override;
+    Int PasswordPrompt_Show(bool readOnly, bool readOnlyEnabled, bool wrongBefore, cStr* typed) override;
 };

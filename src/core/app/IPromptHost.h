@@ -20,6 +20,14 @@ public:
     virtual Int QwikBox_SHOW_Variable(const cStr& text, const cStr& variable, Int buttonSet, Int icon) = 0;
     // An advisory tip unless dismissed for good; true when the user goes on.
     virtual bool QwikTips_Show(Long tipId) = 0;
+    // The password prompt of a document being opened. readOnly offers a button that opens the
+    // document read-only, enabled when readOnlyEnabled; wrongBefore tells that the text typed
+    // last was not the password. 1: the typed text is in typed; 2: read-only chosen; 0: cancelled.
+    // Without a prompt the document is not opened.
+    virtual Int PasswordPrompt_Show(bool /*readOnly*/, bool /*readOnlyEnabled*/, bool /*wrongBefore*/,
+                                    cStr* /*typed*/) {
+        return 0;
+    }
 };
 
 // Installs the host (not owned); null goes back to the quiet default.

@@ -1,6 +1,7 @@
 #include "package/settings/AutoSettingsHost.h"
 
 #include "core/text/cStr.h"
+#include "package/cVPlnDBFilePkg.h"
 #include "package/settings/cAutoArchive.h"
 #include "package/settings/cAutoSave.h"
 
@@ -42,4 +43,10 @@ void cAutoSettingsHost::noteArchiveFolderChosen(const cStr& folder) {
 cAutoSettingsHost& AutoSettingsHost_Package() {
     static cAutoSettingsHost host;
     return host;
+}
+
+void cAutoSettingsHost::copyPackageInfo(IFilePkg& from, IFilePkg& to) {
+    auto* source = dynamic_cast<cVPlnDBFilePkg*>(&from);
+    auto* copy = dynamic_cast<cVPlnDBFilePkg*>(&to);
+    if (source && copy) copy->VPlnDBFilePkg_Copy_Info(source);
 }

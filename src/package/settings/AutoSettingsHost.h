@@ -14,6 +14,8 @@ public:
     bool nextArchiveFileName(cVPlnDB& document, cStr& name, const cStr& folder) override;
     bool archiveFolderChosenHere(const cStr& folder) override;
     void noteArchiveFolderChosen(const cStr& folder) override;
+    // The archive copy gets the document's file info and a copy of its password.
+    void copyPackageInfo(IFilePkg& from, IFilePkg& to) override;
 };
 
 // The host the package library installs.

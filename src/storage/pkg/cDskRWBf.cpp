@@ -1,5 +1,6 @@
 #include "storage/pkg/cDskRWBf.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,14 +48,30 @@ Int cDskRWBf::FillReadBuffer() {
     if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
     int fd = FileRefNums::Fd(mFileRef);
     if (fd < 0) return FileErr::kBadRefNum;
+    if (mFileEnd < 0) {
+        struct stat st;
+        const off_t at = lseek(fd, 0, SEEK_CUR);
+        if (fstat(fd, &st) == 0 && at >= 0) {
+            mFileEnd = (long long)st.st_size;
+            mFileOffset = (long long)at;
+        }
+    }
     for (;;) {
         ssize_t r = read(fd, mIO.data(), mIO.size());
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return FileErr::FromErrno();
         mIOPos = 0;
         mIOLen = Long(r);
+        mFileOffset += r;
         return 0;
     }
+}
+
+Long cDskRWBf::RWBf_Bytes_Left() {
+    if (mFileEnd < 0 || mIOWriting) return MaxL;
+    const long long left = (long long)std::max<Long>(mLength - mPos, 0) + std::max<Long>(mIOLen - mIOPos, 0) +
+                           std::max(mFileEnd - mFileOffset, 0LL);
+    return left > (long long)MaxL ? MaxL : Long(left);
 }
 
 Int cDskRWBf::RWBf_Load_Blk() {

@@ -24,6 +24,9 @@ public:
     // after it fails with the end-of-file error).
     Int RWBf_Load_Blk() override;
     bool RWBf_Holds_All_Data() const override { return false; }
+    // What the file still holds past the read position, once the first block was loaded (the
+    // file's size is taken then); MaxL before that and while writing.
+    Long RWBf_Bytes_Left() override;
     // Writes what the buffer over the descriptor still holds; 0 or the first error.
     Int DskRWBf_Write_Out();
 
@@ -36,4 +39,7 @@ private:
     Long mIOPos = 0;
     Long mIOLen = 0;
     bool mIOWriting = false;
+    // Size of the file and the descriptor's offset after the last read; -1 until known.
+    long long mFileEnd = -1;
+    long long mFileOffset = 0;
 };

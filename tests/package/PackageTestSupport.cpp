@@ -1,0 +1,100 @@
+#include "PackageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/app/cUApp.h"
+#include "core/crypt/cCryptAES.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/platform/LocaleConventions.h"
+#include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
+#include "database/db/cDBMgr.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
+
+namespace {
+
+class PackageEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        RegisterDocumentObjTypes();
+        RegisterPackageObjTypes();
+        mApp = std::make_unique<cUApp>();
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp->UApp_Set_Resources(std::move(res));
+        DialogStringsHost_Set(&mStrings);
+        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
+        cNumLib::mNegativeSign.Str_Cpy("-");
+        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+        INIT_DBMgr();
+        INIT_DBAccess();
+        InstallPackageHosts();
+    }
+    void TearDown() override {
+        DISP_DBMgr();
+        DialogStringsHost_Set(nullptr);
+        mApp.reset();
+    }
+
+private:
+    std::unique_ptr<cUApp> mApp;
+    cResDialogStrings mStrings;
+};
+
+testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new PackageEnvironment);
+
+}  // namespace
+
+namespace pkgtest {
+
+using ZOV::RetainPointer;
+
+RetainPointer<cVPlnDBFilePkg> PackageOf(const std::string& path) {
+    auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
+    cStr p;
+    p.Str_Cpy(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    return pkg;
+}
+
+Int SaveAs(cVPlnDB* doc, const std::string& path, cPassWord* password) {
+    RetainPointer<cVPlnDBFilePkg> pkg = PackageOf(path);
+    pkg->OFilePkg_Set_Object(doc);
+    if (password) password->PassWord_Duplicate(pkg->VPlnDBFilePkg_PassWord());
+    return pkg->FilePkg_Save_To_Disk();
+}
+
+Int Open(const std::string& path, cVPlnDB** out, bool quiet) {
+    if (out) *out = nullptr;
+    // The manager takes the package's reference when the open succeeds, and releases it when not.
+    cVPlnDBFilePkg* pkg = PackageOf(path).release();
+    cDB* db = nullptr;
+    const Int err = wDBMgr->DBMgr_Open_DB(pkg, false, true, &db, quiet);
+    if (out && !err) *out = dynamic_cast<cVPlnDB*>(db);
+    return err;
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+Long ManagedCount() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }
+
+}  // namespace pkgtest
