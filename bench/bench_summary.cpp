@@ -3,6 +3,8 @@
 // dates, durations, percent complete and 20 custom numeric columns of every summary type,
 // with the master summary bar only or also one summary bar per bar style. The summary bars
 // are made before timing, so the figure is the steady update of an outline that exists.
+// Bar ids are 16-bit: at 65,535 rows the leaf bars and summary bars together outgrow them, and
+// the summaries past the last id get none (the "bars" counter tells how many there are).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +24,7 @@ constexpr Int kColumns = 20;
 struct Outline {
     std::unique_ptr<FakeEngineDocument> doc = std::make_unique<FakeEngineDocument>();
     Long rows = 0;
+    UInt bars = 0;
     Long limit = 0;
     Int depth = 0;
     Int children = 0;
@@ -33,7 +36,7 @@ struct Outline {
         FakeActivity& a = doc->activityOnRow(activity, rows, level);
         if (perStyle) a.options.perStyle = 2;
         if (level == depth) {
-            FakeBar& b = doc->barOf(activity, activity);
+            FakeBar& b = doc->barOf(activity, ++bars);
             b.styleId = UInt(1 + rows % 3);
             const Long day = kMonday + rows % 20;
             b.revisedStart = b.scheduledStart = b.earlyStart = b.lateStart = At(day, 8);

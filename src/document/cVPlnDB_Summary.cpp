@@ -97,10 +97,15 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
 
 Int cVPlnDB::deleteBarRecord(UInt bar) {
     if (bar == 0 || !isBarInUse(bar)) return -1;
+    UInt activity = 0;
+    getBarActivityID(bar, activity);
     cSchedLRBf row(this, kBarsFile);
     row.load(bar);
     row.deleteRecord();
-    return row.enter() ? 0 : -1;
+    if (!row.enter()) return -1;
+    // The activity's item table would otherwise keep naming a bar that is gone.
+    if (activity != 0) VPlnDB_Del_Activity_VisItem(activity, kItemBar, bar);
+    return 0;
 }
 
 void cVPlnDB::hideBar(UInt bar, bool hide) {

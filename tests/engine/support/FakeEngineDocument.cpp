@@ -603,6 +603,8 @@ Int FakeEngineDocument::setBarBits(UInt bar, Int bits) {
 }
 
 UInt FakeEngineDocument::createSummaryBar(UInt activity, UInt style, bool master) {
+    // Bar ids are 16-bit: a full file makes no more bars.
+    if (getHighestBarId() >= 65535) return 0;
     const UInt id = UInt(getHighestBarId() + 1);
     FakeBar& b = barOf(activity, id);
     b.bits = Int(4 | (master ? 16 : 0));
