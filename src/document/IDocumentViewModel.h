@@ -3,6 +3,9 @@
 // document without view models (a bare or newly built one) simply skips these calls.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
 #include "engine/assign/RsrcRateUnits.h"
@@ -137,6 +140,12 @@ public:
     // Tells the font manager the text attributes a text block now has.
     virtual void textItemTInfoChanged(UInt /*item*/, Int /*font*/, Int /*size*/) {}
 
+    // The schedule view's show-summary-bars setting.
+    virtual bool isShowSummaryBars() const { return true; }
+    // The view follows a bar whose hidden bit the document just changed.
+    virtual void barHiddenChanged(UInt /*bar*/, bool /*hidden*/) {}
+    // The (file, field) of every column of the model's column table, in column order.
+    virtual void getColumnFields(std::vector<std::pair<UInt, UInt>>& fields) const { fields.clear(); }
     // Links two bars, refusing cycles and summary bars; false when refused.
     virtual bool addLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/, Long /*lag*/,
                          Long /*lagCalendar*/) {

@@ -607,6 +607,24 @@ public:
 
     ScheduleEngine* getScheduleEngine() const { return mScheduleEngine.get(); }
     SummaryBarEngine* getSummaryBarEngine() const override { return mSummaryBarEngine.get(); }
+
+    // ---- Summary bars (cVPlnDB_Summary.cpp) ----
+    Long getActivityRowID(UInt activity) const override { return getRowID(activity); }
+    bool hasScheduleViewModel() const override { return VPlnDB_SchedViewModel() != nullptr; }
+    bool isShowSummaryBars() const override;
+    void getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const override;
+    void getScheduleColumnBarFields(std::vector<UInt>& fields) const override;
+    Int getFieldSummaryType(UInt field) override;
+    void getBarNumber(UInt bar, UInt field, Double& v) const override;
+    Int setBarNumber(UInt bar, UInt field, Double v) override;
+    Int setBarShortValue(UInt bar, UInt field, Int v) override;
+    void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
+    Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
+    Int setBarBits(UInt bar, Int bits) override;
+    UInt createSummaryBar(UInt activity, UInt style, bool master) override;
+    Int deleteBarRecord(UInt bar) override;
+    void hideBar(UInt bar, bool hide) override;
+    void updateBarCalculationValue(UInt bar, UInt field) override;
     cAssignDB* getAssignDB() const override { return mAssignDB.get(); }
     cCritPathTbl* getCritPathTbl() const { return mCritPathTbl.get(); }
     // Takes a reference of its own; null removes the table.

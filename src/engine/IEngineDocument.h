@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
@@ -33,6 +34,19 @@ struct rRowItemTL {
 };
 #pragma pack(pop)
 static_assert(sizeof(rRowItemTL) == 4);
+
+// The summary options of an activity (its display data): the master summary bar follows the
+// view's show-summary-bars setting when masterBar is 2; perStyle 2 adds one summary bar per bar
+// style of the children, milestone 2 one summary milestone per child milestone, milestoneStyle 1
+// gives each summary milestone its child's style (else sumMilestoneStyle).
+struct rSummaryOptions {
+    Int masterBar = 2;
+    Int perStyle = 1;
+    Int milestone = 1;
+    Int milestoneStyle = 0;
+    UInt sumBarStyle = 10;
+    UInt sumMilestoneStyle = 0;
+};
 
 class IEngineDocument {
 public:
@@ -175,6 +189,8 @@ public:
     virtual Long getLastRowID() const { return 0; }
     virtual UInt getRowActivityID(Long /*row*/) const { return 0; }
     virtual Int VPlnDB_Activity_Level(UInt /*activity*/) const { return 1; }
+    // The activity's row id (activities field 10); 0 when it has none.
+    virtual Long getActivityRowID(UInt /*activity*/) const { return 0; }
     // The activity's row-item lines (activities field 4), without copying; valid until the next
     // write. Null with a count of 0 when it has none.
     virtual const rRowItemTL* getActivityItemLines(UInt /*activity*/, Long& count) const {
@@ -238,4 +254,43 @@ public:
     // Brings the calculated fields of the bar that depend on the given fields up to date.
     virtual void updateCalculationsForModifiedFields(UInt /*bar*/, const Int* /*fields*/, Long /*count*/) {}
     virtual SummaryBarEngine* getSummaryBarEngine() const { return nullptr; }
+
+    // ---- Summary bars ----
+    // Whether the document has a schedule view model; without one summaries are not updated.
+    virtual bool hasScheduleViewModel() const { return false; }
+    // The schedule view's show-summary-bars setting.
+    virtual bool isShowSummaryBars() const { return true; }
+    // The activity's summary options; the defaults of new display data when it has none.
+    virtual void getActivitySummaryOptions(UInt /*activity*/, rSummaryOptions& options) const {
+        options = rSummaryOptions{};
+    }
+    // The percent-complete roll-up setting: 1 weighted by duration, 0 plain average, else none.
+    virtual Int getPercentCompleteRollUp() const { return 1; }
+    // The bar-file field ids of the schedule view's columns, in column order.
+    virtual void getScheduleColumnBarFields(std::vector<UInt>& fields) const { fields.clear(); }
+    // The summary type of a bar field (the summary-bar field table's option); 1 without one.
+    virtual Int getFieldSummaryType(UInt /*field*/) { return 1; }
+    // Any numeric bar field as a double (NilD when empty) and its write, unreported.
+    virtual void getBarNumber(UInt /*bar*/, UInt /*field*/, Double& v) const { v = NilD; }
+    virtual Int setBarNumber(UInt /*bar*/, UInt /*field*/, Double /*v*/) { return -1; }
+    // A 16-bit value put into a bar field as it is (the empty value for NilI).
+    virtual Int setBarShortValue(UInt /*bar*/, UInt /*field*/, Int /*v*/) { return -1; }
+    // Any moment of a bar by its date and time fields.
+    virtual void getBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, rMoment& m) const {
+        m = rMoment{NilL, NilI};
+    }
+    virtual Int setBarMoment(UInt /*bar*/, UInt /*dateField*/, UInt /*timeField*/, const rMoment& /*m*/) {
+        return -1;
+    }
+    // The whole bar-bit set; 0 is stored empty.
+    virtual Int setBarBits(UInt /*bar*/, Int /*bits*/) { return -1; }
+    // A new summary bar of the activity (summary flag, constraint type 1, the style, the master
+    // flag, the view's vertical offset) entered as a record; its id, 0 on failure.
+    virtual UInt createSummaryBar(UInt /*activity*/, UInt /*style*/, bool /*master*/) { return 0; }
+    // Deletes a bar record; 0 on success.
+    virtual Int deleteBarRecord(UInt /*bar*/) { return -1; }
+    // The schedule view hides or shows a bar.
+    virtual void hideBar(UInt /*bar*/, bool /*hide*/) {}
+    // The schedule view recomputes a calculated value of a bar.
+    virtual void updateBarCalculationValue(UInt /*bar*/, UInt /*field*/) {}
 };

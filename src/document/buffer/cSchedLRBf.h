@@ -6,12 +6,13 @@
 #include <string>
 
 #include "document/buffer/cVPlnLRBf.h"
+#include "engine/validate/IEngineBarRow.h"
 
 class cActData;
 class PredecessorsTable;
 class SuccessorsTable;
 
-class cSchedLRBf : public cVPlnLRBf {
+class cSchedLRBf : public cVPlnLRBf, public IEngineBarRow {
 public:
     cSchedLRBf(cVPlnDB* db, UInt masterFile);
 
@@ -122,6 +123,39 @@ public:
     void getWBS(std::wstring& wbs) { getString(4, 16, wbs); }
     void setSubprojectRowID(Long id) { setLong(4, 18, id); }
     void setSubprojectWBS(const std::wstring& wbs) { setString(4, 19, wbs); }
+
+    // IEngineBarRow: the row as the value validators see it (cSchedLRBf_Row.cpp).
+    IEngineDocument* getEngineDocument() const override;
+    UInt getRowFile() const override { return LRBf_MasterFile(); }
+    UInt getRowRecordID() const override;
+    bool isNewRowRecord() const override { return IsNewRecord(LRBf_MasterFile()); }
+    Long getRowDisplayLine() const override { return getDisplayLineNum(); }
+    bool enterRow() override { return enter(); }
+    void reloadRow(UInt record) override { load(record); }
+    bool isRowValueModified(UInt field) const override { return isValueModified(LRBf_MasterFile(), field); }
+    void updateRowCalculationValue(UInt field) override { updateCalculationValue(LRBf_MasterFile(), field); }
+    void getRowMoment(UInt dateField, UInt timeField, rMoment& m) override {
+        getMoment(1, dateField, timeField, m);
+    }
+    void setRowMoment(UInt dateField, UInt timeField, const rMoment& m) override {
+        setMoment(1, dateField, timeField, m);
+    }
+    Double getRowDouble(UInt field) override { return getDouble(1, field); }
+    void setRowDouble(UInt field, Double v) override { setDouble(1, field, v); }
+    Int getRowConstraintType() override { return getConstraintType(); }
+    void setRowConstraintType(Int type) override { setConstraintType(type); }
+    void setRowBarStyleID(UInt style) override { setBarStyleID(style); }
+    bool isRowMilestoneBarStyle() override { return isMilestoneBarStyle(); }
+    bool isRowBarRevised() override { return isBarRevised(); }
+    bool isRowSummaryBar() override { return isSummaryBar(); }
+    bool isRowFixedDuration() override { return isFixedDuration(); }
+    Long getRowTaskCalendarId() override { return getWorkCalendarId(); }
+    void setRowTaskCalendarId(Long id) override { setWorkCalendarId(id); }
+    bool isRowIgnoreResourceCalendars() override { return isIgnoreResourceCalendars(); }
+    void setRowIgnoreResourceCalendars(bool on) override { setIgnoreResourceCalendars(on); }
+    bool readRowLinks(UInt field, std::vector<rTypedLink>& typed, std::vector<rTypedLink>& stored) override;
+    Double getLinkLagMinutes(const rTypedLink& link, Long calendarId) override;
+    bool readRowResources(std::vector<rTypedResource>& typed, std::vector<rTypedResource>& stored) override;
 
 protected:
     // Whether the file's buffer holds a record that the database does not have yet.

@@ -1,3 +1,175 @@
 #include "engine/summary/SummaryBarEngine.h"
 
-void SummaryBarEngine::handleModifiedBar(UInt, UInt) {}
+#include <algorithm>
+#include <set>
+
+#include "engine/IEngineDocument.h"
+#include "engine/summary/SummaryBarTable.h"
+#include "engine/summary/SummaryCalculators.h"
+
+namespace {
+
+// Custom fields whose values are text or dates although they lie in the numeric range.
+bool IsExcludedColumnField(UInt field) {
+    static constexpr UInt kFirsts[] = {1310, 1370, 1430, 1490, 1550, 1610, 1670};
+    for (UInt first : kFirsts)
+        if (field >= first && field <= first + 9) return true;
+    return false;
+}
+
+// Restores the old-value recording however the update ends.
+class OldValueRecordingOff {
+public:
+    explicit OldValueRecordingOff(IEngineDocument& document)
+        : mDocument(document), mWasOn(document.VPlnDB_Recording_OldVals()) {
+        if (mWasOn) mDocument.VPlnDB_Activate_OldValMgr(false, false);
+    }
+    ~OldValueRecordingOff() {
+        if (mWasOn) mDocument.VPlnDB_Activate_OldValMgr(true, false);
+    }
+
+private:
+    IEngineDocument& mDocument;
+    bool mWasOn;
+};
+
+}  // namespace
+
+SummaryBarEngine::SummaryBarEngine(IEngineDocument* document) : mDocument(document) {}
+
+SummaryBarEngine::~SummaryBarEngine() = default;
+
+void SummaryBarEngine::includeRow(Long row) {
+    if (row <= 0 || row > 65535) return;
+    const UInt r = UInt(row);
+    mHighRow = std::max(mHighRow, r);
+    if (mLowRow == 0 || r < mLowRow) mLowRow = r;
+}
+
+void SummaryBarEngine::handleModifiedBar(UInt bar, UInt) {
+    if (bar == 0 || !mDocument) return;
+    UInt activity = 0;
+    mDocument->getBarActivityID(bar, activity);
+    if (activity == 0) return;
+    includeRow(mDocument->getActivityRowID(activity));
+}
+
+void SummaryBarEngine::handleActivityLevelChange(UInt activity) {
+    if (activity == 0 || !mDocument) return;
+    const Long row = mDocument->getActivityRowID(activity);
+    if (row <= 0 || row > 65535) return;
+    const UInt r = UInt(row);
+    mHighRow = std::max(mHighRow, r);
+    if (mLowRow == 0 || r <= mLowRow) {
+        // Leaving a group at level 1 changes the summary of the row above.
+        mLowRow = (r > 1 && mDocument->VPlnDB_Activity_Level(activity) <= 1) ? UInt(r - 1) : r;
+    }
+}
+
+void SummaryBarEngine::handleBarSummaryOptionsModified(UInt activity) {
+    if (activity == 0 || !mDocument) return;
+    includeRow(mDocument->getActivityRowID(activity));
+}
+
+Int SummaryBarEngine::activityLevel(UInt activity) const {
+    const Int level = mDocument->VPlnDB_Activity_Level(activity);
+    return level < 1 ? 1 : level;
+}
+
+void SummaryBarEngine::buildPrototypes() {
+    mPrototypes.clear();
+    mPrototypes.emplace_back(new StartFinishDurationSummaryCalculator(6, 7, 8, 9, 10));
+    mPrototypes.emplace_back(new StartFinishDurationSummaryCalculator(1, 2, 3, 4, 5));
+    mPrototypes.emplace_back(new ActualDatesDurationSummaryCalculator(11, 12, 13, 14, 15));
+    mPrototypes.emplace_back(new StartFinishDurationSummaryCalculator(29, 30, 31, 32, 0));
+    mPrototypes.emplace_back(new StartFinishDurationSummaryCalculator(33, 34, 35, 36, 0));
+    const Int rollUp = mDocument->getPercentCompleteRollUp();
+    if (rollUp == 1 || rollUp == 0) {
+        std::unique_ptr<ISummaryCalculator> percent(
+            rollUp == 1 ? static_cast<ISummaryCalculator*>(new WeightedAverageSummaryCalculator)
+                        : new AverageSummaryCalculator);
+        percent->initialize(16);
+        mPrototypes.push_back(std::move(percent));
+    }
+    std::vector<UInt> fields = {22, 23, 45, 46, 47};
+    std::vector<UInt> columns;
+    mDocument->getScheduleColumnBarFields(columns);
+    std::set<UInt> seen(fields.begin(), fields.end());
+    for (UInt field : columns) {
+        if (field < 66 || IsExcludedColumnField(field)) continue;
+        // A column shown twice would only write the same value twice.
+        if (seen.insert(field).second) fields.push_back(field);
+    }
+    auto& factory = SummaryBarCalculatorFactory::GetFactory();
+    for (UInt field : fields) {
+        Int type = mDocument->getFieldSummaryType(field);
+        if (type < 1 || type > 8) type = 1;
+        std::unique_ptr<ISummaryCalculator> c(factory.create(type));
+        c->initialize(field);
+        mPrototypes.push_back(std::move(c));
+    }
+}
+
+void SummaryBarEngine::update(bool all) {
+    if (!mDocument || !mDocument->hasScheduleViewModel()) return;
+    try {
+        OldValueRecordingOff recordingOff(*mDocument);
+        mLastRow = mDocument->getLastRowID();
+        Long low = mLowRow;
+        Long high = mHighRow;
+        if (all) {
+            low = 0;
+            high = mLastRow;
+        }
+        while (high < mLastRow && high > 0) {
+            const UInt next = mDocument->getRowActivityID(high + 1);
+            if (next == 0 || activityLevel(next) == 1) break;
+            ++high;
+        }
+        if (high >= low && high > 0 && mDocument->getRowActivityID(high) != 0) {
+            buildPrototypes();
+            SummaryBarTable table(mDocument, false, &mPrototypes);
+            mWalkDone = false;
+            Long row = high;
+            calculateSummaries(table, row, 0, low);
+        }
+    } catch (...) {
+        // A failed update leaves what it wrote; the next one starts over.
+    }
+    mLowRow = mHighRow = 0;
+    mPrototypes.clear();
+}
+
+void SummaryBarEngine::calculateSummaries(SummaryBarTable& table, Long& row, Int parentLevel, Long low) {
+    if (row == mLastRow) {
+        SummaryBarTable none(mDocument, false, &mPrototypes);
+        none.deleteSummaryBars(mDocument->getRowActivityID(row));
+    }
+    while (row > 0 && !mWalkDone) {
+        const UInt a = mDocument->getRowActivityID(row);
+        const Int aLevel = activityLevel(a);
+        if (aLevel >= 2) {
+            table.addBars(a);
+        } else if (row <= low) {
+            mWalkDone = true;
+            return;
+        }
+        --row;
+        const UInt b = row > 0 ? mDocument->getRowActivityID(row) : 0;
+        if (b == 0) {
+            mWalkDone = true;
+            return;
+        }
+        const Int bLevel = activityLevel(b);
+        if (bLevel < aLevel) {
+            table.enter(b);
+            if (bLevel == parentLevel) return;
+        } else if (bLevel > aLevel) {
+            SummaryBarTable nested(mDocument, false, &mPrototypes);
+            calculateSummaries(nested, row, aLevel, low);
+            table.addCalculators(nested);
+        } else {
+            table.deleteSummaryBars(b);
+        }
+    }
+}

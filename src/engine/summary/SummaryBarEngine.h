@@ -1,14 +1,23 @@
-// Keeps the summary bars of one document in step with the bars below them.
+// Keeps the summary bars of one document in step with the bars below them: remembers the range
+// of rows whose summaries may be out of date and, when asked, walks it upward rolling the bars
+// of every outline group into the summary bars of the group's summary activity.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "core/cTypes.h"
 
 class IEngineDocument;
+class ISummaryCalculator;
+class SummaryBarTable;
 
 class SummaryBarEngine {
 public:
-    explicit SummaryBarEngine(IEngineDocument* document) : mDocument(document) {}
-    virtual ~SummaryBarEngine() = default;
+    using CalculatorList = std::vector<std::unique_ptr<ISummaryCalculator>>;
+
+    explicit SummaryBarEngine(IEngineDocument* document);
+    virtual ~SummaryBarEngine();
     SummaryBarEngine(const SummaryBarEngine&) = delete;
     SummaryBarEngine& operator=(const SummaryBarEngine&) = delete;
 
@@ -16,7 +25,26 @@ public:
 
     // A bar changed: its row joins the range of rows whose summaries are out of date.
     void handleModifiedBar(UInt bar, UInt field);
+    // An activity's outline level changed; moving it to level 1 also dirties the row above.
+    void handleActivityLevelChange(UInt activity);
+    void handleBarSummaryOptionsModified(UInt activity);
+    // Recalculates the dirty range, or every row with all; the range is empty afterwards.
+    void update(bool all);
+
+    UInt getLowRow() const { return mLowRow; }
+    UInt getHighRow() const { return mHighRow; }
+    const CalculatorList& getPrototypes() const { return mPrototypes; }
 
 private:
+    void includeRow(Long row);
+    void buildPrototypes();
+    void calculateSummaries(SummaryBarTable& table, Long& row, Int parentLevel, Long low);
+    Int activityLevel(UInt activity) const;
+
     IEngineDocument* mDocument;
+    UInt mLowRow = 0;
+    UInt mHighRow = 0;
+    CalculatorList mPrototypes;
+    Long mLastRow = 0;
+    bool mWalkDone = false;
 };

@@ -148,7 +148,7 @@ Int FakeEngineDocument::setBarStyleID(UInt bar, UInt id) {
     if (!b) return -1;
     b->styleId = id;
     // A style change in this document makes a bar a plain one.
-    b->milestoneStyle = false;
+    b->milestoneStyle = milestoneStyles.count(id) != 0;
     return 0;
 }
 
@@ -470,4 +470,165 @@ void FakeEngineDocument::clearModifiedValuesTable() {
 
 void FakeEngineDocument::updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) {
     for (Long i = 0; fields && i < count; ++i) updates.push_back({"calc", bar, 0, 0, UInt(fields[i])});
+}
+
+FakeActivity& FakeEngineDocument::activityOnRow(UInt activity, Long row, Int level) {
+    FakeActivity& a = activities[activity];
+    a.row = row;
+    a.level = level;
+    rows[row] = activity;
+    return a;
+}
+
+FakeBar& FakeEngineDocument::barOf(UInt activity, UInt id) {
+    activities[activity].items.push_back(rRowItemTL{1, id});
+    FakeBar& b = bars[id];
+    b.activity = activity;
+    return b;
+}
+
+Long FakeEngineDocument::getActivityRowID(UInt activity) const {
+    auto it = activities.find(activity);
+    return it == activities.end() ? 0 : it->second.row;
+}
+
+void FakeEngineDocument::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
+    auto it = activities.find(activity);
+    options = it == activities.end() ? rSummaryOptions{} : it->second.options;
+}
+
+Int FakeEngineDocument::getFieldSummaryType(UInt field) {
+    auto it = summaryTypes.find(field);
+    return it == summaryTypes.end() ? 1 : it->second;
+}
+
+namespace {
+
+Double* NumberField(FakeBar& b, UInt field) {
+    switch (field) {
+    case 5:
+        return &b.scheduledDuration;
+    case 10:
+        return &b.revisedDuration;
+    case 15:
+        return &b.actualDuration;
+    case 16:
+        return &b.percentComplete;
+    case 47:
+        return &b.work;
+    default:
+        return nullptr;
+    }
+}
+
+rMoment* MomentField(FakeBar& b, UInt dateField) {
+    switch (dateField) {
+    case 1:
+        return &b.scheduledStart;
+    case 3:
+        return &b.scheduledFinish;
+    case 6:
+        return &b.revisedStart;
+    case 8:
+        return &b.revisedFinish;
+    case 11:
+        return &b.actualStart;
+    case 13:
+        return &b.actualFinish;
+    case 29:
+        return &b.earlyStart;
+    case 31:
+        return &b.earlyFinish;
+    case 33:
+        return &b.lateStart;
+    case 35:
+        return &b.lateFinish;
+    case 38:
+        return &b.constraint;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void FakeEngineDocument::getBarNumber(UInt bar, UInt field, Double& v) const {
+    v = NilD;
+    FakeBar* b = const_cast<FakeEngineDocument*>(this)->find(bar);
+    if (!b) return;
+    if (Double* named = NumberField(*b, field)) {
+        v = *named;
+        return;
+    }
+    auto it = b->numbers.find(field);
+    if (it != b->numbers.end()) v = it->second;
+}
+
+Int FakeEngineDocument::setBarNumber(UInt bar, UInt field, Double v) {
+    FakeBar* b = find(bar);
+    if (!b) return -1;
+    if (Double* named = NumberField(*b, field))
+        *named = v;
+    else
+        b->numbers[field] = v;
+    return 0;
+}
+
+Int FakeEngineDocument::setBarShortValue(UInt bar, UInt field, Int v) {
+    FakeBar* b = find(bar);
+    if (!b) return -1;
+    b->shorts[field] = v;
+    return 0;
+}
+
+void FakeEngineDocument::getBarMoment(UInt bar, UInt dateField, UInt, rMoment& m) const {
+    m = kEmpty;
+    FakeBar* b = const_cast<FakeEngineDocument*>(this)->find(bar);
+    if (rMoment* field = b ? MomentField(*b, dateField) : nullptr) m = *field;
+}
+
+Int FakeEngineDocument::setBarMoment(UInt bar, UInt dateField, UInt, const rMoment& m) {
+    FakeBar* b = find(bar);
+    rMoment* field = b ? MomentField(*b, dateField) : nullptr;
+    if (!field) return -1;
+    *field = m;
+    return 0;
+}
+
+Int FakeEngineDocument::setBarBits(UInt bar, Int bits) {
+    FakeBar* b = find(bar);
+    if (!b) return -1;
+    b->bits = bits;
+    return 0;
+}
+
+UInt FakeEngineDocument::createSummaryBar(UInt activity, UInt style, bool master) {
+    // Bar ids are 16-bit: a full file makes no more bars.
+    if (getHighestBarId() >= 65535) return 0;
+    const UInt id = UInt(getHighestBarId() + 1);
+    FakeBar& b = barOf(activity, id);
+    b.bits = Int(4 | (master ? 16 : 0));
+    b.constraintType = 1;
+    b.styleId = style;
+    b.milestoneStyle = milestoneStyles.count(style) != 0;
+    return id;
+}
+
+Int FakeEngineDocument::deleteBarRecord(UInt bar) {
+    auto it = bars.find(bar);
+    if (it == bars.end()) return -1;
+    auto& items = activities[it->second.activity].items;
+    for (auto line = items.begin(); line != items.end(); ++line)
+        if (line->file == 1 && line->id == bar) {
+            items.erase(line);
+            break;
+        }
+    bars.erase(it);
+    deletedBars.push_back(bar);
+    return 0;
+}
+
+void FakeEngineDocument::hideBar(UInt bar, bool hide) {
+    hiddenBars.emplace_back(bar, hide);
+    if (FakeBar* b = find(bar)) b->bits = Int(hide ? (b->bits | 8) : (b->bits & ~8));
 }

@@ -33,11 +33,17 @@ struct FakeBar {
     Long taskCalendar = NilL;
     std::vector<rSuccLinkTL> successors;
     std::vector<rPredLinkTL> predecessors;
+    // Other numeric fields (custom columns, costs) by field id; 16-bit values put as they are.
+    std::map<UInt, Double> numbers;
+    std::map<UInt, Int> shorts;
 };
 
 struct FakeActivity {
     Int level = 1;
     std::vector<rRowItemTL> items;
+    // Activities field 10; 0 when it has none.
+    Long row = 0;
+    rSummaryOptions options;
 };
 
 struct FakeResource {
@@ -100,6 +106,22 @@ public:
     bool recordingOldValues = false;
     bool recordingReassignments = false;
     SummaryBarEngine* summaryEngine = nullptr;
+    // Summary-bar settings and the schedule view's columns (bar field ids in column order).
+    bool scheduleViewModel = true;
+    bool showSummaryBars = true;
+    Int percentRollUp = 1;
+    std::vector<UInt> columns;
+    std::map<UInt, Int> summaryTypes;
+    // Bar styles that are milestone styles: a bar given one of them becomes a milestone.
+    std::set<UInt> milestoneStyles;
+    // Bars deleted, shown and hidden, and calculated values asked for, in order.
+    std::vector<UInt> deletedBars;
+    std::vector<std::pair<UInt, bool>> hiddenBars;
+    std::vector<std::pair<UInt, UInt>> calculationUpdates;
+    // Puts an activity on a row at a level.
+    FakeActivity& activityOnRow(UInt activity, Long row, Int level);
+    // Adds a bar to an activity's item lines.
+    FakeBar& barOf(UInt activity, UInt bar);
 
     std::vector<FakeRemoved> removed;
     std::vector<FakeUpdate> updates;
@@ -237,6 +259,28 @@ public:
     void reportModifiedValue(UInt field, UInt bar) override { reported.emplace_back(field, bar); }
     void updateCalculationsForModifiedFields(UInt bar, const Int* fields, Long count) override;
     SummaryBarEngine* getSummaryBarEngine() const override { return summaryEngine; }
+
+    Long getActivityRowID(UInt activity) const override;
+    bool hasScheduleViewModel() const override { return scheduleViewModel; }
+    bool isShowSummaryBars() const override { return showSummaryBars; }
+    void getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const override;
+    Int getPercentCompleteRollUp() const override { return percentRollUp; }
+    void getScheduleColumnBarFields(std::vector<UInt>& fields) const override { fields = columns; }
+    Int getFieldSummaryType(UInt field) override;
+    // Fields 5, 10, 15, 16 and 47 are the named members, any other one of numbers.
+    void getBarNumber(UInt bar, UInt field, Double& v) const override;
+    Int setBarNumber(UInt bar, UInt field, Double v) override;
+    Int setBarShortValue(UInt bar, UInt field, Int v) override;
+    // The date field of a pair names the moment: 1, 6, 11, 29, 31, 33, 35, 38 and the finishes.
+    void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
+    Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
+    Int setBarBits(UInt bar, Int bits) override;
+    UInt createSummaryBar(UInt activity, UInt style, bool master) override;
+    Int deleteBarRecord(UInt bar) override;
+    void hideBar(UInt bar, bool hide) override;
+    void updateBarCalculationValue(UInt bar, UInt field) override {
+        calculationUpdates.emplace_back(bar, field);
+    }
 
 private:
     const FakeBar* find(UInt bar) const;

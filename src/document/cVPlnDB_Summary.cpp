@@ -1,0 +1,118 @@
+#include "core/date/cDateTime.h"
+#include "database/buffer/cRBf.h"
+#include "database/field/cFld.h"
+#include "document/IDocumentViewModel.h"
+#include "document/buffer/cSchedLRBf.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+
+namespace {
+
+constexpr UInt kActRecData = 1;
+constexpr UInt kBarBitsField = 25;
+constexpr Int kItemBar = 1;
+
+}  // namespace
+
+bool cVPlnDB::isShowSummaryBars() const {
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    return !vm || vm->isShowSummaryBars();
+}
+
+void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
+    auto* data = dynamic_cast<cActData*>(
+        const_cast<cVPlnDB*>(this)->VPlnDB_RecData(kActivitiesFile, kActRecData, activity));
+    if (!data) data = VPlnDB_Dflt_ActData();
+    options = rSummaryOptions{};
+    if (!data) return;
+    options.masterBar = data->ActData_MasterSumOption();
+    options.perStyle = data->ActData_PerStyleSumOption();
+    options.milestone = data->ActData_SumMileStoneOption();
+    options.milestoneStyle = data->ActData_MileStoneStyleOption();
+    options.sumBarStyle = data->SumBarStyle();
+    options.sumMilestoneStyle = data->SumMileStone();
+}
+
+void cVPlnDB::getScheduleColumnBarFields(std::vector<UInt>& fields) const {
+    fields.clear();
+    const IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+    if (!vm) return;
+    std::vector<std::pair<UInt, UInt>> columns;
+    vm->getColumnFields(columns);
+    for (const auto& [file, field] : columns)
+        if (file == kBarsFile) fields.push_back(field);
+}
+
+Int cVPlnDB::getFieldSummaryType(UInt field) {
+    Long line = NilL;
+    return VPlnDB_Get_SumOpt_From_FldID(field, line);
+}
+
+void cVPlnDB::getBarNumber(UInt bar, UInt field, Double& v) const {
+    v = DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, field, bar);
+    if (IS_NilD(v)) v = NilD;
+}
+
+Int cVPlnDB::setBarNumber(UInt bar, UInt field, Double v) {
+    return DB_Set_Dbl_As_Val(kBarsFile, field, bar, v);
+}
+
+Int cVPlnDB::setBarShortValue(UInt bar, UInt field, Int v) { return DB_Set_Int(kBarsFile, field, bar, v); }
+
+void cVPlnDB::getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const {
+    getMoment(bar, kBarsFile, dateField, timeField, m);
+}
+
+Int cVPlnDB::setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) {
+    return setMoment(bar, kBarsFile, dateField, timeField, m);
+}
+
+Int cVPlnDB::setBarBits(UInt bar, Int bits) {
+    return DB_Put_Value(kBarsFile, kBarBitsField, bar, bits == 0 ? rValue() : rValue(&bits, 0, 2));
+}
+
+UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
+    cSchedLRBf row(this, kBarsFile);
+    row.load(0);
+    row.setBarActivity(activity);
+    row.setSummaryBar(true);
+    row.setConstraintType(1);
+    row.setBarStyleID(style);
+    row.setMasterSummaryBar(master);
+    Int offset = -1;
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {
+        Long line = 0;
+        for (Long i = 1; i <= vm->lineCount() && line == 0; ++i)
+            if (vm->lineRecord(i) == activity) line = i;
+        row.setDisplayLineNum(line);
+        offset = vm->newBarVerticalOffset(line, kBarsFile, style);
+    }
+    row.setBarVerticalOffset(offset < 0 ? Int(10) : offset);
+    if (!row.enter()) return 0;
+    const UInt bar = row.LRBf_MasterRecID();
+    if (bar != 0 && VPlnDB_Activity_VisItem_ItemNum(activity, kItemBar, bar) == 0)
+        VPlnDB_Add_Activity_VisItem(activity, kItemBar, bar, 0);
+    return bar;
+}
+
+Int cVPlnDB::deleteBarRecord(UInt bar) {
+    if (bar == 0 || !isBarInUse(bar)) return -1;
+    UInt activity = 0;
+    getBarActivityID(bar, activity);
+    cSchedLRBf row(this, kBarsFile);
+    row.load(bar);
+    row.deleteRecord();
+    if (!row.enter()) return -1;
+    // The activity's item table would otherwise keep naming a bar that is gone.
+    if (activity != 0) VPlnDB_Del_Activity_VisItem(activity, kItemBar, bar);
+    return 0;
+}
+
+void cVPlnDB::hideBar(UInt bar, bool hide) {
+    VPlnDB_Set_BarBit(bar, kBarBit_Hidden, hide);
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->barHiddenChanged(bar, hide);
+}
+
+void cVPlnDB::updateBarCalculationValue(UInt bar, UInt field) {
+    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->updateCalculationValue(bar, kBarsFile, field);
+}

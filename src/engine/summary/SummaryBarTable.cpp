@@ -1,0 +1,224 @@
+#include "engine/summary/SummaryBarTable.h"
+
+#include "engine/IEngineDocument.h"
+#include "engine/summary/ISummaryCalculator.h"
+
+namespace {
+
+constexpr Int kBitSummary = 4;
+constexpr Int kBitHidden = 8;
+constexpr Int kBitMaster = 16;
+constexpr Int kBitDisplayable = 64;
+
+}  // namespace
+
+SummaryBarTable::SummaryBarTable(IEngineDocument* document, bool, const CalculatorSet* prototypes)
+    : mDocument(document), mPrototypes(prototypes) {
+    set(kMasterSet);
+}
+
+SummaryBarTable::~SummaryBarTable() = default;
+
+SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
+    auto it = mSets.find(key);
+    if (it != mSets.end()) return it->second;
+    CalculatorSet& made = mSets[key];
+    buildColumnCalculatorTable(made);
+    return made;
+}
+
+void SummaryBarTable::buildColumnCalculatorTable(CalculatorSet& target) const {
+    if (!mPrototypes) return;
+    target.reserve(target.size() + mPrototypes->size());
+    for (const auto& p : *mPrototypes) target.emplace_back(p->clone());
+}
+
+void SummaryBarTable::addBars(UInt activity) {
+    Long count = 0;
+    const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
+    CalculatorSet& all = mSets[kMasterSet];
+    for (Long i = 0; i < count; ++i) {
+        if (lines[i].file != 1) continue;
+        const UInt bar = lines[i].id;
+        if (mDocument->VPlnDB_BarBits(bar) & (kBitSummary | kBitHidden)) continue;
+        for (auto& c : all) c->addBar(*mDocument, bar);
+        if (mDocument->isMilestoneBarStyle(bar)) {
+            mMilestoneBars.push_back(bar);
+            continue;
+        }
+        UInt style = 0;
+        mDocument->getBarStyleID(bar, style);
+        for (auto& c : set(Long(style))) c->addBar(*mDocument, bar);
+    }
+}
+
+void SummaryBarTable::addCalculators(const SummaryBarTable& child) {
+    for (const auto& [key, childSet] : child.mSets) {
+        CalculatorSet& own = set(key);
+        const size_t n = std::min(own.size(), childSet.size());
+        for (size_t i = 0; i < n; ++i) own[i]->add(*childSet[i]);
+    }
+}
+
+void SummaryBarTable::getSummaryBarIDList(UInt activity, SummaryBarList& summaryBars,
+                                          std::vector<ListedBar>& milestones) {
+    summaryBars.clear();
+    milestones.clear();
+    std::vector<UInt> extraMasters;
+    Long count = 0;
+    const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
+    for (Long i = 0; i < count; ++i) {
+        if (lines[i].file != 1) continue;
+        const UInt bar = lines[i].id;
+        const Int bits = mDocument->VPlnDB_BarBits(bar);
+        if (!(bits & kBitSummary)) continue;
+        const bool master = bits & kBitMaster;
+        if (!master && mDocument->isMilestoneBarStyle(bar)) {
+            milestones.push_back(ListedBar{bar, false});
+        } else if (!master) {
+            UInt style = 0;
+            mDocument->getBarStyleID(bar, style);
+            summaryBars[style] = ListedBar{bar, false};
+        } else if (!summaryBars.count(kMasterKey)) {
+            summaryBars[kMasterKey] = ListedBar{bar, false};
+        } else {
+            extraMasters.push_back(bar);
+        }
+    }
+    // Deleting changes the item lines, so only once the walk over them is done.
+    for (UInt bar : extraMasters) deleteBar(bar, true);
+}
+
+bool SummaryBarTable::createSummaryBar(UInt activity, UInt style, bool master, UInt& bar) {
+    bar = mDocument->createSummaryBar(activity, style, master);
+    return bar != 0;
+}
+
+void SummaryBarTable::deleteBar(UInt bar, bool force) {
+    if (bar == 0) return;
+    if (!force && mDocument->isMasterSummaryBar(bar) && !mDocument->isMilestoneBarStyle(bar)) {
+        mDocument->hideBar(bar, true);
+        const Int bits = mDocument->VPlnDB_BarBits(bar);
+        if (bits & kBitDisplayable) mDocument->setBarBits(bar, Int(bits & ~kBitDisplayable));
+        return;
+    }
+    mDocument->deleteBarRecord(bar);
+}
+
+UInt SummaryBarTable::getMasterSummaryBarStyleID(UInt activity) const {
+    rSummaryOptions options;
+    mDocument->getActivitySummaryOptions(activity, options);
+    return options.sumBarStyle;
+}
+
+UInt SummaryBarTable::getMilestoneBarStyleID(UInt activity) const {
+    rSummaryOptions options;
+    mDocument->getActivitySummaryOptions(activity, options);
+    return options.sumMilestoneStyle;
+}
+
+void SummaryBarTable::finishSummaryBar(UInt bar) {
+    mDocument->updateBarCalculationValue(bar, 62);
+    mDocument->updateBarCalculationValue(bar, 63);
+    mDocument->setBarShortValue(bar, 61, 0);
+    mDocument->setBarShortValue(bar, 60, 0);
+    mDocument->setBarShortValue(bar, 64, 0);
+}
+
+void SummaryBarTable::clearConstraint(UInt bar) {
+    mDocument->setConstraintMoment(bar, rMoment{NilL, NilI});
+    mDocument->setConstraintType(bar, 0);
+}
+
+void SummaryBarTable::enter(UInt activity) {
+    rSummaryOptions options;
+    mDocument->getActivitySummaryOptions(activity, options);
+    const bool showSummaries = mDocument->isShowSummaryBars();
+
+    SummaryBarList listed;
+    std::vector<ListedBar> listedMilestones;
+    getSummaryBarIDList(activity, listed, listedMilestones);
+
+    for (auto& [key, calculators] : mSets) {
+        if (!calculators.empty()) {
+            calculators.front()->calculate();
+            if (!calculators.front()->isEmpty()) {
+                const bool master = key == kMasterSet;
+                const UInt style = master ? options.sumBarStyle : UInt(key);
+                const UInt listKey = master ? kMasterKey : UInt(key);
+                UInt bar = 0;
+                auto found = listed.find(listKey);
+                if (found != listed.end()) {
+                    bar = found->second.bar;
+                    found->second.used = true;
+                } else if (createSummaryBar(activity, style, master, bar)) {
+                    listed[listKey] = ListedBar{bar, true};
+                }
+                if (bar != 0) {
+                    UInt current = 0;
+                    mDocument->getBarStyleID(bar, current);
+                    if (current != style) mDocument->setBarStyleID(bar, style);
+                    const bool hidden = master ? (options.masterBar != 2 || !showSummaries) : !showSummaries;
+                    const Int bits = mDocument->VPlnDB_BarBits(bar);
+                    if (bool(bits & kBitHidden) != hidden || !(bits & kBitDisplayable)) {
+                        Int next = Int((bits & ~kBitHidden) | kBitDisplayable);
+                        if (hidden) next = Int(next | kBitHidden);
+                        mDocument->setBarBits(bar, next);
+                    }
+                    if (!master) clearConstraint(bar);
+                    for (auto& c : calculators) {
+                        c->calculate();
+                        c->enter(*mDocument, bar);
+                    }
+                    finishSummaryBar(bar);
+                }
+            }
+        }
+        if (options.perStyle != 2) break;
+    }
+
+    if (options.milestone == 2 && !mMilestoneBars.empty()) {
+        CalculatorSet fresh;
+        buildColumnCalculatorTable(fresh);
+        size_t unusedFromBack = listedMilestones.size();
+        for (UInt child : mMilestoneBars) {
+            UInt style = options.sumMilestoneStyle;
+            if (options.milestoneStyle == 1) mDocument->getBarStyleID(child, style);
+            UInt bar = 0;
+            if (unusedFromBack > 0) {
+                ListedBar& reuse = listedMilestones[--unusedFromBack];
+                reuse.used = true;
+                bar = reuse.bar;
+            } else if (!createSummaryBar(activity, style, false, bar)) {
+                continue;
+            }
+            UInt current = 0;
+            mDocument->getBarStyleID(bar, current);
+            if (current != style) mDocument->setBarStyleID(bar, style);
+            const Int bits = mDocument->VPlnDB_BarBits(bar);
+            if (bool(bits & kBitHidden) == showSummaries)
+                mDocument->setBarBits(bar, showSummaries ? Int(bits & ~kBitHidden) : Int(bits | kBitHidden));
+            for (auto& c : fresh) {
+                c->addBar(*mDocument, child);
+                c->calculate();
+                c->enter(*mDocument, bar);
+                c->reset();
+            }
+            finishSummaryBar(bar);
+            clearConstraint(bar);
+        }
+    }
+
+    for (const ListedBar& m : listedMilestones)
+        if (!m.used) deleteBar(m.bar, false);
+    for (const auto& [key, entry] : listed)
+        if (!entry.used) deleteBar(entry.bar, false);
+}
+
+void SummaryBarTable::deleteSummaryBars(UInt activity) {
+    SummaryBarList listed;
+    std::vector<ListedBar> milestones;
+    getSummaryBarIDList(activity, listed, milestones);
+    for (const auto& [key, entry] : listed) deleteBar(entry.bar, false);
+    for (const ListedBar& m : milestones) deleteBar(m.bar, true);
+}

@@ -1,0 +1,63 @@
+// The accumulators of one outline group during a summary update: a set of calculators for all
+// bars of the group (key -1, the master summary bar) and one per bar style, and the milestone
+// bars met; and the writing of the results into the summary bars of the group's activity.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/cTypes.h"
+
+class IEngineDocument;
+class ISummaryCalculator;
+
+class SummaryBarTable {
+public:
+    using CalculatorSet = std::vector<std::unique_ptr<ISummaryCalculator>>;
+    static constexpr Long kMasterSet = -1;
+    // The key of the master summary bar in a listing of an activity's summary bars.
+    static constexpr UInt kMasterKey = 65535;
+
+    struct ListedBar {
+        UInt bar = 0;
+        bool used = false;
+    };
+    using SummaryBarList = std::map<UInt, ListedBar>;
+
+    // The flag is not used.
+    SummaryBarTable(IEngineDocument* document, bool flag, const CalculatorSet* prototypes);
+    ~SummaryBarTable();
+    SummaryBarTable(const SummaryBarTable&) = delete;
+    SummaryBarTable& operator=(const SummaryBarTable&) = delete;
+
+    // Takes the activity's bars that are neither summary bars nor hidden.
+    void addBars(UInt activity);
+    // Merges a nested group's accumulators, set by set.
+    void addCalculators(const SummaryBarTable& child);
+    // Writes the results into the activity's summary bars.
+    void enter(UInt activity);
+    void deleteSummaryBars(UInt activity);
+    // Sorts the activity's summary bars; duplicate master summary bars are deleted.
+    void getSummaryBarIDList(UInt activity, SummaryBarList& summaryBars, std::vector<ListedBar>& milestones);
+    bool createSummaryBar(UInt activity, UInt style, bool master, UInt& bar);
+    // Without force a master summary bar that is no milestone is only hidden.
+    void deleteBar(UInt bar, bool force);
+    UInt getMasterSummaryBarStyleID(UInt activity) const;
+    UInt getMilestoneBarStyleID(UInt activity) const;
+    void buildColumnCalculatorTable(CalculatorSet& set) const;
+
+    const std::map<Long, CalculatorSet>& getSets() const { return mSets; }
+    const std::vector<UInt>& getMilestoneBars() const { return mMilestoneBars; }
+
+private:
+    CalculatorSet& set(Long key);
+    // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
+    void finishSummaryBar(UInt bar);
+    void clearConstraint(UInt bar);
+
+    IEngineDocument* mDocument;
+    const CalculatorSet* mPrototypes;
+    std::vector<UInt> mMilestoneBars;
+    std::map<Long, CalculatorSet> mSets;
+};

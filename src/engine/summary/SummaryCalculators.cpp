@@ -1,0 +1,298 @@
+#include "engine/summary/SummaryCalculators.h"
+
+#include <cmath>
+
+#include "core/date/cDateTime.h"
+#include "engine/IEngineDocument.h"
+#include "engine/calendar/cWrkCal.h"
+
+namespace {
+
+constexpr UInt kBarsFile = 1;
+constexpr UInt kRevisedDurationField = 10;
+constexpr UInt kPercentCompleteField = 16;
+
+bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+
+// Exact comparison, with every stored form of the empty value equal.
+bool SameValue(Double a, Double b) { return (IsNil(a) && IsNil(b)) || a == b; }
+
+}  // namespace
+
+Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const {
+    Double v = NilD;
+    document.getBarNumber(bar, mField, v);
+    return IsNil(v) ? NilD : v;
+}
+
+void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
+    Double stored = NilD;
+    document.getBarNumber(bar, mField, stored);
+    if (!SameValue(stored, mResult)) document.setBarNumber(bar, mField, mResult);
+}
+
+void TotalSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    const Double v = value(document, bar);
+    if (v == NilD) return;
+    mSum += v;
+    ++mCount;
+}
+
+void TotalSummaryCalculator::reset() {
+    mResult = NilD;
+    mCount = 0;
+    mSum = 0.0;
+}
+
+void TotalSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const TotalSummaryCalculator&>(other);
+    mSum += o.mSum;
+    mCount += o.mCount;
+}
+
+void AverageSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    const Double v = value(document, bar);
+    if (v == NilD) return;
+    mSum += v;
+    ++mCount;
+}
+
+void AverageSummaryCalculator::reset() {
+    mResult = NilD;
+    mCount = 0;
+    mSum = 0.0;
+}
+
+void AverageSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const AverageSummaryCalculator&>(other);
+    mSum += o.mSum;
+    mCount += o.mCount;
+}
+
+void MinSummaryCalculator::take(Double v) {
+    if (v == NilD) return;
+    if (mSmallest == NilD || v < mSmallest) mSmallest = v;
+}
+
+void MinSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
+
+void MinSummaryCalculator::add(const ISummaryCalculator& other) {
+    take(static_cast<const MinSummaryCalculator&>(other).mSmallest);
+}
+
+void MaxSummaryCalculator::take(Double v) {
+    if (v == NilD) return;
+    if (mLargest == NilD || v > mLargest) mLargest = v;
+}
+
+void MaxSummaryCalculator::addBar(IEngineDocument& document, UInt bar) { take(value(document, bar)); }
+
+void MaxSummaryCalculator::add(const ISummaryCalculator& other) {
+    take(static_cast<const MaxSummaryCalculator&>(other).mLargest);
+}
+
+void CountSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    if (value(document, bar) != NilD) ++mCount;
+}
+
+void CountSummaryCalculator::reset() {
+    mResult = NilD;
+    mCount = 0;
+}
+
+void CountSummaryCalculator::add(const ISummaryCalculator& other) {
+    mCount += static_cast<const CountSummaryCalculator&>(other).mCount;
+}
+
+void StdDeviationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    const Double v = value(document, bar);
+    if (v == NilD) return;
+    ++mCount;
+    mSum += v;
+    mSumOfSquares += v * v;
+}
+
+void StdDeviationSummaryCalculator::calculate() {
+    if (mCount <= 1) {
+        mResult = NilD;
+        return;
+    }
+    const Double n = Double(mCount);
+    // Rounding can make the variance of equal values a hair below zero.
+    const Double variance = (n * mSumOfSquares - mSum * mSum) / (n * (n - 1.0));
+    mResult = variance > 0.0 ? std::sqrt(variance) : 0.0;
+}
+
+void StdDeviationSummaryCalculator::reset() {
+    mResult = NilD;
+    mSum = mSumOfSquares = 0.0;
+    mCount = 0;
+}
+
+void StdDeviationSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const StdDeviationSummaryCalculator&>(other);
+    mSum += o.mSum;
+    mSumOfSquares += o.mSumOfSquares;
+    mCount += o.mCount;
+}
+
+void WeightedAverageSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    Double w = NilD, x = NilD;
+    document.getBarNumber(bar, kRevisedDurationField, w);
+    document.getBarNumber(bar, kPercentCompleteField, x);
+    if (IsNil(w) || IsNil(x)) return;
+    // A zero-length bar (a milestone) still counts once.
+    if (w == 0.0) w = 1.0;
+    mSumOfWeights += w;
+    mWeightedSum += x * w;
+}
+
+void WeightedAverageSummaryCalculator::reset() {
+    mResult = NilD;
+    mSumOfWeights = mWeightedSum = 0.0;
+}
+
+void WeightedAverageSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const WeightedAverageSummaryCalculator&>(other);
+    mSumOfWeights += o.mSumOfWeights;
+    mWeightedSum += o.mWeightedSum;
+}
+
+StartFinishDurationSummaryCalculator::StartFinishDurationSummaryCalculator(UInt startDate, UInt startTime,
+                                                                           UInt finishDate, UInt finishTime,
+                                                                           UInt duration)
+    : mStartDate(startDate), mStartTime(startTime), mFinishDate(finishDate), mFinishTime(finishTime),
+      mDuration(duration) {}
+
+ISummaryCalculator* StartFinishDurationSummaryCalculator::create() const {
+    return new StartFinishDurationSummaryCalculator(mStartDate, mStartTime, mFinishDate, mFinishTime,
+                                                    mDuration);
+}
+
+void StartFinishDurationSummaryCalculator::takeStart(const rMoment& m) {
+    if (m.isEmpty()) return;
+    if (mStart.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mStart) < 0) mStart = m;
+}
+
+void StartFinishDurationSummaryCalculator::takeFinish(const rMoment& m) {
+    if (m.isEmpty()) return;
+    if (mFinish.isEmpty() || cDateTime::DateTime_Compare_Moment(m, mFinish) > 0) mFinish = m;
+}
+
+void StartFinishDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    rMoment m;
+    document.getBarMoment(bar, mStartDate, mStartTime, m);
+    takeStart(m);
+    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
+    takeFinish(m);
+}
+
+void StartFinishDurationSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const StartFinishDurationSummaryCalculator&>(other);
+    takeStart(o.mStart);
+    takeFinish(o.mFinish);
+}
+
+bool StartFinishDurationSummaryCalculator::enterMoment(IEngineDocument& document, UInt bar, UInt dateField,
+                                                       UInt timeField, const rMoment& m, bool report) {
+    rMoment stored;
+    document.getBarMoment(bar, dateField, timeField, stored);
+    if (stored == m || (stored.isEmpty() && m.isEmpty())) return false;
+    document.setBarMoment(bar, dateField, timeField, m);
+    if (report) {
+        document.reportModifiedValue(dateField, bar);
+        document.reportModifiedValue(timeField, bar);
+    }
+    return true;
+}
+
+Double StartFinishDurationSummaryCalculator::durationBetween(IEngineDocument& document, UInt bar) const {
+    if (mStart.isEmpty() || mFinish.isEmpty()) return NilD;
+    cWrkCal* calendar = document.getWorkCalendar(Long(bar));
+    if (!calendar) return NilD;
+    Double units = NilD;
+    calendar->calculateUnits(mStart, mFinish, units, document.getDurationUnits());
+    return units;
+}
+
+void StartFinishDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
+    enterMoment(document, bar, mStartDate, mStartTime, mStart, true);
+    enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, true);
+    if (mDuration == 0) return;
+    const Double d = durationBetween(document, bar);
+    Double stored = NilD;
+    document.getBarNumber(bar, mDuration, stored);
+    if (SameValue(stored, d)) return;
+    document.setBarNumber(bar, mDuration, d);
+    if (d != NilD) document.reportModifiedValue(mDuration, bar);
+}
+
+ActualDatesDurationSummaryCalculator::ActualDatesDurationSummaryCalculator(UInt startDate, UInt startTime,
+                                                                           UInt finishDate, UInt finishTime,
+                                                                           UInt duration)
+    : StartFinishDurationSummaryCalculator(startDate, startTime, finishDate, finishTime, duration) {}
+
+ISummaryCalculator* ActualDatesDurationSummaryCalculator::create() const {
+    return new ActualDatesDurationSummaryCalculator(mStartDate, mStartTime, mFinishDate, mFinishTime,
+                                                    mDuration);
+}
+
+void ActualDatesDurationSummaryCalculator::addBar(IEngineDocument& document, UInt bar) {
+    rMoment m;
+    document.getBarMoment(bar, mStartDate, mStartTime, m);
+    takeStart(m);
+    if (mOpenFinish) return;
+    document.getBarMoment(bar, mFinishDate, mFinishTime, m);
+    if (m.isEmpty()) {
+        mFinish.clear();
+        mOpenFinish = true;
+    } else {
+        takeFinish(m);
+    }
+}
+
+void ActualDatesDurationSummaryCalculator::add(const ISummaryCalculator& other) {
+    const auto& o = static_cast<const ActualDatesDurationSummaryCalculator&>(other);
+    takeStart(o.mStart);
+    if (mOpenFinish) return;
+    if (o.mOpenFinish) {
+        mOpenFinish = true;
+        mFinish.clear();
+    } else {
+        takeFinish(o.mFinish);
+    }
+}
+
+void ActualDatesDurationSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
+    bool changed = enterMoment(document, bar, mStartDate, mStartTime, mStart, false);
+    changed = enterMoment(document, bar, mFinishDate, mFinishTime, mFinish, false) || changed;
+    if (mDuration == 0) return;
+    Long ownCalendar = NilL;
+    document.getTaskWorkCalendarId(Long(bar), ownCalendar);
+    if (!changed && ownCalendar == NilL) return;
+    const Double d = durationBetween(document, bar);
+    Double stored = NilD;
+    document.getBarNumber(bar, mDuration, stored);
+    if (!SameValue(stored, d)) document.setBarNumber(bar, mDuration, d);
+}
+
+SummaryBarCalculatorFactory& SummaryBarCalculatorFactory::GetFactory() {
+    static SummaryBarCalculatorFactory factory;
+    return factory;
+}
+
+SummaryBarCalculatorFactory::SummaryBarCalculatorFactory() {
+    mPrototypes[0] = std::make_unique<NoneSummaryCalculator>();
+    mPrototypes[1] = std::make_unique<TotalSummaryCalculator>();
+    mPrototypes[2] = std::make_unique<AverageSummaryCalculator>();
+    mPrototypes[3] = std::make_unique<MinSummaryCalculator>();
+    mPrototypes[4] = std::make_unique<MaxSummaryCalculator>();
+    mPrototypes[5] = std::make_unique<CountSummaryCalculator>();
+    mPrototypes[6] = std::make_unique<StdDeviationSummaryCalculator>();
+    mPrototypes[7] = std::make_unique<WeightedAverageSummaryCalculator>();
+}
+
+ISummaryCalculator* SummaryBarCalculatorFactory::create(Int summaryType) const {
+    if (summaryType < 1 || summaryType > 8) summaryType = 1;
+    return mPrototypes[summaryType - 1]->create();
+}

@@ -1,0 +1,211 @@
+// The summary calculators: numeric columns by summary type (1 none, 2 total, 3 average,
+// 4 minimum, 5 maximum, 6 count, 7 sample standard deviation, 8 weighted average of percent
+// complete by revised duration) and the two date-and-duration roll-ups.
+#pragma once
+
+#include <memory>
+
+#include "core/date/rMoment.h"
+#include "engine/summary/ISummaryCalculator.h"
+
+// Common state of the numeric column calculators: the field read and written, the result.
+class ColumnSummaryCalculator : public ISummaryCalculator {
+public:
+    void initialize(UInt field) override {
+        reset();
+        mField = field;
+    }
+    void enter(IEngineDocument& document, UInt bar) override;
+    bool isEmpty() const override { return mResult == NilD; }
+    UInt getField() const { return mField; }
+    Double getResult() const { return mResult; }
+
+protected:
+    // The bar's value of the field; NilD (skipped by every member) when empty.
+    Double value(IEngineDocument& document, UInt bar) const;
+
+    UInt mField = 0;
+    Double mResult = NilD;
+};
+
+class NoneSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new NoneSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new NoneSummaryCalculator(*this); }
+    void addBar(IEngineDocument&, UInt) override {}
+    void calculate() override {}
+    bool isEmpty() const override { return true; }
+    void reset() override { mResult = NilD; }
+    void add(const ISummaryCalculator&) override {}
+};
+
+class TotalSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new TotalSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new TotalSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override { mResult = mCount > 0 ? mSum : NilD; }
+    void reset() override;
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    Long mCount = 0;
+    Double mSum = 0.0;
+};
+
+class AverageSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new AverageSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new AverageSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override { mResult = mCount > 0 ? mSum / Double(mCount) : NilD; }
+    void reset() override;
+    bool isChildDependent() const override { return true; }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    Double mSum = 0.0;
+    Long mCount = 0;
+};
+
+class MinSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new MinSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new MinSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override { mResult = mSmallest; }
+    void reset() override { mResult = mSmallest = NilD; }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    void take(Double v);
+    Double mSmallest = NilD;
+};
+
+class MaxSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new MaxSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new MaxSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override { mResult = mLargest; }
+    void reset() override { mResult = mLargest = NilD; }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    void take(Double v);
+    Double mLargest = NilD;
+};
+
+class CountSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new CountSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new CountSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override {
+        if (mCount >= 1) mResult = Double(mCount);
+    }
+    void reset() override;
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    Long mCount = 0;
+};
+
+class StdDeviationSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new StdDeviationSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new StdDeviationSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override;
+    void reset() override;
+    bool isChildDependent() const override { return true; }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    Double mSum = 0.0;
+    Double mSumOfSquares = 0.0;
+    Long mCount = 0;
+};
+
+// Percent complete (bar field 16) weighted by revised duration (field 10), whatever the field.
+class WeightedAverageSummaryCalculator : public ColumnSummaryCalculator {
+public:
+    ISummaryCalculator* create() const override { return new WeightedAverageSummaryCalculator; }
+    ISummaryCalculator* clone() const override { return new WeightedAverageSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override { mResult = mSumOfWeights != 0.0 ? mWeightedSum / mSumOfWeights : NilD; }
+    void reset() override;
+    bool isChildDependent() const override { return true; }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    Double mSumOfWeights = 0.0;
+    Double mWeightedSum = 0.0;
+};
+
+// Earliest start and latest finish of a pair of moments, with the working time between them
+// written into a duration field (0: none) on the summary bar's calendar.
+class StartFinishDurationSummaryCalculator : public ISummaryCalculator {
+public:
+    StartFinishDurationSummaryCalculator(UInt startDate, UInt startTime, UInt finishDate, UInt finishTime,
+                                         UInt duration);
+    ISummaryCalculator* create() const override;
+    ISummaryCalculator* clone() const override { return new StartFinishDurationSummaryCalculator(*this); }
+    void initialize(UInt) override { reset(); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void calculate() override {}
+    void enter(IEngineDocument& document, UInt bar) override;
+    bool isEmpty() const override { return mStart.isEmpty() && mFinish.isEmpty(); }
+    void reset() override {
+        mStart.clear();
+        mFinish.clear();
+    }
+    void add(const ISummaryCalculator& other) override;
+
+    const rMoment& getStart() const { return mStart; }
+    const rMoment& getFinish() const { return mFinish; }
+
+protected:
+    void takeStart(const rMoment& m);
+    void takeFinish(const rMoment& m);
+    // Writes a moment into a field pair when it differs; true when written.
+    bool enterMoment(IEngineDocument& document, UInt bar, UInt dateField, UInt timeField, const rMoment& m,
+                     bool report);
+    // The working time between the moments in the duration unit on the bar's calendar; NilD
+    // when either is empty or the bar has no calendar.
+    Double durationBetween(IEngineDocument& document, UInt bar) const;
+
+    rMoment mStart, mFinish;
+    UInt mStartDate, mStartTime, mFinishDate, mFinishTime, mDuration;
+};
+
+// The actual dates: a group with any unfinished child has no actual finish.
+class ActualDatesDurationSummaryCalculator : public StartFinishDurationSummaryCalculator {
+public:
+    ActualDatesDurationSummaryCalculator(UInt startDate, UInt startTime, UInt finishDate, UInt finishTime,
+                                         UInt duration);
+    ISummaryCalculator* create() const override;
+    ISummaryCalculator* clone() const override { return new ActualDatesDurationSummaryCalculator(*this); }
+    void addBar(IEngineDocument& document, UInt bar) override;
+    void enter(IEngineDocument& document, UInt bar) override;
+    void reset() override {
+        StartFinishDurationSummaryCalculator::reset();
+        mOpenFinish = false;
+    }
+    void add(const ISummaryCalculator& other) override;
+
+private:
+    bool mOpenFinish = false;
+};
+
+// The process-wide prototypes of the summary types 1 to 8.
+class SummaryBarCalculatorFactory {
+public:
+    static SummaryBarCalculatorFactory& GetFactory();
+    // A new calculator of a type; a type outside 1 to 8 gives the one of type 1.
+    ISummaryCalculator* create(Int summaryType) const;
+
+private:
+    SummaryBarCalculatorFactory();
+    std::unique_ptr<ISummaryCalculator> mPrototypes[8];
+};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/DocTestSupport.h"
+#include "document/buffer/cSchedLRBf.h"
+#include "engine/validate/BarValidator.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// Day 14007 is a Monday.
+constexpr Long kMondayDay = 14007;
+
+class SummaryDocTest : public ::testing::Test {
+protected:
+    UInt NewActivity() {
+        cSchedLRBf row(mDoc.get(), kActivitiesFile);
+        row.load(0);
+        row.setActivityName(L"Group");
+        EXPECT_TRUE(row.enter());
+        return row.LRBf_MasterRecID();
+    }
+    bool Listed(UInt activity, UInt bar) {
+        Long count = 0;
+        const rRowItemTL* lines = mDoc->getActivityItemLines(activity, count);
+        for (Long i = 0; i < count; ++i)
+            if (lines[i].file == 1 && lines[i].id == bar) return true;
+        return false;
+    }
+
+    RetainPointer<cVPlnDB> mDoc = NewScheduleDocument();
+};
+
+TEST_F(SummaryDocTest, SummaryBarsAreMadeListedHiddenAndDeleted) {
+    const UInt activity = NewActivity();
+    ASSERT_NE(activity, 0u);
+    const UInt bar = mDoc->createSummaryBar(activity, 10, true);
+    ASSERT_NE(bar, 0u);
+    EXPECT_TRUE(mDoc->isSummaryBar(bar));
+    EXPECT_TRUE(mDoc->isMasterSummaryBar(bar));
+    EXPECT_EQ(mDoc->getConstraintType(bar), 1u);
+    UInt owner = 0;
+    mDoc->getBarActivityID(bar, owner);
+    EXPECT_EQ(owner, activity);
+    EXPECT_TRUE(Listed(activity, bar));
+
+    mDoc->hideBar(bar, true);
+    EXPECT_TRUE(mDoc->VPlnDB_BarBits(bar) & kBarBit_Hidden);
+    EXPECT_EQ(mDoc->setBarBits(bar, kBarBit_Summary), 0);
+    EXPECT_EQ(mDoc->VPlnDB_BarBits(bar), kBarBit_Summary);
+
+    EXPECT_EQ(mDoc->deleteBarRecord(bar), 0);
+    EXPECT_FALSE(mDoc->isBarInUse(bar));
+    EXPECT_FALSE(Listed(activity, bar));
+    EXPECT_NE(mDoc->deleteBarRecord(bar), 0);
+}
+
+TEST_F(SummaryDocTest, NumbersMomentsAndOptionsOfAnyField) {
+    const UInt activity = NewActivity();
+    const UInt bar = mDoc->createSummaryBar(activity, 10, false);
+    ASSERT_NE(bar, 0u);
+    Double v = 0;
+    EXPECT_EQ(mDoc->setBarNumber(bar, 16, 57.5), 0);
+    mDoc->getBarNumber(bar, 16, v);
+    EXPECT_EQ(v, 57.5);
+    mDoc->setBarNumber(bar, 16, NilD);
+    mDoc->getBarNumber(bar, 16, v);
+    EXPECT_EQ(v, NilD);
+    const rMoment m(kMondayDay, 480);
+    EXPECT_EQ(mDoc->setBarMoment(bar, 29, 30, m), 0);
+    rMoment back;
+    mDoc->getBarMoment(bar, 29, 30, back);
+    EXPECT_EQ(back, m);
+    mDoc->getEarlyStartMoment(bar, back);
+    EXPECT_EQ(back, m);
+
+    rSummaryOptions options;
+    options.masterBar = 0;
+    mDoc->getActivitySummaryOptions(activity, options);
+    EXPECT_EQ(options.masterBar, 2);
+    EXPECT_EQ(options.sumBarStyle, 10u);
+    EXPECT_EQ(mDoc->getFieldSummaryType(9999), 1);
+    EXPECT_FALSE(mDoc->hasScheduleViewModel());
+}
+
+// The schedule row buffer is the row the bar validator edits.
+TEST_F(SummaryDocTest, ValidatorEditsTheRowBuffer) {
+    cSchedLRBf row(mDoc.get(), kBarsFile);
+    row.load(0);
+    row.setScheduledDuration(1);
+    row.setRevisedDuration(1);
+    row.setScheduledStartMoment(rMoment(kMondayDay + 1, 6 * 60));
+    BarValidator validator;
+    EXPECT_EQ(validator.handleModifiedValue(1, 0, &row, true), 0);
+    EXPECT_EQ(row.getConstraintType(), 3);
+    rMoment m;
+    row.getConstraintMoment(m);
+    EXPECT_EQ(m, rMoment(kMondayDay + 1, 8 * 60));
+    row.getScheduledStartMoment(m);
+    EXPECT_EQ(m, rMoment(kMondayDay + 1, 8 * 60));
+    ASSERT_TRUE(row.enter());
+    const UInt bar = row.LRBf_MasterRecID();
+    EXPECT_EQ(mDoc->getConstraintType(bar), 3u);
+}
+
+}  // namespace

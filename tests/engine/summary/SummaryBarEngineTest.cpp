@@ -1,0 +1,274 @@
+#include "engine/summary/SummaryBarEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/CalendarFixture.h"
+#include "engine/summary/SummaryBarTable.h"
+#include "engine/support/FakeEngineDocument.h"
+
+namespace {
+
+constexpr Int kSummaryBit = 4, kHiddenBit = 8, kMasterBit = 16, kDisplayableBit = 64;
+
+class SummaryBarEngineTest : public ::testing::Test {
+protected:
+    // An activity on a row with one plain bar (id = 10 × activity) of style 1.
+    void reset() {
+        engine.reset();
+        doc = std::make_unique<FakeEngineDocument>();
+        engine = std::make_unique<SummaryBarEngine>(doc.get());
+    }
+    // An activity on a row (its id) without bars.
+    void group(UInt activity, Int level) { doc->activityOnRow(activity, Long(activity), level); }
+    FakeBar& row(UInt activity, Int level) {
+        group(activity, level);
+        FakeBar& b = doc->barOf(activity, UInt(activity * 10));
+        b.styleId = 1;
+        return b;
+    }
+    static void Dates(FakeBar& b, rMoment start, rMoment finish, Double duration) {
+        b.revisedStart = start;
+        b.revisedFinish = finish;
+        b.revisedDuration = duration;
+    }
+    // The activity's summary bars: the master one first (0 when none), then the others.
+    std::vector<UInt> summaryBars(UInt activity) {
+        std::vector<UInt> out{0};
+        for (const rRowItemTL& line : doc->activities[activity].items) {
+            if (!(doc->bars[line.id].bits & kSummaryBit)) continue;
+            if (doc->bars[line.id].bits & kMasterBit)
+                out[0] = line.id;
+            else
+                out.push_back(line.id);
+        }
+        return out;
+    }
+    FakeBar& master(UInt activity) {
+        const UInt id = summaryBars(activity)[0];
+        EXPECT_NE(id, 0u);
+        return doc->bars[id];
+    }
+
+    std::unique_ptr<FakeEngineDocument> doc = std::make_unique<FakeEngineDocument>();
+    std::unique_ptr<SummaryBarEngine> engine = std::make_unique<SummaryBarEngine>(doc.get());
+};
+
+TEST_F(SummaryBarEngineTest, MasterSummaryBarOfTwoChildren) {
+    struct Case {
+        Int rollUp;
+        Double percent;
+    } cases[] = {{1, 400.0 / 7.0}, {0, 62.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll-up " << c.rollUp);
+        reset();
+        doc->percentRollUp = c.rollUp;
+        group(1, 1);
+        FakeBar& x = row(2, 2);
+        Dates(x, At(kMonday, 8), At(kMonday + 2, 17), 3);
+        x.percentComplete = 100;
+        x.actualStart = At(kMonday, 8);
+        x.actualFinish = At(kMonday + 2, 17);
+        FakeBar& y = row(3, 2);
+        Dates(y, At(kTuesday, 8), At(kFriday, 17), 4);
+        y.percentComplete = 25;
+        y.actualStart = At(kTuesday, 8);
+
+        engine->update(true);
+
+        FakeBar& s = master(1);
+        EXPECT_EQ(s.revisedStart, At(kMonday, 8));
+        EXPECT_EQ(s.revisedFinish, At(kFriday, 17));
+        EXPECT_DOUBLE_EQ(s.revisedDuration, 5.0);
+        EXPECT_NEAR(s.percentComplete, c.percent, 1e-9);
+        EXPECT_EQ(s.actualStart, At(kMonday, 8));
+        EXPECT_TRUE(s.actualFinish.isEmpty());
+        EXPECT_EQ(s.styleId, 10u);
+        EXPECT_EQ(s.bits & (kHiddenBit | kDisplayableBit), kDisplayableBit);
+        EXPECT_EQ(s.shorts[61], 0);
+        EXPECT_EQ(summaryBars(1).size(), 1u);
+        EXPECT_EQ(engine->getLowRow(), 0u);
+        EXPECT_EQ(engine->getHighRow(), 0u);
+        EXPECT_TRUE(engine->getPrototypes().empty());
+    }
+}
+
+TEST_F(SummaryBarEngineTest, NoRevisedDatesHideTheMasterBarWithoutDeletingIt) {
+    group(1, 1);
+    row(2, 2);
+    engine->update(true);
+    EXPECT_EQ(summaryBars(1)[0], 0u);
+
+    // An existing master summary bar is hidden and marked not displayable.
+    FakeBar& old = doc->barOf(1, 99);
+    old.bits = kSummaryBit | kMasterBit | kDisplayableBit;
+    engine->update(true);
+    ASSERT_TRUE(doc->bars.count(99));
+    EXPECT_EQ(doc->bars[99].bits, kSummaryBit | kMasterBit | kHiddenBit);
+    EXPECT_TRUE(doc->deletedBars.empty());
+}
+
+TEST_F(SummaryBarEngineTest, ActivityWithoutChildrenLosesItsSummaryBars) {
+    group(1, 1);
+    Dates(row(2, 2), At(kMonday, 8), At(kMonday, 17), 1);
+    engine->update(true);
+    const UInt masterId = summaryBars(1)[0];
+    ASSERT_NE(masterId, 0u);
+    FakeBar& styled = doc->barOf(1, 98);
+    styled.bits = kSummaryBit;
+    styled.styleId = 3;
+
+    doc->activities[2].level = 1;
+    engine->update(true);
+    EXPECT_TRUE(doc->bars.count(masterId));
+    EXPECT_TRUE(doc->bars[masterId].bits & kHiddenBit);
+    EXPECT_FALSE(doc->bars.count(98));
+}
+
+TEST_F(SummaryBarEngineTest, NestedGroupsCoverAllDescendants) {
+    group(1, 1);
+    Dates(row(2, 2), At(kTuesday, 8), At(kTuesday, 17), 1);
+    Dates(row(3, 3), At(kMonday, 8), At(kMonday, 17), 1);
+    Dates(row(4, 3), At(kFriday, 8), At(kFriday, 17), 1);
+    Dates(row(5, 2), At(kMonday + 2, 8), At(kMonday + 2, 17), 1);
+    // Hidden bars and the children's own summary bars do not count.
+    Dates(doc->barOf(5, 51), At(kMonday - 7, 8), At(kMonday - 7, 17), 1);
+    doc->bars[51].bits = kHiddenBit;
+
+    engine->update(true);
+
+    EXPECT_EQ(master(2).revisedStart, At(kMonday, 8));
+    EXPECT_EQ(master(2).revisedFinish, At(kFriday, 17));
+    EXPECT_EQ(master(1).revisedStart, At(kMonday, 8));
+    EXPECT_EQ(master(1).revisedFinish, At(kFriday, 17));
+    EXPECT_DOUBLE_EQ(master(1).revisedDuration, 5.0);
+    EXPECT_EQ(summaryBars(3)[0], 0u);
+    EXPECT_EQ(summaryBars(5)[0], 0u);
+    // Level 2's summary was entered before level 1's, so the top one counts it only once.
+    master(2).revisedStart = At(kMonday - 14, 8);
+    engine->update(true);
+    EXPECT_EQ(master(1).revisedStart, At(kMonday, 8));
+}
+
+TEST_F(SummaryBarEngineTest, OneSummaryBarPerStyleOnlyWithTheOption) {
+    struct Case {
+        Int perStyle;
+        size_t summaryBars;
+    } cases[] = {{2, 3}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << c.perStyle);
+        reset();
+        group(1, 1);
+        doc->activities[1].options.perStyle = c.perStyle;
+        Dates(row(2, 2), At(kMonday, 8), At(kMonday, 17), 1);
+        FakeBar& other = row(3, 2);
+        Dates(other, At(kFriday, 8), At(kFriday, 17), 1);
+        other.styleId = 7;
+        other.constraintType = 3;
+        engine->update(true);
+        const std::vector<UInt> bars = summaryBars(1);
+        ASSERT_EQ(bars.size(), c.summaryBars);
+        ASSERT_NE(bars[0], 0u);
+        for (size_t i = 1; i < bars.size(); ++i) {
+            const FakeBar& b = doc->bars[bars[i]];
+            EXPECT_EQ(b.revisedStart, b.styleId == 7 ? At(kFriday, 8) : At(kMonday, 8));
+            EXPECT_EQ(b.constraintType, 0u);
+        }
+    }
+}
+
+TEST_F(SummaryBarEngineTest, SummaryMilestonePerChildMilestone) {
+    doc->milestoneStyles = {5};
+    group(1, 1);
+    doc->activities[1].options.milestone = 2;
+    doc->activities[1].options.sumMilestoneStyle = 5;
+    for (UInt a : {2u, 3u}) {
+        FakeBar& m = row(a, 2);
+        m.styleId = 5;
+        m.milestoneStyle = true;
+        Dates(m, At(kMonday + a, 17), At(kMonday + a, 17), 0);
+    }
+    engine->update(true);
+    std::vector<UInt> bars = summaryBars(1);
+    ASSERT_EQ(bars.size(), 3u);
+    // Collected from the last row up.
+    EXPECT_EQ(doc->bars[bars[1]].revisedStart, At(kMonday + 3, 17));
+    EXPECT_EQ(doc->bars[bars[2]].revisedStart, At(kMonday + 2, 17));
+    EXPECT_EQ(doc->bars[bars[1]].styleId, 5u);
+
+    doc->deleteBarRecord(30);
+    engine->update(true);
+    bars = summaryBars(1);
+    EXPECT_EQ(bars.size(), 2u);
+}
+
+TEST_F(SummaryBarEngineTest, DirtyRange) {
+    group(1, 1);
+    row(2, 2);
+    row(3, 2);
+    row(4, 1);
+    engine->handleModifiedBar(30, 6);
+    engine->handleModifiedBar(0, 6);
+    EXPECT_EQ(engine->getLowRow(), 3u);
+    EXPECT_EQ(engine->getHighRow(), 3u);
+    engine->handleBarSummaryOptionsModified(2);
+    EXPECT_EQ(engine->getLowRow(), 2u);
+
+    // Moving row 4 to level 1 makes the row above part of the next update.
+    SummaryBarEngine other(doc.get());
+    other.handleActivityLevelChange(4);
+    EXPECT_EQ(other.getLowRow(), 3u);
+    EXPECT_EQ(other.getHighRow(), 4u);
+    SummaryBarEngine deeper(doc.get());
+    deeper.handleActivityLevelChange(3);
+    EXPECT_EQ(deeper.getLowRow(), 3u);
+}
+
+TEST_F(SummaryBarEngineTest, NothingDirtyWritesNothing) {
+    group(1, 1);
+    Dates(row(2, 2), At(kMonday, 8), At(kMonday, 17), 1);
+    engine->update(false);
+    EXPECT_EQ(summaryBars(1)[0], 0u);
+    // Without a schedule view model not even a full update runs.
+    doc->scheduleViewModel = false;
+    engine->update(true);
+    EXPECT_EQ(summaryBars(1)[0], 0u);
+}
+
+TEST_F(SummaryBarEngineTest, PartialUpdateReachesTheEndOfTheGroup) {
+    group(1, 1);
+    Dates(row(2, 2), At(kMonday, 8), At(kMonday, 17), 1);
+    Dates(row(3, 2), At(kFriday, 8), At(kFriday, 17), 1);
+    group(4, 1);
+    Dates(row(5, 2), At(kMonday, 8), At(kMonday, 17), 1);
+    engine->handleModifiedBar(20, 6);
+    engine->update(false);
+    EXPECT_EQ(master(1).revisedFinish, At(kFriday, 17));
+    EXPECT_EQ(summaryBars(4)[0], 0u);
+}
+
+TEST_F(SummaryBarEngineTest, ColumnsAndRecording) {
+    doc->recordingOldValues = true;
+    doc->columns = {70, 1312, 71, 20, 70};
+    doc->summaryTypes = {{70, 2}, {71, 5}, {1312, 2}, {22, 2}};
+    group(1, 1);
+    for (UInt a : {2u, 3u}) {
+        FakeBar& b = row(a, 2);
+        Dates(b, At(kMonday, 8), At(kMonday, 17), 1);
+        b.numbers[70] = a;
+        b.numbers[71] = a * 10;
+        b.numbers[1312] = 1;
+        b.numbers[22] = 0.5;
+    }
+    engine->update(true);
+    FakeBar& s = master(1);
+    EXPECT_EQ(s.numbers[70], 5);
+    EXPECT_EQ(s.numbers[71], 30);
+    EXPECT_EQ(s.numbers[22], 1.0);
+    EXPECT_EQ(s.numbers.count(1312), 0u);
+    EXPECT_TRUE(doc->recordingOldValues);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "engine/summary/SummaryCalculators.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/CalendarFixture.h"
+#include "engine/support/FakeEngineDocument.h"
+
+namespace {
+
+constexpr UInt kColumn = 70;
+constexpr UInt kSummary = 100;
+
+// Bars 1.. holding the values of a custom column (NilD: empty), and a summary bar 100.
+class ColumnDoc {
+public:
+    explicit ColumnDoc(const std::vector<Double>& values) {
+        for (size_t i = 0; i < values.size(); ++i) doc.bar(UInt(i + 1)).numbers[kColumn] = values[i];
+        doc.bar(kSummary);
+    }
+    void run(ISummaryCalculator& c, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) c.addBar(doc, UInt(i + 1));
+    }
+    Double summary() {
+        Double v = NilD;
+        doc.getBarNumber(kSummary, kColumn, v);
+        return v;
+    }
+    FakeEngineDocument doc;
+};
+
+std::unique_ptr<ISummaryCalculator> Make(Int type) {
+    std::unique_ptr<ISummaryCalculator> c(SummaryBarCalculatorFactory::GetFactory().create(type));
+    c->initialize(kColumn);
+    return c;
+}
+
+TEST(SummaryColumnCalculators, ResultsByType) {
+    struct Case {
+        const char* name;
+        Int type;
+        std::vector<Double> values;
+        Double expected;
+    } cases[] = {
+        {"total", 2, {2, 4, NilD}, 6},
+        {"total of empties", 2, {NilD, NilD}, NilD},
+        {"average skips the empty value", 3, {2, 4, NilD}, 3},
+        {"average of none", 3, {}, NilD},
+        {"minimum", 4, {5, -1, NilD, 3}, -1},
+        {"minimum of empties", 4, {NilD}, NilD},
+        {"maximum", 5, {5, -1, NilD, 3}, 5},
+        {"count skips the empty value", 6, {1, NilD, 7}, 2},
+        {"count of none", 6, {}, NilD},
+        {"std dev of two", 7, {2, 4}, std::sqrt(2.0)},
+        {"std dev of one value is empty", 7, {4}, NilD},
+        {"std dev of none", 7, {}, NilD},
+        {"std dev of equal values", 7, {0.1, 0.1, 0.1}, 0.0},
+        {"none", 1, {1, 2}, NilD},
+        {"type out of range counts as none", 12, {1, 2}, NilD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColumnDoc d(c.values);
+        auto calc = Make(c.type);
+        d.run(*calc, 0, c.values.size());
+        calc->calculate();
+        calc->enter(d.doc, kSummary);
+        if (c.expected == NilD)
+            EXPECT_EQ(d.summary(), NilD);
+        else
+            EXPECT_NEAR(d.summary(), c.expected, 1e-12);
+        EXPECT_EQ(calc->isEmpty(), c.expected == NilD);
+    }
+}
+
+// Merging a nested group's accumulators gives the result of adding its bars directly.
+TEST(SummaryColumnCalculators, MergingEqualsAddingAll) {
+    const std::vector<Double> values = {3, NilD, 8, 1.5, 2, NilD, 9};
+    for (Int type = 1; type <= 8; ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        ColumnDoc d(values);
+        for (size_t i = 0; i < values.size(); ++i) {
+            d.doc.bar(UInt(i + 1)).percentComplete = values[i];
+            d.doc.bar(UInt(i + 1)).revisedDuration = Double(i % 3);
+        }
+        auto direct = Make(type);
+        d.run(*direct, 0, values.size());
+        direct->calculate();
+        auto parent = Make(type);
+        auto child = Make(type);
+        d.run(*parent, 0, 3);
+        d.run(*child, 3, values.size());
+        std::unique_ptr<ISummaryCalculator> copy(child->clone());
+        parent->add(*copy);
+        parent->calculate();
+        direct->enter(d.doc, kSummary);
+        const Double expected = d.summary();
+        d.doc.bar(kSummary).numbers.clear();
+        d.doc.bar(kSummary).percentComplete = NilD;
+        parent->enter(d.doc, kSummary);
+        EXPECT_EQ(d.summary(), expected);
+    }
+}
+
+TEST(SummaryColumnCalculators, WeightedAverageOfPercentComplete) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Double, Double>> percentAndDuration;
+        Double expected;
+    } cases[] = {
+        {"weighted by revised duration", {{100, 1}, {0, 3}}, 25},
+        {"duration 0 weighs 1", {{100, 0}, {0, 1}}, 50},
+        {"bars with an empty value skipped", {{100, NilD}, {NilD, 2}, {40, 2}}, 40},
+        {"no bars gives the empty value", {}, NilD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEngineDocument doc;
+        WeightedAverageSummaryCalculator calc;
+        calc.initialize(16);
+        UInt id = 1;
+        for (auto [p, w] : c.percentAndDuration) {
+            doc.bar(id).percentComplete = p;
+            doc.bar(id).revisedDuration = w;
+            calc.addBar(doc, id++);
+        }
+        calc.calculate();
+        doc.bar(kSummary).percentComplete = 7;
+        calc.enter(doc, kSummary);
+        if (c.expected == NilD)
+            EXPECT_EQ(doc.bar(kSummary).percentComplete, NilD);
+        else
+            EXPECT_DOUBLE_EQ(doc.bar(kSummary).percentComplete, c.expected);
+    }
+}
+
+TEST(SummaryColumnCalculators, WritesOnlyWhenTheValueDiffers) {
+    ColumnDoc d({NilD});
+    auto calc = Make(2);
+    d.run(*calc, 0, 1);
+    calc->calculate();
+    // A summary that already holds the empty value is left alone.
+    calc->enter(d.doc, kSummary);
+    EXPECT_EQ(d.doc.bar(kSummary).numbers.count(kColumn), 0u);
+    d.doc.bar(kSummary).numbers[kColumn] = 12;
+    calc->enter(d.doc, kSummary);
+    EXPECT_EQ(d.summary(), NilD);
+}
+
+class SummaryDateCalculators : public ::testing::Test {
+protected:
+    FakeEngineDocument doc;
+};
+
+TEST_F(SummaryDateCalculators, EarliestStartLatestFinishAndDuration) {
+    doc.bar(1).revisedStart = At(kMonday + 2, 8);
+    doc.bar(1).revisedFinish = At(kMonday + 2, 17);
+    doc.bar(2).revisedStart = At(kMonday, 8);
+    doc.bar(2).revisedFinish = At(kMonday, 17);
+    doc.bar(3);
+    doc.bar(kSummary);
+    StartFinishDurationSummaryCalculator calc(6, 7, 8, 9, 10);
+    for (UInt b : {1, 2, 3}) calc.addBar(doc, b);
+    calc.enter(doc, kSummary);
+    EXPECT_EQ(doc.bar(kSummary).revisedStart, At(kMonday, 8));
+    EXPECT_EQ(doc.bar(kSummary).revisedFinish, At(kMonday + 2, 17));
+    EXPECT_DOUBLE_EQ(doc.bar(kSummary).revisedDuration, 3.0);
+    EXPECT_EQ(doc.reported.size(), 5u);
+    // Entering the same results again writes and reports nothing.
+    doc.reported.clear();
+    calc.enter(doc, kSummary);
+    EXPECT_TRUE(doc.reported.empty());
+}
+
+TEST_F(SummaryDateCalculators, NoChildDatesGiveEmptyDates) {
+    doc.bar(1);
+    doc.bar(kSummary).earlyStart = At(kMonday, 8);
+    StartFinishDurationSummaryCalculator calc(29, 30, 31, 32, 0);
+    calc.addBar(doc, 1);
+    EXPECT_TRUE(calc.isEmpty());
+    calc.enter(doc, kSummary);
+    EXPECT_TRUE(doc.bar(kSummary).earlyStart.isEmpty());
+}
+
+TEST_F(SummaryDateCalculators, ActualFinishStaysEmptyWhileAChildIsUnfinished) {
+    doc.bar(1).actualStart = At(kTuesday, 8);
+    doc.bar(2).actualStart = At(kMonday, 8);
+    doc.bar(2).actualFinish = At(kMonday, 17);
+    doc.bar(kSummary).actualFinish = At(kFriday, 17);
+    ActualDatesDurationSummaryCalculator merged(11, 12, 13, 14, 15), open(11, 12, 13, 14, 15);
+    merged.addBar(doc, 2);
+    open.addBar(doc, 1);
+    merged.add(open);
+    merged.enter(doc, kSummary);
+    EXPECT_EQ(doc.bar(kSummary).actualStart, At(kMonday, 8));
+    EXPECT_TRUE(doc.bar(kSummary).actualFinish.isEmpty());
+    EXPECT_EQ(doc.bar(kSummary).actualDuration, NilD);
+    // Actual dates are not reported to the view.
+    EXPECT_TRUE(doc.reported.empty());
+}
+
+TEST_F(SummaryDateCalculators, ActualDurationKeptWhenNothingChanged) {
+    doc.bar(1).actualStart = At(kMonday, 8);
+    doc.bar(1).actualFinish = At(kMonday, 17);
+    doc.bar(kSummary).actualStart = At(kMonday, 8);
+    doc.bar(kSummary).actualFinish = At(kMonday, 17);
+    doc.bar(kSummary).actualDuration = 9;
+    ActualDatesDurationSummaryCalculator calc(11, 12, 13, 14, 15);
+    calc.addBar(doc, 1);
+    calc.enter(doc, kSummary);
+    EXPECT_EQ(doc.bar(kSummary).actualDuration, 9);
+    // A task calendar of its own makes the summary recount.
+    doc.bar(kSummary).taskCalendar = 1;
+    calc.enter(doc, kSummary);
+    EXPECT_DOUBLE_EQ(doc.bar(kSummary).actualDuration, 1.0);
+}
+
+}  // namespace
