@@ -7,10 +7,12 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/image/ImageCodec.h"
 #include "graphics/image/cQuartzImage.h"
+#include "graphics/legacy/PictOpcodes.h"
 #include "graphics/legacy/WMFParser.h"
 
 namespace ZOV {
@@ -83,8 +85,13 @@ bool DrawLegacyPicture(const DrawingContext& ctx, const char* data, ULong size, 
         std::string why;
         if (!WrapperLengthsFit(b, size, &why)) return Refuse(ctx, r, why);
     }
-    // Plain QuickDraw opcodes are not drawn.
-    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0) return true;
+    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0) {
+        // The whole picture is checked before anything of it is drawn.
+        std::string why;
+        if (!PlayPictOpcodes(nullptr, b, size, r, &why)) return Refuse(ctx, r, why);
+        if (cairo_t* cr = CairoOf(ctx.osContext())) PlayPictOpcodes(cr, b, size, r, nullptr);
+        return true;
+    }
     auto image = RetainPointer<cQuartzImage>::Adopt(
         DecodeImageData(reinterpret_cast<const unsigned char*>(start), streamLength));
     if (!image) return Refuse(ctx, r, std::string("the wrapped image does not decode: ") + type);
