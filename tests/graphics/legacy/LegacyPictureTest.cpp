@@ -299,6 +299,17 @@ TEST(LegacyPictureReader, DrawsPlainOpcodes) {
     EXPECT_GT(tri.g, 200);
 }
 
+// A frame may lie left of and above the picture's origin.
+TEST(LegacyPictureReader, DrawsPicturesWithNegativeFrames) {
+    std::vector<char> b = {0, 0, char(0xFF), char(0xF6), char(0xFF), char(0xF6), 0, 10, 0, 10, 0x11, 0x01};
+    for (int v : {0x31, 0xFF, 0xF6, 0xFF, 0xF6, 0, 0, 0, 0, 0xFF})
+        b.push_back(char(v));  // paint top-left quarter
+    Canvas canvas(20, 20);
+    EXPECT_TRUE(DrawLegacyPicture(canvas.ctx(), b.data(), ULong(b.size()), Rectangle(0, 0, 20, 20)));
+    EXPECT_TRUE(canvas.painted(5, 5));
+    EXPECT_FALSE(canvas.painted(15, 15));
+}
+
 TEST(LegacyPictureReader, DrawsVersion1Pictures) {
     // Version 1: one-byte opcodes; the classic colour of red, then a framed rectangle.
     std::vector<char> b = {0, 0, 0, 0, 0, 0, 0, 20, 0, 40, 0x11, 0x01};
