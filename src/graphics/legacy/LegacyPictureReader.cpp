@@ -7,10 +7,12 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
+#include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/image/ImageCodec.h"
 #include "graphics/image/cQuartzImage.h"
+#include "graphics/legacy/PictOpcodes.h"
 #include "graphics/legacy/WMFParser.h"
 
 namespace ZOV {
@@ -19,6 +21,7 @@ namespace {
 
 ULong BE16(const unsigned char* p) { return ULong((p[0] << 8) | p[1]); }
 ULong BE32(const unsigned char* p) { return (BE16(p) << 16) | BE16(p + 2); }
+Int SBE16(const unsigned char* p) { return Int(short(BE16(p))); }
 Int LE16(const unsigned char* p) { return Int(UInt(p[0] | (p[1] << 8))); }
 
 bool Refuse(const DrawingContext& ctx, const Rectangle& r, const std::string& why) {
@@ -77,14 +80,20 @@ bool DrawLegacyPicture(const DrawingContext& ctx, const char* data, ULong size, 
     // A stream at the very start is bare image data (a rendered metafile); anything else is a
     // picture whose frame comes first.
     if (std::strcmp(type, UZOVUtils::kTypePICT) == 0 || offset > 0) {
-        const Rect frame{Int(BE16(b + 2)), Int(BE16(b + 4)), Int(BE16(b + 6)), Int(BE16(b + 8))};
+        // Frame coordinates are signed: a picture may lie left of or above its origin.
+        const Rect frame{SBE16(b + 2), SBE16(b + 4), SBE16(b + 6), SBE16(b + 8)};
         if (!FrameFits(frame))
             return Refuse(ctx, r, "the picture's frame is empty or larger than 30000 x 30000");
         std::string why;
         if (!WrapperLengthsFit(b, size, &why)) return Refuse(ctx, r, why);
     }
-    // Plain QuickDraw opcodes are not drawn.
-    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0) return true;
+    if (std::strcmp(type, UZOVUtils::kTypePICT) == 0) {
+        // The whole picture is checked before anything of it is drawn.
+        std::string why;
+        if (!PlayPictOpcodes(nullptr, b, size, r, &why)) return Refuse(ctx, r, why);
+        if (cairo_t* cr = CairoOf(ctx.osContext())) PlayPictOpcodes(cr, b, size, r, nullptr);
+        return true;
+    }
     auto image = RetainPointer<cQuartzImage>::Adopt(
         DecodeImageData(reinterpret_cast<const unsigned char*>(start), streamLength));
     if (!image) return Refuse(ctx, r, std::string("the wrapped image does not decode: ") + type);

@@ -7,6 +7,7 @@
 
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
+#include "graphics/text/FontFamilies.h"
 
 namespace ZOV {
 
@@ -43,12 +44,12 @@ std::string Utf8Part(const cStr& text, ULong start, ULong length) {
     return utf8;
 }
 
-// Applies the attributes: the application font family (through fontconfig's "Sans", which the
-// program's font configuration resolves), the size, bold and italic from the style bits, and
+// Applies the attributes: the family of the font number (the application font, fontconfig's
+// "Sans", for NilI and numbers that stand for no family), the size, bold and italic from the style bits, and
 // underline; kerning and ligatures are off, as every line is laid out without adjustments.
 void ApplyAttributes(PangoLayout* layout, const rTInfo& info) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, "Sans");
+    pango_font_description_set_family(font, FontFamilyForNumber(info.font).c_str());
     const Int size = (info.size == 0 || info.size == NilI || info.size < 0)
                          ? ATSUITextLayoutManager::kPreferredFontSize
                          : info.size;

@@ -89,6 +89,34 @@ std::vector<char> MetafileBlock(const std::vector<unsigned char>& metafile, unsi
     return std::vector<char>(b.begin(), b.end());
 }
 
+// A plain version 2 picture: frame, the version and header opcodes, the given opcodes, the end.
+class PlainPict {
+public:
+    PlainPict(int right, int bottom) {
+        word(0), word(0), word(0), word(unsigned(bottom)), word(unsigned(right));
+        word(0x0011), word(0x02FF), word(0x0C00);
+        mBytes.resize(mBytes.size() + 24, 0);
+    }
+    PlainPict& word(unsigned v) {
+        mBytes.push_back(char((v >> 8) & 0xFF));
+        mBytes.push_back(char(v & 0xFF));
+        return *this;
+    }
+    PlainPict& words(std::initializer_list<unsigned> vs) {
+        for (unsigned v : vs) word(v);
+        return *this;
+    }
+    std::vector<char> end() {
+        std::vector<char> b = mBytes;
+        b.push_back(0), b.push_back(char(0xFF));
+        return b;
+    }
+    std::vector<char> unfinished() const { return mBytes; }
+
+private:
+    std::vector<char> mBytes;
+};
+
 TEST(WMFParser, RecognisesHeaders) {
     struct Case {
         unsigned char bytes[6];
@@ -189,6 +217,29 @@ TEST(LegacyPictureReader, RefusesCorruptedBlocks) {
         m[at + 4] = 0x24, m[at + 5] = 0x03, m[at + 6] = 0xF4, m[at + 7] = 0x01;
         cases.push_back({"count past the record", MetafileBlock(m)});
     }
+    // Plain pictures.
+    cases.push_back(
+        {"plain picture without its end", PlainPict(100, 50).words({0x0031, 0, 0, 10, 10}).unfinished()});
+    cases.push_back({"plain picture cut inside an opcode", [] {
+                         std::vector<char> b = PlainPict(100, 50).words({0x0031, 0, 0}).unfinished();
+                         return b;
+                     }()});
+    cases.push_back({"plain frame over 30000", PlainPict(30001, 50).words({0x0031, 0, 0, 10, 10}).end()});
+    cases.push_back({"plain empty frame", PlainPict(0, 50).end()});
+    cases.push_back({"polygon past the end", PlainPict(100, 50).words({0x0071, 0x7FFF, 0, 0, 10, 10}).end()});
+    cases.push_back({"polygon shorter than its header", PlainPict(100, 50).words({0x0071, 4, 0}).end()});
+    cases.push_back(
+        {"polygon of half a point", PlainPict(100, 50).words({0x0071, 12, 0, 0, 10, 10, 1}).end()});
+    cases.push_back({"comment past the end", PlainPict(100, 50).words({0x00A1, 100, 0x7FFF}).end()});
+    cases.push_back(
+        {"reserved opcode past the end", PlainPict(100, 50).words({0x8100, 0x7FFF, 0xFFFF}).end()});
+    cases.push_back({"text count past the end", PlainPict(100, 50).words({0x0028, 10, 10, 0xFF41}).end()});
+    cases.push_back({"bitmap opcode", PlainPict(100, 50).words({0x0098, 0, 0, 0, 0}).end()});
+    cases.push_back({"not a picture version", [] {
+                         std::vector<char> b = PlainPict(100, 50).end();
+                         b[11] = 0x33;
+                         return b;
+                     }()});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each block in a heap block of exactly its size, so that any read past it is caught.
@@ -217,6 +268,62 @@ TEST(LegacyPictureReader, DrawsWrappedPNG) {
     Pixel p = canvas.at(30, 20);
     EXPECT_GT(p.r, 200);
     EXPECT_FALSE(canvas.painted(5, 5));
+}
+
+TEST(LegacyPictureReader, DrawsPlainOpcodes) {
+    // Frame 100 x 50 drawn into 200 x 100: every picture unit is two pixels.
+    PlainPict pict(100, 50);
+    pict.words({0x001A, 0xFFFF, 0, 0}).words({0x0031, 5, 5, 20, 30});   // red paint rect (5,5)-(30,20)
+    pict.words({0x001A, 0, 0, 0xFFFF}).words({0x0051, 5, 60, 45, 95});  // blue paint oval
+    pict.words({0x001A, 0, 0xFFFF, 0}).words({0x0007, 2, 2}).words({0x0020, 40, 5, 40, 50});  // green line
+    pict.words({0x00A1, 100, 3, 0x4142, 0x4300});                                             // long comment
+    pict.words({0x0070 + 1, 22, 30, 40, 48, 56, 30, 40, 48, 48, 30, 56});  // green triangle (v, h pairs)
+    const std::vector<char> block = pict.end();
+    char* heap = DATA_TO_HDL(block.data(), 0, Long(block.size()));
+    Canvas canvas(200, 100);
+    EXPECT_TRUE(DrawLegacyPicture(canvas.ctx(), heap, ULong(HDL_SIZE(heap)), Rectangle(0, 0, 200, 100)));
+    SaveDrawing(canvas.ctx(), "plain-picture");
+    DISP_HDL(heap);
+    Pixel red = canvas.at(30, 20);
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.b, 50);
+    EXPECT_FALSE(canvas.painted(8, 8));    // left of the rectangle
+    EXPECT_FALSE(canvas.painted(62, 20));  // right of it
+    Pixel blue = canvas.at(155, 50);       // the oval's centre
+    EXPECT_GT(blue.b, 200);
+    EXPECT_FALSE(canvas.painted(122, 12));  // the oval's corner box, outside the ellipse
+    Pixel green = canvas.at(30, 82);        // the line at v 40..42, below and right of its points
+    EXPECT_GT(green.g, 200);
+    EXPECT_FALSE(canvas.painted(30, 76));
+    Pixel tri = canvas.at(96, 85);  // inside the triangle (48, 30)-(48, 56)-(30, 40)... in pixels x2
+    EXPECT_GT(tri.g, 200);
+}
+
+// A frame may lie left of and above the picture's origin.
+TEST(LegacyPictureReader, DrawsPicturesWithNegativeFrames) {
+    std::vector<char> b = {0, 0, char(0xFF), char(0xF6), char(0xFF), char(0xF6), 0, 10, 0, 10, 0x11, 0x01};
+    for (int v : {0x31, 0xFF, 0xF6, 0xFF, 0xF6, 0, 0, 0, 0, 0xFF})
+        b.push_back(char(v));  // paint top-left quarter
+    Canvas canvas(20, 20);
+    EXPECT_TRUE(DrawLegacyPicture(canvas.ctx(), b.data(), ULong(b.size()), Rectangle(0, 0, 20, 20)));
+    EXPECT_TRUE(canvas.painted(5, 5));
+    EXPECT_FALSE(canvas.painted(15, 15));
+}
+
+TEST(LegacyPictureReader, DrawsVersion1Pictures) {
+    // Version 1: one-byte opcodes; the classic colour of red, then a framed rectangle.
+    std::vector<char> b = {0, 0, 0, 0, 0, 0, 0, 20, 0, 40, 0x11, 0x01};
+    auto add = [&](std::initializer_list<int> bytes) {
+        for (int v : bytes) b.push_back(char(v));
+    };
+    add({0x0E, 0, 0, 0, 205});              // foreground colour red
+    add({0x30, 0, 0, 0, 0, 0, 20, 0, 40});  // frame the whole frame
+    add({0xFF});
+    Canvas canvas(40, 20);
+    EXPECT_TRUE(DrawLegacyPicture(canvas.ctx(), b.data(), ULong(b.size()), Rectangle(0, 0, 40, 20)));
+    Pixel edge = canvas.at(0, 10);
+    EXPECT_GT(edge.r, 200);
+    EXPECT_FALSE(canvas.painted(20, 10));  // framed, not filled
 }
 
 TEST(BitmapFile, BuildsFiles) {
