@@ -4,6 +4,8 @@
 #include "core/text/cStr.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
+#include "document/field/ResourceNameFieldParser.h"
+#include "document/field/cBarRsrcListFld.h"
 #include "document/links/LinkFieldParser.h"
 
 namespace {
@@ -50,9 +52,33 @@ Double cSchedLRBf::getLinkLagMinutes(const rTypedLink& link, Long calendarId) {
     return info.getLagMinutes(*db, calendarId);
 }
 
-// The resources text has no reader in the document yet: no entries either way.
+namespace {
+
+void ToTyped(const ResourceNameFieldParser::ResourceInfoList& list, std::vector<rTypedResource>& out) {
+    out.clear();
+    out.reserve(list.size());
+    for (const auto& r : list) out.push_back(rTypedResource{r.name, Int(r.workContour), r.percentEffort});
+}
+
+}  // namespace
+
 bool cSchedLRBf::readRowResources(std::vector<rTypedResource>& typed, std::vector<rTypedResource>& stored) {
     typed.clear();
     stored.clear();
-    return false;
+    cVPlnDB* db = getDB();
+    if (!db || LRBf_MasterFile() != kBarsFile) return false;
+    constexpr UInt kResourcesColumn = 21;
+    cStr typedText, storedText;
+    getValue(kBarsFile, kResourcesColumn, nullptr, &typedText);
+    if (const UInt bar = getRowRecordID()) {
+        // The stored text is the one the bar's assignments give now.
+        if (auto* column = dynamic_cast<cBarRsrcListFld*>(db->DB_Fld(kBarsFile, kResourcesColumn)))
+            column->BarRsrcListFld_Get_Value(bar, storedText);
+    }
+    ResourceNameFieldParser::ResourceInfoList typedList, storedList;
+    ResourceNameFieldParser::Tokenize(typedText, typedList);
+    ResourceNameFieldParser::Tokenize(storedText, storedList);
+    ToTyped(typedList, typed);
+    ToTyped(storedList, stored);
+    return true;
 }
