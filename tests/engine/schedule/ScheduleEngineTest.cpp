@@ -319,10 +319,10 @@ TEST_F(ScheduleTest, MasterSummaryConstraintIsInheritedOnWorkingTime) {
     task(1, 1);
     task(2, 1);
     task(3, 1);
-    doc.activities[100] = {1, {{1, 50}}};
-    doc.activities[101] = {2, {{1, 51}, {1, 1}}};
-    doc.activities[102] = {3, {{1, 2}}};
-    doc.activities[103] = {1, {{1, 3}}};
+    doc.activities[100] = {1, {{1, 50}}, 0, {}};
+    doc.activities[101] = {2, {{1, 51}, {1, 1}}, 0, {}};
+    doc.activities[102] = {3, {{1, 2}}, 0, {}};
+    doc.activities[103] = {1, {{1, 3}}, 0, {}};
     doc.rows = {{1, 100}, {2, 101}, {3, 102}, {4, 103}};
     run();
     // Saturday's moment counts from Monday 8:00; the inner master's earlier moment does not lower it.
