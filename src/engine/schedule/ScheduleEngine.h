@@ -1,17 +1,116 @@
-// The scheduling pass of one document: early and late dates, floats and the entering of results.
+// The scheduling pass of one document: early and late dates by the critical-path method over
+// the four link types, project finishes, dates after as-late-as-possible bars, floats, and the
+// entering of the results into the bars.
+//
+// A pass computes every value first and only then writes: when calculate() fails (a calendar
+// or consolidated file the document cannot give, any exception), the document is as it was.
+// Links that close a cycle or name a bar outside the pass (a summary bar, a free id) are left
+// out, each with one line in the log, and counted in the result.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cTypes.h"
+#include "engine/schedule/TaskInfo.h"
+
 class IEngineDocument;
+class ITimeConstraintsCalculator;
+class IPrecedenceConstraintsCalculator;
+class ILinkDurationCalculator;
+class IFloatCalculator;
+class TaskModificationSet;
+
+// The outcome of one pass. ok false: nothing was written, reason says why.
+struct ScheduleResult {
+    bool ok = true;
+    std::string reason;
+    // Links left out of the pass (a cycle, a bar outside the task table).
+    Long linksLeftOut = 0;
+    explicit operator bool() const { return ok; }
+};
+
+// Wall time of each step of the last pass (steady clock, nanoseconds) and what it did.
+struct ScheduleStepTimes {
+    int64_t taskTable = 0;
+    int64_t forward = 0;
+    int64_t projectFinish = 0;
+    int64_t backward = 0;
+    int64_t alap = 0;
+    int64_t enter = 0;
+    int64_t total = 0;
+    Long tasks = 0;
+    Long links = 0;
+    // Values written to the document (dates, durations, floats, flags, work, link durations,
+    // revised marks, project finishes) and (field, bar) pairs reported.
+    Long writes = 0;
+    Long reported = 0;
+};
 
 class ScheduleEngine {
 public:
-    explicit ScheduleEngine(IEngineDocument* document) : mDocument(document) {}
-    virtual ~ScheduleEngine() = default;
+    explicit ScheduleEngine(IEngineDocument* document);
+    virtual ~ScheduleEngine();
     ScheduleEngine(const ScheduleEngine&) = delete;
     ScheduleEngine& operator=(const ScheduleEngine&) = delete;
 
     IEngineDocument* getDocument() const { return mDocument; }
 
+    // One full pass over the document.
+    ScheduleResult calculate();
+    const ScheduleStepTimes& getLastStepTimes() const { return mTimes; }
+
+    // The project start of the bar's source file moved to the bar's next working moment, and
+    // the project finish moved to its previous one (as the last computed finish during a pass).
+    void getProjectStartMoment(UInt bar, rMoment& m);
+    void getProjectFinishMoment(UInt bar, rMoment& m);
+
 private:
+    struct SourceFile;
+    struct Entry;
+
+    void clearTables();
+    void buildSummaryBarConstraintMap();
+    void buildTaskTable();
+    void buildTaskInfo(TaskInfo& task);
+    void buildLinks();
+    void calculateEarlyDates(TaskInfo& task);
+    void calculateProjectFinishDate();
+    void calculateLateDates(TaskInfo& task);
+    void calculateLateStartMoment(TaskInfo& task);
+    void calculateALAPEarlyDates(TaskInfo& task);
+    void combinePredecessors(TaskInfo& task, bool alapStep);
+    void computeResults();
+    void enterTaskTable();
+    void calculateStartFinishMoment(TaskInfo& task, const Entry& entry, TaskModificationSet& set);
+    void calculateFloatDurations(TaskInfo& task, const Entry& entry, TaskModificationSet& set);
+    void calculateLinkDurations(TaskInfo& task, const Entry& entry);
+    const cWrkCal* lagCalendar(Long id);
+    Long fileIndex(UInt bar);
+
     IEngineDocument* mDocument;
+    std::unique_ptr<ITimeConstraintsCalculator> mTimeConstraintsCalculators[9];
+    std::unique_ptr<IPrecedenceConstraintsCalculator> mPrecedenceConstraintsCalculators[5];
+    std::unique_ptr<ILinkDurationCalculator> mLinkDurationCalculators[5];
+    std::unique_ptr<IFloatCalculator> mFloatCalculators[5];
+
+    std::vector<TaskInfo> mTaskTable;
+    // Bar id → position in mTaskTable plus one (0: not in the table).
+    std::vector<Long> mTaskIndex;
+    std::vector<TaskInfo::LinkInfo> mPredecessors;
+    std::vector<TaskInfo::LinkInfo> mSuccessors;
+    // Bar id → the raw constraint moment inherited from master summary bars (an empty moment
+    // where none applies); mHasSummaryConstraint marks the bars that have an entry.
+    std::vector<rMoment> mSummaryBarConstraints;
+    std::vector<bool> mHasSummaryConstraint;
+    std::vector<SourceFile> mFiles;
+    std::vector<Entry> mEntries;
+    // Lag calendars by id, resolved once per pass.
+    std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
+    Long mLinksLeftOut = 0;
+    Long mDurationUnits = 0;
+    bool mInPass = false;
+    ScheduleStepTimes mTimes;
 };
