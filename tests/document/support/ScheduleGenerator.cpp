@@ -122,30 +122,46 @@ GeneratedScheduleInfo ScheduleGenerator::fill(cVPlnDB* doc) const {
     const rMoment projectStart(kProjectStartDay, kProjectStartMinute);
     doc->setProjectStartMoment(kThisFileGUID, projectStart);
 
-    cFileObj* bars = doc->DB_File(kBarsFile);
-    cFileObj* activities = doc->DB_File(kActivitiesFile);
-    cStr name;
+    // What each bar gets is drawn in bar order, so that the seed alone decides it.
+    struct PlannedBar {
+        Double days = 0;
+        UInt constraint = 0;
+        rMoment at;
+    };
+    std::vector<PlannedBar> planned(size_t(n) + 1);
     for (Long i = 1; i <= n; ++i) {
-        const UInt bar = bars->File_New_RecID();
-        const UInt activity = activities->File_New_RecID();
+        PlannedBar& p = planned[size_t(i)];
         // A single chain runs through every bar: hours, not days, keep its span near a century.
         const Long hours =
             mOptions.shape == ScheduleShape::kSingleChain ? random.between(1, 8) : random.between(8, 40);
-        const Double days = Double(hours) / 8.0;
-        doc->DB_Set_Double(kBarsFile, kBarSchedDuration, bar, days);
-        doc->setRevisedDuration(bar, days);
-        if (network) {
-            if (random.permille(50)) {
-                // Within the first weeks of a bar's likely place, so some of them bind.
-                const rMoment at(kProjectStartDay + random.between(0, i / 8 + 10), kProjectStartMinute);
-                doc->setConstraintType(bar, random.permille(500) ? 3 : 6);
-                doc->setConstraintMoment(bar, at);
-                ++info.constrained;
-            } else if (random.permille(21)) {
-                doc->setConstraintType(bar, 2);
-                ++info.alap;
-            }
+        p.days = Double(hours) / 8.0;
+        if (!network) continue;
+        if (random.permille(50)) {
+            // Within the first weeks of a bar's likely place, so some of them bind.
+            p.at = rMoment(kProjectStartDay + random.between(0, i / 8 + 10), kProjectStartMinute);
+            p.constraint = random.permille(500) ? 3 : 6;
+            ++info.constrained;
+        } else if (random.permille(21)) {
+            p.constraint = 2;
+            ++info.alap;
         }
+    }
+
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    cFileObj* activities = doc->DB_File(kActivitiesFile);
+    for (Long i = 1; i <= n; ++i)
+        if (bars->File_New_RecID() != UInt(i) || activities->File_New_RecID() != UInt(i))
+            throw std::invalid_argument("the document already holds bars or activities");
+    // Written from the highest id down: a field's column then grows once, where writing upwards
+    // would copy it again for every record.
+    cStr name;
+    for (Long i = n; i >= 1; --i) {
+        const UInt bar = UInt(i), activity = UInt(i);
+        const PlannedBar& p = planned[size_t(i)];
+        doc->DB_Set_Double(kBarsFile, kBarSchedDuration, bar, p.days);
+        doc->setRevisedDuration(bar, p.days);
+        if (p.constraint) doc->setConstraintType(bar, p.constraint);
+        if (!p.at.isEmpty()) doc->setConstraintMoment(bar, p.at);
         name.Str_Cpy("Task " + std::to_string(i));
         doc->DB_Put_ValueStr(kActivitiesFile, kActName, activity, nullptr, &name);
         doc->VPlnDB_Add_Activity_VisItem(activity, Int(kBarsFile), bar, 0);
@@ -174,7 +190,7 @@ GeneratedScheduleInfo ScheduleGenerator::fill(cVPlnDB* doc) const {
         successors[l.predecessor].push_back(rSuccLinkTL{l.successor, l.link});
         predecessors[l.successor].push_back(rPredLinkTL{UInt(kBarsFile), l.predecessor, l.link});
     }
-    for (Long b = 1; b <= n; ++b) {
+    for (Long b = n; b >= 1; --b) {
         if (!successors[size_t(b)].empty()) {
             SuccessorsTable t;
             t.Set_LinesHdl_Data(reinterpret_cast<const char*>(successors[size_t(b)].data()), 0,
@@ -193,10 +209,8 @@ GeneratedScheduleInfo ScheduleGenerator::fill(cVPlnDB* doc) const {
     if (mOptions.shape == ScheduleShape::kNetworkWithResources) {
         cFileObj* resources = doc->DB_File(kResourcesFile);
         const Long pool = std::max<Long>(1, n / 10);
-        for (Long r = 1; r <= pool; ++r) {
-            const UInt id = resources->File_New_RecID();
-            doc->setResourceName(id, L"Resource " + std::to_wstring(r));
-        }
+        for (Long r = 1; r <= pool; ++r) resources->File_New_RecID();
+        for (Long r = pool; r >= 1; --r) doc->setResourceName(UInt(r), L"Resource " + std::to_wstring(r));
         info.resources = pool;
         cAssignDB* store = doc->getAssignDB();
         for (Long b = 1; b <= n; ++b) {
