@@ -1,16 +1,543 @@
 #include "engine/schedule/ScheduleEngine.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+
+#include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
 #include "engine/schedule/ScheduleCalculators.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/schedule/detail/ScheduleEngineTables.h"
+#include "engine/units/UnitsManager.h"
 
-struct ScheduleEngine::SourceFile {};
-struct ScheduleEngine::Entry {};
+namespace U = ScheduleEngineUtils;
 
-ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) {}
+namespace {
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Restores the document's recording of old values however the pass ends.
+class OldValuesOff {
+public:
+    explicit OldValuesOff(IEngineDocument* document)
+        : mDocument(document), mWas(document->VPlnDB_Recording_OldVals()) {
+        mDocument->VPlnDB_Activate_OldValMgr(false, false);
+    }
+    ~OldValuesOff() { mDocument->VPlnDB_Activate_OldValMgr(mWas, false); }
+    OldValuesOff(const OldValuesOff&) = delete;
+    OldValuesOff& operator=(const OldValuesOff&) = delete;
+
+private:
+    IEngineDocument* mDocument;
+    bool mWas;
+};
+
+}  // namespace
+
+ScheduleEngine::ScheduleEngine(IEngineDocument* document) : mDocument(document) {
+    for (UInt t = 0; t < 9; ++t)
+        mTimeConstraintsCalculators[t] = ITimeConstraintsCalculator::Create(document, t);
+    for (Int t = 0; t < 5; ++t) {
+        mPrecedenceConstraintsCalculators[t] = IPrecedenceConstraintsCalculator::Create(t);
+        mLinkDurationCalculators[t] = ILinkDurationCalculator::Create(document, t);
+        mFloatCalculators[t] = IFloatCalculator::Create(document, t);
+    }
+}
 
 ScheduleEngine::~ScheduleEngine() = default;
 
-ScheduleResult ScheduleEngine::calculate() { return ScheduleResult{}; }
+void ScheduleEngine::clearTables() {
+    mTaskTable = {};
+    mTaskIndex = {};
+    mPredecessors = {};
+    mSuccessors = {};
+    mSummaryBarConstraints = {};
+    mHasSummaryConstraint = {};
+    mFiles = {};
+    mEntries = {};
+    mLagCalendars.clear();
+    mInPass = false;
+}
 
-void ScheduleEngine::getProjectStartMoment(UInt, rMoment& m) { m.clear(); }
-void ScheduleEngine::getProjectFinishMoment(UInt, rMoment& m) { m.clear(); }
+ScheduleResult ScheduleEngine::calculate() {
+    ScheduleResult result;
+    mTimes = ScheduleStepTimes{};
+    if (!mDocument) return result;
+    OldValuesOff oldValues(mDocument);
+    const int64_t t0 = Now();
+    try {
+        clearTables();
+        mInPass = true;
+        mLinksLeftOut = 0;
+        mDurationUnits = mDocument->getDurationUnits();
+        buildSummaryBarConstraintMap();
+        buildTaskTable();
+        const int64_t t1 = Now();
+        for (TaskInfo& task : mTaskTable) calculateEarlyDates(task);
+        const int64_t t2 = Now();
+        calculateProjectFinishDate();
+        const int64_t t3 = Now();
+        for (size_t i = mTaskTable.size(); i-- > 0;) calculateLateDates(mTaskTable[i]);
+        const int64_t t4 = Now();
+        std::vector<bool> moved(mTaskTable.size(), false);
+        for (size_t i = 0; i < mTaskTable.size(); ++i) {
+            // Only bars after an ALAP bar, or after a bar this step moved, can change.
+            TaskInfo& task = mTaskTable[i];
+            bool affected = false;
+            for (Long k = 0; k < task.predecessorCount && !affected; ++k) {
+                const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
+                affected = mTaskTable[size_t(l.task)].alap || moved[size_t(l.task)];
+            }
+            if (!affected) continue;
+            const rMoment es = task.earlyStart, ef = task.earlyFinish;
+            calculateALAPEarlyDates(task);
+            moved[i] = task.earlyStart != es || task.earlyFinish != ef;
+        }
+        const int64_t t5 = Now();
+        computeResults();
+        mTimes.taskTable = t1 - t0;
+        mTimes.forward = t2 - t1;
+        mTimes.projectFinish = t3 - t2;
+        mTimes.backward = t4 - t3;
+        mTimes.alap = t5 - t4;
+        const int64_t t6 = Now();
+        enterTaskTable();
+        mTimes.enter = Now() - t6;
+    } catch (const std::exception& e) {
+        result.ok = false;
+        result.reason = e.what();
+    } catch (...) {
+        result.ok = false;
+        result.reason = "unknown exception";
+    }
+    if (!result.ok)
+        W_Bug(("ScheduleEngine::calculate: pass stopped, nothing entered: " + result.reason).c_str());
+    mTimes.tasks = Long(mTaskTable.size());
+    mTimes.links = Long(mPredecessors.size());
+    result.linksLeftOut = mLinksLeftOut;
+    clearTables();
+    mTimes.total = Now() - t0;
+    return result;
+}
+
+// ---- Summary-bar constraints ----
+
+void ScheduleEngine::buildSummaryBarConstraintMap() {
+    const UInt highest = mDocument->getHighestBarId();
+    mSummaryBarConstraints.assign(size_t(highest) + 1, rMoment{});
+    mHasSummaryConstraint.assign(size_t(highest) + 1, false);
+    // The open outline levels above the current row: each level with the moment its rows
+    // inherit (the latest master-summary constraint of their ancestors).
+    struct Level {
+        Int level;
+        rMoment inherited;
+    };
+    std::vector<Level> open;
+    const Long last = mDocument->getLastRowID();
+    for (Long row = 1; row <= last; ++row) {
+        const UInt activity = mDocument->getRowActivityID(row);
+        if (activity == 0) break;
+        const Int level = mDocument->VPlnDB_Activity_Level(activity);
+        while (!open.empty() && open.back().level >= level) open.pop_back();
+        const rMoment inherited = open.empty() ? rMoment{} : open.back().inherited;
+        Long count = 0;
+        const rRowItemTL* items = mDocument->getActivityItemLines(activity, count);
+        UInt master = 0;
+        for (Long i = 0; i < count; ++i) {
+            if (items[i].file != 1) continue;
+            const UInt bar = items[i].id;
+            const Int bits = mDocument->VPlnDB_BarBits(bar);
+            if (bits & 16)
+                master = bar;
+            else if (!(bits & 4) && bar <= highest) {
+                mSummaryBarConstraints[bar] = inherited;
+                mHasSummaryConstraint[bar] = true;
+            }
+        }
+        rMoment c;
+        if (master) mDocument->getConstraintMoment(master, c);
+        open.push_back({level, c.isEmpty() ? inherited : U::LatestMoment(c, inherited)});
+    }
+}
+
+// ---- Task table ----
+
+Long ScheduleEngine::fileIndex(UInt bar) {
+    std::wstring guid;
+    mDocument->getBarFileGUID(bar, guid);
+    for (size_t i = 0; i < mFiles.size(); ++i)
+        if (mFiles[i].guid == guid) return Long(i);
+    SourceFile file;
+    file.guid = guid;
+    try {
+        mDocument->getProjectStartMoment(guid, file.start);
+        file.calendar = mDocument->getProjectWorkCalendar(guid);
+    } catch (const std::exception&) {
+        W_Bug("ScheduleEngine: the bar's source file is not in the document; its own file counts", bar);
+        return 0;
+    }
+    if (!file.calendar) file.calendar = mFiles[0].calendar;
+    mFiles.push_back(file);
+    return Long(mFiles.size() - 1);
+}
+
+const cWrkCal* ScheduleEngine::lagCalendar(Long id) {
+    for (const auto& [known, calendar] : mLagCalendars)
+        if (known == id) return calendar;
+    WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
+    const cWrkCal* calendar = nullptr;
+    if (calendars && calendars->hasWorkCalendar(id)) calendar = calendars->getWorkCalendar(id);
+    mLagCalendars.emplace_back(id, calendar);
+    return calendar;
+}
+
+void ScheduleEngine::buildTaskTable() {
+    const UInt highest = mDocument->getHighestBarId();
+    mTaskIndex.assign(size_t(highest) + 1, 0);
+    mTaskTable.reserve(size_t(highest) + 1);
+
+    SourceFile own;
+    mDocument->getProjectStartMoment(std::wstring(), own.start);
+    own.calendar = mDocument->getProjectWorkCalendar(std::wstring());
+    if (WorkCalendarDB* calendars = mDocument->getWorkCalendarDB(); !own.calendar && calendars)
+        own.calendar = calendars->getWorkCalendar(calendars->getProjectCalendarId());
+    mFiles.push_back(own);
+
+    // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 in the table.
+    std::vector<unsigned char> state(size_t(highest) + 1, 0);
+    for (UInt id = 1; id <= highest && id != 0; ++id)
+        if (mDocument->isBarInUse(id) && !mDocument->isSummaryBar(id)) state[id] = 1;
+
+    struct Frame {
+        UInt bar;
+        const rPredLinkTL* lines;
+        Long count;
+        Long next;
+    };
+    std::vector<Frame> stack;
+    auto append = [&](UInt bar) {
+        TaskInfo task;
+        task.bar = bar;
+        mTaskTable.push_back(task);
+        mTaskIndex[bar] = Long(mTaskTable.size());
+        state[bar] = 3;
+    };
+    // Depth first over the predecessor lines with a stack of its own: a bar joins the table
+    // after all its predecessors. A predecessor still on the stack closes a cycle; that link is
+    // left out when the links are read.
+    auto visit = [&](UInt root) {
+        Long count = 0;
+        const rPredLinkTL* lines = mDocument->getPredecessorLines(root, count);
+        state[root] = 2;
+        stack.push_back({root, lines, count, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            bool pushed = false;
+            while (f.next < f.count) {
+                const rPredLinkTL& line = f.lines[f.next++];
+                if (line.file != 1 || line.id > highest || state[line.id] != 1) continue;
+                const UInt p = line.id;
+                Long n = 0;
+                const rPredLinkTL* l = mDocument->getPredecessorLines(p, n);
+                state[p] = 2;
+                stack.push_back({p, l, n, 0});
+                pushed = true;
+                break;
+            }
+            if (pushed) continue;
+            const UInt done = f.bar;
+            stack.pop_back();
+            append(done);
+        }
+    };
+    for (UInt id = 1; id <= highest && id != 0; ++id) {
+        if (state[id] != 1) continue;
+        Long count = 0;
+        mDocument->getSuccessorLines(id, count);
+        if (count == 0) visit(id);
+    }
+    // Bars whose successors all lie outside the table, or that sit on a cycle without an end.
+    for (UInt id = 1; id <= highest && id != 0; ++id)
+        if (state[id] == 1) visit(id);
+
+    for (TaskInfo& task : mTaskTable) buildTaskInfo(task);
+    buildLinks();
+}
+
+void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
+    const UInt bar = task.bar;
+    task.document = mDocument;
+    task.file = fileIndex(bar);
+    SourceFile& file = mFiles[size_t(task.file)];
+    file.hasTasks = true;
+    Long id = NilL;
+    mDocument->getTaskWorkCalendarId(bar, id);
+    if (id != NilL && id != 0) {
+        task.calendar = lagCalendar(id);
+        if (!task.calendar)
+            W_Bug("ScheduleEngine: the task calendar does not exist; the project calendar counts", bar, id);
+    }
+    if (!task.calendar) task.calendar = file.calendar;
+    task.resourceDriven = U::IsResourceDrivenDuration(mDocument, bar);
+    task.milestone = mDocument->isMilestoneBarStyle(bar);
+
+    mDocument->getRevisedDuration(bar, task.duration);
+    task.durationMinutes = U::DurationMinutes(mDocument, task.duration);
+    if (task.durationMinutes > cWrkCal::kMaxDurationMinutes ||
+        task.durationMinutes < -cWrkCal::kMaxDurationMinutes) {
+        W_Bug("ScheduleEngine: a duration beyond 100 years is left out of the bar", bar);
+        task.durationMinutes = 0;
+    }
+    mDocument->getPercentComplete(bar, task.percentComplete);
+
+    UInt type = mDocument->getConstraintType(bar);
+    if (type > 8) type = 1;
+    if (type >= 3) {
+        // A bound without its moment bounds nothing.
+        rMoment c;
+        mDocument->getConstraintMoment(bar, c);
+        if (c.isEmpty()) type = 1;
+    }
+    const ITimeConstraintsCalculator& constraint = *mTimeConstraintsCalculators[type];
+    constraint.getStartConstraint(task, task.startConstraint);
+    constraint.getFinishConstraint(task, task.finishConstraint);
+    task.mandatoryConstraint = constraint.isMandatoryConstraint();
+    task.alap = type == 2;
+
+    if (bar < mHasSummaryConstraint.size() && mHasSummaryConstraint[bar] &&
+        !mSummaryBarConstraints[bar].isEmpty()) {
+        // Taken like a start-no-earlier-than of the bar itself: on its working time.
+        rMoment s = mSummaryBarConstraints[bar];
+        U::SnapMomentForward(task, s);
+        U::NextMoment(task, s);
+        task.startConstraint = task.startConstraint.isEmpty() ? s : U::LatestMoment(s, task.startConstraint);
+    }
+
+    mDocument->getActualStartMoment(bar, task.actualStart);
+    rMoment actualFinish;
+    mDocument->getActualFinishMoment(bar, actualFinish);
+    task.hasActualStart = !task.actualStart.isEmpty();
+    task.hasActualFinish = !actualFinish.isEmpty();
+}
+
+void ScheduleEngine::buildLinks() {
+    const size_t highest = mTaskIndex.size() - 1;
+    auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
+        WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
+        for (int round = 0; round < 2; ++round) {
+            if (code >= 0) {
+                if (const cWrkCal* c = lagCalendar(code)) return c;
+                W_Bug("ScheduleEngine: a lag calendar does not exist; the project calendar counts", p.bar,
+                      s.bar);
+                return mFiles[0].calendar;
+            }
+            switch (code) {
+            case kLagCal_Predecessor:
+                return p.calendar;
+            case kLagCal_Successor:
+                return s.calendar;
+            case kLagCal_Project:
+                return mFiles[0].calendar;
+            default:
+                code = calendars ? calendars->getDefaultLagCalendar() : kLagCal_Project;
+            }
+        }
+        return mFiles[0].calendar;
+    };
+    auto lagOf = [&](const rLink& link, UInt from, UInt to, bool log) -> Long {
+        if (std::llabs(int64_t(link.lag)) <= cWrkCal::kMaxDurationMinutes) return link.lag;
+        if (log) W_Bug("ScheduleEngine: a lag beyond 100 years is left out of the link", from, to);
+        return 0;
+    };
+    mPredecessors.reserve(mTaskTable.size() * 2);
+    mSuccessors.reserve(mTaskTable.size() * 2);
+    for (size_t i = 0; i < mTaskTable.size(); ++i) {
+        TaskInfo& task = mTaskTable[i];
+        Long count = 0;
+        const rPredLinkTL* preds = mDocument->getPredecessorLines(task.bar, count);
+        task.firstPredecessor = Long(mPredecessors.size());
+        for (Long k = 0; k < count; ++k) {
+            const rPredLinkTL& line = preds[k];
+            if (line.file != 1) continue;
+            const Long at = line.id <= highest ? mTaskIndex[line.id] : 0;
+            if (at == 0 || size_t(at - 1) >= i) {
+                ++mLinksLeftOut;
+                W_Bug(at == 0 ? "ScheduleEngine: link from a bar outside the pass left out"
+                              : "ScheduleEngine: link that closes a cycle left out",
+                      line.id, task.bar);
+                continue;
+            }
+            TaskInfo& p = mTaskTable[size_t(at - 1)];
+            TaskInfo::LinkInfo l;
+            l.barId = line.id;
+            l.task = at - 1;
+            l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
+            l.lag = lagOf(line.link, line.id, task.bar, true);
+            l.lagCalendar = resolve(p, task, line.link.lagCalendar);
+            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
+            mPredecessors.push_back(l);
+        }
+        task.predecessorCount = Long(mPredecessors.size()) - task.firstPredecessor;
+
+        const rSuccLinkTL* succs = mDocument->getSuccessorLines(task.bar, count);
+        task.firstSuccessor = Long(mSuccessors.size());
+        for (Long k = 0; k < count; ++k) {
+            const rSuccLinkTL& line = succs[k];
+            const Long at = line.bar <= highest ? mTaskIndex[line.bar] : 0;
+            if (at == 0) {
+                ++mLinksLeftOut;
+                W_Bug("ScheduleEngine: link to a bar outside the pass left out", task.bar, line.bar);
+                continue;
+            }
+            // A successor placed before its predecessor: the link closes a cycle (reported
+            // with the predecessor line) or has no predecessor line.
+            if (size_t(at - 1) <= i) continue;
+            TaskInfo& s = mTaskTable[size_t(at - 1)];
+            TaskInfo::LinkInfo l;
+            l.barId = line.bar;
+            l.task = at - 1;
+            l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
+            l.lag = lagOf(line.link, task.bar, line.bar, false);
+            l.lagCalendar = resolve(task, s, line.link.lagCalendar);
+            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
+            l.line = k + 1;
+            mSuccessors.push_back(l);
+        }
+        task.successorCount = Long(mSuccessors.size()) - task.firstSuccessor;
+    }
+}
+
+// ---- Dates ----
+
+void ScheduleEngine::getProjectStartMoment(UInt bar, rMoment& m) {
+    const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
+    if (at > 0) {
+        const TaskInfo& task = mTaskTable[size_t(at - 1)];
+        m = mFiles[size_t(task.file)].start;
+        U::NextMoment(task, m);
+        return;
+    }
+    std::wstring guid;
+    mDocument->getBarFileGUID(bar, guid);
+    mDocument->getProjectStartMoment(guid, m);
+    U::NextMoment(mDocument, bar, m);
+}
+
+void ScheduleEngine::getProjectFinishMoment(UInt bar, rMoment& m) {
+    const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
+    if (at > 0) {
+        const TaskInfo& task = mTaskTable[size_t(at - 1)];
+        m = mFiles[size_t(task.file)].finish;
+        U::PrevMoment(task, m);
+        return;
+    }
+    std::wstring guid;
+    mDocument->getBarFileGUID(bar, guid);
+    mDocument->getProjectFinishMoment(guid, m);
+    U::PrevMoment(mDocument, bar, m);
+}
+
+void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
+    rMoment m;
+    for (Long k = 0; k < task.predecessorCount; ++k) {
+        const TaskInfo::LinkInfo& l = mPredecessors[size_t(task.firstPredecessor + k)];
+        const TaskInfo& p = mTaskTable[size_t(l.task)];
+        const IPrecedenceConstraintsCalculator& rule = *mPrecedenceConstraintsCalculators[l.type];
+        if (alapStep && p.alap)
+            rule.calculateALAPEarlyStartMoment(p, task, l, m);
+        else
+            rule.calculateEarlyStartMoment(p, task, l, m);
+        if (m.isEmpty()) continue;
+        task.earlyStart = task.earlyStart.isEmpty() ? m : U::LatestMoment(m, task.earlyStart);
+    }
+    if (task.earlyStart.isEmpty()) {
+        if (!task.startConstraint.isEmpty())
+            task.earlyStart = task.startConstraint;
+        else
+            getProjectStartMoment(task.bar, task.earlyStart);
+    } else if (!task.startConstraint.isEmpty()) {
+        task.earlyStart = U::LatestMoment(task.earlyStart, task.startConstraint);
+    }
+}
+
+void ScheduleEngine::calculateEarlyDates(TaskInfo& task) {
+    task.earlyStart.clear();
+    if (task.hasActualStart)
+        task.earlyStart = task.actualStart;
+    else if (task.mandatoryConstraint)
+        task.earlyStart = task.startConstraint;
+    else
+        combinePredecessors(task, false);
+    U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
+}
+
+void ScheduleEngine::calculateProjectFinishDate() {
+    rMoment overall;
+    for (size_t i = mTaskTable.size(); i-- > 0;) {
+        const TaskInfo& task = mTaskTable[i];
+        SourceFile& file = mFiles[size_t(task.file)];
+        file.ownFinish = U::LatestMoment(file.ownFinish, task.earlyFinish);
+        overall = U::LatestMoment(overall, task.earlyFinish);
+    }
+    const bool separate = mDocument->isSeperateProjects();
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+        SourceFile& file = mFiles[i];
+        // The document's own file takes the overall finish also when none of its bars is in
+        // the pass.
+        file.finish = separate && file.hasTasks ? file.ownFinish : overall;
+        if (file.finish.isEmpty()) file.finish = file.start;
+    }
+}
+
+void ScheduleEngine::calculateLateDates(TaskInfo& task) {
+    task.lateFinish.clear();
+    if (task.hasActualFinish) {
+        task.lateFinish = task.earlyFinish;
+    } else if (task.mandatoryConstraint) {
+        task.lateFinish = task.finishConstraint;
+    } else {
+        rMoment pf;
+        getProjectFinishMoment(task.bar, pf);
+        rMoment m;
+        for (Long k = 0; k < task.successorCount; ++k) {
+            const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+            const TaskInfo& s = mTaskTable[size_t(l.task)];
+            if (s.hasActualFinish) continue;
+            mPrecedenceConstraintsCalculators[l.type]->calculateLateFinishMoment(task, s, l, m);
+            if (m.isEmpty()) continue;
+            task.lateFinish = task.lateFinish.isEmpty() ? m : U::EarliestMoment(m, task.lateFinish);
+        }
+        if (task.lateFinish.isEmpty())
+            task.lateFinish = task.finishConstraint.isEmpty() ? pf : task.finishConstraint;
+        else if (!task.finishConstraint.isEmpty())
+            task.lateFinish = U::EarliestMoment(task.lateFinish, task.finishConstraint);
+        // A late finish is never after the project finish (an empty one bounds nothing).
+        if (!pf.isEmpty()) task.lateFinish = U::EarliestMoment(pf, task.lateFinish);
+    }
+    calculateLateStartMoment(task);
+}
+
+void ScheduleEngine::calculateLateStartMoment(TaskInfo& task) {
+    if (task.hasActualStart)
+        task.lateStart = task.actualStart;
+    else
+        U::CalculateStartDateMinutes(task, task.lateFinish, task.durationMinutes, task.lateStart);
+}
+
+void ScheduleEngine::calculateALAPEarlyDates(TaskInfo& task) {
+    if (task.hasActualStart)
+        task.earlyStart = task.actualStart;
+    else if (task.mandatoryConstraint)
+        task.earlyStart = task.startConstraint;
+    else
+        combinePredecessors(task, true);
+    U::CalculateFinishDateMinutes(task, task.earlyStart, task.durationMinutes, task.earlyFinish);
+}

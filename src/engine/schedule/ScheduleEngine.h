@@ -84,9 +84,9 @@ private:
     void combinePredecessors(TaskInfo& task, bool alapStep);
     void computeResults();
     void enterTaskTable();
-    void calculateStartFinishMoment(TaskInfo& task, const Entry& entry, TaskModificationSet& set);
-    void calculateFloatDurations(TaskInfo& task, const Entry& entry, TaskModificationSet& set);
-    void calculateLinkDurations(TaskInfo& task, const Entry& entry);
+    void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
+    void calculateFloatDurations(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
+    void calculateLinkDurations(const TaskInfo& task);
     const cWrkCal* lagCalendar(Long id);
     Long fileIndex(UInt bar);
 
@@ -107,6 +107,8 @@ private:
     std::vector<bool> mHasSummaryConstraint;
     std::vector<SourceFile> mFiles;
     std::vector<Entry> mEntries;
+    // Link duration in minutes of each successor link (parallel to mSuccessors).
+    std::vector<Long> mLinkDurations;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
     Long mLinksLeftOut = 0;

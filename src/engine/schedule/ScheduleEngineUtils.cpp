@@ -1,0 +1,390 @@
+#include "engine/schedule/ScheduleEngineUtils.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/log/W_Bug.h"
+#include "engine/IEngineDocument.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/units/UnitsManager.h"
+#include "engine/work/WorkSchedule.h"
+
+namespace {
+
+constexpr int64_t kDayMinutes = 1440;
+
+int64_t Key(const rMoment& m) {
+    return m.isEmpty() ? std::numeric_limits<int64_t>::min() : int64_t(m.day) * kDayMinutes + m.minute;
+}
+
+rMoment Shifted(const rMoment& m, int64_t minutes) {
+    const int64_t abs = int64_t(m.day) * kDayMinutes + m.minute + minutes;
+    int64_t day = abs / kDayMinutes, minute = abs % kDayMinutes;
+    if (minute < 0) {
+        minute += kDayMinutes;
+        --day;
+    }
+    return rMoment(Long(day), Int(minute));
+}
+
+cBarAssTbl* Assignments(const ScheduleBar& bar) {
+    if (!bar.resourceDriven || !bar.document) return nullptr;
+    cAssignDB* store = bar.document->getAssignDB();
+    cBarAssTbl* table = store ? store->getAssignedResources(bar.bar) : nullptr;
+    return table && table->countAssignments() > 0 ? table : nullptr;
+}
+
+// Snaps a copy of m on every assignment's calendar and keeps the earliest (forward) or the
+// latest (backward); false when no assignment has a calendar.
+bool SnapOnAssignments(const ScheduleBar& bar, rMoment& m, bool backward) {
+    cBarAssTbl* table = Assignments(bar);
+    if (!table) return false;
+    bool found = false;
+    rMoment best;
+    for (Long i = 1; i <= table->countAssignments(); ++i) {
+        const cAssignment* a = table->getAssignmentByPosition(i);
+        const cWrkCal* cal = a ? a->getCalendar() : nullptr;
+        if (!cal) continue;
+        rMoment c = m;
+        if (backward)
+            cal->snapDateBackward(c);
+        else
+            cal->snapDateForward(c);
+        if (!found || (backward ? Key(c) > Key(best) : Key(c) < Key(best))) best = c;
+        found = true;
+    }
+    if (found) m = best;
+    return found;
+}
+
+Double UnitsOf(IEngineDocument* document, int64_t minutes, Long unit) {
+    const UnitsManager units(document);
+    const Double v = units.getUnitsFromMinutes(Double(minutes < 0 ? -minutes : minutes), unit);
+    return minutes < 0 && !IS_NilD(v) ? -v : v;
+}
+
+Long DurationUnit(IEngineDocument* document) {
+    return document ? document->getDurationUnits() : UnitsManager::kWorkDays;
+}
+
+// Lays each assignment's contour (fitted to the duration when the table asks for it) from the
+// start or back from the finish into one schedule; false when the bar has no assignment.
+bool LayAssignments(const ScheduleBar& bar, const rMoment& at, int64_t minutes, bool fromFinish,
+                    WorkSchedule& schedule) {
+    schedule.clear();
+    cBarAssTbl* table = Assignments(bar);
+    if (!table) return false;
+    const bool fit = table->getPendingMark() == cBarAssTbl::kFitWorkToDates;
+    bool laid = false;
+    for (Long i = 1; i <= table->countAssignments(); ++i) {
+        const cAssignment* a = table->getAssignmentByPosition(i);
+        cWrkCal* cal = a ? a->getCalendar() : nullptr;
+        if (!cal) continue;
+        WorkContour contour = a->getWorkContour();
+        if (fit) contour.setWorkMinutes(contour.calculateWorkMinutesForDurationMinutes(Double(minutes)));
+        if (fromFinish)
+            schedule.scheduleMoreWorkFromFinish(contour, cal, at);
+        else
+            schedule.scheduleMoreWorkFromStart(contour, cal, at);
+        laid = true;
+    }
+    if (laid && fit) schedule.setShorterDurationMinutes(Double(minutes));
+    return laid && !schedule.getWorkScheduleTable().empty();
+}
+
+}  // namespace
+
+ScheduleBar ScheduleBar::Of(IEngineDocument* document, UInt bar) {
+    ScheduleBar b;
+    b.document = document;
+    b.bar = bar;
+    if (!document) return b;
+    WorkCalendarDB* calendars = document->getWorkCalendarDB();
+    Long id = NilL;
+    document->getTaskWorkCalendarId(bar, id);
+    if (id != NilL && id != 0) {
+        if (calendars && calendars->hasWorkCalendar(id))
+            b.calendar = calendars->getWorkCalendar(id);
+        else
+            W_Bug("ScheduleBar: the bar's task calendar does not exist; the project calendar counts", bar,
+                  id);
+    }
+    if (!b.calendar) {
+        std::wstring guid;
+        document->getBarFileGUID(bar, guid);
+        try {
+            b.calendar = document->getProjectWorkCalendar(guid);
+        } catch (...) {
+            W_Bug("ScheduleBar: no project calendar for the bar's source file; the document's counts", bar);
+        }
+        if (!b.calendar && calendars)
+            b.calendar = calendars->getWorkCalendar(calendars->getProjectCalendarId());
+    }
+    b.resourceDriven = ScheduleEngineUtils::IsResourceDrivenDuration(document, bar);
+    b.milestone = document->isMilestoneBarStyle(bar);
+    return b;
+}
+
+namespace ScheduleEngineUtils {
+
+int Compare(const rMoment& a, const rMoment& b) {
+    const int64_t x = Key(a), y = Key(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+bool IsResourceDrivenDuration(IEngineDocument* document, Long bar) {
+    cAssignDB* store = document ? document->getAssignDB() : nullptr;
+    return store && store->hasResourcesAssigned(bar);
+}
+
+int64_t DurationMinutes(IEngineDocument* document, Double duration) {
+    if (IS_NilD(duration)) return 0;
+    const Double minutes = UnitsManager(document).getMinutesFromUnits(duration, DurationUnit(document));
+    if (IS_NilD(minutes) || !std::isfinite(minutes)) return 0;
+    if (std::fabs(minutes) > Double(cWrkCal::kMaxDurationMinutes)) return cWrkCal::kMaxDurationMinutes + 1;
+    return std::llrint(minutes);
+}
+
+void SnapMomentForward(const ScheduleBar& bar, rMoment& m) {
+    if (m.isEmpty() || SnapOnAssignments(bar, m, false)) return;
+    if (bar.calendar) bar.calendar->snapDateForward(m);
+}
+
+void SnapMomentBackward(const ScheduleBar& bar, rMoment& m) {
+    if (m.isEmpty() || SnapOnAssignments(bar, m, true)) return;
+    if (bar.calendar) bar.calendar->snapDateBackward(m);
+}
+
+void SnapMomentClosest(const ScheduleBar& bar, rMoment& m) {
+    if (m.isEmpty()) return;
+    rMoment f = m, b = m;
+    SnapMomentForward(bar, f);
+    SnapMomentBackward(bar, b);
+    // Halfway from the forward to the backward snap, to the nearest minute, halves to even.
+    const int64_t half = int64_t(std::nearbyint(Double(Key(b) - Key(f)) / 2.0));
+    m = Key(m) > Key(f) + half ? f : b;
+}
+
+void NextMoment(const ScheduleBar& bar, rMoment& m) {
+    if (m.isEmpty()) return;
+    const rMoment t = bar.milestone ? m : Shifted(m, 1);
+    rMoment s = t;
+    SnapMomentForward(bar, s);
+    if (s != t) {
+        m = s;
+    } else if (!bar.milestone) {
+        // t is working time; m, a minute before it, may not be (just before a shift starts).
+        SnapMomentForward(bar, m);
+    }
+    if (m.minute == 1440) m = rMoment(m.day + 1, 0);
+}
+
+void PrevMoment(const ScheduleBar& bar, rMoment& m) {
+    if (m.isEmpty()) return;
+    const rMoment t = bar.milestone ? m : Shifted(m, -1);
+    rMoment s = t;
+    SnapMomentBackward(bar, s);
+    if (s != t)
+        m = s;
+    else if (!bar.milestone)
+        SnapMomentBackward(bar, m);
+}
+
+void CalculateFloatDuration(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out,
+                            Long unit) {
+    out = UnitsOf(bar.document, bar.calendar ? bar.calendar->workMinutesBetween(from, to) : 0, unit);
+}
+
+void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out, Long unit) {
+    if (cBarAssTbl* table = Assignments(bar)) {
+        WorkSchedule merged;
+        for (Long i = 1; i <= table->countAssignments(); ++i) {
+            const cAssignment* a = table->getAssignmentByPosition(i);
+            cWrkCal* cal = a ? a->getCalendar() : nullptr;
+            if (!cal) continue;
+            WorkContour contour = a->getWorkContour();
+            contour.setWorkMinutes(a->getWorkSchedule().calculateWorkMinutesForDates(contour, cal, from, to));
+            merged.scheduleMoreWorkFromStart(contour, cal, from);
+        }
+        out = UnitsManager(bar.document).getUnitsFromMinutes(merged.calculateDurationMinutes(from, to), unit);
+        return;
+    }
+    CalculateFloatDuration(bar, from, to, out, unit);
+}
+
+void CalculateUnits(const ScheduleBar& bar, Double& out, Long unit) {
+    const UnitsManager units(bar.document);
+    if (cBarAssTbl* table = Assignments(bar)) {
+        std::vector<const WorkRangeTable*> lists;
+        for (Long i = 1; i <= table->countAssignments(); ++i)
+            if (const cAssignment* a = table->getAssignmentByPosition(i))
+                lists.push_back(&a->getWorkSchedule().getWorkScheduleTable());
+        WorkSchedule merged;
+        merged.setMergedWork(lists);
+        out = units.getUnitsFromMinutes(merged.calculateDurationMinutes(), unit);
+        return;
+    }
+    Double d = NilD;
+    if (bar.document) bar.document->getRevisedDuration(bar.bar, d);
+    out = IS_NilD(d) ? NilD : units.changeUnits(d, DurationUnit(bar.document), unit);
+}
+
+void CalculateWorkScheduleFromStart(const ScheduleBar& bar, const rMoment& start, int64_t minutes,
+                                    WorkSchedule& schedule) {
+    LayAssignments(bar, start, minutes, false, schedule);
+}
+
+void CalculateWorkScheduleFromFinish(const ScheduleBar& bar, const rMoment& finish, int64_t minutes,
+                                     WorkSchedule& schedule) {
+    LayAssignments(bar, finish, minutes, true, schedule);
+}
+
+void CalculateFinishDateMinutes(const ScheduleBar& bar, const rMoment& start, int64_t minutes, rMoment& out) {
+    const rMoment from = start;
+    out.clear();
+    if (bar.resourceDriven) {
+        WorkSchedule schedule;
+        if (LayAssignments(bar, from, minutes, false, schedule)) {
+            schedule.getFinishDate(out);
+            return;
+        }
+    }
+    if (bar.calendar) bar.calendar->finishFromStart(from, minutes, out);
+}
+
+void CalculateStartDateMinutes(const ScheduleBar& bar, const rMoment& finish, int64_t minutes, rMoment& out) {
+    const rMoment from = finish;
+    out.clear();
+    if (bar.resourceDriven) {
+        WorkSchedule schedule;
+        if (LayAssignments(bar, from, minutes, true, schedule)) {
+            schedule.getStartDate(out);
+            return;
+        }
+    }
+    if (bar.calendar) bar.calendar->startFromFinish(from, minutes, out);
+}
+
+void CalculateFinishDate(const ScheduleBar& bar, const rMoment& start, Double duration, rMoment& out) {
+    CalculateFinishDateMinutes(bar, start, DurationMinutes(bar.document, duration), out);
+}
+
+void CalculateStartDate(const ScheduleBar& bar, const rMoment& finish, Double duration, rMoment& out) {
+    CalculateStartDateMinutes(bar, finish, DurationMinutes(bar.document, duration), out);
+}
+
+void CalculateDateAtPercentCompleteFromStart(const ScheduleBar& bar, const rMoment& start, Double duration,
+                                             Double percent, rMoment& out) {
+    const rMoment from = start;
+    if (bar.resourceDriven) {
+        WorkSchedule schedule;
+        if (LayAssignments(bar, from, DurationMinutes(bar.document, duration), false, schedule)) {
+            schedule.calculateDateAtPercentComplete(percent, out);
+            return;
+        }
+    }
+    const Double d = IS_NilD(duration) ? 0.0 : duration;
+    CalculateFinishDate(bar, from, d * percent / 100.0, out);
+}
+
+void CalculateDateAtPercentCompleteFromFinish(const ScheduleBar& bar, const rMoment& finish, Double duration,
+                                              Double percent, rMoment& out) {
+    const rMoment from = finish;
+    if (bar.resourceDriven) {
+        WorkSchedule schedule;
+        if (LayAssignments(bar, from, DurationMinutes(bar.document, duration), true, schedule)) {
+            schedule.calculateDateAtPercentComplete(percent, out);
+            return;
+        }
+    }
+    const Double d = IS_NilD(duration) ? 0.0 : duration;
+    CalculateStartDate(bar, from, d + d * percent / -100.0, out);
+}
+
+void AddLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
+    const rMoment f = from;
+    out = f;
+    if (lag != 0 && calendar) calendar->finishFromStart(f, lag, out);
+}
+
+void SubLagMinutes(const cWrkCal* calendar, const rMoment& from, Long lag, rMoment& out) {
+    const rMoment f = from;
+    out = f;
+    if (lag != 0 && calendar) calendar->startFromFinish(f, lag, out);
+}
+
+void SnapMomentForward(IEngineDocument* document, Long bar, rMoment& m) {
+    SnapMomentForward(ScheduleBar::Of(document, UInt(bar)), m);
+}
+void SnapMomentBackward(IEngineDocument* document, Long bar, rMoment& m) {
+    SnapMomentBackward(ScheduleBar::Of(document, UInt(bar)), m);
+}
+void SnapMomentClosest(IEngineDocument* document, Long bar, rMoment& m) {
+    SnapMomentClosest(ScheduleBar::Of(document, UInt(bar)), m);
+}
+void NextMoment(IEngineDocument* document, Long bar, rMoment& m) {
+    NextMoment(ScheduleBar::Of(document, UInt(bar)), m);
+}
+void PrevMoment(IEngineDocument* document, Long bar, rMoment& m) {
+    PrevMoment(ScheduleBar::Of(document, UInt(bar)), m);
+}
+void CalculateFloatDuration(IEngineDocument* document, Long bar, const rMoment& from, const rMoment& to,
+                            Double& out, Long unit) {
+    CalculateFloatDuration(ScheduleBar::Of(document, UInt(bar)), from, to, out, unit);
+}
+void CalculateUnits(IEngineDocument* document, Long bar, const rMoment& from, const rMoment& to, Double& out,
+                    Long unit) {
+    CalculateUnits(ScheduleBar::Of(document, UInt(bar)), from, to, out, unit);
+}
+void CalculateUnits(IEngineDocument* document, Long bar, Double& out, Long unit) {
+    CalculateUnits(ScheduleBar::Of(document, UInt(bar)), out, unit);
+}
+void CalculateWorkScheduleFromStart(IEngineDocument* document, Long bar, const rMoment& start,
+                                    Double duration, WorkSchedule& schedule) {
+    CalculateWorkScheduleFromStart(ScheduleBar::Of(document, UInt(bar)), start,
+                                   DurationMinutes(document, duration), schedule);
+}
+void CalculateWorkScheduleFromFinish(IEngineDocument* document, Long bar, const rMoment& finish,
+                                     Double duration, WorkSchedule& schedule) {
+    CalculateWorkScheduleFromFinish(ScheduleBar::Of(document, UInt(bar)), finish,
+                                    DurationMinutes(document, duration), schedule);
+}
+void CalculateStartDate(IEngineDocument* document, Long bar, const rMoment& finish, Double duration,
+                        rMoment& out) {
+    CalculateStartDate(ScheduleBar::Of(document, UInt(bar)), finish, duration, out);
+}
+void CalculateFinishDate(IEngineDocument* document, Long bar, const rMoment& start, Double duration,
+                         rMoment& out) {
+    CalculateFinishDate(ScheduleBar::Of(document, UInt(bar)), start, duration, out);
+}
+void CalculateDateAtPercentCompleteFromStart(IEngineDocument* document, Long bar, const rMoment& start,
+                                             Double duration, Double percent, rMoment& out) {
+    CalculateDateAtPercentCompleteFromStart(ScheduleBar::Of(document, UInt(bar)), start, duration, percent,
+                                            out);
+}
+void CalculateDateAtPercentCompleteFromFinish(IEngineDocument* document, Long bar, const rMoment& finish,
+                                              Double duration, Double percent, rMoment& out) {
+    CalculateDateAtPercentCompleteFromFinish(ScheduleBar::Of(document, UInt(bar)), finish, duration, percent,
+                                             out);
+}
+void AddLag(IEngineDocument* document, Long lagCalendarId, const rMoment& from, Double lag, rMoment& out,
+            Long unit) {
+    const rMoment f = from;
+    out = f;
+    if (lag == 0.0 || !document) return;
+    document->getWorkCalendarFromId(lagCalendarId)->calculateFinishDate(f, lag, out, unit);
+}
+void SubLag(IEngineDocument* document, Long lagCalendarId, const rMoment& from, Double lag, rMoment& out,
+            Long unit) {
+    const rMoment f = from;
+    out = f;
+    if (lag == 0.0 || !document) return;
+    document->getWorkCalendarFromId(lagCalendarId)->calculateStartDate(f, lag, out, unit);
+}
+
+}  // namespace ScheduleEngineUtils

@@ -1,0 +1,295 @@
+// The last step of a pass: what was computed goes into the bars, each value only where it
+// differs from the stored one (the critical flag is reported for every bar).
+#include <cmath>
+#include <exception>
+
+#include "core/log/W_Bug.h"
+#include "engine/IEngineDocument.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/schedule/ScheduleCalculators.h"
+#include "engine/schedule/ScheduleEngine.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/schedule/TaskModificationSet.h"
+#include "engine/schedule/detail/ScheduleEngineTables.h"
+#include "engine/summary/SummaryBarEngine.h"
+#include "engine/units/UnitsManager.h"
+
+namespace U = ScheduleEngineUtils;
+
+namespace {
+
+// Bar fields.
+enum : Int {
+    kSchedStart = 1,
+    kSchedFinish = 3,
+    kSchedDuration = 5,
+    kRevisedStart = 6,
+    kRevisedFinish = 8,
+    kRevisedDuration = 10,
+    kActualStart = 11,
+    kActualFinish = 13,
+    kActualDuration = 15,
+    kEarlyStart = 29,
+    kEarlyFinish = 31,
+    kLateStart = 33,
+    kLateFinish = 35,
+    kFinishFloat = 40,
+    kStartFloat = 41,
+    kFreeFloat = 42,
+    kTotalFloat = 43,
+    kCritical = 44,
+    kWork = 47,
+};
+
+using MomentGetter = void (IEngineDocument::*)(UInt, rMoment&) const;
+using MomentSetter = Int (IEngineDocument::*)(UInt, const rMoment&);
+using DoubleGetter = void (IEngineDocument::*)(UInt, Double&) const;
+using DoubleSetter = Int (IEngineDocument::*)(UInt, Double);
+
+bool SameDouble(Double a, Double b) { return a == b || (IS_NilD(a) && IS_NilD(b)); }
+
+Long ClampLong(int64_t v) { return v > MaxL ? MaxL : v < -MaxL ? -MaxL : Long(v); }
+
+}  // namespace
+
+void TaskModificationSet::addModified(Int field) {
+    if (has(field) || field <= 0 || field >= 64) return;
+    mFields |= uint64_t(1) << field;
+    ++mReported;
+    mDocument->reportModifiedValue(UInt(field), mBar);
+}
+
+void TaskModificationSet::updateCalculationsForAllModified() {
+    Int fields[64];
+    Long count = 0;
+    for (Int f = 1; f < 64; ++f)
+        if (has(f)) fields[count++] = f;
+    if (count) mDocument->updateCalculationsForModifiedFields(mBar, fields, count);
+}
+
+namespace {
+
+// Stores a moment that differs from the stored one, reporting its date field when the day
+// changes and its time field when the minute does. The stored moment after the call in out.
+bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
+                 const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr) {
+    rMoment old;
+    (d->*get)(bar, old);
+    if (U::Compare(old, value) == 0) {
+        if (out) *out = old;
+        return false;
+    }
+    (d->*set)(bar, value);
+    ++writes;
+    if (old.day != value.day) mods.addModified(dateField);
+    if (old.minute != value.minute) mods.addModified(Int(dateField + 1));
+    if (out) *out = value;
+    return true;
+}
+
+void EnterDouble(IEngineDocument* d, UInt bar, DoubleGetter get, DoubleSetter set, Int field, Double value,
+                 TaskModificationSet& mods, Long& writes) {
+    Double old = NilD;
+    (d->*get)(bar, old);
+    if (SameDouble(old, value)) return;
+    (d->*set)(bar, value);
+    ++writes;
+    mods.addModified(field);
+}
+
+}  // namespace
+
+void ScheduleEngine::computeResults() {
+    mEntries.assign(mTaskTable.size(), Entry{});
+    mLinkDurations.assign(mSuccessors.size(), 0);
+    for (size_t i = 0; i < mTaskTable.size(); ++i) {
+        const TaskInfo& task = mTaskTable[i];
+        Entry& e = mEntries[i];
+        e.start = task.alap ? task.lateStart : task.earlyStart;
+        e.finish = task.alap ? task.lateFinish : task.earlyFinish;
+    }
+    for (size_t i = 0; i < mTaskTable.size(); ++i) {
+        const TaskInfo& task = mTaskTable[i];
+        Entry& e = mEntries[i];
+        if (!task.alap) {
+            U::CalculateFloatDuration(task, task.earlyStart, task.lateStart, e.startFloat, mDurationUnits);
+            U::CalculateFloatDuration(task, task.earlyFinish, task.lateFinish, e.finishFloat, mDurationUnits);
+            e.totalFloat = e.finishFloat > e.startFloat ? e.finishFloat : e.startFloat;
+            if (task.hasActualFinish) {
+                e.freeFloat = 0.0;
+            } else if (task.successorCount == 0) {
+                e.freeFloat = e.totalFloat;
+            } else {
+                Double smallest = 0.0;
+                for (Long k = 0; k < task.successorCount; ++k) {
+                    const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
+                    const TaskInfo& s = mTaskTable[size_t(l.task)];
+                    Double v = e.totalFloat;
+                    if (!s.hasActualFinish) mFloatCalculators[l.type]->calculateFreeFloat(task, s, l, v);
+                    if (IS_NilD(v)) v = e.totalFloat;
+                    if (k == 0 || v < smallest) smallest = v;
+                }
+                e.freeFloat = smallest > e.totalFloat ? e.totalFloat : smallest;
+            }
+        }
+        e.critical = e.totalFloat <= 0.0 && !task.hasActualStart;
+        for (Long k = 0; k < task.successorCount; ++k) {
+            const size_t at = size_t(task.firstSuccessor + k);
+            const TaskInfo::LinkInfo& l = mSuccessors[at];
+            const Entry& s = mEntries[size_t(l.task)];
+            rMoment a, b;
+            if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
+                !l.lagCalendar)
+                continue;
+            mLinkDurations[at] = ClampLong(l.lagCalendar->workMinutesBetween(a, b));
+        }
+    }
+}
+
+void ScheduleEngine::enterTaskTable() {
+    IEngineDocument* d = mDocument;
+    Long& writes = mTimes.writes;
+    for (const SourceFile& file : mFiles) {
+        rMoment old;
+        d->getProjectFinishMoment(file.guid, old);
+        if (U::Compare(old, file.finish) == 0) continue;
+        d->setProjectFinishMoment(file.guid, file.finish);
+        ++writes;
+    }
+    d->clearModifiedValuesTable();
+    for (size_t i = mTaskTable.size(); i-- > 0;) {
+        const TaskInfo& task = mTaskTable[i];
+        const Entry& e = mEntries[i];
+        TaskModificationSet set(d, task.bar);
+        EnterMoment(d, task.bar, &IEngineDocument::getEarlyStartMoment, &IEngineDocument::setEarlyStartMoment,
+                    kEarlyStart, task.earlyStart, set, writes);
+        EnterMoment(d, task.bar, &IEngineDocument::getEarlyFinishMoment,
+                    &IEngineDocument::setEarlyFinishMoment, kEarlyFinish, task.earlyFinish, set, writes);
+        EnterMoment(d, task.bar, &IEngineDocument::getLateStartMoment, &IEngineDocument::setLateStartMoment,
+                    kLateStart, task.lateStart, set, writes);
+        EnterMoment(d, task.bar, &IEngineDocument::getLateFinishMoment, &IEngineDocument::setLateFinishMoment,
+                    kLateFinish, task.lateFinish, set, writes);
+        calculateStartFinishMoment(task, e, set);
+        calculateFloatDurations(task, e, set);
+        calculateLinkDurations(task);
+        if (!set.isEmpty()) {
+            if (SummaryBarEngine* summaries = d->getSummaryBarEngine())
+                summaries->handleModifiedBar(task.bar, 0);
+            set.updateCalculationsForAllModified();
+        }
+        mTimes.reported += set.reportedCount();
+    }
+    if (cAssignDB* store = d->getAssignDB()) store->performScheduleCalculations();
+}
+
+void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entry& e,
+                                                TaskModificationSet& set) {
+    IEngineDocument* d = mDocument;
+    Long& writes = mTimes.writes;
+    const UInt bar = task.bar;
+    const bool wasRevised = d->isBarRevised(bar);
+    rMoment revisedStart, revisedFinish;
+    if (EnterMoment(d, bar, &IEngineDocument::getRevisedStartMoment, &IEngineDocument::setRevisedStartMoment,
+                    kRevisedStart, e.start, set, writes, &revisedStart) &&
+        task.hasActualFinish)
+        EnterMoment(d, bar, &IEngineDocument::getActualStartMoment, &IEngineDocument::setActualStartMoment,
+                    kActualStart, e.start, set, writes);
+    if (EnterMoment(d, bar, &IEngineDocument::getRevisedFinishMoment,
+                    &IEngineDocument::setRevisedFinishMoment, kRevisedFinish, e.finish, set, writes,
+                    &revisedFinish) &&
+        task.hasActualFinish)
+        EnterMoment(d, bar, &IEngineDocument::getActualFinishMoment, &IEngineDocument::setActualFinishMoment,
+                    kActualFinish, e.finish, set, writes);
+
+    rMoment schedStart, schedFinish;
+    d->getScheduledStartMoment(bar, schedStart);
+    d->getScheduledFinishMoment(bar, schedFinish);
+    if ((!wasRevised || schedStart.isEmpty()) &&
+        EnterMoment(d, bar, &IEngineDocument::getScheduledStartMoment,
+                    &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes))
+        schedStart = revisedStart;
+    if ((!wasRevised || schedFinish.isEmpty()) &&
+        EnterMoment(d, bar, &IEngineDocument::getScheduledFinishMoment,
+                    &IEngineDocument::setScheduledFinishMoment, kSchedFinish, revisedFinish, set, writes))
+        schedFinish = revisedFinish;
+
+    if (cAssignDB* store = d->getAssignDB(); store && task.resourceDriven) {
+        // Laying work cannot change dates already entered; a fault here stays with this bar.
+        try {
+            store->performScheduleCalculations(bar);
+            const Double w = store->getTaskWorkMinutes(bar);
+            if (!IS_NilD(w)) {
+                const Double work = UnitsManager(d).getUnitsFromMinutes(w, d->getWorkUnits());
+                Double old = NilD;
+                d->getWork(bar, old);
+                if (!SameDouble(old, work)) {
+                    d->setWork(bar, work);
+                    ++writes;
+                    set.addModified(kWork);
+                }
+            }
+            Double units = NilD;
+            U::CalculateUnits(task, units, mDurationUnits);
+            if (!IS_NilD(units) && !SameDouble(units, task.duration)) {
+                d->setRevisedDuration(bar, units);
+                ++writes;
+                set.addModified(kRevisedDuration);
+                if (!d->isBarRevised(bar)) {
+                    EnterDouble(d, bar, &IEngineDocument::getScheduledDuration,
+                                &IEngineDocument::setScheduledDuration, kSchedDuration, units, set, writes);
+                }
+            }
+            if (!IS_NilD(units) && task.hasActualFinish)
+                EnterDouble(d, bar, &IEngineDocument::getActualDuration, &IEngineDocument::setActualDuration,
+                            kActualDuration, units, set, writes);
+        } catch (const std::exception& ex) {
+            W_Bug((std::string("ScheduleEngine: laying the work of a bar failed: ") + ex.what()).c_str(),
+                  bar);
+        }
+    } else if (store) {
+        store->performScheduleCalculations(bar);
+    }
+
+    const bool revised =
+        (!schedStart.isEmpty() && !revisedStart.isEmpty() && U::Compare(schedStart, revisedStart) != 0) ||
+        (!schedFinish.isEmpty() && !revisedFinish.isEmpty() && U::Compare(schedFinish, revisedFinish) != 0);
+    if (revised != d->isBarRevised(bar)) {
+        d->markBarRevised(bar, revised);
+        ++writes;
+    }
+}
+
+void ScheduleEngine::calculateFloatDurations(const TaskInfo& task, const Entry& e, TaskModificationSet& set) {
+    IEngineDocument* d = mDocument;
+    Long& writes = mTimes.writes;
+    const UInt bar = task.bar;
+    EnterDouble(d, bar, &IEngineDocument::getStartFloat, &IEngineDocument::setStartFloat, kStartFloat,
+                e.startFloat, set, writes);
+    EnterDouble(d, bar, &IEngineDocument::getFinishFloat, &IEngineDocument::setFinishFloat, kFinishFloat,
+                e.finishFloat, set, writes);
+    EnterDouble(d, bar, &IEngineDocument::getTotalFloat, &IEngineDocument::setTotalFloat, kTotalFloat,
+                e.totalFloat, set, writes);
+    EnterDouble(d, bar, &IEngineDocument::getFreeFloat, &IEngineDocument::setFreeFloat, kFreeFloat,
+                e.freeFloat, set, writes);
+    bool critical = false;
+    d->getIsCritical(bar, critical);
+    if (critical != e.critical) {
+        d->setIsCritical(bar, e.critical);
+        ++writes;
+    }
+    set.addModified(kCritical);
+}
+
+void ScheduleEngine::calculateLinkDurations(const TaskInfo& task) {
+    if (task.successorCount == 0) return;
+    Long count = 0;
+    const rSuccLinkTL* lines = mDocument->getSuccessorLines(task.bar, count);
+    for (Long k = 0; k < task.successorCount; ++k) {
+        const size_t at = size_t(task.firstSuccessor + k);
+        const TaskInfo::LinkInfo& l = mSuccessors[at];
+        if (l.line < 1 || l.line > count || lines[l.line - 1].link.duration == mLinkDurations[at]) continue;
+        mDocument->setSuccessorLinkDuration(task.bar, l.line, mLinkDurations[at]);
+        ++mTimes.writes;
+    }
+}

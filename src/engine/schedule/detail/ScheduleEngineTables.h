@@ -1,0 +1,28 @@
+// The engine's own per-pass records, shared by its source files.
+#pragma once
+
+#include <string>
+
+#include "engine/schedule/ScheduleEngine.h"
+
+class cWrkCal;
+
+// One source file of the pass (the document's own first): its project start and calendar, and
+// the project finish the pass found for it.
+struct ScheduleEngine::SourceFile {
+    std::wstring guid;
+    rMoment start;
+    rMoment finish;
+    rMoment ownFinish;
+    const cWrkCal* calendar = nullptr;
+    bool hasTasks = false;
+};
+
+// What the pass will enter for one task, all computed before anything is written.
+struct ScheduleEngine::Entry {
+    // Revised start and finish: the late dates of an ALAP bar, else the early dates.
+    rMoment start, finish;
+    // In the document's duration unit.
+    Double startFloat = 0.0, finishFloat = 0.0, totalFloat = 0.0, freeFloat = 0.0;
+    bool critical = false;
+};

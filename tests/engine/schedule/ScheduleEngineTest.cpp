@@ -1,0 +1,554 @@
+#include "engine/schedule/ScheduleEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/CalendarFixture.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/support/FakeEngineDocument.h"
+
+namespace {
+
+// Monday 6 January 2025 and the days after it.
+constexpr Long kMon = 16443, kTue = kMon + 1, kWed = kMon + 2, kThu = kMon + 3, kFri = kMon + 4,
+               kSat = kMon + 5;
+constexpr Long kWeek = 7;
+constexpr Long kWD = 480;
+
+class ScheduleTest : public ::testing::Test {
+protected:
+    void SetUp() override { doc.projects[std::wstring()].start = At(kMon, 8); }
+
+    FakeBar& task(UInt id, Double days) {
+        FakeBar& b = doc.bar(id);
+        b.revisedDuration = days;
+        return b;
+    }
+    ScheduleResult run() {
+        ScheduleResult r = engine.calculate();
+        EXPECT_TRUE(r.ok) << r.reason;
+        return r;
+    }
+    // The bars in the order the pass entered them (the task table from last to first).
+    std::vector<UInt> enteredOrder() const {
+        std::vector<UInt> order;
+        for (const auto& [field, bar] : doc.reported)
+            if (field == 44) order.push_back(bar);
+        return order;
+    }
+
+    FakeEngineDocument doc;
+    ScheduleEngine engine{&doc};
+};
+
+struct Expect {
+    UInt bar;
+    rMoment es, ef, ls, lf;
+    Double totalFloat, freeFloat;
+    bool critical;
+};
+
+void Check(FakeEngineDocument& doc, const Expect& e) {
+    SCOPED_TRACE(testing::Message() << "bar " << e.bar);
+    const FakeBar& b = doc.bars[e.bar];
+    EXPECT_EQ(b.earlyStart, e.es);
+    EXPECT_EQ(b.earlyFinish, e.ef);
+    EXPECT_EQ(b.lateStart, e.ls);
+    EXPECT_EQ(b.lateFinish, e.lf);
+    EXPECT_DOUBLE_EQ(b.totalFloat, e.totalFloat);
+    EXPECT_DOUBLE_EQ(b.freeFloat, e.freeFloat);
+    EXPECT_EQ(b.critical, e.critical);
+}
+
+Long LinkDuration(FakeEngineDocument& doc, UInt from, UInt to) {
+    for (const rSuccLinkTL& s : doc.bars[from].successors)
+        if (s.bar == to) return s.link.duration;
+    return NilL;
+}
+
+TEST_F(ScheduleTest, WorkedExamples) {
+    struct Case {
+        const char* name;
+        void (*build)(FakeEngineDocument&);
+        std::vector<Expect> expect;
+        std::vector<std::tuple<UInt, UInt, Long>> links;
+    } cases[] = {
+        {"A 3WD FS B 2WD",
+         [](FakeEngineDocument& d) {
+             d.bar(1).revisedDuration = 3;
+             d.bar(2).revisedDuration = 2;
+             d.link(1, 2);
+         },
+         {{1, At(kMon, 8), At(kWed, 17), At(kMon, 8), At(kWed, 17), 0, 0, true},
+          {2, At(kThu, 8), At(kFri, 17), At(kThu, 8), At(kFri, 17), 0, 0, true}},
+         {{1, 2, 0}}},
+        {"with a lag of one work day",
+         [](FakeEngineDocument& d) {
+             d.bar(1).revisedDuration = 3;
+             d.bar(2).revisedDuration = 2;
+             d.link(1, 2, 1, kWD);
+         },
+         {{1, At(kMon, 8), At(kWed, 17), At(kMon, 8), At(kWed, 17), 0, 0, true},
+          {2, At(kFri, 8), At(kMon + kWeek, 17), At(kFri, 8), At(kMon + kWeek, 17), 0, 0, true}},
+         {{1, 2, 480}}},
+        {"A and B before C",
+         [](FakeEngineDocument& d) {
+             d.bar(1).revisedDuration = 3;
+             d.bar(2).revisedDuration = 1;
+             d.bar(3).revisedDuration = 1;
+             d.link(1, 3);
+             d.link(2, 3);
+         },
+         {{1, At(kMon, 8), At(kWed, 17), At(kMon, 8), At(kWed, 17), 0, 0, true},
+          {2, At(kMon, 8), At(kMon, 17), At(kWed, 8), At(kWed, 17), 2, 2, false},
+          {3, At(kThu, 8), At(kThu, 17), At(kThu, 8), At(kThu, 17), 0, 0, true}},
+         {{1, 3, 0}, {2, 3, 960}}},
+        {"P before M that must start Wednesday 10:00",
+         [](FakeEngineDocument& d) {
+             d.bar(1).revisedDuration = 3;
+             FakeBar& m = d.bar(2);
+             m.revisedDuration = 2;
+             m.constraintType = 7;
+             m.constraint = At(kWed, 10);
+             d.link(1, 2);
+         },
+         {{1, At(kMon, 8), At(kWed, 17), At(kFri - kWeek, 10), At(kWed, 10), -0.75, -0.75, true},
+          {2, At(kWed, 10), At(kFri, 10), At(kWed, 10), At(kFri, 10), 0, 0, true}},
+         {{1, 2, -360}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEngineDocument d;
+        d.projects[std::wstring()].start = At(kMon, 8);
+        c.build(d);
+        ScheduleEngine e(&d);
+        ScheduleResult r = e.calculate();
+        ASSERT_TRUE(r.ok) << r.reason;
+        for (const Expect& x : c.expect) Check(d, x);
+        for (const auto& [from, to, minutes] : c.links) EXPECT_EQ(LinkDuration(d, from, to), minutes);
+    }
+}
+
+// A bar of 2 WD with each constraint type, beside a 10 WD bar that sets the project finish.
+TEST_F(ScheduleTest, ConstraintTypes) {
+    struct Case {
+        UInt type;
+        rMoment constraint;
+        rMoment es, ef, lf;
+    } cases[] = {
+        {0, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {1, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {3, At(kWed, 10), At(kWed, 10), At(kFri, 10), At(kFri + kWeek, 17)},
+        {3, At(kSat, 9), At(kMon + kWeek, 8), At(kTue + kWeek, 17), At(kFri + kWeek, 17)},
+        {4, At(kThu, 17), At(kWed, 8), At(kThu, 17), At(kFri + kWeek, 17)},
+        {5, At(kWed, 8), At(kMon, 8), At(kTue, 17), At(kThu, 17)},
+        {6, At(kWed, 12, 30), At(kMon, 8), At(kTue, 17), At(kWed, 12)},
+        {7, At(kWed, 10), At(kWed, 10), At(kFri, 10), At(kFri, 10)},
+        {8, At(kThu, 15), At(kTue, 15), At(kThu, 15), At(kThu, 15)},
+        // Types 3 to 8 without a moment bound nothing.
+        {3, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {6, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {7, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {8, {}, At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+        {12, At(kWed, 10), At(kMon, 8), At(kTue, 17), At(kFri + kWeek, 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.constraint);
+        FakeEngineDocument d;
+        d.projects[std::wstring()].start = At(kMon, 8);
+        d.bar(9).revisedDuration = 10;
+        FakeBar& b = d.bar(1);
+        b.revisedDuration = 2;
+        b.constraintType = c.type;
+        b.constraint = c.constraint;
+        ScheduleEngine e(&d);
+        ASSERT_TRUE(e.calculate().ok);
+        EXPECT_EQ(d.bars[1].earlyStart, c.es);
+        EXPECT_EQ(d.bars[1].earlyFinish, c.ef);
+        EXPECT_EQ(d.bars[1].lateFinish, c.lf);
+    }
+}
+
+// A (3 WD) linked to B (2 WD) by each link type.
+TEST_F(ScheduleTest, LinkTypes) {
+    struct Case {
+        Int type;
+        Long lag;
+        rMoment es, ef;
+        Long linkDuration;
+    } cases[] = {
+        {1, 0, At(kThu, 8), At(kFri, 17), 0},
+        {1, -kWD, At(kWed, 8), At(kThu, 17), -480},
+        {1, kWD / 2, At(kThu, 13), At(kMon + kWeek, 12), 240},
+        {2, 0, At(kMon, 8), At(kTue, 17), 0},
+        {2, kWD, At(kTue, 8), At(kWed, 17), 480},
+        {3, 0, At(kTue, 8), At(kWed, 17), 0},
+        {3, kWD, At(kWed, 8), At(kThu, 17), 480},
+        {4, 0, At(kThu - kWeek, 8), At(kFri - kWeek, 17), 0},
+        {0, 0, At(kMon, 8), At(kTue, 17), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " lag " << c.lag);
+        FakeEngineDocument d;
+        d.projects[std::wstring()].start = At(kMon, 8);
+        d.bar(1).revisedDuration = 3;
+        d.bar(2).revisedDuration = 2;
+        d.link(1, 2, c.type, c.lag);
+        ScheduleEngine e(&d);
+        ASSERT_TRUE(e.calculate().ok);
+        EXPECT_EQ(d.bars[2].earlyStart, c.es);
+        EXPECT_EQ(d.bars[2].earlyFinish, c.ef);
+        EXPECT_EQ(d.bars[2].revisedStart, c.es);
+        EXPECT_EQ(LinkDuration(d, 1, 2), c.linkDuration);
+    }
+}
+
+TEST_F(ScheduleTest, SingleBarTakesTheProjectMomentsOnItsCalendar) {
+    doc.projects[std::wstring()].start = At(kSat, 10);
+    task(1, 1);
+    run();
+    EXPECT_EQ(doc.bars[1].earlyStart, At(kMon + kWeek, 8));
+    EXPECT_EQ(doc.bars[1].lateFinish, At(kMon + kWeek, 17));
+    EXPECT_EQ(doc.projects[std::wstring()].finish, At(kMon + kWeek, 17));
+}
+
+TEST_F(ScheduleTest, EmptyDocumentSetsTheProjectFinishToItsStart) {
+    ScheduleResult r = run();
+    EXPECT_EQ(r.linksLeftOut, 0);
+    EXPECT_EQ(doc.projects[std::wstring()].finish, At(kMon, 8));
+}
+
+TEST_F(ScheduleTest, TaskTableFollowsChainsInTheOrderOfTheirLastBars) {
+    for (UInt id = 1; id <= 5; ++id) task(id, 1);
+    doc.link(4, 2);
+    doc.link(2, 3);
+    run();
+    EXPECT_EQ(enteredOrder(), (std::vector<UInt>{5, 3, 2, 4, 1}));
+}
+
+TEST_F(ScheduleTest, SummaryBarsAreNotScheduled) {
+    task(1, 1);
+    task(2, 1).bits = 4;
+    run();
+    EXPECT_EQ(enteredOrder(), (std::vector<UInt>{1}));
+    EXPECT_TRUE(doc.bars[2].earlyStart.isEmpty());
+}
+
+TEST_F(ScheduleTest, ActualStartHoldsItsBar) {
+    task(1, 3);
+    task(2, 1).actualStart = At(kMon, 10);
+    doc.link(1, 2);
+    task(3, 3).actualStart = At(kMon, 8);
+    run();
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kMon, 10));
+    EXPECT_EQ(doc.bars[2].lateStart, At(kMon, 10));
+    // Zero float and started: not critical.
+    EXPECT_DOUBLE_EQ(doc.bars[3].totalFloat, 0.0);
+    EXPECT_FALSE(doc.bars[3].critical);
+    EXPECT_TRUE(doc.bars[1].critical);
+}
+
+TEST_F(ScheduleTest, ActualFinishFollowsTheComputedDatesAndFreesItsPredecessor) {
+    task(1, 1);
+    FakeBar& b = task(2, 2);
+    task(3, 5);
+    doc.link(1, 2);
+    b.actualStart = At(kTue, 8);
+    b.actualFinish = At(kWed, 17);
+    run();
+    const FakeBar& done = doc.bars[2];
+    EXPECT_EQ(done.earlyStart, At(kTue, 8));
+    EXPECT_EQ(done.lateFinish, done.earlyFinish);
+    EXPECT_EQ(done.actualStart, At(kTue, 8));
+    EXPECT_EQ(done.actualFinish, At(kWed, 17));
+    EXPECT_DOUBLE_EQ(done.freeFloat, 0.0);
+    // The finished successor bounds nothing: bar 1 may finish as late as the project.
+    EXPECT_EQ(doc.bars[1].lateFinish, At(kFri, 17));
+    EXPECT_DOUBLE_EQ(doc.bars[1].freeFloat, doc.bars[1].totalFloat);
+}
+
+TEST_F(ScheduleTest, ALAPBarSitsAtItsLateDatesAndMovesItsSuccessors) {
+    task(9, 10);
+    FakeBar& a = task(1, 2);
+    a.constraintType = 2;
+    task(2, 1);
+    doc.link(1, 2);
+    run();
+    const FakeBar& alap = doc.bars[1];
+    EXPECT_EQ(alap.revisedStart, At(kWed + kWeek, 8));
+    EXPECT_EQ(alap.revisedFinish, At(kThu + kWeek, 17));
+    EXPECT_DOUBLE_EQ(alap.totalFloat, 0.0);
+    EXPECT_DOUBLE_EQ(alap.freeFloat, 0.0);
+    EXPECT_TRUE(alap.critical);
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kFri + kWeek, 8));
+}
+
+TEST_F(ScheduleTest, FinishToStartBoundByTheSuccessorsPercentComplete) {
+    task(1, 1);
+    FakeBar& s = task(2, 5);
+    s.percentComplete = 40;
+    doc.link(1, 2);
+    run();
+    // The successor, ending at its late finish, is 40 % done two work days after its start.
+    EXPECT_EQ(doc.bars[2].lateStart, At(kTue, 8));
+    EXPECT_EQ(doc.bars[1].lateFinish, At(kWed, 17));
+}
+
+TEST_F(ScheduleTest, StartToStartSuccessorThatStartedBoundsNothing) {
+    task(1, 1);
+    task(3, 5);
+    FakeBar& s = task(2, 1);
+    s.actualStart = At(kMon, 8);
+    doc.link(1, 2, 2);
+    run();
+    EXPECT_EQ(doc.bars[1].lateFinish, At(kFri, 17));
+}
+
+TEST_F(ScheduleTest, MasterSummaryConstraintIsInheritedOnWorkingTime) {
+    doc.projects[std::wstring()].start = At(kMon, 8);
+    FakeBar& master = doc.bar(50);
+    master.bits = 16 | 4;
+    master.constraint = At(kSat, 9);
+    FakeBar& inner = doc.bar(51);
+    inner.bits = 16 | 4;
+    inner.constraint = At(kTue, 8);
+    task(1, 1);
+    task(2, 1);
+    task(3, 1);
+    doc.activities[100] = {1, {{1, 50}}};
+    doc.activities[101] = {2, {{1, 51}, {1, 1}}};
+    doc.activities[102] = {3, {{1, 2}}};
+    doc.activities[103] = {1, {{1, 3}}};
+    doc.rows = {{1, 100}, {2, 101}, {3, 102}, {4, 103}};
+    run();
+    // Saturday's moment counts from Monday 8:00; the inner master's earlier moment does not lower it.
+    EXPECT_EQ(doc.bars[1].earlyStart, At(kMon + kWeek, 8));
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kMon + kWeek, 8));
+    EXPECT_EQ(doc.bars[3].earlyStart, At(kMon, 8));
+}
+
+TEST_F(ScheduleTest, CycleIsLeftOutOnceAndThePassEnds) {
+    task(1, 1);
+    task(2, 1);
+    task(3, 1);
+    doc.link(1, 2);
+    doc.link(2, 3);
+    doc.link(3, 1);
+    ScheduleResult r = run();
+    EXPECT_EQ(r.linksLeftOut, 1);
+    EXPECT_EQ(enteredOrder().size(), 3u);
+    // The walk meets the cycle at bar 1; the link into bar 2 closes it.
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kMon, 8));
+    EXPECT_EQ(doc.bars[3].earlyStart, At(kTue, 8));
+    EXPECT_EQ(doc.bars[1].earlyStart, At(kWed, 8));
+}
+
+TEST_F(ScheduleTest, LinksToBarsOutsideThePassAreSkipped) {
+    task(1, 1);
+    task(2, 1).bits = 4;
+    doc.link(2, 1);
+    doc.link(1, 2);
+    // A line naming a free id and one above the highest id.
+    rPredLinkTL free{};
+    free.file = 1;
+    free.id = 7;
+    free.link.type = 1;
+    doc.bars[1].predecessors.push_back(free);
+    rSuccLinkTL above{};
+    above.bar = 60000;
+    above.link.type = 1;
+    doc.bars[1].successors.push_back(above);
+    task(8, 1);
+    ScheduleResult r = run();
+    EXPECT_EQ(r.linksLeftOut, 4);
+    EXPECT_EQ(doc.bars[1].earlyStart, At(kMon, 8));
+    EXPECT_DOUBLE_EQ(doc.bars[1].freeFloat, 0.0);
+}
+
+TEST_F(ScheduleTest, UnknownCalendarsCountAsTheProjectCalendar) {
+    task(1, 1).taskCalendar = 99;
+    task(2, 1);
+    doc.link(1, 2, 1, kWD, 98);
+    run();
+    EXPECT_EQ(doc.bars[1].earlyFinish, At(kMon, 17));
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kWed, 8));
+}
+
+TEST_F(ScheduleTest, DurationsAndLagsBeyondAHundredYearsAreLeftOut) {
+    task(1, 200000);
+    task(2, 1);
+    doc.link(1, 2, 1, 60000000);
+    run();
+    EXPECT_EQ(doc.bars[1].earlyFinish, At(kMon, 8));
+    EXPECT_EQ(doc.bars[2].earlyStart, At(kMon, 8));
+}
+
+TEST_F(ScheduleTest, LongChainSchedulesWithoutDeepRecursion) {
+    constexpr UInt kBars = 65535;
+    for (Long id = 1; id <= kBars; ++id) {
+        task(UInt(id), 0.125);
+        if (id > 1) doc.link(UInt(id - 1), UInt(id));
+    }
+    ScheduleResult r = run();
+    EXPECT_EQ(r.linksLeftOut, 0);
+    EXPECT_EQ(engine.getLastStepTimes().tasks, Long(kBars));
+    EXPECT_EQ(engine.getLastStepTimes().links, Long(kBars - 1));
+    // 8 one-hour bars a day, five days a week.
+    const Long workDay = (kBars - 1) / 8;
+    EXPECT_EQ(doc.bars[kBars].earlyFinish.day - doc.bars[1].earlyStart.day, workDay / 5 * 7 + workDay % 5);
+}
+
+TEST_F(ScheduleTest, SecondPassWritesNothingAndReportsOnlyTheCriticalFlag) {
+    task(1, 3);
+    task(2, 2);
+    task(3, 1).constraintType = 2;
+    task(4, 1);
+    doc.link(1, 2, 1, kWD);
+    doc.link(3, 4, 3);
+    run();
+    EXPECT_GT(engine.getLastStepTimes().writes, 0);
+    run();
+    EXPECT_EQ(engine.getLastStepTimes().writes, 0);
+    for (const auto& [field, bar] : doc.reported) EXPECT_EQ(field, 44u) << "bar " << bar;
+    EXPECT_EQ(doc.reported.size(), 4u);
+}
+
+TEST_F(ScheduleTest, ReportsAFieldOnlyWhereItsPartChanged) {
+    task(1, 1);
+    run();
+    doc.bars[1].earlyStart = At(kMon, 9);
+    doc.bars[1].lateFinish = At(kTue, 17);
+    doc.updates.clear();
+    run();
+    std::vector<UInt> fields;
+    for (const auto& [field, bar] : doc.reported) fields.push_back(field);
+    EXPECT_EQ(fields, (std::vector<UInt>{30, 35, 44}));
+    EXPECT_EQ(doc.updatesOf("calc").size(), 3u);
+}
+
+TEST_F(ScheduleTest, RevisedBarKeepsItsScheduledDates) {
+    FakeBar& b = task(1, 1);
+    b.scheduledStart = At(kFri, 8);
+    b.scheduledFinish = At(kFri, 17);
+    b.bits = 32;
+    FakeBar& fresh = task(2, 1);
+    fresh.bits = 32;
+    task(3, 1);
+    run();
+    EXPECT_EQ(doc.bars[1].scheduledStart, At(kFri, 8));
+    EXPECT_TRUE(doc.bars[1].bits & 32);
+    EXPECT_EQ(doc.bars[2].scheduledStart, At(kMon, 8));
+    EXPECT_FALSE(doc.bars[2].bits & 32);
+    EXPECT_EQ(doc.bars[3].scheduledFinish, At(kMon, 17));
+}
+
+// A document whose reads fail part-way through the pass.
+class FailingDocument : public FakeEngineDocument {
+public:
+    void getPercentComplete(UInt bar, Double& v) const override {
+        if (bar == failAt) throw std::runtime_error("bar record unreadable");
+        FakeEngineDocument::getPercentComplete(bar, v);
+    }
+    UInt failAt = 0;
+};
+
+TEST(ScheduleFailure, AFailedPassWritesNothingAndSaysWhy) {
+    FailingDocument d;
+    d.projects[std::wstring()].start = At(kMon, 8);
+    d.recordingOldValues = true;
+    for (UInt id = 1; id <= 3; ++id) d.bar(id).revisedDuration = 1;
+    d.link(1, 2);
+    d.failAt = 3;
+    ScheduleEngine e(&d);
+    const ScheduleResult r = e.calculate();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("unreadable"), std::string::npos);
+    for (UInt id = 1; id <= 3; ++id) EXPECT_TRUE(d.bars[id].earlyStart.isEmpty()) << id;
+    EXPECT_TRUE(d.reported.empty());
+    EXPECT_TRUE(d.projects[std::wstring()].finish.isEmpty());
+    EXPECT_TRUE(d.recordingOldValues);
+    d.failAt = 0;
+    EXPECT_TRUE(e.calculate().ok);
+    EXPECT_EQ(d.bars[2].earlyStart, At(kTue, 8));
+}
+
+TEST(ScheduleSteps, TimesEachStepOfTheLastPass) {
+    FakeEngineDocument d;
+    d.projects[std::wstring()].start = At(kMon, 8);
+    d.bar(1).revisedDuration = 1;
+    ScheduleEngine e(&d);
+    ASSERT_TRUE(e.calculate().ok);
+    const ScheduleStepTimes& t = e.getLastStepTimes();
+    EXPECT_GE(t.total, t.taskTable + t.forward + t.projectFinish + t.backward + t.alap + t.enter);
+    EXPECT_GT(t.total, 0);
+    EXPECT_EQ(t.tasks, 1);
+}
+
+class ScheduleUtilsTest : public CalendarTest {};
+
+TEST_F(ScheduleUtilsTest, NextAndPreviousMomentsLieOnWorkingTime) {
+    struct Case {
+        rMoment in;
+        bool milestone;
+        rMoment next, prev;
+    } cases[] = {
+        {At(kMon, 7, 59), false, At(kMon, 8), At(kFri - kWeek, 17)},
+        {At(kMon, 12, 59), false, At(kMon, 13), At(kMon, 12)},
+        {At(kMon, 10), false, At(kMon, 10), At(kMon, 10)},
+        {At(kMon, 17), false, At(kTue, 8), At(kMon, 17)},
+        {At(kMon, 12), false, At(kMon, 13), At(kMon, 12)},
+        {At(kMon, 13), false, At(kMon, 13), At(kMon, 12)},
+        {At(kMon, 12, 1), false, At(kMon, 13), At(kMon, 12)},
+        {At(kMon, 8), false, At(kMon, 8), At(kFri - kWeek, 17)},
+        {At(kSat, 12), false, At(kMon + kWeek, 8), At(kFri, 17)},
+        {At(kMon, 17), true, At(kMon, 17), At(kMon, 17)},
+        {At(kMon, 12, 30), true, At(kMon, 13), At(kMon, 12)},
+    };
+    ScheduleBar bar;
+    bar.document = &doc;
+    bar.calendar = &standard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in << (c.milestone ? " milestone" : ""));
+        bar.milestone = c.milestone;
+        rMoment m = c.in;
+        ScheduleEngineUtils::NextMoment(bar, m);
+        EXPECT_EQ(m, c.next);
+        m = c.in;
+        ScheduleEngineUtils::PrevMoment(bar, m);
+        EXPECT_EQ(m, c.prev);
+    }
+}
+
+TEST_F(ScheduleUtilsTest, SnapClosestAndPercentComplete) {
+    ScheduleBar bar;
+    bar.document = &doc;
+    bar.calendar = &standard();
+    struct Snap {
+        rMoment in, out;
+    } snaps[] = {{At(kMon, 12, 40), At(kMon, 13)},
+                 {At(kMon, 12, 20), At(kMon, 12)},
+                 {At(kMon, 12, 30), At(kMon, 12)},
+                 {At(kMon, 10), At(kMon, 10)}};
+    for (const Snap& s : snaps) {
+        SCOPED_TRACE(testing::Message() << s.in);
+        rMoment m = s.in;
+        ScheduleEngineUtils::SnapMomentClosest(bar, m);
+        EXPECT_EQ(m, s.out);
+    }
+    rMoment m;
+    ScheduleEngineUtils::CalculateDateAtPercentCompleteFromStart(bar, At(kMon, 8), 4, 25, m);
+    EXPECT_EQ(m, At(kMon, 17));
+    ScheduleEngineUtils::CalculateDateAtPercentCompleteFromStart(bar, At(kMon, 8), 4, 100, m);
+    EXPECT_EQ(m, At(kThu, 17));
+    // The end of the first working day, counted back from the finish.
+    ScheduleEngineUtils::CalculateDateAtPercentCompleteFromFinish(bar, At(kThu, 17), 4, 25, m);
+    EXPECT_EQ(m, At(kTue, 8));
+    ScheduleEngineUtils::AddLagMinutes(&standard(), At(kSat, 3), 0, m);
+    EXPECT_EQ(m, At(kSat, 3));
+}
+
+}  // namespace
