@@ -226,7 +226,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_DataRef(critPath))) return err;
     mCritPathTbl.reset();
     if (critPath) {
-        auto table = RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl);
+        auto table = RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl(this));
         if ((err = table->CritPathTbl_GetFrom_RWBf(stream))) return err;
         mCritPathTbl = table;
     }

@@ -5,7 +5,9 @@
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/critpath/cCritPath.h"
 #include "engine/critpath/cCritPathTbl.h"
+#include "engine/critpath/cPathTbl.h"
 
 void RegisterEngineObjTypes() {
     RegisterObjType<cWrkCal>();
@@ -13,4 +15,6 @@ void RegisterEngineObjTypes() {
     RegisterObjType<cAssignDB>();
     RegisterObjType<cAssignment>();
     RegisterObjType<cCritPathTbl>();
+    RegisterObjType<cCritPath>();
+    RegisterObjType<cPathTbl>();
 }

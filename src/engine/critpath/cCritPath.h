@@ -1,0 +1,96 @@
+// The critical path of one network of linked bars: every bar connected to the first one through
+// links in either direction, and the chain of links from the network's earliest-starting bars
+// to its latest-finishing bar along which the stored link durations add up to the least.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
+#include "core/obj/cObj.h"
+
+class IEngineDocument;
+class cPathTbl;
+class cRWBf;
+class cVLT;
+
+class cCritPath : public cObj {
+public:
+    static constexpr Int kObjectType = 703;
+    // Version 1 stored a line for every bar id up to the highest vertex; version 2 stores only
+    // the bars of the network, each after its bar id. Both are read.
+    static constexpr Int kVersion = 2;
+
+    explicit cCritPath(IEngineDocument* document = nullptr);
+    ~cCritPath() override;
+    cCritPath(const cCritPath&) = delete;
+    cCritPath& operator=(const cCritPath&) = delete;
+
+    Int ObjectType() const override;
+    cObj* NewSameClassObject() const override;
+    // The object header, then the body.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    Int CritPath_ApndTo_RWBf(cRWBf* stream);
+    Int CritPath_GetFrom_RWBf(cRWBf* stream);
+
+    // Collects the network of the bar and evaluates it; covered (16-bit bar ids, may be null)
+    // receives the network's bars.
+    void CritPath_Load(UInt bar, cVLT* covered);
+    // Adds the network of the bar to the vertices, appending each new bar to list (a temporary
+    // list when null; dispose says so). Iterative: a chain of 65,535 bars needs no deep stack.
+    void CritPath_Load_From_Vertex(UInt bar, cVLT* list, bool dispose);
+    // Makes a vertex for the bar unless it has one.
+    void CritPath_Add_Vertex(UInt bar);
+    // Chooses the start and finish bars and resets every vertex.
+    void CritPath_Init_StartFinish();
+    // Least sums from the start bars, relaxing the links in topological order: leads and
+    // overlaps give negative link durations, for which taking the nearest unvisited bar first
+    // is wrong. A link that closes a cycle (a damaged file) is left out and logged once.
+    void CritPath_Evaluate();
+    // Whether the path to the finish bar has the leg from → to.
+    bool CritPath_Leg_On_CritPath(UInt from, UInt to) const;
+    void CritPath_Dump() const;
+
+    IEngineDocument* getDocument() const { return mDocument; }
+    void setDocument(IEngineDocument* document) { mDocument = document; }
+    Int getVersion() const { return mVersion; }
+    UInt getFinishBar() const { return mFinishBar; }
+    Long getVertexCount() const { return mVertexCount; }
+    // The bars of the network, ascending.
+    const std::vector<UInt>& getVertexBars() const { return mBars; }
+    // The vertex of the bar; null for a bar outside the network.
+    cPathTbl* getVertex(UInt bar) const;
+    // The links the last evaluation left out as closing a cycle, as (from bar, to bar).
+    const std::vector<std::pair<UInt, UInt>>& getClosingLinks() const { return mClosing; }
+
+    // Links already logged as closing a cycle (from << 16 | to), shared by the paths of one
+    // table so that a re-evaluation does not log them again; null logs every time.
+    void setReportedClosingLinks(std::set<uint32_t>* reported) { mReported = reported; }
+    // With a mark per bar id (1 for a bar already in some network), collection tests membership
+    // in constant time; the table shares one between its paths.
+    void CritPath_Load(UInt bar, cVLT* covered, std::vector<uint8_t>& marks);
+
+private:
+    // Index of the bar in mBars, -1 when absent.
+    Long indexOf(UInt bar) const;
+    // Collects into the vertices (unsorted) and added; sortVertices restores the order.
+    void collect(UInt bar, std::vector<UInt>& added, std::vector<uint8_t>& marks);
+    void sortVertices();
+    bool isLinkableBar(UInt bar, const std::vector<uint8_t>& marks) const;
+    void indexLegs();
+
+    IEngineDocument* mDocument;
+    Int mVersion = kVersion;
+    UInt mFinishBar = 0;
+    Long mVertexCount = 0;
+    // Parallel, ascending by bar id; sparse, so a network of ten bars with high ids costs ten.
+    std::vector<UInt> mBars;
+    std::vector<ZOV::RetainPointer<cPathTbl>> mVertices;
+    // The finish bar's legs as from << 16 | to, sorted.
+    std::vector<uint32_t> mLegKeys;
+    std::vector<std::pair<UInt, UInt>> mClosing;
+    std::set<uint32_t>* mReported = nullptr;
+};
