@@ -356,8 +356,16 @@ TEST_F(VPlnDBFilePkgTest, DamagedFilesFailAndLeaveNoDocument) {
     cases.push_back({"cut in the header list", std::vector<char>(good.begin(), good.begin() + 40), 0});
     cases.push_back(
         {"cut in the document", std::vector<char>(good.begin(), good.begin() + long(end) + 400), 0});
-    cases.push_back({"cut before the document's end",
-                     std::vector<char>(good.begin(), good.begin() + long(good.size()) - 70), 0});
+    {
+        // Just before the trailer, whose length depends on the computed properties: its body
+        // length stands big-endian before the magic.
+        const size_t at = good.size() - 8;
+        const size_t body = (size_t(uint8_t(good[at])) << 24) | (size_t(uint8_t(good[at + 1])) << 16) |
+                            (size_t(uint8_t(good[at + 2])) << 8) | size_t(uint8_t(good[at + 3]));
+        ASSERT_LT(body + 28, good.size());
+        cases.push_back({"cut before the document's end",
+                         std::vector<char>(good.begin(), good.begin() + long(good.size() - body - 28)), 0});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = mDir / "damaged.vrl";
