@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev uuid-dev libexpat1-dev
   libcairo2-dev libpango1.0-dev poppler-utils
-  libgdk-pixbuf-2.0-dev libwmf-dev fonts-urw-base35 fontconfig fonts-dejavu-core
+  libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
 )
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi

@@ -1,5 +1,8 @@
 #include "graphics/image/cPDFImage.h"
 
+#include <cairo.h>
+#include <poppler.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -13,6 +16,8 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/text/cStr.h"
+#include "graphics/cairo/detail/CairoBridge.h"
+#include "graphics/draw/DrawingContext.h"
 #include "storage/file/cFileInfo.h"
 
 namespace ZOV {
@@ -20,83 +25,45 @@ namespace ZOV {
 cPDFImage::cPDFImage(const unsigned char* data, Long size, std::vector<RectangleSize> pageSizes)
     : mPageSizes(std::move(pageSizes)) {
     if (data && size > 0) mData.assign(data, data + size);
+    openDocument();
 }
 
-cPDFImage::cPDFImage(const unsigned char* data, Long size) : mPageSizes(PageSizesOfPDF(data, size)) {
+cPDFImage::cPDFImage(const unsigned char* data, Long size) {
     if (data && size > 0) mData.assign(data, data + size);
+    openDocument();
+    const int pages = mDocument ? poppler_document_get_n_pages(mDocument) : 0;
+    for (int i = 0; i < pages; ++i) {
+        PopplerPage* page = poppler_document_get_page(mDocument, i);
+        double w = 0, h = 0;
+        if (page) poppler_page_get_size(page, &w, &h);
+        mPageSizes.emplace_back(float(w > 0 ? w : 0), float(h > 0 ? h : 0));
+        if (page) g_object_unref(page);
+    }
+}
+
+cPDFImage::~cPDFImage() {
+    if (mDocument) g_object_unref(mDocument);
+}
+
+void cPDFImage::openDocument() {
+    if (mData.empty()) return;
+    // The bytes never change after construction, so the reader may use them in place.
+    GBytes* bytes = g_bytes_new_static(mData.data(), mData.size());
+    GError* error = nullptr;
+    mDocument = poppler_document_new_from_bytes(bytes, nullptr, &error);
+    g_bytes_unref(bytes);
+    if (!mDocument) {
+        W_Bug(
+            ("cPDFImage: the PDF data cannot be read: " + std::string(error ? error->message : "")).c_str());
+        if (error) g_error_free(error);
+    }
 }
 
 namespace {
 
 constexpr std::string_view kPDFFlavour = "application/pdf";
-constexpr size_t kMostPages = 100000;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == 0; }
-bool IsNumberChar(char c) { return c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9'); }
-bool IsNameChar(char c) { return !IsSpace(c) && !std::strchr("/[]<>()%{}", c); }
-
-// The four numbers of the box array that begins at "/MediaBox" at or after from and before to.
-bool ReadBox(std::string_view text, size_t from, size_t to, RectangleSize* out) {
-    const size_t key = text.substr(0, to).find("/MediaBox", from);
-    if (key == std::string_view::npos) return false;
-    size_t at = key + 9;
-    while (at < to && IsSpace(text[at])) ++at;
-    if (at >= to || text[at] != '[') return false;
-    ++at;
-    double v[4];
-    for (double& d : v) {
-        while (at < to && IsSpace(text[at])) ++at;
-        const size_t start = at;
-        while (at < to && IsNumberChar(text[at])) ++at;
-        if (at == start || at - start > 32) return false;
-        d = std::strtod(std::string(text.substr(start, at - start)).c_str(), nullptr);
-    }
-    const double w = v[2] - v[0], h = v[3] - v[1];
-    *out = RectangleSize(float(w < 0 ? -w : w), float(h < 0 ? -h : h));
-    return true;
-}
-
-// The object around a position: from the "obj" before it to the "endobj" after it.
-void ObjectAround(std::string_view text, size_t at, size_t* begin, size_t* end) {
-    const size_t b = text.substr(0, at).rfind(" obj");
-    *begin = b == std::string_view::npos ? 0 : b;
-    const size_t e = text.find("endobj", at);
-    *end = e == std::string_view::npos ? text.size() : e;
-}
 
 }  // namespace
-
-std::vector<RectangleSize> cPDFImage::PageSizesOfPDF(const unsigned char* data, Long size) {
-    std::vector<RectangleSize> pages;
-    if (!data || size <= 0) return pages;
-    const std::string_view text(reinterpret_cast<const char*>(data), size_t(size));
-    std::vector<size_t> pageAt;
-    RectangleSize treeBox;
-    bool haveTreeBox = false;
-    for (size_t at = text.find("/Type"); at != std::string_view::npos && pageAt.size() < kMostPages;
-         at = text.find("/Type", at + 5)) {
-        size_t name = at + 5;
-        while (name < text.size() && IsSpace(text[name])) ++name;
-        if (text.substr(name, 5) != "/Page") continue;
-        const size_t after = name + 5;
-        size_t begin = 0, end = 0;
-        ObjectAround(text, at, &begin, &end);
-        if (after < text.size() && text[after] == 's') {
-            if (!haveTreeBox) haveTreeBox = ReadBox(text, begin, end, &treeBox);
-            continue;
-        }
-        if (after < text.size() && IsNameChar(text[after])) continue;
-        pageAt.push_back(at);
-    }
-    for (size_t at : pageAt) {
-        size_t begin = 0, end = 0;
-        ObjectAround(text, at, &begin, &end);
-        RectangleSize box;
-        if (!ReadBox(text, begin, end, &box) && haveTreeBox) box = treeBox;
-        pages.push_back(box);
-    }
-    return pages;
-}
 
 void cPDFImage::sendToPasteboard(IPasteboard* pasteboard) const {
     IPasteboard* pb = pasteboard ? pasteboard : UScrap::SystemPasteboard();
@@ -136,6 +103,33 @@ char* cPDFImage::writeToDataObject() const {
     return DATA_TO_HDL(reinterpret_cast<const char*>(mData.data()), 0, Long(mData.size()));
 }
 
-void cPDFImage::drawInContextImplementation(DrawingContext&, const Rectangle&) const {}
+void cPDFImage::drawInContextImplementation(DrawingContext& ctx, const Rectangle& destination) const {
+    cairo_t* cr = CairoOf(ctx.osContext());
+    if (!cr || !mDocument || destination.isEmpty()) return;
+    if (mCurrentPage < 1 || mCurrentPage > poppler_document_get_n_pages(mDocument)) return;
+    PopplerPage* page = poppler_document_get_page(mDocument, mCurrentPage - 1);
+    if (!page) return;
+    double w = 0, h = 0;
+    poppler_page_get_size(page, &w, &h);
+    if (w > 0 && h > 0) {
+        // The page is rendered with y growing downward from its top edge, as our contexts draw.
+        cairo_save(cr);
+        cairo_rectangle(cr, destination.minX(), destination.minY(), destination.width(),
+                        destination.height());
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_translate(cr, destination.minX(), destination.minY());
+        cairo_scale(cr, destination.width() / w, destination.height() / h);
+        const double alpha = GlobalAlphaOf(ctx);
+        if (alpha < 1) cairo_push_group(cr);
+        poppler_page_render(page, cr);
+        if (alpha < 1) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        cairo_restore(cr);
+    }
+    g_object_unref(page);
+}
 
 }  // namespace ZOV

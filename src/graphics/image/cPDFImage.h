@@ -5,23 +5,29 @@
 
 #include "graphics/image/cImage.h"
 
+typedef struct _PopplerDocument PopplerDocument;
+
 namespace ZOV {
 
 class cPDFImage : public cImage {
 public:
     static constexpr Int kObjectType = 553;
 
-    // The document's bytes and the media box size of each of its pages.
+    // The document's bytes and the size of each of its pages, as the writer of the bytes knows them.
     cPDFImage(const unsigned char* data, Long size, std::vector<RectangleSize> pageSizes);
-    // The document's bytes; its pages are found in them (PageSizesOfPDF).
+    // The document's bytes; the sizes of its pages are those the PDF reader finds. Bytes that
+    // are not a readable PDF document give an image without pages.
     cPDFImage(const unsigned char* data, Long size);
+    ~cPDFImage() override;
+    cPDFImage(const cPDFImage&) = delete;
+    cPDFImage& operator=(const cPDFImage&) = delete;
 
     Int ObjectType() const override { return kObjectType; }
     // Selects the 1-based page that size and drawing use.
     void setCurrentPage(Long page) { mCurrentPage = page; }
     Long currentPage() const { return mCurrentPage; }
     Long pageCount() const { return Long(mPageSizes.size()); }
-    // The current page's media box size; (0, 0) when there is no such page.
+    // The current page's size in points; (0, 0) when there is no such page.
     RectangleSize size() const override;
     // A copy of the PDF data.
     char* writeToDataObject() const override;
@@ -30,17 +36,15 @@ public:
     // The PDF data to the file; failures are logged.
     void writeToFile(const cFileInfo& file) const override;
     const std::vector<unsigned char>& pdfData() const { return mData; }
-    // PDF pages are not rendered by the drawing layer itself: this draws nothing.
+    // Renders the current page with its box mapped onto the destination; nothing without a
+    // cairo context or such a page.
     void drawInContextImplementation(DrawingContext& ctx, const Rectangle& destination) const override;
 
-    // The media box sizes of the page objects of a PDF document, in the order the file holds
-    // them; a page without a readable box of its own takes that of its page tree, else (0, 0).
-    // The bytes are untrusted: only what lies inside them is read. Compressed object streams
-    // are not searched.
-    static std::vector<RectangleSize> PageSizesOfPDF(const unsigned char* data, Long size);
-
 private:
+    void openDocument();
+
     std::vector<unsigned char> mData;
+    PopplerDocument* mDocument = nullptr;
     std::vector<RectangleSize> mPageSizes;
     Long mCurrentPage = 1;
 };

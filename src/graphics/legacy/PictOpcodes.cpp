@@ -2,26 +2,22 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "graphics/cairo/detail/CairoBridge.h"
 #include "graphics/geometry/Geometry.h"
 #include "graphics/image/ImageCodec.h"
+#include "graphics/legacy/PictData.h"
 
 namespace ZOV {
 
 namespace {
 
-struct Colour {
-    double r = 0, g = 0, b = 0;
-};
-
-struct QDRect {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    double width() const { return right - left; }
-    double height() const { return bottom - top; }
-};
+using pict::Colour;
+using pict::QDRect;
 
 // The eight colours of the classic colour opcodes; any other value draws black.
 Colour ClassicColour(ULong c) {
@@ -47,42 +43,20 @@ Colour ClassicColour(ULong c) {
 
 class Player {
 public:
-    Player(cairo_t* cr, const unsigned char* b, ULong size) : mCr(cr), mB(b), mSize(size) {}
+    Player(cairo_t* cr, const unsigned char* b, ULong size) : mCr(cr) { mIn.b = b, mIn.size = size; }
 
     bool play(const Rectangle& r, std::string* why);
 
 private:
-    // Every read goes through need(): the position never passes the block's end.
-    bool need(ULong n) {
-        if (n > mSize - mPos) return fail("an opcode's data runs past the end of the block");
-        return true;
-    }
-    bool fail(const char* why) {
-        if (mWhy.empty()) mWhy = why;
-        return false;
-    }
-    unsigned u8() { return mB[mPos++]; }
-    int s8() { return int(static_cast<signed char>(mB[mPos++])); }
-    unsigned u16() {
-        const unsigned v = unsigned(mB[mPos] << 8) | mB[mPos + 1];
-        mPos += 2;
-        return v;
-    }
-    int s16() { return int(static_cast<short>(u16())); }
-    ULong u32() {
-        const ULong hi = u16();
-        return (hi << 16) | u16();
-    }
-    bool skip(ULong n) {
-        if (!need(n)) return false;
-        mPos += n;
-        return true;
-    }
-    bool readRect(QDRect* r) {
-        if (!need(8)) return false;
-        r->top = s16(), r->left = s16(), r->bottom = s16(), r->right = s16();
-        return true;
-    }
+    bool need(ULong n) { return mIn.need(n); }
+    bool fail(const char* why) { return mIn.fail(why); }
+    unsigned u8() { return mIn.u8(); }
+    int s8() { return mIn.s8(); }
+    unsigned u16() { return mIn.u16(); }
+    int s16() { return mIn.s16(); }
+    ULong u32() { return mIn.u32(); }
+    bool skip(ULong n) { return mIn.skip(n); }
+    bool readRect(QDRect* r) { return mIn.readRect(r); }
     bool readPoint(double* h, double* v) {
         if (!need(4)) return false;
         *v = s16();
@@ -97,27 +71,39 @@ private:
     // A polygon or region: its 16-bit size counts itself; the bounding rectangle follows.
     bool readSized(ULong* start, ULong* length) {
         if (!need(2)) return false;
-        *start = mPos;
+        *start = mIn.pos;
         *length = u16();
         if (*length < 10) return fail("a polygon or region is shorter than its header");
-        mPos = *start;
+        mIn.pos = *start;
         return skip(*length);
+    }
+    // An eight-by-eight pattern of bits: set bits paint the foreground colour, clear ones the
+    // background colour.
+    struct Pattern {
+        unsigned char bits[8];
+    };
+    bool readPattern(Pattern* p) {
+        if (!need(8)) return false;
+        for (unsigned char& b : p->bits) b = (unsigned char)u8();
+        return true;
     }
     bool opcode(unsigned op);
     bool shape(unsigned op);
     bool text(unsigned op);
+    bool bits(unsigned op);
+    bool pixPat(unsigned op);
 
     void setColour(const Colour& c) const { cairo_set_source_rgb(mCr, c.r, c.g, c.b); }
+    void setPattern(const Pattern& p) const;
+    void appendRegion(const pict::Region& region) const;
+    void drawRegion(int verb, const pict::Region& region) const;
     void appendShape(int kind, double x, double y, double w, double h, bool closed) const;
     void drawShape(int kind, int verb, const QDRect& r) const;
     void strokeLine(double h1, double v1, double h2, double v2) const;
 
     cairo_t* mCr;
-    const unsigned char* mB;
-    ULong mSize;
-    ULong mPos = 0;
+    pict::Cursor mIn;
     bool mVersion2 = false;
-    std::string mWhy;
 
     Colour mFg, mBg{1, 1, 1};
     double mPenW = 1, mPenH = 1, mPenH0 = 0, mPenV0 = 0;
@@ -125,6 +111,10 @@ private:
     int mTextSize = 12;
     unsigned mTextFace = 0;
     QDRect mLast[5];  // the last rectangle of each shape kind, for the "same" opcodes
+    pict::Region mLastRegion;
+    Pattern mPenPat{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    Pattern mFillPat{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    Pattern mBackPat{{0, 0, 0, 0, 0, 0, 0, 0}};
     int mArcStart = 0, mArcSweep = 0;
     std::vector<Point2D> mPoly;
 };
@@ -204,7 +194,7 @@ void Player::drawShape(int kind, int verb, const QDRect& r) const {
                 appendShape(kind, x, y, w, h, false);
             else
                 appendShape(kind, x + pen / 2, y + pen / 2, w - pen, h - pen, true);
-            setColour(mFg);
+            setPattern(mPenPat);
             cairo_set_line_width(mCr, pen);
             cairo_stroke(mCr);
         }
@@ -217,10 +207,150 @@ void Player::drawShape(int kind, int verb, const QDRect& r) const {
         cairo_set_operator(mCr, CAIRO_OPERATOR_DIFFERENCE);
         cairo_set_source_rgb(mCr, 1, 1, 1);
     } else {
-        setColour(verb == 2 ? mBg : mFg);
+        setPattern(verb == 2 ? mBackPat : verb == 4 ? mFillPat : mPenPat);
     }
     cairo_fill(mCr);
     cairo_restore(mCr);
+}
+
+void Player::setPattern(const Pattern& p) const {
+    bool allSet = true, allClear = true;
+    for (unsigned char b : p.bits) allSet = allSet && b == 0xFF, allClear = allClear && b == 0;
+    if (allSet || allClear) {
+        setColour(allSet ? mFg : mBg);
+        return;
+    }
+    cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    if (cairo_surface_status(cell) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(cell);
+        setColour(mFg);
+        return;
+    }
+    cairo_surface_flush(cell);
+    auto byte = [](double v) { return uint32_t(std::min(std::max(v, 0.0), 1.0) * 255 + 0.5); };
+    auto rgb = [&](const Colour& c) {
+        return 0xFF000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+    };
+    const uint32_t fg = rgb(mFg), bg = rgb(mBg);
+    unsigned char* data = cairo_image_surface_get_data(cell);
+    const int stride = cairo_image_surface_get_stride(cell);
+    for (int y = 0; y < 8; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < 8; ++x) row[x] = (p.bits[y] & (0x80 >> x)) ? fg : bg;
+    }
+    cairo_surface_mark_dirty(cell);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(mCr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(cell);
+}
+
+void Player::appendRegion(const pict::Region& region) const {
+    for (const QDRect& q : region.rects)
+        cairo_rectangle(mCr, q.left - mOriginH, q.top - mOriginV, q.width(), q.height());
+}
+
+void Player::drawRegion(int verb, const pict::Region& region) const {
+    if (!mCr || region.rects.empty() || verb > 4) return;
+    cairo_save(mCr);
+    cairo_new_path(mCr);
+    if (verb == 0) {
+        // The frame is the region less the region inset by the pen: the part of it within the
+        // pen's reach of its outside.
+        const int pw = std::min(int(mPenW), 4), ph = std::min(int(mPenH), 4);
+        if (pw > 0 && ph > 0) {
+            cairo_push_group(mCr);
+            appendRegion(region);
+            setPattern(mPenPat);
+            cairo_fill(mCr);
+            cairo_push_group(mCr);
+            appendRegion(region);
+            cairo_set_source_rgb(mCr, 0, 0, 0);
+            cairo_fill(mCr);
+            cairo_set_operator(mCr, CAIRO_OPERATOR_DEST_IN);
+            for (int dy = -ph; dy <= ph; ++dy)
+                for (int dx = -pw; dx <= pw; ++dx) {
+                    if (dx == 0 && dy == 0) continue;
+                    cairo_save(mCr);
+                    cairo_translate(mCr, dx, dy);
+                    appendRegion(region);
+                    cairo_restore(mCr);
+                    cairo_fill(mCr);
+                }
+            cairo_pattern_t* inside = cairo_pop_group(mCr);
+            cairo_set_operator(mCr, CAIRO_OPERATOR_DEST_OUT);
+            cairo_set_source(mCr, inside);
+            cairo_paint(mCr);
+            cairo_pattern_destroy(inside);
+            cairo_pop_group_to_source(mCr);
+            cairo_paint(mCr);
+        }
+        cairo_restore(mCr);
+        return;
+    }
+    appendRegion(region);
+    if (verb == 3) {
+        cairo_set_operator(mCr, CAIRO_OPERATOR_DIFFERENCE);
+        cairo_set_source_rgb(mCr, 1, 1, 1);
+    } else {
+        setPattern(verb == 2 ? mBackPat : verb == 4 ? mFillPat : mPenPat);
+    }
+    cairo_fill(mCr);
+    cairo_restore(mCr);
+}
+
+bool Player::bits(unsigned op) {
+    pict::Bitmap bitmap;
+    if (!pict::ReadBitsOpcode(mIn, op, mFg, mBg, mCr != nullptr, &bitmap)) return false;
+    if (!bitmap.pixels) return true;
+    const QDRect &s = bitmap.source, &d = bitmap.destination;
+    if (!s.empty() && !d.empty()) {
+        cairo_save(mCr);
+        cairo_new_path(mCr);
+        if (bitmap.masked) {
+            appendRegion(bitmap.mask);
+            cairo_clip(mCr);
+        }
+        const double x = d.left - mOriginH, y = d.top - mOriginV;
+        cairo_rectangle(mCr, x, y, d.width(), d.height());
+        cairo_clip(mCr);
+        cairo_translate(mCr, x, y);
+        cairo_scale(mCr, d.width() / s.width(), d.height() / s.height());
+        cairo_translate(mCr, bitmap.bounds.left - s.left, bitmap.bounds.top - s.top);
+        cairo_set_source_surface(mCr, bitmap.pixels, 0, 0);
+        // Enlarged pixels stay square blocks, as the bitmap was copied; reduced ones are averaged.
+        double ux = 1, uy = 1;
+        cairo_user_to_device_distance(mCr, &ux, &uy);
+        cairo_pattern_set_filter(cairo_get_source(mCr), std::fabs(ux) >= 1 && std::fabs(uy) >= 1
+                                                            ? CAIRO_FILTER_NEAREST
+                                                            : CAIRO_FILTER_GOOD);
+        cairo_paint(mCr);
+        cairo_restore(mCr);
+    }
+    cairo_surface_destroy(bitmap.pixels);
+    return true;
+}
+
+bool Player::pixPat(unsigned op) {
+    if (!need(2)) return false;
+    const unsigned type = u16();
+    Pattern* pattern = op == 0x12 ? &mBackPat : op == 0x13 ? &mPenPat : &mFillPat;
+    if (type == 1) {
+        // A pattern of its own pixels is drawn in its two-colour form.
+        if (!readPattern(pattern)) return false;
+        return pict::SkipPixPatPixMap(mIn);
+    }
+    if (type != 2) return fail("a pixel pattern of an unknown kind");
+    // The dithered kind is drawn as its colour.
+    Colour c;
+    if (!skip(8) || !readColour(&c)) return false;
+    if (op != 0x12) {
+        mFg = c;
+        *pattern = Pattern{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    }
+    return true;
 }
 
 void Player::strokeLine(double h1, double v1, double h2, double v2) const {
@@ -229,7 +359,7 @@ void Player::strokeLine(double h1, double v1, double h2, double v2) const {
     const double dx = mPenW / 2 - mOriginH, dy = mPenH / 2 - mOriginV;
     cairo_save(mCr);
     cairo_new_path(mCr);
-    setColour(mFg);
+    setPattern(mPenPat);
     cairo_set_line_width(mCr, (mPenW + mPenH) / 2);
     cairo_set_line_cap(mCr, CAIRO_LINE_CAP_SQUARE);
     cairo_move_to(mCr, h1 + dx, v1 + dy);
@@ -251,8 +381,8 @@ bool Player::shape(unsigned op) {
         if (reserved) return true;
         mPoly.clear();
         for (ULong at = start + 10; at < start + length; at += 4) {
-            const double v = short(unsigned(mB[at] << 8) | mB[at + 1]);
-            const double h = short(unsigned(mB[at + 2] << 8) | mB[at + 3]);
+            const double v = short(unsigned(mIn.b[at] << 8) | mIn.b[at + 1]);
+            const double h = short(unsigned(mIn.b[at + 2] << 8) | mIn.b[at + 3]);
             mPoly.emplace_back(float(h), float(v));
         }
         drawShape(kPoly, verb, QDRect{});
@@ -294,10 +424,10 @@ bool Player::text(unsigned op) {
     if (!need(count)) return false;
     std::string utf8;
     for (unsigned i = 0; i < count; ++i) {
-        const unsigned char c = mB[mPos + i];
+        const unsigned char c = mIn.b[mIn.pos + i];
         utf8 += (c >= 0x20 && c < 0x7F) ? char(c) : '?';
     }
-    mPos += count;
+    mIn.pos += count;
     mPenH0 = h, mPenV0 = v;
     if (mCr && !utf8.empty()) {
         cairo_save(mCr);
@@ -325,8 +455,11 @@ bool Player::opcode(unsigned op) {
         return true;
     }
     case 0x02:
+        return readPattern(&mBackPat);
     case 0x09:
+        return readPattern(&mPenPat);
     case 0x0A:
+        return readPattern(&mFillPat);
     case 0x10:
         return skip(8);
     case 0x03:
@@ -366,15 +499,8 @@ bool Player::opcode(unsigned op) {
         return skip(mVersion2 ? 2 : 1);
     case 0x12:
     case 0x13:
-    case 0x14: {
-        // Pixel patterns: only the dithered kind, drawn as its colour, is read.
-        if (!need(2)) return false;
-        if (u16() != 2) return fail("a pixel pattern with its own pixels is not drawn");
-        Colour c;
-        if (!skip(8) || !readColour(&c)) return false;
-        if (op != 0x12) mFg = c;
-        return true;
-    }
+    case 0x14:
+        return pixPat(op);
     case 0x17:
     case 0x18:
     case 0x19:
@@ -427,24 +553,34 @@ bool Player::opcode(unsigned op) {
     case 0x82:
     case 0x83:
     case 0x84:
+        if (!pict::ReadRegion(mIn, &mLastRegion)) return false;
+        drawRegion(int(op - 0x80), mLastRegion);
+        return true;
     case 0x85:
     case 0x86:
     case 0x87: {
         ULong start = 0, length = 0;
-        return readSized(&start, &length);  // regions are not drawn
+        return readSized(&start, &length);
     }
+    case 0x88:
+    case 0x89:
+    case 0x8A:
+    case 0x8B:
+    case 0x8C:
+        drawRegion(int(op - 0x88), mLastRegion);
+        return true;
     case 0x90:
     case 0x91:
     case 0x98:
     case 0x99:
     case 0x9A:
     case 0x9B:
-        return fail("a picture with bitmap opcodes is not drawn");
+        return bits(op);
     case 0xA0:
         return skip(2);
     case 0xA1:
         if (!need(4)) return false;
-        mPos += 2;
+        mIn.pos += 2;
         return skip(u16());
     case 0x0C00:
         return skip(24);
@@ -470,21 +606,22 @@ bool Player::opcode(unsigned op) {
 
 bool Player::play(const Rectangle& r, std::string* why) {
     auto out = [&](bool ok) {
-        if (!ok && why) *why = mWhy.empty() ? "the picture is broken" : mWhy;
+        if (!ok && why) *why = mIn.why.empty() ? "the picture is broken" : mIn.why;
         return ok;
     };
-    if (mSize < 12) return out(fail("the block is shorter than a picture header"));
-    mPos = 2;
+    if (mIn.size < 12) return out(fail("the block is shorter than a picture header"));
+    mIn.pos = 2;
     QDRect frame;
     readRect(&frame);
     if (frame.width() < 1 || frame.height() < 1 || frame.width() > kMaxPictureSide ||
         frame.height() > kMaxPictureSide)
         return out(fail("the picture's frame is empty or larger than 30000 x 30000"));
-    if (mB[10] == 0x11 && mB[11] == 0x01) {
-        mPos = 12;
-    } else if (mSize >= 14 && mB[10] == 0x00 && mB[11] == 0x11 && mB[12] == 0x02 && mB[13] == 0xFF) {
+    if (mIn.b[10] == 0x11 && mIn.b[11] == 0x01) {
+        mIn.pos = 12;
+    } else if (mIn.size >= 14 && mIn.b[10] == 0x00 && mIn.b[11] == 0x11 && mIn.b[12] == 0x02 &&
+               mIn.b[13] == 0xFF) {
         mVersion2 = true;
-        mPos = 14;
+        mIn.pos = 14;
     } else {
         return out(fail("the block is not a picture of version 1 or 2"));
     }
@@ -499,8 +636,8 @@ bool Player::play(const Rectangle& r, std::string* why) {
     }
     bool ok = false;
     for (;;) {
-        if (mVersion2 && (mPos & 1)) mPos++;
-        if (mPos >= mSize || !need(mVersion2 ? 2 : 1)) {
+        if (mVersion2 && (mIn.pos & 1)) mIn.pos++;
+        if (mIn.pos >= mIn.size || !need(mVersion2 ? 2 : 1)) {
             fail("the picture ends without its end opcode");
             break;
         }

@@ -1,6 +1,7 @@
-// The opcodes of a plain QuickDraw picture (version 1 or 2): shapes, lines, pen and colours,
-// text and comments. Bitmap opcodes and pixel patterns are not drawn; a picture using them is
-// refused like a broken one.
+// The opcodes of a plain QuickDraw picture (version 1 or 2): shapes, regions, lines, pen,
+// colours and patterns, text, comments and bitmaps (bit maps, indexed and direct pixel maps,
+// packed or not). Pixel patterns of their own pixels are drawn in their two-colour form; the
+// clip region and transfer modes are not applied (bitmaps are copied).
 #pragma once
 
 #include <string>

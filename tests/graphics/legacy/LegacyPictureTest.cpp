@@ -13,6 +13,7 @@
 #include "graphics/helpers/GrLib.h"
 #include "graphics/legacy/BitmapFile.h"
 #include "graphics/legacy/LegacyPictureReader.h"
+#include "graphics/legacy/PlainPict.h"
 #include "graphics/legacy/WMFParser.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "support/ByteImage.h"
@@ -88,34 +89,6 @@ std::vector<char> MetafileBlock(const std::vector<unsigned char>& metafile, unsi
     b.insert(b.end(), metafile.begin(), metafile.end());
     return std::vector<char>(b.begin(), b.end());
 }
-
-// A plain version 2 picture: frame, the version and header opcodes, the given opcodes, the end.
-class PlainPict {
-public:
-    PlainPict(int right, int bottom) {
-        word(0), word(0), word(0), word(unsigned(bottom)), word(unsigned(right));
-        word(0x0011), word(0x02FF), word(0x0C00);
-        mBytes.resize(mBytes.size() + 24, 0);
-    }
-    PlainPict& word(unsigned v) {
-        mBytes.push_back(char((v >> 8) & 0xFF));
-        mBytes.push_back(char(v & 0xFF));
-        return *this;
-    }
-    PlainPict& words(std::initializer_list<unsigned> vs) {
-        for (unsigned v : vs) word(v);
-        return *this;
-    }
-    std::vector<char> end() {
-        std::vector<char> b = mBytes;
-        b.push_back(0), b.push_back(char(0xFF));
-        return b;
-    }
-    std::vector<char> unfinished() const { return mBytes; }
-
-private:
-    std::vector<char> mBytes;
-};
 
 TEST(WMFParser, RecognisesHeaders) {
     struct Case {
@@ -234,7 +207,7 @@ TEST(LegacyPictureReader, RefusesCorruptedBlocks) {
     cases.push_back(
         {"reserved opcode past the end", PlainPict(100, 50).words({0x8100, 0x7FFF, 0xFFFF}).end()});
     cases.push_back({"text count past the end", PlainPict(100, 50).words({0x0028, 10, 10, 0xFF41}).end()});
-    cases.push_back({"bitmap opcode", PlainPict(100, 50).words({0x0098, 0, 0, 0, 0}).end()});
+    cases.push_back({"empty bitmap", PlainPict(100, 50).words({0x0098, 0, 0, 0, 0}).end()});
     cases.push_back({"not a picture version", [] {
                          std::vector<char> b = PlainPict(100, 50).end();
                          b[11] = 0x33;
