@@ -35,10 +35,12 @@ bool ReadRegion(Cursor& in, Region* out) {
     };
     std::vector<int> xs;
     std::vector<Open> open, next;
+    double work = 0;
     auto close = [&](const Open& o, int v) {
         if (o.top < v && o.left < o.right) out->rects.push_back(QDRect{o.top, o.left, v, o.right});
     };
     auto band = [&](int v) {
+        work += double(xs.size() + open.size());
         next.clear();
         size_t i = 0;
         for (size_t k = 0; k + 1 < xs.size(); k += 2) {
@@ -61,6 +63,8 @@ bool ReadRegion(Cursor& in, Region* out) {
             if (end - in.pos < 2) return in.fail("a region's scan lines run past its size");
             const int x = in.s16();
             if (x == 0x7FFF) break;
+            work += double(xs.size());
+            if (work > kMostRegionWork) return in.fail("a region is too complex to draw");
             auto at = std::lower_bound(xs.begin(), xs.end(), x);
             if (at != xs.end() && *at == x)
                 xs.erase(at);
@@ -68,6 +72,7 @@ bool ReadRegion(Cursor& in, Region* out) {
                 xs.insert(at, x);
         }
         band(v);
+        if (work > kMostRegionWork) return in.fail("a region is too complex to draw");
     }
     xs.clear();
     band(out->bounds.bottom);

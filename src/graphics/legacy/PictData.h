@@ -70,6 +70,9 @@ struct Region {
     std::vector<QDRect> rects;
 };
 
+// The most steps the decoding of one region's scan lines may take.
+constexpr double kMostRegionWork = 16.0 * 1024 * 1024;
+
 // Reads a region (its 16-bit size counts itself) and decodes its scan lines.
 bool ReadRegion(Cursor& in, Region* out);
 

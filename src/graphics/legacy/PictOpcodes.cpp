@@ -96,7 +96,7 @@ private:
     void setColour(const Colour& c) const { cairo_set_source_rgb(mCr, c.r, c.g, c.b); }
     void setPattern(const Pattern& p) const;
     void appendRegion(const pict::Region& region) const;
-    void drawRegion(int verb, const pict::Region& region) const;
+    bool drawRegion(int verb, const pict::Region& region);
     void appendShape(int kind, double x, double y, double w, double h, bool closed) const;
     void drawShape(int kind, int verb, const QDRect& r) const;
     void strokeLine(double h1, double v1, double h2, double v2) const;
@@ -112,12 +112,15 @@ private:
     unsigned mTextFace = 0;
     QDRect mLast[5];  // the last rectangle of each shape kind, for the "same" opcodes
     pict::Region mLastRegion;
+    double mRegionWork = 0;
     Pattern mPenPat{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     Pattern mFillPat{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     Pattern mBackPat{{0, 0, 0, 0, 0, 0, 0, 0}};
     int mArcStart = 0, mArcSweep = 0;
     std::vector<Point2D> mPoly;
 };
+
+constexpr double kMostRegionFills = 4.0 * 1024 * 1024;  // rectangles filled
 
 constexpr int kRect = 0, kRRect = 1, kOval = 2, kArc = 3, kPoly = 4;
 
@@ -252,14 +255,19 @@ void Player::appendRegion(const pict::Region& region) const {
         cairo_rectangle(mCr, q.left - mOriginH, q.top - mOriginV, q.width(), q.height());
 }
 
-void Player::drawRegion(int verb, const pict::Region& region) const {
-    if (!mCr || region.rects.empty() || verb > 4) return;
+bool Player::drawRegion(int verb, const pict::Region& region) {
+    const int pw = std::clamp(int(mPenW), 0, 4), ph = std::clamp(int(mPenH), 0, 4);
+    // A few bytes can repeat a region of many rectangles: the work a picture may ask for is
+    // bounded, in the check as in the drawing.
+    mRegionWork += double(region.rects.size()) * (verb == 0 ? (2 * pw + 1) * (2 * ph + 1) : 1);
+    if (mRegionWork > kMostRegionFills)
+        return fail("the picture's regions ask for more drawing than is allowed");
+    if (!mCr || region.rects.empty() || verb > 4) return true;
     cairo_save(mCr);
     cairo_new_path(mCr);
     if (verb == 0) {
         // The frame is the region less the region inset by the pen: the part of it within the
         // pen's reach of its outside.
-        const int pw = std::min(int(mPenW), 4), ph = std::min(int(mPenH), 4);
         if (pw > 0 && ph > 0) {
             cairo_push_group(mCr);
             appendRegion(region);
@@ -288,7 +296,7 @@ void Player::drawRegion(int verb, const pict::Region& region) const {
             cairo_paint(mCr);
         }
         cairo_restore(mCr);
-        return;
+        return true;
     }
     appendRegion(region);
     if (verb == 3) {
@@ -299,6 +307,7 @@ void Player::drawRegion(int verb, const pict::Region& region) const {
     }
     cairo_fill(mCr);
     cairo_restore(mCr);
+    return true;
 }
 
 bool Player::bits(unsigned op) {
@@ -554,8 +563,7 @@ bool Player::opcode(unsigned op) {
     case 0x83:
     case 0x84:
         if (!pict::ReadRegion(mIn, &mLastRegion)) return false;
-        drawRegion(int(op - 0x80), mLastRegion);
-        return true;
+        return drawRegion(int(op - 0x80), mLastRegion);
     case 0x85:
     case 0x86:
     case 0x87: {
@@ -567,8 +575,7 @@ bool Player::opcode(unsigned op) {
     case 0x8A:
     case 0x8B:
     case 0x8C:
-        drawRegion(int(op - 0x88), mLastRegion);
-        return true;
+        return drawRegion(int(op - 0x88), mLastRegion);
     case 0x90:
     case 0x91:
     case 0x98:

@@ -301,7 +301,7 @@ TEST(PictBitmaps, DrawsRegionsAndPatterns) {
 
 // Broken bitmaps and regions are refused with their reason in the log line; nothing is read
 // outside the block and no bitmap larger than the data could fill is allocated.
-TEST(PictBitmaps, RefusesBrokenBitmaps) {
+TEST(PictBitmaps, RefusesBrokenBitmapsAndRegions) {
     struct Case {
         const char* name;
         std::vector<char> block;
