@@ -8,6 +8,7 @@
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
@@ -72,6 +73,8 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes = ScheduleStepTimes{};
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
+    // No calendar changes during the pass: each is resolved once for all its date walks.
+    WrkCalChainScope chains;
     const int64_t t0 = Now();
     try {
         clearTables();
