@@ -271,7 +271,8 @@ Int LinkFieldParser::Tokenize(const std::u16string& text, LinkInfoList& list) {
 
 Int LinkFieldParser::CheckLags(IEngineDocument& document, const LinkInfoList& list) {
     for (const LinkInfo& link : list)
-        if (UnitsManager::IsBeyondDurationLimitMinutes(link.getLagMinutes(document, 0))) return kErr_LagTooLong;
+        if (UnitsManager::IsBeyondDurationLimitMinutes(link.getLagMinutes(document, 0)))
+            return kErr_LagTooLong;
     return kErr_None;
 }
 

@@ -362,7 +362,7 @@ bool cWrkCal::isWorkDay(Long dayNumber) const { return getDayFromDayNum(dayNumbe
 
 bool cWrkCal::isEmpty() const {
     WrkCalChainOf chainOf(*this);
-        const WrkCalChain& chain = chainOf;
+    const WrkCalChain& chain = chainOf;
     for (Int wd = 1; wd <= 7; ++wd)
         if (chain.weekDay(wd).total != 0) return false;
     return true;

@@ -420,12 +420,36 @@ void ScheduleEngine::buildLinks() {
 
 // ---- Dates ----
 
+// A bar with assignments snaps on their calendars, every time.
+void ScheduleEngine::snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m) {
+    m = from;
+    auto snap = [&] {
+        if (finish)
+            U::PrevMoment(task, m);
+        else
+            U::NextMoment(task, m);
+    };
+    if (task.resourceDriven) {
+        snap();
+        return;
+    }
+    SourceFile& file = mFiles[size_t(task.file)];
+    std::vector<SourceFile::Snapped>& known = finish ? file.snappedFinishes : file.snappedStarts;
+    for (const SourceFile::Snapped& k : known)
+        if (k.calendar == task.calendar && k.milestone == task.milestone && k.from == from) {
+            m = k.moment;
+            return;
+        }
+    snap();
+    // Few calendars take part in a pass; past a handful, snapping is as cheap as searching.
+    if (known.size() < 8) known.push_back({from, task.calendar, task.milestone, m});
+}
+
 void ScheduleEngine::getProjectStartMoment(UInt bar, rMoment& m) {
     const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
     if (at > 0) {
         const TaskInfo& task = mTaskTable[size_t(at - 1)];
-        m = mFiles[size_t(task.file)].start;
-        U::NextMoment(task, m);
+        snappedFor(task, mFiles[size_t(task.file)].start, false, m);
         return;
     }
     std::wstring guid;
@@ -438,8 +462,7 @@ void ScheduleEngine::getProjectFinishMoment(UInt bar, rMoment& m) {
     const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
     if (at > 0) {
         const TaskInfo& task = mTaskTable[size_t(at - 1)];
-        m = mFiles[size_t(task.file)].finish;
-        U::PrevMoment(task, m);
+        snappedFor(task, mFiles[size_t(task.file)].finish, true, m);
         return;
     }
     std::wstring guid;

@@ -550,8 +550,9 @@ TEST_F(BarValidatorTest, DurationsAndLagsBeyondOneHundredYearsAreRefused) {
         prompts.shown.clear();
         host.revisedMarks = 0;
         FakeBarRow row(doc, 1);
-        *(c.field == 5 ? &row.buffer.scheduledDuration
-                       : c.field == 10 ? &row.buffer.revisedDuration : &row.buffer.actualDuration) = c.value;
+        *(c.field == 5    ? &row.buffer.scheduledDuration
+          : c.field == 10 ? &row.buffer.revisedDuration
+                          : &row.buffer.actualDuration) = c.value;
         EXPECT_EQ(run(c.field, row, c.quiet), c.result);
         EXPECT_EQ(prompts.shown, c.shown);
         if (c.result != 0) {
