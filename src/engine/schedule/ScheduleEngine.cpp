@@ -7,6 +7,8 @@
 
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
@@ -65,6 +67,7 @@ void ScheduleEngine::clearTables() {
     mFiles = {};
     mEntries = {};
     mLagCalendars.clear();
+    mAssignmentCalendars = {};
     mInPass = false;
 }
 
@@ -272,6 +275,9 @@ void ScheduleEngine::buildTaskTable() {
         if (state[id] == 1) visit(id);
 
     for (TaskInfo& task : mTaskTable) buildTaskInfo(task);
+    for (TaskInfo& task : mTaskTable)
+        if (task.assignmentCalendarCount > 0)
+            task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
     buildLinks();
 }
 
@@ -290,6 +296,17 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     }
     if (!task.calendar) task.calendar = file.calendar;
     task.resourceDriven = U::IsResourceDrivenDuration(mDocument, bar);
+    if (cAssignDB* store = task.resourceDriven ? mDocument->getAssignDB() : nullptr) {
+        // An assignment's calendar stays as it is for the whole pass.
+        if (cBarAssTbl* table = store->getAssignedResources(bar)) {
+            task.firstAssignmentCalendar = Long(mAssignmentCalendars.size());
+            for (Long i = 1; i <= table->countAssignments(); ++i) {
+                const cAssignment* a = table->getAssignmentByPosition(i);
+                mAssignmentCalendars.push_back(a ? a->getCalendar() : nullptr);
+            }
+            task.assignmentCalendarCount = Long(mAssignmentCalendars.size()) - task.firstAssignmentCalendar;
+        }
+    }
     task.milestone = mDocument->isMilestoneBarStyle(bar);
 
     mDocument->getRevisedDuration(bar, task.duration);

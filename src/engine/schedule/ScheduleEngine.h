@@ -113,6 +113,8 @@ private:
     std::vector<Long> mLinkDurations;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
+    // The calendars of the resource-driven tasks' assignments, read once per pass.
+    std::vector<cWrkCal*> mAssignmentCalendars;
     Long mLinksLeftOut = 0;
     Long mDurationUnits = 0;
     bool mInPass = false;
