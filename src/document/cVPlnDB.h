@@ -119,6 +119,13 @@ public:
     static constexpr Int kErr_BadResourceName = -4613;
     // The alert shown for such a name: collection 677, item 20.
     static void VPlnDB_Alert_BadResourceName();
+    // A bar duration longer than 100 years either way (in minutes, in the document's duration
+    // unit), which the schedule does not take.
+    static constexpr Int kErr_DurationTooLong = -4614;
+    // The alert shown for such a duration: collection 677, item 21.
+    static void VPlnDB_Alert_DurationTooLong();
+    // Whether a bar duration in the document's duration unit is such a duration.
+    bool VPlnDB_Is_Duration_Too_Long(Double duration);
 
     cVPlnDB();
     ~cVPlnDB() override;

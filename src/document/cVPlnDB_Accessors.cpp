@@ -243,12 +243,15 @@ void cVPlnDB::getFreeFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarF
 void cVPlnDB::getTotalFloat(UInt bar, Double& v) const { v = DoubleOf(this, kBarTotalFloat, bar); }
 
 Int cVPlnDB::setScheduledDuration(UInt bar, Double v) {
+    if (VPlnDB_Is_Duration_Too_Long(v)) return kErr_DurationTooLong;
     return DB_Set_Double(kBarsFile, kBarSchedDuration, bar, v);
 }
 Int cVPlnDB::setRevisedDuration(UInt bar, Double v) {
+    if (VPlnDB_Is_Duration_Too_Long(v)) return kErr_DurationTooLong;
     return DB_Set_Double(kBarsFile, kBarRevisedDuration, bar, v);
 }
 Int cVPlnDB::setActualDuration(UInt bar, Double v) {
+    if (VPlnDB_Is_Duration_Too_Long(v)) return kErr_DurationTooLong;
     return DB_Set_Double(kBarsFile, kBarActualDuration, bar, v);
 }
 Int cVPlnDB::setPercentComplete(UInt bar, Double v) {

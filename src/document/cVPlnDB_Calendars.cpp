@@ -160,13 +160,22 @@ void cVPlnDB::getResourceName(Long resource, std::wstring& name) {
 }
 
 namespace {
-// Collection 677, item 20: why a resource name was refused.
+// Collection 677, items 20 and 21: why a resource name or a duration was refused.
 constexpr Long kDocumentStrings = 677;
 constexpr Long kBadResourceNameItem = 20;
+constexpr Long kDurationTooLongItem = 21;
 }  // namespace
 
 void cVPlnDB::VPlnDB_Alert_BadResourceName() {
     PromptHost().SHOW_OK_ALERT(0, kDocumentStrings, kBadResourceNameItem);
+}
+
+void cVPlnDB::VPlnDB_Alert_DurationTooLong() {
+    PromptHost().SHOW_OK_ALERT(0, kDocumentStrings, kDurationTooLongItem);
+}
+
+bool cVPlnDB::VPlnDB_Is_Duration_Too_Long(Double duration) {
+    return getUnitsManager().isBeyondDurationLimit(duration, getDurationUnits());
 }
 
 Int cVPlnDB::setResourceName(Long resource, const std::wstring& name) {

@@ -134,6 +134,7 @@ public:
     virtual void getFreeFloat(UInt /*bar*/, Double& v) const { v = NilD; }
     virtual void getTotalFloat(UInt /*bar*/, Double& v) const { v = NilD; }
     virtual void getWork(Long /*bar*/, Double& v) { v = NilD; }
+    // Durations in the document's duration unit; one beyond 100 years is refused (an error).
     virtual Int setScheduledDuration(UInt /*bar*/, Double /*v*/) { return -1; }
     virtual Int setRevisedDuration(UInt /*bar*/, Double /*v*/) { return -1; }
     virtual Int setActualDuration(UInt /*bar*/, Double /*v*/) { return -1; }

@@ -39,13 +39,18 @@ public:
     void handleNewPictureRecord();
     void handleNewActivityRecord();
 
-    // Bars.
+    // Typed text refused before it reaches the row, the user told why: durations (bars fields
+    // 5, 10, 15) beyond 100 years, and link text (49, 50) that LinkFieldParser refuses or with
+    // a lag beyond 100 years.
+    bool acceptText(UInt file, UInt field, const cStr* text) override;
+
+    // Bars. A duration beyond 100 years is not set (false).
     Double getScheduledDuration() { return getDouble(1, 5); }
-    void setScheduledDuration(Double d) { setDouble(1, 5, d); }
+    bool setScheduledDuration(Double d) { return setBarDuration(5, d); }
     Double getRevisedDuration() { return getDouble(1, 10); }
-    void setRevisedDuration(Double d) { setDouble(1, 10, d); }
+    bool setRevisedDuration(Double d) { return setBarDuration(10, d); }
     Double getActualDuration() { return getDouble(1, 15); }
-    void setActualDuration(Double d) { setDouble(1, 15, d); }
+    bool setActualDuration(Double d) { return setBarDuration(15, d); }
     Double getPercentComplete() { return getDouble(1, 16); }
     void setPercentComplete(Double d) { setDouble(1, 16, d); }
     Double getWork() { return getDouble(1, 47); }
@@ -141,7 +146,7 @@ public:
         setMoment(1, dateField, timeField, m);
     }
     Double getRowDouble(UInt field) override { return getDouble(1, field); }
-    void setRowDouble(UInt field, Double v) override { setDouble(1, field, v); }
+    void setRowDouble(UInt field, Double v) override;
     Int getRowConstraintType() override { return getConstraintType(); }
     void setRowConstraintType(Int type) override { setConstraintType(type); }
     void setRowBarStyleID(UInt style) override { setBarStyleID(style); }
@@ -163,6 +168,7 @@ protected:
     void SetNewGUID(UInt file, UInt field);
 
 private:
+    bool setBarDuration(UInt field, Double d);
     bool BarBit(Int bit);
     void SetBarBit(Int bit, bool on);
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/text/cStr.h"
+#include "database/field/cFld.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/field/ResourceNameFieldParser.h"
@@ -19,6 +20,48 @@ void ToTyped(const LinkFieldParser::LinkInfoList& list, std::vector<rTypedLink>&
 }  // namespace
 
 IEngineDocument* cSchedLRBf::getEngineDocument() const { return getDB(); }
+
+namespace {
+
+constexpr UInt kPredecessorsColumn = 49;
+constexpr UInt kSuccessorsColumn = 50;
+
+bool IsBarDuration(UInt field) { return field == 5 || field == 10 || field == 15; }
+
+}  // namespace
+
+bool cSchedLRBf::setBarDuration(UInt field, Double d) { return setDuration(kBarsFile, field, d); }
+
+void cSchedLRBf::setRowDouble(UInt field, Double v) {
+    if (IsBarDuration(field))
+        setBarDuration(field, v);
+    else
+        setDouble(kBarsFile, field, v);
+}
+
+bool cSchedLRBf::acceptText(UInt file, UInt field, const cStr* text) {
+    cVPlnDB* db = getDB();
+    if (file != kBarsFile || !text || !db) return true;
+    if (IsBarDuration(field)) {
+        cFld* f = db->DB_Fld(kBarsFile, field);
+        rValue value;
+        // Text that is no number is the field's own to refuse.
+        if (!f || !f->Fld_Conv_Str_To_Value(text, nullptr, &value)) return true;
+        if (f->Fld_Value_Empty(value) || !db->VPlnDB_Is_Duration_Too_Long(f->Fld_Conv_Val_To_Dbl(value)))
+            return true;
+        cVPlnDB::VPlnDB_Alert_DurationTooLong();
+        return false;
+    }
+    if (field == kPredecessorsColumn || field == kSuccessorsColumn) {
+        LinkFieldParser::LinkInfoList list;
+        Int err = LinkFieldParser::Tokenize(*text, list);
+        if (err == LinkFieldParser::kErr_None) err = LinkFieldParser::CheckLags(*db, list);
+        if (err == LinkFieldParser::kErr_None) return true;
+        LinkFieldParser::AlertError(err);
+        return false;
+    }
+    return true;
+}
 
 UInt cSchedLRBf::getRowRecordID() const { return LRBf_MasterRecID(); }
 

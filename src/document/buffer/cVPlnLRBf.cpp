@@ -14,6 +14,13 @@ cVPlnLRBf::cVPlnLRBf(cVPlnDB* db, UInt masterFile, Int editorType)
 
 cVPlnDB* cVPlnLRBf::getDB() const { return dynamic_cast<cVPlnDB*>(cLRBf::getDB()); }
 
+bool cVPlnLRBf::setDuration(UInt file, UInt field, Double value) {
+    cVPlnDB* db = getDB();
+    if (db && db->VPlnDB_Is_Duration_Too_Long(value)) return false;
+    setDouble(file, field, value);
+    return true;
+}
+
 void cVPlnLRBf::handleNonFileCalculations(UInt file, UInt field, UInt record) {
     cVPlnDB* db = getDB();
     if (record == 0 || !db || (file != kBarsFile && file != kResourcesFile)) return;

@@ -26,7 +26,8 @@ public:
     cVPlnDB* getDB() const;
 
     void getDuration(UInt file, UInt field, Double& out) { out = getDouble(file, field); }
-    void setDuration(UInt file, UInt field, Double value) { setDouble(file, field, value); }
+    // A duration beyond 100 years (in the document's duration unit) is not set (false).
+    bool setDuration(UInt file, UInt field, Double value);
 
 private:
     Int mEditorType;

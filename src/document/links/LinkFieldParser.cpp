@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "core/app/IPromptHost.h"
 #include "core/text/cStr.h"
 #include "document/links/LinkText.h"
 #include "engine/IEngineDocument.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Collection 666: items 6 to 9 the type words of link types 1 to 4; items 20 and 21 the texts of
-// the two reading errors.
+// Collection 666: items 6 to 9 the type words of link types 1 to 4; items 20 to 22 the texts of
+// the errors of typed text.
 constexpr Long kLinkStrings = 666;
 constexpr Long kFirstTypeWord = 6;
 constexpr Long kErrorTexts = 19;
@@ -268,6 +269,13 @@ Int LinkFieldParser::Tokenize(const std::u16string& text, LinkInfoList& list) {
     return kErr_None;
 }
 
+Int LinkFieldParser::CheckLags(IEngineDocument& document, const LinkInfoList& list) {
+    for (const LinkInfo& link : list)
+        if (UnitsManager::IsBeyondDurationLimitMinutes(link.getLagMinutes(document, 0)))
+            return kErr_LagTooLong;
+    return kErr_None;
+}
+
 bool LinkFieldParser::IsDuplicates(LinkInfoList& list) {
     if (list.size() < 2) return false;
     std::stable_sort(list.begin(), list.end(), LinkInfoSortFunctor());
@@ -337,4 +345,8 @@ void LinkFieldParser::ErrorText(Int err, cStr& text) {
         text.Str_Cpy("");
     else
         text = cStr(kLinkStrings, kErrorTexts + err, cStr::kXMLStrings);
+}
+
+void LinkFieldParser::AlertError(Int err) {
+    if (err != kErr_None) PromptHost().SHOW_OK_ALERT(0, kLinkStrings, kErrorTexts + err);
 }

@@ -27,6 +27,8 @@ public:
         kErr_IdTooLarge = 1,
         // A lag in percent, which the links cannot hold.
         kErr_PercentLag = 2,
+        // A lag longer than 100 years either way, which the schedule does not take.
+        kErr_LagTooLong = 3,
     };
 
     struct LinkInfo {
@@ -54,6 +56,8 @@ public:
     // is left empty and the error is returned.
     static Int Tokenize(const cStr& text, LinkInfoList& list);
     static Int Tokenize(const std::u16string& text, LinkInfoList& list);
+    // kErr_LagTooLong when a lag of the list, in minutes, is beyond the schedule's limit.
+    static Int CheckLags(IEngineDocument& document, const LinkInfoList& list);
     // Sorts list; true when two links name the same row id and bar id.
     static bool IsDuplicates(LinkInfoList& list);
     // Sorts both lists; toSet gets every new link not in the old list with all fields equal,
@@ -62,8 +66,10 @@ public:
                      LinkInfoList& toRemove);
     // Writes list as text, in list order; the empty text when writing fails.
     static void Stringenize(IEngineDocument& document, const LinkInfoList& list, cStr& text);
-    // The text shown for a Tokenize error (collection 666); empty for kErr_None.
+    // The text shown for a Tokenize or CheckLags error (collection 666); empty for kErr_None.
     static void ErrorText(Int err, cStr& text);
+    // Tells the user why typed text was refused (the alert of ErrorText's text).
+    static void AlertError(Int err);
 };
 
 // Splits one piece of link text into its tokens: row id, bar id, link type, lag sign, lag and

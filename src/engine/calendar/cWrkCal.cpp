@@ -146,6 +146,25 @@ WrkCalChain::WrkCalChain(const cWrkCal& calendar) {
     }
 }
 
+namespace {
+thread_local WrkCalChainScope* tChainScope = nullptr;
+}  // namespace
+
+WrkCalChainScope::WrkCalChainScope() : mOuter(tChainScope) { tChainScope = this; }
+
+WrkCalChainScope::~WrkCalChainScope() { tChainScope = mOuter; }
+
+const WrkCalChain* WrkCalChainScope::Find(const cWrkCal& calendar) {
+    WrkCalChainScope* scope = tChainScope;
+    if (!scope) return nullptr;
+    if (scope->mLastCalendar == &calendar) return scope->mLastChain;
+    std::unique_ptr<WrkCalChain>& chain = scope->mChains[&calendar];
+    if (!chain) chain = std::make_unique<WrkCalChain>(calendar);
+    scope->mLastCalendar = &calendar;
+    scope->mLastChain = chain.get();
+    return chain.get();
+}
+
 int64_t WrkCalChain::weekRun(Int weekday, Int count) const {
     int64_t sum = 0;
     for (Int i = 0; i < count; ++i) {
@@ -239,12 +258,13 @@ const rWrkDay& cWrkCal::getStandardDay(Int index, bool followBase) const {
     if (!followBase || !mWeek[index].isDefault()) return mWeek[index];
     if (index == 0) {
         // Index 0 belongs to no weekday; follow the chain for it all the same.
-        WrkCalChain chain(*this);
+        WrkCalChainOf chainOf(*this);
+        const WrkCalChain& chain = chainOf;
         for (Int i = 0; i < chain.depth(); ++i)
             if (!chain.level(i).mWeek[0].isDefault()) return chain.level(i).mWeek[0];
         return rWrkDay::kNonWorking;
     }
-    return WrkCalChain(*this).weekDay(index);
+    return WrkCalChainOf(*this).get().weekDay(index);
 }
 
 void cWrkCal::setStandardDay(Int index, const rWrkDay& day) {
@@ -310,7 +330,7 @@ const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, bool followBase) const 
         if (const rUnTypWrkDay* e = getExceptionDayFromDayNum(dayNumber)) return e->day;
         return mWeek[WrkCal_WeekDay(dayNumber)];
     }
-    return WrkCalChain(*this).lookup(dayNumber);
+    return WrkCalChainOf(*this).get().lookup(dayNumber);
 }
 
 const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& ownNext, Long& baseIndex,
@@ -335,13 +355,14 @@ const rWrkDay& cWrkCal::getDayFromDayNum(Long dayNumber, Long& ownIndex, Long& o
     if (baseCalendar->mBaseId == 0 || baseCalendar == this) return rWrkDay::kNonWorking;
     const cWrkCal* deeper = baseCalendar->getBaseCalendar();
     if (!deeper || deeper == this || deeper == baseCalendar) return rWrkDay::kNonWorking;
-    return WrkCalChain(*deeper).lookup(dayNumber);
+    return WrkCalChainOf(*deeper).get().lookup(dayNumber);
 }
 
 bool cWrkCal::isWorkDay(Long dayNumber) const { return getDayFromDayNum(dayNumber, true).total != 0; }
 
 bool cWrkCal::isEmpty() const {
-    WrkCalChain chain(*this);
+    WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     for (Int wd = 1; wd <= 7; ++wd)
         if (chain.weekDay(wd).total != 0) return false;
     return true;

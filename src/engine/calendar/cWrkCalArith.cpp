@@ -169,12 +169,12 @@ int64_t AvailableMinutes(const WrkCalChain& chain, const rMoment& from, const rM
 
 void cWrkCal::snapDateForward(rMoment& moment) const {
     if (moment.isEmpty()) return;
-    if (!SnapForward(WrkCalChain(*this), moment)) LogNoWorkingTime("snapDateForward", moment.day);
+    if (!SnapForward(WrkCalChainOf(*this), moment)) LogNoWorkingTime("snapDateForward", moment.day);
 }
 
 void cWrkCal::snapDateBackward(rMoment& moment) const {
     if (moment.isEmpty()) return;
-    if (!SnapBackward(WrkCalChain(*this), moment)) LogNoWorkingTime("snapDateBackward", moment.day);
+    if (!SnapBackward(WrkCalChainOf(*this), moment)) LogNoWorkingTime("snapDateBackward", moment.day);
 }
 
 bool cWrkCal::isWorkTime(const rMoment& moment) const {
@@ -186,7 +186,7 @@ bool cWrkCal::snapEdgeForward(rMoment& moment) const {
     if (moment.isEmpty()) return false;
     const rMoment t = FromAbs(Abs(moment) + 1, false);
     rMoment u = t;
-    if (!SnapForward(WrkCalChain(*this), u) || Abs(u) == Abs(t)) return false;
+    if (!SnapForward(WrkCalChainOf(*this), u) || Abs(u) == Abs(t)) return false;
     moment = u;
     return true;
 }
@@ -195,14 +195,15 @@ bool cWrkCal::snapEdgeBackward(rMoment& moment) const {
     if (moment.isEmpty()) return false;
     const rMoment t = FromAbs(Abs(moment) - 1, false);
     rMoment u = t;
-    if (!SnapBackward(WrkCalChain(*this), u) || Abs(u) == Abs(t)) return false;
+    if (!SnapBackward(WrkCalChainOf(*this), u) || Abs(u) == Abs(t)) return false;
     moment = u;
     return true;
 }
 
 void cWrkCal::snapEdge(const rMoment& from, rMoment& to) const {
     if (from.isEmpty() || to.isEmpty()) return;
-    const WrkCalChain chain(*this);
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     auto edges = [](const rWrkDay& d, Int minute, bool& start, bool& finish) {
         start = finish = false;
         for (Int k = 0; k < rWrkDay::kMaxShifts && d.shifts[k].isSet(); ++k) {
@@ -222,7 +223,8 @@ void cWrkCal::snapEdge(const rMoment& from, rMoment& to) const {
 
 void cWrkCal::snapClosestDate(rMoment& moment, Int tenths) const {
     if (moment.isEmpty() || isWorkTime(moment)) return;
-    const WrkCalChain chain(*this);
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     rMoment b = moment, f = moment;
     const bool haveB = SnapBackward(chain, b), haveF = SnapForward(chain, f);
     if (!haveB && !haveF) {
@@ -293,7 +295,8 @@ bool LayAmount(const cWrkCal& cal, const rMoment& moment, int64_t n, bool backwa
         out.clear();
         return false;
     }
-    const WrkCalChain chain(cal);
+    const WrkCalChainOf chainOf(cal);
+    const WrkCalChain& chain = chainOf;
     WrkCalCursor cur(chain, backward);
     cur.seek(from.day);
     int64_t day = from.day;
@@ -373,7 +376,8 @@ int64_t cWrkCal::workMinutesBetween(const rMoment& first, const rMoment& second)
     const bool reversed = Abs(first) > Abs(second);
     const rMoment& a = reversed ? second : first;
     const rMoment& b = reversed ? first : second;
-    const WrkCalChain chain(*this);
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     int64_t minutes;
     if (a.day == b.day) {
         minutes = chain.lookup(a.day).getTotalWork(a.minute, b.minute);
@@ -394,17 +398,17 @@ void cWrkCal::calculateUnits(const rMoment& first, const rMoment& second, Double
 
 void cWrkCal::calculateStandardAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
                                                 Long& minutes) const {
-    minutes = ClampLong(AvailableMinutes(WrkCalChain(*this), from, to, period, Available::kStandard));
+    minutes = ClampLong(AvailableMinutes(WrkCalChainOf(*this), from, to, period, Available::kStandard));
 }
 
 void cWrkCal::calculateAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
                                         Long& minutes) const {
-    minutes = ClampLong(AvailableMinutes(WrkCalChain(*this), from, to, period, Available::kAll));
+    minutes = ClampLong(AvailableMinutes(WrkCalChainOf(*this), from, to, period, Available::kAll));
 }
 
 void cWrkCal::calculateMaxAvailableMinutes(const rMoment& from, const rMoment& to, Int period,
                                            Double& minutes) const {
-    minutes = Double(AvailableMinutes(WrkCalChain(*this), from, to, period, Available::kMax));
+    minutes = Double(AvailableMinutes(WrkCalChainOf(*this), from, to, period, Available::kMax));
 }
 
 void cWrkCal::scheduleWorkFromStart(const rMoment& start, const WorkContour& contour,
@@ -417,7 +421,8 @@ void cWrkCal::scheduleWorkFromStart(const rMoment& start, const WorkContour& con
         return;
     }
     if (!WorkContour::isLayable(table)) return LogBadContour("scheduleWorkFromStart");
-    const WrkCalChain chain(*this);
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     rMoment s = start;
     if (!SnapForward(chain, s)) {
         LogNoWorkingTime("scheduleWorkFromStart", start.day);
@@ -493,7 +498,8 @@ void cWrkCal::scheduleWorkFromFinish(const rMoment& finish, const WorkContour& c
     // The span of the table, gaps of a custom contour included, ends at the finish.
     if (!WorkContour::isLayable(table)) return LogBadContour("scheduleWorkFromFinish");
     const Double D = table.back().getFinishDurationMinute();
-    const WrkCalChain chain(*this);
+    const WrkCalChainOf chainOf(*this);
+    const WrkCalChain& chain = chainOf;
     rMoment f = finish;
     if (!SnapBackward(chain, f)) {
         LogNoWorkingTime("scheduleWorkFromFinish", finish.day);

@@ -7,7 +7,10 @@
 
 #include "core/log/W_Bug.h"
 #include "engine/IEngineDocument.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
@@ -64,6 +67,7 @@ void ScheduleEngine::clearTables() {
     mFiles = {};
     mEntries = {};
     mLagCalendars.clear();
+    mAssignmentCalendars = {};
     mInPass = false;
 }
 
@@ -72,6 +76,8 @@ ScheduleResult ScheduleEngine::calculate() {
     mTimes = ScheduleStepTimes{};
     if (!mDocument) return result;
     OldValuesOff oldValues(mDocument);
+    // No calendar changes during the pass: each is resolved once for all its date walks.
+    WrkCalChainScope chains;
     const int64_t t0 = Now();
     try {
         clearTables();
@@ -269,6 +275,9 @@ void ScheduleEngine::buildTaskTable() {
         if (state[id] == 1) visit(id);
 
     for (TaskInfo& task : mTaskTable) buildTaskInfo(task);
+    for (TaskInfo& task : mTaskTable)
+        if (task.assignmentCalendarCount > 0)
+            task.assignmentCalendars = mAssignmentCalendars.data() + task.firstAssignmentCalendar;
     buildLinks();
 }
 
@@ -287,6 +296,17 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     }
     if (!task.calendar) task.calendar = file.calendar;
     task.resourceDriven = U::IsResourceDrivenDuration(mDocument, bar);
+    if (cAssignDB* store = task.resourceDriven ? mDocument->getAssignDB() : nullptr) {
+        // An assignment's calendar stays as it is for the whole pass.
+        if (cBarAssTbl* table = store->getAssignedResources(bar)) {
+            task.firstAssignmentCalendar = Long(mAssignmentCalendars.size());
+            for (Long i = 1; i <= table->countAssignments(); ++i) {
+                const cAssignment* a = table->getAssignmentByPosition(i);
+                mAssignmentCalendars.push_back(a ? a->getCalendar() : nullptr);
+            }
+            task.assignmentCalendarCount = Long(mAssignmentCalendars.size()) - task.firstAssignmentCalendar;
+        }
+    }
     task.milestone = mDocument->isMilestoneBarStyle(bar);
 
     mDocument->getRevisedDuration(bar, task.duration);
@@ -417,12 +437,36 @@ void ScheduleEngine::buildLinks() {
 
 // ---- Dates ----
 
+// A bar with assignments snaps on their calendars, every time.
+void ScheduleEngine::snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m) {
+    m = from;
+    auto snap = [&] {
+        if (finish)
+            U::PrevMoment(task, m);
+        else
+            U::NextMoment(task, m);
+    };
+    if (task.resourceDriven) {
+        snap();
+        return;
+    }
+    SourceFile& file = mFiles[size_t(task.file)];
+    std::vector<SourceFile::Snapped>& known = finish ? file.snappedFinishes : file.snappedStarts;
+    for (const SourceFile::Snapped& k : known)
+        if (k.calendar == task.calendar && k.milestone == task.milestone && k.from == from) {
+            m = k.moment;
+            return;
+        }
+    snap();
+    // Few calendars take part in a pass; past a handful, snapping is as cheap as searching.
+    if (known.size() < 8) known.push_back({from, task.calendar, task.milestone, m});
+}
+
 void ScheduleEngine::getProjectStartMoment(UInt bar, rMoment& m) {
     const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
     if (at > 0) {
         const TaskInfo& task = mTaskTable[size_t(at - 1)];
-        m = mFiles[size_t(task.file)].start;
-        U::NextMoment(task, m);
+        snappedFor(task, mFiles[size_t(task.file)].start, false, m);
         return;
     }
     std::wstring guid;
@@ -435,8 +479,7 @@ void ScheduleEngine::getProjectFinishMoment(UInt bar, rMoment& m) {
     const Long at = mInPass && bar < mTaskIndex.size() ? mTaskIndex[bar] : 0;
     if (at > 0) {
         const TaskInfo& task = mTaskTable[size_t(at - 1)];
-        m = mFiles[size_t(task.file)].finish;
-        U::PrevMoment(task, m);
+        snappedFor(task, mFiles[size_t(task.file)].finish, true, m);
         return;
     }
     std::wstring guid;

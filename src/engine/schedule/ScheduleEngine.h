@@ -82,6 +82,8 @@ private:
     void calculateLateStartMoment(TaskInfo& task);
     void calculateALAPEarlyDates(TaskInfo& task);
     void combinePredecessors(TaskInfo& task, bool alapStep);
+    // The file's project start (finish) moved to the task's next (previous) working minute.
+    void snappedFor(const TaskInfo& task, const rMoment& from, bool finish, rMoment& m);
     void computeResults();
     void enterTaskTable();
     void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
@@ -111,6 +113,8 @@ private:
     std::vector<Long> mLinkDurations;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
+    // The calendars of the resource-driven tasks' assignments, read once per pass.
+    std::vector<cWrkCal*> mAssignmentCalendars;
     Long mLinksLeftOut = 0;
     Long mDurationUnits = 0;
     bool mInPass = false;

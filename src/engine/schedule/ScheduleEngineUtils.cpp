@@ -32,6 +32,15 @@ rMoment Shifted(const rMoment& m, int64_t minutes) {
     return rMoment(Long(day), Int(minute));
 }
 
+// The calendar of the assignment at a 1-based position of the bar's table: as the pass read it
+// when it did, else the assignment's own.
+cWrkCal* CalendarAt(const ScheduleBar& bar, const cBarAssTbl& table, Long position) {
+    if (bar.assignmentCalendars && table.countAssignments() == bar.assignmentCalendarCount)
+        return bar.assignmentCalendars[position - 1];
+    const cAssignment* a = table.getAssignmentByPosition(position);
+    return a ? a->getCalendar() : nullptr;
+}
+
 cBarAssTbl* Assignments(const ScheduleBar& bar) {
     if (!bar.resourceDriven || !bar.document) return nullptr;
     cAssignDB* store = bar.document->getAssignDB();
@@ -47,8 +56,7 @@ bool SnapOnAssignments(const ScheduleBar& bar, rMoment& m, bool backward) {
     bool found = false;
     rMoment best;
     for (Long i = 1; i <= table->countAssignments(); ++i) {
-        const cAssignment* a = table->getAssignmentByPosition(i);
-        const cWrkCal* cal = a ? a->getCalendar() : nullptr;
+        const cWrkCal* cal = CalendarAt(bar, *table, i);
         if (!cal) continue;
         rMoment c = m;
         if (backward)
@@ -82,9 +90,9 @@ bool LayAssignments(const ScheduleBar& bar, const rMoment& at, int64_t minutes, 
     const bool fit = table->getPendingMark() == cBarAssTbl::kFitWorkToDates;
     bool laid = false;
     for (Long i = 1; i <= table->countAssignments(); ++i) {
-        const cAssignment* a = table->getAssignmentByPosition(i);
-        cWrkCal* cal = a ? a->getCalendar() : nullptr;
-        if (!cal) continue;
+        cWrkCal* cal = CalendarAt(bar, *table, i);
+        const cAssignment* a = cal ? table->getAssignmentByPosition(i) : nullptr;
+        if (!a) continue;
         WorkContour contour = a->getWorkContour();
         if (fit) contour.setWorkMinutes(contour.calculateWorkMinutesForDurationMinutes(Double(minutes)));
         if (fromFinish)

@@ -72,10 +72,15 @@ namespace {
 
 // Stores a moment that differs from the stored one, reporting its date field when the day
 // changes and its time field when the minute does. The stored moment after the call in out.
+// The stored one is read unless the caller has it (known).
 bool EnterMoment(IEngineDocument* d, UInt bar, MomentGetter get, MomentSetter set, Int dateField,
-                 const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr) {
+                 const rMoment& value, TaskModificationSet& mods, Long& writes, rMoment* out = nullptr,
+                 const rMoment* known = nullptr) {
     rMoment old;
-    (d->*get)(bar, old);
+    if (known)
+        old = *known;
+    else
+        (d->*get)(bar, old);
     if (U::Compare(old, value) == 0) {
         if (out) *out = old;
         return false;
@@ -207,11 +212,13 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     d->getScheduledFinishMoment(bar, schedFinish);
     if ((!wasRevised || schedStart.isEmpty()) &&
         EnterMoment(d, bar, &IEngineDocument::getScheduledStartMoment,
-                    &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes))
+                    &IEngineDocument::setScheduledStartMoment, kSchedStart, revisedStart, set, writes,
+                    nullptr, &schedStart))
         schedStart = revisedStart;
     if ((!wasRevised || schedFinish.isEmpty()) &&
         EnterMoment(d, bar, &IEngineDocument::getScheduledFinishMoment,
-                    &IEngineDocument::setScheduledFinishMoment, kSchedFinish, revisedFinish, set, writes))
+                    &IEngineDocument::setScheduledFinishMoment, kSchedFinish, revisedFinish, set, writes,
+                    nullptr, &schedFinish))
         schedFinish = revisedFinish;
 
     if (cAssignDB* store = d->getAssignDB(); store && task.resourceDriven) {
@@ -254,7 +261,8 @@ void ScheduleEngine::calculateStartFinishMoment(const TaskInfo& task, const Entr
     const bool revised =
         (!schedStart.isEmpty() && !revisedStart.isEmpty() && U::Compare(schedStart, revisedStart) != 0) ||
         (!schedFinish.isEmpty() && !revisedFinish.isEmpty() && U::Compare(schedFinish, revisedFinish) != 0);
-    if (revised != d->isBarRevised(bar)) {
+    // Nothing above touches the bar bits.
+    if (revised != wasRevised) {
         d->markBarRevised(bar, revised);
         ++writes;
     }

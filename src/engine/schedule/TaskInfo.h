@@ -19,6 +19,10 @@ struct ScheduleBar {
     const cWrkCal* calendar = nullptr;
     bool resourceDriven = false;
     bool milestone = false;
+    // The calendars of the bar's assignments in their order (null where one has none), when
+    // the pass has read them once; else every operation asks the assignments.
+    cWrkCal* const* assignmentCalendars = nullptr;
+    Long assignmentCalendarCount = 0;
 
     // Reads the bar's calendar; an id the document does not hold gives the project calendar,
     // with a line in the log.
@@ -56,4 +60,6 @@ struct TaskInfo : ScheduleBar {
     // Ranges of the pass's predecessor and successor link arrays.
     Long firstPredecessor = 0, predecessorCount = 0;
     Long firstSuccessor = 0, successorCount = 0;
+    // Where the assignments' calendars lie in the pass's array of them.
+    Long firstAssignmentCalendar = 0;
 };

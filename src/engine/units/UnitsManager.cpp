@@ -1,7 +1,10 @@
 #include "engine/units/UnitsManager.h"
 
+#include <cmath>
+
 #include "core/text/cStr.h"
 #include "engine/IEngineDocument.h"
+#include "engine/calendar/cWrkCal.h"
 
 namespace {
 
@@ -81,6 +84,16 @@ Double UnitsManager::getMinutesFromUnits(Double value, Long unit) const {
 
 Double UnitsManager::changeUnits(Double value, Long fromUnit, Long toUnit) const {
     return getUnitsFromMinutes(getMinutesFromUnits(value, fromUnit), toUnit);
+}
+
+bool UnitsManager::isBeyondDurationLimit(Double value, Long unit) const {
+    if (IS_NilD(value)) return false;
+    return IsBeyondDurationLimitMinutes(getMinutesFromUnits(value, unit));
+}
+
+bool UnitsManager::IsBeyondDurationLimitMinutes(Double minutes) {
+    if (IS_NilD(minutes)) return false;
+    return !std::isfinite(minutes) || std::fabs(minutes) > Double(cWrkCal::kMaxDurationMinutes);
 }
 
 Double UnitsManager::GetUnitsFromMinutes(Double minutes, Long unit) {

@@ -43,6 +43,10 @@ public:
     Double getUnitsFromMinutes(Double minutes, Long unit) const;
     Double getMinutesFromUnits(Double value, Long unit) const;
     Double changeUnits(Double value, Long fromUnit, Long toUnit) const;
+    // Whether a duration or lag of value units lasts longer, either way, than the longest the
+    // schedule takes (cWrkCal::kMaxDurationMinutes); an empty value or no unit does not.
+    bool isBeyondDurationLimit(Double value, Long unit) const;
+    static bool IsBeyondDurationLimitMinutes(Double minutes);
 
     // Elapsed units only; work units give NilD.
     static Double GetUnitsFromMinutes(Double minutes, Long unit);

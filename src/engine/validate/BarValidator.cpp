@@ -17,6 +17,11 @@ namespace {
 
 constexpr UInt kBarsFile = 1;
 constexpr Long kAlertList = 801;
+// Why a duration (677/21) or a lag (666/22) beyond 100 years was refused.
+constexpr Long kDocumentTexts = 677;
+constexpr Long kDurationTooLongText = 21;
+constexpr Long kLinkTexts = 666;
+constexpr Long kLagTooLongText = 22;
 
 bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
 
@@ -204,6 +209,15 @@ Int BarValidator::checkMilestone(Double x) {
     return kAccepted;
 }
 
+bool BarValidator::tooLong(Double d) {
+    return UnitsManager(&doc()).isBeyondDurationLimit(d, doc().getDurationUnits());
+}
+
+Int BarValidator::refuseTooLong(Long collection, Long item) {
+    if (!mQuiet) PromptHost().SHOW_OK_ALERT(0, collection, item);
+    return kDurationTooLong;
+}
+
 bool BarValidator::tip(Long id) { return mQuiet || PromptHost().QwikTips_Show(id); }
 
 Int BarValidator::deleteRecord() {
@@ -281,7 +295,7 @@ Int BarValidator::handleScheduledFinishMomentEntered(UInt field) {
         Double d = value(5);
         if (!milestone && !s.isEmpty()) {
             const Double u = calendarUnitsBetween(s, m);
-            if (u != NilD && u >= 0.0) {
+            if (usable(u)) {
                 setValue(5, u);
                 d = u;
             }
@@ -294,7 +308,7 @@ Int BarValidator::handleScheduledFinishMomentEntered(UInt field) {
         setMoment(38, m);
         if (!milestone && !s.isEmpty()) {
             const Double u = unitsBetween(s, m);
-            if (u != NilD && u >= 0.0) {
+            if (usable(u)) {
                 setValue(5, u);
                 setValue(10, u);
             }
@@ -304,7 +318,7 @@ Int BarValidator::handleScheduledFinishMomentEntered(UInt field) {
     Double d = value(5);
     if (!milestone && !s.isEmpty()) {
         const Double u = unitsBetween(s, m);
-        if (u != NilD && u >= 0.0) {
+        if (usable(u)) {
             setValue(5, u);
             setValue(10, u);
             d = u;
@@ -316,8 +330,9 @@ Int BarValidator::handleScheduledFinishMomentEntered(UInt field) {
 }
 
 Int BarValidator::handleScheduledDurationEntered() {
-    applyNewBarStyle();
     const Double d = value(5);
+    if (tooLong(d)) return refuseTooLong(kDocumentTexts, kDurationTooLongText);
+    applyNewBarStyle();
     if (d == NilD) return deleteRecord();
     if (mRow->isNewRowRecord()) setValue(10, d);
     if (const Int r = checkMilestone(d)) return r;
@@ -364,7 +379,7 @@ Int BarValidator::handleRevisedFinishMomentEntered(UInt field) {
         Double d = value(10);
         if (!milestone && !s.isEmpty()) {
             const Double u = unitsBetween(s, m);
-            if (u != NilD && u >= 0.0) {
+            if (usable(u)) {
                 setValue(10, u);
                 d = u;
             }
@@ -379,7 +394,7 @@ Int BarValidator::handleRevisedFinishMomentEntered(UInt field) {
         setMoment(38, m);
         if (!milestone && !s.isEmpty()) {
             const Double u = unitsBetween(s, m);
-            if (u != NilD && u >= 0.0) setValue(10, u);
+            if (usable(u)) setValue(10, u);
         }
     }
     markLinkedBarsRevised();
@@ -388,6 +403,7 @@ Int BarValidator::handleRevisedFinishMomentEntered(UInt field) {
 
 Int BarValidator::handleRevisedDurationEntered() {
     const Double d = value(10);
+    if (tooLong(d)) return refuseTooLong(kDocumentTexts, kDurationTooLongText);
     if (mRow->isNewRowRecord()) {
         applyNewBarStyle();
         setValue(5, d);
@@ -432,7 +448,7 @@ void BarValidator::handleActualStartMomentEntered(UInt field) {
         return;
     }
     Double u = unitsBetween(m, F);
-    if (u == NilD || u <= 0.0) u = value(15);
+    if (u == NilD || u <= 0.0 || tooLong(u)) u = value(15);
     if (!hasActualFinish) return;
     fitMark();
     setMoment(13, finishFrom(m, u));
@@ -466,7 +482,7 @@ void BarValidator::handleActualFinishMomentEntered(UInt field) {
     }
     if (!mRow->isRowMilestoneBarStyle()) {
         Double u = unitsBetween(moment(6), m);
-        if (u == NilD || u <= 0.0) u = value(15) != NilD ? 1.0 : value(10);
+        if (u == NilD || u <= 0.0 || tooLong(u)) u = value(15) != NilD ? 1.0 : value(10);
         fitMark();
         setMoment(11, startFrom(m, u));
         setValue(15, u);
@@ -487,6 +503,7 @@ Int BarValidator::handleActualDurationEntered() {
         setValue(16, 0.0);
         return kAccepted;
     }
+    if (tooLong(d)) return refuseTooLong(kDocumentTexts, kDurationTooLongText);
     applyNewBarStyle();
     if (const Int r = checkMilestone(d)) return r;
     storeAndCalculate();
@@ -592,6 +609,10 @@ Int BarValidator::handleLinksEntered(UInt field) {
     std::sort(stored.begin(), stored.end(), byTarget);
     for (size_t i = 1; i < typed.size(); ++i)
         if (SameTarget(typed[i - 1], typed[i])) return kDuplicateLinks;
+    // The lag's calendar does not change its length in minutes.
+    for (const rTypedLink& t : typed)
+        if (UnitsManager::IsBeyondDurationLimitMinutes(mRow->getLinkLagMinutes(t, 0)))
+            return refuseTooLong(kLinkTexts, kLagTooLongText);
 
     mRow->updateRowCalculationValue(field);
     if (bar() == 0) {

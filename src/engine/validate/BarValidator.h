@@ -22,6 +22,9 @@ public:
         kRevisedTipDeclined = 5,
         kDeleteTipDeclined = 6,
         kMilestoneCancelled = 7,
+        // A typed duration or lag beyond 100 years (in minutes, either way): refused, also
+        // when quiet; the validator has told the user (677/21, 666/22) unless quiet.
+        kDurationTooLong = 8,
     };
 
     // Without a host the edits that need a schedule view do nothing.
@@ -59,6 +62,11 @@ private:
     UInt bar() const;
     void applyNewBarStyle();
     Int checkMilestone(Double x);
+    // Whether a duration in the document's duration unit is beyond 100 years.
+    bool tooLong(Double d);
+    // A duration from two moments that may be stored: not empty, not negative, not too long.
+    bool usable(Double u) { return u != NilD && u >= 0.0 && !tooLong(u); }
+    Int refuseTooLong(Long collection, Long item);
     bool tip(Long id);
     bool isCleared(UInt field, const rMoment& m) const;
     // validateMoment, then the moment written back into the pair when it changed.

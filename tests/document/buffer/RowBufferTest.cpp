@@ -16,7 +16,9 @@
 #include "document/buffer/cSchedScrapLRBf.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/units/UnitsManager.h"
 #include "support/ByteImage.h"
+#include "support/ScriptedPrompts.h"
 
 namespace {
 
@@ -151,6 +153,70 @@ TEST_F(RowBufferTest, ANewBarGetsItsDurations) {
         EXPECT_EQ(mDoc->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), c.wantScheduled);
         EXPECT_EQ(mDoc->DB_Get_Double(kBarsFile, kBarsFile, 10, bar), c.wantRevised);
     }
+}
+
+// Durations are typed in the document's duration unit; 100 years of minutes either way is the
+// longest one and the longest lag (109,500 work days of 8 hours, or 100 elapsed years).
+TEST_F(RowBufferTest, TypedDurationsAndLagsBeyondOneHundredYearsAreRefused) {
+    ScriptedPrompts prompts;
+    cSchedLRBf made(mDoc.get(), kBarsFile);
+    made.load(0);
+    made.setBarStyleID(NewBarStyle(0));
+    made.setRevisedDuration(2);
+    ASSERT_TRUE(made.enter());
+    const UInt bar = made.LRBf_MasterRecID();
+
+    struct Case {
+        const char* name;
+        Long unit;
+        UInt field;
+        const char* text;
+        bool accepted;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"work days at the limit", UnitsManager::kWorkDays, 10, "109500", true, {}},
+        {"work days beyond", UnitsManager::kWorkDays, 10, "109500.01", false, {"ok 677/21"}},
+        {"a negative duration beyond", UnitsManager::kWorkDays, 5, "-109501", false, {"ok 677/21"}},
+        {"actual duration beyond", UnitsManager::kWorkDays, 15, "2000000", false, {"ok 677/21"}},
+        {"100 elapsed years", UnitsManager::kElapsedYears, 10, "100", true, {}},
+        {"beyond 100 elapsed years", UnitsManager::kElapsedYears, 10, "100.001", false, {"ok 677/21"}},
+        {"100 work years are shorter", UnitsManager::kWorkYears, 10, "420", true, {}},
+        {"text that is no number stays the field's", UnitsManager::kWorkDays, 10, "abc", false, {}},
+        {"a lag at the limit", UnitsManager::kWorkDays, 49, "2FS+876000h", true, {}},
+        {"a lag in weeks beyond", UnitsManager::kWorkDays, 49, "2FS+5300000w", false, {"ok 666/22"}},
+        {"a lead beyond", UnitsManager::kWorkDays, 50, "2SS-109501", false, {"ok 666/22"}},
+        {"a row number no bar has", UnitsManager::kWorkDays, 50, "65536", false, {"ok 666/20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        mDoc->setDurationUnits(c.unit);
+        cSchedLRBf row(mDoc.get(), kBarsFile);
+        row.load(bar);
+        const Double before = row.getDouble(kBarsFile, c.field);
+        const cStr text(c.text);
+        EXPECT_EQ(row.setValue(kBarsFile, c.field, nullptr, &text, nullptr), c.accepted);
+        EXPECT_EQ(prompts.shown, c.shown);
+        if (!c.accepted && c.field < 49) {
+            EXPECT_EQ(row.getDouble(kBarsFile, c.field), before);
+        }
+    }
+
+    // The typed setters and the document's own refuse such durations too, storing nothing.
+    prompts.shown.clear();
+    mDoc->setDurationUnits(UnitsManager::kWorkDays);
+    cSchedLRBf row(mDoc.get(), kBarsFile);
+    row.load(bar);
+    EXPECT_FALSE(row.setRevisedDuration(-109500.5));
+    EXPECT_TRUE(row.setRevisedDuration(-109500));
+    EXPECT_EQ(row.getRevisedDuration(), -109500.0);
+    const Double stored = mDoc->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
+    EXPECT_EQ(mDoc->setRevisedDuration(bar, 2e6), cVPlnDB::kErr_DurationTooLong);
+    EXPECT_EQ(mDoc->setScheduledDuration(bar, -2e6), cVPlnDB::kErr_DurationTooLong);
+    EXPECT_EQ(mDoc->setActualDuration(bar, 1e300), cVPlnDB::kErr_DurationTooLong);
+    EXPECT_EQ(mDoc->DB_Get_Double(kBarsFile, kBarsFile, 10, bar), stored);
+    EXPECT_EQ(mDoc->setRevisedDuration(bar, 3), 0);
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(RowBufferTest, ANewBarTakesItsDefaultsButKeepsWhatWasGiven) {

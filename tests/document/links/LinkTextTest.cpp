@@ -130,6 +130,36 @@ TEST_F(LinkText, RefusesWhatNoLinkCanHold) {
     }
 }
 
+// The longest lag either way is 100 years of minutes (52,560,000); work units count the
+// document's 8 hours a day and 40 a week, and no unit the document's days.
+TEST_F(LinkText, LagsBeyondOneHundredYearsAreRefused) {
+    RowsDoc doc;
+    struct Case {
+        const char16_t* text;
+        Int err;
+    } cases[] = {
+        {u"4FS+5300000w", LinkFieldParser::kErr_LagTooLong},
+        {u"4FS+876000h", LinkFieldParser::kErr_None},
+        {u"4FS+876000.01h", LinkFieldParser::kErr_LagTooLong},
+        {u"4FS-876001h", LinkFieldParser::kErr_LagTooLong},
+        {u"4SS-52560000m", LinkFieldParser::kErr_None},
+        {u"4SS+52560001m", LinkFieldParser::kErr_LagTooLong},
+        {u"4FS-109500d", LinkFieldParser::kErr_None},
+        {u"4, 9FF+109501", LinkFieldParser::kErr_LagTooLong},
+        {u"4FS+2630000mo", LinkFieldParser::kErr_LagTooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        List list;
+        ASSERT_EQ(LinkFieldParser::Tokenize(std::u16string(c.text), list), 0);
+        EXPECT_EQ(LinkFieldParser::CheckLags(doc, list), c.err);
+    }
+    cStr message;
+    LinkFieldParser::ErrorText(LinkFieldParser::kErr_LagTooLong, message);
+    EXPECT_FALSE(message.Str_Empty());
+}
+
 TEST_F(LinkText, PrintsRowsBarsTypesAndLags) {
     struct Case {
         List list;

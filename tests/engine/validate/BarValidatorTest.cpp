@@ -528,4 +528,79 @@ TEST_F(BarValidatorTest, ActualDurationSetsTheActualDates) {
     EXPECT_EQ(host.revisedMarks, 1);
 }
 
+// 100 years of minutes either way is the longest duration or lag; the document's days have 8
+// hours, so 109,500 days is the longest duration.
+TEST_F(BarValidatorTest, DurationsAndLagsBeyondOneHundredYearsAreRefused) {
+    struct Case {
+        const char* name;
+        UInt field;
+        Double value;
+        bool quiet;
+        Int result;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"scheduled at the limit", 5, 109500, false, 0, {}},
+        {"scheduled beyond", 5, 109500.01, false, 8, {"ok 677/21"}},
+        {"revised lead beyond, quiet", 10, -109501, true, 8, {}},
+        {"revised lead at the limit", 10, -109500, false, 0, {}},
+        {"actual beyond", 15, 200000, false, 8, {"ok 677/21"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        host.revisedMarks = 0;
+        FakeBarRow row(doc, 1);
+        *(c.field == 5    ? &row.buffer.scheduledDuration
+          : c.field == 10 ? &row.buffer.revisedDuration
+                          : &row.buffer.actualDuration) = c.value;
+        EXPECT_EQ(run(c.field, row, c.quiet), c.result);
+        EXPECT_EQ(prompts.shown, c.shown);
+        if (c.result != 0) {
+            // Nothing else of the bar was derived from the refused value, nor stored.
+            EXPECT_DOUBLE_EQ(row.buffer.revisedDuration, c.field == 10 ? c.value : 2.0);
+            EXPECT_EQ(row.buffer.actualStart, rMoment{});
+            EXPECT_EQ(doc.bars[1].revisedDuration, 2.0);
+            EXPECT_EQ(host.revisedMarks, 0);
+        }
+    }
+
+    struct LagCase {
+        const char* name;
+        Double lagMinutes;
+        bool quiet;
+        Int result;
+        std::vector<std::string> shown;
+    } lags[] = {
+        {"a lag of 100 years", 52560000, false, 0, {}},
+        {"a lead of 100 years", -52560000, false, 0, {}},
+        {"a lead beyond", -52560001, false, 8, {"ok 666/22"}},
+        {"a lag beyond, quiet", 5300000.0 * 2400, true, 8, {}},
+    };
+    for (const auto& c : lags) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        host.links = {{4, 1}};
+        FakeBarRow row(doc, 1);
+        rTypedLink typed = Link(2);
+        typed.lag = c.lagMinutes;
+        row.typedLinks = {typed};
+        row.storedLinks = {Link(4)};
+        EXPECT_EQ(run(49, row, c.quiet), c.result);
+        EXPECT_EQ(prompts.shown, c.shown);
+        EXPECT_EQ(host.links, c.result == 0 ? (std::vector<std::pair<UInt, UInt>>{{2, 1}})
+                                            : (std::vector<std::pair<UInt, UInt>>{{4, 1}}));
+    }
+}
+
+// A finish typed 450 years after the start would make a duration beyond the limit (some
+// 117,000 working days): the durations stay as they were, like one that would be negative.
+TEST_F(BarValidatorTest, AFinishTooFarAfterTheStartLeavesTheDurations) {
+    FakeBarRow row(doc, 1);
+    row.buffer.scheduledFinish = At(kMonday + 450 * 365, 17);
+    EXPECT_EQ(run(3, row), 0);
+    EXPECT_DOUBLE_EQ(row.buffer.scheduledDuration, 2.0);
+    EXPECT_DOUBLE_EQ(row.buffer.revisedDuration, 2.0);
+    EXPECT_EQ(row.buffer.constraintType, 4u);
+}
+
 }  // namespace

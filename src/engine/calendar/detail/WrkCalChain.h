@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/calendar/WrkCalChainScope.h"
 #include "engine/calendar/cWrkCal.h"
 
 // 1 Sunday .. 7 Saturday; day 1 (1 January 1980) is a Tuesday.
@@ -38,6 +40,22 @@ private:
     const rWrkDay* mWeek[8];
     Long mWeekTotal[8];
     int64_t mWeekSum = 0;
+};
+
+// The chain of a calendar for one operation: the thread's scope's when one lives, else its own.
+class WrkCalChainOf {
+public:
+    explicit WrkCalChainOf(const cWrkCal& calendar) : mChain(WrkCalChainScope::Find(calendar)) {
+        if (!mChain) mChain = &mLocal.emplace(calendar);
+    }
+    WrkCalChainOf(const WrkCalChainOf&) = delete;
+    WrkCalChainOf& operator=(const WrkCalChainOf&) = delete;
+    operator const WrkCalChain&() const { return *mChain; }
+    const WrkCalChain& get() const { return *mChain; }
+
+private:
+    std::optional<WrkCalChain> mLocal;
+    const WrkCalChain* mChain;
 };
 
 // A walk over dates in one direction. Dates may be skipped, but never past nextSpecial().

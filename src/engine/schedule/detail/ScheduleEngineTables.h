@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/schedule/ScheduleEngine.h"
 
@@ -16,6 +17,16 @@ struct ScheduleEngine::SourceFile {
     rMoment ownFinish;
     const cWrkCal* calendar = nullptr;
     bool hasTasks = false;
+    // The project start and finish snapped into the working time of bars without assignments,
+    // which depends on the moment, the bar's calendar and its milestone flag only: worked out
+    // once for each.
+    struct Snapped {
+        rMoment from;
+        const cWrkCal* calendar;
+        bool milestone;
+        rMoment moment;
+    };
+    std::vector<Snapped> snappedStarts, snappedFinishes;
 };
 
 // What the pass will enter for one task, all computed before anything is written.
