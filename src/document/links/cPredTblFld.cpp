@@ -135,7 +135,9 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars || !db->DB_Fld(kBarsFile, 57) || !db->DB_Fld(kBarsFile, 58)) return 0;
     Long dropped = 0;
-    for (UInt bar = 1; bar <= bars->File_Highest_RecID(); ++bar) {
+    // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
+    for (Long id = 1; id <= Long(bars->File_Highest_RecID()); ++id) {
+        const UInt bar = UInt(id);
         if (!BarExists(bars, bar)) continue;
         SuccessorsTable succ;
         db->getSuccessorsTable(bar, succ);
