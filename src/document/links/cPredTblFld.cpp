@@ -1,5 +1,6 @@
 #include "document/links/cPredTblFld.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "engine/links/rLink.h"
 
 namespace {
+
+// The bar fields that hold the predecessor and successor lines.
+constexpr UInt kBarPredTblFld = 57;
+constexpr UInt kBarSuccTblFld = 58;
 
 // Streams of this format or older stored no lag-calendar codes worth keeping.
 constexpr Long kLastFormatWithoutLagCalendars = 138;
@@ -63,6 +68,14 @@ Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     return stream->RWBf_Last_Err();
 }
 
+bool cLinkTblFld::LinkTblFld_Line_Needs_Repair(const char* line, Long record, bool swapped,
+                                              bool resetCodes) const {
+    const bool toBar = LinkTblFld_FileAt() < 0 || GetUInt(line + LinkTblFld_FileAt(), swapped) == kBarsFile;
+    if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) return true;
+    if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) return true;
+    return resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default;
+}
+
 void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     if (!mValBlks) return;
     const Long size = LinkTblFld_LineSize();
@@ -71,8 +84,12 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
         char* p = nullptr;
         Long len = 0;
         if (!mValBlks->IB_Get_Blk(record, false, nullptr, &p, &len) || !p || len < size) continue;
+        // Most lines need nothing: look first, and copy only a value that changes.
+        bool needed = len % size != 0;
+        for (Long at = 0; !needed && at + size <= len; at += size)
+            needed = LinkTblFld_Line_Needs_Repair(p + at, record, swapped, resetCodes);
+        if (!needed) continue;
         lines.assign(p, p + (len - len % size));
-        bool changed = Long(lines.size()) != len;
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
             const bool toBar =
@@ -80,20 +97,13 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
             if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) {
                 W_Bug("Link table: dropped a link of a bar to itself, bar/field", record, Long(mFldID));
                 lines.erase(lines.begin() + at, lines.begin() + at + size);
-                changed = true;
                 continue;
             }
-            if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) {
-                PutLong(line + LinkTblFld_LagAt(), 0, swapped);
-                changed = true;
-            }
-            if (resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default) {
+            if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) PutLong(line + LinkTblFld_LagAt(), 0, swapped);
+            if (resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default)
                 PutLong(line + LinkTblFld_CodeAt(), kLagCal_Default, swapped);
-                changed = true;
-            }
             at += size;
         }
-        if (!changed) continue;
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     }
 }
@@ -129,38 +139,64 @@ Long DropDangling(const cFileObj* bars, UInt bar, Table& table, Names names, boo
     return dropped;
 }
 
+// Whether a bar's stored lines (size bytes each, the other bar's id at barAt, the file id at
+// fileAt or none when fileAt < 0) name a missing bar or the bar itself. Looks at the stored
+// bytes where they are: copying every bar's tables made the sweep the slowest part of a read.
+bool AnyDangling(const cDB* db, const cFileObj* bars, UInt field, UInt bar, Long size, Long fileAt,
+                 Long barAt) {
+    rValue v;
+    db->DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+    if (v.empty()) return false;
+    const char* p = v.bytes();
+    for (Long at = 0; at + size <= v.size; at += size) {
+        UInt file = kBarsFile, other = 0;
+        if (fileAt >= 0) std::memcpy(&file, p + at + fileAt, sizeof file);
+        if (file != kBarsFile) continue;
+        std::memcpy(&other, p + at + barAt, sizeof other);
+        if (other == bar || !BarExists(bars, other)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
-    if (!bars || !db->DB_Fld(kBarsFile, 57) || !db->DB_Fld(kBarsFile, 58)) return 0;
+    if (!bars || !db->DB_Fld(kBarsFile, kBarPredTblFld) || !db->DB_Fld(kBarsFile, kBarSuccTblFld)) return 0;
     Long dropped = 0;
     // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
     for (Long id = 1; id <= Long(bars->File_Highest_RecID()); ++id) {
         const UInt bar = UInt(id);
         if (!BarExists(bars, bar)) continue;
+        Long s = 0, p = 0;
         SuccessorsTable succ;
-        db->getSuccessorsTable(bar, succ);
-        const Long s = DropDangling(
-            bars, bar, succ,
-            [](const SuccessorsTable& t, Long i, UInt& other) {
-                other = t.Line(i).bar;
-                return true;
-            },
-            false);
+        if (AnyDangling(db, bars, kBarSuccTblFld, bar, Long(sizeof(rSuccLinkTL)), -1,
+                        Long(offsetof(rSuccLinkTL, bar)))) {
+            db->getSuccessorsTable(bar, succ);
+            s = DropDangling(
+                bars, bar, succ,
+                [](const SuccessorsTable& t, Long i, UInt& other) {
+                    other = t.Line(i).bar;
+                    return true;
+                },
+                false);
+        }
         PredecessorsTable pred;
-        db->getPredecessorsTable(bar, pred);
-        const Long p = DropDangling(
-            bars, bar, pred,
-            [](const PredecessorsTable& t, Long i, UInt& other) {
-                const rPredLinkTL l = t.Line(i);
-                other = l.id;
-                return l.file == kBarsFile;
-            },
-            true);
+        if (AnyDangling(db, bars, kBarPredTblFld, bar, Long(sizeof(rPredLinkTL)),
+                        Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)))) {
+            db->getPredecessorsTable(bar, pred);
+            p = DropDangling(
+                bars, bar, pred,
+                [](const PredecessorsTable& t, Long i, UInt& other) {
+                    const rPredLinkTL l = t.Line(i);
+                    other = l.id;
+                    return l.file == kBarsFile;
+                },
+                true);
+        }
         // Written to the field directly: a repair of what was read is not an edit to undo.
-        if (s > 0) db->DB_Fld(kBarsFile, 58)->Fld_Put_Value(bar, LinesValue(succ));
-        if (p > 0) db->DB_Fld(kBarsFile, 57)->Fld_Put_Value(bar, LinesValue(pred));
+        if (s > 0) db->DB_Fld(kBarsFile, kBarSuccTblFld)->Fld_Put_Value(bar, LinesValue(succ));
+        if (p > 0) db->DB_Fld(kBarsFile, kBarPredTblFld)->Fld_Put_Value(bar, LinesValue(pred));
         dropped += s + p;
     }
     return dropped;
