@@ -122,40 +122,76 @@ rValue LinesValue(const cVLT& t) {
     return t.mNumLines > 0 ? rValue(t.mLinesHdl, 0, t.mNumLines * t.mSizeLine) : rValue();
 }
 
-template <class Table, class Names>
-Long DropDangling(const cFileObj* bars, UInt bar, Table& table, Names names, bool pred) {
+// Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
+class BarsInUse {
+public:
+    explicit BarsInUse(const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, false) {
+        for (size_t id = 1; id < mInUse.size(); ++id) mInUse[id] = BarExists(bars, UInt(id));
+    }
+    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
+    Long Highest() const { return Long(mInUse.size()) - 1; }
+
+private:
+    std::vector<bool> mInUse;
+};
+
+// A bar's line names a missing bar or the bar itself; lines of other files are left alone.
+bool Dangling(const BarsInUse& inUse, UInt bar, UInt file, UInt other) {
+    return file == kBarsFile && (other == bar || !inUse(other));
+}
+
+struct rLinkTableLayout {
+    UInt field;
+    Long size;
+    Long fileAt;  // -1: the lines have no file id, they all name bars
+    Long barAt;
+    const char* log;
+};
+
+constexpr rLinkTableLayout kSuccLayout{
+    kBarSuccTblFld, Long(sizeof(rSuccLinkTL)), -1, Long(offsetof(rSuccLinkTL, bar)),
+    "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other"};
+constexpr rLinkTableLayout kPredLayout{
+    kBarPredTblFld, Long(sizeof(rPredLinkTL)), Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)),
+    "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"};
+
+void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt& other) {
+    file = kBarsFile;
+    if (layout.fileAt >= 0) std::memcpy(&file, line + layout.fileAt, sizeof file);
+    std::memcpy(&other, line + layout.barAt, sizeof other);
+}
+
+// Drops the dangling lines of one bar's table; the number dropped. The stored bytes are looked
+// at where they are and copied only when a line goes: copying every bar's two tables made this
+// sweep the slowest part of reading a document.
+template <class Table>
+Long DropDangling(cVPlnDB* db, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
+    rValue v;
+    db->DB_Get_Value(kBarsFile, kBarsFile, layout.field, bar, false, v);
+    if (v.empty()) return 0;
+    const Long size = layout.size;
+    bool any = false;
+    for (Long at = 0; !any && at + size <= v.size; at += size) {
+        UInt file = 0, other = 0;
+        LineIds(v.bytes() + at, layout, file, other);
+        any = Dangling(inUse, bar, file, other);
+    }
+    if (!any) return 0;
+    Table table;
+    table.Set_NumLines(0);
+    table.Set_LinesHdl_Data(v.data, v.offset, v.size - v.size % size);
     Long dropped = 0;
     for (Long i = table.mNumLines; i >= 1; --i) {
-        UInt other = 0;
-        if (!names(table, i, other)) continue;
-        if (other != bar && BarExists(bars, other)) continue;
-        W_Bug(pred
-                  ? "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"
-                  : "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other",
-              Long(bar), Long(other));
+        UInt file = 0, other = 0;
+        LineIds(table.L_Ptr(i), layout, file, other);
+        if (!Dangling(inUse, bar, file, other)) continue;
+        W_Bug(layout.log, Long(bar), Long(other));
         table.Del_Line(i);
         ++dropped;
     }
+    // Written to the field directly: a repair of what was read is not an edit to undo.
+    db->DB_Fld(kBarsFile, layout.field)->Fld_Put_Value(bar, LinesValue(table));
     return dropped;
-}
-
-// Whether a bar's stored lines (size bytes each, the other bar's id at barAt, the file id at
-// fileAt or none when fileAt < 0) name a missing bar or the bar itself. Looks at the stored
-// bytes where they are: copying every bar's tables made the sweep the slowest part of a read.
-bool AnyDangling(const cDB* db, const cFileObj* bars, UInt field, UInt bar, Long size, Long fileAt,
-                 Long barAt) {
-    rValue v;
-    db->DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
-    if (v.empty()) return false;
-    const char* p = v.bytes();
-    for (Long at = 0; at + size <= v.size; at += size) {
-        UInt file = kBarsFile, other = 0;
-        if (fileAt >= 0) std::memcpy(&file, p + at + fileAt, sizeof file);
-        if (file != kBarsFile) continue;
-        std::memcpy(&other, p + at + barAt, sizeof other);
-        if (other == bar || !BarExists(bars, other)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -163,41 +199,14 @@ bool AnyDangling(const cDB* db, const cFileObj* bars, UInt field, UInt bar, Long
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars || !db->DB_Fld(kBarsFile, kBarPredTblFld) || !db->DB_Fld(kBarsFile, kBarSuccTblFld)) return 0;
+    const BarsInUse inUse(bars);
     Long dropped = 0;
     // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
-    for (Long id = 1; id <= Long(bars->File_Highest_RecID()); ++id) {
+    for (Long id = 1; id <= inUse.Highest(); ++id) {
         const UInt bar = UInt(id);
-        if (!BarExists(bars, bar)) continue;
-        Long s = 0, p = 0;
-        SuccessorsTable succ;
-        if (AnyDangling(db, bars, kBarSuccTblFld, bar, Long(sizeof(rSuccLinkTL)), -1,
-                        Long(offsetof(rSuccLinkTL, bar)))) {
-            db->getSuccessorsTable(bar, succ);
-            s = DropDangling(
-                bars, bar, succ,
-                [](const SuccessorsTable& t, Long i, UInt& other) {
-                    other = t.Line(i).bar;
-                    return true;
-                },
-                false);
-        }
-        PredecessorsTable pred;
-        if (AnyDangling(db, bars, kBarPredTblFld, bar, Long(sizeof(rPredLinkTL)),
-                        Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)))) {
-            db->getPredecessorsTable(bar, pred);
-            p = DropDangling(
-                bars, bar, pred,
-                [](const PredecessorsTable& t, Long i, UInt& other) {
-                    const rPredLinkTL l = t.Line(i);
-                    other = l.id;
-                    return l.file == kBarsFile;
-                },
-                true);
-        }
-        // Written to the field directly: a repair of what was read is not an edit to undo.
-        if (s > 0) db->DB_Fld(kBarsFile, kBarSuccTblFld)->Fld_Put_Value(bar, LinesValue(succ));
-        if (p > 0) db->DB_Fld(kBarsFile, kBarPredTblFld)->Fld_Put_Value(bar, LinesValue(pred));
-        dropped += s + p;
+        if (!inUse(bar)) continue;
+        dropped += DropDangling<SuccessorsTable>(db, inUse, bar, kSuccLayout);
+        dropped += DropDangling<PredecessorsTable>(db, inUse, bar, kPredLayout);
     }
     return dropped;
 }
