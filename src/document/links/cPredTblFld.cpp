@@ -165,9 +165,8 @@ void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt&
 // at where they are and copied only when a line goes: copying every bar's two tables made this
 // sweep the slowest part of reading a document.
 template <class Table>
-Long DropDangling(cVPlnDB* db, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
-    rValue v;
-    db->DB_Get_Value(kBarsFile, kBarsFile, layout.field, bar, false, v);
+Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
+    const rValue v = field->Fld_Get_Value(bar, false);
     if (v.empty()) return 0;
     const Long size = layout.size;
     bool any = false;
@@ -190,7 +189,7 @@ Long DropDangling(cVPlnDB* db, const BarsInUse& inUse, UInt bar, const rLinkTabl
         ++dropped;
     }
     // Written to the field directly: a repair of what was read is not an edit to undo.
-    db->DB_Fld(kBarsFile, layout.field)->Fld_Put_Value(bar, LinesValue(table));
+    field->Fld_Put_Value(bar, LinesValue(table));
     return dropped;
 }
 
@@ -198,15 +197,17 @@ Long DropDangling(cVPlnDB* db, const BarsInUse& inUse, UInt bar, const rLinkTabl
 
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
-    if (!bars || !db->DB_Fld(kBarsFile, kBarPredTblFld) || !db->DB_Fld(kBarsFile, kBarSuccTblFld)) return 0;
+    cFld* const pred = bars ? db->DB_Fld(kBarsFile, kBarPredTblFld) : nullptr;
+    cFld* const succ = bars ? db->DB_Fld(kBarsFile, kBarSuccTblFld) : nullptr;
+    if (!pred || !succ) return 0;
     const BarsInUse inUse(bars);
     Long dropped = 0;
     // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
     for (Long id = 1; id <= inUse.Highest(); ++id) {
         const UInt bar = UInt(id);
         if (!inUse(bar)) continue;
-        dropped += DropDangling<SuccessorsTable>(db, inUse, bar, kSuccLayout);
-        dropped += DropDangling<PredecessorsTable>(db, inUse, bar, kPredLayout);
+        dropped += DropDangling<SuccessorsTable>(succ, inUse, bar, kSuccLayout);
+        dropped += DropDangling<PredecessorsTable>(pred, inUse, bar, kPredLayout);
     }
     return dropped;
 }
