@@ -68,40 +68,38 @@ Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     return stream->RWBf_Last_Err();
 }
 
-bool cLinkTblFld::LinkTblFld_Line_Needs_Repair(const char* line, Long record, bool swapped,
-                                              bool resetCodes) const {
-    const bool toBar = LinkTblFld_FileAt() < 0 || GetUInt(line + LinkTblFld_FileAt(), swapped) == kBarsFile;
-    if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) return true;
-    if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) return true;
-    return resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default;
-}
-
 void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     if (!mValBlks) return;
-    const Long size = LinkTblFld_LineSize();
+    const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
+    const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
+    auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
+    auto needsRepair = [&](const char* line, Long record) {
+        const bool bar = toBar(line);
+        if (bar && GetUInt(line + barAt, swapped) == record) return true;
+        if (GetLong(line + lagAt, swapped) == NilL) return true;
+        return resetCodes && bar && GetLong(line + codeAt, swapped) != kLagCal_Default;
+    };
     std::vector<char> lines;
     for (Long record = 1; record <= mValBlks->IB_Num_Blks(); ++record) {
         char* p = nullptr;
         Long len = 0;
         if (!mValBlks->IB_Get_Blk(record, false, nullptr, &p, &len) || !p || len < size) continue;
-        // Most lines need nothing: look first, and copy only a value that changes.
+        // Most values need nothing: look first, and copy only a value that changes.
         bool needed = len % size != 0;
-        for (Long at = 0; !needed && at + size <= len; at += size)
-            needed = LinkTblFld_Line_Needs_Repair(p + at, record, swapped, resetCodes);
+        for (Long at = 0; !needed && at + size <= len; at += size) needed = needsRepair(p + at, record);
         if (!needed) continue;
         lines.assign(p, p + (len - len % size));
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
-            const bool toBar =
-                LinkTblFld_FileAt() < 0 || GetUInt(line + LinkTblFld_FileAt(), swapped) == kBarsFile;
-            if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) {
+            const bool bar = toBar(line);
+            if (bar && GetUInt(line + barAt, swapped) == record) {
                 W_Bug("Link table: dropped a link of a bar to itself, bar/field", record, Long(mFldID));
                 lines.erase(lines.begin() + at, lines.begin() + at + size);
                 continue;
             }
-            if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) PutLong(line + LinkTblFld_LagAt(), 0, swapped);
-            if (resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default)
-                PutLong(line + LinkTblFld_CodeAt(), kLagCal_Default, swapped);
+            if (GetLong(line + lagAt, swapped) == NilL) PutLong(line + lagAt, 0, swapped);
+            if (resetCodes && bar && GetLong(line + codeAt, swapped) != kLagCal_Default)
+                PutLong(line + codeAt, kLagCal_Default, swapped);
             at += size;
         }
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));

@@ -27,9 +27,6 @@ protected:
     Long LinkTblFld_LagAt() const { return LinkTblFld_BarAt() + 4; }
     Long LinkTblFld_CodeAt() const { return LinkTblFld_BarAt() + 8; }
     Long LinkTblFld_LineSize() const { return LinkTblFld_BarAt() + 16; }
-
-private:
-    bool LinkTblFld_Line_Needs_Repair(const char* line, Long record, bool swapped, bool resetCodes) const;
 };
 
 class cPredTblFld : public cLinkTblFld {
