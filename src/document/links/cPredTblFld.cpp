@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/CompareData.h"
 #include "core/table/cIB.h"
@@ -46,10 +47,6 @@ UInt GetUInt(const char* p, bool swapped) {
     UInt v;
     std::memcpy(&v, b, 2);
     return v;
-}
-
-bool BarExists(const cFileObj* bars, UInt bar) {
-    return bar != 0 && bar <= bars->File_Highest_RecID() && !bars->File_Record_Free(bar, nullptr);
 }
 
 }  // namespace
@@ -123,8 +120,15 @@ rValue LinesValue(const cVLT& t) {
 // Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
 class BarsInUse {
 public:
-    explicit BarsInUse(const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, false) {
-        for (size_t id = 1; id < mInUse.size(); ++id) mInUse[id] = BarExists(bars, UInt(id));
+    // Every id up to the highest is in use but those of the free table (sorted, below the
+    // highest): one pass over that table rather than a search of it per id.
+    explicit BarsInUse(const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, true) {
+        mInUse[0] = false;
+        const cIDSrv* ids = bars->File_RecIDs();
+        const cVLT* free = ids->mFreeTbl.get();
+        for (Long i = 1; free && i <= free->mNumLines; ++i)
+            if (const Long id = ids->ValSrv_Val(free, i); id >= 1 && size_t(id) < mInUse.size())
+                mInUse[size_t(id)] = false;
     }
     bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
     Long Highest() const { return Long(mInUse.size()) - 1; }
