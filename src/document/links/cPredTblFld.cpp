@@ -143,7 +143,6 @@ bool Dangling(const BarsInUse& inUse, UInt bar, UInt file, UInt other) {
 }
 
 struct rLinkTableLayout {
-    UInt field;
     Long size;
     Long fileAt;  // -1: the lines have no file id, they all name bars
     Long barAt;
@@ -151,10 +150,10 @@ struct rLinkTableLayout {
 };
 
 constexpr rLinkTableLayout kSuccLayout{
-    kBarSuccTblFld, Long(sizeof(rSuccLinkTL)), -1, Long(offsetof(rSuccLinkTL, bar)),
+    Long(sizeof(rSuccLinkTL)), -1, Long(offsetof(rSuccLinkTL, bar)),
     "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other"};
 constexpr rLinkTableLayout kPredLayout{
-    kBarPredTblFld, Long(sizeof(rPredLinkTL)), Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)),
+    Long(sizeof(rPredLinkTL)), Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)),
     "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"};
 
 void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt& other) {
