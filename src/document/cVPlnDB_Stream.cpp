@@ -296,9 +296,11 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
 
     // Hidden bars that are not summary bars.
     Long hidden = 0;
-    if (DB_Fld(kBarsFile, 25)) {
+    if (cFld* bitsFld = DB_Fld(kBarsFile, 25)) {
+        // The bits field read directly, as VPlnDB_BarBits does it, without looking it up per bar.
         ForEachRecord(this, kBarsFile, [&](UInt rec) {
-            const Int bits = VPlnDB_BarBits(rec);
+            Int bits = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
+            if (bits == NilI) bits = 0;
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
         });
     }

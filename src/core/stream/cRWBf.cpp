@@ -744,6 +744,11 @@ char* cRWBf::Swap_Type(char* data, const char* fmt, char end, tSwapTypeCallback 
     return swapLevel(this, data, f, end, fmt, callback, true);
 }
 
+bool cRWBf::Swap_Type_Changes_Nothing(const char* fmt, bool callback) const {
+    if (HasToSwapBytes() || HasToSwapPlatforms()) return false;
+    return !callback || !fmt || !std::strchr(fmt, '!');
+}
+
 // Polygon, writer's byte order:
 //   0  Int   Mac form: byte size 10 + 4 x count; PC form: point count
 //   2  Rect  bounding rectangle

@@ -171,6 +171,9 @@ public:
     // Converts a raw record by a format of the letters c i u l C d p P r A T sN !N [N ...];
     // stops at the first character equal to end. Returns the pointer past the converted data.
     char* Swap_Type(char* data, const char* fmt, char end = 0, tSwapTypeCallback callback = nullptr);
+    // Whether Swap_Type with this format changes nothing on this stream: neither bytes nor
+    // platforms are swapped and no '!' letter would call a callback.
+    bool Swap_Type_Changes_Nothing(const char* fmt, bool callback) const;
     // Converts a stored polygon (a heap block) into a new Mac-form polygon block; null when the
     // block is too short for its own count.
     char* Swap_Poly(char* poly);

@@ -164,7 +164,8 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     char* idxHdl = stream->RWBf_Get_Hdl(idxLen);
     if (!idxHdl) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
     Long* index = reinterpret_cast<Long*>(idxHdl);
-    for (Long i = 1; i <= n; ++i) stream->Swap_Long(&index[i]);
+    if (stream->HasToSwapBytes())
+        for (Long i = 1; i <= n; ++i) stream->Swap_Long(&index[i]);
     bool ascending = index[0] == 0;
     for (Long i = 1; ascending && i <= n; ++i) ascending = index[i] >= index[i - 1];
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();

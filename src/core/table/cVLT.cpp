@@ -266,6 +266,9 @@ void cVLT::VLT_Swap_LineData(cRWBf* stream, const char* fmt, tSwapTypeCallback c
         W_Bug("cVLT::VLT_Swap_LineData - *** MAJOR ERROR *** line format longer than the lines", mSizeLine);
         return;
     }
+    // A native stream's lines are as they should be: walking the format line by line for
+    // nothing was a good part of reading a large document.
+    if (stream->Swap_Type_Changes_Nothing(fmt, cb != nullptr)) return;
     for (Long i = 1; i <= mNumLines; ++i) stream->Swap_Type(L_Ptr(i), fmt, 0, cb);
 }
 

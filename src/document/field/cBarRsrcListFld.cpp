@@ -60,10 +60,11 @@ cChoicLst* cBarRsrcListFld::Fld_Build_ChoicLst(UInt bar, cTE* editor) {
     cVPlnDB* db = MultFld_Document();
     if (!db) return cMultFld::Fld_Build_ChoicLst(bar, editor);
     std::set<std::wstring> names;
-    for (UInt r = 1; r <= db->getHighestResourceId(); ++r) {
-        if (!db->isResourceInUse(r)) continue;
+    const Long highest = Long(db->getHighestResourceId());
+    for (Long r = 1; r <= highest; ++r) {
+        if (!db->isResourceInUse(UInt(r))) continue;
         std::wstring name;
-        db->getResourceName(Long(r), name);
+        db->getResourceName(r, name);
         if (!name.empty()) names.insert(name);
     }
     if (names.empty()) return nullptr;

@@ -1,9 +1,11 @@
 #include "document/links/cPredTblFld.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/CompareData.h"
 #include "core/table/cIB.h"
@@ -12,6 +14,10 @@
 #include "engine/links/rLink.h"
 
 namespace {
+
+// The bar fields that hold the predecessor and successor lines.
+constexpr UInt kBarPredTblFld = 57;
+constexpr UInt kBarSuccTblFld = 58;
 
 // Streams of this format or older stored no lag-calendar codes worth keeping.
 constexpr Long kLastFormatWithoutLagCalendars = 138;
@@ -43,10 +49,6 @@ UInt GetUInt(const char* p, bool swapped) {
     return v;
 }
 
-bool BarExists(const cFileObj* bars, UInt bar) {
-    return bar != 0 && bar <= bars->File_Highest_RecID() && !bars->File_Record_Free(bar, nullptr);
-}
-
 }  // namespace
 
 Int cLinkTblFld::FieldDataType() const { return DTyp_Text; }
@@ -65,35 +67,38 @@ Int cLinkTblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     if (!mValBlks) return;
-    const Long size = LinkTblFld_LineSize();
+    const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
+    const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
+    auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
+    auto needsRepair = [&](const char* line, Long record) {
+        const bool bar = toBar(line);
+        if (bar && GetUInt(line + barAt, swapped) == record) return true;
+        if (GetLong(line + lagAt, swapped) == NilL) return true;
+        return resetCodes && bar && GetLong(line + codeAt, swapped) != kLagCal_Default;
+    };
     std::vector<char> lines;
     for (Long record = 1; record <= mValBlks->IB_Num_Blks(); ++record) {
         char* p = nullptr;
         Long len = 0;
         if (!mValBlks->IB_Get_Blk(record, false, nullptr, &p, &len) || !p || len < size) continue;
+        // Most values need nothing: look first, and copy only a value that changes.
+        bool needed = len % size != 0;
+        for (Long at = 0; !needed && at + size <= len; at += size) needed = needsRepair(p + at, record);
+        if (!needed) continue;
         lines.assign(p, p + (len - len % size));
-        bool changed = Long(lines.size()) != len;
         for (Long at = 0; at + size <= Long(lines.size());) {
             char* line = lines.data() + at;
-            const bool toBar =
-                LinkTblFld_FileAt() < 0 || GetUInt(line + LinkTblFld_FileAt(), swapped) == kBarsFile;
-            if (toBar && GetUInt(line + LinkTblFld_BarAt(), swapped) == record) {
+            const bool bar = toBar(line);
+            if (bar && GetUInt(line + barAt, swapped) == record) {
                 W_Bug("Link table: dropped a link of a bar to itself, bar/field", record, Long(mFldID));
                 lines.erase(lines.begin() + at, lines.begin() + at + size);
-                changed = true;
                 continue;
             }
-            if (GetLong(line + LinkTblFld_LagAt(), swapped) == NilL) {
-                PutLong(line + LinkTblFld_LagAt(), 0, swapped);
-                changed = true;
-            }
-            if (resetCodes && toBar && GetLong(line + LinkTblFld_CodeAt(), swapped) != kLagCal_Default) {
-                PutLong(line + LinkTblFld_CodeAt(), kLagCal_Default, swapped);
-                changed = true;
-            }
+            if (GetLong(line + lagAt, swapped) == NilL) PutLong(line + lagAt, 0, swapped);
+            if (resetCodes && bar && GetLong(line + codeAt, swapped) != kLagCal_Default)
+                PutLong(line + codeAt, kLagCal_Default, swapped);
             at += size;
         }
-        if (!changed) continue;
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     }
 }
@@ -112,20 +117,80 @@ rValue LinesValue(const cVLT& t) {
     return t.mNumLines > 0 ? rValue(t.mLinesHdl, 0, t.mNumLines * t.mSizeLine) : rValue();
 }
 
-template <class Table, class Names>
-Long DropDangling(const cFileObj* bars, UInt bar, Table& table, Names names, bool pred) {
+// Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
+class BarsInUse {
+public:
+    // Every id up to the highest is in use but those of the free table (sorted, below the
+    // highest): one pass over that table rather than a search of it per id.
+    explicit BarsInUse(const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, true) {
+        mInUse[0] = false;
+        const cIDSrv* ids = bars->File_RecIDs();
+        const cVLT* free = ids->mFreeTbl.get();
+        for (Long i = 1; free && i <= free->mNumLines; ++i)
+            if (const Long id = ids->ValSrv_Val(free, i); id >= 1 && size_t(id) < mInUse.size())
+                mInUse[size_t(id)] = false;
+    }
+    bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
+    Long Highest() const { return Long(mInUse.size()) - 1; }
+
+private:
+    std::vector<bool> mInUse;
+};
+
+// A bar's line names a missing bar or the bar itself; lines of other files are left alone.
+bool Dangling(const BarsInUse& inUse, UInt bar, UInt file, UInt other) {
+    return file == kBarsFile && (other == bar || !inUse(other));
+}
+
+struct rLinkTableLayout {
+    Long size;
+    Long fileAt;  // -1: the lines have no file id, they all name bars
+    Long barAt;
+    const char* log;
+};
+
+constexpr rLinkTableLayout kSuccLayout{
+    Long(sizeof(rSuccLinkTL)), -1, Long(offsetof(rSuccLinkTL, bar)),
+    "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other"};
+constexpr rLinkTableLayout kPredLayout{
+    Long(sizeof(rPredLinkTL)), Long(offsetof(rPredLinkTL, file)), Long(offsetof(rPredLinkTL, id)),
+    "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"};
+
+void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt& other) {
+    file = kBarsFile;
+    if (layout.fileAt >= 0) std::memcpy(&file, line + layout.fileAt, sizeof file);
+    std::memcpy(&other, line + layout.barAt, sizeof other);
+}
+
+// Drops the dangling lines of one bar's table; the number dropped. The stored bytes are looked
+// at where they are and copied only when a line goes: copying every bar's two tables made this
+// sweep the slowest part of reading a document.
+template <class Table>
+Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
+    const rValue v = field->Fld_Get_Value(bar, false);
+    if (v.empty()) return 0;
+    const Long size = layout.size;
+    bool any = false;
+    for (Long at = 0; !any && at + size <= v.size; at += size) {
+        UInt file = 0, other = 0;
+        LineIds(v.bytes() + at, layout, file, other);
+        any = Dangling(inUse, bar, file, other);
+    }
+    if (!any) return 0;
+    Table table;
+    table.Set_NumLines(0);
+    table.Set_LinesHdl_Data(v.data, v.offset, v.size - v.size % size);
     Long dropped = 0;
     for (Long i = table.mNumLines; i >= 1; --i) {
-        UInt other = 0;
-        if (!names(table, i, other)) continue;
-        if (other != bar && BarExists(bars, other)) continue;
-        W_Bug(pred
-                  ? "Link table: dropped a predecessor line naming a missing bar or the bar itself, bar/other"
-                  : "Link table: dropped a successor line naming a missing bar or the bar itself, bar/other",
-              Long(bar), Long(other));
+        UInt file = 0, other = 0;
+        LineIds(table.L_Ptr(i), layout, file, other);
+        if (!Dangling(inUse, bar, file, other)) continue;
+        W_Bug(layout.log, Long(bar), Long(other));
         table.Del_Line(i);
         ++dropped;
     }
+    // Written to the field directly: a repair of what was read is not an edit to undo.
+    field->Fld_Put_Value(bar, LinesValue(table));
     return dropped;
 }
 
@@ -133,33 +198,17 @@ Long DropDangling(const cFileObj* bars, UInt bar, Table& table, Names names, boo
 
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
-    if (!bars || !db->DB_Fld(kBarsFile, 57) || !db->DB_Fld(kBarsFile, 58)) return 0;
+    cFld* const pred = bars ? db->DB_Fld(kBarsFile, kBarPredTblFld) : nullptr;
+    cFld* const succ = bars ? db->DB_Fld(kBarsFile, kBarSuccTblFld) : nullptr;
+    if (!pred || !succ) return 0;
+    const BarsInUse inUse(bars);
     Long dropped = 0;
-    for (UInt bar = 1; bar <= bars->File_Highest_RecID(); ++bar) {
-        if (!BarExists(bars, bar)) continue;
-        SuccessorsTable succ;
-        db->getSuccessorsTable(bar, succ);
-        const Long s = DropDangling(
-            bars, bar, succ,
-            [](const SuccessorsTable& t, Long i, UInt& other) {
-                other = t.Line(i).bar;
-                return true;
-            },
-            false);
-        PredecessorsTable pred;
-        db->getPredecessorsTable(bar, pred);
-        const Long p = DropDangling(
-            bars, bar, pred,
-            [](const PredecessorsTable& t, Long i, UInt& other) {
-                const rPredLinkTL l = t.Line(i);
-                other = l.id;
-                return l.file == kBarsFile;
-            },
-            true);
-        // Written to the field directly: a repair of what was read is not an edit to undo.
-        if (s > 0) db->DB_Fld(kBarsFile, 58)->Fld_Put_Value(bar, LinesValue(succ));
-        if (p > 0) db->DB_Fld(kBarsFile, 57)->Fld_Put_Value(bar, LinesValue(pred));
-        dropped += s + p;
+    // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
+    for (Long id = 1; id <= inUse.Highest(); ++id) {
+        const UInt bar = UInt(id);
+        if (!inUse(bar)) continue;
+        dropped += DropDangling<SuccessorsTable>(succ, inUse, bar, kSuccLayout);
+        dropped += DropDangling<PredecessorsTable>(pred, inUse, bar, kPredLayout);
     }
     return dropped;
 }

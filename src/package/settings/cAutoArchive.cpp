@@ -143,12 +143,9 @@ bool cAutoArchive::AutoArchive_GetInitialDefaultLocationPath(cStr& path) {
         cStr documents;
         cFileInfo::FileInfo_Get_MyDocuments_Path(&documents);
         // Without the documents folder the name alone would be a path relative to wherever
-        // the program runs.
-        if (documents.Str_Empty())
-            throw VADIZ::cZOVException(
-                "cAutoArchive::AutoArchive_GetInitialDefaultLocationPath - no documents "
-                "folder",
-                __FILE__, __LINE__);
+        // the program runs: there is no default folder then, and the archive folder stays
+        // empty. A user without a documents folder is not a fault, so nothing is logged.
+        if (documents.Str_Empty()) return false;
         cFileInfo::FileInfo_Path_AppendEnding_DirSeparator(&documents, true);
         documents.Str_Cat(&folder);
         cFileInfo::FileInfo_Path_AppendEnding_DirSeparator(&documents, true);

@@ -417,7 +417,17 @@ TEST(RWBf, SwapTypeByFormat) {
         char* q = reinterpret_cast<char*>(same.data());
         EXPECT_EQ(n->Swap_Type(q, c.fmt), q + c.out.size());
         EXPECT_EQ(same, c.in);
+        // Which is what lets a table of native lines skip the walk.
+        EXPECT_TRUE(n->Swap_Type_Changes_Nothing(c.fmt, false));
+        EXPECT_FALSE(s->Swap_Type_Changes_Nothing(c.fmt, false));
     }
+    // A callback is called on a native stream too, and a PC stream swaps points.
+    auto n = ZOV::RetainPointer<cRWBf>::Adopt(NewExp());
+    EXPECT_FALSE(n->Swap_Type_Changes_Nothing("!8i", true));
+    EXPECT_TRUE(n->Swap_Type_Changes_Nothing("!8i", false));
+    EXPECT_TRUE(n->Swap_Type_Changes_Nothing("ii", true));
+    n->SetMachineType(MachineType_PC);
+    EXPECT_FALSE(n->Swap_Type_Changes_Nothing("p", false));
 }
 
 TEST(RWBf, SwapTypeCallbackAndEndCharacter) {

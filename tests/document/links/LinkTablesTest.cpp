@@ -318,6 +318,41 @@ TEST_F(LinkTablesDoc, ReadingDropsLinesToBarsThatAreGone) {
     EXPECT_EQ(back.mNumLines, 0);
 }
 
+// The sweep over the bars once a document is read ran forever when bar 65,535, the highest id
+// a file holds, was in use: its counter could never pass the highest id.
+TEST_F(LinkTablesDoc, ReadingRepairsTheLinesOfTheHighestBarAndEnds) {
+    const UInt a = mBars[0], b = mBars[1];
+    cFileObj* bars = mDoc->DB_File(kBarsFile);
+    bars->File_Use_RecID(MaxUI);
+    ASSERT_EQ(bars->File_Highest_RecID(), MaxUI);
+    SuccessorsTable succ;
+    succ.Append({b, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+    succ.Append({a, {kLink_StartToStart, 0, kLagCal_Default, 0}});
+    ASSERT_EQ(mDoc->setSuccessorsTable(MaxUI, succ), 0);
+    PredecessorsTable pred;
+    pred.Append({kBarsFile, a, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+    pred.Append({kTextBlocksFile, 40, {}});
+    ASSERT_EQ(mDoc->setPredecessorsTable(MaxUI, pred), 0);
+    SuccessorsTable toLast;
+    toLast.Append({MaxUI, {kLink_FinishToStart, 0, kLagCal_Default, 0}});
+    ASSERT_EQ(mDoc->setSuccessorsTable(a, toLast), 0);
+    bars->File_Free_Record(b);
+
+    EXPECT_EQ(LinkTables_Drop_Dangling_Lines(mDoc.get()), 1);
+    SuccessorsTable last;
+    mDoc->getSuccessorsTable(MaxUI, last);
+    ASSERT_EQ(last.mNumLines, 1);
+    EXPECT_EQ(last.Line(1).bar, a);
+    PredecessorsTable lastPred;
+    mDoc->getPredecessorsTable(MaxUI, lastPred);
+    ASSERT_EQ(lastPred.mNumLines, 2);
+    EXPECT_EQ(lastPred.Line(2).file, kTextBlocksFile);
+    SuccessorsTable first;
+    mDoc->getSuccessorsTable(a, first);
+    ASSERT_EQ(first.mNumLines, 1);
+    EXPECT_EQ(first.Line(1).bar, MaxUI);
+}
+
 TEST_F(LinkTablesDoc, LagCalendarCodes) {
     const UInt p = mBars[0], s = mBars[1];
     WorkCalendarDB* calendars = mDoc->getWorkCalendarDB();

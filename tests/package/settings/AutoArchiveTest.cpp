@@ -14,6 +14,7 @@
 #include "package/InstallPackageHosts.h"
 #include "package/settings/AutoSettingsFixture.h"
 #include "support/ByteImage.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -62,6 +63,24 @@ TEST_F(AutoArchiveTest, FirstRunTakesTheDefaultFolderAndWritesTheRecord) {
     expected.u8(2).i16(1).u8(1).u8(0).u8(1).u8(0).u8('-').i32(0).i32(36288000);
     StoredStr(expected, U16(cAutoArchive::sAutoArchiveLocationPath));
     EXPECT_EQ(mStore.Record(8, 1, 2756), expected.bytes());
+}
+
+// A user without a documents folder is no fault: there is no default archive folder then, and
+// nothing is logged (this used to print an error line in every process that made a document).
+TEST_F(AutoArchiveTest, WithoutADocumentsFolderTheArchiveFolderIsEmptyAndNothingIsLogged) {
+    mEnv.Set("HOME", mRoot + "/no-such-home");
+    cFileInfo::FileInfo_Build_All_FileInfos();
+    cStr docs;
+    ASSERT_TRUE(cFileInfo::FileInfo_Get_MyDocuments_Path(&docs)->Str_Empty());
+    testsupport::LogCapture log;
+    cStr path;
+    path.Str_Cpy("unchanged");
+    EXPECT_FALSE(cAutoArchive::AutoArchive_GetInitialDefaultLocationPath(path));
+    EXPECT_EQ(U8(path), "unchanged");
+    cAutoArchive::AutoArchive_Init();
+    EXPECT_TRUE(cAutoArchive::sAutoArchiveLocationPath.Str_Empty());
+    EXPECT_TRUE(mStore.HasRecord(8, 1, 2756));
+    EXPECT_TRUE(log.quiet()) << log.stderrText();
 }
 
 TEST_F(AutoArchiveTest, ReadsARecordOfEitherByteOrder) {
