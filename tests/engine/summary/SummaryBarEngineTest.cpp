@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -269,6 +272,180 @@ TEST_F(SummaryBarEngineTest, ColumnsAndRecording) {
     EXPECT_EQ(s.numbers[22], 1.0);
     EXPECT_EQ(s.numbers.count(1312), 0u);
     EXPECT_TRUE(doc->recordingOldValues);
+}
+
+// Every summary of an irregular outline against a roll-up computed row by row from the bars
+// below it: integer values keep the sums exact whatever the order of merging, so the results
+// must match to the bit. Covers per-style summary bars, hidden bars, milestones, empty values
+// and a second update that finds nothing to write.
+TEST_F(SummaryBarEngineTest, OutlineMatchesRollUpOfItsRows) {
+    constexpr UInt kFirst = 70;
+    constexpr Int kTypes = 8;
+    doc->milestoneStyles = {9};
+    for (Int c = 0; c < kTypes; ++c) {
+        doc->columns.push_back(UInt(kFirst + c));
+        doc->summaryTypes[UInt(kFirst + c)] = Int(1 + c);
+    }
+    constexpr Long kRows = 240;
+    std::vector<Int> levels{0};
+    uint32_t seed = 7;
+    for (Long r = 1; r <= kRows; ++r) {
+        seed = seed * 1103515245u + 12345u;
+        const Int previous = r == 1 ? 1 : levels.back();
+        const Int level = r == 1 ? 1 : std::min<Int>(5, Int(1 + (seed >> 16) % uint32_t(previous + 1)));
+        levels.push_back(level);
+        const UInt a = UInt(r);
+        doc->activityOnRow(a, r, level);
+        if (r % 3 == 0) doc->activities[a].options.perStyle = 2;
+        if (r % 5 == 0) continue;
+        for (UInt k = 0; k < (r % 7 == 0 ? 2u : 1u); ++k) {
+            FakeBar& b = doc->barOf(a, UInt(1000 + r * 2 + k));
+            const Long day = kMonday + (r * 7 + k) % 30;
+            b.styleId = UInt(1 + (r + k) % 3);
+            if (r % 13 == 0) {
+                b.styleId = 9;
+                b.milestoneStyle = true;
+            }
+            if (r % 19 != 0) {
+                b.revisedStart = At(day, 8);
+                b.revisedFinish = b.milestoneStyle ? b.revisedStart : At(day + r % 4, 17);
+            }
+            if (r % 2) b.actualStart = b.revisedStart;
+            if (r % 4 == 1) b.actualFinish = b.revisedFinish;
+            b.revisedDuration = Double(r % 5);
+            b.percentComplete = Double(r % 101);
+            if (r % 17 == 0) b.bits = kHiddenBit;
+            for (Int c = 0; c < kTypes; ++c)
+                if ((r + c) % 11 != 0) b.numbers[UInt(kFirst + c)] = Double((r * 13 + c * 5) % 50);
+        }
+    }
+
+    struct RollUp {
+        std::vector<const FakeBar*> bars;
+        rMoment start, finish, actualStart, actualFinish;
+        bool openFinish = false;
+        void take(const FakeBar& b) {
+            bars.push_back(&b);
+            auto earlier = [](rMoment& to, const rMoment& m) {
+                if (!m.isEmpty() && (to.isEmpty() || m.get() < to.get())) to = m;
+            };
+            auto later = [](rMoment& to, const rMoment& m) {
+                if (!m.isEmpty() && (to.isEmpty() || m.get() > to.get())) to = m;
+            };
+            earlier(start, b.revisedStart);
+            later(finish, b.revisedFinish);
+            earlier(actualStart, b.actualStart);
+            if (b.actualFinish.isEmpty()) {
+                openFinish = true;
+                actualFinish.clear();
+            } else if (!openFinish) {
+                later(actualFinish, b.actualFinish);
+            }
+        }
+        Double column(Int type, UInt field) const {
+            Double sum = 0, squares = 0, smallest = NilD, largest = NilD, weights = 0, weighted = 0;
+            Long n = 0;
+            for (const FakeBar* b : bars) {
+                if (type == 8) {
+                    if (IS_NilD(b->revisedDuration) || IS_NilD(b->percentComplete)) continue;
+                    const Double w = b->revisedDuration == 0 ? 1.0 : b->revisedDuration;
+                    weights += w;
+                    weighted += b->percentComplete * w;
+                    continue;
+                }
+                auto it = b->numbers.find(field);
+                if (it == b->numbers.end()) continue;
+                const Double v = it->second;
+                ++n;
+                sum += v;
+                squares += v * v;
+                if (smallest == NilD || v < smallest) smallest = v;
+                if (largest == NilD || v > largest) largest = v;
+            }
+            switch (type) {
+            case 2:
+                return n ? sum : NilD;
+            case 3:
+                return n ? sum / Double(n) : NilD;
+            case 4:
+                return smallest;
+            case 5:
+                return largest;
+            case 6:
+                return n ? Double(n) : NilD;
+            case 7: {
+                if (n <= 1) return NilD;
+                const Double variance = (Double(n) * squares - sum * sum) / (Double(n) * (Double(n) - 1.0));
+                return variance > 0.0 ? std::sqrt(variance) : 0.0;
+            }
+            case 8:
+                return weights != 0.0 ? weighted / weights : NilD;
+            default:
+                return NilD;
+            }
+        }
+    };
+    auto expectBar = [&](const FakeBar& s, const RollUp& want) {
+        EXPECT_EQ(s.revisedStart, want.start);
+        EXPECT_EQ(s.revisedFinish, want.finish);
+        EXPECT_EQ(s.actualStart, want.actualStart);
+        EXPECT_EQ(s.actualFinish, want.actualFinish);
+        EXPECT_EQ(s.percentComplete, want.column(8, 16));
+        for (Int c = 0; c < kTypes; ++c) {
+            auto it = s.numbers.find(UInt(kFirst + c));
+            const Double got = it == s.numbers.end() ? NilD : it->second;
+            EXPECT_EQ(got, want.column(c + 1, UInt(kFirst + c))) << "type " << c + 1;
+        }
+    };
+    auto check = [&] {
+        Long withMaster = 0, withStyles = 0;
+        for (Long r = 1; r <= kRows; ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r);
+            const UInt a = UInt(r);
+            RollUp all;
+            std::map<UInt, RollUp> byStyle;
+            for (Long below = r + 1; below <= kRows && levels[size_t(below)] > levels[size_t(r)]; ++below)
+                for (const rRowItemTL& line : doc->activities[UInt(below)].items) {
+                    const FakeBar& b = doc->bars[line.id];
+                    if (b.bits & (kSummaryBit | kHiddenBit)) continue;
+                    all.take(b);
+                    if (!b.milestoneStyle) byStyle[b.styleId].take(b);
+                }
+            const std::vector<UInt> bars = summaryBars(a);
+            const bool wantMaster = !all.start.isEmpty() || !all.finish.isEmpty();
+            ASSERT_EQ(bars[0] != 0, wantMaster);
+            if (!wantMaster) continue;
+            ++withMaster;
+            expectBar(doc->bars[bars[0]], all);
+            std::map<UInt, UInt> styleBars;
+            for (size_t i = 1; i < bars.size(); ++i) styleBars[doc->bars[bars[i]].styleId] = bars[i];
+            if (doc->activities[a].options.perStyle != 2) {
+                EXPECT_EQ(bars.size(), 1u);
+                continue;
+            }
+            for (const auto& [style, want] : byStyle) {
+                if (want.start.isEmpty() && want.finish.isEmpty()) continue;
+                SCOPED_TRACE(testing::Message() << "style " << style);
+                ASSERT_EQ(styleBars.count(style), 1u);
+                expectBar(doc->bars[styleBars[style]], want);
+                styleBars.erase(style);
+                ++withStyles;
+            }
+            EXPECT_TRUE(styleBars.empty());
+        }
+        // The outline must exercise both kinds of summary bar.
+        EXPECT_GT(withMaster, 20);
+        EXPECT_GT(withStyles, 10);
+    };
+
+    engine->update(true);
+    check();
+    const size_t barCount = doc->bars.size();
+    doc->reported.clear();
+    engine->update(true);
+    EXPECT_EQ(doc->bars.size(), barCount);
+    EXPECT_TRUE(doc->reported.empty());
+    check();
 }
 
 }  // namespace
