@@ -128,23 +128,31 @@ void SummaryBarEngine::update(bool all) {
         }
         if (high >= low && high > 0 && mDocument->getRowActivityID(high) != 0) {
             buildPrototypes();
-            SummaryBarTable table(mDocument, false, &mPrototypes);
             mWalkDone = false;
             Long row = high;
-            calculateSummaries(table, row, 0, low);
+            calculateSummaries(0, row, 0, low);
         }
     } catch (...) {
         // A failed update leaves what it wrote; the next one starts over.
     }
     mLowRow = mHighRow = 0;
+    mTables.clear();
     mPrototypes.clear();
 }
 
-void SummaryBarEngine::calculateSummaries(SummaryBarTable& table, Long& row, Int parentLevel, Long low) {
-    if (row == mLastRow) {
-        SummaryBarTable none(mDocument, false, &mPrototypes);
-        none.deleteSummaryBars(mDocument->getRowActivityID(row));
-    }
+SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
+    if (depth >= mTables.size()) mTables.resize(depth + 1);
+    if (!mTables[depth])
+        mTables[depth] = std::make_unique<SummaryBarTable>(mDocument, false, &mPrototypes);
+    else
+        mTables[depth]->clear();
+    return *mTables[depth];
+}
+
+void SummaryBarEngine::calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low) {
+    SummaryBarTable& table = tableAt(depth);
+    // The last row is never a summary: its summary bars go.
+    if (row == mLastRow) table.deleteSummaryBars(mDocument->getRowActivityID(row));
     while (row > 0 && !mWalkDone) {
         const UInt a = mDocument->getRowActivityID(row);
         const Int aLevel = activityLevel(a);
@@ -165,9 +173,8 @@ void SummaryBarEngine::calculateSummaries(SummaryBarTable& table, Long& row, Int
             table.enter(b);
             if (bLevel == parentLevel) return;
         } else if (bLevel > aLevel) {
-            SummaryBarTable nested(mDocument, false, &mPrototypes);
-            calculateSummaries(nested, row, aLevel, low);
-            table.addCalculators(nested);
+            calculateSummaries(depth + 1, row, aLevel, low);
+            table.addCalculators(*mTables[depth + 1]);
         } else {
             table.deleteSummaryBars(b);
         }

@@ -38,13 +38,17 @@ public:
 private:
     void includeRow(Long row);
     void buildPrototypes();
-    void calculateSummaries(SummaryBarTable& table, Long& row, Int parentLevel, Long low);
+    // Walks one group with the table of its nesting depth.
+    void calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low);
+    SummaryBarTable& tableAt(size_t depth);
     Int activityLevel(UInt activity) const;
 
     IEngineDocument* mDocument;
     UInt mLowRow = 0;
     UInt mHighRow = 0;
     CalculatorList mPrototypes;
+    // The tables of the update under way, by nesting depth, cleared for each group.
+    std::vector<std::unique_ptr<SummaryBarTable>> mTables;
     Long mLastRow = 0;
     bool mWalkDone = false;
 };

@@ -15,16 +15,30 @@ constexpr Int kBitDisplayable = 64;
 SummaryBarTable::SummaryBarTable(IEngineDocument* document, bool, const CalculatorSet* prototypes)
     : mDocument(document), mPrototypes(prototypes) {
     set(kMasterSet);
+    buildColumnCalculatorTable(mBar);
 }
 
 SummaryBarTable::~SummaryBarTable() = default;
 
 SummaryBarTable::CalculatorSet& SummaryBarTable::set(Long key) {
     auto it = mSets.find(key);
-    if (it != mSets.end()) return it->second;
-    CalculatorSet& made = mSets[key];
-    buildColumnCalculatorTable(made);
-    return made;
+    if (it == mSets.end()) {
+        it = mSets.emplace(key, Set{}).first;
+        buildColumnCalculatorTable(it->second.calculators);
+    }
+    it->second.used = true;
+    return it->second.calculators;
+}
+
+void SummaryBarTable::clear() {
+    for (auto& [key, s] : mSets) {
+        if (!s.used) continue;
+        for (auto& c : s.calculators) c->reset();
+        s.used = false;
+    }
+    mSets.at(kMasterSet).used = true;
+    mMilestoneBars.clear();
+    mLastStyleSet = nullptr;
 }
 
 void SummaryBarTable::buildColumnCalculatorTable(CalculatorSet& target) const {
@@ -36,27 +50,38 @@ void SummaryBarTable::buildColumnCalculatorTable(CalculatorSet& target) const {
 void SummaryBarTable::addBars(UInt activity) {
     Long count = 0;
     const rRowItemTL* lines = mDocument->getActivityItemLines(activity, count);
-    CalculatorSet& all = mSets[kMasterSet];
+    CalculatorSet& all = mSets.at(kMasterSet).calculators;
+    const size_t n = mBar.size();
     for (Long i = 0; i < count; ++i) {
         if (lines[i].file != 1) continue;
         const UInt bar = lines[i].id;
         if (mDocument->VPlnDB_BarBits(bar) & (kBitSummary | kBitHidden)) continue;
-        for (auto& c : all) c->addBar(*mDocument, bar);
+        // Merging a one-bar accumulator gives what taking the bar gives, to the bit.
+        for (auto& c : mBar) {
+            c->reset();
+            c->addBar(*mDocument, bar);
+        }
+        for (size_t k = 0; k < n; ++k) all[k]->add(*mBar[k]);
         if (mDocument->isMilestoneBarStyle(bar)) {
             mMilestoneBars.push_back(bar);
             continue;
         }
         UInt style = 0;
         mDocument->getBarStyleID(bar, style);
-        for (auto& c : set(Long(style))) c->addBar(*mDocument, bar);
+        if (!mLastStyleSet || mLastStyle != Long(style)) {
+            mLastStyleSet = &set(Long(style));
+            mLastStyle = Long(style);
+        }
+        for (size_t k = 0; k < n; ++k) (*mLastStyleSet)[k]->add(*mBar[k]);
     }
 }
 
 void SummaryBarTable::addCalculators(const SummaryBarTable& child) {
     for (const auto& [key, childSet] : child.mSets) {
+        if (!childSet.used) continue;
         CalculatorSet& own = set(key);
-        const size_t n = std::min(own.size(), childSet.size());
-        for (size_t i = 0; i < n; ++i) own[i]->add(*childSet[i]);
+        const size_t n = std::min(own.size(), childSet.calculators.size());
+        for (size_t i = 0; i < n; ++i) own[i]->add(*childSet.calculators[i]);
     }
 }
 
@@ -135,11 +160,13 @@ void SummaryBarTable::enter(UInt activity) {
     mDocument->getActivitySummaryOptions(activity, options);
     const bool showSummaries = mDocument->isShowSummaryBars();
 
-    SummaryBarList listed;
-    std::vector<ListedBar> listedMilestones;
+    SummaryBarList& listed = mListed;
+    std::vector<ListedBar>& listedMilestones = mListedMilestones;
     getSummaryBarIDList(activity, listed, listedMilestones);
 
-    for (auto& [key, calculators] : mSets) {
+    for (auto& [key, s] : mSets) {
+        if (!s.used) continue;
+        CalculatorSet& calculators = s.calculators;
         if (!calculators.empty()) {
             calculators.front()->calculate();
             if (!calculators.front()->isEmpty()) {
@@ -178,8 +205,9 @@ void SummaryBarTable::enter(UInt activity) {
     }
 
     if (options.milestone == 2 && !mMilestoneBars.empty()) {
-        CalculatorSet fresh;
-        buildColumnCalculatorTable(fresh);
+        // Every calculator of mBar is reset after use.
+        CalculatorSet& fresh = mBar;
+        for (auto& c : fresh) c->reset();
         size_t unusedFromBack = listedMilestones.size();
         for (UInt child : mMilestoneBars) {
             UInt style = options.sumMilestoneStyle;

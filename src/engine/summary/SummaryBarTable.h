@@ -1,6 +1,8 @@
 // The accumulators of one outline group during a summary update: a set of calculators for all
 // bars of the group (key -1, the master summary bar) and one per bar style, and the milestone
 // bars met; and the writing of the results into the summary bars of the group's activity.
+// An update keeps one table per nesting depth and clears it for the next group of that depth,
+// so the calculators are made once per update, not once per group.
 #pragma once
 
 #include <map>
@@ -31,6 +33,8 @@ public:
     SummaryBarTable(const SummaryBarTable&) = delete;
     SummaryBarTable& operator=(const SummaryBarTable&) = delete;
 
+    // Empties every set, as a table just made; the sets made stay for the next group.
+    void clear();
     // Takes the activity's bars that are neither summary bars nor hidden.
     void addBars(UInt activity);
     // Merges a nested group's accumulators, set by set.
@@ -47,10 +51,14 @@ public:
     UInt getMilestoneBarStyleID(UInt activity) const;
     void buildColumnCalculatorTable(CalculatorSet& set) const;
 
-    const std::map<Long, CalculatorSet>& getSets() const { return mSets; }
     const std::vector<UInt>& getMilestoneBars() const { return mMilestoneBars; }
 
 private:
+    struct Set {
+        // False: no bar has reached the set since the table was made or cleared.
+        bool used = false;
+        CalculatorSet calculators;
+    };
     CalculatorSet& set(Long key);
     // Bars fields 62 and 63 recomputed, 61, 60 and 64 set to 0, after a summary bar was written.
     void finishSummaryBar(UInt bar);
@@ -59,5 +67,13 @@ private:
     IEngineDocument* mDocument;
     const CalculatorSet* mPrototypes;
     std::vector<UInt> mMilestoneBars;
-    std::map<Long, CalculatorSet> mSets;
+    std::map<Long, Set> mSets;
+    // One bar's values, read once for both the master set and the bar's style set.
+    CalculatorSet mBar;
+    // The style set of the last bar taken; bars of a group mostly share a few styles.
+    Long mLastStyle = kMasterSet;
+    CalculatorSet* mLastStyleSet = nullptr;
+    // Reused by enter: the listing of the activity's summary bars.
+    SummaryBarList mListed;
+    std::vector<ListedBar> mListedMilestones;
 };
