@@ -46,15 +46,26 @@ std::vector<FakeUpdate> FakeEngineDocument::updatesOf(const std::string& kind) c
     return out;
 }
 
-const FakeBar* FakeEngineDocument::find(UInt bar) const {
-    auto it = bars.find(bar);
-    return it == bars.end() ? nullptr : &it->second;
+FakeBar& FakeBarTable::operator[](UInt id) {
+    if (id >= mBars.size()) mBars.resize(size_t(id) + 1);
+    if (!mBars[id]) {
+        mBars[id] = std::make_unique<FakeBar>();
+        ++mCount;
+    }
+    return *mBars[id];
 }
 
-FakeBar* FakeEngineDocument::find(UInt bar) {
-    auto it = bars.find(bar);
-    return it == bars.end() ? nullptr : &it->second;
+size_t FakeBarTable::erase(UInt id) {
+    if (!get(id)) return 0;
+    mBars[id].reset();
+    --mCount;
+    while (!mBars.empty() && !mBars.back()) mBars.pop_back();
+    return 1;
 }
+
+const FakeBar* FakeEngineDocument::find(UInt bar) const { return bars.get(bar); }
+
+FakeBar* FakeEngineDocument::find(UInt bar) { return bars.get(bar); }
 
 FakeProject& FakeEngineDocument::project(const std::wstring& fileGUID) {
     auto it = projects.find(fileGUID);
@@ -119,7 +130,7 @@ bool FakeEngineDocument::isWorkCalendarUsedByRecords(Long id) const {
     return false;
 }
 
-UInt FakeEngineDocument::getHighestBarId() const { return bars.empty() ? 0 : bars.rbegin()->first; }
+UInt FakeEngineDocument::getHighestBarId() const { return bars.highestId(); }
 
 Int FakeEngineDocument::VPlnDB_BarBits(UInt bar) const {
     const FakeBar* b = find(bar);

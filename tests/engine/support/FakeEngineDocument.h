@@ -3,9 +3,12 @@
 // the engine reported and asked the document to refresh. Tests fill the maps directly.
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
@@ -13,6 +16,46 @@
 #include "engine/assign/cAssignment.h"
 
 class cAssignDB;
+
+// Values by field id in one sorted array: a bar's custom fields lie together as in a record,
+// so reading them does not chase tree nodes. The map members the tests use, nothing more.
+template <typename T>
+class FakeFieldMap {
+public:
+    using value_type = std::pair<UInt, T>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    T& operator[](UInt field) {
+        auto it = lower(field);
+        if (it == mValues.end() || it->first != field) it = mValues.insert(it, value_type{field, T{}});
+        return it->second;
+    }
+    iterator find(UInt field) {
+        auto it = lower(field);
+        return it != mValues.end() && it->first == field ? it : mValues.end();
+    }
+    const_iterator find(UInt field) const {
+        auto it = std::lower_bound(mValues.begin(), mValues.end(), field,
+                                   [](const value_type& v, UInt f) { return v.first < f; });
+        return it != mValues.end() && it->first == field ? it : mValues.end();
+    }
+    size_t count(UInt field) const { return find(field) == mValues.end() ? 0 : 1; }
+    iterator begin() { return mValues.begin(); }
+    iterator end() { return mValues.end(); }
+    const_iterator begin() const { return mValues.begin(); }
+    const_iterator end() const { return mValues.end(); }
+    size_t size() const { return mValues.size(); }
+    bool empty() const { return mValues.empty(); }
+    void clear() { mValues.clear(); }
+
+private:
+    iterator lower(UInt field) {
+        return std::lower_bound(mValues.begin(), mValues.end(), field,
+                                [](const value_type& v, UInt f) { return v.first < f; });
+    }
+    std::vector<value_type> mValues;
+};
 
 struct FakeBar {
     Int bits = 0;
@@ -34,8 +77,75 @@ struct FakeBar {
     std::vector<rSuccLinkTL> successors;
     std::vector<rPredLinkTL> predecessors;
     // Other numeric fields (custom columns, costs) by field id; 16-bit values put as they are.
-    std::map<UInt, Double> numbers;
-    std::map<UInt, Int> shorts;
+    FakeFieldMap<Double> numbers;
+    FakeFieldMap<Int> shorts;
+};
+
+// The bars by id in an array indexed by id, as the document's record file holds them; iterated
+// in id order like the map it stands for. Ids are 16-bit.
+class FakeBarTable {
+public:
+    struct Entry {
+        UInt first;
+        FakeBar& second;
+    };
+    template <typename Table, typename Ref>
+    class Iterator {
+    public:
+        struct Arrow {
+            Ref entry;
+            Ref* operator->() { return &entry; }
+        };
+        Iterator(Table* table, size_t index) : mTable(table), mIndex(index) { skip(); }
+        Ref operator*() const { return Ref{UInt(mIndex), *mTable->mBars[mIndex]}; }
+        Arrow operator->() const { return Arrow{**this}; }
+        Iterator& operator++() {
+            ++mIndex;
+            skip();
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return mIndex == o.mIndex; }
+        bool operator!=(const Iterator& o) const { return mIndex != o.mIndex; }
+
+    private:
+        friend class FakeBarTable;
+        void skip() {
+            while (mIndex < mTable->mBars.size() && !mTable->mBars[mIndex]) ++mIndex;
+        }
+        Table* mTable;
+        size_t mIndex;
+    };
+    struct ConstEntry {
+        UInt first;
+        const FakeBar& second;
+    };
+    using iterator = Iterator<FakeBarTable, Entry>;
+    using const_iterator = Iterator<const FakeBarTable, ConstEntry>;
+
+    FakeBar& operator[](UInt id);
+    FakeBar* get(UInt id) const { return id < mBars.size() ? mBars[id].get() : nullptr; }
+    size_t count(UInt id) const { return get(id) ? 1 : 0; }
+    iterator find(UInt id) { return get(id) ? iterator(this, id) : end(); }
+    const_iterator find(UInt id) const { return get(id) ? const_iterator(this, id) : end(); }
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(this, mBars.size()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, mBars.size()); }
+    void erase(iterator it) { erase(UInt(it.mIndex)); }
+    size_t erase(UInt id);
+    void clear() {
+        mBars.clear();
+        mCount = 0;
+    }
+    size_t size() const { return mCount; }
+    bool empty() const { return mCount == 0; }
+    // 0 when there is none.
+    UInt highestId() const { return mBars.empty() ? 0 : UInt(mBars.size() - 1); }
+
+private:
+    // Never ends in an empty slot.
+    std::vector<std::unique_ptr<FakeBar>> mBars;
+    size_t mCount = 0;
 };
 
 struct FakeActivity {
@@ -90,7 +200,7 @@ public:
     // Adds a link in both bars' tables.
     void link(UInt predecessor, UInt successor, Int type = 1, Long lagMinutes = 0, Long lagCalendar = -4);
 
-    std::map<UInt, FakeBar> bars;
+    FakeBarTable bars;
     std::map<UInt, FakeActivity> activities;
     // Row id → activity.
     std::map<Long, UInt> rows;
