@@ -46,23 +46,6 @@ std::vector<FakeUpdate> FakeEngineDocument::updatesOf(const std::string& kind) c
     return out;
 }
 
-FakeBar& FakeBarTable::operator[](UInt id) {
-    if (id >= mBars.size()) mBars.resize(size_t(id) + 1);
-    if (!mBars[id]) {
-        mBars[id] = std::make_unique<FakeBar>();
-        ++mCount;
-    }
-    return *mBars[id];
-}
-
-size_t FakeBarTable::erase(UInt id) {
-    if (!get(id)) return 0;
-    mBars[id].reset();
-    --mCount;
-    while (!mBars.empty() && !mBars.back()) mBars.pop_back();
-    return 1;
-}
-
 const FakeBar* FakeEngineDocument::find(UInt bar) const { return bars.get(bar); }
 
 FakeBar* FakeEngineDocument::find(UInt bar) { return bars.get(bar); }
@@ -312,22 +295,22 @@ void FakeEngineDocument::setProjectFinishMoment(const std::wstring& fileGUID, co
     project(fileGUID).finish = m;
 }
 
-Long FakeEngineDocument::getLastRowID() const { return rows.empty() ? 0 : rows.rbegin()->first; }
+Long FakeEngineDocument::getLastRowID() const { return Long(rows.highestId()); }
 
 UInt FakeEngineDocument::getRowActivityID(Long row) const {
-    auto it = rows.find(row);
-    return it == rows.end() ? 0 : it->second;
+    const UInt* activity = row > 0 && row <= 0xFFFF ? rows.get(UInt(row)) : nullptr;
+    return activity ? *activity : 0;
 }
 
 Int FakeEngineDocument::VPlnDB_Activity_Level(UInt activity) const {
-    auto it = activities.find(activity);
-    return it == activities.end() ? 1 : it->second.level;
+    const FakeActivity* a = activities.get(activity);
+    return a ? a->level : 1;
 }
 
 const rRowItemTL* FakeEngineDocument::getActivityItemLines(UInt activity, Long& count) const {
-    auto it = activities.find(activity);
-    count = it == activities.end() ? 0 : Long(it->second.items.size());
-    return count ? it->second.items.data() : nullptr;
+    const FakeActivity* a = activities.get(activity);
+    count = a ? Long(a->items.size()) : 0;
+    return count ? a->items.data() : nullptr;
 }
 
 UInt FakeEngineDocument::getHighestResourceId() const {
@@ -487,7 +470,7 @@ FakeActivity& FakeEngineDocument::activityOnRow(UInt activity, Long row, Int lev
     FakeActivity& a = activities[activity];
     a.row = row;
     a.level = level;
-    rows[row] = activity;
+    rows[UInt(row)] = activity;
     return a;
 }
 
@@ -499,13 +482,13 @@ FakeBar& FakeEngineDocument::barOf(UInt activity, UInt id) {
 }
 
 Long FakeEngineDocument::getActivityRowID(UInt activity) const {
-    auto it = activities.find(activity);
-    return it == activities.end() ? 0 : it->second.row;
+    const FakeActivity* a = activities.get(activity);
+    return a ? a->row : 0;
 }
 
 void FakeEngineDocument::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
-    auto it = activities.find(activity);
-    options = it == activities.end() ? rSummaryOptions{} : it->second.options;
+    const FakeActivity* a = activities.get(activity);
+    options = a ? a->options : rSummaryOptions{};
 }
 
 Int FakeEngineDocument::getFieldSummaryType(UInt field) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,6 +58,95 @@ private:
     std::vector<value_type> mValues;
 };
 
+// Records by 16-bit id in an array indexed by id, as the document's record files hold them;
+// iterated in id order like the map it stands for, with the map members the tests use.
+template <typename T>
+class FakeIdTable {
+public:
+    struct Entry {
+        UInt first;
+        T& second;
+    };
+    struct ConstEntry {
+        UInt first;
+        const T& second;
+    };
+    template <typename Table, typename Ref>
+    class Iterator {
+    public:
+        struct Arrow {
+            Ref entry;
+            Ref* operator->() { return &entry; }
+        };
+        Iterator(Table* table, size_t index) : mTable(table), mIndex(index) { skip(); }
+        Ref operator*() const { return Ref{UInt(mIndex), *mTable->mRecords[mIndex]}; }
+        Arrow operator->() const { return Arrow{**this}; }
+        Iterator& operator++() {
+            ++mIndex;
+            skip();
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return mIndex == o.mIndex; }
+        bool operator!=(const Iterator& o) const { return mIndex != o.mIndex; }
+
+    private:
+        friend class FakeIdTable;
+        void skip() {
+            while (mIndex < mTable->mRecords.size() && !mTable->mRecords[mIndex]) ++mIndex;
+        }
+        Table* mTable;
+        size_t mIndex;
+    };
+    using iterator = Iterator<FakeIdTable, Entry>;
+    using const_iterator = Iterator<const FakeIdTable, ConstEntry>;
+
+    FakeIdTable() = default;
+    FakeIdTable(std::initializer_list<std::pair<UInt, T>> records) { *this = records; }
+    FakeIdTable& operator=(std::initializer_list<std::pair<UInt, T>> records) {
+        clear();
+        for (const auto& [id, record] : records) (*this)[id] = record;
+        return *this;
+    }
+
+    T& operator[](UInt id) {
+        if (id >= mRecords.size()) mRecords.resize(size_t(id) + 1);
+        if (!mRecords[id]) {
+            mRecords[id] = std::make_unique<T>();
+            ++mCount;
+        }
+        return *mRecords[id];
+    }
+    T* get(UInt id) const { return id < mRecords.size() ? mRecords[id].get() : nullptr; }
+    size_t count(UInt id) const { return get(id) ? 1 : 0; }
+    iterator find(UInt id) { return get(id) ? iterator(this, id) : end(); }
+    const_iterator find(UInt id) const { return get(id) ? const_iterator(this, id) : end(); }
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(this, mRecords.size()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, mRecords.size()); }
+    void erase(iterator it) { erase(UInt(it.mIndex)); }
+    size_t erase(UInt id) {
+        if (!get(id)) return 0;
+        mRecords[id].reset();
+        --mCount;
+        while (!mRecords.empty() && !mRecords.back()) mRecords.pop_back();
+        return 1;
+    }
+    void clear() {
+        mRecords.clear();
+        mCount = 0;
+    }
+    size_t size() const { return mCount; }
+    bool empty() const { return mCount == 0; }
+    // 0 when there is none.
+    UInt highestId() const { return mRecords.empty() ? 0 : UInt(mRecords.size() - 1); }
+
+private:
+    // Never ends in an empty slot.
+    std::vector<std::unique_ptr<T>> mRecords;
+    size_t mCount = 0;
+};
+
 struct FakeBar {
     Int bits = 0;
     UInt styleId = 0;
@@ -79,73 +169,6 @@ struct FakeBar {
     // Other numeric fields (custom columns, costs) by field id; 16-bit values put as they are.
     FakeFieldMap<Double> numbers;
     FakeFieldMap<Int> shorts;
-};
-
-// The bars by id in an array indexed by id, as the document's record file holds them; iterated
-// in id order like the map it stands for. Ids are 16-bit.
-class FakeBarTable {
-public:
-    struct Entry {
-        UInt first;
-        FakeBar& second;
-    };
-    template <typename Table, typename Ref>
-    class Iterator {
-    public:
-        struct Arrow {
-            Ref entry;
-            Ref* operator->() { return &entry; }
-        };
-        Iterator(Table* table, size_t index) : mTable(table), mIndex(index) { skip(); }
-        Ref operator*() const { return Ref{UInt(mIndex), *mTable->mBars[mIndex]}; }
-        Arrow operator->() const { return Arrow{**this}; }
-        Iterator& operator++() {
-            ++mIndex;
-            skip();
-            return *this;
-        }
-        bool operator==(const Iterator& o) const { return mIndex == o.mIndex; }
-        bool operator!=(const Iterator& o) const { return mIndex != o.mIndex; }
-
-    private:
-        friend class FakeBarTable;
-        void skip() {
-            while (mIndex < mTable->mBars.size() && !mTable->mBars[mIndex]) ++mIndex;
-        }
-        Table* mTable;
-        size_t mIndex;
-    };
-    struct ConstEntry {
-        UInt first;
-        const FakeBar& second;
-    };
-    using iterator = Iterator<FakeBarTable, Entry>;
-    using const_iterator = Iterator<const FakeBarTable, ConstEntry>;
-
-    FakeBar& operator[](UInt id);
-    FakeBar* get(UInt id) const { return id < mBars.size() ? mBars[id].get() : nullptr; }
-    size_t count(UInt id) const { return get(id) ? 1 : 0; }
-    iterator find(UInt id) { return get(id) ? iterator(this, id) : end(); }
-    const_iterator find(UInt id) const { return get(id) ? const_iterator(this, id) : end(); }
-    iterator begin() { return iterator(this, 0); }
-    iterator end() { return iterator(this, mBars.size()); }
-    const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, mBars.size()); }
-    void erase(iterator it) { erase(UInt(it.mIndex)); }
-    size_t erase(UInt id);
-    void clear() {
-        mBars.clear();
-        mCount = 0;
-    }
-    size_t size() const { return mCount; }
-    bool empty() const { return mCount == 0; }
-    // 0 when there is none.
-    UInt highestId() const { return mBars.empty() ? 0 : UInt(mBars.size() - 1); }
-
-private:
-    // Never ends in an empty slot.
-    std::vector<std::unique_ptr<FakeBar>> mBars;
-    size_t mCount = 0;
 };
 
 struct FakeActivity {
@@ -200,10 +223,10 @@ public:
     // Adds a link in both bars' tables.
     void link(UInt predecessor, UInt successor, Int type = 1, Long lagMinutes = 0, Long lagCalendar = -4);
 
-    FakeBarTable bars;
-    std::map<UInt, FakeActivity> activities;
+    FakeIdTable<FakeBar> bars;
+    FakeIdTable<FakeActivity> activities;
     // Row id → activity.
-    std::map<Long, UInt> rows;
+    FakeIdTable<UInt> rows;
     std::map<UInt, FakeResource> resources;
     // By source-file GUID; the document's own is the empty text. Another GUID not held throws.
     std::map<std::wstring, FakeProject> projects;
