@@ -129,6 +129,7 @@ void SummaryBarEngine::update(bool all) {
         if (high >= low && high > 0 && mDocument->getRowActivityID(high) != 0) {
             buildPrototypes();
             mWalkDone = false;
+            mKnownRow = 0;
             Long row = high;
             calculateSummaries(0, row, 0, low);
         }
@@ -149,13 +150,23 @@ SummaryBarTable& SummaryBarEngine::tableAt(size_t depth) {
     return *mTables[depth];
 }
 
+UInt SummaryBarEngine::rowActivity(Long row, Int& level) {
+    if (row != mKnownRow || row <= 0) {
+        mKnownRow = row;
+        mKnownActivity = row > 0 ? mDocument->getRowActivityID(row) : 0;
+        mKnownLevel = activityLevel(mKnownActivity);
+    }
+    level = mKnownLevel;
+    return mKnownActivity;
+}
+
 void SummaryBarEngine::calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low) {
     SummaryBarTable& table = tableAt(depth);
     // The last row is never a summary: its summary bars go.
     if (row == mLastRow) table.deleteSummaryBars(mDocument->getRowActivityID(row));
     while (row > 0 && !mWalkDone) {
-        const UInt a = mDocument->getRowActivityID(row);
-        const Int aLevel = activityLevel(a);
+        Int aLevel = 1;
+        const UInt a = rowActivity(row, aLevel);
         if (aLevel >= 2) {
             table.addBars(a);
         } else if (row <= low) {
@@ -163,12 +174,12 @@ void SummaryBarEngine::calculateSummaries(size_t depth, Long& row, Int parentLev
             return;
         }
         --row;
-        const UInt b = row > 0 ? mDocument->getRowActivityID(row) : 0;
+        Int bLevel = 1;
+        const UInt b = row > 0 ? rowActivity(row, bLevel) : 0;
         if (b == 0) {
             mWalkDone = true;
             return;
         }
-        const Int bLevel = activityLevel(b);
         if (bLevel < aLevel) {
             table.enter(b);
             if (bLevel == parentLevel) return;

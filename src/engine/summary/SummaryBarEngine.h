@@ -42,6 +42,9 @@ private:
     void calculateSummaries(size_t depth, Long& row, Int parentLevel, Long low);
     SummaryBarTable& tableAt(size_t depth);
     Int activityLevel(UInt activity) const;
+    // The activity on a row and its level; the walk asks for every row twice, as the row below
+    // a group's row and as the group's row, so the last answer is kept.
+    UInt rowActivity(Long row, Int& level);
 
     IEngineDocument* mDocument;
     UInt mLowRow = 0;
@@ -51,4 +54,7 @@ private:
     std::vector<std::unique_ptr<SummaryBarTable>> mTables;
     Long mLastRow = 0;
     bool mWalkDone = false;
+    Long mKnownRow = 0;
+    UInt mKnownActivity = 0;
+    Int mKnownLevel = 1;
 };
