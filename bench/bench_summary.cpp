@@ -10,6 +10,7 @@
 // schedule view model standing in for the view's rows (the cost with the document's fields).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -221,11 +222,15 @@ void BM_UpdateAllSummariesDocument(benchmark::State& state) {
         return;
     }
     SummaryBarEngine engine(doc.get());
+    // The first update makes every summary bar; its time is reported apart, once.
+    const auto first = std::chrono::steady_clock::now();
     engine.update(true);
+    const std::chrono::duration<double, std::milli> firstUpdate = std::chrono::steady_clock::now() - first;
     for (auto _ : state) {
         engine.update(true);
         benchmark::DoNotOptimize(doc->getHighestBarId());
     }
+    state.counters["firstUpdate_ms"] = firstUpdate.count();
     state.counters["bars"] = Double(doc->DB_File(kBarsFile)->File_NumRecords());
     Int typed = 0;
     for (Int c = 0; c < kColumns; ++c) typed += doc->getFieldSummaryType(UInt(kFirstDocumentColumn + c)) > 1;
