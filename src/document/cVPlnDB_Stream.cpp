@@ -302,11 +302,19 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         // the lines of a fixed-size field straight from its table.
         auto* fixed = dynamic_cast<cFixedFld*>(bitsFld);
         const cVLT* lines = fixed ? fixed->FixedFld_ValTbl() : nullptr;
+        // Bars beyond the table's lines all read the field's empty value: read once.
+        bool haveBeyond = false;
+        Int beyond = 0;
         ForEachRecordUnchanged(this, kBarsFile, [&](UInt rec) {
             const bool stored = lines && Long(rec) <= lines->mNumLines;
-            Int bits = Fld_Value_Int(stored ? rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
-                                                     lines->mSizeLine)
-                                            : bitsFld->Fld_Get_Value(rec, false));
+            if (!stored && lines && !haveBeyond) {
+                beyond = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
+                haveBeyond = true;
+            }
+            Int bits = stored ? Fld_Value_Int(rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
+                                                     lines->mSizeLine))
+                       : lines ? beyond
+                               : Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
             if (bits == NilI) bits = 0;
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
         });
