@@ -272,6 +272,14 @@ Int cRWBf::RWBf_Get_Blk(char* dst, Long offset, Long n) {
         mLastErr = RWBf_Err_Param;
         return mLastErr;
     }
+    // Most reads are a few bytes that the loaded block holds: the short way, the same result.
+    if (mPos < mLength && n <= mLength - mPos) {
+        mRewindOnLoad = false;
+        std::memcpy(dst + offset, mData + mPos, size_t(n));
+        mPos += n;
+        mLastErr = 0;
+        return 0;
+    }
     Int err = 0;
     if (mPos >= mLength) {
         err = RWBf_Load_Blk();
@@ -376,6 +384,13 @@ Int cRWBf::RWBf_Get_String(char* dst, Long dstSize) {
 
 Int cRWBf::SkipBytes(ULong n) {
     if (n == 0) {
+        mLastErr = 0;
+        return 0;
+    }
+    // Bytes that the loaded block holds are passed over without copying them anywhere.
+    if (mPos < mLength && n <= ULong(mLength - mPos)) {
+        mRewindOnLoad = false;
+        mPos += Long(n);
         mLastErr = 0;
         return 0;
     }
