@@ -311,8 +311,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
                 beyond = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
                 haveBeyond = true;
             }
-            Int bits = stored ? Fld_Value_Int(rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
-                                                     lines->mSizeLine))
+            Int bits = stored  ? Fld_Value_Int(rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
+                                                      lines->mSizeLine))
                        : lines ? beyond
                                : Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
             if (bits == NilI) bits = 0;

@@ -172,7 +172,8 @@ void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt&
 }
 
 // Whether any whole line of a value names a missing bar or the bar itself.
-bool AnyDangling(const char* bytes, Long len, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
+bool AnyDangling(const char* bytes, Long len, const BarsInUse& inUse, UInt bar,
+                 const rLinkTableLayout& layout) {
     for (Long at = 0; at + layout.size <= len; at += layout.size) {
         UInt file = 0, other = 0;
         LineIds(bytes + at, layout, file, other);
@@ -230,7 +231,6 @@ private:
     const cIB* mBlocks = nullptr;
     cIB::View mView{};
 };
-
 
 }  // namespace
 

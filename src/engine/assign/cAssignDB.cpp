@@ -323,7 +323,8 @@ cAssignment* LineAssignment(const cBarAssIndxTbl& bars, UInt resource, const rRs
 // Takes the kept sums to the store as it is now; sums of another state are dropped.
 void Restamp(cRsrcAssTbl::rTotals& c, uint64_t storeStamp, Long lines) {
     const uint64_t assignments = cAssignment::getTotalsStamp();
-    if (c.storeStamp != storeStamp || c.assignmentStamp != assignments || c.lines != lines) c.work = c.cost = false;
+    if (c.storeStamp != storeStamp || c.assignmentStamp != assignments || c.lines != lines)
+        c.work = c.cost = false;
     c.storeStamp = storeStamp;
     c.assignmentStamp = assignments;
     c.lines = lines;
@@ -350,7 +351,8 @@ void cAssignDB::readCostInputs(UInt resource, cRsrcAssTbl::rTotals& into) const 
 bool cAssignDB::totalsHold(const cRsrcAssTbl& table, UInt resource, bool cost) const {
     const cRsrcAssTbl::rTotals& c = table.getTotals();
     if (!(cost ? c.cost : c.work)) return false;
-    if (c.storeStamp != mStamp || c.assignmentStamp != cAssignment::getTotalsStamp() || c.lines != table.mNumLines)
+    if (c.storeStamp != mStamp || c.assignmentStamp != cAssignment::getTotalsStamp() ||
+        c.lines != table.mNumLines)
         return false;
     if (!cost) return true;
     cRsrcAssTbl::rTotals now;
