@@ -27,7 +27,11 @@ std::atomic<uint64_t> gTotalsStamp{1};
 
 uint64_t cAssignment::getTotalsStamp() { return gTotalsStamp.load(std::memory_order_relaxed); }
 
-void cAssignment::noteTotalsChange() { gTotalsStamp.fetch_add(1, std::memory_order_relaxed); }
+// Assignments are changed on one thread: a plain load and store, not a locked add, which
+// every change of work would pay for.
+void cAssignment::noteTotalsChange() {
+    gTotalsStamp.store(gTotalsStamp.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 void cAssignment::setDocument(IEngineDocument* document) {
     // The costs that follow the resource are the document's.
