@@ -1,8 +1,10 @@
 // The assignment store after a scheduling pass and while resources are added: rebuilding the
 // merged loads of 10 resources over 10,000 bars with 1 and 3 assignments a bar (in one sweep,
 // and merging one assignment after the other for comparison), and adding and removing a
-// resource on an effort-driven bar of 50 resources.
+// resource on an effort-driven bar of 50 resources, and assigning 10,000 bars to one resource.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
@@ -73,5 +75,29 @@ void BM_EffortDrivenAddRemove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EffortDrivenAddRemove)->Arg(50);
+
+// Assigning 10,000 bars to one resource one by one, asking the resource's work and cost after
+// each as the document's refresh of the resource's fields does.
+void BM_AssignManyBarsToOneResource(benchmark::State& state) {
+    const UInt n = UInt(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<FakeEngineDocument>();
+        doc->resource(1).calendar = 1;
+        doc->resource(1).standardRate = {0.5, 30, 2};
+        for (UInt b = 1; b <= n; ++b) doc->bar(b).revisedStart = rMoment(kMonday + Long(b / 40), 480);
+        state.ResumeTiming();
+        cAssignDB* store = doc->store();
+        for (UInt b = 1; b <= n; ++b) {
+            store->addAssignment(1, b, 480, 1.0);
+            benchmark::DoNotOptimize(store->getResourceWorkMinutes(1));
+            benchmark::DoNotOptimize(store->getTotalResourceCost(1));
+        }
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AssignManyBarsToOneResource)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
 #include "database/default/cDBDflVal.h"
+#include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/field/cIntFld.h"
 #include "database/field/cTxtFld.h"
@@ -297,9 +298,23 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     // Hidden bars that are not summary bars.
     Long hidden = 0;
     if (cFld* bitsFld = DB_Fld(kBarsFile, 25)) {
-        // The bits field read directly, as VPlnDB_BarBits does it, without looking it up per bar.
-        ForEachRecord(this, kBarsFile, [&](UInt rec) {
-            Int bits = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
+        // The bits field read directly, as VPlnDB_BarBits does it, without looking it up per bar;
+        // the lines of a fixed-size field straight from its table.
+        auto* fixed = dynamic_cast<cFixedFld*>(bitsFld);
+        const cVLT* lines = fixed ? fixed->FixedFld_ValTbl() : nullptr;
+        // Bars beyond the table's lines all read the field's empty value: read once.
+        bool haveBeyond = false;
+        Int beyond = 0;
+        ForEachRecordUnchanged(this, kBarsFile, [&](UInt rec) {
+            const bool stored = lines && Long(rec) <= lines->mNumLines;
+            if (!stored && lines && !haveBeyond) {
+                beyond = Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
+                haveBeyond = true;
+            }
+            Int bits = stored  ? Fld_Value_Int(rValue(lines->mLinesHdl, (Long(rec) - 1) * lines->mSizeLine,
+                                                      lines->mSizeLine))
+                       : lines ? beyond
+                               : Fld_Value_Int(bitsFld->Fld_Get_Value(rec, false));
             if (bits == NilI) bits = 0;
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
         });

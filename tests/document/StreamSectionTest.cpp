@@ -216,11 +216,16 @@ TEST_F(StreamSection, RepairsOnRead) {
     cWrkCal* project =
         db->getWorkCalendarDB()->getWorkCalendar(db->getWorkCalendarDB()->getProjectCalendarId());
     project->setStandardDay(0, rWrkDay());
-    // Hidden bars: one plain, one summary (not counted).
-    for (Int bits : {Int(kBarBit_Hidden), Int(kBarBit_Hidden | kBarBit_Summary), Int(0)}) {
+    // Hidden bars: two plain, one summary (not counted), one freed with its bits left in the
+    // table (not counted), and bars after the last stored bits (none).
+    for (Int bits : {Int(kBarBit_Hidden), Int(kBarBit_Hidden | kBarBit_Summary), Int(0), Int(kBarBit_Hidden),
+                     Int(kBarBit_Hidden)}) {
         const UInt rec = db->DB_File(kBarsFile)->File_New_RecID();
         db->DB_Set_Int(kBarsFile, 25, rec, bits);
     }
+    for (int k = 0; k < 3; ++k) db->DB_File(kBarsFile)->File_New_RecID();
+    db->DB_File(kBarsFile)->File_Free_Record(4);
+    ASSERT_TRUE(db->DB_File(kBarsFile)->File_Record_Free(4, nullptr));
 
     RetainPointer<cVPlnDB> back = ReadDoc(WriteDoc(db.get()));
     ASSERT_TRUE(back);
@@ -235,7 +240,7 @@ TEST_F(StreamSection, RepairsOnRead) {
     const auto& calls = Spy(back.get())->calls;
     EXPECT_EQ(calls.at(0), "addDefaultColumn 4/18");
     EXPECT_EQ(calls.at(1), "addDefaultColumn 4/19");
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "setHiddenBarCount 1"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setHiddenBarCount 2"), calls.end());
 
     cWrkCal* cal =
         back->getWorkCalendarDB()->getWorkCalendar(back->getWorkCalendarDB()->getProjectCalendarId());

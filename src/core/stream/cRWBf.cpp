@@ -16,6 +16,9 @@ namespace {
 // Creation day of a record built before the log is switched on at start-up (14 October 2005).
 constexpr Long kEarlyCreationDay = 9419;
 
+// Reads at least this long that find the block used up ask the stream to read past it.
+constexpr Long kDirectReadBytes = 16384;
+
 std::string dateText(Long day) {
     Int month = 0, dayOfMonth = 0, year = 0;
     cDateTime::DateTime_Date_From_DayNum(day, &month, &dayOfMonth, &year);
@@ -110,6 +113,8 @@ Int cRWBf::RWBf_Load_Blk() {
     mLastErr = RWBf_Err_EOF;
     return mLastErr;
 }
+
+Long cRWBf::RWBf_Read_Past_Blk(char*, Long) { return 0; }
 
 Long cRWBf::RWBf_Bytes_Left() {
     if (!RWBf_Holds_All_Data()) return MaxL;
@@ -267,6 +272,14 @@ Int cRWBf::RWBf_Get_Blk(char* dst, Long offset, Long n) {
         mLastErr = RWBf_Err_Param;
         return mLastErr;
     }
+    // Most reads are a few bytes that the loaded block holds: the short way, the same result.
+    if (mPos < mLength && n <= mLength - mPos) {
+        mRewindOnLoad = false;
+        std::memcpy(dst + offset, mData + mPos, size_t(n));
+        mPos += n;
+        mLastErr = 0;
+        return 0;
+    }
     Int err = 0;
     if (mPos >= mLength) {
         err = RWBf_Load_Blk();
@@ -283,6 +296,15 @@ Int cRWBf::RWBf_Get_Blk(char* dst, Long offset, Long n) {
     }
     Long got = 0;
     while (got < n) {
+        // A long read goes past the block buffer: copying it through the buffer block by
+        // block was a good part of opening a large document.
+        if (mPos >= mLength && n - got >= kDirectReadBytes) {
+            mLastErr = 0;
+            const Long k = RWBf_Read_Past_Blk(dst + offset + got, n - got);
+            got += k > 0 ? k : 0;
+            if ((err = mLastErr) != 0) break;
+            if (got >= n) break;
+        }
         if (mPos >= mLength) {
             err = RWBf_Load_Blk();
             if (err != 0) break;
@@ -362,6 +384,13 @@ Int cRWBf::RWBf_Get_String(char* dst, Long dstSize) {
 
 Int cRWBf::SkipBytes(ULong n) {
     if (n == 0) {
+        mLastErr = 0;
+        return 0;
+    }
+    // Bytes that the loaded block holds are passed over without copying them anywhere.
+    if (mPos < mLength && n <= ULong(mLength - mPos)) {
+        mRewindOnLoad = false;
+        mPos += Long(n);
         mLastErr = 0;
         return 0;
     }

@@ -73,6 +73,11 @@ public:
     // Bytes that reads can still supply; readers check stored counts and sizes against it
     // before they allocate. Streams that load block by block answer MaxL unless they know better.
     virtual Long RWBf_Bytes_Left();
+    // Called by a long read that has used up the loaded block: reads up to n of the bytes
+    // after it straight into dst, without loading them block by block, and answers how many
+    // it read (fewer at the end of the data or on an error, which it leaves in the last
+    // error). The base has no such path and answers 0.
+    virtual Long RWBf_Read_Past_Blk(char* dst, Long n);
 
     // Set-up. A null stream gives null.
     friend cRWBf* INIT_NEW_RWBf(cRWBf* s, Long blockSize, bool build, MachineType t);

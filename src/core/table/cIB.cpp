@@ -16,10 +16,8 @@
 // are kept in a Fenwick tree over the block lengths, so a write updates them in O(log n) and
 // no write moves the bytes or the offsets of later blocks.
 struct cIB::Blocks {
-    struct Slot {
-        Long off = 0;  // place in the arena; 0 for an empty block
-        Long len = 0;
-    };
+    // off: the place in the arena; 0 for an empty block.
+    using Slot = cIB::Span;
     std::vector<Slot> slots;    // slots[i - 1] is block i
     std::vector<Long> sums{0};  // Fenwick tree over the lengths, 1-based; sums[0] unused
     char* arena = NEW_HDL(0);   // never null
@@ -166,8 +164,20 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
     Long* index = reinterpret_cast<Long*>(idxHdl);
     if (stream->HasToSwapBytes())
         for (Long i = 1; i <= n; ++i) stream->Swap_Long(&index[i]);
+    // The index checked, the slots laid and the offset tree built in one pass: each tree node
+    // is the difference of two end offsets. Done apart, these passes were a good part of
+    // reading a large document.
+    auto* b = new Blocks;
+    b->slots.resize(size_t(n));
+    b->sums.resize(size_t(n) + 1);
     bool ascending = index[0] == 0;
-    for (Long i = 1; ascending && i <= n; ++i) ascending = index[i] >= index[i - 1];
+    for (Long i = 1; i <= n; ++i) {
+        // In 64 bits: a damaged index must not overflow before it is refused.
+        const int64_t len = int64_t(index[i]) - index[i - 1];
+        ascending &= len >= 0;
+        if (len > 0) b->slots[size_t(i - 1)] = Blocks::Slot{index[i - 1], Long(len)};
+        b->sums[size_t(i)] = Long(int64_t(index[i]) - index[i - Blocks::Low(i)]);
+    }
     err = ascending ? stream->RWBf_Get_Long(dataLen) : refuse();
     if (err == 0 && (dataLen < index[n] || (dataLen > 0 && dataLen > stream->RWBf_Bytes_Left())))
         err = refuse();
@@ -177,21 +187,15 @@ Int cIB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (!data) err = stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : refuse();
     }
     if (err) {
+        delete b;
         DISP_HDL(idxHdl);
         return err;
     }
     // The data block becomes the arena as it stands: the blocks are already end to end.
-    auto* b = new Blocks;
     DISP_HDL(b->arena);
     b->arena = data;
     b->cap = dataLen;
     b->used = b->live = index[n];
-    b->slots.resize(size_t(n));
-    for (Long i = 1; i <= n; ++i) {
-        const Long len = index[i] - index[i - 1];
-        if (len > 0) b->slots[size_t(i - 1)] = Blocks::Slot{index[i - 1], len};
-    }
-    b->Rebuild();
     DISP_HDL(idxHdl);
     delete mBlks;
     mBlks = b;
@@ -232,6 +236,8 @@ bool cIB::IB_Get_Blk(Long i, bool isString, Long* offset, char** ptr, Long* len)
     if (len) *len = l;
     return l > 0;
 }
+
+cIB::View cIB::IB_View() const { return View{mBlks->slots.data(), mBlks->Count(), mBlks->arena}; }
 
 bool cIB::IB_Blk_Exists(Long i) const {
     return i >= 1 && i <= mBlks->Count() && mBlks->slots[size_t(i - 1)].len > 0;

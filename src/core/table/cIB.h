@@ -52,6 +52,22 @@ public:
     // Converts every non-empty block as one record of the format.
     void IB_Swap_BlkData(cRWBf* stream, const char* fmt, tSwapTypeCallback cb = nullptr);
 
+    // Where block i (from 1) lies in the bytes of a view; an empty block has length 0.
+    struct Span {
+        Long off = 0;
+        Long len = 0;
+    };
+    // Every block at once, for sweeps over all of them that a call per block would slow down:
+    // spans[i - 1] is block i. Valid until the next change to the store.
+    struct View {
+        const Span* spans;
+        Long count;
+        const char* bytes;
+        const char* Blk(Long i) const { return bytes + spans[i - 1].off; }
+        Long Len(Long i) const { return spans[i - 1].len; }
+    };
+    View IB_View() const;
+
 private:
     struct Blocks;
     Blocks* mBlks;

@@ -1,5 +1,6 @@
 #include "core/table/cVLT.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,9 @@ int64_t LinesBytes(Long n, Int size) {
     int64_t b = int64_t(n) * int64_t(size);
     return b > int64_t(MaxL) ? -1 : b;
 }
+
+// Room a table keeps however few lines it has.
+constexpr int64_t kKeptRoomBytes = 256;
 
 // Whether p lies in the bytes block[0 .. n).
 bool InBlock(const char* block, int64_t n, const void* p) {
@@ -138,10 +142,21 @@ void cVLT::Set_NumLines(Long n) {
     const int64_t bytes = LinesBytes(n, mSizeLine);
     if (bytes < 0) return;
     const int64_t oldBytes = int64_t(mNumLines) * mSizeLine;
-    char* b = REALLOC_HDL(mLinesHdl, Long(bytes));
-    // Out of memory: the table stays as it was.
-    if (!b) return;
-    mLinesHdl = b;
+    // The block keeps room beyond the lines: sized to the lines exactly, a table grown one line
+    // at a time was copied whole at every line. The room grows by doubling and is given back
+    // once the lines fill less than a quarter of it. Only count x size bytes are ever read or
+    // stored, so the room is never seen; its size is the heap block's own.
+    const int64_t room = HDL_SIZE(mLinesHdl);
+    if (bytes > room || (bytes < room / 4 && room > kKeptRoomBytes)) {
+        int64_t want = bytes;
+        if (bytes > room) want = std::min<int64_t>(std::max<int64_t>(bytes, 2 * room), MaxL);
+        char* b = REALLOC_HDL(mLinesHdl, Long(want));
+        if (!b && want > bytes) b = REALLOC_HDL(mLinesHdl, Long(bytes));
+        if (b)
+            mLinesHdl = b;
+        else if (bytes > room)
+            return;  // Out of memory: the table stays as it was.
+    }
     if (bytes > oldBytes) std::memset(mLinesHdl + oldBytes, 0, size_t(bytes - oldBytes));
     mNumLines = n;
 }

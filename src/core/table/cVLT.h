@@ -113,7 +113,9 @@ public:
 
     Long mNumLines = 0;
     Int mSizeLine = 0;
-    // count x size bytes, line 1 first; never null.
+    // count x size bytes, line 1 first, in a heap block that may be larger (growth room that
+    // nothing reads); never null. A handle put here in place of the table's own must be a
+    // heap block (NEW_HDL) of at least count x size bytes.
     char* mLinesHdl = nullptr;
 
 protected:

@@ -53,11 +53,9 @@ Int cTxtFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     if ((err = stream->RWBf_Get_ULong(mTextMarker))) return err;
     // A text block holds whole UTF-16 units.
-    for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
-        Long len = 0;
-        mValBlks->IB_Get_Blk(i, false, nullptr, nullptr, &len);
-        if (len % 2) return DB_Refuse(stream);
-    }
+    const cIB::View view = mValBlks->IB_View();
+    for (Long i = 1; i <= view.count; ++i)
+        if (view.Len(i) % 2) return DB_Refuse(stream);
     if (!stream->HasToSwapBytes()) return 0;
     for (Long i = mValBlks->IB_Num_Blks(); i >= 1; --i) {
         char* p = nullptr;

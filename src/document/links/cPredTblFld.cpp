@@ -9,6 +9,7 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/CompareData.h"
 #include "core/table/cIB.h"
+#include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "engine/links/rLink.h"
@@ -70,20 +71,27 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
     const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
     auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
+    // Evaluated whole, without a branch per test.
     auto needsRepair = [&](const char* line, Long record) {
         const bool bar = toBar(line);
-        if (bar && GetUInt(line + barAt, swapped) == record) return true;
-        if (GetLong(line + lagAt, swapped) == NilL) return true;
-        return resetCodes && bar && GetLong(line + codeAt, swapped) != kLagCal_Default;
+        return (bar & (GetUInt(line + barAt, swapped) == record)) | (GetLong(line + lagAt, swapped) == NilL) |
+               (resetCodes & bar & (GetLong(line + codeAt, swapped) != kLagCal_Default));
     };
     std::vector<char> lines;
-    for (Long record = 1; record <= mValBlks->IB_Num_Blks(); ++record) {
-        char* p = nullptr;
-        Long len = 0;
-        if (!mValBlks->IB_Get_Blk(record, false, nullptr, &p, &len) || !p || len < size) continue;
-        // Most values need nothing: look first, and copy only a value that changes.
-        bool needed = len % size != 0;
-        for (Long at = 0; !needed && at + size <= len; at += size) needed = needsRepair(p + at, record);
+    // The blocks are looked at where they lie, without a call per record; a repair changes
+    // the store, so the view is taken again after one.
+    cIB::View view = mValBlks->IB_View();
+    for (Long record = 1; record <= view.count; ++record) {
+        const Long len = view.Len(record);
+        if (len < size) continue;
+        const char* p = view.Blk(record);
+        // Most values need nothing: look first, and copy only a value that changes. A length
+        // that is no whole number of lines is found where the walk stops, without a division
+        // per record.
+        bool needed = false;
+        Long at = 0;
+        for (; !needed && at + size <= len; at += size) needed = needsRepair(p + at, record);
+        if (!needed && at != len) needed = true;
         if (!needed) continue;
         lines.assign(p, p + (len - len % size));
         for (Long at = 0; at + size <= Long(lines.size());) {
@@ -100,6 +108,7 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
             at += size;
         }
         Fld_Put_Value(UInt(record), lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
+        view = mValBlks->IB_View();
     }
 }
 
@@ -162,21 +171,23 @@ void LineIds(const char* line, const rLinkTableLayout& layout, UInt& file, UInt&
     std::memcpy(&other, line + layout.barAt, sizeof other);
 }
 
-// Drops the dangling lines of one bar's table; the number dropped. The stored bytes are looked
-// at where they are and copied only when a line goes: copying every bar's two tables made this
-// sweep the slowest part of reading a document.
+// Whether any whole line of a value names a missing bar or the bar itself.
+bool AnyDangling(const char* bytes, Long len, const BarsInUse& inUse, UInt bar,
+                 const rLinkTableLayout& layout) {
+    for (Long at = 0; at + layout.size <= len; at += layout.size) {
+        UInt file = 0, other = 0;
+        LineIds(bytes + at, layout, file, other);
+        if (Dangling(inUse, bar, file, other)) return true;
+    }
+    return false;
+}
+
+// Drops the dangling lines of one bar's table; the number dropped.
 template <class Table>
 Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) {
     const rValue v = field->Fld_Get_Value(bar, false);
     if (v.empty()) return 0;
     const Long size = layout.size;
-    bool any = false;
-    for (Long at = 0; !any && at + size <= v.size; at += size) {
-        UInt file = 0, other = 0;
-        LineIds(v.bytes() + at, layout, file, other);
-        any = Dangling(inUse, bar, file, other);
-    }
-    if (!any) return 0;
     Table table;
     table.Set_NumLines(0);
     table.Set_LinesHdl_Data(v.data, v.offset, v.size - v.size % size);
@@ -194,6 +205,33 @@ Long DropDangling(cFld* field, const BarsInUse& inUse, UInt bar, const rLinkTabl
     return dropped;
 }
 
+// One link field's lines as stored, looked at where they are through the block store's view
+// rather than through a value fetched per bar.
+class StoredLines {
+public:
+    explicit StoredLines(cFld* field) : mField(field) {
+        auto* var = dynamic_cast<cVarFld*>(field);
+        mBlocks = var ? var->VarFld_ValBlks() : nullptr;
+        Refresh();
+    }
+    // Taken again after the field changes.
+    void Refresh() {
+        if (mBlocks) mView = mBlocks->IB_View();
+    }
+    bool AnyDangling(const BarsInUse& inUse, UInt bar, const rLinkTableLayout& layout) const {
+        if (mBlocks)
+            return Long(bar) <= mView.count &&
+                   ::AnyDangling(mView.Blk(bar), mView.Len(bar), inUse, bar, layout);
+        const rValue v = mField->Fld_Get_Value(bar, false);
+        return !v.empty() && ::AnyDangling(v.bytes(), v.size, inUse, bar, layout);
+    }
+
+private:
+    cFld* mField;
+    const cIB* mBlocks = nullptr;
+    cIB::View mView{};
+};
+
 }  // namespace
 
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
@@ -202,13 +240,22 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     cFld* const succ = bars ? db->DB_Fld(kBarsFile, kBarSuccTblFld) : nullptr;
     if (!pred || !succ) return 0;
     const BarsInUse inUse(bars);
+    // The bytes are copied only for a bar that has a line to drop: copying every bar's two
+    // tables, then fetching each value, made this sweep the slowest part of reading a document.
+    StoredLines succLines(succ), predLines(pred);
     Long dropped = 0;
     // A Long counter: a UInt one never passes the highest id 65535 and the sweep would not end.
     for (Long id = 1; id <= inUse.Highest(); ++id) {
         const UInt bar = UInt(id);
         if (!inUse(bar)) continue;
-        dropped += DropDangling<SuccessorsTable>(succ, inUse, bar, kSuccLayout);
-        dropped += DropDangling<PredecessorsTable>(pred, inUse, bar, kPredLayout);
+        if (succLines.AnyDangling(inUse, bar, kSuccLayout)) {
+            dropped += DropDangling<SuccessorsTable>(succ, inUse, bar, kSuccLayout);
+            succLines.Refresh();
+        }
+        if (predLines.AnyDangling(inUse, bar, kPredLayout)) {
+            dropped += DropDangling<PredecessorsTable>(pred, inUse, bar, kPredLayout);
+            predLines.Refresh();
+        }
     }
     return dropped;
 }

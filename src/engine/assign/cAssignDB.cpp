@@ -146,6 +146,7 @@ Int cAssignDB::ObjectType() const { return kObjectType; }
 cObj* cAssignDB::NewSameClassObject() const { return new cAssignDB(mDocument); }
 
 void cAssignDB::setDocument(IEngineDocument* document) {
+    noteChange();
     mDocument = document;
     for (Long b = 1; b <= mBars->mNumLines; ++b)
         if (cBarAssTbl* t = mBars->getBarAssTbl(UInt(b))) t->setDocument(document);
@@ -206,6 +207,7 @@ Int ReadErr(cRWBf* stream) { return stream->RWBf_Last_Err() ? stream->RWBf_Last_
 Int cAssignDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     if (err) return err;
+    noteChange();
     mBars->Disp_Lines();
     mResources->Disp_Lines();
     Int version = 0, indexVersion = 0;
@@ -318,14 +320,62 @@ cAssignment* LineAssignment(const cBarAssIndxTbl& bars, UInt resource, const rRs
     return t->getAssignmentByPosition(t->getAssignmentPosition(resource));
 }
 
+// Takes the kept sums to the store as it is now; sums of another state are dropped.
+void Restamp(cRsrcAssTbl::rTotals& c, uint64_t storeStamp, Long lines) {
+    const uint64_t assignments = cAssignment::getTotalsStamp();
+    if (c.storeStamp != storeStamp || c.assignmentStamp != assignments || c.lines != lines)
+        c.work = c.cost = false;
+    c.storeStamp = storeStamp;
+    c.assignmentStamp = assignments;
+    c.lines = lines;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
+void cAssignDB::readCostInputs(UInt resource, cRsrcAssTbl::rTotals& into) const {
+    // Read as an assignment reads them, from the same starting values.
+    into.fixedCost = NilD;
+    into.standardRate = rRsrcRateData{};
+    into.overtimeRate = rRsrcRateData{};
+    if (!mDocument) return;
+    mDocument->getResourceFixedCost(resource, into.fixedCost);
+    mDocument->getResourceRateData(resource, cAssignment::kStandardRateField, into.standardRate);
+    mDocument->getResourceRateData(resource, cAssignment::kOvertimeRateField, into.overtimeRate);
+}
+
+bool cAssignDB::totalsHold(const cRsrcAssTbl& table, UInt resource, bool cost) const {
+    const cRsrcAssTbl::rTotals& c = table.getTotals();
+    if (!(cost ? c.cost : c.work)) return false;
+    if (c.storeStamp != mStamp || c.assignmentStamp != cAssignment::getTotalsStamp() ||
+        c.lines != table.mNumLines)
+        return false;
+    if (!cost) return true;
+    cRsrcAssTbl::rTotals now;
+    readCostInputs(resource, now);
+    return SameBits(now.fixedCost, c.fixedCost) && SameBits(now.standardRate, c.standardRate) &&
+           SameBits(now.overtimeRate, c.overtimeRate);
+}
+
+// The sums are those of the lines in their order from 0, as a fresh sum gives them: kept, they
+// are handed out again while nothing changed, and a line added at the end adds its part last,
+// so that adding a resource's assignments one after the other does not sum them all each time.
 Double cAssignDB::getResourceWorkMinutes(Long resource) const {
     const cRsrcAssTbl* t = getAssignedTasks(resource);
+    if (!t) return 0.0;
+    if (totalsHold(*t, UInt(resource), false)) return t->getTotals().workMinutes;
     Double total = 0.0;
-    for (Long i = 1; t && i <= t->mNumLines; ++i)
+    for (Long i = 1; i <= t->mNumLines; ++i)
         if (const cAssignment* a = LineAssignment(*mBars, UInt(resource), t->RsrcAssTbl_RsrcAssTL(i)))
             total += a->getWorkMinutes();
+    cRsrcAssTbl::rTotals& c = t->getTotals();
+    Restamp(c, mStamp, t->mNumLines);
+    c.work = true;
+    c.workMinutes = total;
     return total;
 }
 
@@ -335,10 +385,21 @@ Double cAssignDB::getTotalTaskCost(Long bar) const {
 
 Double cAssignDB::getTotalResourceCost(Long resource) const {
     const cRsrcAssTbl* t = getAssignedTasks(resource);
+    if (!t) return 0.0;
+    if (totalsHold(*t, UInt(resource), true)) return t->getTotals().totalCost;
     Double total = 0.0;
-    for (Long i = 1; t && i <= t->mNumLines; ++i)
-        if (const cAssignment* a = LineAssignment(*mBars, UInt(resource), t->RsrcAssTbl_RsrcAssTL(i)))
+    // An assignment of another document reads other costs: such a sum is not kept.
+    bool keep = true;
+    for (Long i = 1; i <= t->mNumLines; ++i)
+        if (const cAssignment* a = LineAssignment(*mBars, UInt(resource), t->RsrcAssTbl_RsrcAssTL(i))) {
             total += a->getTotalCost();
+            keep &= a->getDocument() == mDocument;
+        }
+    cRsrcAssTbl::rTotals& c = t->getTotals();
+    Restamp(c, mStamp, t->mNumLines);
+    c.cost = keep;
+    c.totalCost = total;
+    readCostInputs(UInt(resource), c);
     return total;
 }
 
@@ -407,12 +468,26 @@ void cAssignDB::AssignDB_Add_Assignment(cAssignment* assignment, Long barPositio
     }
     const Long position = table->insertAssignment(assignment, barPosition);
     const rRsrcAssTL line{bar, position};
-    resourceTableOrNew(resource)->Ins_LDataPtr(resourcePosition, &line);
+    cRsrcAssTbl* rt = resourceTableOrNew(resource);
+    // The resource's kept sums take the new line's part when it goes at the end (see
+    // getResourceWorkMinutes); the other lines still name the same assignments.
+    const bool atEnd = resourcePosition < 1 || resourcePosition > rt->mNumLines;
+    const bool workHeld = atEnd && totalsHold(*rt, resource, false);
+    const bool costHeld = atEnd && assignment->getDocument() == mDocument && totalsHold(*rt, resource, true);
+    rt->Ins_LDataPtr(resourcePosition, &line);
     if (barPosition != 0) revalidatePositions(bar);
+    noteChange();
+    cRsrcAssTbl::rTotals& c = rt->getTotals();
+    Restamp(c, mStamp, rt->mNumLines);
+    c.work = workHeld;
+    c.cost = costHeld;
+    if (workHeld) c.workMinutes += assignment->getWorkMinutes();
+    if (costHeld) c.totalCost += assignment->getTotalCost();
     if (mDocument) mDocument->VPlnDB_Manually_Update_For_AddDelMod_Assign(bar, resource);
 }
 
 void cAssignDB::revalidatePositions(UInt bar) {
+    noteChange();
     const cBarAssTbl* table = mBars->getBarAssTbl(bar);
     for (Long i = 1; table && i <= table->countAssignments(); ++i) {
         cRsrcAssTbl* rt = mResources->getRsrcAssTbl(table->getAssignmentByPosition(i)->getResourceID());
@@ -443,6 +518,7 @@ void cAssignDB::removeAssignment(Long resource, Long bar) {
             o->setWorkMinutes(o->getWorkMinutes() / rest * work + o->getWorkMinutes());
         }
     }
+    noteChange();
     table->deleteAssignment(p);
     if (cRsrcAssTbl* rt = mResources->getRsrcAssTbl(r)) {
         if (const Long line = rt->findBar(b)) {
@@ -454,6 +530,7 @@ void cAssignDB::removeAssignment(Long resource, Long bar) {
         mBars->setBarAssTbl(b, nullptr);
     else
         revalidatePositions(b);
+    noteChange();
     if (mDocument) mDocument->VPlnDB_Manually_Update_For_AddDelMod_Assign(b, r);
 }
 

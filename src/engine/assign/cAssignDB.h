@@ -4,10 +4,13 @@
 // resources. Record ids are those of bars (file 1) and resources (file 7); positions count from 1.
 #pragma once
 
+#include <cstdint>
+
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/table/cVLT.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/work/WorkSchedule.h"
 
 class cAssignDB;
@@ -94,9 +97,28 @@ public:
     WorkSchedule& getWorkSchedule() { return mSchedule; }
     const WorkSchedule& getWorkSchedule() const { return mSchedule; }
 
+    // The resource's work and cost sums as the store last summed them (the store keeps them;
+    // its changes to the lines go through it). A sum holds while the store and every
+    // assignment are as they were, and the cost also while the resource's own costs are.
+    struct rTotals {
+        bool work = false;
+        bool cost = false;
+        uint64_t storeStamp = 0;
+        uint64_t assignmentStamp = 0;
+        Long lines = 0;
+        Double workMinutes = 0.0;
+        Double totalCost = 0.0;
+        // What the costs of the resource's assignments read from the document.
+        Double fixedCost = 0.0;
+        rRsrcRateData standardRate;
+        rRsrcRateData overtimeRate;
+    };
+    rTotals& getTotals() const { return mTotals; }
+
 private:
     cAssignDB* mStore;
     WorkSchedule mSchedule;
+    mutable rTotals mTotals;
 };
 
 // Resource r's table on line r; null where a resource has no assignment.
@@ -187,10 +209,17 @@ public:
 
 private:
     cRsrcAssTbl* resourceTableOrNew(UInt resource);
+    // Whether the resource table's kept sums still hold for the store as it is.
+    bool totalsHold(const cRsrcAssTbl& table, UInt resource, bool cost) const;
+    // The resource's own cost values as its assignments read them from the document.
+    void readCostInputs(UInt resource, cRsrcAssTbl::rTotals& into) const;
+    // Any change to the indexes: the kept sums no longer hold.
+    void noteChange() { ++mStamp; }
     // Rewrites the lines of the bar's assignments in their resource tables to their positions.
     void revalidatePositions(UInt bar);
 
     IEngineDocument* mDocument;
     ZOV::RetainPointer<cBarAssIndxTbl> mBars;
     ZOV::RetainPointer<cRsrcAssIndxTbl> mResources;
+    uint64_t mStamp = 1;
 };

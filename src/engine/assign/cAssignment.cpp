@@ -1,5 +1,6 @@
 #include "engine/assign/cAssignment.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "core/app/IPromptHost.h"
@@ -20,7 +21,33 @@ constexpr Long kMilestoneWorkAlert = 108;
 
 bool IsNil(Double v) { return IS_NilD(v); }
 
+std::atomic<uint64_t> gTotalsStamp{1};
+
 }  // namespace
+
+uint64_t cAssignment::getTotalsStamp() { return gTotalsStamp.load(std::memory_order_relaxed); }
+
+// Assignments are changed on one thread: a plain load and store, not a locked add, which
+// every change of work would pay for.
+void cAssignment::noteTotalsChange() {
+    gTotalsStamp.store(gTotalsStamp.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+void cAssignment::setDocument(IEngineDocument* document) {
+    // The costs that follow the resource are the document's.
+    if (document != mDocument) noteTotalsChange();
+    mDocument = document;
+}
+
+void cAssignment::setResourceID(UInt resource) {
+    if (resource != mResource) noteTotalsChange();
+    mResource = resource;
+}
+
+void cAssignment::setBarID(UInt bar) {
+    if (bar != mBar) noteTotalsChange();
+    mBar = bar;
+}
 
 cAssignment::cAssignment() = default;
 
@@ -68,6 +95,7 @@ Int cAssignment::Obj_ApndTo_RWBf(cRWBf* stream) {
 }
 
 Int cAssignment::Obj_GetFrom_RWBf(cRWBf* stream) {
+    noteTotalsChange();
     Int err = cObj::Obj_GetFrom_RWBf(stream);
     Int version = 0;
     Double oldEffort = 1.0;
@@ -122,7 +150,7 @@ Int cAssignment::Obj_GetFrom_RWBf(cRWBf* stream) {
 cAssignment* cAssignment::createAssignment(IEngineDocument* document, cRWBf* stream) {
     if (!stream) return nullptr;
     auto* a = static_cast<cAssignment*>(stream->RWBf_Get_Obj(new cAssignment));
-    if (a) a->mDocument = document;
+    if (a) a->setDocument(document);
     return a;
 }
 
@@ -140,6 +168,7 @@ cAssignment* cAssignment::duplicate(IEngineDocument* document) const {
 }
 
 void cAssignment::notifyChanged() {
+    noteTotalsChange();
     if (mDocument) mDocument->VPlnDB_Manually_Update_For_AddDelMod_Assign(mBar, mResource);
 }
 
@@ -153,9 +182,15 @@ void cAssignment::setPercentEffort(Double percentEffort) {
     notifyChanged();
 }
 
-void cAssignment::setWorkContourType(Long type) { mContour.setWorkContourType(type); }
+void cAssignment::setWorkContourType(Long type) {
+    noteTotalsChange();
+    mContour.setWorkContourType(type);
+}
 
-void cAssignment::setWorkContour(const WorkContour& contour) { mContour = contour; }
+void cAssignment::setWorkContour(const WorkContour& contour) {
+    noteTotalsChange();
+    mContour = contour;
+}
 
 cWrkCal* cAssignment::getCalendar() const {
     if (!mDocument) return nullptr;
@@ -173,6 +208,7 @@ void cAssignment::scheduleWork(const rMoment& start) {
 void cAssignment::scheduleWorkForDates(const rMoment& start, const rMoment& finish) {
     cWrkCal* calendar = getCalendar();
     const Double d = mSchedule.calculateDurationMinutesForDates(start, finish, calendar);
+    noteTotalsChange();
     mContour.setWorkMinutes(mContour.calculateWorkMinutesForDurationMinutes(d));
     mSchedule.scheduleWorkFromStart(mContour, calendar, start);
     notifyChanged();
@@ -204,12 +240,14 @@ bool cAssignment::setPercentEffort(Long unit, Long period, Double workMinutes, b
     const Double e = std::trunc(before + inside);
     if (before < 0.0) before = 0.0;
     if (e == before) return false;
+    noteTotalsChange();
     mContour.setPercentEffort(before, e, workMinutes / (e - before));
     if (notify) notifyChanged();
     return true;
 }
 
 void cAssignment::setCost(Int field) {
+    noteTotalsChange();
     switch (field) {
     case kFixedCostField:
         if (!mFixedCostFrozen) {
@@ -232,6 +270,7 @@ void cAssignment::setCost(Int field) {
 }
 
 void cAssignment::clearCost(Int field) {
+    noteTotalsChange();
     switch (field) {
     case kFixedCostField:
         mFixedCost = 0.0;
@@ -327,6 +366,7 @@ Double cAssignment::getTotalCost() const {
 }
 
 void cAssignment::recalculateResourceRates() {
+    noteTotalsChange();
     auto recompute = [this](bool frozen, rRsrcRateData& rate) {
         if (frozen && !IsNil(rate.ratePerMinute))
             rate.ratePerMinute = RsrcRate_RatePerMin_From_RatePerUnit(rate.ratePerUnit, rate.unit, mDocument);

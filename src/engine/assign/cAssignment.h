@@ -2,6 +2,7 @@
 // three cost items, which follow the resource's own values until the assignment freezes them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -41,11 +42,15 @@ public:
     cAssignment* duplicate(IEngineDocument* document) const;
 
     IEngineDocument* getDocument() const { return mDocument; }
-    void setDocument(IEngineDocument* document) { mDocument = document; }
+    void setDocument(IEngineDocument* document);
     UInt getResourceID() const { return mResource; }
     UInt getBarID() const { return mBar; }
-    void setResourceID(UInt resource) { mResource = resource; }
-    void setBarID(UInt bar) { mBar = bar; }
+    void setResourceID(UInt resource);
+    void setBarID(UInt bar);
+
+    // Counts every change to any assignment that can change its work or its cost: sums kept
+    // over assignments hold while it stays the same.
+    static uint64_t getTotalsStamp();
 
     // ---- Work ----
     Double getWorkMinutes() const { return mContour.getWorkMinutes(); }
@@ -101,6 +106,8 @@ public:
 private:
     // The document refreshes the fields of the bar and resource that depend on the assignment.
     void notifyChanged();
+    // Moves the totals stamp on.
+    static void noteTotalsChange();
 
     Int mLegacyUnit = 0;
     std::vector<Long> mLegacyAllocations;

@@ -48,14 +48,7 @@ Int cDskRWBf::FillReadBuffer() {
     if (mIO.empty()) mIO.resize(size_t(kIOBufferSize));
     int fd = FileRefNums::Fd(mFileRef);
     if (fd < 0) return FileErr::kBadRefNum;
-    if (mFileEnd < 0) {
-        struct stat st;
-        const off_t at = lseek(fd, 0, SEEK_CUR);
-        if (fstat(fd, &st) == 0 && at >= 0) {
-            mFileEnd = (long long)st.st_size;
-            mFileOffset = (long long)at;
-        }
-    }
+    LearnFileEnd(fd);
     for (;;) {
         ssize_t r = read(fd, mIO.data(), mIO.size());
         if (r < 0 && errno == EINTR) continue;
@@ -65,6 +58,42 @@ Int cDskRWBf::FillReadBuffer() {
         mFileOffset += r;
         return 0;
     }
+}
+
+void cDskRWBf::LearnFileEnd(int fd) {
+    if (mFileEnd >= 0) return;
+    struct stat st;
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    if (fstat(fd, &st) == 0 && at >= 0) {
+        mFileEnd = (long long)st.st_size;
+        mFileOffset = (long long)at;
+    }
+}
+
+Long cDskRWBf::RWBf_Read_Past_Blk(char* dst, Long n) {
+    if (mIOWriting || mEOF || !dst || n < 1) return 0;
+    Long got = std::min(n, std::max<Long>(mIOLen - mIOPos, 0));
+    if (got > 0) std::memcpy(dst, mIO.data() + mIOPos, size_t(got));
+    mIOPos += got;
+    const int fd = FileRefNums::Fd(mFileRef);
+    if (got < n && fd < 0) {
+        mLastErr = FileErr::kBadRefNum;
+        return got;
+    }
+    if (got < n) LearnFileEnd(fd);
+    while (got < n) {
+        const ssize_t r = read(fd, dst + got, size_t(n - got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            mLastErr = FileErr::FromErrno();
+            break;
+        }
+        // The end of the file: the block loads that follow report it.
+        if (r == 0) break;
+        mFileOffset += r;
+        got += Long(r);
+    }
+    return got;
 }
 
 Long cDskRWBf::RWBf_Bytes_Left() {

@@ -27,11 +27,15 @@ public:
     // What the file still holds past the read position, once the first block was loaded (the
     // file's size is taken then); MaxL before that and while writing.
     Long RWBf_Bytes_Left() override;
+    // What the read buffer still holds, then the rest read from the file straight into dst.
+    Long RWBf_Read_Past_Blk(char* dst, Long n) override;
     // Writes what the buffer over the descriptor still holds; 0 or the first error.
     Int DskRWBf_Write_Out();
 
 private:
     Int FillReadBuffer();
+    // Takes the file's size and the descriptor's offset the first time.
+    void LearnFileEnd(int fd);
 
     Int mFileRef = 0;
     bool mEOF = false;

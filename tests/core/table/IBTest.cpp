@@ -436,3 +436,35 @@ TEST(BlockStore, EditsAfterReadingMatchEditsInMemory) {
     source->release();
     inMemory->release();
 }
+
+// A store read back knows every block's stored offset (its offset tree is built from the index
+// as it is read) and keeps it through edits; its view shows the blocks as IB_Get_Blk does.
+TEST(BlockStore, ReadStoreKnowsItsOffsetsAndShowsItsBlocks) {
+    cIB* source = new cIB;
+    for (Long k = 1; k <= 77; ++k) Put(*source, k, Value(k));
+    cExpRWBf* s = NewMemStream();
+    ASSERT_EQ(source->Obj_ApndTo_RWBf(s), 0);
+    auto* read = static_cast<cIB*>(s->RWBf_Get_Obj(new cIB));
+    ASSERT_NE(read, nullptr);
+    ExpectStoredOffsets(*read);
+    const cIB::View view = read->IB_View();
+    ASSERT_EQ(view.count, read->IB_Num_Blks());
+    for (Long i = 1; i <= view.count; ++i) {
+        char* p = nullptr;
+        Long len = 0;
+        read->IB_Get_Blk(i, false, nullptr, &p, &len);
+        EXPECT_EQ(view.Len(i), len) << i;
+        if (len > 0) {
+            EXPECT_EQ(view.Blk(i), p) << i;
+        }
+    }
+    for (Long k : {64L, 1L, 33L, 77L, 50L}) {
+        Put(*read, k, Value(k, 5));
+        Put(*source, k, Value(k, 5));
+        ExpectStoredOffsets(*read);
+    }
+    EXPECT_EQ(Blocks(*read), Blocks(*source));
+    read->release();
+    s->release();
+    source->release();
+}

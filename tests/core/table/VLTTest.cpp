@@ -110,6 +110,32 @@ TEST(LineTable, EditingOperations) {
 
 // A value copied from one line of a table into the same table: the source must be read before
 // the table grows or shifts.
+// The block keeps room beyond the lines as the table grows line by line; the room is never
+// seen: lines added after a shrink are zero, and the lines keep their values throughout.
+TEST(LineTable, GrowingLineByLineKeepsTheLinesAndZeroesNewOnes) {
+    cVLT t(4);
+    for (Long v = 1; v <= 3000; ++v) t.Ins_LDataPtr(0, &v);
+    ASSERT_EQ(t.mNumLines, 3000);
+    bool inOrder = true;
+    for (Long i = 1; i <= t.mNumLines; ++i) {
+        Long x = 0;
+        t.Get_LData(i, &x);
+        inOrder &= x == i;
+    }
+    EXPECT_TRUE(inOrder);
+    t.Set_NumLines(10);
+    t.Set_NumLines(20);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (Long i = 20; i > 2; --i) t.Del_Line(i);
+    Long v = 99;
+    t.Ins_LDataPtr(0, &v);
+    t.Inc_NumLines(1);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{1, 2, 99, 0}));
+    t.Set_NumLines(0);
+    t.Inc_NumLines(2);
+    EXPECT_EQ(Lines(t), (std::vector<Long>{0, 0}));
+}
+
 TEST(LineTable, SourceInsideTheTable) {
     struct Case {
         const char* name;

@@ -215,6 +215,64 @@ TEST_F(AssignDBTest, CostsAreFrozenOnlyOnCompletedBarsWhenAsked) {
     EXPECT_EQ(store().getTotalTaskCost(3), 0);
 }
 
+// The resource sums the store keeps between queries are, to the last bit, those of a fresh
+// sum over the resource's lines in order, through adds at the end and in between, removals,
+// edits of work and frozen costs and changes of the resource's own rates.
+TEST_F(AssignDBTest, KeptResourceTotalsEqualAFreshSum) {
+    auto fresh = [&](UInt r, bool cost) {
+        Double total = 0.0;
+        const cRsrcAssTbl* t = store().getAssignedTasks(r);
+        for (Long i = 1; t && i <= t->mNumLines; ++i)
+            if (const cAssignment* a = store().getAssignment(BarOf(t, i), r))
+                total += cost ? a->getTotalCost() : a->getWorkMinutes();
+        return total;
+    };
+    constexpr UInt kResources = 3, kBarCount = 60;
+    for (UInt r = 1; r <= kResources; ++r) doc.resource(r).standardRate = {0.1 * r + 1.0 / 3.0, 1, 2};
+    for (UInt b = 4; b <= kBarCount; ++b) doc.bar(b).revisedStart = At(kMonday, 8);
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 600; ++step) {
+        const UInt r = UInt(next(kResources) + 1), b = UInt(next(kBarCount) + 1);
+        // Work that sums with rounding: thirds and tenths of odd sizes.
+        const Double w = 1e3 * Double(next(1000)) / 3.0 + 0.1 * Double(next(7));
+        switch (next(8)) {
+        case 0:
+            store().removeAssignment(r, b);
+            break;
+        case 1:
+            if (!store().getAssignment(b, r))
+                store().AssignDB_Add_Assignment(cAssignment::createAssignment(&doc, r, b, w, 1), 0,
+                                                Long(next(4) + 1));
+            break;
+        case 2:
+            if (cAssignment* a = store().getAssignment(b, r)) a->setWorkMinutes(w);
+            break;
+        case 3:
+            doc.resource(r).standardRate = {w / 7e3, 1, 2};
+            break;
+        case 4:
+            if (cAssignment* a = store().getAssignment(b, r)) a->setCost(5);
+            break;
+        default:
+            store().addAssignment(r, b, w, 1);
+            break;
+        }
+        for (UInt q = 1; q <= kResources; ++q) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", resource " << q);
+            // Asked twice: the kept sum must hand out what it summed.
+            for (int ask = 0; ask < 2; ++ask) {
+                EXPECT_EQ(store().getResourceWorkMinutes(q), fresh(q, false));
+                EXPECT_EQ(store().getTotalResourceCost(q), fresh(q, true));
+            }
+        }
+    }
+    EXPECT_GT(store().countTasksAssigned(1), 5);
+}
+
 TEST_F(AssignDBTest, PassesFieldChangesAcrossAssignments) {
     store().addAssignment(1, 1, 10, 1);
     store().addAssignment(2, 1, 10, 1);

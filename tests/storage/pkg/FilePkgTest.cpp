@@ -99,6 +99,39 @@ TEST_F(FilePkgTest, DiskStreamLoadsBlocksAndFailsAfterTheLastShortOne) {
     FileRefNums::Close(ref);
 }
 
+// Reads longer than the block go straight from the file; mixed with short reads and skips
+// they give the file's bytes in order, and one that runs past the end is an error.
+TEST_F(FilePkgTest, DiskStreamLongReadsGiveTheFileInOrder) {
+    std::string bytes(200000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 131 + i / 7);
+    std::string path = Dir() + "/long.bin";
+    WriteFile(path, bytes);
+    Int ref = 0;
+    ASSERT_EQ(FileRefNums::Open(path, false, false, &ref), 0);
+    auto s = RetainPointer<cDskRWBf>::Adopt(new cDskRWBf);
+    INIT_NEW_RWBf(s.get(), 1024, true, MachineType_Native);
+    s->DskRWBf_Set_FileRef(ref);
+    std::string got;
+    // Short, long (through the rest of the block, the read buffer and the file), skipped, long.
+    for (Long n : {10L, 70000L, -3L, 1500L, 100000L, -20000L}) {
+        if (n < 0) {
+            ASSERT_EQ(s->SkipBytes(ULong(-n)), 0);
+            got.append(bytes, got.size(), size_t(-n));
+            continue;
+        }
+        std::string part(size_t(n), '\0');
+        ASSERT_EQ(s->RWBf_Get_Blk(part.data(), 0, n), 0) << n;
+        got += part;
+        EXPECT_EQ(s->RWBf_Bytes_Left(), Long(bytes.size() - got.size()));
+    }
+    ASSERT_EQ(got.size(), 191513u);
+    EXPECT_EQ(got, bytes.substr(0, got.size()));
+    std::string rest(20000, '\0');
+    EXPECT_NE(s->RWBf_Get_Blk(rest.data(), 0, Long(rest.size())), 0);
+    EXPECT_NE(s->RWBf_Last_Err(), 0);
+    FileRefNums::Close(ref);
+}
+
 TEST_F(FilePkgTest, ObjectPackageRoundTripsAnObjectThroughTheFile) {
     std::string path = Dir() + "/obj.bin";
     auto written = RetainPointer<cFilePkg>::Adopt(new cFilePkg);
