@@ -2,12 +2,14 @@
 // through the document's file package, beside writing and reading the same bytes with plain
 // file I/O (the plain write syncs and renames like the safe save does). Each reports MB/s.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,15 +28,27 @@ namespace {
 
 using ZOV::RetainPointer;
 
-const std::string& Folder() {
-    static const std::string folder = [] {
+// A private folder for the run's files, removed with everything in it when the run ends.
+struct BenchFolder {
+    std::string path;
+    bool own = false;
+    BenchFolder() {
         const char* tmp = std::getenv("TMPDIR");
         std::string t = (tmp && *tmp ? tmp : "/tmp") + std::string("/vantrel-bench-pkgXXXXXX");
         std::vector<char> name(t.begin(), t.end());
         name.push_back('\0');
-        return std::string(mkdtemp(name.data()) ? name.data() : "/tmp");
-    }();
-    return folder;
+        own = mkdtemp(name.data()) != nullptr;
+        path = own ? name.data() : "/tmp";
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        if (own) std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::string& Folder() {
+    static const BenchFolder folder;
+    return folder.path;
 }
 
 bool SetUp() {
