@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graphics/host/cFileGraphicsHost.h"
+#include "graphics/legacy/PictureHosts.h"
 #include "storage/res/cFileAppResources.h"
 
 void InstallGraphicsHosts() {
@@ -11,4 +12,9 @@ void InstallGraphicsHosts() {
     auto next = std::make_unique<ZOV::cFileGraphicsHost>(cFileAppResources::FindResourceFolder());
     ZOV::GraphicsHost_Set(next.get());
     host = std::move(next);
+    // Picture fields and picture wrapping reach the stored pictures and the decoder through these.
+    static ZOV::cLegacyPictureHost pictures;
+    static ZOV::cImageToPNGHost toPNG;
+    ZOV::PictureHost_Set(&pictures);
+    ImageToPNGHost_Set(&toPNG);
 }

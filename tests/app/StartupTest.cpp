@@ -31,7 +31,14 @@
 #include "database/host/IDBShellHost.h"
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
+#include "document/IAutoSettingsHost.h"
+#include "document/IDocFilePkgHost.h"
+#include "document/IDocPropertiesHost.h"
+#include "document/IDocumentCloseHost.h"
+#include "document/IDocumentWindowHost.h"
 #include "graphics/host/IGraphicsHost.h"
+#include "package/settings/cAutoSave.h"
+#include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
 
 namespace {
@@ -221,12 +228,18 @@ const rHost kInstalledHosts[] = {
     {"DialogStringsHost", "storage", [] { return DialogStringsHost_Get() != nullptr; }},
     {"application resources", "storage", [] { return wUApp && wUApp->UApp_Resources() != nullptr; }},
     {"GraphicsHost", "graphics", [] { return ZOV::GraphicsHost_Get() != nullptr; }},
+    {"PictureHost", "graphics", [] { return ZOV::PictureHost_Get() != nullptr; }},
+    {"ImageToPNGHost", "graphics", [] { return ImageToPNGHost_Get() != nullptr; }},
+    {"DocFilePkgHost", "package", [] { return DocFilePkgHost_Get() != nullptr; }},
+    {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"PictureHost", "graphics legacy pictures (cLegacyImage)",
-     [] { return ZOV::PictureHost_Get() != nullptr; }},
-    {"ImageToPNGHost", "graphics picture import", [] { return ImageToPNGHost_Get() != nullptr; }},
+    {"DocPropertiesHost", "viewmodel", [] { return DocPropertiesHost_Get() != nullptr; }},
+    {"FileDialogHost", "ui", [] { return FileDialogHost_Get() != nullptr; }},
+    {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
+    {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
+    {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},

@@ -6,10 +6,8 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
-#include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
-#include "graphics/image/ImageCodec.h"
-#include "graphics/image/cQuartzImage.h"
+#include "graphics/legacy/PictureHosts.h"
 
 PictWrapper::PictWrapper(const void* data, ULong length) : mData(data), mLength(length) {}
 
@@ -27,16 +25,11 @@ const char* PictWrapper::GetPict(ULong& length) {
     if (std::strcmp(type, UZOVUtils::kTypePICT) != 0) pict = UZOVUtils::wrapPictureDataInPICT(data, type);
     if (!pict) {
         // Any other format goes through the decoder and is carried as PNG.
-        auto image = ZOV::RetainPointer<ZOV::cQuartzImage>::Adopt(
-            ZOV::DecodeImageData(reinterpret_cast<const unsigned char*>(bytes), mLength));
-        if (!image) {
+        std::vector<char> pngData;
+        if (!ZOV::ImageDataToPNG(bytes, mLength, pngData)) {
             W_Bug("Import_File_QuickTime - No Good importer for type ");
             return nullptr;
         }
-        char* png = image->writeToDataObject();
-        if (!png) return nullptr;
-        std::vector<char> pngData(png, png + HDL_SIZE(png));
-        DISP_HDL(png);
         pict = UZOVUtils::wrapPictureDataInPICT(pngData, UZOVUtils::kTypePNG);
     }
     if (!pict) return nullptr;

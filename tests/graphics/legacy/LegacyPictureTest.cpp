@@ -13,6 +13,7 @@
 #include "graphics/helpers/GrLib.h"
 #include "graphics/legacy/BitmapFile.h"
 #include "graphics/legacy/LegacyPictureReader.h"
+#include "graphics/legacy/PictureHosts.h"
 #include "graphics/legacy/PlainPict.h"
 #include "graphics/legacy/WMFParser.h"
 #include "graphics/legacy/cLegacyImage.h"
@@ -464,6 +465,51 @@ TEST(LegacyImage, ClipboardAndFiles) {
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(RectangleSize(GET_PICT_RECT(got)), RectangleSize(4, 4));
     DISP_HDL(got);
+}
+
+}  // namespace
+
+namespace {
+
+// Picture fields reach stored pictures through the host the drawing layer installs.
+TEST(PictureHosts, PictureFieldsMakeScaleAndDrawStoredPictures) {
+    cLegacyPictureHost host;
+    auto empty = RetainPointer<cObj>::Adopt(host.NewPicture());
+    EXPECT_TRUE(host.IsPicture(empty.get()));
+    EXPECT_FALSE(host.IsPicture(nullptr));
+
+    std::vector<char> png = SolidPNG(2048, 1024, cColor::red);
+    auto picture = RetainPointer<cLegacyImage>::Adopt(new cLegacyImage(png.data(), ULong(png.size())));
+    auto scaled = RetainPointer<cObj>::Adopt(host.CopyScaledToFit(picture.get(), 1024, 1024, true));
+    ASSERT_TRUE(host.IsPicture(scaled.get()));
+    EXPECT_EQ(static_cast<cLegacyImage*>(scaled.get())->size(), RectangleSize(1024, 512));
+    EXPECT_EQ(host.CopyScaledToFit(nullptr, 10, 10, true), nullptr);
+
+    // Options 5: kept proportions, centred; a 2:1 picture in 100 x 100 is 100 x 50.
+    const Rect cell{0, 0, 100, 100};
+    const Rect at = host.Destination(picture.get(), cell, 5);
+    EXPECT_EQ(at.right - at.left, 100);
+    EXPECT_EQ(at.bottom - at.top, 50);
+
+    Canvas canvas{100, 100};
+    host.SaveTextState(canvas.ctx());
+    host.ClipToRect(canvas.ctx(), Rect{0, 0, 100, 100});
+    host.DrawPicture(canvas.ctx(), picture.get(), cell, 5);
+    host.RestoreTextState(canvas.ctx());
+    EXPECT_GT(canvas.at(50, 50).r, 200);
+    EXPECT_EQ(canvas.at(50, 10).a, 0);
+}
+
+TEST(PictureHosts, ImageDataBecomesPNG) {
+    cImageToPNGHost host;
+    std::vector<char> png;
+    const std::vector<char> source = SolidPNG(4, 3, cColor::green);
+    ASSERT_TRUE(host.ImageToPNG(source.data(), Long(source.size()), png));
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(std::memcmp(png.data(), "\x89PNG", 4), 0);
+    const char junk[] = "not an image at all";
+    EXPECT_FALSE(host.ImageToPNG(junk, Long(sizeof junk), png));
+    EXPECT_FALSE(host.ImageToPNG(nullptr, 0, png));
 }
 
 }  // namespace
