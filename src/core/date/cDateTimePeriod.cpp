@@ -1,10 +1,10 @@
 // Calendar periods around a moment and the imperial era table.
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
-#include "core/date/detail/AppDataRecord.h"
 #include "core/date/detail/DateTexts.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
+#include "core/stream/AppDataRecord.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"

@@ -1,12 +1,12 @@
 // Date and time styles, the settings record and the texts of dates and times.
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
-#include "core/date/detail/AppDataRecord.h"
 #include "core/date/detail/DateTexts.h"
 #include "core/number/cNumLib.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"
+#include "core/stream/AppDataRecord.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/text/cStr.h"
 

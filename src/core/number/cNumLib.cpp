@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/date/detail/AppDataRecord.h"
 #include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "core/platform/SystemLocale.h"
+#include "core/stream/AppDataRecord.h"
 #include "core/stream/cAppDRWBf.h"
 
 cStr cNumLib::mIntlDecPt;

@@ -13,12 +13,8 @@ namespace ZOV {
 namespace pict {
 
 bool ReadRegion(Cursor& in, Region* out) {
-    if (!in.need(2)) return false;
-    const ULong start = in.pos;
-    const ULong length = in.u16();
-    if (length < 10) return in.fail("a polygon or region is shorter than its header");
-    in.pos = start;
-    if (!in.need(length)) return false;
+    ULong start = 0, length = 0;
+    if (!in.readSized(&start, &length)) return false;
     const ULong end = start + length;
     in.pos = start + 2;
     in.readRect(&out->bounds);
@@ -80,15 +76,16 @@ bool ReadRegion(Cursor& in, Region* out) {
     return true;
 }
 
+uint32_t Argb(const Colour& c) {
+    auto byte = [](double v) { return unsigned(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    return 0xFF000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
 namespace {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 uint32_t Argb(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
-uint32_t Argb(const Colour& c) {
-    auto byte = [](double v) { return unsigned(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
-    return Argb(byte(c.r), byte(c.g), byte(c.b));
-}
 
 struct Header {
     bool pixMap = false;

@@ -3,6 +3,7 @@
 // every read is bounded by the block.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace pict {
 struct Colour {
     double r = 0, g = 0, b = 0;
 };
+
+// The colour as an opaque pixel of a cairo image surface.
+uint32_t Argb(const Colour& c);
 
 struct QDRect {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -61,6 +65,16 @@ struct Cursor {
         if (!need(8)) return false;
         r->top = s16(), r->left = s16(), r->bottom = s16(), r->right = s16();
         return true;
+    }
+    // Passes over a polygon or region: its 16-bit size counts itself, and its bounding
+    // rectangle follows. Gives where it starts and its size.
+    bool readSized(ULong* start, ULong* length) {
+        if (!need(2)) return false;
+        *start = pos;
+        *length = u16();
+        if (*length < 10) return fail("a polygon or region is shorter than its header");
+        pos = *start;
+        return skip(*length);
     }
 };
 

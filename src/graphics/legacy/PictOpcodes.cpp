@@ -68,15 +68,7 @@ private:
         c->r = u16() / 65535.0, c->g = u16() / 65535.0, c->b = u16() / 65535.0;
         return true;
     }
-    // A polygon or region: its 16-bit size counts itself; the bounding rectangle follows.
-    bool readSized(ULong* start, ULong* length) {
-        if (!need(2)) return false;
-        *start = mIn.pos;
-        *length = u16();
-        if (*length < 10) return fail("a polygon or region is shorter than its header");
-        mIn.pos = *start;
-        return skip(*length);
-    }
+    bool readSized(ULong* start, ULong* length) { return mIn.readSized(start, length); }
     // An eight-by-eight pattern of bits: set bits paint the foreground colour, clear ones the
     // background colour.
     struct Pattern {
@@ -230,11 +222,7 @@ void Player::setPattern(const Pattern& p) const {
         return;
     }
     cairo_surface_flush(cell);
-    auto byte = [](double v) { return uint32_t(std::min(std::max(v, 0.0), 1.0) * 255 + 0.5); };
-    auto rgb = [&](const Colour& c) {
-        return 0xFF000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-    };
-    const uint32_t fg = rgb(mFg), bg = rgb(mBg);
+    const uint32_t fg = pict::Argb(mFg), bg = pict::Argb(mBg);
     unsigned char* data = cairo_image_surface_get_data(cell);
     const int stride = cairo_image_surface_get_stride(cell);
     for (int y = 0; y < 8; ++y) {
@@ -389,9 +377,9 @@ bool Player::shape(unsigned op) {
         if ((length - 10) % 4 != 0) return fail("a polygon's size is not a whole number of points");
         if (reserved) return true;
         mPoly.clear();
-        for (ULong at = start + 10; at < start + length; at += 4) {
-            const double v = short(unsigned(mIn.b[at] << 8) | mIn.b[at + 1]);
-            const double h = short(unsigned(mIn.b[at + 2] << 8) | mIn.b[at + 3]);
+        pict::Cursor points{mIn.b, start + length, start + 10, {}};
+        while (points.pos < points.size) {
+            const double v = points.s16(), h = points.s16();
             mPoly.emplace_back(float(h), float(v));
         }
         drawShape(kPoly, verb, QDRect{});

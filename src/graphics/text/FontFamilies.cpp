@@ -2,14 +2,16 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <vector>
+
+#include "core/xml/XMLStringUtilities.h"
 
 namespace ZOV {
 
 namespace {
+
+using XML::StringUtilities::ToLower;
 
 struct ClassicFont {
     Int number;
@@ -30,11 +32,6 @@ const std::vector<ClassicFont>& ClassicFonts() {
         {23, "Symbol", {"Symbol", "Standard Symbols PS", "DejaVu Sans", "sans-serif"}},
     };
     return fonts;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
 }
 
 // True when fontconfig holds a font of exactly this family.
@@ -104,13 +101,13 @@ std::string FontFamilyForNumber(Int fontNumber) {
 
 Int FontNumberForFamily(const std::string& family) {
     if (family.empty()) return NilI;
-    const std::string key = Lower(family);
-    if (key == Lower(kApplicationFontFamily)) return kApplicationFontNumber;
+    const std::string key = ToLower(family);
+    if (key == ToLower(kApplicationFontFamily)) return kApplicationFontNumber;
     for (const ClassicFont& font : ClassicFonts())
-        if (key == Lower(font.name)) return font.number;
+        if (key == ToLower(font.name)) return font.number;
     auto& assigned = Assigned();
     for (size_t i = 0; i < assigned.size(); ++i)
-        if (Lower(assigned[i]) == key) return Int(kFirstAssignedFontNumber + Int(i));
+        if (ToLower(assigned[i]) == key) return Int(kFirstAssignedFontNumber + Int(i));
     if (assigned.size() >= size_t(MaxI - kFirstAssignedFontNumber)) return kApplicationFontNumber;
     assigned.push_back(family);
     return Int(kFirstAssignedFontNumber + Int(assigned.size() - 1));

@@ -11,12 +11,12 @@
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
+#include "core/stream/AppDataRecord.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/text/cStr.h"
 #include "core/thread/TimeDuration.h"
 #include "document/cVPlnDB.h"
 #include "document/settings/cAutoArchiveSettings.h"
-#include "package/settings/detail/PreferencesRecord.h"
 #include "storage/file/cFileInfo.h"
 
 namespace {
@@ -93,7 +93,7 @@ void cAutoArchive::AutoArchive_Init() {
 //   Long    interval in ticks
 //   string  the application's archive folder
 bool cAutoArchive::AutoArchive_ReadPreferences() {
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(PreferencesRecord_Open(kFolder, kKind, kRecordId));
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Open(kFolder, kKind, kRecordId, nullptr));
     if (!s) return false;
     for (bool* flag : {&sAutoArchiveOnClose, &sAutoArchiveOnInterval, &sAutoArchiveAddSeparator,
                        &sAutoArchiveAppendAsPrefix})
@@ -112,8 +112,8 @@ bool cAutoArchive::AutoArchive_ReadPreferences() {
 }
 
 bool cAutoArchive::AutoArchive_WritePreferences() {
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
-        PreferencesRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
+    auto s =
+        ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
     if (!s) return false;
     Int err = 0;
     for (bool flag :

@@ -1,8 +1,8 @@
 #include "package/settings/cAutoSave.h"
 
 #include "core/obj/RetainPointer.h"
+#include "core/stream/AppDataRecord.h"
 #include "core/stream/cAppDRWBf.h"
-#include "package/settings/detail/PreferencesRecord.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void cAutoSave::AutoSave_Init() {
 //   Bool  save on close or quit
 //   Long  interval in ticks
 bool cAutoSave::AutoSave_ReadPreferences() {
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(PreferencesRecord_Open(kFolder, kKind, kRecordId));
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Open(kFolder, kKind, kRecordId, nullptr));
     if (!s) return false;
     for (bool* flag : {&sAutoSaveOn, &sAutoSavePrompt, &sPromptForPropertiesOnSave, &sAutoSaveOnCloseOrQuit})
         if (s->RWBf_Get_Bool(*flag) != 0) return false;
@@ -46,8 +46,8 @@ bool cAutoSave::AutoSave_ReadPreferences() {
 }
 
 bool cAutoSave::AutoSave_WritePreferences() {
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
-        PreferencesRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
+    auto s =
+        ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Create(kFolder, kKind, kRecordId, kRecordVersion));
     if (!s) return false;
     Int err = 0;
     for (bool flag : {sAutoSaveOn, sAutoSavePrompt, sPromptForPropertiesOnSave, sAutoSaveOnCloseOrQuit})

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "storage/file/FileErrors.h"
+#include "storage/file/cFileInfo.h"
 #include "storage/file/detail/FileRefNums.h"
 #include "storage/file/detail/SafeWrite.h"
 #include "storage/pkg/cFilePkg.h"
@@ -75,24 +76,19 @@ Long cDskRWBf::RWBf_Read_Past_Blk(char* dst, Long n) {
     Long got = std::min(n, std::max<Long>(mIOLen - mIOPos, 0));
     if (got > 0) std::memcpy(dst, mIO.data() + mIOPos, size_t(got));
     mIOPos += got;
+    if (got == n) return got;
     const int fd = FileRefNums::Fd(mFileRef);
-    if (got < n && fd < 0) {
+    if (fd < 0) {
         mLastErr = FileErr::kBadRefNum;
         return got;
     }
-    if (got < n) LearnFileEnd(fd);
-    while (got < n) {
-        const ssize_t r = read(fd, dst + got, size_t(n - got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            mLastErr = FileErr::FromErrno();
-            break;
-        }
-        // The end of the file: the block loads that follow report it.
-        if (r == 0) break;
-        mFileOffset += r;
-        got += Long(r);
-    }
+    LearnFileEnd(fd);
+    Long count = n - got;
+    const Int err = cFileInfo::FileInfo_File_Read(mFileRef, dst, got, &count);
+    mFileOffset += count;
+    got += count;
+    // The end of the file: the block loads that follow report it.
+    if (err != FileErr::kNoErr && err != FileErr::kEOF) mLastErr = err;
     return got;
 }
 

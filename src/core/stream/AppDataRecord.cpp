@@ -1,4 +1,4 @@
-#include "core/date/detail/AppDataRecord.h"
+#include "core/stream/AppDataRecord.h"
 
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cAppDRWBf.h"

@@ -1,5 +1,6 @@
-// Opening the settings records of the date and number libraries: the writer's machine type
-// and the record version lead every one of them.
+// Opening and writing application-data records that begin with the writer's machine type (the
+// byte order of the rest) and the record version: the settings of the date and number
+// libraries and the preferences.
 #pragma once
 
 #include "core/cTypes.h"
