@@ -236,17 +236,9 @@ void cCmdDelLnkItem::Cmnd_Init(va_list args) {
     for (Long i = 1; i <= sel->mNumLines; ++i) {
         Line line;
         sel->Get_LData(i, &line.locator);
-        if (!mViewModel->SchedSRpt_Get_Item_Link(line.locator.line, line.locator.a, line.locator.b,
-                                                 &line.link))
-            continue;
-        if (line.link.kind != kBarsFile && line.link.leader) {
-            line.leader = *line.link.leader;
-            line.style = RetainPointer<cLinkStyle>::Adopt(
-                line.leader.style ? line.leader.style->LinkStyle_Duplicate() : new cLinkStyle);
-            line.leader.style = nullptr;
-        }
-        line.link.leader = nullptr;
-        mLines.push_back(std::move(line));
+        if (EditCmd_Get_Link(line.locator.line, line.locator.a, line.locator.b, &line.link, &line.leader,
+                             &line.style))
+            mLines.push_back(std::move(line));
     }
 }
 

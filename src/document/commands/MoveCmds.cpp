@@ -54,25 +54,12 @@ bool cCmdMoveItem::Cmnd_Undo() {
 
 // ---- Moving a link or leader ----
 
-bool cCmdMoveLnkItem::ReadLink(rLnkItemRec* link, rLeaderTL* leader, RetainPointer<cLinkStyle>* style) const {
-    *link = rLnkItemRec();
-    if (!mViewModel || !mViewModel->SchedSRpt_Get_Item_Link(mLine, mPart, mItem, link)) return false;
-    if (link->kind != kBarsFile && link->leader) {
-        *leader = *link->leader;
-        *style = RetainPointer<cLinkStyle>::Adopt(leader->style ? leader->style->LinkStyle_Duplicate()
-                                                                : new cLinkStyle);
-        leader->style = nullptr;
-    }
-    link->leader = nullptr;
-    return true;
-}
-
 void cCmdMoveLnkItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mLine = va_arg(args, Long);
     mPart = UInt(va_arg(args, int));
     mItem = UInt(va_arg(args, int));
-    ReadLink(&mLink, &mLeader, &mStyle);
+    EditCmd_Get_Link(mLine, mPart, mItem, &mLink, &mLeader, &mStyle);
 }
 
 bool cCmdMoveLnkItem::Cmnd_Undo() {
@@ -80,7 +67,7 @@ bool cCmdMoveLnkItem::Cmnd_Undo() {
     rLnkItemRec present;
     rLeaderTL presentLeader;
     RetainPointer<cLinkStyle> presentStyle;
-    if (!ReadLink(&present, &presentLeader, &presentStyle)) return true;
+    if (!EditCmd_Get_Link(mLine, mPart, mItem, &present, &presentLeader, &presentStyle)) return true;
     cVPlnDB* doc = mEditView->EditView_Document();
     if ((mLink.kind == kTextBlocksFile || mLink.kind == kPicturesFile) && doc && mStyle) {
         rLeaderTL leader = mLeader;
