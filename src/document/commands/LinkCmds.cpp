@@ -25,12 +25,6 @@ void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar) {
     }
 }
 
-RetainPointer<cVLT> CopyTable(const cVLT* t) {
-    if (t)
-        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
-    return RetainPointer<cVLT>();
-}
-
 }  // namespace
 
 // ---- Linking the selected bars ----
@@ -150,7 +144,7 @@ void cCmdHideCol::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     for (Int& v : mLayout) v = Int(va_arg(args, int));
     mViewValue = va_arg(args, Long);
-    mColumns = CopyTable(va_arg(args, const cVLT*));
+    mColumns = EditCmd_Copy_Table(va_arg(args, const cVLT*));
 }
 
 bool cCmdHideCol::Cmnd_Undo() {

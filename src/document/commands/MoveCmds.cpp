@@ -8,9 +8,9 @@ using ZOV::RetainPointer;
 
 namespace {
 
-RetainPointer<cVLT> CopyTable(const cVLT* t, Int lineSize) {
-    if (t)
-        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
+// A copy of the table, or an empty one of the line size.
+RetainPointer<cVLT> CopyOrEmpty(const cVLT* t, Int lineSize) {
+    if (RetainPointer<cVLT> copy = cEditCmd::EditCmd_Copy_Table(t)) return copy;
     return RetainPointer<cVLT>::Adopt(new cVLT(lineSize));
 }
 
@@ -23,8 +23,8 @@ void cCmdMoveItem::Cmnd_Init(va_list args) {
     for (Int& v : mMove) v = Int(va_arg(args, int));
     const cVLT* bars = va_arg(args, const cVLT*);
     const cVLT* items = va_arg(args, const cVLT*);
-    mBars = CopyTable(bars, Int(sizeof(rMoveBarTL)));
-    mItems = CopyTable(items, Int(sizeof(rMoveItemTL)));
+    mBars = CopyOrEmpty(bars, Int(sizeof(rMoveBarTL)));
+    mItems = CopyOrEmpty(items, Int(sizeof(rMoveItemTL)));
     mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
 }
 

@@ -50,11 +50,15 @@ void cEditCmd::EditCmd_Recalc() {
 }
 
 cVLT* cEditCmd::EditCmd_Copy_Sel() const {
-    const cVLT* sel = mEditView ? mEditView->SRE_SelTbl() : nullptr;
-    if (sel) {
-        if (auto* copy = dynamic_cast<cVLT*>(sel->Clone())) return copy;
-    }
+    if (ZOV::RetainPointer<cVLT> copy = EditCmd_Copy_Table(mEditView ? mEditView->SRE_SelTbl() : nullptr))
+        return copy.release();
     return new cVLT(Int(sizeof(rSelTL)));
+}
+
+ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Table(const cVLT* table) {
+    if (table)
+        if (auto* copy = dynamic_cast<cVLT*>(table->Clone())) return ZOV::RetainPointer<cVLT>::Adopt(copy);
+    return ZOV::RetainPointer<cVLT>();
 }
 
 void cEditCmd::EditCmd_Reselect(const cVLT* copy, Int type) {

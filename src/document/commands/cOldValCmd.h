@@ -48,6 +48,9 @@ public:
     IEditCmdView* EditCmd_View() const { return mEditView; }
     IEditCmdViewModel* EditCmd_ViewModel() const { return mViewModel; }
 
+    // A copy of the table; null for none.
+    static ZOV::RetainPointer<cVLT> EditCmd_Copy_Table(const cVLT* table);
+
 protected:
     // Finishes and cancels the pending selection edit; false when it could not be finished.
     bool EditCmd_Finish_Edits();
