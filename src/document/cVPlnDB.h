@@ -627,6 +627,7 @@ public:
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
+    // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
     UInt createSummaryBar(UInt activity, UInt style, bool master) override;
     Int deleteBarRecord(UInt bar) override;
