@@ -55,11 +55,8 @@ void ClearBarLinks(cVPlnDB* doc, UInt bar) {
     const Long before = preds.mNumLines;
     for (Long i = preds.mNumLines; i >= 1; --i)
         if (preds.Line(i).file == kBarsFile) preds.Del_Line(i);
-    if (preds.mNumLines == before) return;
-    if (preds.mNumLines == 0)
-        doc->clearPredecessorsTable(bar);
-    else
-        doc->setPredecessorsTable(bar, preds);
+    // An emptied table is stored as no table.
+    if (preds.mNumLines != before) doc->setPredecessorsTable(bar, preds);
 }
 
 void SelectRows(IEditCmdView* view, const cVLT* rows) {
