@@ -142,7 +142,7 @@ bool cCmdPasteLine::Cmnd_Redo() {
 
 void cCmdDelItem::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdDelItem::Cmnd_Undo() {

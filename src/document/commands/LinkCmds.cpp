@@ -61,7 +61,7 @@ void cCmdCngeSelBars::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mDoc = mEditView ? mEditView->EditView_Document() : nullptr;
     mSelType = mEditView ? mEditView->SRE_SelType() : 0;
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
     mTable = RecordLinks();
 }
 
@@ -80,7 +80,7 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
 
 void cCmdUnLnkBar::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdUnLnkBar::Cmnd_Undo() {
@@ -106,7 +106,7 @@ void cCmdResetDates::Cmnd_Init(va_list args) {
     mRevised = Char(va_arg(args, int) != 0);
     mActual = Char(va_arg(args, int) != 0);
     mSelType = mEditView ? mEditView->SRE_SelType() : 0;
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdResetDates::Cmnd_Undo() {

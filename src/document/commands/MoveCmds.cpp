@@ -25,7 +25,7 @@ void cCmdMoveItem::Cmnd_Init(va_list args) {
     const cVLT* items = va_arg(args, const cVLT*);
     mBars = CopyOrEmpty(bars, Int(sizeof(rMoveBarTL)));
     mItems = CopyOrEmpty(items, Int(sizeof(rMoveItemTL)));
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdMoveItem::Cmnd_Undo() {
@@ -91,7 +91,7 @@ void cCmdShiftItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     if (const rMoment* offset = va_arg(args, const rMoment*)) mOffset = *offset;
     mDirection = Int(va_arg(args, int));
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdShiftItem::Cmnd_Undo() {

@@ -242,7 +242,7 @@ bool cCmdSzSubLine::Cmnd_Undo() {
 void cCmdAutoFit::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
     mTable = NewSizeTable();
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
     if (!mEditView || !mViewModel) return;
     mSelType = mEditView->SRE_SelType();
     if (mSelType == kSel_Columns) {

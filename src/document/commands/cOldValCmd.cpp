@@ -49,10 +49,10 @@ void cEditCmd::EditCmd_Recalc() {
     mViewModel->calculateCriticalPath();
 }
 
-cVLT* cEditCmd::EditCmd_Copy_Sel() const {
+ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Sel() const {
     if (ZOV::RetainPointer<cVLT> copy = EditCmd_Copy_Table(mEditView ? mEditView->SRE_SelTbl() : nullptr))
-        return copy.release();
-    return new cVLT(Int(sizeof(rSelTL)));
+        return copy;
+    return ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rSelTL))));
 }
 
 ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Table(const cVLT* table) {

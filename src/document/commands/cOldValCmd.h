@@ -57,7 +57,7 @@ protected:
     // Schedule, summary bars, column summaries, graph summaries, critical path.
     void EditCmd_Recalc();
     // A copy of the view's selection table (8-byte locators); never null.
-    cVLT* EditCmd_Copy_Sel() const;
+    ZOV::RetainPointer<cVLT> EditCmd_Copy_Sel() const;
     // Clears the view's selection and selects the copy's items again.
     void EditCmd_Reselect(const cVLT* copy, Int type);
     // The link item's record as the view model gives it, without its leader pointer: a leader's
