@@ -117,8 +117,9 @@ public:
     static constexpr Int kErr_BadLink = -4612;
     // A resource name holding a delimiter of the Resources column ("," "[" "]").
     static constexpr Int kErr_BadResourceName = -4613;
-    // The alert shown for such a name: collection 677, item 20.
-    static void VPlnDB_Alert_BadResourceName();
+    // Whether a resource name is free of those delimiters; false after the alert for such a
+    // name (collection 677, item 20).
+    static bool VPlnDB_Accept_ResourceName(const std::wstring& name);
     // A bar duration longer than 100 years either way (in minutes, in the document's duration
     // unit), which the schedule does not take.
     static constexpr Int kErr_DurationTooLong = -4614;
@@ -627,6 +628,7 @@ public:
     Int setBarShortValue(UInt bar, UInt field, Int v) override;
     void getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m) const override;
     Int setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) override;
+    // With the other bar-bit accessors (cVPlnDB_Records.cpp).
     Int setBarBits(UInt bar, Int bits) override;
     UInt createSummaryBar(UInt activity, UInt style, bool master) override;
     Int deleteBarRecord(UInt bar) override;

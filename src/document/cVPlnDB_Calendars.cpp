@@ -166,8 +166,10 @@ constexpr Long kBadResourceNameItem = 20;
 constexpr Long kDurationTooLongItem = 21;
 }  // namespace
 
-void cVPlnDB::VPlnDB_Alert_BadResourceName() {
+bool cVPlnDB::VPlnDB_Accept_ResourceName(const std::wstring& name) {
+    if (ResourceNameFieldParser::IsValidResourceName(name)) return true;
     PromptHost().SHOW_OK_ALERT(0, kDocumentStrings, kBadResourceNameItem);
+    return false;
 }
 
 void cVPlnDB::VPlnDB_Alert_DurationTooLong() {
@@ -180,10 +182,7 @@ bool cVPlnDB::VPlnDB_Is_Duration_Too_Long(Double duration) {
 
 Int cVPlnDB::setResourceName(Long resource, const std::wstring& name) {
     // Such a name would read back from the Resources column as several resources.
-    if (!ResourceNameFieldParser::IsValidResourceName(name)) {
-        VPlnDB_Alert_BadResourceName();
-        return kErr_BadResourceName;
-    }
+    if (!VPlnDB_Accept_ResourceName(name)) return kErr_BadResourceName;
     cStr text;
     text.Str_Cpy(name);
     const Int err = DB_Put_ValueStr(kResourcesFile, kRsrcName, UInt(resource), nullptr, &text);

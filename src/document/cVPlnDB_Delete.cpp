@@ -27,10 +27,8 @@ void cVPlnDB::VPlnDB_Delete_Bar_Dependants(UInt bar) {
         getPredecessorsTable(other, back);
         for (Long j = back.mNumLines; j >= 1; --j)
             if (back.Line(j).file == kBarsFile && back.Line(j).id == bar) back.Del_Line(j);
-        if (back.mNumLines)
-            setPredecessorsTable(other, back);
-        else
-            clearPredecessorsTable(other);
+        // An emptied table is stored as no table.
+        setPredecessorsTable(other, back);
     }
     for (Long i = 1; i <= preds.mNumLines; ++i) {
         const rPredLinkTL l = preds.Line(i);
@@ -39,10 +37,7 @@ void cVPlnDB::VPlnDB_Delete_Bar_Dependants(UInt bar) {
         getSuccessorsTable(l.id, forward);
         for (Long j = forward.mNumLines; j >= 1; --j)
             if (forward.Line(j).bar == bar) forward.Del_Line(j);
-        if (forward.mNumLines)
-            setSuccessorsTable(l.id, forward);
-        else
-            clearSuccessorsTable(l.id);
+        setSuccessorsTable(l.id, forward);
     }
     if (mAssignDB && mAssignDB->hasResourcesAssigned(bar)) {
         const bool was = mRecordReassignments;

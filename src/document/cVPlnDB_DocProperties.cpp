@@ -8,6 +8,7 @@
 #include "database/host/IFilePkg.h"
 #include "document/IDocPropertiesHost.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 #include "document/settings/cDocProperties.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -143,9 +144,7 @@ void cVPlnDB::VPlnDB_SyncDocProperties() {
     if (level > 1) return;
 
     Double resourceCost = 0, resourceWork = 0, fixedCost = 0, totalCost = 0;
-    const UInt highestBar = getHighestBarId();
-    for (UInt bar = 1; bar != 0 && bar <= highestBar; ++bar) {
-        if (!isBarInUse(bar)) continue;
+    ForEachRecordUnchanged(this, kBarsFile, [&](UInt bar) {
         const struct {
             UInt field;
             Double* sum;
@@ -157,7 +156,7 @@ void cVPlnDB::VPlnDB_SyncDocProperties() {
             const Double v = DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, s.field, bar);
             if (!IS_NilD(v)) *s.sum += v;
         }
-    }
+    });
     props->DocProperties_AddVRLDataProperty(L"Total Resource Cost", L"cost", Decimal2(resourceCost),
                                             Label(kItemResourceCost));
     props->DocProperties_AddVRLDataProperty(L"Total Fixed Cost", L"cost", Decimal2(fixedCost),
@@ -173,18 +172,18 @@ void cVPlnDB::VPlnDB_SyncDocProperties() {
 
     std::wstring assigned;
     const cAssignDB* assignments = getAssignDB();
-    const UInt highestResource = getHighestResourceId();
-    for (UInt r = 1; assignments && r != 0 && r <= highestResource; ++r) {
-        if (!isResourceInUse(r) || assignments->countTasksAssigned(Long(r)) < 1) continue;
-        cStr name;
-        DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kRsrcName, r, nullptr, &name);
-        std::wstring text = Wide(name);
-        // The list is split at ";": a name keeps its look with a full-width semicolon and stays
-        // one item.
-        for (wchar_t& c : text)
-            if (c == L';') c = L'\uFF1B';
-        assigned += text + L";";
-    }
+    if (assignments)
+        ForEachRecordUnchanged(this, kResourcesFile, [&](UInt r) {
+            if (assignments->countTasksAssigned(Long(r)) < 1) return;
+            cStr name;
+            DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kRsrcName, r, nullptr, &name);
+            std::wstring text = Wide(name);
+            // The list is split at ";": a name keeps its look with a full-width semicolon and stays
+            // one item.
+            for (wchar_t& c : text)
+                if (c == L';') c = L'\uFF1B';
+            assigned += text + L";";
+        });
     if (!assigned.empty())
         props->DocProperties_AddVRLDataProperty(
             L"Resources Assigned", L"list", assigned,

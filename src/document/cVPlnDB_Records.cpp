@@ -305,7 +305,11 @@ Int cVPlnDB::VPlnDB_Set_BarBit(UInt bar, Int bit, bool on) {
     const Int bits = VPlnDB_BarBits(bar);
     const Int next = Int(on ? (bits | bit) : (bits & ~bit));
     if (next == bits) return 0;
-    return DB_Put_Value(kBarsFile, kBarBits, bar, next == 0 ? rValue() : rValue(&next, 0, 2));
+    return setBarBits(bar, next);
+}
+
+Int cVPlnDB::setBarBits(UInt bar, Int bits) {
+    return DB_Put_Value(kBarsFile, kBarBits, bar, bits == 0 ? rValue() : rValue(&bits, 0, 2));
 }
 
 Int cVPlnDB::markBarRevised(UInt bar, bool on) { return VPlnDB_Set_BarBit(bar, kBarBit_Revised, on); }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr UInt kActRecData = 1;
-constexpr UInt kBarBitsField = 25;
 constexpr Int kItemBar = 1;
 
 }  // namespace
@@ -65,10 +64,6 @@ void cVPlnDB::getBarMoment(UInt bar, UInt dateField, UInt timeField, rMoment& m)
 
 Int cVPlnDB::setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMoment& m) {
     return setMoment(bar, kBarsFile, dateField, timeField, m);
-}
-
-Int cVPlnDB::setBarBits(UInt bar, Int bits) {
-    return DB_Put_Value(kBarsFile, kBarBitsField, bar, bits == 0 ? rValue() : rValue(&bits, 0, 2));
 }
 
 UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {

@@ -9,7 +9,6 @@
 #include "document/buffer/ResourceUtils.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cRecData.h"
-#include "document/field/ResourceNameFieldParser.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 
@@ -35,20 +34,14 @@ void cRsrcLRBf::setWorkCalendarId(Long calendar, Long baseCalendar) {
 }
 
 bool cRsrcLRBf::setResourceName(const std::wstring& name) {
-    if (!ResourceNameFieldParser::IsValidResourceName(name)) {
-        cVPlnDB::VPlnDB_Alert_BadResourceName();
-        return false;
-    }
-    return setString(kFile, kRsrcName, name);
+    return cVPlnDB::VPlnDB_Accept_ResourceName(name) && setString(kFile, kRsrcName, name);
 }
 
 bool cRsrcLRBf::acceptText(UInt file, UInt field, const cStr* text) {
     if (file != kFile || field != kRsrcName || !text) return true;
     std::wstring name;
     text->Str_Get(name);
-    if (ResourceNameFieldParser::IsValidResourceName(name)) return true;
-    cVPlnDB::VPlnDB_Alert_BadResourceName();
-    return false;
+    return cVPlnDB::VPlnDB_Accept_ResourceName(name);
 }
 
 void cRsrcLRBf::setNewResourceGUID() {

@@ -55,11 +55,8 @@ void ClearBarLinks(cVPlnDB* doc, UInt bar) {
     const Long before = preds.mNumLines;
     for (Long i = preds.mNumLines; i >= 1; --i)
         if (preds.Line(i).file == kBarsFile) preds.Del_Line(i);
-    if (preds.mNumLines == before) return;
-    if (preds.mNumLines == 0)
-        doc->clearPredecessorsTable(bar);
-    else
-        doc->setPredecessorsTable(bar, preds);
+    // An emptied table is stored as no table.
+    if (preds.mNumLines != before) doc->setPredecessorsTable(bar, preds);
 }
 
 void SelectRows(IEditCmdView* view, const cVLT* rows) {
@@ -145,7 +142,7 @@ bool cCmdPasteLine::Cmnd_Redo() {
 
 void cCmdDelItem::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdDelItem::Cmnd_Undo() {
@@ -236,17 +233,9 @@ void cCmdDelLnkItem::Cmnd_Init(va_list args) {
     for (Long i = 1; i <= sel->mNumLines; ++i) {
         Line line;
         sel->Get_LData(i, &line.locator);
-        if (!mViewModel->SchedSRpt_Get_Item_Link(line.locator.line, line.locator.a, line.locator.b,
-                                                 &line.link))
-            continue;
-        if (line.link.kind != kBarsFile && line.link.leader) {
-            line.leader = *line.link.leader;
-            line.style = RetainPointer<cLinkStyle>::Adopt(
-                line.leader.style ? line.leader.style->LinkStyle_Duplicate() : new cLinkStyle);
-            line.leader.style = nullptr;
-        }
-        line.link.leader = nullptr;
-        mLines.push_back(std::move(line));
+        if (EditCmd_Get_Link(line.locator.line, line.locator.a, line.locator.b, &line.link, &line.leader,
+                             &line.style))
+            mLines.push_back(std::move(line));
     }
 }
 

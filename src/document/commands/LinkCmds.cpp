@@ -25,12 +25,6 @@ void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar) {
     }
 }
 
-RetainPointer<cVLT> CopyTable(const cVLT* t) {
-    if (t)
-        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
-    return RetainPointer<cVLT>();
-}
-
 }  // namespace
 
 // ---- Linking the selected bars ----
@@ -67,7 +61,7 @@ void cCmdCngeSelBars::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mDoc = mEditView ? mEditView->EditView_Document() : nullptr;
     mSelType = mEditView ? mEditView->SRE_SelType() : 0;
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
     mTable = RecordLinks();
 }
 
@@ -86,7 +80,7 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
 
 void cCmdUnLnkBar::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdUnLnkBar::Cmnd_Undo() {
@@ -112,7 +106,7 @@ void cCmdResetDates::Cmnd_Init(va_list args) {
     mRevised = Char(va_arg(args, int) != 0);
     mActual = Char(va_arg(args, int) != 0);
     mSelType = mEditView ? mEditView->SRE_SelType() : 0;
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdResetDates::Cmnd_Undo() {
@@ -150,7 +144,7 @@ void cCmdHideCol::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     for (Int& v : mLayout) v = Int(va_arg(args, int));
     mViewValue = va_arg(args, Long);
-    mColumns = CopyTable(va_arg(args, const cVLT*));
+    mColumns = EditCmd_Copy_Table(va_arg(args, const cVLT*));
 }
 
 bool cCmdHideCol::Cmnd_Undo() {

@@ -8,9 +8,9 @@ using ZOV::RetainPointer;
 
 namespace {
 
-RetainPointer<cVLT> CopyTable(const cVLT* t, Int lineSize) {
-    if (t)
-        if (auto* copy = dynamic_cast<cVLT*>(t->Clone())) return RetainPointer<cVLT>::Adopt(copy);
+// A copy of the table, or an empty one of the line size.
+RetainPointer<cVLT> CopyOrEmpty(const cVLT* t, Int lineSize) {
+    if (RetainPointer<cVLT> copy = cEditCmd::EditCmd_Copy_Table(t)) return copy;
     return RetainPointer<cVLT>::Adopt(new cVLT(lineSize));
 }
 
@@ -23,9 +23,9 @@ void cCmdMoveItem::Cmnd_Init(va_list args) {
     for (Int& v : mMove) v = Int(va_arg(args, int));
     const cVLT* bars = va_arg(args, const cVLT*);
     const cVLT* items = va_arg(args, const cVLT*);
-    mBars = CopyTable(bars, Int(sizeof(rMoveBarTL)));
-    mItems = CopyTable(items, Int(sizeof(rMoveItemTL)));
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mBars = CopyOrEmpty(bars, Int(sizeof(rMoveBarTL)));
+    mItems = CopyOrEmpty(items, Int(sizeof(rMoveItemTL)));
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdMoveItem::Cmnd_Undo() {
@@ -54,25 +54,12 @@ bool cCmdMoveItem::Cmnd_Undo() {
 
 // ---- Moving a link or leader ----
 
-bool cCmdMoveLnkItem::ReadLink(rLnkItemRec* link, rLeaderTL* leader, RetainPointer<cLinkStyle>* style) const {
-    *link = rLnkItemRec();
-    if (!mViewModel || !mViewModel->SchedSRpt_Get_Item_Link(mLine, mPart, mItem, link)) return false;
-    if (link->kind != kBarsFile && link->leader) {
-        *leader = *link->leader;
-        *style = RetainPointer<cLinkStyle>::Adopt(leader->style ? leader->style->LinkStyle_Duplicate()
-                                                                : new cLinkStyle);
-        leader->style = nullptr;
-    }
-    link->leader = nullptr;
-    return true;
-}
-
 void cCmdMoveLnkItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mLine = va_arg(args, Long);
     mPart = UInt(va_arg(args, int));
     mItem = UInt(va_arg(args, int));
-    ReadLink(&mLink, &mLeader, &mStyle);
+    EditCmd_Get_Link(mLine, mPart, mItem, &mLink, &mLeader, &mStyle);
 }
 
 bool cCmdMoveLnkItem::Cmnd_Undo() {
@@ -80,7 +67,7 @@ bool cCmdMoveLnkItem::Cmnd_Undo() {
     rLnkItemRec present;
     rLeaderTL presentLeader;
     RetainPointer<cLinkStyle> presentStyle;
-    if (!ReadLink(&present, &presentLeader, &presentStyle)) return true;
+    if (!EditCmd_Get_Link(mLine, mPart, mItem, &present, &presentLeader, &presentStyle)) return true;
     cVPlnDB* doc = mEditView->EditView_Document();
     if ((mLink.kind == kTextBlocksFile || mLink.kind == kPicturesFile) && doc && mStyle) {
         rLeaderTL leader = mLeader;
@@ -104,7 +91,7 @@ void cCmdShiftItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     if (const rMoment* offset = va_arg(args, const rMoment*)) mOffset = *offset;
     mDirection = Int(va_arg(args, int));
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdShiftItem::Cmnd_Undo() {

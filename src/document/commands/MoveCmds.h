@@ -34,9 +34,6 @@ public:
     bool Cmnd_Undo() override;
 
 private:
-    // The link item's record as the view model gives it, with a private copy of a leader's style.
-    bool ReadLink(rLnkItemRec* link, rLeaderTL* leader, ZOV::RetainPointer<cLinkStyle>* style) const;
-
     Long mLine = 0;
     UInt mPart = 0;
     UInt mItem = 0;

@@ -51,7 +51,7 @@ void cCmdMovePgEItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mDx = Int(va_arg(args, int));
     mDy = Int(va_arg(args, int));
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdMovePgEItem::Cmnd_Undo() {
@@ -71,7 +71,7 @@ void cCmdSzPgEItem::Cmnd_Init(va_list args) {
     mNumber = va_arg(args, Long);
     mHandle = Int(va_arg(args, int));
     if (mEditView) mEditView->itemSelectionRectangle(mKind, mNumber, &mRect);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdSzPgEItem::Cmnd_Undo() {
@@ -88,7 +88,7 @@ bool cCmdSzPgEItem::Cmnd_Undo() {
 
 void cCmdDelPgEItem::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
 }
 
 bool cCmdDelPgEItem::Cmnd_Undo() {

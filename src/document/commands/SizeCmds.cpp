@@ -18,14 +18,19 @@ struct SizeLine {
 };
 constexpr Int kSizeLine = 6;
 
-void PutSize(cVLT* t, Long n, Int size, Long at) {
-    char b[kSizeLine];
-    std::memcpy(b, &size, 2);
-    std::memcpy(b + 2, &at, 4);
+// Line n past the last one appends.
+void PutLine(cVLT* t, Long n, const char* b) {
     if (n > t->mNumLines)
         t->Ins_LDataPtr(t->mNumLines + 1, b);
     else
         t->Put_LDataPtr(n, b);
+}
+
+void PutSize(cVLT* t, Long n, Int size, Long at) {
+    char b[kSizeLine];
+    std::memcpy(b, &size, 2);
+    std::memcpy(b + 2, &at, 4);
+    PutLine(t, n, b);
 }
 
 SizeLine GetSize(const cVLT* t, Long n) {
@@ -59,6 +64,17 @@ std::vector<Long> SelectedLines(const IEditCmdView* view) {
         lines.push_back(l.line);
     }
     return lines;
+}
+
+// Clears the view's selection and selects every line of the copy again, last line first, with
+// the copy's own type (EditCmd_Reselect selects items and link items only).
+void ReselectAll(IEditCmdView* view, const cVLT* copy, Int type) {
+    view->Util_Undo_Sel();
+    for (Long i = copy->mNumLines; i >= 1; --i) {
+        rSelTL l;
+        copy->Get_LData(i, &l);
+        view->SRE_Flag_Item_Sel(type, l);
+    }
 }
 
 Long LowestLine(const cVLT* t) {
@@ -160,10 +176,7 @@ void PutSub(cVLT* t, Long n, const SubLine& s) {
     std::memcpy(b, &s.height, 2);
     std::memcpy(b + 2, &s.line, 4);
     std::memcpy(b + 8, &s.dataLine, 4);
-    if (n > t->mNumLines)
-        t->Ins_LDataPtr(t->mNumLines + 1, b);
-    else
-        t->Put_LDataPtr(n, b);
+    PutLine(t, n, b);
 }
 
 SubLine GetSub(const cVLT* t, Long n) {
@@ -229,7 +242,7 @@ bool cCmdSzSubLine::Cmnd_Undo() {
 void cCmdAutoFit::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
     mTable = NewSizeTable();
-    mSel = RetainPointer<cVLT>::Adopt(EditCmd_Copy_Sel());
+    mSel = EditCmd_Copy_Sel();
     if (!mEditView || !mViewModel) return;
     mSelType = mEditView->SRE_SelType();
     if (mSelType == kSel_Columns) {
@@ -262,12 +275,7 @@ bool cCmdAutoFit::Cmnd_Undo() {
         else
             mViewModel->SRpt_Set_LineHth(l.at, l.size);
     }
-    mEditView->Util_Undo_Sel();
-    for (Long i = mSel->mNumLines; i >= 1; --i) {
-        rSelTL l;
-        mSel->Get_LData(i, &l);
-        mEditView->SRE_Flag_Item_Sel(mSelType, l);
-    }
+    ReselectAll(mEditView, mSel.get(), mSelType);
     const Long lowest = mSelType == kSel_Columns ? 1 : LowestLine(mTable.get());
     if (lowest) mViewModel->SRpt_VDate_SREs_For_TopDisLNum(lowest);
     return true;
@@ -275,12 +283,7 @@ bool cCmdAutoFit::Cmnd_Undo() {
 
 bool cCmdAutoFit::Cmnd_Redo() {
     if (!EditCmd_Finish_Edits()) return false;
-    mEditView->Util_Undo_Sel();
-    for (Long i = mSel->mNumLines; i >= 1; --i) {
-        rSelTL l;
-        mSel->Get_LData(i, &l);
-        mEditView->SRE_Flag_Item_Sel(mSelType, l);
-    }
+    ReselectAll(mEditView, mSel.get(), mSelType);
     mEditView->SRE_Best_Fit();
     return true;
 }

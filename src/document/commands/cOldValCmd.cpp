@@ -5,6 +5,8 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
 
 namespace {
 
@@ -47,18 +49,36 @@ void cEditCmd::EditCmd_Recalc() {
     mViewModel->calculateCriticalPath();
 }
 
-cVLT* cEditCmd::EditCmd_Copy_Sel() const {
-    const cVLT* sel = mEditView ? mEditView->SRE_SelTbl() : nullptr;
-    if (sel) {
-        if (auto* copy = dynamic_cast<cVLT*>(sel->Clone())) return copy;
-    }
-    return new cVLT(Int(sizeof(rSelTL)));
+ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Sel() const {
+    if (ZOV::RetainPointer<cVLT> copy = EditCmd_Copy_Table(mEditView ? mEditView->SRE_SelTbl() : nullptr))
+        return copy;
+    return ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rSelTL))));
+}
+
+ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Table(const cVLT* table) {
+    if (table)
+        if (auto* copy = dynamic_cast<cVLT*>(table->Clone())) return ZOV::RetainPointer<cVLT>::Adopt(copy);
+    return ZOV::RetainPointer<cVLT>();
 }
 
 void cEditCmd::EditCmd_Reselect(const cVLT* copy, Int type) {
     if (!mEditView) return;
     mEditView->Util_Undo_Sel();
     Select_From_Old(copy, mEditView, type);
+}
+
+bool cEditCmd::EditCmd_Get_Link(Long line, UInt part, UInt item, rLnkItemRec* link, rLeaderTL* leader,
+                                ZOV::RetainPointer<cLinkStyle>* style) const {
+    *link = rLnkItemRec();
+    if (!mViewModel || !mViewModel->SchedSRpt_Get_Item_Link(line, part, item, link)) return false;
+    if (link->kind != kBarsFile && link->leader) {
+        *leader = *link->leader;
+        *style = ZOV::RetainPointer<cLinkStyle>::Adopt(leader->style ? leader->style->LinkStyle_Duplicate()
+                                                                     : new cLinkStyle);
+        leader->style = nullptr;
+    }
+    link->leader = nullptr;
+    return true;
 }
 
 cOldValCmd::cOldValCmd(IEditCmdView* view) : cEditCmd(view) {}

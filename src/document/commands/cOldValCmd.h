@@ -3,12 +3,16 @@
 // exists. Commands are never streamed and keep cCmnd's tag.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "core/undo/cCmnd.h"
 
+class cLinkStyle;
 class cVLT;
 class cVPlnDB;
 class IEditCmdView;
 class IEditCmdViewModel;
+struct rLeaderTL;
+struct rLnkItemRec;
 
 // Label indexes of the schedule's commands in collection 805 (kUndoLabelCollection).
 enum : Int {
@@ -44,15 +48,23 @@ public:
     IEditCmdView* EditCmd_View() const { return mEditView; }
     IEditCmdViewModel* EditCmd_ViewModel() const { return mViewModel; }
 
+    // A copy of the table; null for none.
+    static ZOV::RetainPointer<cVLT> EditCmd_Copy_Table(const cVLT* table);
+
 protected:
     // Finishes and cancels the pending selection edit; false when it could not be finished.
     bool EditCmd_Finish_Edits();
     // Schedule, summary bars, column summaries, graph summaries, critical path.
     void EditCmd_Recalc();
     // A copy of the view's selection table (8-byte locators); never null.
-    cVLT* EditCmd_Copy_Sel() const;
+    ZOV::RetainPointer<cVLT> EditCmd_Copy_Sel() const;
     // Clears the view's selection and selects the copy's items again.
     void EditCmd_Reselect(const cVLT* copy, Int type);
+    // The link item's record as the view model gives it, without its leader pointer: a leader's
+    // line goes to leader with its style left out, and a private copy of that style to style.
+    // False, link empty, when the view model shows no such link item.
+    bool EditCmd_Get_Link(Long line, UInt part, UInt item, rLnkItemRec* link, rLeaderTL* leader,
+                          ZOV::RetainPointer<cLinkStyle>* style) const;
 
     IEditCmdView* mEditView = nullptr;        // not owned
     IEditCmdViewModel* mViewModel = nullptr;  // not owned
