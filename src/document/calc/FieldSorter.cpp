@@ -5,21 +5,11 @@
 #include <string>
 
 #include "core/text/cStr.h"
+#include "core/xml/XMLStringUtilities.h"
 #include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 
 namespace {
-
-// Digits, spaces, commas and full stops; a minus only as the first character.
-bool IsNumeric(const std::wstring& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if ((c >= L'0' && c <= L'9') || c == L' ' || c == L',' || c == L'.') continue;
-        if (c == L'-' && i == 0) continue;
-        return false;
-    }
-    return true;
-}
 
 struct rSortName {
     std::wstring name;
@@ -34,7 +24,7 @@ rSortName SortName(const cFld* field) {
     const size_t space = s.name.rfind(L' ');
     if (space == std::wstring::npos) return s;
     const std::wstring suffix = s.name.substr(space);
-    if (!IsNumeric(suffix)) return s;
+    if (!XML::StringUtilities::IsNumeric(suffix)) return s;
     s.number = std::wcstol(suffix.c_str(), nullptr, 10);
     s.name.erase(space);
     return s;

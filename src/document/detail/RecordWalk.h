@@ -38,13 +38,12 @@ void ForEachRecordUnchanged(const cDB* db, UInt file, F&& f) {
     const cFileObj* fo = db->DB_File(file);
     if (!fo) return;
     const cIDSrv* ids = fo->File_RecIDs();
-    const cVLT* free = ids->mFreeTbl.get();
-    const Long freeCount = free ? free->mNumLines : 0;
     const Long last = Long(fo->File_Highest_RecID());
-    Long p = 1, nextFree = freeCount >= 1 ? ids->ValSrv_Val(free, 1) : 0;
+    Long freePos = 0, nextFree = 0;
+    ids->IDSrv_Set_FreeTbl_Counters(1, &freePos, &nextFree);
     for (Long id = 1; id <= last; ++id) {
-        while (p <= freeCount && nextFree < id) nextFree = ++p <= freeCount ? ids->ValSrv_Val(free, p) : 0;
-        if (p <= freeCount && nextFree == id) continue;
+        if (id == nextFree) id = ids->IDSrv_Next_Good_ID(id, &freePos, &nextFree);
+        if (id > last) break;
         f(UInt(id));
     }
 }

@@ -76,6 +76,32 @@ Int GetVersion(cRWBf* stream) {
 
 // ---- cCalcNumberFld ----
 
+Int cCalcNumberFld::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
+    if (!err) err = stream->RWBf_Apnd_Int(1);
+    return err ? err : ApndFormat(stream, mFormat);
+}
+
+Int cCalcNumberFld::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
+    if (!err) err = GetVersion(stream);
+    return err ? err : GetFormat(stream, mFormat);
+}
+
+cStr* cCalcNumberFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) {
+    if (!out) return out;
+    const Double d = Fld_Conv_Val_To_Dbl(value);
+    if (d == NilD) {
+        out->Str_Cpy("");
+        return out;
+    }
+    return CalcNumberFld_Number_Str(d, format, out);
+}
+
+cStr* cCalcNumberFld::CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) {
+    return Fld_Number_Str(d, format ? *format : mFormat, out);
+}
+
 char* cCalcNumberFld::Fld_Disp_SwapStr(char* out) {
     if (out) std::strcpy(out, "!8i");
     return out;
@@ -188,14 +214,8 @@ void cBarRsrcTotFld::Fld_Set_Dflt_FldDisp(rFldDisp format) {
     mThird = format.Word(2);
 }
 
-cStr* cBarRsrcTotFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) {
-    if (!out) return out;
-    const Double d = Fld_Conv_Val_To_Dbl(value);
-    if (d == NilD) {
-        out->Str_Cpy("");
-        return out;
-    }
-    if (!isWorkTotal()) return Fld_Number_Str(d, format ? *format : mFormat, out);
+cStr* cBarRsrcTotFld::CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) {
+    if (!isWorkTotal()) return cCalcNumberFld::CalcNumberFld_Number_Str(d, format, out);
     const Int decimals = format ? format->Word(1) : mDecimals;
     return Fld_Number_Str(d, FldDisp_From_NumFormat(cNumLib::NumLib_NumDispFormat(decimals)), out);
 }
@@ -246,29 +266,6 @@ Double cBarRsrcTotFld::CalcNumberFld_Calculate(UInt record, cLRBf*) {
 
 cTotalCostCalcFld::cTotalCostCalcFld() { mFormat = NumberFormat(2, cNumLib::kFlagCurrency); }
 
-// Stored form: the computed field's part, then Int version (1) and the number format.
-Int cTotalCostCalcFld::Obj_ApndTo_RWBf(cRWBf* stream) {
-    Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
-    if (!err) err = stream->RWBf_Apnd_Int(1);
-    return err ? err : ApndFormat(stream, mFormat);
-}
-
-Int cTotalCostCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
-    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
-    if (!err) err = GetVersion(stream);
-    return err ? err : GetFormat(stream, mFormat);
-}
-
-cStr* cTotalCostCalcFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) {
-    if (!out) return out;
-    const Double d = Fld_Conv_Val_To_Dbl(value);
-    if (d == NilD) {
-        out->Str_Cpy("");
-        return out;
-    }
-    return Fld_Number_Str(d, format ? *format : mFormat, out);
-}
-
 void cTotalCostCalcFld::CalcFld_Add_ModUpdates(cDBCalcMgr* manager, UInt file, UInt field) {
     if (!manager) return;
     manager->DBCalcMgr_Add_ModUpdate(kBarsFile, kBarsFld_ResourceCost, file, field);
@@ -286,26 +283,7 @@ Double cTotalCostCalcFld::CalcNumberFld_Calculate(UInt record, cLRBf* buffer) {
 
 cPercentUsedCalcFld::cPercentUsedCalcFld() { mFormat = NumberFormat(0, cNumLib::kFlagPercent); }
 
-// Stored form: the computed field's part, then Int version (1) and the number format.
-Int cPercentUsedCalcFld::Obj_ApndTo_RWBf(cRWBf* stream) {
-    Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
-    if (!err) err = stream->RWBf_Apnd_Int(1);
-    return err ? err : ApndFormat(stream, mFormat);
-}
-
-Int cPercentUsedCalcFld::Obj_GetFrom_RWBf(cRWBf* stream) {
-    Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
-    if (!err) err = GetVersion(stream);
-    return err ? err : GetFormat(stream, mFormat);
-}
-
-cStr* cPercentUsedCalcFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) {
-    if (!out) return out;
-    const Double d = Fld_Conv_Val_To_Dbl(value);
-    if (d == NilD) {
-        out->Str_Cpy("");
-        return out;
-    }
+cStr* cPercentUsedCalcFld::CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) {
     const cStr none;
     return cNumLib::NumLib_NumStr_From_Double(d, out, true, FldDisp_To_NumFormat(format ? *format : mFormat),
                                               &none, &none, false);
@@ -393,10 +371,8 @@ Int cStatusCalcFld::getTaskStatusEnum(const cStr& text) {
     return 0;
 }
 
-cStr* cStatusCalcFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp*, cStr* out) {
-    if (!out) return out;
-    const Double d = Fld_Conv_Val_To_Dbl(value);
-    if (d == NilD || !std::isfinite(d)) {
+cStr* cStatusCalcFld::CalcNumberFld_Number_Str(Double d, const rFldDisp*, cStr* out) {
+    if (!std::isfinite(d)) {
         out->Str_Cpy("");
         return out;
     }

@@ -12,7 +12,12 @@
 class cCalcNumberFld : public cCalcFld {
 public:
     Int FieldDataType() const override { return DTyp_Double; }
+    // Stored form: the computed field's part, then Int version (1) and the number format.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     char* Fld_Disp_SwapStr(char* out) override;
+    // The empty text for an empty value, else CalcNumberFld_Number_Str's.
+    cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
     Double Fld_Conv_Val_To_Dbl(const rValue& value) override;
     rValue Fld_Conv_Dbl_To_Val(Double d) override;
     bool Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* format, rValue* out) override;
@@ -26,6 +31,9 @@ public:
 
     // The record's number, from the row buffer when one is given; NilD when there is none.
     virtual Double CalcNumberFld_Calculate(UInt record, cLRBf* buffer) = 0;
+    // The text of a number that is not empty; out is not null. The number in the given format,
+    // else in the field's own.
+    virtual cStr* CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out);
 
 protected:
     rFldDisp mFormat;
@@ -48,7 +56,7 @@ public:
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     char* Fld_Disp_SwapStr(char* out) override;
-    cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
+    cStr* CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) override;
     cStr* Fld_Cpy_Dis_Name(const rFldDisp* format, cStr* out) override;
     rFldDisp Fld_Dflt_FldDisp() override;
     void Fld_Set_Dflt_FldDisp(rFldDisp format) override;
@@ -76,9 +84,6 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cTotalCostCalcFld; }
     Int FieldType() const override { return kFieldType; }
-    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
-    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
-    cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
     void CalcFld_Add_ModUpdates(cDBCalcMgr* manager, UInt file, UInt field) override;
     Double CalcNumberFld_Calculate(UInt record, cLRBf* buffer) override;
 };
@@ -96,9 +101,7 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cPercentUsedCalcFld; }
     Int FieldType() const override { return kFieldType; }
-    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
-    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
-    cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
+    cStr* CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) override;
     void CalcFld_Add_ModUpdates(cDBCalcMgr* manager, UInt file, UInt field) override;
     Double CalcNumberFld_Calculate(UInt record, cLRBf* buffer) override;
 };
@@ -123,7 +126,7 @@ public:
     Int FieldType() const override { return kFieldType; }
     Int Obj_ApndTo_RWBf(cRWBf* stream) override;
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
-    cStr* Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) override;
+    cStr* CalcNumberFld_Number_Str(Double d, const rFldDisp* format, cStr* out) override;
     // The status whose text or number equals the text; 0 when none.
     bool Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp* format, rValue* out) override;
     void CalcFld_Add_ModUpdates(cDBCalcMgr* manager, UInt file, UInt field) override;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/log/W_Bug.h"
-#include "core/server/cIDSrv.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/CompareData.h"
 #include "core/table/cIB.h"
 #include "database/field/cVarFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/detail/RecordWalk.h"
 #include "engine/links/rLink.h"
 
 namespace {
@@ -129,15 +129,10 @@ rValue LinesValue(const cVLT& t) {
 // Which bar ids are in use, looked up once for the whole sweep rather than once per link line.
 class BarsInUse {
 public:
-    // Every id up to the highest is in use but those of the free table (sorted, below the
-    // highest): one pass over that table rather than a search of it per id.
-    explicit BarsInUse(const cFileObj* bars) : mInUse(size_t(bars->File_Highest_RecID()) + 1, true) {
-        mInUse[0] = false;
-        const cIDSrv* ids = bars->File_RecIDs();
-        const cVLT* free = ids->mFreeTbl.get();
-        for (Long i = 1; free && i <= free->mNumLines; ++i)
-            if (const Long id = ids->ValSrv_Val(free, i); id >= 1 && size_t(id) < mInUse.size())
-                mInUse[size_t(id)] = false;
+    // One walk beside the free table rather than a search of it per id.
+    BarsInUse(const cVPlnDB* db, const cFileObj* bars)
+        : mInUse(size_t(bars->File_Highest_RecID()) + 1, false) {
+        ForEachRecordUnchanged(db, kBarsFile, [this](UInt id) { mInUse[id] = true; });
     }
     bool operator()(UInt bar) const { return bar < mInUse.size() && mInUse[bar]; }
     Long Highest() const { return Long(mInUse.size()) - 1; }
@@ -239,7 +234,7 @@ Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     cFld* const pred = bars ? db->DB_Fld(kBarsFile, kBarPredTblFld) : nullptr;
     cFld* const succ = bars ? db->DB_Fld(kBarsFile, kBarSuccTblFld) : nullptr;
     if (!pred || !succ) return 0;
-    const BarsInUse inUse(bars);
+    const BarsInUse inUse(db, bars);
     // The bytes are copied only for a bar that has a line to drop: copying every bar's two
     // tables, then fetching each value, made this sweep the slowest part of reading a document.
     StoredLines succLines(succ), predLines(pred);

@@ -17,17 +17,15 @@
 #include "database/objfield/cURLFld.h"
 #include "document/field/ConstraintTypeFld.h"
 #include "document/field/TaskCalendarField.h"
-#include "document/field/cAColTInfo.h"
 #include "document/field/cBarRsrcListFld.h"
 #include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
-#include "document/field/cItmVisOrdFld.h"
 #include "document/field/cMultFld.h"
 #include "document/field/cPerComplFld.h"
 #include "document/field/cRecDataFld.h"
 #include "document/field/cRsrcRateFld.h"
+#include "document/field/cSchedTblFld.h"
 #include "document/field/cUniqueIDFld.h"
-#include "document/links/cPredTblFld.h"
 
 namespace schema {
 
@@ -88,14 +86,6 @@ cFld* New_Field(Int tag, UInt id) {
         return new ZOV::ImageField;
     case cActDataFld::kObjectType:
         return new cActDataFld;
-    case cAColTInfo::kObjectType:
-        return new cAColTInfo;
-    case cItmVisOrdFld::kObjectType:
-        return new cItmVisOrdFld;
-    case cCompActsFld::kObjectType:
-        return new cCompActsFld;
-    case cSumBaryOffTblFld::kObjectType:
-        return new cSumBaryOffTblFld;
     case cPerComplFld::kObjectType:
         return new cPerComplFld;
     case cUniqueIDFld::kObjectType:
@@ -106,10 +96,6 @@ cFld* New_Field(Int tag, UInt id) {
         return new cBarRowIDFld;
     case cFlagFld::kObjectType:
         return new cFlagFld;
-    case cPredTblFld::kObjectType:
-        return new cPredTblFld;
-    case cSuccTblFld::kObjectType:
-        return new cSuccTblFld;
     case PredecessorsListFld::kObjectType:
         return new PredecessorsListFld;
     case SuccessorsListFld::kObjectType:
@@ -131,7 +117,8 @@ cFld* New_Field(Int tag, UInt id) {
     case cPercentUsedCalcFld::kObjectType:
         return new cPercentUsedCalcFld;
     default:
-        return nullptr;
+        // The schedule's table fields, or null.
+        return New_SchedTblFld(tag);
     }
 }
 

@@ -17,16 +17,6 @@ cStr InitialDefaultLocation() {
 
 cAutoArchiveSettings::cAutoArchiveSettings() : mLocation(InitialDefaultLocation()) {}
 
-cAutoArchiveSettings& cAutoArchiveSettings::operator=(const cAutoArchiveSettings& other) {
-    if (this == &other) return *this;
-    mEnabled = other.mEnabled;
-    mUseDefaultLocation = other.mUseDefaultLocation;
-    mLocation = other.mLocation;
-    mCount = other.mCount;
-    mLastArchiveTime = other.mLastArchiveTime;
-    return *this;
-}
-
 void cAutoArchiveSettings::AutoArchiveSettings_PrepareForArchiving(cAutoArchiveSettings& saved) {
     saved = *this;
     mEnabled = false;

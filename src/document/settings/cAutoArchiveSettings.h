@@ -16,7 +16,7 @@ public:
     // (empty when it cannot be made); never archived.
     cAutoArchiveSettings();
     cAutoArchiveSettings(const cAutoArchiveSettings& other) = default;
-    cAutoArchiveSettings& operator=(const cAutoArchiveSettings& other);
+    cAutoArchiveSettings& operator=(const cAutoArchiveSettings& other) = default;
 
     cObj* NewSameClassObject() const override { return new cAutoArchiveSettings; }
 
