@@ -95,8 +95,7 @@ Int cDblFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cFixedFld::Obj_ApndTo_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Apnd_ULong(1))) return err;
-    cNumLib::rNumFormat f = FldDisp_To_NumFormat(mNumFormat);
-    return cNumLib::NumLib_NumDispFormat_AppndTo_RWBf(stream, &f);
+    return FldDisp_NumFormat_ApndTo_RWBf(stream, mNumFormat);
 }
 
 Int cDblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
@@ -104,10 +103,7 @@ Int cDblFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     ULong version = 0;
     if ((err = stream->RWBf_Get_ULong(version))) return err;
-    cNumLib::rNumFormat f;
-    if ((err = cNumLib::NumLib_NumDispFormat_GetFrom_RWBf(stream, &f))) return err;
-    mNumFormat = FldDisp_From_NumFormat(f);
-    return 0;
+    return FldDisp_NumFormat_GetFrom_RWBf(stream, mNumFormat);
 }
 
 Int cDurFld::ObjectType() const { return kObjectType; }

@@ -26,3 +26,9 @@ static_assert(sizeof(rFldDisp) == 10);
 // The number display format held by the 10 bytes: eight flag bytes, then the decimals.
 cNumLib::rNumFormat FldDisp_To_NumFormat(const rFldDisp& format);
 rFldDisp FldDisp_From_NumFormat(const cNumLib::rNumFormat& format);
+
+class cRWBf;
+// The number display format's stored form (UInt 1, seven Bools, Int decimals); reading leaves
+// the format as it was when the stream fails.
+Int FldDisp_NumFormat_ApndTo_RWBf(cRWBf* stream, const rFldDisp& format);
+Int FldDisp_NumFormat_GetFrom_RWBf(cRWBf* stream, rFldDisp& format);

@@ -55,18 +55,6 @@ void BarMoment(cVPlnDB* db, UInt dayField, UInt timeField, UInt bar, cLRBf* buff
         db->getRevisedFinishMoment(bar, m);
 }
 
-Int ApndFormat(cRWBf* stream, const rFldDisp& format) {
-    cNumLib::rNumFormat f = FldDisp_To_NumFormat(format);
-    return cNumLib::NumLib_NumDispFormat_AppndTo_RWBf(stream, &f);
-}
-
-Int GetFormat(cRWBf* stream, rFldDisp& format) {
-    cNumLib::rNumFormat f;
-    const Int err = cNumLib::NumLib_NumDispFormat_GetFrom_RWBf(stream, &f);
-    if (err == 0) format = FldDisp_From_NumFormat(f);
-    return err;
-}
-
 Int GetVersion(cRWBf* stream) {
     Int version = 0;
     return stream->RWBf_Get_Int(version);
@@ -79,13 +67,13 @@ Int GetVersion(cRWBf* stream) {
 Int cCalcNumberFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
     if (!err) err = stream->RWBf_Apnd_Int(1);
-    return err ? err : ApndFormat(stream, mFormat);
+    return err ? err : FldDisp_NumFormat_ApndTo_RWBf(stream, mFormat);
 }
 
 Int cCalcNumberFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
     if (!err) err = GetVersion(stream);
-    return err ? err : GetFormat(stream, mFormat);
+    return err ? err : FldDisp_NumFormat_GetFrom_RWBf(stream, mFormat);
 }
 
 cStr* cCalcNumberFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* format, cStr* out) {
@@ -170,7 +158,7 @@ cBarRsrcTotFld::cBarRsrcTotFld(UInt totalKind) : mTotalKind(totalKind) {
 Int cBarRsrcTotFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cCalcFld::Obj_ApndTo_RWBf(stream);
     if (!err) err = stream->RWBf_Apnd_Int(kVersion);
-    if (!err) err = ApndFormat(stream, mFormat);
+    if (!err) err = FldDisp_NumFormat_ApndTo_RWBf(stream, mFormat);
     if (!err) err = stream->RWBf_Apnd_UInt(mTotalKind);
     if (!err) err = stream->RWBf_Apnd_Int(mUnit);
     if (!err) err = stream->RWBf_Apnd_Int(mDecimals);
@@ -181,7 +169,7 @@ Int cBarRsrcTotFld::Obj_ApndTo_RWBf(cRWBf* stream) {
 Int cBarRsrcTotFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     Int err = cCalcFld::Obj_GetFrom_RWBf(stream);
     if (!err) err = GetVersion(stream);
-    if (!err) err = GetFormat(stream, mFormat);
+    if (!err) err = FldDisp_NumFormat_GetFrom_RWBf(stream, mFormat);
     if (!err) err = stream->RWBf_Get_UInt(mTotalKind);
     if (!err) err = stream->RWBf_Get_Int(mUnit);
     if (!err) err = stream->RWBf_Get_Int(mDecimals);

@@ -300,8 +300,7 @@ Int cRsrcRateFld::Obj_ApndTo_RWBf(cRWBf* stream) {
     Int err = cFixedFld::Obj_ApndTo_RWBf(stream);
     if (err) return err;
     if ((err = stream->RWBf_Apnd_Int(1))) return err;
-    cNumLib::rNumFormat f = FldDisp_To_NumFormat(mNumFormat);
-    return cNumLib::NumLib_NumDispFormat_AppndTo_RWBf(stream, &f);
+    return FldDisp_NumFormat_ApndTo_RWBf(stream, mNumFormat);
 }
 
 Int cRsrcRateFld::Obj_GetFrom_RWBf(cRWBf* stream) {
@@ -309,8 +308,5 @@ Int cRsrcRateFld::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     Int version = 0;
     if ((err = stream->RWBf_Get_Int(version))) return err;
-    cNumLib::rNumFormat f;
-    if ((err = cNumLib::NumLib_NumDispFormat_GetFrom_RWBf(stream, &f))) return err;
-    mNumFormat = FldDisp_From_NumFormat(f);
-    return 0;
+    return FldDisp_NumFormat_GetFrom_RWBf(stream, mNumFormat);
 }
