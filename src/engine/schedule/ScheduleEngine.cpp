@@ -350,8 +350,8 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
 
 void ScheduleEngine::buildLinks() {
     const size_t highest = mTaskIndex.size() - 1;
+    WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
-        WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
         for (int round = 0; round < 2; ++round) {
             if (code >= 0) {
                 if (const cWrkCal* c = lagCalendar(code)) return c;
@@ -402,7 +402,6 @@ void ScheduleEngine::buildLinks() {
             l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
             l.lag = lagOf(line.link, line.id, task.bar, true);
             l.lagCalendar = resolve(p, task, line.link.lagCalendar);
-            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
             mPredecessors.push_back(l);
         }
         task.predecessorCount = Long(mPredecessors.size()) - task.firstPredecessor;
@@ -427,7 +426,6 @@ void ScheduleEngine::buildLinks() {
             l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
             l.lag = lagOf(line.link, task.bar, line.bar, false);
             l.lagCalendar = resolve(task, s, line.link.lagCalendar);
-            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
             l.line = k + 1;
             mSuccessors.push_back(l);
         }
