@@ -63,7 +63,6 @@ void ScheduleEngine::clearTables() {
     mPredecessors = {};
     mSuccessors = {};
     mSummaryBarConstraints = {};
-    mHasSummaryConstraint = {};
     mFiles = {};
     mEntries = {};
     mLagCalendars.clear();
@@ -139,7 +138,6 @@ ScheduleResult ScheduleEngine::calculate() {
 void ScheduleEngine::buildSummaryBarConstraintMap() {
     const UInt highest = mDocument->getHighestBarId();
     mSummaryBarConstraints.assign(size_t(highest) + 1, rMoment{});
-    mHasSummaryConstraint.assign(size_t(highest) + 1, false);
     // The open outline levels above the current row: each level with the moment its rows
     // inherit (the latest master-summary constraint of their ancestors).
     struct Level {
@@ -163,10 +161,8 @@ void ScheduleEngine::buildSummaryBarConstraintMap() {
             const Int bits = mDocument->VPlnDB_BarBits(bar);
             if (bits & 16)
                 master = bar;
-            else if (!(bits & 4) && bar <= highest) {
+            else if (!(bits & 4) && bar <= highest)
                 mSummaryBarConstraints[bar] = inherited;
-                mHasSummaryConstraint[bar] = true;
-            }
         }
         rMoment c;
         if (master) mDocument->getConstraintMoment(master, c);
@@ -332,8 +328,7 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     task.mandatoryConstraint = constraint.isMandatoryConstraint();
     task.alap = type == 2;
 
-    if (bar < mHasSummaryConstraint.size() && mHasSummaryConstraint[bar] &&
-        !mSummaryBarConstraints[bar].isEmpty()) {
+    if (bar < mSummaryBarConstraints.size() && !mSummaryBarConstraints[bar].isEmpty()) {
         // Taken like a start-no-earlier-than of the bar itself: on its working time.
         rMoment s = mSummaryBarConstraints[bar];
         U::SnapMomentForward(task, s);
