@@ -205,28 +205,31 @@ void cCritPath::CritPath_Load_From_Vertex(UInt bar, cVLT* list, bool /*dispose*/
             const UInt b = *reinterpret_cast<const UInt*>(list->L_Ptr(i));
             if (b < marks.size()) marks[b] = 1;
         }
+    addNetwork(bar, list, marks);
+}
+
+void cCritPath::addNetwork(UInt bar, cVLT* list, std::vector<uint8_t>& marks) {
     std::vector<UInt> added;
     collect(bar, added, marks);
     sortVertices();
     AppendBars(list, added);
 }
 
-void cCritPath::CritPath_Load(UInt bar, cVLT* covered) {
+void cCritPath::clearVertices() {
     mBars.clear();
     mVertices.clear();
     mVertexCount = 0;
+}
+
+void cCritPath::CritPath_Load(UInt bar, cVLT* covered) {
+    clearVertices();
     CritPath_Load_From_Vertex(bar, covered, covered == nullptr);
     CritPath_Evaluate();
 }
 
 void cCritPath::CritPath_Load(UInt bar, cVLT* covered, std::vector<uint8_t>& marks) {
-    mBars.clear();
-    mVertices.clear();
-    mVertexCount = 0;
-    std::vector<UInt> added;
-    collect(bar, added, marks);
-    sortVertices();
-    AppendBars(covered, added);
+    clearVertices();
+    addNetwork(bar, covered, marks);
     CritPath_Evaluate();
 }
 
