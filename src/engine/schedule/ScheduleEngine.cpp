@@ -498,7 +498,7 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         if (!task.startConstraint.isEmpty())
             task.earlyStart = task.startConstraint;
         else
-            getProjectStartMoment(task.bar, task.earlyStart);
+            snappedFor(task, mFiles[size_t(task.file)].start, false, task.earlyStart);
     } else if (!task.startConstraint.isEmpty()) {
         task.earlyStart = U::LatestMoment(task.earlyStart, task.startConstraint);
     }
@@ -541,7 +541,7 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         task.lateFinish = task.finishConstraint;
     } else {
         rMoment pf;
-        getProjectFinishMoment(task.bar, pf);
+        snappedFor(task, mFiles[size_t(task.file)].finish, true, pf);
         rMoment m;
         for (Long k = 0; k < task.successorCount; ++k) {
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];
