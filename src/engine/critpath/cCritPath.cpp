@@ -205,36 +205,42 @@ void cCritPath::CritPath_Load_From_Vertex(UInt bar, cVLT* list, bool /*dispose*/
             const UInt b = *reinterpret_cast<const UInt*>(list->L_Ptr(i));
             if (b < marks.size()) marks[b] = 1;
         }
+    addNetwork(bar, list, marks);
+}
+
+void cCritPath::addNetwork(UInt bar, cVLT* list, std::vector<uint8_t>& marks) {
     std::vector<UInt> added;
     collect(bar, added, marks);
     sortVertices();
     AppendBars(list, added);
 }
 
-void cCritPath::CritPath_Load(UInt bar, cVLT* covered) {
+void cCritPath::clearVertices() {
     mBars.clear();
     mVertices.clear();
     mVertexCount = 0;
+}
+
+void cCritPath::CritPath_Load(UInt bar, cVLT* covered) {
+    clearVertices();
     CritPath_Load_From_Vertex(bar, covered, covered == nullptr);
     CritPath_Evaluate();
 }
 
 void cCritPath::CritPath_Load(UInt bar, cVLT* covered, std::vector<uint8_t>& marks) {
-    mBars.clear();
-    mVertices.clear();
-    mVertexCount = 0;
-    std::vector<UInt> added;
-    collect(bar, added, marks);
-    sortVertices();
-    AppendBars(covered, added);
+    clearVertices();
+    addNetwork(bar, covered, marks);
     CritPath_Evaluate();
 }
 
 void cCritPath::CritPath_Init_StartFinish() {
     if (mBars.empty() || !mDocument) return;
     rMoment earliest(MaxL, MaxI), latest;
-    std::vector<UInt> starts, finishes;
-    for (UInt bar : mBars) {
+    // starts holds vertex indices, finishes bar ids.
+    std::vector<size_t> starts;
+    std::vector<UInt> finishes;
+    for (size_t i = 0; i < mBars.size(); ++i) {
+        const UInt bar = mBars[i];
         rMoment s, f;
         mDocument->getRevisedStartMoment(bar, s);
         mDocument->getRevisedFinishMoment(bar, f);
@@ -245,9 +251,9 @@ void cCritPath::CritPath_Init_StartFinish() {
         if (successors > 0) {
             if (s < earliest) {
                 earliest = s;
-                starts.assign(1, bar);
+                starts.assign(1, i);
             } else if (s == earliest) {
-                starts.push_back(bar);
+                starts.push_back(i);
             }
         }
         if (latest < f) {
@@ -258,7 +264,7 @@ void cCritPath::CritPath_Init_StartFinish() {
         }
     }
     for (auto& v : mVertices) v->reset();
-    for (UInt bar : starts) mVertices[size_t(indexOf(bar))]->setDistance(0);
+    for (size_t i : starts) mVertices[i]->setDistance(0);
     UInt best = 0;
     Double bestPriority = Double(MaxL);
     for (UInt bar : finishes) {
@@ -282,6 +288,18 @@ void cCritPath::CritPath_Evaluate() {
     }
     const size_t n = mBars.size();
 
+    // The vertex each successor line leads to, found once for both walks below: lines of
+    // vertex v at target[first[v]] on, -1 for a bar outside the network or a line left out.
+    std::vector<size_t> first(n + 1, 0);
+    std::vector<Long> target;
+    for (size_t v = 0; v < n; ++v) {
+        Long count = 0;
+        const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[v], count);
+        first[v] = target.size();
+        for (Long line = 0; line < count; ++line) target.push_back(indexOf(lines[line].bar));
+    }
+    first[n] = target.size();
+
     // Topological order by an iterative depth-first walk along the successor lines; a line to a
     // bar still on the walk's stack closes a cycle and is left out.
     enum : uint8_t { kNew, kOnStack, kDone };
@@ -292,29 +310,28 @@ void cCritPath::CritPath_Evaluate() {
     post.reserve(n);
     struct Frame {
         size_t v;
-        Long next;
+        size_t next;
     };
     std::vector<Frame> stack;
     for (size_t root = 0; root < n; ++root) {
         if (state[root] != kNew) continue;
         state[root] = kOnStack;
-        stack.push_back({root, 0});
+        stack.push_back({root, first[root]});
         while (!stack.empty()) {
             Frame& f = stack.back();
-            Long count = 0;
-            const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[f.v], count);
             bool pushed = false;
-            while (f.next < count) {
-                const Long line = f.next++;
-                const Long w = indexOf(lines[line].bar);
+            while (f.next < first[f.v + 1]) {
+                const size_t at = f.next++;
+                const Long w = target[at];
                 if (w < 0) continue;
                 if (state[size_t(w)] == kOnStack) {
-                    skipped.push_back({f.v, line});
+                    skipped.push_back({f.v, Long(at - first[f.v])});
+                    target[at] = -1;
                     continue;
                 }
                 if (state[size_t(w)] == kNew) {
                     state[size_t(w)] = kOnStack;
-                    stack.push_back({size_t(w), 0});
+                    stack.push_back({size_t(w), first[size_t(w)]});
                     pushed = true;
                     break;
                 }
@@ -347,11 +364,8 @@ void cCritPath::CritPath_Evaluate() {
         Long count = 0;
         const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[v], count);
         for (Long line = 0; line < count; ++line) {
-            const Long w = indexOf(lines[line].bar);
+            const Long w = target[first[v] + size_t(line)];
             if (w < 0) continue;
-            if (!skipped.empty() &&
-                std::binary_search(skipped.begin(), skipped.end(), std::make_pair(v, line)))
-                continue;
             const rLink& l = lines[line].link;
             const int64_t sum = distance[v] + l.duration;
             if (distance[size_t(w)] > sum) {

@@ -79,6 +79,9 @@ private:
     // Collects into the vertices (unsorted) and added; sortVertices restores the order.
     void collect(UInt bar, std::vector<UInt>& added, std::vector<uint8_t>& marks);
     void sortVertices();
+    // Collects the bar's network, restores the order and appends the new bars to list.
+    void addNetwork(UInt bar, cVLT* list, std::vector<uint8_t>& marks);
+    void clearVertices();
     bool isLinkableBar(UInt bar, const std::vector<uint8_t>& marks) const;
     void indexLegs();
 

@@ -63,7 +63,6 @@ void ScheduleEngine::clearTables() {
     mPredecessors = {};
     mSuccessors = {};
     mSummaryBarConstraints = {};
-    mHasSummaryConstraint = {};
     mFiles = {};
     mEntries = {};
     mLagCalendars.clear();
@@ -139,7 +138,6 @@ ScheduleResult ScheduleEngine::calculate() {
 void ScheduleEngine::buildSummaryBarConstraintMap() {
     const UInt highest = mDocument->getHighestBarId();
     mSummaryBarConstraints.assign(size_t(highest) + 1, rMoment{});
-    mHasSummaryConstraint.assign(size_t(highest) + 1, false);
     // The open outline levels above the current row: each level with the moment its rows
     // inherit (the latest master-summary constraint of their ancestors).
     struct Level {
@@ -163,10 +161,8 @@ void ScheduleEngine::buildSummaryBarConstraintMap() {
             const Int bits = mDocument->VPlnDB_BarBits(bar);
             if (bits & 16)
                 master = bar;
-            else if (!(bits & 4) && bar <= highest) {
+            else if (!(bits & 4) && bar <= highest)
                 mSummaryBarConstraints[bar] = inherited;
-                mHasSummaryConstraint[bar] = true;
-            }
         }
         rMoment c;
         if (master) mDocument->getConstraintMoment(master, c);
@@ -332,8 +328,7 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
     task.mandatoryConstraint = constraint.isMandatoryConstraint();
     task.alap = type == 2;
 
-    if (bar < mHasSummaryConstraint.size() && mHasSummaryConstraint[bar] &&
-        !mSummaryBarConstraints[bar].isEmpty()) {
+    if (bar < mSummaryBarConstraints.size() && !mSummaryBarConstraints[bar].isEmpty()) {
         // Taken like a start-no-earlier-than of the bar itself: on its working time.
         rMoment s = mSummaryBarConstraints[bar];
         U::SnapMomentForward(task, s);
@@ -350,8 +345,8 @@ void ScheduleEngine::buildTaskInfo(TaskInfo& task) {
 
 void ScheduleEngine::buildLinks() {
     const size_t highest = mTaskIndex.size() - 1;
+    WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
     auto resolve = [&](TaskInfo& p, TaskInfo& s, Long code) -> const cWrkCal* {
-        WorkCalendarDB* calendars = mDocument->getWorkCalendarDB();
         for (int round = 0; round < 2; ++round) {
             if (code >= 0) {
                 if (const cWrkCal* c = lagCalendar(code)) return c;
@@ -402,7 +397,6 @@ void ScheduleEngine::buildLinks() {
             l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
             l.lag = lagOf(line.link, line.id, task.bar, true);
             l.lagCalendar = resolve(p, task, line.link.lagCalendar);
-            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
             mPredecessors.push_back(l);
         }
         task.predecessorCount = Long(mPredecessors.size()) - task.firstPredecessor;
@@ -427,7 +421,6 @@ void ScheduleEngine::buildLinks() {
             l.type = line.link.type >= 0 && line.link.type <= 4 ? line.link.type : 0;
             l.lag = lagOf(line.link, task.bar, line.bar, false);
             l.lagCalendar = resolve(task, s, line.link.lagCalendar);
-            l.lagCalendarId = l.lagCalendar ? l.lagCalendar->getCalendarId() : 0;
             l.line = k + 1;
             mSuccessors.push_back(l);
         }
@@ -505,7 +498,7 @@ void ScheduleEngine::combinePredecessors(TaskInfo& task, bool alapStep) {
         if (!task.startConstraint.isEmpty())
             task.earlyStart = task.startConstraint;
         else
-            getProjectStartMoment(task.bar, task.earlyStart);
+            snappedFor(task, mFiles[size_t(task.file)].start, false, task.earlyStart);
     } else if (!task.startConstraint.isEmpty()) {
         task.earlyStart = U::LatestMoment(task.earlyStart, task.startConstraint);
     }
@@ -548,7 +541,7 @@ void ScheduleEngine::calculateLateDates(TaskInfo& task) {
         task.lateFinish = task.finishConstraint;
     } else {
         rMoment pf;
-        getProjectFinishMoment(task.bar, pf);
+        snappedFor(task, mFiles[size_t(task.file)].finish, true, pf);
         rMoment m;
         for (Long k = 0; k < task.successorCount; ++k) {
             const TaskInfo::LinkInfo& l = mSuccessors[size_t(task.firstSuccessor + k)];

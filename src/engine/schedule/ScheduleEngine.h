@@ -104,9 +104,8 @@ private:
     std::vector<TaskInfo::LinkInfo> mPredecessors;
     std::vector<TaskInfo::LinkInfo> mSuccessors;
     // Bar id → the raw constraint moment inherited from master summary bars (an empty moment
-    // where none applies); mHasSummaryConstraint marks the bars that have an entry.
+    // where none applies).
     std::vector<rMoment> mSummaryBarConstraints;
-    std::vector<bool> mHasSummaryConstraint;
     std::vector<SourceFile> mFiles;
     std::vector<Entry> mEntries;
     // Link duration in minutes of each successor link (parallel to mSuccessors).

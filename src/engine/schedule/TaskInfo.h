@@ -38,7 +38,6 @@ struct TaskInfo : ScheduleBar {
         // The lag in work minutes of lagCalendar (the pass keeps minutes; the document's
         // duration unit is only applied where values are stored).
         Long lag = 0;
-        Long lagCalendarId = 0;
         const cWrkCal* lagCalendar = nullptr;
         // 1-based line of the stored successor table (successor links only).
         Long line = 0;
