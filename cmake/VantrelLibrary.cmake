@@ -1,3 +1,13 @@
+# In C++20 the standard headers are half of a small source file's compile time: every library
+# reuses one precompiled header of the most used ones. Project headers stay out of it, so an edit
+# never rebuilds it.
+if(NOT TARGET vantrel_std_pch)
+  file(WRITE ${CMAKE_BINARY_DIR}/vantrel_std_pch.cpp "")
+  add_library(vantrel_std_pch STATIC ${CMAKE_BINARY_DIR}/vantrel_std_pch.cpp)
+  target_precompile_headers(vantrel_std_pch PRIVATE <algorithm> <cmath> <cstdint> <cstring> <map> <memory>
+                                                    <set> <string> <utility> <vector>)
+endif()
+
 # One static library per folder of src/: every .cpp below the folder is a source,
 # so adding a file needs no edit here.
 function(vantrel_library name)
@@ -5,6 +15,7 @@ function(vantrel_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(vantrel_${name} STATIC ${srcs})
   add_library(vantrel::${name} ALIAS vantrel_${name})
+  target_precompile_headers(vantrel_${name} REUSE_FROM vantrel_std_pch)
   target_include_directories(vantrel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(vantrel_${name} PUBLIC ${V_DEPS} PRIVATE ${V_PRIVATE_DEPS})
 endfunction()
@@ -36,7 +47,8 @@ function(vantrel_test folder)
   if(V_LABELS)
     set(props PROPERTIES LABELS "${V_LABELS}")
   endif()
-  # GoogleTest's headers are most of a test file's compile time.
-  target_precompile_headers(${folder}_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # GoogleTest's headers are most of a test file's compile time: every test program reuses the one
+  # precompiled header of the test helpers instead of building its own.
+  target_precompile_headers(${folder}_tests REUSE_FROM vantrel_test_support)
   gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 ${props})
 endfunction()

@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh fuzz
 seconds=${1:-600}
 shift || true
-export CCACHE_DIR=${CCACHE_DIR:-$PWD/.cache/ccache}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+source scripts/ccache-env.sh
 CC=clang-14 CXX=clang++-14 scripts/configure.sh build/fuzz RelWithDebInfo -DVANTREL_FUZZ=ON \
   -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF -DVANTREL_WERROR=OFF
 
