@@ -406,8 +406,10 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
              t.mVM->addLink(b, y, kLink_FinishToFinish, 15, kLagCal_Default);
              const UInt block = t.NewTextBlock(100);
              t.LeaderToBar(kTextBlocksFile, block, a);
-             const UInt r = t.NewResource();
+             // Two resources on one effort-driven bar: each removal spreads its work.
+             const UInt r = t.NewResource(), r2 = t.NewResource();
              t.mDoc->getAssignDB()->addAssignment(r, a, 480, 1.0);
+             t.mDoc->getAssignDB()->addAssignment(r2, a, 120, 0.5);
              t.mView->Select(kSel_Items, {Item_SelTL(1, kBarsFile, a), Item_SelTL(2, kBarsFile, b)});
          },
          [](T& t) {
