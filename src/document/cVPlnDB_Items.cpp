@@ -235,13 +235,19 @@ void cVPlnDB::VPlnDB_Put_BlkLeader(UInt file, UInt id, Long n, const rLeaderTL& 
         DISP_Obj(leader.style);
         return;
     }
+    UInt replacedBar = 0;
     if (n < 1 || n > t->mNumLines) {
         t->Ins_LDataPtr(0, &leader);
     } else {
         auto* old = reinterpret_cast<rLeaderTL*>(t->L_Ptr(n));
+        if (old->kind == kLeader_ToItem && old->itemType == kLeaderTarget_Bar)
+            replacedBar = old->toItem.target;
         if (old->style != leader.style) DISP_Obj(old->style);
         t->Put_LDataPtr(n, &leader);
     }
+    // The bar the replaced line led to keeps its mirror only while another leader of the item
+    // still leads to it.
+    if (replacedBar != 0) VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(replacedBar, file, id);
     // A leader to a bar is mirrored once in the bar's predecessor table.
     if (leader.kind == kLeader_ToItem && leader.itemType == kLeaderTarget_Bar && leader.toItem.target != 0) {
         const UInt bar = leader.toItem.target;

@@ -59,6 +59,15 @@ void ClearBarLinks(cVPlnDB* doc, UInt bar) {
     if (preds.mNumLines != before) doc->setPredecessorsTable(bar, preds);
 }
 
+// The 1-based number of the bar's successor line to the other bar; 0 when there is none.
+Long SuccessorNumber(cVPlnDB* doc, UInt bar, UInt other) {
+    SuccessorsTable succs;
+    doc->getSuccessorsTable(bar, succs);
+    for (Long i = 1; i <= succs.mNumLines; ++i)
+        if (succs.Line(i).bar == other) return i;
+    return 0;
+}
+
 void SelectRows(IEditCmdView* view, const cVLT* rows) {
     view->Util_Undo_Sel();
     for (Long i = rows->mNumLines; i >= 1; --i) {
@@ -249,6 +258,12 @@ bool cCmdDelLnkItem::Cmnd_Undo() {
             if (mViewModel)
                 mViewModel->addLink(l.link.item, l.link.other, l.link.linkType, l.link.lag,
                                     l.link.lagCalendar);
+            // A link added again need not have its old number among the bar's successors: the
+            // redo must delete this link, not the one that took its number.
+            if (const Long n = doc ? SuccessorNumber(doc, l.link.item, l.link.other) : 0) {
+                l.link.n = n;
+                l.locator.b = UInt(n);
+            }
             mEditView->SRE_Flag_Item_Sel(kSel_LinkItems, l.locator);
             continue;
         }
@@ -268,7 +283,12 @@ bool cCmdDelLnkItem::Cmnd_Undo() {
         leader.style = l.style.get();
         leader.style->retain();
         doc->VPlnDB_Put_BlkLeader(l.link.kind, l.link.item, n, leader);
-        if (l.link.kind == kTextBlocksFile) mEditView->SRE_Flag_Item_Sel(kSel_LinkItems, l.locator);
+        // Selected under the number the leader has now, pictures' leaders as text blocks', so
+        // that the redo deletes them again.
+        if (n == 0) n = leaders->mNumLines;
+        l.link.n = n;
+        l.locator.b = UInt(n);
+        mEditView->SRE_Flag_Item_Sel(kSel_LinkItems, l.locator);
     }
     if (mViewModel) {
         mViewModel->calculateSchedule();

@@ -150,8 +150,10 @@ public:
     virtual void SchedSRE_Delete_Selected_LnkItems(bool /*record*/) {}
     // Moves bars (rMoveBarTL lines) and items (rMoveItemTL lines) by the move.
     virtual void VPlnSRE_Move_Bar_Item_Tbls(cVLT* /*bars*/, cVLT* /*items*/, const Int /*move*/[4]) {}
-    // Puts a bar link's other end and type back.
-    virtual void SchedSRE_Move_BarLink(UInt /*predecessor*/, UInt /*successor*/, Int /*type*/) {}
+    // Moves the end of the bar link from source to oldTarget to newTarget, where it gets the
+    // type, lag and lag calendar given.
+    virtual void SchedSRE_Move_BarLink(UInt /*source*/, UInt /*oldTarget*/, UInt /*newTarget*/, Int /*type*/,
+                                       Long /*lag*/, Long /*lagCalendar*/) {}
     virtual void SchedSRE_Size_Item(UInt /*kind*/, UInt /*id*/, Long /*line*/, const rMoment& /*offset*/,
                                     Int /*height*/) {}
     // The present moment offset and height of a text block or picture; false when it is gone.

@@ -75,7 +75,9 @@ bool cCmdMoveLnkItem::Cmnd_Undo() {
         leader.style = mStyle->LinkStyle_Duplicate();
         doc->VPlnDB_Put_BlkLeader(mLink.kind, mLink.item, mLink.n, leader);
     } else if (mLink.kind == kBarsFile) {
-        mEditView->SchedSRE_Move_BarLink(mLink.item, mLink.other, mLink.linkType);
+        // The link now ends where the edit put it; it goes back to the recorded end.
+        mEditView->SchedSRE_Move_BarLink(mLink.item, present.other, mLink.other, mLink.linkType, mLink.lag,
+                                         mLink.lagCalendar);
     }
     mEditView->SRE_Sel_Item(kSel_LinkItems, LnkItem_SelTL(mLine, mPart, mItem));
     mLink = present;

@@ -18,7 +18,8 @@ void cCmdNewPgeTxtItm::Cmnd_Init(va_list args) {
 
 bool cCmdNewPgeTxtItm::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
-    mEditView->SRE_Sel_Item(kSel_Items, Item_SelTL(mNumber, mPart, 0));
+    // The item part is the text item's record in the text-blocks file.
+    mEditView->SRE_Sel_Item(kSel_Items, Item_SelTL(mNumber, kTextBlocksFile, mPart));
     mEditView->VPlnPgE_Delete_Selected_PgItems(false);
     return true;
 }
@@ -26,6 +27,13 @@ bool cCmdNewPgeTxtItm::Cmnd_Undo() {
 bool cCmdNewPgeTxtItm::Cmnd_Redo() {
     if (!EditCmd_Finish_Edits()) return false;
     mEditView->VPlnPgE_Add_PgItm_TxtItem(mStamp, Point{0, 0}, false);
+    // The item made again is the selection; the next undo deletes that one.
+    const cVLT* sel = mEditView->SRE_SelTbl();
+    rSelTL added;
+    if (sel && sel->mNumLines == 1 && sel->Get_LData(1, &added) && added.a == kTextBlocksFile) {
+        mNumber = added.line;
+        mPart = added.b;
+    }
     return true;
 }
 

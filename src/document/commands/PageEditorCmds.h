@@ -5,7 +5,8 @@
 #include "core/obj/RetainPointer.h"
 #include "document/commands/cOldValCmd.h"
 
-// Arguments: Long item number, Int item part, Int stamp kind of the text item.
+// Arguments: Long item number (its place among the page items), Int item part (its record in
+// the text-blocks file), Int stamp kind of the text item.
 class cCmdNewPgeTxtItm : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;

@@ -16,6 +16,20 @@ Long LineLong(const cVLT& t, Long n, Int at) {
     return v;
 }
 
+// Removing an assignment of an effort-driven bar spread its work over the bar's other
+// assignments in proportion to theirs; putting it back takes that share from them again, so
+// the bar and its other assignments keep the work they had before the removal.
+void TakeBackSpreadWork(cVPlnDB& doc, cAssignDB& store, UInt bar, Double work) {
+    const cBarAssTbl* others = store.getAssignedResources(bar);
+    if (!others || work <= 0.0 || !doc.isEffortDriven(bar)) return;
+    const Double total = others->getTotalWorkMinutes();
+    const Double rest = total - work;
+    if (total <= 0.0 || rest <= 0.0) return;
+    for (Long i = 1; i <= others->countAssignments(); ++i)
+        if (cAssignment* o = others->getAssignmentByPosition(i))
+            o->setWorkMinutes(o->getWorkMinutes() * rest / total);
+}
+
 }  // namespace
 
 cReAssignTbl::cReAssignTbl(cVPlnDB* document) : cVLT(kLineSize), mDB(document) {}
@@ -55,6 +69,7 @@ void cReAssignTbl::ReAssignTbl_ReAssign(IDocumentViewModel*) {
         cAssignment* copy = recorded ? recorded->duplicate(mDB) : nullptr;
         if (!copy) continue;
         const UInt bar = copy->getBarID(), resource = copy->getResourceID();
+        TakeBackSpreadWork(*mDB, *store, bar, copy->getWorkMinutes());
         // The store takes over the copy's reference.
         store->AssignDB_Add_Assignment(copy, ReAssignTbl_BarPosition(n), ReAssignTbl_ResourcePosition(n));
         mDB->VPlnDB_Manually_Update_For_AddDelMod_Assign(bar, resource);

@@ -44,6 +44,23 @@ public:
     // Links in both bars' tables, updating a link that is there.
     bool addLink(UInt pred, UInt succ, Int type, Long lag, Long lagCalendar) override;
 
+    // Link items: the item at (line, position) names a record of files 1 to 3 (mItemsAt); link
+    // number k is a bar's k-th successor line or an item's k-th leader.
+    bool SchedSRpt_Get_Item_Link(Long line, UInt part, UInt item, rLnkItemRec* out) override;
+    // Removes the link from both bars' tables; while the document records old values the
+    // link goes into its relink table first.
+    void clearLink(UInt pred, UInt succ);
+    // The successor line number of the link, 0 when there is none.
+    Long linkNumber(UInt pred, UInt succ) const;
+
+    Int RsrcSRpt_DataLine_Height(Long line, Long dataLine) const override {
+        auto it = mSubHeights.find({line, dataLine});
+        return it == mSubHeights.end() ? 16 : it->second;
+    }
+    void RsrcSRpt_Set_DataLine_Height(Long line, Long dataLine, Int height) override {
+        mSubHeights[{line, dataLine}] = height;
+    }
+
     Int SRpt_ColType(Long column) const override {
         return mTimeline == column ? kColType_Timeline : kColType_Grid;
     }
@@ -85,6 +102,8 @@ public:
     Int mLayout[3] = {};
     ZOV::RetainPointer<cVLT> mColumns;
     bool mNoBuffers = false;
+    std::map<std::pair<Long, UInt>, std::pair<UInt, UInt>> mItemsAt;
+    std::map<std::pair<Long, Long>, Int> mSubHeights;
 };
 
 class CmdSpyView : public IEditCmdView {
@@ -109,22 +128,59 @@ public:
     void invalidate() override { mCalls.push_back("invalidate"); }
     void SRE_VDate_Menus_For_Sel() override { mCalls.push_back("menus"); }
 
-    // Deletes the selected bars through the view's row edit buffer.
+    // Deletes the selected bars, text blocks and pictures through row edit buffers; as a
+    // resource view, the assignments of the selected bars to the resources of their lines.
     void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the activities of the selected rows and their lines, the lowest line last.
     void VPlnSRE_Delete_Selected_Records(bool, bool) override;
+    // Replaces the selected rows (or appends after the last line) by activities named from
+    // mRowScrap, and selects them.
+    void VPlnSRE_Paste_VPTR_Scrap(bool) override;
+    // Bars: vertical offset (field 24) by the line's offset and scheduled dates by move[3] days,
+    // or to start on the line's moment (a day number). Items: anchor day by offset1, vertical
+    // offset (field 3) by offset2.
     void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) override;
-    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override {
-        mCalls.push_back("shift(" + std::to_string(offset.day) + "," + std::to_string(direction) + ")");
-    }
+    void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
+                               Long lagCalendar) override;
+    // A chart item's size is its anchor moment (fields 1, 2) and the height in its item record.
+    void SchedSRE_Size_Item(UInt kind, UInt id, Long line, const rMoment& offset, Int height) override;
+    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) override;
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
+    // Shifts the selected bars' scheduled dates by the offset's days: direction 0 forward.
+    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) override {
         mDoc->setPercentComplete(bar, percent);
     }
-    bool SchedSRE_Paste_VPTI_Scrap() override {
-        mCalls.push_back("pasteItems");
-        return true;
-    }
+    // Text blocks from mItemScrap on line 1, selected.
+    bool SchedSRE_Paste_VPTI_Scrap() override;
+    void SchedSRE_Copy_Sel_Items() override { mCalls.push_back("copyItems"); }
+    void SchedSRE_Delete_Selected_LnkItems(bool) override;
+    // Unlinking takes every bar link of each selected bar (recorded in the document's relink
+    // table while it records), or the selected link items; linking chains the selected bars.
+    void SchedSRE_Do_Sel_Link_Op(bool link) override;
+    // Empties the revised (fields 6 to 10) or actual (11 to 15) dates of the selected bars.
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) override;
+    void SRE_Insert_New_RptLine(Long line, bool) override;
+    // Rows, cells: the selected lines get height 40; columns: the selected grid columns width
+    // 100; otherwise every line 40.
+    void SRE_Best_Fit() override;
     Long EditView_HideColValue() const override { return mHideValue; }
     void EditView_Set_HideColValue(Long value) override { mHideValue = value; }
+
+    // The page editor: page items are text blocks (file 2) and pictures (3) with their top-left
+    // corner in field 1 (16-bit x, 16-bit y) and their size at offset 44 of the item record.
+    void VPlnPgE_Delete_Selected_PgItems(bool) override;
+    bool VPlnPgE_Paste_VPTI_Scrap() override;
+    void VPlnPgE_Add_PgItm_TxtItem(Int stampKind, Point where, bool) override;
+    void VPlnPgE_Move_Sel_Items(Int dx, Int dy) override;
+    void VPlnPgE_Size_Item(UInt kind, Long number, const Rect& rect, Int handle) override;
+    bool itemSelectionRectangle(UInt kind, Long number, Rect* rect) override;
+    cLRBf* VPlnPgE_Build_LRBf(UInt file) override { return new cSchedLRBf(mDoc, file); }
+
+    // A new record of the file written through a row edit buffer; its id.
+    UInt NewRecord(UInt file, const std::wstring& guid = {});
+    // A new page text item at (x, y) with the stamp kind; its id.
+    UInt NewPageItem(Int x, Int y, Int stamp);
 
     // The selection's locators in order.
     std::vector<rSelTL> Selection() const;
@@ -136,6 +192,12 @@ public:
     ZOV::RetainPointer<cVLT> mSel;
     Int mSelType = 0;
     bool mFinishes = true;
+    bool mResourceView = false;
+    // The activity that new bars, text blocks and pictures belong to; 0: each gets a new one.
+    UInt mItemRow = 0;
+    // What the pastes paste: activity names for rows, stamp kinds of text items.
+    std::vector<std::wstring> mRowScrap;
+    std::vector<Int> mItemScrap;
     Long mHideValue = 0;
     std::vector<std::string> mCalls;
     // What the last move received.
