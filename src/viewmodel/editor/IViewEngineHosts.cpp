@@ -8,12 +8,15 @@
 namespace {
 IEditMetricsHost* sEditMetricsHost = nullptr;
 IStatusBarHost* sStatusBarHost = nullptr;
+IAppUndoHost* sAppUndoHost = nullptr;
 }  // namespace
 
 void EditMetricsHost_Set(IEditMetricsHost* host) { sEditMetricsHost = host; }
 IEditMetricsHost* EditMetricsHost_Get() { return sEditMetricsHost; }
 void StatusBarHost_Set(IStatusBarHost* host) { sStatusBarHost = host; }
 IStatusBarHost* StatusBarHost_Get() { return sStatusBarHost; }
+void AppUndoHost_Set(IAppUndoHost* host) { sAppUndoHost = host; }
+IAppUndoHost* AppUndoHost_Get() { return sAppUndoHost; }
 
 rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs) {
     if (sEditMetricsHost) return sEditMetricsHost->CALC_EInfo(layout, attrs);
@@ -36,4 +39,8 @@ Int Calc_EInfo_LineHth(const rCellEInfo* info, Int lines) {
 
 void StatBar_VDate() {
     if (sStatusBarHost) sStatusBarHost->StatBar_VDate();
+}
+
+void UApp_Disp_Undo() {
+    if (sAppUndoHost) sAppUndoHost->UApp_Disp_Undo();
 }

@@ -18,6 +18,7 @@ cSRpt::~cSRpt() {
     if (mMstrRecDisTbl != mRecDisTbl) DISP_Obj(mMstrRecDisTbl);
     DISP_Obj(mRecDisTbl);
     DISP_Obj(mColDisTbl);
+    SRpt_Disp_ColTbl_Lines();
     DISP_Obj(mColTbl);
     delete mSRETbl;
     DISP_Obj(mFontMap);

@@ -264,6 +264,15 @@ public:
 
 protected:
     void SRpt_Flag_Mod();
+    // The refresh after the period changed: layout, editors' origins, editors, summaries.
+    void SRpt_Refresh_For_Period();
+    // Brings a unit, week and working time read from a file or derived into the domain the
+    // mapping divides by, with a log line for each value changed.
+    void SRpt_VDate_Units_Domain();
+    // Removes display line `line` and, with master and a separate master table, its master line.
+    void SRpt_Take_Line(Long line, Long height, bool master);
+    // Releases every column record's heading and outline-level styles and empties the table.
+    void SRpt_Disp_ColTbl_Lines();
     // The line heights of lines 1 … count as running totals (mLineTops[n] = top of line n + 1).
     void SRpt_Build_LineTops();
 
