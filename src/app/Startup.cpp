@@ -23,6 +23,8 @@
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
+#include "viewmodel/InstallViewModelHosts.h"
+#include "viewmodel/RegisterViewModelObjTypes.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -33,6 +35,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterStorageObjTypes();
     RegisterGraphicsObjTypes();
     RegisterDocumentObjTypes();
+    RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
@@ -46,6 +49,7 @@ bool Vantrel_Startup(cUApp* app) {
     bool found = InstallFileResources(app);
     if (!found) W_Bug("main: the resource index was not found");
     InstallGraphicsHosts();
+    InstallViewModelHosts();
     InstallPackageHosts();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();

@@ -40,6 +40,8 @@
 #include "package/settings/cAutoSave.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/fonts/cFontMap.h"
 
 namespace {
 
@@ -242,6 +244,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
+    {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
+    {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
@@ -282,6 +286,14 @@ TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
     ASSERT_NE(mask, nullptr);
     EXPECT_GT(HDL_SIZE(mask), 8);
     DISP_HDL(mask);
+
+    // The view model answers the drawing layer's font-map lookups from the report font maps.
+    cFontMap map;
+    const Int id = map.FontMap_Inc_FontNum(21);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontNum(&map, id), 21);
+    EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, 21), id);
+    EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, map.FontMap_DfltFontNum()), 0);
     Vantrel_Shutdown();
 }
 

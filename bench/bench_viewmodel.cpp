@@ -1,0 +1,140 @@
+// The report's timeline mapping and the paint-independent work of a frame.
+// BM_MomentToX / BM_XToMoment: a million random moments (or x coordinates) over a timeline of
+// each unit 1 to 6, with and without working-time-only columns (only hours and days have them);
+// the figure is the time of one mapping (items per second). Goal: under 150 ns a mapping.
+// BM_VisibleRows: the 50 rows at the end of a 65,535-line report of mixed line heights: the line
+// at the scroll position, then per row its record, height, top and the cell attributes of five
+// columns. Goal: under 0.5 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/table/cVLT.h"
+#include "database/report/cRpt.h"
+#include "viewmodel/report/cSRpt.h"
+
+namespace {
+
+class BenchSRpt : public cSRpt {
+public:
+    void updateReport(cLRBf*) override {}
+    void initializeReportAfterConstruction() override {}
+    Int SRpt_HthDfltLine() override { return 18; }
+    Int SRpt_LineHth(Long line) override {
+        return line >= 1 && line <= Long(mHeights.size()) ? mHeights[size_t(line - 1)] : Int(18);
+    }
+
+    void Lay(Int unit, bool workOnly) {
+        for (Int u = 0; u < kNumUnits; ++u) mSchedColWth[u] = 24;
+        mSchedUnits = unit;
+        SRpt_Set_WrkTimeOnly(unit, workOnly);
+        mStartMom = rMoment(cDateTime::DateTime_DayNum_From_Date(6, 3, 2024), 0);
+        mFinishMom.clear();
+        mNumSchedCols = 200;
+        SRpt_VDate();
+    }
+
+    std::vector<Int> mHeights;
+};
+
+// Moments within ten years of the low moment; for units of a day or shorter, within a year,
+// so that the x coordinates stay on the 16-bit timeline.
+std::vector<rMoment> RandomMoments(const BenchSRpt& r, Int unit) {
+    std::mt19937 rng(unit * 7919);
+    const Long span = unit == 1 ? 40 : unit == 2 ? 1200 : 36500;
+    std::uniform_int_distribution<Long> day(-span / 2, span / 2);
+    std::uniform_int_distribution<Int> minute(0, 1439);
+    std::vector<rMoment> out(1000000);
+    for (auto& m : out) m = rMoment(r.SRpt_LowMom().day + day(rng), minute(rng));
+    return out;
+}
+
+void BM_MomentToX(benchmark::State& state) {
+    BenchSRpt r;
+    const Int unit = Int(state.range(0));
+    r.Lay(unit, state.range(1) != 0);
+    const std::vector<rMoment> moments = RandomMoments(r, unit);
+    for (auto _ : state) {
+        long sum = 0;
+        for (const rMoment& m : moments) sum += r.SRpt_xCoord_From_Moment(1, m);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(moments.size()));
+}
+
+void BM_XToMoment(benchmark::State& state) {
+    BenchSRpt r;
+    const Int unit = Int(state.range(0));
+    r.Lay(unit, state.range(1) != 0);
+    std::mt19937 rng(unit);
+    std::uniform_int_distribution<Long> dist(-32000, 32000);
+    std::vector<Long> xs(1000000);
+    for (auto& x : xs) x = dist(rng);
+    for (auto _ : state) {
+        long sum = 0;
+        for (Long x : xs) sum += r.SRpt_Moment_From_xCoord(1, x).day;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(xs.size()));
+}
+
+void MappingArgs(benchmark::internal::Benchmark* b) {
+    for (int unit = 1; unit <= 6; ++unit)
+        for (int work = 0; work <= 1; ++work) b->Args({unit, work});
+    b->ArgNames({"unit", "workOnly"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_MomentToX)->Apply(MappingArgs);
+BENCHMARK(BM_XToMoment)->Apply(MappingArgs);
+
+void BM_VisibleRows(benchmark::State& state) {
+    BenchSRpt r;
+    constexpr Long kLines = 65535;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> height(14, 60);
+    r.mHeights.resize(kLines);
+    for (auto& h : r.mHeights) h = Int(height(rng));
+    cDynVLT* table = r.SRpt_RecDisTbl();
+    table->Set_NumLines(kLines);
+    for (Long i = 1; i <= kLines; ++i) {
+        const UInt id = UInt(i);
+        table->Put_LDataPtr(i, &id);
+    }
+    for (UInt f = 1; f <= 5; ++f) r.SRpt_Add_Dflt_Col(4, f, MaxI);
+    r.SRpt_VDate_TotHthLines(false);
+    const Long scroll = r.SRpt_TotHthLines() - 50 * 37;
+    for (auto _ : state) {
+        long sum = 0;
+        const Long first = r.SRpt_DisLNum_From_yCoord(scroll);
+        const Long firstY = r.SRpt_DisLNum_Top(first) - scroll;
+        for (Long line = first; line < first + 50 && line <= kLines; ++line) {
+            const UInt rec = r.SRpt_RecDisTbl_RecID(line);
+            sum += rec + r.SRpt_LineHth(line) + r.SRpt_DisLNum_Top(line);
+            for (Long c = 1; c <= 5; ++c) sum += r.SRpt_Column_TInfo(c, rec, line).size;
+        }
+        benchmark::DoNotOptimize(sum + firstY);
+    }
+    state.counters["rows"] = 50;
+}
+BENCHMARK(BM_VisibleRows)->Unit(benchmark::kMicrosecond);
+
+// The same after every frame's line edit: one height changes, the running heights are rebuilt.
+void BM_VisibleRowsAfterAnEdit(benchmark::State& state) {
+    BenchSRpt r;
+    constexpr Long kLines = 65535;
+    r.mHeights.assign(kLines, 20);
+    r.SRpt_RecDisTbl()->Set_NumLines(kLines);
+    r.SRpt_VDate_TotHthLines(false);
+    Long n = 0;
+    for (auto _ : state) {
+        ++n;
+        r.mHeights[size_t(n % kLines)] = Int(20 + n % 7);
+        r.SRpt_Inval_LineTops();
+        benchmark::DoNotOptimize(r.SRpt_DisLNum_From_yCoord(r.SRpt_TotHthLines() - 1000));
+    }
+}
+BENCHMARK(BM_VisibleRowsAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

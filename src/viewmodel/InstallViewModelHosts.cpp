@@ -1,0 +1,40 @@
+#include "viewmodel/InstallViewModelHosts.h"
+
+#include <string>
+
+#include "graphics/host/IGraphicsHost.h"
+#include "viewmodel/fonts/cFontMap.h"
+
+namespace {
+
+// The drawing layer's host with the font-map lookups of the report font maps; everything
+// else is asked of the host that was installed before it.
+class cFontMapGraphicsHost : public ZOV::IGraphicsHost {
+public:
+    void setNext(ZOV::IGraphicsHost* next) { mNext = next == this ? nullptr : next; }
+
+    Int fontMapFontID(const cFontMap* map, Int fontNumber) override {
+        return map ? map->FontMap_FontID(fontNumber) : fontNumber;
+    }
+    Int fontMapFontNum(const cFontMap* map, Int id) override { return map ? map->FontMap_FontNum(id) : id; }
+    ZOV::cImage* registeredIcon(ULong iconId) override { return next().registeredIcon(iconId); }
+    std::string applicationName() override { return next().applicationName(); }
+    void systemColor(ZOV::SystemColor which, float rgba[4]) override { next().systemColor(which, rgba); }
+    char* bundleResource(const std::string& name) override { return next().bundleResource(name); }
+    double circularCounter() override { return next().circularCounter(); }
+
+private:
+    ZOV::IGraphicsHost& next() { return mNext ? *mNext : mDefaults; }
+
+    ZOV::IGraphicsHost* mNext = nullptr;
+    ZOV::cDefaultGraphicsHost mDefaults;
+};
+
+}  // namespace
+
+void InstallViewModelHosts() {
+    // Kept for the life of the program, as the drawing layer's own host is.
+    static cFontMapGraphicsHost host;
+    host.setNext(ZOV::GraphicsHost_Get());
+    ZOV::GraphicsHost_Set(&host);
+}

@@ -1,0 +1,13 @@
+#include "viewmodel/RegisterViewModelObjTypes.h"
+
+#include "core/app/cUApp.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
+
+void RegisterViewModelObjTypes() {
+    RegisterDocumentObjTypes();
+    RegisterObjType<cFontMap>();
+    RegisterObjType<cOutLnLvPrp>();
+    RegisterObjType<cOutLnLvPrpMgr>();
+}

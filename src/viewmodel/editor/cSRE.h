@@ -1,0 +1,36 @@
+// A live editor of a report: what a report asks of the views that show it. The view engine
+// implements it; a report keeps the editors that show it but does not own them.
+#pragma once
+
+#include "core/cTypes.h"
+
+class cSRE {
+public:
+    virtual ~cSRE() = default;
+
+    // Refresh requests go to active editors only.
+    virtual bool SRE_Active() const = 0;
+    // Brings the editor's layout up to date with its report.
+    virtual void SRE_VDate(bool whole, bool redraw) = 0;
+    virtual void invalidate() = 0;
+    virtual void SRE_Inval_Lines() = 0;
+    virtual void SRE_Inval_DateLines() = 0;
+    virtual void SRE_Inval_Top_Scales() = 0;
+    virtual void SRE_Inval_Bot_Scales() = 0;
+    // Redraws from a display line down; MaxL redraws everything.
+    virtual void SRE_Inval_TopDisLNum(Long line) = 0;
+    virtual void SRE_VDate_HorizOff() = 0;
+    virtual void SRE_VDate_VertOff(Long line) = 0;
+    // Makes col the first scrolled column with offset 0, then recomputes the horizontal offset.
+    virtual void SRE_Reset_ColOrigin(Long col) = 0;
+    virtual void SRE_Flag_Master_Info_Loaded(bool loaded) = 0;
+
+    // The first scrolled column; the setter only stores it.
+    virtual Long SRE_ColOrigin() const = 0;
+    virtual void SRE_Set_ColOrigin(Long col) = 0;
+    // The top display line and the editor's second top value.
+    virtual Long SRE_TopDisLNum() const = 0;
+    virtual void SRE_Set_TopDisLNum(Long line) = 0;
+    virtual Long SRE_TopValue2() const = 0;
+    virtual void SRE_Set_TopValue2(Long value) = 0;
+};

@@ -1,0 +1,340 @@
+// The report: the saved model of one grid-and-timeline view and the base of every view model.
+// It keeps which record stands on each display line, the report columns and where the timeline
+// stands among them, the timeline's unit, period and working time, and the live editors.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/color/cZOVColor.h"
+#include "core/date/rMoment.h"
+#include "core/stream/rTInfo.h"
+#include "database/report/cRpt.h"
+#include "viewmodel/text/rCellEInfo.h"
+
+#include <vector>
+
+class cDynVLT;
+class cVLT;
+class cFld;
+class cSRE;
+class cFontMap;
+class cColOLPrpMgr;
+class cSRptLRBf;
+struct rColTL;
+namespace ZOV {
+class TextLayoutManager;
+}
+
+class cSRpt : public cRpt {
+public:
+    static constexpr Int kNumUnits = 7;  // per-unit arrays hold entries 0 to 6
+
+    cSRpt();
+    ~cSRpt() override;
+    cSRpt(const cSRpt&) = delete;
+    cSRpt& operator=(const cSRpt&) = delete;
+
+    // ---- Report columns ----
+
+    // 2 and the timeline column in index, 1 and the report position, or 0 and 0.
+    Int SRpt_ColType(Long col, Long* index) const;
+    Long SRpt_ActCRptCNum_ColNum(Long r) const;
+    Long SRpt_ActSchdlCNum_ColNum(Long t) const;
+    Long SRpt_First_Sched_ColNum() const;
+    Long SRpt_First_ColNum_After_Sched() const;
+    // The shown report columns plus the timeline's columns while it is shown.
+    Long SRpt_NumDisColumns() const;
+    Long SRpt_NumRptColumns() const;
+    Long SRpt_Num_Enclosed_SchedCols(Long a, Long t, Long last) const;
+    Long SRpt_Num_BEnclosed_SchedCols(Long a, Long t, Long first) const;
+
+    UInt SRpt_ColDisTbl_ColID(Long r) const;
+    rColTL* SRpt_ColDisTbl_ColPtr(Long r) const;
+    // Null for an id without a record.
+    rColTL* SRpt_ColID_ColPtr(UInt id) const;
+    Long SRpt_DisColNum_From_ColID(UInt id) const;
+    void SRpt_ColID_FileID_FldID(UInt id, UInt* file, UInt* fld) const;
+    void SRpt_ColDis_FileID_FldID(Long r, UInt* file, UInt* fld) const;
+    bool SRpt_FileID_FldID_ColID(UInt file, UInt fld, UInt* id) const;
+    // The next position at or after *from showing (file, fld), also stored in *from; 0 when none.
+    Long SRpt_FileID_FldID_DisColNum(UInt file, UInt fld, Long* from) const;
+    cFld* SRpt_ColID_Fld(UInt id) const;
+    cFld* SRpt_ColDis_Fld(Long r) const;
+    bool SRpt_ColNum_Is_Main(Long col);
+    virtual bool SRpt_DisColNum_Is_Main(Long r);
+    virtual Long SRpt_Main_DisColNum();
+
+    virtual cStr* SRpt_ColID_Col_Name(UInt id, cStr* out);
+    cStr* SRpt_ColDis_Col_Name(Long r, cStr* out);
+    void SRpt_Set_Column_UseFldName(UInt id, bool use);
+    rTInfo SRpt_ColDis_Hdg_TInfo(Long r) const;
+    virtual rTInfo SRpt_Column_TInfo(Long r, UInt rec, Long line);
+    cColOLPrpMgr* SRpt_ColOLPrpMgr(UInt file, UInt fld) const;
+    // Releases the column's old table and takes over the caller's reference to the new one.
+    void SRpt_ColID_Replace_ColOLPrpMgr(UInt id, cColOLPrpMgr* table);
+    bool SRpt_TInfo_ColOLPrpMgr(UInt id, Long level, rTInfo& out) const;
+    virtual rCellEInfo SRpt_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs, cFld* fld);
+    void SRpt_DisCol_TEInfo(ZOV::TextLayoutManager& layout, Long r, UInt rec, rTInfo* attrs,
+                            rCellEInfo* info);
+    Int SRpt_Get_DefaultTSize(Int columnType) const;
+
+    Int SRpt_Rpt_ColWth(Long r) const;
+    Int SRpt_ColWth_From_ColType_ActCNum(Int type, Long index) const;
+    Int SRpt_ColWth(Long col) const;
+    virtual void SRpt_Set_Rpt_ColWth(Long r, Int width, bool refresh, bool horizontal);
+    Long SRpt_Calculate_Wth_Columns(Long first, Long last) const;
+    Long SRpt_Tot_Wth() const;
+    Long SRpt_Wth_LLck_Cols(Long from) const;
+    Long SRpt_Wth_RLck_Cols(Long from) const;
+    Long SRpt_Wth_Sched_Data_Cols() const;
+
+    // A new record; its heading text and no outline-level table belong to the caller.
+    rColTL SRpt_Dflt_ColTL(UInt file, UInt fld);
+    UInt SRpt_Add_Dflt_Col(UInt file, UInt fld, Long pos);
+    void SRpt_Set_Column_Fld(UInt id, UInt file, UInt fld);
+    void SRpt_VDate_Column_LinkFldID(rColTL* col);
+    virtual Long SRpt_Build_ColID_RevLinkTbl(Long line, UInt id, cVLT* out);
+    Long SRpt_Build_DisCol_RevLinkTbl(Long line, Long r, cVLT* out);
+    void SRpt_Insert_RptColumn(UInt id, Long from, Long to, bool refresh);
+    void SRpt_Remove_RptColumn(Long col, bool refresh);
+    void SRpt_Delete_Rpt_ColID(UInt id, bool deleteField);
+    virtual void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh);
+    virtual void SRpt_Delete_RptColumn_Fld(UInt file, UInt fld);
+    virtual void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude);
+    virtual bool SRpt_Is_RptColumn_Frozen(Long col);
+    virtual void SRpt_VDate_Replace_File_Field(UInt oldFile, UInt oldFld, UInt newFile, UInt newFld);
+    void Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed,
+                                 ULong flags) override;
+
+    // The column-table block of the report stream.
+    Int SRpt_ColTbl_ApndTo_RWBf(cRWBf* stream);
+    Int SRpt_ColTbl_GetFrom_RWBf(cRWBf* stream);
+
+    Int SRpt_SchedColPos() const { return mSchedColPos; }
+    Int SRpt_NumLLckCols() const { return mNumLLckCols; }
+    Int SRpt_NumRLckCols() const { return mNumRLckCols; }
+    cDynVLT* SRpt_ColTbl() const { return mColTbl; }
+    cDynVLT* SRpt_ColDisTbl() const { return mColDisTbl; }
+    cFontMap* SRpt_FontMap() const { return mFontMap; }
+
+    // ---- Record display lines ----
+
+    UInt SRpt_RecDisTbl_RecID(Long line) const;
+    Long SRpt_RecDisTbl_NumLines() const;
+    virtual Long SRpt_RecDisTbl_RecLNum(UInt rec);
+    virtual Long SRpt_MstrRecDisTbl_RecLNum(UInt rec);
+    virtual UInt SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(Long m);
+    virtual Long SRpt_MstrRecDisTbl_NumLines();
+    virtual UInt SRpt_MstrRecDisTbl_RecID_From_DisLNum(Long line);
+    virtual Long getRowID(Long line);
+    virtual Long getLastRowID();
+    virtual Long SRpt_Calc_Num_Data_Lines();
+
+    // The last bool of the line edits is the derived classes' own.
+    virtual void SRpt_Add_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
+    virtual void SRpt_Insert_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
+    virtual void SRpt_Remove_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
+    virtual void SRpt_Delete_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
+    virtual void SRpt_Adj_TotHthLines(Long newH, Long oldH);
+    virtual void SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec);
+
+    virtual void SRpt_Build_MstrRecDisTbl();
+    virtual void SRpt_Disp_MstrRecDisTbl();
+    virtual bool SRpt_Needs_Restored();
+    void SRpt_Load_Master_Info();
+    virtual void SRpt_Restore_Master_Info(bool recalcHeights, bool redraw);
+    void Rpt_Clear() override;
+    cDynVLT* SRpt_RecDisTbl() const { return mRecDisTbl; }
+    cDynVLT* SRpt_MstrRecDisTbl() const { return mMstrRecDisTbl; }
+
+    virtual Int SRpt_HthDfltLine();
+    virtual Int SRpt_LineHth(Long line);
+    virtual Int SRpt_Old_LineHth(Long line);
+    virtual void SRpt_Set_LineHth(Long line, Int height, bool refresh);
+    virtual bool SRpt_Break_Page(Long line);
+    virtual void SRpt_Set_HthDfltLine(Int height, bool apply, bool refresh);
+    void SRpt_VDate_TotHthLines(bool restoreFirst);
+    Long SRpt_TotHthLines() const { return mTotHthLines; }
+    Long SRpt_MstrTotHthLines() const { return mMstrTotHthLines; }
+    Long SRpt_Tot_Hth();
+    void SRpt_Tot_EnclRect(Rect* r);
+
+    // The y of a display line's top edge, counted from the top of line 1, and the line at a y
+    // (0 above line 1, count + 1 below the last). Kept in a table of running heights that line
+    // edits and SRpt_Inval_LineTops drop and the next question rebuilds once.
+    Long SRpt_DisLNum_Top(Long line);
+    Long SRpt_DisLNum_From_yCoord(Long y);
+    // Derived classes call it when a line's height changes outside the line edits.
+    void SRpt_Inval_LineTops() { mLineTopsValid = false; }
+
+    virtual cSRptLRBf* SRpt_Build_LRBf(UInt file);
+    void SRpt_Load_LRBf(cSRptLRBf* buffer, Long line, UInt rec);
+
+    // Summaries: the report itself keeps none, so these answer for a report without them.
+    virtual bool SRpt_TimePerSum_Visible();
+    bool SRpt_ColSum_Showable();
+    bool SRpt_ColSum_Visible();
+    void SRpt_Regenerate_TimePerSum();
+    void SRpt_Regenerate_ColSum();
+    void SRpt_Regenerate_Summaries(bool inval);
+    void SRpt_Inval_ColSum(bool b);
+    void SRpt_Inval_Summaries(bool b);
+    void SRpt_Set_ColSum_Suspend(bool a, bool b, bool c);
+    void SRpt_Set_Summariess_Suspend(bool a, bool b, bool c);
+    Long SRpt_ColSum_TotHth();
+    Long SRpt_TimePerSum_Hth();
+
+    // ---- Live editors ----
+
+    void SRpt_Build_SRETbl();
+    void SRpt_Add_SRE(cSRE* editor);
+    // An editor that closes leaves the list.
+    void SRpt_Remove_SRE(cSRE* editor);
+    cSRE* SRpt_SRE(Long n) const;
+    Long SRpt_Num_SREs() const;
+    void SRpt_VDate_All_SREs(Int kind, Int what);
+    void SRpt_Inval_SREs(Long line);
+    void SRpt_VDate_SREs_For_TopDisLNum(Long line);
+    void SRpt_Reset_SREs_ColOrigin();
+    void SRpt_VDate_SREs_For_Mod_Duration(Long n);
+
+    // ---- Timeline unit, shown period and moment mapping ----
+
+    Int SRpt_SchedUnits() const { return mSchedUnits; }
+    Int SRpt_Sched_ColWth() const;
+    Int SRpt_Sched_ColWth(Int unit) const;
+    virtual void SRpt_Set_Sched_ColWth(Int width, bool refresh);
+    void SRpt_Calc_StartFin_Moms(rMoment* start, rMoment* finish, Long* duration);
+    void SRpt_Set_StartDate(Long day);
+    void SRpt_Set_FinishDate(Long day);
+    void SRpt_Set_Duration(Long n);
+    void SRpt_Set_SchedUnits(Int unit);
+    void SRpt_VDate();
+    void SRpt_VDate_Low_Moment();
+    void SRpt_VDate_WrkUnits();
+    void SRpt_VDate_UseApplicationStartDayOfWeek();
+    // The working week (weekdays 1 Sunday … 7 Saturday) and day (minutes); the geometry follows.
+    void SRpt_Set_WrkTime(Int firstDay, Int lastDay, Int dayStart, Int dayEnd);
+    void SRpt_Set_WrkTimeOnly(Int unit, bool on);
+    bool SRpt_WrkTimeOnly(Int unit) const;
+    // Whether the current unit's columns skip non-working time (hours and days only).
+    bool SRpt_Skips_NonWrk() const;
+    // The weekday on which weeks begin.
+    Int SRpt_WeekStartDay() const;
+
+    rMoment SRpt_StartMom() const { return mStartMom; }
+    rMoment SRpt_FinishMom() const { return mFinishMom; }
+    rMoment SRpt_LowMom() const { return mLowMom; }
+    Long SRpt_NumSchedCols() const { return mNumSchedCols; }
+
+    void SRpt_VDate_Moment_For_WrkUnits(rMoment& m) const;
+    Int SRpt_NumWrkMins_In_DayOfWeek(Int weekday, Int from, Int to, Int mode) const;
+    Long SRpt_Calc_Work_NumSchdlCols(rMoment a, rMoment b, Int mode) const;
+
+    rMoment SRpt_Moment_From_ColNum(Long n) const;
+    Long SRpt_ColNum_From_Moment(rMoment m, Long* minutes) const;
+    Int SRpt_xCoord_From_Moment(Long first, rMoment m) const;
+    Long SRpt_ColNum_From_xCoord(Long first, Long x) const;
+    rMoment SRpt_Moment_From_xCoord(Long first, Long x) const;
+    // Unit NilI is the current unit.
+    Long SRpt_Mins_In_ColMom(rMoment m, Int unit = NilI, Int fiscalMonth = 1) const;
+    void SRpt_Round_Moment(Int unit, rMoment* m, bool nearest, Int fiscalMonth = 1,
+                           Int* periodOut = nullptr) const;
+    Long SRpt_UnitNum_From_Unit_Mom(Int unit, rMoment m, bool nearest, Int fiscalMonth = 1) const;
+    rMoment SRpt_Moment_From_Unit_UnitNum(Int unit, Long n, Int fiscalMonth = 1) const;
+    Long SRpt_Unit_NumCols(Int unit, Int fiscalMonth = 1) const;
+    void SRpt_Get_Unit_Column_TimePer_Bounds(Int unit, Long n, rMoment* start, rMoment* end,
+                                             Int fiscalMonth = 1) const;
+    void SRpt_Add_Duration(Double units, rMoment& m) const;
+    Long SRpt_Next_NonWrk_DayNum(Long day) const;
+
+    rMoment SRpt_WorkDay_From_Column(Long n) const;
+    Long SRpt_Column_From_WorkDay(rMoment low, rMoment m, Long* minutes) const;
+    rMoment SRpt_WorkMoment_From_Column(Long n) const;
+    Long SRpt_Column_From_WorkMoment(rMoment low, rMoment m, Long* minutes) const;
+
+    // ---- Headings (their heights follow the time scales) ----
+
+    Int SRpt_HthTopHdgs() const { return mHthTopHdgs; }
+    Int SRpt_HthBotHdgs() const { return mBotMirrorsTop ? mHthTopHdgs : mHthBotHdgs; }
+    void SRpt_VDate_HthTopHdgs();
+    void SRpt_VDate_HthBotHdgs();
+    bool SRpt_ShowTopHdgs() const { return mShowTopHdgs; }
+    bool SRpt_ShowBotHdgs() const { return mShowBotHdgs; }
+    bool SRpt_BotMirrorsTop() const { return mBotMirrorsTop; }
+
+protected:
+    void SRpt_Flag_Mod();
+    // The refresh after the period changed: layout, editors' origins, editors, summaries.
+    void SRpt_Refresh_For_Period();
+    // Brings a unit, week and working time read from a file or derived into the domain the
+    // mapping divides by, with a log line for each value changed.
+    void SRpt_VDate_Units_Domain();
+    // Removes display line `line` and, with master and a separate master table, its master line.
+    void SRpt_Take_Line(Long line, Long height, bool master);
+    // Releases every column record's heading and outline-level styles and empties the table.
+    void SRpt_Disp_ColTbl_Lines();
+    // The line heights of lines 1 … count as running totals (mLineTops[n] = top of line n + 1).
+    void SRpt_Build_LineTops();
+
+    // Columns.
+    Int mSchedColPos = 2;
+    Int mNumLLckCols = 1;
+    Int mNumRLckCols = 0;
+    cDynVLT* mColTbl = nullptr;
+    cDynVLT* mColDisTbl = nullptr;
+    bool mEditNotesFlag = true;
+
+    // Lines.
+    cDynVLT* mRecDisTbl = nullptr;
+    cDynVLT* mMstrRecDisTbl = nullptr;
+    Long mTotHthLines = 0;
+    Long mMstrTotHthLines = NilL;
+    bool mRestorePeriod = true;
+    rMoment mSavedStartMom;
+    rMoment mSavedFinishMom;
+    std::vector<Long> mLineTops;
+    bool mLineTopsValid = false;
+
+    // Editors, not owned.
+    std::vector<cSRE*>* mSRETbl = nullptr;
+
+    // Timeline.
+    Int mSchedUnits = 2;
+    Int mSchedColWth[kNumUnits] = {};
+    rMoment mStartMom;
+    rMoment mFinishMom;
+    Long mNumSchedCols = 26;
+    rMoment mLowMom;
+    Int mWeekMode = 1;
+    Int mStartDayOfWeek = 1;
+    bool mUseAppStartDay = true;
+    bool mWrkTimeOnly[kNumUnits] = {};
+    bool mShadeNonWrk[kNumUnits] = {};
+    Int mWrkDayFirst = 2;
+    Int mWrkDayLast = 6;
+    Int mWrkDaysPerWeek = 5;
+    Int mLowDayOffset = 0;
+    Int mWrkDayStart = 540;
+    Int mWrkDayEnd = 1020;
+    Int mWrkHoursPerDay = 8;
+    Int mLowHourOffset = 0;
+    Int mNonWrkPattern = 145;
+    cZOVColor mNonWrkColor{199, 199, 199, false};
+
+    // Headings.
+    bool mShowTopHdgs = true;
+    bool mShowBotHdgs = true;
+    bool mBotMirrorsTop = false;
+    bool mHdgFlagD = true;
+    Int mHthTopHdgs = 0;
+    Int mHthBotHdgs = 0;
+
+    // Fonts of the report's text attributes.
+    cFontMap* mFontMap = nullptr;
+};
+
+// The master line of display line `line` (see cSRpt); false with master count + 1 when the
+// display line's record is not in the master table.
+bool Get_MstrRecDisTbl_DisLNum(cSRpt* report, Long& line);
+// The master line before which a line inserted at display line `line` goes.
+bool Get_Insert_MstrRecDisTbl_DisLNum(cSRpt* report, Long& line);

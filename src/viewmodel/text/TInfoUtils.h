@@ -1,0 +1,38 @@
+// Helpers of text-attribute records: set all fields at once, the application's default
+// attributes and the record of unset fields.
+#pragma once
+
+#include "core/color/cZOVColor.h"
+#include "core/stream/rTInfo.h"
+
+// The application's default text size in points.
+inline constexpr Int kDefaultTextSize = 12;
+
+// Clears t, then sets the fields given; the extra attribute becomes 0.
+inline void SET_TInfo(rTInfo& t, Int font, Int size, Char style, Int hAlign, Char vAlign,
+                      const cZOVColor& color) {
+    t = rTInfo();
+    t.font = font;
+    t.size = size;
+    t.style = style;
+    t.hAlign = hAlign;
+    t.vAlign = vAlign;
+    t.extra = 0;
+    t.color = color;
+}
+
+inline rTInfo Make_TInfo(Int font, Int size, Char style, Int hAlign, Char vAlign, const cZOVColor& color) {
+    rTInfo t;
+    SET_TInfo(t, font, size, style, hAlign, vAlign, color);
+    return t;
+}
+
+// Font 0 (the document's default font), the default size, plain, left, top, black.
+inline rTInfo Default_TInfo() { return Make_TInfo(0, kDefaultTextSize, 0, -1, 0, cZOVColor::black); }
+inline Int Default_TInfo_TSize() { return kDefaultTextSize; }
+
+// Every field unset: font, size and alignment NilI, style 128, vertical alignment 127, no colour.
+inline rTInfo EMPTY_TInfo() { return Make_TInfo(NilI, NilI, 128, NilI, 127, cZOVColor::nullColor); }
+inline bool EQUAL_TInfo(const rTInfo& a, const rTInfo& b) {
+    return a == b && a.color.IsNull() == b.color.IsNull();
+}
