@@ -119,7 +119,7 @@ void cVPlnDB::setProjectWorkCalendarId(const std::wstring& fileGUID, Long id) {
 cWrkCal* cVPlnDB::getProjectWorkCalendar(std::wstring fileGUID) {
     Long id = 0;
     getProjectWorkCalendarId(fileGUID, id);
-    return mCalendars.getWorkCalendar(id);
+    return mCalendars.getProjectWorkCalendar(id);
 }
 
 Long cVPlnDB::getWorkCalendarId(Long bar) {
@@ -132,7 +132,13 @@ Long cVPlnDB::getWorkCalendarId(Long bar) {
     return id;
 }
 
-cWrkCal* cVPlnDB::getWorkCalendar(Long bar) { return mCalendars.getWorkCalendar(getWorkCalendarId(bar)); }
+cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
+    Long id = NilL;
+    if (bar != 0 && getTaskWorkCalendarId(bar, id) != NilL) return mCalendars.getWorkCalendar(id);
+    std::wstring guid;
+    if (bar != 0) getBarFileGUID(bar, guid);
+    return getProjectWorkCalendar(guid);
+}
 
 Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
     id = DB_Get_Long(kBarsFile, kBarsFile, kBarTaskCalendar, UInt(bar));

@@ -448,6 +448,8 @@ void cVPlnDB::VPlnDB_Str_From_SuccTL(cStr* out, const rSuccLinkTL& line, Int col
             *out = cStr(kLinkTypeNames, line.link.type, cStr::kXMLStrings);
     } else if (column == 2 || column == 3) {
         const Long minutes = column == 2 ? line.link.lag : line.link.duration;
+        // A link the last pass left out has no duration to show.
+        if (column == 3 && minutes == kNoLinkDuration) return;
         out->Str_Cpy_Double(mUnits.getUnitsFromMinutes(Double(minutes), getDurationUnits()), 2, false, false);
     }
 }

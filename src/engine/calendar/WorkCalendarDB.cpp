@@ -2,6 +2,7 @@
 
 #include "core/clip/GUID.h"
 #include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/cWrkCal.h"
@@ -89,6 +90,28 @@ cWrkCal* WorkCalendarDB::getWorkCalendar(Long id) const {
             "WorkCalendarDB::getWorkCalendar: work calendar not associated with i_uid param",
             "VRL/Source/Vplndbac", 6631);
     return it->second.get();
+}
+
+cWrkCal* WorkCalendarDB::getProjectWorkCalendar(Long id) const {
+    if (auto it = mCalendars.find(id); it != mCalendars.end()) return it->second.get();
+    const Long standard = hasWorkCalendar(mStandardId) ? mStandardId : 1;
+    if (mReportedProjectIds.insert(id).second)
+        W_Bug("WorkCalendarDB: the project calendar id is not in the table; the standard calendar counts", id,
+              standard);
+    return getWorkCalendar(standard);
+}
+
+cWrkCal* WorkCalendarDB::getBaseWorkCalendar(Long id) const {
+    if (auto it = mCalendars.find(id); it != mCalendars.end()) return it->second.get();
+    if (mReportedBaseIds.insert(id).second)
+        W_Bug("WorkCalendarDB: the base calendar id is not in the table; the project calendar counts", id,
+              mProjectId);
+    return getProjectWorkCalendar(mProjectId);
+}
+
+void WorkCalendarDB::forgetReportedIds() {
+    mReportedProjectIds.clear();
+    mReportedBaseIds.clear();
 }
 
 void WorkCalendarDB::setWorkCalendar(Long id, cWrkCal* calendar) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/obj/RetainPointer.h"
@@ -33,6 +34,14 @@ public:
     Long addWorkCalendar(const cStr& guid, cWrkCal* calendar);
     // Throws VADIZ::cZOVException for an id the table does not hold.
     cWrkCal* getWorkCalendar(Long id) const;
+    // A project calendar id the table does not hold gives the standard calendar (id 1 of a new
+    // document), a base calendar id it does not hold the project calendar: a damaged or older
+    // file then still schedules. Each unknown id is logged once until forgetReportedIds; a
+    // table without its standard calendar throws as getWorkCalendar does.
+    cWrkCal* getProjectWorkCalendar(Long id) const;
+    cWrkCal* getBaseWorkCalendar(Long id) const;
+    // Each scheduling pass logs the unknown ids it meets again.
+    void forgetReportedIds();
     // Replaces the calendar of a held id; for any other id the calendar stays with the caller.
     void setWorkCalendar(Long id, cWrkCal* calendar);
     void deleteWorkCalendar(Long id);
@@ -71,6 +80,8 @@ private:
     Long mNightShiftId = 0;
     Long mDefaultResourceBaseId = 0;
     Long mDefaultLagCalendar = 0;
+    // Unknown project and base calendar ids logged so far.
+    mutable std::set<Long> mReportedProjectIds, mReportedBaseIds;
 };
 
 // Calendar names and the in-use test of the calendar editors.

@@ -119,7 +119,7 @@ WrkCalChain::WrkCalChain(const cWrkCal& calendar) {
     mLevel[0] = &calendar;
     mDepth = 1;
     for (const cWrkCal* c = &calendar; c->mBaseId != 0 && c->mDocument;) {
-        const cWrkCal* base = c->mDocument->getWorkCalendarFromId(c->mBaseId);
+        const cWrkCal* base = c->getBaseCalendar();
         if (!base) break;
         if (std::find(mLevel, mLevel + mDepth, base) != mLevel + mDepth) {
             W_Bug("cWrkCal: cycle of base calendars cut at id", c->mBaseId);
@@ -250,7 +250,11 @@ Int cWrkCal::ObjectType() const { return kObjectType; }
 
 cWrkCal* cWrkCal::getBaseCalendar() const {
     if (mBaseId == 0 || !mDocument) return nullptr;
-    return mDocument->getWorkCalendarFromId(mBaseId);
+    const WorkCalendarDB* table = mDocument->getWorkCalendarDB();
+    if (!table || table->hasWorkCalendar(mBaseId)) return mDocument->getWorkCalendarFromId(mBaseId);
+    cWrkCal* project = table->getBaseWorkCalendar(mBaseId);
+    // The project calendar itself naming an unknown base simply has none.
+    return project == this ? nullptr : project;
 }
 
 const rWrkDay& cWrkCal::getStandardDay(Int index, bool followBase) const {

@@ -61,7 +61,8 @@ public:
 
     void setBaseCalendarId(Long id) { mBaseId = id; }
     Long getBaseCalendarId() const { return mBaseId; }
-    // The document's calendar of the base id; null for none (throws for an unknown id).
+    // The document's calendar of the base id; null for none. An id the document's table does
+    // not hold gives its project calendar, with a line in the log (none when that is this one).
     cWrkCal* getBaseCalendar() const;
     bool isBaseCalendar() const { return mBaseId == 0; }
 

@@ -9,6 +9,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/critpath/cPathTbl.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleTaskOrder.h"
 
 using ZOV::RetainPointer;
 
@@ -103,7 +104,7 @@ Int cCritPath::CritPath_GetFrom_RWBf(cRWBf* stream) {
     mVertexCount = vertexCount;
     mBars = std::move(bars);
     mVertices = std::move(vertices);
-    mClosing.clear();
+    mLeftOut.clear();
     indexLegs();
     return 0;
 }
@@ -279,7 +280,7 @@ void cCritPath::CritPath_Init_StartFinish() {
 }
 
 void cCritPath::CritPath_Evaluate() {
-    mClosing.clear();
+    mLeftOut.clear();
     mLegKeys.clear();
     CritPath_Init_StartFinish();
     if (mBars.empty() || !mDocument) {
@@ -287,78 +288,44 @@ void cCritPath::CritPath_Evaluate() {
         return;
     }
     const size_t n = mBars.size();
+    ScheduleTaskOrder own;
+    if (!mOrder) own.build(mDocument);
+    const ScheduleTaskOrder& order = mOrder ? *mOrder : own;
 
     // The vertex each successor line leads to, found once for both walks below: lines of
-    // vertex v at target[first[v]] on, -1 for a bar outside the network or a line left out.
+    // vertex v at target[first[v]] on, -1 for a line the pass leaves out (every line to a bar
+    // outside the network is one of them).
     std::vector<size_t> first(n + 1, 0);
     std::vector<Long> target;
     for (size_t v = 0; v < n; ++v) {
         Long count = 0;
         const rSuccLinkTL* lines = mDocument->getSuccessorLines(mBars[v], count);
         first[v] = target.size();
-        for (Long line = 0; line < count; ++line) target.push_back(indexOf(lines[line].bar));
+        for (Long line = 0; line < count; ++line) {
+            const UInt to = lines[line].bar;
+            const Long w = indexOf(to);
+            if (w < 0 || order.leavesOut(mBars[v], to)) {
+                mLeftOut.push_back({mBars[v], to});
+                target.push_back(-1);
+            } else {
+                target.push_back(w);
+            }
+        }
     }
     first[n] = target.size();
 
-    // Topological order by an iterative depth-first walk along the successor lines; a line to a
-    // bar still on the walk's stack closes a cycle and is left out.
-    enum : uint8_t { kNew, kOnStack, kDone };
-    std::vector<uint8_t> state(n, kNew);
-    // Lines left out, as (vertex index, line index), sorted once the walk ends.
-    std::vector<std::pair<size_t, Long>> skipped;
-    std::vector<size_t> post;
-    post.reserve(n);
-    struct Frame {
-        size_t v;
-        size_t next;
-    };
-    std::vector<Frame> stack;
-    for (size_t root = 0; root < n; ++root) {
-        if (state[root] != kNew) continue;
-        state[root] = kOnStack;
-        stack.push_back({root, first[root]});
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            bool pushed = false;
-            while (f.next < first[f.v + 1]) {
-                const size_t at = f.next++;
-                const Long w = target[at];
-                if (w < 0) continue;
-                if (state[size_t(w)] == kOnStack) {
-                    skipped.push_back({f.v, Long(at - first[f.v])});
-                    target[at] = -1;
-                    continue;
-                }
-                if (state[size_t(w)] == kNew) {
-                    state[size_t(w)] = kOnStack;
-                    stack.push_back({size_t(w), first[size_t(w)]});
-                    pushed = true;
-                    break;
-                }
-            }
-            if (pushed) continue;
-            state[f.v] = kDone;
-            post.push_back(f.v);
-            stack.pop_back();
-        }
-    }
-    std::sort(skipped.begin(), skipped.end());
-    for (const auto& [v, line] : skipped) {
-        Long count = 0;
-        const UInt from = mBars[v], to = mDocument->getSuccessorLines(from, count)[line].bar;
-        mClosing.push_back({from, to});
-        if (mReported && !mReported->insert(LegKey(from, to)).second) continue;
-        W_Bug("Critical path: a link closes a cycle and is left out, from bar, to bar: ", Long(from),
-              Long(to));
-    }
+    // Every kept link runs forward in the pass's order, so that order is a topological one.
+    std::vector<size_t> walk(n);
+    std::iota(walk.begin(), walk.end(), size_t(0));
+    std::stable_sort(walk.begin(), walk.end(), [&](size_t a, size_t b) {
+        return order.positionOf(mBars[a]) < order.positionOf(mBars[b]);
+    });
 
-    // Every bar comes after all of its predecessors: one pass relaxes each link once.
     std::vector<int64_t> distance(n);
     for (size_t i = 0; i < n; ++i) distance[i] = mVertices[i]->getDistance();
     std::vector<Long> via(n, -1);
     std::vector<rCritLeg> into(n);
-    for (auto it = post.rbegin(); it != post.rend(); ++it) {
-        const size_t v = *it;
+    for (const size_t v : walk) {
         mVertices[v]->setVisited(true);
         if (distance[v] == cPathTbl::kNoPath) continue;
         Long count = 0;
@@ -367,7 +334,9 @@ void cCritPath::CritPath_Evaluate() {
             const Long w = target[first[v] + size_t(line)];
             if (w < 0) continue;
             const rLink& l = lines[line].link;
-            const int64_t sum = distance[v] + l.duration;
+            // A link no pass has measured yet (one that closed a cycle until an edit) adds
+            // nothing: its empty duration is no number of minutes.
+            const int64_t sum = distance[v] + (l.duration == kNoLinkDuration ? 0 : l.duration);
             if (distance[size_t(w)] > sum) {
                 distance[size_t(w)] = sum;
                 via[size_t(w)] = Long(v);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -13,6 +12,7 @@
 
 class IEngineDocument;
 class cPathTbl;
+class ScheduleTaskOrder;
 class cRWBf;
 class cVLT;
 
@@ -46,9 +46,10 @@ public:
     void CritPath_Add_Vertex(UInt bar);
     // Chooses the start and finish bars and resets every vertex.
     void CritPath_Init_StartFinish();
-    // Least sums from the start bars, relaxing the links in topological order: leads and
-    // overlaps give negative link durations, for which taking the nearest unvisited bar first
-    // is wrong. A link that closes a cycle (a damaged file) is left out and logged once.
+    // Least sums from the start bars, relaxing the links in the scheduling pass's order: leads
+    // and overlaps give negative link durations, for which taking the nearest unvisited bar
+    // first is wrong. The links the pass leaves out (one that closes a cycle in a damaged file,
+    // one that joins a bar outside the pass) are left out here too; the pass logs them.
     void CritPath_Evaluate();
     // Whether the path to the finish bar has the leg from → to.
     bool CritPath_Leg_On_CritPath(UInt from, UInt to) const;
@@ -63,12 +64,13 @@ public:
     const std::vector<UInt>& getVertexBars() const { return mBars; }
     // The vertex of the bar; null for a bar outside the network.
     cPathTbl* getVertex(UInt bar) const;
-    // The links the last evaluation left out as closing a cycle, as (from bar, to bar).
-    const std::vector<std::pair<UInt, UInt>>& getClosingLinks() const { return mClosing; }
+    // The successor lines of the network's bars that the last evaluation left out, as (from
+    // bar, to bar) in ascending bar and line order.
+    const std::vector<std::pair<UInt, UInt>>& getLinksLeftOut() const { return mLeftOut; }
 
-    // Links already logged as closing a cycle (from << 16 | to), shared by the paths of one
-    // table so that a re-evaluation does not log them again; null logs every time.
-    void setReportedClosingLinks(std::set<uint32_t>* reported) { mReported = reported; }
+    // The pass's order of the document, shared by the paths of one table while it evaluates
+    // them; null (the default) makes each evaluation work it out.
+    void setTaskOrder(const ScheduleTaskOrder* order) { mOrder = order; }
     // With a mark per bar id (1 for a bar already in some network), collection tests membership
     // in constant time; the table shares one between its paths.
     void CritPath_Load(UInt bar, cVLT* covered, std::vector<uint8_t>& marks);
@@ -94,6 +96,6 @@ private:
     std::vector<ZOV::RetainPointer<cPathTbl>> mVertices;
     // The finish bar's legs as from << 16 | to, sorted.
     std::vector<uint32_t> mLegKeys;
-    std::vector<std::pair<UInt, UInt>> mClosing;
-    std::set<uint32_t>* mReported = nullptr;
+    std::vector<std::pair<UInt, UInt>> mLeftOut;
+    const ScheduleTaskOrder* mOrder = nullptr;
 };

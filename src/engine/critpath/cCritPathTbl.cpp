@@ -5,6 +5,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/critpath/cCritPath.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleTaskOrder.h"
 
 using ZOV::RetainPointer;
 
@@ -66,7 +67,6 @@ Int cCritPathTbl::CritPathTbl_GetFrom_RWBf(cRWBf* stream) {
         if (!present) continue;
         p = RetainPointer<cCritPath>::Adopt(new cCritPath(mDocument));
         if ((err = p->CritPath_GetFrom_RWBf(stream))) return err;
-        p->setReportedClosingLinks(&mReportedClosingLinks);
     }
     Disp_Lines();
     Set_NumLines(count);
@@ -100,11 +100,15 @@ void cCritPathTbl::CritPathTbl_Evaluate_Schedule() {
     // One mark per bar id for all networks: a bar belongs to one network only.
     std::vector<uint8_t> covered(size_t(highest) + 1, 0);
     std::vector<RetainPointer<cCritPath>> paths;
+    // Worked out once for all networks.
+    ScheduleTaskOrder order;
+    order.build(mDocument);
     for (UInt bar = 1; bar != 0 && bar <= highest; ++bar) {
         if (covered[bar] || !mDocument->isBarInUse(bar) || CritPathTbl_Vertex_UnLinked(bar)) continue;
         auto path = RetainPointer<cCritPath>::Adopt(new cCritPath(mDocument));
-        path->setReportedClosingLinks(&mReportedClosingLinks);
+        path->setTaskOrder(&order);
         path->CritPath_Load(bar, nullptr, covered);
+        path->setTaskOrder(nullptr);
         paths.push_back(path);
     }
     // Lines are written in one step: appending one by one would copy the table every time.

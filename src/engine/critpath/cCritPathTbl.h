@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -59,8 +58,6 @@ private:
     IEngineDocument* mDocument;
     Int mVersion = kVersion;
     Char mFlag = 0;
-    // Closing links of cycles logged so far (from << 16 | to): each is logged once.
-    std::set<uint32_t> mReportedClosingLinks;
     mutable bool mIndexed = false;
     mutable std::vector<Long> mLineOfBar;
     mutable std::vector<Long> mNumberOfLine;

@@ -8,9 +8,12 @@
 
 namespace {
 
+// A project calendar id the table does not hold gives the standard calendar's.
 Long ProjectCalendarId(IEngineDocument& document) {
     WorkCalendarDB* calendars = document.getWorkCalendarDB();
-    return calendars ? calendars->getProjectCalendarId() : 0;
+    if (!calendars) return 0;
+    const Long id = calendars->getProjectCalendarId();
+    return calendars->hasWorkCalendar(id) ? id : calendars->getProjectWorkCalendar(id)->getCalendarId();
 }
 
 // The bar's task calendar, else the project calendar of the file the bar came from.

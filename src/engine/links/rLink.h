@@ -28,6 +28,10 @@ enum : Long {
     kLagCal_Default = -4,
 };
 
+// The link duration of a link the last scheduling pass left out (one that closes a cycle or
+// joins a bar outside the pass): it has none.
+inline constexpr Long kNoLinkDuration = NilL;
+
 #pragma pack(push, 2)
 // Link, 14 bytes:
 //   0  Int   type (0 none, 1 FS, 2 SS, 3 FF, 4 SF)

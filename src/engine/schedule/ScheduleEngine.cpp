@@ -14,6 +14,7 @@
 #include "engine/calendar/cWrkCal.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/schedule/ScheduleTaskOrder.h"
 #include "engine/schedule/detail/ScheduleEngineTables.h"
 #include "engine/units/UnitsManager.h"
 
@@ -65,6 +66,7 @@ void ScheduleEngine::clearTables() {
     mSummaryBarConstraints = {};
     mFiles = {};
     mEntries = {};
+    mLinesLeftOut = {};
     mLagCalendars.clear();
     mAssignmentCalendars = {};
     mInPass = false;
@@ -80,6 +82,8 @@ ScheduleResult ScheduleEngine::calculate() {
     const int64_t t0 = Now();
     try {
         clearTables();
+        // Each pass logs the unknown calendar ids it meets once.
+        if (WorkCalendarDB* calendars = mDocument->getWorkCalendarDB()) calendars->forgetReportedIds();
         mInPass = true;
         mLinksLeftOut = 0;
         mDurationUnits = mDocument->getDurationUnits();
@@ -202,73 +206,19 @@ const cWrkCal* ScheduleEngine::lagCalendar(Long id) {
 }
 
 void ScheduleEngine::buildTaskTable() {
-    const UInt highest = mDocument->getHighestBarId();
-    mTaskIndex.assign(size_t(highest) + 1, 0);
-    mTaskTable.reserve(size_t(highest) + 1);
-
     SourceFile own;
     mDocument->getProjectStartMoment(std::wstring(), own.start);
     own.calendar = mDocument->getProjectWorkCalendar(std::wstring());
     if (WorkCalendarDB* calendars = mDocument->getWorkCalendarDB(); !own.calendar && calendars)
-        own.calendar = calendars->getWorkCalendar(calendars->getProjectCalendarId());
+        own.calendar = calendars->getProjectWorkCalendar(calendars->getProjectCalendarId());
     mFiles.push_back(own);
 
-    // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 in the table.
-    std::vector<unsigned char> state(size_t(highest) + 1, 0);
-    for (UInt id = 1; id <= highest && id != 0; ++id)
-        if (mDocument->isBarInUse(id) && !mDocument->isSummaryBar(id)) state[id] = 1;
-
-    struct Frame {
-        UInt bar;
-        const rPredLinkTL* lines;
-        Long count;
-        Long next;
-    };
-    std::vector<Frame> stack;
-    auto append = [&](UInt bar) {
-        TaskInfo task;
-        task.bar = bar;
-        mTaskTable.push_back(task);
-        mTaskIndex[bar] = Long(mTaskTable.size());
-        state[bar] = 3;
-    };
-    // Depth first over the predecessor lines with a stack of its own: a bar joins the table
-    // after all its predecessors. A predecessor still on the stack closes a cycle; that link is
-    // left out when the links are read.
-    auto visit = [&](UInt root) {
-        Long count = 0;
-        const rPredLinkTL* lines = mDocument->getPredecessorLines(root, count);
-        state[root] = 2;
-        stack.push_back({root, lines, count, 0});
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            bool pushed = false;
-            while (f.next < f.count) {
-                const rPredLinkTL& line = f.lines[f.next++];
-                if (line.file != 1 || line.id > highest || state[line.id] != 1) continue;
-                const UInt p = line.id;
-                Long n = 0;
-                const rPredLinkTL* l = mDocument->getPredecessorLines(p, n);
-                state[p] = 2;
-                stack.push_back({p, l, n, 0});
-                pushed = true;
-                break;
-            }
-            if (pushed) continue;
-            const UInt done = f.bar;
-            stack.pop_back();
-            append(done);
-        }
-    };
-    for (UInt id = 1; id <= highest && id != 0; ++id) {
-        if (state[id] != 1) continue;
-        Long count = 0;
-        mDocument->getSuccessorLines(id, count);
-        if (count == 0) visit(id);
-    }
-    // Bars whose successors all lie outside the table, or that sit on a cycle without an end.
-    for (UInt id = 1; id <= highest && id != 0; ++id)
-        if (state[id] == 1) visit(id);
+    // A bar joins the table after all its predecessors; a link that closes a cycle is left
+    // out when the links are read.
+    std::vector<UInt> order;
+    ScheduleTaskOrder::Build(mDocument, order, mTaskIndex);
+    mTaskTable.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) mTaskTable[i].bar = order[i];
 
     for (TaskInfo& task : mTaskTable) buildTaskInfo(task);
     for (TaskInfo& task : mTaskTable)
@@ -383,7 +333,7 @@ void ScheduleEngine::buildLinks() {
             const rPredLinkTL& line = preds[k];
             if (line.file != 1) continue;
             const Long at = line.id <= highest ? mTaskIndex[line.id] : 0;
-            if (at == 0 || size_t(at - 1) >= i) {
+            if (ScheduleTaskOrder::LeavesOut(at, Long(i + 1))) {
                 ++mLinksLeftOut;
                 W_Bug(at == 0 ? "ScheduleEngine: link from a bar outside the pass left out"
                               : "ScheduleEngine: link that closes a cycle left out",
@@ -406,14 +356,15 @@ void ScheduleEngine::buildLinks() {
         for (Long k = 0; k < count; ++k) {
             const rSuccLinkTL& line = succs[k];
             const Long at = line.bar <= highest ? mTaskIndex[line.bar] : 0;
-            if (at == 0) {
+            if (ScheduleTaskOrder::LeavesOut(Long(i + 1), at)) {
+                mLinesLeftOut.push_back({task.bar, k + 1});
+                // A successor placed before its predecessor: the link closes a cycle (reported
+                // with the predecessor line) or has no predecessor line.
+                if (at != 0) continue;
                 ++mLinksLeftOut;
                 W_Bug("ScheduleEngine: link to a bar outside the pass left out", task.bar, line.bar);
                 continue;
             }
-            // A successor placed before its predecessor: the link closes a cycle (reported
-            // with the predecessor line) or has no predecessor line.
-            if (size_t(at - 1) <= i) continue;
             TaskInfo& s = mTaskTable[size_t(at - 1)];
             TaskInfo::LinkInfo l;
             l.barId = line.bar;
@@ -425,6 +376,14 @@ void ScheduleEngine::buildLinks() {
             mSuccessors.push_back(l);
         }
         task.successorCount = Long(mSuccessors.size()) - task.firstSuccessor;
+    }
+    // The links of bars outside the pass (summary bars) are left out whole; they are counted
+    // and logged with the predecessor lines of the bars in the pass.
+    for (UInt id = 1; id <= highest && id != 0; ++id) {
+        if (mTaskIndex[id] != 0 || !mDocument->isBarInUse(id)) continue;
+        Long count = 0;
+        mDocument->getSuccessorLines(id, count);
+        for (Long k = 1; k <= count; ++k) mLinesLeftOut.push_back({id, k});
     }
 }
 

@@ -5,12 +5,14 @@
 // A pass computes every value first and only then writes: when calculate() fails (a calendar
 // or consolidated file the document cannot give, any exception), the document is as it was.
 // Links that close a cycle or name a bar outside the pass (a summary bar, a free id) are left
-// out, each with one line in the log, and counted in the result.
+// out, each with one line in the log, and counted in the result; they get the empty link
+// duration (kNoLinkDuration), so none keeps the value of an earlier pass.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -89,6 +91,7 @@ private:
     void calculateStartFinishMoment(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
     void calculateFloatDurations(const TaskInfo& task, const Entry& entry, TaskModificationSet& set);
     void calculateLinkDurations(const TaskInfo& task);
+    void clearLinkDurationsLeftOut();
     const cWrkCal* lagCalendar(Long id);
     Long fileIndex(UInt bar);
 
@@ -110,6 +113,8 @@ private:
     std::vector<Entry> mEntries;
     // Link duration in minutes of each successor link (parallel to mSuccessors).
     std::vector<Long> mLinkDurations;
+    // The successor lines the pass leaves out, as (bar, 1-based line): they get no duration.
+    std::vector<std::pair<UInt, Long>> mLinesLeftOut;
     // Lag calendars by id, resolved once per pass.
     std::vector<std::pair<Long, const cWrkCal*>> mLagCalendars;
     // The calendars of the resource-driven tasks' assignments, read once per pass.

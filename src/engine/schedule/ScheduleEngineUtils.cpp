@@ -131,7 +131,7 @@ ScheduleBar ScheduleBar::Of(IEngineDocument* document, UInt bar) {
             W_Bug("ScheduleBar: no project calendar for the bar's source file; the document's counts", bar);
         }
         if (!b.calendar && calendars)
-            b.calendar = calendars->getWorkCalendar(calendars->getProjectCalendarId());
+            b.calendar = calendars->getProjectWorkCalendar(calendars->getProjectCalendarId());
     }
     b.resourceDriven = ScheduleEngineUtils::IsResourceDrivenDuration(document, bar);
     b.milestone = document->isMilestoneBarStyle(bar);

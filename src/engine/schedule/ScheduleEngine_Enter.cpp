@@ -7,6 +7,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleCalculators.h"
 #include "engine/schedule/ScheduleEngine.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
@@ -185,6 +186,7 @@ void ScheduleEngine::enterTaskTable() {
         }
         mTimes.reported += set.reportedCount();
     }
+    clearLinkDurationsLeftOut();
     if (cAssignDB* store = d->getAssignDB()) store->performScheduleCalculations();
 }
 
@@ -298,6 +300,16 @@ void ScheduleEngine::calculateLinkDurations(const TaskInfo& task) {
         const TaskInfo::LinkInfo& l = mSuccessors[at];
         if (l.line < 1 || l.line > count || lines[l.line - 1].link.duration == mLinkDurations[at]) continue;
         mDocument->setSuccessorLinkDuration(task.bar, l.line, mLinkDurations[at]);
+        ++mTimes.writes;
+    }
+}
+
+void ScheduleEngine::clearLinkDurationsLeftOut() {
+    for (const auto& [bar, line] : mLinesLeftOut) {
+        Long count = 0;
+        const rSuccLinkTL* lines = mDocument->getSuccessorLines(bar, count);
+        if (line > count || lines[line - 1].link.duration == kNoLinkDuration) continue;
+        mDocument->setSuccessorLinkDuration(bar, line, kNoLinkDuration);
         ++mTimes.writes;
     }
 }

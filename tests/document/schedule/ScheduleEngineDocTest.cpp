@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/log/W_Bug.h"
 #include "database/file/cFileObj.h"
 #include "document/DocTestSupport.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/critpath/cCritPath.h"
+#include "engine/critpath/cCritPathTbl.h"
+#include "engine/critpath/cPathTbl.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngine.h"
 #include "engine/units/UnitsManager.h"
@@ -120,10 +128,74 @@ TEST_F(ScheduleDocTest, CycleFromADamagedFileIsLeftOut) {
     const UInt a = NewBar(1), b = NewBar(1);
     Link(a, b);
     Link(b, a);
+    // Durations an earlier pass could have left.
+    mDoc->setSuccessorLinkDuration(a, 1, 960);
+    mDoc->setSuccessorLinkDuration(b, 1, 960);
+    cBugCapture log;
     const ScheduleResult r = Run();
     EXPECT_EQ(r.linksLeftOut, 1);
     EXPECT_FALSE(RevisedStart(a).isEmpty());
     EXPECT_FALSE(RevisedStart(b).isEmpty());
+    // The pass takes b first: a → b closes the cycle and has no duration, b → a its own.
+    EXPECT_EQ(RevisedStart(a), rMoment(kMon + 1, 480));
+    EXPECT_EQ(LinkDuration(a, 1), kNoLinkDuration);
+    EXPECT_EQ(LinkDuration(b, 1), 0);
+    Long count = 0;
+    cStr text("x");
+    mDoc->VPlnDB_Str_From_SuccTL(&text, mDoc->getSuccessorLines(a, count)[0], 3);
+    EXPECT_EQ(text.Str_Length(), 0);
+
+    // The critical path leaves out the same link: a finishes last and is reached from b.
+    auto table = ZOV::RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl(mDoc.get()));
+    table->CritPathTbl_Evaluate_Schedule();
+    ASSERT_EQ(table->mNumLines, 1);
+    const cCritPath& path = *table->getPath(1);
+    EXPECT_EQ(path.getLinksLeftOut(), (std::vector<std::pair<UInt, UInt>>{{a, b}}));
+    EXPECT_EQ(path.getFinishBar(), a);
+    ASSERT_NE(path.getVertex(a), nullptr);
+    EXPECT_EQ(path.getVertex(a)->getDistance(), 0);
+    EXPECT_TRUE(table->CritPathTbl_Leg_On_CritPath(b, a));
+    EXPECT_EQ(log.count("left out"), 1u);
+
+    // A second pass finds nothing to change.
+    Run();
+    EXPECT_EQ(mDoc->getScheduleEngine()->getLastStepTimes().writes, 0);
+}
+
+// Link durations are whole work minutes on the lag calendar: a lead of 507 minutes is -507,
+// where a round trip through work days in doubles would give -506.
+TEST_F(ScheduleDocTest, LinkDurationsKeepWholeWorkMinutes) {
+    const UInt a = NewBar(3), b = NewBar(2);
+    Link(a, b, 1, -507);
+    Run();
+    EXPECT_EQ(RevisedStart(b), rMoment(kMon + 1, 993));
+    EXPECT_EQ(LinkDuration(a, 1), -507);
+}
+
+// A damaged file: its project calendar id is not in the table, and its one calendar of its own
+// names a base calendar that is not either. The pass schedules on the standard calendar.
+TEST_F(ScheduleDocTest, UnknownProjectAndBaseCalendarsGiveTheStandardCalendar) {
+    WorkCalendarDB* calendars = mDoc->getWorkCalendarDB();
+    ASSERT_EQ(calendars->getWorkCalendars().size(), 3u);
+    cWrkCal* own = new cWrkCal(mDoc.get());
+    own->initResource(88);
+    const Long ownId = calendars->addWorkCalendar(own);
+    calendars->setProjectCalendarId(95);
+    const UInt a = NewBar(1), b = NewBar(1);
+    mDoc->setTaskWorkCalendarId(a, ownId);
+    Link(a, b, 1, 480);
+    mDoc->setProjectStartMoment(std::wstring(), rMoment(kMon - 2, 600));
+    cBugCapture log;
+    Run();
+    EXPECT_EQ(log.lines().size(), 2u) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("project calendar id is not in the table"), 1u);
+    EXPECT_EQ(log.count("base calendar id is not in the table"), 1u);
+    EXPECT_EQ(RevisedStart(a), rMoment(kMon, 480));
+    EXPECT_EQ(RevisedFinish(a), rMoment(kMon, 1020));
+    EXPECT_EQ(RevisedStart(b), rMoment(kWed, 480));
+    EXPECT_EQ(RevisedFinish(b), rMoment(kWed, 1020));
+    EXPECT_EQ(mDoc->getProjectWorkCalendar(std::wstring()), calendars->getWorkCalendar(1));
+    EXPECT_EQ(own->getBaseCalendar(), calendars->getWorkCalendar(1));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cDialogStrings.h"
 #include "engine/CalendarFixture.h"
@@ -36,6 +37,38 @@ TEST_F(CalendarTest, NewTableHasTheBuiltInCalendars) {
     EXPECT_EQ(night().getStandardDay(2, false).getTotalMinutes(), 60);
     EXPECT_THROW(t.getWorkCalendar(99), VADIZ::cZOVException);
     EXPECT_THROW(doc.getWorkCalendarFromId(0), VADIZ::cZOVException);
+}
+
+// Unknown project and base calendar ids fall back, each logged once until the table forgets;
+// a project calendar whose own base is unknown simply has none (no cycle to cut).
+TEST_F(CalendarTest, UnknownProjectAndBaseIdsFallBackAndAreLoggedOnce) {
+    WorkCalendarDB& t = *doc.getWorkCalendarDB();
+    t.setProjectCalendarId(95);
+    cBugCapture log;
+    EXPECT_EQ(t.getProjectWorkCalendar(95), &standard());
+    EXPECT_EQ(t.getProjectWorkCalendar(95), &standard());
+    EXPECT_EQ(t.getProjectWorkCalendar(2), &allDay());
+    EXPECT_EQ(t.getBaseWorkCalendar(88), &standard());
+    EXPECT_EQ(t.getBaseWorkCalendar(3), &night());
+    auto* derived = new cWrkCal(&doc);
+    derived->initResource(88);
+    const Long id = t.addWorkCalendar(derived);
+    EXPECT_EQ(derived->getBaseCalendar(), &standard());
+    EXPECT_EQ(derived->getStandardDay(2, true).getTotalMinutes(), 480);
+    EXPECT_EQ(log.lines().size(), 2u) << testing::PrintToString(log.lines());
+    t.forgetReportedIds();
+    EXPECT_EQ(t.getBaseWorkCalendar(88), &standard());
+    EXPECT_EQ(log.lines().size(), 4u);
+
+    t.setProjectCalendarId(id);
+    log.clear();
+    EXPECT_EQ(derived->getBaseCalendar(), nullptr);
+    EXPECT_EQ(derived->getStandardDay(2, true).getTotalMinutes(), 0);
+    EXPECT_EQ(log.count("cycle"), 0u);
+    // A table without its standard calendar has nothing to give.
+    t.setProjectCalendarId(95);
+    t.deleteWorkCalendar(1);
+    EXPECT_THROW(t.getProjectWorkCalendar(95), VADIZ::cZOVException);
 }
 
 TEST_F(CalendarTest, AddingUnderAGuid) {

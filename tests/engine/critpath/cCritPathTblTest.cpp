@@ -10,6 +10,8 @@
 #include "engine/critpath/cCritPath.h"
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/critpath/cPathTbl.h"
+#include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleEngine.h"
 #include "engine/support/FakeEngineDocument.h"
 
 namespace {
@@ -205,9 +207,9 @@ TEST_F(CritPathTest, SumsDoNotOverflowThirtyTwoBits) {
     EXPECT_EQ(Legs(p), (Texts{"1>2", "2>3", "3>4"}));
 }
 
-// A damaged or imported file can hold a cycle; its closing link is left out and logged once,
-// also when the table is evaluated again.
-TEST_F(CritPathTest, ACycleLosesItsClosingLinkAndIsLoggedOnce) {
+// A damaged or imported file can hold a cycle; the link that the scheduling pass leaves out is
+// left out here too. The pass logs it: evaluating the table adds no line.
+TEST_F(CritPathTest, ACycleLosesTheLinkThePassLeavesOut) {
     addBar(1, 0, 1);
     addBar(2, 1, 2);
     addBar(3, 2, 3);
@@ -221,9 +223,54 @@ TEST_F(CritPathTest, ACycleLosesItsClosingLinkAndIsLoggedOnce) {
     t.CritPathTbl_Evaluate_Schedule();
     ASSERT_EQ(t.mNumLines, 1);
     const cCritPath& p = *t.getPath(1);
-    EXPECT_EQ(p.getClosingLinks(), (std::vector<std::pair<UInt, UInt>>{{3, 1}}));
+    EXPECT_EQ(p.getLinksLeftOut(), (std::vector<std::pair<UInt, UInt>>{{3, 1}}));
     EXPECT_EQ(Legs(p), (Texts{"1>2", "2>3", "3>4"}));
-    EXPECT_EQ(log.count("closes a cycle"), 1u);
+    EXPECT_EQ(log.count("closes a cycle"), 0u);
+}
+
+// The pass and the critical path leave out one set of links. With A → B and B → A the pass
+// takes B first and leaves out A → B; a path cut at the other link would leave the finish bar A
+// without a path.
+TEST_F(CritPathTest, TheLinksLeftOutAreThoseOfThePass) {
+    doc.projects[std::wstring()].start = rMoment(kMonday, 480);
+    for (UInt id = 1; id <= 2; ++id) doc.bar(id).revisedDuration = 1;
+    doc.link(1, 2);
+    doc.link(2, 1);
+    cBugCapture log;
+    ScheduleEngine engine(&doc);
+    const ScheduleResult r = engine.calculate();
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(r.linksLeftOut, 1);
+    cCritPathTbl& t = evaluate();
+    ASSERT_EQ(t.mNumLines, 1);
+    const cCritPath& p = *t.getPath(1);
+    EXPECT_EQ(p.getLinksLeftOut(), (std::vector<std::pair<UInt, UInt>>{{1, 2}}));
+    EXPECT_EQ(p.getFinishBar(), 1);
+    ASSERT_NE(p.getVertex(1), nullptr);
+    EXPECT_EQ(p.getVertex(1)->getDistance(), 0);
+    EXPECT_EQ(Legs(p), (Texts{"2>1"}));
+    EXPECT_TRUE(t.CritPathTbl_Leg_On_CritPath(2, 1));
+    EXPECT_FALSE(t.CritPathTbl_Leg_On_CritPath(1, 2));
+    // One line for the one link, from the pass.
+    EXPECT_EQ(log.count("left out"), 1u);
+}
+
+// A summary bar is outside the pass: its links are left out of the path as well, and so is a
+// link that no pass has measured (the empty duration) counted as nothing.
+TEST_F(CritPathTest, LinksOfBarsOutsideThePassAreLeftOut) {
+    addBar(1, 0, 1);
+    addBar(2, 2, 3);
+    addBar(3, 0, 1);
+    doc.bar(3).bits = 4;
+    link(1, 2, kNoLinkDuration);
+    link(3, 1, 0);
+    link(3, 2, -300);
+    const cCritPath& p = *evaluate().getPath(1);
+    EXPECT_EQ(p.getVertexBars(), (std::vector<UInt>{1, 2, 3}));
+    EXPECT_EQ(p.getLinksLeftOut(), (std::vector<std::pair<UInt, UInt>>{{3, 1}, {3, 2}}));
+    EXPECT_EQ(p.getFinishBar(), 2);
+    EXPECT_EQ(p.getVertex(2)->getDistance(), 0);
+    EXPECT_EQ(Legs(p), (Texts{"1>2"}));
 }
 
 TEST_F(CritPathTest, LinksToBarsThatAreNotThereAreSkipped) {

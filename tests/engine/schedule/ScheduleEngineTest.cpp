@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/log/W_Bug.h"
 #include "engine/CalendarFixture.h"
+#include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "engine/support/FakeEngineDocument.h"
 
@@ -67,7 +70,8 @@ void Check(FakeEngineDocument& doc, const Expect& e) {
 Long LinkDuration(FakeEngineDocument& doc, UInt from, UInt to) {
     for (const rSuccLinkTL& s : doc.bars[from].successors)
         if (s.bar == to) return s.link.duration;
-    return NilL;
+    ADD_FAILURE() << "no link " << from << " to " << to;
+    return MaxL;
 }
 
 TEST_F(ScheduleTest, WorkedExamples) {
@@ -184,6 +188,8 @@ TEST_F(ScheduleTest, LinkTypes) {
         {1, 0, At(kThu, 8), At(kFri, 17), 0},
         {1, -kWD, At(kWed, 8), At(kThu, 17), -480},
         {1, kWD / 2, At(kThu, 13), At(kMon + kWeek, 12), 240},
+        // Whole work minutes: through work days in doubles -507 would come back as -506.
+        {1, -507, At(kTue, 16, 33), At(kThu, 16, 33), -507},
         {2, 0, At(kMon, 8), At(kTue, 17), 0},
         {2, kWD, At(kTue, 8), At(kWed, 17), 480},
         {3, 0, At(kTue, 8), At(kWed, 17), 0},
@@ -367,6 +373,62 @@ TEST_F(ScheduleTest, LinksToBarsOutsideThePassAreSkipped) {
     EXPECT_EQ(r.linksLeftOut, 4);
     EXPECT_EQ(doc.bars[1].earlyStart, At(kMon, 8));
     EXPECT_DOUBLE_EQ(doc.bars[1].freeFloat, 0.0);
+}
+
+// A link left out (closing a cycle, joining a summary bar) keeps no duration of an earlier
+// pass: 0 would read as measured, and as critical.
+TEST_F(ScheduleTest, LinksLeftOutGetTheEmptyLinkDuration) {
+    task(1, 1);
+    task(2, 1);
+    task(3, 1).bits = 4;
+    doc.link(1, 2);
+    doc.link(2, 1);
+    doc.link(3, 1);
+    doc.link(1, 3);
+    for (UInt id = 1; id <= 3; ++id)
+        for (rSuccLinkTL& s : doc.bars[id].successors) s.link.duration = 12345;
+    cBugCapture log;
+    ScheduleResult r = run();
+    // The walk meets the cycle at bar 1: 2 comes first, and the link into it closes the cycle.
+    EXPECT_EQ(r.linksLeftOut, 3);
+    EXPECT_EQ(log.count("left out"), 3u);
+    EXPECT_EQ(LinkDuration(doc, 2, 1), 0);
+    EXPECT_EQ(LinkDuration(doc, 1, 2), kNoLinkDuration);
+    EXPECT_EQ(LinkDuration(doc, 1, 3), kNoLinkDuration);
+    EXPECT_EQ(LinkDuration(doc, 3, 1), kNoLinkDuration);
+    // The predecessor lines keep what they were made with.
+    const Long made = doc.bars[2].predecessors[0].link.duration;
+    EXPECT_EQ(made, 0);
+    run();
+    EXPECT_EQ(engine.getLastStepTimes().writes, 0);
+}
+
+// A project calendar id the table does not hold gives the standard calendar, a base calendar
+// id it does not hold the project calendar; each is logged once and the pass goes on.
+TEST_F(ScheduleTest, UnknownProjectAndBaseCalendarsGiveTheStandardCalendar) {
+    WorkCalendarDB* calendars = doc.getWorkCalendarDB();
+    // Every day of its own is a default one: the week comes from the base.
+    cWrkCal* own = new cWrkCal(&doc);
+    own->initResource(88);
+    const Long ownId = calendars->addWorkCalendar(own);
+    calendars->setProjectCalendarId(95);
+    doc.projects[std::wstring()].calendar = 95;
+    doc.projects[std::wstring()].start = At(kSat, 10);
+    task(1, 1).taskCalendar = ownId;
+    task(2, 1);
+    doc.link(1, 2, 1, kWD);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        cBugCapture log;
+        run();
+        EXPECT_EQ(log.lines().size(), 2u) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("project calendar id is not in the table"), 1u);
+        EXPECT_EQ(log.count("base calendar id is not in the table"), 1u);
+        EXPECT_EQ(doc.bars[1].earlyStart, At(kMon + kWeek, 8));
+        EXPECT_EQ(doc.bars[1].earlyFinish, At(kMon + kWeek, 17));
+        EXPECT_EQ(doc.bars[2].earlyStart, At(kWed + kWeek, 8));
+        EXPECT_EQ(doc.projects[std::wstring()].finish, At(kWed + kWeek, 17));
+    }
 }
 
 TEST_F(ScheduleTest, UnknownCalendarsCountAsTheProjectCalendar) {

@@ -58,7 +58,7 @@ FakeProject& FakeEngineDocument::project(const std::wstring& fileGUID) {
 }
 
 cWrkCal* FakeEngineDocument::getProjectWorkCalendar(std::wstring fileGUID) {
-    return getWorkCalendarFromId(project(fileGUID).calendar);
+    return getWorkCalendarDB()->getProjectWorkCalendar(project(fileGUID).calendar);
 }
 
 cWrkCal* FakeEngineDocument::getWorkCalendar(Long bar) {

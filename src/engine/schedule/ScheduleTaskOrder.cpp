@@ -1,0 +1,64 @@
+#include "engine/schedule/ScheduleTaskOrder.h"
+
+#include "engine/IEngineDocument.h"
+#include "engine/links/rLink.h"
+
+void ScheduleTaskOrder::Build(IEngineDocument* document, std::vector<UInt>& bars,
+                              std::vector<Long>& position) {
+    bars.clear();
+    position.clear();
+    if (!document) return;
+    const UInt highest = document->getHighestBarId();
+    position.assign(size_t(highest) + 1, 0);
+    bars.reserve(size_t(highest) + 1);
+
+    // 0 not a task, 1 not yet visited, 2 on the walk's stack, 3 placed.
+    std::vector<unsigned char> state(size_t(highest) + 1, 0);
+    for (UInt id = 1; id <= highest && id != 0; ++id)
+        if (document->isBarInUse(id) && !document->isSummaryBar(id)) state[id] = 1;
+
+    struct Frame {
+        UInt bar;
+        const rPredLinkTL* lines;
+        Long count;
+        Long next;
+    };
+    std::vector<Frame> stack;
+    // With a stack of its own: a chain of 65,535 bars needs no deep recursion. A predecessor
+    // still on the stack closes a cycle and is passed over; its link then runs against the order.
+    auto visit = [&](UInt root) {
+        Long count = 0;
+        const rPredLinkTL* lines = document->getPredecessorLines(root, count);
+        state[root] = 2;
+        stack.push_back({root, lines, count, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            bool pushed = false;
+            while (f.next < f.count) {
+                const rPredLinkTL& line = f.lines[f.next++];
+                if (line.file != 1 || line.id > highest || state[line.id] != 1) continue;
+                const UInt p = line.id;
+                Long n = 0;
+                const rPredLinkTL* l = document->getPredecessorLines(p, n);
+                state[p] = 2;
+                stack.push_back({p, l, n, 0});
+                pushed = true;
+                break;
+            }
+            if (pushed) continue;
+            const UInt done = f.bar;
+            stack.pop_back();
+            bars.push_back(done);
+            position[done] = Long(bars.size());
+            state[done] = 3;
+        }
+    };
+    for (UInt id = 1; id <= highest && id != 0; ++id) {
+        if (state[id] != 1) continue;
+        Long count = 0;
+        document->getSuccessorLines(id, count);
+        if (count == 0) visit(id);
+    }
+    for (UInt id = 1; id <= highest && id != 0; ++id)
+        if (state[id] == 1) visit(id);
+}

@@ -1,0 +1,33 @@
+// The order in which the scheduling pass takes the bars of a document, and so the links it
+// leaves out. The pass and the critical paths both follow it: they leave out one set of links.
+#pragma once
+
+#include <vector>
+
+#include "core/cTypes.h"
+
+class IEngineDocument;
+
+class ScheduleTaskOrder {
+public:
+    // Every non-summary bar in use, each after all its bar predecessors: depth first over the
+    // predecessor lines from the bars without successors in ascending id, then from the bars
+    // left (those whose successors all lie outside the pass, or that sit on a cycle). bars gets
+    // the order, position one entry per id up to the highest: the bar's place plus one, 0 for
+    // a bar outside the pass.
+    static void Build(IEngineDocument* document, std::vector<UInt>& bars, std::vector<Long>& position);
+    // Whether the pass leaves out a link between bars at these positions (0: outside the pass):
+    // one that names a bar outside the pass, or runs against the order and so closes a cycle.
+    static bool LeavesOut(Long fromPosition, Long toPosition) {
+        return fromPosition == 0 || toPosition == 0 || toPosition <= fromPosition;
+    }
+
+    void build(IEngineDocument* document) { Build(document, mBars, mPosition); }
+    const std::vector<UInt>& getBars() const { return mBars; }
+    Long positionOf(UInt bar) const { return bar < mPosition.size() ? mPosition[bar] : 0; }
+    bool leavesOut(UInt from, UInt to) const { return LeavesOut(positionOf(from), positionOf(to)); }
+
+private:
+    std::vector<UInt> mBars;
+    std::vector<Long> mPosition;
+};
