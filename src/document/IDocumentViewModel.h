@@ -15,6 +15,7 @@ class cLRBf;
 class cRWBf;
 class cObj;
 class UnitsManager;
+struct rValue;
 
 class IDocumentViewModel {
 public:
@@ -106,6 +107,15 @@ public:
     // Releases one use of a font id in the model's font map.
     virtual void releaseFont(Int /*fontId*/) {}
     virtual void retainFont(Int /*fontId*/) {}
+    // The model whose font map gives up the fonts of a deleted record: that of the front schedule
+    // editor, else of the front print preview, else this one (the document asks its schedule
+    // view model).
+    virtual IDocumentViewModel* frontFontMapViewModel() { return this; }
+    // Releases, in this model's font map, the fonts of the composite picture held by a picture's
+    // data (pictures field 5).
+    virtual void releaseCompositePictureFonts(const rValue& /*pictureData*/) {}
+    // Releases the fonts of a resource's display data object (resources field 9).
+    virtual void releaseResourceDataFonts(cObj* /*data*/) {}
 
     // Font conversion of text attributes: mode 1 a font id of the model's font map to a font
     // number, mode 2 a font number back to an id (taking a use in the map).

@@ -193,7 +193,8 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
     if (!extension.Str_Empty() && name.Str_iStr(&extension) < 0) name.Str_Cat(&extension);
 
     auto doc = RetainPointer<cVPlnDB>::Adopt(new cVPlnDB);
-    cDB::initializeNewDB(*doc, &name, BUILD_VPlnDBFilePkg(false));
+    // Like an opened document, a new one holds its file's deny-write lock once it is saved.
+    cDB::initializeNewDB(*doc, &name, BUILD_VPlnDBFilePkg(true));
     bool managed = false;
     try {
         if (wDBMgr) {

@@ -51,6 +51,7 @@ class PredecessorsTable;
 class ScheduleEngine;
 class SuccessorsTable;
 class SummaryBarEngine;
+struct rBarDataCell;
 struct rBarStyle;
 struct rCOMPONENTPARTDef;
 struct rLeaderTL;
@@ -736,3 +737,7 @@ cVPlnDB* BUILD_VPlnDB(bool peek);
 // A new package of a schedule document: 1024-byte blocks, no object, kind 10, codes 'VRLA' and
 // 'VRlA', deny-write lock when lock is set.
 IFilePkg* BUILD_VPlnDBFilePkg(bool lock);
+// The label text of a bar of a schedule document: the value of the field that the cell shows,
+// read for the bar through the bars file and shown in the cell's display format. source points
+// at the drawing bar's rBarTextSource; text is emptied when there is nothing to show.
+void GET_VPlnDB_DATACELL_STR(char* source, rBarDataCell* cell, cStr* text);

@@ -8,6 +8,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
+#include "database/field/rFldDisp.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
 #include "document/IDocumentViewModel.h"
@@ -148,8 +149,11 @@ bool cVPlnDB::VPlnDB_Get_BarStyle(UInt id, rBarStyle* style, bool withPointData,
 // The part is told by its fields: the first one is the part's start point-id field.
 void cVPlnDB::VPlnDB_Get_COMPONENTPARTDef(UInt id, const rComponentPartFlds& fields, rCOMPONENTPARTDef* part,
                                           bool withPointData) {
+    if (id == 0) {
+        GET_DEFAULT_COMPONENTPARTDef(part);
+        return;
+    }
     *part = rCOMPONENTPARTDef();
-    if (id == 0) return;
     const int k = PartIndex(fields, mCompPartFlds);
     const UInt first = PointIdFld(k, false);
     CopyInto(part->startAppearance, kPointAppearanceSize, Value(this, kBarStylesFile, UInt(first + 1), id));
@@ -178,8 +182,13 @@ UInt cVPlnDB::VPlnDB_Enter_BarStyle(rBarStyle* style, const Int pointIds[6], UIn
     if (style->dataDisp && style->dataDispSize > 0)
         lines.assign(style->dataDisp + style->dataDispOffset,
                      style->dataDisp + style->dataDispOffset + style->dataDispSize);
-    // Lines that travelled with font numbers take this document's font ids.
-    if (convertFonts) ConvertFonts(VPlnDB_SchedViewModel(), 2, lines);
+    // The labels' fonts go to font numbers and back to ids of this document's font map, so each
+    // label holds a use of its font there.
+    if (convertFonts) {
+        IDocumentViewModel* vm = VPlnDB_SchedViewModel();
+        ConvertFonts(vm, 1, lines);
+        ConvertFonts(vm, 2, lines);
+    }
     DB_Put_Value(kBarStylesFile, kStyleDataDispFld, id,
                  lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     DB_Flag_Mod(true, nullptr);
@@ -303,6 +312,16 @@ void cVPlnDB::VPlnDB_VDate_Legends_For_BarDel(UInt id) {
         if (VPlnDB_Get_PictItem(p, &item) && item.kind == kPict_Composite)
             vm->updateLegendForBarDelete(p, id);
     });
+}
+
+void GET_VPlnDB_DATACELL_STR(char* source, rBarDataCell* cell, cStr* text) {
+    if (!text) return;
+    text->Str_Cpy("");
+    const auto* bar = reinterpret_cast<const rBarTextSource*>(source);
+    if (!bar || !cell || !bar->document || bar->record == NilUI) return;
+    rFldDisp format;
+    std::memcpy(format.bytes, cell->displayFormat, sizeof format.bytes);
+    bar->document->DB_Cpy_ValueStr(kBarsFile, cell->file, cell->field, bar->record, &format, text);
 }
 
 // ---- Points ----
@@ -522,14 +541,18 @@ Long cVPlnDB::VPlnDB_Enter_BarStyle_From_RWBf(cRWBf* stream, UInt id, bool conve
         if (r != 0) err = Int(r);
         ids[n] = Int(p);
     }
-    if (err == 0) {
-        style.dataDisp = lines;
-        style.dataDispOffset = 0;
-        style.dataDispSize =
-            Int(std::min<Long>(size - size % kDataDispLineSize, MaxI - MaxI % kDataDispLineSize));
-        style.numDataDisp = Int(style.dataDispSize / kDataDispLineSize);
+    std::vector<char> kept;
+    if (err == 0 && lines) {
+        const Long n = std::min<Long>(size - size % kDataDispLineSize, MaxI - MaxI % kDataDispLineSize);
+        kept.assign(lines, lines + n);
     }
-    const Long result = err != 0 ? Long(err) : Long(VPlnDB_Enter_BarStyle(&style, ids, id, convertFonts));
     DISP_HDL(lines);
-    return result;
+    if (err != 0) return err;
+    // The sender wrote its labels' fonts as font numbers: they become ids of this document.
+    if (convertFonts) ConvertFonts(VPlnDB_SchedViewModel(), 2, kept);
+    style.dataDisp = kept.empty() ? nullptr : kept.data();
+    style.dataDispOffset = 0;
+    style.dataDispSize = Int(kept.size());
+    style.numDataDisp = Int(kept.size() / kDataDispLineSize);
+    return Long(VPlnDB_Enter_BarStyle(&style, ids, id, false));
 }

@@ -19,6 +19,7 @@
 #include "document/data/cActData.h"
 #include "document/data/cRecData.h"
 #include "document/detail/RecordWalk.h"
+#include "document/items/rSchdlItem.h"
 #include "document/undo/cReAssignTbl.h"
 #include "document/undo/cReLnkTbl.h"
 #include "document/undo/cVPlnOldValMgr.h"
@@ -42,6 +43,10 @@ constexpr Long kTInfoLine = 24;
 // Visible-items lines of activities field 4: Int item type, UInt item id.
 constexpr Long kVisItemLine = 4;
 constexpr Int kItemBar = 1;
+// Pictures: the item record (its picture kind at byte 60) and the picture data.
+constexpr UInt kPictItem = 4;
+constexpr UInt kPictData = 5;
+constexpr size_t kPictKindAt = 60;
 
 std::vector<char> ValueBytes(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
@@ -117,6 +122,7 @@ cLRBf* LineBuffer(cDB* db, IDocumentViewModel* viewModel, UInt file) {
     return b ? b : new cLRBf(db, file);
 }
 
+// Empty text-info lines carry NilI or VoidI where a font id would be.
 void ForEachFont(const cDB* db, UInt file, UInt record, void (IDocumentViewModel::*op)(Int),
                  IDocumentViewModel* vm) {
     const UInt field = TInfoField(file);
@@ -124,8 +130,13 @@ void ForEachFont(const cDB* db, UInt file, UInt record, void (IDocumentViewModel
     const std::vector<char> b = ValueBytes(db, file, field, record);
     for (size_t at = 0; at + kTInfoLine <= b.size(); at += kTInfoLine) {
         const Int font = ShortAt(b, at);
-        if (font != NilI) (vm->*op)(font);
+        if (font > VoidI) (vm->*op)(font);
     }
+}
+
+bool IsCompositePicture(const cDB* db, UInt record) {
+    const std::vector<char> item = ValueBytes(db, kPicturesFile, kPictItem, record);
+    return item.size() >= kPictKindAt + 2 && UShortAt(item, kPictKindAt) == kPict_Composite;
 }
 
 }  // namespace
@@ -149,8 +160,21 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 }
 
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
-    if (IDocumentViewModel* vm = VPlnDB_SchedViewModel())
-        ForEachFont(this, file, record, &IDocumentViewModel::releaseFont, vm);
+    IDocumentViewModel* sched = VPlnDB_SchedViewModel();
+    IDocumentViewModel* fonts = sched ? sched->frontFontMapViewModel() : nullptr;
+    if (!fonts) fonts = sched;
+    if (fonts && record != 0 && DB_File(file) && !DB_File_Record_Free(file, record, nullptr)) {
+        if (file == kPicturesFile && IsCompositePicture(this, record)) {
+            rValue data;
+            DB_Get_Value(file, file, kPictData, record, false, data);
+            fonts->releaseCompositePictureFonts(data);
+        }
+        ForEachFont(this, file, record, &IDocumentViewModel::releaseFont, fonts);
+        if (file == kResourcesFile)
+            if (IDocumentViewModel* rsrc = VPlnDB_RsrcViewModel())
+                if (cRecData* data = RecDataOf(this, file, kRsrcRecData, record))
+                    rsrc->releaseResourceDataFonts(data);
+    }
     cDB::DB_Delete_Record(file, record, touched, deleted);
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 // Text blocks: the item record is field 4, its text attributes start with the font and size.
 constexpr UInt kTxtItemFld = 4;
-// Bar styles: the data-display lines are field 17; a line's text attributes sit at 16.
-constexpr UInt kStyleDataDispFld = 17;
+// Bar styles: a data-display line's text attributes sit at 16.
 constexpr Long kDataDispTInfoAt = 16;
 
 // Changes the font and size at p (two 16-bit values); false when nothing changed.
@@ -66,19 +65,29 @@ void cVPlnDB::VPlnDB_Override_All_BarLabels_Tinfo() {
     const rChangeTInfo& change = ChangeTInfo_OnSave();
     const cVLT* order = mBarStyleOrdTbl.get();
     if (!change.on || !order || !DB_File(kBarStylesFile)) return;
-    IDocumentViewModel* vm = VPlnDB_SchedViewModel();
     for (Long i = 1; i <= order->mNumLines; ++i) {
         UInt id;
         std::memcpy(&id, order->L_Ptr(i), 2);
-        if (DB_File_Record_Free(kBarStylesFile, id, nullptr)) continue;
-        rValue v;
-        DB_Get_Value(kBarStylesFile, kBarStylesFile, kStyleDataDispFld, id, false, v);
-        std::vector<char> lines(v.bytes(), v.bytes() + (v.size > 0 ? v.size : 0));
+        if (id == 0 || DB_File_Record_Free(kBarStylesFile, id, nullptr)) continue;
+        rBarStyle style;
+        VPlnDB_Get_BarStyle(id, &style, false, false);
+        // The style's lines point into the record: the change works on a copy.
+        std::vector<char> lines;
+        if (style.dataDisp && style.dataDispSize > 0)
+            lines.assign(style.dataDisp + style.dataDispOffset,
+                         style.dataDisp + style.dataDispOffset + style.dataDispSize);
         bool changed = false;
         for (size_t at = 0; at + kDataDispLineSize <= lines.size(); at += kDataDispLineSize)
             changed = ChangeFontAndSize(lines.data() + at + kDataDispTInfoAt, change) || changed;
         if (!changed) continue;
-        DB_Put_Value(kBarStylesFile, kStyleDataDispFld, id, rValue(lines.data(), 0, Long(lines.size())));
-        if (vm) vm->dropBarStyle(id);
+        style.dataDisp = lines.data();
+        style.dataDispOffset = 0;
+        // The point fields as stored: an empty one (negative) is left as it is.
+        Int points[6];
+        for (int k = 0; k < 3; ++k) {
+            points[2 * k] = DB_Get_Int(kBarStylesFile, kBarStylesFile, UInt(5 * k + 1), id);
+            points[2 * k + 1] = DB_Get_Int(kBarStylesFile, kBarStylesFile, UInt(5 * k + 5), id);
+        }
+        VPlnDB_Enter_BarStyle(&style, points, id, false);
     }
 }

@@ -23,6 +23,7 @@
 #include "document/data/cActData.h"
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
+#include "document/field/cMultFld.h"
 #include "document/links/cPredTblFld.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -327,6 +328,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             sched->setCurrentBarStyleId(UInt(mDefaultBarStyleId));
     }
     if (calendarChanged) W_Bug("The project calendar's first standard day had no shift: 8:00-17:00 given");
+    if (auto* rowIds = dynamic_cast<cBarRowIDFld*>(DB_Fld(kBarsFile, 28)))
+        rowIds->CalcFld_Evaluate_All_Records();
 
     if (sched) {
         sched->calculateSchedule();

@@ -88,11 +88,16 @@ void cVPlnDB::VPlnDB_Swap_Bars(cRWBf* stream) {
     });
 }
 
-// A point-list value: blocks of a 16-bit count and that many "uiCiiCuuAA" records.
+// A point field holds one "uiCiiCuuAA" appearance (36 bytes), as styles are written, or the list
+// form: blocks of a 16-bit count and that many appearances, which is never 36 bytes long.
 void cVPlnDB::VPlnDB_Swap_BarPoints(cRWBf* stream, cFld* field) {
     if (!stream->HasToSwapBytes() || !field) return;
     const Long size = FormatSize(stream, "uiCiiCuuAA");
     ForEachValue(this, kBarStylesFile, field->Fld_ID(), [&](UInt, std::vector<char>& b) {
+        if (Long(b.size()) == size) {
+            stream->Swap_Type(b.data(), "uiCiiCuuAA");
+            return true;
+        }
         size_t at = 0;
         while (at + 2 <= b.size()) {
             stream->Swap_Type(b.data() + at, "i");

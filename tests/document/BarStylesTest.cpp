@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/field/rFldDisp.h"
 #include "database/file/cFileObj.h"
 #include "document/items/ItemsDoc.h"
 #include "document/items/rSchdlItem.h"
@@ -436,3 +439,139 @@ TEST_F(BarStyles, DamagedTransferFailsWithoutAStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+Int IntAt(const Char* p) {
+    Int v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+}  // namespace
+
+// Id 0 is the built-in part; a style's part has its appearances and its points' shapes, with the
+// custom data only when asked for.
+TEST_F(BarStyles, ComponentPartsOfAStyleAndTheBuiltInPart) {
+    const rComponentPartFlds& scheduled = mDoc->VPlnDB_CompPartFlds(0);
+    rCOMPONENTPARTDef part;
+    part.startShape = 9;
+    mDoc->VPlnDB_Get_COMPONENTPARTDef(0, scheduled, &part, true);
+    EXPECT_EQ(part.startShape, 5);
+    EXPECT_EQ(part.endShape, 5);
+    EXPECT_EQ(part.startData, nullptr);
+    EXPECT_EQ(part.endSize, 0);
+    EXPECT_EQ(IntAt(part.startAppearance), 8);
+    EXPECT_EQ(IntAt(part.startAppearance + 2), 1);
+    EXPECT_EQ(IntAt(part.startAppearance + 8), 0);
+    EXPECT_EQ(IntAt(part.startAppearance + 10), 1);
+    EXPECT_EQ(IntAt(part.bodyAppearance), 8);
+    EXPECT_EQ(IntAt(part.bodyAppearance + 10), 1);
+    for (const Char* colour : {part.startAppearance + 20, part.startAppearance + 28, part.bodyAppearance + 16,
+                               part.bodyAppearance + 24, part.endAppearance + 20, part.endAppearance + 28}) {
+        EXPECT_EQ(IntAt(colour), 147);
+        EXPECT_EQ(IntAt(colour + 2), 167);
+        EXPECT_EQ(IntAt(colour + 4), 206);
+    }
+    rCOMPONENTPARTDef direct;
+    GET_DEFAULT_COMPONENTPARTDef(&direct);
+    EXPECT_EQ(std::memcmp(direct.endAppearance, part.endAppearance, kPointAppearanceSize), 0);
+
+    BuiltInPoints(mDoc.get());
+    const char picture[] = "pict";
+    const UInt pict = mDoc->VPlnDB_Add_BarPoint(2, picture, 0, sizeof picture, nullptr, 0);
+    const Int ids[6] = {4, 0, 0, Int(pict), 0, 0};
+    const UInt style = AddStyle(kBarStyle_Bar, 20, ids);
+    const rBarStyle made = Style(kBarStyle_Bar, 20);
+    for (bool withData : {false, true}) {
+        SCOPED_TRACE(withData ? "with point data" : "without point data");
+        rCOMPONENTPARTDef revised;
+        mDoc->VPlnDB_Get_COMPONENTPARTDef(style, mDoc->VPlnDB_CompPartFlds(1), &revised, withData);
+        EXPECT_EQ(std::memcmp(revised.startAppearance, made.parts[1].startAppearance, kPointAppearanceSize),
+                  0);
+        EXPECT_EQ(std::memcmp(revised.bodyAppearance, made.parts[1].bodyAppearance, kBodyAppearanceSize), 0);
+        EXPECT_EQ(std::memcmp(revised.endAppearance, made.parts[1].endAppearance, kPointAppearanceSize), 0);
+        EXPECT_EQ(revised.endShape, 2);
+        EXPECT_EQ(revised.startShape, 0);
+        if (withData) {
+            ASSERT_NE(revised.endData, nullptr);
+            EXPECT_EQ(std::vector<char>(revised.endData + revised.endOffset,
+                                        revised.endData + revised.endOffset + revised.endSize),
+                      std::vector<char>(picture, picture + sizeof picture));
+        } else {
+            EXPECT_EQ(revised.endData, nullptr);
+            EXPECT_EQ(revised.endSize, 0);
+        }
+    }
+    rCOMPONENTPARTDef first;
+    mDoc->VPlnDB_Get_COMPONENTPARTDef(style, scheduled, &first, false);
+    EXPECT_EQ(first.startShape, mDoc->DB_Get_Int(kBarPointsFile, kBarPointsFile, 1, 4));
+}
+
+TEST_F(BarStyles, LegendsAreToldOnlyByCompositePictures) {
+    cFileObj* picts = mDoc->DB_File(kPicturesFile);
+    std::vector<UInt> made;
+    for (UInt kind :
+         {UInt(kPict_Platform), UInt(kPict_Composite), UInt(kPict_BitmapFile), UInt(kPict_Composite)}) {
+        const UInt p = picts->File_New_RecID();
+        rPictItem item{};
+        item.kind = kind;
+        mDoc->DB_Put_Value(kPicturesFile, 4, p, rValue(&item, 0, sizeof item));
+        made.push_back(p);
+    }
+    // A picture without an item record is no legend, and a deleted one is not asked.
+    picts->File_New_RecID();
+    mDoc->DB_Delete_Record(kPicturesFile, made[1], nullptr, nullptr);
+    mDoc->VPlnDB_VDate_Legends_For_BarDel(7);
+    const std::vector<std::pair<UInt, UInt>> told = {{made[3], 7}};
+    EXPECT_EQ(mSched->mLegends, told);
+    // Without a schedule view model nothing is asked.
+    RetainPointer<cVPlnDB> bare = RetainPointer<cVPlnDB>::Adopt(NewDoc(false));
+    bare->VPlnDB_VDate_Legends_For_BarDel(7);
+}
+
+TEST_F(BarStyles, LabelTextIsTheValueOfTheCellsField) {
+    const UInt activity = mDoc->DB_File(kActivitiesFile)->File_New_RecID();
+    const UInt bar = mDoc->DB_File(kBarsFile)->File_New_RecID();
+    const cStr name("Foundations"), text("Pour concrete");
+    mDoc->DB_Put_ValueStr(kActivitiesFile, 2, activity, nullptr, &name);
+    mDoc->DB_Put_ValueStr(kBarsFile, 48, bar, nullptr, &text);
+    mDoc->DB_Set_Double(kBarsFile, 46, bar, 3.14159);
+    mDoc->DB_Put_Value(kBarsFile, 27, bar, rValue(&activity, 0, 2));
+    rFldDisp twoDecimals;
+    twoDecimals.bytes[8] = 2;
+    struct Case {
+        const char* name;
+        UInt file, field;
+        rFldDisp format;
+        bool withDocument;
+        UInt record;
+        std::string want;
+    } cases[] = {
+        {"a bar text", kBarsFile, 48, {}, true, bar, "Pour concrete"},
+        {"the bar's activity name", kActivitiesFile, 2, {}, true, bar, "Foundations"},
+        {"a number in the cell's format", kBarsFile, 46, twoDecimals, true, bar, "3.14"},
+        {"a field the document lacks", kBarsFile, 999, {}, true, bar, ""},
+        {"an empty value", kBarsFile, 55, {}, true, bar, ""},
+        {"no document", kBarsFile, 48, {}, false, bar, ""},
+        {"no record", kBarsFile, 48, {}, true, NilUI, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rBarDataCell cell;
+        cell.file = c.file;
+        cell.field = c.field;
+        std::memcpy(cell.displayFormat, c.format.bytes, sizeof cell.displayFormat);
+        rBarTextSource source{c.record, c.withDocument ? mDoc.get() : nullptr};
+        cStr out("left over");
+        GET_VPlnDB_DATACELL_STR(reinterpret_cast<char*>(&source), &cell, &out);
+        std::string got;
+        out.Str_Get_UTF8string(got);
+        EXPECT_EQ(got, c.want);
+    }
+    cStr out("left over");
+    rBarDataCell cell;
+    GET_VPlnDB_DATACELL_STR(nullptr, &cell, &out);
+    EXPECT_TRUE(out.Str_Empty());
+    GET_VPlnDB_DATACELL_STR(nullptr, nullptr, nullptr);
+}

@@ -8,6 +8,7 @@
 #include "core/stream/rTInfo.h"
 #include "database/file/cFileObj.h"
 #include "document/DocTestSupport.h"
+#include "document/FontMapViewModel.h"
 #include "document/items/rSchdlItem.h"
 #include "document/styles/rBarStyle.h"
 #include "support/ByteImage.h"
@@ -104,6 +105,92 @@ TEST_F(SaveFontsTest, WritingTheDocumentChangesTextBlocksAndBarLabels) {
             EXPECT_EQ(l.size, c.after.size);
         }
     }
+}
+
+// The same change with a view model: the default text item and the font manager are told,
+// and each changed bar style is entered back whole.
+class SaveFontsWithModel : public SaveFontsTest {
+protected:
+    void SetUp() override {
+        SaveFontsTest::SetUp();
+        mModel = AttachFontMaps(mDoc.get()).first;
+    }
+    std::vector<char> Value(UInt file, UInt field, UInt id) {
+        rValue v;
+        mDoc->DB_Get_Value(file, file, field, id, false, v);
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    }
+
+    FontMapViewModel* mModel = nullptr;
+};
+
+TEST_F(SaveFontsWithModel, TextBlocksTellTheDefaultItemAndTheFontManager) {
+    const UInt changed = AddTextBlock({3, 10});
+    const UInt second = AddTextBlock({7, 12});
+    // The rest of the item record is carried over.
+    rValue v;
+    mDoc->DB_Get_Value(kTextBlocksFile, kTextBlocksFile, 4, changed, false, v);
+    std::vector<char> item(v.bytes(), v.bytes() + v.size);
+    item[5] = 42;
+    item[86] = 9;
+    mDoc->DB_Put_Value(kTextBlocksFile, 4, changed, rValue(item.data(), 0, Long(item.size())));
+
+    ChangeTInfo_OnSave() = rChangeTInfo{true, 7, 2};
+    mDoc->VPlnDB_Override_All_TxtItem_Tinfo();
+    const std::vector<std::string> calls = {"overrideDefaultTextItemTInfo(7,2)",
+                                            "textItemTInfoChanged(" + std::to_string(changed) + ",7,12)",
+                                            "textItemTInfoChanged(" + std::to_string(second) + ",7,14)"};
+    EXPECT_EQ(mModel->mCalls, calls);
+    const std::vector<char> after = Value(kTextBlocksFile, 4, changed);
+    ASSERT_EQ(after.size(), item.size());
+    EXPECT_EQ(after[5], 42);
+    EXPECT_EQ(after[86], 9);
+
+    // A change that changes nothing tells only the default item.
+    mModel->mCalls.clear();
+    ChangeTInfo_OnSave() = rChangeTInfo{true, 7, NilI};
+    mDoc->VPlnDB_Override_All_TxtItem_Tinfo();
+    EXPECT_EQ(mModel->mCalls,
+              std::vector<std::string>{"overrideDefaultTextItemTInfo(7," + std::to_string(NilI) + ")"});
+    ChangeTInfo_OnSave() = rChangeTInfo{false, 7, 2};
+    mModel->mCalls.clear();
+    mDoc->VPlnDB_Override_All_TxtItem_Tinfo();
+    EXPECT_TRUE(mModel->mCalls.empty());
+}
+
+TEST_F(SaveFontsWithModel, BarStylesAreEnteredBackWithTheirPoints) {
+    std::vector<char> lines(kDataDispLineSize, 0);
+    const Int font = 3, size = 10;
+    std::memcpy(lines.data() + 16, &font, 2);
+    std::memcpy(lines.data() + 18, &size, 2);
+    lines[84] = 1;
+    rBarStyle s;
+    s.header[3] = 5;
+    std::memset(s.parts[1].bodyAppearance, 6, kBodyAppearanceSize);
+    s.dataDisp = lines.data();
+    s.dataDispSize = Int(lines.size());
+    s.numDataDisp = 1;
+    // The revised start point is left empty, the actual end is 0.
+    const Int points[6] = {3, 4, -1, 5, 6, 0};
+    const UInt style = mDoc->VPlnDB_Add_BarStyle(&s, points, 0, false);
+    mModel->mDropped.clear();
+    std::vector<std::vector<char>> before;
+    for (UInt f = 1; f <= 16; ++f) before.push_back(Value(kBarStylesFile, f, style));
+
+    ChangeTInfo_OnSave() = rChangeTInfo{true, 7, 2};
+    mDoc->VPlnDB_Override_All_BarLabels_Tinfo();
+    EXPECT_EQ(mModel->mDropped, std::vector<UInt>{style});
+    for (UInt f = 1; f <= 16; ++f) {
+        SCOPED_TRACE(testing::Message() << "field " << f);
+        EXPECT_EQ(Value(kBarStylesFile, f, style), before[f - 1]);
+    }
+    EXPECT_TRUE(mDoc->DB_Value_Empty(kBarStylesFile, kBarStylesFile, 6, style));
+    EXPECT_EQ(mDoc->DB_Get_Int(kBarStylesFile, kBarStylesFile, 15, style), 0);
+    const std::vector<FontSize> labels = Labels(style);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].font, 7);
+    EXPECT_EQ(labels[0].size, 12);
+    EXPECT_EQ(Value(kBarStylesFile, 17, style)[84], 1);
 }
 
 }  // namespace

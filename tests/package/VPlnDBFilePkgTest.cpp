@@ -97,6 +97,34 @@ TEST_F(VPlnDBFilePkgTest, DenyWriteLockFollowsTheArgumentAndThePreference) {
     }
 }
 
+// A new document's first save leaves its file locked the way an opened one is: while it is open,
+// the file cannot be opened a second time.
+TEST_F(VPlnDBFilePkgTest, SavedNewDocumentCannotBeOpenedASecondTime) {
+    cVPlnDB* doc = NewDoc();
+    auto* pkg = static_cast<cVPlnDBFilePkg*>(doc->DB_FilePkg());
+    EXPECT_TRUE(pkg->FilePkg_DenyWrite());
+    const std::string path = mDir / "new plan.vrl";
+    cStr p;
+    p.Str_Cpy(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, false, true);
+    pkg->OFilePkg_Set_Object(doc);
+    ASSERT_EQ(pkg->FilePkg_Save_To_Disk(), 0);
+    EXPECT_NE(pkg->FilePkg_FileRef(), 0);
+    EXPECT_EQ(pkg->FilePkg_Reopen_Err(), 0);
+
+    const Long before = ManagedCount();
+    cVPlnDB* second = nullptr;
+    EXPECT_EQ(Open(path, &second), cFilePkg::kErr_Busy);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(ManagedCount(), before);
+
+    // Closed, it opens again.
+    wDBMgr->DBMgr_Close_DB(doc);
+    EXPECT_EQ(Open(path, &second), 0);
+    EXPECT_NE(second, nullptr);
+}
+
 TEST_F(VPlnDBFilePkgTest, FilterTakesTheDocumentTypeCode) {
     auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
     FInfo info;

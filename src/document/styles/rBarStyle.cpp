@@ -40,7 +40,47 @@ void PartFrom(const char* in, rCOMPONENTPARTDef& p) {
     Take(in, 130, p.endShape);
 }
 
+// Colour in an appearance, 8 bytes: UInt red, green, blue, Char 16-bit flag, Char null flag.
+void PutColor(Char* at, UInt red, UInt green, UInt blue) {
+    std::memcpy(at, &red, 2);
+    std::memcpy(at + 2, &green, 2);
+    std::memcpy(at + 4, &blue, 2);
+    at[6] = 0;
+    at[7] = 0;
+}
+
+void PutInt(Char* at, Int v) { std::memcpy(at, &v, 2); }
+
+// A point appearance (36 bytes): size at 0, fill pattern 2, line width 8, line flag 10, offsets 16
+// and 18, fill colour 20, line colour 28.
+void DefaultPoint(Char* p, Int size, UInt r, UInt g, UInt b) {
+    std::memset(p, 0, size_t(kPointAppearanceSize));
+    PutInt(p, size);
+    PutInt(p + 2, 1);
+    PutInt(p + 10, 1);
+    PutColor(p + 20, r, g, b);
+    PutColor(p + 28, r, g, b);
+}
+
 }  // namespace
+
+void GET_DEFAULT_COMPONENTPARTDef(rCOMPONENTPARTDef* part) {
+    if (!part) return;
+    *part = rCOMPONENTPARTDef();
+    constexpr UInt r = 147, g = 167, b = 206;
+    part->startShape = 5;
+    part->endShape = 5;
+    DefaultPoint(part->startAppearance, 8, r, g, b);
+    DefaultPoint(part->endAppearance, 8, r, g, b);
+    // The body (32 bytes): height at 0, fill pattern 2, line width 8, frame flag 10, fill colour
+    // 16, line colour 24.
+    Char* body = part->bodyAppearance;
+    PutInt(body, 8);
+    PutInt(body + 2, 1);
+    PutInt(body + 10, 1);
+    PutColor(body + 16, r, g, b);
+    PutColor(body + 24, r, g, b);
+}
 
 Int rBarStyle::kind() const {
     Int k = 0;

@@ -46,6 +46,36 @@ struct rCOMPONENTPARTDef {
 };
 inline constexpr Long kComponentPartBlockSize = 132;
 
+// The built-in part of a style that has none: shapes 5 without shape data (no markers drawn),
+// points of size 8 and a body of height 8, solid, no outline, every colour RGB 147, 167, 206.
+void GET_DEFAULT_COMPONENTPARTDef(rCOMPONENTPARTDef* part);
+
+// One data-display line (a label beside the bar), stored as it is in bar-style field 17:
+//   0 Char  not used   1 Char anchor 1-20   2 Char vertical and 3 Char horizontal offset
+//   4 the display format of the value (rFldDisp, 10 bytes)   14 Int not used
+//  16 text info (rTInfo, 24 bytes)   40 border (44 bytes)   84 UInt file id   86 UInt field id
+struct rBarDataCell {
+    Char unused0 = 0;
+    Char anchor = 0;
+    Char vOffset = 0;
+    Char hOffset = 0;
+    Char displayFormat[10] = {};
+    Int value14 = 0;
+    Char textInfo[24] = {};
+    Char border[44] = {};
+    UInt file = 0;
+    UInt field = 0;
+};
+static_assert(sizeof(rBarDataCell) == kDataDispLineSize);
+
+class cDB;
+// What a bar's label texts are read from: the bar's record id and its document (null in
+// examples). A drawable bar carries one and hands it to its label text function.
+struct rBarTextSource {
+    UInt record = NilUI;
+    cDB* document = nullptr;
+};
+
 // A whole style. A new one is all zero.
 struct rBarStyle {
     Char header[kBarStyleHeaderSize + 1] = {};  // bar-style field 16 and a pad byte
