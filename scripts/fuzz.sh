@@ -31,7 +31,7 @@ run() {
   local h=$1 max_len=4096
   case $h in
     db_stream | table_stream | calendar) max_len=65536 ;;
-    xml | formula | file_info | appdata_storage) max_len=16384 ;;
+    xml | formula | file_info | appdata_storage | doc_trailer) max_len=16384 ;;
   esac
   local scratch=build/fuzz/scratch/$h findings=build/fuzz/findings/$h
   mkdir -p "$scratch" "$findings"

@@ -17,10 +17,12 @@
 #include "engine/calendar/cWrkCal.h"
 #include "graphics/InstallGraphicsHosts.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
+#include "graphics/helpers/GrLib.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
+#include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
 #include "viewmodel/InstallViewModelHosts.h"
@@ -45,12 +47,14 @@ bool Vantrel_Startup(cUApp* app) {
     cStr::Str_Set_CurScriptCode();
     cStr::Str_Set_UnicodeToTextRunInfo();
     cStr::Str_Set_TextToUnicodeInfo();
+    INIT_FilePkg();
     InstallStorageHosts();
     bool found = InstallFileResources(app);
     if (!found) W_Bug("main: the resource index was not found");
     InstallGraphicsHosts();
     InstallViewModelHosts();
     InstallPackageHosts();
+    INIT_GRLIB();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_DBMgr();

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
+#include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/clip/UScrap.h"
@@ -36,9 +39,11 @@
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
+#include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
@@ -208,6 +213,97 @@ TEST_F(StartupTest, FormulasCompileWithTheShippedTexts) {
         EXPECT_TRUE(calc.Calculation_Eval_BoolExpression(&atom, &range));
         EXPECT_EQ(calc.Calculation_Has_Errors(), 0);
         EXPECT_DOUBLE_EQ(atom.CalcAtom_Value(), c.value);
+    }
+    Vantrel_Shutdown();
+}
+
+// An open dialog that lists the files offered through the filter it was given, then cancels.
+class ListingDialogs : public IFileDialogHost {
+public:
+    ListingDialogs() { FileDialogHost_Set(this); }
+    ~ListingDialogs() override { FileDialogHost_Set(nullptr); }
+    bool FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter* filter, std::string&) override {
+        hadFilter = filter != nullptr;
+        for (const std::string& f : offered)
+            if (!filter || filter->FileDialog_Shows(f)) shown.push_back(f);
+        return false;
+    }
+    bool FileDialog_PutFile(const rFileDialogOptions&, std::string&) override { return false; }
+    bool FileDialog_ChooseFolder(const rFileDialogOptions&, std::string&) override { return false; }
+    std::vector<std::string> offered, shown;
+    bool hadFilter = false;
+};
+
+// The open dialog of the Open command gets the filter and the shipped list of every kind of file
+// the program opens; each open dialog's kind has its list.
+TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    ListingDialogs dialogs;
+    for (const char* name : {"Plan.vsch", "Plan.VSCH", "notes.txt", "Project.xml", "old.mpx", "big.mpp",
+                             "tmpl.mpt", "p6.xer", "ideas.mmap", "ideas.mmat", "cal.ics", "photo.png"}) {
+        const std::string path = (mHome / name).string();
+        std::ofstream(path) << "x";
+        dialogs.offered.push_back(path);
+    }
+    dialogs.offered.push_back(mHome.string());
+    cFilePkg pkg;
+    EXPECT_FALSE(pkg.FilePkg_SFGetFile(18, false));
+    EXPECT_TRUE(dialogs.hadFilter);
+    std::vector<std::string> want;
+    for (const char* name : {"Plan.vsch", "Plan.VSCH", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt",
+                             "p6.xer", "ideas.mmap", "ideas.mmat", "cal.ics"})
+        want.push_back((mHome / name).string());
+    want.push_back(mHome.string());
+    EXPECT_EQ(dialogs.shown, want);
+
+    // Finder types are matched whole, the spaces at their end included.
+    struct Case {
+        Int kind;
+        const char* name;
+        ULong type;
+        bool shown;
+    } cases[] = {
+        {3, "data.csv", 0, true},
+        {3, "data.tab", 0, true},
+        {3, "data.xml", 0, false},
+        {6, "photo.jpeg", 0, true},
+        {6, "scan.TIFF", 0, true},
+        {6, "plan.vsch", 0, false},
+        {10, "a.vsch", 0, true},
+        {10, "a.xml", 0, false},
+        {10, "file", FOUR_CC("VRlA"), true},
+        {11, "file", FOUR_CC("MPX "), true},
+        {11, "file", FOUR_CC("MPX\0"), false},
+        {12, "file", FOUR_CC("XML "), true},
+        {13, "cal.ics", 0, true},
+        {14, "file", FOUR_CC("MPP "), true},
+        {14, "x.mpx", 0, false},
+        {15, "m.mmat", 0, true},
+        {18, "file", FOUR_CC("iCal"), true},
+        {18, "photo.png", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.name << " " << c.type);
+        EXPECT_TRUE(app.UApp_Resources()->FindResource(Int(('F' << 8) | 'F'), Int(c.kind + 127)));
+        FInfo info;
+        info.fdType = c.type;
+        EXPECT_EQ(pkg.FilePkg_File_Meets_Filter(c.kind, &info, cStr(c.name)), c.shown);
+    }
+    Vantrel_Shutdown();
+}
+
+// The drawing constants are set at start-up: the screen resolution and the two highlight colours.
+TEST_F(StartupTest, DrawingConstantsAreSet) {
+    kHighlightFrameColor = cZOVColor(0, 0, 0, true);
+    kHighlightFillColor = cZOVColor(0, 0, 0, true);
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    EXPECT_EQ(iScrnRes, 72);
+    for (const cZOVColor* colour : {&kHighlightFrameColor, &kHighlightFillColor}) {
+        UInt r = 0, g = 0, b = 0;
+        colour->GetRGBColor(&r, &g, &b, true);
+        EXPECT_NE(Long(r) + g + b, 0);
     }
     Vantrel_Shutdown();
 }

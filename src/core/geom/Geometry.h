@@ -8,7 +8,7 @@
 inline constexpr Point NullPoint{0, 0};
 inline constexpr Rect NullRect{0, 0, 0, 0};
 inline constexpr Rect InfiniteRect{-32767, -32767, 32767, 32767};
-// The screen resolution in pixels per inch.
+// The screen resolution in pixels per inch, and the points per inch of page arithmetic.
 inline constexpr Int iScrnRes = 72;
 
 void Set_Rect(Rect* r, Int left, Int top, Int right, Int bottom);

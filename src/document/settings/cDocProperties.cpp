@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 #include <set>
-#include <vector>
 
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
@@ -62,12 +61,23 @@ void PutText(std::string& out, const std::wstring& text) {
     out += utf8;
 }
 
+// Keys are written in their stored form, in the order of that form. Two keys that differ only in
+// what the stored form leaves out would come back as one key, so the later (in key order) stands
+// and the other is logged as dropped.
 void PutMap(std::string& out, const cDocProperties::KTV_Map& map) {
-    PutU32(out, ULong(map.size()));
-    for (const auto& [key, typeValue] : map) {
+    std::map<std::wstring, const cDocProperties::KTV_Map::value_type*> stored;
+    for (const auto& entry : map) {
+        auto [it, fresh] = stored.try_emplace(cDocProperties::DocProperties_StoredText(entry.first), &entry);
+        if (fresh) continue;
+        W_Bug_Str("cDocProperties - property dropped, its key is stored as that of a later one: ",
+                  cDocProperties::DocProperties_StoredUTF8(it->second->first).c_str());
+        it->second = &entry;
+    }
+    PutU32(out, ULong(stored.size()));
+    for (const auto& [key, entry] : stored) {
         PutText(out, key);
-        PutText(out, typeValue.first);
-        PutText(out, typeValue.second);
+        PutText(out, entry->second.first);
+        PutText(out, entry->second.second);
     }
 }
 
@@ -176,6 +186,12 @@ std::string cDocProperties::DocProperties_StoredUTF8(const std::wstring& text) {
     return utf8;
 }
 
+std::wstring cDocProperties::DocProperties_StoredText(const std::wstring& text) {
+    std::wstring out;
+    XML::StringUtilities::UTF8ToWString(DocProperties_StoredUTF8(text).c_str(), out);
+    return out;
+}
+
 std::string cDocProperties::DocProperties_TrailerBytes() const {
     std::string out = Body(mTexts, mDueDate, mProjectStart, mProjectFinish, mProjectDuration, mDataProperties,
                            mCustomProperties);
@@ -227,9 +243,15 @@ Int cDocProperties::DocProperties_Read_wstring(Int fileRef, std::wstring& out) {
     if (err) return err;
     const Int n = Int(UInt((UInt(b[0]) << 8) | b[1]));
     if (n < 1) return 0;
-    std::vector<char> text(static_cast<size_t>(n));
+    std::string text(static_cast<size_t>(n), '\0');
     if ((err = ReadBytes(fileRef, text.data(), n))) return err;
-    XML::StringUtilities::UTF8ToWString(text.data(), (unsigned long)n, out);
+    // A NUL byte is the control character U+0000, which the stored form leaves out; the decoder
+    // would stop at it and lose the rest.
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    std::wstring decoded;
+    XML::StringUtilities::UTF8ToWString(text.c_str(), decoded);
+    // Taken in the form the writer stores, so that a trailer read and written again reads the same.
+    out = DocProperties_StoredText(decoded);
     return 0;
 }
 
@@ -256,7 +278,12 @@ Int cDocProperties::DocProperties_Read_KTV_Map(Int fileRef, KTV_Map& out) {
         if ((err = DocProperties_Read_wstring(fileRef, key))) return err;
         if ((err = DocProperties_Read_wstring(fileRef, type))) return err;
         if ((err = DocProperties_Read_wstring(fileRef, value))) return err;
-        out[key] = {type, value};
+        auto [it, fresh] = out.try_emplace(key, type, value);
+        if (!fresh) {
+            W_Bug_Str("cDocProperties - property replaced by a later entry of the same key: ",
+                      DocProperties_StoredUTF8(key).c_str());
+            it->second = {type, value};
+        }
     }
     return 0;
 }

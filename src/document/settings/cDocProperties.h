@@ -102,6 +102,10 @@ public:
     // The UTF-8 form a text is stored with: control characters other than tab, line feed and
     // carriage return dropped, cut at the last whole character within kMaxTextBytes.
     static std::string DocProperties_StoredUTF8(const std::wstring& text);
+    // The text as a trailer gives it back. The reader takes every text (keys included) in this
+    // form and the writer orders and merges keys by it, so a trailer read and written again
+    // reads back the same; a property lost to a merged key is logged.
+    static std::wstring DocProperties_StoredText(const std::wstring& text);
 
 private:
     Int ReadBytes(Int fileRef, char* buffer, Long count);

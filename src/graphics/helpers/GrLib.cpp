@@ -31,10 +31,8 @@ const cZOVColor kGridHeaderHilitedFontColor(60397, 60397, 60397, true);
 const cZOVColor kPaneSeparatorLineColor(28270, 28270, 28270, true);
 cZOVColor kHighlightFrameColor(0, 0, 0, true);
 cZOVColor kHighlightFillColor(0, 0, 0, true);
-Int iScrnRes = 0;
 
 void INIT_GRLIB() {
-    iScrnRes = 72;
     kHighlightFrameColor = ZOV::cColor::highlight()->legacyZOVColorValue();
     UInt c[3];
     kHighlightFrameColor.GetRGBColor(&c[0], &c[1], &c[2], true);

@@ -6,6 +6,8 @@
 
 #include "core/cTypes.h"
 #include "core/color/cZOVColor.h"
+// iScrnRes, the screen resolution (dots per inch, and points per inch of page arithmetic).
+#include "core/geom/Geometry.h"
 
 class IPasteboard;
 
@@ -27,11 +29,9 @@ extern const cZOVColor kPaneSeparatorLineColor;
 // Black until INIT_GRLIB.
 extern cZOVColor kHighlightFrameColor;
 extern cZOVColor kHighlightFillColor;
-// Dots per inch of the screen, and points per inch of page arithmetic; 72 after INIT_GRLIB.
-extern Int iScrnRes;
 
-// Once at start-up: the screen resolution and the two highlight colours (the fill halfway from
-// the system highlight colour to white).
+// Once at start-up: the two highlight colours (the fill halfway from the system highlight colour
+// to white). The screen resolution is the constant iScrnRes.
 void INIT_GRLIB();
 
 // An arrowhead: half-angle in radians between the stem and each side, side length in points,

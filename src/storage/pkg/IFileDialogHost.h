@@ -21,6 +21,8 @@ struct rFileDialogOptions {
     cStr clientName;
     // The proposed name of a save dialog.
     cStr proposedName;
+    // The folder a save dialog starts in (POSIX, UTF-8); empty for the one the host used last.
+    std::string startFolder;
 };
 
 // Decides which files an open dialog lists (folders are always listed).

@@ -234,6 +234,18 @@ bool cFilePkg::FilePkg_SFPutFile(Int kind, cDB*, cFileInfo* info, const cStr* na
             options.proposedName.Str_Cpy(name);
         else
             FilePkg_Get_FileName(&options.proposedName);
+        // The folder to start in: the info itself when it names a folder, else the folder that
+        // its volume and folder ids name (that of a file, or a chosen folder's own).
+        if (info) {
+            cStr full, folder;
+            info->FileInfo_FullPathName(&full, cFileInfo::kPathStylePOSIX);
+            const std::string path = FileInfo_UTF8(full);
+            if (!path.empty() && FileSys::IsDir(path))
+                options.startFolder = FileSys::Normalize(path);
+            else if (cFileInfo::FileInfo_GetPathFrom_VRefNum_ParID(info->mVRefNum, info->mDirID, &folder) ==
+                     0)
+                options.startFolder = FileInfo_UTF8(folder);
+        }
         chosen = gDialogs->FileDialog_PutFile(options, path);
     } catch (...) {
         W_Bug("Exception caught in FilePkg_SFPutFile");
@@ -241,7 +253,6 @@ bool cFilePkg::FilePkg_SFPutFile(Int kind, cDB*, cFileInfo* info, const cStr* na
     }
     NavDialog_Event_Prc(0);
     if (!chosen || path.empty()) return false;
-    (void)info;
     ULong creator = mFileInfo->mCreator, type = mFileInfo->mType;
     cFileInfo* chosenInfo = InfoOfPath(path);
     chosenInfo->FileInfo_Set_Type(creator, type);

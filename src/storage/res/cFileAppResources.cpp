@@ -46,7 +46,7 @@ bool SafeRelative(const std::string& file) {
 }
 
 struct ParseState {
-    std::map<std::pair<Int, Int>, std::pair<std::string, bool>> entries;
+    std::map<std::pair<Int, Int>, std::pair<std::string, std::string>> entries;
     bool bad = false;
 };
 
@@ -69,7 +69,7 @@ void OnStart(void* user, const char* tag, const char** attrs) {
         W_Bug_Str("cFileAppResources - resource entry refused: ", file.c_str());
         return;
     }
-    st->entries[{t, n}] = {file, format == "lines"};
+    st->entries[{t, n}] = {file, format};
 }
 
 // Indexed-string list, big-endian: UInt count, then each text as a length byte and its bytes.
@@ -101,6 +101,38 @@ std::vector<char> LinesToList(const std::vector<char>& text) {
     return out;
 }
 
+// Entry list, big-endian: Int count, then each entry's bytes and a NUL. Every line but an empty
+// one or one beginning with '#' is an entry; a line in single quotes stands for what lies between
+// them, so that spaces at its end stay.
+std::vector<char> LinesToCStrings(const std::vector<char>& text) {
+    std::vector<std::string> entries;
+    std::string cur;
+    auto take = [&] {
+        if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+        if (!cur.empty() && cur[0] != '#') {
+            if (cur.size() >= 2 && cur.front() == '\'' && cur.back() == '\'')
+                cur = cur.substr(1, cur.size() - 2);
+            // An entry ends at its NUL, so one that holds a NUL cannot be stored.
+            if (!cur.empty() && cur.find('\0') == std::string::npos) entries.push_back(cur);
+        }
+        cur.clear();
+    };
+    for (char c : text) {
+        if (c == '\n')
+            take();
+        else
+            cur.push_back(c);
+    }
+    take();
+    const size_t count = std::min<size_t>(entries.size(), 32767);
+    std::vector<char> out{char(count >> 8), char(count & 0xFF)};
+    for (size_t i = 0; i < count; ++i) {
+        out.insert(out.end(), entries[i].begin(), entries[i].end());
+        out.push_back('\0');
+    }
+    return out;
+}
+
 }  // namespace
 
 bool cFileAppResources::Load(const std::string& folder) {
@@ -117,7 +149,10 @@ bool cFileAppResources::Load(const std::string& folder) {
     if (!ok) return false;
     mFolder = FileSys::Normalize(folder);
     mEntries.clear();
-    for (auto& [key, value] : st.entries) mEntries[key] = Entry{value.first, value.second};
+    for (auto& [key, value] : st.entries)
+        mEntries[key] = Entry{value.first, value.second == "lines"      ? kLines
+                                           : value.second == "cstrings" ? kCStrings
+                                                                        : kBytes};
     return true;
 }
 
@@ -132,7 +167,8 @@ char* cFileAppResources::GetResource(Int type, Int id) {
     std::ifstream in(FileSys::Join(mFolder, it->second.file), std::ios::binary);
     if (!in) return nullptr;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (it->second.lines) bytes = LinesToList(bytes);
+    if (it->second.format == kLines) bytes = LinesToList(bytes);
+    if (it->second.format == kCStrings) bytes = LinesToCStrings(bytes);
     if (bytes.size() > size_t(MaxL)) return nullptr;
     AddResource(type, id, bytes.data(), Long(bytes.size()));
     return cMemAppResources::GetResource(type, id);

@@ -4,7 +4,9 @@
 //   </resources>
 // type is a number (decimal or 0x hexadecimal) or two characters packed big-endian ("ST" is
 // 0x5354); file is relative to the folder and may not leave it. A resource of format "lines"
-// is a UTF-8 text whose lines become an indexed-string list; any other is the file's bytes.
+// is a UTF-8 text whose lines become an indexed-string list; one of format "cstrings" a text
+// whose lines become a count and NUL-terminated entries (the open dialogs' filter lists; see
+// the .cpp); any other is the file's bytes.
 #pragma once
 
 #include <map>
@@ -30,9 +32,10 @@ public:
     static std::string FindResourceFolder();
 
 private:
+    enum Format { kBytes, kLines, kCStrings };
     struct Entry {
         std::string file;
-        bool lines = false;
+        Format format = kBytes;
     };
     std::string mFolder;
     std::map<std::pair<Int, Int>, Entry> mEntries;

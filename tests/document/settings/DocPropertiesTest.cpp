@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "document/settings/cDocProperties.h"
 #include "storage/file/cFileInfo.h"
@@ -243,6 +244,101 @@ TEST(DocProperties, ControlCharactersOtherThanTabAndLineEndsAreDropped) {
                                                                     L"e\0f",
                                                                     12)),
               "a\tb\nc\rdef");
+}
+
+// A text record of raw bytes, as another writer (or a damaged file) may have left it.
+ImageBytes& RawText(ImageBytes& image, const std::string& bytes) {
+    image.i16(int(bytes.size()));
+    return image.raw(std::vector<char>(bytes.begin(), bytes.end()));
+}
+
+// A whole file: a stand-in for the object stream, the trailer's body, its length and the magic.
+std::string TrailerFile(const ImageBytes& body) {
+    ImageBytes file(true);
+    file.raw({'D', 'O', 'C'})
+        .raw(body.bytes())
+        .i32(static_cast<long long>(body.bytes().size()))
+        .i32(0xF7B9D4BF);
+    return Bytes(file);
+}
+
+// Keys, types, values and texts that hold control characters are read in the form the writer
+// stores them: a trailer read, saved and read again is the one first read, and of two keys that
+// differ only by a control character one stands, with a log line for the other.
+TEST(DocProperties, TextsWithControlCharactersReadBackTheSameAfterASave) {
+    ImageBytes body(true);
+    body.i32(1);
+    RawText(body, std::string("Ti\x01tle\0end", 10));
+    for (int i = 0; i < 8; ++i) body.i16(0);
+    body.i32(0).i32(0).i32(0).f64(0);
+    struct Entry {
+        std::string key, type, value;
+    } data[] = {
+        // Stored "az", which sorts after "ab" once the control character is gone.
+        {"a\x01z", "string", "1"},
+        {"ab", "string", "2"},
+        // Stored "k", as the entry after it.
+        {"k\x02", "number", "3"},
+        {"k", "number", "4"},
+        {std::string("n\0u\x1Fl", 5), "str\x7Fing", "v\x03;w\tx"},
+    };
+    body.i32(5);
+    for (const Entry& e : data) RawText(RawText(RawText(body, e.key), e.type), e.value);
+    body.i32(2);
+    RawText(RawText(RawText(body, "Cli\x1B"
+                                  "ent"),
+                    "string"),
+            "x");
+    RawText(RawText(RawText(body, "Client"), "string"), "y");
+
+    testsupport::TempDir dir;
+    Spill(dir / "ctl.vsch", TrailerFile(body));
+    cBugCapture log;
+    auto first = NewProps();
+    ASSERT_TRUE(ReadInto(*first, dir / "ctl.vsch"));
+    EXPECT_EQ(first->DocProperties_Text(cDocProperties::kTitle), L"Titleend");
+    EXPECT_EQ(first->DocProperties_DataProperties(), (KTV{{L"ab", {L"string", L"2"}},
+                                                          {L"az", {L"string", L"1"}},
+                                                          {L"k", {L"number", L"4"}},
+                                                          {L"nul", {L"str\x7Fing", L"v;w\tx"}}}));
+    EXPECT_EQ(first->DocProperties_CustomProperties(), (KTV{{L"Client", {L"string", L"y"}}}));
+    EXPECT_EQ(log.count("replaced by a later entry of the same key"), 2u);
+
+    const std::string saved = WriteAfterBody(*first, dir / "saved.vsch");
+    auto second = NewProps();
+    ASSERT_TRUE(ReadInto(*second, dir / "saved.vsch"));
+    ExpectSameFields(*first, *second);
+    EXPECT_EQ(second->DocProperties_TrailerBytes(), saved.substr(4));
+    // Written in the order of the stored keys.
+    EXPECT_LT(saved.find(std::string("\0\2ab", 4)), saved.find(std::string("\0\2az", 4)));
+}
+
+// Keys held in memory that store alike are written once, in the order of their stored form, and
+// every property left out is named in the log.
+TEST(DocProperties, KeysThatStoreAlikeAreWrittenOnceWithALogLine) {
+    auto p = NewProps();
+    p->DocProperties_AddVRLDataProperty(L"Cost\x01", L"cost", L"5", L"");
+    p->DocProperties_AddVRLDataProperty(L"Cost", L"cost", L"6", L"");
+    p->DocProperties_AddVRLDataProperty(L"Co\x02st", L"cost", L"7", L"");
+    p->DocProperties_AddVRLDataProperty(L"B\x1Fz", L"string", L"8", L"");
+    p->DocProperties_AddVRLDataProperty(L"Ba", L"string", L"9", L"");
+    p->DocProperties_CustomProperties()[L"x\x05"] = {L"string", L"1"};
+    p->DocProperties_CustomProperties()[L"x"] = {L"string", L"2"};
+    ASSERT_EQ(p->DocProperties_DataProperties().size(), 5u);
+
+    testsupport::TempDir dir;
+    cBugCapture log;
+    const std::string saved = WriteAfterBody(*p, dir / "alike.vsch");
+    EXPECT_EQ(log.count("property dropped"), 3u);
+    auto back = NewProps();
+    ASSERT_TRUE(ReadInto(*back, dir / "alike.vsch"));
+    EXPECT_EQ(log.count("replaced by a later entry"), 0u);
+    // Of keys that store alike the last in key order stands: "Cost\x01" after "Cost" after "Co\x02st".
+    EXPECT_EQ(back->DocProperties_DataProperties(),
+              (KTV{{L"Ba", {L"string", L"9"}}, {L"Bz", {L"string", L"8"}}, {L"Cost", {L"cost", L"5"}}}));
+    EXPECT_EQ(back->DocProperties_CustomProperties(), (KTV{{L"x", {L"string", L"1"}}}));
+    EXPECT_EQ(BigU32(saved, saved.size() - 8), ULong(saved.size() - 4 - 8));
+    EXPECT_EQ(back->DocProperties_TrailerBytes(), saved.substr(4));
 }
 
 // Seconds beyond the stored 32 bits are no date at all rather than a wrapped one.

@@ -2,6 +2,7 @@
 //   fuzz_make_seeds DIR   writes DIR/<harness>/seed-<name>
 // Run once when a stored form changes and commit what it writes; the fuzzer grows the rest.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "database/db/cDB.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "document/settings/cDocProperties.h"
 #include "engine/EngineDocument.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
@@ -347,6 +349,57 @@ void AppDataSeeds() {
     AppDataStoreHost_Set(nullptr);
 }
 
+// Trailers as the document writes them, after a stand-in for the object stream (mode byte 0),
+// one with control characters in its keys as another writer may leave them, and properties to
+// write (mode byte 1: moments, duration, then texts of 16-bit units split at U+FFFF).
+void TrailerSeeds() {
+    auto put = [](const std::string& name, char mode, const std::string& bytes) {
+        std::vector<char> out{mode};
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        Put("doc_trailer", name, out);
+    };
+    cDocProperties empty;
+    empty.mDueDate = 0;
+    put("empty", 0, "DOC" + empty.DocProperties_TrailerBytes());
+
+    cDocProperties full;
+    full.mDueDate = 1700000000;
+    full.mProjectStart = 1690000000;
+    full.mProjectFinish = 1710000000;
+    full.mProjectDuration = 86400.5;
+    full.DocProperties_Set_Text(cDocProperties::kTitle, L"Bridge \u00E9");
+    full.DocProperties_Set_Text(cDocProperties::kKeywords, L"steel\tspan\nriver");
+    full.DocProperties_AddVRLDataProperty(L"Number of Activities", L"number", L"12", L"");
+    full.DocProperties_AddVRLDataProperty(L"Resources Assigned", L"list", L"Bo;Ann;Bo", L"");
+    full.DocProperties_CustomProperties()[L"Client"] = {L"string", L"City \U0001D11E"};
+    put("full", 0, "DOC" + full.DocProperties_TrailerBytes());
+
+    // Keys "k\x01" and "k" store alike; so do "a\x02z" and "az".
+    std::string body("\0\0\0\1", 4);
+    for (int i = 0; i < 9; ++i) body += std::string("\0\0", 2);
+    body += std::string(20, '\0');
+    body += std::string("\0\0\0\3", 4);
+    for (const char* text : {"k\x01", "string", "1", "k", "string", "2", "a\x02z", "list", "b;a;"}) {
+        const size_t n = std::strlen(text);
+        body += char(n >> 8);
+        body += char(n);
+        body += text;
+    }
+    body += std::string("\0\0\0\0", 4);
+    const auto n = ULong(body.size());
+    std::string tail{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    tail += "\xF7\xB9\xD4\xBF";
+    put("control-keys", 0, "DOC" + body + tail);
+
+    std::string build(32, '\0');
+    for (const char16_t* text : {u"Title", u"", u"Au\u0001thor", u"", u"", u"", u"", u"", u"", u"Key\u0002",
+                                 u"string", u"v", u"Key", u"string", u"w", u"\uFFFEx", u"list", u"b;a"}) {
+        for (const char16_t* c = text; *c; ++c) build.append(reinterpret_cast<const char*>(c), 2);
+        build += "\xFF\xFF";
+    }
+    put("build", 1, build);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,5 +422,6 @@ int main(int argc, char** argv) {
     TextSeeds();
     FileSeeds();
     AppDataSeeds();
+    TrailerSeeds();
     return 0;
 }

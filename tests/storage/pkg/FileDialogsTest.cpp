@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,41 @@ TEST_F(FileDialogsTest, SaveAndFolderPromptsGiveFileInfos) {
     ASSERT_TRUE(pkg.FilePkg_ChooseFolder(FOUR_CC("Arch")));
     EXPECT_EQ(dialogs.options.preferenceKey, FOUR_CC("Arch"));
     EXPECT_EQ(U8(pkg.FilePkg_Path()), d + "/arch.vrl");
+}
+
+// The save prompt hands the folder that its info names to the panel to start in: the folder of
+// a file (made or not), or a folder itself; with no info the panel starts where the host likes.
+TEST_F(FileDialogsTest, SavePromptStartsInTheFolderOfItsInfo) {
+    const std::string d = mRoot + "/start";
+    WriteFile(d + "/old.vsch", "");
+    std::filesystem::create_directories(d + "/sub");
+    auto infoOf = [](const std::string& path) {
+        cStr p = S(path);
+        auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+        info->FileInfo_Validate_FSSpecFSRef(true);
+        return info;
+    };
+    struct Case {
+        const char* name;
+        RetainPointer<cFileInfo> info;
+        std::string folder;
+    } cases[] = {
+        {"a file", infoOf(d + "/old.vsch"), d},
+        {"a folder", infoOf(d + "/sub"), d + "/sub"},
+        {"a file not made yet", infoOf(d + "/sub/later.vsch"), d + "/sub"},
+        {"no info", RetainPointer<cFileInfo>(), ""},
+    };
+    ScriptedDialogs dialogs;
+    dialogs.answer = d + "/new.vsch";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.options = rFileDialogOptions();
+        dialogs.options.startFolder = "stale";
+        cFilePkg pkg;
+        ASSERT_TRUE(pkg.FilePkg_SFPutFile(19, nullptr, c.info.get(), nullptr));
+        EXPECT_EQ(dialogs.options.startFolder, c.folder);
+        EXPECT_EQ(U8(pkg.FilePkg_Path()), d + "/new.vsch");
+    }
 }
 
 TEST(FileDialogs, NavServicesOnlyOnTheSystemsThatHaveThem) {

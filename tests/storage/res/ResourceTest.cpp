@@ -159,11 +159,13 @@ TEST_F(ResourceTest, LooseFileResources) {
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resources>\n"
               "  <resource type=\"ST\" id=\"132\" file=\"strings/names.txt\" format=\"lines\"/>\n"
               "  <resource type=\"0x1234\" id=\"7\" file=\"raw.bin\"/>\n"
+              "  <resource type=\"FF\" id=\"137\" file=\"filters/list.txt\" format=\"cstrings\"/>\n"
               "  <resource type=\"9\" id=\"1\" file=\"../../secret\"/>\n"
               "  <resource type=\"9\" id=\"2\" file=\"/etc/passwd\"/>\n"
               "</resources>\n");
     WriteFile(dir + "/strings/names.txt", "Prefs^.dat\r\nSecond^\n\nFourth");
     WriteFile(dir + "/raw.bin", std::string("\x01\x00\x02", 3));
+    WriteFile(dir + "/filters/list.txt", "# kind 10\n.vsch\r\n\n'VRlA'\n'MPX '\n''\n'#'\nlast");
     WriteFile(mRoot + "/share/secret", "no");
     EXPECT_EQ(cFileAppResources::FindResourceFolder(), dir);
 
@@ -177,6 +179,12 @@ TEST_F(ResourceTest, LooseFileResources) {
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(std::string(raw, size_t(res.SizeResource(raw))), std::string("\x01\x00\x02", 3));
     res.FreeResource(raw);
+    // Comment and empty lines are left out; quotes keep the spaces at an entry's end.
+    char* list = res.GetResource(Int(('F' << 8) | 'F'), 137);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(std::string(list, size_t(res.SizeResource(list))),
+              std::string("\0\5.vsch\0VRlA\0MPX \0#\0last\0", 25));
+    res.FreeResource(list);
 
     // Through the application object, as the record names read it.
     ASSERT_TRUE(InstallFileResources(mApp.get()));
