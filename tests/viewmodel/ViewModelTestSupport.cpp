@@ -58,6 +58,19 @@ ZOV::RetainPointer<cVPlnDB> NewScheduleDocument() {
     return doc;
 }
 
+ReportFixture::ReportFixture() : doc(NewScheduleDocument()), report(new cTestSRpt) {
+    for (Int u = 0; u < cSRpt::kNumUnits; ++u) report->SetSchedColWth(u, 20);
+    const cStr name("Schedule");
+    cRpt::initializeNewReport(report, &name, doc.get(), 4);
+}
+
+ReportFixture::~ReportFixture() { DISP_Obj(report); }
+
+rMoment At(int year, int month, int day, int hour, int minute) {
+    return rMoment(cDateTime::DateTime_DayNum_From_Date(Int(month), Int(day), Int(year)),
+                   Int(hour * 60 + minute));
+}
+
 void cRecordingSRE::SRE_VDate(bool whole, bool redraw) {
     Log(std::string("SRE_VDate(") + (whole ? "1" : "0") + "," + (redraw ? "1" : "0") + ")");
 }

@@ -60,10 +60,29 @@ public:
     }
     void SetRestorePeriod(bool on) { mRestorePeriod = on; }
     void SetEditNotes(bool on) { mEditNotesFlag = on; }
+    Int WrkDaysPerWeek() const { return mWrkDaysPerWeek; }
+    Int WrkHoursPerDay() const { return mWrkHoursPerDay; }
+    Int WrkDayFirst() const { return mWrkDayFirst; }
+    Int WrkDayLast() const { return mWrkDayLast; }
+    Int WrkDayStart() const { return mWrkDayStart; }
+    Int WrkDayEnd() const { return mWrkDayEnd; }
+    Int LowDayOffset() const { return mLowDayOffset; }
 
     Int mDfltHeight = 18;
     std::vector<Int> mHeights;
 };
+
+// A report over a new schedule document's activities file, every timeline column 20 pixels
+// wide, laid out once.
+struct ReportFixture {
+    ReportFixture();
+    ~ReportFixture();
+    ZOV::RetainPointer<cVPlnDB> doc;
+    cTestSRpt* report = nullptr;  // owned by the fixture
+};
+
+// A moment from a calendar date and a time of day.
+rMoment At(int year, int month, int day, int hour = 0, int minute = 0);
 
 // A live editor that logs every request, in order, as "name(args)".
 class cRecordingSRE : public cSRE {

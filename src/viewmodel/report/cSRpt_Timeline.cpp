@@ -214,9 +214,10 @@ void cSRpt::SRpt_VDate_Units_Domain() {
         mStartDayOfWeek = 1;
     }
     if (mWrkDayFirst < 1 || mWrkDayFirst > 7 || mWrkDayLast < mWrkDayFirst || mWrkDayLast > 7) {
+        // Monday to Friday, as a new report has it.
         W_Bug("cSRpt - working week without a working day, first and last", mWrkDayFirst, mWrkDayLast);
-        if (mWrkDayFirst < 1 || mWrkDayFirst > 7) mWrkDayFirst = 2;
-        if (mWrkDayLast < mWrkDayFirst || mWrkDayLast > 7) mWrkDayLast = mWrkDayFirst;
+        mWrkDayFirst = 2;
+        mWrkDayLast = 6;
     }
     if (mWrkDayStart < 0 || mWrkDayStart > 1380 || mWrkDayEnd > 1440 || mWrkDayEnd - mWrkDayStart < 60) {
         W_Bug("cSRpt - working day shorter than an hour, start and end", mWrkDayStart, mWrkDayEnd);
