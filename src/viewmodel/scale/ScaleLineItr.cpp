@@ -85,6 +85,9 @@ void c_ScaleLineItr::AdvanceMoment() {
     case kScaleKindMonths:
         mMoment.day += cDateTime::DateTime_DayNum_Num_Days_In_Month(mMoment.day);
         break;
+    case kScaleKindYears:
+        mMoment.day += cDateTime::DateTime_DayNum_Num_Days_In_Year(mMoment.day);
+        break;
     case kScaleKindQuarters:
         mMoment.day += cDateTime::DateTime_DayNum_Num_Days_In_Quarter(1, mMoment.day);
         mPeriod = Int(mPeriod % 4 + 1);
@@ -110,7 +113,10 @@ bool c_ScaleLineItr::Iterator_Next() {
         mCell.right = ClampI(int64_t(mCell.right) + mColWth);
         if (!mAdvanceOnMaster) return true;
     }
+    const rMoment before = mMoment;
     AdvanceMoment();
+    // A walk whose moment stands still would never reach the right edge.
+    if (mMoment == before) return false;
     if (own) return true;
     mCell.right = ClampI(int64_t(mOrigin) + mSRpt->SRpt_xCoord_From_Moment(mFirstCol, mMoment) + 1);
     return true;
