@@ -99,6 +99,12 @@ std::string FontFamilyForNumber(Int fontNumber) {
     return family;
 }
 
+std::string FontNameForNumber(Int fontNumber) {
+    for (const ClassicFont& font : ClassicFonts())
+        if (font.number == fontNumber) return font.name;
+    return FontFamilyForNumber(fontNumber);
+}
+
 Int FontNumberForFamily(const std::string& family) {
     if (family.empty()) return NilI;
     const std::string key = ToLower(family);

@@ -20,6 +20,9 @@ inline constexpr const char* kApplicationFontFamily = "Sans";
 // number the family it was assigned to, and the application family for NilI, 0, 1 and any
 // number that stands for nothing. Resolved once per number.
 std::string FontFamilyForNumber(Int fontNumber);
+// The name a font number is stored under: the classic name of a classic number ("Courier"),
+// the family of an assigned number, the application family for any other.
+std::string FontNameForNumber(Int fontNumber);
 // The number of a family name (case ignored): a classic number, or the one assigned to it.
 // NilI for an empty name.
 Int FontNumberForFamily(const std::string& family);

@@ -1,5 +1,6 @@
 #include "viewmodel/fonts/cFontMap.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,17 @@ constexpr Int kLineSize = Int(sizeof(cFontMap::rLine));
 constexpr Long kMaxLines = MaxI;
 
 cFontMap::rLine ZeroLine() { return cFontMap::rLine{0, 0, nullptr}; }
+
+// A line's bytes with the padding zero, so that only a free line is all zero.
+struct LineBytes {
+    char bytes[sizeof(cFontMap::rLine)];
+    explicit LineBytes(const cFontMap::rLine& line) {
+        std::memset(bytes, 0, sizeof bytes);
+        std::memcpy(bytes + offsetof(cFontMap::rLine, font), &line.font, sizeof line.font);
+        std::memcpy(bytes + offsetof(cFontMap::rLine, count), &line.count, sizeof line.count);
+        std::memcpy(bytes + offsetof(cFontMap::rLine, name), &line.name, sizeof line.name);
+    }
+};
 
 }  // namespace
 
@@ -39,7 +51,7 @@ void cFontMap::Disp_Lines() {
 cStr cFontMap::FontMap_FontName_From_FontNum(Int font) {
     cStr name;
     if (font == NilI) return name;
-    name.Str_Cpy(ZOV::FontFamilyForNumber(font));
+    name.Str_Cpy(ZOV::FontNameForNumber(font));
     return name;
 }
 
@@ -105,8 +117,12 @@ Int cFontMap::FontMap_Add_New_TFont(Int id, Int font) {
         id = Int(free);
     }
     if (const rLine* old = Line(id)) delete old->name;
-    rLine line{font, 1, new cStr(FontMap_FontName_From_FontNum(font))};
-    Put_LDataPtr(id, &line);
+    rLine line = ZeroLine();
+    line.font = font;
+    line.count = 1;
+    line.name = new cStr(FontMap_FontName_From_FontNum(font));
+    const LineBytes bytes(line);
+    Put_LDataPtr(id, bytes.bytes);
     return id;
 }
 
@@ -129,8 +145,7 @@ Int cFontMap::FontMap_Dec_ID(Int id) {
     auto* line = reinterpret_cast<rLine*>(L_Ptr(id));
     if (line->count >= 2) return --line->count;
     delete line->name;
-    rLine zero = ZeroLine();
-    Put_LDataPtr(id, &zero);
+    Clr_LData(id);
     return 0;
 }
 
@@ -220,8 +235,10 @@ Int cFontMap::Obj_GetFrom_RWBf(cRWBf* stream) {
             // A line without uses is free, whatever number it carried.
             line = ZeroLine();
         }
+        if (line.count <= 0) continue;
         if (Long(mNumLines) < i) Set_NumLines(i);
-        std::memcpy(L_Ptr(i), &line, sizeof line);
+        const LineBytes bytes(line);
+        std::memcpy(L_Ptr(i), bytes.bytes, sizeof bytes.bytes);
     }
     Compact();
     FontMap_VDate();

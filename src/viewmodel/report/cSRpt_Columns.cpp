@@ -631,7 +631,9 @@ Int cSRpt::SRpt_ColTbl_GetFrom_RWBf(cRWBf* stream) {
     }
     SRpt_Disp_ColTbl_Lines();
     for (Long i = 1; i <= count; ++i) {
-        rColTL c = ColTL_Zero();
+        // Cleared in place, padding included, so that a record of zeros stays a free line.
+        rColTL c;
+        std::memset(static_cast<void*>(&c), 0, sizeof c);
         // Whatever the record owns so far is released when a field fails.
         struct Guard {
             rColTL* c;
