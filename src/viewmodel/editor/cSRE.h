@@ -33,4 +33,7 @@ public:
     virtual void SRE_Set_TopDisLNum(Long line) = 0;
     virtual Long SRE_TopValue2() const = 0;
     virtual void SRE_Set_TopValue2(Long value) = 0;
+
+    // Whether labels of the scale lines are kept inside the shown part of their cells.
+    virtual bool SRE_Clip_Labels() const { return false; }
 };

@@ -12,6 +12,8 @@ cSRpt::cSRpt()
     mMstrRecDisTbl = mRecDisTbl;
     mStartMom = rMoment(cDateTime::DateTime_Cur_Moment().day - 31, 0);
     mStartDayOfWeek = cDateTime::mStartDayOfWeek;
+    SRpt_Init_DateLines();
+    SRpt_Init_AlignGrid();
 }
 
 cSRpt::~cSRpt() {
@@ -22,6 +24,8 @@ cSRpt::~cSRpt() {
     DISP_Obj(mColTbl);
     delete mSRETbl;
     DISP_Obj(mFontMap);
+    DISP_Obj(mTopScales);
+    DISP_Obj(mBotScales);
 }
 
 void cSRpt::SRpt_Flag_Mod() {

@@ -8,6 +8,8 @@
 #include "core/date/rMoment.h"
 #include "core/stream/rTInfo.h"
 #include "database/report/cRpt.h"
+#include "viewmodel/dateline/rDateLine.h"
+#include "viewmodel/scale/ScaleWalk.h"
 #include "viewmodel/text/rCellEInfo.h"
 
 #include <vector>
@@ -18,11 +20,19 @@ class cFld;
 class cSRE;
 class cFontMap;
 class cColOLPrpMgr;
+class cIOT;
+class cScale;
+class c_ScaleLineItr;
+class c_SRptDrawSLineItr;
+struct rGridlineInfo;
+struct rScaleDisp;
+struct rScaleLine;
 class cSRptLRBf;
 struct rColTL;
 namespace ZOV {
+class DrawingContext;
 class TextLayoutManager;
-}
+}  // namespace ZOV
 
 class cSRpt : public cRpt {
 public:
@@ -262,6 +272,100 @@ public:
     bool SRpt_ShowBotHdgs() const { return mShowBotHdgs; }
     bool SRpt_BotMirrorsTop() const { return mBotMirrorsTop; }
 
+    // ---- Time scales and scale lines ----
+
+    // Both scale tables with a top and a bottom scale of default lines for every unit.
+    void SRpt_Build_Scales();
+    cIOT* SRpt_TopScales() const { return mTopScales; }
+    cIOT* SRpt_BotScales() const { return mBotScales; }
+    // The current unit's scales; the bottom one is the top one while the bottom mirrors it.
+    cScale* SRpt_Cur_Top_Scale() const;
+    cScale* SRpt_Cur_Bot_Scale() const;
+    Long SRpt_Top_MstrScale_LineNum() const;
+    Long SRpt_Bot_MstrScale_LineNum() const;
+    // Fit the lines of the current scales to the headings' heights.
+    void SRpt_VDate_Hth_Top_Scale();
+    void SRpt_VDate_Hth_Bot_Scale();
+    void SRpt_Set_HthTopHdgs(Int h, bool refresh);
+    void SRpt_Set_HthBotHdgs(Int h, bool refresh);
+    void SRpt_Set_Top_ScaleLineHth(Long n, Int h, bool refresh);
+    void SRpt_Set_Bot_ScaleLineHth(Long n, Int h, bool refresh);
+    // pos below 1 or past the end appends.
+    void SRpt_Insert_Top_ScaleLine(Long pos);
+    void SRpt_Insert_Bot_ScaleLine(Long pos);
+    // A master line is never deleted.
+    void SRpt_Delete_TScaleLine(Long n, bool refresh);
+    void SRpt_Delete_BScaleLine(Long n, bool refresh);
+    bool SRpt_Move_TScaleLine(Long from, Long to, bool refresh);
+    bool SRpt_Move_BScaleLine(Long from, Long to, bool refresh);
+    // The band of a top line (line 1 lowest, next to the grid) or a bottom line (line 1 on
+    // top); the empty rectangle for a missing scale or line.
+    Rect SRpt_TopScale_Line_Rect(const Rect& rect, Int yOffset, Long n) const;
+    Rect SRpt_BotScale_Line_Rect(const Rect& rect, Int yOffset, Long n) const;
+    bool SRpt_Center_Scales() const;
+    // After the application's date order changed.
+    void SRpt_VDate_Scale_Display_DateDisp_With_DateTime();
+    static rScaleLine SRpt_Dflt_ScaleLine(Int u);
+    static rScaleDisp SRpt_Dflt_ScaleDisp(Int u, bool generic);
+    static void SRpt_VDate_ScaleLine_For_SLNum(rScaleLine& line, Int u, Int n);
+    static void SRpt_VDate_ScaleDisp_For_SLNum(rScaleDisp& disp, Int u, Int n);
+    static void SRpt_VDate_ScaleLineTInfo_For_SLNum(rTInfo& attrs, Int u, Int n);
+
+    // Walks over the lines of the current scales: rect is the headings' area, first the
+    // timeline column at its left edge, dx the horizontal scroll distance, dy the vertical one.
+    void SRpt_Loop_TopScale_Lines(tScaleLineProc fn, const Rect& rect, Long first, Int dx, Int dy,
+                                  char* data);
+    void SRpt_Loop_BotScale_Lines(tScaleLineProc fn, const Rect& rect, Long first, Int dx, Int dy,
+                                  char* data);
+    // Every cell of every line, or of the top master line only.
+    void SRpt_Loop_TopScale_Columns(tScaleCellProc fn, const Rect& rect, Long first, Int dx, Int dy,
+                                    char* data);
+    void SRpt_Loop_BotScale_Columns(tScaleCellProc fn, const Rect& rect, Long first, Int dx, Int dy,
+                                    char* data);
+    void SRpt_Loop_Top_MstrScale_Columns(tScaleCellProc fn, const Rect& rect, Long first, Int dx, Int dy,
+                                         char* data);
+    // Labels the cells of the current scales in the context.
+    void SRpt_Draw_TopScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, cSRE* sre);
+    void SRpt_Draw_BotScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, cSRE* sre);
+    // Nothing for a band less than 2 pixels high.
+    void SRpt_Draw_ScaleLine(ZOV::DrawingContext& dc, cScale* scale, Int line, const Rect& band,
+                             const Rect& clip, Long first, bool clipLabels, cSRE* sre);
+
+    // ---- Date lines, alignment grid and non-working time ----
+
+    void SRpt_Init_DateLines();
+    const rDateLine& SRpt_DateLine(Int n) const { return mDateLines[n >= 0 && n < kNumDateLines ? n : 0]; }
+    rDateLine& SRpt_DateLine(Int n) { return mDateLines[n >= 0 && n < kNumDateLines ? n : 0]; }
+    bool SRpt_ShowDateLines() const { return mShowDateLines; }
+    void SRpt_Set_ShowDateLines(bool on) { mShowDateLines = on; }
+    // Moves the current-date line, then recalculates what depends on the document's moment.
+    void SRpt_Update_SchedMom(rMoment m);
+    // The editors' periodic check: moves the current-date line to now (the clock) once now lies
+    // its interval or more after the line, or before it; true when it moved.
+    bool SRpt_VDate_SchedMom_For_Interval();
+    void SRpt_Init_AlignGrid();
+    // Brings grid counts below 1 and unknown grid units into their domain, with a log line.
+    void SRpt_VDate_AlignGrid();
+    // The moment snapped to the current unit's grid; m when snapping is off.
+    rMoment SRpt_Grid_Moment_From_Moment(rMoment m);
+    Int SRpt_GridMode(Int u) const { return mGridMode[u >= 0 && u < kNumGridEntries ? u : 0]; }
+    Int SRpt_GridCount(Int u) const { return mGridCount[u >= 0 && u < kNumGridEntries ? u : 0]; }
+    Int SRpt_GridUnit(Int u) const { return mGridUnit[u >= 0 && u < kNumGridEntries ? u : 0]; }
+    void SRpt_Set_Grid(Int u, Int mode, Int count, Int unit);
+    bool SRpt_SnapToGrid() const { return mSnapToGrid; }
+    void SRpt_Set_SnapToGrid(bool on) { mSnapToGrid = on; }
+    static rGridlineInfo SRpt_Dflt_GridlineInfo(bool pureBlack);
+    // The format dialog's one choice per unit: 1 all time, 2 working time only, 3 shaded.
+    Int SRpt_NonWrkTime_Choice(Int u) const;
+    void SRpt_Set_NonWrkTime_Choice(Int u, Int choice);
+    bool SRpt_ShadeNonWrk(Int u) const { return u >= 1 && u < kNumUnits && mShadeNonWrk[u]; }
+    // The date-line fields (thirteen lines and the shown switch) and the alignment-grid fields
+    // of the report stream; version is the report's class version.
+    Int SRpt_DateLines_AppndTo_RWBf(cRWBf* stream);
+    Int SRpt_DateLines_GetFrom_RWBf(cRWBf* stream, Int version);
+    Int SRpt_AlignGrid_AppndTo_RWBf(cRWBf* stream);
+    Int SRpt_AlignGrid_GetFrom_RWBf(cRWBf* stream);
+
 protected:
     void SRpt_Flag_Mod();
     // The refresh after the period changed: layout, editors' origins, editors, summaries.
@@ -331,6 +435,26 @@ protected:
 
     // Fonts of the report's text attributes.
     cFontMap* mFontMap = nullptr;
+
+    // Time scales, owned: entry u holds the scale of timeline unit u.
+    friend class c_ScaleLineItr;
+    friend class c_SRptDrawSLineItr;
+    cIOT* mTopScales = nullptr;
+    cIOT* mBotScales = nullptr;
+    // Current print-preview kind: 0 standard, 1 tiled chart, 2 fit to pages.
+    Int PageOptionsType = 0;
+
+    // Date lines and alignment grid.
+    rDateLine mDateLines[kNumDateLines];
+    bool mShowDateLines = true;
+    Int mGridMode[kNumGridEntries] = {};
+    Int mGridCount[kNumGridEntries] = {};
+    Int mGridUnit[kNumGridEntries] = {};
+    bool mSnapToGrid = true;
+    Int mGridModeB = 2;
+    Int mGridValueA = 10;
+    UInt mGridValueB = 10;
+    bool mGridFlagB = false;
 };
 
 // The master line of display line `line` (see cSRpt); false with master count + 1 when the
