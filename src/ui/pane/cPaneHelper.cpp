@@ -10,13 +10,13 @@ namespace VADIZ {
 
 namespace {
 
-// The source typed as the handler's pane class, without a check of its kind. Once a control
-// class is defined (its header included here) the cast is a static_cast; until then the class
-// is only declared and no pane of it can exist, so the address is handed on unchanged.
+// The source typed as the handler's pane class. A defined class is checked, so a handler never
+// gets a pane of another kind as its own (the message is then not handled); a class that is only
+// declared has no panes yet, and the address is handed on unchanged.
 template <class T>
 T* As(cPane* source) {
     if constexpr (requires { sizeof(T); })
-        return static_cast<T*>(source);
+        return dynamic_cast<T*>(source);
     else
         return reinterpret_cast<T*>(source);
 }
@@ -35,11 +35,8 @@ bool cPaneHelper::HandleHelpButtonClick() {
 
 bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
     if (msg < 1 || msg > 179) return false;
-    const bool hasSource = source != nullptr;
+    // Messages of a view or a control need a source of that kind; those with data need the data.
     const bool hasData = data != nullptr;
-    // Messages of the control blocks need their source; those with data need the data.
-    const bool s = hasSource;
-    const bool sd = hasSource && hasData;
     switch (msg) {
     case kMsgLeftButtonDown:
         return hasData && HandleLeftButtonDown(source, id, Data<cPoint>(data));
@@ -60,7 +57,7 @@ bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
     case kMsgDraw:
         return hasData && HandleDraw(Data<cDrawInfo>(data), source, id);
     case kMsgViewSetup:
-        return s && HandleViewSetup(As<cView>(source), id);
+        return As<cView>(source) && HandleViewSetup(As<cView>(source), id);
     case kMsgPreShow:
         return HandlePreShow(source, id);
     case kMsgPostShow:
@@ -95,167 +92,193 @@ bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
         return hasData && HandleKeyDown(source, id, static_cast<const cKeyInfo*>(data));
 
     case kMsgArrowPopUpClick:
-        return s && HandleArrowPopUpClick(As<cArrowPopUp>(source), id);
+        return As<cArrowPopUp>(source) && HandleArrowPopUpClick(As<cArrowPopUp>(source), id);
     case kMsgArrowPopUpSetup:
-        return s && HandleArrowPopUpSetup(As<cArrowPopUp>(source), id);
+        return As<cArrowPopUp>(source) && HandleArrowPopUpSetup(As<cArrowPopUp>(source), id);
     case kMsgBarPopUpClick:
-        return s && HandleBarPopUpClick(As<cBarPopUp>(source), id);
+        return As<cBarPopUp>(source) && HandleBarPopUpClick(As<cBarPopUp>(source), id);
     case kMsgBarPopUpSetup:
-        return s && HandleBarPopUpSetup(As<cBarPopUp>(source), id);
+        return As<cBarPopUp>(source) && HandleBarPopUpSetup(As<cBarPopUp>(source), id);
     case kMsgWorkCalendarPopUpClick:
-        return s && HandleWorkCalendarPopUpClick(As<cWorkCalendarPopUp>(source), id);
+        return As<cWorkCalendarPopUp>(source) &&
+               HandleWorkCalendarPopUpClick(As<cWorkCalendarPopUp>(source), id);
     case kMsgWorkCalendarPopUpSetup:
-        return s && HandleWorkCalendarPopUpSetup(As<cWorkCalendarPopUp>(source), id);
+        return As<cWorkCalendarPopUp>(source) &&
+               HandleWorkCalendarPopUpSetup(As<cWorkCalendarPopUp>(source), id);
     case kMsgWorkCalendarPopUpOkToAdd:
-        return sd && HandleWorkCalendarPopUpOkToAdd(As<cWorkCalendarPopUp>(source), id, Data<OkToAdd>(data));
+        return hasData && As<cWorkCalendarPopUp>(source) &&
+               HandleWorkCalendarPopUpOkToAdd(As<cWorkCalendarPopUp>(source), id, Data<OkToAdd>(data));
     case kMsgCheckBoxClick:
-        return s && HandleCheckBoxClick(As<cCheckBox>(source), id);
+        return As<cCheckBox>(source) && HandleCheckBoxClick(As<cCheckBox>(source), id);
     case kMsgCheckBoxSetup:
-        return s && HandleCheckBoxSetup(As<cCheckBox>(source), id);
+        return As<cCheckBox>(source) && HandleCheckBoxSetup(As<cCheckBox>(source), id);
     case kMsgClockClick:
-        return s && HandleClockClick(As<cClock>(source), id);
+        return As<cClock>(source) && HandleClockClick(As<cClock>(source), id);
     case kMsgClockSetup:
-        return s && HandleClockSetup(As<cClock>(source), id);
+        return As<cClock>(source) && HandleClockSetup(As<cClock>(source), id);
     case kMsgColorPopUpClick:
-        return s && HandleColorPopUpClick(As<cColorPopUp>(source), id);
+        return As<cColorPopUp>(source) && HandleColorPopUpClick(As<cColorPopUp>(source), id);
     case kMsgColorPopUpSetup:
-        return s && HandleColorPopUpSetup(As<cColorPopUp>(source), id);
+        return As<cColorPopUp>(source) && HandleColorPopUpSetup(As<cColorPopUp>(source), id);
     case kMsgComboBoxClick:
-        return s && HandleComboBoxClick(As<cComboBox>(source), id);
+        return As<cComboBox>(source) && HandleComboBoxClick(As<cComboBox>(source), id);
     case kMsgComboBoxSetup:
-        return s && HandleComboBoxSetup(As<cComboBox>(source), id);
+        return As<cComboBox>(source) && HandleComboBoxSetup(As<cComboBox>(source), id);
     case kMsgComboBoxSetupCustomValidator:
-        return sd && HandleComboBoxSetupCustomValidator(As<cComboBox>(source), id,
-                                                        static_cast<ICustomValidator**>(data));
+        return hasData && As<cComboBox>(source) &&
+               HandleComboBoxSetupCustomValidator(As<cComboBox>(source), id,
+                                                  static_cast<ICustomValidator**>(data));
     case kMsgComboBoxModified:
-        return s && HandleComboBoxModified(As<cComboBox>(source), id);
+        return As<cComboBox>(source) && HandleComboBoxModified(As<cComboBox>(source), id);
     case kMsgControlGroupClick:
-        return s && HandleControlGroupClick(As<cControlGroup>(source), id);
+        return As<cControlGroup>(source) && HandleControlGroupClick(As<cControlGroup>(source), id);
     case kMsgControlGroupSetup:
-        return s && HandleControlGroupSetup(As<cControlGroup>(source), id);
+        return As<cControlGroup>(source) && HandleControlGroupSetup(As<cControlGroup>(source), id);
     case kMsgCustomControlClick:
-        return sd && HandleCustomControlClick(As<cCustomControl>(source), id, Data<cPoint>(data));
+        return hasData && As<cCustomControl>(source) &&
+               HandleCustomControlClick(As<cCustomControl>(source), id, Data<cPoint>(data));
     case kMsgCustomControlDoubleClick:
-        return sd && HandleCustomControlDoubleClick(As<cCustomControl>(source), id, Data<cPoint>(data));
+        return hasData && As<cCustomControl>(source) &&
+               HandleCustomControlDoubleClick(As<cCustomControl>(source), id, Data<cPoint>(data));
     case kMsgCustomControlDraw:
-        return sd && HandleCustomControlDraw(Data<cDrawInfo>(data), As<cCustomControl>(source), id);
+        return hasData && As<cCustomControl>(source) &&
+               HandleCustomControlDraw(Data<cDrawInfo>(data), As<cCustomControl>(source), id);
     case kMsgCustomControlKeyDown:
-        return sd &&
+        return hasData && As<cCustomControl>(source) &&
                HandleCustomControlKeyDown(As<cCustomControl>(source), id, static_cast<const cKeyInfo*>(data));
     case kMsgCustomControlSetup:
-        return s && HandleCustomControlSetup(As<cCustomControl>(source), id);
+        return As<cCustomControl>(source) && HandleCustomControlSetup(As<cCustomControl>(source), id);
     case kMsgCustomControlGainFocus:
-        return s && HandleCustomControlGainFocus(As<cCustomControl>(source), id);
+        return As<cCustomControl>(source) && HandleCustomControlGainFocus(As<cCustomControl>(source), id);
     case kMsgCustomControlLoseFocus:
-        return s && HandleCustomControlLoseFocus(As<cCustomControl>(source), id);
+        return As<cCustomControl>(source) && HandleCustomControlLoseFocus(As<cCustomControl>(source), id);
     case kMsgEditTextClick:
-        return s && HandleEditTextClick(As<cEditText>(source), id);
+        return As<cEditText>(source) && HandleEditTextClick(As<cEditText>(source), id);
     case kMsgEditTextSetup:
-        return s && HandleEditTextSetup(As<cEditText>(source), id);
+        return As<cEditText>(source) && HandleEditTextSetup(As<cEditText>(source), id);
     case kMsgEditTextSetupCustomValidator:
-        return sd && HandleEditTextSetupCustomValidator(As<cEditText>(source), id,
-                                                        static_cast<ICustomValidator**>(data));
+        return hasData && As<cEditText>(source) &&
+               HandleEditTextSetupCustomValidator(As<cEditText>(source), id,
+                                                  static_cast<ICustomValidator**>(data));
     case kMsgEditTextModified:
-        return s && HandleEditTextModified(As<cEditText>(source), id);
+        return As<cEditText>(source) && HandleEditTextModified(As<cEditText>(source), id);
     case kMsgEditTextReturn:
-        return s && HandleEditTextEnterKey(As<cEditText>(source), id);
+        return As<cEditText>(source) && HandleEditTextEnterKey(As<cEditText>(source), id);
     case kMsgEditTextKeyDown:
-        return sd && HandleEditTextKeyDown(As<cEditText>(source), id, Data<cKeyInfo>(data));
+        return hasData && As<cEditText>(source) &&
+               HandleEditTextKeyDown(As<cEditText>(source), id, Data<cKeyInfo>(data));
     case kMsgGroupBoxSetup:
-        return s && HandleGroupBoxSetup(As<cGroupBox>(source), id);
+        return As<cGroupBox>(source) && HandleGroupBoxSetup(As<cGroupBox>(source), id);
     case kMsgLineSizePopUpClick:
-        return s && HandleLineSizePopUpClick(As<cLineSizePopUp>(source), id);
+        return As<cLineSizePopUp>(source) && HandleLineSizePopUpClick(As<cLineSizePopUp>(source), id);
     case kMsgLineSizePopUpSetup:
-        return s && HandleLineSizePopUpSetup(As<cLineSizePopUp>(source), id);
+        return As<cLineSizePopUp>(source) && HandleLineSizePopUpSetup(As<cLineSizePopUp>(source), id);
     case kMsgListViewSetup:
-        return s && HandleListViewSetup(As<cListView>(source), id);
+        return As<cListView>(source) && HandleListViewSetup(As<cListView>(source), id);
     case kMsgListViewSetupCustomValidator:
-        return sd && HandleListViewSetupCustomValidator(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewSetupCustomValidator(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewItemGet:
-        return sd && HandleListViewItemGet(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemGet(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewItemSet:
-        return sd && HandleListViewItemSet(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemSet(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewCustomDrawCell:
-        return sd && HandleListViewCustomDrawCell(As<cListView>(source), id, Data<cCustomListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewCustomDrawCell(As<cListView>(source), id, Data<cCustomListViewItem>(data));
     case kMsgListViewItemClick:
-        return sd && HandleListViewItemClick(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemClick(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewItemOkToClick:
-        return sd && HandleListViewItemOkToClick(As<cListView>(source), id, Data<cOkToClick>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemOkToClick(As<cListView>(source), id, Data<cOkToClick>(data));
     case kMsgListViewItemOkToSelect:
-        return sd && HandleListViewItemOkToSelect(As<cListView>(source), id, Data<cOkToSelect>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemOkToSelect(As<cListView>(source), id, Data<cOkToSelect>(data));
     case kMsgListViewItemOkToInsert:
-        return sd && HandleListViewItemOkToInsert(As<cListView>(source), id, Data<cOkToInsert>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemOkToInsert(As<cListView>(source), id, Data<cOkToInsert>(data));
     case kMsgListViewItemSelectionChanged:
-        return s && HandleListViewItemSelectionChanged(As<cListView>(source), id);
+        return As<cListView>(source) && HandleListViewItemSelectionChanged(As<cListView>(source), id);
     case kMsgListViewDoubleClick:
-        return sd && HandleListViewDoubleClick(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewDoubleClick(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewRowMove:
-        return sd && HandleListViewRowMove(As<cListView>(source), id, Data<cDragDropNotify>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewRowMove(As<cListView>(source), id, Data<cDragDropNotify>(data));
     case kMsgListViewItemDelete:
-        return sd && HandleListViewItemDelete(As<cListView>(source), id, Data<cListViewItem>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemDelete(As<cListView>(source), id, Data<cListViewItem>(data));
     case kMsgListViewItemInsert:
-        return sd && HandleListViewItemInsert(As<cListView>(source), id, Data<Long>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemInsert(As<cListView>(source), id, Data<Long>(data));
     case kMsgListViewItemGetFastSelectColumn:
-        return sd && HandleListViewItemGetFastSelectColumn(As<cListView>(source), id, Data<Long>(data));
+        return hasData && As<cListView>(source) &&
+               HandleListViewItemGetFastSelectColumn(As<cListView>(source), id, Data<Long>(data));
     case kMsgPatternPopUpClick:
-        return s && HandlePatternPopUpClick(As<cPatternPopUp>(source), id);
+        return As<cPatternPopUp>(source) && HandlePatternPopUpClick(As<cPatternPopUp>(source), id);
     case kMsgPatternPopUpSetup:
-        return s && HandlePatternPopUpSetup(As<cPatternPopUp>(source), id);
+        return As<cPatternPopUp>(source) && HandlePatternPopUpSetup(As<cPatternPopUp>(source), id);
     case kMsgPolygonEditorClick:
-        return s && HandlePolygonEditorClick(As<cPolygonEditor>(source), id);
+        return As<cPolygonEditor>(source) && HandlePolygonEditorClick(As<cPolygonEditor>(source), id);
     case kMsgPolygonEditorSetup:
-        return s && HandlePolygonEditorSetup(As<cPolygonEditor>(source), id);
+        return As<cPolygonEditor>(source) && HandlePolygonEditorSetup(As<cPolygonEditor>(source), id);
     case kMsgPushButtonClick:
-        return s && HandlePushButtonClick(As<cPushButton>(source), id);
+        return As<cPushButton>(source) && HandlePushButtonClick(As<cPushButton>(source), id);
     case kMsgPushButtonSetup:
-        return s && HandlePushButtonSetup(As<cPushButton>(source), id);
+        return As<cPushButton>(source) && HandlePushButtonSetup(As<cPushButton>(source), id);
     case kMsgPopUpMenuClick:
-        return s && HandlePopUpMenuClick(As<cPopUpMenu>(source), id);
+        return As<cPopUpMenu>(source) && HandlePopUpMenuClick(As<cPopUpMenu>(source), id);
     case kMsgPopUpMenuSetup:
-        return s && HandlePopUpMenuSetup(As<cPopUpMenu>(source), id);
+        return As<cPopUpMenu>(source) && HandlePopUpMenuSetup(As<cPopUpMenu>(source), id);
     case kMsgPopUpMenuCustomDraw:
-        return sd && HandlePopUpMenuCustomDraw(As<cPopUpMenu>(source), id, Data<cPopUpMenuItem>(data));
+        return hasData && As<cPopUpMenu>(source) &&
+               HandlePopUpMenuCustomDraw(As<cPopUpMenu>(source), id, Data<cPopUpMenuItem>(data));
     case kMsgPopUpMenuMeasureItem:
-        return sd && HandlePopUpMenuMeasureItem(As<cPopUpMenu>(source), id, Data<cSize>(data));
+        return hasData && As<cPopUpMenu>(source) &&
+               HandlePopUpMenuMeasureItem(As<cPopUpMenu>(source), id, Data<cSize>(data));
     case kMsgPopUpMenuNumItems:
-        return sd && HandlePopUpMenuNumItems(As<cPopUpMenu>(source), id, Data<Long>(data));
+        return hasData && As<cPopUpMenu>(source) &&
+               HandlePopUpMenuNumItems(As<cPopUpMenu>(source), id, Data<Long>(data));
     case kMsgRadioButtonClick:
-        return s && HandleRadioButtonClick(As<cRadioButton>(source), id);
+        return As<cRadioButton>(source) && HandleRadioButtonClick(As<cRadioButton>(source), id);
     case kMsgRadioButtonSetup:
-        return s && HandleRadioButtonSetup(As<cRadioButton>(source), id);
+        return As<cRadioButton>(source) && HandleRadioButtonSetup(As<cRadioButton>(source), id);
     case kMsgSeperatorSetup:
-        return s && HandleSeperatorSetup(As<cSeparator>(source), id);
+        return As<cSeparator>(source) && HandleSeperatorSetup(As<cSeparator>(source), id);
     case kMsgSpinBoxClick:
-        return s && HandleSpinBoxClick(As<cSpinBox>(source), id);
+        return As<cSpinBox>(source) && HandleSpinBoxClick(As<cSpinBox>(source), id);
     case kMsgSpinBoxSetup:
-        return s && HandleSpinBoxSetup(As<cSpinBox>(source), id);
+        return As<cSpinBox>(source) && HandleSpinBoxSetup(As<cSpinBox>(source), id);
     case kMsgSpinBoxModified:
-        return s && HandleSpinBoxModified(As<cSpinBox>(source), id);
+        return As<cSpinBox>(source) && HandleSpinBoxModified(As<cSpinBox>(source), id);
     case kMsgStaticTextClick:
-        return s && HandleStaticTextClick(As<cStaticText>(source), id);
+        return As<cStaticText>(source) && HandleStaticTextClick(As<cStaticText>(source), id);
     case kMsgStaticTextDoubleClick:
-        return s && HandleStaticTextDoubleClick(As<cStaticText>(source), id);
+        return As<cStaticText>(source) && HandleStaticTextDoubleClick(As<cStaticText>(source), id);
     case kMsgStaticTextSetup:
-        return s && HandleStaticTextSetup(As<cStaticText>(source), id);
+        return As<cStaticText>(source) && HandleStaticTextSetup(As<cStaticText>(source), id);
     case kMsgTabSetup:
-        return s && HandleTabSetup(As<cTab>(source), id);
+        return As<cTab>(source) && HandleTabSetup(As<cTab>(source), id);
     case kMsgTabClick:
-        return s && HandleTabClick(As<cTab>(source), id);
+        return As<cTab>(source) && HandleTabClick(As<cTab>(source), id);
     // The page's pane id travels as the pointer value itself.
     case kMsgTabOkToAdd:
-        return s && HandleTabOkToAdd(As<cTab>(source), id, ULong(reinterpret_cast<uintptr_t>(data)));
+        return As<cTab>(source) &&
+               HandleTabOkToAdd(As<cTab>(source), id, ULong(reinterpret_cast<uintptr_t>(data)));
     case kMsgUpDownClick:
-        return s && HandleUpDownClick(As<cUpDown>(source), id);
+        return As<cUpDown>(source) && HandleUpDownClick(As<cUpDown>(source), id);
     case kMsgUpDownSetup:
-        return s && HandleUpDownSetup(As<cUpDown>(source), id);
+        return As<cUpDown>(source) && HandleUpDownSetup(As<cUpDown>(source), id);
     case kMsgWorkCalendarClick:
-        return s && HandleWorkCalendarClick(As<cWorkCalendar>(source), id);
+        return As<cWorkCalendar>(source) && HandleWorkCalendarClick(As<cWorkCalendar>(source), id);
     case kMsgWorkCalendarSetup:
-        return s && HandleWorkCalendarSetup(As<cWorkCalendar>(source), id);
+        return As<cWorkCalendar>(source) && HandleWorkCalendarSetup(As<cWorkCalendar>(source), id);
     case kMsgCommonViewModified:
-        return s && HandleCommonViewModified(As<cCommonView>(source), id);
+        return As<cCommonView>(source) && HandleCommonViewModified(As<cCommonView>(source), id);
     case kMsgCommonViewSetup:
-        return s && HandleCommonViewSetup(As<cCommonView>(source), id);
+        return As<cCommonView>(source) && HandleCommonViewSetup(As<cCommonView>(source), id);
 
     case kMsgHelpButtonClick:
         return HandleHelpButtonClick();

@@ -86,12 +86,13 @@ IXMLResource* cResourceParser::ReadRoot(const XML::CXMLObject* root, const std::
 
 IXMLResource* cResourceParser::ParseObject(const XML::CXMLObject& element) {
     if (mTooDeep) return nullptr;
+    IXMLResource* object = CreateRegisteredObject(element.GetXMLTag());
+    if (!object) return nullptr;
     if (mDepth >= kMaxNestingDepth) {
+        delete object;
         mTooDeep = true;
         return nullptr;
     }
-    IXMLResource* object = CreateRegisteredObject(element.GetXMLTag());
-    if (!object) return nullptr;
     ++mDepth;
     object->Read(*this, element);
     --mDepth;
