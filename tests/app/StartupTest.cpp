@@ -40,6 +40,7 @@
 #include "package/settings/cAutoSave.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
+#include "ui/resource/cResourceParser.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ protected:
 TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
+    Vantrel_Shutdown();
+}
+
+// The layout elements of the dialog toolkit are registered by the start-up itself.
+TEST_F(StartupTest, RegistersTheLayoutElements) {
+    cUApp app;
+    EXPECT_TRUE(Vantrel_Startup(&app));
+    for (const char* name : {"view"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
+    }
+    EXPECT_FALSE(VADIZ::cResourceParser::IsRegistered("separator"));
     Vantrel_Shutdown();
 }
 
