@@ -332,3 +332,34 @@ TEST(PaneState, PaneInfo) {
     pane.GetDescriptor(wide);
     EXPECT_EQ(wide, L"Other");
 }
+
+TEST(PaneState, WidgetQueries) {
+    cView root;
+    root.SetPaneInfo(cPaneInfo(1, {100, 50}, {300, 200}, L"", true, true));
+    cPane* pane = MakePane(&root, new HookPane(nullptr, 22), 2, {10, 20}, {80, 22});
+    pane->SetDescriptor(std::wstring(L"OK"));
+    ULong id = 0;
+    std::wstring text;
+    cRect frame;
+    bool visible = false, enabled = false;
+    pane->GetWidget(id, text, frame, visible, enabled);
+    EXPECT_EQ(id, 2u);
+    EXPECT_EQ(text, L"OK");
+    EXPECT_EQ(frame, cRect(10, 20, 90, 42));
+    EXPECT_TRUE(visible);
+    // A latent enabled state counts as enabled.
+    EXPECT_TRUE(enabled);
+    pane->SetWidget(9, L"ignored", cRect(5, 6, 105, 36), false, false);
+    EXPECT_EQ(pane->GetPaneID(), 2u);
+    EXPECT_EQ(pane->GetFrameLocation(), cPoint(105, 56));
+    EXPECT_EQ(pane->GetFrameSize(), cSize(100, 30));
+    cSize bounds;
+    pane->GetBounds(bounds);
+    EXPECT_EQ(bounds, cSize(10, 22));
+    cPane plain;
+    plain.GetBounds(bounds);
+    EXPECT_EQ(bounds, cSize(10, 10));
+    EXPECT_FALSE(plain.IsWidgetContainer());
+    EXPECT_TRUE(root.IsWidgetContainer());
+    EXPECT_TRUE(root.IsWidgetPassThrough());
+}
