@@ -25,6 +25,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
+#include "ui/resource/cResourceParser.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 
@@ -39,6 +40,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterDocumentObjTypes();
     RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
+    VADIZ::RegisterUIElements();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();

@@ -45,6 +45,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
+#include "ui/resource/cResourceParser.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 
@@ -108,6 +109,18 @@ protected:
 TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
+    Vantrel_Shutdown();
+}
+
+// The layout elements of the dialog toolkit are registered by the start-up itself.
+TEST_F(StartupTest, RegistersTheLayoutElements) {
+    cUApp app;
+    EXPECT_TRUE(Vantrel_Startup(&app));
+    for (const char* name : {"view"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
+    }
+    EXPECT_FALSE(VADIZ::cResourceParser::IsRegistered("separator"));
     Vantrel_Shutdown();
 }
 
