@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "core/log/W_Bug.h"
 #include "core/number/cNumLib.h"
@@ -203,7 +204,8 @@ bool cFormatChecker::IsValidCharacter(int ch) const {
 }
 
 cFormatChecker::ErrorType cFormatChecker::Found(ErrorType error) const {
-    if (error > E_Invalid && mLogErrors) W_Bug_Str("cFormatChecker::ShowError() - ", ErrorName(error));
+    if (error > E_Invalid && mLogErrors)
+        W_Bug((std::string("cFormatChecker::ShowError() - ") + ErrorName(error)).c_str());
     return error;
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/cLauncher.h"
@@ -55,14 +56,15 @@ bool cResourceManager::FindHelpFile(Long index, std::wstring& path, const char* 
     const XML::CXMLObject* entry =
         root->FindEmbeddedChild(std::string("id"), SU::WStringFromLong(index, 0), false);
     if (!entry) {
-        W_Bug_Str(caller, " - FindEmbeddedChild FAILED");
+        W_Bug((std::string(caller) + " - FindEmbeddedChild FAILED").c_str());
         return false;
     }
     std::wstring file;
     SU::UTF8ToWString(entry->GetText().c_str(), (unsigned long)entry->GetText().size(), file);
     file = SU::ValidateFilePath(file);
     if (!InsideFolder(file)) {
-        W_Bug_Str(caller, " - the help index names a file outside the help folder; not opened");
+        W_Bug((std::string(caller) + " - the help index names a file outside the help folder; not opened")
+                  .c_str());
         return false;
     }
     path = SU::ValidateFilePath(folder + L"/" + file);

@@ -121,7 +121,9 @@ TEST(FormatChecker, CheckAndCorrect) {
         SCOPED_TRACE(c.name);
         const cFormatChecker checker = Make(c.rules);
         EXPECT_EQ(checker.IsValidValue(c.text), c.error);
-        if (c.corrected) EXPECT_EQ(checker.ValidateValue(c.text), c.corrected);
+        if (c.corrected) {
+            EXPECT_EQ(checker.ValidateValue(c.text), c.corrected);
+        }
     }
 }
 
