@@ -23,6 +23,7 @@
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
+#include "ui/resource/cResourceParser.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -34,6 +35,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterGraphicsObjTypes();
     RegisterDocumentObjTypes();
     RegisterPackageObjTypes();
+    VADIZ::RegisterUIElements();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();

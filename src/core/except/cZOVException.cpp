@@ -10,4 +10,11 @@ cZOVException::cZOVException(const char* message, const char* sourceName, Long l
                  mMessage.c_str());
 }
 
+cZOVException::cZOVException(const char* sourceName, Long line, Long error)
+    : mMessage(std::to_string(long(error))), mSourceName(sourceName ? sourceName : ""), mLine(line),
+      mError(error) {
+    std::fprintf(stderr, "[VRL ERROR] Exception @ (%s:%ld), error = %s\n", mSourceName.c_str(), long(mLine),
+                 mMessage.c_str());
+}
+
 }  // namespace VADIZ

@@ -1,0 +1,35 @@
+#include "ui/window/cViewObjectFactory.h"
+
+#include "ui/pane/cPane.h"
+#include "ui/pane/cView.h"
+#include "ui/window/cWindow.h"
+
+namespace VADIZ {
+
+namespace {
+cViewObjectFactory* sFactory = nullptr;
+}
+
+void ViewObjectFactoryHost_Set(cViewObjectFactory* factory) { sFactory = factory; }
+cViewObjectFactory* ViewObjectFactoryHost_Get() { return sFactory; }
+
+// The framework's own classes; those of controls not built yet are none.
+cCustomGroupBox* cViewObjectFactory::CreateCustomGroupBoxControl() const { return nullptr; }
+cArrowPopUp* cViewObjectFactory::CreateArrowPopUpControl() const { return nullptr; }
+cBarPopUp* cViewObjectFactory::CreateBarPopUpControl() const { return nullptr; }
+cWorkCalendarPopUp* cViewObjectFactory::CreateWorkCalendarPopUpControl() const { return nullptr; }
+cColorPopUp* cViewObjectFactory::CreateColorPopUpControl() const { return nullptr; }
+cControlGroup* cViewObjectFactory::CreateControlGroupControl() const { return nullptr; }
+cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return nullptr; }
+cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return nullptr; }
+cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return nullptr; }
+cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }
+cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return nullptr; }
+cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }
+cDialogWindow* cViewObjectFactory::CreateDialogWindow() const { return nullptr; }
+
+cWindow* cViewObjectFactory::CreateNormalWindow() const { return new cWindow; }
+cPane* cViewObjectFactory::CreatePane() const { return new cPane; }
+cView* cViewObjectFactory::CreateView() const { return new cView; }
+
+}  // namespace VADIZ

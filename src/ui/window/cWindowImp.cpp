@@ -1,0 +1,16 @@
+#include "ui/window/cWindowImp.h"
+
+namespace VADIZ {
+
+cWindowImp::cWindowImp(cWindow* owner, const cPaneInfo& paneInfo, const cWindowInfo& windowInfo)
+    : mOwner(owner), mPaneInfo(paneInfo), mWindowInfo(windowInfo) {}
+
+void cWindowImp::PostCreate() { RegisterTooltips(mOwner); }
+
+void cWindowImp::RegisterTooltips(cView* view) {
+    if (!view) return;
+    for (cPane* pane : view->GetSubPanes())
+        if (cView* sub = dynamic_cast<cView*>(pane)) RegisterTooltips(sub);
+}
+
+}  // namespace VADIZ

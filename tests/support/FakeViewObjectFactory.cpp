@@ -1,0 +1,89 @@
+#include "support/FakeViewObjectFactory.h"
+
+FakeViewObjectFactory::FakeViewObjectFactory() : mPrevious(VADIZ::ViewObjectFactoryHost_Get()) {
+    VADIZ::ViewObjectFactoryHost_Set(this);
+}
+
+FakeViewObjectFactory::~FakeViewObjectFactory() { VADIZ::ViewObjectFactoryHost_Set(mPrevious); }
+
+VADIZ::cSystemGroupBox* FakeViewObjectFactory::CreateSystemGroupBoxControl() const {
+    requests.push_back("CreateSystemGroupBoxControl");
+    return nullptr;
+}
+VADIZ::cCheckBox* FakeViewObjectFactory::CreateCheckBoxControl() const {
+    requests.push_back("CreateCheckBoxControl");
+    return nullptr;
+}
+VADIZ::cClock* FakeViewObjectFactory::CreateClockControl() const {
+    requests.push_back("CreateClockControl");
+    return nullptr;
+}
+VADIZ::cComboBox* FakeViewObjectFactory::CreateComboBoxControl() const {
+    requests.push_back("CreateComboBoxControl");
+    return nullptr;
+}
+VADIZ::cCustomControl* FakeViewObjectFactory::CreateCustomControl() const {
+    requests.push_back("CreateCustomControl");
+    return nullptr;
+}
+VADIZ::cEditText* FakeViewObjectFactory::CreateEditTextControl() const {
+    requests.push_back("CreateEditTextControl");
+    return nullptr;
+}
+VADIZ::cListView* FakeViewObjectFactory::CreateListViewControl() const {
+    requests.push_back("CreateListViewControl");
+    return nullptr;
+}
+VADIZ::cPopUpMenu* FakeViewObjectFactory::CreatePopUpMenuControl() const {
+    requests.push_back("CreatePopUpMenuControl");
+    return nullptr;
+}
+VADIZ::cPushButton* FakeViewObjectFactory::CreatePushButtonControl() const {
+    requests.push_back("CreatePushButtonControl");
+    return nullptr;
+}
+VADIZ::cRadioButton* FakeViewObjectFactory::CreateRadioButtonControl() const {
+    requests.push_back("CreateRadioButtonControl");
+    return nullptr;
+}
+VADIZ::cSeparator* FakeViewObjectFactory::CreateSeperatorControl() const {
+    requests.push_back("CreateSeperatorControl");
+    return nullptr;
+}
+VADIZ::cStaticText* FakeViewObjectFactory::CreateStaticTextControl() const {
+    requests.push_back("CreateStaticTextControl");
+    return nullptr;
+}
+VADIZ::cTab* FakeViewObjectFactory::CreateTabControl() const {
+    requests.push_back("CreateTabControl");
+    return nullptr;
+}
+VADIZ::cUpDown* FakeViewObjectFactory::CreateUpDownControl() const {
+    requests.push_back("CreateUpDownControl");
+    return nullptr;
+}
+
+VADIZ::cWindow* FakeViewObjectFactory::CreateNormalWindow() const {
+    requests.push_back("CreateNormalWindow");
+    return cViewObjectFactory::CreateNormalWindow();
+}
+VADIZ::cPane* FakeViewObjectFactory::CreatePane() const {
+    requests.push_back("CreatePane");
+    return cViewObjectFactory::CreatePane();
+}
+VADIZ::cView* FakeViewObjectFactory::CreateView() const {
+    requests.push_back("CreateView");
+    return cViewObjectFactory::CreateView();
+}
+
+VADIZ::cWindowImp* FakeViewObjectFactory::CreateWindowImp(VADIZ::cWindow* window,
+                                                          const VADIZ::cPaneInfo& paneInfo,
+                                                          const VADIZ::cWindowInfo& windowInfo) const {
+    requests.push_back("CreateWindowImp");
+    if (failWindowImp) return nullptr;
+    auto* imp = new FakeWindowImp(window, paneInfo, windowInfo);
+    imp->parentSize = parentSize;
+    imp->parentLocation = parentLocation;
+    lastWindowImp = imp;
+    return imp;
+}
