@@ -49,6 +49,8 @@ const Need kNeeds[] = {
      {{19, 19}, {21, 21}, {23, 23}, {27, 27}, {29, 29}, {31, 31}, {35, 35}, {37, 37}, {39, 39}, {43, 43}}},
     {901, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
+    // The application's own alerts: resources missing, the last-chance alert.
+    {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
