@@ -8,6 +8,7 @@
 #include "core/app/IAppResources.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
+#include "core/text/cDialogStrings.h"
 
 cUApp* wUApp = nullptr;
 
@@ -50,6 +51,20 @@ ULong cUApp::UApp_GetScrapType(Int kind) {
 void cUApp::UApp_Set_ScrapType(Int kind, ULong type) { mScrapTypes->types[kind] = type; }
 
 bool cUApp::UApp_FindResource(Int type, Int id) { return mResources && mResources->FindResource(type, id); }
+
+const VADIZ::cDialogStrings* cUApp::getInterfaceStrings() {
+    constexpr Long kInterfaceStrings = 11111;
+    static std::unique_ptr<VADIZ::cDialogStrings> s_strings;
+    if (!s_strings) s_strings.reset(VADIZ::cDialogStrings::ReadDialogStrings(kInterfaceStrings));
+    return s_strings.get();
+}
+
+ULong cUApp::UApp_GetResOSType(Int typeNumber) {
+    static const ULong kTypes[] = {FOUR_CC("dlgs"), FOUR_CC("dstr"), FOUR_CC("CmVw"), FOUR_CC("strs"),
+                                   FOUR_CC("qtip"), FOUR_CC("tls "), FOUR_CC("popu")};
+    if (typeNumber >= 2000 && typeNumber <= 2006) return kTypes[typeNumber - 2000];
+    return FOUR_CC("ANON");
+}
 
 char* cUApp::UApp_GetResource(Int type, Int id) {
     return mResources ? mResources->GetResource(type, id) : nullptr;

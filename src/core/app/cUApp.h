@@ -11,6 +11,9 @@
 class cObj;
 class cRWBf;
 class IAppResources;
+namespace VADIZ {
+class cDialogStrings;
+}
 
 class cUApp {
 public:
@@ -29,6 +32,11 @@ public:
     // Registers the clipboard type of a kind (start-up).
     void UApp_Set_ScrapType(Int kind, ULong type);
 
+    // The four-character type of a layout-resource type number: 2000 'dlgs', 2001 'dstr',
+    // 2002 'CmVw', 2003 'strs', 2004 'qtip', 2005 'tls ', 2006 'popu'; 'ANON' for any other.
+    // The resources themselves are listed under the type numbers.
+    static ULong UApp_GetResOSType(Int typeNumber);
+
     bool UApp_FindResource(Int type, Int id);
     // A handle (heap block) to the resource, or null when absent.
     char* UApp_GetResource(Int type, Int id);
@@ -37,6 +45,10 @@ public:
     // Installs the resource source (owned); null removes it, after which no resource is found.
     void UApp_Set_Resources(std::unique_ptr<IAppResources> resources);
     IAppResources* UApp_Resources() const { return mResources.get(); }
+
+    // The interface string table (dialog strings 11111), read on first use and kept; null when
+    // it cannot be read.
+    static const VADIZ::cDialogStrings* getInterfaceStrings();
 
     // Code of the build's language (1 English, 20 German, 40 Japanese, ...); a setting, 1 by default.
     static Long getCountryCode();

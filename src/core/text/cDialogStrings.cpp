@@ -26,7 +26,17 @@ Long cDialogStrings::Count(Table table) const {
     return Long(mTables[table]->size());
 }
 
-cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
+void cDialogStrings::Merge(const cDialogStrings& other) {
+    for (int t = 0; t < kTableCount; ++t)
+        if (mTables[t] && other.mTables[t])
+            for (const auto& [n, text] : *other.mTables[t]) (*mTables[t])[n] = text;
+}
+
+void cDialogStrings::AddTable(Table table) {
+    if (table >= 0 && table < kTableCount && !mTables[table]) mTables[table].emplace();
+}
+
+cDialogStrings* cDialogStrings::ReadDialogStrings(Long id) {
     return gHost ? gHost->ReadDialogStrings(id) : nullptr;
 }
 

@@ -16,6 +16,15 @@ class cDialogStrings {
 public:
     enum Table { kStrings, kTooltips, kBalloons, kMenuTitles, kMenuItems, kMenuHelps, kTableCount };
 
+    cDialogStrings() = default;
+    cDialogStrings(const cDialogStrings&) = default;
+    cDialogStrings& operator=(const cDialogStrings&) = default;
+    // The layout reader keeps its resources in a subclass.
+    virtual ~cDialogStrings() = default;
+
+    // A new resource of that id from the installed host (owned by the caller), or null.
+    static cDialogStrings* ReadDialogStrings(Long id);
+
     // Stores text under index in the table, making the table when the resource had none.
     void SetText(Table table, Long index, const std::wstring& text);
 
@@ -39,6 +48,21 @@ public:
     std::wstring Get(Table table, Long index) const;
     Long Count(Table table) const;
 
+    // Plain string n, making the plain-strings table when there is none.
+    void SetString(Long n, const std::wstring& text) { SetText(kStrings, n, text); }
+    // For each table both have, the other's texts are copied in (replacing equal numbers);
+    // tables only the other has are not taken over.
+    void Merge(const cDialogStrings& other);
+    bool HasTable(Table table) const {
+        return table >= 0 && table < kTableCount && mTables[table].has_value();
+    }
+    // The texts of a table in ascending number order; null when the table is missing.
+    const std::map<Long, std::wstring>* Texts(Table table) const {
+        return HasTable(table) ? &*mTables[table] : nullptr;
+    }
+    // Makes the table (empty) when it is missing.
+    void AddTable(Table table);
+
 private:
     mutable std::optional<std::map<Long, std::wstring>> mTables[kTableCount];
 };
@@ -57,12 +81,6 @@ void DialogStringsHost_Set(IDialogStringsHost* host);
 IDialogStringsHost* DialogStringsHost_Get();
 
 namespace VADIZ {
-
-class cResourceManager {
-public:
-    // A new dialog-strings resource of that id from the installed host, or null.
-    static cDialogStrings* ReadDialogStrings(Long id);
-};
 
 // Dialog strings kept in memory; counts the reads of each id.
 class cMemDialogStrings : public IDialogStringsHost {

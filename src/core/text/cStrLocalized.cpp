@@ -36,7 +36,7 @@ const VADIZ::cDialogStrings* StringCollection(Long collectionId) {
     auto& table = CollectionTable();
     if (Long(table.size()) < collectionId) table.resize(size_t(collectionId));
     auto& slot = table[size_t(collectionId - 1)];
-    if (!slot) slot.reset(VADIZ::cResourceManager::ReadDialogStrings(collectionId));
+    if (!slot) slot.reset(VADIZ::cDialogStrings::ReadDialogStrings(collectionId));
     return slot.get();
 }
 

@@ -140,11 +140,11 @@ void Attach_To(cFld* field, Attach attach, const rAttachments& a) {
 
 void cVPlnDB::VPlnDB_Build_Custom_Columns() {
     // Both sets of names first: a document gets all its custom fields or none.
-    Names schedule(VADIZ::cResourceManager::ReadDialogStrings(kScheduleCustomFieldNames));
+    Names schedule(VADIZ::cDialogStrings::ReadDialogStrings(kScheduleCustomFieldNames));
     if (!schedule)
         Fail("cVPlnDB::VPlnDB_Build_Custom_Columns: null ScheduleCustomFieldNames field name strings",
              __LINE__);
-    Names resource(VADIZ::cResourceManager::ReadDialogStrings(kResourceCustomFieldNames));
+    Names resource(VADIZ::cDialogStrings::ReadDialogStrings(kResourceCustomFieldNames));
     if (!resource)
         Fail("cVPlnDB::VPlnDB_Build_Custom_Columns: null ResourceCustomFldNames field name strings",
              __LINE__);

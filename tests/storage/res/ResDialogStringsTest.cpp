@@ -40,7 +40,7 @@ TEST(ResDialogStrings, ReadsThroughTheApplicationResources) {
 
     // The string lookup of the core reads through the installed host.
     DialogStringsHost_Set(&host);
-    std::unique_ptr<VADIZ::cDialogStrings> viaManager(VADIZ::cResourceManager::ReadDialogStrings(524));
+    std::unique_ptr<VADIZ::cDialogStrings> viaManager(VADIZ::cDialogStrings::ReadDialogStrings(524));
     DialogStringsHost_Set(nullptr);
     ASSERT_NE(viaManager, nullptr);
     EXPECT_EQ(viaManager->GetTooltip(1), L"http://");

@@ -49,6 +49,8 @@ const Need kNeeds[] = {
      {{19, 19}, {21, 21}, {23, 23}, {27, 27}, {29, 29}, {31, 31}, {35, 35}, {37, 37}, {39, 39}, {43, 43}}},
     {901, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
+    // The application's own alerts: resources missing, the last-chance alert.
+    {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
@@ -116,12 +118,15 @@ const Need kNeeds[] = {
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
-    {801, VADIZ::cDialogStrings::kStrings, {{162, 163}}},
+    // The input format checker's messages, the titles of the two-button message box.
+    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {148, 149}, {162, 163}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
      {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {7, 7}, {17, 17}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {17, 17}}},
+    // The interface strings of the application object.
+    {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
 };
 
 // The indexed-string lists the code reads, with the items it needs.
@@ -132,6 +137,7 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
+    {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
 };
 
 std::string ReadText(const fs::path& p) {
@@ -253,15 +259,16 @@ Scan ScanSources() {
             scan.collections.push_back({name, args[0], args[1], table});
         }
         // Whole collections read as dialog strings.
-        const std::string readWhole = "cResourceManager::ReadDialogStrings";
-        for (size_t found = text.find(readWhole); found != std::string::npos;
-             found = text.find(readWhole, found + 1)) {
-            const size_t open = SkipBlanks(text, found + readWhole.size());
-            const size_t close = text.find(')', open);
-            if (open >= text.size() || text[open] != '(' || close == std::string::npos) continue;
-            scan.collections.push_back(
-                {name, Trim(text.substr(open + 1, close - open - 1)), "", VADIZ::cDialogStrings::kStrings});
-        }
+        for (const std::string& readWhole : {std::string("cResourceManager::ReadDialogStrings"),
+                                             std::string("cDialogStrings::ReadDialogStrings")})
+            for (size_t found = text.find(readWhole); found != std::string::npos;
+                 found = text.find(readWhole, found + 1)) {
+                const size_t open = SkipBlanks(text, found + readWhole.size());
+                const size_t close = text.find(')', open);
+                if (open >= text.size() || text[open] != '(' || close == std::string::npos) continue;
+                scan.collections.push_back({name, Trim(text.substr(open + 1, close - open - 1)), "",
+                                            VADIZ::cDialogStrings::kStrings});
+            }
         const std::string fromRes = "Str_Get_From_Res";
         for (size_t found = text.find(fromRes); found != std::string::npos;
              found = text.find(fromRes, found + 1)) {
