@@ -51,6 +51,8 @@ const Need kNeeds[] = {
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: resources missing, the last-chance alert.
     {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},
+    // The family of a report's default font.
+    {505, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
