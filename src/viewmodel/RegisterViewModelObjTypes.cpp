@@ -4,7 +4,11 @@
 #include "document/RegisterDocumentObjTypes.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/print/cHeadFoot.h"
+#include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/scale/cScale.h"
+#include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 void RegisterViewModelObjTypes() {
     RegisterDocumentObjTypes();
@@ -12,4 +16,8 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cOutLnLvPrp>();
     RegisterObjType<cOutLnLvPrpMgr>();
     RegisterObjType<cScale>();
+    RegisterObjType<cColumnSummary>();
+    RegisterObjType<cTimePeriodSummary>();
+    RegisterObjType<cPrintObj>();
+    RegisterObjType<cHeadFoot>();
 }
