@@ -7,7 +7,7 @@ scripts/deps.sh
 scripts/check-format.sh
 source scripts/ccache-env.sh
 scripts/configure.sh build/test Debug -DVANTREL_SANITIZE=ON -DVANTREL_TESTS=ON \
-  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" -DVANTREL_TEST_CODE_FLAGS=-O0
 cmake --build build/test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}

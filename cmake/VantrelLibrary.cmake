@@ -20,12 +20,20 @@ function(vantrel_library name)
   target_link_libraries(vantrel_${name} PUBLIC ${V_DEPS} PRIVATE ${V_PRIVATE_DEPS})
 endfunction()
 
+# Options of every target made of test code.
 # GCC 12 at -O1 with the sanitizers reports members inside <regex> and <functional> as maybe
 # uninitialised where they are not (a std::function moved within the regex automaton).
-function(vantrel_test_warnings target)
+# VANTREL_TEST_CODE_FLAGS comes after the build type's flags: the sanitizer build compiles test
+# code at -O0, since code generation of the assertion-heavy test sources is most of a clean build
+# and they gain nothing from optimisation. Every test target takes it, so their one precompiled
+# header still matches.
+set(VANTREL_TEST_CODE_FLAGS "" CACHE STRING "Extra compile options of test code only")
+function(vantrel_test_options target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
   endif()
+  separate_arguments(flags UNIX_COMMAND "${VANTREL_TEST_CODE_FLAGS}")
+  target_compile_options(${target} PRIVATE ${flags})
 endfunction()
 
 # One GoogleTest executable per subsystem: every .cpp of tests/<folder>/ (recursively), with the
@@ -40,7 +48,7 @@ function(vantrel_test folder)
   target_include_directories(${folder}_tests PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${folder}_tests PRIVATE vantrel_test_support ${V_LIBS} GTest::gtest GTest::gmock
                                                GTest::gtest_main)
-  vantrel_test_warnings(${folder}_tests)
+  vantrel_test_options(${folder}_tests)
   target_compile_definitions(${folder}_tests PRIVATE VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                                      VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(props)
