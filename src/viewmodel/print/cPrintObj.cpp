@@ -3,8 +3,8 @@
 cPrintObj::cPrintObj() = default;
 cPrintObj::~cPrintObj() = default;
 
-Int cPrintObj::Obj_ApndTo_RWBf(cRWBf*) { return 0; }
-Int cPrintObj::Obj_GetFrom_RWBf(cRWBf*) { return 0; }
+Int cPrintObj::Obj_ApndTo_RWBf(cRWBf* stream) { return cObj::Obj_ApndTo_RWBf(stream); }
+Int cPrintObj::Obj_GetFrom_RWBf(cRWBf* stream) { return cObj::Obj_GetFrom_RWBf(stream); }
 
 void cPrintObj::PrintObj_Page_Useable_Rects(Rect* paper, Rect* page) const {
     if (paper) *paper = Rect{-18, -18, 774, 594};

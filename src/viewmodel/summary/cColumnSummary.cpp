@@ -3,5 +3,5 @@
 cColumnSummary::cColumnSummary() = default;
 cColumnSummary::~cColumnSummary() = default;
 
-Int cColumnSummary::Obj_ApndTo_RWBf(cRWBf*) { return 0; }
-Int cColumnSummary::Obj_GetFrom_RWBf(cRWBf*) { return 0; }
+Int cColumnSummary::Obj_ApndTo_RWBf(cRWBf* stream) { return cObj::Obj_ApndTo_RWBf(stream); }
+Int cColumnSummary::Obj_GetFrom_RWBf(cRWBf* stream) { return cObj::Obj_GetFrom_RWBf(stream); }
