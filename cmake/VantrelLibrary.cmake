@@ -51,12 +51,18 @@ function(vantrel_test folder)
   vantrel_test_options(${folder}_tests)
   target_compile_definitions(${folder}_tests PRIVATE VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                                      VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(props)
-  if(V_LABELS)
-    set(props PROPERTIES LABELS "${V_LABELS}")
-  endif()
   # GoogleTest's headers are most of a test file's compile time: every test program reuses the one
   # precompiled header of the test helpers instead of building its own.
   target_precompile_headers(${folder}_tests REUSE_FROM vantrel_test_support)
-  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 ${props})
+  vantrel_add_test_program(${folder}_tests ${V_LABELS})
+endfunction()
+
+# One CTest test per test program, which runs all its tests in one process: starting a sanitized
+# program costs about a second, which per GoogleTest case was most of the time of a test run. A
+# failure still names its cases in the program's output; run one case with --gtest_filter.
+function(vantrel_add_test_program target)
+  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  if(ARGN)
+    set_tests_properties(${target} PROPERTIES LABELS "${ARGN}")
+  endif()
 endfunction()
