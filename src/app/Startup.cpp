@@ -20,6 +20,7 @@
 #include "graphics/helpers/GrLib.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
+#include "platform/InstallPlatformHosts.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -56,6 +57,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallGraphicsHosts();
     InstallViewModelHosts();
     InstallPackageHosts();
+    InstallPlatformHosts();
     INIT_GRLIB();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
@@ -67,6 +69,7 @@ bool Vantrel_Startup(cUApp* app) {
 void Vantrel_Shutdown() {
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
+    UninstallPlatformHosts();
     UninstallStorageHosts();
     CLEANUP_BUG();
 }

@@ -46,6 +46,7 @@
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "ui/resource/cResourceParser.h"
+#include "ui/window/cViewObjectFactory.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 
@@ -343,11 +344,18 @@ const rHost kInstalledHosts[] = {
     {"ImageToPNGHost", "graphics", [] { return ImageToPNGHost_Get() != nullptr; }},
     {"DocFilePkgHost", "package", [] { return DocFilePkgHost_Get() != nullptr; }},
     {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
+    {"ViewObjectFactoryHost", "platform", [] { return VADIZ::ViewObjectFactoryHost_Get() != nullptr; }},
+    {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
+    {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
+    {"InputHost", "platform", [] { return InputHost_Get() != nullptr; }},
+    {"WindowHost", "platform", [] { return WindowHost_Get() != nullptr; }},
+    {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
+    {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
+    {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
     {"DocPropertiesHost", "viewmodel", [] { return DocPropertiesHost_Get() != nullptr; }},
-    {"FileDialogHost", "ui", [] { return FileDialogHost_Get() != nullptr; }},
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
@@ -357,12 +365,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
-    {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
-    {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
-    {"InputHost", "platform", [] { return InputHost_Get() != nullptr; }},
-    {"WindowHost", "platform", [] { return WindowHost_Get() != nullptr; }},
-    {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
-    {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
     {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},

@@ -1,0 +1,117 @@
+#include "platform/InstallPlatformHosts.h"
+
+#include "core/clip/UScrap.h"
+#include "core/color/cZOVColor.h"
+#include "core/platform/PlatformHosts.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Window.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "storage/pkg/IFileDialogHost.h"
+
+#ifdef VANTREL_HAVE_GTK
+#include "platform/gtk/GtkBackend.h"
+#endif
+
+namespace {
+
+using namespace plat;
+
+// Each host asks the backend in use when it is called.
+class PlatformHosts : public IScreenHost,
+                      public ICursorHost,
+                      public IInputHost,
+                      public IWindowHost,
+                      public IPasteboardHost,
+                      public IColorPickerHost,
+                      public IFileDialogHost {
+public:
+    std::vector<ScreenDevice> Screens() override { return CurrentBackend().Screens(); }
+
+    void ShowCursor(bool) override {}
+    void SetArrowCursor() override { CurrentBackend().SetCursor(0); }
+    bool SetThemeCursor(Int code) override {
+        CurrentBackend().SetCursor(code);
+        return true;
+    }
+    bool SetResourceCursor(Int) override { return false; }
+
+    KeyModifiers CurrentEventModifiers() override {
+        const ULong m = CurrentModifiers();
+        KeyModifiers k;
+        k.command = m & 0x100;
+        k.shift = m & 0x200;
+        k.capsLock = m & 0x400;
+        k.option = m & 0x800;
+        k.control = m & 0x1000;
+        return k;
+    }
+    bool IsKeyDown(Int code) override { return CurrentBackend().IsKeyDown(code); }
+    void MouseGlobal(Double* h, Double* v) override {
+        const HIPoint p = MouseLocation();
+        if (h) *h = p.x;
+        if (v) *v = p.y;
+    }
+
+    WindowModality FrontWindowModality() override {
+        if (ModalWindow()) return WindowModality::kApplicationModal;
+        Window* w = ActiveNonFloatingWindow();
+        if (!w) return WindowModality::kNoWindow;
+        if (w->ActiveSheet() || w->SheetParent()) return WindowModality::kWindowModal;
+        return WindowModality::kModeless;
+    }
+
+    IPasteboard* SystemPasteboard() override { return CurrentBackend().Clipboard(); }
+
+    bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) override {
+        return CurrentBackend().PickColor(initial, prompt, chosen);
+    }
+
+    bool FileDialog_GetFile(const rFileDialogOptions& o, IFileDialogFilter* f, std::string& path) override {
+        return CurrentBackend().GetFile(o, f, path);
+    }
+    bool FileDialog_PutFile(const rFileDialogOptions& o, std::string& path) override {
+        return CurrentBackend().PutFile(o, path);
+    }
+    bool FileDialog_ChooseFolder(const rFileDialogOptions& o, std::string& path) override {
+        return CurrentBackend().ChooseFolder(o, path);
+    }
+    void FileDialog_BounceAppIcon() override {
+        if (!CurrentBackend().IsFrontProcess()) CurrentBackend().RequestAttention();
+    }
+};
+
+PlatformHosts& Hosts() {
+    static PlatformHosts* hosts = new PlatformHosts;
+    return *hosts;
+}
+
+}  // namespace
+
+void InstallPlatformHosts() {
+    PlatformHosts& h = Hosts();
+    VADIZ::ViewObjectFactoryHost_Set(&VADIZ::cMacViewObjectFactory::Shared());
+    ScreenHost_Set(&h);
+    CursorHost_Set(&h);
+    InputHost_Set(&h);
+    WindowHost_Set(&h);
+    PasteboardHost_Set(&h);
+    ColorPickerHost_Set(&h);
+    FileDialogHost_Set(&h);
+#ifdef VANTREL_HAVE_GTK
+    SetDesktopBackendMaker(&MakeGtkBackend);
+#endif
+}
+
+void UninstallPlatformHosts() {
+    PlatformHosts& h = Hosts();
+    if (VADIZ::ViewObjectFactoryHost_Get() == &VADIZ::cMacViewObjectFactory::Shared())
+        VADIZ::ViewObjectFactoryHost_Set(nullptr);
+    if (ScreenHost_Get() == &h) ScreenHost_Set(nullptr);
+    if (CursorHost_Get() == &h) CursorHost_Set(nullptr);
+    if (InputHost_Get() == &h) InputHost_Set(nullptr);
+    if (WindowHost_Get() == &h) WindowHost_Set(nullptr);
+    if (PasteboardHost_Get() == &h) PasteboardHost_Set(nullptr);
+    if (ColorPickerHost_Get() == &h) ColorPickerHost_Set(nullptr);
+    if (FileDialogHost_Get() == &h) FileDialogHost_Set(nullptr);
+}

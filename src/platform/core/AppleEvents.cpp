@@ -1,0 +1,100 @@
+#include "platform/core/AppleEvents.h"
+
+#include <deque>
+#include <map>
+
+#include "platform/core/EventLoop.h"
+
+namespace plat {
+
+namespace {
+
+struct Installed {
+    AEEventHandlerProc proc;
+    void* refcon;
+};
+
+std::map<std::pair<ULong, ULong>, Installed>& Handlers() {
+    static std::map<std::pair<ULong, ULong>, Installed> handlers;
+    return handlers;
+}
+
+std::deque<AppleEvent>& Pending() {
+    static std::deque<AppleEvent> pending;
+    return pending;
+}
+
+// The queued carrier of a pending application event: 'eppc' 1 for the application target.
+OSStatus RunPending(EventHandlerCallRef, EventRef, void*) {
+    if (Pending().empty()) return noErr;
+    AppleEvent event = Pending().front();
+    Pending().pop_front();
+    AEProcessAppleEvent(event);
+    return noErr;
+}
+
+void InstallCarrier() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    const EventTypeSpec type{FOUR_CC("eppc"), 1};
+    InstallEventHandler(GetApplicationEventTarget(), RunPending, 1, &type, nullptr, nullptr);
+}
+
+AppleEvent Make(ULong id, std::vector<std::string> files) {
+    AppleEvent e;
+    e.descriptorType = FOUR_CC("aevt");
+    e.eventClass = FOUR_CC("aevt");
+    e.eventID = id;
+    e.files = std::move(files);
+    return e;
+}
+
+}  // namespace
+
+OSStatus AEInstallEventHandler(ULong eventClass, ULong eventID, AEEventHandlerProc proc, void* refcon) {
+    if (!proc) return paramErr;
+    Handlers()[{eventClass, eventID}] = Installed{proc, refcon};
+    return noErr;
+}
+
+OSStatus AERemoveEventHandler(ULong eventClass, ULong eventID) {
+    // errAEHandlerNotFound
+    return Handlers().erase({eventClass, eventID}) ? noErr : -1717;
+}
+
+OSStatus AEProcessAppleEvent(const AppleEvent& event) {
+    auto it = Handlers().find({event.eventClass, event.eventID});
+    if (it == Handlers().end()) return -1717;
+    AEDesc reply;
+    return it->second.proc(&event, &reply, it->second.refcon);
+}
+
+void PostAppleEvent(const AppleEvent& event) {
+    InstallCarrier();
+    Pending().push_back(event);
+    EventHolder e(CreateEvent(FOUR_CC("eppc"), 1));
+    PostEventToQueue(e.get(), GetApplicationEventTarget());
+}
+
+std::vector<AppleEvent> AppleEventsFromCommandLine(const std::vector<std::string>& arguments) {
+    std::vector<std::string> open, print;
+    bool printing = false;
+    for (const std::string& a : arguments) {
+        if (a == "--print") {
+            printing = true;
+            continue;
+        }
+        if (a.empty() || a[0] == '-') continue;
+        (printing ? print : open).push_back(a);
+    }
+    std::vector<AppleEvent> events;
+    if (!open.empty()) events.push_back(Make(FOUR_CC("odoc"), open));
+    if (!print.empty()) events.push_back(Make(FOUR_CC("pdoc"), print));
+    if (events.empty()) events.push_back(Make(FOUR_CC("oapp"), {}));
+    return events;
+}
+
+AppleEvent MakeQuitEvent() { return Make(FOUR_CC("quit"), {}); }
+
+}  // namespace plat

@@ -1,0 +1,87 @@
+// What the platform core needs of a desktop: a clock, input, real windows, screens, the cursor
+// and the system panels. The headless backend serves tests; the GTK backend the desktop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/PlatformHosts.h"
+#include "platform/core/PlatTypes.h"
+#include "storage/pkg/IFileDialogHost.h"
+
+class IPasteboard;
+struct RGBColor;
+
+namespace plat {
+
+class Window;
+
+// One piece of user input, as the backend saw it.
+struct RawInput {
+    enum Kind { kMouseDown, kMouseUp, kMouseMoved, kMouseDragged, kKeyDown, kText, kWheel, kCloseRequest };
+    Kind kind = kMouseMoved;
+    // The window under the mouse, the window asked to close; null for keys and text (they go to
+    // the key window).
+    Window* window = nullptr;
+    HIPoint global;
+    // 1 primary, 2 secondary (contextual), 3 middle.
+    UInt button = 1;
+    ULong clickCount = 1;
+    // Modifier bits: 0x100 command (Ctrl), 0x200 shift, 0x400 caps lock, 0x800 option (Alt),
+    // 0x1000 control (Super).
+    ULong modifiers = 0;
+    // Virtual key code (Return 36, Enter 76, Tab 48, Escape 53, ...) and the character the key
+    // types, 0 for Return, Enter and keys that type nothing.
+    ULong keyCode = 0;
+    char16_t character = 0;
+    std::u16string text;
+    // Wheel steps, positive away from the user; axis 1 vertical, 0 horizontal.
+    Long wheelDelta = 0;
+    UInt wheelAxis = 1;
+};
+
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+    virtual const char* Name() const = 0;
+    // Monotonic seconds.
+    virtual double Now() = 0;
+    // Waits at most timeout seconds (negative: no limit) for input and hands what comes to
+    // DeliverRawInput; fires the timers that fall due meanwhile (NextTimerFireTime,
+    // FireDueTimers). False when no input can ever come (a script has run out).
+    virtual bool WaitForInput(double timeout) = 0;
+    // A loop waits for input that will not come; what names the loop and its window.
+    virtual void Starved(const std::string& what) = 0;
+    // Mouse tracking for at most timeout seconds: 2 the button went up, 5 the mouse was
+    // dragged, 7 cancelled, 8 timed out. The position is global.
+    virtual Int TrackMouse(double timeout, HIPoint* where) = 0;
+
+    virtual void WindowCreated(Window*) {}
+    virtual void WindowDestroyed(Window*) {}
+    // Bounds, title, visibility or order changed.
+    virtual void WindowChanged(Window*) {}
+    virtual void Invalidate(Window*, const HIRect&) {}
+    // Paints what is invalid now.
+    virtual void UpdateNow(Window*) {}
+
+    virtual std::vector<ScreenDevice> Screens() = 0;
+    virtual void SetCursor(Int code) = 0;
+    virtual bool IsKeyDown(Int) { return false; }
+    virtual IPasteboard* Clipboard() = 0;
+    virtual bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) = 0;
+    virtual bool GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter, std::string& path) = 0;
+    virtual bool PutFile(const rFileDialogOptions& options, std::string& path) = 0;
+    virtual bool ChooseFolder(const rFileDialogOptions& options, std::string& path) = 0;
+    virtual void RequestAttention() {}
+    virtual bool IsFrontProcess() { return true; }
+};
+
+// The backend in use (not owned). Until one is set, the first use sets the desktop's when a
+// display can be opened, else the headless one.
+void SetBackend(IBackend* backend);
+IBackend& CurrentBackend();
+bool HasBackend();
+// The maker of the desktop backend, installed by the start-up when the program is built with it.
+void SetDesktopBackendMaker(IBackend* (*maker)());
+
+}  // namespace plat

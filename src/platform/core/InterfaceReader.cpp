@@ -1,0 +1,140 @@
+#include "platform/core/InterfaceReader.h"
+
+#include "core/app/IAppResources.h"
+#include "core/app/cUApp.h"
+#include "core/log/W_Bug.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+
+namespace plat {
+
+namespace {
+
+// Resource type "IB"; the descriptions by name.
+constexpr Int kInterfaceType = Int(('I' << 8) | 'B');
+struct Known {
+    const char* name;
+    Int id;
+};
+constexpr Known kDescriptions[] = {{"MainMenu", 128}, {"DocumentWindow", 129}};
+
+std::u16string Utf16(const std::string& s) {
+    cStr text;
+    text.Str_Cpy(s);
+    std::u16string out;
+    std::wstring wide;
+    text.Str_Get(wide);
+    for (wchar_t c : wide) out += char16_t(c);
+    return out;
+}
+
+ULong Code(const std::string& s) {
+    if (s.size() != 4) return 0;
+    return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) |
+           uint8_t(s[3]);
+}
+
+MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
+    MenuRef menu = nullptr;
+    Long id = 0;
+    e.GetAttribute("id", id);
+    CreateNewMenu(Int(id), 0, &menu);
+    std::string title;
+    if (e.GetAttribute("title", title)) menu->SetTitle(Utf16(title));
+    for (const XML::CXMLObject* item : e.GetObjects()) {
+        if (item->GetXMLTag() != "item") continue;
+        bool separator = false;
+        item->GetAttribute("separator", separator);
+        std::string text, command, key;
+        item->GetAttribute("title", text);
+        item->GetAttribute("command", command);
+        const UInt index = CountMenuItems(menu);
+        InsertMenuItemText(menu, separator ? u"" : Utf16(text), index,
+                           separator ? ULong(kMenuItemAttrSeparator) : 0, separator ? 0 : Code(command));
+        if (item->GetAttribute("key", key) && !key.empty())
+            SetMenuItemCommandKey(menu, index + 1, char16_t(key[0]), 0);
+        const XML::CXMLObject* sub = item->FindEmbeddedChild(std::string("menu"), false);
+        if (sub && depth < 8) {
+            MenuRef child = BuildMenu(*sub, depth + 1);
+            SetMenuItemHierarchicalMenu(menu, index + 1, child);
+            ReleaseMenu(child);
+        }
+    }
+    return menu;
+}
+
+}  // namespace
+
+InterfaceDescription::~InterfaceDescription() = default;
+
+std::unique_ptr<InterfaceDescription> InterfaceDescription::FromText(const std::string& text) {
+    XML::CXMLDocument doc;
+    XML::CXMLObject* root = doc.ReadXMLStream(text.data(), text.size());
+    if (!root || root->GetXMLTag() != "interface") return nullptr;
+    std::unique_ptr<InterfaceDescription> d(new InterfaceDescription);
+    root->GetAttribute("name", d->mName);
+    d->mRoot.reset(root->MakeNewClone());
+    return d;
+}
+
+std::unique_ptr<InterfaceDescription> InterfaceDescription::Open(const std::string& name) {
+    Int id = 0;
+    for (const Known& k : kDescriptions)
+        if (name == k.name) id = k.id;
+    IAppResources* res = wUApp ? wUApp->UApp_Resources() : nullptr;
+    if (!id || !res) return nullptr;
+    char* data = res->GetResource(kInterfaceType, id);
+    if (!data) return nullptr;
+    std::string text(data, size_t(res->SizeResource(data)));
+    res->FreeResource(data);
+    auto d = FromText(text);
+    if (!d)
+        W_Bug("InterfaceDescription::Open: the interface description does not parse: ", cStr(name.c_str()));
+    return d;
+}
+
+OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** out) const {
+    if (!out || !mRoot) return paramErr;
+    *out = nullptr;
+    const XML::CXMLObject* e = mRoot->FindEmbeddedChild("name", std::string(name), false);
+    if (!e || e->GetXMLTag() != "window") return paramErr;
+    Long cls = kDocumentWindowClass, x = 0, y = 0, w = 400, h = 300;
+    e->GetAttribute("class", cls);
+    e->GetAttribute("x", x);
+    e->GetAttribute("y", y);
+    e->GetAttribute("width", w);
+    e->GetAttribute("height", h);
+    ULong attributes = kWindowStandardHandlerAttribute | kWindowCompositingAttribute;
+    bool flag = false;
+    if (e->GetAttribute("closebox", flag) && flag) attributes |= kWindowCloseBoxAttribute;
+    if (e->GetAttribute("resizable", flag) && flag) attributes |= kWindowResizableAttribute;
+    Window* window = CreateNewWindow(ULong(cls), attributes, MakeRect(x, y, w, h));
+    std::string title;
+    if (e->GetAttribute("title", title)) SetWindowTitle(window, Utf16(title));
+    *out = window;
+    return noErr;
+}
+
+OSStatus InterfaceDescription::CreateMenuBar(const std::string& name, MenuRef* out) const {
+    if (!out || !mRoot) return paramErr;
+    *out = nullptr;
+    const XML::CXMLObject* e = mRoot->FindEmbeddedChild("name", std::string(name), false);
+    if (!e || e->GetXMLTag() != "menubar") return paramErr;
+    MenuRef bar = nullptr;
+    CreateNewMenu(0, 0, &bar);
+    for (const XML::CXMLObject* m : e->GetObjects()) {
+        if (m->GetXMLTag() != "menu") continue;
+        MenuRef menu = BuildMenu(*m, 0);
+        const UInt index = CountMenuItems(bar);
+        InsertMenuItemText(bar, menu->Title(), index, 0, 0);
+        SetMenuItemHierarchicalMenu(bar, index + 1, menu);
+        ReleaseMenu(menu);
+    }
+    *out = bar;
+    return noErr;
+}
+
+}  // namespace plat

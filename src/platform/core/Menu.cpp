@@ -1,0 +1,193 @@
+#include "platform/core/Menu.h"
+
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+MenuRef gRoot = nullptr;
+
+// errMenuPropertyNotFound
+constexpr OSStatus kPropertyNotFound = -5603;
+
+bool Find(MenuRef menu, ULong command, UInt& instance, MenuRef* outMenu, UInt* outIndex) {
+    for (UInt i = 1; i <= menu->Count(); ++i) {
+        MenuItem* item = menu->Item(i);
+        if (item->command == command && --instance == 0) {
+            if (outMenu) *outMenu = menu;
+            if (outIndex) *outIndex = i;
+            return true;
+        }
+        if (item->submenu && Find(item->submenu, command, instance, outMenu, outIndex)) return true;
+    }
+    return false;
+}
+
+template <class F>
+void ForEachItem(MenuRef menu, F f) {
+    if (!menu) return;
+    for (UInt i = 1; i <= menu->Count(); ++i) {
+        MenuItem* item = menu->Item(i);
+        f(*item);
+        ForEachItem(item->submenu, f);
+    }
+}
+
+char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
+
+}  // namespace
+
+Menu::~Menu() {
+    for (MenuItem& item : mItems) ReleaseMenu(item.submenu);
+}
+
+MenuItem* Menu::Item(UInt index) {
+    return index >= 1 && index <= mItems.size() ? &mItems[index - 1] : nullptr;
+}
+
+OSStatus CreateNewMenu(Int id, ULong attributes, MenuRef* out) {
+    if (!out) return paramErr;
+    *out = new Menu(id, attributes);
+    return noErr;
+}
+
+void RetainMenu(MenuRef menu) {
+    if (menu) ++menu->mRetain;
+}
+
+void ReleaseMenu(MenuRef menu) {
+    if (menu && --menu->mRetain == 0) {
+        if (gRoot == menu) gRoot = nullptr;
+        delete menu;
+    }
+}
+
+UInt CountMenuItems(MenuRef menu) { return menu ? menu->Count() : 0; }
+
+OSStatus InsertMenuItemText(MenuRef menu, const std::u16string& text, UInt afterIndex, ULong attributes,
+                            ULong command) {
+    if (!menu) return paramErr;
+    if (menu->mItems.size() >= 0xFFFE) return paramErr;
+    MenuItem item;
+    item.text = text;
+    item.attributes = attributes;
+    item.command = command;
+    const size_t at = std::min<size_t>(afterIndex, menu->mItems.size());
+    menu->mItems.insert(menu->mItems.begin() + long(at), std::move(item));
+    return noErr;
+}
+
+OSStatus DeleteMenuItem(MenuRef menu, UInt index) {
+    if (!menu || !menu->Item(index)) return paramErr;
+    ReleaseMenu(menu->mItems[index - 1].submenu);
+    menu->mItems.erase(menu->mItems.begin() + (index - 1));
+    return noErr;
+}
+
+OSStatus GetMenuItemCommandID(MenuRef menu, UInt index, ULong* command) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item || !command) return paramErr;
+    *command = item->command;
+    return noErr;
+}
+
+OSStatus GetIndMenuItemWithCommandID(MenuRef menu, ULong command, UInt instance, MenuRef* outMenu,
+                                     UInt* outIndex) {
+    // errMenuItemNotFound
+    if (!menu || instance == 0) return -5620;
+    return Find(menu, command, instance, outMenu, outIndex) ? noErr : -5620;
+}
+
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, UInt index, MenuRef submenu) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item || submenu == menu) return paramErr;
+    RetainMenu(submenu);
+    ReleaseMenu(item->submenu);
+    item->submenu = submenu;
+    return noErr;
+}
+
+OSStatus SetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size,
+                             const void* data) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item || (size && !data)) return paramErr;
+    const char* b = static_cast<const char*>(data);
+    item->properties[{creator, tag}].assign(b, b + size);
+    return noErr;
+}
+
+OSStatus GetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size, size_t* outSize,
+                             void* data) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item) return paramErr;
+    auto it = item->properties.find({creator, tag});
+    if (it == item->properties.end()) return kPropertyNotFound;
+    if (outSize) *outSize = it->second.size();
+    if (!data) return noErr;
+    if (size < it->second.size()) return errDataSizeMismatch;
+    if (!it->second.empty()) std::memcpy(data, it->second.data(), it->second.size());
+    return noErr;
+}
+
+OSStatus RemoveMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item) return paramErr;
+    return item->properties.erase({creator, tag}) ? noErr : kPropertyNotFound;
+}
+
+void EnableMenuItem(MenuRef menu, UInt index) {
+    if (MenuItem* item = menu ? menu->Item(index) : nullptr) item->enabled = true;
+}
+
+void DisableMenuItem(MenuRef menu, UInt index) {
+    if (MenuItem* item = menu ? menu->Item(index) : nullptr) item->enabled = false;
+}
+
+bool IsMenuItemEnabled(MenuRef menu, UInt index) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    return item && item->enabled;
+}
+
+OSStatus SetMenuItemCommandKey(MenuRef menu, UInt index, char16_t key, ULong modifiers) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item) return paramErr;
+    item->keyChar = Upper(key);
+    item->keyModifiers = modifiers | 0x100;
+    return noErr;
+}
+
+void EnableMenuCommand(MenuRef menu, ULong command) {
+    ForEachItem(menu ? menu : gRoot, [&](MenuItem& i) {
+        if (i.command == command) i.enabled = true;
+    });
+}
+
+void DisableMenuCommand(MenuRef menu, ULong command) {
+    ForEachItem(menu ? menu : gRoot, [&](MenuItem& i) {
+        if (i.command == command) i.enabled = false;
+    });
+}
+
+void SetRootMenu(MenuRef menu) {
+    if (menu == gRoot) return;
+    RetainMenu(menu);
+    MenuRef old = gRoot;
+    gRoot = menu;
+    ReleaseMenu(old);
+}
+
+MenuRef GetRootMenu() { return gRoot; }
+
+ULong MenuCommandForKey(MenuRef menu, char16_t key, ULong modifiers) {
+    // Caps lock does not change a key equivalent.
+    const ULong mods = (modifiers | 0x100) & ~ULong(0x400);
+    ULong found = 0;
+    ForEachItem(menu, [&](MenuItem& i) {
+        if (!found && i.enabled && i.keyChar && i.keyChar == Upper(key) && i.keyModifiers == mods)
+            found = i.command;
+    });
+    return found;
+}
+
+}  // namespace plat

@@ -1,0 +1,100 @@
+// The menu model: menus of items with texts, command ids, attributes, enabled states, key
+// equivalents, sub-menus and properties by (creator, tag); and the menu bar's root menu. The
+// desktop backend shows it; key equivalents are looked up here.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/PlatTypes.h"
+
+namespace plat {
+
+class Menu;
+using MenuRef = Menu*;
+
+// Menu-item attributes.
+enum : ULong { kMenuItemAttrSeparator = 64, kMenuItemAttrIgnoreMeta = 0x100 };
+
+struct HICommandExtended {
+    ULong attributes = 0;
+    ULong commandID = 0;
+    MenuRef menu = nullptr;
+    UInt menuItemIndex = 0;
+};
+
+struct MenuItem {
+    std::u16string text;
+    ULong command = 0;
+    ULong attributes = 0;
+    bool enabled = true;
+    bool marked = false;
+    // The key equivalent's character (upper case) and modifier bits (command 0x100 is implied).
+    char16_t keyChar = 0;
+    ULong keyModifiers = 0;
+    MenuRef submenu = nullptr;
+    std::map<std::pair<ULong, ULong>, std::vector<char>> properties;
+};
+
+class Menu {
+public:
+    Int ID() const { return mID; }
+    const std::u16string& Title() const { return mTitle; }
+    void SetTitle(const std::u16string& t) { mTitle = t; }
+    UInt Count() const { return UInt(mItems.size()); }
+    // Items from 1; null beyond the count.
+    MenuItem* Item(UInt index);
+    const std::vector<MenuItem>& Items() const { return mItems; }
+
+private:
+    friend OSStatus CreateNewMenu(Int, ULong, MenuRef*);
+    friend void RetainMenu(MenuRef);
+    friend void ReleaseMenu(MenuRef);
+    friend OSStatus InsertMenuItemText(MenuRef, const std::u16string&, UInt, ULong, ULong);
+    friend OSStatus DeleteMenuItem(MenuRef, UInt);
+    Menu(Int id, ULong attributes) : mID(id), mAttributes(attributes) {}
+    ~Menu();
+    Int mID;
+    ULong mAttributes;
+    std::u16string mTitle;
+    std::vector<MenuItem> mItems;
+    Long mRetain = 1;
+};
+
+OSStatus CreateNewMenu(Int id, ULong attributes, MenuRef* out);
+void RetainMenu(MenuRef menu);
+void ReleaseMenu(MenuRef menu);
+UInt CountMenuItems(MenuRef menu);
+// Inserts after the index (0: at the top); an index beyond the count appends.
+OSStatus InsertMenuItemText(MenuRef menu, const std::u16string& text, UInt afterIndex, ULong attributes,
+                            ULong command);
+OSStatus DeleteMenuItem(MenuRef menu, UInt index);
+// -50 for an index that names no item.
+OSStatus GetMenuItemCommandID(MenuRef menu, UInt index, ULong* command);
+// The instance-th item (from 1) with the command in the menu and its sub-menus, depth first.
+OSStatus GetIndMenuItemWithCommandID(MenuRef menu, ULong command, UInt instance, MenuRef* outMenu,
+                                     UInt* outIndex);
+// The sub-menu is retained by the item.
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, UInt index, MenuRef submenu);
+OSStatus SetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size,
+                             const void* data);
+OSStatus GetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size, size_t* outSize,
+                             void* data);
+OSStatus RemoveMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag);
+void EnableMenuItem(MenuRef menu, UInt index);
+void DisableMenuItem(MenuRef menu, UInt index);
+bool IsMenuItemEnabled(MenuRef menu, UInt index);
+OSStatus SetMenuItemCommandKey(MenuRef menu, UInt index, char16_t key, ULong modifiers);
+// Enables every item of the command in the menu (the root menu when null) and its sub-menus.
+void EnableMenuCommand(MenuRef menu, ULong command);
+void DisableMenuCommand(MenuRef menu, ULong command);
+
+// The menu bar (retained); null removes it.
+void SetRootMenu(MenuRef menu);
+MenuRef GetRootMenu();
+// The command of the enabled item whose key equivalent is the character with those modifiers,
+// searched through the menu and its sub-menus; 0 when none.
+ULong MenuCommandForKey(MenuRef menu, char16_t key, ULong modifiers);
+
+}  // namespace plat

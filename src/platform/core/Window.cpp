@@ -1,0 +1,417 @@
+#include "platform/core/Window.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Menu.h"
+#include "platform/core/View.h"
+
+namespace plat {
+
+namespace {
+
+// Front first; disposed windows leave it at once.
+std::vector<Window*>& List() {
+    static std::vector<Window*> list;
+    return list;
+}
+
+constexpr double kTitleBarHeight = 22;
+// Key codes the window's standard handling knows.
+constexpr ULong kTabKey = 48;
+
+OSStatus SendToView(View* view, ULong cls, ULong kind, EventRef from, bool routed) {
+    EventHolder e(CreateEvent(cls, kind));
+    for (ULong name : {FOUR_CC("mloc"), FOUR_CC("wmou"), FOUR_CC("kmod"), FOUR_CC("mbtn"), FOUR_CC("ccnt")}) {
+        ULong type = 0;
+        size_t size = 0;
+        if (from->GetParameter(name, FOUR_CC("****"), 0, &type, &size, nullptr) != noErr) continue;
+        std::vector<char> bytes(size);
+        from->GetParameter(name, type, size, nullptr, nullptr, bytes.data());
+        e->SetParameter(name, type, size, bytes.data());
+    }
+    return DispatchToTarget(e.get(), view->Target(), routed);
+}
+
+}  // namespace
+
+OSStatus StandardWindowHandling(Window* w, EventRef e) {
+    const ULong cls = e->Class(), kind = e->Kind();
+    if (cls == FOUR_CC("mous") && kind == 1) {
+        if (FrontWindow() != w && !w->IsFloating()) SelectWindow(w);
+        HIPoint global;
+        UInt button = 1;
+        ULong mods = 0;
+        e->Get(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
+        e->Get(FOUR_CC("mbtn"), FOUR_CC("mbtn"), button);
+        e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
+        if (button == 2 || (mods & 0x1000)) {
+            EventHolder ctx(CreateEvent(FOUR_CC("wind"), 78));
+            ctx->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+            ctx->Set(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
+            return SendEventToEventTarget(ctx.get(), w->Target());
+        }
+        const HIPoint local{global.x - w->ContentBounds().origin.x, global.y - w->ContentBounds().origin.y};
+        View* view = w->Root()->FindViewAt(local);
+        if (!view || view == w->Root() || view == w->Content() || !view->IsEnabled())
+            return eventNotHandledErr;
+        if (view->IsFocusable() && w->Focus() != view) SetKeyboardFocus(w, view, 1);
+        return SendToView(view, FOUR_CC("cntl"), 13, e, false);
+    }
+    if (cls == FOUR_CC("mous") && kind == 5) {
+        HIPoint global;
+        e->Get(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
+        const HIPoint local{global.x - w->ContentBounds().origin.x, global.y - w->ContentBounds().origin.y};
+        View* view = w->Root()->FindViewAt(local);
+        View* old = w->mHover;
+        if (view != old) {
+            w->mHover = view;
+            if (old && old->TracksMouse()) SendToView(old, FOUR_CC("cntl"), 24, e, false);
+            if (view && view->TracksMouse()) SendToView(view, FOUR_CC("cntl"), 23, e, false);
+        }
+        if (view && view != w->Root()) SendToView(view, FOUR_CC("cntl"), 11, e, false);
+        return eventNotHandledErr;
+    }
+    if (cls == FOUR_CC("keyb") && kind == 1) {
+        ULong mods = 0, code = 0;
+        char16_t ch = 0;
+        e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
+        e->Get(FOUR_CC("kcod"), FOUR_CC("magn"), code);
+        e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
+        if ((mods & 0x100) && ch) {
+            const ULong command = MenuCommandForKey(GetRootMenu(), ch, mods);
+            if (!command) return eventNotHandledErr;
+            EventHolder c(CreateEvent(FOUR_CC("cmds"), 1));
+            HICommandExtended hc;
+            hc.commandID = command;
+            c->Set(FOUR_CC("----"), FOUR_CC("hcmd"), hc);
+            return DispatchToTarget(c.get(), w->Focus() ? w->Focus()->Target() : w->Target(), true);
+        }
+        if (code == kTabKey) return AdvanceKeyboardFocus(w);
+        if (!ch || !w->Focus()) return eventNotHandledErr;
+        EventHolder t(CreateEvent(FOUR_CC("text"), 2));
+        t->SetParameter(FOUR_CC("tstx"), FOUR_CC("utxt"), sizeof ch, &ch);
+        return DispatchToTarget(t.get(), w->Focus()->Target(), false);
+    }
+    if (cls == FOUR_CC("wind") && kind == 72) {
+        DisposeWindow(w);
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
+namespace {
+
+void SendWindowEvent(Window* w, ULong kind) {
+    EventHolder e(CreateEvent(FOUR_CC("wind"), kind));
+    e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+    SendEventToEventTarget(e.get(), w->Target());
+}
+
+void PaintView(View* v, cairo_t* cr) {
+    if (!v->IsVisible()) return;
+    const HIRect r = v->FrameInWindow();
+    cairo_save(cr);
+    cairo_translate(cr, r.origin.x, r.origin.y);
+    cairo_rectangle(cr, 0, 0, r.size.width, r.size.height);
+    cairo_clip(cr);
+    EventHolder e(CreateEvent(FOUR_CC("cntl"), 4));
+    void* ctx = cr;
+    e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), ctx);
+    SendEventToEventTarget(e.get(), v->Target());
+    cairo_restore(cr);
+    v->ClearNeedsDisplay();
+    for (View* sub : std::vector<View*>(v->Subviews())) PaintView(sub, cr);
+}
+
+}  // namespace
+
+Window::Window(ULong windowClass, ULong attributes, const HIRect& content)
+    : mTarget(GetApplicationEventTarget()), mClass(windowClass), mAttributes(attributes), mContent(content),
+      mRoot(new View), mContentView(new View) {
+    mRoot->mWindow = this;
+    mRoot->mTarget.SetParent(&mTarget);
+    mRoot->mFrame = MakeRect(0, 0, content.size.width, content.size.height);
+    mRoot->AddSubview(mContentView);
+    mContentView->mFrame = mRoot->mFrame;
+    mContentView->SetID(FOUR_CC("wind"), 1);
+    mTarget.SetStandardHandler([this](EventRef e) { return StandardWindowHandling(this, e); });
+}
+
+Window::~Window() { delete mRoot; }
+
+HIRect Window::StructureBounds() const {
+    const double bar = TitleBarHeight();
+    return MakeRect(mContent.origin.x, mContent.origin.y - bar, mContent.size.width,
+                    mContent.size.height + bar);
+}
+
+double Window::TitleBarHeight() const {
+    return mClass == kAlertWindowClass || mClass == kModalWindowClass || mClass == kSheetWindowClass
+               ? 0
+               : kTitleBarHeight;
+}
+
+OSStatus Window::SetProperty(ULong creator, ULong tag, size_t size, const void* data) {
+    if (size && !data) return paramErr;
+    const char* b = static_cast<const char*>(data);
+    mProperties[{creator, tag}].assign(b, b + size);
+    return noErr;
+}
+
+OSStatus Window::GetProperty(ULong creator, ULong tag, size_t size, size_t* outSize, void* data) const {
+    auto it = mProperties.find({creator, tag});
+    // errWindowPropertyNotFound
+    if (it == mProperties.end()) return -5604;
+    if (outSize) *outSize = it->second.size();
+    if (!data) return noErr;
+    if (size < it->second.size()) return errDataSizeMismatch;
+    if (!it->second.empty()) std::memcpy(data, it->second.data(), it->second.size());
+    return noErr;
+}
+
+OSStatus Window::RemoveProperty(ULong creator, ULong tag) {
+    return mProperties.erase({creator, tag}) ? noErr : -5604;
+}
+
+void Window::Invalidate(const HIRect& r) {
+    mInvalid.push_back(r);
+    if (HasBackend()) CurrentBackend().Invalidate(this, r);
+}
+
+void Window::InvalidateAll() { Invalidate(MakeRect(0, 0, mContent.size.width, mContent.size.height)); }
+
+Window* CreateNewWindow(ULong windowClass, ULong attributes, const HIRect& content) {
+    Window* w = new Window(windowClass, attributes, content);
+    List().push_back(w);
+    CurrentBackend().WindowCreated(w);
+    return w;
+}
+
+void DisposeWindow(Window* w) {
+    if (!IsValidWindowPtr(w) || w->mDisposed) return;
+    w->mDisposed = true;
+    SendWindowEvent(w, 1005);
+    if (w->mActiveSheet) w->mActiveSheet->mSheetParent = nullptr;
+    if (w->mSheetParent) w->mSheetParent->mActiveSheet = nullptr;
+    auto& list = List();
+    list.erase(std::remove(list.begin(), list.end(), w), list.end());
+    if (ModalWindow() == w) EndAppModalStateForWindow(w);
+    CurrentBackend().WindowDestroyed(w);
+    ReleaseWindow(w);
+}
+
+void RetainWindow(Window* w) {
+    if (w) ++w->mRetain;
+}
+
+void ReleaseWindow(Window* w) {
+    if (!w) return;
+    if (--w->mRetain > 0) return;
+    if (!w->mDisposed) {
+        // The last reference of a window that was not disposed disposes of it first.
+        ++w->mRetain;
+        DisposeWindow(w);
+        return;
+    }
+    delete w;
+}
+
+bool IsValidWindowPtr(const Window* w) {
+    const auto& list = List();
+    return w && std::find(list.begin(), list.end(), w) != list.end();
+}
+
+std::vector<Window*> WindowList() { return List(); }
+
+Window* FrontWindow() {
+    for (Window* w : List())
+        if (w->IsVisible()) return w;
+    return nullptr;
+}
+
+Window* ActiveNonFloatingWindow() {
+    for (Window* w : List())
+        if (w->IsVisible() && !w->IsFloating()) return w;
+    return nullptr;
+}
+
+Window* KeyWindow() {
+    if (Window* m = ModalWindow(); m && m->IsVisible()) return m;
+    return ActiveNonFloatingWindow();
+}
+
+Window* FindWindowAt(const HIPoint& p) {
+    for (Window* w : List())
+        if (w->IsVisible() && w->StructureBounds().Contains(p)) return w;
+    return nullptr;
+}
+
+void SetWindowTitle(Window* w, const std::u16string& title) {
+    if (!IsValidWindowPtr(w)) return;
+    w->mTitle = title;
+    CurrentBackend().WindowChanged(w);
+}
+
+void ShowWindow(Window* w) {
+    if (!IsValidWindowPtr(w) || w->mVisible) return;
+    w->mVisible = true;
+    CurrentBackend().WindowChanged(w);
+    SendWindowEvent(w, 24);
+    w->InvalidateAll();
+}
+
+void HideWindow(Window* w) {
+    if (!IsValidWindowPtr(w) || !w->mVisible) return;
+    const bool wasActive = ActiveNonFloatingWindow() == w;
+    w->mVisible = false;
+    CurrentBackend().WindowChanged(w);
+    SendWindowEvent(w, 25);
+    if (wasActive) {
+        SendWindowEvent(w, 6);
+        SendWindowEvent(w, 92);
+        if (Window* next = ActiveNonFloatingWindow()) {
+            SendWindowEvent(next, 5);
+            SendWindowEvent(next, 91);
+        }
+    }
+}
+
+void SelectWindow(Window* w) {
+    if (!IsValidWindowPtr(w)) return;
+    Window* previous = ActiveNonFloatingWindow();
+    auto& list = List();
+    list.erase(std::remove(list.begin(), list.end(), w), list.end());
+    list.insert(list.begin(), w);
+    CurrentBackend().WindowChanged(w);
+    if (previous == w || w->IsFloating() || !w->IsVisible()) return;
+    if (previous) {
+        SendWindowEvent(previous, 6);
+        SendWindowEvent(previous, 92);
+    }
+    SendWindowEvent(w, 5);
+    SendWindowEvent(w, 91);
+}
+
+void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {
+    if (!IsValidWindowPtr(w)) return;
+    HIRect content = bounds;
+    if (region == kWindowStructureRgn) {
+        content.origin.y += w->TitleBarHeight();
+        content.size.height = std::max(0.0, content.size.height - w->TitleBarHeight());
+    }
+    const HIRect old = w->mContent;
+    ULong attr = 0;
+    if (old.size.width != content.size.width || old.size.height != content.size.height)
+        attr |= kWindowBoundsChangeSizeChanged;
+    if (old.origin.x != content.origin.x || old.origin.y != content.origin.y)
+        attr |= kWindowBoundsChangeOriginChanged;
+    if (!attr) return;
+    {
+        EventHolder e(CreateEvent(FOUR_CC("wind"), 26));
+        e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+        e->Set(FOUR_CC("attr"), FOUR_CC("magn"), attr);
+        e->Set(FOUR_CC("orct"), FOUR_CC("hirc"), old);
+        e->Set(FOUR_CC("prct"), FOUR_CC("hirc"), old);
+        e->Set(FOUR_CC("crct"), FOUR_CC("hirc"), content);
+        SendEventToEventTarget(e.get(), w->Target());
+        e->Get(FOUR_CC("crct"), FOUR_CC("hirc"), content);
+    }
+    if (!IsValidWindowPtr(w)) return;
+    w->mContent = content;
+    const HIRect inner = MakeRect(0, 0, content.size.width, content.size.height);
+    w->mRoot->mFrame = inner;
+    w->mContentView->mFrame = inner;
+    CurrentBackend().WindowChanged(w);
+    EventHolder e(CreateEvent(FOUR_CC("wind"), 27));
+    e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+    e->Set(FOUR_CC("attr"), FOUR_CC("magn"), attr);
+    e->Set(FOUR_CC("orct"), FOUR_CC("hirc"), old);
+    e->Set(FOUR_CC("prct"), FOUR_CC("hirc"), old);
+    e->Set(FOUR_CC("crct"), FOUR_CC("hirc"), content);
+    SendEventToEventTarget(e.get(), w->Target());
+    if (IsValidWindowPtr(w)) w->InvalidateAll();
+}
+
+HIRect GetWindowBounds(Window* w, UInt region) {
+    if (!IsValidWindowPtr(w)) return HIRect{};
+    return region == kWindowStructureRgn ? w->StructureBounds() : w->ContentBounds();
+}
+
+void MoveWindowStructure(Window* w, double x, double y) {
+    if (!IsValidWindowPtr(w)) return;
+    HIRect s = w->StructureBounds();
+    s.origin = {x, y};
+    SetWindowBounds(w, kWindowStructureRgn, s);
+}
+
+OSStatus SetKeyboardFocus(Window* w, View* view, Int part) {
+    if (!IsValidWindowPtr(w)) return paramErr;
+    if (view && (view->OwnerWindow() != w || !view->IsFocusable())) return paramErr;
+    View* old = w->mFocus;
+    if (old == view) return noErr;
+    w->mFocus = nullptr;
+    if (old) {
+        EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+        e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), Int(0));
+        SendEventToEventTarget(e.get(), old->Target());
+    }
+    if (!view) return noErr;
+    w->mFocus = view;
+    EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+    e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), part ? part : Int(1));
+    SendEventToEventTarget(e.get(), view->Target());
+    return noErr;
+}
+
+OSStatus ClearKeyboardFocus(Window* w) { return SetKeyboardFocus(w, nullptr, 0); }
+
+OSStatus AdvanceKeyboardFocus(Window* w) {
+    if (!IsValidWindowPtr(w)) return paramErr;
+    std::vector<View*> order, stack{w->Root()};
+    while (!stack.empty()) {
+        View* v = stack.back();
+        stack.pop_back();
+        if (v->IsFocusable() && v->IsShown() && v->IsEnabled()) order.push_back(v);
+        const auto& subs = v->Subviews();
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) stack.push_back(*it);
+    }
+    if (order.empty()) return eventNotHandledErr;
+    auto it = std::find(order.begin(), order.end(), w->Focus());
+    View* next = it == order.end() || it + 1 == order.end() ? order.front() : *(it + 1);
+    return SetKeyboardFocus(w, next, 1);
+}
+
+OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
+    if (!IsValidWindowPtr(sheet) || !IsValidWindowPtr(parent)) return paramErr;
+    if (parent->mActiveSheet && parent->mActiveSheet != sheet) return -1;
+    parent->mActiveSheet = sheet;
+    sheet->mSheetParent = parent;
+    const HIRect p = parent->ContentBounds();
+    HIRect s = sheet->ContentBounds();
+    s.origin = {p.origin.x + (p.size.width - s.size.width) / 2, p.origin.y};
+    SetWindowBounds(sheet, kWindowContentRgn, s);
+    ShowWindow(sheet);
+    SelectWindow(sheet);
+    return noErr;
+}
+
+OSStatus HideSheetWindow(Window* sheet) {
+    if (!IsValidWindowPtr(sheet) || !sheet->mSheetParent) return paramErr;
+    sheet->mSheetParent->mActiveSheet = nullptr;
+    sheet->mSheetParent = nullptr;
+    HideWindow(sheet);
+    return noErr;
+}
+
+void PaintWindow(Window* w, void* context) {
+    if (!IsValidWindowPtr(w) || !context) return;
+    PaintView(w->Root(), static_cast<cairo_t*>(context));
+    w->ClearInvalid();
+}
+
+}  // namespace plat

@@ -1,0 +1,169 @@
+// A platform window: a content rectangle on the screen, a class, a title, its root and content
+// views, keyboard focus, default and cancel buttons, properties and its event target. Windows
+// are made and disposed through the functions below, which keep the window list (front first)
+// and tell the backend.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventTarget.h"
+
+namespace plat {
+
+class View;
+
+// Window classes and attributes.
+enum : ULong {
+    kAlertWindowClass = 1,
+    kMovableAlertWindowClass = 2,
+    kModalWindowClass = 3,
+    kMovableModalWindowClass = 4,
+    kFloatingWindowClass = 5,
+    kDocumentWindowClass = 6,
+    kUtilityWindowClass = 8,
+    kSheetWindowClass = 11,
+};
+enum : ULong {
+    kWindowCloseBoxAttribute = 1u << 0,
+    kWindowResizableAttribute = 1u << 4,
+    kWindowStandardHandlerAttribute = 1u << 25,
+    kWindowCompositingAttribute = 1u << 19,
+};
+// Bounds regions.
+enum : UInt { kWindowStructureRgn = 32, kWindowContentRgn = 33 };
+// Bounds-change attributes of 'wind' 26 and 27.
+enum : ULong {
+    kWindowBoundsChangeUserDrag = 1,
+    kWindowBoundsChangeSizeChanged = 4,
+    kWindowBoundsChangeOriginChanged = 8
+};
+
+class Window {
+public:
+    EventTarget* Target() { return &mTarget; }
+    ULong Class() const { return mClass; }
+    ULong Attributes() const { return mAttributes; }
+    // The content rectangle in global coordinates.
+    const HIRect& ContentBounds() const { return mContent; }
+    HIRect StructureBounds() const;
+    // The height of the title bar above the content; 0 for windows without one.
+    double TitleBarHeight() const;
+    View* Root() const { return mRoot; }
+    View* Content() const { return mContentView; }
+    const std::u16string& Title() const { return mTitle; }
+    bool IsVisible() const { return mVisible; }
+    bool IsModified() const { return mModified; }
+    void SetModified(bool m) { mModified = m; }
+    bool IsFloating() const { return mClass == kFloatingWindowClass || mClass == kUtilityWindowClass; }
+    void* RefCon() const { return mRefCon; }
+    void SetRefCon(void* r) { mRefCon = r; }
+    View* Focus() const { return mFocus; }
+    View* DefaultButton() const { return mDefault; }
+    View* CancelButton() const { return mCancel; }
+    void SetDefaultButton(View* v) { mDefault = v; }
+    void SetCancelButton(View* v) { mCancel = v; }
+    // The window that shows this one as a sheet, and the sheet shown on this one.
+    Window* SheetParent() const { return mSheetParent; }
+    Window* ActiveSheet() const { return mActiveSheet; }
+    // Content-region parts marked for repainting since the last paint.
+    const std::vector<HIRect>& InvalidRects() const { return mInvalid; }
+    void ClearInvalid() { mInvalid.clear(); }
+    // The backend's object for the window.
+    void* BackendData() const { return mBackendData; }
+    void SetBackendData(void* d) { mBackendData = d; }
+
+    OSStatus SetProperty(ULong creator, ULong tag, size_t size, const void* data);
+    OSStatus GetProperty(ULong creator, ULong tag, size_t size, size_t* outSize, void* data) const;
+    OSStatus RemoveProperty(ULong creator, ULong tag);
+
+    void Invalidate(const HIRect& contentRect);
+    void InvalidateAll();
+
+private:
+    friend Window* CreateNewWindow(ULong, ULong, const HIRect&);
+    friend void DisposeWindow(Window*);
+    friend void ReleaseWindow(Window*);
+    friend void RetainWindow(Window*);
+    friend void SetWindowTitle(Window*, const std::u16string&);
+    friend void ShowWindow(Window*);
+    friend void HideWindow(Window*);
+    friend void SetWindowBounds(Window*, UInt, const HIRect&);
+    friend OSStatus SetKeyboardFocus(Window*, View*, Int);
+    friend OSStatus ShowSheetWindow(Window*, Window*);
+    friend OSStatus HideSheetWindow(Window*);
+    friend class View;
+    friend OSStatus StandardWindowHandling(Window*, EventRef);
+    Window(ULong windowClass, ULong attributes, const HIRect& content);
+    ~Window();
+
+    EventTarget mTarget;
+    ULong mClass, mAttributes;
+    HIRect mContent;
+    View* mRoot;
+    View* mContentView;
+    std::u16string mTitle;
+    bool mVisible = false, mModified = false, mDisposed = false;
+    void* mRefCon = nullptr;
+    View* mFocus = nullptr;
+    // The view last under the mouse, for the tracking areas.
+    View* mHover = nullptr;
+    View* mDefault = nullptr;
+    View* mCancel = nullptr;
+    Window* mSheetParent = nullptr;
+    Window* mActiveSheet = nullptr;
+    std::map<std::pair<ULong, ULong>, std::vector<char>> mProperties;
+    std::vector<HIRect> mInvalid;
+    void* mBackendData = nullptr;
+    Long mRetain = 1;
+};
+
+using WindowRef = Window*;
+
+// A hidden window with its root view and a content view filling it, at the back of the list.
+Window* CreateNewWindow(ULong windowClass, ULong attributes, const HIRect& content);
+// Sends 'wind' 1005 (disposed), then removes the window; the memory goes with the last
+// reference.
+void DisposeWindow(Window* window);
+void RetainWindow(Window* window);
+void ReleaseWindow(Window* window);
+// A window made here and not yet disposed.
+bool IsValidWindowPtr(const Window* window);
+// Front to back.
+std::vector<Window*> WindowList();
+Window* FrontWindow();
+// The front visible window that is not floating.
+Window* ActiveNonFloatingWindow();
+// Where keys go: the modal window, else the front visible non-floating window.
+Window* KeyWindow();
+// The front visible window whose structure holds the global point.
+Window* FindWindowAt(const HIPoint& global);
+
+void SetWindowTitle(Window* window, const std::u16string& title);
+// 'wind' 24 (shown) or 25 (hidden).
+void ShowWindow(Window* window);
+void HideWindow(Window* window);
+// To the front; the window that was active gets 'wind' 6 and 92, this one 'wind' 5 and 91.
+void SelectWindow(Window* window);
+// Content or structure bounds, global; sends 'wind' 26 (changing, which may change the new
+// bounds) and 27 (changed).
+void SetWindowBounds(Window* window, UInt region, const HIRect& bounds);
+HIRect GetWindowBounds(Window* window, UInt region);
+void MoveWindowStructure(Window* window, double x, double y);
+
+// The view loses the focus ('cntl' 7 with part 0), the new one gains it (part 1); a null view
+// clears the focus. -50 for a view of another window or one that takes no focus.
+OSStatus SetKeyboardFocus(Window* window, View* view, Int part);
+OSStatus ClearKeyboardFocus(Window* window);
+// To the next focusable shown view in tree order, from the start after the last.
+OSStatus AdvanceKeyboardFocus(Window* window);
+
+// Shows the sheet window-modal on the parent; -1 when the parent shows another sheet.
+OSStatus ShowSheetWindow(Window* sheet, Window* parent);
+OSStatus HideSheetWindow(Window* sheet);
+
+// Paints the shown views of the window through their draw events ('cntl' 4, context 'cntx').
+void PaintWindow(Window* window, void* context);
+
+}  // namespace plat

@@ -1,0 +1,257 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/color/cZOVColor.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Window.h"
+
+namespace plat {
+
+namespace {
+
+// Grey of a window's background, as a desktop theme paints it.
+constexpr double kBackground = 0.93;
+
+HIPoint Global(Window* w, double x, double y) {
+    if (!w || !IsValidWindowPtr(w)) return {x, y};
+    const HIRect c = w->ContentBounds();
+    return {c.origin.x + x, c.origin.y + y};
+}
+
+cairo_surface_t* Paint(Window* w) {
+    if (!IsValidWindowPtr(w)) return nullptr;
+    const HIRect c = w->ContentBounds();
+    const int width = std::max(1, int(c.size.width)), height = std::max(1, int(c.size.height));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
+    cairo_paint(cr);
+    PaintWindow(w, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::WaitForInput(double timeout) {
+    if (!mScript.empty()) {
+        Step step = std::move(mScript.front());
+        mScript.pop_front();
+        if (step.input)
+            DeliverRawInput(*step.input);
+        else if (step.call)
+            step.call();
+        else
+            AdvanceClock(step.advance);
+        return true;
+    }
+    if (timeout < 0) return false;
+    AdvanceClock(timeout);
+    return true;
+}
+
+void HeadlessBackend::Starved(const std::string& what) {
+    if (mStarved) {
+        mStarved(what);
+        return;
+    }
+    std::fprintf(stderr, "headless: %s\n", what.c_str());
+    std::abort();
+}
+
+Int HeadlessBackend::TrackMouse(double timeout, HIPoint* where) {
+    if (where) *where = MouseLocation();
+    if (!MouseButtonDown()) return 2;
+    if (!mScript.empty() && mScript.front().input) {
+        const RawInput in = *mScript.front().input;
+        if (in.kind == RawInput::kMouseUp || in.kind == RawInput::kMouseDragged) {
+            mScript.pop_front();
+            NoteTrackedMouse(in.global, in.kind != RawInput::kMouseUp);
+            if (where) *where = in.global;
+            return in.kind == RawInput::kMouseUp ? 2 : 5;
+        }
+    }
+    AdvanceClock(std::max(0.0, timeout));
+    return 8;
+}
+
+std::vector<ScreenDevice> HeadlessBackend::Screens() {
+    ScreenDevice main{};
+    main.bounds = Rect{0, 0, 900, 1440};
+    main.available = Rect{24, 0, 900, 1440};
+    main.active = true;
+    return {main};
+}
+
+bool HeadlessBackend::PickColor(const RGBColor&, const char*, RGBColor* chosen) {
+    if (mColors.empty()) {
+        Starved("the colour panel has no answer");
+        return false;
+    }
+    std::optional<RGBColor> answer = mColors.front();
+    mColors.pop_front();
+    if (!answer) return false;
+    if (chosen) *chosen = *answer;
+    return true;
+}
+
+bool HeadlessBackend::NextFile(std::string& path) {
+    if (mFiles.empty()) {
+        Starved("the file panel has no answer");
+        return false;
+    }
+    std::optional<std::string> answer = mFiles.front();
+    mFiles.pop_front();
+    if (!answer) return false;
+    path = *answer;
+    return true;
+}
+
+bool HeadlessBackend::GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter,
+                              std::string& path) {
+    mLastOptions = options;
+    std::string chosen;
+    if (!NextFile(chosen)) return false;
+    // A panel lists only what the filter shows, so nothing else can be chosen.
+    if (filter && !filter->FileDialog_Shows(chosen)) return false;
+    path = chosen;
+    return true;
+}
+
+bool HeadlessBackend::PutFile(const rFileDialogOptions& options, std::string& path) {
+    mLastOptions = options;
+    return NextFile(path);
+}
+
+bool HeadlessBackend::ChooseFolder(const rFileDialogOptions& options, std::string& path) {
+    mLastOptions = options;
+    return NextFile(path);
+}
+
+RawInput HeadlessBackend::At(RawInput::Kind kind, Window* window, double x, double y) const {
+    RawInput in;
+    in.kind = kind;
+    in.window = window;
+    in.global = Global(window, x, y);
+    return in;
+}
+
+void HeadlessBackend::Press(Window* window, double x, double y, UInt button, ULong modifiers) {
+    RawInput in = At(RawInput::kMouseDown, window, x, y);
+    in.button = button;
+    in.modifiers = modifiers;
+    Push(in);
+}
+
+void HeadlessBackend::Release(Window* window, double x, double y, UInt button, ULong modifiers) {
+    RawInput in = At(RawInput::kMouseUp, window, x, y);
+    in.button = button;
+    in.modifiers = modifiers;
+    Push(in);
+}
+
+void HeadlessBackend::Drag(Window* window, double x, double y) {
+    Push(At(RawInput::kMouseDragged, window, x, y));
+}
+
+void HeadlessBackend::MoveTo(Window* window, double x, double y) {
+    Push(At(RawInput::kMouseMoved, window, x, y));
+}
+
+void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULong modifiers) {
+    Press(window, x, y, button, modifiers);
+    Release(window, x, y, button, modifiers);
+}
+
+void HeadlessBackend::ClickGlobal(double x, double y) {
+    RawInput in = At(RawInput::kMouseDown, nullptr, x, y);
+    Push(in);
+    in.kind = RawInput::kMouseUp;
+    Push(in);
+}
+
+void HeadlessBackend::Key(ULong keyCode, char16_t character, ULong modifiers) {
+    RawInput in;
+    in.kind = RawInput::kKeyDown;
+    in.keyCode = keyCode;
+    in.character = character;
+    in.modifiers = modifiers;
+    Push(in);
+}
+
+void HeadlessBackend::Type(const std::u16string& text) {
+    RawInput in;
+    in.kind = RawInput::kText;
+    in.text = text;
+    Push(in);
+}
+
+void HeadlessBackend::Wheel(Window* window, double x, double y, Long delta, UInt axis) {
+    RawInput in = At(RawInput::kWheel, window, x, y);
+    in.wheelDelta = delta;
+    in.wheelAxis = axis;
+    Push(in);
+}
+
+void HeadlessBackend::CloseRequest(Window* window) {
+    RawInput in;
+    in.kind = RawInput::kCloseRequest;
+    in.window = window;
+    Push(in);
+}
+
+void HeadlessBackend::Advance(double seconds) { mScript.push_back(Step{std::nullopt, seconds, nullptr}); }
+
+void HeadlessBackend::Then(std::function<void()> step) {
+    mScript.push_back(Step{std::nullopt, 0, std::move(step)});
+}
+
+void HeadlessBackend::AdvanceClock(double seconds) {
+    const double end = mNow + std::max(0.0, seconds);
+    for (;;) {
+        const double next = NextTimerFireTime();
+        if (next < 0 || next > end) break;
+        if (next > mNow) mNow = next;
+        if (FireDueTimers() == 0) break;
+    }
+    mNow = end;
+    FireDueTimers();
+}
+
+void HeadlessBackend::AnswerColor(std::optional<RGBColor> colour) { mColors.push_back(colour); }
+
+void HeadlessBackend::AnswerFile(std::optional<std::string> path) { mFiles.push_back(std::move(path)); }
+
+bool HeadlessBackend::Snapshot(Window* window, const std::string& path) {
+    cairo_surface_t* s = Paint(window);
+    if (!s) return false;
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+std::vector<uint32_t> HeadlessBackend::Pixels(Window* window, int* width, int* height) {
+    std::vector<uint32_t> out;
+    cairo_surface_t* s = Paint(window);
+    if (!s) return out;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+    if (width) *width = w;
+    if (height) *height = h;
+    cairo_surface_destroy(s);
+    return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,94 @@
+// The backend of the tests: in-memory windows painted into images on request, a virtual clock
+// that moves only when a script says so, and scripted input and panel answers. A loop that waits
+// for input when the script has run out is reported as starved, naming its window.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/clip/IPasteboard.h"
+#include "platform/core/Backend.h"
+
+namespace plat {
+
+class HeadlessBackend : public IBackend {
+public:
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    const char* Name() const override { return "headless"; }
+    double Now() override { return mNow; }
+    bool WaitForInput(double timeout) override;
+    void Starved(const std::string& what) override;
+    Int TrackMouse(double timeout, HIPoint* where) override;
+    std::vector<ScreenDevice> Screens() override;
+    void SetCursor(Int code) override { mCursor = code; }
+    IPasteboard* Clipboard() override { return &mClipboard; }
+    bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) override;
+    bool GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter, std::string& path) override;
+    bool PutFile(const rFileDialogOptions& options, std::string& path) override;
+    bool ChooseFolder(const rFileDialogOptions& options, std::string& path) override;
+    void RequestAttention() override { ++mAttentionRequests; }
+
+    // Script steps, run one per wait. Points are in the window's content coordinates.
+    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Release(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Drag(Window* window, double x, double y);
+    void MoveTo(Window* window, double x, double y);
+    // Press and release.
+    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    // A click at a global point, outside every window if need be.
+    void ClickGlobal(double x, double y);
+    void Key(ULong keyCode, char16_t character, ULong modifiers = 0);
+    void Type(const std::u16string& text);
+    void Wheel(Window* window, double x, double y, Long delta, UInt axis = 1);
+    void CloseRequest(Window* window);
+    // Moves the clock on, firing the timers that fall due on the way.
+    void Advance(double seconds);
+    void Then(std::function<void()> step);
+    size_t PendingSteps() const { return mScript.size(); }
+    void ClearScript() { mScript.clear(); }
+
+    // At once, outside any script.
+    void AdvanceClock(double seconds);
+    // The answers of the next panels; an empty answer cancels.
+    void AnswerColor(std::optional<RGBColor> colour);
+    void AnswerFile(std::optional<std::string> path);
+
+    // Paints the window's content and writes it as PNG; false when it cannot.
+    bool Snapshot(Window* window, const std::string& path);
+    // The painted content as 0xAARRGGBB pixels, row by row.
+    std::vector<uint32_t> Pixels(Window* window, int* width, int* height);
+
+    // What a starved loop does; by default the message goes to the standard error and the
+    // process aborts.
+    void SetStarvedHandler(std::function<void(const std::string&)> handler) { mStarved = std::move(handler); }
+    Int Cursor() const { return mCursor; }
+    Long AttentionRequests() const { return mAttentionRequests; }
+    // The options and filter verdicts of the last file panel.
+    const rFileDialogOptions& LastFileOptions() const { return mLastOptions; }
+
+private:
+    struct Step {
+        std::optional<RawInput> input;
+        double advance = 0;
+        std::function<void()> call;
+    };
+    void Push(RawInput in) { mScript.push_back(Step{in, 0, nullptr}); }
+    RawInput At(RawInput::Kind kind, Window* window, double x, double y) const;
+    bool NextFile(std::string& path);
+
+    double mNow = 0;
+    std::deque<Step> mScript;
+    std::deque<std::optional<RGBColor>> mColors;
+    std::deque<std::optional<std::string>> mFiles;
+    std::function<void(const std::string&)> mStarved;
+    cMemPasteboard mClipboard;
+    Int mCursor = 0;
+    Long mAttentionRequests = 0;
+    rFileDialogOptions mLastOptions;
+};
+
+}  // namespace plat

@@ -1,0 +1,420 @@
+#include "platform/layer/cMacWindowImp.h"
+
+#include <algorithm>
+
+#include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
+#include "core/platform/Toolbox.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Menu.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+#include "ui/check/cFormatChecker.h"
+#include "ui/except/cKeys.h"
+#include "ui/pane/cPane.h"
+
+using namespace plat;
+
+namespace VADIZ {
+
+namespace {
+
+constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
+const char* const kSource = "UI/Framework/Mac/MacWindowImp";
+
+// How long one piece of mouse tracking waits for the button.
+constexpr double kStillDownTimeout = 1.0 / 12.0;
+
+cPane* PaneOf(View* v) { return v ? static_cast<cPane*>(v->Reference()) : nullptr; }
+
+}  // namespace
+
+cMacWindowImp::cMacWindowImp(cWindow* owner, const cPaneInfo& paneInfo, const cWindowInfo& windowInfo)
+    : cWindowImp(owner, paneInfo, windowInfo) {}
+
+cMacWindowImp::~cMacWindowImp() {
+    Window* w = PlatformWindow();
+    if (!w) return;
+    const bool checking = cFormatChecker::mEnabled;
+    cFormatChecker::mEnabled = false;
+    w->SetRefCon(nullptr);
+    mWindowRef = nullptr;
+    DisposeWindow(w);
+    cFormatChecker::mEnabled = checking;
+}
+
+Window* cMacWindowImp::PlatformWindow() const {
+    Window* w = ToPlatWindow(mWindowRef);
+    return IsValidWindowPtr(w) ? w : nullptr;
+}
+
+ULong cMacWindowImp::WindowClassFor(Long kind, bool modal) {
+    switch (kind) {
+    case kDialogKind:
+        return modal ? kMovableModalWindowClass : kFloatingWindowClass;
+    case kToolKind:
+        return kUtilityWindowClass;
+    case kPopupKind:
+        return kAlertWindowClass;
+    default:
+        return kFloatingWindowClass;
+    }
+}
+
+void cMacWindowImp::Create() {
+    if (!mOwner) throw cZOVException("GetWindow() is NULL", kSource, 40);
+    if (mWindowRef) throw cZOVException("GetWindowRef() is not NULL", kSource, 41);
+    const ULong cls = WindowClassFor(mWindowKind, mOwner->IsModal());
+    const HIRect content = MakeRect(mWindowInfo.mLocation.x, mWindowInfo.mLocation.y, mPaneInfo.mSize.width,
+                                    mPaneInfo.mSize.height);
+    Window* w = CreateNewWindow(cls, kWindowCompositingAttribute | kWindowStandardHandlerAttribute, content);
+    if (!w) {
+        W_Bug("cMacWindowImp::cMacWindowImp: Failed to create window");
+        throw cZOVException(kSource, 66, paramErr);
+    }
+    mWindowRef = ToWindowRef(w);
+    InstallEventHandler();
+    mContentView = w->Content();
+    SetWindowTitle(mPaneInfo.mDescriptor);
+    w->SetRefCon(this);
+}
+
+void cMacWindowImp::InstallEventHandler() {
+    Window* w = PlatformWindow();
+    if (!w) throw cZOVException("mWndRef is NULL", kSource, 465);
+    static const EventTypeSpec kTypes[] = {
+        {C("wind"), 1004}, {C("wind"), 1005}, {C("wind"), 72}, {C("wind"), 26}, {C("wind"), 27},
+        {C("wind"), 78},   {C("wind"), 5},    {C("wind"), 6},  {C("wind"), 24}, {C("wind"), 25},
+        {C("wind"), 200},  {C("wind"), 201},  {C("mous"), 1},  {C("mous"), 2},  {C("mous"), 6},
+        {C("mous"), 5},    {C("mous"), 10},   {C("keyb"), 1},  {C("cmds"), 1}};
+    OSStatus st = plat::InstallEventHandler(w->Target(), WindowEventHandler, Long(std::size(kTypes)), kTypes,
+                                            this, nullptr);
+    if (st != noErr) throw cZOVException(kSource, 465, st);
+}
+
+OSStatus cMacWindowImp::WindowEventHandler(EventHandlerCallRef callRef, EventRef event, void* userData) {
+    auto* self = static_cast<cMacWindowImp*>(userData);
+    if (!self) return CallNextEventHandler(callRef, event);
+    Window* named = nullptr;
+    if (event->Get(C("----"), C("wind"), named) == noErr && named && named->RefCon() != self)
+        return CallNextEventHandler(callRef, event);
+    if (!self->mOwner) return CallNextEventHandler(callRef, event);
+    OSStatus status = eventNotHandledErr;
+    try {
+        status = self->HandleWindowEvent(callRef, event);
+    } catch (...) {
+        W_Bug("cMacWindowImp::WindowEventHandler: throw caught");
+    }
+    return status;
+}
+
+OSStatus cMacWindowImp::ProcessOK() {
+    Window* w = PlatformWindow();
+    if (!w) return paramErr;
+    View* button = w->DefaultButton();
+    if (!button || !button->IsShown() || !button->IsEnabled()) return noErr;
+    {
+        EventHolder click(CreateEvent(C("cntl"), 2, GetCurrentEventTime() + 3));
+        click->Set(C("----"), C("ctrl"), button);
+        click->Set(C("cprt"), C("cprt"), Int(10));
+        SendEventToEventTarget(click.get(), button->Target());
+    }
+    EventHolder hit(CreateEvent(C("cntl"), 1));
+    hit->Set(C("----"), C("ctrl"), button);
+    hit->Set(C("cprt"), C("cprt"), Int(10));
+    return SendEventToEventTarget(hit.get(), button->Target());
+}
+
+OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef event) {
+    Window* w = PlatformWindow();
+    const ULong cls = event->Class(), kind = event->Kind();
+    OSStatus status = eventNotHandledErr;
+    bool answered = false;
+    auto pointIn = [&](ULong name, HIPoint& p) { return event->Get(name, C("hipt"), p) == noErr; };
+    if (cls == C("cmds") && kind == 1) {
+        HICommandExtended command;
+        if (event->Get(C("----"), C("hcmd"), command) == noErr && command.commandID == C("ok  ")) {
+            status = ProcessOK();
+            answered = true;
+        }
+    } else if (cls == C("keyb") && kind == 1) {
+        char16_t ch = 0;
+        ULong code = 0, mods = 0;
+        event->Get(C("kuni"), C("utxt"), ch);
+        event->Get(C("kcod"), C("magn"), code);
+        if (ch == 0) {
+            // Return and Enter type nothing: they press the default button.
+            status = code == 36 || code == 76 ? ProcessOK() : eventNotHandledErr;
+            answered = true;
+        } else if (event->Get(C("kmod"), C("magn"), mods) == noErr) {
+            cKeyInfo info(ULong(ch), mods);
+            mOwner->ProcessEvent(mOwner, kMsgKeyDown, mOwner->GetPaneID(), &info);
+        }
+    } else if (cls == C("mous") && kind == 1) {
+        HIPoint where;
+        UInt button = 1;
+        if (pointIn(C("wmou"), where) && event->Get(C("mbtn"), C("mbtn"), button) == noErr && w) {
+            View* under = w->Root()->FindViewAt(where);
+            cPane* pane = PaneOf(under);
+            const bool onCancel =
+                under && under->KindSignature() == C("appl") && under->KindCode() == C("push") &&
+                (under == w->CancelButton() ||
+                 (pane && mOwner->GetCancelButtonID() && pane->GetPaneID() == mOwner->GetCancelButtonID()));
+            // A press on Cancel must not make the fields check their contents first.
+            if (!onCancel && button == 1) {
+                cPoint p(Long(where.x), Long(where.y));
+                mOwner->BroadcastPaneMessage(kMsgLeftButtonDown, &p);
+            }
+        }
+    } else if (cls == C("mous") && kind == 2) {
+        HIPoint where;
+        UInt button = 1;
+        if (pointIn(C("wmou"), where) && event->Get(C("mbtn"), C("mbtn"), button) == noErr && button == 1) {
+            cPoint p(Long(where.x), Long(where.y));
+            mOwner->ProcessEvent(mOwner, kMsgLeftButtonUp, kNullPaneID, &p);
+        }
+    } else if (cls == C("mous") && (kind == 5 || kind == 6) && w) {
+        HIPoint where;
+        if (pointIn(C("wmou"), where)) {
+            View* under = w->Root()->FindViewAt(where);
+            if (under && under != w->Root() && under != mContentView && under->IsActive()) {
+                EventHolder test(CreateEvent(C("cntl"), 3));
+                test->Set(C("mloc"), C("hipt"), under->ConvertFromWindow(where));
+                Int part = 0;
+                if (SendEventToEventTarget(test.get(), under->Target()) == noErr)
+                    test->Get(C("cprt"), C("cprt"), part);
+                if (kind == 5 && part == 5 && under->KindSignature() == C("appl") &&
+                    under->KindCode() == C("eutx")) {
+                    SET_CURSOR(506);
+                    status = noErr;
+                    answered = true;
+                } else if (part == 24) {
+                    status = SendEventToEventTarget(event, under->Target());
+                    answered = true;
+                }
+            }
+        }
+    } else if (cls == C("wind")) {
+        switch (kind) {
+        case 5:
+            mOwner->ProcessEvent(mOwner, kMsgWindowActivate, kNullPaneID, nullptr);
+            break;
+        case 6:
+            mOwner->ProcessEvent(mOwner, kMsgWindowDeactivate, kNullPaneID, nullptr);
+            break;
+        case 24:
+            mOwner->ResetFocus();
+            break;
+        case 72:
+            if (mOwner->ProcessEvent(mOwner, kMsgWindowCloseRequest, kNullPaneID, nullptr)) return noErr;
+            // The platform window lives as long as this object: closing only hides it.
+            Hide();
+            return noErr;
+        case 78: {
+            HIPoint global;
+            if (pointIn(C("mloc"), global) && w) {
+                const HIRect c = w->ContentBounds();
+                cPoint p(Long(global.x - c.origin.x), Long(global.y - c.origin.y));
+                mOwner->ProcessEvent(mOwner, kMsgContextClick, kNullPaneID, &p);
+            }
+            break;
+        }
+        case 1004:
+            mOwner->ProcessEvent(mOwner, kMsgSetup, kNullPaneID, nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    if (answered) return status;
+    return CallNextEventHandler(callRef, event);
+}
+
+void cMacWindowImp::ShowModal(cWindow*, bool standardLoop) {
+    setLastMouseClickEvent(nullptr);
+    Show();
+    SET_CURSOR(0);
+    mStandardModalLoop = standardLoop;
+    Window* w = PlatformWindow();
+    if (standardLoop) {
+        OSStatus st = w ? RunAppModalLoopForWindow(w) : paramErr;
+        if (st != noErr) throw cZOVException(kSource, 239, st);
+        return;
+    }
+    RunCustomLoop();
+}
+
+void cMacWindowImp::RunCustomLoop() {
+    Window* w = PlatformWindow();
+    if (!w) throw cZOVException(kSource, 246, Long(C("!wnd")));
+    const HIRect bounds = GetWindowBounds(w, kWindowStructureRgn);
+    RetainWindow(w);
+    OSStatus st = BeginAppModalStateForWindow(w);
+    if (st != noErr) {
+        ReleaseWindow(w);
+        throw cZOVException(kSource, 257, st);
+    }
+    while (!mStandardModalLoop) {
+        EventRef e = nullptr;
+        st = ReceiveNextEvent(0, nullptr, kEventDurationForever, true, &e);
+        if (st == eventLoopQuitErr || st == eventNotHandledErr) {
+            // A loop with no input left ends too, or it would wait for ever.
+            if (mStandardModalLoop || LoopDepth() == 0 || !IsValidWindowPtr(w) || EventLoopStarved()) break;
+            continue;
+        }
+        if (st != noErr) {
+            W_Bug("ERROR = ", st);
+            break;
+        }
+        HIPoint global;
+        if (e->Class() == C("mous") && e->Kind() == 1 && e->Get(C("mloc"), C("hipt"), global) == noErr &&
+            !bounds.Contains(global)) {
+            // The click that closes a pop-up is consumed.
+            EndDialog();
+            ReleaseEvent(e);
+            break;
+        }
+        st = SendEventToEventTarget(e, GetEventDispatcherTarget());
+        if (e->Class() == C("mous") && e->Kind() == 5 && st == paramErr) st = noErr;
+        ReleaseEvent(e);
+        if (st != noErr && st != eventNotHandledErr) break;
+    }
+    EndAppModalStateForWindow(w);
+    ReleaseWindow(w);
+}
+
+void cMacWindowImp::ShowModeless() { Show(); }
+
+void cMacWindowImp::EndDialog() {
+    Window* w = PlatformWindow();
+    if (mStandardModalLoop) {
+        if (w) QuitAppModalLoopForWindow(w);
+    } else {
+        mStandardModalLoop = true;
+    }
+}
+
+void cMacWindowImp::Close() { Hide(); }
+
+bool cMacWindowImp::StillDown() {
+    if (!MouseButtonDown()) return false;
+    HIPoint where;
+    const Int result = CurrentBackend().TrackMouse(kStillDownTimeout, &where);
+    return result != 2 && result != 7;
+}
+
+cPoint cMacWindowImp::GetMouse() {
+    Window* w = PlatformWindow();
+    if (!w) return kNullPoint;
+    const HIPoint m = MouseLocation();
+    const HIRect c = w->ContentBounds();
+    return cPoint(Long(m.x - c.origin.x), Long(m.y - c.origin.y));
+}
+
+void cMacWindowImp::Enable() {
+    if (Window* w = PlatformWindow()) SelectWindow(w);
+}
+
+void cMacWindowImp::Show() {
+    if (Window* w = PlatformWindow()) {
+        ShowWindow(w);
+        SelectWindow(w);
+    }
+}
+
+void cMacWindowImp::Hide() {
+    if (Window* w = PlatformWindow()) HideWindow(w);
+}
+
+void cMacWindowImp::Update() {
+    if (Window* w = PlatformWindow()) CurrentBackend().UpdateNow(w);
+}
+
+void cMacWindowImp::Invalidate() {
+    if (mContentView) mContentView->SetNeedsDisplay();
+}
+
+void cMacWindowImp::Invalidate(const cRect& r) {
+    if (mContentView)
+        mContentView->SetNeedsDisplayInRect(MakeRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+void cMacWindowImp::Move(const cPoint& location) {
+    if (Window* w = PlatformWindow()) MoveWindowStructure(w, location.x, location.y);
+}
+
+void cMacWindowImp::Resize(const cSize& size) {
+    Window* w = PlatformWindow();
+    if (!w) return;
+    HIRect c = w->ContentBounds();
+    c.size = {double(size.width), double(size.height)};
+    SetWindowBounds(w, kWindowContentRgn, c);
+}
+
+ControlRef cMacWindowImp::GetFocus() {
+    Window* w = PlatformWindow();
+    return w ? ToControlRef(w->Focus()) : nullptr;
+}
+
+bool cMacWindowImp::SetFocus(ControlRef control) {
+    Window* w = PlatformWindow();
+    if (!control || !w) return false;
+    return SetKeyboardFocus(w, ToPlatView(control), 1) == noErr;
+}
+
+void cMacWindowImp::ClearFocus() {
+    if (Window* w = PlatformWindow()) ClearKeyboardFocus(w);
+}
+
+ControlRef cMacWindowImp::GetRootControlRef() const { return ToControlRef(mContentView); }
+
+GrafPtr cMacWindowImp::GetSysPort() { return reinterpret_cast<GrafPtr>(PlatformWindow()); }
+
+void cMacWindowImp::GetWindowLocation(cPoint& location) {
+    Window* w = PlatformWindow();
+    if (!w) return;
+    const HIRect s = w->StructureBounds();
+    location = cPoint(Long(s.origin.x), Long(s.origin.y));
+}
+
+void cMacWindowImp::GetParentSize(cSize& size) {
+    const std::vector<ScreenDevice> screens = CurrentBackend().Screens();
+    if (screens.empty()) return;
+    const Rect& a = screens.front().available;
+    size = cSize(a.right - a.left, a.bottom - a.top);
+}
+
+void cMacWindowImp::GetParentLocation(cPoint& location) {
+    const std::vector<ScreenDevice> screens = CurrentBackend().Screens();
+    if (screens.empty()) return;
+    const Rect& a = screens.front().available;
+    location = cPoint(a.left, a.top);
+}
+
+bool cMacWindowImp::SetWindowTitle(const std::wstring& title) {
+    Window* w = PlatformWindow();
+    if (!w) return true;
+    std::u16string text;
+    for (wchar_t c : title) text += char16_t(c);
+    plat::SetWindowTitle(w, text);
+    return true;
+}
+
+void cMacWindowImp::ClearDefaultButtons(bool keepCancel) {
+    Window* w = PlatformWindow();
+    if (!w) return;
+    mSavedDefault = w->DefaultButton();
+    mSavedCancel = w->CancelButton();
+    w->SetDefaultButton(nullptr);
+    if (!keepCancel) w->SetCancelButton(nullptr);
+}
+
+void cMacWindowImp::RestoreDefaultButtons() {
+    Window* w = PlatformWindow();
+    if (!w) return;
+    w->SetDefaultButton(mSavedDefault);
+    w->SetCancelButton(mSavedCancel);
+}
+
+}  // namespace VADIZ
