@@ -48,6 +48,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/graph/IResourceUsageHistogramHost.h"
 
 namespace {
 
@@ -355,6 +356,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
+    {"ResourceUsageHistogramHost", "views resource",
+     [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},

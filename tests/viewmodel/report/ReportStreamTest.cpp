@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
@@ -715,6 +716,39 @@ TEST_F(StreamFixture, AnOwnedObjectThatCannotBeReadFailsTheRead) {
     Int err = 0;
     EXPECT_FALSE(Read(bytes, false, &err));
     EXPECT_NE(err, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A report class the factory knows, as the view models are known by their own tags.
+class cDocStreamSRpt : public cStreamSRpt {
+public:
+    static constexpr Int kObjectType = 9118;
+    Int ObjectType() const override { return kObjectType; }
+    cObj* NewSameClassObject() const override { return new cDocStreamSRpt; }
+};
+
+// The document writes its reports into its own object stream and binds them after reading.
+TEST(ReportInDocument, TheDocumentsStreamCarriesItsReport) {
+    RegisterObjType<cDocStreamSRpt>();
+    RetainPointer<cVPlnDB> doc = NewScheduleDocument();
+    auto* report = new cDocStreamSRpt;
+    const cStr name("Schedule");
+    cRpt::initializeNewReport(report, &name, doc.get(), kActivitiesFile);
+    report->SRpt_Add_Dflt_Col(kActivitiesFile, 2, MaxI);
+    report->Scramble();
+    for (Int k = 0; k < kNumPrintPreviewKinds; ++k) report->PageOptions[k].mFillBlankLines = true;
+    ASSERT_EQ(doc->DB_Add_Rpt(report, 1), 1u);
+
+    auto copy = RetainPointer<cVPlnDB>::Adopt(static_cast<cVPlnDB*>(doc->Clone()));
+    ASSERT_TRUE(copy);
+    auto* back = dynamic_cast<cDocStreamSRpt*>(copy->DB_Rpt(1));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Rpt_DB(), copy.get());
+    EXPECT_EQ(back->Rpt_ID(), 1);
+    EXPECT_EQ(back->StoredFields(), report->StoredFields());
 }
 
 }  // namespace
