@@ -69,6 +69,13 @@ cIOT* GetScaleTable(cRWBf* s, Int& err) {
     table->IOT_Set_Accept(IsScale);
     cObj* read = nullptr;
     err = GetObjInto(s, table, &read);
+    // One scale per timeline unit, entries 0 to 6.
+    if (read && table->mNumLines > cSRpt::kNumUnits) {
+        W_Bug("cSRpt::Obj_GetFrom_RWBf - scale table of too many units", table->mNumLines);
+        DISP_Obj(table);
+        err = Fail(s, RWBf_Err_BadCount);
+        return nullptr;
+    }
     return static_cast<cIOT*>(read);
 }
 
@@ -264,6 +271,11 @@ Int cSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     for (Int* v : {&mSchedColPos, &mNumLLckCols, &mNumRLckCols, &mSchedUnits, &mGridlineEvery, &mWeekMode,
                    &mStartDayOfWeek})
         if ((err = s->RWBf_Get_Int(*v))) return err;
+    // Column counts: none can be negative, and the timeline's is Nil while a finish is set.
+    if (mNumLLckCols < 0 || mNumRLckCols < 0 || (mNumSchedCols < 0 && mNumSchedCols != NilL)) {
+        W_Bug("cSRpt::Obj_GetFrom_RWBf - bad column counts", mNumLLckCols, mNumRLckCols, mNumSchedCols);
+        return Fail(s, RWBf_Err_BadCount);
+    }
     if (version >= 7) {
         if ((err = s->RWBf_Get_Bool(mUseAppStartDay))) return err;
     } else {

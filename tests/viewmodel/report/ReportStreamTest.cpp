@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -665,12 +666,15 @@ TEST_F(StreamFixture, RefusesTruncatedAndCorruptRecords) {
         }
     }
 
-    // The byte offset of a stored value, found by its distinct neighbourhood in the image.
+    // Stored values found by their distinct neighbourhood in the image (its first place) and
+    // replaced.
     const auto patch = [](std::vector<char> b, const ImageBytes& marker, const ImageBytes& with) {
         const auto& m = marker.bytes();
         auto at = std::search(b.begin(), b.end(), m.begin(), m.end());
         EXPECT_NE(at, b.end());
-        if (at != b.end()) std::copy(with.bytes().begin(), with.bytes().end(), at);
+        if (at == b.end()) return b;
+        at = b.erase(at, at + long(m.size()));
+        b.insert(at, with.bytes().begin(), with.bytes().end());
         return b;
     };
     const auto be = [] { return ImageBytes(true); };
@@ -691,6 +695,23 @@ TEST_F(StreamFixture, RefusesTruncatedAndCorruptRecords) {
          RWBf_Err_BadCount},
         {"huge font count", be().i16(0).i32(0).i16(0).i16(65535),
          be().i16(0).i32(0x7FFFFFFF).i16(0).i16(65535), RWBf_Err_BadCount},
+        {"negative locked columns", be().i32(NilL).i16(2).i16(1), be().i32(NilL).i16(2).i16(-1),
+         RWBf_Err_BadCount},
+        {"negative timeline columns", be().i32(NilL).i16(2).i16(1), be().i32(-5).i16(2).i16(1),
+         RWBf_Err_BadCount},
+        // Eight units' scales, the last one present.
+        {"a scale table of too many units", be().header(10).i32(0).i16(4).i32(0),
+         be().header(10)
+             .i32(8)
+             .i16(4)
+             .i32(32)
+             .zeros(28)
+             .i32(1)
+             .header(cScale::kObjectType)
+             .i16(1)
+             .i16(1)
+             .i32(0),
+         RWBf_Err_BadCount},
         // The column table then stands where the master table should: any error will do.
         {"a master table that is not there", be().i32(NilL).i16(2).i32(1), be().i32(40).i16(2).i32(1), 0},
     };
