@@ -68,6 +68,19 @@ TEST_F(PageOptions, EachKindHasItsDefaults) {
     for (Int k = 0; k < 3; ++k)
         EXPECT_TRUE(report->SRpt_PageOptions(k) == cSRpt::SRpt_Dflt_PrintPreviewPageOptions(k)) << k;
     EXPECT_TRUE(report->SRpt_Curr_PrintPreviewPageOptions() == cSRpt::SRpt_Dflt_PrintPreviewPageOptions(0));
+
+    // A new report's records read back as they are.
+    auto w = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+    ASSERT_EQ(report->Obj_ApndTo_RWBf(w.get()), 0);
+    auto r = RetainPointer<cExpRWBf>::Adopt(StreamOver(Written(w.get()), false));
+    auto back =
+        RetainPointer<cStreamSRpt>::Adopt(static_cast<cStreamSRpt*>(r->RWBf_Get_Obj(new cStreamSRpt)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->SRpt_PageOptionsType(), 0);
+    for (Int k = 0; k < 3; ++k)
+        EXPECT_TRUE(back->SRpt_PageOptions(k) == cSRpt::SRpt_Dflt_PrintPreviewPageOptions(k)) << k;
+    EXPECT_EQ(
+        (back->SRpt_PageOptions(2).mPageFlags & kPageFlag_PagesAcrossMask) >> kPageFlag_PagesAcrossShift, 2);
 }
 
 // The record in its stored order: margins left, top, right, bottom; the frame switch and the
