@@ -17,7 +17,6 @@ cSRpt::cSRpt()
     mStartMom = rMoment(cDateTime::DateTime_Cur_Moment().day - 31, 0);
     mStartDayOfWeek = cDateTime::mStartDayOfWeek;
     for (Int k = 0; k < kNumPrintPreviewKinds; ++k) PageOptions[k] = SRpt_Dflt_PrintPreviewPageOptions(k);
-    mViewColorA = cZOVColor::white;
     SRpt_Init_DateLines();
     SRpt_Init_AlignGrid();
 }

@@ -61,7 +61,7 @@ public:
     cSRpt(const cSRpt&) = delete;
     cSRpt& operator=(const cSRpt&) = delete;
 
-    // ---- Life cycle and stream (cSRpt_Stream.cpp) ----
+    // ---- Life cycle (cSRpt.cpp) and stream (cSRpt_Stream.cpp) ----
 
     // Called once by the factory after construction: the summaries and the header/footer, then
     // the timeline's layout.
