@@ -5,14 +5,20 @@
 // BM_VisibleRows: the 50 rows at the end of a 65,535-line report of mixed line heights: the line
 // at the scroll position, then per row its record, height, top and the cell attributes of five
 // columns. Goal: under 0.5 ms a frame.
+// BM_ReportWrite / BM_ReportRead: a report of 65,535 lines (a separate master table of as many)
+// and 600 columns written to a memory stream, and read back into a new report. Goal: under 30 ms
+// each.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "core/date/cDateTime.h"
+#include "core/mem/cHdl.h"
+#include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/report/cRpt.h"
+#include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/report/cSRpt.h"
 
 namespace {
@@ -34,6 +40,24 @@ public:
         mFinishMom.clear();
         mNumSchedCols = 200;
         SRpt_VDate();
+    }
+
+    // Lines 1 … n with record ids 1 … n, a master table of the same lines in reverse, and
+    // columns 1 … columns of the activities.
+    void Fill(Long n, UInt columns) {
+        mRecDisTbl->Set_NumLines(n);
+        auto* master = new cDynVLT(2);
+        master->Set_NumLines(n);
+        for (Long i = 1; i <= n; ++i) {
+            const UInt id = UInt(i), back = UInt(n + 1 - i);
+            mRecDisTbl->Put_LDataPtr(i, &id);
+            master->Put_LDataPtr(i, &back);
+        }
+        mMstrRecDisTbl = master;
+        mMstrTotHthLines = n * 18;
+        for (UInt f = 1; f <= columns; ++f) SRpt_Add_Dflt_Col(4, f, MaxI);
+        SRpt_Build_Scales();
+        SRpt_VDate_TotHthLines(false);
     }
 
     std::vector<Int> mHeights;
@@ -136,5 +160,53 @@ void BM_VisibleRowsAfterAnEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VisibleRowsAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+cExpRWBf* NewStream() {
+    auto* s = new cExpRWBf;
+    INIT_NEW_RWBf(s, 512, true, MachineType_Native);
+    return s;
+}
+
+void BM_ReportWrite(benchmark::State& state) {
+    RegisterViewModelObjTypes();
+    BenchSRpt r;
+    r.Fill(65535, 600);
+    Long bytes = 0;
+    for (auto _ : state) {
+        cExpRWBf* s = NewStream();
+        if (r.Obj_ApndTo_RWBf(s) != 0) state.SkipWithError("write failed");
+        bytes = s->RWBf_Length();
+        s->release();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ReportWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ReportRead(benchmark::State& state) {
+    RegisterViewModelObjTypes();
+    BenchSRpt r;
+    r.Fill(65535, 600);
+    cExpRWBf* written = NewStream();
+    if (r.Obj_ApndTo_RWBf(written) != 0) state.SkipWithError("write failed");
+    const Long n = written->RWBf_Length();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* s = new cExpRWBf;
+        INIT_NEW_RWBf(s, 512, false, MachineType_Native);
+        s->RWBf_Set_DataHdl(DATA_TO_HDL(written->RWBf_Data(), 0, n), n);
+        auto* back = new BenchSRpt;
+        state.ResumeTiming();
+        cObj* read = s->RWBf_Get_Obj(back);
+        if (!read || static_cast<BenchSRpt*>(read)->SRpt_MstrRecDisTbl_NumLines() != 65535)
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        DISP_Obj(read);
+        s->release();
+        state.ResumeTiming();
+    }
+    written->release();
+    state.counters["bytes"] = double(n);
+}
+BENCHMARK(BM_ReportRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "ui/window/cViewObjectFactory.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/graph/IResourceUsageHistogramHost.h"
 
 namespace {
 
@@ -363,6 +364,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
+    {"ResourceUsageHistogramHost", "views resource",
+     [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},

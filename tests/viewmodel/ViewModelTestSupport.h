@@ -23,7 +23,6 @@ public:
     cTestSRpt() = default;
 
     void updateReport(cLRBf*) override {}
-    void initializeReportAfterConstruction() override { SRpt_VDate(); }
     cObj* NewSameClassObject() const override { return new cTestSRpt; }
 
     Int SRpt_HthDfltLine() override { return mDfltHeight; }

@@ -4,6 +4,9 @@
 
 #include "core/cTypes.h"
 
+class cSRpt;
+class IResourceUsageGraphScrollBar;
+
 class cSRE {
 public:
     virtual ~cSRE() = default;
@@ -36,4 +39,18 @@ public:
 
     // Whether labels of the scale lines are kept inside the shown part of their cells.
     virtual bool SRE_Clip_Labels() const { return false; }
+
+    // The report the editor shows; null when it shows none.
+    virtual cSRpt* SRE_SRpt() const { return nullptr; }
+    // The editor's selection type: 5 to 7 list display lines, 8 items (kind and number).
+    virtual Int SRE_Sel_Type() const { return 0; }
+    // Entry `position` (from 1) of the selection list of a selection type: the display line, or
+    // the item's kind and number; false past the last entry or for another type.
+    virtual bool SRE_Get_Sel_Item(Int /*selType*/, Long /*position*/, Long* /*line*/, Int* /*kind*/,
+                                  Long* /*number*/) const {
+        return false;
+    }
+    // The scroll bar beside the resource-usage graph, and the graph's rectangle; none by default.
+    virtual IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const { return nullptr; }
+    virtual Rect SRE_RsrcGraph_Rect() const { return Rect{0, 0, 0, 0}; }
 };

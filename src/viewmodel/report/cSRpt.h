@@ -1,6 +1,7 @@
 // The report: the saved model of one grid-and-timeline view and the base of every view model.
 // It keeps which record stands on each display line, the report columns and where the timeline
-// stands among them, the timeline's unit, period and working time, and the live editors.
+// stands among them, the timeline's unit, period and working time, the print-preview page
+// options, its summaries, header and footer and print settings, and the live editors.
 #pragma once
 
 #include "core/cTypes.h"
@@ -9,9 +10,14 @@
 #include "core/stream/rTInfo.h"
 #include "database/report/cRpt.h"
 #include "viewmodel/dateline/rDateLine.h"
+#include "viewmodel/dateline/rGridlineInfo.h"
+#include "viewmodel/graph/ResourceUsageGraphData.h"
+#include "viewmodel/print/rPrintPreviewPageOptions.h"
 #include "viewmodel/scale/ScaleWalk.h"
 #include "viewmodel/text/rCellEInfo.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class cDynVLT;
@@ -24,7 +30,10 @@ class cIOT;
 class cScale;
 class c_ScaleLineItr;
 class c_SRptDrawSLineItr;
-struct rGridlineInfo;
+class cPrintObj;
+class cHeadFoot;
+class cColumnSummary;
+class cTimePeriodSummary;
 struct rScaleDisp;
 struct rScaleLine;
 class cSRptLRBf;
@@ -36,12 +45,86 @@ class TextLayoutManager;
 
 class cSRpt : public cRpt {
 public:
+    static constexpr Int kObjectType = 118;
     static constexpr Int kNumUnits = 7;  // per-unit arrays hold entries 0 to 6
+    // Class version of the report's own fields; older versions are read too.
+    static constexpr Int kClassVersion = 8;
+    static constexpr Int kNumStoredPairs = 4;
+    static constexpr Int kNumGridlineFlags = 4;
+
+    // The views' per-bar cache; its contents belong to the views that fill it.
+    struct BarCache {};
+    using RsrcTasks = std::vector<std::pair<Long, std::vector<Long>>>;
 
     cSRpt();
     ~cSRpt() override;
     cSRpt(const cSRpt&) = delete;
     cSRpt& operator=(const cSRpt&) = delete;
+
+    // ---- Life cycle (cSRpt.cpp) and stream (cSRpt_Stream.cpp) ----
+
+    // Called once by the factory after construction: the summaries and the header/footer, then
+    // the timeline's layout.
+    void initializeReportAfterConstruction() override;
+    // The report's fields after the cRpt part; written as the current class version.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    // After reading: binds the database and converts the columns' display formats read from a
+    // writer of the other byte order.
+    void Rpt_Set_DB(cRWBf* stream, cDB* db) override;
+    Int SRpt_Version() const { return mVersion; }
+    virtual void showAllBarsRange() {}
+
+    // Summaries made for a new report or a read one; derived view models make their own kinds.
+    virtual cTimePeriodSummary* SRpt_New_TimePerSum();
+    virtual cTimePeriodSummary* SRpt_Init_New_TimePerSum();
+    virtual cColumnSummary* SRpt_New_ColSum();
+    // A new column summary bound to this report.
+    virtual cColumnSummary* SRpt_Init_New_ColSum();
+    virtual bool SRpt_TimePerSum_Showable() { return true; }
+    virtual void SRpt_TimePerSum_VDate() {}
+    cTimePeriodSummary* SRpt_TimePerSum() const { return mTimePerSum; }
+    cColumnSummary* SRpt_ColSum() const { return mColSum; }
+
+    // Text placement of a bar field's text on a line; a plain report places none.
+    virtual void SRpt_Center_Line_Text(ZOV::TextLayoutManager& layout, Long line, UInt field, Int* top,
+                                       Int* height);
+    virtual Long SRpt_Num_Lines(Long line, UInt field);
+
+    ResourceUsageGraphData& SRpt_RsrcUsageGraph() { return mRsrcUsageGraph; }
+    const ResourceUsageGraphData& SRpt_RsrcUsageGraph() const { return mRsrcUsageGraph; }
+
+    // ---- Page options and print support (cSRpt_Print.cpp) ----
+
+    static rPrintPreviewPageOptions SRpt_Dflt_PrintPreviewPageOptions(Int kind);
+    Int SRpt_PageOptionsType() const { return PageOptionsType; }
+    // Kinds outside 0 to 2 are refused.
+    void SRpt_Set_PageOptionsType(Int kind);
+    // The record of a kind; kinds outside 0 to 2 give the record of kind 0.
+    rPrintPreviewPageOptions& SRpt_PageOptions(Int kind);
+    const rPrintPreviewPageOptions& SRpt_PageOptions(Int kind) const;
+    rPrintPreviewPageOptions SRpt_Curr_PrintPreviewPageOptions() const;
+    virtual bool SRpt_Curr_PrintPreviewPageOptions_Supports_HeaderFooter();
+    // Pixels the frame takes on side 1 top, 2 left, 3 bottom, 4 right; 0 for any other side.
+    static Int SRpt_Tot_Border_Pixels(rPrintPreviewPageOptions options, Int side, Int resolution);
+    // Makes the print settings on first need; false when the printer cannot be opened.
+    bool SRpt_Init_PrintObj();
+    // The print settings object made on first need and for a stored one; derived classes may
+    // make their own kind.
+    virtual cPrintObj* SRpt_New_PrintObj();
+    bool SRpt_Get_Paper_Page_Rects(Rect* paper, Rect* page, Rect* inner);
+    cPrintObj* SRpt_PrintObj() const { return mPrintObj; }
+    virtual cHeadFoot* SRpt_New_HeaderFooter();
+    // The result of SRpt_New_HeaderFooter; the caller keeps it.
+    virtual cHeadFoot* SRpt_Init_New_HeaderFooter();
+    cHeadFoot* SRpt_HeadFoot() const { return mHeadFoot; }
+    // The area between header and footer; the empty rectangle and false without a header/footer.
+    bool SRpt_Get_HeadFoot_UsableRect(Rect paper, Rect page, Rect content, Rect* out);
+    // Replaces the header/footer by a fresh one, giving its fonts back to the font map.
+    void SRpt_Delete_HeaderFooter();
+    // One page-options record of the report stream; version is the report's class version.
+    static Int SRpt_PageOptions_ApndTo_RWBf(cRWBf* stream, const rPrintPreviewPageOptions& options);
+    static Int SRpt_PageOptions_GetFrom_RWBf(cRWBf* stream, rPrintPreviewPageOptions& options, Int version);
 
     // ---- Report columns ----
 
@@ -379,6 +462,13 @@ protected:
     void SRpt_Disp_ColTbl_Lines();
     // The line heights of lines 1 … count as running totals (mLineTops[n] = top of line n + 1).
     void SRpt_Build_LineTops();
+    // The stream's pieces, each ending at the first error.
+    Int SRpt_Apnd_LineTbls(cRWBf* stream);
+    Int SRpt_Get_LineTbls(cRWBf* stream);
+    Int SRpt_Apnd_OwnedObjs(cRWBf* stream);
+    Int SRpt_Get_OwnedObjs(cRWBf* stream);
+    // Brings values read from a file into the domain the report indexes or divides by.
+    void SRpt_VDate_Read_Domain();
 
     // Columns.
     Int mSchedColPos = 2;
@@ -441,8 +531,40 @@ protected:
     friend class c_SRptDrawSLineItr;
     cIOT* mTopScales = nullptr;
     cIOT* mBotScales = nullptr;
-    // Current print-preview kind: 0 standard, 1 tiled chart, 2 fit to pages.
+
+    // Printing. Current print-preview kind: 0 standard, 1 tiled chart, 2 fit to pages.
     Int PageOptionsType = 0;
+    rPrintPreviewPageOptions PageOptions[kNumPrintPreviewKinds];
+    cPrintObj* mPrintObj = nullptr;  // owned, made on first need
+    cHeadFoot* mHeadFoot = nullptr;  // owned
+
+    // Summaries, owned.
+    cTimePeriodSummary* mTimePerSum = nullptr;
+    cColumnSummary* mColSum = nullptr;
+
+    // Stored values of the view that the views and dialogs read.
+    Int mVersion = kClassVersion;
+    Rect mStoredRect1{0, 0, 0, 0};
+    Rect mStoredRect2{0, 0, 0, 0};
+    Int mStoredPairs[kNumStoredPairs] = {20, NilI, 20, NilI};
+    rGridlineInfo mGridline;
+    bool mGridlineFlags[kNumGridlineFlags] = {true, true, true, true};
+    Int mGridlineEvery = 1;
+    Int mHdgValueC = 500;
+    Int mViewValueD = 10;
+    bool mViewFlagE = true;
+    Int mViewValueF = NilI;
+    cZOVColor mViewColorA{0xFFFF, 0xFFFF, 0xFFFF, true};
+    Long mViewValueG = 0;
+    cZOVColor mViewColorB{237, 243, 254, false};
+    Long mViewValueH = 0;
+    Int mViewEnumI = 1;
+    bool mViewFlagJ = false;
+
+    ResourceUsageGraphData mRsrcUsageGraph;
+    // Not stored: the views' scratch list and bar cache.
+    RsrcTasks mSelRsrcTasks;
+    std::map<UInt, BarCache> mBarCache;
 
     // Date lines and alignment grid.
     rDateLine mDateLines[kNumDateLines];
