@@ -45,6 +45,9 @@ bool cPrMgr::PrMgr_Open_Printer() {
 void cPrMgr::PrMgr_Report_PrErr(Int error) { W_Bug("PrErrCd = ", Long(error)); }
 
 bool cPrMgr::PrMgr_Close_Printer() {
+    // Every settings object closes the session when it goes; one that goes while a job prints
+    // (a copy the view made and released) must not take the job's pages with it.
+    if (mJobRunning) return true;
     if (mState == kOpen) {
         W_Bug_Hex("PrMgr_Close_Printer - CLOSED session REF = ", RefOf(mSession.get()));
         mSession.reset();

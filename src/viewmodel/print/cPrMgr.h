@@ -28,7 +28,7 @@ public:
     // Opens a session of the installed port when none is open; true when one is open.
     virtual bool PrMgr_Open_Printer();
     virtual void PrMgr_Report_PrErr(Int error);
-    // Releases the open session; always true.
+    // Releases the open session, except while a job prints through it; always true.
     bool PrMgr_Close_Printer();
     // Validates the object's print settings and page format against the session, replacing
     // invalid ones (or both, while the Option key is down) by the session's defaults.
@@ -50,6 +50,9 @@ public:
         mJobPage = page;
         mJobNumPages = count;
     }
+    // Set from the start of a job's document to its end.
+    bool PrMgr_JobRunning() const { return mJobRunning; }
+    void PrMgr_Set_JobRunning(bool on) { mJobRunning = on; }
 
 private:
     Long mLastOpenResult = 0;
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<IPrintSession> mSession;
     Int mJobPage = 0;
     Int mJobNumPages = 0;
+    bool mJobRunning = false;
 };
 
 // The application's print manager; null before INIT_PrMgr.

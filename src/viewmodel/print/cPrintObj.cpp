@@ -457,6 +457,7 @@ bool cPrintObj::PrintObj_Print_PrJob(Long flags, Int meterSteps, Int meterCollec
         W_Bug("PrintObj_Print_PrJob - Couldn't Start", err);
         return false;
     }
+    wPrMgr->PrMgr_Set_JobRunning(true);
     Long jobState = 0, done = 0;
     bool stopped = false, errorStopped = false;
     for (Long page = start;; page += step) {
@@ -487,6 +488,7 @@ bool cPrintObj::PrintObj_Print_PrJob(Long flags, Int meterSteps, Int meterCollec
     }
     W_Bug("PrintObj_Print_PrJob - Close Doc");
     const Long endErr = session->Session_End_Document();
+    wPrMgr->PrMgr_Set_JobRunning(false);
     if (!errorStopped) wPrMgr->PrMgr_Set_CurError(session->Session_Error());
     return !stopped && !errorStopped && endErr == 0;
 }

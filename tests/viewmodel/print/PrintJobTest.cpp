@@ -169,6 +169,24 @@ TEST(PrintJob, JobsNeverOverwriteAFile) {
     EXPECT_EQ(PRINTER_ERR(), kPrErr_Output);
 }
 
+// A settings object that goes while a job prints (a copy the view made) leaves the job's session
+// open: every page is printed into the one document.
+TEST(PrintJob, ASettingsObjectGoneDuringTheJobKeepsItsSession) {
+    cPrintScope scope;
+    cPrintObj obj;
+    cRecordingPrJobView view;
+    view.pages = 3;
+    view.draw = [&obj](ZOV::DrawingContext&, Int) { DISP_Obj(obj.PrintObj_Duplicate()); };
+    EXPECT_TRUE(obj.PrintObj_Do_PrJob(&view));
+    EXPECT_EQ(view.drawn, (std::vector<Int>{1, 2, 3}));
+    if (PopplerToolsPresent()) {
+        EXPECT_EQ(PdfPageCount(scope.port.PDFPort_Last_Output()), 3);
+    }
+    // Once the job is over, a settings object that goes closes the session again.
+    DISP_Obj(new cPrintObj);
+    EXPECT_EQ(wPrMgr->PrMgr_State(), cPrMgr::kClosed);
+}
+
 TEST(PrintJob, TheMeterCountsStepsPerPage) {
     cPrintScope scope;
     cRecordingMeter meter;
