@@ -29,6 +29,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
+#include "viewmodel/print/cPrMgr.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -61,6 +62,7 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_GRLIB();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
+    INIT_PrMgr();
     INIT_DBMgr();
     INIT_DBAccess();
     return found;

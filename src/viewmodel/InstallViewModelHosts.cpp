@@ -4,6 +4,7 @@
 
 #include "graphics/host/IGraphicsHost.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/print/cPDFPrintPort.h"
 
 namespace {
 
@@ -37,4 +38,7 @@ void InstallViewModelHosts() {
     static cFontMapGraphicsHost host;
     host.setNext(ZOV::GraphicsHost_Get());
     ZOV::GraphicsHost_Set(&host);
+    // Printing writes PDF files until the platform layer puts a printer behind the port.
+    static cPDFPrintPort pdfPort;
+    PrintPortHost_Set(&pdfPort);
 }

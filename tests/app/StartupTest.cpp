@@ -50,6 +50,10 @@
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
+#include "viewmodel/print/IHeadFootHosts.h"
+#include "viewmodel/print/IPrJobView.h"
+#include "viewmodel/print/IPrintPort.h"
+#include "viewmodel/print/cPrMgr.h"
 
 namespace {
 
@@ -353,6 +357,8 @@ const rHost kInstalledHosts[] = {
     {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
+    {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
+    {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
@@ -372,6 +378,11 @@ const rHost kHostsNotYetImplemented[] = {
     {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
+    {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
+    {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
+    {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
+    {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
+    {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -60,5 +60,7 @@ bool ZOV_WantsNavServices(Long systemVersion, ULong libraryVersion);
 void NavDialog_Event_Prc(Long action);
 // Whether an open dialog is running (the modal flag the shell reads).
 bool FilePkg_ModalDialogIsRunning();
+// Sets the modal flag for another dialog or platform sheet (the printing dialogs); the old value.
+bool FilePkg_Set_ModalDialogIsRunning(bool on);
 // The default codes of a kind: a creator or type of 0 or 'ANON' replaced.
 void FilePkg_Default_Codes(Int kind, ULong& creator, ULong& type);

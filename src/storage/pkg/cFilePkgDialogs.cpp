@@ -99,6 +99,12 @@ void INIT_FilePkg() { gFilterInstalled = true; }
 
 bool FilePkg_ModalDialogIsRunning() { return gModalDialogIsRunning; }
 
+bool FilePkg_Set_ModalDialogIsRunning(bool on) {
+    const bool old = gModalDialogIsRunning;
+    gModalDialogIsRunning = on;
+    return old;
+}
+
 void NavDialog_Event_Prc(Long action) {
     switch (action) {
     case 0:

@@ -107,7 +107,7 @@ bool cSRpt::SRpt_Get_Paper_Page_Rects(Rect* paper, Rect* page, Rect* inner) {
     return true;
 }
 
-cHeadFoot* cSRpt::SRpt_New_HeaderFooter() { return new cHeadFoot; }
+cHeadFoot* cSRpt::SRpt_New_HeaderFooter() { return new cHeadFoot(this); }
 cHeadFoot* cSRpt::SRpt_Init_New_HeaderFooter() { return SRpt_New_HeaderFooter(); }
 
 bool cSRpt::SRpt_Get_HeadFoot_UsableRect(Rect paper, Rect page, Rect content, Rect* out) {

@@ -385,6 +385,7 @@ Int cSRpt::SRpt_Get_OwnedObjs(cRWBf* s) {
         cObj* read = nullptr;
         if ((err = GetObjInto(s, SRpt_New_HeaderFooter(), &read))) return err;
         mHeadFoot = static_cast<cHeadFoot*>(read);
+        mHeadFoot->HeadFoot_Set_Owner(this);
     }
     // Read into the map the report already has: a reference of our own keeps it alive when the
     // stream's reader gives up on it.

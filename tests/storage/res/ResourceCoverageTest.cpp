@@ -54,6 +54,8 @@ const Need kNeeds[] = {
     // The family of a report's default font.
     {505, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
+    // The text of a header or footer formula that cannot be evaluated.
+    {511, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {513, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // Months, weekdays, quarters and fiscal labels; unit names; week labels, ordinals and the
@@ -120,8 +122,9 @@ const Need kNeeds[] = {
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
-    // The input format checker's messages, the titles of the two-button message box.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {148, 149}, {162, 163}}},
+    // The input format checker's messages, the print job's progress label, the titles of the
+    // two-button message box.
+    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 48}, {148, 149}, {162, 163}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,

@@ -1,0 +1,26 @@
+// The print port that prints each job into a PDF file: one PDF page per printed page, on a US
+// Letter sheet with quarter-inch unprintable margins unless the page setup chose otherwise.
+// A job goes to the file its print settings name, else to "<job name>.pdf" in the output folder
+// (the home folder unless one is set), never over an existing file.
+#pragma once
+
+#include <string>
+
+#include "viewmodel/print/IPrintPort.h"
+
+class cPDFPrintPort : public IPrintPort {
+public:
+    std::unique_ptr<IPrintSession> PrintPort_Create_Session(Long* err) override;
+
+    // An empty folder restores the home folder.
+    void PDFPort_Set_OutputFolder(const std::string& folder) { mFolder = folder; }
+    // The file a job with these settings would be written to now.
+    std::string PDFPort_Output_Path(const cPrSettings& settings) const;
+    // The file the last completed job was written to; empty before the first.
+    const std::string& PDFPort_Last_Output() const { return mLastOutput; }
+    void PDFPort_Set_Last_Output(const std::string& path) { mLastOutput = path; }
+
+private:
+    std::string mFolder;
+    std::string mLastOutput;
+};
