@@ -119,15 +119,15 @@ TEST_F(LooseFiles, BadFilesAndForeignIndexes) {
 
 namespace {
 
-// The help folder is the shared user-data folder followed by string 6 of collection 817.
+// The help folder is the program's shared data folder followed by string 6 of collection 817.
 class HelpFiles : public testing::Test {
 protected:
     void SetUp() override {
-        mSaved = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared];
+        mSaved = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData];
         FSRef ref;
         ASSERT_EQ(cFileInfo::FileInfo_MakeFSRef(mTemp.path().wstring(), ref, true, false, 0), 0);
-        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared] = new cFileInfo(ref);
-        mHelp = mTemp.path() / "resources/Help";
+        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData] = new cFileInfo(ref);
+        mHelp = mTemp.path() / "resources/help";
         WriteFile(mHelp / "index.xml",
                   "<helpindex><page id=\"1\">start.html</page><page id=\"2\">first.html</page>"
                   "<page id=\"2\">second.html</page><group><page id=\"3\">deep.html</page></group>"
@@ -137,8 +137,8 @@ protected:
         WriteFile(mHelp / "start.html", "<html/>");
     }
     void TearDown() override {
-        ZOV::RetainPointer<cFileInfo>::Adopt(cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared]);
-        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared] = mSaved;
+        ZOV::RetainPointer<cFileInfo>::Adopt(cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData]);
+        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData] = mSaved;
     }
 
     testsupport::TempDir mTemp;
