@@ -175,7 +175,8 @@ cView* cResourceManager::ReadCommonView(Long id, cCommonView*, bool fromFile, cD
     cResourceParser parser;
     std::unique_ptr<cDialogStrings> texts = ReadLayoutStrings(parser, id);
     auto view = As<cView>(Read(parser, id, ResourceType_CommonView));
-    if (strings) *strings = texts.release();
+    // Without a view the strings would have no one to serve.
+    if (strings && view) *strings = texts.release();
     return view.release();
 }
 

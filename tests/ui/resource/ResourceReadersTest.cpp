@@ -117,6 +117,11 @@ TEST_F(Readers, ACommonViewHandsItsStringsToTheCaller) {
     std::wstring text;
     view->FindPaneByID(3)->GetDescriptor(text);
     EXPECT_EQ(text, L"From the strings");
+    // Strings whose view is missing are not handed out.
+    Add(2002, 61, Document("dialogstrings", 61, kStrings));
+    strings = reinterpret_cast<cDialogStrings*>(1);
+    EXPECT_EQ(cResourceManager::ReadCommonView(61, nullptr, false, &strings), nullptr);
+    EXPECT_EQ(strings, nullptr);
     // Without a place for them the strings serve the parse only.
     std::unique_ptr<cView> again(cResourceManager::ReadCommonView(60, nullptr, false, nullptr));
     EXPECT_NE(again, nullptr);
