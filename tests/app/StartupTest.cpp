@@ -122,7 +122,8 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name : {"view"}) {
+    for (const char* name : {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "dialogstrings",
+                             "stringcollection", "string", "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }

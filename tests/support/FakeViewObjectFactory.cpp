@@ -1,5 +1,9 @@
 #include "support/FakeViewObjectFactory.h"
 
+#include "ui/control/cPushButton.h"
+#include "ui/control/cSeparator.h"
+#include "ui/window/cDialogWindow.h"
+
 FakeViewObjectFactory::FakeViewObjectFactory() : mPrevious(VADIZ::ViewObjectFactoryHost_Get()) {
     VADIZ::ViewObjectFactoryHost_Set(this);
 }
@@ -40,7 +44,7 @@ VADIZ::cPopUpMenu* FakeViewObjectFactory::CreatePopUpMenuControl() const {
 }
 VADIZ::cPushButton* FakeViewObjectFactory::CreatePushButtonControl() const {
     requests.push_back("CreatePushButtonControl");
-    return nullptr;
+    return new VADIZ::cPushButton;
 }
 VADIZ::cRadioButton* FakeViewObjectFactory::CreateRadioButtonControl() const {
     requests.push_back("CreateRadioButtonControl");
@@ -48,7 +52,7 @@ VADIZ::cRadioButton* FakeViewObjectFactory::CreateRadioButtonControl() const {
 }
 VADIZ::cSeparator* FakeViewObjectFactory::CreateSeperatorControl() const {
     requests.push_back("CreateSeperatorControl");
-    return nullptr;
+    return new VADIZ::cSeparator;
 }
 VADIZ::cStaticText* FakeViewObjectFactory::CreateStaticTextControl() const {
     requests.push_back("CreateStaticTextControl");
@@ -66,6 +70,10 @@ VADIZ::cUpDown* FakeViewObjectFactory::CreateUpDownControl() const {
 VADIZ::cWindow* FakeViewObjectFactory::CreateNormalWindow() const {
     requests.push_back("CreateNormalWindow");
     return cViewObjectFactory::CreateNormalWindow();
+}
+VADIZ::cDialogWindow* FakeViewObjectFactory::CreateDialogWindow() const {
+    requests.push_back("CreateDialogWindow");
+    return cViewObjectFactory::CreateDialogWindow();
 }
 VADIZ::cPane* FakeViewObjectFactory::CreatePane() const {
     requests.push_back("CreatePane");

@@ -1,6 +1,6 @@
 // A view-object factory for tests: installed for the life of the object, it makes the
-// framework's own classes, no platform controls, and FakeWindowImp window implementations,
-// recording every request.
+// framework's own classes (push buttons and separators as their framework classes, no other
+// controls) and FakeWindowImp window implementations, recording every request.
 #pragma once
 
 #include <string>
@@ -41,6 +41,7 @@ public:
     VADIZ::cTab* CreateTabControl() const override;
     VADIZ::cUpDown* CreateUpDownControl() const override;
     VADIZ::cWindow* CreateNormalWindow() const override;
+    VADIZ::cDialogWindow* CreateDialogWindow() const override;
     VADIZ::cPane* CreatePane() const override;
     VADIZ::cView* CreateView() const override;
     VADIZ::cWindowImp* CreateWindowImp(VADIZ::cWindow* window, const VADIZ::cPaneInfo& paneInfo,

@@ -6,6 +6,7 @@
 #include "UITestSupport.h"
 #include "core/log/W_Bug.h"
 #include "support/FakeViewObjectFactory.h"
+#include "ui/control/cPushButton.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cPaneHelper.h"
@@ -132,7 +133,8 @@ TEST(PaneHelper, Dispatch) {
         {103, true, &key, "EditTextKeyDown", cKeys::kEscape},
         {125, true, &row, "ListViewItemInsert", 9},
         {127, true, &row, "ListViewItemGetFastSelectColumn", 0},
-        {136, true, nullptr, "PushButtonClick", 0},
+        // A plain pane is no push button.
+        {136, true, nullptr, "", 0},
         {164, true, reinterpret_cast<void*>(uintptr_t(4005)), "TabOkToAdd", 4005},
         {173, true, nullptr, "CommonViewModified", 0},
         {179, false, nullptr, "OkButtonClick", 0},
@@ -168,6 +170,11 @@ TEST(PaneHelper, Dispatch) {
     EXPECT_EQ(helper.reached, "ViewSetup");
     EXPECT_EQ(helper.pane, &view);
     EXPECT_EQ(row, 3);
+    cPushButton button;
+    DispatchRecorder buttons;
+    EXPECT_TRUE(buttons.HandleEvent(&button, kMsgPushButtonClick, 8, nullptr));
+    EXPECT_EQ(buttons.reached, "PushButtonClick");
+    EXPECT_EQ(buttons.pane, &button);
 }
 
 TEST(PaneHelper, Defaults) {

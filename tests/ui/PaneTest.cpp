@@ -11,8 +11,10 @@
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
 #include "support/FakeViewObjectFactory.h"
+#include "ui/control/cPushButton.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
+#include "ui/pane/cWidget.h"
 #include "ui/resource/cResourceParser.h"
 
 using namespace VADIZ;
@@ -362,4 +364,54 @@ TEST(PaneState, WidgetQueries) {
     EXPECT_FALSE(plain.IsWidgetContainer());
     EXPECT_TRUE(root.IsWidgetContainer());
     EXPECT_TRUE(root.IsWidgetPassThrough());
+}
+
+// The layout-guide queries of a layout editor: widget geometry and the guides of a pane.
+TEST(LayoutGuides, WidgetsAndPaneGuides) {
+    cWidget top(nullptr, nullptr, {100, 50}, {400, 300});
+    cWidget inner(&top, nullptr, {10, 20}, {60, 19});
+    EXPECT_EQ(inner.GetLocation(), cPoint(110, 70));
+    EXPECT_EQ(inner.GetFrame(false), cRect(110, 70, 170, 89));
+    EXPECT_EQ(inner.GetFrame(true), cRect(107, 67, 173, 92));
+    inner.AddHitRegion(cRect(110, 70, 120, 80));
+    ASSERT_EQ(inner.mHitRegions.size(), 1u);
+    EXPECT_EQ(inner.mHitRegions[0], cRect(0, 0, 10, 10));
+
+    cPane pane;
+    cGuides insideGuides;
+    pane.AddWidgetGuides(inner, top, insideGuides, true);
+    ASSERT_EQ(insideGuides.mGuides.size(), 4u);
+    EXPECT_EQ(insideGuides.mGuides[1].from, cPoint(169, 70)) << "the right edge one pixel in";
+    EXPECT_EQ(insideGuides.mGuides[3].to, cPoint(169, 88)) << "the bottom edge one pixel in";
+
+    struct Case {
+        const char* name;
+        cPane* mine;
+        cPane* other;
+        Long margin;
+    };
+    cView a, b;
+    cPane plain;
+    const Case kinds[] = {
+        {"two panes", &plain, &plain, 8}, {"two views", &a, &b, 7}, {"a view and a pane", &a, &plain, 8}};
+    for (const auto& c : kinds) {
+        SCOPED_TRACE(c.name);
+        cWidget w(nullptr, c.mine, {100, 100}, {50, 20});
+        cWidget other(nullptr, c.other, {0, 0}, {10, 10});
+        cGuides guides;
+        pane.AddWidgetGuides(w, other, guides, false);
+        ASSERT_EQ(guides.mGuides.size(), 8u) << "margin frame and four alignment lines; no text line";
+        EXPECT_EQ(guides.mGuides[0].from, cPoint(100 - c.margin, 100 - c.margin));
+        EXPECT_EQ(guides.mGuides[4].from, cPoint(100, -500));
+        EXPECT_EQ(guides.mGuides[4].to, cPoint(100, 719));
+        for (const auto& g : guides.mGuides) EXPECT_FALSE(g.textAlign);
+    }
+    // A push button obeys text alignment: a ninth line one pixel above the centred text line.
+    cPushButton button;
+    cWidget w(nullptr, &button, {100, 100}, {50, 20});
+    cGuides guides;
+    button.AddWidgetGuides(w, top, guides, false);
+    ASSERT_EQ(guides.mGuides.size(), 9u);
+    EXPECT_TRUE(guides.mGuides[8].textAlign);
+    EXPECT_EQ(guides.mGuides[8].from, cPoint(-500, 109));
 }

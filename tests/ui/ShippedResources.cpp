@@ -11,6 +11,7 @@
 #include "core/text/cDialogStrings.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
+#include "ui/resource/cResourceParser.h"
 
 namespace uitest {
 
@@ -21,6 +22,7 @@ namespace {
 class ShippedResourcesEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        VADIZ::RegisterUIElements();
         mApp = std::make_unique<cUApp>();
         auto res = std::make_unique<cFileAppResources>();
         ASSERT_TRUE(res->Load(ResourcesFolder()));

@@ -1,5 +1,6 @@
 // The ui tests read the shipped resources of the source tree (string collections and layouts)
-// through the application object, with United States number and date conventions.
+// through the application object, with United States number and date conventions, and have
+// the layout elements registered.
 #pragma once
 
 #include <string>

@@ -4,8 +4,12 @@
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
+#include "graphics/color/cColor.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/geometry/Geometry.h"
 #include "ui/pane/cPaneHelper.h"
 #include "ui/pane/cView.h"
+#include "ui/pane/cWidget.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cWindow.h"
 
@@ -76,6 +80,45 @@ void cPane::Write(cResourceParser& parser, XML::CXMLObject& parent) const {
 
 void cPane::ReadAttributes(cResourceParser&, const XML::CXMLObject&) {}
 void cPane::WriteAttributes(cResourceParser&, XML::CXMLObject&) const {}
+
+void cPane::DrawWidget(ZOV::DrawingContext& context, const cWidget& widget) const {
+    ZOV::TextLayoutManager::StateSaver saved(context);
+    const cRect r = widget.GetFrame(true);
+    context.clipToRectangle(ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)));
+    context.setColor(widget.mMarked ? ZOV::cColor::red : ZOV::cColor::black);
+    const cRect frame = widget.GetFrame(false);
+    cStr text;
+    text.Str_Cpy(widget.mText);
+    context.drawStringLineAtPoint(text, ZOV::Point2D(float(frame.left + 1), float(frame.top + 15)));
+}
+
+void cPane::AddWidgetGuides(const cWidget& widget, const cWidget& other, cGuides& guides, bool inside) const {
+    const cRect frame = widget.GetFrame(false);
+    if (inside) {
+        guides.AddFrame(frame);
+        return;
+    }
+    // Views of one kind sit a pixel closer together than anything else.
+    const auto* mine = dynamic_cast<const cView*>(widget.mPane);
+    const auto* theirs = dynamic_cast<const cView*>(other.mPane);
+    const Long margin = mine && theirs && mine->GetXMLClass() == theirs->GetXMLClass() ? 7 : 8;
+    guides.AddFrame(cRect(SubSat(frame.left, margin), SubSat(frame.top, margin), AddSat(frame.right, margin),
+                          AddSat(frame.bottom, margin)));
+    constexpr Long kReach = 600;
+    const Long right = SubSat(frame.right, 1), bottom = SubSat(frame.bottom, 1);
+    const Long top = SubSat(frame.top, kReach), below = AddSat(bottom, kReach);
+    const Long left = SubSat(frame.left, kReach), beyond = AddSat(right, kReach);
+    guides.AddGuide({frame.left, top}, {frame.left, below});
+    guides.AddGuide({right, top}, {right, below});
+    guides.AddGuide({left, frame.top}, {beyond, frame.top});
+    guides.AddGuide({left, bottom}, {beyond, bottom});
+    if (!IsWidgetObeyTextAlignment()) return;
+    const cWindow* window = GetContainingWindow();
+    const Long textHeight = window ? GetTextHeight(*window) : sTextHeight;
+    const Long lineTop = AddSat(frame.top, SubSat(SubSat(frame.bottom, frame.top), textHeight) / 2);
+    const Long baseline = SubSat(AddSat(lineTop, textHeight), 1);
+    guides.AddTextAlign({left, baseline}, {beyond, baseline});
+}
 
 void cPane::GetBounds(cSize& size) const {
     size.width = 10;

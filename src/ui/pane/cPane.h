@@ -72,6 +72,10 @@ public:
     virtual void ReadAttributes(cResourceParser& parser, const XML::CXMLObject& element);
     virtual void WriteAttributes(cResourceParser& parser, XML::CXMLObject& element) const;
 
+    void DrawWidget(ZOV::DrawingContext& context, const cWidget& widget) const override;
+    void AddWidgetGuides(const cWidget& widget, const cWidget& other, cGuides& guides,
+                         bool inside) const override;
+    void AddHitRegions(cWidget&) const override {}
     void GetBounds(cSize& size) const override;
     Long GetTextHeight(const cWindow& window) const override;
     void GetWidget(ULong& id, std::wstring& text, cRect& frame, bool& visible, bool& enabled) override;

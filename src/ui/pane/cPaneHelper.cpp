@@ -1,10 +1,13 @@
 #include "ui/pane/cPaneHelper.h"
 
 #include "core/log/W_Bug.h"
+#include "ui/control/cPushButton.h"
+#include "ui/control/cSeparator.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cView.h"
-#include "ui/window/cWindow.h"
+#include "ui/resource/cResourceManager.h"
+#include "ui/window/cDialogWindow.h"
 
 namespace VADIZ {
 
@@ -29,7 +32,12 @@ T& Data(void* data) {
 }  // namespace
 
 bool cPaneHelper::HandleHelpButtonClick() {
-    W_Bug("Help File Not found! id=", GetHelpIndex());
+    const Long index = GetHelpIndex();
+    std::wstring path;
+    if (cResourceManager::GetHelpFile(index, path))
+        cResourceManager::LaunchHelpFile(path);
+    else
+        W_Bug("Help File Not found! id=", index);
     return true;
 }
 
@@ -295,10 +303,27 @@ bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
     }
 }
 
+namespace {
+
 // The dirty mark belongs to dialog windows; a controller of a plain window has none.
-void cPaneHelper::SetDirty() const {}
-void cPaneHelper::ClearDirty() const {}
-bool cPaneHelper::IsDirty() const { return false; }
+cDialogWindow* DialogOf(const cPane* pane) {
+    return pane ? dynamic_cast<cDialogWindow*>(pane->GetContainingWindow()) : nullptr;
+}
+
+}  // namespace
+
+void cPaneHelper::SetDirty() const {
+    if (cDialogWindow* dialog = DialogOf(mHelperParent)) dialog->SetDirty(true);
+}
+
+void cPaneHelper::ClearDirty() const {
+    if (cDialogWindow* dialog = DialogOf(mHelperParent)) dialog->SetDirty(false);
+}
+
+bool cPaneHelper::IsDirty() const {
+    const cDialogWindow* dialog = DialogOf(mHelperParent);
+    return dialog && dialog->IsDirty();
+}
 
 void cPaneHelper::ValidateHelperParent() {
     if (mHelperParent) mHelperParent->BroadcastPaneMessage(kMsgSetup, nullptr);

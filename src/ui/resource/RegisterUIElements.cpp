@@ -1,14 +1,24 @@
+#include "ui/control/cPushButton.h"
+#include "ui/control/cSeparator.h"
 #include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
 #include "ui/strings/cStringCollection.h"
 #include "ui/tips/cUIQwikTip.h"
+#include "ui/window/cDialogWindow.h"
+#include "ui/window/cPopupWindow.h"
 
 namespace VADIZ {
 
 // Each framework class that a layout can name adds its element here as it is built.
 void RegisterUIElements() {
     cResourceParser::RegisterObject("view", &cView::CreateInstance);
+    cResourceParser::RegisterObject("dialog", &cDialogWindow::CreateInstance);
+    cResourceParser::RegisterObject("popup", &cPopupWindow::CreateInstance);
+    cResourceParser::RegisterObject("tool", &cToolWindow::CreateInstance);
+    cResourceParser::RegisterObject("pushbutton", &cPushButton::CreateInstance);
+    // The layouts' own spelling; "separator" is not an element.
+    cResourceParser::RegisterObject("seperator", &cSeparator::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);

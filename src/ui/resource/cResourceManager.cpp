@@ -16,7 +16,12 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResLoctr.h"
 #include "ui/alert/cQwikBox.h"
+#include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
+#include "ui/strings/cDialogStringsResource.h"
+#include "ui/tips/cUIQwikTip.h"
+#include "ui/window/cDialogWindow.h"
+#include "ui/window/cPopupWindow.h"
 
 namespace VADIZ {
 
@@ -81,6 +86,38 @@ struct RootScope {
     ~RootScope() { cResourceManager::mRootObject = nullptr; }
 };
 
+// Takes loose files for the duration of one read when asked, and gives the setting back.
+struct FromFileScope {
+    explicit FromFileScope(bool fromFile) : mSaved(cResourceManager::mReadFromFile) {
+        if (fromFile) cResourceManager::mReadFromFile = true;
+    }
+    ~FromFileScope() { cResourceManager::mReadFromFile = mSaved; }
+    bool mSaved;
+};
+
+// The object read, when it is of class T; anything else is deleted.
+template <class T>
+std::unique_ptr<T> As(IXMLResource* object) {
+    T* typed = dynamic_cast<T*>(object);
+    if (!typed) delete object;
+    return std::unique_ptr<T>(typed);
+}
+
+// The dialog strings of a layout, read before it so that its panes take their texts from them.
+std::unique_ptr<cDialogStrings> ReadLayoutStrings(cResourceParser& parser, Long id) {
+    auto strings =
+        As<cDialogStrings>(cResourceManager::Read(parser, id, cResourceManager::ResourceType_DialogStrings));
+    parser.mDialogStrings = strings.get();
+    return strings;
+}
+
+// Until the prompt for a resource id exists, a read without one reads nothing.
+bool HasID(Long id, const char* caller) {
+    if (id != 0) return true;
+    W_Bug((std::string(caller) + " - no resource id given; nothing is read").c_str());
+    return false;
+}
+
 void WalkFolder(const std::wstring& path) {
     FSRef ref;
     if (cFileInfo::FileInfo_MakeFSRef(path, ref, true, false, 0) != 0)
@@ -114,6 +151,55 @@ IXMLResource* cResourceManager::Read(cResourceParser& parser, Long id, const std
     if (size > 0) result = parser.ReadBuffer(resource, ULong(size), kind);
     wUApp->UApp_FreeResource(resource);
     return result;
+}
+
+cDialogWindow* cResourceManager::ReadDialog(Long id, bool fromFile) {
+    if (!HasID(id, "cResourceManager::ReadDialog")) return nullptr;
+    FromFileScope scope(fromFile);
+    cResourceParser parser;
+    std::unique_ptr<cDialogStrings> strings = ReadLayoutStrings(parser, id);
+    auto dialog = As<cDialogWindow>(Read(parser, id, ResourceType_Dialog));
+    if (!dialog) return nullptr;
+    dialog->SetPositionKey(ULong(id));
+    if (strings && strings.get() != dialog->GetContainingStrings())
+        dialog->SetDialogStrings(strings.release());
+    return dialog.release();
+}
+
+// The embedding common view (owner) takes the strings once that class exists; until then they
+// go to *strings, or serve the parse only.
+cView* cResourceManager::ReadCommonView(Long id, cCommonView*, bool fromFile, cDialogStrings** strings) {
+    if (strings) *strings = nullptr;
+    if (!HasID(id, "cResourceManager::ReadCommonView")) return nullptr;
+    FromFileScope scope(fromFile);
+    cResourceParser parser;
+    std::unique_ptr<cDialogStrings> texts = ReadLayoutStrings(parser, id);
+    auto view = As<cView>(Read(parser, id, ResourceType_CommonView));
+    // Without a view the strings would have no one to serve.
+    if (strings && view) *strings = texts.release();
+    return view.release();
+}
+
+cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
+    if (!HasID(id, "cResourceManager::ReadDialogStrings")) return nullptr;
+    cResourceParser parser;
+    if (auto strings = As<cDialogStrings>(Read(parser, id, ResourceType_DialogStrings)))
+        return strings.release();
+    return cDialogStrings::ReadDialogStrings(id);
+}
+
+cUIQwikTip* cResourceManager::ReadQwikTip(Long id) {
+    if (!HasID(id, "cResourceManager::ReadQwikTip")) return nullptr;
+    cResourceParser parser;
+    return As<cUIQwikTip>(Read(parser, id, ResourceType_QwikTip)).release();
+}
+
+cPopupWindow* cResourceManager::ReadPopup(Long id) {
+    if (!HasID(id, "cResourceManager::ReadPopup")) return nullptr;
+    cResourceParser parser;
+    // The strings serve the parse; the popup does not keep them.
+    std::unique_ptr<cDialogStrings> strings = ReadLayoutStrings(parser, id);
+    return As<cPopupWindow>(Read(parser, id, ResourceType_Popup)).release();
 }
 
 Int cResourceManager::GetResourceTypeID(const std::wstring& kind) {

@@ -35,7 +35,8 @@ bool InsideFolder(const std::wstring& path) {
 }  // namespace
 
 std::wstring cResourceManager::GetHelpFolder() {
-    cFileInfo* shared = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared];
+    // The program's own folder in the shared data folder: its resources, and so its help, are there.
+    cFileInfo* shared = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData];
     if (!shared) return std::wstring();
     cStr path;
     shared->FileInfo_FullPathName(&path, 0);

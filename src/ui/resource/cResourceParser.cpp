@@ -38,6 +38,30 @@ bool cResourceParser::GetULong(const XML::CXMLObject& element, const std::string
     return true;
 }
 
+bool cResourceParser::GetBool(const XML::CXMLObject& element, const std::string& name, bool& value) {
+    std::string text;
+    if (!element.GetAttribute(name, text)) return false;
+    if (text == "true" || text == "1") {
+        value = true;
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+bool cResourceParser::GetChildBool(const XML::CXMLObject& element, const std::string& child, bool& value) {
+    const XML::CXMLObject* e = element.FindEmbeddedChild(child, false);
+    return e && GetBool(*e, "value", value);
+}
+
+bool cResourceParser::GetChildLong(const XML::CXMLObject& element, const std::string& child, Long& value) {
+    const XML::CXMLObject* e = element.FindEmbeddedChild(child, false);
+    return e && GetLong(*e, "value", value);
+}
+
 IXMLResource* cResourceParser::ReadFile(const std::wstring& path, const std::wstring& type) {
     XML::CXMLDocument document;
     const XML::CXMLObject* root = document.ReadXMLStream(path.c_str());

@@ -43,6 +43,12 @@ public:
     // to the 32-bit range; false (value unchanged) when the attribute is absent.
     static bool GetLong(const XML::CXMLObject& element, const std::string& name, Long& value);
     static bool GetULong(const XML::CXMLObject& element, const std::string& name, ULong& value);
+    // A boolean attribute: "true" or "1", "false" or "0"; any other text, or none, leaves the
+    // value and answers false.
+    static bool GetBool(const XML::CXMLObject& element, const std::string& name, bool& value);
+    // The "value" of the first child element of that name, as GetBool and GetLong read it.
+    static bool GetChildBool(const XML::CXMLObject& element, const std::string& child, bool& value);
+    static bool GetChildLong(const XML::CXMLObject& element, const std::string& child, Long& value);
 
     Long mExpectedVersion = 1;
     // The texts of the resource being read (not owned); null by default.

@@ -2,7 +2,7 @@
 
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
-#include "ui/window/cWindow.h"
+#include "ui/window/cDialogWindow.h"
 
 namespace VADIZ {
 
@@ -26,9 +26,9 @@ cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return nu
 cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }
 cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return nullptr; }
 cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }
-cDialogWindow* cViewObjectFactory::CreateDialogWindow() const { return nullptr; }
 
 cWindow* cViewObjectFactory::CreateNormalWindow() const { return new cWindow; }
+cDialogWindow* cViewObjectFactory::CreateDialogWindow() const { return new cDialogWindow; }
 cPane* cViewObjectFactory::CreatePane() const { return new cPane; }
 cView* cViewObjectFactory::CreateView() const { return new cView; }
 

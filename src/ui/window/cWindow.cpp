@@ -216,6 +216,26 @@ bool cWindow::EnterFocusWithRestore(ControlRef control) {
     return mAllowFocusChange;
 }
 
+bool cWindow::ShowWindowPanes() {
+    if (mVisible != kLatent) return false;
+    if (HandleEvent(this, kMsgWindowPreShow, mPaneID, nullptr)) return true;
+    mVisible = kOn;
+    for (cPane* pane : mSubPanes)
+        if (pane) pane->SuperShow();
+    HandleEvent(this, kMsgWindowPostShow, mPaneID, nullptr);
+    return false;
+}
+
+bool cWindow::HideWindowPanes() {
+    if (HandleEvent(this, kMsgWindowPreHide, mPaneID, nullptr)) return true;
+    if (mWindowImp) mWindowImp->Hide();
+    for (cPane* pane : mSubPanes)
+        if (pane) pane->SuperHide();
+    if (mVisible == kOn) mVisible = kLatent;
+    HandleEvent(this, kMsgWindowPostHide, mPaneID, nullptr);
+    return false;
+}
+
 void cWindow::SetWindowImp(cWindowImp* imp) {
     if (imp == mWindowImp) return;
     delete mWindowImp;

@@ -102,6 +102,13 @@ public:
     static std::map<ULong, cPoint> s_windowPositionTable;
 
 protected:
+    // Shows a latent window's panes between the window's pre-show (19) and post-show (20)
+    // messages; true when a controller stopped the show at 19.
+    bool ShowWindowPanes();
+    // Hides the window and its panes between messages 21 and 22; true when stopped at 21. The
+    // window becomes latent again, so a later show shows it.
+    bool HideWindowPanes();
+
     cWindow* mParentWindow = nullptr;
     cWindowImp* mWindowImp = nullptr;
     // A coordinate 0 means centre on that axis when a dialog is created.

@@ -143,6 +143,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
+    {"ui/resource/cResourceManager.cpp",
+     "the callers name the collection or the layout whose texts are read"},
 };
 
 std::string ReadText(const fs::path& p) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "core/log/W_Bug.h"
@@ -10,9 +11,12 @@
 #include "storage/file/FileRefs.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResLoctr.h"
+#include "support/FakeViewObjectFactory.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "ui/resource/cResourceManager.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
 
 using VADIZ::cResourceManager;
 namespace fs = std::filesystem;
@@ -119,15 +123,15 @@ TEST_F(LooseFiles, BadFilesAndForeignIndexes) {
 
 namespace {
 
-// The help folder is the shared user-data folder followed by string 6 of collection 817.
+// The help folder is the program's shared data folder followed by string 6 of collection 817.
 class HelpFiles : public testing::Test {
 protected:
     void SetUp() override {
-        mSaved = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared];
+        mSaved = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData];
         FSRef ref;
         ASSERT_EQ(cFileInfo::FileInfo_MakeFSRef(mTemp.path().wstring(), ref, true, false, 0), 0);
-        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared] = new cFileInfo(ref);
-        mHelp = mTemp.path() / "resources/Help";
+        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData] = new cFileInfo(ref);
+        mHelp = mTemp.path() / "resources/help";
         WriteFile(mHelp / "index.xml",
                   "<helpindex><page id=\"1\">start.html</page><page id=\"2\">first.html</page>"
                   "<page id=\"2\">second.html</page><group><page id=\"3\">deep.html</page></group>"
@@ -137,8 +141,9 @@ protected:
         WriteFile(mHelp / "start.html", "<html/>");
     }
     void TearDown() override {
-        ZOV::RetainPointer<cFileInfo>::Adopt(cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared]);
-        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared] = mSaved;
+        ZOV::RetainPointer<cFileInfo>::Adopt(
+            cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData]);
+        cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Shared_AppData] = mSaved;
     }
 
     testsupport::TempDir mTemp;
@@ -182,4 +187,23 @@ TEST_F(HelpFiles, RefusalsAreLoggedAndMissingFilesAreNotOpened) {
     EXPECT_TRUE(log.contains("cResourceManager::LaunchHelpFile - FindEmbeddedChild FAILED"));
     EXPECT_FALSE(cResourceManager::LaunchHelpFile(8)) << "listed, but the file is not there";
     EXPECT_FALSE(cResourceManager::LaunchHelpFile(std::wstring()));
+}
+
+// A dialog read from loose files: the layout added after the last rebuild is found, the setting
+// of the manager is given back, and a file in capitals stays unlisted.
+TEST_F(LooseFiles, ADialogIsReadFromLooseFiles) {
+    FakeViewObjectFactory factory;
+    VADIZ::RegisterUIElements();
+    WriteFile(mRes / "Common/UI/Dialogs/first.xml", Layout("qwiktip", 1));
+    ASSERT_NE(cResourceManager::FindFile(1, L"qwiktip"), L"");
+    WriteFile(mRes / "Common/UI/Dialogs/later.xml",
+              "<resource type=\"dialog\" id=\"161\" version=\"1\"><dialog><paneinfo "
+              "id=\"1\"/></dialog></resource>");
+    WriteFile(mRes / "Common/UI/Dialogs/LOUD.XML",
+              "<resource type=\"dialog\" id=\"162\" version=\"1\"><dialog/></resource>");
+    std::unique_ptr<VADIZ::cDialogWindow> dialog(cResourceManager::ReadDialog(161, true));
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_FALSE(cResourceManager::mReadFromFile);
+    EXPECT_EQ(cResourceManager::ReadDialog(162, true), nullptr);
+    EXPECT_EQ(cResourceManager::ReadDialog(161, false), nullptr) << "the application's resources lack it";
 }

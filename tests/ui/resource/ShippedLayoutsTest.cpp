@@ -1,0 +1,126 @@
+// The resource check of the shipped layouts: every layout resource that the resource index lists
+// parses, is of version 1 and of the kind its type number says, and names only registered
+// elements besides the attribute elements of the classes that read them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../ShippedResources.h"
+#include "core/text/cDialogStrings.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "support/FakeViewObjectFactory.h"
+#include "ui/pane/IXMLResource.h"
+#include "ui/resource/cResourceManager.h"
+#include "ui/resource/cResourceParser.h"
+
+using VADIZ::cResourceManager;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Child elements that a class reads as its own attributes; they make no object.
+const std::set<std::string> kAttributeElements = {
+    "paneinfo", "framesize",  "framelocation", "alignment", "coordinates", "modal",
+    "buttons",  "buttonview", "default",       "cancel",    "help",        "staydown",
+    "flat",     "icon",       "disabledIcon",  "title",     "message"};
+
+// The kind words in the order of their type numbers 2000 to 2007.
+const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",
+                                 L"stringcollection", L"qwiktip",   L"tool",          L"popup"};
+
+struct Entry {
+    Long type, id;
+    std::string file;
+};
+
+std::vector<Entry> LayoutEntries() {
+    std::vector<Entry> entries;
+    XML::CXMLDocument doc;
+    const std::string index = uitest::ResourcesFolder() + "/index.xml";
+    const XML::CXMLObject* root = doc.ReadXMLStream(index.c_str());
+    if (!root) return entries;
+    for (const XML::CXMLObject* e : root->GetObjects()) {
+        std::string type, id, file;
+        if (e->GetXMLTag() != "resource" || !e->GetAttribute("type", type) || !e->GetAttribute("id", id) ||
+            !e->GetAttribute("file", file))
+            continue;
+        if (type.size() != 4 || type.compare(0, 2, "20") != 0) continue;
+        entries.push_back({Long(std::stoi(type)), Long(std::stoi(id)), file});
+    }
+    return entries;
+}
+
+void UnregisteredNames(const XML::CXMLObject& element, std::vector<std::string>& out) {
+    const std::string& name = element.GetXMLTag();
+    if (kAttributeElements.count(name)) return;
+    if (!VADIZ::cResourceParser::IsRegistered(name)) out.push_back(name);
+    for (const XML::CXMLObject* child : element.GetObjects()) UnregisteredNames(*child, out);
+}
+
+}  // namespace
+
+TEST(ShippedLayouts, AreOfVersionOneTheirKindAndRegisteredElements) {
+    FakeViewObjectFactory factory;
+    const std::vector<Entry> entries = LayoutEntries();
+    std::set<std::pair<Long, Long>> found;
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.file);
+        found.insert({entry.type, entry.id});
+        ASSERT_GE(entry.type, 2000);
+        ASSERT_LE(entry.type, 2007);
+        const std::wstring kind = kKinds[entry.type - 2000];
+        EXPECT_EQ(cResourceManager::GetResourceTypeID(kind), entry.type);
+        XML::CXMLDocument doc;
+        const std::string path = uitest::ResourcesFolder() + "/" + entry.file;
+        const XML::CXMLObject* root = doc.ReadXMLStream(path.c_str());
+        ASSERT_NE(root, nullptr) << "does not parse";
+        std::wstring type;
+        Long id = 0, version = 0;
+        EXPECT_TRUE(root->GetAttribute("type", type));
+        EXPECT_EQ(type, kind);
+        EXPECT_TRUE(VADIZ::cResourceParser::GetLong(*root, "id", id));
+        EXPECT_EQ(id, entry.id);
+        EXPECT_TRUE(VADIZ::cResourceParser::GetLong(*root, "version", version));
+        EXPECT_EQ(version, 1);
+        ASSERT_EQ(root->GetObjects().size(), 1u) << "one object per resource";
+        std::vector<std::string> unregistered;
+        UnregisteredNames(*root->GetObjects().front(), unregistered);
+        EXPECT_TRUE(unregistered.empty()) << unregistered.front();
+
+        VADIZ::cResourceParser parser;
+        std::unique_ptr<VADIZ::IXMLResource> object(cResourceManager::Read(parser, entry.id, kind));
+        EXPECT_NE(object, nullptr) << "the resource manager reads it";
+    }
+    // The layouts the toolkit itself reads.
+    EXPECT_TRUE(found.count({2003, 10001})) << "the standard button row";
+    EXPECT_TRUE(found.count({2002, 10001})) << "its texts";
+}
+
+TEST(ShippedLayouts, TheButtonRowHasItsTexts) {
+    std::unique_ptr<VADIZ::cDialogStrings> strings(cResourceManager::ReadDialogStrings(10001));
+    ASSERT_NE(strings, nullptr);
+    for (Long id = 4; id <= 8; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(strings->GetString(id).empty());
+        EXPECT_FALSE(strings->GetTooltip(id).empty());
+    }
+    EXPECT_EQ(strings->GetString(8), L"OK");
+    EXPECT_EQ(strings->GetString(7), L"Cancel");
+}
+
+// Every file of the layout folders is listed, so none is shipped by mistake without an entry.
+TEST(ShippedLayouts, EveryLayoutFileIsListed) {
+    std::set<std::string> listed;
+    for (const Entry& entry : LayoutEntries()) listed.insert(entry.file);
+    for (const char* folder : {"layouts"}) {
+        for (const auto& file : fs::directory_iterator(fs::path(uitest::ResourcesFolder()) / folder)) {
+            const std::string name = std::string(folder) + "/" + file.path().filename().string();
+            EXPECT_TRUE(listed.count(name)) << name;
+        }
+    }
+}
