@@ -94,6 +94,8 @@ TEST(Keys, ModifiersAndKeyInfo) {
 // localised one when they can; always one button and the caution icon.
 TEST(LastChance, ShowsTheAlert) {
     ScriptedPrompts prompts;
+    // The program's string collections come back for the tests after this one.
+    IDialogStringsHost* const installed = DialogStringsHost_Get();
     DialogStringsHost_Set(nullptr);
     HandleMacException();
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -110,7 +112,7 @@ TEST(LastChance, ShowsTheAlert) {
     host.Add(500, strings);
     DialogStringsHost_Set(&host);
     HandleMacException();
-    DialogStringsHost_Set(nullptr);
+    DialogStringsHost_Set(installed);
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[1], "box Something went wrong.|");
 }
