@@ -7,6 +7,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "support/ByteImage.h"
 #include "support/LogCapture.h"
+#include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/report/ReportStandIns.h"
 
 using ZOV::RetainPointer;
@@ -172,12 +173,15 @@ TEST_F(PageOptions, TheTiledChartSupportsNoHeaderFooterAndNoCentredScales) {
 }
 
 TEST_F(PageOptions, PrintSettingsAreMadeOnlyWhenThePrinterOpens) {
-    // No print manager here: the printer does not open.
+    // Without a print manager the printer does not open.
+    cPrMgr* const manager = wPrMgr;
+    wPrMgr = nullptr;
     Rect paper{1, 1, 1, 1}, page{1, 1, 1, 1}, inner{1, 1, 1, 1};
     EXPECT_FALSE(report->SRpt_Init_PrintObj());
     EXPECT_FALSE(report->SRpt_Get_Paper_Page_Rects(&paper, &page, &inner));
     EXPECT_EQ(report->SRpt_PrintObj(), nullptr);
     EXPECT_TRUE(SameRect(paper, Rect{1, 1, 1, 1}));
+    wPrMgr = manager;
 
     // Print settings the report already has (read with it) are used at once.
     report->mPrintObj = new cStandInPrintObj;
