@@ -697,7 +697,8 @@ void cTimePeriodSummary::TimePerSum_Track_MoveRow(Point p, UInt modifiers, const
             TimePerSum_Move_Row(line - moved, target);
             ++moved;
         } else {
-            TimePerSum_Move_Row(line, target - above + j);
+            // After the lines moved down from above, so that the lines keep their order.
+            TimePerSum_Move_Row(line, target + j);
             ++j;
         }
     }
