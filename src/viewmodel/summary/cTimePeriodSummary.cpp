@@ -679,7 +679,7 @@ void cTimePeriodSummary::TimePerSum_Track_MoveRow(Point p, UInt modifiers, const
     if (release.h < bounds.left - 20 || release.h > bounds.right + 20 || release.v < bounds.top - 20 ||
         release.v > bounds.bottom + 20)
         return;
-    if (selected.empty()) selected.push_back(hit.line);
+    // Below the last line the lines go to the end of the display order, which is what moves.
     const Long count = TimePerSum_Num_DisLines();
     Long target;
     Long under = 0;
@@ -777,9 +777,13 @@ void cTimePeriodSummary::TimePerSum_Draw_Frame(ZOV::DrawingContext& dc) {
     ZOV::TextLayoutManager::StateSaver saved(dc);
     mSRE->setDrawingContextForGridlineDrawing(dc);
     const Long top = mRect.top, bottom = mRect.bottom - 1;
-    for (Long x : {Long(mSectionRect[0].right - 1), Long(mSectionRect[2].left), Long(mValueRect.left),
-                   Long(mValueRect.right - 1)})
-        dc.strokeLine(At(x, top), At(x, bottom));
+    // A section or a timeline the editor does not have has no edge to draw.
+    const std::pair<const Rect*, Long> edges[] = {{&mSectionRect[0], mSectionRect[0].right - 1},
+                                                  {&mSectionRect[2], mSectionRect[2].left},
+                                                  {&mValueRect, mValueRect.left},
+                                                  {&mValueRect, mValueRect.right - 1}};
+    for (const auto& [r, x] : edges)
+        if (!Empty_Rect(*r)) dc.strokeLine(At(x, top), At(x, bottom));
 }
 
 void cTimePeriodSummary::TimePerSum_Draw_Lines(ZOV::DrawingContext& dc) {

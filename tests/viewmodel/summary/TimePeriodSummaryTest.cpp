@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/geom/Geometry.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/text/cStr.h"
@@ -572,6 +575,17 @@ struct Drawn {
             for (int x = left; x < right; ++x) n += painted(x, y);
         return n;
     }
+    // Saved as viewmodel-drawings/<name>.png in the folder the tests run in, for a person to look at.
+    void save(const std::string& name) {
+        std::filesystem::create_directories("viewmodel-drawings");
+        auto image = RetainPointer<ZOV::cImage>::Adopt(dc.copyDrawnImage());
+        char* png = image ? image->writeToDataObject() : nullptr;
+        if (png) {
+            std::ofstream out("viewmodel-drawings/" + name + ".png", std::ios::binary);
+            out.write(png, HDL_SIZE(png));
+        }
+        DISP_HDL(png);
+    }
     ZOV::BitmapQuartzDrawingContext dc;
     std::vector<unsigned char> px;
 };
@@ -593,10 +607,11 @@ struct DrawnSummary : Summary {
         r->TimePerSumRow_Sum(1)->mPattern = 1;
         return r;
     }
-    void Draw() {
+    void Draw(const char* name = nullptr) {
         sum->TimePerSum_VDate(Rect{10, 0, 110, 400});
         sum->TimePerSum_Draw(out.dc);
         out.take();
+        if (name) out.save(name);
     }
     cStandInSummaryEditor editor;
     Drawn out;
@@ -605,7 +620,7 @@ struct DrawnSummary : Summary {
 TEST(TimePeriodSummary, BarsStandOnTheBottomAndAZeroValueHasNone) {
     DrawnSummary s;
     s.Row(1, {0, 10, 5});
-    s.Draw();
+    s.Draw("time-period-bars");
     // Period k spans x 100 + 20 (k - 1) to 100 + 20 k; the band y 10 to 47.
     EXPECT_FALSE(s.out.fill(110, 40)) << "value 0";
     EXPECT_TRUE(s.out.fill(130, 40));
@@ -619,7 +634,7 @@ TEST(TimePeriodSummary, BarsStandOnTheBottomAndAZeroValueHasNone) {
 TEST(TimePeriodSummary, WithNegativesTheZeroLineIsInTheMiddle) {
     DrawnSummary s;
     s.Row(1, {-5, 5});
-    s.Draw();
+    s.Draw("time-period-negative-bars");
     // Band 10 to 47: h 18, zero line at y 29.
     EXPECT_TRUE(s.out.painted(110, 29) || s.out.painted(110, 28));
     EXPECT_FALSE(s.out.fill(110, 29 - 5));
@@ -632,7 +647,7 @@ TEST(TimePeriodSummary, ALineStartsAndEndsInTheMiddleOfItsFirstAndLastPeriod) {
     DrawnSummary s;
     cTimePerSumRow* r = s.Row(2, {10, 10, 10});
     r->TimePerSumRow_Sum(1)->mLineWidth = 200;
-    s.Draw();
+    s.Draw("time-period-line");
     // Value 10 of scale 11 in a band 37 high: y = 47 - 33 = 14.
     auto lineAt = [&s](int x) { return s.out.fill(x, 14) || s.out.fill(x, 13) || s.out.fill(x, 15); };
     EXPECT_FALSE(lineAt(104)) << "nothing left of the first period's middle";
@@ -664,6 +679,7 @@ TEST(TimePeriodSummary, FrameAndSeparators) {
         EXPECT_TRUE(s.out.painted(89, 60) || s.out.painted(88, 60));
         EXPECT_TRUE(s.out.painted(100, 60) || s.out.painted(99, 60));
         EXPECT_TRUE(s.out.painted(399, 60) || s.out.painted(398, 60));
+        EXPECT_FALSE(s.out.painted(0, 60) || s.out.painted(1, 60)) << "no section 2, no edge";
         // The separator under line 1 at y 46 runs over section 0 too.
         const long across = s.out.paintedIn(40, 45, 80, 48);
         EXPECT_EQ(across > 0, c.separator);
@@ -679,7 +695,7 @@ TEST(TimePeriodSummary, LabelsAreDrawnInTheLockedColumns) {
     s.Row(0, {});
     s.Row(0, {});
     s.sum->TimePerSum_Dis_Row(2)->mLabels[0].Str_Cpy("Second");
-    s.Draw();
+    s.Draw("time-period-labels");
     ASSERT_EQ(host.mCalls.size(), 2u);
     EXPECT_EQ(host.mCalls[0], "TE_Draw_TE_Text(10,0,47,81,10,0,110,90,Row)");
     EXPECT_EQ(host.mCalls[1], "TE_Draw_TE_Text(46,0,83,81,10,0,110,90,Second)");
