@@ -11,6 +11,8 @@
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/data/cActData.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "support/ByteImage.h"
@@ -139,6 +141,51 @@ TEST(ColumnSummary, OtherTypesCountEveryValueThatIsNotEmpty) {
     s.sum->ColSum_Calc_Vals(0);
     EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kText), 1), 2);
     EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kLong), 1), 3);
+}
+
+TEST(ColumnSummary, ASummaryBarCountsOnlyForACollapsedActivity) {
+    constexpr UInt kBarNum = 905;
+    struct Case {
+        const char* name;
+        bool collapsed;
+        Int bits;
+        bool displayData;
+        double count;
+    } cases[] = {
+        {"a plain bar", false, 0, true, 1},
+        {"a summary bar of an expanded activity", false, 4, true, 0},
+        {"a summary bar of a collapsed activity", true, 4, true, 0},
+        {"the master summary bar of a collapsed activity", true, 4 | 16, true, 1},
+        {"a bar whose activity has no display data", false, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SummedReport s;
+        const cStr name("Bar number");
+        ASSERT_NE(
+            s.doc->DB_Add_New_Fld(kBarsFile, kBarNum, s.doc->DB_Alloc_Fld(FldTyp_Dbl), &name, true, false),
+            nullptr);
+        const UInt col = s.report->SRpt_Add_Dflt_Col(kBarsFile, kBarNum, MaxI);
+        const UInt activity = s.AddLine();
+        if (c.displayData) {
+            cRecData* data = s.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+            ASSERT_NE(data, nullptr);
+            static_cast<cActData*>(data)->ActData_Set_Collapsed(c.collapsed);
+            cObj* obj = data;
+            ASSERT_EQ(s.doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&obj)), 0);
+        }
+        const UInt bar = s.doc->DB_File(kBarsFile)->File_New_RecID();
+        s.doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
+        s.doc->DB_Set_Int(kBarsFile, 25, bar, c.bits);
+        s.doc->DB_Set_Double(kBarsFile, kBarNum, bar, 8);
+        s.sum->ColSum_Set_Val_Opt(col, 1, true);
+        s.sum->ColSum_Set_Val_Opt(col, 2, true);
+        s.sum->ColSum_Calc_Vals(0);
+        EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(col, 1), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(col, 2), 8);
+        }
+    }
 }
 
 TEST(ColumnSummary, TheFieldTypeDecidesTheOptions) {
