@@ -336,6 +336,22 @@ TEST(TimePeriodSummary, MouseActionsReachTheEditor) {
     EXPECT_EQ(s.sum->TimePerSum_Get_Label_TInfo(2, 1).size, 10);
 }
 
+TEST(TimePeriodSummary, ResumingRegeneratesAndRedrawsTheValues) {
+    ShownSummary s;
+    s.editor.Take();
+    s.sum->TimePerSum_Set_Suspended(true, false, true);
+    EXPECT_TRUE(s.sum->TimePerSum_Suspended());
+    s.sum->TimePerSum_Set_Suspended(true, true, true);
+    EXPECT_FALSE(s.sum->TimePerSum_Values_Changed()) << "no change of state, nothing done";
+    EXPECT_TRUE(s.editor.Take().empty());
+    s.sum->TimePerSum_Set_Suspended(false, true, true);
+    EXPECT_FALSE(s.sum->TimePerSum_Suspended());
+    EXPECT_TRUE(s.sum->TimePerSum_Values_Changed());
+    EXPECT_EQ(s.editor.Take(), (std::vector<std::string>{"invalidateRect(200,150,300,400)"}));
+    s.sum->TimePerSum_Inval();
+    EXPECT_EQ(s.editor.Take(), (std::vector<std::string>{"invalidateRect(200,0,300,400)"}));
+}
+
 TEST(TimePeriodSummary, DraggedLinesMoveTogether) {
     struct Case {
         const char* name;
