@@ -8,6 +8,8 @@
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/summary/cTimePerSumRow.h"
+#include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 
 void RegisterViewModelObjTypes() {
@@ -18,6 +20,8 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cScale>();
     RegisterObjType<cColumnSummary>();
     RegisterObjType<cTimePeriodSummary>();
+    RegisterObjType<cTimePerSumRow>();
+    RegisterObjType<cTimePerSumSum>();
     RegisterObjType<cPrintObj>();
     RegisterObjType<cHeadFoot>();
 }

@@ -106,6 +106,8 @@ const Need kNeeds[] = {
     {666, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The constraint types of a bar.
     {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
+    // The name of a new time-period summary row and the word that marks a copy of one.
+    {669, VADIZ::cDialogStrings::kStrings, {{9, 10}}},
     // The entries proposed for resources field 3.
     {670, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The master range's name.
@@ -121,6 +123,8 @@ const Need kNeeds[] = {
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    // The three label forms of the six column-summary statistics.
+    {684, VADIZ::cDialogStrings::kStrings, {{1, 18}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's progress label, the titles of the
     // two-button message box.
