@@ -262,7 +262,7 @@ public:
     virtual cSRptLRBf* SRpt_Build_LRBf(UInt file);
     void SRpt_Load_LRBf(cSRptLRBf* buffer, Long line, UInt rec);
 
-    // Summaries: the report itself keeps none, so these answer for a report without them.
+    // Summaries: each answers for the report's column and time-period summaries when they are shown.
     virtual bool SRpt_TimePerSum_Visible();
     bool SRpt_ColSum_Showable();
     bool SRpt_ColSum_Visible();

@@ -8,6 +8,8 @@
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/editor/cSRE.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 
 namespace {
 
@@ -350,22 +352,38 @@ cSRptLRBf* cSRpt::SRpt_Build_LRBf(UInt) { return nullptr; }
 
 // ---- Summaries: none kept by the report itself ----
 
-bool cSRpt::SRpt_TimePerSum_Visible() { return false; }
-bool cSRpt::SRpt_ColSum_Showable() { return false; }
-bool cSRpt::SRpt_ColSum_Visible() { return SRpt_ColSum_Showable(); }
-void cSRpt::SRpt_Regenerate_TimePerSum() {}
-void cSRpt::SRpt_Regenerate_ColSum() {}
+bool cSRpt::SRpt_TimePerSum_Visible() {
+    return mTimePerSum && mTimePerSum->TimePerSum_Num_RowIDs() > 0 && mSchedColPos >= 1;
+}
+bool cSRpt::SRpt_ColSum_Showable() { return mColSum && mShowBotHdgs; }
+bool cSRpt::SRpt_ColSum_Visible() { return SRpt_ColSum_Showable() && mColSum->ColSum_Has_Sums(); }
+void cSRpt::SRpt_Regenerate_TimePerSum() {
+    if (SRpt_TimePerSum_Visible()) mTimePerSum->TimePerSum_Regenerate(nullptr, nullptr);
+}
+void cSRpt::SRpt_Regenerate_ColSum() {
+    if (SRpt_ColSum_Visible()) mColSum->ColSum_Calc_Vals(0);
+}
 void cSRpt::SRpt_Regenerate_Summaries(bool inval) {
     SRpt_Regenerate_TimePerSum();
     SRpt_Regenerate_ColSum();
     if (inval) SRpt_Inval_Summaries(true);
 }
-void cSRpt::SRpt_Inval_ColSum(bool) {}
-void cSRpt::SRpt_Inval_Summaries(bool b) { SRpt_Inval_ColSum(b); }
-void cSRpt::SRpt_Set_ColSum_Suspend(bool, bool, bool) {}
-void cSRpt::SRpt_Set_Summariess_Suspend(bool a, bool b, bool c) { SRpt_Set_ColSum_Suspend(a, b, c); }
-Long cSRpt::SRpt_ColSum_TotHth() { return 0; }
-Long cSRpt::SRpt_TimePerSum_Hth() { return 0; }
+void cSRpt::SRpt_Inval_ColSum(bool b) {
+    if (SRpt_ColSum_Visible()) mColSum->ColSum_Inval(b);
+}
+void cSRpt::SRpt_Inval_Summaries(bool b) {
+    SRpt_Inval_ColSum(b);
+    if (SRpt_TimePerSum_Visible()) mTimePerSum->TimePerSum_Inval_Calc(b);
+}
+void cSRpt::SRpt_Set_ColSum_Suspend(bool a, bool b, bool c) {
+    if (SRpt_ColSum_Visible()) mColSum->ColSum_Set_Suspended(a, b, c);
+}
+void cSRpt::SRpt_Set_Summariess_Suspend(bool a, bool b, bool c) {
+    SRpt_Set_ColSum_Suspend(a, b, c);
+    if (SRpt_TimePerSum_Visible()) mTimePerSum->TimePerSum_Set_Suspended(a, b, c);
+}
+Long cSRpt::SRpt_ColSum_TotHth() { return SRpt_ColSum_Visible() ? mColSum->ColSum_TotHth() : 0; }
+Long cSRpt::SRpt_TimePerSum_Hth() { return mTimePerSum ? mTimePerSum->TimePerSum_Dis_TotHth() : 0; }
 
 void cSRpt::SRpt_Load_LRBf(cSRptLRBf* buffer, Long line, UInt rec) {
     if (!buffer) return;
