@@ -148,7 +148,9 @@ IBackend& CurrentBackend() {
     if (!gBackend) {
         if (gDesktopMaker) gBackend = gDesktopMaker();
         if (!gBackend) {
+            // The program without a desktop: nobody scripts its panels.
             static HeadlessBackend fallback;
+            fallback.SetCancelsUnansweredPanels(true);
             gBackend = &fallback;
         }
     }

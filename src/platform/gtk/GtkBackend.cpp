@@ -1,5 +1,647 @@
 #include "platform/gtk/GtkBackend.h"
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "core/clip/IPasteboard.h"
+#include "core/color/cZOVColor.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Window.h"
+
 namespace plat {
-IBackend* MakeGtkBackend() { return nullptr; }
+
+namespace {
+
+// Grey of a window's background, as the headless snapshot paints it.
+constexpr double kBackground = 0.93;
+// Flavours the desktop clipboard carries between programs.
+const char* const kUtf8Text = "text/plain";
+const char* const kUtf16Text = "text/plain;charset=utf-16";
+
+std::string Utf8(const std::u16string& s) {
+    if (s.empty()) return {};
+    gchar* out = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(s.data()), glong(s.size()), nullptr,
+                                 nullptr, nullptr);
+    std::string r = out ? out : "";
+    g_free(out);
+    return r;
+}
+
+std::u16string Utf16(const char* s, glong len = -1) {
+    if (!s) return {};
+    gunichar2* out = g_utf8_to_utf16(s, len, nullptr, nullptr, nullptr);
+    std::u16string r = out ? reinterpret_cast<const char16_t*>(out) : u"";
+    g_free(out);
+    return r;
+}
+
+ULong Modifiers(guint state) {
+    ULong m = 0;
+    if (state & GDK_CONTROL_MASK) m |= 0x100;
+    if (state & GDK_SHIFT_MASK) m |= 0x200;
+    if (state & GDK_LOCK_MASK) m |= 0x400;
+    if (state & GDK_MOD1_MASK) m |= 0x800;
+    if (state & (GDK_SUPER_MASK | GDK_MOD4_MASK)) m |= 0x1000;
+    return m;
+}
+
+// The virtual key codes the core knows, from the key's symbol; 0 for the rest.
+ULong KeyCode(guint keyval) {
+    switch (keyval) {
+    case GDK_KEY_Return:
+        return 36;
+    case GDK_KEY_KP_Enter:
+        return 76;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab:
+        return 48;
+    case GDK_KEY_space:
+        return 49;
+    case GDK_KEY_BackSpace:
+        return 51;
+    case GDK_KEY_Escape:
+        return 53;
+    case GDK_KEY_Home:
+        return 115;
+    case GDK_KEY_Page_Up:
+        return 116;
+    case GDK_KEY_Delete:
+        return 117;
+    case GDK_KEY_End:
+        return 119;
+    case GDK_KEY_Page_Down:
+        return 121;
+    case GDK_KEY_Left:
+        return 123;
+    case GDK_KEY_Right:
+        return 124;
+    case GDK_KEY_Down:
+        return 125;
+    case GDK_KEY_Up:
+        return 126;
+    default:
+        return 0;
+    }
+}
+
+// The system clipboard: text goes to and comes from other programs; every flavour the program
+// itself put stays readable while the clipboard still holds its text.
+class GtkPasteboard : public IPasteboard {
+public:
+    Long itemCount() override { return Refresh() ? mMem.itemCount() : 0; }
+    std::vector<std::string> itemFlavours(Long item) override {
+        Refresh();
+        return mMem.itemFlavours(item);
+    }
+    bool copyFlavourData(Long item, const std::string& identifier, std::vector<char>& out) override {
+        Refresh();
+        return mMem.copyFlavourData(item, identifier, out);
+    }
+    void putFirstItemFlavour(const std::string& identifier, const void* data, Long size) override {
+        Refresh();
+        mMem.putFirstItemFlavour(identifier, data, size);
+        std::string text;
+        if (identifier == kUtf8Text)
+            text.assign(static_cast<const char*>(data), size_t(std::max<Long>(0, size)));
+        else if (identifier == kUtf16Text)
+            text =
+                Utf8(std::u16string(static_cast<const char16_t*>(data), size_t(std::max<Long>(0, size)) / 2));
+        else
+            return;
+        if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return;
+        mOurs = text;
+        gtk_clipboard_set_text(Board(), text.data(), gint(text.size()));
+    }
+    void clear() override {
+        mMem.clear();
+        mOurs.reset();
+        gtk_clipboard_set_text(Board(), "", 0);
+    }
+
+private:
+    static GtkClipboard* Board() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
+
+    // Whether anything is on the clipboard; another program's text replaces what we put.
+    bool Refresh() {
+        gchar* text = gtk_clipboard_wait_for_text(Board());
+        const std::string now = text ? text : "";
+        g_free(text);
+        if (mOurs && *mOurs == now) return mMem.itemCount() > 0;
+        mOurs.reset();
+        mMem.clear();
+        if (now.empty()) return false;
+        const std::u16string wide = Utf16(now.c_str());
+        mMem.addItem(
+            {{kUtf16Text, std::vector<char>(reinterpret_cast<const char*>(wide.data()),
+                                            reinterpret_cast<const char*>(wide.data() + wide.size()))},
+             {kUtf8Text, std::vector<char>(now.begin(), now.end())}});
+        mOurs = now;
+        return true;
+    }
+
+    cMemPasteboard mMem;
+    std::optional<std::string> mOurs;
+};
+
+class GtkBackend;
+
+// The toolkit side of one platform window.
+struct Win {
+    GtkBackend* backend;
+    Window* window;
+    GtkWidget* top;
+    GtkWidget* area;
+    // The geometry last asked of the window system; configure events that differ come from the
+    // user or the window manager once it has been seen.
+    HIRect requested;
+    bool pending = false;
+    bool shown = false;
+    std::string title;
+};
+
+Win* Of(Window* w) { return w && IsValidWindowPtr(w) ? static_cast<Win*>(w->BackendData()) : nullptr; }
+
+class GtkBackend : public IBackend {
+public:
+    const char* Name() const override { return "gtk"; }
+    double Now() override { return double(g_get_monotonic_time()) / 1e6; }
+
+    bool WaitForInput(double timeout) override {
+        double wait = timeout;
+        const double next = NextTimerFireTime();
+        if (next >= 0) {
+            const double due = std::max(0.0, next - Now());
+            wait = wait < 0 ? due : std::min(wait, due);
+        }
+        Iterate(wait);
+        FireDueTimers();
+        return true;
+    }
+
+    void Starved(const std::string& what) override { std::fprintf(stderr, "gtk: %s\n", what.c_str()); }
+
+    Int TrackMouse(double timeout, HIPoint* where) override {
+        if (where) *where = MouseLocation();
+        if (!MouseButtonDown()) return 2;
+        const double deadline = timeout < 0 ? -1 : Now() + timeout;
+        mTrack = 0;
+        mTracking = true;
+        while (!mTrack) {
+            const double left = deadline < 0 ? -1 : deadline - Now();
+            if (deadline >= 0 && left <= 0) break;
+            Iterate(left);
+        }
+        mTracking = false;
+        if (where) *where = MouseLocation();
+        const Int result = mTrack ? mTrack : 8;
+        mTrack = 0;
+        return result;
+    }
+
+    void WindowCreated(Window* w) override {
+        Win* d = new Win{this,  w, gtk_window_new(GTK_WINDOW_TOPLEVEL), gtk_drawing_area_new(), {}, false,
+                         false, {}};
+        w->SetBackendData(d);
+        GtkWindow* top = GTK_WINDOW(d->top);
+        // The position asked for is that of the content, whatever frame the window manager adds.
+        gtk_window_set_gravity(top, GDK_GRAVITY_STATIC);
+        gtk_window_set_decorated(top, w->TitleBarHeight() > 0);
+        gtk_window_set_resizable(top, (w->Attributes() & kWindowResizableAttribute) != 0);
+        if (w->IsFloating()) {
+            gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_UTILITY);
+            gtk_window_set_keep_above(top, TRUE);
+        } else if (w->Class() != kDocumentWindowClass) {
+            gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DIALOG);
+        }
+        gtk_container_add(GTK_CONTAINER(d->top), d->area);
+        gtk_widget_set_can_focus(d->area, TRUE);
+        gtk_widget_add_events(d->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                           GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK);
+        g_signal_connect(d->area, "draw", G_CALLBACK(OnDraw), d);
+        g_signal_connect(d->area, "button-press-event", G_CALLBACK(OnButton), d);
+        g_signal_connect(d->area, "button-release-event", G_CALLBACK(OnButton), d);
+        g_signal_connect(d->area, "motion-notify-event", G_CALLBACK(OnMotion), d);
+        g_signal_connect(d->area, "scroll-event", G_CALLBACK(OnScroll), d);
+        g_signal_connect(d->top, "key-press-event", G_CALLBACK(OnKey), d);
+        g_signal_connect(d->top, "delete-event", G_CALLBACK(OnDelete), d);
+        g_signal_connect(d->top, "configure-event", G_CALLBACK(OnConfigure), d);
+        Apply(d);
+    }
+
+    void WindowDestroyed(Window* w) override {
+        Win* d = static_cast<Win*>(w->BackendData());
+        if (!d) return;
+        if (mFront == w) mFront = nullptr;
+        w->SetBackendData(nullptr);
+        g_signal_handlers_disconnect_by_data(d->area, d);
+        g_signal_handlers_disconnect_by_data(d->top, d);
+        gtk_widget_destroy(d->top);
+        delete d;
+    }
+
+    void WindowChanged(Window* w) override {
+        if (Win* d = Of(w)) Apply(d);
+    }
+
+    void Invalidate(Window* w, const HIRect& r) override {
+        Win* d = Of(w);
+        if (!d || !d->shown) return;
+        const int x = int(std::floor(r.origin.x)), y = int(std::floor(r.origin.y));
+        gtk_widget_queue_draw_area(d->area, x, y, int(std::ceil(r.MaxX())) - x, int(std::ceil(r.MaxY())) - y);
+    }
+
+    void UpdateNow(Window* w) override {
+        Win* d = Of(w);
+        if (!d || !d->shown) return;
+        if (GdkWindow* g = gtk_widget_get_window(d->area)) {
+            gdk_window_invalidate_rect(g, nullptr, FALSE);
+            gdk_display_flush(gdk_window_get_display(g));
+        }
+    }
+
+    std::vector<ScreenDevice> Screens() override {
+        std::vector<ScreenDevice> out;
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display) return out;
+        GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+        const int n = gdk_display_get_n_monitors(display);
+        for (int i = 0; i < n; ++i) {
+            GdkMonitor* m = gdk_display_get_monitor(display, i);
+            GdkRectangle g, a;
+            gdk_monitor_get_geometry(m, &g);
+            gdk_monitor_get_workarea(m, &a);
+            ScreenDevice s{};
+            s.bounds = Rect{Int(g.y), Int(g.x), Int(g.y + g.height), Int(g.x + g.width)};
+            s.available = Rect{Int(a.y), Int(a.x), Int(a.y + a.height), Int(a.x + a.width)};
+            s.active = true;
+            // The main screen first.
+            if (m == primary || (!primary && i == 0))
+                out.insert(out.begin(), s);
+            else
+                out.push_back(s);
+        }
+        return out;
+    }
+
+    void SetCursor(Int code) override {
+        // Theme cursor codes: 0 arrow, 4 text, 5 cross, 6 plus, 7 watch, 8 closed hand, 9 open
+        // hand, 10 pointing hand, 17-19 resizing.
+        const char* name = "default";
+        switch (code) {
+        case 4:
+            name = "text";
+            break;
+        case 5:
+            name = "crosshair";
+            break;
+        case 6:
+            name = "cell";
+            break;
+        case 7:
+            name = "wait";
+            break;
+        case 8:
+            name = "grabbing";
+            break;
+        case 9:
+            name = "grab";
+            break;
+        case 10:
+            name = "pointer";
+            break;
+        case 17:
+        case 18:
+        case 19:
+            name = "col-resize";
+            break;
+        default:
+            break;
+        }
+        GdkDisplay* display = gdk_display_get_default();
+        GdkCursor* cursor = display ? gdk_cursor_new_from_name(display, name) : nullptr;
+        for (Window* w : WindowList())
+            if (Win* d = Of(w))
+                if (GdkWindow* g = gtk_widget_get_window(d->area)) gdk_window_set_cursor(g, cursor);
+        if (cursor) g_object_unref(cursor);
+    }
+
+    IPasteboard* Clipboard() override { return &mClipboard; }
+
+    bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) override {
+        GtkWidget* dialog = gtk_color_chooser_dialog_new(prompt && *prompt ? prompt : "Colors", Parent());
+        GdkRGBA rgba{initial.red / 65535.0, initial.green / 65535.0, initial.blue / 65535.0, 1.0};
+        gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(dialog), FALSE);
+        gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
+        const bool ok = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK;
+        if (ok && chosen) {
+            gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
+            auto channel = [](double v) { return UInt(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0)); };
+            *chosen = RGBColor{channel(rgba.red), channel(rgba.green), channel(rgba.blue)};
+        }
+        gtk_widget_destroy(dialog);
+        return ok;
+    }
+
+    bool GetFile(const rFileDialogOptions& o, IFileDialogFilter* filter, std::string& path) override {
+        GtkWidget* dialog = Chooser(GTK_FILE_CHOOSER_ACTION_OPEN, "Open", "_Open");
+        if (!o.startFolder.empty())
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), o.startFolder.c_str());
+        if (filter) {
+            // The filter decides file by file; folders are always listed.
+            GtkFileFilter* f = gtk_file_filter_new();
+            gtk_file_filter_set_name(f, "Readable files");
+            gtk_file_filter_add_custom(
+                f, GtkFileFilterFlags(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_MIME_TYPE), FilterShows,
+                filter, nullptr);
+            gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), f);
+        }
+        const bool ok = RunChooser(dialog, path);
+        // A typed name can bypass the list, so the filter has the last word.
+        return ok && (!filter || filter->FileDialog_Shows(path));
+    }
+
+    bool PutFile(const rFileDialogOptions& o, std::string& path) override {
+        GtkWidget* dialog = Chooser(GTK_FILE_CHOOSER_ACTION_SAVE, "Save", "_Save");
+        gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
+        if (!o.startFolder.empty())
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), o.startFolder.c_str());
+        std::string name;
+        o.proposedName.Str_Get_UTF8string(name);
+        if (!name.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), name.c_str());
+        return RunChooser(dialog, path);
+    }
+
+    bool ChooseFolder(const rFileDialogOptions& o, std::string& path) override {
+        GtkWidget* dialog = Chooser(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "Choose a Folder", "_Choose");
+        if (!o.startFolder.empty())
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), o.startFolder.c_str());
+        return RunChooser(dialog, path);
+    }
+
+    void RequestAttention() override {
+        if (Window* w = ActiveNonFloatingWindow())
+            if (Win* d = Of(w)) gtk_window_set_urgency_hint(GTK_WINDOW(d->top), TRUE);
+    }
+
+private:
+    // One iteration of the main context, waiting at most wait seconds (negative: no limit).
+    static void Iterate(double wait) {
+        guint timeout = 0;
+        bool fired = false;
+        if (wait >= 0) {
+            // Rounded up, so that a timer is never woken early.
+            const double ms = std::ceil(std::min(wait, 86400.0) * 1000.0);
+            timeout = g_timeout_add_full(G_PRIORITY_DEFAULT, guint(ms), OnTimeout, &fired, nullptr);
+        }
+        g_main_context_iteration(nullptr, TRUE);
+        if (timeout && !fired) g_source_remove(timeout);
+    }
+
+    static gboolean OnTimeout(gpointer fired) {
+        *static_cast<bool*>(fired) = true;
+        return G_SOURCE_REMOVE;
+    }
+
+    // Brings the toolkit window in line with the platform window.
+    void Apply(Win* d) {
+        Window* w = d->window;
+        GtkWindow* top = GTK_WINDOW(d->top);
+        const std::string title = Utf8(w->Title());
+        if (title != d->title) {
+            d->title = title;
+            gtk_window_set_title(top, title.c_str());
+        }
+        const HIRect c = w->ContentBounds();
+        if (c.origin.x != d->requested.origin.x || c.origin.y != d->requested.origin.y ||
+            c.size.width != d->requested.size.width || c.size.height != d->requested.size.height) {
+            d->requested = c;
+            d->pending = true;
+            const int width = std::max(1, int(c.size.width)), height = std::max(1, int(c.size.height));
+            gtk_window_move(top, int(c.origin.x), int(c.origin.y));
+            if (gtk_window_get_resizable(top)) {
+                gtk_window_set_default_size(top, width, height);
+                gtk_window_resize(top, width, height);
+            } else {
+                gtk_widget_set_size_request(d->area, width, height);
+            }
+        }
+        if (w->IsVisible() && !d->shown) {
+            d->shown = true;
+            gtk_widget_show_all(d->top);
+            // A window manager may have placed it elsewhere on mapping.
+            gtk_window_move(top, int(c.origin.x), int(c.origin.y));
+        } else if (!w->IsVisible() && d->shown) {
+            d->shown = false;
+            gtk_widget_hide(d->top);
+        }
+        Window* front = nullptr;
+        for (Window* x : WindowList())
+            if (x->IsVisible()) {
+                front = x;
+                break;
+            }
+        if (front == w && mFront != w && d->shown) gtk_window_present(top);
+        mFront = front;
+    }
+
+    GtkWindow* Parent() {
+        Window* w = KeyWindow();
+        Win* d = Of(w);
+        return d && d->shown ? GTK_WINDOW(d->top) : nullptr;
+    }
+
+    GtkWidget* Chooser(GtkFileChooserAction action, const char* title, const char* accept) {
+        return gtk_file_chooser_dialog_new(title, Parent(), action, "_Cancel", GTK_RESPONSE_CANCEL, accept,
+                                           GTK_RESPONSE_ACCEPT, nullptr);
+    }
+
+    static bool RunChooser(GtkWidget* dialog, std::string& path) {
+        bool ok = false;
+        if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+            if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+                path = name;
+                ok = true;
+                g_free(name);
+            }
+        }
+        gtk_widget_destroy(dialog);
+        return ok;
+    }
+
+    static gboolean FilterShows(const GtkFileFilterInfo* info, gpointer filter) {
+        if (!info->filename) return FALSE;
+        return static_cast<IFileDialogFilter*>(filter)->FileDialog_Shows(info->filename);
+    }
+
+    static HIPoint Global(Win* d, double x, double y) {
+        const HIRect c = d->window->ContentBounds();
+        return {c.origin.x + x, c.origin.y + y};
+    }
+
+    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        if (!IsValidWindowPtr(d->window)) return TRUE;
+        cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
+        cairo_paint(cr);
+        PaintWindow(d->window, cr);
+        return TRUE;
+    }
+
+    static gboolean OnButton(GtkWidget* area, GdkEventButton* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        GtkBackend* b = d->backend;
+        // The toolkit's double-click events repeat a press already seen.
+        if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE) return TRUE;
+        const HIPoint global = Global(d, e->x, e->y);
+        const bool down = e->type == GDK_BUTTON_PRESS;
+        if (down) gtk_widget_grab_focus(area);
+        if (b->mTracking) {
+            if (!down) {
+                NoteTrackedMouse(global, false);
+                b->mTrack = 2;
+            }
+            return TRUE;
+        }
+        RawInput in;
+        in.kind = down ? RawInput::kMouseDown : RawInput::kMouseUp;
+        in.window = d->window;
+        in.global = global;
+        in.button = e->button == 3 ? 2 : e->button == 2 ? 3 : 1;
+        in.modifiers = Modifiers(e->state);
+        if (down) {
+            gint interval = 400, distance = 5;
+            g_object_get(gtk_widget_get_settings(area), "gtk-double-click-time", &interval,
+                         "gtk-double-click-distance", &distance, nullptr);
+            const bool again = b->mLastButton == e->button && e->time - b->mLastPress <= guint32(interval) &&
+                               std::abs(global.x - b->mLastAt.x) <= distance &&
+                               std::abs(global.y - b->mLastAt.y) <= distance;
+            b->mClicks = again ? b->mClicks + 1 : 1;
+            b->mLastButton = e->button;
+            b->mLastPress = e->time;
+            b->mLastAt = global;
+        }
+        in.clickCount = b->mClicks;
+        DeliverRawInput(in);
+        return TRUE;
+    }
+
+    static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        const HIPoint global = Global(d, e->x, e->y);
+        const bool dragging = (e->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+        if (d->backend->mTracking) {
+            NoteTrackedMouse(global, dragging);
+            if (dragging) d->backend->mTrack = 5;
+            return TRUE;
+        }
+        RawInput in;
+        in.kind = dragging ? RawInput::kMouseDragged : RawInput::kMouseMoved;
+        in.window = d->window;
+        in.global = global;
+        in.modifiers = Modifiers(e->state);
+        DeliverRawInput(in);
+        return TRUE;
+    }
+
+    static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        RawInput in;
+        in.kind = RawInput::kWheel;
+        in.window = d->window;
+        in.global = Global(d, e->x, e->y);
+        in.modifiers = Modifiers(e->state);
+        switch (e->direction) {
+        case GDK_SCROLL_UP:
+            in.wheelDelta = 1;
+            break;
+        case GDK_SCROLL_DOWN:
+            in.wheelDelta = -1;
+            break;
+        case GDK_SCROLL_LEFT:
+            in.wheelDelta = 1;
+            in.wheelAxis = 0;
+            break;
+        case GDK_SCROLL_RIGHT:
+            in.wheelDelta = -1;
+            in.wheelAxis = 0;
+            break;
+        default:
+            return TRUE;
+        }
+        DeliverRawInput(in);
+        return TRUE;
+    }
+
+    static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer) {
+        RawInput in;
+        in.kind = RawInput::kKeyDown;
+        in.keyCode = KeyCode(e->keyval);
+        in.modifiers = Modifiers(e->state);
+        // Return and Enter type nothing; the other keys type what their symbol stands for.
+        const guint32 ch = in.keyCode == 36 || in.keyCode == 76 ? 0 : gdk_keyval_to_unicode(e->keyval);
+        in.character = ch <= 0xFFFF ? char16_t(ch) : 0;
+        if (!in.keyCode && !in.character) return FALSE;
+        DeliverRawInput(in);
+        return TRUE;
+    }
+
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        RawInput in;
+        in.kind = RawInput::kCloseRequest;
+        in.window = d->window;
+        DeliverRawInput(in);
+        // The core decides whether the window goes.
+        return TRUE;
+    }
+
+    static gboolean OnConfigure(GtkWidget*, GdkEventConfigure* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        const HIRect& r = d->requested;
+        const bool asked = e->x == int(r.origin.x) && e->y == int(r.origin.y) &&
+                           e->width == std::max(1, int(r.size.width)) &&
+                           e->height == std::max(1, int(r.size.height));
+        if (asked) {
+            d->pending = false;
+            return FALSE;
+        }
+        // Until the window system has shown what we asked for, its events are about older geometry.
+        if (d->pending || !IsValidWindowPtr(d->window)) return FALSE;
+        const HIRect now = MakeRect(e->x, e->y, e->width, e->height);
+        d->requested = now;
+        SetWindowBounds(d->window, kWindowContentRgn, now);
+        return FALSE;
+    }
+
+    GtkPasteboard mClipboard;
+    Window* mFront = nullptr;
+    bool mTracking = false;
+    Int mTrack = 0;
+    guint mLastButton = 0;
+    guint32 mLastPress = 0;
+    HIPoint mLastAt;
+    ULong mClicks = 1;
+};
+
+}  // namespace
+
+IBackend* MakeGtkBackend() {
+    static GtkBackend* backend = nullptr;
+    static bool tried = false;
+    if (tried) return backend;
+    tried = true;
+    // Windows are placed at exact positions, which only X11 allows.
+    setenv("GDK_BACKEND", "x11", 0);
+    if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+    backend = new GtkBackend;
+    return backend;
+}
+
 }  // namespace plat

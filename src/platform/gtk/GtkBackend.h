@@ -3,7 +3,8 @@
 
 namespace plat {
 class IBackend;
-// Forces the X11 backend of GDK before it opens the display.
+// Forces the X11 backend of GDK before it opens the display. The backend lives as long as the
+// program; every call answers the same one.
 IBackend* MakeGtkBackend();
 }  // namespace plat
 

@@ -67,6 +67,14 @@ void HeadlessBackend::Starved(const std::string& what) {
     std::abort();
 }
 
+void HeadlessBackend::Unanswered(const std::string& what) {
+    if (mCancelsUnanswered) {
+        std::fprintf(stderr, "headless: %s; it is cancelled\n", what.c_str());
+        return;
+    }
+    Starved(what);
+}
+
 Int HeadlessBackend::TrackMouse(double timeout, HIPoint* where) {
     if (where) *where = MouseLocation();
     if (!MouseButtonDown()) return 2;
@@ -93,7 +101,7 @@ std::vector<ScreenDevice> HeadlessBackend::Screens() {
 
 bool HeadlessBackend::PickColor(const RGBColor&, const char*, RGBColor* chosen) {
     if (mColors.empty()) {
-        Starved("the colour panel has no answer");
+        Unanswered("the colour panel has no answer");
         return false;
     }
     std::optional<RGBColor> answer = mColors.front();
@@ -105,7 +113,7 @@ bool HeadlessBackend::PickColor(const RGBColor&, const char*, RGBColor* chosen) 
 
 bool HeadlessBackend::NextFile(std::string& path) {
     if (mFiles.empty()) {
-        Starved("the file panel has no answer");
+        Unanswered("the file panel has no answer");
         return false;
     }
     std::optional<std::string> answer = mFiles.front();

@@ -65,6 +65,9 @@ public:
     // What a starved loop does; by default the message goes to the standard error and the
     // process aborts.
     void SetStarvedHandler(std::function<void(const std::string&)> handler) { mStarved = std::move(handler); }
+    // For the running program without a desktop: a panel nobody answers is cancelled with a log
+    // line instead of ending the process.
+    void SetCancelsUnansweredPanels(bool cancels) { mCancelsUnanswered = cancels; }
     Int Cursor() const { return mCursor; }
     Long AttentionRequests() const { return mAttentionRequests; }
     // The options and filter verdicts of the last file panel.
@@ -79,6 +82,7 @@ private:
     void Push(RawInput in) { mScript.push_back(Step{in, 0, nullptr}); }
     RawInput At(RawInput::Kind kind, Window* window, double x, double y) const;
     bool NextFile(std::string& path);
+    void Unanswered(const std::string& what);
 
     double mNow = 0;
     std::deque<Step> mScript;
@@ -89,6 +93,7 @@ private:
     Int mCursor = 0;
     Long mAttentionRequests = 0;
     rFileDialogOptions mLastOptions;
+    bool mCancelsUnanswered = false;
 };
 
 }  // namespace plat
