@@ -1,0 +1,48 @@
+// The part that the schedule and the resource view models share: a view over the schedule
+// document with its filters, sorts and layouts and the status of what they did to the view.
+// It is never made by itself; the derived view models supply the factories of their own kinds.
+#pragma once
+
+#include "core/cTypes.h"
+#include "viewmodel/report/cSRpt.h"
+
+class cVPlnDB;
+class cVPlnFilter;
+class cVPlnSort;
+class cVPlnLayout;
+class cVLT;
+class cSRE;
+
+class cVPlnSRpt : public cSRpt {
+public:
+    cVPlnSRpt();
+    ~cVPlnSRpt() override;
+
+    // The schedule document the view shows; null before the report is bound to one.
+    cVPlnDB* VPlnDB() const;
+
+    // The status text's item of string collection 813 for a view that shows all its records.
+    virtual Int VPlnSRpt_AllRecords_StrID() { return NilI; }
+
+    // Factories of the view's own kinds of sort, filter and layout; the caller owns the result.
+    virtual cVPlnSort* VPlnSRpt_New_Sort();
+    virtual cVPlnFilter* VPlnSRpt_New_Filter();
+    virtual cVPlnLayout* VPlnSRpt_New_Layout();
+
+    // A new table (the caller releases it) of 4-byte lines, file id and field id, of the fields a
+    // user may filter or sort on; none in the base.
+    virtual cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted);
+
+    // Applying sorts and filters to the view's lines.
+    virtual void VPlnSRpt_Sort(cVPlnSort* sort, bool keepShown, bool flag);
+    virtual void VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown);
+    virtual void VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
+    virtual void VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly);
+
+    // Hides or shows one bar of the schedule view and keeps the hidden-bar count.
+    virtual void hideBar(UInt bar, bool hide);
+    Long VPlnSRpt_HiddenBarCount() const { return mHiddenBarCount; }
+
+protected:
+    Long mHiddenBarCount = 0;
+};
