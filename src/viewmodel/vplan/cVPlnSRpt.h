@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "document/IDocumentViewModel.h"
 #include "viewmodel/report/cSRpt.h"
 
 class cVPlnDB;
@@ -13,7 +14,7 @@ class cVPlnLayout;
 class cVLT;
 class cSRE;
 
-class cVPlnSRpt : public cSRpt {
+class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
 public:
     cVPlnSRpt();
     ~cVPlnSRpt() override;

@@ -1,0 +1,43 @@
+#include "viewmodel/vplan/StandInVPlnSRpt.h"
+
+#include "viewmodel/ViewModelTestSupport.h"
+
+cVLT* cStandInVPlnSRpt::VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) {
+    cVPlnDB* db = VPlnDB();
+    return db ? db->VPlnDB_Build_User_FldPosTbl(barsOnly, sorted) : nullptr;
+}
+
+void cStandInVPlnSRpt::VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown) {
+    Log("VPlnSRpt_Sort_By_ID(" + std::to_string(sortId) + "," + (keepShown ? "1" : "0") + ")");
+}
+
+void cStandInVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter*, cSRE*, bool selectOnly, bool flag) {
+    Log(std::string("VPlnSRpt_Search_Records(filter,") + (selectOnly ? "1" : "0") + "," + (flag ? "1" : "0") +
+        ")");
+}
+
+void cStandInVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, cSRE*, bool selectOnly) {
+    Log("VPlnSRpt_Search_Records(" + std::to_string(filterId) + "," + (selectOnly ? "1" : "0") + ")");
+}
+
+void cStandInVPlnSRpt::hideBar(UInt bar, bool hide) {
+    Log("hideBar(" + std::to_string(bar) + "," + (hide ? "1" : "0") + ")");
+    if (hide) mHiddenBars.push_back(bar);
+}
+
+void cStandInVPlnSRpt::calculateSummaryBars(bool all) {
+    Log(std::string("calculateSummaryBars(") + (all ? "1" : "0") + ")");
+}
+
+std::vector<std::string> cStandInVPlnSRpt::Take() {
+    std::vector<std::string> out;
+    out.swap(mCalls);
+    return out;
+}
+
+VPlnFixture::VPlnFixture() : doc(NewScheduleDocument()), report(new cStandInVPlnSRpt) {
+    const cStr name("Schedule");
+    cRpt::initializeNewReport(report, &name, doc.get(), 4);
+}
+
+VPlnFixture::~VPlnFixture() { DISP_Obj(report); }
