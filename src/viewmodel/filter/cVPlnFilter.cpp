@@ -341,8 +341,11 @@ void cVPlnFilter::VPlnFilter_Cache_Lines(bool on) {
     cVPlnDB* db = VPlnFilter_DB();
     if (!on || !db) return;
     mCache.resize(size_t(mLines->mNumLines));
-    for (Long n = 1; n <= mLines->mNumLines; ++n)
-        mCache[size_t(n - 1)].field = db->DB_Fld(Line(n)->mFileID, Line(n)->mFldID);
+    for (Long n = 1; n <= mLines->mNumLines; ++n) {
+        rLineCache& c = mCache[size_t(n - 1)];
+        c.field = db->DB_Fld(Line(n)->mFileID, Line(n)->mFldID);
+        c.plainText = PlainTextField(c.field);
+    }
     mCacheOn = true;
 }
 
@@ -374,6 +377,25 @@ Double cVPlnFilter::DisplayNumber(cFld* field, const rValue& value) {
     return field->Fld_Conv_Val_To_Dbl(back);
 }
 
+Double cVPlnFilter::ShownNumber(rLineCache* cache, cFld* field, const rValue& value) {
+    // A value's text depends on the value and the field's display format only, and a search
+    // meets the same few values again and again.
+    constexpr size_t kSlots = 256;
+    if (!cache || value.size < 0 || value.size > 8) return DisplayNumber(field, value);
+    uint64_t bytes = 0;
+    if (!value.empty()) std::memcpy(&bytes, value.bytes(), size_t(value.size));
+    const Int size = value.empty() ? Int(0) : Int(value.size);
+    if (cache->shown.empty()) cache->shown.resize(kSlots);
+    const size_t slot = size_t(((bytes ^ uint64_t(size)) * 0x9E3779B97F4A7C15ull) >> 56) % kSlots;
+    rLineCache::rShown& s = cache->shown[slot];
+    if (s.size != size || s.bytes != bytes) {
+        s.size = size;
+        s.bytes = bytes;
+        s.number = DisplayNumber(field, value);
+    }
+    return s.number;
+}
+
 bool cVPlnFilter::BarFieldsEqual(cFld* field, UInt record, const rValue& value, const rValue& key, Long n,
                                  bool cacheable) {
     switch (field->FieldDataType()) {
@@ -387,10 +409,13 @@ bool cVPlnFilter::BarFieldsEqual(cFld* field, UInt record, const rValue& value, 
     case DTyp_UShort:
     case DTyp_Date:
     case DTyp_Time: {
+        // Equal values show alike; only values that differ need their texts.
+        if (field->Fld_Equal_Values(record, value, key, true)) return true;
         // The values compare as shown: each is written in the field's display form and read
         // back by the field (which also maps status texts to their numbers).
         Double k;
-        rLineCache* c = cacheable && mCacheOn ? &mCache[size_t(n - 1)] : nullptr;
+        rLineCache* lineCache = mCacheOn && n <= Long(mCache.size()) ? &mCache[size_t(n - 1)] : nullptr;
+        rLineCache* c = cacheable ? lineCache : nullptr;
         if (c && c->keyNumberReady) {
             k = c->keyNumber;
         } else {
@@ -400,7 +425,7 @@ bool cVPlnFilter::BarFieldsEqual(cFld* field, UInt record, const rValue& value, 
                 c->keyNumberReady = true;
             }
         }
-        return NumbersEqual(DisplayNumber(field, value), k);
+        return NumbersEqual(ShownNumber(lineCache, field, value), k);
     }
     default:
         return field->Fld_Equal_Values(record, value, key, true);
@@ -410,6 +435,16 @@ bool cVPlnFilter::BarFieldsEqual(cFld* field, UInt record, const rValue& value, 
 bool cVPlnFilter::FindText(const cStr& key, const cStr& text, Int mode) {
     return cStr::Str_Find_Chars(key.Str_Get_DataPtr(), key.Str_Length() * 2, text.Str_Get_DataPtr(),
                                 text.Str_Length() * 2, mode, true, nullptr);
+}
+
+bool cVPlnFilter::PlainTextField(cFld* field) {
+    return field && (field->FieldType() == FldTyp_Txt || field->FieldType() == FldTyp_Note);
+}
+
+bool cVPlnFilter::FindInValue(const cStr& key, cFld* field, const rValue& value, bool plainText, Int mode) {
+    if (!plainText) return FindText(key, DisplayText(field, value), mode);
+    return cStr::Str_Find_Chars(key.Str_Get_DataPtr(), key.Str_Length() * 2, value.bytes(),
+                                value.empty() ? 0 : value.size & ~Long(1), mode, true, nullptr);
 }
 
 bool cVPlnFilter::VPlnFilter_FilterLine_Result(UInt record, UInt id1, UInt id2, Long n) {
@@ -423,8 +458,12 @@ bool cVPlnFilter::VPlnFilter_FilterLine_Result(UInt record, UInt id1, UInt id2, 
     rValue key;
     if (!KeyValue(*l, id1, id2, key, scratch, Long(sizeof(scratch)))) return false;
     const bool fixedKey = l->mKeySize != kFltr_ValToValKey;
-    auto keyText = [&]() -> cStr {
-        if (!fixedKey || !cached) return DisplayText(field, key);
+    cStr uncachedKey;
+    auto keyText = [&]() -> const cStr& {
+        if (!fixedKey || !cached) {
+            uncachedKey = DisplayText(field, key);
+            return uncachedKey;
+        }
         rLineCache& c = mCache[size_t(n - 1)];
         if (!c.keyTextReady) {
             c.keyText = DisplayText(field, key);
@@ -432,13 +471,14 @@ bool cVPlnFilter::VPlnFilter_FilterLine_Result(UInt record, UInt id1, UInt id2, 
         }
         return c.keyText;
     };
+    const bool plainText = cached ? mCache[size_t(n - 1)].plainText : PlainTextField(field);
     const Int comparer = VPlnFilter_Get_Comparer(n);
     switch (comparer) {
     case kFltr_Equals:
     case kFltr_NotEquals: {
         bool equal;
         if (l->mWildCard >= 1 && l->mWildCard <= 3)
-            equal = FindText(keyText(), DisplayText(field, value), l->mWildCard);
+            equal = FindInValue(keyText(), field, value, plainText, l->mWildCard);
         else if (l->mFileID == kBarFile)
             equal = BarFieldsEqual(field, record, value, key, n, fixedKey);
         else
@@ -462,11 +502,11 @@ bool cVPlnFilter::VPlnFilter_FilterLine_Result(UInt record, UInt id1, UInt id2, 
         }
     }
     case kFltr_Contains:
-        return FindText(keyText(), DisplayText(field, value), 3);
+        return FindInValue(keyText(), field, value, plainText, 3);
     case kFltr_BeginsWith:
-        return FindText(keyText(), DisplayText(field, value), 2);
+        return FindInValue(keyText(), field, value, plainText, 2);
     case kFltr_EndsWith:
-        return FindText(keyText(), DisplayText(field, value), 1);
+        return FindInValue(keyText(), field, value, plainText, 1);
     default:
         return false;
     }

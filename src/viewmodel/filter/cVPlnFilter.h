@@ -4,6 +4,7 @@
 // search: PreSearch once, Record_Meets for each record, PostSearch.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -154,10 +155,19 @@ protected:
     // every record.
     struct rLineCache {
         cFld* field = nullptr;
+        // The field keeps its values as the UTF-16 text it shows.
+        bool plainText = false;
         bool keyNumberReady = false;
         Double keyNumber = NilD;
         bool keyTextReady = false;
         cStr keyText;
+        // Record values already shown and read back, by their bytes (values of up to 8 bytes).
+        struct rShown {
+            Int size = -1;
+            uint64_t bytes = 0;
+            Double number = NilD;
+        };
+        std::vector<rShown> shown;
     };
     // Builds (on) or drops the cache; lines changed meanwhile drop it.
     void VPlnFilter_Cache_Lines(bool on);
@@ -174,9 +184,15 @@ private:
     bool KeyValue(const rFilterTL& line, UInt id1, UInt id2, rValue& key, char* scratch, Long scratchSize);
     // The field's display text of a value read back as a number of the field's type.
     static Double DisplayNumber(cFld* field, const rValue& value);
+    // The same through the line's cache of values seen in this search.
+    static Double ShownNumber(rLineCache* cache, cFld* field, const rValue& value);
     bool BarFieldsEqual(cFld* field, UInt record, const rValue& value, const rValue& key, Long n,
                         bool cacheable);
     static bool FindText(const cStr& key, const cStr& text, Int mode);
+    // The key searched in the record's text: the stored units of a plain text field, else the
+    // field's display text.
+    bool FindInValue(const cStr& key, cFld* field, const rValue& value, bool plainText, Int mode);
+    static bool PlainTextField(cFld* field);
     // The choice's source: function (file 65534, n) or a user field; false when there is none.
     bool ValToValSource(Long choice, UInt& first, UInt& second, Int& dataType) const;
     bool StoreValToValKey(Long n, UInt first, UInt second, Int dataType);

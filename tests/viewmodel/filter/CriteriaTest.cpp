@@ -164,6 +164,28 @@ TEST_F(ActivityCriteria, ColumnValuesTestTheActivityAndItsBars) {
                 filter->VPlnFilter_FilterLine_Result(mixed, mixed, inside, 2));
 }
 
+TEST_F(ActivityCriteria, BarNumbersCompareAsShownDuringASearch) {
+    // Priority shows no decimals: 2.4 is shown, and compared, as 2; an empty one as 0.
+    f.doc->DB_Set_Double(kBarsFile, kPriorityField, inside, 2.4);
+    f.doc->DB_Set_Double(kBarsFile, kPriorityField, before, 7);
+    f.doc->DB_Set_Double(kBarsFile, kPriorityField, lonely, 3);
+    filter->mCriteriaMode = 2;
+    filter->VPlnFilter_Set_FileID_FldID(1, kBarsFile, kPriorityField);
+    filter->VPlnFilter_Set_Comparer(1, kFltr_Equals);
+    struct Case {
+        const char* key;
+        std::vector<UInt> met;
+    } cases[] = {{"2", {mixed}}, {"0", {mixed}},   {"3", {outside}},
+                 {"7", {mixed}}, {"2.4", {mixed}}, {"5", {}}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            ASSERT_TRUE(filter->VPlnFilter_Enter_Key_Value(1, cStr(c.key)));
+            EXPECT_EQ(Search(), c.met);
+        }
+    }
+}
+
 TEST_F(ActivityCriteria, CriteriaModesJoinTheTwoTests) {
     // Dates: only Mixed. Columns: names containing "i" (Mixed, Outside).
     filter->VPlnFilter_Set_FileID_FldID(1, kActivitiesFile, kNameField);
