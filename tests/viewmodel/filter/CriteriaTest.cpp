@@ -8,6 +8,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cDBFldCalc.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/work/WorkSchedule.h"
@@ -125,6 +126,44 @@ TEST_F(ActivityCriteria, ExtensionsWidenTheRange) {
     filter->SchedFilter_Get_RangeFilter_Moments(inside, s, e);
     EXPECT_EQ(s, At(2026, 1, 26));
     EXPECT_EQ(e, rMoment(At(2026, 4, 5).day, 1440));
+}
+
+cDBFldCalc* Formula(cVPlnDB* doc, const char* text) {
+    cDBFldCalc* calc = INIT_NEW_DBFldCalc(new cDBFldCalc, doc, kBarsFile, 0);
+    const cStr t(text);
+    calc->Calculation_Set_Str(&t);
+    EXPECT_EQ(calc->Calculation_Build_TokenTbl(), 0) << text;
+    calc->Calculation_Eval_DataType();
+    calc->Calculation_Set_Invalid(false);
+    return calc;
+}
+
+TEST_F(ActivityCriteria, FormulaBoundsAreEvaluatedForEachBar) {
+    Long value = 77;
+    auto number = RetainPointer<cDBFldCalc>::Adopt(Formula(f.doc.get(), "3 * 2.7"));
+    EXPECT_TRUE(filter->VPlnFilter_Calculate_Range_Value(inside, number.get(), value));
+    EXPECT_EQ(value, 8);
+    auto text = RetainPointer<cDBFldCalc>::Adopt(Formula(f.doc.get(), "\"late\""));
+    EXPECT_FALSE(filter->VPlnFilter_Calculate_Range_Value(inside, text.get(), value));
+    EXPECT_EQ(value, 8);
+    EXPECT_FALSE(filter->VPlnFilter_Calculate_Range_Value(inside, nullptr, value));
+
+    // The range starts on each bar's own revised start date and ends a fixed day: only bars
+    // starting on or before 6 March meet; the start moves two days earlier by a formula count.
+    const std::string start = FilterUtf8(f.doc->DB_Fld(kBarsFile, kRevStartField)->Fld_Name());
+    filter->mStartBound.kind = rRangeBound::kFormula;
+    filter->mStartBound.formula = Formula(f.doc.get(), ("[" + start + "]").c_str());
+    filter->mExtendStart = true;
+    filter->mStartExtension = rRangeExtend{rRangeExtend::kFormula, 0, Formula(f.doc.get(), "1 + 1"), 2};
+    rMoment s, e;
+    filter->SchedFilter_Get_RangeFilter_Moments(inside, s, e);
+    EXPECT_EQ(s, At(2026, 3, 1));
+    EXPECT_EQ(e, rMoment(At(2026, 3, 6).day, 1440));
+    filter->SchedFilter_Get_RangeFilter_Moments(after, s, e);
+    EXPECT_EQ(s, At(2026, 3, 31));
+    EXPECT_EQ(Search(), (std::vector<UInt>{mixed}));
+    filter->mAnyBar = false;
+    EXPECT_TRUE(Search().empty());
 }
 
 TEST_F(ActivityCriteria, ColumnValuesTestTheActivityAndItsBars) {
