@@ -8,6 +8,11 @@
 // BM_ReportWrite / BM_ReportRead: a report of 65,535 lines (a separate master table of as many)
 // and 600 columns written to a memory stream, and read back into a new report. Goal: under 30 ms
 // each.
+// BM_FilterPercentBelow100 / BM_FilterEightLines / BM_FilterDatesHidingBars: an activity filter
+// over 65,535 activities of one bar each, as the view model's search runs it (PreSearch, the
+// record test of every activity, PostSearch): one line "percent complete below 100"; eight lines
+// on bar and activity fields with two parenthesised groups; a date range test with hide failing
+// bars (half the bars fail). Goal: under 100 ms each.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -18,8 +23,13 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
 #include "database/report/cRpt.h"
+#include "document/cVPlnDB.h"
+#include "document/support/ScheduleGenerator.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
+#include "viewmodel/filter/cFltrLinesTbl.h"
+#include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
 
@@ -208,5 +218,126 @@ void BM_ReportRead(benchmark::State& state) {
     state.counters["bytes"] = double(n);
 }
 BENCHMARK(BM_ReportRead)->Unit(benchmark::kMillisecond);
+
+// ---- Filters --------------------------------------------------------------------------------
+
+class BenchVPlnSRpt : public cVPlnSRpt {
+public:
+    void updateReport(cLRBf*) override {}
+    cObj* NewSameClassObject() const override { return new BenchVPlnSRpt; }
+};
+
+constexpr Long kFilterActivities = 65535;
+
+// The generated document (bar n on activity n, named "Task n"), every bar with revised and
+// scheduled dates over 200 days, a percent complete of n mod 101 and a priority; and a view
+// model over its activities. Made once for the process.
+struct FilterDocument {
+    ZOV::RetainPointer<cVPlnDB> doc;
+    BenchVPlnSRpt* report = nullptr;
+
+    FilterDocument() {
+        if (!ScheduleGenerator_SetUpProcess(std::string(VANTREL_SOURCE_DIR) + "/resources")) return;
+        RegisterViewModelObjTypes();
+        ScheduleGeneratorOptions options;
+        options.shape = ScheduleShape::kChainsOfTen;
+        options.bars = kFilterActivities;
+        doc = ScheduleGenerator(options).build();
+        for (Long i = kFilterActivities; i >= 1; --i) {
+            const UInt bar = UInt(i);
+            const rMoment start(ScheduleGenerator::kProjectStartDay + i % 200, 480);
+            const rMoment finish(start.day + 2, 1020);
+            doc->setRevisedStartMoment(bar, start);
+            doc->setRevisedFinishMoment(bar, finish);
+            doc->setScheduledStartMoment(bar, start);
+            doc->setScheduledFinishMoment(bar, finish);
+            doc->setPercentComplete(bar, Double(i % 101));
+            doc->DB_Set_Double(kBarsFile, 18, bar, Double(i % 7));
+        }
+        report = new BenchVPlnSRpt;
+        const cStr name("Schedule");
+        cRpt::initializeNewReport(report, &name, doc.get(), kActivitiesFile);
+    }
+};
+
+FilterDocument& Filters() {
+    static FilterDocument d;
+    return d;
+}
+
+void RunSearch(benchmark::State& state, cSchedFilter& filter, Long expected) {
+    Long met = 0;
+    for (auto _ : state) {
+        met = 0;
+        filter.VPlnFilter_PreSearch_Records();
+        for (Long a = 1; a <= kFilterActivities; ++a) met += filter.VPlnFilter_Record_Meets(UInt(a)) ? 1 : 0;
+        filter.VPlnFilter_PostSearch_Records(nullptr);
+    }
+    if (expected >= 0 && met != expected) state.SkipWithError("unexpected number of activities met");
+    state.counters["met"] = double(met);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kFilterActivities);
+}
+
+void BM_FilterPercentBelow100(benchmark::State& state) {
+    FilterDocument& d = Filters();
+    if (!d.report) return state.SkipWithError("the document could not be built");
+    cSchedFilter filter(d.report);
+    filter.mCriteriaMode = 2;
+    filter.VPlnFilter_Set_FileID_FldID(1, kBarsFile, 16);
+    filter.VPlnFilter_Set_Comparer(1, kFltr_Less);
+    filter.VPlnFilter_Enter_Key_Value(1, cStr("100"));
+    // Percent n mod 101 is 100 for 648 of the activities.
+    RunSearch(state, filter, kFilterActivities - kFilterActivities / 101);
+}
+BENCHMARK(BM_FilterPercentBelow100)->Unit(benchmark::kMillisecond);
+
+void BM_FilterEightLines(benchmark::State& state) {
+    FilterDocument& d = Filters();
+    if (!d.report) return state.SkipWithError("the document could not be built");
+    cSchedFilter filter(d.report);
+    filter.mCriteriaMode = 2;
+    struct Line {
+        UInt file, field;
+        Int comparer, linker;
+        const char* key;
+        bool open, close;
+    } lines[] = {
+        {kBarsFile, 16, kFltr_Less, kFltr_And, "100", false, false},
+        {kBarsFile, 18, kFltr_GreaterOrEqual, kFltr_Or, "3", true, false},
+        {kBarsFile, 16, kFltr_Greater, kFltr_And, "90", false, true},
+        {kBarsFile, 6, kFltr_GreaterOrEqual, kFltr_And, "1/20/2025", false, false},
+        {kActivitiesFile, 2, kFltr_BeginsWith, kFltr_And, "task", true, false},
+        {kActivitiesFile, 2, kFltr_Contains, kFltr_Or, "5", false, false},
+        {kBarsFile, 18, kFltr_Equals, kFltr_And, "2", false, true},
+        {kBarsFile, 8, kFltr_LessOrEqual, kFltr_And, "12/31/2025", false, false},
+    };
+    Long n = 0;
+    for (const Line& l : lines) {
+        ++n;
+        filter.VPlnFilter_Set_FileID_FldID(n, l.file, l.field);
+        filter.VPlnFilter_Set_Comparer(n, l.comparer);
+        filter.VPlnFilter_Set_Linker(n, l.linker);
+        filter.VPlnFilter_Enter_Key_Value(n, cStr(l.key));
+        filter.VPlnFilter_Set_OpenParen(n, l.open);
+        filter.VPlnFilter_Set_CloseParen(n, l.close);
+    }
+    RunSearch(state, filter, -1);
+}
+BENCHMARK(BM_FilterEightLines)->Unit(benchmark::kMillisecond);
+
+void BM_FilterDatesHidingBars(benchmark::State& state) {
+    FilterDocument& d = Filters();
+    if (!d.report) return state.SkipWithError("the document could not be built");
+    cSchedFilter filter(d.report);
+    filter.mCriteriaMode = 1;
+    filter.mRangeTests = 1 | 2;
+    filter.mNamedRange = NilI;
+    filter.mHideFailingBars = true;
+    // The first 100 of the 200 start days.
+    filter.mStartBound.moment = rMoment(ScheduleGenerator::kProjectStartDay, 0);
+    filter.mFinishBound.moment = rMoment(ScheduleGenerator::kProjectStartDay + 99, 1440);
+    RunSearch(state, filter, -1);
+}
+BENCHMARK(BM_FilterDatesHidingBars)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "core/app/cUApp.h"
 #include "document/RegisterDocumentObjTypes.h"
+#include "viewmodel/filter/cFltrLinesTbl.h"
+#include "viewmodel/filter/cRsrcFilter.h"
+#include "viewmodel/filter/cSchedFilter.h"
+#include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/print/cHeadFoot.h"
@@ -24,4 +28,8 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cTimePerSumSum>();
     RegisterObjType<cPrintObj>();
     RegisterObjType<cHeadFoot>();
+    RegisterObjType<cFltrLinesTbl>();
+    RegisterObjType<cVPlnFilter>();
+    RegisterObjType<cRsrcFilter>();
+    RegisterObjType<cSchedFilter>();
 }

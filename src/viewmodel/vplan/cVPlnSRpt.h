@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "core/obj/RetainPointer.h"
 #include "document/IDocumentViewModel.h"
 #include "viewmodel/report/cSRpt.h"
 
 class cVPlnDB;
 class cVPlnFilter;
+class cVPlnFilterTbl;
 class cVPlnSort;
 class cVPlnLayout;
 class cVLT;
@@ -26,6 +28,7 @@ public:
     virtual Int VPlnSRpt_AllRecords_StrID() { return NilI; }
 
     // Factories of the view's own kinds of sort, filter and layout; the caller owns the result.
+    // The base's filter is a plain cVPlnFilter of this view model.
     virtual cVPlnSort* VPlnSRpt_New_Sort();
     virtual cVPlnFilter* VPlnSRpt_New_Filter();
     virtual cVPlnLayout* VPlnSRpt_New_Layout();
@@ -44,6 +47,14 @@ public:
     virtual void hideBar(UInt bar, bool hide);
     Long VPlnSRpt_HiddenBarCount() const { return mHiddenBarCount; }
 
+    // Filters: the view's table of them (made with the view model), the visible bars of an
+    // activity they count, and the columns they follow.
+    cVPlnFilterTbl* VPlnSRpt_FilterTbl() const { return mFilterTbl.get(); }
+    Int VPlnDB_Num_VisBars(UInt activity) const;
+    void Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed,
+                                 ULong flags) override;
+
 protected:
     Long mHiddenBarCount = 0;
+    ZOV::RetainPointer<cVPlnFilterTbl> mFilterTbl;
 };

@@ -90,6 +90,8 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // The built-in values a filter line compares with.
+    {660, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The custom fields of a new schedule document: of bars and activities, of resources.
     {661,
      VADIZ::cDialogStrings::kStrings,
@@ -127,8 +129,8 @@ const Need kNeeds[] = {
     {684, VADIZ::cDialogStrings::kStrings, {{1, 18}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's progress label, the titles of the
-    // two-button message box.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 48}, {148, 149}, {162, 163}}},
+    // two-button message box; the filter key of another data type.
+    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 48}, {75, 75}, {148, 149}, {162, 163}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
