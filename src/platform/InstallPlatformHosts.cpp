@@ -6,6 +6,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
+#include "platform/layer/BundleSpace.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
 
@@ -77,7 +78,7 @@ public:
         return CurrentBackend().ChooseFolder(o, path);
     }
     void FileDialog_BounceAppIcon() override {
-        if (!CurrentBackend().IsFrontProcess()) CurrentBackend().RequestAttention();
+        if (!IsFrontProcess()) BounceAppIcon();
     }
 };
 

@@ -213,4 +213,61 @@ TEST_F(MacWindowImpTest, GeometryAndParentArea) {
     EXPECT_EQ(win.Platform()->Title(), u"Renamed");
 }
 
+// The desktop's window events where the platform sends them: 1004 once the window is made,
+// 200 and 201 (focus acquired and relinquished) with the activation, around 5 and 6.
+TEST_F(MacWindowImpTest, InitialisedAndFocusEventsAreSent) {
+    static std::vector<std::pair<Window*, ULong>>* sSeen;
+    std::vector<std::pair<Window*, ULong>> seen;
+    sSeen = &seen;
+    auto note = [](EventHandlerCallRef call, EventRef e, void*) -> OSStatus {
+        Window* w = nullptr;
+        e->Get(FOUR_CC("----"), FOUR_CC("wind"), w);
+        sSeen->push_back({w, e->Kind()});
+        return CallNextEventHandler(call, e);
+    };
+    const EventTypeSpec types[] = {{FOUR_CC("wind"), 1004},
+                                   {FOUR_CC("wind"), 200},
+                                   {FOUR_CC("wind"), 201},
+                                   {FOUR_CC("wind"), 5},
+                                   {FOUR_CC("wind"), 6}};
+    EventHandlerRef appHandler = nullptr;
+    InstallEventHandler(GetApplicationEventTarget(), note, 1, types, nullptr, &appHandler);
+    Window* a = CreateNewWindow(kDocumentWindowClass, 0, MakeRect(10, 40, 100, 100));
+    RemoveEventHandler(appHandler);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(a, ULong(1004)));
+    Window* b = CreateNewWindow(kDocumentWindowClass, 0, MakeRect(200, 40, 100, 100));
+    for (Window* w : {a, b})
+        InstallEventHandler(w->Target(), note, Long(std::size(types)), types, nullptr, nullptr);
+    seen.clear();
+    ShowWindow(a);
+    ShowWindow(b);
+    SelectWindow(b);
+    SelectWindow(a);
+    HideWindow(a);
+    const std::vector<std::pair<Window*, ULong>> expected = {{a, 201}, {a, 6}, {b, 5}, {b, 200},
+                                                             {b, 201}, {b, 6}, {a, 5}, {a, 200},
+                                                             {a, 201}, {a, 6}, {b, 5}, {b, 200}};
+    EXPECT_EQ(seen, expected);
+}
+
+// The window implementation answers 1004 with the set-up message and passes the focus events on.
+TEST_F(MacWindowImpTest, InitialisedSendsSetupAndFocusEventsPassOn) {
+    TestWindow win(cWindowImp::kDialogKind);
+    Window* w = win.Platform();
+    struct Case {
+        ULong kind;
+        OSStatus status;
+        int setups;
+    } cases[] = {{1004, eventNotHandledErr, 1}, {200, eventNotHandledErr, 0}, {201, eventNotHandledErr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        win.messages.clear();
+        TCarbonEvent e(FOUR_CC("wind"), c.kind);
+        e.SetParameter(FOUR_CC("----"), FOUR_CC("wind"), sizeof w, &w);
+        EXPECT_EQ(e.SendToTarget(w->Target()), c.status);
+        EXPECT_EQ(std::count(win.messages.begin(), win.messages.end(), kMsgSetup), c.setups);
+    }
+}
+
 }  // namespace

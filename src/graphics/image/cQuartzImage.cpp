@@ -26,6 +26,11 @@ cQuartzImage::cQuartzImage(Long width, Long height, Long bytesPerRow, const unsi
     if (!mPixels.empty()) std::memcpy(mPixels.data(), pixels, mPixels.size());
 }
 
+cQuartzImage* cQuartzImage::createFromImageData(const char* data, Long size) {
+    if (!data || size <= 0) return nullptr;
+    return DecodeImageData(reinterpret_cast<const unsigned char*>(data), ULong(size));
+}
+
 cQuartzImage* cQuartzImage::createFromPNGData(const char* data, Long size) {
     if (size <= 0) return nullptr;
     cairo_surface_t* png = DecodePNG(reinterpret_cast<const unsigned char*>(data), size_t(size));

@@ -17,6 +17,8 @@ public:
     cQuartzImage(Long width, Long height, Long bytesPerRow, const unsigned char* pixels);
     // Decodes PNG data; null when they do not decode.
     static cQuartzImage* createFromPNGData(const char* data, Long size);
+    // Decodes PNG, JPEG, TIFF, GIF or BMP data; null when they do not decode.
+    static cQuartzImage* createFromImageData(const char* data, Long size);
 
     // How the image is encoded: the type identifier (empty: PNG) and the lossy quality, 0 to 1
     // (negative: the encoder's default).

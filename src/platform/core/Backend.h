@@ -72,8 +72,14 @@ public:
     virtual bool GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter, std::string& path) = 0;
     virtual bool PutFile(const rFileDialogOptions& options, std::string& path) = 0;
     virtual bool ChooseFolder(const rFileDialogOptions& options, std::string& path) = 0;
+    // Asks the desktop for the user's attention (the program's icon or window is marked).
     virtual void RequestAttention() {}
+    // Whether one of the program's windows is the active one on the desktop.
     virtual bool IsFrontProcess() { return true; }
+    // Shows the help tag of a view (platform/core/HelpTag.h) beside hot, a rectangle in global
+    // coordinates, in place of any tag shown; HideHelpTag takes it away.
+    virtual void ShowHelpTag(Window*, const HIRect& /*hot*/, const std::u16string& /*text*/) {}
+    virtual void HideHelpTag() {}
 };
 
 // The backend in use (not owned). Until one is set, the first use sets the desktop's when a

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -113,13 +114,13 @@ bool LoopQuitting() {
 
 std::string LoopName() {
     State& s = S();
-    for (auto it = s.loops.rbegin(); it != s.loops.rend(); ++it)
-        if (Window* w = (*it)->modalFor) {
-            std::string title;
-            for (char16_t c : w->Title()) title += c < 128 ? char(c) : '?';
-            return "the modal run of window \"" + title + "\"";
-        }
-    return "the application event loop";
+    // The window holding the modal state names the run, a pop-up's own loop included.
+    Window* w = ModalWindow();
+    for (auto it = s.loops.rbegin(); !w && it != s.loops.rend(); ++it) w = (*it)->modalFor;
+    if (!w) return "the application event loop";
+    std::string title;
+    for (char16_t c : w->Title()) title += c < 128 ? char(c) : '?';
+    return "the modal run of window \"" + title + "\"";
 }
 
 void RunLoop(Loop& loop) {
@@ -219,8 +220,13 @@ OSStatus ReceiveNextEvent(Long count, const EventTypeSpec* types, double timeout
         const double wait = deadline == kForever ? -1.0 : std::max(0.0, deadline - now);
         if (!b.WaitForInput(wait)) {
             if (s.queue.empty() && !s.starved) {
+                Window* modal = ModalWindow();
                 s.starved = true;
                 b.Starved(LoopName() + " has no input left");
+                // A backend that answered for the user took the modal state away (the program
+                // without a desktop cancels the run): only that run ends, the loops around it
+                // go on.
+                if (modal && ModalWindow() != modal) s.starved = false;
             }
             if (s.queue.empty()) return eventLoopQuitErr;
         }
@@ -365,6 +371,7 @@ void DeliverRawInput(const RawInput& in) {
             IsValidWindowPtr(s.mouseWindow))
             w = s.mouseWindow;
         if (!IsValidWindowPtr(w)) w = nullptr;
+        NoteInputForHelpTags(w, in.global, in.kind == RawInput::kMouseMoved);
         static const ULong kinds[] = {1, 2, 5, 6};
         const ULong kind = in.kind == RawInput::kWheel ? 10 : kinds[in.kind];
         e = CreateEvent(FOUR_CC("mous"), kind);
@@ -393,6 +400,7 @@ void DeliverRawInput(const RawInput& in) {
         break;
     }
     case RawInput::kKeyDown: {
+        NoteInputForHelpTags(nullptr, in.global, false);
         w = KeyWindow();
         e = CreateEvent(FOUR_CC("keyb"), 1);
         if (w) e->Set(FOUR_CC("wind"), FOUR_CC("wind"), w);
@@ -438,6 +446,7 @@ void ResetEventLoop() {
     for (EventRef e : s.queue) ReleaseEvent(e);
     s.queue.clear();
     s.modal.clear();
+    ResetHelpTags();
     s.timers.clear();
     s.starved = false;
     s.buttonDown = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/HelpTag.h"
 #include "platform/core/Window.h"
 
 namespace plat {
@@ -61,6 +62,7 @@ View::~View() {
         SendEventToEventTarget(e.get(), &mTarget);
     }
     while (!mSubviews.empty()) delete mSubviews.back();
+    ForgetHelpTags(this);
     if (mWindow) {
         Window* w = mWindow;
         if (w->mFocus == this) w->mFocus = nullptr;

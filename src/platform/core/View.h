@@ -3,6 +3,7 @@
 // control events; hit testing and focus work on the tree.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace plat {
 
 class Window;
+struct HMHelpContentRec;
 
 class View {
 public:
@@ -88,6 +90,8 @@ public:
 private:
     friend class Window;
     friend void SetWindowBounds(Window*, UInt, const HIRect&);
+    friend OSStatus HMSetControlHelpContent(View*, const HMHelpContentRec*);
+    friend const HMHelpContentRec* HMGetControlHelpContent(const View*);
     void Notify(ULong kind);
 
     EventTarget mTarget;
@@ -103,6 +107,8 @@ private:
     Long mValue = 0;
     std::u16string mTitle;
     void* mReference = nullptr;
+    // The help tag's content (platform/core/HelpTag.h), when the view has one.
+    std::unique_ptr<HMHelpContentRec> mHelp;
 };
 
 }  // namespace plat

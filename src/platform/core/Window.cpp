@@ -7,6 +7,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/HelpTag.h"
 #include "platform/core/Menu.h"
 #include "platform/core/View.h"
 
@@ -112,6 +113,20 @@ void SendWindowEvent(Window* w, ULong kind) {
     SendEventToEventTarget(e.get(), w->Target());
 }
 
+// The window that stops being the active one loses the keyboard focus (201) and is deactivated;
+// the one that becomes active is activated and gains the focus (200).
+void SendDeactivated(Window* w) {
+    SendWindowEvent(w, 201);
+    SendWindowEvent(w, 6);
+    SendWindowEvent(w, 92);
+}
+
+void SendActivated(Window* w) {
+    SendWindowEvent(w, 5);
+    SendWindowEvent(w, 91);
+    SendWindowEvent(w, 200);
+}
+
 void PaintView(View* v, cairo_t* cr) {
     if (!v->IsVisible()) return;
     const HIRect r = v->FrameInWindow();
@@ -189,12 +204,18 @@ Window* CreateNewWindow(ULong windowClass, ULong attributes, const HIRect& conte
     Window* w = new Window(windowClass, attributes, content);
     List().push_back(w);
     CurrentBackend().WindowCreated(w);
+    // Initialised, as the desktop reports it: at once, before the window has handlers of its
+    // own, so it goes on to the application's.
+    EventHolder init(CreateEvent(FOUR_CC("wind"), 1004));
+    init->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+    DispatchToTarget(init.get(), w->Target(), true);
     return w;
 }
 
 void DisposeWindow(Window* w) {
     if (!IsValidWindowPtr(w) || w->mDisposed) return;
     w->mDisposed = true;
+    ForgetHelpTags(w);
     SendWindowEvent(w, 1005);
     if (w->mActiveSheet) w->mActiveSheet->mSheetParent = nullptr;
     if (w->mSheetParent) w->mSheetParent->mActiveSheet = nullptr;
@@ -272,12 +293,8 @@ void HideWindow(Window* w) {
     CurrentBackend().WindowChanged(w);
     SendWindowEvent(w, 25);
     if (wasActive) {
-        SendWindowEvent(w, 6);
-        SendWindowEvent(w, 92);
-        if (Window* next = ActiveNonFloatingWindow()) {
-            SendWindowEvent(next, 5);
-            SendWindowEvent(next, 91);
-        }
+        SendDeactivated(w);
+        if (Window* next = ActiveNonFloatingWindow()) SendActivated(next);
     }
 }
 
@@ -289,12 +306,8 @@ void SelectWindow(Window* w) {
     list.insert(list.begin(), w);
     CurrentBackend().WindowChanged(w);
     if (previous == w || w->IsFloating() || !w->IsVisible()) return;
-    if (previous) {
-        SendWindowEvent(previous, 6);
-        SendWindowEvent(previous, 92);
-    }
-    SendWindowEvent(w, 5);
-    SendWindowEvent(w, 91);
+    if (previous) SendDeactivated(previous);
+    SendActivated(w);
 }
 
 void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {

@@ -121,7 +121,8 @@ private:
 
 using WindowRef = Window*;
 
-// A hidden window with its root view and a content view filling it, at the back of the list.
+// A hidden window with its root view and a content view filling it, at the back of the list;
+// 'wind' 1004 (initialised) is sent to it.
 Window* CreateNewWindow(ULong windowClass, ULong attributes, const HIRect& content);
 // Sends 'wind' 1005 (disposed), then removes the window; the memory goes with the last
 // reference.
@@ -144,7 +145,9 @@ void SetWindowTitle(Window* window, const std::u16string& title);
 // 'wind' 24 (shown) or 25 (hidden).
 void ShowWindow(Window* window);
 void HideWindow(Window* window);
-// To the front; the window that was active gets 'wind' 6 and 92, this one 'wind' 5 and 91.
+// To the front; the window that was active gets 'wind' 201 (focus relinquished), 6 and 92,
+// this one 'wind' 5, 91 and 200 (focus acquired). Hiding the active window does the same for it
+// and the next one.
 void SelectWindow(Window* window);
 // Content or structure bounds, global; sends 'wind' 26 (changing, which may change the new
 // bounds) and 27 (changed).

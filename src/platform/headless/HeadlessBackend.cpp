@@ -7,6 +7,8 @@
 
 #include "core/color/cZOVColor.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/HelpTag.h"
+#include "platform/core/View.h"
 #include "platform/core/Window.h"
 
 namespace plat {
@@ -63,8 +65,47 @@ void HeadlessBackend::Starved(const std::string& what) {
         mStarved(what);
         return;
     }
-    std::fprintf(stderr, "headless: %s\n", what.c_str());
-    std::abort();
+    if (!mCancelsUnanswered) {
+        std::fprintf(stderr, "headless: %s\n", what.c_str());
+        std::abort();
+    }
+    Window* modal = ModalWindow();
+    if (!modal) {
+        std::fprintf(stderr, "headless: %s; the loop ends\n", what.c_str());
+        return;
+    }
+    std::fprintf(stderr, "headless: %s; it is cancelled\n", what.c_str());
+    // As the user would: the cancel button, so that the dialog's owner sees a cancel.
+    View* cancel = modal->CancelButton();
+    if (cancel && cancel->IsShown() && cancel->IsEnabled()) {
+        EventHolder hit(CreateEvent(FOUR_CC("cntl"), 1));
+        hit->Set(FOUR_CC("----"), FOUR_CC("ctrl"), cancel);
+        hit->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), Int(10));
+        SendEventToEventTarget(hit.get(), cancel->Target());
+    }
+    // The run ends even when the dialog kept itself open: no answer can ever come.
+    if (IsValidWindowPtr(modal)) {
+        QuitAppModalLoopForWindow(modal);
+        EndAppModalStateForWindow(modal);
+    }
+}
+
+void HeadlessBackend::ShowHelpTag(Window* window, const HIRect& hot, const std::u16string& text) {
+    mHelpTag = HelpTag{window, hot, text};
+}
+
+std::vector<View*> HeadlessBackend::ViewsWithHelp(Window* window) {
+    std::vector<View*> out;
+    if (!IsValidWindowPtr(window)) return out;
+    std::vector<View*> stack{window->Root()};
+    while (!stack.empty()) {
+        View* v = stack.back();
+        stack.pop_back();
+        if (HMGetControlHelpContent(v)) out.push_back(v);
+        const auto& subs = v->Subviews();
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) stack.push_back(*it);
+    }
+    return out;
 }
 
 void HeadlessBackend::Unanswered(const std::string& what) {

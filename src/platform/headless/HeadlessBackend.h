@@ -13,6 +13,8 @@
 
 namespace plat {
 
+class View;
+
 class HeadlessBackend : public IBackend {
 public:
     HeadlessBackend();
@@ -31,6 +33,9 @@ public:
     bool PutFile(const rFileDialogOptions& options, std::string& path) override;
     bool ChooseFolder(const rFileDialogOptions& options, std::string& path) override;
     void RequestAttention() override { ++mAttentionRequests; }
+    bool IsFrontProcess() override { return mFront; }
+    void ShowHelpTag(Window* window, const HIRect& hot, const std::u16string& text) override;
+    void HideHelpTag() override { mHelpTag.reset(); }
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
     void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
@@ -66,10 +71,24 @@ public:
     // process aborts.
     void SetStarvedHandler(std::function<void(const std::string&)> handler) { mStarved = std::move(handler); }
     // For the running program without a desktop: a panel nobody answers is cancelled with a log
-    // line instead of ending the process.
+    // line instead of ending the process, and so is a modal run that has no input left (its
+    // window's cancel button is pressed and the run ends); a starved application loop ends
+    // with a log line. A starved handler, when set, comes first.
     void SetCancelsUnansweredPanels(bool cancels) { mCancelsUnanswered = cancels; }
     Int Cursor() const { return mCursor; }
     Long AttentionRequests() const { return mAttentionRequests; }
+    // Whether the program counts as the active one on the desktop (true at first).
+    void SetFrontProcess(bool front) { mFront = front; }
+
+    // The help tag shown now: its window, hot rectangle (global) and text.
+    struct HelpTag {
+        Window* window = nullptr;
+        HIRect hot;
+        std::u16string text;
+    };
+    const std::optional<HelpTag>& ShownHelpTag() const { return mHelpTag; }
+    // The views of the window that carry help content, in tree order.
+    static std::vector<View*> ViewsWithHelp(Window* window);
     // The options and filter verdicts of the last file panel.
     const rFileDialogOptions& LastFileOptions() const { return mLastOptions; }
 
@@ -94,6 +113,8 @@ private:
     Long mAttentionRequests = 0;
     rFileDialogOptions mLastOptions;
     bool mCancelsUnanswered = false;
+    bool mFront = true;
+    std::optional<HelpTag> mHelpTag;
 };
 
 }  // namespace plat

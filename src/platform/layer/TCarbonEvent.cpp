@@ -90,6 +90,10 @@ OSStatus TCarbonEvent::GetParameter(ULong name, IPasteboard*& value) const {
     return mEvent->Get(name, FOUR_CC("pbrd"), value);
 }
 
+OSStatus TCarbonEvent::GetParameter(ULong name, CFArray*& value) const {
+    return mEvent->Get(name, FOUR_CC("cfma"), value);
+}
+
 OSStatus TCarbonEvent::SendToTarget(EventTarget* target) {
     return SendEventToEventTarget(mEvent, target ? target : GetApplicationEventTarget());
 }

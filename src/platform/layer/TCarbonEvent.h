@@ -6,6 +6,7 @@
 class IPasteboard;
 
 namespace plat {
+class CFArray;
 class EventTarget;
 class Menu;
 class View;
@@ -54,6 +55,8 @@ public:
     // A part code ('cprt', 16 bits).
     plat::OSStatus SetParameter(ULong name, Int part);
     plat::OSStatus GetParameter(ULong name, IPasteboard*& value) const;
+    // A mutable array ('cfma'), not retained.
+    plat::OSStatus GetParameter(ULong name, plat::CFArray*& value) const;
 
     // Synchronous; a null target means the application.
     plat::OSStatus SendToTarget(plat::EventTarget* target);

@@ -7,12 +7,15 @@
 #include "core/platform/Toolbox.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/HelpTag.h"
 #include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "ui/check/cFormatChecker.h"
+#include "ui/control/cControl.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cPane.h"
+#include "ui/window/cDialogWindow.h"
 
 using namespace plat;
 
@@ -223,6 +226,11 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
         case 1004:
             mOwner->ProcessEvent(mOwner, kMsgSetup, kNullPaneID, nullptr);
             break;
+        case 200:
+        case 201:
+            // Focus acquired and relinquished: the framework learns of the focus from its
+            // controls; the platform's handling follows.
+            break;
         default:
             break;
         }
@@ -259,7 +267,12 @@ void cMacWindowImp::RunCustomLoop() {
         EventRef e = nullptr;
         st = ReceiveNextEvent(0, nullptr, kEventDurationForever, true, &e);
         if (st == eventLoopQuitErr || st == eventNotHandledErr) {
-            // A loop with no input left ends too, or it would wait for ever.
+            // A loop with no input left ends too, or it would wait for ever; so does one whose
+            // modal state was taken away (the program without a desktop cancels it).
+            if (ModalWindow() != w) {
+                EndDialog();
+                break;
+            }
             if (mStandardModalLoop || LoopDepth() == 0 || !IsValidWindowPtr(w) || EventLoopStarved()) break;
             continue;
         }
@@ -399,6 +412,23 @@ bool cMacWindowImp::SetWindowTitle(const std::wstring& title) {
     for (wchar_t c : title) text += char16_t(c);
     plat::SetWindowTitle(w, text);
     return true;
+}
+
+void cMacWindowImp::RegisterTooltip(cStandardControl* control) {
+    if (!control || !cDialogWindow::mShowTooltips) return;
+    View* view = ToPlatView(control->GetControlRef());
+    if (!view) return;
+    // The control's controller, and the dialog's strings behind it, give the texts.
+    std::wstring tooltip, balloon;
+    control->SendPaneMessage(control, kMsgTooltip, control->GetPaneID(), &tooltip);
+    control->SendPaneMessage(control, kMsgBalloon, control->GetPaneID(), &balloon);
+    if (tooltip.empty() && balloon.empty()) return;
+    HMHelpContentRec help;
+    help.version = 3;
+    help.tagSide = 14;
+    help.minimum.assign(tooltip.begin(), tooltip.end());
+    help.maximum.assign(balloon.begin(), balloon.end());
+    HMSetControlHelpContent(view, &help);
 }
 
 void cMacWindowImp::ClearDefaultButtons(bool keepCancel) {

@@ -47,6 +47,9 @@ public:
     void GetParentSize(cSize& size) override;
     void GetParentLocation(cPoint& location) override;
     bool SetWindowTitle(const std::wstring& title) override;
+    // With the dialogs' tooltips on, the control's tooltip (message 5) and balloon text (6)
+    // become the help content of its platform control; nothing when both are empty.
+    void RegisterTooltip(cStandardControl* control) override;
 
     // For the platform edit text: takes the default role (and the cancel role unless kept)
     // away from the window's buttons, and gives them back.

@@ -73,6 +73,10 @@ public:
     // ended the dialog.
     ULong mLastButtonID = 0;
 
+    // Whether the controls of windows created from now on get their help tags (the user's
+    // tooltip switch).
+    static inline bool mShowTooltips = true;
+
 private:
     // Offers a button message to the dialog's controller and the views above it.
     bool Offer(cPane* source, MessageID msg, ULong id);

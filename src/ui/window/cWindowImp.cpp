@@ -1,5 +1,7 @@
 #include "ui/window/cWindowImp.h"
 
+#include "ui/control/cControl.h"
+
 namespace VADIZ {
 
 cWindowImp::cWindowImp(cWindow* owner, const cPaneInfo& paneInfo, const cWindowInfo& windowInfo)
@@ -9,8 +11,10 @@ void cWindowImp::PostCreate() { RegisterTooltips(mOwner); }
 
 void cWindowImp::RegisterTooltips(cView* view) {
     if (!view) return;
-    for (cPane* pane : view->GetSubPanes())
+    for (cPane* pane : view->GetSubPanes()) {
+        if (auto* control = dynamic_cast<cStandardControl*>(pane)) RegisterTooltip(control);
         if (cView* sub = dynamic_cast<cView*>(pane)) RegisterTooltips(sub);
+    }
 }
 
 }  // namespace VADIZ

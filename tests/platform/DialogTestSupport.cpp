@@ -1,0 +1,185 @@
+#include "DialogTestSupport.h"
+
+#include <algorithm>
+
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
+#include "ui/control/cPushButton.h"
+#include "ui/pane/IXMLResource.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
+
+using namespace plat;
+using namespace VADIZ;
+
+namespace {
+
+// The platform side of a push button, as small as the tests need: a view of kind 'appl' 'push'
+// in the window's content, the window's default or cancel button as the layout says, and a hit
+// on it sent to the framework as the generic click.
+class HeadlessPushButton : public cPushButton {
+public:
+    // The control goes with the button, as a platform control does.
+    ~HeadlessPushButton() override {
+        if (mControlRef && IsValidWindowPtr(mWindow)) delete ToPlatView(mControlRef);
+    }
+    void Create() override {
+        cWindow* window = GetContainingWindow();
+        View* content = window ? ToPlatView(window->GetRootControlRef()) : nullptr;
+        if (content) {
+            auto* v = new View;
+            v->SetKind(FOUR_CC("appl"), FOUR_CC("push"));
+            v->SetFrame(MakeRect(GetFrameLocation().x, GetFrameLocation().y, GetFrameSize().width,
+                                 GetFrameSize().height));
+            v->SetVisible(IsVisible());
+            v->SetEnabled(GetEnabledState() == kOn);
+            v->SetReference(static_cast<cPane*>(this));
+            content->AddSubview(v);
+            Window* w = v->OwnerWindow();
+            mWindow = w;
+            if (mDefault) w->SetDefaultButton(v);
+            if (mCancel) w->SetCancelButton(v);
+            static const EventTypeSpec kHit{FOUR_CC("cntl"), 1};
+            InstallEventHandler(v->Target(), Hit, 1, &kHit, this, nullptr);
+            mControlRef = ToControlRef(v);
+        }
+        cPushButton::Create();
+    }
+    void ShowSelf() override {
+        Platform([](View* v) { v->SetVisible(true); });
+    }
+    void HideSelf() override {
+        Platform([](View* v) { v->SetVisible(false); });
+    }
+    void EnableSelf() override {
+        Platform([](View* v) { v->SetEnabled(true); });
+    }
+    void DisableSelf() override {
+        Platform([](View* v) { v->SetEnabled(false); });
+    }
+
+private:
+    Window* mWindow = nullptr;
+    template <class F>
+    void Platform(F f) {
+        if (mControlRef) f(ToPlatView(mControlRef));
+    }
+    static OSStatus Hit(EventHandlerCallRef, EventRef, void* self) {
+        auto* button = static_cast<HeadlessPushButton*>(self);
+        button->SendPaneMessage(button, kMsgClick, button->GetPaneID(), nullptr);
+        return noErr;
+    }
+};
+
+class HeadlessControlsFactory : public cMacViewObjectFactory {
+public:
+    cPushButton* CreatePushButtonControl() const override { return new HeadlessPushButton; }
+};
+
+HeadlessControlsFactory& Factory() {
+    static HeadlessControlsFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+bool DialogRecorder::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
+    messages.push_back(msg);
+    if (data && (msg == kMsgTooltip || msg == kMsgBalloon)) {
+        const auto& texts = msg == kMsgTooltip ? tooltips : balloons;
+        auto it = texts.find(id);
+        if (it != texts.end()) {
+            *static_cast<std::wstring*>(data) = it->second;
+            return true;
+        }
+    }
+    return cPaneHelper::HandleEvent(source, msg, id, data);
+}
+
+int DialogRecorder::Count(MessageID msg) const {
+    return int(std::count(messages.begin(), messages.end(), msg));
+}
+
+PlatformDialogTest::PlatformDialogTest() = default;
+PlatformDialogTest::~PlatformDialogTest() = default;
+
+void PlatformDialogTest::SetUp() {
+    PlatformTest::SetUp();
+    RegisterUIElements();
+    mApp = std::make_unique<cUApp>();
+    auto res = std::make_unique<cFileAppResources>();
+    ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+    mApp->UApp_Set_Resources(std::move(res));
+    mStrings = std::make_unique<cResDialogStrings>();
+    DialogStringsHost_Set(mStrings.get());
+    ViewObjectFactoryHost_Set(&Factory());
+}
+
+void PlatformDialogTest::TearDown() {
+    ViewObjectFactoryHost_Set(nullptr);
+    DialogStringsHost_Set(nullptr);
+    PlatformTest::TearDown();
+    mApp.reset();
+}
+
+namespace {
+
+IXMLResource* Parse(const std::string& kind, const std::string& element) {
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource type=\"" + kind +
+                            "\" id=\"77\" version=\"1\">" + element + "</resource>";
+    cResourceParser parser;
+    return parser.ReadBuffer(xml.data(), ULong(xml.size()), std::wstring(kind.begin(), kind.end()));
+}
+
+}  // namespace
+
+std::unique_ptr<cWindow> PlatformDialogTest::MakeWindow(const std::string& kind, const std::string& element,
+                                                        cPoint location) {
+    IXMLResource* object = Parse(kind, element);
+    std::unique_ptr<cWindow> window(dynamic_cast<cWindow*>(object));
+    if (!window) delete object;
+    EXPECT_NE(window, nullptr);
+    if (!window) return window;
+    window->SetWindowInfo(cWindowInfo(nullptr, location));
+    window->Create();
+    return window;
+}
+
+std::unique_ptr<cDialogWindow> PlatformDialogTest::MakeDialog(const std::string& dialogElement,
+                                                              cPaneHelper* helper) {
+    IXMLResource* object = Parse("dialog", dialogElement);
+    std::unique_ptr<cDialogWindow> dialog(dynamic_cast<cDialogWindow*>(object));
+    if (!dialog) delete object;
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return dialog;
+    // As the resource manager gives a dialog its texts; the button row's join the tables the
+    // dialog has.
+    auto* strings = new cDialogStrings;
+    for (auto table : {cDialogStrings::kStrings, cDialogStrings::kTooltips, cDialogStrings::kBalloons})
+        strings->AddTable(table);
+    dialog->SetDialogStrings(strings);
+    if (helper) dialog->AttachPaneHelper(helper);
+    dialog->Create();
+    return dialog;
+}
+
+Window* PlatformDialogTest::PlatformOf(const cDialogWindow& dialog) {
+    return ToPlatWindow(dialog.GetWindowRef());
+}
+
+View* PlatformDialogTest::ViewOf(cDialogWindow& dialog, ULong paneID) {
+    auto* control = dynamic_cast<cStandardControl*>(dialog.FindPaneByID(paneID));
+    return control ? ToPlatView(control->GetControlRef()) : nullptr;
+}
+
+void PlatformDialogTest::ClickPane(cDialogWindow& dialog, ULong paneID) {
+    View* v = ViewOf(dialog, paneID);
+    ASSERT_NE(v, nullptr) << paneID;
+    const HIRect r = v->FrameInWindow();
+    mBackend.Click(PlatformOf(dialog), r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+}
