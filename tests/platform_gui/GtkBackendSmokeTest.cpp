@@ -1,12 +1,13 @@
 // Real windows of the GTK backend on an X server: placed and titled as asked, painted by their
 // views, and reached by a click from the X server. Each test leaves a screenshot of the screen.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "XServer.h"
+#include "graphics/color/cColor.h"
+#include "graphics/draw/DrawingContext.h"
 
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
@@ -23,12 +24,10 @@ constexpr double kX = 140, kY = 110, kWidth = 320, kHeight = 200;
 constexpr double kBlockX = 20, kBlockY = 30, kBlockW = 120, kBlockH = 60;
 
 OSStatus PaintBlock(EventHandlerCallRef, EventRef e, void*) {
-    void* ctx = nullptr;
-    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), ctx) != noErr || !ctx) return eventNotHandledErr;
-    cairo_t* cr = static_cast<cairo_t*>(ctx);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, kBlockX, kBlockY, kBlockW, kBlockH);
-    cairo_fill(cr);
+    ZOV::DrawingContext* dc = nullptr;
+    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), dc) != noErr || !dc) return eventNotHandledErr;
+    dc->setColor(ZOV::cColor::red);
+    dc->fillRectangle(ZOV::Rectangle(kBlockX, kBlockY, kBlockX + kBlockW, kBlockY + kBlockH));
     return noErr;
 }
 
