@@ -518,18 +518,21 @@ private:
         return {c.origin.x + x, c.origin.y + y};
     }
 
-    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+    static gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
         Win* d = static_cast<Win*>(data);
         if (!IsValidWindowPtr(d->window)) return TRUE;
         const HIRect c = d->window->ContentBounds();
         const ZOV::Rectangle bounds(0, 0, float(c.size.width), float(c.size.height));
+        // The area can be larger than the content for a moment while the window is resized.
+        const ZOV::Rectangle all(0, 0, std::max(bounds.width(), float(gtk_widget_get_allocated_width(area))),
+                                 std::max(bounds.height(), float(gtk_widget_get_allocated_height(area))));
         // The drawing layer's contexts stand on cairo; its handle is the cairo context itself.
         // The toolkit has clipped the context to the part to repaint.
         ZOV::ScreenQuartzDrawingContext dc(reinterpret_cast<ZOV::OSContextRef>(cr), bounds, nullptr, nullptr);
         // Contexts keep a reference to their colour, so it outlives them.
         static const ZOV::cColor grey{float(kBackground), float(kBackground), float(kBackground), 1.0f};
         dc.setColor(grey);
-        dc.fillRectangle(bounds);
+        dc.fillRectangle(all);
         dc.resetBrushState();
         PaintWindow(d->window, &dc);
         return TRUE;
@@ -692,9 +695,9 @@ private:
             for (GList* l = list; l; l = l->next) atoms.push_back(GDK_POINTER_TO_ATOM(l->data));
             const bool files = gtk_targets_include_uri(atoms.data(), gint(atoms.size()));
             const bool text = gtk_targets_include_text(atoms.data(), gint(atoms.size()));
+            b->EndDrag(b->mDragContext);
             b->mDrag = std::make_unique<Drag>(files, text);
-            b->mDragContext = context;
-            b->mDropWindow = nullptr;
+            b->mDragContext = GDK_DRAG_CONTEXT(g_object_ref(context));
         }
         GdkModifierType state = GdkModifierType(0);
         if (GdkDevice* pointer = gdk_drag_context_get_device(context))
@@ -769,8 +772,9 @@ private:
     }
 
     void EndDrag(GdkDragContext* context) {
-        if (mDragContext != context) return;
+        if (!context || mDragContext != context) return;
         mDrag.reset();
+        g_object_unref(mDragContext);
         mDragContext = nullptr;
         mDropWindow = nullptr;
     }
@@ -805,8 +809,8 @@ private:
 
     GtkPasteboard mClipboard;
     Window* mFront = nullptr;
-    // The drag another program brings over our windows (its context is only compared), and where
-    // its drop was made while the data is on its way.
+    // The drag another program brings over our windows (its context referenced, so that a later
+    // drag cannot take its address), and where its drop was made while the data is on its way.
     std::unique_ptr<Drag> mDrag;
     GdkDragContext* mDragContext = nullptr;
     Window* mDropWindow = nullptr;
