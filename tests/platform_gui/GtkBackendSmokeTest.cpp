@@ -1,14 +1,21 @@
 // Real windows of the GTK backend on an X server: placed and titled as asked, painted by their
-// views, and reached by a click from the X server. Each test leaves a screenshot of the screen.
-#include <cairo.h>
+// views through the drawing layer, reached by clicks and keys from the X server, typed into
+// through the input method, and dropped on by another program. Tests leave screenshots of the
+// screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "XServer.h"
+#include "core/text/cStr.h"
+#include "graphics/color/cColor.h"
+#include "graphics/draw/DrawingContext.h"
 
 #include "platform/core/Backend.h"
+#include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
@@ -23,12 +30,10 @@ constexpr double kX = 140, kY = 110, kWidth = 320, kHeight = 200;
 constexpr double kBlockX = 20, kBlockY = 30, kBlockW = 120, kBlockH = 60;
 
 OSStatus PaintBlock(EventHandlerCallRef, EventRef e, void*) {
-    void* ctx = nullptr;
-    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), ctx) != noErr || !ctx) return eventNotHandledErr;
-    cairo_t* cr = static_cast<cairo_t*>(ctx);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, kBlockX, kBlockY, kBlockW, kBlockH);
-    cairo_fill(cr);
+    ZOV::DrawingContext* dc = nullptr;
+    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), dc) != noErr || !dc) return eventNotHandledErr;
+    dc->setColor(ZOV::cColor::red);
+    dc->fillRectangle(ZOV::Rectangle(kBlockX, kBlockY, kBlockX + kBlockW, kBlockY + kBlockH));
     return noErr;
 }
 
@@ -36,6 +41,8 @@ class GtkBackendSmoke : public testing::Test {
 protected:
     void SetUp() override {
         ResetEventLoop();
+        // The toolkit's own input method, whatever the desktop of the developer uses.
+        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
         mBackend = MakeGtkBackend();
         ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
         SetBackend(mBackend);
@@ -73,6 +80,22 @@ protected:
         std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
         return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", int(kX), int(kY),
                              int(kWidth), int(kHeight));
+    }
+
+    // A view of the fixture window's content, with its handler for the event kinds given.
+    View* AddView(Window* w, const HIRect& frame, EventHandlerProc proc, std::vector<ULong> kinds,
+                  void* user) {
+        View* v = new View;
+        v->SetFrame(frame);
+        w->Content()->AddSubview(v);
+        std::vector<EventTypeSpec> types;
+        for (ULong k : kinds) types.push_back({FOUR_CC("cntl"), k});
+        InstallEventHandler(v->Target(), proc, Long(types.size()), types.data(), user, nullptr);
+        return v;
+    }
+    // Turns of the loop until the screen pixel has the colour, 200 at most.
+    void PumpUntilPixel(int x, int y, unsigned long colour) {
+        for (int i = 0; i < 200 && mX.PixelAt(x, y) != colour; ++i) Pump(1);
     }
 
     IBackend* mBackend = nullptr;
@@ -131,6 +154,136 @@ TEST_F(GtkBackendSmoke, ClickFromTheServerIsAMouseDownInTheWindow) {
     const EventTypeSpec ups{FOUR_CC("mous"), 2};
     ASSERT_EQ(ReceiveNextEvent(1, &ups, 5.0, true, &e), noErr) << "no mouse-up reached the platform";
     ReleaseEvent(e);
+}
+
+// A view paints a filled rectangle and a line of text through the drawing context, at its own
+// place in the window.
+constexpr double kLabelX = 40, kLabelY = 110, kLabelW = 260, kLabelH = 60;
+
+OSStatus PaintLabel(EventHandlerCallRef, EventRef e, void*) {
+    ZOV::DrawingContext* dc = nullptr;
+    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), dc) != noErr || !dc) return eventNotHandledErr;
+    dc->setColor(ZOV::cColor::blue);
+    dc->fillRectangle(ZOV::Rectangle(0, 0, 80, 40));
+    dc->setColor(ZOV::cColor::black);
+    dc->drawStringLineAtPoint(cStr("Pour the foundation"), ZOV::Point2D(90, 26));
+    return noErr;
+}
+
+TEST_F(GtkBackendSmoke, ViewPaintsRectangleAndTextThroughTheDrawingContext) {
+    Window* w = ShowFixture();
+    AddView(w, MakeRect(kLabelX, kLabelY, kLabelW, kLabelH), PaintLabel, {4}, nullptr);
+    w->InvalidateAll();
+    const int x = int(kX + kLabelX), y = int(kY + kLabelY);
+    PumpUntilPixel(x + 10, y + 10, 0x0000FF);
+    Pump(5);
+    EXPECT_GE(Screenshot("drawing-context"), 4u) << "the window shows too few colours";
+    EXPECT_EQ(mX.PixelAt(x, y), 0x0000FFu) << "the rectangle is not at the view's origin";
+    EXPECT_EQ(mX.PixelAt(x + 79, y + 39), 0x0000FFu);
+    EXPECT_NE(mX.PixelAt(x + 80, y + 39), 0x0000FFu);
+    EXPECT_NE(mX.PixelAt(x - 1, y), 0x0000FFu);
+    EXPECT_GT(mX.DarkPixels(x + 90, y, int(kLabelW) - 90, int(kLabelH)), 40u) << "no text was drawn";
+    // Beside and below the view the window is its plain grey.
+    EXPECT_EQ(mX.DarkPixels(x + 90, y + int(kLabelH), int(kLabelW) - 90, int(kHeight - kLabelY - kLabelH)),
+              0u);
+    // The red block of the content view is still there, under no view of its own.
+    EXPECT_EQ(mX.PixelAt(int(kX + kBlockX + 5), int(kY + kBlockY + 5)), 0xFF0000u);
+}
+
+// Keys go through the input method: a plain key stays a key with its character, and text the
+// method composes (here by its Ctrl+Shift+U hexadecimal entry) arrives as text input.
+TEST_F(GtkBackendSmoke, InputMethodComposesText) {
+    Window* w = ShowFixture();
+    View* field = new View;
+    field->SetFrame(MakeRect(160, 20, 120, 24));
+    field->SetFocusable(true);
+    w->Content()->AddSubview(field);
+    ASSERT_EQ(SetKeyboardFocus(w, field, 1), noErr);
+    const unsigned long top = mX.FindTopLevel("Smoke Fixture");
+    ASSERT_NE(top, 0u);
+    mX.Click(int(kX + 200), int(kY + 30));
+    mX.Focus(top);
+    Pump(10);
+    for (ULong cls : {FOUR_CC("mous"), FOUR_CC("keyb"), FOUR_CC("text")})
+        FlushEventsMatching(cls, 0xFFFFFFFF);
+
+    mX.Key("a");
+    const EventTypeSpec keys{FOUR_CC("keyb"), 1};
+    EventRef e = nullptr;
+    ASSERT_EQ(ReceiveNextEvent(1, &keys, 5.0, true, &e), noErr) << "no key reached the platform";
+    char16_t ch = 0;
+    e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
+    ReleaseEvent(e);
+    EXPECT_EQ(ch, u'a');
+    FlushEventsMatching(FOUR_CC("keyb"), 0xFFFFFFFF);
+    FlushEventsMatching(FOUR_CC("text"), 0xFFFFFFFF);
+
+    mX.Key("u", true, true);
+    for (const char* k : {"e", "9", "space"}) mX.Key(k);
+    const EventTypeSpec text{FOUR_CC("text"), 2};
+    ASSERT_EQ(ReceiveNextEvent(1, &text, 5.0, true, &e), noErr) << "no composed text reached the platform";
+    size_t size = 0;
+    e->GetParameter(FOUR_CC("tstx"), FOUR_CC("utxt"), 0, nullptr, &size, nullptr);
+    std::u16string typed(size / 2, u'\0');
+    e->GetParameter(FOUR_CC("tstx"), FOUR_CC("utxt"), size, nullptr, nullptr, typed.data());
+    ReleaseEvent(e);
+    EXPECT_EQ(typed, u"\u00E9");
+    // The keys of the composition were the input method's, not the program's.
+    EXPECT_EQ(CountQueuedEvents(FOUR_CC("keyb"), 1), 0);
+}
+
+// A view that takes drops of files and text, noting what it got.
+struct DropSite {
+    std::vector<std::string> files;
+    std::u16string text;
+    int drops = 0;
+
+    static OSStatus Handle(EventHandlerCallRef, EventRef e, void* user) {
+        DropSite* s = static_cast<DropSite*>(user);
+        Drag* drag = nullptr;
+        if (e->Get(FOUR_CC("drag"), FOUR_CC("drag"), drag) != noErr || !drag) return paramErr;
+        if (e->Kind() == 21) {
+            ++s->drops;
+            s->files = drag->Files();
+            s->text = drag->Text();
+            return noErr;
+        }
+        e->Set(FOUR_CC("cldg"), FOUR_CC("bool"), true);
+        return noErr;
+    }
+};
+
+TEST_F(GtkBackendSmoke, FilesAndTextDroppedByAnotherProgramReachTheView) {
+    Window* w = ShowFixture();
+    DropSite site;
+    AddView(w, MakeRect(160, 100, 150, 90), DropSite::Handle, {18, 19, 20, 21}, &site);
+    const unsigned long top = mX.FindTopLevel("Smoke Fixture");
+    ASSERT_NE(top, 0u);
+    const auto pump = [this] { Pump(1); };
+
+    XServer::DropResult r = mX.Drop(top, int(kX + 200), int(kY + 140), "text/uri-list",
+                                    "file:///tmp/vantrel%20drop.vsd\r\nhttp://example.org/x\r\n", pump);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_TRUE(r.dataAsked);
+    EXPECT_TRUE(r.finished && r.succeeded);
+    EXPECT_EQ(site.drops, 1);
+    // Only the local file is a file.
+    EXPECT_EQ(site.files, (std::vector<std::string>{"/tmp/vantrel drop.vsd"}));
+
+    r = mX.Drop(top, int(kX + 250), int(kY + 180), "UTF8_STRING", "Pour the foundation", pump);
+    EXPECT_TRUE(r.finished && r.succeeded);
+    EXPECT_EQ(site.drops, 2);
+    EXPECT_EQ(site.text, u"Pour the foundation");
+    EXPECT_TRUE(site.files.empty());
+
+    // Over the red block, where no view takes drops.
+    r = mX.Drop(top, int(kX + kBlockX + 10), int(kY + kBlockY + 10), "text/uri-list", "file:///tmp/x\r\n",
+                pump);
+    EXPECT_TRUE(r.status);
+    EXPECT_FALSE(r.accepted);
+    EXPECT_FALSE(r.dataAsked);
+    EXPECT_EQ(site.drops, 2);
+    Screenshot("after-drops");
 }
 
 // Timers fire on the monotonic clock while the loop waits for input.

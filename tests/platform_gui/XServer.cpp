@@ -1,13 +1,16 @@
 #include "XServer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <vector>
 
 XServer::XServer() : mDisplay(XOpenDisplay(nullptr)) {}
 
@@ -80,4 +83,132 @@ void XServer::Click(int x, int y) const {
     XTestFakeButtonEvent(mDisplay, 1, True, 0);
     XTestFakeButtonEvent(mDisplay, 1, False, 0);
     XFlush(mDisplay);
+}
+
+size_t XServer::DarkPixels(int x, int y, int width, int height) const {
+    XImage* image = XGetImage(mDisplay, DefaultRootWindow(mDisplay), x, y, unsigned(width), unsigned(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return 0;
+    size_t dark = 0;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const unsigned long p = XGetPixel(image, i, j);
+            const unsigned long sum = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+            if (sum < 3 * 0x80) ++dark;
+        }
+    XDestroyImage(image);
+    return dark;
+}
+
+void XServer::Focus(unsigned long window) const {
+    XSetInputFocus(mDisplay, window, RevertToPointerRoot, CurrentTime);
+    XFlush(mDisplay);
+}
+
+void XServer::Key(const char* keysym, bool control, bool shift) const {
+    const KeyCode key = XKeysymToKeycode(mDisplay, XStringToKeysym(keysym));
+    const KeyCode ctrl = XKeysymToKeycode(mDisplay, XK_Control_L);
+    const KeyCode shiftKey = XKeysymToKeycode(mDisplay, XK_Shift_L);
+    if (control) XTestFakeKeyEvent(mDisplay, ctrl, True, 0);
+    if (shift) XTestFakeKeyEvent(mDisplay, shiftKey, True, 0);
+    XTestFakeKeyEvent(mDisplay, key, True, 0);
+    XTestFakeKeyEvent(mDisplay, key, False, 0);
+    if (shift) XTestFakeKeyEvent(mDisplay, shiftKey, False, 0);
+    if (control) XTestFakeKeyEvent(mDisplay, ctrl, False, 0);
+    XFlush(mDisplay);
+}
+
+namespace {
+
+void SendClientMessage(Display* d, Window to, Atom type, long l0, long l1, long l2, long l3, long l4) {
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.display = d;
+    e.xclient.window = to;
+    e.xclient.message_type = type;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = l0;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    e.xclient.data.l[4] = l4;
+    XSendEvent(d, to, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+}  // namespace
+
+XServer::DropResult XServer::Drop(unsigned long topLevel, int x, int y, const char* type,
+                                  const std::string& data, const std::function<void()>& pump) const {
+    Display* d = mDisplay;
+    auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
+    const Atom aware = atom("XdndAware"), enter = atom("XdndEnter"), position = atom("XdndPosition"),
+               status = atom("XdndStatus"), drop = atom("XdndDrop"), finished = atom("XdndFinished"),
+               selection = atom("XdndSelection"), copy = atom("XdndActionCopy"), leave = atom("XdndLeave"),
+               kind = atom(type);
+    DropResult r;
+    {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* prop = nullptr;
+        const bool isAware = XGetWindowProperty(d, topLevel, aware, 0, 1, False, XA_ATOM, &actual, &format,
+                                                &count, &after, &prop) == Success &&
+                             count == 1;
+        if (prop) XFree(prop);
+        if (!isAware) return r;
+    }
+    const Window source = XCreateSimpleWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(d, selection, source, CurrentTime);
+    // Until the condition holds, answering the target's requests for the data meanwhile.
+    auto runUntil = [&](const std::function<bool()>& done) {
+        for (int turn = 0; turn < 300 && !done(); ++turn) {
+            pump();
+            while (XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == status) {
+                    r.status = true;
+                    r.accepted = (e.xclient.data.l[1] & 1) != 0;
+                } else if (e.type == ClientMessage && e.xclient.message_type == finished) {
+                    r.finished = true;
+                    r.succeeded = (e.xclient.data.l[1] & 1) != 0;
+                } else if (e.type == SelectionRequest) {
+                    const XSelectionRequestEvent& q = e.xselectionrequest;
+                    XEvent answer;
+                    std::memset(&answer, 0, sizeof answer);
+                    answer.xselection.type = SelectionNotify;
+                    answer.xselection.requestor = q.requestor;
+                    answer.xselection.selection = q.selection;
+                    answer.xselection.target = q.target;
+                    answer.xselection.time = q.time;
+                    answer.xselection.property = None;
+                    if (q.target == kind) {
+                        r.dataAsked = true;
+                        XChangeProperty(d, q.requestor, q.property, kind, 8, PropModeReplace,
+                                        reinterpret_cast<const unsigned char*>(data.data()),
+                                        int(data.size()));
+                        answer.xselection.property = q.property;
+                    }
+                    XSendEvent(d, q.requestor, False, NoEventMask, &answer);
+                    XFlush(d);
+                }
+            }
+        }
+    };
+    SendClientMessage(d, topLevel, enter, long(source), 5L << 24, long(kind), 0, 0);
+    SendClientMessage(d, topLevel, position, long(source), 0, (long(x) << 16) | long(y), CurrentTime,
+                      long(copy));
+    runUntil([&] { return r.status; });
+    if (r.accepted) {
+        SendClientMessage(d, topLevel, drop, long(source), 0, CurrentTime, 0, 0);
+        runUntil([&] { return r.finished; });
+    } else {
+        SendClientMessage(d, topLevel, leave, long(source), 0, 0, 0, 0);
+        pump();
+    }
+    XDestroyWindow(d, source);
+    XFlush(d);
+    return r;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class XServer {
@@ -22,6 +23,27 @@ public:
     size_t Screenshot(const std::string& path, int x, int y, int width, int height) const;
     // Moves the pointer there and clicks the primary button, through XTest.
     void Click(int x, int y) const;
+    // How many pixels of the rectangle are darker than mid grey.
+    size_t DarkPixels(int x, int y, int width, int height) const;
+    // Gives the keyboard focus to the window.
+    void Focus(unsigned long window) const;
+    // Presses and releases the key of that key symbol name ("a", "space"), with Control and
+    // Shift held as asked, through XTest.
+    void Key(const char* keysym, bool control = false, bool shift = false) const;
+
+    // What an XDND drop made by Drop saw of the target.
+    struct DropResult {
+        bool status = false;     // the target answered a position
+        bool accepted = false;   // ... and would take the drop
+        bool finished = false;   // the target ended the drop
+        bool succeeded = false;  // ... and took it
+        bool dataAsked = false;  // the target asked for the data
+    };
+    // Drags data of one type (a MIME type or "UTF8_STRING") over the top-level window to the
+    // screen point and drops it there, as another program does (XDND version 5). Between its
+    // steps, pump runs a turn of the program's loop.
+    DropResult Drop(unsigned long topLevel, int x, int y, const char* type, const std::string& data,
+                    const std::function<void()>& pump) const;
 
 private:
     struct _XDisplay* mDisplay;

@@ -1,10 +1,10 @@
 #include "platform/core/Window.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/geometry/Geometry.h"
+#include "graphics/quartz/QuartzDrawingContext.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
@@ -127,20 +127,24 @@ void SendActivated(Window* w) {
     SendWindowEvent(w, 200);
 }
 
-void PaintView(View* v, cairo_t* cr) {
+void PaintView(View* v, ZOV::QuartzDrawingContext* dc) {
     if (!v->IsVisible()) return;
     const HIRect r = v->FrameInWindow();
-    cairo_save(cr);
-    cairo_translate(cr, r.origin.x, r.origin.y);
-    cairo_rectangle(cr, 0, 0, r.size.width, r.size.height);
-    cairo_clip(cr);
+    const ZOV::Rectangle windowBounds = dc->contextBounds();
+    const ZOV::Rectangle bounds(0, 0, float(r.size.width), float(r.size.height));
+    dc->saveState();
+    dc->translateOrigin(ZOV::Vector2D(float(r.origin.x), float(r.origin.y)));
+    dc->clipToRectangle(bounds);
+    dc->setContextBounds(bounds);
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 4));
-    void* ctx = cr;
-    e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), ctx);
+    // Stored as the interface the readers cast back to.
+    ZOV::DrawingContext* context = dc;
+    e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), context);
     SendEventToEventTarget(e.get(), v->Target());
-    cairo_restore(cr);
+    dc->setContextBounds(windowBounds);
+    dc->restoreState();
     v->ClearNeedsDisplay();
-    for (View* sub : std::vector<View*>(v->Subviews())) PaintView(sub, cr);
+    for (View* sub : std::vector<View*>(v->Subviews())) PaintView(sub, dc);
 }
 
 }  // namespace
@@ -421,9 +425,9 @@ OSStatus HideSheetWindow(Window* sheet) {
     return noErr;
 }
 
-void PaintWindow(Window* w, void* context) {
+void PaintWindow(Window* w, ZOV::QuartzDrawingContext* context) {
     if (!IsValidWindowPtr(w) || !context) return;
-    PaintView(w->Root(), static_cast<cairo_t*>(context));
+    PaintView(w->Root(), context);
     w->ClearInvalid();
 }
 

@@ -10,6 +10,10 @@
 
 #include "platform/core/EventTarget.h"
 
+namespace ZOV {
+class QuartzDrawingContext;
+}
+
 namespace plat {
 
 class View;
@@ -166,7 +170,9 @@ OSStatus AdvanceKeyboardFocus(Window* window);
 OSStatus ShowSheetWindow(Window* sheet, Window* parent);
 OSStatus HideSheetWindow(Window* sheet);
 
-// Paints the shown views of the window through their draw events ('cntl' 4, context 'cntx').
-void PaintWindow(Window* window, void* context);
+// Paints the shown views of the window, parents first, through their draw events ('cntl' 4):
+// each gets the context ('cntx', a ZOV::DrawingContext*) moved to its own origin, clipped to
+// its frame and bounded by it, with the brush state of a fresh context.
+void PaintWindow(Window* window, ZOV::QuartzDrawingContext* context);
 
 }  // namespace plat

@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "core/clip/IPasteboard.h"
 #include "core/color/cZOVColor.h"
+#include "graphics/color/cColor.h"
+#include "graphics/quartz/QuartzDrawingContext.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/View.h"
 #include "platform/core/Window.h"
 
 namespace plat {
@@ -24,6 +29,8 @@ constexpr double kBackground = 0.93;
 // Flavours the desktop clipboard carries between programs.
 const char* const kUtf8Text = "text/plain";
 const char* const kUtf16Text = "text/plain;charset=utf-16";
+// What a drop from another program brings, as the drop target lists it.
+enum : guint { kDropFiles = 1, kDropText = 2 };
 
 std::string Utf8(const std::u16string& s) {
     if (s.empty()) return {};
@@ -164,6 +171,11 @@ struct Win {
     bool pending = false;
     bool shown = false;
     std::string title;
+    // The input method of the window, and the key it is being given now: text it commits for
+    // that key alone is the key's own character, which travels with the key instead.
+    GtkIMContext* im = nullptr;
+    GdkEventKey* typing = nullptr;
+    bool typedByKey = false;
 };
 
 Win* Of(Window* w) { return w && IsValidWindowPtr(w) ? static_cast<Win*>(w->BackendData()) : nullptr; }
@@ -230,8 +242,25 @@ public:
         g_signal_connect(d->area, "motion-notify-event", G_CALLBACK(OnMotion), d);
         g_signal_connect(d->area, "scroll-event", G_CALLBACK(OnScroll), d);
         g_signal_connect(d->top, "key-press-event", G_CALLBACK(OnKey), d);
+        g_signal_connect(d->top, "key-release-event", G_CALLBACK(OnKeyRelease), d);
+        g_signal_connect(d->top, "focus-in-event", G_CALLBACK(OnFocus), d);
+        g_signal_connect(d->top, "focus-out-event", G_CALLBACK(OnFocus), d);
         g_signal_connect(d->top, "delete-event", G_CALLBACK(OnDelete), d);
         g_signal_connect(d->top, "configure-event", G_CALLBACK(OnConfigure), d);
+        d->im = gtk_im_multicontext_new();
+        g_signal_connect(d->im, "commit", G_CALLBACK(OnCommit), d);
+        g_signal_connect(d->area, "realize", G_CALLBACK(OnRealize), d);
+        // Files and text dropped by other programs; what happens with them is the views' choice.
+        gtk_drag_dest_set(d->area, GtkDestDefaults(0), nullptr, 0, GDK_ACTION_COPY);
+        GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
+        gtk_target_list_add_uri_targets(targets, kDropFiles);
+        gtk_target_list_add_text_targets(targets, kDropText);
+        gtk_drag_dest_set_target_list(d->area, targets);
+        gtk_target_list_unref(targets);
+        g_signal_connect(d->area, "drag-motion", G_CALLBACK(OnDragMotion), d);
+        g_signal_connect(d->area, "drag-leave", G_CALLBACK(OnDragLeave), d);
+        g_signal_connect(d->area, "drag-drop", G_CALLBACK(OnDragDrop), d);
+        g_signal_connect(d->area, "drag-data-received", G_CALLBACK(OnDragData), d);
         Apply(d);
     }
 
@@ -240,8 +269,12 @@ public:
         if (!d) return;
         if (mFront == w) mFront = nullptr;
         w->SetBackendData(nullptr);
+        if (mDrag && mDropWindow == w) mDropWindow = nullptr;
         g_signal_handlers_disconnect_by_data(d->area, d);
         g_signal_handlers_disconnect_by_data(d->top, d);
+        g_signal_handlers_disconnect_by_data(d->im, d);
+        gtk_im_context_set_client_window(d->im, nullptr);
+        g_object_unref(d->im);
         gtk_widget_destroy(d->top);
         delete d;
     }
@@ -485,12 +518,23 @@ private:
         return {c.origin.x + x, c.origin.y + y};
     }
 
-    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+    static gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
         Win* d = static_cast<Win*>(data);
         if (!IsValidWindowPtr(d->window)) return TRUE;
-        cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
-        cairo_paint(cr);
-        PaintWindow(d->window, cr);
+        const HIRect c = d->window->ContentBounds();
+        const ZOV::Rectangle bounds(0, 0, float(c.size.width), float(c.size.height));
+        // The area can be larger than the content for a moment while the window is resized.
+        const ZOV::Rectangle all(0, 0, std::max(bounds.width(), float(gtk_widget_get_allocated_width(area))),
+                                 std::max(bounds.height(), float(gtk_widget_get_allocated_height(area))));
+        // The drawing layer's contexts stand on cairo; its handle is the cairo context itself.
+        // The toolkit has clipped the context to the part to repaint.
+        ZOV::ScreenQuartzDrawingContext dc(reinterpret_cast<ZOV::OSContextRef>(cr), bounds, nullptr, nullptr);
+        // Contexts keep a reference to their colour, so it outlives them.
+        static const ZOV::cColor grey{float(kBackground), float(kBackground), float(kBackground), 1.0f};
+        dc.setColor(grey);
+        dc.fillRectangle(all);
+        dc.resetBrushState();
+        PaintWindow(d->window, &dc);
         return TRUE;
     }
 
@@ -579,7 +623,8 @@ private:
         return TRUE;
     }
 
-    static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer) {
+    static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
         RawInput in;
         in.kind = RawInput::kKeyDown;
         in.keyCode = KeyCode(e->keyval);
@@ -587,9 +632,151 @@ private:
         // Return and Enter type nothing; the other keys type what their symbol stands for.
         const guint32 ch = in.keyCode == 36 || in.keyCode == 76 ? 0 : gdk_keyval_to_unicode(e->keyval);
         in.character = ch <= 0xFFFF ? char16_t(ch) : 0;
-        if (!in.keyCode && !in.character) return FALSE;
+        // The input method sees every key first; a key it takes for a composition is not a key
+        // for the program.
+        if (Window* w = d->window; IsValidWindowPtr(w) && w->Focus()) {
+            const HIRect r = w->Focus()->FrameInWindow();
+            GdkRectangle caret{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)};
+            gtk_im_context_set_cursor_location(d->im, &caret);
+        }
+        d->typing = e;
+        d->typedByKey = false;
+        const bool taken = gtk_im_context_filter_keypress(d->im, e);
+        d->typing = nullptr;
+        if (taken && !d->typedByKey) return TRUE;
+        if (!in.keyCode && !in.character) return taken;
         DeliverRawInput(in);
         return TRUE;
+    }
+
+    static gboolean OnKeyRelease(GtkWidget*, GdkEventKey* e, gpointer data) {
+        return gtk_im_context_filter_keypress(static_cast<Win*>(data)->im, e);
+    }
+
+    // Text the input method has composed. Preedit text is not shown while it is composed.
+    static void OnCommit(GtkIMContext*, gchar* text, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        if (!text || !*text) return;
+        if (d->typing && !d->typedByKey) {
+            gchar own[8] = {};
+            if (const gunichar ch = gdk_keyval_to_unicode(d->typing->keyval)) g_unichar_to_utf8(ch, own);
+            if (*own && std::strcmp(own, text) == 0) {
+                d->typedByKey = true;
+                return;
+            }
+        }
+        RawInput in;
+        in.kind = RawInput::kText;
+        in.text = Utf16(text);
+        if (!in.text.empty()) DeliverRawInput(in);
+    }
+
+    static gboolean OnFocus(GtkWidget*, GdkEventFocus* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        if (e->in)
+            gtk_im_context_focus_in(d->im);
+        else
+            gtk_im_context_focus_out(d->im);
+        return FALSE;
+    }
+
+    static void OnRealize(GtkWidget* area, gpointer data) {
+        gtk_im_context_set_client_window(static_cast<Win*>(data)->im, gtk_widget_get_window(area));
+    }
+
+    // A drag from another program moves over the window; a new drag starts a new session.
+    static gboolean OnDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                                 gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        GtkBackend* b = d->backend;
+        if (!b->mDrag || b->mDragContext != context) {
+            GList* list = gdk_drag_context_list_targets(context);
+            std::vector<GdkAtom> atoms;
+            for (GList* l = list; l; l = l->next) atoms.push_back(GDK_POINTER_TO_ATOM(l->data));
+            const bool files = gtk_targets_include_uri(atoms.data(), gint(atoms.size()));
+            const bool text = gtk_targets_include_text(atoms.data(), gint(atoms.size()));
+            b->EndDrag(b->mDragContext);
+            b->mDrag = std::make_unique<Drag>(files, text);
+            b->mDragContext = GDK_DRAG_CONTEXT(g_object_ref(context));
+        }
+        GdkModifierType state = GdkModifierType(0);
+        if (GdkDevice* pointer = gdk_drag_context_get_device(context))
+            gdk_device_get_state(pointer, gtk_widget_get_window(d->area), nullptr, &state);
+        const bool accepted = IsValidWindowPtr(d->window) &&
+                              TrackDrag(b->mDrag.get(), d->window, Global(d, x, y), Modifiers(state));
+        gdk_drag_status(context, accepted ? GDK_ACTION_COPY : GdkDragAction(0), time);
+        return TRUE;
+    }
+
+    static void OnDragLeave(GtkWidget*, GdkDragContext* context, guint, gpointer data) {
+        GtkBackend* b = static_cast<Win*>(data)->backend;
+        if (b->mDrag && b->mDragContext == context) ExitDrag(b->mDrag.get());
+    }
+
+    // The drop: its data is asked for, and reaches the view when it comes.
+    static gboolean OnDragDrop(GtkWidget* area, GdkDragContext* context, gint x, gint y, guint time,
+                               gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        GtkBackend* b = d->backend;
+        const GdkAtom target = gtk_drag_dest_find_target(area, context, nullptr);
+        if (!b->mDrag || b->mDragContext != context || !b->mDrag->Accepted() || target == GDK_NONE) {
+            gtk_drag_finish(context, FALSE, FALSE, time);
+            b->EndDrag(context);
+            return TRUE;
+        }
+        b->mDropWindow = d->window;
+        b->mDropAt = Global(d, x, y);
+        gtk_drag_get_data(area, context, target, time);
+        return TRUE;
+    }
+
+    static void OnDragData(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* selection,
+                           guint info, guint time, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        GtkBackend* b = d->backend;
+        Drag* drag = b->mDrag.get();
+        if (!drag || b->mDragContext != context || b->mDropWindow != d->window ||
+            !IsValidWindowPtr(d->window)) {
+            gtk_drag_finish(context, FALSE, FALSE, time);
+            b->EndDrag(context);
+            return;
+        }
+        if (info == kDropFiles) {
+            if (gchar** uris = gtk_selection_data_get_uris(selection)) {
+                for (gchar** u = uris; *u; ++u)
+                    if (std::optional<std::string> path = LocalPath(*u)) drag->AddFile(*path, *u);
+                g_strfreev(uris);
+            }
+        } else if (guchar* text = gtk_selection_data_get_text(selection)) {
+            drag->SetText(Utf16(reinterpret_cast<const char*>(text)));
+            g_free(text);
+        }
+        const bool any = !drag->Files().empty() || !drag->Text().empty();
+        const OSStatus status = any ? DropDrag(drag, d->window, b->mDropAt) : dragNotAcceptedErr;
+        if (!any) ExitDrag(drag);
+        gtk_drag_finish(context, status == noErr, FALSE, time);
+        b->EndDrag(context);
+    }
+
+    // The file a URI of the list names, when it is a file of this machine.
+    static std::optional<std::string> LocalPath(const char* uri) {
+        gchar* host = nullptr;
+        gchar* path = g_filename_from_uri(uri, &host, nullptr);
+        const bool local = path && (!host || !*host || std::strcmp(host, "localhost") == 0 ||
+                                    std::strcmp(host, g_get_host_name()) == 0);
+        std::optional<std::string> out;
+        if (local) out = path;
+        g_free(host);
+        g_free(path);
+        return out;
+    }
+
+    void EndDrag(GdkDragContext* context) {
+        if (!context || mDragContext != context) return;
+        mDrag.reset();
+        g_object_unref(mDragContext);
+        mDragContext = nullptr;
+        mDropWindow = nullptr;
     }
 
     static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
@@ -622,6 +809,12 @@ private:
 
     GtkPasteboard mClipboard;
     Window* mFront = nullptr;
+    // The drag another program brings over our windows (its context referenced, so that a later
+    // drag cannot take its address), and where its drop was made while the data is on its way.
+    std::unique_ptr<Drag> mDrag;
+    GdkDragContext* mDragContext = nullptr;
+    Window* mDropWindow = nullptr;
+    HIPoint mDropAt;
     bool mTracking = false;
     Int mTrack = 0;
     guint mLastButton = 0;

@@ -1,11 +1,15 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <cairo.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "core/color/cZOVColor.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
+#include "graphics/color/cColor.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
@@ -24,18 +28,31 @@ HIPoint Global(Window* w, double x, double y) {
     return {c.origin.x + x, c.origin.y + y};
 }
 
-cairo_surface_t* Paint(Window* w) {
+// Contexts keep a reference to their colour, so it outlives them.
+const ZOV::cColor& BackgroundColour() {
+    static const ZOV::cColor grey{float(kBackground), float(kBackground), float(kBackground), 1.0f};
+    return grey;
+}
+
+// The window's content as the desktop would show it: the views paint through a screen context,
+// as on the desktop, over a bitmap of the content's size. Null for a window that is gone or a
+// bitmap that cannot be made.
+ZOV::cQuartzImage* Paint(Window* w) {
     if (!IsValidWindowPtr(w)) return nullptr;
     const HIRect c = w->ContentBounds();
-    const int width = std::max(1, int(c.size.width)), height = std::max(1, int(c.size.height));
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
-    cairo_paint(cr);
-    PaintWindow(w, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    return s;
+    const ZOV::Rectangle bounds(0, 0, float(std::max(1, int(c.size.width))),
+                                float(std::max(1, int(c.size.height))));
+    ZOV::BitmapQuartzDrawingContext bitmap(bounds, nullptr);
+    if (!bitmap.beginDrawing()) return nullptr;
+    {
+        ZOV::ScreenQuartzDrawingContext screen(bitmap.osContext(), bounds, nullptr, nullptr);
+        screen.setColor(BackgroundColour());
+        screen.fillRectangle(bounds);
+        screen.resetBrushState();
+        PaintWindow(w, &screen);
+    }
+    bitmap.finishDrawing();
+    return static_cast<ZOV::cQuartzImage*>(bitmap.copyDrawnImage());
 }
 
 }  // namespace
@@ -280,26 +297,33 @@ void HeadlessBackend::AnswerColor(std::optional<RGBColor> colour) { mColors.push
 void HeadlessBackend::AnswerFile(std::optional<std::string> path) { mFiles.push_back(std::move(path)); }
 
 bool HeadlessBackend::Snapshot(Window* window, const std::string& path) {
-    cairo_surface_t* s = Paint(window);
-    if (!s) return false;
-    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    return ok;
+    ZOV::RetainPointer<ZOV::cQuartzImage> image;
+    image.adopt(Paint(window));
+    if (!image) return false;
+    char* png = image->writeToDataObject();
+    if (!png) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(png, HDL_SIZE(png));
+    DISP_HDL(png);
+    out.close();
+    return bool(out);
 }
 
 std::vector<uint32_t> HeadlessBackend::Pixels(Window* window, int* width, int* height) {
     std::vector<uint32_t> out;
-    cairo_surface_t* s = Paint(window);
-    if (!s) return out;
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            out.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
-    if (width) *width = w;
-    if (height) *height = h;
-    cairo_surface_destroy(s);
+    ZOV::RetainPointer<ZOV::cQuartzImage> image;
+    image.adopt(Paint(window));
+    if (!image) return out;
+    const Long w = image->pixelWidth(), h = image->pixelHeight(), stride = image->bytesPerRow();
+    const unsigned char* data = image->pixelData();
+    out.reserve(size_t(w) * size_t(h));
+    for (Long y = 0; y < h; ++y)
+        for (Long x = 0; x < w; ++x) {
+            const unsigned char* p = data + y * stride + x * 4;
+            out.push_back(uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+        }
+    if (width) *width = int(w);
+    if (height) *height = int(h);
     return out;
 }
 

@@ -196,7 +196,7 @@ void TView::VisibilityChanged() {}
 void TView::TitleChanged() {}
 void TView::ValueChanged() {}
 OSStatus TView::ControlHit(Int, ULong) { return eventNotHandledErr; }
-OSStatus TView::Draw(const HIRect*, void*) { return eventNotHandledErr; }
+OSStatus TView::Draw(const HIRect*, ZOV::DrawingContext*) { return eventNotHandledErr; }
 
 OSStatus TView::GetData(ULong tag, Int, size_t size, size_t* outSize, void* data) {
     if (tag != C("kind")) return eventNotHandledErr;
@@ -287,7 +287,7 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     case 4: {
         HIRect shape;
         const bool hasShape = e->Get(C("shap"), C("hirc"), shape) == noErr;
-        void* context = nullptr;
+        ZOV::DrawingContext* context = nullptr;
         e->Get(C("cntx"), C("cntx"), context);
         return Draw(hasShape ? &shape : nullptr, context);
     }

@@ -13,6 +13,10 @@ class View;
 class Window;
 }  // namespace plat
 
+namespace ZOV {
+class DrawingContext;
+}
+
 struct ControlKind {
     ULong signature = 0;
     ULong kind = 0;
@@ -91,8 +95,10 @@ public:
     virtual void TitleChanged();
     virtual void ValueChanged();
     virtual plat::OSStatus ControlHit(Int part, ULong modifiers);
-    // The shape is null for the whole view; the context is the view's cairo context.
-    virtual plat::OSStatus Draw(const plat::HIRect* shape, void* context);
+    // The shape is null for the whole view; the context has its origin at the view's top-left
+    // corner and is clipped to the view. A view that needs a context of its own (another font
+    // map, a pixel-aligned overlay) makes one over the context's osContext().
+    virtual plat::OSStatus Draw(const plat::HIRect* shape, ZOV::DrawingContext* context);
     virtual plat::OSStatus GetData(ULong tag, Int part, size_t size, size_t* outSize, void* data);
     virtual plat::OSStatus GetRegion(Int part, void* region);
     virtual plat::OSStatus HitTest(const plat::HIPoint& where, Int& part);
