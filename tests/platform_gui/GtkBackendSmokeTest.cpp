@@ -299,3 +299,22 @@ TEST_F(GtkBackendSmoke, TimersFireWhileWaiting) {
 }
 
 }  // namespace
+
+// A help tag is a window of its own below its hot rectangle (here over the fixture's plain grey),
+// with dark text, and it goes away again; the program is the front one while its window is active.
+TEST_F(GtkBackendSmoke, HelpTagShowsBelowItsViewAndGoesAway) {
+    Window* w = ShowFixture();
+    for (int i = 0; i < 100 && !mBackend->IsFrontProcess(); ++i) Pump(1);
+    EXPECT_TRUE(mBackend->IsFrontProcess());
+    const HIRect hot = MakeRect(kX + 20, kY + 100, 60, 20);
+    const int tagX = int(hot.origin.x), tagY = int(hot.MaxY()) + 4;
+    mBackend->ShowHelpTag(w, hot, u"Shows the critical path");
+    for (int i = 0; i < 200 && mX.DarkPixels(tagX, tagY, 200, 30) == 0; ++i) Pump(1);
+    std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+    mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/help-tag.png", int(kX), int(kY), int(kWidth),
+                  int(kHeight));
+    EXPECT_GT(mX.DarkPixels(tagX, tagY, 200, 30), 20u) << "no help tag text below the hot rectangle";
+    mBackend->HideHelpTag();
+    for (int i = 0; i < 200 && mX.DarkPixels(tagX, tagY, 200, 20) != 0; ++i) Pump(1);
+    EXPECT_EQ(mX.DarkPixels(tagX, tagY, 200, 20), 0u) << "the help tag is still shown";
+}

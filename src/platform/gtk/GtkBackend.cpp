@@ -423,6 +423,39 @@ public:
             if (Win* d = Of(w)) gtk_window_set_urgency_hint(GTK_WINDOW(d->top), TRUE);
     }
 
+    bool IsFrontProcess() override {
+        GList* tops = gtk_window_list_toplevels();
+        bool active = false;
+        for (GList* l = tops; l && !active; l = l->next) active = gtk_window_is_active(GTK_WINDOW(l->data));
+        g_list_free(tops);
+        return active;
+    }
+
+    // A borderless popup with the text, below the hot rectangle as the desktop's own tips stand.
+    void ShowHelpTag(Window*, const HIRect& hot, const std::u16string& text) override {
+        HideHelpTag();
+        if (text.empty()) return;
+        mHelpTag = gtk_window_new(GTK_WINDOW_POPUP);
+        gtk_window_set_type_hint(GTK_WINDOW(mHelpTag), GDK_WINDOW_TYPE_HINT_TOOLTIP);
+        gtk_window_set_resizable(GTK_WINDOW(mHelpTag), FALSE);
+        GtkWidget* label = gtk_label_new(Utf8(text).c_str());
+        gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+        gtk_label_set_max_width_chars(GTK_LABEL(label), 60);
+        gtk_widget_set_margin_start(label, 6);
+        gtk_widget_set_margin_end(label, 6);
+        gtk_widget_set_margin_top(label, 4);
+        gtk_widget_set_margin_bottom(label, 4);
+        gtk_container_add(GTK_CONTAINER(mHelpTag), label);
+        gtk_window_move(GTK_WINDOW(mHelpTag), int(hot.origin.x), int(hot.MaxY()) + 4);
+        gtk_widget_show_all(mHelpTag);
+    }
+
+    void HideHelpTag() override {
+        if (!mHelpTag) return;
+        gtk_widget_destroy(mHelpTag);
+        mHelpTag = nullptr;
+    }
+
 private:
     // One iteration of the main context, waiting at most wait seconds (negative: no limit).
     static void Iterate(double wait) {
@@ -809,6 +842,7 @@ private:
 
     GtkPasteboard mClipboard;
     Window* mFront = nullptr;
+    GtkWidget* mHelpTag = nullptr;
     // The drag another program brings over our windows (its context referenced, so that a later
     // drag cannot take its address), and where its drop was made while the data is on its way.
     std::unique_ptr<Drag> mDrag;
