@@ -3,10 +3,15 @@
 #include "core/app/cUApp.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/scale/cScale.h"
+#include "viewmodel/sort/cRsrcSort.h"
+#include "viewmodel/sort/cSchedSort.h"
+#include "viewmodel/sort/cVPlnSort.h"
+#include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
@@ -24,4 +29,10 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cTimePerSumSum>();
     RegisterObjType<cPrintObj>();
     RegisterObjType<cHeadFoot>();
+    RegisterObjType<cVPlnSort>();
+    RegisterObjType<cSchedSort>();
+    RegisterObjType<cRsrcSort>();
+    // Resource layouts carry the same tag; their tables make them by kind.
+    RegisterObjType<cVPlnLayout>();
+    RegisterObjType<cRstrMon>();
 }
