@@ -384,6 +384,33 @@ TEST(LayoutTable, AVersionFourLayoutOfTheOtherByteOrderLosesActionTypeTwo) {
     EXPECT_EQ(t.VPlnLayoutTbl_DisTbl()->VPlnLayoutDisTbl_LayoutID_From_Num(1), 2);
 }
 
+TEST(LayoutTable, AResourceLayoutOfTheOtherByteOrderReadsItsDataLines) {
+    ImageBytes img(true);
+    img.version(MachineType_Mac);
+    img.i32(MaxL).i16(2).i32(1);
+    img.i32(1).header(cVPlnLayout::kObjectType).i16(5);
+    StoredStr(img, u"People");
+    img.i16(MaxI).i16(1).i16(0).u8(0).u8(1).u8(1);
+    img.u8(0xD0).u8(0).u8(0xB8).u8(0);
+    img.i32(1).i16(12).i32(0);
+    img.i16(1).i32(2).i32(3).i32(70000).u8(0).u8(1);
+    img.i16(1).i32(1).i32(1);
+    auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(img.bytes()));
+    cRsrcLayoutTbl t;
+    ASSERT_EQ(t.VPlnLayoutTbl_GetFrom_RWBf(s.get()), 0);
+    auto* l = dynamic_cast<cRsrcLayout*>(t.VPlnLayoutTbl_VPlnLayout(1));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->VPlnLayout_SchdlBeforeRptCol(), MaxI);
+    EXPECT_EQ(l->VPlnLayout_ColID_From_ColNum(1), 12);
+    EXPECT_TRUE(l->VPlnLayout_SepAfter());
+    EXPECT_TRUE(l->VPlnLayout_HdgFlag(cVPlnLayout::kHdgTimePerSum));
+    for (Int type = 1; type <= 5; ++type) EXPECT_EQ(l->VPlnLayout_ActionColFlag(type), type != 2) << type;
+    EXPECT_TRUE(l->RsrcLayout_Showing_RsrcDataID(70000));
+    EXPECT_TRUE(l->RsrcLayout_Showing_RsrcDataID(3));
+    EXPECT_FALSE(l->RsrcLayout_ShowBars());
+    EXPECT_TRUE(l->RsrcLayout_ShowAlloc());
+}
+
 // Counts that the bytes left cannot hold are damage, refused before anything is made.
 TEST(LayoutTable, CountsTheStreamCannotHoldAreRefused) {
     struct Case {

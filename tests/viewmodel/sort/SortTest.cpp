@@ -292,8 +292,16 @@ TEST(SortTable, FindsAppliesAndFollowsColumnsByName) {
     EXPECT_FALSE(f.report->VPlnSRpt_Apply_Sort_Name(&none));
     EXPECT_EQ(f.report->Take(), std::vector<std::string>{"VPlnSRpt_Sort_By_ID(2,0)"});
 
+    // The base view model applies the sort of that position itself.
+    for (Long k = 0; k < 2; ++k) f.Add(k ? u"a" : u"b");
+    table->VPlnSortTbl_Sort(1)->VPlnSort_Add_Dflt_SortTL(1, kActivitiesFile, kName, 1);
+    f.report->cVPlnSRpt::VPlnSRpt_Sort_By_ID(1, false);
+    EXPECT_EQ(f.Names(), "a b");
+    f.report->cVPlnSRpt::VPlnSRpt_Sort_By_ID(9, false);
+
     f.report->Rpt_VDate_For_Mod_Field(kActivitiesFile, kLong, FldTyp_LInt, true, false, 0);
-    for (Long k = 1; k <= 3; ++k) EXPECT_EQ(table->VPlnSortTbl_Sort(k)->VPlnSort_NumLines(), 0);
+    EXPECT_EQ(table->VPlnSortTbl_Sort(1)->VPlnSort_NumLines(), 1);
+    for (Long k = 2; k <= 3; ++k) EXPECT_EQ(table->VPlnSortTbl_Sort(k)->VPlnSort_NumLines(), 0);
 
     table->VPlnSortTbl_Enter_Sort(1, new cSchedSort(f.report));
     EXPECT_EQ(table->VPlnSortTbl_Sort(1)->VPlnSort_Name().Str_Length(), 0);
