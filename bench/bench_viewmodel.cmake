@@ -1,4 +1,4 @@
-# The filter cases run on a schedule document made by the document tests' generator.
+# The filter and sort cases run on a schedule document made by the document tests' generator.
 vantrel_bench(bench_viewmodel vantrel::viewmodel)
 target_sources(bench_viewmodel PRIVATE ${CMAKE_SOURCE_DIR}/tests/document/support/ScheduleGenerator.cpp)
 target_include_directories(bench_viewmodel PRIVATE ${CMAKE_SOURCE_DIR}/tests)

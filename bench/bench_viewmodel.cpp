@@ -13,22 +13,37 @@
 // record test of every activity, PostSearch): one line "percent complete below 100"; eight lines
 // on bar and activity fields with two parenthesised groups; a date range test with hide failing
 // bars (half the bars fail). Goal: under 100 ms each.
+// BM_SortByName: 65,535 activities of one bar each on a five-level outline, sorted by name,
+// plainly and keeping the outline (range 1), the write-back of the new order included. Goal:
+// under 300 ms each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/date/cDateTime.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/db/cDB.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/schema/DocumentSchemaBuilder.h"
 #include "document/support/ScheduleGenerator.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/sort/cSchedSort.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -339,5 +354,74 @@ void BM_FilterDatesHidingBars(benchmark::State& state) {
     RunSearch(state, filter, -1);
 }
 BENCHMARK(BM_FilterDatesHidingBars)->Unit(benchmark::kMillisecond);
+class BenchVPlnSRpt : public cVPlnSRpt {
+public:
+    void updateReport(cLRBf*) override {}
+    Int SRpt_HthDfltLine() override { return 18; }
+    Int SRpt_LineHth(Long) override { return 18; }
+    void Show(const std::vector<UInt>& records) {
+        mRecDisTbl->Set_NumLines(Long(records.size()));
+        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
+    }
+};
+
+void BM_SortByName(benchmark::State& state) {
+    static const bool ready = ScheduleGenerator_SetUpProcess(std::string(VANTREL_SOURCE_DIR) + "/resources");
+    if (!ready) {
+        state.SkipWithError("the resources folder could not be read");
+        return;
+    }
+    constexpr Long kLines = 65535;
+    auto doc = ZOV::RetainPointer<cVPlnDB>::Adopt(new cVPlnDB);
+    cDB::initializeNewDB(*doc, nullptr, nullptr);
+    if (DocumentSchema_Build(doc.get()) != 0) {
+        state.SkipWithError("the document could not be built");
+        return;
+    }
+    doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+    auto* report = new BenchVPlnSRpt;
+    const cStr name("Schedule");
+    cRpt::initializeNewReport(report, &name, doc.get(), kActivitiesFile);
+
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::vector<UInt> activities(static_cast<size_t>(kLines));
+    for (auto& a : activities) a = doc->DB_File(kActivitiesFile)->File_New_RecID();
+    Int level = 1;
+    for (Long k = kLines - 1; k >= 0; --k) {
+        const UInt act = activities[size_t(k)];
+        std::string text = "Task ";
+        for (int c = 0; c < 8; ++c) text += char((c % 3 ? 'a' : 'A') + letter(rng));
+        const cStr value(text.c_str());
+        doc->DB_Put_ValueStr(kActivitiesFile, 2, act, nullptr, &value);
+        const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
+        doc->DB_Set_Int(kBarsFile, 27, bar, Int(act));
+    }
+    // Each row one level below the one above at most, five levels deep.
+    for (Long k = 0; k < kLines; ++k) {
+        level = k == 0 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
+        auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        if (!data) continue;
+        data->ActData_Set_Level(level);
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, activities[size_t(k)], ObjRef_Value(&obj)) != 0)
+            DISP_Obj(obj);
+    }
+    report->Show(activities);
+
+    cSchedSort sort(report);
+    sort.VPlnSort_Add_Dflt_SortTL(0, kActivitiesFile, 2, 1);
+    sort.VPlnSort_Set_KeepOutline(state.range(0) != 0);
+    sort.VPlnSort_Set_OutlineLevel(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        report->Show(activities);
+        state.ResumeTiming();
+        sort.VPlnSort_Sort();
+    }
+    if (report->SRpt_RecDisTbl_NumLines() != kLines) state.SkipWithError("lines were lost");
+    DISP_Obj(report);
+}
+BENCHMARK(BM_SortByName)->Arg(0)->Arg(1)->ArgName("keepOutline")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/scale/cScale.h"
+#include "viewmodel/sort/cRsrcSort.h"
+#include "viewmodel/sort/cSchedSort.h"
+#include "viewmodel/sort/cVPlnSort.h"
+#include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
@@ -32,4 +37,10 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cVPlnFilter>();
     RegisterObjType<cRsrcFilter>();
     RegisterObjType<cSchedFilter>();
+    RegisterObjType<cVPlnSort>();
+    RegisterObjType<cSchedSort>();
+    RegisterObjType<cRsrcSort>();
+    // Resource layouts carry the same tag; their tables make them by kind.
+    RegisterObjType<cVPlnLayout>();
+    RegisterObjType<cRstrMon>();
 }

@@ -227,6 +227,10 @@ public:
     virtual void SRpt_Insert_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
     virtual void SRpt_Remove_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
     virtual void SRpt_Delete_Record(UInt rec, Long line, bool master, bool refresh, bool flag);
+    // Puts recs[0 .. count - 1] on shown lines 1 .. count in one pass, as removing and inserting
+    // each line without its master line would, keeping the line-height total; count is at most
+    // the number of lines.
+    void SRpt_Replace_RecDisTbl_Records(const UInt* recs, Long count);
     virtual void SRpt_Adj_TotHthLines(Long newH, Long oldH);
     virtual void SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec);
 

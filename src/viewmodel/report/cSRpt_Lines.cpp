@@ -1,6 +1,7 @@
 // The record display lines of a report: the shown table, the master table kept while a filter
 // or sort applies, the line heights and their running total.
 #include <algorithm>
+#include <cstring>
 
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
@@ -187,6 +188,20 @@ void cSRpt::SRpt_Take_Line(Long line, Long height, bool master) {
     }
     mRecDisTbl->Del_Line(line);
     mLineTopsValid = false;
+}
+
+void cSRpt::SRpt_Replace_RecDisTbl_Records(const UInt* recs, Long count) {
+    if (!recs || count < 1) return;
+    count = std::min(count, mRecDisTbl->mNumLines);
+    Long before = 0;
+    for (Long line = 1; line <= count; ++line) before += SRpt_LineHth(line);
+    for (Long line = 1; line <= count; ++line) std::memcpy(mRecDisTbl->L_Ptr(line), &recs[line - 1], 2);
+    // The shown table keeps no empty lines at its end.
+    mRecDisTbl->Compact();
+    mLineTopsValid = false;
+    Long after = 0;
+    for (Long line = 1; line <= std::min(count, mRecDisTbl->mNumLines); ++line) after += SRpt_LineHth(line);
+    mTotHthLines += after - before;
 }
 
 void cSRpt::SRpt_Adj_TotHthLines(Long newH, Long oldH) {

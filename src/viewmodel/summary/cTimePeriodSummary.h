@@ -79,6 +79,8 @@ public:
     UInt TimePerSum_Add_Row(UInt rowID, Long line, cTimePerSumRow* row);
     void TimePerSum_AddDel_Row(UInt rowID, cTimePerSumRow* row);
     void TimePerSum_Add_DisID(UInt rowID, Long line);
+    // Empties the display order; the rows stay.
+    void TimePerSum_Clear_DisIDs() { mDisIDs.clear(); }
     UInt TimePerSum_Add_Dflt_TimePerSumRow(Long line, Int unit);
     bool TimePerSum_Delete_Row(Long line);
     void TimePerSum_Move_Row(Long from, Long to);

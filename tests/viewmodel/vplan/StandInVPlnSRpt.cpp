@@ -35,6 +35,39 @@ std::vector<std::string> cStandInVPlnSRpt::Take() {
     return out;
 }
 
+void cStandInActnCol::ActnCol_Add_Column_To_ColDisTbl(Int column, Int type) {
+    mLog->Log("ActnCol_Add(" + std::to_string(column) + "," + std::to_string(type) + ")");
+    mHasTable = true;
+    mShown.push_back(column);
+}
+
+void cStandInActnCol::ActnCol_Delete_Column_From_ColDisTbl(Long n) {
+    mLog->Log("ActnCol_Delete(" + std::to_string(n) + ")");
+    if (n >= 1 && n <= Long(mShown.size())) mShown.erase(mShown.begin() + (n - 1));
+}
+
+Long cStandInActnCol::ActnCol_ColDisNum_From_ColID(Int column) {
+    for (size_t k = 0; k < mShown.size(); ++k)
+        if (mShown[k] == column) return Long(k + 1);
+    return 0;
+}
+
+void cStandInActnCol::ActnCol_Clear_ColDisTbl() {
+    mLog->Log("ActnCol_Clear");
+    mShown.clear();
+}
+
+void cStandInActnCol::ActnCol_Disp_ColDisTbl() {
+    mLog->Log("ActnCol_Disp");
+    mShown.clear();
+    mHasTable = false;
+}
+
+Int cStandInActnCol::ActnCol_VDate_ColWth() {
+    mLog->Log("ActnCol_VDate_ColWth");
+    return Int(16 * mShown.size());
+}
+
 VPlnFixture::VPlnFixture() : doc(NewScheduleDocument()), report(new cStandInVPlnSRpt) {
     const cStr name("Schedule");
     cRpt::initializeNewReport(report, &name, doc.get(), 4);

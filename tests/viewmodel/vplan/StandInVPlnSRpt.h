@@ -9,6 +9,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "document/cVPlnDB.h"
+#include "viewmodel/vplan/IActnCol.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 class cStandInVPlnSRpt : public cVPlnSRpt {
@@ -19,9 +20,12 @@ public:
     cObj* NewSameClassObject() const override { return new cStandInVPlnSRpt; }
 
     Int VPlnSRpt_AllRecords_StrID() override { return mAllRecordsStrID; }
-    cVPlnSort* VPlnSRpt_New_Sort() override { return mNewSort ? mNewSort() : nullptr; }
+    cVPlnSort* VPlnSRpt_New_Sort() override { return mNewSort ? mNewSort() : cVPlnSRpt::VPlnSRpt_New_Sort(); }
     cVPlnFilter* VPlnSRpt_New_Filter() override { return mNewFilter ? mNewFilter() : nullptr; }
-    cVPlnLayout* VPlnSRpt_New_Layout() override { return mNewLayout ? mNewLayout() : nullptr; }
+    cVPlnLayout* VPlnSRpt_New_Layout() override {
+        return mNewLayout ? mNewLayout() : cVPlnSRpt::VPlnSRpt_New_Layout();
+    }
+    IActnCol* VPlnSRpt_ActnCol() override { return mActnCol; }
     // The schedule document's activity and bar fields, as the schedule view model offers them.
     cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) override;
 
@@ -42,8 +46,32 @@ public:
     std::function<cVPlnFilter*()> mNewFilter;
     std::function<cVPlnLayout*()> mNewLayout;
     Int mAllRecordsStrID = 5;
+    IActnCol* mActnCol = nullptr;  // not owned
     std::vector<UInt> mHiddenBars;
     std::vector<std::string> mCalls;
+};
+
+// Action columns of types 1 to 5 (type n's column is 10 + n) with their display table; every
+// call is logged into the view model's log.
+class cStandInActnCol : public IActnCol {
+public:
+    explicit cStandInActnCol(cStandInVPlnSRpt* log) : mLog(log) {}
+
+    Int ActnCol_Num_ActnTypes() override { return 6; }
+    Int ActnCol_ColID_From_ActnType(Int type) override { return type >= 1 && type <= 5 ? 10 + type : 0; }
+    bool ActnCol_Displaying_ColID(Int column) override { return ActnCol_ColDisNum_From_ColID(column) > 0; }
+    void ActnCol_Add_Column_To_ColDisTbl(Int column, Int type) override;
+    void ActnCol_Delete_Column_From_ColDisTbl(Long n) override;
+    Long ActnCol_ColDisNum_From_ColID(Int column) override;
+    void ActnCol_Clear_ColDisTbl() override;
+    void ActnCol_Disp_ColDisTbl() override;
+    Int ActnCol_VDate_ColWth() override;
+
+    std::vector<Int> mShown;  // the displayed columns in order
+    bool mHasTable = true;
+
+private:
+    cStandInVPlnSRpt* mLog;
 };
 
 // A stand-in view model over a new schedule document with the built-in schema, bound to its
