@@ -27,9 +27,11 @@ typedef struct MDUUIDBytes {
 /* The factory of this module's importer. */
 #define MD_IMPORTER_FACTORY_ID "d3a7f0c4-91b2-4e58-a6d3-7c20e5b81f96"
 
-/* The content type of a schedule document and the fixed prefix of the application's own
-   attribute names (a reverse-DNS name with underscores for dots). */
+/* The content type of a schedule document, the extension of the files of that type, and the
+   fixed prefix of the application's own attribute names (a reverse-DNS name with underscores for
+   dots). */
 #define MD_SCHEDULE_CONTENT_TYPE "org.vantrel.schedule.document"
+#define MD_SCHEDULE_DOCUMENT_EXTENSION ".vrl"
 #define MD_ATTRIBUTE_PREFIX "org_vantrel_schedule"
 
 #define MD_S_OK ((int32_t)0)

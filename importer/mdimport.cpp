@@ -1,11 +1,15 @@
 // vantrel-schedule-mdimport: does for the files named what a desktop indexer does with the
 // metadata importer module. Loads the module, makes an instance through its factory, asks it for
 // the importer interface, imports each file once and releases the instance; prints each file's
-// attributes as JSON lines sorted by name.
+// attributes as JSON lines sorted by name. A file that gives nothing gets one line on standard
+// error saying why.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -21,7 +25,6 @@
 namespace {
 
 constexpr const char* kModuleName = "vantrel-schedule-mdimporter.so";
-constexpr const char* kDocumentExtension = ".vsch";
 constexpr int kImported = 0, kNotImported = 1, kUsageOrLoad = 2;
 
 struct Attribute {
@@ -143,6 +146,98 @@ bool EndsWithIgnoringCase(const std::string& s, const char* end) {
     return true;
 }
 
+// What a file's first and last bytes say it is. A document starts with its 28-byte version
+// record: the record size (28) and the format number in the writer's byte order, which the
+// machine-type byte at offset 8 names (0 big-endian, 1 and 2 little-endian). It ends with the
+// properties trailer: a big-endian body length of at least 24 bytes that fits the file, then the
+// magic F7 B9 D4 BF. A document cut short keeps the first and loses the second.
+enum class Seen { kEmpty, kOther, kVersionOnly, kTrailerOnly, kDocument };
+
+constexpr size_t kVersionRecordSize = 28;
+constexpr uint32_t kTrailerMagic = 0xF7B9D4BF;
+constexpr uint32_t kMinTrailerBody = 24;
+
+uint32_t BigEndian32(const unsigned char* b) {
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+}
+
+uint32_t LittleEndian32(const unsigned char* b) {
+    return (uint32_t(b[3]) << 24) | (uint32_t(b[2]) << 16) | (uint32_t(b[1]) << 8) | uint32_t(b[0]);
+}
+
+bool IsVersionRecord(const unsigned char* b) {
+    const unsigned machine = b[8];
+    if (machine > 2) return false;
+    auto word = machine == 0 ? BigEndian32 : LittleEndian32;
+    const uint32_t format = word(b + 4);
+    return word(b) == kVersionRecordSize && format > 0 && format <= 0xFFFF;
+}
+
+bool ReadFully(int fd, unsigned char* buffer, size_t size, off_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t r = pread(fd, buffer + done, size - done, offset + off_t(done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += size_t(r);
+    }
+    return true;
+}
+
+// Looks at the file without waiting on it; the reason why it cannot be given to the module, or
+// an empty text and what its bytes are.
+std::string Examine(const std::string& path, Seen& seen) {
+    seen = Seen::kOther;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? "no such file" : std::string("cannot be opened: ") + std::strerror(errno);
+    struct stat st;
+    std::string why;
+    if (fstat(fd, &st) != 0) {
+        why = std::string("cannot be examined: ") + std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        why = "is a directory";
+    } else if (!S_ISREG(st.st_mode)) {
+        // A pipe or a device could keep the module waiting for ever.
+        why = "is not a regular file";
+    } else if (st.st_size == 0) {
+        seen = Seen::kEmpty;
+    } else {
+        const off_t length = st.st_size;
+        unsigned char head[kVersionRecordSize], tail[8];
+        const bool version = size_t(length) >= kVersionRecordSize;
+        const bool trailer = length >= off_t(8 + kMinTrailerBody);
+        // A file that shrinks under the reads sets no error of its own.
+        errno = 0;
+        if ((version && !ReadFully(fd, head, sizeof head, 0)) ||
+            (trailer && !ReadFully(fd, tail, sizeof tail, length - 8))) {
+            why = std::string("cannot be read: ") + std::strerror(errno ? errno : EIO);
+        } else {
+            const bool hasVersion = version && IsVersionRecord(head);
+            const uint32_t body = trailer ? BigEndian32(tail) : 0;
+            const bool hasMagic = trailer && BigEndian32(tail + 4) == kTrailerMagic;
+            // A length that does not fit is a damaged trailer, for the module to refuse.
+            const bool hasTrailer = hasMagic && body >= kMinTrailerBody && off_t(body) <= length - 8;
+            seen = hasVersion ? (hasMagic ? Seen::kDocument : Seen::kVersionOnly)
+                              : (hasTrailer ? Seen::kTrailerOnly : Seen::kOther);
+        }
+    }
+    close(fd);
+    return why;
+}
+
+// Why the module imported nothing from a file it was given.
+std::string NotImported(Seen seen, bool asDocument) {
+    if (seen == Seen::kEmpty) return "is empty";
+    if (seen == Seen::kVersionOnly) return "is a truncated Vantrel Schedule document: its end is missing";
+    if (!asDocument || seen == Seen::kOther) return "is not a Vantrel Schedule document";
+    return "has damaged document properties";
+}
+
+void Tell(const std::string& file, const std::string& why) {
+    std::fprintf(stderr, "vantrel-schedule-mdimport: %s: %s\n", file.c_str(), why.c_str());
+}
+
 // The module beside the program (the build tree), else where the installation puts it.
 std::string DefaultModule() {
     char exe[PATH_MAX];
@@ -161,13 +256,15 @@ void Usage(std::FILE* to) {
                  "Reads the document properties stored at the end of Vantrel Schedule documents\n"
                  "(%s files) through the metadata importer module, as a desktop indexer would, and\n"
                  "prints each file's attributes as JSON lines sorted by name (dates also in ISO 8601\n"
-                 "UTC). Files of any other kind are given to the module as plain data.\n"
+                 "UTC). A document is known by its name or, when it was renamed, by its first and\n"
+                 "last bytes; files of any other kind are given to the module as plain data. Each\n"
+                 "file that gives no attributes gets one line on standard error saying why.\n"
                  "  --module PATH  the importer module to load (default: %s\n"
                  "                 beside this program, else in ../lib/vantrel-schedule/)\n"
                  "  --help         this text\n"
                  "Exit status: 0 when the attributes of every file were imported, 1 when those of\n"
                  "some file were not, 2 on a usage error or when the module cannot be loaded.\n",
-                 kDocumentExtension, kModuleName);
+                 MD_SCHEDULE_DOCUMENT_EXTENSION, kModuleName);
 }
 
 int Fail(const std::string& what) {
@@ -235,12 +332,23 @@ int main(int argc, char** argv) {
     for (const std::string& file : files) {
         Attributes attributes;
         MDAttributeSink sink{&attributes, SetText, SetTextArray, SetDate, SetInt32, SetDouble};
-        const char* type =
-            EndsWithIgnoringCase(file, kDocumentExtension) ? MD_SCHEDULE_CONTENT_TYPE : "public.data";
-        if (table->GetMetadataForFile(importer, &sink, type, file.c_str()))
-            Print(file, attributes);
-        else
+        Seen seen;
+        const std::string why = Examine(file, seen);
+        if (!why.empty()) {
+            Tell(file, why);
             status = kNotImported;
+            continue;
+        }
+        // Known by its name, or by its bytes when it was renamed.
+        const bool asDocument = EndsWithIgnoringCase(file, MD_SCHEDULE_DOCUMENT_EXTENSION) ||
+                                seen == Seen::kDocument || seen == Seen::kVersionOnly;
+        const char* type = asDocument ? MD_SCHEDULE_CONTENT_TYPE : "public.data";
+        if (table->GetMetadataForFile(importer, &sink, type, file.c_str())) {
+            Print(file, attributes);
+        } else {
+            Tell(file, NotImported(seen, asDocument));
+            status = kNotImported;
+        }
     }
     table->Release(importer);
     std::fflush(stdout);

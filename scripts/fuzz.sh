@@ -11,8 +11,13 @@ scripts/deps.sh fuzz
 seconds=${1:-600}
 shift || true
 source scripts/ccache-env.sh
+# clang's warnings are errors here too: it reports what GCC does not (varargs after a promoted
+# parameter, unused private fields).
 CC=clang-14 CXX=clang++-14 scripts/configure.sh build/fuzz RelWithDebInfo -DVANTREL_FUZZ=ON \
-  -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF -DVANTREL_WERROR=OFF
+  -DVANTREL_TESTS=OFF -DVANTREL_GTK=OFF -DVANTREL_WERROR=ON
+if grep -q '^VANTREL_WERROR:BOOL=OFF' build/fuzz/CMakeCache.txt; then
+  cmake build/fuzz -DVANTREL_WERROR=ON >/dev/null
+fi
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -18,6 +18,7 @@
 #include "graphics/InstallGraphicsHosts.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
 #include "graphics/helpers/GrLib.h"
+#include "package/CipherPassphrase.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
@@ -58,6 +59,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallGraphicsHosts();
     InstallViewModelHosts();
     InstallPackageHosts();
+    InstallCipherPassphrase();
     InstallPlatformHosts();
     INIT_GRLIB();
     cDateTime::DateTime_Init();

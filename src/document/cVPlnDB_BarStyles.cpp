@@ -29,7 +29,6 @@ constexpr UInt kPointShapeFld = 1;
 constexpr UInt kPointDataFld = 2;
 constexpr UInt kPointPolyFld = 3;
 constexpr UInt kPointGUIDFld = 4;
-constexpr UInt kPictDataFld = 4;
 // Built-in points fill the first display positions; custom points come after them.
 constexpr Long kFirstCustomPointId = 15;
 constexpr Long kFirstCustomPointPos = 16;

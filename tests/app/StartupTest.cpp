@@ -12,6 +12,7 @@
 #include "core/appdata/IAppDataStore.h"
 #include "core/clip/UScrap.h"
 #include "core/color/cZOVColor.h"
+#include "core/crypt/cCryptAES.h"
 #include "core/date/IDateEngineHost.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
@@ -45,6 +46,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
+#include "support/TempDir.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -163,6 +165,29 @@ TEST_F(StartupTest, WithoutResourcesOnlyTheMissingIndexIsReported) {
     EXPECT_TRUE(std::filesystem::exists(DateSettingsFile()));
 }
 
+// The passphrase of stored passwords is read from the user's settings at start-up.
+TEST_F(StartupTest, ReadsTheCipherPassphraseSetting) {
+    std::filesystem::create_directories(mHome / "vantrel-schedule");
+    std::ofstream(mHome / "vantrel-schedule" / "cipher-passphrase") << "from the settings file\n";
+    testsupport::EnvScope env;
+    for (const char* value : {"from the environment", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(value ? value : "no variable");
+        if (value)
+            env.Set("VANTREL_CIPHER_PASSPHRASE", value);
+        else
+            env.Unset("VANTREL_CIPHER_PASSPHRASE");
+        cUApp app;
+        ASSERT_TRUE(Vantrel_Startup(&app));
+        EXPECT_EQ(StrCipher_DefaultPassphrase(), value ? value : "from the settings file");
+        Vantrel_Shutdown();
+    }
+    std::filesystem::remove(mHome / "vantrel-schedule" / "cipher-passphrase");
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    EXPECT_EQ(StrCipher_DefaultPassphrase(), StrCipher_BuiltInPassphrase());
+    Vantrel_Shutdown();
+}
+
 TEST_F(StartupTest, FirstStartWritesTheTimeMarks) {
     ASSERT_FALSE(std::filesystem::exists(DateSettingsFile()));
     cUApp app;
@@ -260,7 +285,7 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
     cUApp app;
     ASSERT_TRUE(Vantrel_Startup(&app));
     ListingDialogs dialogs;
-    for (const char* name : {"Plan.vsch", "Plan.VSCH", "notes.txt", "Project.xml", "old.mpx", "big.mpp",
+    for (const char* name : {"Plan.vrl", "Plan.VRL", "notes.txt", "Project.xml", "old.mpx", "big.mpp",
                              "tmpl.mpt", "p6.xer", "ideas.mmap", "ideas.mmat", "cal.ics", "photo.png"}) {
         const std::string path = (mHome / name).string();
         std::ofstream(path) << "x";
@@ -271,7 +296,7 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
     EXPECT_FALSE(pkg.FilePkg_SFGetFile(18, false));
     EXPECT_TRUE(dialogs.hadFilter);
     std::vector<std::string> want;
-    for (const char* name : {"Plan.vsch", "Plan.VSCH", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt",
+    for (const char* name : {"Plan.vrl", "Plan.VRL", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt",
                              "p6.xer", "ideas.mmap", "ideas.mmat", "cal.ics"})
         want.push_back((mHome / name).string());
     want.push_back(mHome.string());
@@ -289,8 +314,8 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
         {3, "data.xml", 0, false},
         {6, "photo.jpeg", 0, true},
         {6, "scan.TIFF", 0, true},
-        {6, "plan.vsch", 0, false},
-        {10, "a.vsch", 0, true},
+        {6, "plan.vrl", 0, false},
+        {10, "a.vrl", 0, true},
         {10, "a.xml", 0, false},
         {10, "file", FOUR_CC("VRlA"), true},
         {11, "file", FOUR_CC("MPX "), true},

@@ -123,7 +123,7 @@ protected:
         mSettings.mAppFolder = mTemp / "app-archives/";
         fs::create_directories(mTemp / "docs");
         mDoc = NewScheduleDocument();
-        mDocPath = mTemp / "docs/Plan.vsch";
+        mDocPath = mTemp / "docs/Plan.vrl";
         mPkg = static_cast<cFilePkg*>(BUILD_VPlnDBFilePkg(false));
         mDoc->DB_Set_FilePkg(mPkg);
         mPkg->mDB = mDoc.get();
@@ -192,7 +192,7 @@ TEST_F(AutoSaveTest, TheArchiveCopyIsReadOnlyAndCarriesArchiveSettings) {
     Settings().mCount = 4;
     Settings().mLastArchiveTime = 1600000000;
     ASSERT_TRUE(mDoc->VPlnDB_DoAutoArchive());
-    const std::string copy = mSettings.mAppFolder + "5_Plan.vsch";
+    const std::string copy = mSettings.mAppFolder + "5_Plan.vrl";
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(ModeOf(copy), 0444u);
     EXPECT_EQ(Settings().mCount, 5u);
@@ -348,7 +348,7 @@ TEST_F(AutoSaveTest, AutoSaveWithPromptingAsksOnTheSheet) {
     Writable();
     mDoc->DB_Flag_Mod(true, nullptr);
     EXPECT_TRUE(mDoc->VPlnDB_DoAutoSave(true));
-    EXPECT_EQ(shell.mCalls, std::vector<std::string>{"sheet Plan.vsch auto"});
+    EXPECT_EQ(shell.mCalls, std::vector<std::string>{"sheet Plan.vrl auto"});
     EXPECT_FALSE(fs::exists(mDocPath));
     EXPECT_TRUE(mDoc->DB_Mod());
 }

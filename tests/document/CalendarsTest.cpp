@@ -202,7 +202,7 @@ TEST_F(CalendarsTest, BarOfASubProjectUsesThatFilesProjectCalendar) {
     Cals().setProjectCalendarId(Cals().getStandardCalendarId());
     EXPECT_FALSE(mDoc->isMasterFile());
     rPawnFileInfo info;
-    info.path = L"/tmp/part.vsch";
+    info.path = L"/tmp/part.vrl";
     info.calendarId = Cals().getNightShiftCalendarId();
     mDoc->addPawnFile(L"{PART}", info);
     EXPECT_TRUE(mDoc->isMasterFile());
@@ -227,7 +227,7 @@ TEST_F(CalendarsTest, BarOfASubProjectUsesThatFilesProjectCalendar) {
     rPawnFileInfo back;
     ASSERT_TRUE(mDoc->getPawnFileInfo(L"{PART}", back));
     EXPECT_EQ(back.calendarId, Cals().get24HourCalendarId());
-    EXPECT_EQ(back.path, L"/tmp/part.vsch");
+    EXPECT_EQ(back.path, L"/tmp/part.vrl");
     EXPECT_EQ(mDoc->getProjectWorkCalendar(L"{PART}"), Cals().getWorkCalendar(Cals().get24HourCalendarId()));
     EXPECT_EQ(Cals().getProjectCalendarId(), Cals().getStandardCalendarId());
 

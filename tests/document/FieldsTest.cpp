@@ -129,7 +129,7 @@ TEST_F(FieldsTest, ASubProjectsSummaryActivityKeepsOnlyItsNameEditable) {
     const UInt act = ActivityWithBar(bar);
     ConsolidationManager::FileInfo info;
     info.fileGUID = L"{SUB-1}";
-    info.path = L"/tmp/sub.vsch";
+    info.path = L"/tmp/sub.vrl";
     ASSERT_TRUE(mDoc->getConsolidationManager()->insertFile(L"{SUB-1}", info));
     PutText(kActivitiesFile, 13, act, u"{SUB-1}");
     EXPECT_EQ(mDoc->VPlnDB_Fld_Modifiable(kActivitiesFile, 2, act, 1), 0);

@@ -26,13 +26,13 @@ void Spill(const std::string& path, const std::string& bytes) {
 // Imports bytes as a schedule document.
 bool Import(const std::string& bytes, Attributes& attributes, const char* type = MD_SCHEDULE_CONTENT_TYPE) {
     testsupport::TempDir dir;
-    Spill(dir / "f.vsch", bytes);
+    Spill(dir / "f.vrl", bytes);
     void* importer = mdtest::NewImporter();
     EXPECT_NE(importer, nullptr);
     if (!importer) return false;
     MDAttributeSink sink = mdtest::SinkInto(&attributes);
     const bool ok =
-        mdtest::Table(importer)->GetMetadataForFile(importer, &sink, type, (dir / "f.vsch").c_str());
+        mdtest::Table(importer)->GetMetadataForFile(importer, &sink, type, (dir / "f.vrl").c_str());
     EXPECT_EQ(mdtest::Table(importer)->Release(importer), 0u);
     return ok;
 }
@@ -220,7 +220,7 @@ TEST(ImporterModule, CraftedLengthsAndCountsAnswerFalse) {
 // inotify sees every open of the file: another content type must not open it.
 TEST(ImporterModule, AnotherContentTypeIsNotOpened) {
     testsupport::TempDir dir;
-    const std::string path = dir / "f.vsch";
+    const std::string path = dir / "f.vrl";
     Spill(path, Body({"Plan"}));
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
@@ -251,7 +251,7 @@ TEST(ImporterModule, AnotherContentTypeIsNotOpened) {
         mdtest::Table(importer)->GetMetadataForFile(importer, &sink, MD_SCHEDULE_CONTENT_TYPE, path.c_str()));
     EXPECT_EQ(opens(), 1);
     EXPECT_FALSE(mdtest::Table(importer)->GetMetadataForFile(importer, &sink, MD_SCHEDULE_CONTENT_TYPE,
-                                                             (dir / "missing.vsch").c_str()));
+                                                             (dir / "missing.vrl").c_str()));
     mdtest::Table(importer)->Release(importer);
     close(watch);
 }

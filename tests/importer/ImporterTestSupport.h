@@ -53,9 +53,10 @@ MDUUIDBytes Uuid(const char* text);
 void* NewImporter();
 MDImporterInterface* Table(void* instance);
 
-// Runs the host with the arguments; its standard output and exit status.
+// Runs the host with the arguments; its standard output, standard error and exit status.
 struct Run {
     std::string out;
+    std::string err;
     int status = -1;
 };
 Run RunHost(const std::vector<std::string>& args);

@@ -1,5 +1,8 @@
-// The host program run from the build tree on hand-made files, and on trailers written by the
-// application's own document-properties writer.
+// The host program run from the build tree on hand-made files, on trailers written by the
+// application's own document-properties writer and on documents saved by the application.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -7,9 +10,13 @@
 
 #include "ImporterTestSupport.h"
 #include "core/obj/RetainPointer.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
 #include "document/settings/cDocProperties.h"
+#include "package/PackageTestSupport.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/file/detail/FileRefNums.h"
+#include "support/ByteImage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,7 +37,7 @@ std::string Line(const std::string& file, const std::string& name, const std::st
 
 TEST(MdImportHost, PrintsSortedJsonLinesAndExitStatus) {
     testsupport::TempDir dir;
-    const std::string doc = dir / "a.vsch", plain = dir / "b.txt", none = dir / "c.vsch";
+    const std::string doc = dir / "a.vrl", plain = dir / "b.txt", none = dir / "c.vrl";
     Trailer t;
     t.head({"Q\"1", "", "Ann Lee, Bo Chen"}, 86400, 0, 0, 60)
         .map({{"Number of Activities", "number", "3"}})
@@ -60,7 +67,7 @@ TEST(MdImportHost, PrintsSortedJsonLinesAndExitStatus) {
     } cases[] = {
         {"another kind of file", {plain}, 1},
         {"no trailer", {none}, 1},
-        {"a missing file", {dir / "missing.vsch"}, 1},
+        {"a missing file", {dir / "missing.vrl"}, 1},
         {"one of two not imported", {doc, none}, 1},
         {"no files", {}, 2},
         {"an unknown option", {"--verbose", doc}, 2},
@@ -92,7 +99,7 @@ TEST(MdImportHost, ReadsWhatTheApplicationWrites) {
     testsupport::TempDir dir;
     auto fresh = ZOV::RetainPointer<cDocProperties>::Adopt(new cDocProperties);
     fresh->mDueDate = 0;
-    const std::string a = WriteWithApplication(*fresh, dir / "new.vsch");
+    const std::string a = WriteWithApplication(*fresh, dir / "new.vrl");
     const mdtest::Run newDoc = mdtest::RunHost({a});
     EXPECT_EQ(newDoc.status, 0);
     EXPECT_EQ(newDoc.out, Line(a, "kMDItemDurationSeconds", "double", "0"));
@@ -111,7 +118,7 @@ TEST(MdImportHost, ReadsWhatTheApplicationWrites) {
     p->DocProperties_AddVRLDataProperty(L"Resources Assigned", L"list", L"Bo;Ann;Bo", L"");
     p->DocProperties_AddVRLDataProperty(L"Current View", L"string", L"Resource View", L"");
     p->DocProperties_CustomProperties()[L"Client"] = {L"string", L"City"};
-    const std::string b = WriteWithApplication(*p, dir / "full.vsch");
+    const std::string b = WriteWithApplication(*p, dir / "full.vrl");
     const mdtest::Run full = mdtest::RunHost({b});
     EXPECT_EQ(full.status, 0);
     const std::string expected =
@@ -133,6 +140,119 @@ TEST(MdImportHost, ReadsWhatTheApplicationWrites) {
         "\",\"kind\":\"date\",\"value\":1699000000,\"iso\":\"2023-11-03T08:26:40Z\"}\n" +
         Line(b, Prefixed("_TotalCost"), "double", "1250.5");
     EXPECT_EQ(full.out, expected);
+}
+
+// A new document with a title, saved by the application's own package to path.
+std::string SavedDocument(const std::string& path) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    EXPECT_NE(doc, nullptr);
+    if (!doc) return path;
+    doc->getDocProperties()->DocProperties_Set_Text(cDocProperties::kTitle, L"Bridge");
+    EXPECT_EQ(pkgtest::SaveAs(doc, path), 0);
+    while (wDBMgr->ObjPosSrv_Num_Pos() > 0) wDBMgr->DBMgr_Disp_DB(wDBMgr->ObjPosSrv_Get_ID(1));
+    return path;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Bytes(const std::vector<char>& b) { return std::string(b.begin(), b.end()); }
+
+TEST(MdImportHost, KnowsADocumentByItsNameOrByItsBytes) {
+    testsupport::TempDir dir;
+    const std::string vrl = SavedDocument(dir / "plan.vrl");
+    const std::string bin = dir / "plan.bin", upper = dir / "PLAN.VRL";
+    std::filesystem::copy_file(vrl, bin);
+    std::filesystem::copy_file(vrl, upper);
+
+    const mdtest::Run named = mdtest::RunHost({vrl});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.err, "");
+    EXPECT_NE(named.out.find(Line(vrl, "kMDItemTitle", "text", "\"Bridge\"")), std::string::npos)
+        << named.out;
+    for (const std::string& other : {bin, upper}) {
+        SCOPED_TRACE(other);
+        const mdtest::Run run = mdtest::RunHost({other});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, Replaced(named.out, "\"" + vrl + "\"", "\"" + other + "\""));
+    }
+
+    // A document written on a big-endian machine: its version record is in the other order.
+    mdtest::Trailer t;
+    t.head({"Old plan"}, 0, 0, 0, 0).map({}).map({});
+    ImageBytes big(true);
+    big.version(0, 138).zeros(100);
+    const std::string old = dir / "old.bin";
+    Spill(old, t.file(Bytes(big.bytes())));
+    const mdtest::Run oldRun = mdtest::RunHost({old});
+    EXPECT_EQ(oldRun.status, 0) << oldRun.err;
+    EXPECT_NE(oldRun.out.find(Line(old, "kMDItemTitle", "text", "\"Old plan\"")), std::string::npos)
+        << oldRun.out;
+}
+
+// Every file that gives nothing gets one line naming it and why; the others go on.
+TEST(MdImportHost, SaysWhyAFileGivesNothing) {
+    testsupport::TempDir dir;
+    const std::string whole = SavedDocument(dir / "whole.vrl");
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Spill(dir / "cut.vrl", bytes.substr(0, bytes.size() / 2));
+    Spill(dir / "cut.bin", bytes.substr(0, bytes.size() - 3));
+    Spill(dir / "notes.txt", "Meeting on Monday.\n");
+    Spill(dir / "fake.vrl", std::string(200, 'x'));
+    Spill(dir / "empty.vrl", "");
+    // A version record and a trailer whose body ends before its maps.
+    mdtest::Trailer shortBody;
+    shortBody.head({"T"}, 0, 0, 0, 0);
+    ImageBytes native(false);
+    native.version(2).zeros(40);
+    Spill(dir / "damaged.bin", shortBody.file(Bytes(native.bytes())));
+    // A body length past the start of the file.
+    mdtest::Trailer tooLong;
+    tooLong.raw(std::string(40, '\0')).u32(0x00FFFFFF).u32(0xF7B9D4BF);
+    Spill(dir / "overlong.bin", Bytes(native.bytes()) + tooLong.bytes());
+    std::filesystem::create_directory(dir / "folder.vrl");
+    ASSERT_EQ(mkfifo((dir / "pipe.vrl").c_str(), 0600), 0);
+
+    const std::string truncated = "is a truncated Vantrel Schedule document: its end is missing";
+    const struct Case {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"missing.vrl", "no such file"},
+        {"cut.vrl", truncated.c_str()},
+        {"cut.bin", truncated.c_str()},
+        {"notes.txt", "is not a Vantrel Schedule document"},
+        {"fake.vrl", "is not a Vantrel Schedule document"},
+        {"empty.vrl", "is empty"},
+        {"damaged.bin", "has damaged document properties"},
+        {"overlong.bin", "has damaged document properties"},
+        {"folder.vrl", "is a directory"},
+        // A pipe is never opened for reading: it would keep the host waiting.
+        {"pipe.vrl", "is not a regular file"},
+    };
+    std::vector<std::string> all;
+    std::string allErr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / c.name;
+        const std::string line = "vantrel-schedule-mdimport: " + path + ": " + c.why + "\n";
+        const mdtest::Run run = mdtest::RunHost({path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, line);
+        all.push_back(path);
+        allErr += line;
+    }
+    all.insert(all.begin() + 2, whole);
+    const mdtest::Run together = mdtest::RunHost(all);
+    EXPECT_EQ(together.status, 1);
+    EXPECT_EQ(together.err, allErr);
+    EXPECT_NE(together.out.find(Line(whole, "kMDItemTitle", "text", "\"Bridge\"")), std::string::npos);
 }
 
 }  // namespace

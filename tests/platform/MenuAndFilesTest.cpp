@@ -114,9 +114,9 @@ protected:
 
 // Five stored files with the third gone give the commands first + 1, 2, 4 and 5.
 TEST_F(RecentFilesTest, MissingFileLeavesItsCommandOut) {
-    for (const char* name : {"e.vsch", "d.vsch", "c.vsch", "b.vsch", "a.vsch"})
+    for (const char* name : {"e.vrl", "d.vrl", "c.vrl", "b.vrl", "a.vrl"})
         TRecentFileMenuSupport::AddSpecToItems(Make(name), "Recent Files", 10);
-    fs::remove(mDir / "c.vsch");
+    fs::remove(mDir / "c.vrl");
     TMenu menu;
     AddClearItem(menu);
     const ULong first = TRecentFileMenuSupport::kFirstCommand;
@@ -126,11 +126,11 @@ TEST_F(RecentFilesTest, MissingFileLeavesItsCommandOut) {
     for (UInt i = 1; i <= menu.GetItemCount(); ++i) commands.push_back(menu.Get()->Item(i)->command);
     EXPECT_EQ(commands, (std::vector<ULong>{first + 1, first + 2, first + 4, first + 5, 0,
                                             TRecentFileMenuSupport::kClearCommand}));
-    EXPECT_EQ(menu.Get()->Item(1)->text, u"a.vsch");
+    EXPECT_EQ(menu.Get()->Item(1)->text, u"a.vrl");
     EXPECT_TRUE(IsMenuItemEnabled(menu.Get(), 6));
     FSRef ref;
     EXPECT_EQ(TRecentFileMenuSupport::GetItemFSRefFromCommand(menu, first + 2, ref), noErr);
-    EXPECT_EQ(fs::path(ref.path).filename(), "b.vsch");
+    EXPECT_EQ(fs::path(ref.path).filename(), "b.vrl");
     // The list survives in the file.
     Preferences::Reset();
     auto specs = LoadSpecsFromPreferenceInfo("Recent Files", Preferences::kCurrentApplication, false);

@@ -54,6 +54,8 @@ private:
 };
 
 // The passphrase used when the caller gives none: a setting whose value must equal the one
-// that the documents to be read were enciphered with.
+// that the documents to be read were enciphered with (the package library installs it at
+// start-up); the built-in value until then.
 void StrCipher_Set_DefaultPassphrase(const std::string& text);
 const std::string& StrCipher_DefaultPassphrase();
+const char* StrCipher_BuiltInPassphrase();

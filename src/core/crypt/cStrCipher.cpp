@@ -4,18 +4,17 @@
 #include "core/crypt/cCryptAES.h"
 #include "core/text/cStr.h"
 
-// A build may supply the value with -DVANTREL_CIPHER_PASSPHRASE="..." (24 characters).
-#ifndef VANTREL_CIPHER_PASSPHRASE
-#define VANTREL_CIPHER_PASSPHRASE "VantrelSchedule-Pass-Key"
-#endif
-
 namespace {
+
+// The value every document's password was enciphered with before the passphrase became a
+// setting: changing it would lock those documents.
+constexpr const char* kBuiltInPassphrase = "VantrelSchedule-Pass-Key";
 
 constexpr int kKeySize = 32;
 constexpr int kBlockSize = 32;
 
 std::string& DefaultPassphrase() {
-    static std::string value = VANTREL_CIPHER_PASSPHRASE;
+    static std::string value = kBuiltInPassphrase;
     return value;
 }
 
@@ -48,6 +47,8 @@ Long RoundUp(Long n) { return (n + kBlockSize - 1) / kBlockSize * kBlockSize; }
 void StrCipher_Set_DefaultPassphrase(const std::string& text) { DefaultPassphrase() = text; }
 
 const std::string& StrCipher_DefaultPassphrase() { return DefaultPassphrase(); }
+
+const char* StrCipher_BuiltInPassphrase() { return kBuiltInPassphrase; }
 
 cStr* cStr::Str_EncryptAES(cStr* passphrase) {
     cCryptAES cipher;

@@ -46,10 +46,10 @@ void BUILD_NEW_Cmnd(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, 
     CurCmnd = c;
 }
 
-void LOAD_UNDO(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, Int index, ...) {
+void LOAD_UNDO(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, int index, ...) {
     va_list args;
     va_start(args, index);
-    BUILD_NEW_Cmnd(c, window, view, collection, index, args);
+    BUILD_NEW_Cmnd(c, window, view, collection, Int(index), args);
     va_end(args);
 }
 
@@ -68,9 +68,9 @@ void DO_CurCmnd() {
 
 Int CurCmnd_STATUS() { return CurCmnd ? CurCmnd->Cmnd_State() : Int(0); }
 
-void cCommandManager::buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, Int index,
+void cCommandManager::buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, int index,
                                    ...) {
-    c.Cmnd_Set_Fields(window, view, collection, index);
+    c.Cmnd_Set_Fields(window, view, collection, Int(index));
     va_list args;
     va_start(args, index);
     c.Cmnd_Init(args);

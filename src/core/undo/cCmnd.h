@@ -77,8 +77,9 @@ extern TEHandle UndoTE;
 // Disposes of the current command, fills c and runs its Cmnd_Init with args; c becomes the
 // current command, which takes over the caller's reference.
 void BUILD_NEW_Cmnd(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, Int index, va_list args);
-// BUILD_NEW_Cmnd with the further arguments.
-void LOAD_UNDO(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, Int index, ...);
+// BUILD_NEW_Cmnd with the further arguments. The index is an int: the last parameter before the
+// further arguments must be of a type that is passed unpromoted.
+void LOAD_UNDO(cCmnd* c, IUndoWindow* window, cUtil* view, Int collection, int index, ...);
 // Releases the current command and clears the typing state.
 void DISP_CurCmnd();
 // Undo or redo of the current command: nothing without one, without a window or when its window
@@ -89,8 +90,9 @@ Int CurCmnd_STATUS();
 
 class cCommandManager {
 public:
-    // Fills c and runs its Cmnd_Init without touching the current command.
-    static void buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, Int index, ...);
+    // Fills c and runs its Cmnd_Init without touching the current command (index an int, as for
+    // LOAD_UNDO).
+    static void buildCommand(cCmnd& c, IUndoWindow* window, cUtil* view, Int collection, int index, ...);
     // Disposes of the current command and makes c current (taking over its reference).
     static void loadCommand(cCmnd& c);
 };

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr UInt kBarScheduledDur = 5;
-constexpr UInt kBarRevisedDur = 10;
-constexpr UInt kBarActualDur = 15;
 constexpr UInt kBarPercent = 16;
 constexpr UInt kBarYOffset = 24;
 constexpr UInt kBarBits = 25;

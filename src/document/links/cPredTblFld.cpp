@@ -71,11 +71,13 @@ void cLinkTblFld::LinkTblFld_Repair_Lines(bool swapped, bool resetCodes) {
     const Long size = LinkTblFld_LineSize(), fileAt = LinkTblFld_FileAt(), barAt = LinkTblFld_BarAt();
     const Long lagAt = LinkTblFld_LagAt(), codeAt = LinkTblFld_CodeAt();
     auto toBar = [&](const char* line) { return fileAt < 0 || GetUInt(line + fileAt, swapped) == kBarsFile; };
-    // Evaluated whole, without a branch per test.
+    // Evaluated whole, without a branch per test: the tests are ints, so that & and | are meant.
     auto needsRepair = [&](const char* line, Long record) {
-        const bool bar = toBar(line);
-        return (bar & (GetUInt(line + barAt, swapped) == record)) | (GetLong(line + lagAt, swapped) == NilL) |
-               (resetCodes & bar & (GetLong(line + codeAt, swapped) != kLagCal_Default));
+        const int bar = toBar(line);
+        const int toItself = GetUInt(line + barAt, swapped) == record;
+        const int noLag = GetLong(line + lagAt, swapped) == NilL;
+        const int otherCode = GetLong(line + codeAt, swapped) != kLagCal_Default;
+        return ((bar & toItself) | noLag | (int(resetCodes) & bar & otherCode)) != 0;
     };
     std::vector<char> lines;
     // The blocks are looked at where they lie, without a call per record; a repair changes

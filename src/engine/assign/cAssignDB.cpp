@@ -136,8 +136,8 @@ const WorkSchedule& cRsrcAssIndxTbl::getResourceWorkSchedule(UInt resource) cons
 }
 
 cAssignDB::cAssignDB(IEngineDocument* document)
-    : mDocument(document), mBars(RetainPointer<cBarAssIndxTbl>::Adopt(new cBarAssIndxTbl(this))),
-      mResources(RetainPointer<cRsrcAssIndxTbl>::Adopt(new cRsrcAssIndxTbl(this))) {}
+    : mDocument(document), mBars(RetainPointer<cBarAssIndxTbl>::Adopt(new cBarAssIndxTbl)),
+      mResources(RetainPointer<cRsrcAssIndxTbl>::Adopt(new cRsrcAssIndxTbl)) {}
 
 cAssignDB::~cAssignDB() = default;
 
@@ -249,7 +249,7 @@ Int cAssignDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if ((err = stream->RWBf_Get_Int(tableVersion))) return err;
         if ((err = stream->RWBf_Get_Long(k))) return err;
         if ((err = CheckCount(stream, k, 6))) return err;
-        auto table = RetainPointer<cRsrcAssTbl>::Adopt(new cRsrcAssTbl(this));
+        auto table = RetainPointer<cRsrcAssTbl>::Adopt(new cRsrcAssTbl);
         for (Long i = 0; i < k; ++i) {
             UInt bar = 0;
             Long position = 0;
@@ -446,7 +446,7 @@ cAssignment* cAssignDB::addAssignment(Long resource, Long bar, Double workMinute
 cRsrcAssTbl* cAssignDB::resourceTableOrNew(UInt resource) {
     cRsrcAssTbl* t = mResources->getRsrcAssTbl(resource);
     if (!t && resource != 0) {
-        t = new cRsrcAssTbl(this);
+        t = new cRsrcAssTbl;
         mResources->setRsrcAssTbl(resource, t);
     }
     return t;

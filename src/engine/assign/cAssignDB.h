@@ -56,7 +56,7 @@ private:
 // Bar b's table on line b; null where a bar has no assignment.
 class cBarAssIndxTbl : public cIOT {
 public:
-    explicit cBarAssIndxTbl(cAssignDB* store = nullptr) : mStore(store) {}
+    cBarAssIndxTbl() = default;
 
     cBarAssTbl* getBarAssTbl(UInt bar) const;
     // Takes over the caller's reference; null clears the line.
@@ -64,9 +64,6 @@ public:
     cAssignment* getAssignment(UInt bar, UInt resource) const;
     // Sum of the bar's assignments' total cost; 0 without a table.
     Double getTotalCost(UInt bar) const;
-
-private:
-    cAssignDB* mStore;
 };
 
 // One line of a resource's table: the bar and the assignment's position in the bar's table.
@@ -84,7 +81,7 @@ class cRsrcAssTbl : public cVLT {
 public:
     static constexpr Int kVersion = 2;
 
-    explicit cRsrcAssTbl(cAssignDB* store = nullptr) : cVLT(Int(sizeof(rRsrcAssTL))), mStore(store) {}
+    cRsrcAssTbl() : cVLT(Int(sizeof(rRsrcAssTL))) {}
 
     // A copy of the line; zero out of range.
     rRsrcAssTL RsrcAssTbl_RsrcAssTL(Long line) const;
@@ -116,7 +113,6 @@ public:
     rTotals& getTotals() const { return mTotals; }
 
 private:
-    cAssignDB* mStore;
     WorkSchedule mSchedule;
     mutable rTotals mTotals;
 };
@@ -124,7 +120,7 @@ private:
 // Resource r's table on line r; null where a resource has no assignment.
 class cRsrcAssIndxTbl : public cIOT {
 public:
-    explicit cRsrcAssIndxTbl(cAssignDB* store = nullptr) : mStore(store) {}
+    cRsrcAssIndxTbl() = default;
 
     cRsrcAssTbl* getRsrcAssTbl(UInt resource) const;
     // Takes over the caller's reference; null clears the line.
@@ -134,7 +130,6 @@ public:
 
 private:
     WorkSchedule mEmpty;
-    cAssignDB* mStore;
 };
 
 class cAssignDB : public cObj {

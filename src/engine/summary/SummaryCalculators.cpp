@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr UInt kBarsFile = 1;
 constexpr UInt kRevisedDurationField = 10;
 constexpr UInt kPercentCompleteField = 16;
 

@@ -56,7 +56,8 @@ private:
     Menu(Int id, ULong attributes) : mID(id), mAttributes(attributes) {}
     ~Menu();
     Int mID;
-    ULong mAttributes;
+    // Kept as created; nothing reads them yet.
+    [[maybe_unused]] ULong mAttributes;
     std::u16string mTitle;
     std::vector<MenuItem> mItems;
     Long mRetain = 1;

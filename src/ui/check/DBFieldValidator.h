@@ -23,9 +23,10 @@ private:
     // The field's text of the value read from text; false when the field cannot read it.
     bool RoundTrip(const std::wstring& text, std::wstring* out) const;
 
-    cVPlnDB* mDB;
-    Long mFile;
-    Long mField;
+    // What the validator was made for; the checks use the field alone.
+    [[maybe_unused]] cVPlnDB* mDB;
+    [[maybe_unused]] Long mFile;
+    [[maybe_unused]] Long mField;
     cFld* mFld;
 };
 

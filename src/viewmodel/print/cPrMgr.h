@@ -57,8 +57,6 @@ public:
 private:
     Long mLastOpenResult = 0;
     Long mCurError = 0;
-    Int mUnused1 = 1;
-    Int mUnused2 = 1;
     Long mState = kNeverOpened;
     std::unique_ptr<IPrintSession> mSession;
     Int mJobPage = 0;

@@ -35,7 +35,8 @@ private:
     void DrawLine(const cTimePerSumSum& sum, const Rect& p);
 
     ZOV::DrawingContext& mDC;
-    cTimePeriodSummary* mSummary;
+    // The drawing reads the summary through its editor and its row.
+    [[maybe_unused]] cTimePeriodSummary* mSummary;
     cTimePerSumRow* mRow;
     ISummaryEditor* mSRE;
     Double mMaximum = 0;

@@ -85,7 +85,7 @@ void ExpectSameFields(const cDocProperties& a, const cDocProperties& b) {
 TEST(DocProperties, NewObjectWritesTheFiftyEightByteTrailer) {
     testsupport::TempDir dir;
     auto p = NewProps();
-    const std::string file = WriteAfterBody(*p, dir / "new.vsch");
+    const std::string file = WriteAfterBody(*p, dir / "new.vrl");
     ASSERT_EQ(file.size(), 4u + 58u);
     EXPECT_EQ(file.substr(0, 4), "BODY");
     const std::string trailer = file.substr(4);
@@ -97,7 +97,7 @@ TEST(DocProperties, NewObjectWritesTheFiftyEightByteTrailer) {
     auto back = RetainPointer<cDocProperties>::Adopt(new cDocProperties);
     back->DocProperties_Set_Text(cDocProperties::kTitle, L"old");
     back->mProjectStart = 77;
-    ASSERT_TRUE(ReadInto(*back, dir / "new.vsch"));
+    ASSERT_TRUE(ReadInto(*back, dir / "new.vrl"));
     ExpectSameFields(*p, *back);
 }
 
@@ -114,11 +114,11 @@ TEST(DocProperties, EveryFieldRoundTrips) {
     p->DocProperties_AddVRLDataProperty(L"Number of Activities", L"number", L"12", L"Activities");
     p->DocProperties_AddVRLDataProperty(L"Resources Assigned", L"list", L"b;a;b", L"");
     p->DocProperties_CustomProperties()[L"Client"] = {L"string", L"Ünï"};
-    WriteAfterBody(*p, dir / "all.vsch");
+    WriteAfterBody(*p, dir / "all.vrl");
 
     auto back = NewProps();
     back->DocProperties_AddVRLDataProperty(L"Stale", L"string", L"x", L"Stale");
-    ASSERT_TRUE(ReadInto(*back, dir / "all.vsch"));
+    ASSERT_TRUE(ReadInto(*back, dir / "all.vrl"));
     ExpectSameFields(*p, *back);
     EXPECT_EQ(back->DocProperties_DataProperties().at(L"Resources Assigned").second, L"a;b;");
     // Display names are not stored: they come back with the next computation.
@@ -136,14 +136,14 @@ TEST(DocProperties, ReadsAHandMadeBigEndianTrailer) {
     ImageBytes file(true);
     file.raw({'X', 'Y'}).raw(body.bytes()).i32(static_cast<long long>(body.bytes().size())).i32(0xF7B9D4BF);
     testsupport::TempDir dir;
-    Spill(dir / "hand.vsch", Bytes(file));
+    Spill(dir / "hand.vrl", Bytes(file));
 
     auto p = NewProps();
     {
-        OpenFile f(dir / "hand.vsch", false);
+        OpenFile f(dir / "hand.vrl", false);
         EXPECT_TRUE(p->DocProperties_FileHasPropertyData(f.ref()));
     }
-    ASSERT_TRUE(ReadInto(*p, dir / "hand.vsch"));
+    ASSERT_TRUE(ReadInto(*p, dir / "hand.vrl"));
     EXPECT_EQ(p->DocProperties_Text(cDocProperties::kTitle), L"Top");
     EXPECT_EQ(p->mDueDate, 86400);
     EXPECT_EQ(p->mProjectFinish, -86400);
@@ -228,9 +228,9 @@ TEST(DocProperties, LongTextsAreCutAtAWholeCharacter) {
         p->DocProperties_Set_Text(cDocProperties::kHyperlinkBase, L"after");
         p->mProjectFinish = 4242;
         EXPECT_EQ(cDocProperties::DocProperties_StoredUTF8(c.text).size(), c.storedBytes);
-        WriteAfterBody(*p, dir / "long.vsch");
+        WriteAfterBody(*p, dir / "long.vrl");
         auto back = NewProps();
-        ASSERT_TRUE(ReadInto(*back, dir / "long.vsch"));
+        ASSERT_TRUE(ReadInto(*back, dir / "long.vrl"));
         const std::wstring& got = back->DocProperties_Text(cDocProperties::kComments);
         EXPECT_EQ(got, c.text.substr(0, got.size()));
         EXPECT_LE(got.size(), c.text.size());
@@ -292,10 +292,10 @@ TEST(DocProperties, TextsWithControlCharactersReadBackTheSameAfterASave) {
     RawText(RawText(RawText(body, "Client"), "string"), "y");
 
     testsupport::TempDir dir;
-    Spill(dir / "ctl.vsch", TrailerFile(body));
+    Spill(dir / "ctl.vrl", TrailerFile(body));
     cBugCapture log;
     auto first = NewProps();
-    ASSERT_TRUE(ReadInto(*first, dir / "ctl.vsch"));
+    ASSERT_TRUE(ReadInto(*first, dir / "ctl.vrl"));
     EXPECT_EQ(first->DocProperties_Text(cDocProperties::kTitle), L"Titleend");
     EXPECT_EQ(first->DocProperties_DataProperties(), (KTV{{L"ab", {L"string", L"2"}},
                                                           {L"az", {L"string", L"1"}},
@@ -304,9 +304,9 @@ TEST(DocProperties, TextsWithControlCharactersReadBackTheSameAfterASave) {
     EXPECT_EQ(first->DocProperties_CustomProperties(), (KTV{{L"Client", {L"string", L"y"}}}));
     EXPECT_EQ(log.count("replaced by a later entry of the same key"), 2u);
 
-    const std::string saved = WriteAfterBody(*first, dir / "saved.vsch");
+    const std::string saved = WriteAfterBody(*first, dir / "saved.vrl");
     auto second = NewProps();
-    ASSERT_TRUE(ReadInto(*second, dir / "saved.vsch"));
+    ASSERT_TRUE(ReadInto(*second, dir / "saved.vrl"));
     ExpectSameFields(*first, *second);
     EXPECT_EQ(second->DocProperties_TrailerBytes(), saved.substr(4));
     // Written in the order of the stored keys.
@@ -328,10 +328,10 @@ TEST(DocProperties, KeysThatStoreAlikeAreWrittenOnceWithALogLine) {
 
     testsupport::TempDir dir;
     cBugCapture log;
-    const std::string saved = WriteAfterBody(*p, dir / "alike.vsch");
+    const std::string saved = WriteAfterBody(*p, dir / "alike.vrl");
     EXPECT_EQ(log.count("property dropped"), 3u);
     auto back = NewProps();
-    ASSERT_TRUE(ReadInto(*back, dir / "alike.vsch"));
+    ASSERT_TRUE(ReadInto(*back, dir / "alike.vrl"));
     EXPECT_EQ(log.count("replaced by a later entry"), 0u);
     // Of keys that store alike the last in key order stands: "Cost\x01" after "Cost" after "Co\x02st".
     EXPECT_EQ(back->DocProperties_DataProperties(),
@@ -359,10 +359,10 @@ TEST(DocProperties, MomentsOutsideThirtyTwoBitsAreWrittenAsNone) {
         p->mDueDate = c.seconds;
         p->mProjectStart = c.seconds;
         p->mProjectFinish = c.seconds;
-        WriteAfterBody(*p, dir / "m.vsch");
+        WriteAfterBody(*p, dir / "m.vrl");
         auto back = NewProps();
         back->mDueDate = 99;
-        ASSERT_TRUE(ReadInto(*back, dir / "m.vsch"));
+        ASSERT_TRUE(ReadInto(*back, dir / "m.vrl"));
         EXPECT_EQ(back->mDueDate, c.stored);
         EXPECT_EQ(back->mProjectStart, c.stored);
         EXPECT_EQ(back->mProjectFinish, c.stored);

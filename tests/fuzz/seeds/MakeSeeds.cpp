@@ -270,7 +270,7 @@ void TextSeeds() {
 }
 
 void FileSeeds() {
-    cStr plain("/tmp/vantrel-seed/Plan.vsch");
+    cStr plain("/tmp/vantrel-seed/Plan.vrl");
     auto* named = new cFileInfo(0, 0, &plain);
     Put("file_info", "path", Stream([&](cRWBf* s) { named->Obj_ApndTo_RWBf(s); }));
     DISP_Obj(named);

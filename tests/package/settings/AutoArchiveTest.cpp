@@ -153,7 +153,7 @@ TEST_F(AutoArchiveTest, ArchiveFileNames) {
         {"Plan", true, counter, 0, 5, 0, "0005Plan"},
         {"Plan.", false, counter, '-', 5, 0, "Plan-0005."},
         {"a.b.vrl", false, counter, '-', 10000, 0, "a.b-0000.vrl"},
-        {"", false, counter, '-', 1, 0, "Untitled-0001.vsch"},
+        {"", false, counter, '-', 1, 0, "Untitled-0001.vrl"},
         {"Plan.vrl", true, date, '-', 5, 0, "197001010000-Plan.vrl"},
         {"Plan.vrl", false, date, '.', 5, 1700000000, "Plan.202311142213.vrl"},
         {"Plan.vrl", false, date, '-', 5, int64_t(4102444800), "Plan-210001010000.vrl"},

@@ -167,7 +167,7 @@ TEST_F(FileDialogsTest, SaveAndFolderPromptsGiveFileInfos) {
 // a file (made or not), or a folder itself; with no info the panel starts where the host likes.
 TEST_F(FileDialogsTest, SavePromptStartsInTheFolderOfItsInfo) {
     const std::string d = mRoot + "/start";
-    WriteFile(d + "/old.vsch", "");
+    WriteFile(d + "/old.vrl", "");
     std::filesystem::create_directories(d + "/sub");
     auto infoOf = [](const std::string& path) {
         cStr p = S(path);
@@ -180,13 +180,13 @@ TEST_F(FileDialogsTest, SavePromptStartsInTheFolderOfItsInfo) {
         RetainPointer<cFileInfo> info;
         std::string folder;
     } cases[] = {
-        {"a file", infoOf(d + "/old.vsch"), d},
+        {"a file", infoOf(d + "/old.vrl"), d},
         {"a folder", infoOf(d + "/sub"), d + "/sub"},
-        {"a file not made yet", infoOf(d + "/sub/later.vsch"), d + "/sub"},
+        {"a file not made yet", infoOf(d + "/sub/later.vrl"), d + "/sub"},
         {"no info", RetainPointer<cFileInfo>(), ""},
     };
     ScriptedDialogs dialogs;
-    dialogs.answer = d + "/new.vsch";
+    dialogs.answer = d + "/new.vrl";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.options = rFileDialogOptions();
@@ -194,7 +194,7 @@ TEST_F(FileDialogsTest, SavePromptStartsInTheFolderOfItsInfo) {
         cFilePkg pkg;
         ASSERT_TRUE(pkg.FilePkg_SFPutFile(19, nullptr, c.info.get(), nullptr));
         EXPECT_EQ(dialogs.options.startFolder, c.folder);
-        EXPECT_EQ(U8(pkg.FilePkg_Path()), d + "/new.vsch");
+        EXPECT_EQ(U8(pkg.FilePkg_Path()), d + "/new.vrl");
     }
 }
 

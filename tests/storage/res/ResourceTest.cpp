@@ -165,7 +165,7 @@ TEST_F(ResourceTest, LooseFileResources) {
               "</resources>\n");
     WriteFile(dir + "/strings/names.txt", "Prefs^.dat\r\nSecond^\n\nFourth");
     WriteFile(dir + "/raw.bin", std::string("\x01\x00\x02", 3));
-    WriteFile(dir + "/filters/list.txt", "# kind 10\n.vsch\r\n\n'VRlA'\n'MPX '\n''\n'#'\nlast");
+    WriteFile(dir + "/filters/list.txt", "# kind 10\n.vrl\r\n\n'VRlA'\n'MPX '\n''\n'#'\nlast");
     WriteFile(mRoot + "/share/secret", "no");
     EXPECT_EQ(cFileAppResources::FindResourceFolder(), dir);
 
@@ -183,7 +183,7 @@ TEST_F(ResourceTest, LooseFileResources) {
     char* list = res.GetResource(Int(('F' << 8) | 'F'), 137);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(std::string(list, size_t(res.SizeResource(list))),
-              std::string("\0\5.vsch\0VRlA\0MPX \0#\0last\0", 25));
+              std::string("\0\5.vrl\0VRlA\0MPX \0#\0last\0", 24));
     res.FreeResource(list);
 
     // Through the application object, as the record names read it.
