@@ -43,20 +43,9 @@ Int cRsrcFilter::ObjectType() const { return kObjectType; }
 cObj* cRsrcFilter::NewSameClassObject() const { return new cRsrcFilter(mViewModel); }
 
 bool cRsrcFilter::VPlnFilter_Record_Meets(UInt resource) {
-    switch (mCriteriaMode) {
-    case 1:
-        return RsrcFilter_AssignBar_Meets_DateTime(resource);
-    case 2:
-        return RsrcFilter_Resource_Meets_ColumnValue(resource);
-    case 3:
-        return RsrcFilter_AssignBar_Meets_DateTime(resource) &&
-               RsrcFilter_Resource_Meets_ColumnValue(resource);
-    case 4:
-        return RsrcFilter_AssignBar_Meets_DateTime(resource) ||
-               RsrcFilter_Resource_Meets_ColumnValue(resource);
-    default:
-        return false;
-    }
+    return VPlnFilter_Join_Criteria(
+        mCriteriaMode, [&] { return RsrcFilter_AssignBar_Meets_DateTime(resource); },
+        [&] { return RsrcFilter_Resource_Meets_ColumnValue(resource); });
 }
 
 void cRsrcFilter::RsrcFilter_Get_RangeFilter_Moments(UInt record, rMoment& start, rMoment& finish) {

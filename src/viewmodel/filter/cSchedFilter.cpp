@@ -14,6 +14,22 @@
 
 namespace {
 
+// One more bar's result: the first bar decides unless bars are combined; combined, any bar is
+// decided by the first bar met and all bars by the first that fails.
+void JoinBar(bool met, bool combine, bool anyBar, bool& result, bool& decided) {
+    if (decided) return;
+    if (!combine) {
+        result = met;
+        decided = true;
+    } else if (anyBar) {
+        result = result || met;
+        decided = met;
+    } else {
+        result = result && met;
+        decided = !met;
+    }
+}
+
 rMoment Today(Int minute) { return rMoment(cDateTime::DateTime_Cur_Moment().day, minute); }
 
 bool IsTestedBar(const cVPlnDB* db, const rRowItemTL& item) {
@@ -89,20 +105,9 @@ cObj* cSchedFilter::NewSameClassObject() const { return new cSchedFilter(mViewMo
 // ---- Search ---------------------------------------------------------------------------------
 
 bool cSchedFilter::VPlnFilter_Record_Meets(UInt activity) {
-    switch (mCriteriaMode) {
-    case 1:
-        return SchedFilter_Activity_Meets_DateTime(activity);
-    case 2:
-        return SchedFilter_Activity_Meets_ColumnValue(activity);
-    case 3:
-        return SchedFilter_Activity_Meets_DateTime(activity) &&
-               SchedFilter_Activity_Meets_ColumnValue(activity);
-    case 4:
-        return SchedFilter_Activity_Meets_DateTime(activity) ||
-               SchedFilter_Activity_Meets_ColumnValue(activity);
-    default:
-        return false;
-    }
+    return VPlnFilter_Join_Criteria(
+        mCriteriaMode, [&] { return SchedFilter_Activity_Meets_DateTime(activity); },
+        [&] { return SchedFilter_Activity_Meets_ColumnValue(activity); });
 }
 
 rValue cSchedFilter::VPlnFilter_FilterLine_KeyValue(UInt file, UInt field, UInt id1, UInt id2) {
@@ -197,18 +202,7 @@ bool cSchedFilter::SchedFilter_Activity_Meets_DateTime(UInt activity) {
         SchedFilter_Get_RangeFilter_Moments(bar, start, finish);
         const bool met = db->VPlnDB_Bar_Meets_Range(bar, mDatesTested, start, finish, mRangeTests, nullptr);
         if (!met) HideLater(bar, added);
-        if (!decided) {
-            if (!mSeveralBars) {
-                result = met;
-                decided = true;
-            } else if (mAnyBar) {
-                result = result || met;
-                decided = met;
-            } else {
-                result = result && met;
-                decided = !met;
-            }
-        }
+        JoinBar(met, mSeveralBars, mAnyBar, result, decided);
         if (decided && !mHasHideList) break;
     }
     if (!result) UnhideLast(added);
@@ -266,18 +260,7 @@ bool cSchedFilter::SchedFilter_Activity_Meets_ColumnValue(UInt activity) {
         }
         const bool met = lines == 1;
         if (!met) HideLater(bar, added);
-        if (!decided) {
-            if (!combine) {
-                result = met;
-                decided = true;
-            } else if (mAnyBar) {
-                result = result || met;
-                decided = met;
-            } else {
-                result = result && met;
-                decided = !met;
-            }
-        }
+        JoinBar(met, combine, mAnyBar, result, decided);
         if ((decided && !mHasHideList) || bar == 0) break;
         db->VPlnDB_Get_Next_Item(activity, nullptr, Int(kBarsFile), at + 1, &bar, &at, true);
         if (bar == 0) break;

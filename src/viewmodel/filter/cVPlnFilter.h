@@ -151,6 +151,24 @@ public:
     bool mFitTimelineAfter = true;
 
 protected:
+    // A record's result by criteria mode: 1 the first test (dates or allocation), 2 the column
+    // test, 3 both, 4 either; the column test runs only when the mode needs it.
+    template <class First, class Columns>
+    static bool VPlnFilter_Join_Criteria(Int mode, First first, Columns columns) {
+        switch (mode) {
+        case 1:
+            return first();
+        case 2:
+            return columns();
+        case 3:
+            return first() && columns();
+        case 4:
+            return first() || columns();
+        default:
+            return false;
+        }
+    }
+
     // What a search keeps of each line while it runs, so that keys are not converted anew for
     // every record.
     struct rLineCache {
