@@ -24,19 +24,11 @@ constexpr Int kInfoID = 128;
 // Arrays nest no deeper than this; a deeper one is malformed.
 constexpr int kMostNesting = 16;
 
-std::u16string Utf16(const std::string& s) {
-    cStr text;
-    text.Str_Cpy(s);
-    std::wstring wide;
-    text.Str_Get(wide);
-    return std::u16string(wide.begin(), wide.end());
-}
-
 CFType* ReadValue(const XML::CXMLObject& e, int depth) {
     if (e.GetXMLTag() == "string") {
         std::string value;
         e.GetAttribute("value", value);
-        return new CFString(Utf16(value));
+        return new CFString(Utf16FromUtf8(value));
     }
     if (e.GetXMLTag() != "array" || depth >= kMostNesting) return nullptr;
     auto* array = new CFArray(0, &kCFTypeArrayCallBacks);

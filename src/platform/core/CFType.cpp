@@ -1,6 +1,7 @@
 #include "platform/core/CFType.h"
 
 #include "core/log/W_Bug.h"
+#include "core/text/cStr.h"
 
 namespace plat {
 
@@ -134,6 +135,14 @@ CFArray* CreateStringArray(const std::vector<std::u16string>& texts) {
     }
     array->Freeze();
     return array;
+}
+
+std::u16string Utf16FromUtf8(const std::string& utf8) {
+    cStr text;
+    text.Str_Cpy(utf8);
+    std::wstring wide;
+    text.Str_Get(wide);
+    return std::u16string(wide.begin(), wide.end());
 }
 
 }  // namespace plat

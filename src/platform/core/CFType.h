@@ -84,5 +84,7 @@ const CFString* AsString(CFTypeRef value);
 const CFArray* AsArray(CFTypeRef value);
 // A new immutable array of new strings (count 1).
 CFArray* CreateStringArray(const std::vector<std::u16string>& texts);
+// UTF-8 text as the UTF-16 units the strings hold.
+std::u16string Utf16FromUtf8(const std::string& utf8);
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "platform/core/CFType.h"
 #include "platform/layer/TMenu.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/file/FileAliasData.h"
@@ -18,14 +19,6 @@ std::string Utf8(const std::u16string& s) {
     std::string out;
     text.Str_Get_UTF8string(out);
     return out;
-}
-
-std::u16string Utf16(const std::string& s) {
-    cStr text;
-    text.Str_Cpy(s);
-    std::wstring wide;
-    text.Str_Get(wide);
-    return std::u16string(wide.begin(), wide.end());
 }
 
 std::string Leaf(const std::string& path) {
@@ -56,7 +49,7 @@ bool TFileSpec::SetFrom(const FSRef& ref) {
     FSRef parent;
     if (!FSRef::Make(ParentPath(ref.path), parent)) return false;
     mParent = parent;
-    mName = Utf16(Leaf(ref.path));
+    mName = Utf16FromUtf8(Leaf(ref.path));
     return true;
 }
 
@@ -69,7 +62,7 @@ bool TFileSpec::CopyRef(FSRef& out) const {
 std::u16string TFileSpec::CopyDisplayName() const {
     FSRef ref;
     if (!CopyRef(ref)) return mName;
-    return Utf16(Leaf(ref.path));
+    return Utf16FromUtf8(Leaf(ref.path));
 }
 
 std::vector<char> TFileSpec::MakeAlias() const {

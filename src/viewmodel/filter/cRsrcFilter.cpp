@@ -6,30 +6,7 @@
 #include "engine/assign/cAssignment.h"
 #include "engine/work/WorkSchedule.h"
 
-namespace {
-
-Int ApndFormula(cRWBf* stream, cDBFldCalc* formula) {
-    Int err = stream->RWBf_Apnd_DataRef(formula);
-    if (!err && formula) err = formula->Obj_ApndTo_RWBf(stream);
-    return err;
-}
-
-Int GetFormula(cRWBf* stream, cVPlnDB* db, cDBFldCalc*& formula) {
-    DISP_Obj(formula);
-    formula = nullptr;
-    Long present = 0;
-    Int err = stream->RWBf_Get_DataRef(present);
-    if (err || !present) return err;
-    formula = static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc));
-    if (!formula) {
-        err = stream->RWBf_Last_Err();
-        return err ? err : Int(RWBf_Err_BadClass);
-    }
-    if (db) formula->DBFldCalc_Set_DB(db);
-    return 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 cRsrcFilter::cRsrcFilter(cVPlnSRpt* viewModel) : cVPlnFilter(viewModel) {}
 
@@ -154,8 +131,8 @@ Int cRsrcFilter::RsrcFilter_Apnd_RangeFilter(cRWBf* stream) {
     if (!err) err = stream->RWBf_Apnd_Moment(mStartBound.moment);
     if (!err) err = stream->RWBf_Apnd_Int(mFinishBound.kind);
     if (!err) err = stream->RWBf_Apnd_Moment(mFinishBound.moment);
-    if (!err) err = ApndFormula(stream, mStartBound.formula);
-    if (!err) err = ApndFormula(stream, mFinishBound.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mStartBound.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mFinishBound.formula);
     return err;
 }
 
@@ -169,7 +146,7 @@ Int cRsrcFilter::RsrcFilter_Get_RangeFilter(cRWBf* stream) {
     if (!err) err = stream->RWBf_Get_Int(mFinishBound.kind);
     if (!err) err = stream->RWBf_Get_Moment(mFinishBound.moment);
     cVPlnDB* db = VPlnFilter_DB();
-    if (!err) err = GetFormula(stream, db, mStartBound.formula);
-    if (!err) err = GetFormula(stream, db, mFinishBound.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mStartBound.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mFinishBound.formula);
     return err;
 }

@@ -36,28 +36,6 @@ bool IsTestedBar(const cVPlnDB* db, const rRowItemTL& item) {
     return item.file == Int(kBarsFile) && !db->VPlnDB_Bar_Hidden(item.id) && !db->isSummaryBar(item.id);
 }
 
-// A formula of the range part: the presence mark, then its object record.
-Int ApndFormula(cRWBf* stream, cDBFldCalc* formula) {
-    Int err = stream->RWBf_Apnd_DataRef(formula);
-    if (!err && formula) err = formula->Obj_ApndTo_RWBf(stream);
-    return err;
-}
-
-Int GetFormula(cRWBf* stream, cVPlnDB* db, cDBFldCalc*& formula) {
-    DISP_Obj(formula);
-    formula = nullptr;
-    Long present = 0;
-    Int err = stream->RWBf_Get_DataRef(present);
-    if (err || !present) return err;
-    formula = static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc));
-    if (!formula) {
-        err = stream->RWBf_Last_Err();
-        return err ? err : Int(RWBf_Err_BadClass);
-    }
-    if (db) formula->DBFldCalc_Set_DB(db);
-    return 0;
-}
-
 Int ApndBound(cRWBf* stream, const rRangeBound& b) {
     Int err = stream->RWBf_Apnd_Int(b.kind);
     if (!err) err = stream->RWBf_Apnd_Moment(b.moment);
@@ -326,10 +304,10 @@ Int cSchedFilter::SchedFilter_Apnd_RangeFilter(cRWBf* stream) {
     if (!err) err = ApndBound(stream, mFinishBound);
     if (!err) err = stream->RWBf_Apnd_Bool(Bool(mExtendFinish));
     if (!err) err = ApndExtend(stream, mFinishExtension);
-    if (!err) err = ApndFormula(stream, mStartBound.formula);
-    if (!err) err = ApndFormula(stream, mFinishBound.formula);
-    if (!err) err = ApndFormula(stream, mStartExtension.formula);
-    if (!err) err = ApndFormula(stream, mFinishExtension.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mStartBound.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mFinishBound.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mStartExtension.formula);
+    if (!err) err = VPlnFilter_Apnd_Formula(stream, mFinishExtension.formula);
     return err;
 }
 
@@ -344,10 +322,10 @@ Int cSchedFilter::SchedFilter_Get_RangeFilter(cRWBf* stream, UInt version) {
     if (!err) err = stream->RWBf_Get_Bool(mExtendFinish);
     if (!err) err = GetExtend(stream, mFinishExtension);
     cVPlnDB* db = VPlnFilter_DB();
-    if (!err) err = GetFormula(stream, db, mStartBound.formula);
-    if (!err) err = GetFormula(stream, db, mFinishBound.formula);
-    if (!err) err = GetFormula(stream, db, mStartExtension.formula);
-    if (!err) err = GetFormula(stream, db, mFinishExtension.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mStartBound.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mFinishBound.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mStartExtension.formula);
+    if (!err) err = VPlnFilter_Get_Formula(stream, db, mFinishExtension.formula);
     if (err) return err;
     // The six previous-period ranges were put in front in version 4.
     if (version < 4 && mNamedRange != NilI) mNamedRange = Int(mNamedRange + 6);

@@ -734,3 +734,24 @@ Int cVPlnFilter::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!err && mReadVersion >= 4) err = stream->RWBf_Get_Bool(mFitTimelineAfter);
     return err;
 }
+
+Int cVPlnFilter::VPlnFilter_Apnd_Formula(cRWBf* stream, cDBFldCalc* formula) {
+    Int err = stream->RWBf_Apnd_DataRef(formula);
+    if (!err && formula) err = formula->Obj_ApndTo_RWBf(stream);
+    return err;
+}
+
+Int cVPlnFilter::VPlnFilter_Get_Formula(cRWBf* stream, cVPlnDB* db, cDBFldCalc*& formula) {
+    DISP_Obj(formula);
+    formula = nullptr;
+    Long present = 0;
+    Int err = stream->RWBf_Get_DataRef(present);
+    if (err || !present) return err;
+    formula = static_cast<cDBFldCalc*>(stream->RWBf_Get_Obj(new cDBFldCalc));
+    if (!formula) {
+        err = stream->RWBf_Last_Err();
+        return err ? err : Int(RWBf_Err_BadClass);
+    }
+    if (db) formula->DBFldCalc_Set_DB(db);
+    return 0;
+}

@@ -151,6 +151,11 @@ public:
     bool mFitTimelineAfter = true;
 
 protected:
+    // A bound's or extension's formula in a stored range part: a presence mark, then the formula's
+    // object record. Reading replaces the formula and gives the new one the document.
+    static Int VPlnFilter_Apnd_Formula(cRWBf* stream, cDBFldCalc* formula);
+    static Int VPlnFilter_Get_Formula(cRWBf* stream, cVPlnDB* db, cDBFldCalc*& formula);
+
     // A record's result by criteria mode: 1 the first test (dates or allocation), 2 the column
     // test, 3 both, 4 either; the column test runs only when the mode needs it.
     template <class First, class Columns>
