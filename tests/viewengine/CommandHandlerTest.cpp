@@ -232,30 +232,44 @@ TEST(CommandMap, IdReachesTheOperationOfItsName) {
 TEST(CommandMap, LaterRegistrationReplacesTheEarlierPair) {
     cBugCapture bugs;
     cCutAndPopulateHandler handler;
-    const ULong id = CommandID("Zq9!");
-    EXPECT_FALSE(CommandHandler::isValidCommandID(id));
+    const ULong id = CommandID("sall");
     CommandHandler::RegisterCommandID(id, &CommandHandler::populateRangeMenu, nullptr);
-    CommandHandler::RegisterCommandID(id, &CommandHandler::populateRangeMenu, nullptr);
-    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 250u);
+    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 249u);
     EXPECT_TRUE(handler.executeCommand(id, nullptr));
     EXPECT_EQ(handler.ranges, 1);
+    bool checked = true, enabled = false;
+    EXPECT_FALSE(handler.updateCommand(id, checked, enabled, nullptr));
 
     CommandExecuteRef execute = &CommandHandler::cut;
     CommandUpdateRef update = &CommandHandler::cut;
     CommandHandler::RegisterCommandID(id, execute, update);
-    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 250u);
+    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 249u);
     EXPECT_TRUE(handler.executeCommand(id, nullptr));
-    bool checked = true, enabled = false;
     EXPECT_TRUE(handler.updateCommand(id, checked, enabled, nullptr));
     EXPECT_EQ(handler.cuts, 1);
     EXPECT_EQ(handler.cutUpdates, 1);
     EXPECT_EQ(handler.ranges, 1);
-    EXPECT_TRUE(enabled);
 
-    // Put the map back as the vocabulary has it for the other tests.
+    // Registering the vocabulary again puts "sall" back on its own pair.
     CommandHandler::RegisterCommands();
+    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 249u);
+    EXPECT_TRUE(handler.executeCommand(id, nullptr));
+    EXPECT_EQ(handler.cuts, 1);
+    EXPECT_EQ(bugs.count(kUnhandled), 1u);
+}
+
+// An entry with no execute operation is known but runs nothing.
+TEST(CommandMap, EntryWithoutOperationsIsValidButNotExecuted) {
+    const ULong id = CommandID("Zq9!");
+    EXPECT_FALSE(CommandHandler::isValidCommandID(id));
     CommandHandler::RegisterCommandID(id, nullptr, nullptr);
+    EXPECT_TRUE(CommandHandler::isValidCommandID(id));
+    CommandHandler handler;
     EXPECT_FALSE(handler.executeCommand(id, nullptr));
+    bool checked = true, enabled = false;
+    EXPECT_FALSE(handler.updateCommand(id, checked, enabled, nullptr));
+    EXPECT_FALSE(checked);
+    EXPECT_TRUE(enabled);
 }
 
 // The shell's side of the chain, as a test stands it in.
