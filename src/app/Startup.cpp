@@ -28,6 +28,8 @@
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
 #include "ui/resource/cResourceParser.h"
+#include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/RegisterViewEngineObjTypes.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
@@ -43,6 +45,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterDocumentObjTypes();
     RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
+    RegisterViewEngineObjTypes();
     VADIZ::RegisterUIElements();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
@@ -60,6 +63,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewModelHosts();
     InstallPackageHosts();
     InstallCipherPassphrase();
+    InstallViewEngineHosts();
     InstallPlatformHosts();
     INIT_GRLIB();
     cDateTime::DateTime_Init();

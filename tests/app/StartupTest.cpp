@@ -49,6 +49,7 @@
 #include "support/TempDir.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
+#include "viewengine/command/ICommandChainHost.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
@@ -392,6 +393,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
+    {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
