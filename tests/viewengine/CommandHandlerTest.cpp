@@ -259,9 +259,9 @@ TEST(CommandMap, LaterRegistrationReplacesTheEarlierPair) {
 }
 
 // An entry with no execute operation is known but runs nothing.
+// The map is shared by the whole program: the test puts the command's operations back afterwards.
 TEST(CommandMap, EntryWithoutOperationsIsValidButNotExecuted) {
-    const ULong id = CommandID("Zq9!");
-    EXPECT_FALSE(CommandHandler::isValidCommandID(id));
+    const ULong id = CommandID("cut ");
     CommandHandler::RegisterCommandID(id, nullptr, nullptr);
     EXPECT_TRUE(CommandHandler::isValidCommandID(id));
     CommandHandler handler;
@@ -270,6 +270,8 @@ TEST(CommandMap, EntryWithoutOperationsIsValidButNotExecuted) {
     EXPECT_FALSE(handler.updateCommand(id, checked, enabled, nullptr));
     EXPECT_FALSE(checked);
     EXPECT_TRUE(enabled);
+    CommandHandler::RegisterCommands();
+    EXPECT_EQ(CommandHandler::CommandDispatchMap().Count(), 249u);
 }
 
 // The shell's side of the chain, as a test stands it in.
