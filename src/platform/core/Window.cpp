@@ -107,6 +107,20 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
 
 namespace {
 
+// 'wind' 26 (bounds changing) or 27 (changed) with the old and new content bounds; answers the
+// new bounds as the handlers left them.
+HIRect SendBoundsEvent(Window* w, ULong kind, ULong attr, const HIRect& old, HIRect content) {
+    EventHolder e(CreateEvent(FOUR_CC("wind"), kind));
+    e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
+    e->Set(FOUR_CC("attr"), FOUR_CC("magn"), attr);
+    e->Set(FOUR_CC("orct"), FOUR_CC("hirc"), old);
+    e->Set(FOUR_CC("prct"), FOUR_CC("hirc"), old);
+    e->Set(FOUR_CC("crct"), FOUR_CC("hirc"), content);
+    SendEventToEventTarget(e.get(), w->Target());
+    e->Get(FOUR_CC("crct"), FOUR_CC("hirc"), content);
+    return content;
+}
+
 void SendWindowEvent(Window* w, ULong kind) {
     EventHolder e(CreateEvent(FOUR_CC("wind"), kind));
     e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
@@ -328,29 +342,15 @@ void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {
     if (old.origin.x != content.origin.x || old.origin.y != content.origin.y)
         attr |= kWindowBoundsChangeOriginChanged;
     if (!attr) return;
-    {
-        EventHolder e(CreateEvent(FOUR_CC("wind"), 26));
-        e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
-        e->Set(FOUR_CC("attr"), FOUR_CC("magn"), attr);
-        e->Set(FOUR_CC("orct"), FOUR_CC("hirc"), old);
-        e->Set(FOUR_CC("prct"), FOUR_CC("hirc"), old);
-        e->Set(FOUR_CC("crct"), FOUR_CC("hirc"), content);
-        SendEventToEventTarget(e.get(), w->Target());
-        e->Get(FOUR_CC("crct"), FOUR_CC("hirc"), content);
-    }
+    // A handler of the change to come may alter the new bounds.
+    content = SendBoundsEvent(w, 26, attr, old, content);
     if (!IsValidWindowPtr(w)) return;
     w->mContent = content;
     const HIRect inner = MakeRect(0, 0, content.size.width, content.size.height);
     w->mRoot->mFrame = inner;
     w->mContentView->mFrame = inner;
     CurrentBackend().WindowChanged(w);
-    EventHolder e(CreateEvent(FOUR_CC("wind"), 27));
-    e->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
-    e->Set(FOUR_CC("attr"), FOUR_CC("magn"), attr);
-    e->Set(FOUR_CC("orct"), FOUR_CC("hirc"), old);
-    e->Set(FOUR_CC("prct"), FOUR_CC("hirc"), old);
-    e->Set(FOUR_CC("crct"), FOUR_CC("hirc"), content);
-    SendEventToEventTarget(e.get(), w->Target());
+    SendBoundsEvent(w, 27, attr, old, content);
     if (IsValidWindowPtr(w)) w->InvalidateAll();
 }
 
