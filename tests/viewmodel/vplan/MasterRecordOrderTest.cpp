@@ -386,3 +386,18 @@ TEST(MasterRecordOrder, HeightsAndRemovalWhileRestricted) {
     f.report->SRpt_Disp_MstrRecDisTbl();
     EXPECT_EQ(f.Lines(), (std::vector<UInt>{a, c}));
 }
+
+// Children tables of a damaged document that lead back to an activity already in the tree are
+// not followed again: building, finding the deepest descendant and deleting all end.
+TEST(MasterRecordOrder, LoopingChildrenTablesEnd) {
+    MasterFixture f;
+    const UInt a = f.Activity(), b = f.Activity(2), c = f.Activity();
+    f.Collapse(a, {b});
+    f.Collapse(b, {a, b});
+    f.Show({a, c});
+    f.report->SRpt_Build_MstrRecDisTbl();
+    EXPECT_EQ(Shape(f.Tree().records()), "1(2) 3");
+    EXPECT_EQ(f.Tree().findDeepestChildRecID(c, a), b);
+    f.report->SRpt_Delete_Record(a, 1, true, false, false);
+    EXPECT_EQ(Shape(f.Tree().records()), "3");
+}
