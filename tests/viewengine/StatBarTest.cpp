@@ -162,6 +162,17 @@ TEST_F(BarFixture, GridViewSectionsNameLayoutFilterViewToolAndPointerDate) {
     EXPECT_EQ(Text(3), "Percent Tool");
 }
 
+// A view that starts showing refreshes the current bar, which then names it.
+TEST_F(BarFixture, ShowingAViewRefreshesTheBar) {
+    Make(1, 500);
+    EXPECT_EQ(bar->NumSections(), 1);
+    view->type = 7;
+    const int redraws = barHost.invalidations;
+    view->Util_ShowHide(true, true);
+    EXPECT_GT(barHost.invalidations, redraws);
+    EXPECT_EQ(Text(2), "Resource View");
+}
+
 TEST_F(BarFixture, PreviewSectionsShowPageAndZoom) {
     Make(6, 500);
     view->currentPage = 3;
