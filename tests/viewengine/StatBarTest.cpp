@@ -12,6 +12,8 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
+#include "core/platform/PlatformHosts.h"
+#include "core/platform/Toolbox.h"
 #include "database/formula/cDBRecalcValsStatMeter.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
@@ -267,6 +269,38 @@ TEST_F(BarFixture, WaitMeterShowsItsLabelAndRestoresTheBar) {
     EXPECT_EQ(bar->Mode(), 1);
     EXPECT_EQ(cStatBar::GetMeter(), nullptr);
     EXPECT_EQ(Text(2), "Schedule View");
+}
+
+// The desktop's cursors, as a test records them.
+class cRecordingCursors : public ICursorHost {
+public:
+    std::vector<std::string> log;
+    cRecordingCursors() { CursorHost_Set(this); }
+    ~cRecordingCursors() override { CursorHost_Set(nullptr); }
+    void ShowCursor(bool show) override { log.push_back(show ? "show" : "hide"); }
+    void SetArrowCursor() override { log.push_back("arrow"); }
+    bool SetThemeCursor(Int code) override {
+        log.push_back("theme " + std::to_string(code));
+        return true;
+    }
+    bool SetResourceCursor(Int) override { return false; }
+};
+
+TEST_F(BarFixture, WaitMeterKeepsTheCursorAndPutsItBack) {
+    Make(5, 500);
+    cRecordingCursors cursors;
+    SET_CURSOR(506);
+    SHOWHIDE_CURSOR(false);
+    cursors.log.clear();
+    {
+        WaitMeter wait(nullptr, 10);
+        // The shape stays; the cursor is made visible.
+        EXPECT_EQ(cursors.log, std::vector<std::string>{"show"});
+        SET_CURSOR(0);
+    }
+    EXPECT_EQ(GET_CURSOR(), 506);
+    EXPECT_EQ(cursors.log.back(), "theme 506");
+    SET_CURSOR(0);
 }
 
 // The hosts the view engine installs show recalculations and print jobs in the current bar.
