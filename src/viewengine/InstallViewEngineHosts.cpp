@@ -1,5 +1,75 @@
 #include "viewengine/InstallViewEngineHosts.h"
 
-// The command chain's own host comes from the shell; the view engine implements none of the
-// lower libraries' hosts yet.
-void InstallViewEngineHosts() {}
+#include <map>
+#include <memory>
+
+#include "core/text/cStr.h"
+#include "database/formula/cDBRecalcValsStatMeter.h"
+#include "viewengine/status/WaitMeter.h"
+#include "viewengine/status/cStatBar.h"
+#include "viewengine/status/cStatMeter.h"
+#include "viewengine/view/cUtil.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/print/IHeadFootHosts.h"
+#include "viewmodel/print/IPrJobView.h"
+
+namespace {
+
+// Each recalculation of a formula column shows its own meter while it runs.
+class cRecalcMeters : public IRecalcMeterHost {
+public:
+    void meterChanged(const cDBRecalcValsStatMeter& meter) override {
+        std::unique_ptr<cStatMeter>& shown = mMeters[&meter];
+        if (!shown) {
+            cStr label;
+            meter.GetLabel(&label);
+            shown = std::make_unique<cStatMeter>(&label, meter.GetMaxValue());
+        }
+        shown->SetMaxValue(meter.GetMaxValue());
+        shown->SetCurValue(meter.GetCurValue());
+    }
+    void meterDone(const cDBRecalcValsStatMeter& meter) override { mMeters.erase(&meter); }
+
+private:
+    std::map<const cDBRecalcValsStatMeter*, std::unique_ptr<cStatMeter>> mMeters;
+};
+
+class cStatusBarUpdate : public IStatusBarHost {
+public:
+    void StatBar_VDate() override { cStatBar::VDate(); }
+};
+
+// A print job's progress, as a wait meter that lives from the job's start to its end.
+class cPrintMeter : public IPrintMeterHost {
+public:
+    void PrintMeter_Begin(Int collection, Int index, Long maximum) override {
+        mMeter.reset();
+        mMeter = std::make_unique<WaitMeter>(Long(collection), Long(index), maximum);
+    }
+    void PrintMeter_Set(Long value) override {
+        if (mMeter) mMeter->Set(value);
+    }
+    void PrintMeter_End() override { mMeter.reset(); }
+
+private:
+    std::unique_ptr<WaitMeter> mMeter;
+};
+
+class cSelectionEdit : public ISelectionEditHost {
+public:
+    bool ENT_CUR_Util_SEL() override { return ::ENT_CUR_Util_SEL(); }
+    void UNDO_CUR_Util_SEL() override { ::UNDO_CUR_Util_SEL(); }
+};
+
+}  // namespace
+
+void InstallViewEngineHosts() {
+    static cRecalcMeters recalcMeters;
+    static cStatusBarUpdate statusBar;
+    static cPrintMeter printMeter;
+    static cSelectionEdit selectionEdit;
+    RecalcMeterHost_Set(&recalcMeters);
+    StatusBarHost_Set(&statusBar);
+    PrintMeterHost_Set(&printMeter);
+    SelectionEditHost_Set(&selectionEdit);
+}

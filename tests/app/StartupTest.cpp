@@ -385,6 +385,10 @@ const rHost kInstalledHosts[] = {
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
+    {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
+    {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
+    {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
+    {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
 };
 
@@ -395,9 +399,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
-    {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
-    {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"ResourceUsageHistogramHost", "views resource",
      [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
@@ -407,9 +409,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
-    {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
-    {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
 };

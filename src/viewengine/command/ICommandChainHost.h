@@ -1,11 +1,17 @@
-// What the command chain needs of the windows and handlers of the application shell: the
-// handlers at the head of the chain and the table of Cocoa selectors. Without a host the
-// chain is an application handler with no view that overrides no command.
+// What the command chain and the views need of the windows and handlers of the application
+// shell: the handlers at the head of the chain, the table of Cocoa selectors, a window's
+// document, the application's undo of a view's selection edit, the commands the view base
+// hands to the shell and the import of a dropped picture. Without a host the chain is an
+// application handler with no view that overrides no command, and the rest does nothing.
 #pragma once
 
 #include "core/cTypes.h"
 
 class CommandHandler;
+class cEditorUtil;
+class cFileInfo;
+class cUtil;
+class cVPlnDB;
 
 class ICommandChainHost {
 public:
@@ -19,6 +25,24 @@ public:
     virtual CommandHandler* ApplicationHandler() = 0;
     // Binds the selector (the operation's name and a colon) to the command id.
     virtual void registerCocoaCommand(const char* selector, ULong id) = 0;
+
+    // The document of a document window, or null.
+    virtual cVPlnDB* documentDatabase(CommandHandler* /*window*/) { return nullptr; }
+    // Discards the current undoable command when it belongs to the view.
+    virtual void UApp_Undo_Util_Sel(cUtil* /*view*/) {}
+    // E-mails the view as a PDF picture, or the document as an iCalendar file.
+    virtual void DO_SEND_VIEW_AS_PICTURE(cVPlnDB* /*document*/, cUtil* /*view*/, Int /*mode*/) {}
+    virtual void DO_SEND_FILE_AS_ICALENDAR(cVPlnDB* /*document*/, cUtil* /*view*/) {}
+    // Opens the bar style editor of the front document.
+    virtual void ShowFormatBarStyles() {}
+    // The front view as an editor or a print preview; false when neither is in front.
+    virtual bool Get_Front_Utils(cEditorUtil** editor, cUtil** preview) {
+        *editor = nullptr;
+        *preview = nullptr;
+        return false;
+    }
+    // Imports a copy of a picture file into the front editor or preview; may throw.
+    virtual void ImportGraphicFile(cEditorUtil* /*editor*/, cUtil* /*preview*/, cFileInfo* /*file*/) {}
 };
 
 // Installs the host (not owned); null removes it.

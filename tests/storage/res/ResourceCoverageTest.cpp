@@ -142,9 +142,12 @@ const Need kNeeds[] = {
     {805,
      VADIZ::cDialogStrings::kStrings,
      {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
-    // A view's filter and sort status.
-    {813, VADIZ::cDialogStrings::kStrings, {{5, 9}}},
+    // A view's filter and sort status, the page and zoom of a preview and the layout label of
+    // the status bar; the help item of context menus; the tools the status bar names.
+    {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {17, 17}}},
+    {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
+    {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
 };
@@ -160,6 +163,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
     {"ui/resource/cResourceManager.cpp",
      "the callers name the collection or the layout whose texts are read"},
+    {"viewengine/status/cStatMeter.cpp", "the callers name the collection of a meter's label"},
+    {"viewengine/status/WaitMeter.cpp", "the callers name the collection of a meter's label"},
 };
 
 std::string ReadText(const fs::path& p) {
