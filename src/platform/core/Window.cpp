@@ -60,7 +60,7 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
         View* view = w->Root()->FindViewAt(local);
         if (!view || view == w->Root() || view == w->Content() || !view->IsEnabled())
             return eventNotHandledErr;
-        if (view->IsFocusable() && w->Focus() != view) SetKeyboardFocus(w, view, 1);
+        if (view->IsFocusable() && view->FocusesOnClick() && w->Focus() != view) SetKeyboardFocus(w, view, 1);
         return SendToView(view, FOUR_CC("cntl"), 13, e, false);
     }
     if (cls == FOUR_CC("mous") && kind == 5) {
