@@ -68,6 +68,9 @@ bool cControlGroup::HandleEvent(cPane* source, MessageID msg, ULong id, void* da
     case kMsgPushButtonClick:
     case kMsgRadioButtonClick:
         if (IsMember(source)) {
+            // The member's click goes up first; only when no controller takes it does the
+            // group set its members and report its own click.
+            if (cView::HandleEvent(source, msg, id, data)) return true;
             SetControlValue(Long(source->GetPaneID()));
             return cView::HandleEvent(this, kMsgControlGroupClick, mPaneID, nullptr);
         }

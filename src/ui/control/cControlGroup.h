@@ -23,7 +23,8 @@ public:
     // The value is kept even when no member has that id.
     bool SetControlValue(Long value) override;
     Long GetControlValue() const override { return mSelectedID; }
-    // A member's click becomes the group's 83; setup becomes 84.
+    // A member's click travels on; when no controller handles it the group sets its members
+    // and sends its own 83. Setup becomes 84.
     bool HandleEvent(cPane* source, MessageID msg, ULong id, void* data) override;
 
     // Whether the pane is a member: a sub-pane of the class the group type names.
