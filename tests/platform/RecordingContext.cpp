@@ -54,6 +54,7 @@ std::vector<std::string> RecordingContext::Texts() const {
 
 void DrawView(plat::View* view, RecordingContext& dc) {
     plat::EventHolder e(plat::CreateEvent(FOUR_CC("cntl"), 4));
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     ZOV::DrawingContext* context = &dc;
     e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), context);
     plat::SendEventToEventTarget(e.get(), view->Target());

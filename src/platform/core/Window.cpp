@@ -27,6 +27,8 @@ constexpr ULong kTabKey = 48;
 
 OSStatus SendToView(View* view, ULong cls, ULong kind, EventRef from, bool routed) {
     EventHolder e(CreateEvent(cls, kind));
+    // Control events name their control, as the hit event does.
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     for (ULong name : {FOUR_CC("mloc"), FOUR_CC("wmou"), FOUR_CC("kmod"), FOUR_CC("mbtn"), FOUR_CC("ccnt")}) {
         ULong type = 0;
         size_t size = 0;
@@ -151,6 +153,7 @@ void PaintView(View* v, ZOV::QuartzDrawingContext* dc) {
     dc->clipToRectangle(bounds);
     dc->setContextBounds(bounds);
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 4));
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), v);
     // Stored as the interface the readers cast back to.
     ZOV::DrawingContext* context = dc;
     e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), context);
@@ -374,12 +377,14 @@ OSStatus SetKeyboardFocus(Window* w, View* view, Int part) {
     w->mFocus = nullptr;
     if (old) {
         EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+        e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), old);
         e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), Int(0));
         SendEventToEventTarget(e.get(), old->Target());
     }
     if (!view) return noErr;
     w->mFocus = view;
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), part ? part : Int(1));
     SendEventToEventTarget(e.get(), view->Target());
     return noErr;
