@@ -302,6 +302,46 @@ TEST_F(DrawnControls, TabsStandOnTheSideTheirDirectionNames) {
     }
 }
 
+// Taking the focus turns the part asked for into the control's own focus part; losing it
+// answers part 0. Either way the control is marked for repainting its ring.
+TEST_F(DrawnControls, FocusLandsOnEachControlsOwnPart) {
+    struct Case {
+        const char* what;
+        ControlView* view;
+        Int part;
+    } cases[] = {
+        {"push button", Add(Make<PushButtonView>(MakeRect(0, 0, 80, 20), PushButtonView::kPush)),
+         kControlButtonPart},
+        {"check box", Add(Make<CheckBoxView>(MakeRect(0, 30, 80, 16))), kControlCheckBoxPart},
+        {"radio button", Add(Make<RadioButtonView>(MakeRect(0, 60, 80, 15))), kControlCheckBoxPart},
+        {"little arrows", Add(Make<LittleArrowsView>(MakeRect(100, 0, 13, 22))), kControlLabelPart},
+        {"tabs", Add(Make<TabsView>(MakeRect(150, 0, 200, 100), TabsView::kNorth, ThreeTabs())),
+         kControlLabelPart},
+    };
+    std::vector<Int> seen;
+    auto record = [](EventHandlerCallRef call, EventRef e, void* user) -> OSStatus {
+        const OSStatus st = CallNextEventHandler(call, e);
+        Int part = -1;
+        e->Get(FOUR_CC("cprt"), FOUR_CC("cprt"), part);
+        static_cast<std::vector<Int>*>(user)->push_back(part);
+        return st;
+    };
+    const EventTypeSpec focus{FOUR_CC("cntl"), 7};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.view->IsFocusable());
+        EXPECT_FALSE(c.view->FocusesOnClick());
+        InstallEventHandler(c.view->Target(), record, 1, &focus, &seen, nullptr);
+        seen.clear();
+        c.view->ClearNeedsDisplay();
+        ASSERT_EQ(SetKeyboardFocus(mWindow, c.view, 1), noErr);
+        EXPECT_TRUE(c.view->HasFocus());
+        EXPECT_TRUE(c.view->NeedsDisplay());
+        ClearKeyboardFocus(mWindow);
+        EXPECT_EQ(seen, (std::vector<Int>{c.part, kControlNoPart}));
+    }
+}
+
 TEST_F(DrawnControls, ASeparatorRunsAlongItsLongerSide) {
     for (bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal);
