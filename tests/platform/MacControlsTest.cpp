@@ -328,6 +328,8 @@ TEST_F(MacControls, AClickIsSwallowedWhileTheFocusWillNotMove) {
     EXPECT_EQ(controller->Count(kMsgRadioButtonClick), 0);
     EXPECT_EQ(controller->Count(kMsgPushButtonClick), 0);
     EXPECT_EQ(controller->Count(kMsgTabClick), 0);
+    EXPECT_EQ(Value(*dialog, 40)->GetControlValue(), 1);
+    EXPECT_EQ(ViewOf(*dialog, 40)->Value(), 1);
     EXPECT_EQ(Value(*dialog, 20)->GetControlValue(), 4);
     EXPECT_EQ(Value(*dialog, 31)->GetControlValue(), 33);
     EXPECT_EQ(w->Focus(), custom);
@@ -338,6 +340,25 @@ TEST_F(MacControls, AClickIsSwallowedWhileTheFocusWillNotMove) {
     Run();
     EXPECT_EQ(controller->Count(kMsgCustomControlLoseFocus), 0);
     EXPECT_EQ(controller->Count(kMsgCancelButtonClick), 1);
+}
+
+// A handler acts only on events naming its own control: one naming another pane's control, or
+// none, passes on untouched.
+TEST_F(MacControls, EventsForAnotherPanePassOn) {
+    auto* controller = new FixtureController;
+    auto dialog = Fixture(controller);
+    ASSERT_NE(dialog, nullptr);
+    View* box = ViewOf(*dialog, 21);
+    View* other = ViewOf(*dialog, 20);
+    for (View* named : {other, static_cast<View*>(nullptr)}) {
+        SCOPED_TRACE(named ? "another control" : "no control");
+        EventHolder hit(CreateEvent(FOUR_CC("cntl"), 1));
+        if (named) hit->Set(FOUR_CC("----"), FOUR_CC("ctrl"), named);
+        hit->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), Int(kControlCheckBoxPart));
+        EXPECT_EQ(SendEventToEventTarget(hit.get(), box->Target()), eventNotHandledErr);
+    }
+    EXPECT_EQ(controller->Count(kMsgCheckBoxClick), 0);
+    EXPECT_EQ(Value(*dialog, 21)->GetControlValue(), 2);
 }
 
 TEST_F(MacControls, ButtonRolesAndForms) {
@@ -562,6 +583,27 @@ TEST_F(MacControls, CustomControlFocusKeysAndDrawing) {
     ClearKeyboardFocus(w);
     EXPECT_FALSE(custom->HasFocus());
     EXPECT_EQ(controller->Count(kMsgCustomControlLoseFocus), 1);
+
+    // A click and a double click, each at its point in the control's own coordinates.
+    controller->messages.clear();
+    const HIRect r = v->FrameInWindow();
+    for (ULong count : {ULong(1), ULong(2)})
+        mBackend.Then([w, r, count] {
+            RawInput in;
+            in.kind = RawInput::kMouseDown;
+            in.window = w;
+            in.global = {w->ContentBounds().origin.x + r.origin.x + 7,
+                         w->ContentBounds().origin.y + r.origin.y + 3};
+            in.clickCount = count;
+            DeliverRawInput(in);
+            in.kind = RawInput::kMouseUp;
+            DeliverRawInput(in);
+        });
+    Run();
+    EXPECT_EQ(controller->Count(kMsgCustomControlClick), 1);
+    EXPECT_EQ(controller->Count(kMsgCustomControlDoubleClick), 1);
+    EXPECT_EQ(controller->lastClick.x, 7);
+    EXPECT_EQ(controller->lastClick.y, 3);
 
     // The framed control: a bevel, the white inside while enabled, and the controller's block.
     RecordingContext dc;
