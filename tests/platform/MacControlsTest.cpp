@@ -10,6 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "RecordingContext.h"
+#include "core/except/cZOVException.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/image/cQuartzImage.h"
@@ -359,6 +360,59 @@ TEST_F(MacControls, EventsForAnotherPanePassOn) {
     }
     EXPECT_EQ(controller->Count(kMsgCheckBoxClick), 0);
     EXPECT_EQ(Value(*dialog, 21)->GetControlValue(), 2);
+}
+
+// A text holding no character (a lone surrogate) cannot be shown: creation refuses it, and a
+// new text is refused with each class's message or left off the control, the descriptor being
+// stored either way.
+TEST_F(MacControls, TextsThatCannotBeShown) {
+    const std::wstring bad = std::wstring(L"Bad ") + wchar_t(0xD800);
+    auto dialog = Fixture(new FixtureController);
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        ULong id;
+        const char* thrown;  // null: kept quietly
+    } cases[] = {{20, "Descriptor CFString is NULL"},
+                 {32, "Radio Button Descriptor CFString is NULL"},
+                 {30000, "Descriptor CFString is NULL"},
+                 {51, nullptr},
+                 {10, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        cPane* pane = dialog->FindPaneByID(c.id);
+        View* v = ViewOf(*dialog, c.id);
+        ASSERT_NE(v, nullptr);
+        const std::u16string before = v->Title();
+        if (c.thrown) {
+            try {
+                pane->SetDescriptor(bad);
+                ADD_FAILURE() << "nothing thrown";
+            } catch (const cZOVException& e) {
+                EXPECT_EQ(e.Message(), c.thrown);
+            }
+        } else {
+            EXPECT_TRUE(pane->SetDescriptor(bad));
+            std::wstring stored;
+            pane->GetDescriptor(stored);
+            EXPECT_EQ(stored, bad);
+        }
+        EXPECT_EQ(v->Title(), before);
+    }
+    std::unique_ptr<cStandardControl> made[] = {
+        std::make_unique<cMacCheckBox>(), std::make_unique<cMacRadioButton>(),
+        std::make_unique<cMacPushButton>(), std::make_unique<cMacStaticText>(),
+        std::make_unique<cMacSystemGroupBox>()};
+    for (auto& control : made) {
+        SCOPED_TRACE(control->GetControlType());
+        control->SetPaneInfo(cPaneInfo(9, cPoint(0, 0), cSize(80, 16), bad, true, true));
+        try {
+            control->Create();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const cZOVException& e) {
+            EXPECT_EQ(e.Message(), "Control Title CFString is NULL");
+        }
+        EXPECT_EQ(control->GetControlRef(), nullptr);
+    }
 }
 
 TEST_F(MacControls, ButtonRolesAndForms) {

@@ -104,7 +104,6 @@ OSStatus cMacCustomControl::ControlHandler(EventHandlerCallRef call, EventRef e,
 
 OSStatus cMacCustomControl::HandleControlEvent(EventRef e) {
     View* view = ToPlatView(mControlRef);
-    cWindow* window = GetContainingWindow();
     Window* platWindow = view ? view->OwnerWindow() : nullptr;
     switch (e->Kind()) {
     case 4: {
@@ -157,7 +156,6 @@ OSStatus cMacCustomControl::HandleControlEvent(EventRef e) {
         return eventNotHandledErr;
     }
     default:
-        (void)window;
         return eventNotHandledErr;
     }
 }
