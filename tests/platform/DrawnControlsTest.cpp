@@ -173,6 +173,22 @@ TEST_F(DrawnControls, TitlesUseTheSmallSystemFontAndDimWhenDisabled) {
         }
 }
 
+// On a desktop that names its interface font, the controls write with that family.
+TEST_F(DrawnControls, TheDesktopsInterfaceFontIsTheSmallSystemFont) {
+    struct Desktop : HeadlessBackend {
+        std::string InterfaceFontFamily() override { return "DejaVu Serif"; }
+    } desktop;
+    SetBackend(&desktop);
+    auto v = Make<StaticTextView>(MakeRect(0, 0, 120, 17));
+    v->SetTitle(u"Label");
+    RecordingContext dc;
+    DrawView(v.get(), dc);
+    SetBackend(&mBackend);
+    ASSERT_EQ(dc.Of("text").size(), 1u);
+    EXPECT_EQ(dc.Of("text")[0].font.font, ZOV::FontNumberForFamily("DejaVu Serif"));
+    EXPECT_NE(dc.Of("text")[0].font.font, ZOV::kSystemFontNumber);
+}
+
 TEST_F(DrawnControls, StaticTextFollowsItsJustification) {
     struct Case {
         Int justification;

@@ -6,6 +6,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/text/FontFamilies.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Window.h"
 
 namespace plat {
@@ -82,9 +83,14 @@ OSStatus ControlView::Handle(EventHandlerCallRef, EventRef e, void* self) {
     return noErr;
 }
 
+Int ControlView::SmallSystemFontNumber() {
+    const std::string family = HasBackend() ? CurrentBackend().InterfaceFontFamily() : std::string();
+    return family.empty() ? ZOV::kSystemFontNumber : ZOV::FontNumberForFamily(family);
+}
+
 void ControlView::UseSmallSystemFont(ZOV::DrawingContext& dc, bool live) {
     rTInfo info;
-    info.font = ZOV::kSystemFontNumber;
+    info.font = SmallSystemFontNumber();
     info.size = kSmallSystemFontSize;
     info.hAlign = ZOV::kAlignLeft;
     info.vAlign = ZOV::kAlignMiddle;

@@ -52,6 +52,9 @@ public:
 
     // The small system font, black or dimmed as the control is live, flush left and centred.
     static void UseSmallSystemFont(ZOV::DrawingContext& dc, bool live);
+    // The font number of the small system font: the desktop's interface family when the
+    // backend names one, else the program's sans-serif family.
+    static Int SmallSystemFontNumber();
     // A ring two pixels wide just inside r.
     static void DrawFocusRing(ZOV::DrawingContext& dc, float x0, float y0, float x1, float y1);
     // The face of a small bevel button filling the rectangle, dimmed when inactive.

@@ -8,7 +8,6 @@
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
-#include "graphics/text/FontFamilies.h"
 
 namespace plat {
 
@@ -23,15 +22,12 @@ const ZOV::cColor* const kTabColor = new ZOV::cColor(0.95f, 0.95f, 0.96f, 1);
 // Tab sizes depend on the titles, and hit tests come without a drawing context: titles are
 // measured by a layout manager of their own.
 float TitleWidth(const std::u16string& title) {
-    static ZOV::ATSUITextLayoutManager* measure = [] {
-        auto* m = new ZOV::ATSUITextLayoutManager(nullptr);
-        rTInfo info;
-        info.font = ZOV::kSystemFontNumber;
-        info.size = ControlView::kSmallSystemFontSize;
-        m->setRawFontInfo(info);
-        return m;
-    }();
+    static ZOV::ATSUITextLayoutManager* measure = new ZOV::ATSUITextLayoutManager(nullptr);
     if (title.empty()) return 0;
+    rTInfo info;
+    info.font = ControlView::SmallSystemFontNumber();
+    info.size = ControlView::kSmallSystemFontSize;
+    measure->setRawFontInfo(info);
     float w = 0;
     measure->getStringLineMeasurements(cStr(title.c_str()), &w, nullptr, nullptr, nullptr);
     return std::ceil(w);
