@@ -11,6 +11,7 @@
 #include "ui/control/cGroupBox.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
+#include "ui/pane/cWidget.h"
 
 using namespace VADIZ;
 using uitest::ControlWindow;
@@ -127,6 +128,37 @@ TEST(GroupBox, ACustomBoxIsMadeOfATitleAndARule) {
     EXPECT_EQ(root.FindEmbeddedChild(std::string("customgroupbox"), true), nullptr);
     EXPECT_EQ(root.FindEmbeddedChild(std::string("style"), true), nullptr);
     EXPECT_NE(root.FindEmbeddedChild(std::string("checkbox"), true), nullptr);
+}
+
+namespace {
+
+struct GroupBoxSetups : uitest::RecordingHelper {
+    using RecordingHelper::RecordingHelper;
+    bool HandleGroupBoxSetup(cGroupBox* box, ULong id) override {
+        setups.push_back(std::to_string(box->GetPaneID()) + "/" + std::to_string(id));
+        return false;
+    }
+    std::vector<std::string> setups;
+};
+
+}  // namespace
+
+// The controller's handler runs for the group box and for its inner box, each time with the
+// group box as its pane.
+TEST(GroupBox, TheSetupHandlerSeesTheGroupBoxTwice) {
+    for (const char* style : {"custom", "system"}) {
+        SCOPED_TRACE(style);
+        RecordingFactory factory;
+        ControlWindow w;
+        auto* setups = new GroupBoxSetups(nullptr, "w");
+        w.window.AttachPaneHelper(setups);
+        delete w.helper;
+        w.helper = setups;
+        w.Load(std::string(R"(<groupbox><paneinfo id="7"/><style value=")") + style + "\"/></groupbox>");
+        setups->setups.clear();
+        w.window.BroadcastPaneMessage(kMsgSetup, nullptr);
+        EXPECT_EQ(setups->setups, (std::vector<std::string>{"7/7", "7/7000"}));
+    }
 }
 
 TEST(GroupBox, ASystemBoxEmbedsTheGroupsControls) {
@@ -418,4 +450,86 @@ TEST(StandardControl, ValuesAndTheInitialFocus) {
     cCheckBox bare;
     EXPECT_EQ(bare.GetControlRef(), nullptr);
     EXPECT_FALSE(bare.ResetFocus());
+}
+
+// What the controls offer a layout editor: margins against their neighbours, the inner guides
+// of containers and the tab's hit regions.
+TEST(LayoutGuides, MarginsInsetsAndTabs) {
+    FakeViewObjectFactory factory;
+    cCheckBox box;
+    cCheckBox otherBox;
+    cStaticText label;
+    cWidget boxWidget(nullptr, &box, {100, 50}, {80, 16});
+    cWidget sameKind(nullptr, &otherBox, {0, 0}, {10, 10});
+    cWidget otherKind(nullptr, &label, {0, 0}, {10, 10});
+    struct Case {
+        const cWidget* other;
+        bool inside;
+        cPoint from, to;
+    } cases[] = {{&sameKind, false, {94, 45}, {94, 70}},
+                 {&otherKind, false, {93, 43}, {93, 72}},
+                 {&sameKind, true, {100, 50}, {100, 65}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.x);
+        cGuides guides;
+        box.AddWidgetGuides(boxWidget, *c.other, guides, c.inside);
+        ASSERT_FALSE(guides.mGuides.empty());
+        EXPECT_EQ(guides.mGuides[0].from, c.from);
+        EXPECT_EQ(guides.mGuides[0].to, c.to);
+    }
+
+    cGroupBox group;
+    cWidget groupWidget(nullptr, &group, {0, 0}, {200, 100});
+    cGuides inner;
+    group.AddWidgetGuides(groupWidget, sameKind, inner, true);
+    ASSERT_EQ(inner.mGuides.size(), 4u);
+    EXPECT_EQ(inner.mGuides[0].from, cPoint(8, 8));
+    EXPECT_EQ(inner.mGuides[0].to, cPoint(8, 91));
+    EXPECT_EQ(inner.mGuides[1].from, cPoint(191, 8));
+
+    cGuides labelGuides;
+    cWidget labelWidget(nullptr, &label, {20, 30}, {60, 17});
+    label.AddWidgetGuides(labelWidget, sameKind, labelGuides, false);
+    ASSERT_FALSE(labelGuides.mGuides.empty());
+    EXPECT_EQ(labelGuides.mGuides[0].from, cPoint(13, 30));
+    EXPECT_EQ(labelGuides.mGuides.back().from, cPoint(28, 46)) << "the indent of what the label introduces";
+
+    auto tab = ParseAs<cTab>(Layout("<tab><view/><view/><view/></tab>"));
+    ASSERT_NE(tab, nullptr);
+    cWidget tabWidget(nullptr, tab.get(), {10, 10}, {300, 200});
+    tab->AddHitRegions(tabWidget);
+    ASSERT_EQ(tabWidget.mHitRegions.size(), 3u);
+    EXPECT_EQ(tabWidget.mHitRegions[1], cRect(51, 0, 101, 26));
+    cGuides tabGuides;
+    tab->AddWidgetGuides(tabWidget, sameKind, tabGuides, true);
+    ASSERT_EQ(tabGuides.mGuides.size(), 8u);
+    EXPECT_EQ(tabGuides.mGuides[0].from, cPoint(28, 43)) << "the page content";
+    EXPECT_EQ(tabGuides.mGuides[4].from, cPoint(10, 28)) << "the tab body";
+}
+
+namespace {
+
+struct TooltipImp : FakeWindowImp {
+    using FakeWindowImp::FakeWindowImp;
+    void RegisterTooltip(cStandardControl* control) override { registered.push_back(control->GetPaneID()); }
+    std::vector<ULong> registered;
+};
+
+}  // namespace
+
+// Every standard control of the new kinds is offered its help tag when the window is made.
+TEST(StandardControl, EveryControlIsOfferedItsHelpTag) {
+    RecordingFactory factory;
+    cWindow window;
+    window.SetPaneInfo(cPaneInfo(1, {0, 0}, {400, 300}, std::wstring(), true, true));
+    auto* imp = new TooltipImp(&window, window.GetPaneInfo(), kNullWindowInfo);
+    window.SetWindowImp(imp);
+    auto view = ParseAs<cView>(Layout(R"(<view><checkbox><paneinfo id="3"/></checkbox>
+        <radiobutton><paneinfo id="4"/></radiobutton><statictext><paneinfo id="5"/></statictext>
+        <customcontrol><paneinfo id="6"/></customcontrol>
+        <tab><paneinfo id="7"/><view><paneinfo id="8"/><checkbox><paneinfo id="9"/></checkbox></view></tab></view>)"));
+    ASSERT_NE(view, nullptr);
+    view.release()->PutInside(&window);
+    window.Create();
+    EXPECT_EQ(imp->registered, (std::vector<ULong>{3, 4, 5, 6, 7, 9}));
 }

@@ -45,6 +45,9 @@ public:
     void SetWantDrawFocus(bool want) { mWantDrawFocus = want; }
     // Kept by the platform subclass as the keyboard focus comes and goes.
     bool HasFocus() const { return mHasFocus; }
+    // Whether a focus ring belongs around the control now (the platform adds its own test of
+    // the window being active).
+    bool ShowsFocusRing() const { return mWantFocus && mWantDrawFocus && mHasFocus; }
     void SetHasFocus(bool focused) { mHasFocus = focused; }
 
 protected:

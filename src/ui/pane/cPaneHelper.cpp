@@ -182,8 +182,13 @@ bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
     case kMsgEditTextKeyDown:
         return hasData && As<cEditText>(source) &&
                HandleEditTextKeyDown(As<cEditText>(source), id, Data<cKeyInfo>(data));
-    case kMsgGroupBoxSetup:
-        return As<cGroupBox>(source) && HandleGroupBoxSetup(As<cGroupBox>(source), id);
+    case kMsgGroupBoxSetup: {
+        // The inner box's setup arrives with the inner box as its source: the controller gets
+        // the group box that owns it, with the inner box's id, never a pane of another kind.
+        cGroupBox* box = As<cGroupBox>(source);
+        if (!box && source) box = dynamic_cast<cGroupBox*>(source->GetSuperView());
+        return box && HandleGroupBoxSetup(box, id);
+    }
     case kMsgLineSizePopUpClick:
         return As<cLineSizePopUp>(source) && HandleLineSizePopUpClick(As<cLineSizePopUp>(source), id);
     case kMsgLineSizePopUpSetup:
