@@ -115,7 +115,7 @@ OSStatus cMacCustomControl::HandleControlEvent(EventRef e) {
             cDrawInfo info(dc, area);
             cMacControl::Send(*this, kMsgDraw, &info);
         }
-        if (mWantFocus && mWantDrawFocus && mHasFocus && view && view->IsActive())
+        if (ShowsFocusRing() && view && view->IsActive())
             ControlView::DrawFocusRing(*dc, 0, 0, float(area.right), float(area.bottom));
         return noErr;
     }
