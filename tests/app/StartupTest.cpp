@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,16 @@
 #include "document/IDocumentWindowHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
+#include "graphics/image/cImage.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/layer/cMacCheckBox.h"
+#include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacPushButton.h"
+#include "platform/layer/cMacRadioButton.h"
+#include "platform/layer/cMacSeparator.h"
+#include "platform/layer/cMacStaticText.h"
+#include "platform/layer/cMacSystemGroupBox.h"
+#include "platform/layer/cMacTab.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
@@ -125,8 +135,10 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name : {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "dialogstrings",
-                             "stringcollection", "string", "qwiktip"}) {
+    for (const char* name :
+         {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
+          "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
+          "tab", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -448,6 +460,51 @@ TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontNum(&map, id), 21);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, 21), id);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, map.FontMap_DfltFontNum()), 0);
+    Vantrel_Shutdown();
+}
+
+// The installed factory makes the platform's own class of each control the platform shows, and
+// the push buttons find their icons among the shipped resources.
+TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    const VADIZ::cViewObjectFactory* f = VADIZ::ViewObjectFactoryHost_Get();
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        const char* what;
+        std::unique_ptr<VADIZ::cPane> made;
+        bool (*isPlatform)(VADIZ::cPane*);
+    };
+    Case cases[] = {
+        {"push button", std::unique_ptr<VADIZ::cPane>(f->CreatePushButtonControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacPushButton*>(p) != nullptr; }},
+        {"check box", std::unique_ptr<VADIZ::cPane>(f->CreateCheckBoxControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCheckBox*>(p) != nullptr; }},
+        {"radio button", std::unique_ptr<VADIZ::cPane>(f->CreateRadioButtonControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacRadioButton*>(p) != nullptr; }},
+        {"static text", std::unique_ptr<VADIZ::cPane>(f->CreateStaticTextControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacStaticText*>(p) != nullptr; }},
+        {"separator", std::unique_ptr<VADIZ::cPane>(f->CreateSeperatorControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacSeparator*>(p) != nullptr; }},
+        {"system group box", std::unique_ptr<VADIZ::cPane>(f->CreateSystemGroupBoxControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacSystemGroupBox*>(p) != nullptr; }},
+        {"tab", std::unique_ptr<VADIZ::cPane>(f->CreateTabControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacTab*>(p) != nullptr; }},
+        {"custom control", std::unique_ptr<VADIZ::cPane>(f->CreateCustomControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCustomControl*>(p) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.made, nullptr);
+        EXPECT_TRUE(c.isPlatform(c.made.get()));
+    }
+    for (Long icon : {VADIZ::cMacPushButton::kHelpIconID, Long(128)}) {
+        SCOPED_TRACE(icon);
+        ZOV::cImage* image = VADIZ::cMacPushButton::LoadIcon(icon);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->size().width(), 16);
+        DISP_Obj(image);
+    }
     Vantrel_Shutdown();
 }
 

@@ -9,84 +9,13 @@
 #include "platform/layer/cMacWindowImp.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
-#include "ui/control/cPushButton.h"
+#include "ui/control/cControl.h"
 #include "ui/pane/IXMLResource.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cDialogWindow.h"
 
 using namespace plat;
 using namespace VADIZ;
-
-namespace {
-
-// The platform side of a push button, as small as the tests need: a view of kind 'appl' 'push'
-// in the window's content, the window's default or cancel button as the layout says, and a hit
-// on it sent to the framework as the generic click.
-class HeadlessPushButton : public cPushButton {
-public:
-    // The control goes with the button, as a platform control does.
-    ~HeadlessPushButton() override {
-        if (mControlRef && IsValidWindowPtr(mWindow)) delete ToPlatView(mControlRef);
-    }
-    void Create() override {
-        cWindow* window = GetContainingWindow();
-        View* content = window ? ToPlatView(window->GetRootControlRef()) : nullptr;
-        if (content) {
-            auto* v = new View;
-            v->SetKind(FOUR_CC("appl"), FOUR_CC("push"));
-            v->SetFrame(MakeRect(GetFrameLocation().x, GetFrameLocation().y, GetFrameSize().width,
-                                 GetFrameSize().height));
-            v->SetVisible(IsVisible());
-            v->SetEnabled(GetEnabledState() == kOn);
-            v->SetReference(static_cast<cPane*>(this));
-            content->AddSubview(v);
-            Window* w = v->OwnerWindow();
-            mWindow = w;
-            if (mDefault) w->SetDefaultButton(v);
-            if (mCancel) w->SetCancelButton(v);
-            static const EventTypeSpec kHit{FOUR_CC("cntl"), 1};
-            InstallEventHandler(v->Target(), Hit, 1, &kHit, this, nullptr);
-            mControlRef = ToControlRef(v);
-        }
-        cPushButton::Create();
-    }
-    void ShowSelf() override {
-        Platform([](View* v) { v->SetVisible(true); });
-    }
-    void HideSelf() override {
-        Platform([](View* v) { v->SetVisible(false); });
-    }
-    void EnableSelf() override {
-        Platform([](View* v) { v->SetEnabled(true); });
-    }
-    void DisableSelf() override {
-        Platform([](View* v) { v->SetEnabled(false); });
-    }
-
-private:
-    Window* mWindow = nullptr;
-    template <class F>
-    void Platform(F f) {
-        if (mControlRef) f(ToPlatView(mControlRef));
-    }
-    static OSStatus Hit(EventHandlerCallRef, EventRef, void* self) {
-        auto* button = static_cast<HeadlessPushButton*>(self);
-        button->SendPaneMessage(button, kMsgClick, button->GetPaneID(), nullptr);
-        return noErr;
-    }
-};
-
-class HeadlessControlsFactory : public cMacViewObjectFactory {
-public:
-    cPushButton* CreatePushButtonControl() const override { return new HeadlessPushButton; }
-};
-
-HeadlessControlsFactory& Factory() {
-    static HeadlessControlsFactory factory;
-    return factory;
-}
-
-}  // namespace
 
 bool DialogRecorder::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
     messages.push_back(msg);
@@ -117,7 +46,7 @@ void PlatformDialogTest::SetUp() {
     mApp->UApp_Set_Resources(std::move(res));
     mStrings = std::make_unique<cResDialogStrings>();
     DialogStringsHost_Set(mStrings.get());
-    ViewObjectFactoryHost_Set(&Factory());
+    ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
 }
 
 void PlatformDialogTest::TearDown() {

@@ -1,6 +1,6 @@
 // Framework dialogs on the headless platform: the program's resources (the shipped button row
-// among them) through an application object, the platform's view-object factory with a small
-// platform push button, and a controller that records what it is offered.
+// among them) through an application object, the platform's own view-object factory, and a
+// controller that records what it is offered.
 #pragma once
 
 #include <map>

@@ -1,7 +1,13 @@
 #include "support/FakeViewObjectFactory.h"
 
+#include "ui/control/cCheckBox.h"
+#include "ui/control/cCustomControl.h"
 #include "ui/control/cPushButton.h"
+#include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cStaticText.h"
+#include "ui/control/cSystemGroupBox.h"
+#include "ui/control/cTab.h"
 #include "ui/window/cDialogWindow.h"
 
 FakeViewObjectFactory::FakeViewObjectFactory() : mPrevious(VADIZ::ViewObjectFactoryHost_Get()) {
@@ -12,11 +18,11 @@ FakeViewObjectFactory::~FakeViewObjectFactory() { VADIZ::ViewObjectFactoryHost_S
 
 VADIZ::cSystemGroupBox* FakeViewObjectFactory::CreateSystemGroupBoxControl() const {
     requests.push_back("CreateSystemGroupBoxControl");
-    return nullptr;
+    return new VADIZ::cSystemGroupBox;
 }
 VADIZ::cCheckBox* FakeViewObjectFactory::CreateCheckBoxControl() const {
     requests.push_back("CreateCheckBoxControl");
-    return nullptr;
+    return new VADIZ::cCheckBox;
 }
 VADIZ::cClock* FakeViewObjectFactory::CreateClockControl() const {
     requests.push_back("CreateClockControl");
@@ -28,7 +34,7 @@ VADIZ::cComboBox* FakeViewObjectFactory::CreateComboBoxControl() const {
 }
 VADIZ::cCustomControl* FakeViewObjectFactory::CreateCustomControl() const {
     requests.push_back("CreateCustomControl");
-    return nullptr;
+    return new VADIZ::cCustomControl;
 }
 VADIZ::cEditText* FakeViewObjectFactory::CreateEditTextControl() const {
     requests.push_back("CreateEditTextControl");
@@ -48,7 +54,7 @@ VADIZ::cPushButton* FakeViewObjectFactory::CreatePushButtonControl() const {
 }
 VADIZ::cRadioButton* FakeViewObjectFactory::CreateRadioButtonControl() const {
     requests.push_back("CreateRadioButtonControl");
-    return nullptr;
+    return new VADIZ::cRadioButton;
 }
 VADIZ::cSeparator* FakeViewObjectFactory::CreateSeperatorControl() const {
     requests.push_back("CreateSeperatorControl");
@@ -56,11 +62,11 @@ VADIZ::cSeparator* FakeViewObjectFactory::CreateSeperatorControl() const {
 }
 VADIZ::cStaticText* FakeViewObjectFactory::CreateStaticTextControl() const {
     requests.push_back("CreateStaticTextControl");
-    return nullptr;
+    return new VADIZ::cStaticText;
 }
 VADIZ::cTab* FakeViewObjectFactory::CreateTabControl() const {
     requests.push_back("CreateTabControl");
-    return nullptr;
+    return new VADIZ::cTab;
 }
 VADIZ::cUpDown* FakeViewObjectFactory::CreateUpDownControl() const {
     requests.push_back("CreateUpDownControl");

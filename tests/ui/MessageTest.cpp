@@ -6,7 +6,10 @@
 #include "UITestSupport.h"
 #include "core/log/W_Bug.h"
 #include "support/FakeViewObjectFactory.h"
+#include "ui/control/cCheckBox.h"
+#include "ui/control/cCustomControl.h"
 #include "ui/control/cPushButton.h"
+#include "ui/control/cTab.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cPaneHelper.h"
@@ -96,6 +99,9 @@ public:
 TEST(PaneHelper, Dispatch) {
     cPane source;
     cView view;
+    cCheckBox box;
+    cCustomControl custom;
+    cTab tab;
     cPoint at(17, 3);
     std::wstring text;
     cKeyInfo key(cKeys::kEscape);
@@ -108,6 +114,8 @@ TEST(PaneHelper, Dispatch) {
         void* data;
         const char* reached;
         Long value;
+        // The source of a control's message when it is not the plain pane.
+        cPane* own = nullptr;
     } cases[] = {
         {1, true, &at, "LeftButtonDown", 17},
         {1, true, nullptr, "", 0},
@@ -123,11 +131,13 @@ TEST(PaneHelper, Dispatch) {
         {28, false, nullptr, "WindowDeactivate", 0},
         {33, false, nullptr, "PreSetup", 0},
         {40, true, &key, "KeyDown", cKeys::kEscape},
-        {55, true, nullptr, "CheckBoxClick", 0},
+        {55, true, nullptr, "CheckBoxClick", 0, &box},
         {55, false, nullptr, "", 0},
-        {87, true, &draw, "CustomControlDraw", 30},
-        {87, true, nullptr, "", 0},
-        {90, true, nullptr, "CustomControlGainFocus", 0},
+        // A plain pane is no check box.
+        {55, true, nullptr, "", 0},
+        {87, true, &draw, "CustomControlDraw", 30, &custom},
+        {87, true, nullptr, "", 0, &custom},
+        {90, true, nullptr, "CustomControlGainFocus", 0, &custom},
         {100, true, nullptr, "EditTextEnterKey", 0},
         {101, true, nullptr, "", 0},
         {103, true, &key, "EditTextKeyDown", cKeys::kEscape},
@@ -135,7 +145,7 @@ TEST(PaneHelper, Dispatch) {
         {127, true, &row, "ListViewItemGetFastSelectColumn", 0},
         // A plain pane is no push button.
         {136, true, nullptr, "", 0},
-        {164, true, reinterpret_cast<void*>(uintptr_t(4005)), "TabOkToAdd", 4005},
+        {164, true, reinterpret_cast<void*>(uintptr_t(4005)), "TabOkToAdd", 4005, &tab},
         {173, true, nullptr, "CommonViewModified", 0},
         {179, false, nullptr, "OkButtonClick", 0},
         // Generic numbers that controls translate, focus numbers, unused numbers, out of range.
@@ -152,7 +162,7 @@ TEST(PaneHelper, Dispatch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg);
         DispatchRecorder helper;
-        cPane* from = c.withSource ? &source : nullptr;
+        cPane* from = c.withSource ? (c.own ? c.own : &source) : nullptr;
         bool handled = helper.HandleEvent(from, MessageID(c.msg), 42, c.data);
         EXPECT_EQ(handled, *c.reached != 0);
         EXPECT_EQ(helper.reached, c.reached);
@@ -183,7 +193,8 @@ TEST(PaneHelper, Defaults) {
     // Every handler answers false but the tab's may-add and the five button handlers.
     EXPECT_FALSE(helper.HandleEvent(&source, kMsgPushButtonClick, 1, nullptr));
     EXPECT_FALSE(helper.HandleEvent(&source, kMsgPreShow, 1, nullptr));
-    EXPECT_TRUE(helper.HandleEvent(&source, kMsgTabOkToAdd, 1, reinterpret_cast<void*>(uintptr_t(7))));
+    cTab tab;
+    EXPECT_TRUE(helper.HandleEvent(&tab, kMsgTabOkToAdd, 1, reinterpret_cast<void*>(uintptr_t(7))));
     for (MessageID msg :
          {kMsgBalloonButtonClick, kMsgApplyButtonClick, kMsgCancelButtonClick, kMsgOkButtonClick}) {
         SCOPED_TRACE(int(msg));

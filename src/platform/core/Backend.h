@@ -76,6 +76,9 @@ public:
     virtual void RequestAttention() {}
     // Whether one of the program's windows is the active one on the desktop.
     virtual bool IsFrontProcess() { return true; }
+    // The family of the desktop's interface font, which the drawn controls write with; empty
+    // for the program's own sans-serif family.
+    virtual std::string InterfaceFontFamily() { return std::string(); }
     // Shows the help tag of a view (platform/core/HelpTag.h) beside hot, a rectangle in global
     // coordinates, in place of any tag shown; HideHelpTag takes it away.
     virtual void ShowHelpTag(Window*, const HIRect& /*hot*/, const std::u16string& /*text*/) {}

@@ -409,7 +409,8 @@ void DeliverRawInput(const RawInput& in) {
         e->Set(FOUR_CC("kchr"), FOUR_CC("TEXT"), narrow);
         e->Set(FOUR_CC("kuni"), FOUR_CC("utxt"), in.character);
         e->Set(FOUR_CC("kmod"), FOUR_CC("magn"), in.modifiers);
-        target = w ? w->Target() : nullptr;
+        // Keys go to the view holding the focus first, and travel up to the window from there.
+        target = w ? (w->Focus() ? w->Focus()->Target() : w->Target()) : nullptr;
         break;
     }
     case RawInput::kText: {

@@ -73,6 +73,10 @@ public:
     // Whether the view takes the keyboard focus.
     bool IsFocusable() const { return mFocusable; }
     void SetFocusable(bool focusable) { mFocusable = focusable; }
+    // Whether a click takes the focus before the view hears of it (true at first). Controls
+    // whose owner moves the focus itself, and may refuse the click, turn it off.
+    bool FocusesOnClick() const { return mFocusOnClick; }
+    void SetFocusOnClick(bool focus) { mFocusOnClick = focus; }
     // A tracking area over the whole view: the window reports entering and leaving it
     // ('cntl' 23, 24).
     bool TracksMouse() const { return mTracksMouse; }
@@ -102,7 +106,7 @@ private:
     ULong mKindSignature = 0, mKind = 0, mIDSignature = 0;
     Long mID = 0;
     bool mVisible = true, mEnabled = true, mActive = true, mFocusable = false, mNeedsDisplay = false,
-         mTracksMouse = false;
+         mTracksMouse = false, mFocusOnClick = true;
     Int mHilite = 0;
     Long mValue = 0;
     std::u16string mTitle;

@@ -27,6 +27,8 @@ constexpr ULong kTabKey = 48;
 
 OSStatus SendToView(View* view, ULong cls, ULong kind, EventRef from, bool routed) {
     EventHolder e(CreateEvent(cls, kind));
+    // Control events name their control, as the hit event does.
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     for (ULong name : {FOUR_CC("mloc"), FOUR_CC("wmou"), FOUR_CC("kmod"), FOUR_CC("mbtn"), FOUR_CC("ccnt")}) {
         ULong type = 0;
         size_t size = 0;
@@ -60,7 +62,7 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
         View* view = w->Root()->FindViewAt(local);
         if (!view || view == w->Root() || view == w->Content() || !view->IsEnabled())
             return eventNotHandledErr;
-        if (view->IsFocusable() && w->Focus() != view) SetKeyboardFocus(w, view, 1);
+        if (view->IsFocusable() && view->FocusesOnClick() && w->Focus() != view) SetKeyboardFocus(w, view, 1);
         return SendToView(view, FOUR_CC("cntl"), 13, e, false);
     }
     if (cls == FOUR_CC("mous") && kind == 5) {
@@ -151,6 +153,7 @@ void PaintView(View* v, ZOV::QuartzDrawingContext* dc) {
     dc->clipToRectangle(bounds);
     dc->setContextBounds(bounds);
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 4));
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), v);
     // Stored as the interface the readers cast back to.
     ZOV::DrawingContext* context = dc;
     e->Set(FOUR_CC("cntx"), FOUR_CC("cntx"), context);
@@ -374,12 +377,14 @@ OSStatus SetKeyboardFocus(Window* w, View* view, Int part) {
     w->mFocus = nullptr;
     if (old) {
         EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+        e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), old);
         e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), Int(0));
         SendEventToEventTarget(e.get(), old->Target());
     }
     if (!view) return noErr;
     w->mFocus = view;
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 7));
+    e->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), part ? part : Int(1));
     SendEventToEventTarget(e.get(), view->Target());
     return noErr;

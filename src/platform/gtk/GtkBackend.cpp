@@ -423,6 +423,23 @@ public:
             if (Win* d = Of(w)) gtk_window_set_urgency_hint(GTK_WINDOW(d->top), TRUE);
     }
 
+    std::string InterfaceFontFamily() override {
+        // Read once: the desktop's setting names the family and a size ("Cantarell 11").
+        if (!mInterfaceFamily) {
+            mInterfaceFamily = std::string();
+            gchar* name = nullptr;
+            if (GtkSettings* settings = gtk_settings_get_default())
+                g_object_get(settings, "gtk-font-name", &name, nullptr);
+            if (name) {
+                PangoFontDescription* d = pango_font_description_from_string(name);
+                if (const char* family = d ? pango_font_description_get_family(d) : nullptr)
+                    *mInterfaceFamily = family;
+                if (d) pango_font_description_free(d);
+                g_free(name);
+            }
+        }
+        return *mInterfaceFamily;
+    }
     bool IsFrontProcess() override {
         GList* tops = gtk_window_list_toplevels();
         bool active = false;
@@ -855,6 +872,7 @@ private:
     guint32 mLastPress = 0;
     HIPoint mLastAt;
     ULong mClicks = 1;
+    std::optional<std::string> mInterfaceFamily;
 };
 
 }  // namespace

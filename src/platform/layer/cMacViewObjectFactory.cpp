@@ -1,5 +1,13 @@
 #include "platform/layer/cMacViewObjectFactory.h"
 
+#include "platform/layer/cMacCheckBox.h"
+#include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacPushButton.h"
+#include "platform/layer/cMacRadioButton.h"
+#include "platform/layer/cMacSeparator.h"
+#include "platform/layer/cMacStaticText.h"
+#include "platform/layer/cMacSystemGroupBox.h"
+#include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacWindowImp.h"
 
 namespace VADIZ {
@@ -8,6 +16,15 @@ cMacViewObjectFactory& cMacViewObjectFactory::Shared() {
     static cMacViewObjectFactory* shared = new cMacViewObjectFactory;
     return *shared;
 }
+
+cSystemGroupBox* cMacViewObjectFactory::CreateSystemGroupBoxControl() const { return new cMacSystemGroupBox; }
+cCheckBox* cMacViewObjectFactory::CreateCheckBoxControl() const { return new cMacCheckBox; }
+cCustomControl* cMacViewObjectFactory::CreateCustomControl() const { return new cMacCustomControl; }
+cPushButton* cMacViewObjectFactory::CreatePushButtonControl() const { return new cMacPushButton; }
+cRadioButton* cMacViewObjectFactory::CreateRadioButtonControl() const { return new cMacRadioButton; }
+cSeparator* cMacViewObjectFactory::CreateSeperatorControl() const { return new cMacSeparator; }
+cStaticText* cMacViewObjectFactory::CreateStaticTextControl() const { return new cMacStaticText; }
+cTab* cMacViewObjectFactory::CreateTabControl() const { return new cMacTab; }
 
 cWindowImp* cMacViewObjectFactory::CreateWindowImp(cWindow* window, const cPaneInfo& paneInfo,
                                                    const cWindowInfo& windowInfo) const {

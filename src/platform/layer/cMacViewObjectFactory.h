@@ -1,5 +1,7 @@
-// The platform's view-object factory: the window implementation of every framework window.
-// The platform controls are not made here yet: those operations answer null.
+// The platform's view-object factory: the window implementation of every framework window and
+// the platform subclass of each control that the platform shows. Controls the platform does not
+// show yet (edit text, list view, popup menu, combo box, date/time, up-down) are answered with
+// null.
 #pragma once
 
 #include "ui/window/cViewObjectFactory.h"
@@ -11,19 +13,19 @@ public:
     // The one factory, made on first use and kept until the program ends.
     static cMacViewObjectFactory& Shared();
 
-    cSystemGroupBox* CreateSystemGroupBoxControl() const override { return nullptr; }
-    cCheckBox* CreateCheckBoxControl() const override { return nullptr; }
+    cSystemGroupBox* CreateSystemGroupBoxControl() const override;
+    cCheckBox* CreateCheckBoxControl() const override;
     cClock* CreateClockControl() const override { return nullptr; }
     cComboBox* CreateComboBoxControl() const override { return nullptr; }
-    cCustomControl* CreateCustomControl() const override { return nullptr; }
+    cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override { return nullptr; }
     cListView* CreateListViewControl() const override { return nullptr; }
     cPopUpMenu* CreatePopUpMenuControl() const override { return nullptr; }
-    cPushButton* CreatePushButtonControl() const override { return nullptr; }
-    cRadioButton* CreateRadioButtonControl() const override { return nullptr; }
-    cSeparator* CreateSeperatorControl() const override { return nullptr; }
-    cStaticText* CreateStaticTextControl() const override { return nullptr; }
-    cTab* CreateTabControl() const override { return nullptr; }
+    cPushButton* CreatePushButtonControl() const override;
+    cRadioButton* CreateRadioButtonControl() const override;
+    cSeparator* CreateSeperatorControl() const override;
+    cStaticText* CreateStaticTextControl() const override;
+    cTab* CreateTabControl() const override;
     cUpDown* CreateUpDownControl() const override { return nullptr; }
     cWindowImp* CreateWindowImp(cWindow* window, const cPaneInfo& paneInfo,
                                 const cWindowInfo& windowInfo) const override;

@@ -2,6 +2,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/xml/CXMLObject.h"
+#include "ui/control/cControlGroup.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 
@@ -9,14 +10,8 @@ namespace VADIZ {
 
 namespace {
 
-// On/off codes of two-state controls.
-constexpr Long kOn2 = 2;
-constexpr Long kOff8 = 8;
-
 void AddValue(XML::CXMLObject& parent, const char* name, bool value) {
-    XML::CXMLObject* e = XML::CXMLGenericObject::CreateInstance(std::string(name));
-    e->SetAttribute("value", std::string(value ? "true" : "false"));
-    parent.AddEmbeddedChild(e);
+    cResourceParser::AddChildValue(parent, name, value ? "true" : "false");
 }
 
 void ReadAlign(const XML::CXMLObject& icon, const char* name, const char* start, const char* end,
@@ -73,10 +68,16 @@ void cPushButton::WriteAttributes(cResourceParser&, XML::CXMLObject& element) co
     }
 }
 
+bool cPushButton::SetControlValue(Long value) { return SetTwoStateValue(*this, value); }
+
+Long cPushButton::GetControlValue() const { return GetTwoStateValue(*this); }
+
 bool cPushButton::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
     switch (msg) {
     case kMsgClick:
-        if (mStayDown) SetControlValue(GetControlValue() == kOn2 ? kOff8 : kOn2);
+        // Inside a control group the group sets the value of its members.
+        if (mStayDown && !dynamic_cast<cControlGroup*>(GetSuperView()))
+            SetControlValue(ToggledTwoState(GetControlValue()));
         msg = kMsgPushButtonClick;
         break;
     case kMsgSetup:

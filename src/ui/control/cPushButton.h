@@ -21,13 +21,17 @@ public:
     Long GetControlWinHeight() const override { return 21; }
     Long GetControlMacHeight() const override { return 17; }
     bool IsWidgetObeyTextAlignment() const override { return true; }
+    // Only 2, 4 and 8; any other value is refused (false, nothing changes).
+    bool SetControlValue(Long value) override;
+    // A platform value outside the three states reads as 0.
+    Long GetControlValue() const override;
     // Turns the generic click, setup and focus messages into the push button's own.
     bool HandleEvent(cPane* source, MessageID msg, ULong id, void* data) override;
 
     bool mDefault = false;
     bool mCancel = false;
     bool mHelp = false;
-    // Toggles between down (2) and up (8) on each click.
+    // Toggles between down (2) and up (8) on each click, unless a control group holds it.
     bool mStayDown = false;
     bool mFlat = false;
     Long mIconID = 0;

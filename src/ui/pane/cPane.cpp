@@ -104,6 +104,11 @@ void cPane::AddWidgetGuides(const cWidget& widget, const cWidget& other, cGuides
     const Long margin = mine && theirs && mine->GetXMLClass() == theirs->GetXMLClass() ? 7 : 8;
     guides.AddFrame(cRect(SubSat(frame.left, margin), SubSat(frame.top, margin), AddSat(frame.right, margin),
                           AddSat(frame.bottom, margin)));
+    AddAlignmentGuides(widget, guides);
+}
+
+void cPane::AddAlignmentGuides(const cWidget& widget, cGuides& guides) const {
+    const cRect frame = widget.GetFrame(false);
     constexpr Long kReach = 600;
     const Long right = SubSat(frame.right, 1), bottom = SubSat(frame.bottom, 1);
     const Long top = SubSat(frame.top, kReach), below = AddSat(bottom, kReach);

@@ -75,6 +75,9 @@ public:
     void DrawWidget(ZOV::DrawingContext& context, const cWidget& widget) const override;
     void AddWidgetGuides(const cWidget& widget, const cWidget& other, cGuides& guides,
                          bool inside) const override;
+    // The edges of the widget's frame drawn out 600 points, and the baseline of its text when
+    // it obeys text alignment.
+    void AddAlignmentGuides(const cWidget& widget, cGuides& guides) const;
     void AddHitRegions(cWidget&) const override {}
     void GetBounds(cSize& size) const override;
     Long GetTextHeight(const cWindow& window) const override;

@@ -1,8 +1,15 @@
 #include "ui/pane/cPaneHelper.h"
 
 #include "core/log/W_Bug.h"
+#include "ui/control/cCheckBox.h"
+#include "ui/control/cControlGroup.h"
+#include "ui/control/cCustomControl.h"
+#include "ui/control/cGroupBox.h"
 #include "ui/control/cPushButton.h"
+#include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cStaticText.h"
+#include "ui/control/cTab.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cView.h"
@@ -175,8 +182,13 @@ bool cPaneHelper::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
     case kMsgEditTextKeyDown:
         return hasData && As<cEditText>(source) &&
                HandleEditTextKeyDown(As<cEditText>(source), id, Data<cKeyInfo>(data));
-    case kMsgGroupBoxSetup:
-        return As<cGroupBox>(source) && HandleGroupBoxSetup(As<cGroupBox>(source), id);
+    case kMsgGroupBoxSetup: {
+        // The inner box's setup arrives with the inner box as its source: the controller gets
+        // the group box that owns it, with the inner box's id, never a pane of another kind.
+        cGroupBox* box = As<cGroupBox>(source);
+        if (!box && source) box = dynamic_cast<cGroupBox*>(source->GetSuperView());
+        return box && HandleGroupBoxSetup(box, id);
+    }
     case kMsgLineSizePopUpClick:
         return As<cLineSizePopUp>(source) && HandleLineSizePopUpClick(As<cLineSizePopUp>(source), id);
     case kMsgLineSizePopUpSetup:

@@ -1,5 +1,14 @@
+#include "ui/control/cCheckBox.h"
+#include "ui/control/cControlGroup.h"
+#include "ui/control/cCustomControl.h"
+#include "ui/control/cCustomGroupBox.h"
+#include "ui/control/cGroupBox.h"
 #include "ui/control/cPushButton.h"
+#include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cStaticText.h"
+#include "ui/control/cSystemGroupBox.h"
+#include "ui/control/cTab.h"
 #include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
@@ -19,6 +28,15 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("pushbutton", &cPushButton::CreateInstance);
     // The layouts' own spelling; "separator" is not an element.
     cResourceParser::RegisterObject("seperator", &cSeparator::CreateInstance);
+    cResourceParser::RegisterObject("checkbox", &cCheckBox::CreateInstance);
+    cResourceParser::RegisterObject("radiobutton", &cRadioButton::CreateInstance);
+    cResourceParser::RegisterObject("controlgroup", &cControlGroup::CreateInstance);
+    cResourceParser::RegisterObject("statictext", &cStaticText::CreateInstance);
+    cResourceParser::RegisterObject("groupbox", &cGroupBox::CreateInstance);
+    cResourceParser::RegisterObject("systemgroupbox", &cSystemGroupBox::CreateInstance);
+    cResourceParser::RegisterObject("customgroupbox", &cCustomGroupBox::CreateInstance);
+    cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
+    cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);

@@ -62,6 +62,19 @@ bool cResourceParser::GetChildLong(const XML::CXMLObject& element, const std::st
     return e && GetLong(*e, "value", value);
 }
 
+bool cResourceParser::GetChildWord(const XML::CXMLObject& element, const std::string& child,
+                                   std::string& word) {
+    const XML::CXMLObject* e = element.FindEmbeddedChild(child, false);
+    return e && e->GetAttribute("value", word);
+}
+
+void cResourceParser::AddChildValue(XML::CXMLObject& parent, const std::string& child,
+                                    const std::string& value) {
+    XML::CXMLObject* e = XML::CXMLGenericObject::CreateInstance(child);
+    e->SetAttribute("value", value);
+    parent.AddEmbeddedChild(e);
+}
+
 IXMLResource* cResourceParser::ReadFile(const std::wstring& path, const std::wstring& type) {
     XML::CXMLDocument document;
     const XML::CXMLObject* root = document.ReadXMLStream(path.c_str());

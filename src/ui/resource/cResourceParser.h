@@ -49,6 +49,10 @@ public:
     // The "value" of the first child element of that name, as GetBool and GetLong read it.
     static bool GetChildBool(const XML::CXMLObject& element, const std::string& child, bool& value);
     static bool GetChildLong(const XML::CXMLObject& element, const std::string& child, Long& value);
+    // The "value" text of the first child element of that name; false when there is none.
+    static bool GetChildWord(const XML::CXMLObject& element, const std::string& child, std::string& word);
+    // Appends a child element of that name holding the value in its attribute "value".
+    static void AddChildValue(XML::CXMLObject& parent, const std::string& child, const std::string& value);
 
     Long mExpectedVersion = 1;
     // The texts of the resource being read (not owned); null by default.

@@ -1,5 +1,8 @@
 #include "ui/window/cViewObjectFactory.h"
 
+#include "ui/control/cControlGroup.h"
+#include "ui/control/cCustomGroupBox.h"
+#include "ui/control/cGroupBox.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
 #include "ui/window/cDialogWindow.h"
@@ -14,13 +17,13 @@ void ViewObjectFactoryHost_Set(cViewObjectFactory* factory) { sFactory = factory
 cViewObjectFactory* ViewObjectFactoryHost_Get() { return sFactory; }
 
 // The framework's own classes; those of controls not built yet are none.
-cCustomGroupBox* cViewObjectFactory::CreateCustomGroupBoxControl() const { return nullptr; }
+cCustomGroupBox* cViewObjectFactory::CreateCustomGroupBoxControl() const { return new cCustomGroupBox; }
 cArrowPopUp* cViewObjectFactory::CreateArrowPopUpControl() const { return nullptr; }
 cBarPopUp* cViewObjectFactory::CreateBarPopUpControl() const { return nullptr; }
 cWorkCalendarPopUp* cViewObjectFactory::CreateWorkCalendarPopUpControl() const { return nullptr; }
 cColorPopUp* cViewObjectFactory::CreateColorPopUpControl() const { return nullptr; }
-cControlGroup* cViewObjectFactory::CreateControlGroupControl() const { return nullptr; }
-cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return nullptr; }
+cControlGroup* cViewObjectFactory::CreateControlGroupControl() const { return new cControlGroup; }
+cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return new cGroupBox; }
 cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return nullptr; }
 cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return nullptr; }
 cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }

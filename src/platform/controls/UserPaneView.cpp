@@ -1,0 +1,7 @@
+#include "platform/controls/UserPaneView.h"
+
+namespace plat {
+
+UserPaneView::UserPaneView() : ControlView(kControlKindUserPane) {}
+
+}  // namespace plat
