@@ -410,6 +410,23 @@ TEST(CustomControl, MessagesReachTheController) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"w:88:50"}));
 }
 
+// Update redraws at once: the control is invalidated and the window drawn without waiting.
+TEST(CustomControl, UpdateDrawsAtOnceAndTheRingFollowsTheFlags) {
+    RecordingFactory factory;
+    ControlWindow w;
+    w.Load(R"(<customcontrol><paneinfo id="50"/><wantfocus value="true"/></customcontrol>)");
+    auto* custom = w.Find<uitest::RecordingCustomControl>(50);
+    ASSERT_NE(custom, nullptr);
+    w.imp->calls.clear();
+    custom->Update();
+    EXPECT_EQ(w.imp->calls, (std::vector<std::string>{"Update"}));
+    EXPECT_FALSE(custom->ShowsFocusRing());
+    custom->SetHasFocus(true);
+    EXPECT_TRUE(custom->ShowsFocusRing());
+    custom->SetWantDrawFocus(false);
+    EXPECT_FALSE(custom->ShowsFocusRing()) << "it takes the focus but shows no ring";
+}
+
 TEST(CustomControl, TakesTheFocusOnlyWhenItWantsIt) {
     RecordingFactory factory;
     ControlWindow w;
