@@ -20,6 +20,7 @@
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 void RegisterViewModelObjTypes() {
     RegisterDocumentObjTypes();
@@ -43,4 +44,5 @@ void RegisterViewModelObjTypes() {
     // Resource layouts carry the same tag; their tables make them by kind.
     RegisterObjType<cVPlnLayout>();
     RegisterObjType<cRstrMon>();
+    RegisterObjType<cSchedSRpt>();
 }

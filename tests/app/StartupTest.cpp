@@ -40,6 +40,7 @@
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
+#include "document/IViewModelHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
@@ -385,6 +386,7 @@ const rHost kInstalledHosts[] = {
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
+    {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
 };
 

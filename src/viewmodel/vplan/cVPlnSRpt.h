@@ -3,6 +3,9 @@
 // It is never made by itself; the derived view models supply the factories of their own kinds.
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
@@ -20,6 +23,10 @@ class cVPlnSortTbl;
 class cVPlnLayoutTbl;
 class cRstrMon;
 class IActnCol;
+class IRecalcEngines;
+class cOutLnLvPrpMgr;
+class cFld;
+class cDBCalcMgr;
 
 class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
 public:
@@ -93,7 +100,116 @@ public:
     void VPlnSRpt_Set_ColLocks(Int timelinePos, Int lockedLeft, Int lockedRight);
     void VPlnSRpt_Set_HdgFlags(bool top, bool bottom, bool third, bool fourth);
 
+    // ---- Stored form, tools, page items and default items (cVPlnSRpt_Stream.cpp) ----
+
+    static constexpr Int kClassVersion = 4;
+    // The report's part, then this class's fields; older class versions are read too.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    // Also drops the page-item tables.
+    void Rpt_Clear() override;
+    Int VPlnSRpt_Version() const { return mClassVersion; }
+
+    Int VPlnSRpt_ToolID() const { return mToolID; }
+    // Redraws the status bar when the tool changes.
+    virtual void VPlnSRpt_Set_ToolID(Int tool);
+    // Back to the arrow (tool 1) unless the editor locked the tool.
+    void doneUsingTool();
+    bool VPlnSRpt_ToolLocked() const { return mToolLocked; }
+    void VPlnSRpt_Set_ToolLocked(bool on) { mToolLocked = on; }
+    Int VPlnSRpt_CurBarID() const { return mCurBarID; }
+    void VPlnSRpt_Set_CurBarID(Int id);
+
+    // The page items shown per print-preview page set (0 to 2): 4-byte lines, file id then
+    // record id. Null when the set has none.
+    cVLT* VPlnSRpt_PgItmsVisTbl(Int set) const;
+    // The current page set's table, made empty when missing.
+    cVLT* VPlnSRpt_Get_Cur_PgItmsVisTbl();
+    void VPlnSRpt_Add_PgItm(Int file, UInt rec);
+    // set NilI: the current page set. A table left empty goes.
+    void VPlnSRpt_Delete_PgItm(Int set, Int file, UInt rec);
+
+    // The items that new text blocks (88 bytes) and pictures (84 bytes) copy.
+    void VPlnSRpt_Get_DfltTxtItem(void* item) const;
+    void VPlnSRpt_Get_DfltPictItem(void* item) const;
+    void VPlnSRpt_Set_DfltTxtItem(const void* item);
+    const Int* VPlnSRpt_DfltBarAlignment() const { return mDfltBarAlignment; }
+
+    // Objects of the calendar view and of text import and export: made by the subsystems that
+    // define them (none here) and stored through the tag registry.
+    virtual cObj* VPlnSRpt_New_Import() { return nullptr; }
+    virtual cObj* VPlnSRpt_New_Export() { return nullptr; }
+    cObj* VPlnSRpt_CalViewProp() const { return mCalViewProp; }
+    cObj* VPlnSRpt_Import() const { return mImport; }
+    cObj* VPlnSRpt_Export() const { return mExport; }
+    // Takes over the caller's reference.
+    void VPlnSRpt_Set_CalViewProp(cObj* props);
+
+    cOutLnLvPrpMgr* VPlnSRpt_OutLnLvPrpMgr() const { return mOutLnLvPrpMgr; }
+    bool VPlnSRpt_ShowSummaryBars() const { return mShowSummaryBars; }
+    void VPlnSRpt_Set_ShowSummaryBars(bool on) { mShowSummaryBars = on; }
+
+    // ---- Recalculation entry points and modified values (cVPlnSRpt_Recalc.cpp) ----
+
+    void calculateSchedule() override;
+    void calculateSummaryBars(bool allRows) override;
+    void calculateGraphSummaries() override;
+    void calculateColumnSummaries() override;
+    void calculateCriticalPath() override;
+    void addSummaryBarUpdate(UInt bar);
+    void updateCalculationValue(UInt rec, UInt file, UInt field) override;
+    void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
+    void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    // Null: the document's own engines. Not owned.
+    void VPlnSRpt_Set_RecalcEngines(IRecalcEngines* engines) { mEngines = engines; }
+    IRecalcEngines& VPlnSRpt_RecalcEngines() const;
+
+    // The (file, field) pairs the scheduling engine reported; not stored.
+    void addModifiedValue(UInt file, UInt field) override;
+    void clearModifiedValuesTable() override;
+    const std::set<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const { return mModifiedValues; }
+
+    // What the document asks of the view model's stored settings.
+    UInt getCurrentBarStyleId() const override { return UInt(mCurBarID); }
+    void setCurrentBarStyleId(UInt id) override { VPlnSRpt_Set_CurBarID(Int(id)); }
+    void setHiddenBarCount(Long count) override { mHiddenBarCount = count; }
+    bool isShowSummaryBars() const override { return mShowSummaryBars; }
+    void swapDefaultItems(cRWBf* stream) override;
+    void overrideDefaultTextItemTInfo(Int font, Int sizeDelta) override;
+    Long lineCount() const override { return SRpt_RecDisTbl_NumLines(); }
+    UInt lineRecord(Long line) const override { return SRpt_RecDisTbl_RecID(line); }
+    UInt masterFile() const override { return Rpt_FileID(); }
+
 protected:
+    // Reads an object record stored after this class's fields through the tag registry: a plain
+    // record (tag 0) stands for none; a tag without a class cannot be read past and fails.
+    static Int VPlnSRpt_Get_Registered_Obj(cRWBf* stream, cObj** out);
+    // The record of an object that may be none (a plain record then).
+    static Int VPlnSRpt_Apnd_Registered_Obj(cRWBf* stream, cObj* obj);
+    // The tracking-window options and the action columns in their own stored forms.
+    Int VPlnSRpt_Apnd_TrkWndOptions(cRWBf* stream);
+    Int VPlnSRpt_Get_TrkWndOptions(cRWBf* stream);
+    Int VPlnSRpt_Apnd_ActnCol(cRWBf* stream);
+    Int VPlnSRpt_Get_ActnCol(cRWBf* stream);
+
+    Int mClassVersion = kClassVersion;
+    Int mToolID = 1;
+    Int mCurBarID = 1;
+    bool mToolLocked = false;
+    cVLT* mPgItmsVisTbl[3] = {nullptr, nullptr, nullptr};
+    Char mDfltTxtItem[88] = {};
+    Char mDfltPictItem[84] = {};
+    // Two signed values and the flags (bit 13 of the flags: placed by the offset).
+    Int mDfltBarAlignment[3] = {0, 0, 0};
+    cObj* mCalViewProp = nullptr;
+    cObj* mExport = nullptr;
+    cObj* mImport = nullptr;
+    cOutLnLvPrpMgr* mOutLnLvPrpMgr = nullptr;
+    bool mShowSummaryBars = true;
+    std::set<std::pair<Long, Long>> mModifiedValues;
+    IRecalcEngines* mEngines = nullptr;
+
     Long mHiddenBarCount = 0;
     ZOV::RetainPointer<cVPlnFilterTbl> mFilterTbl;
 

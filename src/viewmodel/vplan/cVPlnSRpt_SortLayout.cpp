@@ -37,7 +37,10 @@ void cVPlnSRpt::VPlnSRpt_Disp_SortLayoutParts() {
 
 void cVPlnSRpt::initializeReportAfterConstruction() {
     cSRpt::initializeReportAfterConstruction();
+    mToolID = 1;
     VPlnSRpt_Set_RstrMon(new cRstrMon(this));
+    mExport = VPlnSRpt_New_Export();
+    mImport = VPlnSRpt_New_Import();
 }
 
 void cVPlnSRpt::VPlnSRpt_Set_LayoutTbl(cVPlnLayoutTbl* table) {
