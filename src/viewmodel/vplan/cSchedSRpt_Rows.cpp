@@ -173,28 +173,26 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     cWBSProp noFormat;
     const cWBSProp& format = mWBSProp ? *mWBSProp : noFormat;
 
-    // One frame per nested walk: the parent texts it adds to, its level and sibling counter.
+    // One frame per nested walk: the length of its parent texts in the two buffers (a nested
+    // walk's parents extend its caller's), its level and its sibling counter.
     struct Frame {
-        std::u16string tree;
-        std::u16string code;
+        size_t tree;
+        size_t code;
         Int level;
         Long counter;
     };
     std::vector<Frame> stack;
-    cStr piece;
-    {
-        Frame top{{}, {}, Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1};
-        format.getPrefix(&piece);
-        Append(top.code, piece);
-        stack.push_back(std::move(top));
-    }
-    const Long last = getLastRowID();
     std::u16string tree, code;
+    cStr piece;
+    format.getPrefix(&piece);
+    Append(code, piece);
+    stack.push_back({0, code.size(), Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1});
+    const Long last = getLastRowID();
     for (Long row = 1;;) {
         const UInt act = getActivityID(row);
-        Frame& f = stack.back();
+        const Frame f = stack.back();
         if (treeField) {
-            tree = f.tree;
+            tree.resize(f.tree);
             if (f.level >= 2) tree.push_back(u':');
             if (nameField) {
                 nameField->Fld_Cpy_Value_To_Str(nameField->Fld_Get_Value(act, false), nullptr, &piece);
@@ -203,7 +201,7 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
             PutText(db, treeField, act, tree);
         }
         if (wbsField) {
-            code = f.code;
+            code.resize(f.code);
             if (f.level >= 2) {
                 format.getSeparator(UInt(f.level - 1), &piece);
                 Append(code, piece);
@@ -217,7 +215,7 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
         if (next == 0) break;
         const Int level = db->VPlnDB_Activity_Level(next);
         if (level > f.level) {
-            stack.push_back({tree, code, level, 1});
+            stack.push_back({tree.size(), code.size(), level, 1});
             continue;
         }
         // A shallower row ends the nested walks deeper than it; the walk it returns to goes on
