@@ -9,6 +9,7 @@
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/scale/cScale.h"
@@ -20,6 +21,7 @@
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 void RegisterViewModelObjTypes() {
@@ -34,6 +36,9 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cTimePerSumSum>();
     RegisterObjType<cPrintObj>();
     RegisterObjType<cHeadFoot>();
+    RegisterObjType<cVPlnSRptHFoot>();
+    RegisterObjType<cSchedHFoot>();
+    RegisterObjType<cCalViewHFoot>();
     RegisterObjType<cFltrLinesTbl>();
     RegisterObjType<cVPlnFilter>();
     RegisterObjType<cRsrcFilter>();
@@ -44,5 +49,7 @@ void RegisterViewModelObjTypes() {
     // Resource layouts carry the same tag; their tables make them by kind.
     RegisterObjType<cVPlnLayout>();
     RegisterObjType<cRstrMon>();
+    // The schedule and resource kinds carry the same tag; their view models make them by kind.
+    RegisterObjType<cVPlnActnCol>();
     RegisterObjType<cSchedSRpt>();
 }

@@ -36,6 +36,8 @@ public:
     virtual void SRE_Set_TopDisLNum(Long line) = 0;
     virtual Long SRE_TopValue2() const = 0;
     virtual void SRE_Set_TopValue2(Long value) = 0;
+    // Scrolls so that the line is the top one; the views redraw when asked.
+    virtual void SRE_Go_To_Line_Num(Long line, bool /*redraw*/) { SRE_Set_TopDisLNum(line); }
 
     // Whether labels of the scale lines are kept inside the shown part of their cells.
     virtual bool SRE_Clip_Labels() const { return false; }

@@ -10,7 +10,11 @@ namespace {
 IHeadFootPagesHost* sPagesHost = nullptr;
 ICellTextHost* sCellTextHost = nullptr;
 ISelectionEditHost* sSelectionHost = nullptr;
+IHeadFootViewsHost* sViewsHost = nullptr;
 }  // namespace
+
+void HeadFootViewsHost_Set(IHeadFootViewsHost* host) { sViewsHost = host; }
+IHeadFootViewsHost* HeadFootViewsHost_Get() { return sViewsHost; }
 
 void HeadFootPagesHost_Set(IHeadFootPagesHost* host) { sPagesHost = host; }
 IHeadFootPagesHost* HeadFootPagesHost_Get() { return sPagesHost; }

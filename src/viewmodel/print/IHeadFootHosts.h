@@ -9,6 +9,7 @@
 
 class cSRpt;
 class cStr;
+class cVPlnDB;
 struct rTInfo;
 struct rCellEInfo;
 namespace ZOV {
@@ -52,7 +53,35 @@ public:
     virtual bool SpellMgr_Stopped() const = 0;
 };
 
+// The calendar view that a calendar header or footer describes.
+class ICalViewUtil {
+public:
+    virtual ~ICalViewUtil() = default;
+    virtual Int CalViewUtil_Cur_Page() = 0;
+    // The number of page breaks; negative when the view has no page-break table.
+    virtual Long CalViewUtil_Num_PageBreaks() = 0;
+    // First and last day of the shown range.
+    virtual Long CalViewUtil_Start_DayNum() = 0;
+    virtual Long CalViewUtil_Finish_DayNum() = 0;
+    // The range's length, finish + 1 - start days, as the calendar writes it.
+    virtual void CalViewUtil_Get_DurationString(cStr* out) = 0;
+};
+
+// The front views that the view models' headers and footers describe.
+class IHeadFootViewsHost {
+public:
+    virtual ~IHeadFootViewsHost() = default;
+    // The front calendar view, else the calendar view of the front calendar print preview; null
+    // when there is neither.
+    virtual ICalViewUtil* HeadFoot_Front_CalView() = 0;
+    // The document of the front schedule view, else of the front print preview of a schedule
+    // document; null when there is neither.
+    virtual cVPlnDB* HeadFoot_Front_Schedule_Document() = 0;
+};
+
 // Not owned; null removes a host.
+void HeadFootViewsHost_Set(IHeadFootViewsHost* host);
+IHeadFootViewsHost* HeadFootViewsHost_Get();
 void HeadFootPagesHost_Set(IHeadFootPagesHost* host);
 IHeadFootPagesHost* HeadFootPagesHost_Get();
 void CellTextHost_Set(ICellTextHost* host);

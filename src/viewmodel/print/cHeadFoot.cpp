@@ -1,16 +1,24 @@
 #include "viewmodel/print/cHeadFoot.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "core/date/cDateTime.h"
+#include "core/except/cZOVException.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
+#include "database/db/cDB.h"
+#include "database/db/rValue.h"
 #include "database/formula/cCalcAtom.h"
+#include "database/host/IFilePkg.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "storage/file/cFileInfo.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -78,9 +86,85 @@ cHeadFoot* cHeadFoot::HeadFoot_GetNewDupObj() { return new cHeadFoot(mOwner); }
 Int cHeadFoot::HeadFoot_AutoFunction_StringCollectionID() { return kVariableTexts; }
 Int cHeadFoot::HeadFoot_Variable_StringCollectionID() { return kVariableTexts; }
 
-// The catalogue of variables belongs to the view models' own header and footer classes.
-bool cHeadFoot::HeadFoot_GetCalcVar(Int, char*, Int*, Int*, cStr*) { return false; }
-bool cHeadFoot::HeadFoot_Add_Variables_To_Calc(cStr*, cHFCalc*) { return false; }
+// ---- Variables: codes 1 to 8 ----
+
+bool cHeadFoot::HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode) {
+    if (!name || !calc) return false;
+    Long count = 0;
+    try {
+        count = cStrLst::XML_StringCollection_NumStrings(collection, cStr::kXMLTooltips);
+    } catch (const VADIZ::cZOVException&) {
+        return false;
+    }
+    for (Long entry = 1; entry <= count; ++entry) {
+        const cStr known(collection, entry, cStr::kXMLTooltips);
+        if (name->Str_Cmp(&known) != 0) continue;
+        calc->HFCalc_Set_Varbl_Code(Int(firstCode + entry - 1));
+        return true;
+    }
+    return false;
+}
+
+bool cHeadFoot::HeadFoot_Date_Value(Long day, char* value, Int* length, Int* dataType) {
+    if (!value || !length || *length < 4) return false;
+    std::memcpy(value, &day, 4);
+    *length = 4;
+    if (dataType) *dataType = DTyp_Date;
+    return true;
+}
+
+bool cHeadFoot::HeadFoot_Time_Value(Int minute, Int size, char* value, Int* length, Int* dataType) {
+    if (!value || !length || *length < size) return false;
+    std::memset(value, 0, size_t(size));
+    std::memcpy(value, &minute, 2);
+    *length = size;
+    if (dataType) *dataType = DTyp_Time;
+    return true;
+}
+
+bool cHeadFoot::HeadFoot_Text_Value(const cStr& in, Int* dataType, cStr* text) {
+    if (!text) return false;
+    text->Str_Cpy(&in);
+    if (dataType) *dataType = DTyp_Text;
+    return true;
+}
+
+bool cHeadFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
+    return HeadFoot_Add_Collection_Variable(name, calc, kVariableTexts, 1);
+}
+
+bool cHeadFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) {
+    cDB* db = mOwner ? mOwner->Rpt_DB() : nullptr;
+    cStr out;
+    switch (code) {
+    case 1:
+        return HeadFoot_Date_Value(cDateTime::DateTime_Cur_Moment().day, value, length, dataType);
+    case 2:
+        return HeadFoot_Time_Value(cDateTime::DateTime_Cur_Moment().minute, 2, value, length, dataType);
+    case 3:
+        if (db) db->DB_Get_Display_FileName(&out, true);
+        return HeadFoot_Text_Value(out, dataType, text);
+    case 4:
+        out.Str_Cpy_Long(HeadFoot_PageNum());
+        return HeadFoot_Text_Value(out, dataType, text);
+    case 5:
+        out.Str_Cpy_Long(HeadFoot_NumPages());
+        return HeadFoot_Text_Value(out, dataType, text);
+    case 6:
+    case 7: {
+        const rMoment m = db ? db->DB_Moment() : rMoment();
+        return code == 6 ? HeadFoot_Date_Value(m.day, value, length, dataType)
+                         : HeadFoot_Time_Value(m.minute, 4, value, length, dataType);
+    }
+    case 8: {
+        IFilePkg* pkg = db ? db->DB_FilePkg() : nullptr;
+        if (cFileInfo* file = pkg ? pkg->FilePkg_FileInfo() : nullptr) file->FileInfo_FullPathName(&out, 0);
+        return HeadFoot_Text_Value(out, dataType, text);
+    }
+    default:
+        return false;
+    }
+}
 
 cHeadFoot* cHeadFoot::HeadFoot_Duplicate() {
     auto stream =

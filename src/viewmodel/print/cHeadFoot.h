@@ -75,7 +75,9 @@ public:
     // for data type 1; false for a code the class does not know.
     virtual bool HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text);
     // Finds the code of a variable name and records it in the formula (HFCalc_Set_Varbl_Code);
-    // false for a name the class does not know.
+    // false for a name the class does not know. Each class asks its base first, then compares
+    // the tooltip texts of its own collection in entry order (entry n is its first code + n - 1).
+    // The base knows codes 1 to 8 (collection 526).
     virtual bool HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc);
 
     // A deep copy through a memory stream; null when it cannot be written.
@@ -142,6 +144,16 @@ public:
     // The owner's first live editor, or null.
     cSRE* HeadFoot_FrontSRE() const;
     cHFCalc* HeadFoot_Calc() const { return mCalc; }
+
+protected:
+    // The name among the tooltips of a collection: records firstCode + entry - 1; false when none
+    // matches or the collection cannot be read.
+    static bool HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode);
+    // Value setters of HeadFoot_GetCalcVar: a 4-byte day number (type 7), a minute of the day
+    // (type 8) in length 2 or 4, and a text (type 1).
+    static bool HeadFoot_Date_Value(Long day, char* value, Int* length, Int* dataType);
+    static bool HeadFoot_Time_Value(Int minute, Int size, char* value, Int* length, Int* dataType);
+    static bool HeadFoot_Text_Value(const cStr& in, Int* dataType, cStr* text);
 
 private:
     std::vector<rCellContent>* Column(Int col, HeadFootPos pos);

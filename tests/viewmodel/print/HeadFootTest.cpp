@@ -263,11 +263,14 @@ TEST(HeadFoot, FormulasEvaluateForEachPage) {
         EXPECT_EQ(hf.HeadFoot_Text_FromCalc(&out, &formula), c.ok);
         EXPECT_EQ(Utf8(out), c.text);
     }
-    // The base class knows no variables.
+    // The base class knows the variables of its collection (526) only.
     cHeadFoot base(nullptr);
     cStr out;
-    const cStr page("[Page]");
-    EXPECT_FALSE(base.HeadFoot_Text_FromCalc(&out, &page));
+    const cStr page("[Page] + \" of \" + [Pages]");
+    EXPECT_TRUE(base.HeadFoot_Text_FromCalc(&out, &page));
+    EXPECT_EQ(Utf8(out), "2 of 5");
+    const cStr unknown("[Current View]");
+    EXPECT_FALSE(base.HeadFoot_Text_FromCalc(&out, &unknown));
     EXPECT_EQ(Utf8(out), "#Error");
 }
 
