@@ -7,6 +7,7 @@
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/sort/cSchedSort.h"
+#include "viewmodel/vplan/cSchedActnCol.h"
 
 namespace {
 
@@ -120,8 +121,22 @@ Int cSchedSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     return s->RWBf_Last_Err();
 }
 
-// The master record order comes with its own classes; until they are in the tree the view
-// model stores none.
-Int cSchedSRpt::SchedSRpt_Apnd_MasterOrder(cRWBf*) { return 0; }
+Int cSchedSRpt::SchedSRpt_Apnd_MasterOrder(cRWBf* s) { return mRestoreRecordManager.Obj_ApndTo_RWBf(s); }
 
-Int cSchedSRpt::SchedSRpt_Get_MasterOrder(cRWBf*) { return 0; }
+Int cSchedSRpt::SchedSRpt_Get_MasterOrder(cRWBf* s) { return mRestoreRecordManager.Obj_GetFrom_RWBf(s); }
+
+void cSchedSRpt::Rpt_Set_DB(cRWBf* stream, cDB* db) {
+    cVPlnSRpt::Rpt_Set_DB(stream, db);
+    if (stream && stream->RWBf_LibVersion(7) < kFirstFormatWithMasterOrder) mRestoreRecordManager.convert();
+}
+
+cActnCol* cSchedSRpt::VPlnSRpt_New_ActnCol() { return new cSchedActnCol; }
+
+cActnCol* cSchedSRpt::VPlnSRpt_Build_New_ActnCol() {
+    cActnCol* built = cActnCol::ActnCol_Build(new cSchedActnCol);
+    if (built && !dynamic_cast<cSchedActnCol*>(built)) {
+        DISP_Obj(built);
+        return nullptr;
+    }
+    return built;
+}

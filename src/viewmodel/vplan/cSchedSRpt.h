@@ -28,6 +28,10 @@ public:
     cVPlnSort* VPlnSRpt_New_Sort() override;
     cVPlnFilter* VPlnSRpt_New_Filter() override;
     cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) override;
+    cActnCol* VPlnSRpt_New_ActnCol() override;
+    cActnCol* VPlnSRpt_Build_New_ActnCol() override;
+    // After binding: documents of format 13 and older get their master record order rebuilt.
+    void Rpt_Set_DB(cRWBf* stream, cDB* db) override;
 
     // ---- Stored form (cSchedSRpt.cpp) ----
 

@@ -113,6 +113,12 @@ void cSchedSRpt::renumberRowIDField() {
             db->DB_Set_Long(kActivitiesFile, kActRowID, act, counter);
         return true;
     };
+    // Filtered or sorted: the full outline is the master record order's tree.
+    if (mMstrRecDisTbl != mRecDisTbl) {
+        RestoreRecordManagerIterator walk(mRestoreRecordManager.records());
+        for (const RestoreRecordManager::Record* r = walk.begin(); r; r = walk.next()) number(r->id);
+        return;
+    }
     struct Frame {
         std::vector<UInt> kids;
         size_t next = 0;

@@ -10,6 +10,7 @@
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/vplan/cActnCol.h"
 
 cVPlnSRpt::cVPlnSRpt()
     : mOutLnLvPrpMgr(new cOutLnLvPrpMgr),
@@ -28,6 +29,8 @@ cVPlnSRpt::~cVPlnSRpt() {
     }
     DISP_Obj(mOutLnLvPrpMgr);
     mOutLnLvPrpMgr = nullptr;
+    DISP_Obj(mActnCol);
+    mActnCol = nullptr;
     mModifiedValues.clear();
     VPlnSRpt_Disp_SortLayoutParts();
 }
@@ -68,28 +71,53 @@ void cVPlnSRpt::Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bo
         mFilterTbl->VPlnFilterTbl_VDate_For_Mod_Column(file, field, removed);
 }
 
-// The tracking-window options and the action columns come with the schedule view's classes;
-// until they are in the tree the view model stores none.
-Int cVPlnSRpt::VPlnSRpt_Apnd_TrkWndOptions(cRWBf*) { return 0; }
+IActnCol* cVPlnSRpt::VPlnSRpt_ActnCol() { return mActnCol; }
+
+bool cVPlnSRpt::VPlnSRpt_ActnCol_Visible() const {
+    return mActnCol && mActnCol->ActnCol_NumDisColumns() > 0 && mActnCol->ActnCol_Visible();
+}
+
+Int cVPlnSRpt::VPlnSRpt_Apnd_TrkWndOptions(cRWBf* stream) { return mTrkWndOptions.appendToRWBf(stream); }
 
 Int cVPlnSRpt::VPlnSRpt_Get_TrkWndOptions(cRWBf* stream) {
-    // Class version 3 and older: the options packed in two UInt values.
-    if (mClassVersion > 3) return 0;
+    if (mClassVersion > 3) return mTrkWndOptions.getFromRWBf(stream);
+    // Class version 3 and older: the options packed in two UInt values, the low half first.
     UInt low = 0, high = 0;
     Int err = stream->RWBf_Get_UInt(low);
     if (err == 0) err = stream->RWBf_Get_UInt(high);
+    if (err == 0) mTrkWndOptions = rTrkWndOptions::fromPacked(low, high);
     return err;
 }
 
-Int cVPlnSRpt::VPlnSRpt_Apnd_ActnCol(cRWBf* stream) { return stream->RWBf_Apnd_DataRef(nullptr); }
+Int cVPlnSRpt::VPlnSRpt_Apnd_ActnCol(cRWBf* stream) {
+    Int err = stream->RWBf_Apnd_DataRef(mActnCol);
+    if (err == 0 && mActnCol) err = mActnCol->Obj_ApndTo_RWBf(stream);
+    return err;
+}
 
 Int cVPlnSRpt::VPlnSRpt_Get_ActnCol(cRWBf* stream) {
+    DISP_Obj(mActnCol);
+    mActnCol = nullptr;
     Long present = 0;
     Int err = stream->RWBf_Get_DataRef(present);
-    if (err == 0 && present) {
-        W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - action columns this program cannot read yet");
+    if (err || !present) return err;
+    cActnCol* made = VPlnSRpt_New_ActnCol();
+    // The record cannot be read past without its class: the rest of the view would be misread.
+    if (!made) {
+        W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - action columns of a view that has none");
         stream->RWBf_Set_Last_Err(RWBf_Err_BadClass);
-        err = RWBf_Err_BadClass;
+        return RWBf_Err_BadClass;
     }
-    return err;
+    mActnCol = static_cast<cActnCol*>(stream->RWBf_Get_Obj(made));
+    if (!mActnCol) return stream->RWBf_Last_Err() ? stream->RWBf_Last_Err() : Int(RWBf_Err_BadCount);
+    if (mClassVersion <= 2) {
+        // Older views had a column of action type 2 that is no longer shown.
+        const Int column = mActnCol->ActnCol_ColID_From_ActnType(cActnCol::kNoContent);
+        if (column > 0) {
+            const Long n = mActnCol->ActnCol_ColDisNum_From_ColID(column);
+            if (n != NilI && n > 0) mActnCol->ActnCol_Delete_Column_From_ColDisTbl(n);
+        }
+        mActnCol->ActnCol_VDate_ColWth();
+    }
+    return 0;
 }

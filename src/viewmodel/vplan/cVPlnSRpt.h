@@ -11,6 +11,7 @@
 #include "core/text/cStr.h"
 #include "document/IDocumentViewModel.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/rTrkWndOptions.h"
 
 class cVPlnDB;
 class cVPlnFilter;
@@ -23,6 +24,7 @@ class cVPlnSortTbl;
 class cVPlnLayoutTbl;
 class cRstrMon;
 class IActnCol;
+class cActnCol;
 class IRecalcEngines;
 class cOutLnLvPrpMgr;
 class cFld;
@@ -86,8 +88,17 @@ public:
     // The layout of the current layout id; null when none.
     cVPlnLayout* CurrentLayout() const;
 
-    // The action columns of the view; none in the base.
-    virtual IActnCol* VPlnSRpt_ActnCol() { return nullptr; }
+    // The action columns of the view; none until the derived view model builds them.
+    virtual IActnCol* VPlnSRpt_ActnCol();
+    cActnCol* VPlnSRpt_ActnColObj() const { return mActnCol; }
+    // A new, empty object of the view's kind of action columns, and one built for the view;
+    // none in the base.
+    virtual cActnCol* VPlnSRpt_New_ActnCol() { return nullptr; }
+    virtual cActnCol* VPlnSRpt_Build_New_ActnCol() { return nullptr; }
+    // The action columns exist, have columns and are shown.
+    bool VPlnSRpt_ActnCol_Visible() const;
+    const rTrkWndOptions& VPlnSRpt_TrkWndOptions() const { return mTrkWndOptions; }
+    void VPlnSRpt_Set_TrkWndOptions(const rTrkWndOptions& options) { mTrkWndOptions = options; }
     // Checks the outline of lines first to last after lines moved; nothing in the base.
     virtual void VPlnSRpt_VDate_Outline(Long first, Long last, bool a, bool b, bool c);
     // Makes a default record on every empty line, first to last.
@@ -194,6 +205,8 @@ protected:
     Int VPlnSRpt_Get_ActnCol(cRWBf* stream);
 
     Int mClassVersion = kClassVersion;
+    rTrkWndOptions mTrkWndOptions;
+    cActnCol* mActnCol = nullptr;
     Int mToolID = 1;
     Int mCurBarID = 1;
     bool mToolLocked = false;
