@@ -354,7 +354,7 @@ void BM_FilterDatesHidingBars(benchmark::State& state) {
     RunSearch(state, filter, -1);
 }
 BENCHMARK(BM_FilterDatesHidingBars)->Unit(benchmark::kMillisecond);
-class BenchVPlnSRpt : public cVPlnSRpt {
+class BenchSortSRpt : public cVPlnSRpt {
 public:
     void updateReport(cLRBf*) override {}
     Int SRpt_HthDfltLine() override { return 18; }
@@ -379,7 +379,7 @@ void BM_SortByName(benchmark::State& state) {
         return;
     }
     doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-    auto* report = new BenchVPlnSRpt;
+    auto* report = new BenchSortSRpt;
     const cStr name("Schedule");
     cRpt::initializeNewReport(report, &name, doc.get(), kActivitiesFile);
 
