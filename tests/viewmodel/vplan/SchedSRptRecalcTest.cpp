@@ -24,7 +24,8 @@ public:
     explicit RecordingApp(cRecordingEngines* engines) : mEngines(engines), mSaved(wUApp) { wUApp = this; }
     ~RecordingApp() override { wUApp = mSaved; }
     cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag) override {
-        if (tag != cSchedSRpt::kObjectType) return mSaved ? mSaved->UApp_Obj_From_ObjType(stream, tag) : ObjFromRegistry(stream, tag);
+        if (tag != cSchedSRpt::kObjectType)
+            return mSaved ? mSaved->UApp_Obj_From_ObjType(stream, tag) : ObjFromRegistry(stream, tag);
         auto* vm = new cShownSchedSRpt;
         vm->VPlnSRpt_Set_RecalcEngines(mEngines);
         return vm;

@@ -10,10 +10,10 @@
 #include "document/cVPlnDB.h"
 #include "document/outline/cWBSProp.h"
 #include "support/ByteImage.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
-#include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
 #include "viewmodel/vplan/cActnCol.h"
@@ -36,7 +36,8 @@ std::vector<char> Bytes(const std::function<void(cRWBf*)>& write, bool withVersi
 
 // Reads a schedule view model record (after its version record) into a new object bound to the
 // document, as the document's report list does; null on failure, with the error.
-cShownSchedSRpt* Read(const std::vector<char>& bytes, cVPlnDB* doc, Int* err = nullptr, Long* left = nullptr) {
+cShownSchedSRpt* Read(const std::vector<char>& bytes, cVPlnDB* doc, Int* err = nullptr,
+                      Long* left = nullptr) {
     cExpRWBf* s = StreamOver(bytes, true);
     auto* vm = static_cast<cShownSchedSRpt*>(s->RWBf_Get_Obj(new cShownSchedSRpt));
     if (vm) vm->Rpt_Set_DB(s, doc);
@@ -85,7 +86,8 @@ TEST(SchedSRptStream, ARecordReadBackHoldsItsSettings) {
     const std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
     Int err = -1;
     Long left = -1;
-    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err, &left));
+    RetainPointer<cShownSchedSRpt> r =
+        RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err, &left));
     ASSERT_TRUE(r);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(left, 0);
@@ -108,7 +110,8 @@ TEST(SchedSRptStream, ARecordReadBackHoldsItsSettings) {
     EXPECT_EQ(r->SchedSRpt_WBSProp()->prefix(), L"P-");
     EXPECT_NE(r->VPlnSRpt_OutLnLvPrpMgr()->Get_OutLnLvPrp(2), nullptr);
     ASSERT_NE(r->VPlnSRpt_ActnColObj(), nullptr);
-    EXPECT_EQ(r->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns(), f.vm->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns());
+    EXPECT_EQ(r->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns(),
+              f.vm->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns());
     EXPECT_NE(r->SchedSRpt_LinkStyles(), nullptr);
     EXPECT_EQ(r->SchedSRpt_RestoreRecordManager().records().size(), 3u);
     EXPECT_EQ(r->VPlnSRpt_CalViewProp(), nullptr);
@@ -230,7 +233,8 @@ TEST(SchedSRptStream, AnObjectOfAClassThisProgramLacksFailsTheRead) {
     // The calendar view's plain record (Long 0, Int 0) comes before the hidden-bar count, the
     // export and import records, the outline-level styles and the show-summary-bars flag.
     const size_t partEnd = Bytes([&](cRWBf* s) { f.vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
-    const size_t styles = Bytes([&](cRWBf* s) { f.vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); }, false).size();
+    const size_t styles =
+        Bytes([&](cRWBf* s) { f.vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); }, false).size();
     const size_t at = partEnd - 1 - styles - 6 - 6 - 4 - 6;
     Int stored;
     std::memcpy(&stored, bytes.data() + at + 4, 2);
