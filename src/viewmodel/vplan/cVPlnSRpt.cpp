@@ -1,5 +1,8 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -120,4 +123,30 @@ Int cVPlnSRpt::VPlnSRpt_Get_ActnCol(cRWBf* stream) {
         mActnCol->ActnCol_VDate_ColWth();
     }
     return 0;
+}
+
+Long cVPlnSRpt::lineOfRecord(UInt record) const {
+    if (record == 0) return 0;
+    const cDynVLT* lines = SRpt_RecDisTbl();
+    if (!lines) return 0;
+    // A line that still shows the record answers at once.
+    if (record < mLineOfRec.size()) {
+        const Long line = mLineOfRec[record];
+        if (line >= 1 && SRpt_RecDisTbl_RecID(line) == record) return line;
+    }
+    const size_t size = size_t(lines->mNumLines) * size_t(lines->mSizeLine);
+    const char* data = lines->mLinesHdl;
+    const bool same = size == mLineOfRecSource.size() &&
+                      (size == 0 || std::memcmp(data, mLineOfRecSource.data(), size) == 0);
+    if (!same) {
+        mLineOfRecSource.assign(data, data + size);
+        std::fill(mLineOfRec.begin(), mLineOfRec.end(), 0);
+        for (Long line = lines->mNumLines; line >= 1; --line) {
+            const UInt rec = SRpt_RecDisTbl_RecID(line);
+            if (rec == 0) continue;
+            if (rec >= mLineOfRec.size()) mLineOfRec.resize(size_t(rec) + 1, 0);
+            mLineOfRec[rec] = line;
+        }
+    }
+    return record < mLineOfRec.size() ? mLineOfRec[record] : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
@@ -190,6 +191,8 @@ public:
     void overrideDefaultTextItemTInfo(Int font, Int sizeDelta) override;
     Long lineCount() const override { return SRpt_RecDisTbl_NumLines(); }
     UInt lineRecord(Long line) const override { return SRpt_RecDisTbl_RecID(line); }
+    // By a table of the lines of each record, made again only when the shown lines changed.
+    Long lineOfRecord(UInt record) const override;
     UInt masterFile() const override { return Rpt_FileID(); }
 
 protected:
@@ -222,6 +225,9 @@ protected:
     bool mShowSummaryBars = true;
     std::set<std::pair<Long, Long>> mModifiedValues;
     IRecalcEngines* mEngines = nullptr;
+    // The first line of each record id and the shown lines it was made from.
+    mutable std::vector<Long> mLineOfRec;
+    mutable std::vector<char> mLineOfRecSource;
 
     Long mHiddenBarCount = 0;
     ZOV::RetainPointer<cVPlnFilterTbl> mFilterTbl;

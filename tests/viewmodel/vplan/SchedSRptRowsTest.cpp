@@ -165,3 +165,21 @@ TEST(SchedSRptRows, RenumberingRecordsNoOldValues) {
     }
     f.doc->VPlnDB_Activate_OldValMgr(false, true);
 }
+
+// The line of a record follows the shown lines however they changed: moved, removed, shown again.
+TEST(SchedSRptRows, TheLineOfARecordFollowsTheShownLines) {
+    SchedFixture f;
+    const UInt a = f.Activity(u"A", 1), b = f.Activity(u"B", 1), c = f.Activity(u"C", 1);
+    f.vm->Show({a, b, c});
+    EXPECT_EQ(f.vm->lineOfRecord(c), 3);
+    EXPECT_EQ(f.vm->lineOfRecord(b), 2);
+    f.vm->Show({c, a});
+    EXPECT_EQ(f.vm->lineOfRecord(c), 1);
+    EXPECT_EQ(f.vm->lineOfRecord(b), 0);
+    EXPECT_EQ(f.vm->lineOfRecord(a), 2);
+    f.vm->Show({b, c, a});
+    EXPECT_EQ(f.vm->lineOfRecord(b), 1);
+    EXPECT_EQ(f.vm->lineOfRecord(a), 3);
+    EXPECT_EQ(f.vm->lineOfRecord(0), 0);
+    EXPECT_EQ(f.vm->lineOfRecord(999), 0);
+}
