@@ -7,6 +7,7 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "engine/validate/BarValidator.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayout.h"

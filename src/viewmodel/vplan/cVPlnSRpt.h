@@ -3,7 +3,7 @@
 // It is never made by itself; the derived view models supply the factories of their own kinds.
 #pragma once
 
-#include <set>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +27,8 @@ class cRstrMon;
 class IActnCol;
 class cActnCol;
 class IRecalcEngines;
+class BarValidator;
+class IEngineBarRow;
 class cOutLnLvPrpMgr;
 class cFld;
 class cDBCalcMgr;
@@ -163,6 +165,12 @@ public:
 
     // ---- Recalculation entry points and modified values (cVPlnSRpt_Recalc.cpp) ----
 
+    // Whether a value a user typed into a bar's row buffer may be stored: the bar validator
+    // decides, showing its alert unless quiet. A duration or lag beyond the limit is refused;
+    // the validator has told the user already.
+    bool handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* buffer, bool quiet);
+    BarValidator& VPlnSRpt_BarValidator();
+
     void calculateSchedule() override;
     void calculateSummaryBars(bool allRows) override;
     void calculateGraphSummaries() override;
@@ -180,7 +188,8 @@ public:
     // The (file, field) pairs the scheduling engine reported; not stored.
     void addModifiedValue(UInt file, UInt field) override;
     void clearModifiedValuesTable() override;
-    const std::set<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const { return mModifiedValues; }
+    // In order, each pair once.
+    const std::vector<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const;
 
     // What the document asks of the view model's stored settings.
     UInt getCurrentBarStyleId() const override { return UInt(mCurBarID); }
@@ -223,8 +232,10 @@ protected:
     cObj* mImport = nullptr;
     cOutLnLvPrpMgr* mOutLnLvPrpMgr = nullptr;
     bool mShowSummaryBars = true;
-    std::set<std::pair<Long, Long>> mModifiedValues;
+    mutable std::vector<std::pair<Long, Long>> mModifiedValues;
+    mutable bool mModifiedValuesInOrder = true;
     IRecalcEngines* mEngines = nullptr;
+    std::unique_ptr<BarValidator> mBarValidator;
     // The first line of each record id and the shown lines it was made from.
     mutable std::vector<Long> mLineOfRec;
     mutable std::vector<char> mLineOfRecSource;

@@ -1,13 +1,16 @@
 // The recalculation entry points that every editing path calls, the document's engines behind
 // them, and the propagation of changed values to the formula fields that use them. None of
 // them redraws: the caller does.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/db/cDB.h"
 #include "database/field/cCalcFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -19,6 +22,7 @@
 #include "engine/critpath/cCritPathTbl.h"
 #include "engine/schedule/ScheduleEngine.h"
 #include "engine/summary/SummaryBarEngine.h"
+#include "engine/validate/BarValidator.h"
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/IRecalcEngines.h"
@@ -85,6 +89,12 @@ std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UI
     return pairs;
 }
 
+// Most fields have no formula that uses them: those are answered without a copy.
+bool HasDependents(cDBCalcMgr* manager, UInt file, UInt field) {
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    return table && table->mNumLines > 0;
+}
+
 }  // namespace
 
 IRecalcEngines& DocumentRecalcEngines() {
@@ -110,9 +120,26 @@ void cVPlnSRpt::calculateCriticalPath() { VPlnSRpt_RecalcEngines().calculateCrit
 
 void cVPlnSRpt::addSummaryBarUpdate(UInt bar) { VPlnSRpt_RecalcEngines().addSummaryBarUpdate(*this, bar); }
 
-void cVPlnSRpt::addModifiedValue(UInt file, UInt field) { mModifiedValues.emplace(Long(file), Long(field)); }
+// A pass reports every value it writes: they are gathered first and put in order when asked for.
+void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
+    mModifiedValues.emplace_back(Long(file), Long(field));
+    mModifiedValuesInOrder = false;
+}
 
-void cVPlnSRpt::clearModifiedValuesTable() { mModifiedValues.clear(); }
+void cVPlnSRpt::clearModifiedValuesTable() {
+    mModifiedValues.clear();
+    mModifiedValuesInOrder = true;
+}
+
+const std::vector<std::pair<Long, Long>>& cVPlnSRpt::VPlnSRpt_ModifiedValues() const {
+    if (!mModifiedValuesInOrder) {
+        std::sort(mModifiedValues.begin(), mModifiedValues.end());
+        mModifiedValues.erase(std::unique(mModifiedValues.begin(), mModifiedValues.end()),
+                              mModifiedValues.end());
+        mModifiedValuesInOrder = true;
+    }
+    return mModifiedValues;
+}
 
 void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
     cVPlnDB* db = VPlnDB();
@@ -154,7 +181,8 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
 }
 
 void cVPlnSRpt::updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) {
-    cVPlnDB* db = VPlnDB();
+    // A pass of the engine asks this for every value it wrote: the plain database is enough.
+    cDB* db = Rpt_DB();
     if (!db) return;
     updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
     updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
@@ -176,7 +204,7 @@ void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UI
 }
 
 void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field) {
-    if (!manager || tCalcDepth >= kMaxCalcDepth) return;
+    if (!HasDependents(manager, file, field) || tCalcDepth >= kMaxCalcDepth) return;
     cVPlnDB* db = VPlnDB();
     CalcDepth depth;
     for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
@@ -188,4 +216,21 @@ void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt 
             assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
         }
     }
+}
+
+BarValidator& cVPlnSRpt::VPlnSRpt_BarValidator() {
+    if (!mBarValidator) mBarValidator = std::make_unique<BarValidator>();
+    return *mBarValidator;
+}
+
+bool cVPlnSRpt::handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* buffer, bool quiet) {
+    constexpr Long kAlerts = 801;
+    constexpr Long kFirstRefusalAlert = 131;
+    const Int result = VPlnSRpt_BarValidator().handleModifiedValue(field, bar, buffer, quiet);
+    if (result >= BarValidator::kDuplicateLinks && result <= BarValidator::kInvalidLink) {
+        if (quiet) return true;
+        PromptHost().SHOW_OK_ALERT(0, kAlerts, kFirstRefusalAlert + result);
+        return false;
+    }
+    return result < BarValidator::kRevisedTipDeclined || result > BarValidator::kDurationTooLong;
 }
