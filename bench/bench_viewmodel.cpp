@@ -516,8 +516,8 @@ BENCHMARK(BM_CellEntryTail)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(bench
 
 void BM_InsertRowAtTop(benchmark::State& state) {
     if (!SchedBenchReady(state)) return;
-    // One row fewer than the most a file holds, for the row that is inserted.
-    SchedDocument d(65534);
+    // At most one row fewer than a file holds, for the row that is inserted.
+    SchedDocument d(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         const UInt act = d.doc->DB_File(kActivitiesFile)->File_New_RecID();
@@ -529,7 +529,7 @@ void BM_InsertRowAtTop(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InsertRowAtTop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertRowAtTop)->Arg(10000)->Arg(65534)->ArgName("rows")->Unit(benchmark::kMillisecond);
 
 void BM_FirstSummaryBarUpdate(benchmark::State& state) {
     if (!SchedBenchReady(state)) return;

@@ -233,9 +233,26 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
 
 void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
-    if (!db) return;
-    if (auto* pred = dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)))
-        pred->CalcFld_Evaluate_All_Records();
-    if (auto* succ = dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors)))
-        succ->CalcFld_Evaluate_All_Records();
+    cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
+    if (!bars) return;
+    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
+                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
+    // As evaluating the columns for all records, writing only the texts that changed: after a
+    // row moved most of them are as they were.
+    std::vector<char> made;
+    const UInt highest = bars->File_Highest_RecID();
+    for (cCalcFld* f : fields) {
+        if (!f) continue;
+        for (UInt bar = 1; bar <= highest; ++bar) {
+            if (bars->File_Record_Free(bar, nullptr)) continue;
+            const rValue v = f->CalcFld_Calculate_Value(bar, true, nullptr);
+            made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
+            const rValue stored = f->Fld_Get_Value(bar, false);
+            const Long storedSize = stored.empty() ? 0 : stored.size;
+            if (storedSize == Long(made.size()) &&
+                (made.empty() || std::memcmp(stored.bytes(), made.data(), made.size()) == 0))
+                continue;
+            f->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
+        }
+    }
 }
