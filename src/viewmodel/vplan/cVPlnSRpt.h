@@ -59,6 +59,8 @@ public:
     virtual void VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown);
     virtual void VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
     virtual void VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly);
+    // Sets the entry of every line whose record the filter accepts to 0, last line first.
+    virtual void VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, cSRE* editor);
 
     // Hides or shows one bar of the schedule view and keeps the hidden-bar count.
     virtual void hideBar(UInt bar, bool hide);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "engine/critpath/cCritPathTbl.h"
+#include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/summary/cColumnSummary.h"
@@ -113,4 +116,62 @@ TEST(SchedSRptRecalc, UpdatingAFieldThatIsNoCalculationStoresNothing) {
     EXPECT_EQ(f.Text(2, a), u"Name");
     f.vm->updateCalculationsForModifiedValue(a, kActivitiesFile, 2);
     EXPECT_EQ(f.Text(2, a), u"Name");
+}
+
+namespace {
+
+// A view of the resources file with the base view model's search.
+class cResourceLinesSRpt : public cVPlnSRpt {
+public:
+    void updateReport(cLRBf*) override {}
+    cObj* NewSameClassObject() const override { return new cResourceLinesSRpt; }
+    void Show(const std::vector<UInt>& records) {
+        mRecDisTbl->Set_NumLines(Long(records.size()));
+        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
+    }
+};
+
+// A filter that accepts the records of a list.
+class cListFilter : public cVPlnFilter {
+public:
+    explicit cListFilter(std::vector<UInt> keep) : mKeep(std::move(keep)) {}
+    bool VPlnFilter_Record_Meets(UInt record) override {
+        return std::find(mKeep.begin(), mKeep.end(), record) != mKeep.end();
+    }
+    std::vector<UInt> mKeep;
+};
+
+}  // namespace
+
+// Dropping resource lines reports nothing to the summary-bar engine: resources roll nothing up.
+// Dropping an activity reports its bars, not the activity's id.
+TEST(SchedSRptRecalc, ASearchReportsOnlyTheBarsOfDroppedActivities) {
+    SchedFixture f;
+    cRecordingEngines engines;
+    {
+        auto* rsrc = new cResourceLinesSRpt;
+        const cStr name("Resources");
+        cRpt::initializeNewReport(rsrc, &name, f.doc.get(), kResourcesFile);
+        rsrc->VPlnSRpt_Set_RecalcEngines(&engines);
+        rsrc->Show({1, 2, 3});
+        cListFilter keep({2});
+        keep.mRestoreFirst = false;
+        rsrc->VPlnSRpt_Search_Records(&keep, nullptr, false, true);
+        EXPECT_EQ(rsrc->SRpt_RecDisTbl_NumLines(), 1);
+        EXPECT_EQ(rsrc->SRpt_RecDisTbl_RecID(1), 2u);
+        EXPECT_EQ(engines.mCalls, "BGC");
+        DISP_Obj(rsrc);
+    }
+    engines.mCalls.clear();
+    const UInt a = f.Activity(u"A", 1), b = f.Activity(u"B", 1);
+    const UInt bar = f.doc->DB_File(kBarsFile)->File_New_RecID();
+    f.doc->VPlnDB_Add_Activity_VisItem(b, Int(kBarsFile), bar, 0);
+    f.vm->Show({a, b});
+    f.vm->VPlnSRpt_Set_RecalcEngines(&engines);
+    cListFilter keep({a});
+    keep.mRestoreFirst = false;
+    f.vm->VPlnSRpt_Search_Records(&keep, nullptr, false, true);
+    EXPECT_EQ(f.vm->SRpt_RecDisTbl_NumLines(), 1);
+    EXPECT_EQ(engines.mCalls, "M" + std::to_string(bar) + "BGC");
+    f.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
 }
