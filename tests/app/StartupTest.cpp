@@ -413,6 +413,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
+    {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -4,6 +4,14 @@
 #include "core/text/cStr.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 
+namespace {
+
+cStr CalendarVariableName(Long entry) {
+    return cStr(cCalViewHFoot::kCalendarVariableNames, entry, cStr::kXMLTooltips);
+}
+
+}  // namespace
+
 ICalViewUtil* cCalViewHFoot::CalViewUtil() {
     IHeadFootViewsHost* host = HeadFootViewsHost_Get();
     return host ? host->HeadFoot_Front_CalView() : nullptr;
@@ -11,7 +19,8 @@ ICalViewUtil* cCalViewHFoot::CalViewUtil() {
 
 bool cCalViewHFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
     return cSchedHFoot::HeadFoot_Add_Variables_To_Calc(name, calc) ||
-           HeadFoot_Add_Collection_Variable(name, calc, kVariableNames, kFirstCode);
+           HeadFoot_Add_Collection_Variable(name, calc, kCalendarVariableNames, kFirstCode,
+                                            CalendarVariableName);
 }
 
 bool cCalViewHFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) {

@@ -9,7 +9,7 @@ class ICalViewUtil;
 class cCalViewHFoot : public cSchedHFoot {
 public:
     static constexpr Int kObjectType = 702;
-    static constexpr Long kVariableNames = 827;
+    static constexpr Long kCalendarVariableNames = 827;
     static constexpr Int kFirstCode = 16;
 
     using cSchedHFoot::cSchedHFoot;
@@ -17,8 +17,8 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cCalViewHFoot; }
     cHeadFoot* HeadFoot_GetNewDupObj() override { return new cCalViewHFoot(HeadFoot_Owner()); }
-    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kVariableNames); }
-    Int HeadFoot_Variable_StringCollectionID() override { return Int(kVariableNames); }
+    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kCalendarVariableNames); }
+    Int HeadFoot_Variable_StringCollectionID() override { return Int(kCalendarVariableNames); }
     // Codes 4, 5 and 16 to 18 describe the calendar when one is found; 16 to 18 fall back to the
     // schedule's meanings without one.
     bool HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) override;

@@ -88,16 +88,25 @@ Int cHeadFoot::HeadFoot_Variable_StringCollectionID() { return kVariableTexts; }
 
 // ---- Variables: codes 1 to 8 ----
 
-bool cHeadFoot::HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode) {
-    if (!name || !calc) return false;
+namespace {
+
+cStr BaseVariableName(Long entry) { return cStr(cHeadFoot::kVariableTexts, entry, cStr::kXMLTooltips); }
+
+}  // namespace
+
+bool cHeadFoot::HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode,
+                                                 cStr (*nameOf)(Long entry)) {
+    if (!name || !calc || !nameOf) return false;
+    // Variable names are the tooltips of the collection.
+    constexpr cStr::XML_StringCollections kNames = cStr::kXMLTooltips;
     Long count = 0;
     try {
-        count = cStrLst::XML_StringCollection_NumStrings(collection, cStr::kXMLTooltips);
+        count = cStrLst::XML_StringCollection_NumStrings(collection, kNames);
     } catch (const VADIZ::cZOVException&) {
         return false;
     }
     for (Long entry = 1; entry <= count; ++entry) {
-        const cStr known(collection, entry, cStr::kXMLTooltips);
+        const cStr known = nameOf(entry);
         if (name->Str_Cmp(&known) != 0) continue;
         calc->HFCalc_Set_Varbl_Code(Int(firstCode + entry - 1));
         return true;
@@ -130,7 +139,7 @@ bool cHeadFoot::HeadFoot_Text_Value(const cStr& in, Int* dataType, cStr* text) {
 }
 
 bool cHeadFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
-    return HeadFoot_Add_Collection_Variable(name, calc, kVariableTexts, 1);
+    return HeadFoot_Add_Collection_Variable(name, calc, kVariableTexts, 1, BaseVariableName);
 }
 
 bool cHeadFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) {

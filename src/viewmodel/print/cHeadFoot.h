@@ -146,9 +146,11 @@ public:
     cHFCalc* HeadFoot_Calc() const { return mCalc; }
 
 protected:
-    // The name among the tooltips of a collection: records firstCode + entry - 1; false when none
-    // matches or the collection cannot be read.
-    static bool HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode);
+    // The name among the names of a class's variables, nameOf(1 .. the number of tooltips of the
+    // collection): records firstCode + entry - 1; false when none matches or the collection cannot
+    // be read.
+    static bool HeadFoot_Add_Collection_Variable(cStr* name, cHFCalc* calc, Long collection, Int firstCode,
+                                                 cStr (*nameOf)(Long entry));
     // Value setters of HeadFoot_GetCalcVar: a 4-byte day number (type 7), a minute of the day
     // (type 8) in length 2 or 4, and a text (type 1).
     static bool HeadFoot_Date_Value(Long day, char* value, Int* length, Int* dataType);

@@ -43,6 +43,10 @@ void BarMoments(const cVPlnDB* doc, Int kind, UInt bar, rMoment* start, rMoment*
         doc->VPlnDB_Get_Bar_Sched_Moms(bar, start, finish);
 }
 
+cStr ProjectVariableName(Long entry) {
+    return cStr(cSchedHFoot::kProjectVariableNames, entry, cStr::kXMLTooltips);
+}
+
 // The report the front editor shows, else the header's own.
 cSRpt* EditorReport(cSRE* editor, cSRpt* owner) {
     cSRpt* shown = editor ? editor->SRE_SRpt() : nullptr;
@@ -53,7 +57,8 @@ cSRpt* EditorReport(cSRE* editor, cSRpt* owner) {
 
 bool cSchedHFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
     return cVPlnSRptHFoot::HeadFoot_Add_Variables_To_Calc(name, calc) ||
-           HeadFoot_Add_Collection_Variable(name, calc, kVariableNames, kFirstCode);
+           HeadFoot_Add_Collection_Variable(name, calc, kProjectVariableNames, kFirstCode,
+                                            ProjectVariableName);
 }
 
 bool cSchedHFoot::SchedHFoot_ProjectMoment(Int dateKind, bool finish, rMoment* out) {

@@ -9,7 +9,7 @@ struct rMoment;
 class cSchedHFoot : public cVPlnSRptHFoot {
 public:
     static constexpr Int kObjectType = 736;
-    static constexpr Long kVariableNames = 826;
+    static constexpr Long kProjectVariableNames = 826;
     static constexpr Int kFirstCode = 16;
     // Date kinds of the project operations.
     static constexpr Int kPlanned = 0;
@@ -23,8 +23,8 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cSchedHFoot; }
     cHeadFoot* HeadFoot_GetNewDupObj() override { return new cSchedHFoot(HeadFoot_Owner()); }
-    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kVariableNames); }
-    Int HeadFoot_Variable_StringCollectionID() override { return Int(kVariableNames); }
+    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kProjectVariableNames); }
+    Int HeadFoot_Variable_StringCollectionID() override { return Int(kProjectVariableNames); }
     bool HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) override;
     bool HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) override;
 

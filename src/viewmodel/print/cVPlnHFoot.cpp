@@ -14,6 +14,11 @@ constexpr Long kViewNames = 901;
 constexpr Int kViewResource = 4;
 constexpr Int kViewCalendar = 6;
 
+cStr ViewVariableName(Long entry) { return cStr(cVPlnHFoot::kViewVariableNames, entry, cStr::kXMLTooltips); }
+cStr SelectionVariableName(Long entry) {
+    return cStr(cVPlnSRptHFoot::kSelectionVariableNames, entry, cStr::kXMLTooltips);
+}
+
 }  // namespace
 
 cVPlnDB* cVPlnHFoot::HeadFoot_VPlnDB() const {
@@ -22,7 +27,7 @@ cVPlnDB* cVPlnHFoot::HeadFoot_VPlnDB() const {
 
 bool cVPlnHFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
     return cHeadFoot::HeadFoot_Add_Variables_To_Calc(name, calc) ||
-           HeadFoot_Add_Collection_Variable(name, calc, kVariableNames, kFirstCode);
+           HeadFoot_Add_Collection_Variable(name, calc, kViewVariableNames, kFirstCode, ViewVariableName);
 }
 
 bool cVPlnHFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) {
@@ -44,7 +49,8 @@ bool cVPlnHFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* da
 
 bool cVPlnSRptHFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
     return cVPlnHFoot::HeadFoot_Add_Variables_To_Calc(name, calc) ||
-           HeadFoot_Add_Collection_Variable(name, calc, kVariableNames, kFirstCode);
+           HeadFoot_Add_Collection_Variable(name, calc, kSelectionVariableNames, kFirstCode,
+                                            SelectionVariableName);
 }
 
 bool cVPlnSRptHFoot::HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) {

@@ -9,7 +9,7 @@ class cVPlnDB;
 
 class cVPlnHFoot : public cHeadFoot {
 public:
-    static constexpr Long kVariableNames = 824;
+    static constexpr Long kViewVariableNames = 824;
     static constexpr Int kFirstCode = 9;
 
     using cHeadFoot::cHeadFoot;
@@ -25,7 +25,7 @@ protected:
 class cVPlnSRptHFoot : public cVPlnHFoot {
 public:
     static constexpr Int kObjectType = 712;
-    static constexpr Long kVariableNames = 825;
+    static constexpr Long kSelectionVariableNames = 825;
     static constexpr Int kFirstCode = 13;
 
     using cVPlnHFoot::cVPlnHFoot;
@@ -33,8 +33,8 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cVPlnSRptHFoot; }
     cHeadFoot* HeadFoot_GetNewDupObj() override { return new cVPlnSRptHFoot(HeadFoot_Owner()); }
-    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kVariableNames); }
-    Int HeadFoot_Variable_StringCollectionID() override { return Int(kVariableNames); }
+    Int HeadFoot_AutoFunction_StringCollectionID() override { return Int(kSelectionVariableNames); }
+    Int HeadFoot_Variable_StringCollectionID() override { return Int(kSelectionVariableNames); }
     bool HeadFoot_GetCalcVar(Int code, char* value, Int* length, Int* dataType, cStr* text) override;
     bool HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) override;
 };

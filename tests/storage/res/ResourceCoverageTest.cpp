@@ -48,6 +48,13 @@ const Need kNeeds[] = {
      VADIZ::cDialogStrings::kStrings,
      {{19, 19}, {21, 21}, {23, 23}, {27, 27}, {29, 29}, {31, 31}, {35, 35}, {37, 37}, {39, 39}, {43, 43}}},
     {901, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
+    // The names of the header and footer variables, by class: document, view, view model,
+    // schedule, calendar.
+    {526, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
+    {824, VADIZ::cDialogStrings::kTooltips, {{1, 4}}},
+    {825, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
+    {826, VADIZ::cDialogStrings::kTooltips, {{1, 14}}},
+    {827, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: resources missing, the last-chance alert.
     {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},

@@ -13,6 +13,7 @@
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
+#include "document/styles/rBarStyle.h"
 #include "support/ByteImage.h"
 #include "viewmodel/ViewModelTestSupport.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -204,8 +205,9 @@ TEST(HeadFootVariables, ProjectDates) {
     cSchedHFoot hf(f.report);
     const UInt a = f.Activity(), b = f.Activity(2), c = f.Activity(3);
     const Long d = cDateTime::DateTime_DayNum_From_Date(3, 2, 2026);
-    f.Bar(b, rMoment(d + 1, 420), rMoment(d + 4, 1020));
-    f.Bar(a, rMoment(d, 480), rMoment(d + 2, 600));
+    // The bar met first (on the first line) starts a day later but earlier in its day.
+    f.Bar(a, rMoment(d + 1, 420), rMoment(d + 4, 1020));
+    f.Bar(b, rMoment(d, 480), rMoment(d + 2, 600));
     (void)c;
 
     EXPECT_FALSE(Get(hf, 16).given);
@@ -235,13 +237,16 @@ TEST(HeadFootVariables, ProjectDates) {
     EXPECT_EQ(Get(hf, 23).type, DTyp_Long);
     EXPECT_EQ(Get(hf, 23).number, 2);
 
-    const UInt style = f.doc->VPlnDB_Get_First_MilestoneStyleID();
-    if (style != 0) {
-        const UInt late = f.Bar(c, rMoment(d + 3, 600), rMoment(d + 9, 600));
-        EXPECT_EQ(hf.SchedHFoot_GetProjectFinishDate(cSchedHFoot::kPlanned, false, nullptr), d + 9);
-        f.doc->DB_Set_Int(kBarsFile, 26, late, Int(style));
-        EXPECT_EQ(hf.SchedHFoot_GetProjectFinishDate(cSchedHFoot::kPlanned, false, &finish), d + 4);
-    }
+    rBarStyle milestone;
+    milestone.setKind(kBarStyle_Milestone);
+    const Int points[6] = {};
+    const UInt style = f.doc->VPlnDB_Enter_BarStyle(&milestone, points, 0, false);
+    ASSERT_NE(style, 0);
+    const UInt late = f.Bar(c, rMoment(d + 3, 600), rMoment(d + 9, 600));
+    EXPECT_EQ(hf.SchedHFoot_GetProjectFinishDate(cSchedHFoot::kPlanned, false, nullptr), d + 9);
+    f.doc->DB_Set_Int(kBarsFile, 26, late, Int(style));
+    EXPECT_EQ(hf.SchedHFoot_GetProjectFinishDate(cSchedHFoot::kPlanned, false, &finish), d + 4);
+    EXPECT_EQ(finish, rMoment(d + 4, 1020));
 }
 
 // The shown period, the timeline's column count and the duration units' name.

@@ -357,3 +357,47 @@ TEST(MasterRecordOrder, ConvertsTheOldMasterTable) {
     f.report->SRpt_Disp_MstrRecDisTbl();
     EXPECT_EQ(f.Lines(), (std::vector<UInt>{a, c}));
 }
+
+// While restricted, height changes reach the master lines always and the shown total only for a
+// shown record; removing with line 0 drops the record from the tree alone.
+TEST(MasterRecordOrder, HeightsAndRemovalWhileRestricted) {
+    MasterFixture f;
+    const UInt a = f.Activity(), b = f.Activity(), c = f.Activity();
+    f.Show({a, b, c});
+    f.report->SRpt_Build_MstrRecDisTbl();
+    f.Tree().setMasterLineHeight(100);
+    f.report->SRpt_Remove_Record(b, 2, false, false, false);
+    const Long shown = f.report->SRpt_TotHthLines();
+
+    f.report->SRpt_Adj_MstrTotHthLines(25, 20, b);
+    EXPECT_EQ(f.Tree().masterLineHeight(), 105);
+    EXPECT_EQ(f.report->SRpt_TotHthLines(), shown);
+    f.report->SRpt_Adj_MstrTotHthLines(25, 20, a);
+    EXPECT_EQ(f.Tree().masterLineHeight(), 110);
+    EXPECT_EQ(f.report->SRpt_TotHthLines(), shown + 5);
+    f.report->SRpt_Adj_TotHthLines(12, 10);
+    EXPECT_EQ(f.Tree().masterLineHeight(), 112);
+    EXPECT_EQ(f.report->SRpt_TotHthLines(), shown + 7);
+
+    f.report->SRpt_Remove_Record(b, 0, true, false, false);
+    EXPECT_EQ(Shape(f.Tree().records()), "1 3");
+    EXPECT_EQ(f.Lines(), (std::vector<UInt>{a, c}));
+    EXPECT_EQ(f.Tree().masterLineHeight(), 112);
+    f.report->SRpt_Disp_MstrRecDisTbl();
+    EXPECT_EQ(f.Lines(), (std::vector<UInt>{a, c}));
+}
+
+// Children tables of a damaged document that lead back to an activity already in the tree are
+// not followed again: building, finding the deepest descendant and deleting all end.
+TEST(MasterRecordOrder, LoopingChildrenTablesEnd) {
+    MasterFixture f;
+    const UInt a = f.Activity(), b = f.Activity(2), c = f.Activity();
+    f.Collapse(a, {b});
+    f.Collapse(b, {a, b});
+    f.Show({a, c});
+    f.report->SRpt_Build_MstrRecDisTbl();
+    EXPECT_EQ(Shape(f.Tree().records()), "1(2) 3");
+    EXPECT_EQ(f.Tree().findDeepestChildRecID(c, a), b);
+    f.report->SRpt_Delete_Record(a, 1, true, false, false);
+    EXPECT_EQ(Shape(f.Tree().records()), "3");
+}
