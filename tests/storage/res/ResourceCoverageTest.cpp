@@ -137,14 +137,16 @@ const Need kNeeds[] = {
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 48}, {50, 50}, {75, 75}, {148, 149}, {162, 163}}},
+    // The schedule view model's filtering progress label and the four refusals of a typed link.
+    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {148, 149}, {162, 163}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
      {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
     // A view's filter and sort status.
     {813, VADIZ::cDialogStrings::kStrings, {{5, 9}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {17, 17}}},
+    // The product's folder, help folder, document extension, schedule view name and archive folder.
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {16, 17}}},
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
 };
