@@ -16,11 +16,20 @@
 // BM_SortByName: 65,535 activities of one bar each on a five-level outline, sorted by name,
 // plainly and keeping the outline (range 1), the write-back of the new order included. Goal:
 // under 300 ms each.
+// BM_CellEntryTail: a generated network of 10,000 or 65,535 bars (bar n on activity n, a
+// five-level outline) in a schedule view model: one bar's revised duration entered through a row
+// buffer, then the cell-entry tail S B G P C C. Goal: under 50 ms at 10,000 bars, 350 ms at
+// 65,535 (the schedule pass alone takes about 20 and 140 ms).
+// BM_InsertRowAtTop: a new activity inserted at line 1 of the 65,535-row view with renumbering
+// (line numbers, row ids, link columns, parent texts and WBS codes). Goal: under 100 ms.
+// BM_FirstSummaryBarUpdate: the first summary-bar update of the 65,535-row document, which
+// creates every summary bar. Goal: under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,15 +44,18 @@
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/schema/DocumentSchemaBuilder.h"
 #include "document/support/ScheduleGenerator.h"
+#include "engine/summary/SummaryBarEngine.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/sort/cSchedSort.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -354,7 +366,7 @@ void BM_FilterDatesHidingBars(benchmark::State& state) {
     RunSearch(state, filter, -1);
 }
 BENCHMARK(BM_FilterDatesHidingBars)->Unit(benchmark::kMillisecond);
-class BenchVPlnSRpt : public cVPlnSRpt {
+class BenchSortSRpt : public cVPlnSRpt {
 public:
     void updateReport(cLRBf*) override {}
     Int SRpt_HthDfltLine() override { return 18; }
@@ -379,7 +391,7 @@ void BM_SortByName(benchmark::State& state) {
         return;
     }
     doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-    auto* report = new BenchVPlnSRpt;
+    auto* report = new BenchSortSRpt;
     const cStr name("Schedule");
     cRpt::initializeNewReport(report, &name, doc.get(), kActivitiesFile);
 
@@ -423,5 +435,114 @@ void BM_SortByName(benchmark::State& state) {
     DISP_Obj(report);
 }
 BENCHMARK(BM_SortByName)->Arg(0)->Arg(1)->ArgName("keepOutline")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- The schedule view model on generated documents ----
+
+class BenchSchedSRpt : public cSchedSRpt {
+public:
+    void Show(const std::vector<UInt>& records) {
+        mRecDisTbl->Set_NumLines(Long(records.size()));
+        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
+    }
+};
+
+// A generated network of n bars in a schedule view model, on a five-level outline, numbered and
+// with its outline texts.
+struct SchedDocument {
+    explicit SchedDocument(Long bars) {
+        ScheduleGeneratorOptions options;
+        options.shape = ScheduleShape::kNetwork;
+        options.bars = bars;
+        doc = ScheduleGenerator(options).build();
+        vm = new BenchSchedSRpt;
+        const cStr name("Schedule");
+        doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
+        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+        std::mt19937 rng(5);
+        std::vector<UInt> activities;
+        Int level = 1;
+        for (UInt act = 1; act <= UInt(bars); ++act) {
+            activities.push_back(act);
+            level = act == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
+            auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+            data->ActData_Set_Level(level);
+            cObj* obj = data;
+            if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+        }
+        vm->Show(activities);
+        vm->renumberRowIDField();
+        vm->renumberLineNumField();
+        vm->updateParentTreeAndWBS();
+        vm->updateLinkColumnCalculations();
+    }
+    ZOV::RetainPointer<cVPlnDB> doc;
+    BenchSchedSRpt* vm = nullptr;  // the document's report 1
+};
+
+bool SchedBenchReady(benchmark::State& state) {
+    static const bool ready = ScheduleGenerator_SetUpProcess(std::string(VANTREL_SOURCE_DIR) + "/resources");
+    if (!ready) state.SkipWithError("the resources folder could not be read");
+    return ready;
+}
+
+void BM_CellEntryTail(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(state.range(0));
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    UInt bar = 1;
+    Double minutes = 480.0;
+    for (auto _ : state) {
+        cSchedLRBf row(d.doc.get(), kBarsFile);
+        row.load(bar);
+        row.setRevisedDuration(minutes);
+        row.enter();
+        d.vm->addSummaryBarUpdate(bar);
+        d.vm->calculateSchedule();
+        d.vm->calculateSummaryBars(false);
+        d.vm->calculateGraphSummaries();
+        d.vm->calculateCriticalPath();
+        d.vm->calculateColumnSummaries();
+        d.vm->calculateColumnSummaries();
+        bar = bar % 97 + 1;
+        minutes = minutes == 480.0 ? 960.0 : 480.0;
+    }
+}
+BENCHMARK(BM_CellEntryTail)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+
+void BM_InsertRowAtTop(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    // At most one row fewer than a file holds, for the row that is inserted.
+    SchedDocument d(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const UInt act = d.doc->DB_File(kActivitiesFile)->File_New_RecID();
+        state.ResumeTiming();
+        d.vm->SRpt_Insert_Record(act, 1, true, false, true);
+        state.PauseTiming();
+        d.vm->SRpt_Delete_Record(act, 1, true, false, true);
+        d.doc->DB_Clear_Record(kActivitiesFile, act);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertRowAtTop)->Arg(10000)->Arg(65534)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+void BM_FirstSummaryBarUpdate(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto d = std::make_unique<SchedDocument>(65535);
+        state.ResumeTiming();
+        d->vm->calculateSummaryBars(true);
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstSummaryBarUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -97,6 +97,12 @@ public:
     // Display lines: their count and the record id shown on a 1-based line (0 for none).
     virtual Long lineCount() const { return 0; }
     virtual UInt lineRecord(Long /*line*/) const { return 0; }
+    // The first display line that shows a record; 0 when none does.
+    virtual Long lineOfRecord(UInt record) const {
+        for (Long line = 1; line <= lineCount(); ++line)
+            if (lineRecord(line) == record) return line;
+        return 0;
+    }
     // The record file of the model's rows (4 activities, 7 resources); 0 when unknown.
     virtual UInt masterFile() const { return 0; }
     // Puts an existing record on a display line.

@@ -8,6 +8,7 @@
 #include "database/report/cRpt.h"
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocumentViewModel.h"
+#include "document/IViewModelHost.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/consolidation/ConsolidationManager.h"
 #include "document/data/cActData.h"
@@ -46,6 +47,8 @@ RetainPointer<cVLT> sABarIDTbl;
 
 // Raised before use: the first new document has no number.
 Long sNextDBNumber = 0;
+
+IViewModelHost* gViewModelHost = nullptr;
 
 }  // namespace
 
@@ -178,6 +181,24 @@ void GET_NEXT_DBName(cStr* name, bool peek) {
     if (peek) --sNextDBNumber;
 }
 
+void ViewModelHost_Set(IViewModelHost* host) { gViewModelHost = host; }
+IViewModelHost* ViewModelHost_Get() { return gViewModelHost; }
+
+void cVPlnDB::VPlnDB_Recalculate_New() {
+    IDocumentViewModel* sched = VPlnDB_SchedViewModel();
+    if (!sched) return;
+    // As a document that was read: rows numbered and the outline texts made before the engines.
+    sched->renumberRowIDField();
+    sched->renumberLineNumField();
+    sched->updateParentTreeAndWBS();
+    sched->updateLinkColumnCalculations();
+    sched->calculateSchedule();
+    sched->calculateSummaryBars(true);
+    sched->calculateCriticalPath();
+    sched->calculateColumnSummaries();
+    sched->calculateGraphSummaries();
+}
+
 IFilePkg* BUILD_VPlnDBFilePkg(bool lock) {
     if (IDocFilePkgHost* host = DocFilePkgHost_Get()) return host->BuildDocFilePkg(lock);
     auto* pkg = new cDBFilePkg(1024, nullptr);
@@ -212,6 +233,12 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
             return nullptr;
         }
         doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+        if (IViewModelHost* host = ViewModelHost_Get(); host && !doc->VPlnDB_SchedViewModel()) {
+            if (host->addScheduleViewModel(*doc)) doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+            doc->VPlnDB_Recalculate_New();
+            // A new document starts unchanged.
+            doc->DB_Flag_Mod(false, nullptr);
+        }
     } catch (...) {
         if (managed && wDBMgr) wDBMgr->DBMgr_Close_DB(doc.get());
         throw;

@@ -182,6 +182,9 @@ public:
     IDocumentViewModel* VPlnDB_SchedViewModel() const { return VPlnDB_ViewModel(1); }
     IDocumentViewModel* VPlnDB_RsrcViewModel() const { return VPlnDB_ViewModel(2); }
     IDocumentViewModel* VPlnDB_ViewModel(Long report) const;
+    // The full recalculation of a new document through its schedule view model, in the order
+    // of a document that was read.
+    void VPlnDB_Recalculate_New();
 
     // ---- Document properties (cVPlnDB_DocProperties.cpp) ----
     // Recomputes the computed part of the document's properties (before the trailer is written

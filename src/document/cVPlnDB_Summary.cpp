@@ -76,9 +76,7 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     row.setMasterSummaryBar(master);
     Int offset = -1;
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) {
-        Long line = 0;
-        for (Long i = 1; i <= vm->lineCount() && line == 0; ++i)
-            if (vm->lineRecord(i) == activity) line = i;
+        const Long line = vm->lineOfRecord(activity);
         row.setDisplayLineNum(line);
         offset = vm->newBarVerticalOffset(line, kBarsFile, style);
     }

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "core/text/cStr.h"
+#include "document/IViewModelHost.h"
+#include "document/cVPlnDB.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/print/cPDFPrintPort.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
 
@@ -31,9 +35,24 @@ private:
     ZOV::cDefaultGraphicsHost mDefaults;
 };
 
+// A new document's schedule view model, as report 1 of its activities.
+class cScheduleViewModelHost : public IViewModelHost {
+public:
+    bool addScheduleViewModel(cVPlnDB& document) override {
+        if (document.DB_Rpt(1)) return false;
+        constexpr Long kProductStrings = 817;
+        constexpr Long kScheduleViewName = 16;
+        const cStr name(kProductStrings, kScheduleViewName, cStr::kXMLStrings);
+        // The document keeps the report; a failed add has released it.
+        return document.DB_Add_New_Rpt(new cSchedSRpt, &name, kActivitiesFile, 1) != nullptr;
+    }
+};
+
 }  // namespace
 
 void InstallViewModelHosts() {
+    static cScheduleViewModelHost viewModels;
+    ViewModelHost_Set(&viewModels);
     // Kept for the life of the program, as the drawing layer's own host is.
     static cFontMapGraphicsHost host;
     host.setNext(ZOV::GraphicsHost_Get());

@@ -22,6 +22,7 @@
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cActnCol.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 void RegisterViewModelObjTypes() {
     RegisterDocumentObjTypes();
@@ -50,4 +51,5 @@ void RegisterViewModelObjTypes() {
     RegisterObjType<cRstrMon>();
     // The schedule and resource kinds carry the same tag; their view models make them by kind.
     RegisterObjType<cVPlnActnCol>();
+    RegisterObjType<cSchedSRpt>();
 }

@@ -41,6 +41,7 @@
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
+#include "document/IViewModelHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
@@ -401,6 +402,7 @@ const rHost kInstalledHosts[] = {
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
+    {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
 };
 

@@ -3,12 +3,18 @@
 // filtered or sorted, and runs the document's recalculations.
 #pragma once
 
+#include <vector>
+
 #include "viewmodel/vplan/RestoreRecordManager.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+
+class cLinkStyleTbl;
+class cWBSProp;
 
 class cSchedSRpt : public cVPlnSRpt {
 public:
     static constexpr Int kObjectType = 301;
+    static constexpr UInt kSchedClassVersion = 4;
 
     cSchedSRpt();
     ~cSchedSRpt() override;
@@ -16,9 +22,73 @@ public:
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cSchedSRpt; }
     void updateReport(cLRBf* row) override;
+    void initializeReportAfterConstruction() override;
 
     Int VPlnSRpt_AllRecords_StrID() override { return 5; }
+    cVPlnSort* VPlnSRpt_New_Sort() override;
+    cVPlnFilter* VPlnSRpt_New_Filter() override;
+    cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) override;
+    cActnCol* VPlnSRpt_New_ActnCol() override;
+    cActnCol* VPlnSRpt_Build_New_ActnCol() override;
+    // After binding: documents of format 13 and older get their master record order rebuilt.
+    void Rpt_Set_DB(cRWBf* stream, cDB* db) override;
 
+    // ---- Stored form (cSchedSRpt.cpp) ----
+
+    // The part of cVPlnSRpt, then this class's; its form depends on the document format
+    // version of the stream (the seventh value of the version record).
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    UInt SchedSRpt_Version() const { return mSchedClassVersion; }
+
+    bool SchedSRpt_ShowLinks() const { return mShowLinks; }
+    // Redraws the live editors only when the setting changes.
+    void SchedSRpt_ShowHide_Links(bool show);
+    cLinkStyleTbl* SchedSRpt_LinkStyles() const { return mLinkStyles; }
+    // The link styles of a stream, read into a new table of the standard styles; null on failure.
+    static cLinkStyleTbl* SchedSRpt_Get_LinkStyles(cRWBf* stream);
+    cWBSProp* SchedSRpt_WBSProp() const { return mWBSProp; }
+    bool mFitRowsToBars = false;
+    bool mFitRowsToTextBlocks = false;
+    bool mFitRowsToPictures = false;
+
+    // ---- Rows and outline texts (cSchedSRpt_Rows.cpp) ----
+
+    // The activity of a row id; 0 for row 0 or beyond the table.
+    UInt getActivityID(Long row) const override;
+    Long getLastRowID() const override { return Long(mRowIDs.size()); }
+    Long getLastRowID() override { return Long(mRowIDs.size()); }
+    // The row id stored in the activity on a shown line; NilUI without one.
+    Long getRowID(Long line) override;
+    // Numbers every activity of the outline, collapsed and filtered-out ones included, in
+    // outline order, and rebuilds the row-id table.
+    void renumberRowIDField() override;
+    // Stores in every activity on a shown line its line number.
+    void renumberLineNumField() override;
+    // The parent-tree texts (activity field 17), the WBS codes (field 16), or both in one walk.
+    void updateParentTree() { UpdateOutlineTexts(true, false); }
+    void updateWBS() { UpdateOutlineTexts(false, true); }
+    void updateParentTreeAndWBS() override { UpdateOutlineTexts(true, true); }
+    // Recomputes the predecessors (bar field 49) and successors (bar field 50) columns.
+    void updateLinkColumnCalculations() override;
+    // The row id of an activity: one lookup, kept by renumberRowIDField; 0 when it has none.
+    Long SchedSRpt_RowID_Of(UInt activity) const;
+
+private:
+    void UpdateOutlineTexts(bool parentTree, bool wbs);
+    // The master record order in its own stored form.
+    Int SchedSRpt_Apnd_MasterOrder(cRWBf* stream);
+    Int SchedSRpt_Get_MasterOrder(cRWBf* stream);
+
+    bool mShowLinks = false;
+    UInt mSchedClassVersion = kSchedClassVersion;
+    cLinkStyleTbl* mLinkStyles = nullptr;
+    cWBSProp* mWBSProp = nullptr;
+    // Entry n - 1 holds the activity of row id n; mRowOf the reverse, by activity id.
+    std::vector<UInt> mRowIDs;
+    std::vector<Long> mRowOf;
+
+public:
     // ---- Master record order and the line operations that keep it (cSchedSRpt_Master.cpp) ----
 
     // The full outline while a separate master table exists (the view is filtered or sorted).

@@ -3,11 +3,16 @@
 // It is never made by itself; the derived view models supply the factories of their own kinds.
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "document/IDocumentViewModel.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/rTrkWndOptions.h"
 
 class cVPlnDB;
 class cVPlnFilter;
@@ -20,6 +25,13 @@ class cVPlnSortTbl;
 class cVPlnLayoutTbl;
 class cRstrMon;
 class IActnCol;
+class cActnCol;
+class IRecalcEngines;
+class BarValidator;
+class IEngineBarRow;
+class cOutLnLvPrpMgr;
+class cFld;
+class cDBCalcMgr;
 
 class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
 public:
@@ -47,6 +59,8 @@ public:
     virtual void VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown);
     virtual void VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
     virtual void VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly);
+    // Sets the entry of every line whose record the filter accepts to 0, last line first.
+    virtual void VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, cSRE* editor);
 
     // Hides or shows one bar of the schedule view and keeps the hidden-bar count.
     virtual void hideBar(UInt bar, bool hide);
@@ -79,8 +93,17 @@ public:
     // The layout of the current layout id; null when none.
     cVPlnLayout* CurrentLayout() const;
 
-    // The action columns of the view; none in the base.
-    virtual IActnCol* VPlnSRpt_ActnCol() { return nullptr; }
+    // The action columns of the view; none until the derived view model builds them.
+    virtual IActnCol* VPlnSRpt_ActnCol();
+    cActnCol* VPlnSRpt_ActnColObj() const { return mActnCol; }
+    // A new, empty object of the view's kind of action columns, and one built for the view;
+    // none in the base.
+    virtual cActnCol* VPlnSRpt_New_ActnCol() { return nullptr; }
+    virtual cActnCol* VPlnSRpt_Build_New_ActnCol() { return nullptr; }
+    // The action columns exist, have columns and are shown.
+    bool VPlnSRpt_ActnCol_Visible() const;
+    const rTrkWndOptions& VPlnSRpt_TrkWndOptions() const { return mTrkWndOptions; }
+    void VPlnSRpt_Set_TrkWndOptions(const rTrkWndOptions& options) { mTrkWndOptions = options; }
     // Checks the outline of lines first to last after lines moved; nothing in the base.
     virtual void VPlnSRpt_VDate_Outline(Long first, Long last, bool a, bool b, bool c);
     // Makes a default record on every empty line, first to last.
@@ -93,7 +116,132 @@ public:
     void VPlnSRpt_Set_ColLocks(Int timelinePos, Int lockedLeft, Int lockedRight);
     void VPlnSRpt_Set_HdgFlags(bool top, bool bottom, bool third, bool fourth);
 
+    // ---- Stored form, tools, page items and default items (cVPlnSRpt_Stream.cpp) ----
+
+    static constexpr Int kClassVersion = 4;
+    // The report's part, then this class's fields; older class versions are read too.
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+    // Also drops the page-item tables.
+    void Rpt_Clear() override;
+    Int VPlnSRpt_Version() const { return mClassVersion; }
+
+    Int VPlnSRpt_ToolID() const { return mToolID; }
+    // Redraws the status bar when the tool changes.
+    virtual void VPlnSRpt_Set_ToolID(Int tool);
+    // Back to the arrow (tool 1) unless the editor locked the tool.
+    void doneUsingTool();
+    bool VPlnSRpt_ToolLocked() const { return mToolLocked; }
+    void VPlnSRpt_Set_ToolLocked(bool on) { mToolLocked = on; }
+    Int VPlnSRpt_CurBarID() const { return mCurBarID; }
+    void VPlnSRpt_Set_CurBarID(Int id);
+
+    // The page items shown per print-preview page set (0 to 2): 4-byte lines, file id then
+    // record id. Null when the set has none.
+    cVLT* VPlnSRpt_PgItmsVisTbl(Int set) const;
+    // The current page set's table, made empty when missing.
+    cVLT* VPlnSRpt_Get_Cur_PgItmsVisTbl();
+    void VPlnSRpt_Add_PgItm(Int file, UInt rec);
+    // set NilI: the current page set. A table left empty goes.
+    void VPlnSRpt_Delete_PgItm(Int set, Int file, UInt rec);
+
+    // The items that new text blocks (88 bytes) and pictures (84 bytes) copy.
+    void VPlnSRpt_Get_DfltTxtItem(void* item) const;
+    void VPlnSRpt_Get_DfltPictItem(void* item) const;
+    void VPlnSRpt_Set_DfltTxtItem(const void* item);
+    const Int* VPlnSRpt_DfltBarAlignment() const { return mDfltBarAlignment; }
+
+    // Objects of the calendar view and of text import and export: made by the subsystems that
+    // define them (none here) and stored through the tag registry.
+    virtual cObj* VPlnSRpt_New_Import() { return nullptr; }
+    virtual cObj* VPlnSRpt_New_Export() { return nullptr; }
+    cObj* VPlnSRpt_CalViewProp() const { return mCalViewProp; }
+    cObj* VPlnSRpt_Import() const { return mImport; }
+    cObj* VPlnSRpt_Export() const { return mExport; }
+    // Takes over the caller's reference.
+    void VPlnSRpt_Set_CalViewProp(cObj* props);
+
+    cOutLnLvPrpMgr* VPlnSRpt_OutLnLvPrpMgr() const { return mOutLnLvPrpMgr; }
+    bool VPlnSRpt_ShowSummaryBars() const { return mShowSummaryBars; }
+    void VPlnSRpt_Set_ShowSummaryBars(bool on) { mShowSummaryBars = on; }
+
+    // ---- Recalculation entry points and modified values (cVPlnSRpt_Recalc.cpp) ----
+
+    // Whether a value a user typed into a bar's row buffer may be stored: the bar validator
+    // decides, showing its alert unless quiet. A duration or lag beyond the limit is refused;
+    // the validator has told the user already.
+    bool handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* buffer, bool quiet);
+    BarValidator& VPlnSRpt_BarValidator();
+
+    void calculateSchedule() override;
+    void calculateSummaryBars(bool allRows) override;
+    void calculateGraphSummaries() override;
+    void calculateColumnSummaries() override;
+    void calculateCriticalPath() override;
+    void addSummaryBarUpdate(UInt bar);
+    void updateCalculationValue(UInt rec, UInt file, UInt field) override;
+    void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
+    void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    void updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);
+    // Null: the document's own engines. Not owned.
+    void VPlnSRpt_Set_RecalcEngines(IRecalcEngines* engines) { mEngines = engines; }
+    IRecalcEngines& VPlnSRpt_RecalcEngines() const;
+
+    // The (file, field) pairs the scheduling engine reported; not stored.
+    void addModifiedValue(UInt file, UInt field) override;
+    void clearModifiedValuesTable() override;
+    // In order, each pair once.
+    const std::vector<std::pair<Long, Long>>& VPlnSRpt_ModifiedValues() const;
+
+    // What the document asks of the view model's stored settings.
+    UInt getCurrentBarStyleId() const override { return UInt(mCurBarID); }
+    void setCurrentBarStyleId(UInt id) override { VPlnSRpt_Set_CurBarID(Int(id)); }
+    void setHiddenBarCount(Long count) override { mHiddenBarCount = count; }
+    bool isShowSummaryBars() const override { return mShowSummaryBars; }
+    void swapDefaultItems(cRWBf* stream) override;
+    void overrideDefaultTextItemTInfo(Int font, Int sizeDelta) override;
+    Long lineCount() const override { return SRpt_RecDisTbl_NumLines(); }
+    UInt lineRecord(Long line) const override { return SRpt_RecDisTbl_RecID(line); }
+    // By a table of the lines of each record, made again only when the shown lines changed.
+    Long lineOfRecord(UInt record) const override;
+    UInt masterFile() const override { return Rpt_FileID(); }
+
 protected:
+    // Reads an object record stored after this class's fields through the tag registry: a plain
+    // record (tag 0) stands for none; a tag without a class cannot be read past and fails.
+    static Int VPlnSRpt_Get_Registered_Obj(cRWBf* stream, cObj** out);
+    // The record of an object that may be none (a plain record then).
+    static Int VPlnSRpt_Apnd_Registered_Obj(cRWBf* stream, cObj* obj);
+    // The tracking-window options and the action columns in their own stored forms.
+    Int VPlnSRpt_Apnd_TrkWndOptions(cRWBf* stream);
+    Int VPlnSRpt_Get_TrkWndOptions(cRWBf* stream);
+    Int VPlnSRpt_Apnd_ActnCol(cRWBf* stream);
+    Int VPlnSRpt_Get_ActnCol(cRWBf* stream);
+
+    Int mClassVersion = kClassVersion;
+    rTrkWndOptions mTrkWndOptions;
+    cActnCol* mActnCol = nullptr;
+    Int mToolID = 1;
+    Int mCurBarID = 1;
+    bool mToolLocked = false;
+    cVLT* mPgItmsVisTbl[3] = {nullptr, nullptr, nullptr};
+    Char mDfltTxtItem[88] = {};
+    Char mDfltPictItem[84] = {};
+    // Two signed values and the flags (bit 13 of the flags: placed by the offset).
+    Int mDfltBarAlignment[3] = {0, 0, 0};
+    cObj* mCalViewProp = nullptr;
+    cObj* mExport = nullptr;
+    cObj* mImport = nullptr;
+    cOutLnLvPrpMgr* mOutLnLvPrpMgr = nullptr;
+    bool mShowSummaryBars = true;
+    mutable std::vector<std::pair<Long, Long>> mModifiedValues;
+    mutable bool mModifiedValuesInOrder = true;
+    IRecalcEngines* mEngines = nullptr;
+    std::unique_ptr<BarValidator> mBarValidator;
+    // The first line of each record id and the shown lines it was made from.
+    mutable std::vector<Long> mLineOfRec;
+    mutable std::vector<char> mLineOfRecSource;
+
     Long mHiddenBarCount = 0;
     ZOV::RetainPointer<cVPlnFilterTbl> mFilterTbl;
 

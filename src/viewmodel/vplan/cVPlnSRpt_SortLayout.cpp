@@ -12,6 +12,7 @@
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -37,7 +38,12 @@ void cVPlnSRpt::VPlnSRpt_Disp_SortLayoutParts() {
 
 void cVPlnSRpt::initializeReportAfterConstruction() {
     cSRpt::initializeReportAfterConstruction();
+    mToolID = 1;
+    DISP_Obj(mActnCol);
+    mActnCol = VPlnSRpt_Build_New_ActnCol();
     VPlnSRpt_Set_RstrMon(new cRstrMon(this));
+    mExport = VPlnSRpt_New_Export();
+    mImport = VPlnSRpt_New_Import();
 }
 
 void cVPlnSRpt::VPlnSRpt_Set_LayoutTbl(cVPlnLayoutTbl* table) {

@@ -137,7 +137,8 @@ const Need kNeeds[] = {
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 48}, {50, 50}, {75, 75}, {148, 149}, {162, 163}}},
+    // The schedule view model's filtering progress label and the four refusals of a typed link.
+    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {148, 149}, {162, 163}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
@@ -145,7 +146,7 @@ const Need kNeeds[] = {
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {17, 17}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {16, 17}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.

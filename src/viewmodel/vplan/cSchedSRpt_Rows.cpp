@@ -1,0 +1,258 @@
+// Row ids, line numbers, the parent-tree and WBS texts and the link columns of the schedule view
+// model. Every walk over the outline keeps its own stack: a deep or looping outline from a
+// damaged file ends the walk, not the program.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/stream/cRWBf.h"
+#include "core/text/cStr.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/field/cMultFld.h"
+#include "document/outline/cWBSProp.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+
+namespace {
+
+constexpr UInt kActRecData = 1;
+constexpr UInt kActName = 2;
+constexpr UInt kActChildren = 5;
+constexpr UInt kActRowID = 10;
+constexpr UInt kActLineNum = 11;
+constexpr UInt kActWBS = 16;
+constexpr UInt kActParentTree = 17;
+constexpr UInt kBarPredecessors = 49;
+constexpr UInt kBarSuccessors = 50;
+
+// Old-value recording is off for the guard's life, whatever way the walk ends.
+class OldValsOff {
+public:
+    explicit OldValsOff(cVPlnDB* db) : mDB(db), mWas(db->VPlnDB_Recording_OldVals()) {
+        mDB->VPlnDB_Activate_OldValMgr(false, false);
+    }
+    ~OldValsOff() { mDB->VPlnDB_Activate_OldValMgr(mWas, false); }
+    OldValsOff(const OldValsOff&) = delete;
+    OldValsOff& operator=(const OldValsOff&) = delete;
+
+private:
+    cVPlnDB* mDB;
+    bool mWas;
+};
+
+void Append(std::u16string& out, const cStr& s) {
+    const Long n = s.Str_Length();
+    for (Long k = 0; k < n; ++k) out.push_back(char16_t(s.Str_Chr_At_Pos(k)));
+}
+
+// Writes a text value only when it differs from the stored one.
+void PutText(cVPlnDB* db, cFld* f, UInt rec, const std::u16string& text) {
+    const rValue stored = f->Fld_Get_Value(rec, false);
+    const Long size = Long(text.size() * 2);
+    const Long storedSize = stored.empty() ? 0 : (stored.size & ~Long(1));
+    if (storedSize == size &&
+        (size == 0 || std::char_traits<char>::compare(
+                          stored.bytes(), reinterpret_cast<const char*>(text.data()), size_t(size)) == 0))
+        return;
+    db->DB_Put_Value(kActivitiesFile, f->Fld_ID(), rec, size ? rValue(text.data(), 0, size) : rValue());
+}
+
+// The children of a collapsed activity (activities field 5), copied: numbering writes to the
+// activities file. False for an expanded one or one without children.
+bool Children(cVPlnDB* db, UInt act, std::vector<UInt>& kids) {
+    kids.clear();
+    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, kActRecData, act));
+    if (!data || !data->ActData_Collapsed()) return false;
+    rValue v;
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildren, act, false, v);
+    if (v.empty()) return false;
+    kids.resize(size_t(v.size / 2));
+    if (!kids.empty()) std::memcpy(kids.data(), v.bytes(), kids.size() * 2);
+    return !kids.empty();
+}
+
+}  // namespace
+
+UInt cSchedSRpt::getActivityID(Long row) const {
+    return row >= 1 && row <= Long(mRowIDs.size()) ? mRowIDs[size_t(row - 1)] : 0;
+}
+
+Long cSchedSRpt::SchedSRpt_RowID_Of(UInt activity) const {
+    return activity < mRowOf.size() ? mRowOf[activity] : 0;
+}
+
+Long cSchedSRpt::getRowID(Long line) {
+    const UInt act = SRpt_RecDisTbl_RecID(line);
+    cVPlnDB* db = VPlnDB();
+    if (act == 0 || !db) return NilUI;
+    return db->DB_Get_Long(kActivitiesFile, kActivitiesFile, kActRowID, act);
+}
+
+void cSchedSRpt::renumberRowIDField() {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return;
+    OldValsOff off(db);
+    cFld* rowField = db->DB_Fld(kActivitiesFile, kActRowID);
+    if (!rowField) return;
+    mRowIDs.clear();
+    std::fill(mRowOf.begin(), mRowOf.end(), 0);
+    Long counter = 0;
+    // Numbers one activity; a damaged file may list an activity twice, or a child table may
+    // lead back to an ancestor: each activity is numbered once.
+    const auto number = [&](UInt act) -> bool {
+        if (act == 0) return false;
+        if (act >= mRowOf.size()) mRowOf.resize(size_t(act) + 1, 0);
+        if (mRowOf[act] != 0) return false;
+        mRowIDs.push_back(act);
+        mRowOf[act] = ++counter;
+        if (db->DB_Get_Long(kActivitiesFile, kActivitiesFile, kActRowID, act) != counter)
+            db->DB_Set_Long(kActivitiesFile, kActRowID, act, counter);
+        return true;
+    };
+    // Filtered or sorted: the full outline is the master record order's tree.
+    if (mMstrRecDisTbl != mRecDisTbl) {
+        RestoreRecordManagerIterator walk(mRestoreRecordManager.records());
+        for (const RestoreRecordManager::Record* r = walk.begin(); r; r = walk.next()) number(r->id);
+        return;
+    }
+    struct Frame {
+        std::vector<UInt> kids;
+        size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    std::vector<UInt> kids;
+    const Long lines = SRpt_MstrRecDisTbl_NumLines();
+    for (Long line = 1; line <= lines; ++line) {
+        const UInt act = SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(line);
+        if (!number(act)) continue;
+        if (Children(db, act, kids)) stack.push_back({kids, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next >= f.kids.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const UInt child = f.kids[f.next++];
+            if (number(child) && Children(db, child, kids)) stack.push_back({kids, 0});
+        }
+    }
+}
+
+void cSchedSRpt::renumberLineNumField() {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return;
+    OldValsOff off(db);
+    cFld* lineField = db->DB_Fld(kActivitiesFile, kActLineNum);
+    cFileObj* file = db->DB_File(kActivitiesFile);
+    if (!lineField || !file) return;
+    // The same values as emptying the field and storing every shown line's number, with writes
+    // only where a value changes.
+    const UInt highest = file->File_Highest_RecID();
+    std::vector<Long> lineOf(size_t(highest) + 1, NilL);
+    const Long lines = SRpt_RecDisTbl_NumLines();
+    for (Long n = 1; n <= lines; ++n)
+        if (const UInt rec = SRpt_RecDisTbl_RecID(n); rec != 0 && rec <= highest) lineOf[rec] = n;
+    for (UInt rec = 1; rec <= highest; ++rec) {
+        if (file->File_Record_Free(rec, nullptr)) continue;
+        const Long stored = db->DB_Get_Long(kActivitiesFile, kActivitiesFile, kActLineNum, rec);
+        if (stored == lineOf[rec]) continue;
+        if (lineOf[rec] == NilL)
+            db->DB_Put_Value(kActivitiesFile, kActLineNum, rec, rValue());
+        else
+            db->DB_Set_Long(kActivitiesFile, kActLineNum, rec, lineOf[rec]);
+    }
+}
+
+void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return;
+    OldValsOff off(db);
+    if (mRowIDs.empty() || mRowIDs[0] == 0) return;
+    cFld* treeField = parentTree ? db->DB_Fld(kActivitiesFile, kActParentTree) : nullptr;
+    cFld* wbsField = wbs ? db->DB_Fld(kActivitiesFile, kActWBS) : nullptr;
+    cFld* nameField = db->DB_Fld(kActivitiesFile, kActName);
+    if (!treeField && !wbsField) return;
+    cWBSProp noFormat;
+    const cWBSProp& format = mWBSProp ? *mWBSProp : noFormat;
+
+    // One frame per nested walk: the length of its parent texts in the two buffers (a nested
+    // walk's parents extend its caller's), its level and its sibling counter.
+    struct Frame {
+        size_t tree;
+        size_t code;
+        Int level;
+        Long counter;
+    };
+    std::vector<Frame> stack;
+    std::u16string tree, code;
+    cStr piece;
+    format.getPrefix(&piece);
+    Append(code, piece);
+    stack.push_back({0, code.size(), Int(db->VPlnDB_Activity_Level(mRowIDs[0])), 1});
+    const Long last = getLastRowID();
+    for (Long row = 1;;) {
+        const UInt act = getActivityID(row);
+        const Frame f = stack.back();
+        if (treeField) {
+            tree.resize(f.tree);
+            if (f.level >= 2) tree.push_back(u':');
+            if (nameField) {
+                nameField->Fld_Cpy_Value_To_Str(nameField->Fld_Get_Value(act, false), nullptr, &piece);
+                Append(tree, piece);
+            }
+            PutText(db, treeField, act, tree);
+        }
+        if (wbsField) {
+            code.resize(f.code);
+            if (f.level >= 2) {
+                format.getSeparator(UInt(f.level - 1), &piece);
+                Append(code, piece);
+            }
+            format.getValue(UInt(std::max<Int>(f.level, 0)), f.counter, &piece);
+            Append(code, piece);
+            PutText(db, wbsField, act, code);
+        }
+        if (++row > last) break;
+        const UInt next = getActivityID(row);
+        if (next == 0) break;
+        const Int level = db->VPlnDB_Activity_Level(next);
+        if (level > f.level) {
+            stack.push_back({tree.size(), code.size(), level, 1});
+            continue;
+        }
+        // A shallower row ends the nested walks deeper than it; the walk it returns to goes on
+        // with its next sibling. The outermost walk takes every row that is left.
+        while (stack.size() > 1 && level < stack.back().level) stack.pop_back();
+        ++stack.back().counter;
+    }
+}
+
+void cSchedSRpt::updateLinkColumnCalculations() {
+    cVPlnDB* db = VPlnDB();
+    cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
+    if (!bars) return;
+    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
+                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
+    // As evaluating the columns for all records, writing only the texts that changed: after a
+    // row moved most of them are as they were.
+    std::vector<char> made;
+    const UInt highest = bars->File_Highest_RecID();
+    for (cCalcFld* f : fields) {
+        if (!f) continue;
+        for (UInt bar = 1; bar <= highest; ++bar) {
+            if (bars->File_Record_Free(bar, nullptr)) continue;
+            const rValue v = f->CalcFld_Calculate_Value(bar, true, nullptr);
+            made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
+            const rValue stored = f->Fld_Get_Value(bar, false);
+            const Long storedSize = stored.empty() ? 0 : stored.size;
+            if (storedSize == Long(made.size()) &&
+                (made.empty() || std::memcmp(stored.bytes(), made.data(), made.size()) == 0))
+                continue;
+            f->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
+        }
+    }
+}

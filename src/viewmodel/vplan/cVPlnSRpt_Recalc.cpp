@@ -1,0 +1,236 @@
+// The recalculation entry points that every editing path calls, the document's engines behind
+// them, and the propagation of changed values to the formula fields that use them. None of
+// them redraws: the caller does.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
+#include "database/db/cDB.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "database/formula/cCalcAtom.h"
+#include "database/formula/cCalculationFld.h"
+#include "database/formula/cDBFldCalc.h"
+#include "document/cVPlnDB.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/critpath/cCritPathTbl.h"
+#include "engine/schedule/ScheduleEngine.h"
+#include "engine/summary/SummaryBarEngine.h"
+#include "engine/validate/BarValidator.h"
+#include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace {
+
+// Formulas that use each other in a loop end here instead of on the stack's end.
+constexpr int kMaxCalcDepth = 64;
+thread_local int tCalcDepth = 0;
+
+struct CalcDepth {
+    CalcDepth() { ++tCalcDepth; }
+    ~CalcDepth() { --tCalcDepth; }
+};
+
+class cDocumentRecalcEngines : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt& vm) override {
+        cVPlnDB* db = vm.VPlnDB();
+        ScheduleEngine* engine = db ? db->getScheduleEngine() : nullptr;
+        if (!engine) return;
+        const ScheduleResult result = engine->calculate();
+        if (!result)
+            W_Bug(("cVPlnSRpt::calculateSchedule - the pass was abandoned: " + result.reason).c_str());
+    }
+    void calculateSummaryBars(cVPlnSRpt& vm, bool allRows) override {
+        cVPlnDB* db = vm.VPlnDB();
+        if (SummaryBarEngine* engine = db ? db->getSummaryBarEngine() : nullptr) engine->update(allRows);
+    }
+    void addSummaryBarUpdate(cVPlnSRpt& vm, UInt bar) override {
+        cVPlnDB* db = vm.VPlnDB();
+        if (SummaryBarEngine* engine = db ? db->getSummaryBarEngine() : nullptr)
+            engine->handleModifiedBar(bar, 0);
+    }
+    void calculateCriticalPath(cVPlnSRpt& vm) override {
+        cVPlnDB* db = vm.VPlnDB();
+        if (cCritPathTbl* table = db ? db->getCritPathTbl() : nullptr) table->CritPathTbl_Evaluate_Schedule();
+    }
+    void calculateColumnSummaries(cVPlnSRpt& vm) override {
+        cColumnSummary* sum = vm.SRpt_ColSum();
+        if (!vm.SRpt_ColSum_Visible() || !sum || sum->ColSum_Suspended()) return;
+        cDynVLT* shown = vm.SRpt_ColDisTbl();
+        if (!shown || shown->mNumLines < 1) return;
+        for (Long col = 1; col <= shown->mNumLines; ++col) {
+            const UInt id = vm.SRpt_ColDisTbl_ColID(col);
+            if (id != 0 && sum->ColSum_Has_Entry(id)) sum->ColSum_Calc_Vals(id);
+        }
+    }
+    void calculateGraphSummaries(cVPlnSRpt& vm) override {
+        cTimePeriodSummary* sum = vm.SRpt_TimePerSum();
+        if (!vm.SRpt_TimePerSum_Visible() || !sum || sum->TimePerSum_Suspended()) return;
+        vm.SRpt_Regenerate_TimePerSum();
+    }
+};
+
+// The (file, field) pairs of the manager's update list of (file, field), copied: recomputing
+// may change the list.
+std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+    std::vector<std::pair<UInt, UInt>> pairs;
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    for (Long i = 1; table && i <= table->mNumLines; ++i)
+        pairs.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
+    return pairs;
+}
+
+// Most fields have no formula that uses them: those are answered without a copy.
+bool HasDependents(cDBCalcMgr* manager, UInt file, UInt field) {
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    return table && table->mNumLines > 0;
+}
+
+}  // namespace
+
+IRecalcEngines& DocumentRecalcEngines() {
+    static cDocumentRecalcEngines engines;
+    return engines;
+}
+
+IRecalcEngines& cVPlnSRpt::VPlnSRpt_RecalcEngines() const {
+    return mEngines ? *mEngines : DocumentRecalcEngines();
+}
+
+void cVPlnSRpt::calculateSchedule() { VPlnSRpt_RecalcEngines().calculateSchedule(*this); }
+
+void cVPlnSRpt::calculateSummaryBars(bool allRows) {
+    VPlnSRpt_RecalcEngines().calculateSummaryBars(*this, allRows);
+}
+
+void cVPlnSRpt::calculateGraphSummaries() { VPlnSRpt_RecalcEngines().calculateGraphSummaries(*this); }
+
+void cVPlnSRpt::calculateColumnSummaries() { VPlnSRpt_RecalcEngines().calculateColumnSummaries(*this); }
+
+void cVPlnSRpt::calculateCriticalPath() { VPlnSRpt_RecalcEngines().calculateCriticalPath(*this); }
+
+void cVPlnSRpt::addSummaryBarUpdate(UInt bar) { VPlnSRpt_RecalcEngines().addSummaryBarUpdate(*this, bar); }
+
+// A pass reports every value it writes: they are gathered first and put in order when asked for.
+void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
+    mModifiedValues.emplace_back(Long(file), Long(field));
+    mModifiedValuesInOrder = false;
+}
+
+void cVPlnSRpt::clearModifiedValuesTable() {
+    mModifiedValues.clear();
+    mModifiedValuesInOrder = true;
+}
+
+const std::vector<std::pair<Long, Long>>& cVPlnSRpt::VPlnSRpt_ModifiedValues() const {
+    if (!mModifiedValuesInOrder) {
+        std::sort(mModifiedValues.begin(), mModifiedValues.end());
+        mModifiedValues.erase(std::unique(mModifiedValues.begin(), mModifiedValues.end()),
+                              mModifiedValues.end());
+        mModifiedValuesInOrder = true;
+    }
+    return mModifiedValues;
+}
+
+void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
+    cVPlnDB* db = VPlnDB();
+    cFld* f = db ? db->DB_Fld(file, field) : nullptr;
+    if (!f) return;
+    if (tCalcDepth >= kMaxCalcDepth) {
+        W_Bug("cVPlnSRpt::updateCalculationValue - calculations depend on each other in a loop", Long(file),
+              Long(field));
+        return;
+    }
+    std::u16string text;
+    rValue value;
+    if (f->FieldType() == FldTyp_Calculation) {
+        cDBFldCalc* calc = static_cast<cCalculationFld*>(f)->CalculationFld_Calc();
+        if (!calc) return;
+        cCalcAtom atom(calc->Calculation_TypeOnly());
+        if (!calc->DBFldCalc_Evaluate(rec, &atom)) return;
+        if (atom.CalcAtom_DataType() == DTyp_Text) {
+            const cStr* t = atom.CalcAtom_Text();
+            for (Long k = 0; t && k < t->Str_Length(); ++k) text.push_back(char16_t(t->Str_Chr_At_Pos(k)));
+            if (!text.empty()) value = rValue(text.data(), 0, Long(text.size() * 2));
+        } else {
+            value = f->Fld_Conv_Dbl_To_Val(atom.CalcAtom_IsEmpty(false) ? NilD : atom.CalcAtom_Value());
+        }
+    } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
+        // The reverse-link field's result is a table object, not value bytes.
+        auto* calc = dynamic_cast<cCalcFld*>(f);
+        if (!calc) return;
+        value = calc->CalcFld_Calculate_Value(rec, false, nullptr);
+    } else {
+        return;
+    }
+    // The value may point into the field's scratch: stored before anything else runs.
+    const std::vector<char> bytes(value.bytes(), value.bytes() + (value.empty() ? 0 : value.size));
+    f->Fld_Put_Value(rec, bytes.empty() ? rValue() : rValue(bytes.data(), 0, Long(bytes.size())));
+    CalcDepth depth;
+    updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
+    updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
+}
+
+void cVPlnSRpt::updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) {
+    // A pass of the engine asks this for every value it wrote: the plain database is enough.
+    cDB* db = Rpt_DB();
+    if (!db) return;
+    updateCustomCalculationsForModifiedValue(db->DB_CalcMgr(), rec, file, field);
+    updateAppCalculationsForModifiedValue(db->DB_AppDynCalcMgr(), rec, file, field);
+}
+
+void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file,
+                                                         UInt field) {
+    if (!manager || tCalcDepth >= kMaxCalcDepth) return;
+    cVPlnDB* db = VPlnDB();
+    CalcDepth depth;
+    for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
+        if (depFile == file) {
+            updateCalculationValue(rec, file, depField);
+        } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
+            assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
+            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+        }
+    }
+}
+
+void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field) {
+    if (!HasDependents(manager, file, field) || tCalcDepth >= kMaxCalcDepth) return;
+    cVPlnDB* db = VPlnDB();
+    CalcDepth depth;
+    for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
+        if (depFile == file) {
+            updateCalculationValue(rec, file, depField);
+            updateCustomCalculationsForModifiedValue(db ? db->DB_CalcMgr() : nullptr, rec, file, depField);
+        } else if (cAssignDB* assign = db ? db->getAssignDB() : nullptr) {
+            assign->updateCalculationValue(Int(file), Long(rec), Int(depFile), Int(depField));
+            assign->updateCalculationsForModifiedValue(Int(file), Long(rec), Int(depFile), Int(depField));
+        }
+    }
+}
+
+BarValidator& cVPlnSRpt::VPlnSRpt_BarValidator() {
+    if (!mBarValidator) mBarValidator = std::make_unique<BarValidator>();
+    return *mBarValidator;
+}
+
+bool cVPlnSRpt::handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* buffer, bool quiet) {
+    constexpr Long kAlerts = 801;
+    constexpr Long kFirstRefusalAlert = 131;
+    const Int result = VPlnSRpt_BarValidator().handleModifiedValue(field, bar, buffer, quiet);
+    if (result >= BarValidator::kDuplicateLinks && result <= BarValidator::kInvalidLink) {
+        if (quiet) return true;
+        PromptHost().SHOW_OK_ALERT(0, kAlerts, kFirstRefusalAlert + result);
+        return false;
+    }
+    return result < BarValidator::kRevisedTipDeclined || result > BarValidator::kDurationTooLong;
+}

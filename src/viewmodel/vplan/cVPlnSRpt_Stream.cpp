@@ -1,0 +1,322 @@
+// The view model's stored form after the report's part, its tool and current bar style, the
+// page items of the print previews and the defaults that new text blocks and pictures copy.
+#include <cstring>
+
+#include "core/app/cUApp.h"
+#include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
+#include "core/stream/cRWBf.h"
+#include "core/table/cVLT.h"
+#include "document/cVPlnDB.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/layout/cVPlnLayout.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+#include <typeinfo>
+
+namespace {
+
+constexpr Long kPgItmLine = 4;
+constexpr Int kMaxToolID = 9;
+// Text info inside the default text item: font id at 60, size at 62.
+constexpr size_t kTxtItemFontAt = 60;
+constexpr size_t kTxtItemSizeAt = 62;
+// Byte-order conversions of the default items (their records' formats).
+constexpr const char* kTxtItemSwap = "{{CuiCuuCAAA}piiiuui}Tii";
+constexpr const char* kPictItemSwap = "{{CiiCuuCAAA}piiiuui}i[10i]cc";
+
+// A failure the stream did not record itself is recorded, so that the caller learns of it.
+Int Fail(cRWBf* s, Int err) {
+    if (err == 0) err = RWBf_Err_BadCount;
+    if (s->RWBf_Last_Err() == 0) s->RWBf_Set_Last_Err(err);
+    return err;
+}
+
+Int ApndPresentObj(cRWBf* s, cObj* obj) {
+    Int err = s->RWBf_Apnd_DataRef(obj);
+    if (err == 0 && obj) err = obj->Obj_ApndTo_RWBf(s);
+    return err;
+}
+
+// A sized block read into a fixed item: a shorter block fills its start, a longer one its size.
+Int GetSizedItem(cRWBf* s, Char* item, size_t size) {
+    Long n = 0;
+    char* block = s->RWBf_Get_Sz_Hdl(&n);
+    if (Int err = s->RWBf_Last_Err()) {
+        if (block) DISP_HDL(block);
+        return err;
+    }
+    if (block) {
+        std::memcpy(item, block, std::min(size, size_t(n)));
+        DISP_HDL(block);
+    }
+    return 0;
+}
+
+}  // namespace
+
+Int cVPlnSRpt::VPlnSRpt_Apnd_Registered_Obj(cRWBf* s, cObj* obj) {
+    if (obj) return obj->Obj_ApndTo_RWBf(s);
+    cObj none;
+    return none.Obj_ApndTo_RWBf(s);
+}
+
+Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj** out) {
+    *out = nullptr;
+    if (Int err = s->SkipBytes(4)) return Fail(s, err);
+    Int tag = 0;
+    if (Int err = s->RWBf_Get_Int(tag)) return err;
+    if (tag == 0) return 0;
+    cObj* made = UApp_Obj_From_ObjType(s, tag);
+    // A record carries no length: one of a class this program does not have cannot be read past.
+    if (!made || typeid(*made) == typeid(cObj)) {
+        if (made) made->release();
+        W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - a stored object of a class this program lacks", tag);
+        return Fail(s, RWBf_Err_BadClass);
+    }
+    if (made->Obj_GetFrom_RWBf(s) != 0) {
+        made->release();
+        return Fail(s, s->RWBf_Last_Err());
+    }
+    *out = made;
+    return 0;
+}
+
+// Stored form after the report's part (writer's byte order):
+//   Int class version (4), Int current tool id, Int current bar style id,
+//   the tracking-window options, DataRef + record of the action columns,
+//   3 x (DataRef + cVLT record) the page items per page set (lines: Int file id, UInt record id),
+//   sized block of the 88-byte default text item, sized block of the 84-byte default picture
+//   item, Int, Int, UInt the default bar alignment, the layout table, cStr current layout name,
+//   cRstrMon record, the sort table, the filter table, the calendar view properties' record,
+//   Long hidden-bar count, the export and import definitions' records, the outline-level
+//   styles' record, Bool show summary bars.
+// An absent calendar view, export or import object is written as a plain record (tag 0).
+Int cVPlnSRpt::Obj_ApndTo_RWBf(cRWBf* s) {
+    Int err = cSRpt::Obj_ApndTo_RWBf(s);
+    if (err) return err;
+    mClassVersion = kClassVersion;
+    if ((err = s->RWBf_Apnd_Int(mClassVersion))) return err;
+    if ((err = s->RWBf_Apnd_Int(mToolID))) return err;
+    if ((err = s->RWBf_Apnd_Int(mCurBarID))) return err;
+    if ((err = VPlnSRpt_Apnd_TrkWndOptions(s))) return err;
+    if ((err = VPlnSRpt_Apnd_ActnCol(s))) return err;
+    for (cVLT* table : mPgItmsVisTbl)
+        if ((err = ApndPresentObj(s, table))) return err;
+    if ((err =
+             s->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mDfltTxtItem), 0, Long(sizeof mDfltTxtItem))))
+        return err;
+    if ((err = s->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mDfltPictItem), 0,
+                                    Long(sizeof mDfltPictItem))))
+        return err;
+    if ((err = s->RWBf_Apnd_Int(mDfltBarAlignment[0]))) return err;
+    if ((err = s->RWBf_Apnd_Int(mDfltBarAlignment[1]))) return err;
+    if ((err = s->RWBf_Apnd_UInt(UInt(mDfltBarAlignment[2])))) return err;
+
+    // A view model is never stored without its tables: a missing one is written empty, so that
+    // the record reads back.
+    cVPlnLayoutTbl emptyLayouts;
+    cVPlnLayoutTbl* layouts = mLayoutTbl ? mLayoutTbl : &emptyLayouts;
+    if (mLayoutTbl && mLayoutTbl->VPlnLayoutTbl_VPlnLayout(mCurLayoutID))
+        mLayoutTbl->VPlnLayoutTbl_Set_Layout_From_SRpt(this, mCurLayoutID);
+    if ((err = layouts->VPlnLayoutTbl_ApndTo_RWBf(s))) return err;
+    if ((err = mCurLayoutName.Str_ApndTo_RWBf(s))) return err;
+    cRstrMon emptyMonitor(this);
+    if ((err = (mRstrMon ? mRstrMon : &emptyMonitor)->Obj_ApndTo_RWBf(s))) return err;
+    if (mSortTbl && (err = mSortTbl->VPlnSortTbl_ApndTo_RWBf(s))) return err;
+    if (mFilterTbl && (err = mFilterTbl->VPlnFilterTbl_ApndTo_RWBf(s))) return err;
+    if ((err = VPlnSRpt_Apnd_Registered_Obj(s, mCalViewProp))) return err;
+    if ((err = s->RWBf_Apnd_Long(mHiddenBarCount))) return err;
+    if ((err = VPlnSRpt_Apnd_Registered_Obj(s, mExport))) return err;
+    if ((err = VPlnSRpt_Apnd_Registered_Obj(s, mImport))) return err;
+    if (mOutLnLvPrpMgr && (err = mOutLnLvPrpMgr->Obj_ApndTo_RWBf(s))) return err;
+    return s->RWBf_Apnd_Bool(mShowSummaryBars ? 1 : 0);
+}
+
+Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
+    Int err = cSRpt::Obj_GetFrom_RWBf(s);
+    if (err) return err;
+    if ((err = s->RWBf_Get_Int(mClassVersion))) return err;
+    if ((err = s->RWBf_Get_Int(mToolID))) return err;
+    if (mToolID >= kMaxToolID) mToolID = 1;
+    if ((err = s->RWBf_Get_Int(mCurBarID))) return err;
+    if (mClassVersion <= 2) {
+        Bool discarded = 0;
+        if ((err = s->RWBf_Get_Bool(discarded))) return err;
+    }
+    if ((err = VPlnSRpt_Get_TrkWndOptions(s))) return err;
+    if ((err = VPlnSRpt_Get_ActnCol(s))) return err;
+
+    for (cVLT*& table : mPgItmsVisTbl) {
+        DISP_Obj(table);
+        table = nullptr;
+        Long present = 0;
+        if ((err = s->RWBf_Get_DataRef(present))) return err;
+        if (!present) continue;
+        auto* read = static_cast<cVLT*>(s->RWBf_Get_Obj(new cVLT(Int(kPgItmLine))));
+        // Where a table could not be read the rest of the record cannot be found either.
+        if (!read) return Fail(s, s->RWBf_Last_Err());
+        if (read->mSizeLine != kPgItmLine) {
+            DISP_Obj(read);
+            return Fail(s, RWBf_Err_BadCount);
+        }
+        read->VLT_Swap_LineData(s, "iu");
+        table = read;
+    }
+    if ((err = GetSizedItem(s, mDfltTxtItem, sizeof mDfltTxtItem))) return err;
+    if ((err = GetSizedItem(s, mDfltPictItem, sizeof mDfltPictItem))) return err;
+    UInt flags = 0;
+    if ((err = s->RWBf_Get_Int(mDfltBarAlignment[0]))) return err;
+    if ((err = s->RWBf_Get_Int(mDfltBarAlignment[1]))) return err;
+    if ((err = s->RWBf_Get_UInt(flags))) return err;
+    mDfltBarAlignment[2] = Int(flags);
+
+    if (!mLayoutTbl) VPlnSRpt_Set_LayoutTbl(new cVPlnLayoutTbl);
+    if ((err = mLayoutTbl->VPlnLayoutTbl_GetFrom_RWBf(s))) return err;
+    if (mClassVersion >= 4) {
+        cStr name;
+        if ((err = name.Str_GetFrom_RWBf(s))) return err;
+        VPlnSRpt_Set_CurLayoutName(&name);
+        mCurLayoutID = mLayoutTbl->VPlnLayoutTbl_Get_Current_LayoutID(this);
+    } else {
+        for (Long id = 1; id <= mLayoutTbl->mNumLines; ++id) {
+            cVPlnLayout* layout = mLayoutTbl->VPlnLayoutTbl_VPlnLayout(id);
+            if (!layout || !layout->VPlnLayout_Equal_SRpt(this)) continue;
+            mCurLayoutID = id;
+            VPlnSRpt_Set_CurLayoutName(&layout->VPlnLayout_Name());
+            break;
+        }
+    }
+
+    auto* monitor = static_cast<cRstrMon*>(s->RWBf_Get_Obj(new cRstrMon(this)));
+    if (!monitor) return Fail(s, s->RWBf_Last_Err());
+    VPlnSRpt_Set_RstrMon(monitor);
+    if (mSortTbl && (err = mSortTbl->VPlnSortTbl_GetFrom_RWBf(this, s))) return err;
+    const Int filterErr = mFilterTbl ? mFilterTbl->VPlnFilterTbl_GetFrom_RWBf(this, s) : Int(0);
+    cObj* props = nullptr;
+    err = VPlnSRpt_Get_Registered_Obj(s, &props);
+    VPlnSRpt_Set_CalViewProp(props);
+    if (filterErr) return filterErr;
+    if (err) return err;
+    if ((err = s->RWBf_Get_Long(mHiddenBarCount))) return err;
+    for (cObj** member : {&mExport, &mImport}) {
+        DISP_Obj(*member);
+        *member = nullptr;
+        if ((err = VPlnSRpt_Get_Registered_Obj(s, member))) return err;
+    }
+    if (!mOutLnLvPrpMgr) mOutLnLvPrpMgr = new cOutLnLvPrpMgr;
+    // Read into the view model's own styles: the stream releases an object it cannot read.
+    mOutLnLvPrpMgr->retain();
+    if (!s->RWBf_Get_Obj(mOutLnLvPrpMgr)) return Fail(s, s->RWBf_Last_Err());
+    mOutLnLvPrpMgr->release();
+    if (mClassVersion >= 3) {
+        Bool show = 1;
+        if ((err = s->RWBf_Get_Bool(show))) return err;
+        mShowSummaryBars = show != 0;
+    }
+    return s->RWBf_Last_Err();
+}
+
+void cVPlnSRpt::swapDefaultItems(cRWBf* s) {
+    if (!s) return;
+    s->Swap_Type(reinterpret_cast<char*>(mDfltTxtItem), kTxtItemSwap);
+    s->Swap_Type(reinterpret_cast<char*>(mDfltPictItem), kPictItemSwap);
+}
+
+void cVPlnSRpt::overrideDefaultTextItemTInfo(Int font, Int sizeDelta) {
+    if (font != NilI) std::memcpy(mDfltTxtItem + kTxtItemFontAt, &font, 2);
+    if (sizeDelta != NilI) {
+        Int size;
+        std::memcpy(&size, mDfltTxtItem + kTxtItemSizeAt, 2);
+        const Int changed = Int(size + sizeDelta);
+        if (changed >= 2) std::memcpy(mDfltTxtItem + kTxtItemSizeAt, &changed, 2);
+    }
+}
+
+void cVPlnSRpt::Rpt_Clear() {
+    cSRpt::Rpt_Clear();
+    for (cVLT*& table : mPgItmsVisTbl) {
+        DISP_Obj(table);
+        table = nullptr;
+    }
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_CalViewProp(cObj* props) {
+    if (props == mCalViewProp) return;
+    DISP_Obj(mCalViewProp);
+    mCalViewProp = props;
+}
+
+// ---- Tools and the current bar style ----
+
+void cVPlnSRpt::VPlnSRpt_Set_ToolID(Int tool) {
+    if (tool == mToolID) return;
+    mToolID = tool;
+    StatBar_VDate();
+}
+
+void cVPlnSRpt::doneUsingTool() {
+    if (!mToolLocked) VPlnSRpt_Set_ToolID(1);
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_CurBarID(Int id) {
+    if (id == mCurBarID) return;
+    mCurBarID = id;
+    SRpt_VDate_All_SREs(0, 0);
+}
+
+// ---- Page items ----
+
+cVLT* cVPlnSRpt::VPlnSRpt_PgItmsVisTbl(Int set) const {
+    return set >= 0 && set <= 2 ? mPgItmsVisTbl[set] : nullptr;
+}
+
+cVLT* cVPlnSRpt::VPlnSRpt_Get_Cur_PgItmsVisTbl() {
+    const Int set = PageOptionsType >= 0 && PageOptionsType <= 2 ? PageOptionsType : 0;
+    if (!mPgItmsVisTbl[set]) mPgItmsVisTbl[set] = new cVLT(Int(kPgItmLine));
+    return mPgItmsVisTbl[set];
+}
+
+void cVPlnSRpt::VPlnSRpt_Add_PgItm(Int file, UInt rec) {
+    cVLT* table = VPlnSRpt_Get_Cur_PgItmsVisTbl();
+    char line[kPgItmLine];
+    std::memcpy(line, &file, 2);
+    std::memcpy(line + 2, &rec, 2);
+    table->Ins_LDataPtr(0, line);
+}
+
+void cVPlnSRpt::VPlnSRpt_Delete_PgItm(Int set, Int file, UInt rec) {
+    if (set == NilI) set = PageOptionsType;
+    cVLT* table = VPlnSRpt_PgItmsVisTbl(set);
+    if (!table) return;
+    for (Long i = table->mNumLines; i >= 1; --i) {
+        Int f;
+        UInt r;
+        std::memcpy(&f, table->L_Ptr(i), 2);
+        std::memcpy(&r, table->L_Ptr(i) + 2, 2);
+        if (f == file && r == rec) table->Del_Line(i);
+    }
+    if (table->mNumLines == 0) {
+        DISP_Obj(table);
+        mPgItmsVisTbl[set] = nullptr;
+    }
+}
+
+// ---- Default items ----
+
+void cVPlnSRpt::VPlnSRpt_Get_DfltTxtItem(void* item) const {
+    if (item) std::memcpy(item, mDfltTxtItem, sizeof mDfltTxtItem);
+}
+
+void cVPlnSRpt::VPlnSRpt_Get_DfltPictItem(void* item) const {
+    if (item) std::memcpy(item, mDfltPictItem, sizeof mDfltPictItem);
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_DfltTxtItem(const void* item) {
+    if (item) std::memcpy(mDfltTxtItem, item, sizeof mDfltTxtItem);
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app/cUApp.h"
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "engine/critpath/cCritPathTbl.h"
+#include "viewmodel/filter/cVPlnFilter.h"
+#include "viewmodel/layout/cVPlnLayout.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/summary/cColumnSummary.h"
+#include "viewmodel/vplan/SchedSRptTestSupport.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// The application's factory makes the schedule view models of a document being read with the
+// recording engines.
+class RecordingApp : public cUApp {
+public:
+    explicit RecordingApp(cRecordingEngines* engines) : mEngines(engines), mSaved(wUApp) { wUApp = this; }
+    ~RecordingApp() override { wUApp = mSaved; }
+    cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag) override {
+        if (tag != cSchedSRpt::kObjectType)
+            return mSaved ? mSaved->UApp_Obj_From_ObjType(stream, tag) : ObjFromRegistry(stream, tag);
+        auto* vm = new cShownSchedSRpt;
+        vm->VPlnSRpt_Set_RecalcEngines(mEngines);
+        return vm;
+    }
+
+private:
+    cRecordingEngines* mEngines;
+    cUApp* mSaved;
+};
+
+}  // namespace
+
+// A document that is read recalculates through its schedule view model: the schedule, the
+// summary bars, the critical paths, then the column and graph summaries.
+TEST(SchedSRptRecalc, ReadingADocumentRunsTheEntryPointsInOrder) {
+    SchedFixture f;
+    f.vm->Show({f.Activity(u"A", 1), f.Activity(u"B", 2)});
+    cRecordingEngines engines;
+    RetainPointer<cVPlnDB> copy;
+    {
+        RecordingApp app(&engines);
+        copy = RetainPointer<cVPlnDB>::Adopt(static_cast<cVPlnDB*>(f.doc->Clone()));
+    }
+    ASSERT_TRUE(copy);
+    auto* back = dynamic_cast<cShownSchedSRpt*>(copy->DB_Rpt(1));
+    ASSERT_NE(back, nullptr);
+    back->VPlnSRpt_Set_RecalcEngines(nullptr);
+    EXPECT_EQ(engines.mCalls, "SB+PCG");
+    // The rows were numbered before the engines ran.
+    EXPECT_EQ(back->getLastRowID(), 2);
+}
+
+// Applying a layout rolls up every row again, then the column and graph summaries.
+TEST(SchedSRptRecalc, ApplyingALayoutRunsSummaryBarsThenTheSummaries) {
+    SchedFixture f;
+    cRecordingEngines engines;
+    f.vm->VPlnSRpt_Set_RecalcEngines(&engines);
+    auto* layout = new cVPlnLayout;
+    const cStr name("Plain");
+    layout->VPlnLayout_Set_Name(&name);
+    Long id = 0;
+    f.vm->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_Add_VPlnLayout(layout, 0, &id);
+    ASSERT_TRUE(f.vm->VPlnSRpt_Apply_ColLayout_Name(&name, false, false));
+    EXPECT_EQ(engines.mCalls, "B+CG");
+    f.vm->addSummaryBarUpdate(7);
+    EXPECT_EQ(engines.mCalls, "B+CGM7");
+    f.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
+}
+
+// On the document's own engines each entry point runs only when it can: no critical-path table,
+// no shown column summaries, a suspended summary.
+TEST(SchedSRptRecalc, EntryPointsWithNothingToRunDoNothing) {
+    SchedFixture f;
+    ASSERT_EQ(f.doc->getCritPathTbl(), nullptr);
+    f.vm->calculateCriticalPath();
+    f.vm->calculateColumnSummaries();
+    f.vm->calculateGraphSummaries();
+    f.vm->calculateSchedule();
+    f.vm->calculateSummaryBars(true);
+    // With a table, the critical paths are evaluated: the table is emptied and built again.
+    auto table = RetainPointer<cCritPathTbl>::Adopt(new cCritPathTbl(f.doc.get()));
+    f.doc->setCritPathTbl(table.get());
+    f.vm->calculateCriticalPath();
+    EXPECT_EQ(f.doc->getCritPathTbl(), table.get());
+}
+
+// Values the scheduling engine reports are kept as (file, field) pairs, once each, until cleared.
+TEST(SchedSRptRecalc, ModifiedValuesAreKeptOnceUntilCleared) {
+    SchedFixture f;
+    f.vm->addModifiedValue(1, 5);
+    f.vm->addModifiedValue(1, 5);
+    f.vm->addModifiedValue(4, 2);
+    EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues().size(), 2u);
+    f.vm->clearModifiedValuesTable();
+    EXPECT_TRUE(f.vm->VPlnSRpt_ModifiedValues().empty());
+}
+
+// A field that does not exist, or one that is neither a formula nor a calculated field, stores
+// nothing.
+TEST(SchedSRptRecalc, UpdatingAFieldThatIsNoCalculationStoresNothing) {
+    SchedFixture f;
+    const UInt a = f.Activity(u"Name", 1);
+    f.vm->updateCalculationValue(a, kActivitiesFile, 999);
+    f.vm->updateCalculationValue(a, kActivitiesFile, 2);
+    EXPECT_EQ(f.Text(2, a), u"Name");
+    f.vm->updateCalculationsForModifiedValue(a, kActivitiesFile, 2);
+    EXPECT_EQ(f.Text(2, a), u"Name");
+}
+
+namespace {
+
+// A view of the resources file with the base view model's search.
+class cResourceLinesSRpt : public cVPlnSRpt {
+public:
+    void updateReport(cLRBf*) override {}
+    cObj* NewSameClassObject() const override { return new cResourceLinesSRpt; }
+    void Show(const std::vector<UInt>& records) {
+        mRecDisTbl->Set_NumLines(Long(records.size()));
+        SRpt_Replace_RecDisTbl_Records(records.data(), Long(records.size()));
+    }
+};
+
+// A filter that accepts the records of a list.
+class cListFilter : public cVPlnFilter {
+public:
+    explicit cListFilter(std::vector<UInt> keep) : mKeep(std::move(keep)) {}
+    bool VPlnFilter_Record_Meets(UInt record) override {
+        return std::find(mKeep.begin(), mKeep.end(), record) != mKeep.end();
+    }
+    std::vector<UInt> mKeep;
+};
+
+}  // namespace
+
+// Dropping resource lines reports nothing to the summary-bar engine: resources roll nothing up.
+// Dropping an activity reports its bars, not the activity's id.
+TEST(SchedSRptRecalc, ASearchReportsOnlyTheBarsOfDroppedActivities) {
+    SchedFixture f;
+    cRecordingEngines engines;
+    {
+        auto* rsrc = new cResourceLinesSRpt;
+        const cStr name("Resources");
+        cRpt::initializeNewReport(rsrc, &name, f.doc.get(), kResourcesFile);
+        rsrc->VPlnSRpt_Set_RecalcEngines(&engines);
+        rsrc->Show({1, 2, 3});
+        cListFilter keep({2});
+        keep.mRestoreFirst = false;
+        rsrc->VPlnSRpt_Search_Records(&keep, nullptr, false, true);
+        EXPECT_EQ(rsrc->SRpt_RecDisTbl_NumLines(), 1);
+        EXPECT_EQ(rsrc->SRpt_RecDisTbl_RecID(1), 2u);
+        EXPECT_EQ(engines.mCalls, "BGC");
+        DISP_Obj(rsrc);
+    }
+    engines.mCalls.clear();
+    const UInt a = f.Activity(u"A", 1), b = f.Activity(u"B", 1);
+    const UInt bar = f.doc->DB_File(kBarsFile)->File_New_RecID();
+    f.doc->VPlnDB_Add_Activity_VisItem(b, Int(kBarsFile), bar, 0);
+    f.vm->Show({a, b});
+    f.vm->VPlnSRpt_Set_RecalcEngines(&engines);
+    cListFilter keep({a});
+    keep.mRestoreFirst = false;
+    f.vm->VPlnSRpt_Search_Records(&keep, nullptr, false, true);
+    EXPECT_EQ(f.vm->SRpt_RecDisTbl_NumLines(), 1);
+    EXPECT_EQ(engines.mCalls, "M" + std::to_string(bar) + "BGC");
+    f.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
+}

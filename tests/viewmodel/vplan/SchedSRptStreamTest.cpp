@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/table/cVLT.h"
+#include "document/cVPlnDB.h"
+#include "document/outline/cWBSProp.h"
+#include "support/ByteImage.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/SchedSRptTestSupport.h"
+#include "viewmodel/vplan/cActnCol.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// The offset of the document format version (the seventh 16-bit value) in a version record.
+constexpr size_t kFormatAt = 26;
+
+std::vector<char> Bytes(const std::function<void(cRWBf*)>& write, bool withVersion) {
+    cExpRWBf* s = NewMemStream();
+    if (withVersion) s->RWBf_Apnd_Version();
+    write(s);
+    std::vector<char> out = Written(s);
+    DISP_Obj(s);
+    return out;
+}
+
+// Reads a schedule view model record (after its version record) into a new object bound to the
+// document, as the document's report list does; null on failure, with the error.
+cShownSchedSRpt* Read(const std::vector<char>& bytes, cVPlnDB* doc, Int* err = nullptr,
+                      Long* left = nullptr) {
+    cExpRWBf* s = StreamOver(bytes, true);
+    auto* vm = static_cast<cShownSchedSRpt*>(s->RWBf_Get_Obj(new cShownSchedSRpt));
+    if (vm) vm->Rpt_Set_DB(s, doc);
+    if (err) *err = s->RWBf_Last_Err();
+    if (left) *left = s->RWBf_Bytes_Left();
+    DISP_Obj(s);
+    return vm;
+}
+
+void SetFormat(std::vector<char>& bytes, Int format) { std::memcpy(bytes.data() + kFormatAt, &format, 2); }
+
+struct Activities : SchedFixture {
+    Activities() {
+        for (const char16_t* n : {u"A", u"B", u"C"}) acts.push_back(Activity(n, 1));
+        vm->Show(acts);
+    }
+    std::vector<UInt> acts;
+};
+
+}  // namespace
+
+TEST(SchedSRptStream, ARecordReadBackHoldsItsSettings) {
+    Activities f;
+    f.vm->SetToolID(3);
+    f.vm->VPlnSRpt_Set_CurBarID(5);
+    f.vm->VPlnSRpt_Add_PgItm(2, 7);
+    f.vm->VPlnSRpt_Add_PgItm(3, 9);
+    Char item[88] = {};
+    item[0] = 11;
+    item[87] = 12;
+    f.vm->VPlnSRpt_Set_DfltTxtItem(item);
+    rTrkWndOptions options;
+    options.flag1 = true;
+    options.kind2 = 3;
+    f.vm->VPlnSRpt_Set_TrkWndOptions(options);
+    f.vm->VPlnSRpt_Set_ShowSummaryBars(false);
+    f.vm->setHiddenBarCount(4);
+    f.vm->SchedSRpt_ShowHide_Links(false);
+    f.vm->mFitRowsToPictures = true;
+    f.vm->SchedSRpt_WBSProp()->setPrefix(L"P-");
+    f.vm->VPlnSRpt_OutLnLvPrpMgr()->Put_OutLnLvPrp(2, new cOutLnLvPrp);
+    // Filtered: the master record order is stored with it.
+    f.vm->SRpt_Load_Master_Info();
+    f.vm->SRpt_Remove_Record(f.acts[1], 2, false, false, false);
+
+    const std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    Int err = -1;
+    Long left = -1;
+    RetainPointer<cShownSchedSRpt> r =
+        RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err, &left));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(r->VPlnSRpt_Version(), 4);
+    EXPECT_EQ(r->SchedSRpt_Version(), 4u);
+    EXPECT_EQ(r->VPlnSRpt_ToolID(), 3);
+    EXPECT_EQ(r->VPlnSRpt_CurBarID(), 5);
+    ASSERT_NE(r->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+    EXPECT_EQ(r->VPlnSRpt_PgItmsVisTbl(0)->mNumLines, 2);
+    EXPECT_EQ(r->VPlnSRpt_PgItmsVisTbl(1), nullptr);
+    Char back[88] = {};
+    r->VPlnSRpt_Get_DfltTxtItem(back);
+    EXPECT_EQ(std::memcmp(back, item, sizeof item), 0);
+    EXPECT_EQ(r->VPlnSRpt_TrkWndOptions(), options);
+    EXPECT_FALSE(r->VPlnSRpt_ShowSummaryBars());
+    EXPECT_EQ(r->VPlnSRpt_HiddenBarCount(), 4);
+    EXPECT_FALSE(r->SchedSRpt_ShowLinks());
+    EXPECT_TRUE(r->mFitRowsToBars);
+    EXPECT_TRUE(r->mFitRowsToPictures);
+    EXPECT_EQ(r->SchedSRpt_WBSProp()->prefix(), L"P-");
+    EXPECT_NE(r->VPlnSRpt_OutLnLvPrpMgr()->Get_OutLnLvPrp(2), nullptr);
+    ASSERT_NE(r->VPlnSRpt_ActnColObj(), nullptr);
+    EXPECT_EQ(r->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns(),
+              f.vm->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns());
+    EXPECT_NE(r->SchedSRpt_LinkStyles(), nullptr);
+    EXPECT_EQ(r->SchedSRpt_RestoreRecordManager().records().size(), 3u);
+    EXPECT_EQ(r->VPlnSRpt_CalViewProp(), nullptr);
+    EXPECT_NE(r->VPlnSRpt_RstrMon(), nullptr);
+
+    // Written again, the record is the same.
+    EXPECT_EQ(Bytes([&](cRWBf* s) { r->Obj_ApndTo_RWBf(s); }, true), bytes);
+}
+
+// A stored tool of 9 or more is no tool this program has: the arrow.
+TEST(SchedSRptStream, AStoredToolOfNineOrMoreReadsAsTheArrow) {
+    Activities f;
+    for (Int tool : {8, 9, 12}) {
+        SCOPED_TRACE(tool);
+        f.vm->SetToolID(tool);
+        const std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+        RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get()));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->VPlnSRpt_ToolID(), tool >= 9 ? 1 : tool);
+    }
+}
+
+// Format 14 and older carry an Int after the schedule part's class version; from 14 the master
+// record order follows; 13 and older get it rebuilt from the master table.
+TEST(SchedSRptStream, TheDocumentFormatDecidesTheExtraIntAndTheMasterOrder) {
+    Activities f;
+    f.vm->SRpt_Load_Master_Info();
+    f.vm->SRpt_Remove_Record(f.acts[2], 3, false, false, false);
+    const std::vector<char> full = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    const size_t base = Bytes([&](cRWBf* s) { f.vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
+    const size_t order =
+        Bytes([&](cRWBf* s) { f.vm->SchedSRpt_RestoreRecordManager().Obj_ApndTo_RWBf(s); }, false).size();
+    ASSERT_GT(order, 0u);
+    struct Case {
+        Int format;
+        bool extraInt, masterOrder;
+    } cases[] = {{13, true, false}, {14, true, true}, {15, false, true}, {16, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::vector<char> bytes = full;
+        if (!c.masterOrder) bytes.resize(bytes.size() - order);
+        if (c.extraInt) {
+            const char extra[2] = {0x77, 0x77};
+            bytes.insert(bytes.begin() + long(base + 2), extra, extra + 2);
+        }
+        SetFormat(bytes, c.format);
+        Int err = -1;
+        Long left = -1;
+        RetainPointer<cShownSchedSRpt> r =
+            RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err, &left));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(r->SchedSRpt_Version(), 4u);
+        // Read or rebuilt, the order holds every activity of the full outline.
+        EXPECT_EQ(r->SchedSRpt_RestoreRecordManager().records().size(), 3u);
+    }
+}
+
+// Older class versions of the view model's part: version 2 has a dropped Bool after the bar
+// style and no show-summary-bars flag; versions 2 and 3 pack the tracking-window options in
+// two UInt values and store no layout name.
+TEST(SchedSRptStream, ReadsTheOlderClassVersionsOfTheViewModelPart) {
+    Activities f;
+    f.vm->VPlnSRpt_Set_ShowSummaryBars(true);
+    for (Int version : {2, 3}) {
+        SCOPED_TRACE(version);
+        const std::vector<char> head = Bytes([&](cRWBf* s) { f.vm->cSRpt::Obj_ApndTo_RWBf(s); }, true);
+        ImageBytes mine(false);
+        mine.i16(version).i16(2).i16(6);
+        if (version <= 2) mine.u8(1);
+        // Flag 1 (bit 15 of the low half) and kind 1 = 3 (bits 24 to 28).
+        mine.i16(0x8000).i16(3 << 8);
+        mine.i32(0).i32(0).i32(0).i32(0);  // no action columns, no page items
+        mine.i32(88).zeros(88).i32(84).zeros(84);
+        mine.i16(1).i16(2).i16(3);
+        std::vector<char> bytes = head;
+        bytes.insert(bytes.end(), mine.bytes().begin(), mine.bytes().end());
+        const auto append = [&](const std::function<void(cRWBf*)>& w) {
+            const std::vector<char> b = Bytes(w, false);
+            bytes.insert(bytes.end(), b.begin(), b.end());
+        };
+        append([&](cRWBf* s) { f.vm->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_ApndTo_RWBf(s); });
+        append([&](cRWBf* s) { f.vm->VPlnSRpt_RstrMon()->Obj_ApndTo_RWBf(s); });
+        append([&](cRWBf* s) { f.vm->VPlnSRpt_SortTbl()->VPlnSortTbl_ApndTo_RWBf(s); });
+        append([&](cRWBf* s) { f.vm->VPlnSRpt_FilterTbl()->VPlnFilterTbl_ApndTo_RWBf(s); });
+        ImageBytes tail(false);
+        tail.header(0).i32(6).header(0).header(0);  // no calendar view, 6 hidden bars, no export, no import
+        bytes.insert(bytes.end(), tail.bytes().begin(), tail.bytes().end());
+        append([&](cRWBf* s) { f.vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); });
+        if (version >= 3) bytes.push_back(0);  // show summary bars: false
+        const std::vector<char> whole = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+        const size_t mineEnd = Bytes([&](cRWBf* s) { f.vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
+        bytes.insert(bytes.end(), whole.begin() + long(mineEnd), whole.end());
+
+        Int err = -1;
+        Long left = -1;
+        RetainPointer<cShownSchedSRpt> r =
+            RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err, &left));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(r->VPlnSRpt_Version(), version);
+        EXPECT_EQ(r->VPlnSRpt_CurBarID(), 6);
+        EXPECT_TRUE(r->VPlnSRpt_TrkWndOptions().flag1);
+        EXPECT_EQ(r->VPlnSRpt_TrkWndOptions().kind1, 3);
+        EXPECT_EQ(r->VPlnSRpt_DfltBarAlignment()[2], 3);
+        EXPECT_EQ(r->VPlnSRpt_HiddenBarCount(), 6);
+        // Without a stored flag the default stays.
+        EXPECT_EQ(r->VPlnSRpt_ShowSummaryBars(), version <= 2);
+    }
+}
+
+// An object the view model holds for a subsystem this program lacks cannot be read past: the
+// read fails instead of taking its bytes for the rest of the view.
+TEST(SchedSRptStream, AnObjectOfAClassThisProgramLacksFailsTheRead) {
+    Activities f;
+    std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    // The calendar view's plain record (Long 0, Int 0) comes before the hidden-bar count, the
+    // export and import records, the outline-level styles and the show-summary-bars flag.
+    const size_t partEnd = Bytes([&](cRWBf* s) { f.vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
+    const size_t styles =
+        Bytes([&](cRWBf* s) { f.vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); }, false).size();
+    const size_t at = partEnd - 1 - styles - 6 - 6 - 4 - 6;
+    Int stored;
+    std::memcpy(&stored, bytes.data() + at + 4, 2);
+    ASSERT_EQ(stored, 0);
+    const Int tag = 513;
+    std::memcpy(bytes.data() + at + 4, &tag, 2);
+    Int err = 0;
+    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err));
+    EXPECT_FALSE(r);
+    EXPECT_NE(err, 0);
+}
+
+// The document converts the default items of a file of the other byte order.
+TEST(SchedSRptStream, DefaultItemsAreConvertedForTheOtherByteOrder) {
+    SchedFixture f;
+    Char item[88] = {};
+    item[60] = 0x01;  // font id, 16 bits
+    item[61] = 0x02;
+    f.vm->VPlnSRpt_Set_DfltTxtItem(item);
+    ImageBytes image(true);
+    image.version(MachineType_Mac);
+    cExpRWBf* s = StreamOver(image.bytes(), true);
+    ASSERT_TRUE(s->HasToSwapBytes());
+    f.vm->swapDefaultItems(s);
+    DISP_Obj(s);
+    Char back[88] = {};
+    f.vm->VPlnSRpt_Get_DfltTxtItem(back);
+    EXPECT_EQ(back[60], 0x02);
+    EXPECT_EQ(back[61], 0x01);
+}
+
+// The save-time font change: the font when given, and a size change only when the size stays
+// 2 or more.
+TEST(SchedSRptStream, TheSaveTimeFontChangeKeepsASizeOfAtLeastTwo) {
+    SchedFixture f;
+    struct Case {
+        Int size, font, delta, wantFont, wantSize;
+    } cases[] = {{10, 4, -8, 4, 2}, {10, NilI, -9, 0, 10}, {10, NilI, NilI, 0, 10}, {3, 7, 5, 7, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.delta);
+        Char item[88] = {};
+        std::memcpy(item + 62, &c.size, 2);
+        f.vm->VPlnSRpt_Set_DfltTxtItem(item);
+        f.vm->overrideDefaultTextItemTInfo(c.font, c.delta);
+        f.vm->VPlnSRpt_Get_DfltTxtItem(item);
+        Int font, size;
+        std::memcpy(&font, item + 60, 2);
+        std::memcpy(&size, item + 62, 2);
+        EXPECT_EQ(font, c.wantFont);
+        EXPECT_EQ(size, c.wantSize);
+    }
+}
+
+// Deleting the last page item of a set leaves the set without a table.
+TEST(SchedSRptStream, TheLastPageItemTakesItsTableWithIt) {
+    SchedFixture f;
+    f.vm->VPlnSRpt_Add_PgItm(2, 4);
+    f.vm->VPlnSRpt_Add_PgItm(3, 4);
+    f.vm->VPlnSRpt_Delete_PgItm(NilI, 2, 4);
+    ASSERT_NE(f.vm->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+    EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0)->mNumLines, 1);
+    f.vm->VPlnSRpt_Delete_PgItm(0, 3, 4);
+    EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+}

@@ -1,0 +1,46 @@
+// The schedule view model over a new schedule document for the tests of rows, outline texts,
+// recalculation and the stored form, and a recording set of engines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "document/cVPlnDB.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+
+// A schedule view model whose shown lines a test sets directly.
+class cShownSchedSRpt : public cSchedSRpt {
+public:
+    cObj* NewSameClassObject() const override { return new cShownSchedSRpt; }
+    void Show(const std::vector<UInt>& records);
+    void SetToolID(Int tool) { mToolID = tool; }
+};
+
+// The engines' letters in call order: S, B (B+ for all rows), P, C, G; M<bar> for a bar
+// reported modified.
+class cRecordingEngines : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt&) override { mCalls += "S"; }
+    void calculateSummaryBars(cVPlnSRpt&, bool all) override { mCalls += all ? "B+" : "B"; }
+    void addSummaryBarUpdate(cVPlnSRpt&, UInt bar) override { mCalls += "M" + std::to_string(bar); }
+    void calculateCriticalPath(cVPlnSRpt&) override { mCalls += "P"; }
+    void calculateColumnSummaries(cVPlnSRpt&) override { mCalls += "C"; }
+    void calculateGraphSummaries(cVPlnSRpt&) override { mCalls += "G"; }
+    std::string mCalls;
+};
+
+// A document with the built-in schema whose report 1 is a cShownSchedSRpt.
+struct SchedFixture {
+    SchedFixture();
+    // A new activity with its name and outline level (display data of its own).
+    UInt Activity(const std::u16string& name, Int level);
+    // Collapses the activity over the given children (they leave the shown lines).
+    void Collapse(UInt activity, const std::vector<UInt>& children);
+    std::u16string Text(UInt field, UInt activity) const;
+    Long Number(UInt field, UInt activity) const;
+
+    ZOV::RetainPointer<cVPlnDB> doc;
+    cShownSchedSRpt* vm = nullptr;  // the document's report 1
+};
