@@ -7,12 +7,14 @@
 #include "core/text/cStr.h"
 #include "database/formula/cDBRecalcValsStatMeter.h"
 #include "graphics/draw/TextLayoutManager.h"
+#include "viewengine/font/cFontTbl.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewengine/text/TextAttributes.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
 
@@ -57,6 +59,14 @@ public:
     }
 };
 
+// Document font maps re-resolve their names through the installed-fonts table.
+class cFontNames : public IFontNameHost {
+public:
+    Int FontNum_From_FontName(const cStr& name, Int length) override {
+        return cFontTbl::FontTbl_FontNum_From_FontName(&name, length);
+    }
+};
+
 class cStatusBarUpdate : public IStatusBarHost {
 public:
     void StatBar_VDate() override { cStatBar::VDate(); }
@@ -89,11 +99,13 @@ public:
 void InstallViewEngineHosts() {
     static cRecalcMeters recalcMeters;
     static cEditMetrics editMetrics;
+    static cFontNames fontNames;
     static cStatusBarUpdate statusBar;
     static cPrintMeter printMeter;
     static cSelectionEdit selectionEdit;
     RecalcMeterHost_Set(&recalcMeters);
     EditMetricsHost_Set(&editMetrics);
+    FontNameHost_Set(&fontNames);
     StatusBarHost_Set(&statusBar);
     PrintMeterHost_Set(&printMeter);
     SelectionEditHost_Set(&selectionEdit);

@@ -60,7 +60,10 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/font/cFontMgr.h"
+#include "viewengine/font/cFontTbl.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -399,10 +402,13 @@ const rHost kInstalledHosts[] = {
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
+    {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
+    {"font table and current text attributes", "the start-up",
+     [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
