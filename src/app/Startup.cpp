@@ -30,6 +30,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
+#include "viewengine/font/cFontMgr.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
@@ -66,6 +67,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallPlatformHosts();
     INIT_GRLIB();
+    INIT_FontMgr();
     cDateTime::DateTime_Init();
     cNumLib::NumLib_Init();
     INIT_PrMgr();

@@ -61,7 +61,10 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/font/cFontMgr.h"
+#include "viewengine/font/cFontTbl.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -400,10 +403,14 @@ const rHost kInstalledHosts[] = {
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
+    {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},
+    {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
     {"ViewModelHost", "viewmodel", [] { return ViewModelHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
+    {"font table and current text attributes", "the start-up",
+     [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
@@ -413,7 +420,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
-    {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"ResourceUsageHistogramHost", "views resource",
      [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},

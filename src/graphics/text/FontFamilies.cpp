@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/xml/XMLStringUtilities.h"
@@ -117,6 +119,38 @@ Int FontNumberForFamily(const std::string& family) {
     if (assigned.size() >= size_t(MaxI - kFirstAssignedFontNumber)) return kApplicationFontNumber;
     assigned.push_back(family);
     return Int(kFirstAssignedFontNumber + Int(assigned.size() - 1));
+}
+
+Int InstalledFontNumberForFamily(const std::string& family) {
+    if (family.empty()) return NilI;
+    const std::string key = ToLower(family);
+    if (key == ToLower(kApplicationFontFamily)) return kApplicationFontNumber;
+    for (const ClassicFont& font : ClassicFonts())
+        if (key == ToLower(font.name)) return font.number;
+    return HasFamily(family.c_str()) ? FontNumberForFamily(family) : NilI;
+}
+
+std::vector<std::string> InstalledFontFamilies() {
+    std::vector<std::string> families;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::set<std::string> seen;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* name = nullptr;
+        // The first family name is the font's own; later ones are other languages' names.
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch || !name) continue;
+        const std::string family = reinterpret_cast<const char*>(name);
+        if (!family.empty() && seen.insert(ToLower(family)).second) families.push_back(family);
+    }
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(families.begin(), families.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = ToLower(a), lb = ToLower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return families;
 }
 
 }  // namespace ZOV

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 
@@ -26,5 +27,10 @@ std::string FontNameForNumber(Int fontNumber);
 // The number of a family name (case ignored): a classic number, or the one assigned to it.
 // NilI for an empty name.
 Int FontNumberForFamily(const std::string& family);
+// The number of a family this machine can draw under its own name: a classic or the application
+// name, or a family fontconfig holds; NilI for any other name.
+Int InstalledFontNumberForFamily(const std::string& family);
+// The families fontconfig holds, each once, in name order (case ignored).
+std::vector<std::string> InstalledFontFamilies();
 
 }  // namespace ZOV

@@ -193,6 +193,10 @@ void cUtil::updateToolSelection(bool& checked, bool& enabled, TOOL_ID tool) cons
 CommandHandler::TOOL_ID cUtil::currentTool() const { return kArrowTool; }
 bool cUtil::fontCommandsShouldBeEnabled() const { return false; }
 
+void cUtil::Util_Set_TInfo(const rTInfo&, Int) {}
+
+void cUtil::Util_VDate_FontMgr_Settings() {}
+
 cUtil* cUtil::frontUtil(bool) {
     ICommandChainHost* host = CommandChainHost_Get();
     if (!host) return nullptr;

@@ -17,6 +17,7 @@ class cRezuzuveMon;
 class cStr;
 class cTE;
 class cVPlnDB;
+struct rTInfo;
 namespace ZOV {
 class ATSUITextLayoutManager;
 class cTrackingManager;
@@ -93,6 +94,12 @@ public:
     virtual void updateToolSelection(bool& checked, bool& enabled, TOOL_ID tool) const;
     virtual TOOL_ID currentTool() const;
     virtual bool fontCommandsShouldBeEnabled() const;
+    // A format change routed by the current-attributes manager: the grid views and print
+    // previews apply it to their selection (style mode as in COMPARE_SET_TInfo); the base
+    // ignores it.
+    virtual void Util_Set_TInfo(const rTInfo& change, Int styleMode);
+    // Collects the selection's attributes into the manager again and refreshes the menus.
+    virtual void Util_VDate_FontMgr_Settings();
 
     // The displayed view of the front document window; null without a window.
     static cUtil* frontUtil(bool visibleOnly);

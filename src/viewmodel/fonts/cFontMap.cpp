@@ -8,6 +8,7 @@
 #include "core/stream/cRWBf.h"
 #include "core/stream/rTInfo.h"
 #include "graphics/text/FontFamilies.h"
+#include "viewmodel/fonts/IFontNameHost.h"
 
 namespace {
 
@@ -163,14 +164,26 @@ Int cFontMap::FontMap_Use_Count(Int id) const {
 }
 
 void cFontMap::FontMap_VDate() {
-    Int font = FontMap_FontNum_From_FontName(mDfltFontName);
+    IFontNameHost* host = FontNameHost_Get();
+    // A name this machine lacks takes the installed font that shares its first 8 characters.
+    constexpr Int kPrefix = 8;
+    Int font = host ? host->FontNum_From_FontName(mDfltFontName, kPrefix)
+                    : FontMap_FontNum_From_FontName(mDfltFontName);
     if (font < 1)
         FontMap_Set_DfltFont(static_cast<const cStr*>(nullptr));
     else
         mDfltFontNum = font;
     for (Long i = 1; i <= mNumLines; ++i) {
         auto* line = reinterpret_cast<rLine*>(L_Ptr(i));
-        if (line->count > 0 && line->name) line->font = FontMap_FontNum_From_FontName(*line->name);
+        if (line->count <= 0 || !line->name) continue;
+        if (!host) {
+            line->font = FontMap_FontNum_From_FontName(*line->name);
+            continue;
+        }
+        // Nothing found leaves 0, which reads as the default font; the line keeps its name.
+        font = host->FontNum_From_FontName(*line->name, -1);
+        if (font < 1) font = host->FontNum_From_FontName(*line->name, kPrefix);
+        line->font = font < 1 ? Int(0) : font;
     }
 }
 
