@@ -60,6 +60,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
@@ -424,6 +425,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
+    {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.
