@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingViews.h"
 #include "ViewEngineTestSupport.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/obj/RetainPointer.h"
@@ -22,6 +23,7 @@
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/spell/SpellKit.h"
 #include "viewengine/spell/cSpellMgr.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace fs = std::filesystem;
 
@@ -491,6 +493,15 @@ TEST_F(SpellMgrTest, RecordValuesAreCheckedInTextFieldsOnly) {
     EXPECT_TRUE(m.VRLSpell_Check_Rec(*doc, 4, 3, record, &cb));
     EXPECT_TRUE(m.VRLSpell_Check_Rec(*doc, 4, 40, record, &cb));
     EXPECT_EQ(mDialog.asked, (std::vector<std::string>{"teh"}));
+
+    // The record's own callbacks enter the correction into the record.
+    cRecordingViewHost host;
+    auto view = ZOV::RetainPointer<cRecordingView>::Adopt(new cRecordingView(host));
+    auto report = ZOV::RetainPointer<cSchedSRpt>::Adopt(new cSchedSRpt);
+    cSpellMgr::DBSpellcheckProblemCallbacks entered(*doc, *report, *view, 4, 2, record);
+    mDialog.answers = {{1, "the"}};
+    EXPECT_TRUE(m.VRLSpell_Check_Rec(*doc, 4, 2, record, &entered));
+    EXPECT_EQ(GetText(doc.get(), 4, 2, record), u"the dog");
 }
 
 // Against the system's English dictionary, when it is installed.
