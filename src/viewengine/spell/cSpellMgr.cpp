@@ -137,6 +137,7 @@ void cSpellMgr::SpellMgr_LoadDictionary(Int lex, Int item) {
     }
     if (!sMissingAlertShown) {
         sMissingAlertShown = true;
+        W_Bug(cStr(kSpellAlerts, 1, cStr::kXMLStrings));
         PromptHost().SHOW_OK_ALERT(0, kSpellAlerts, 1);
     }
 }
