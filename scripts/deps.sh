@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libicu-dev uuid-dev libexpat1-dev
+  libicu-dev uuid-dev libexpat1-dev libhunspell-dev hunspell-en-us
   libcairo2-dev libpango1.0-dev poppler-utils
   libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
   libgtk-3-dev libxtst-dev xvfb xauth

@@ -63,6 +63,7 @@
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
@@ -432,6 +433,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
+    {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

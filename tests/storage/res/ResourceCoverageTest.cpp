@@ -132,6 +132,9 @@ const Need kNeeds[] = {
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
     {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    // The spelling dictionaries (item 2, a second one, may be left out) and the spelling alerts.
+    {675, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {683, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     // The three label forms of the six column-summary statistics.
     {684, VADIZ::cDialogStrings::kStrings, {{1, 18}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
