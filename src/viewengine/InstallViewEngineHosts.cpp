@@ -1,13 +1,16 @@
 #include "viewengine/InstallViewEngineHosts.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
 #include "core/text/cStr.h"
 #include "database/formula/cDBRecalcValsStatMeter.h"
+#include "graphics/draw/TextLayoutManager.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/status/cStatMeter.h"
+#include "viewengine/text/TextAttributes.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -32,6 +35,26 @@ public:
 
 private:
     std::map<const cDBRecalcValsStatMeter*, std::unique_ptr<cStatMeter>> mMeters;
+};
+
+// Report cells: no margin, text indented 3 pixels and set 1 pixel down, one line.
+class cEditMetrics : public IEditMetricsHost {
+public:
+    rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs) override {
+        rCellEInfo info;
+        static_cast<rEInfo&>(info) = ::CALC_EInfo(layout, attrs, 0, 3, 1, 0, false, false, false);
+        ZOV::TextLayoutManager::StateSaver saved(layout);
+        layout.setFontInfo(attrs);
+        float ascent = 0, descent = 0;
+        layout.heightForCurrentFont(&ascent, &descent);
+        info.ascent = Int(std::lround(ascent));
+        info.descent = Int(std::lround(descent));
+        info.margin = info.margins.top;
+        return info;
+    }
+    Int Calc_EInfo_LineHth(const rCellEInfo& info, Int lines) override {
+        return ::Calc_EInfo_LineHth(static_cast<const rEInfo*>(&info), lines);
+    }
 };
 
 class cStatusBarUpdate : public IStatusBarHost {
@@ -65,10 +88,12 @@ public:
 
 void InstallViewEngineHosts() {
     static cRecalcMeters recalcMeters;
+    static cEditMetrics editMetrics;
     static cStatusBarUpdate statusBar;
     static cPrintMeter printMeter;
     static cSelectionEdit selectionEdit;
     RecalcMeterHost_Set(&recalcMeters);
+    EditMetricsHost_Set(&editMetrics);
     StatusBarHost_Set(&statusBar);
     PrintMeterHost_Set(&printMeter);
     SelectionEditHost_Set(&selectionEdit);

@@ -17,7 +17,7 @@ Int cRWBf::RWBf_Get_Color(cZOVColor& c) { return c.GetFrom_RWBf(this); }
 //   4  Char  style
 //   5  Char  vertical alignment
 //   6  Int   horizontal alignment
-//   8  Int   extra attribute
+//   8  Int   line spacing
 //  10        colour (9 bytes: UInt 0, UInt red, UInt green, UInt blue, Bool 16-bit flag)
 // Streams of format 138 and older carry 2 more bytes after the colour.
 Int cRWBf::RWBf_Apnd_TInfo(rTInfo& t) {
@@ -32,7 +32,7 @@ Int cRWBf::RWBf_Apnd_TInfo(rTInfo& t) {
     if (err == 0) err = RWBf_Apnd_Char(t.style);
     if (err == 0) err = RWBf_Apnd_Char(t.vAlign);
     if (err == 0) err = RWBf_Apnd_Int(t.hAlign);
-    if (err == 0) err = RWBf_Apnd_Int(t.extra);
+    if (err == 0) err = RWBf_Apnd_Int(t.lineSpacing);
     if (err == 0) err = RWBf_Apnd_Color(t.color);
     return err;
 }
@@ -43,7 +43,7 @@ Int cRWBf::RWBf_Get_TInfo(rTInfo& t) {
     if (err == 0) err = RWBf_Get_Char(t.style);
     if (err == 0) err = RWBf_Get_Char(t.vAlign);
     if (err == 0) err = RWBf_Get_Int(t.hAlign);
-    if (err == 0) err = RWBf_Get_Int(t.extra);
+    if (err == 0) err = RWBf_Get_Int(t.lineSpacing);
     if (err == 0) err = RWBf_Get_Color(t.color);
     if (err == 0 && mVer.formatNum < RWBf_Cur_FormatNum) err = SkipBytes(2);
     return err;
@@ -54,7 +54,7 @@ void cRWBf::Swap_TInfo(rTInfo* t) {
     Swap_Int(&t->font);
     Swap_Int(&t->size);
     Swap_Int(&t->hAlign);
-    Swap_Int(&t->extra);
+    Swap_Int(&t->lineSpacing);
     const bool sixteen = t->color.Is16Bit(), isNull = t->color.IsNull();
     UInt r, g, b;
     t->color.GetRGBColor(&r, &g, &b, sixteen);

@@ -5,17 +5,17 @@
 #include "core/color/cZOVColor.h"
 
 struct rTInfo {
-    Int font = NilI;  // font number, or font-map id inside a document; NilI: the application font
-    Int size = 0;     // points; 0 or NilI: the preferred size of the font's script
-    Char style = 0;   // QuickDraw style bits: 1 bold, 2 italic, 4 underline
-    Char vAlign = 0;  // 0 top, 1 centre, 2 bottom
-    Int hAlign = -1;  // -1 left, 0 centre, 1 right
-    Int extra = 0;    // carried, compared and stored; not drawn
+    Int font = NilI;      // font number, or font-map id inside a document; NilI: the application font
+    Int size = 0;         // points; 0 or NilI: the preferred size of the font's script
+    Char style = 0;       // QuickDraw style bits: 1 bold, 2 italic, 4 underline
+    Char vAlign = 0;      // 0 top, 1 centre, 2 bottom
+    Int hAlign = -1;      // -1 left, 0 centre, 1 right
+    Int lineSpacing = 0;  // 0 single, -1 one and a half, -2 double, else pixels added to a line
     cZOVColor color;
 
     bool operator==(const rTInfo& o) const {
         return font == o.font && size == o.size && style == o.style && vAlign == o.vAlign &&
-               hAlign == o.hAlign && extra == o.extra && color == o.color;
+               hAlign == o.hAlign && lineSpacing == o.lineSpacing && color == o.color;
     }
     bool operator!=(const rTInfo& o) const { return !(*this == o); }
 };

@@ -360,7 +360,7 @@ void cSRpt::SRpt_VDate_ScaleDisp_For_SLNum(rScaleDisp& d, Int u, Int n) {
 
 void cSRpt::SRpt_VDate_ScaleLineTInfo_For_SLNum(rTInfo& t, Int u, Int n) {
     if (u < 1 || u > 6) {
-        t.font = t.size = t.hAlign = t.extra = 0;
+        t.font = t.size = t.hAlign = t.lineSpacing = 0;
         t.style = t.vAlign = 0;
         t.color = cZOVColor(0, 0, 0, false);
         return;

@@ -44,7 +44,7 @@ bool SumHost_Compare_and_Set_TInfo(const rTInfo& change, rTInfo* target, cFontMa
     if (!target) return false;
     if (sHost) return sHost->FontMgr_Compare_and_Set_TInfo(change, target, map, mode);
     // Every field the change sets replaces the target's; a new font moves one use in the map.
-    const rTInfo empty = EMPTY_TInfo();
+    const rTInfo empty = NIL_TInfo();
     rTInfo t = *target;
     if (change.font != empty.font && change.font != t.font) {
         if (map) {

@@ -4,7 +4,7 @@
 
 rColSumTL cColSumTbl::ColSumTbl_Dflt_ColSumTL() {
     rColSumTL r;
-    r.tInfo = EMPTY_TInfo();
+    r.tInfo = NIL_TInfo();
     r.sum = r.average = r.minimum = r.maximum = NilD;
     r.stdDev = 0;
     ColSumTL_Set_Bit(r.dispOpts, 1, true);

@@ -223,7 +223,7 @@ void cColumnSummary::ColSum_Delete(UInt colID) {
     W_Bug("cColumnSummary::ColSum_Delete - deleting this one");
     rColSumTL r;
     if (!mTbl->ColSumTbl_GetTL(colID, false, &r)) return;
-    if (!EQUAL_TInfo(r.tInfo, EMPTY_TInfo()) && r.tInfo.font > 0 && mSRpt && mSRpt->SRpt_FontMap())
+    if (!EQUAL_TInfo(r.tInfo, NIL_TInfo()) && r.tInfo.font > 0 && mSRpt && mSRpt->SRpt_FontMap())
         mSRpt->SRpt_FontMap()->FontMap_Dec_ID(r.tInfo.font);
     mTbl->IB_Clr_Blk(colID);
     if (mCalc)
@@ -257,8 +257,8 @@ void cColumnSummary::ColSum_VDate_For_Mod_Field(UInt file, UInt fld, Int, bool m
 
 bool cColumnSummary::ColSum_Has_TInfo(UInt colID, rTInfo* out) {
     rColSumTL r;
-    const bool own = GetTL(colID, false, &r) && !EQUAL_TInfo(r.tInfo, EMPTY_TInfo());
-    if (out) *out = own ? r.tInfo : EMPTY_TInfo();
+    const bool own = GetTL(colID, false, &r) && !EQUAL_TInfo(r.tInfo, NIL_TInfo());
+    if (out) *out = own ? r.tInfo : NIL_TInfo();
     return own;
 }
 
@@ -286,7 +286,7 @@ bool cColumnSummary::ColSum_Set_TInfo(UInt colID, const rTInfo& attrs, cFontMgr*
     if (EQUAL_TInfo(cur, column)) {
         // The summary follows its column again.
         if (map && cur.font > 0) map->FontMap_Dec_ID(cur.font);
-        cur = EMPTY_TInfo();
+        cur = NIL_TInfo();
     }
     rColSumTL r;
     if (!GetTL(colID, true, &r)) {

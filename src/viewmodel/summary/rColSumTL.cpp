@@ -11,7 +11,7 @@
 //  74  2 Int   reserved, 0
 // Text attributes, 24 bytes:
 //   0  Int font   2 Int size   4 Char style   5 Char vertical alignment   6 Int alignment
-//   8  Int extra  10 Long 0    14 Int 0       16 UInt red, green, blue   22 Char 16-bit   23 Char null
+//   8  Int line spacing  10 Long 0  14 Int 0      16 UInt red, green, blue   22 Char 16-bit   23 Char null
 
 namespace {
 template <class T>
@@ -45,7 +45,7 @@ void TInfo_Pack24(const rTInfo& t, char out[24]) {
     Put(out + 4, t.style);
     Put(out + 5, t.vAlign);
     Put(out + 6, t.hAlign);
-    Put(out + 8, t.extra);
+    Put(out + 8, t.lineSpacing);
     UInt r = 0, g = 0, b = 0;
     t.color.GetRGBColor(&r, &g, &b, t.color.Is16Bit());
     Put(out + 16, r);
@@ -61,7 +61,7 @@ void TInfo_Unpack24(const char in[24], rTInfo* t) {
     t->style = Get<Char>(in + 4);
     t->vAlign = Get<Char>(in + 5);
     t->hAlign = Get<Int>(in + 6);
-    t->extra = Get<Int>(in + 8);
+    t->lineSpacing = Get<Int>(in + 8);
     t->color.SetRGBColor(Get<UInt>(in + 16), Get<UInt>(in + 18), Get<UInt>(in + 20), Get<Char>(in + 22) != 0);
     t->color.SetNull(Get<Char>(in + 23) != 0);
 }

@@ -8,7 +8,7 @@
 // The application's default text size in points.
 inline constexpr Int kDefaultTextSize = 12;
 
-// Clears t, then sets the fields given; the extra attribute becomes 0.
+// Clears t, then sets the fields given; line spacing becomes 0 (single).
 inline void SET_TInfo(rTInfo& t, Int font, Int size, Char style, Int hAlign, Char vAlign,
                       const cZOVColor& color) {
     t = rTInfo();
@@ -17,7 +17,7 @@ inline void SET_TInfo(rTInfo& t, Int font, Int size, Char style, Int hAlign, Cha
     t.style = style;
     t.hAlign = hAlign;
     t.vAlign = vAlign;
-    t.extra = 0;
+    t.lineSpacing = 0;
     t.color = color;
 }
 
@@ -31,8 +31,16 @@ inline rTInfo Make_TInfo(Int font, Int size, Char style, Int hAlign, Char vAlign
 inline rTInfo Default_TInfo() { return Make_TInfo(0, kDefaultTextSize, 0, -1, 0, cZOVColor::black); }
 inline Int Default_TInfo_TSize() { return kDefaultTextSize; }
 
-// Every field unset: font, size and alignment NilI, style 128, vertical alignment 127, no colour.
-inline rTInfo EMPTY_TInfo() { return Make_TInfo(NilI, NilI, 128, NilI, 127, cZOVColor::nullColor); }
+// Every field unset or mixed: font, size, alignment and line spacing NilI, style 128, vertical
+// alignment 127, the null colour.
+inline rTInfo NIL_TInfo() {
+    rTInfo t = Make_TInfo(NilI, NilI, 128, NilI, 127, cZOVColor::nullColor);
+    t.lineSpacing = NilI;
+    return t;
+}
+// Font VoidI and every other byte zero: size 0, plain, top, centre, single spacing, colour
+// components 0 and not null.
+inline rTInfo EMPTY_TInfo() { return Make_TInfo(VoidI, 0, 0, 0, 0, cZOVColor()); }
 inline bool EQUAL_TInfo(const rTInfo& a, const rTInfo& b) {
     return a == b && a.color.IsNull() == b.color.IsNull();
 }

@@ -1,12 +1,11 @@
-// The edit metrics of a cell: the field's typing rules followed by the line metrics of its text
-// attributes, in pixels.
+// The edit metrics of a cell: the edit metrics of its text attributes with the current font's
+// ascent and descent and the cell's own margin, in pixels.
 #pragma once
 
 #include "core/cTypes.h"
 #include "database/field/rEInfo.h"
 
 struct rCellEInfo : rEInfo {
-    Int lineHeight = 0;  // ascent + descent + leading of one line
     Int ascent = 0;
     Int descent = 0;
     Int leading = 0;

@@ -16,7 +16,7 @@ rTInfo Sample() {
     t.style = 5;
     t.vAlign = 1;
     t.hAlign = 1;
-    t.extra = -3;
+    t.lineSpacing = -3;
     t.color = cZOVColor(0x1234, 0x5678, 0x9ABC, true);
     return t;
 }
@@ -118,7 +118,7 @@ TEST(TInfo, SwapTInfoReversesTheNumbers) {
     t.color.SetNull(true);
     s->Swap_TInfo(&t);
     EXPECT_EQ(t.font, 21 << 8);
-    EXPECT_EQ(t.extra, Int(0xFDFF));
+    EXPECT_EQ(t.lineSpacing, Int(0xFDFF));
     UInt r, g, b;
     t.color.GetRGBColor(&r, &g, &b, true);
     EXPECT_EQ(r, 0x3412);

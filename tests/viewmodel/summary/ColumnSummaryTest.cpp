@@ -253,11 +253,11 @@ TEST(ColumnSummary, AttributesEqualToTheColumnsAreNotKept) {
     s.sum->ColSum_Set_Val_Opt(id, 2, true);
     const rTInfo column = s.report->SRpt_Column_TInfo(s.report->SRpt_DisColNum_From_ColID(id), 0, 0);
     EXPECT_TRUE(EQUAL_TInfo(s.sum->ColSum_Get_TInfo(id), column));
-    rTInfo bigger = EMPTY_TInfo();
+    rTInfo bigger = NIL_TInfo();
     bigger.size = Int(column.size + 6);
     EXPECT_TRUE(s.sum->ColSum_Set_TInfo(id, bigger, nullptr, 1));
     EXPECT_EQ(s.sum->ColSum_Get_TInfo(id).size, column.size + 6);
-    rTInfo back = EMPTY_TInfo();
+    rTInfo back = NIL_TInfo();
     back.size = column.size;
     EXPECT_TRUE(s.sum->ColSum_Set_TInfo(id, back, nullptr, 1));
     EXPECT_FALSE(s.sum->ColSum_Has_TInfo(id, nullptr));
@@ -313,7 +313,7 @@ TEST(ColumnSummary, TheDefaultRecordHasNoValueYet) {
     for (Double d : {r.sum, r.average, r.minimum, r.maximum}) EXPECT_TRUE(IsNilD(d));
     EXPECT_TRUE(ColSumTL_Bit(r.dispOpts, 1));
     EXPECT_FALSE(ColSumTL_Bit(r.valOpts, 1));
-    EXPECT_TRUE(EQUAL_TInfo(r.tInfo, EMPTY_TInfo()));
+    EXPECT_TRUE(EQUAL_TInfo(r.tInfo, NIL_TInfo()));
     char bytes[kColSumTLSize];
     ColSumTL_Pack(r, bytes);
     EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0x80);
@@ -327,7 +327,7 @@ TEST(ColumnSummary, StreamRoundTrip) {
     s.AllOptions(s.col(kNum));
     s.sum->ColSum_Set_Val_Opt(s.col(kText), 1, true);
     s.sum->ColSum_Set_Label_Disp(s.col(kText), 3);
-    rTInfo t = EMPTY_TInfo();
+    rTInfo t = NIL_TInfo();
     t.size = 20;
     s.sum->ColSum_Set_TInfo(s.col(kText), t, nullptr, 1);
     s.sum->ColSum_Calc_Vals(0);
