@@ -402,6 +402,9 @@ const rHost kInstalledHosts[] = {
     {"EditMetricsHost", "viewengine", [] { return EditMetricsHost_Get() != nullptr; }},
     {"PrintMeterHost", "viewengine", [] { return PrintMeterHost_Get() != nullptr; }},
     {"SelectionEditHost", "viewengine", [] { return SelectionEditHost_Get() != nullptr; }},
+    {"ChoicLstBuilderHost", "viewengine", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
+    {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
+    {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
 };
 
@@ -411,17 +414,14 @@ const rHost kHostsNotYetImplemented[] = {
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
-    {"ChoicLstBuilderHost", "viewengine cell editor", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"ResourceUsageHistogramHost", "views resource",
      [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
-    {"UndoTextEditorHost", "viewengine cell editor", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
     {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
-    {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
 };
