@@ -5,13 +5,18 @@
 #include <memory>
 
 #include "core/text/cStr.h"
+#include "core/text/cStrLst.h"
+#include "core/undo/IUndoTextEditor.h"
 #include "database/formula/cDBRecalcValsStatMeter.h"
+#include "database/host/IChoicLstBuilderHost.h"
 #include "graphics/draw/TextLayoutManager.h"
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewengine/text/TextAttributes.h"
+#include "viewengine/text/cChoicLst.h"
+#include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/IFontNameHost.h"
@@ -94,9 +99,55 @@ public:
     void UNDO_CUR_Util_SEL() override { ::UNDO_CUR_Util_SEL(); }
 };
 
+// The undo of typing finds the editor being typed in.
+class cCurrentTextEditor : public IUndoTextEditorHost {
+public:
+    IUndoTextEditor* CurrentTextEditor() override { return CurTE; }
+};
+
+// A field's choice list attached to a cell editor: a drop-down list, a date or a time picker.
+class cChoicLstBuilder : public IChoicLstBuilderHost {
+public:
+    cChoicLst* ChoicLstBuilder_Make(Int kind, cTE* editor, bool restrictToList, bool append,
+                                    const cStrLst* texts) override {
+        cChoicLst* list = nullptr;
+        switch (kind) {
+        case 3:
+            list = new cDropDwnChLst(editor);
+            break;
+        case 5:
+            list = new cDatePicker(editor);
+            break;
+        case 6:
+            list = new cTimePicker(editor);
+            break;
+        default:
+            return nullptr;
+        }
+        list->ChoicLst_Set_Flags(restrictToList, append);
+        list->ChoicLst_Load_ChoicLst(const_cast<cStrLst*>(texts));
+        return list;
+    }
+};
+
+// Cell texts of printed headers and footers are drawn as the in-place editor draws them.
+class cCellText : public ICellTextHost {
+public:
+    void TE_Draw_TE_Text(ZOV::DrawingContext& context, const rTInfo& attrs, const rCellEInfo& info, Rect r,
+                         Rect clip, bool flag, const cStr& text) override {
+        cTE::TE_Draw_TE_Text(context, attrs, info, r, clip, flag, &text);
+    }
+};
+
 }  // namespace
 
 void InstallViewEngineHosts() {
+    static cCurrentTextEditor currentTextEditor;
+    static cChoicLstBuilder choicLstBuilder;
+    static cCellText cellText;
+    UndoTextEditorHost_Set(&currentTextEditor);
+    ChoicLstBuilderHost_Set(&choicLstBuilder);
+    CellTextHost_Set(&cellText);
     static cRecalcMeters recalcMeters;
     static cEditMetrics editMetrics;
     static cFontNames fontNames;

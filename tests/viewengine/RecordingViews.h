@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedLayout.h"
 #include "core/text/cStr.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cEditorUtil.h"
@@ -112,6 +113,11 @@ private:
 // An editor whose selection and key answers a test sets.
 class cRecordingTE : public cTE {
 public:
+    cRecordingTE() : cTE(Layout()) {}
+    static cFixedLayout& Layout() {
+        static cFixedLayout layout;
+        return layout;
+    }
     cStr selection;
     Int wrap = 0;
     Int claim = 0;
@@ -122,13 +128,19 @@ public:
         log.push_back("TE_Mouse " + std::to_string(clicks));
         return true;
     }
-    void TE_Char(UInt c) override { log.push_back("TE_Char " + std::to_string(c)); }
+    bool TE_Char(UInt c) override {
+        log.push_back("TE_Char " + std::to_string(c));
+        return true;
+    }
     bool TE_KeyDown(UInt key) override {
         log.push_back("TE_KeyDown " + std::to_string(key));
         return true;
     }
     Int TE_Dir_From_Key(UInt) override { return claim; }
     Int TE_WrapMode() const override { return wrap; }
-    void TE_Cpy_Sel_Str(cStr* out) const override { out->Str_Cpy(&selection); }
+    bool TE_Cpy_Sel_Str(cStr* out) const override {
+        out->Str_Cpy(&selection);
+        return !selection.Str_Empty();
+    }
     void invalidateEditor() override { ++invalidations; }
 };

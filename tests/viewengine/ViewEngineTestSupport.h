@@ -111,6 +111,11 @@ public:
         calls.push_back("DO_SEND_FILE_AS_ICALENDAR");
     }
     void ShowFormatBarStyles() override { calls.push_back("ShowFormatBarStyles"); }
+    void UApp_TE_Key(cTE*) override { calls.push_back("UApp_TE_Key"); }
+    void UApp_TE_Mouse(cTE*) override { calls.push_back("UApp_TE_Mouse"); }
+    void UApp_TE_Report_TEErrCd(cTE*, Int error) override {
+        calls.push_back("UApp_TE_Report_TEErrCd " + std::to_string(error));
+    }
     bool Get_Front_Utils(cEditorUtil** editor, cUtil** preview) override {
         *editor = frontEditor;
         *preview = nullptr;

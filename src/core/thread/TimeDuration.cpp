@@ -1,6 +1,7 @@
 #include "core/thread/TimeDuration.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace TimeUtilities {
 
@@ -47,3 +48,9 @@ Long TimeDuration::months(Long count) const {
 void ClockHost_Set(IClockHost* host) { TimeUtilities::gClock = host; }
 
 IClockHost* ClockHost_Get() { return TimeUtilities::gClock; }
+
+Long Clock_Ticks() {
+    if (IClockHost* clock = TimeUtilities::gClock) return clock->Ticks();
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return Long(std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000);
+}

@@ -31,13 +31,16 @@ private:
 
 }  // namespace TimeUtilities
 
-// The clock of the period tests, seconds since 1970.
+// The clock of the period tests, seconds since 1970, and of the caret blink, ticks of 1/60 s.
 class IClockHost {
 public:
     virtual ~IClockHost() = default;
     virtual Long Now() = 0;
+    virtual Long Ticks() { return Long(int64_t(Now()) * 60); }
 };
 
 // Installs the clock (not owned); null goes back to the system clock.
 void ClockHost_Set(IClockHost* host);
 IClockHost* ClockHost_Get();
+// Ticks of 1/60 s from the clock host, else from the system's monotonic clock.
+Long Clock_Ticks();

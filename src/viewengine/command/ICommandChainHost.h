@@ -1,7 +1,8 @@
 // What the command chain and the views need of the windows and handlers of the application
 // shell: the handlers at the head of the chain, the table of Cocoa selectors, a window's
 // document, the application's undo of a view's selection edit, the commands the view base
-// hands to the shell and the import of a dropped picture. Without a host the chain is an
+// hands to the shell, the import of a dropped picture, and the typing undo and typing alerts of
+// the in-place text editor. Without a host the chain is an
 // application handler with no view that overrides no command, and the rest does nothing.
 #pragma once
 
@@ -10,6 +11,7 @@
 class CommandHandler;
 class cEditorUtil;
 class cFileInfo;
+class cTE;
 class cUtil;
 class cVPlnDB;
 
@@ -43,6 +45,12 @@ public:
     }
     // Imports a copy of a picture file into the front editor or preview; may throw.
     virtual void ImportGraphicFile(cEditorUtil* /*editor*/, cUtil* /*preview*/, cFileInfo* /*file*/) {}
+    // Before a typing edit: opens a typing undo group, once per run of typing in the editor.
+    virtual void UApp_TE_Key(cTE* /*editor*/) {}
+    // A click in the editor ends the run of typing.
+    virtual void UApp_TE_Mouse(cTE* /*editor*/) {}
+    // Shows the typing alert for the editor's validation result.
+    virtual void UApp_TE_Report_TEErrCd(cTE* /*editor*/, Int /*error*/) {}
 };
 
 // Installs the host (not owned); null removes it.
