@@ -48,6 +48,7 @@
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacEditText.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
 #include "platform/layer/cMacSeparator.h"
@@ -140,10 +141,11 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name :
-         {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
-          "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
-          "tab", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
+    for (const char* name : {"view",           "dialog",           "popup",    "tool",
+                             "pushbutton",     "seperator",        "checkbox", "radiobutton",
+                             "controlgroup",   "statictext",       "groupbox", "systemgroupbox",
+                             "customgroupbox", "customcontrol",    "tab",      "edittext",
+                             "dialogstrings",  "stringcollection", "string",   "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -502,6 +504,8 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacTab*>(p) != nullptr; }},
         {"custom control", std::unique_ptr<VADIZ::cPane>(f->CreateCustomControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCustomControl*>(p) != nullptr; }},
+        {"edit text", std::unique_ptr<VADIZ::cPane>(f->CreateEditTextControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacEditText*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,6 +24,7 @@
 #include "platform/core/View.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacEditText.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
 #include "platform/layer/cMacSeparator.h"
@@ -156,6 +157,7 @@ TEST(MacViewObjectFactory, MakesThePlatformClassOfEachControl) {
         std::unique_ptr<cPane>(f.CreateSystemGroupBoxControl()),
         std::unique_ptr<cPane>(f.CreateTabControl()),
         std::unique_ptr<cPane>(f.CreateCustomControl()),
+        std::unique_ptr<cPane>(f.CreateEditTextControl()),
     };
     EXPECT_NE(dynamic_cast<cMacPushButton*>(made[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<cMacCheckBox*>(made[1].get()), nullptr);
@@ -165,6 +167,7 @@ TEST(MacViewObjectFactory, MakesThePlatformClassOfEachControl) {
     EXPECT_NE(dynamic_cast<cMacSystemGroupBox*>(made[5].get()), nullptr);
     EXPECT_NE(dynamic_cast<cMacTab*>(made[6].get()), nullptr);
     EXPECT_NE(dynamic_cast<cMacCustomControl*>(made[7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<cMacEditText*>(made[8].get()), nullptr);
     // No platform control exists before the framework creates it, and destroying such a control
     // touches nothing.
     for (const auto& p : made) EXPECT_EQ(static_cast<cStandardControl*>(p.get())->GetControlRef(), nullptr);

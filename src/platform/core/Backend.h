@@ -18,7 +18,19 @@ class Window;
 
 // One piece of user input, as the backend saw it.
 struct RawInput {
-    enum Kind { kMouseDown, kMouseUp, kMouseMoved, kMouseDragged, kKeyDown, kText, kWheel, kCloseRequest };
+    // kText is text the input method confirmed; kComposing the text it is still composing (empty
+    // when the composition ended), shown at the caret and not yet typed.
+    enum Kind {
+        kMouseDown,
+        kMouseUp,
+        kMouseMoved,
+        kMouseDragged,
+        kKeyDown,
+        kText,
+        kWheel,
+        kCloseRequest,
+        kComposing
+    };
     Kind kind = kMouseMoved;
     // The window under the mouse, the window asked to close; null for keys and text (they go to
     // the key window).

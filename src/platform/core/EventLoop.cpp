@@ -421,6 +421,16 @@ void DeliverRawInput(const RawInput& in) {
         target = w && w->Focus() ? w->Focus()->Target() : (w ? w->Target() : nullptr);
         break;
     }
+    case RawInput::kComposing: {
+        // The active input area with nothing of it confirmed yet.
+        w = KeyWindow();
+        e = CreateEvent(FOUR_CC("text"), 1);
+        if (w) e->Set(FOUR_CC("wind"), FOUR_CC("wind"), w);
+        e->SetParameter(FOUR_CC("tsup"), FOUR_CC("utxt"), in.text.size() * 2, in.text.data());
+        e->Set(FOUR_CC("fixl"), FOUR_CC("long"), Long(0));
+        target = w && w->Focus() ? w->Focus()->Target() : (w ? w->Target() : nullptr);
+        break;
+    }
     case RawInput::kCloseRequest: {
         if (!IsValidWindowPtr(w)) return;
         e = CreateEvent(FOUR_CC("wind"), 72);

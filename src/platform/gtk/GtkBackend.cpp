@@ -249,6 +249,7 @@ public:
         g_signal_connect(d->top, "configure-event", G_CALLBACK(OnConfigure), d);
         d->im = gtk_im_multicontext_new();
         g_signal_connect(d->im, "commit", G_CALLBACK(OnCommit), d);
+        g_signal_connect(d->im, "preedit-changed", G_CALLBACK(OnPreeditChanged), d);
         g_signal_connect(d->area, "realize", G_CALLBACK(OnRealize), d);
         // Files and text dropped by other programs; what happens with them is the views' choice.
         gtk_drag_dest_set(d->area, GtkDestDefaults(0), nullptr, 0, GDK_ACTION_COPY);
@@ -703,7 +704,19 @@ private:
         return gtk_im_context_filter_keypress(static_cast<Win*>(data)->im, e);
     }
 
-    // Text the input method has composed. Preedit text is not shown while it is composed.
+    // The text the input method is composing goes to the focused field, which shows it at the
+    // caret until it is committed or dropped.
+    static void OnPreeditChanged(GtkIMContext* im, gpointer) {
+        gchar* text = nullptr;
+        gtk_im_context_get_preedit_string(im, &text, nullptr, nullptr);
+        RawInput in;
+        in.kind = RawInput::kComposing;
+        in.text = text ? Utf16(text) : std::u16string();
+        g_free(text);
+        DeliverRawInput(in);
+    }
+
+    // Text the input method has composed.
     static void OnCommit(GtkIMContext*, gchar* text, gpointer data) {
         Win* d = static_cast<Win*>(data);
         if (!text || !*text) return;

@@ -260,6 +260,13 @@ void HeadlessBackend::Type(const std::u16string& text) {
     Push(in);
 }
 
+void HeadlessBackend::Compose(const std::u16string& text) {
+    RawInput in;
+    in.kind = RawInput::kComposing;
+    in.text = text;
+    Push(in);
+}
+
 void HeadlessBackend::Wheel(Window* window, double x, double y, Long delta, UInt axis) {
     RawInput in = At(RawInput::kWheel, window, x, y);
     in.wheelDelta = delta;

@@ -48,6 +48,8 @@ public:
     void ClickGlobal(double x, double y);
     void Key(ULong keyCode, char16_t character, ULong modifiers = 0);
     void Type(const std::u16string& text);
+    // The input method's text being composed (empty: the composition ended).
+    void Compose(const std::u16string& text);
     void Wheel(Window* window, double x, double y, Long delta, UInt axis = 1);
     void CloseRequest(Window* window);
     // Moves the clock on, firing the timers that fall due on the way.

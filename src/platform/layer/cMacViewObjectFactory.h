@@ -1,6 +1,6 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (edit text, list view, popup menu, combo box, date/time, up-down) are answered with
+// show yet (list view, popup menu, combo box, date/time, up-down) are answered with
 // null.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     cClock* CreateClockControl() const override { return nullptr; }
     cComboBox* CreateComboBoxControl() const override { return nullptr; }
     cCustomControl* CreateCustomControl() const override;
-    cEditText* CreateEditTextControl() const override { return nullptr; }
+    cEditText* CreateEditTextControl() const override;
     cListView* CreateListViewControl() const override { return nullptr; }
     cPopUpMenu* CreatePopUpMenuControl() const override { return nullptr; }
     cPushButton* CreatePushButtonControl() const override;

@@ -2,6 +2,7 @@
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cCustomGroupBox.h"
+#include "ui/control/cEditText.h"
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
@@ -37,6 +38,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("customgroupbox", &cCustomGroupBox::CreateInstance);
     cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
     cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
+    cResourceParser::RegisterObject("edittext", &cEditText::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);

@@ -58,6 +58,8 @@ const Need kNeeds[] = {
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: resources missing, the last-chance alert.
     {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},
+    // The Undo and Redo titles of the Edit menu over a text field.
+    {502, VADIZ::cDialogStrings::kStrings, {{14, 27}}},
     // The family of a report's default font.
     {505, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
