@@ -53,6 +53,7 @@
 #include "platform/layer/cMacStaticText.h"
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
+#include "platform/layer/cMacUpDown.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
@@ -138,7 +139,7 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
     for (const char* name :
          {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
           "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
-          "tab", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
+          "tab", "updown", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -492,6 +493,8 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacTab*>(p) != nullptr; }},
         {"custom control", std::unique_ptr<VADIZ::cPane>(f->CreateCustomControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCustomControl*>(p) != nullptr; }},
+        {"up-down", std::unique_ptr<VADIZ::cPane>(f->CreateUpDownControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacUpDown*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

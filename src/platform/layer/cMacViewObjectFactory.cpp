@@ -8,6 +8,7 @@
 #include "platform/layer/cMacStaticText.h"
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
+#include "platform/layer/cMacUpDown.h"
 #include "platform/layer/cMacWindowImp.h"
 
 namespace VADIZ {
@@ -25,6 +26,7 @@ cRadioButton* cMacViewObjectFactory::CreateRadioButtonControl() const { return n
 cSeparator* cMacViewObjectFactory::CreateSeperatorControl() const { return new cMacSeparator; }
 cStaticText* cMacViewObjectFactory::CreateStaticTextControl() const { return new cMacStaticText; }
 cTab* cMacViewObjectFactory::CreateTabControl() const { return new cMacTab; }
+cUpDown* cMacViewObjectFactory::CreateUpDownControl() const { return new cMacUpDown; }
 
 cWindowImp* cMacViewObjectFactory::CreateWindowImp(cWindow* window, const cPaneInfo& paneInfo,
                                                    const cWindowInfo& windowInfo) const {

@@ -1,6 +1,6 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (edit text, list view, popup menu, combo box, date/time, up-down) are answered with
+// show yet (edit text, list view, combo box, date/time) are answered with
 // null.
 #pragma once
 
@@ -26,7 +26,7 @@ public:
     cSeparator* CreateSeperatorControl() const override;
     cStaticText* CreateStaticTextControl() const override;
     cTab* CreateTabControl() const override;
-    cUpDown* CreateUpDownControl() const override { return nullptr; }
+    cUpDown* CreateUpDownControl() const override;
     cWindowImp* CreateWindowImp(cWindow* window, const cPaneInfo& paneInfo,
                                 const cWindowInfo& windowInfo) const override;
 };

@@ -10,6 +10,7 @@
 #include "ui/control/cSeparator.h"
 #include "ui/control/cStaticText.h"
 #include "ui/control/cTab.h"
+#include "ui/control/cUpDown.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cView.h"

@@ -9,6 +9,7 @@
 #include "ui/control/cStaticText.h"
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
+#include "ui/control/cUpDown.h"
 #include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
@@ -37,6 +38,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("customgroupbox", &cCustomGroupBox::CreateInstance);
     cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
     cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
+    cResourceParser::RegisterObject("updown", &cUpDown::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);
