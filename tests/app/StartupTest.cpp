@@ -47,6 +47,7 @@
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
 #include "platform/layer/cMacSeparator.h"
@@ -139,7 +140,7 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
     for (const char* name :
          {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
           "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
-          "tab", "updown", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
+          "tab", "updown", "popupmenu", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -495,6 +496,8 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCustomControl*>(p) != nullptr; }},
         {"up-down", std::unique_ptr<VADIZ::cPane>(f->CreateUpDownControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacUpDown*>(p) != nullptr; }},
+        {"popup menu", std::unique_ptr<VADIZ::cPane>(f->CreatePopUpMenuControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacPopUpMenu*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacCustomControl.h"
+#include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
 #include "platform/layer/cMacSeparator.h"
@@ -21,6 +22,7 @@ cMacViewObjectFactory& cMacViewObjectFactory::Shared() {
 cSystemGroupBox* cMacViewObjectFactory::CreateSystemGroupBoxControl() const { return new cMacSystemGroupBox; }
 cCheckBox* cMacViewObjectFactory::CreateCheckBoxControl() const { return new cMacCheckBox; }
 cCustomControl* cMacViewObjectFactory::CreateCustomControl() const { return new cMacCustomControl; }
+cPopUpMenu* cMacViewObjectFactory::CreatePopUpMenuControl() const { return new cMacPopUpMenu; }
 cPushButton* cMacViewObjectFactory::CreatePushButtonControl() const { return new cMacPushButton; }
 cRadioButton* cMacViewObjectFactory::CreateRadioButtonControl() const { return new cMacRadioButton; }
 cSeparator* cMacViewObjectFactory::CreateSeperatorControl() const { return new cMacSeparator; }

@@ -20,7 +20,7 @@ public:
     cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override { return nullptr; }
     cListView* CreateListViewControl() const override { return nullptr; }
-    cPopUpMenu* CreatePopUpMenuControl() const override { return nullptr; }
+    cPopUpMenu* CreatePopUpMenuControl() const override;
     cPushButton* CreatePushButtonControl() const override;
     cRadioButton* CreateRadioButtonControl() const override;
     cSeparator* CreateSeperatorControl() const override;

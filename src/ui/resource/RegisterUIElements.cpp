@@ -3,6 +3,7 @@
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cCustomGroupBox.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
@@ -39,6 +40,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
     cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
     cResourceParser::RegisterObject("updown", &cUpDown::CreateInstance);
+    cResourceParser::RegisterObject("popupmenu", &cPopUpMenu::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);
