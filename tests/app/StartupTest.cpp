@@ -137,10 +137,27 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name :
-         {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
-          "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
-          "tab", "updown", "popupmenu", "dialogstrings", "stringcollection", "string", "qwiktip"}) {
+    for (const char* name : {"view",
+                             "dialog",
+                             "popup",
+                             "tool",
+                             "pushbutton",
+                             "seperator",
+                             "checkbox",
+                             "radiobutton",
+                             "controlgroup",
+                             "statictext",
+                             "groupbox",
+                             "systemgroupbox",
+                             "customgroupbox",
+                             "customcontrol",
+                             "tab",
+                             "updown",
+                             "popupmenu",
+                             "dialogstrings",
+                             "stringcollection",
+                             "string",
+                             "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
