@@ -2,6 +2,7 @@
 
 #include "ui/control/cCheckBox.h"
 #include "ui/control/cCustomControl.h"
+#include "ui/control/cEditText.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
@@ -38,7 +39,7 @@ VADIZ::cCustomControl* FakeViewObjectFactory::CreateCustomControl() const {
 }
 VADIZ::cEditText* FakeViewObjectFactory::CreateEditTextControl() const {
     requests.push_back("CreateEditTextControl");
-    return nullptr;
+    return new VADIZ::cEditText;
 }
 VADIZ::cListView* FakeViewObjectFactory::CreateListViewControl() const {
     requests.push_back("CreateListViewControl");

@@ -2,6 +2,7 @@
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cCustomGroupBox.h"
+#include "ui/control/cEditText.h"
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
@@ -39,6 +40,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("customgroupbox", &cCustomGroupBox::CreateInstance);
     cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
     cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
+    cResourceParser::RegisterObject("edittext", &cEditText::CreateInstance);
     cResourceParser::RegisterObject("updown", &cUpDown::CreateInstance);
     cResourceParser::RegisterObject("popupmenu", &cPopUpMenu::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
