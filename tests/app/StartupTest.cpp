@@ -59,6 +59,7 @@
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "support/TempDir.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewengine/command/ICommandChainHost.h"
@@ -137,27 +138,14 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name : {"view",
-                             "dialog",
-                             "popup",
-                             "tool",
-                             "pushbutton",
-                             "seperator",
-                             "checkbox",
-                             "radiobutton",
-                             "controlgroup",
-                             "statictext",
-                             "groupbox",
-                             "systemgroupbox",
-                             "customgroupbox",
-                             "customcontrol",
-                             "tab",
-                             "updown",
-                             "popupmenu",
-                             "dialogstrings",
-                             "stringcollection",
-                             "string",
-                             "qwiktip"}) {
+    for (const char* name : {"view",           "dialog",        "popup",
+                             "tool",           "pushbutton",    "seperator",
+                             "checkbox",       "radiobutton",   "controlgroup",
+                             "statictext",     "groupbox",      "systemgroupbox",
+                             "customgroupbox", "customcontrol", "tab",
+                             "updown",         "popupmenu",     "spinbox",
+                             "edittext",       "dialogstrings", "stringcollection",
+                             "string",         "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -515,6 +503,9 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacUpDown*>(p) != nullptr; }},
         {"popup menu", std::unique_ptr<VADIZ::cPane>(f->CreatePopUpMenuControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacPopUpMenu*>(p) != nullptr; }},
+        // The spin box is the framework's own class, made of platform parts.
+        {"spin box", std::unique_ptr<VADIZ::cPane>(f->CreateSpinBoxControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cSpinBox*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/control/cStaticText.h"
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"

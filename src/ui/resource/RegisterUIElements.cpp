@@ -8,6 +8,7 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/control/cStaticText.h"
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
@@ -43,6 +44,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("edittext", &cEditText::CreateInstance);
     cResourceParser::RegisterObject("updown", &cUpDown::CreateInstance);
     cResourceParser::RegisterObject("popupmenu", &cPopUpMenu::CreateInstance);
+    cResourceParser::RegisterObject("spinbox", &cSpinBox::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);
