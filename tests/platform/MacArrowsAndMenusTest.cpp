@@ -20,6 +20,8 @@
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cUpDown.h"
 #include "ui/window/cDialogWindow.h"
+#include "ui/window/cWindow.h"
+#include "ui/window/cWindowImp.h"
 
 using namespace plat;
 using namespace VADIZ;
@@ -132,8 +134,19 @@ public:
         Long item;
         bool face, selected;
     };
+    // While set, the custom control (5) keeps the focus as a field failing its check does.
+    bool HandleEvent(cPane* source, MessageID msg, ULong id, void* data) override {
+        if (msg == kMsgCustomControlLoseFocus && refuse) {
+            cWindow* w = source->GetContainingWindow();
+            w->SetAllowFocusChange(false);
+            w->GetWindowImp()->SetFocus(static_cast<cStandardControl*>(source)->GetControlRef());
+            return true;
+        }
+        return DialogRecorder::HandleEvent(source, msg, id, data);
+    }
     std::vector<Drawn> drawn;
     Long count = 5;
+    bool refuse = false;
 };
 
 const char* const kPopUpDialog = R"(<dialog>
@@ -143,6 +156,8 @@ const char* const kPopUpDialog = R"(<dialog>
     <strings><string>a</string><string>c</string></strings></popupmenu>
   <popupmenu><paneinfo id="4"><framesize width="120" height="19"/><framelocation x="40" y="60"/></paneinfo>
     <ownerdraw value="true"/></popupmenu>
+  <customcontrol><paneinfo id="5"><framesize width="40" height="20"/><framelocation x="200" y="20"/></paneinfo>
+    <wantfocus value="true"/></customcontrol>
 </dialog>)";
 
 }  // namespace
@@ -208,6 +223,20 @@ TEST_F(MacArrowsAndMenus, APlainMenuIsChosenFromByDragging) {
     EXPECT_EQ(controller->Count(kMsgPopUpMenuClick), 1);
     // The menu's window went when it closed.
     EXPECT_FALSE(static_cast<PopupButtonView*>(ViewOf(*dialog, 3))->IsMenuOpen());
+    // A choice while the focus will not move is swallowed, and the button shows its value.
+    ClickPane(*dialog, 5);
+    Run();
+    ASSERT_EQ(w->Focus(), ViewOf(*dialog, 5));
+    controller->refuse = true;
+    const double item1 = r.origin.y + 9;
+    mBackend.Press(w, x, r.origin.y + 9);
+    mBackend.Drag(w, x, item1 - 2 * PopupButtonView::kItemHeight);
+    mBackend.Release(w, x, item1 - 2 * PopupButtonView::kItemHeight);
+    Run();
+    EXPECT_EQ(controller->Count(kMsgPopUpMenuClick), 1);
+    EXPECT_EQ(popup->GetControlValue(), 3);
+    EXPECT_EQ(ViewOf(*dialog, 3)->Value(), 3);
+    controller->refuse = false;
 }
 
 TEST_F(MacArrowsAndMenus, AnOwnerDrawnPopupAsksItsController) {

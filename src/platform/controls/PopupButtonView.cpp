@@ -126,6 +126,7 @@ OSStatus PopupButtonView::Track(EventHandlerCallRef, EventRef e, void* self) {
     auto* v = static_cast<PopupButtonView*>(self);
     const Long chosen = v->OpenMenu();
     const bool inside = chosen >= 1 && chosen <= Long(CountMenuItems(v->Menu()));
+    v->mValueBeforeMenu = v->Value();
     if (inside) v->SetValue(chosen);
     e->Set(FOUR_CC("cprt"), FOUR_CC("cprt"), inside ? kControlButtonPart : kControlNoPart);
     return noErr;

@@ -40,6 +40,8 @@ public:
     // Opens the menu with the chosen item at the button's top-left corner on the screen and
     // tracks it; the item chosen, or 0.
     Long OpenMenu();
+    // The value before the last choice from the menu, for an owner who refuses the click.
+    Long ValueBeforeMenu() const { return mValueBeforeMenu; }
 
 private:
     static OSStatus Track(EventHandlerCallRef call, EventRef event, void* self);
@@ -49,6 +51,7 @@ private:
     MenuDefinition* mPlain;
     bool mExcludeMark = false;
     bool mOpen = false;
+    Long mValueBeforeMenu = 0;
 };
 
 }  // namespace plat

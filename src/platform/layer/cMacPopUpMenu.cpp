@@ -216,7 +216,14 @@ OSStatus cMacPopUpMenu::EventHandler(EventHandlerCallRef call, EventRef e, void*
         case 1: {
             control->mMenuOpen = false;
             const Long value = control->Button() ? control->Button()->Value() : control->GetControlValue();
-            if (!cMacControl::FocusCheck(*control)) return noErr;
+            if (!cMacControl::FocusCheck(*control)) {
+                // A refused click chooses nothing: the button shows its value again.
+                if (PopupButtonView* v = control->Button()) {
+                    v->SetValue(v->ValueBeforeMenu());
+                    v->SetNeedsDisplay();
+                }
+                return noErr;
+            }
             control->SetControlValue(value);
             cMacControl::Send(*control, kMsgClick, nullptr);
             break;
