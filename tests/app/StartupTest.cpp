@@ -49,16 +49,19 @@
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacCustomControl.h"
 #include "platform/layer/cMacEditText.h"
+#include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
 #include "platform/layer/cMacSeparator.h"
 #include "platform/layer/cMacStaticText.h"
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
+#include "platform/layer/cMacUpDown.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "support/TempDir.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "viewengine/command/ICommandChainHost.h"
@@ -141,11 +144,14 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name : {"view",           "dialog",           "popup",    "tool",
-                             "pushbutton",     "seperator",        "checkbox", "radiobutton",
-                             "controlgroup",   "statictext",       "groupbox", "systemgroupbox",
-                             "customgroupbox", "customcontrol",    "tab",      "edittext",
-                             "dialogstrings",  "stringcollection", "string",   "qwiktip"}) {
+    for (const char* name : {"view",           "dialog",        "popup",
+                             "tool",           "pushbutton",    "seperator",
+                             "checkbox",       "radiobutton",   "controlgroup",
+                             "statictext",     "groupbox",      "systemgroupbox",
+                             "customgroupbox", "customcontrol", "tab",
+                             "updown",         "popupmenu",     "spinbox",
+                             "edittext",       "dialogstrings", "stringcollection",
+                             "string",         "qwiktip"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -506,6 +512,13 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacCustomControl*>(p) != nullptr; }},
         {"edit text", std::unique_ptr<VADIZ::cPane>(f->CreateEditTextControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacEditText*>(p) != nullptr; }},
+        {"up-down", std::unique_ptr<VADIZ::cPane>(f->CreateUpDownControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacUpDown*>(p) != nullptr; }},
+        {"popup menu", std::unique_ptr<VADIZ::cPane>(f->CreatePopUpMenuControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacPopUpMenu*>(p) != nullptr; }},
+        // The spin box is the framework's own class, made of platform parts.
+        {"spin box", std::unique_ptr<VADIZ::cPane>(f->CreateSpinBoxControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cSpinBox*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

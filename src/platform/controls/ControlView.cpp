@@ -1,10 +1,13 @@
 #include "platform/controls/ControlView.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "core/stream/rTInfo.h"
+#include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "graphics/text/FontFamilies.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
@@ -86,6 +89,18 @@ OSStatus ControlView::Handle(EventHandlerCallRef, EventRef e, void* self) {
 Int ControlView::SmallSystemFontNumber() {
     const std::string family = HasBackend() ? CurrentBackend().InterfaceFontFamily() : std::string();
     return family.empty() ? ZOV::kSystemFontNumber : ZOV::FontNumberForFamily(family);
+}
+
+float ControlView::SmallSystemTextWidth(const std::u16string& text) {
+    static ZOV::ATSUITextLayoutManager* measure = new ZOV::ATSUITextLayoutManager(nullptr);
+    if (text.empty()) return 0;
+    rTInfo info;
+    info.font = SmallSystemFontNumber();
+    info.size = kSmallSystemFontSize;
+    measure->setRawFontInfo(info);
+    float w = 0;
+    measure->getStringLineMeasurements(cStr(text.c_str()), &w, nullptr, nullptr, nullptr);
+    return std::ceil(w);
 }
 
 void ControlView::UseSmallSystemFont(ZOV::DrawingContext& dc, bool live) {

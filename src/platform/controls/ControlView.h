@@ -32,6 +32,7 @@ inline constexpr ULong kControlKindSeparator = 0x73657061;     // 'sepa'
 inline constexpr ULong kControlKindGroupBox = 0x67727062;      // 'grpb'
 inline constexpr ULong kControlKindTabs = 0x74616273;          // 'tabs'
 inline constexpr ULong kControlKindUserPane = 0x7570616E;      // 'upan'
+inline constexpr ULong kControlKindPopupButton = 0x706F7062;   // 'popb'
 
 class ControlView : public View {
 public:
@@ -55,6 +56,9 @@ public:
     // The font number of the small system font: the desktop's interface family when the
     // backend names one, else the program's sans-serif family.
     static Int SmallSystemFontNumber();
+    // The width of a text in the small system font, whole pixels; measured without a drawing
+    // context, as hit tests and menus need it before anything is drawn.
+    static float SmallSystemTextWidth(const std::u16string& text);
     // A ring two pixels wide just inside r.
     static void DrawFocusRing(ZOV::DrawingContext& dc, float x0, float y0, float x1, float y1);
     // The face of a small bevel button filling the rectangle, dimmed when inactive.

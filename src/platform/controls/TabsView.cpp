@@ -7,7 +7,6 @@
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
-#include "graphics/text/ATSUITextLayoutManager.h"
 
 namespace plat {
 
@@ -19,19 +18,8 @@ constexpr float kMinimumTab = 36;
 // Unselected tabs; kept for the program, as drawing contexts keep references to their colours.
 const ZOV::cColor* const kTabColor = new ZOV::cColor(0.95f, 0.95f, 0.96f, 1);
 
-// Tab sizes depend on the titles, and hit tests come without a drawing context: titles are
-// measured by a layout manager of their own.
-float TitleWidth(const std::u16string& title) {
-    static ZOV::ATSUITextLayoutManager* measure = new ZOV::ATSUITextLayoutManager(nullptr);
-    if (title.empty()) return 0;
-    rTInfo info;
-    info.font = ControlView::SmallSystemFontNumber();
-    info.size = ControlView::kSmallSystemFontSize;
-    measure->setRawFontInfo(info);
-    float w = 0;
-    measure->getStringLineMeasurements(cStr(title.c_str()), &w, nullptr, nullptr, nullptr);
-    return std::ceil(w);
-}
+// Tab sizes depend on the titles, and hit tests come without a drawing context.
+float TitleWidth(const std::u16string& title) { return ControlView::SmallSystemTextWidth(title); }
 
 }  // namespace
 

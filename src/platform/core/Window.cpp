@@ -187,7 +187,8 @@ HIRect Window::StructureBounds() const {
 }
 
 double Window::TitleBarHeight() const {
-    return mClass == kAlertWindowClass || mClass == kModalWindowClass || mClass == kSheetWindowClass
+    return mClass == kAlertWindowClass || mClass == kModalWindowClass || mClass == kSheetWindowClass ||
+                   mClass == kHelpWindowClass
                ? 0
                : kTitleBarHeight;
 }

@@ -27,6 +27,8 @@ enum : ULong {
     kFloatingWindowClass = 5,
     kDocumentWindowClass = 6,
     kUtilityWindowClass = 8,
+    // Undecorated, above the others: the drawn popup menus.
+    kHelpWindowClass = 10,
     kSheetWindowClass = 11,
 };
 enum : ULong {

@@ -218,8 +218,15 @@ public:
     }
 
     void WindowCreated(Window* w) override {
-        Win* d = new Win{this,  w, gtk_window_new(GTK_WINDOW_TOPLEVEL), gtk_drawing_area_new(), {}, false,
-                         false, {}};
+        Win* d =
+            new Win{this,
+                    w,
+                    gtk_window_new(w->Class() == kHelpWindowClass ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL),
+                    gtk_drawing_area_new(),
+                    {},
+                    false,
+                    false,
+                    {}};
         w->SetBackendData(d);
         GtkWindow* top = GTK_WINDOW(d->top);
         // The position asked for is that of the content, whatever frame the window manager adds.

@@ -1,7 +1,6 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (list view, popup menu, combo box, date/time, up-down) are answered with
-// null.
+// show yet (list view, combo box, date/time) are answered with null.
 #pragma once
 
 #include "ui/window/cViewObjectFactory.h"
@@ -20,13 +19,13 @@ public:
     cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override;
     cListView* CreateListViewControl() const override { return nullptr; }
-    cPopUpMenu* CreatePopUpMenuControl() const override { return nullptr; }
+    cPopUpMenu* CreatePopUpMenuControl() const override;
     cPushButton* CreatePushButtonControl() const override;
     cRadioButton* CreateRadioButtonControl() const override;
     cSeparator* CreateSeperatorControl() const override;
     cStaticText* CreateStaticTextControl() const override;
     cTab* CreateTabControl() const override;
-    cUpDown* CreateUpDownControl() const override { return nullptr; }
+    cUpDown* CreateUpDownControl() const override;
     cWindowImp* CreateWindowImp(cWindow* window, const cPaneInfo& paneInfo,
                                 const cWindowInfo& windowInfo) const override;
 };

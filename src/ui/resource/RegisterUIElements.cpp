@@ -4,12 +4,15 @@
 #include "ui/control/cCustomGroupBox.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
 #include "ui/control/cSeparator.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/control/cStaticText.h"
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
+#include "ui/control/cUpDown.h"
 #include "ui/pane/cView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
@@ -39,6 +42,9 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("customcontrol", &cCustomControl::CreateInstance);
     cResourceParser::RegisterObject("tab", &cTab::CreateInstance);
     cResourceParser::RegisterObject("edittext", &cEditText::CreateInstance);
+    cResourceParser::RegisterObject("updown", &cUpDown::CreateInstance);
+    cResourceParser::RegisterObject("popupmenu", &cPopUpMenu::CreateInstance);
+    cResourceParser::RegisterObject("spinbox", &cSpinBox::CreateInstance);
     cResourceParser::RegisterObject("dialogstrings", &cDialogStringsResource::CreateInstance);
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);

@@ -3,6 +3,7 @@
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomGroupBox.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cSpinBox.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
 #include "ui/window/cDialogWindow.h"
@@ -27,7 +28,7 @@ cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return new cGroup
 cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return nullptr; }
 cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return nullptr; }
 cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }
-cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return nullptr; }
+cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return new cSpinBox; }
 cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }
 
 cWindow* cViewObjectFactory::CreateNormalWindow() const { return new cWindow; }
