@@ -163,6 +163,12 @@ TEST_F(EditorFixture, ReturnIsRefusedOnOneLineAndGrowsANoteCell) {
     Open("ab", Metrics(2, 0, 2));
     EXPECT_TRUE(editor->TE_KeyDown(13));
     EXPECT_EQ(Text(), "ab");
+
+    // Enter breaks the line as Return does and stores no character 3.
+    Open("ab", Metrics(2, 0, 100));
+    EXPECT_TRUE(editor->TE_KeyDown(3));
+    EXPECT_EQ(Text(), "ab\r");
+    EXPECT_EQ(editor->TE_NumTxtLines(), 2);
 }
 
 TEST_F(EditorFixture, ReplacingTheSelectionReportsARefusalAtOnce) {

@@ -225,15 +225,17 @@ bool cTE::TE_KeyDown(UInt key) {
             if (mModified) invalidateEditor();
             return true;
         }
-        // A line break counts against the maximum length like any typed character.
+        // Enter is taken as Return, so the control character 3 never reaches a stored text. A
+        // line break counts against the maximum length like any typed character.
+        constexpr UInt kReturn = 13;
         cStr one;
-        one.Str_Insert_Char(0, key);
+        one.Str_Insert_Char(0, kReturn);
         if (TE_Vdate_Text(one) == kErrTooLong) {
             Sys_Beep();
             return true;
         }
         if (ICommandChainHost* shell = Shell()) shell->UApp_TE_Key(this);
-        mEngine->TxtEdit_Char(key);
+        mEngine->TxtEdit_Char(kReturn);
     } else if (key == 8 || key == 127) {
         if (ICommandChainHost* shell = Shell()) shell->UApp_TE_Key(this);
         mEngine->TxtEdit_DeleteKey(key);
