@@ -3,31 +3,24 @@
 // changes its value itself.
 #pragma once
 
-#include "platform/core/EventTarget.h"
+#include "platform/layer/cMacTwoStateControl.h"
 #include "ui/control/cCheckBox.h"
+
+namespace plat {
+class CheckBoxView;
+}
 
 namespace VADIZ {
 
-class cMacCheckBox : public cCheckBox {
-public:
-    ~cMacCheckBox() override;
-
-    void Create() override;
-    void PostCreate() override;
-    void EnableSelf() override;
-    void DisableSelf() override;
-    void ShowSelf() override;
-    void HideSelf() override;
-    void MoveSelf(Long, Long) override;
-    void InvalidateSelf() override;
-    using cPane::SetDescriptor;
-    // Throws "Descriptor CFString is NULL" for a text that cannot be shown.
-    bool SetDescriptor(const std::wstring& text) override;
-    bool RawSetControlValue(Long value) override;
-    Long RawGetControlValue() const override;
-
-private:
-    static plat::OSStatus EventHandler(plat::EventHandlerCallRef call, plat::EventRef event, void* self);
+struct CheckBoxTexts {
+    static constexpr const char* kSource = "UI/Framework/Mac/MacCheckBox";
+    static constexpr const char* kTitleError = "Control Title CFString is NULL";
+    static constexpr const char* kDescriptorError = "Descriptor CFString is NULL";
+    static constexpr const char* kHandlerError = "cMacCheckBox::EventHandler: throw caught";
 };
+
+extern template class cMacTwoStateControl<cCheckBox, plat::CheckBoxView, CheckBoxTexts>;
+
+class cMacCheckBox final : public cMacTwoStateControl<cCheckBox, plat::CheckBoxView, CheckBoxTexts> {};
 
 }  // namespace VADIZ
