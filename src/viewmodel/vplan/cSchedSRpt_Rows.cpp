@@ -156,7 +156,9 @@ void cSchedSRpt::renumberLineNumField() {
     const Long lines = SRpt_RecDisTbl_NumLines();
     for (Long n = 1; n <= lines; ++n)
         if (const UInt rec = SRpt_RecDisTbl_RecID(n); rec != 0 && rec <= highest) lineOf[rec] = n;
-    for (UInt rec = 1; rec <= highest; ++rec) {
+    // Counted wider than a record id: a file that holds id 65535 would never end the loop.
+    for (Long r = 1; r <= Long(highest); ++r) {
+        const UInt rec = UInt(r);
         if (file->File_Record_Free(rec, nullptr)) continue;
         const Long stored = db->DB_Get_Long(kActivitiesFile, kActivitiesFile, kActLineNum, rec);
         if (stored == lineOf[rec]) continue;
@@ -243,7 +245,8 @@ void cSchedSRpt::updateLinkColumnCalculations() {
     const UInt highest = bars->File_Highest_RecID();
     for (cCalcFld* f : fields) {
         if (!f) continue;
-        for (UInt bar = 1; bar <= highest; ++bar) {
+        for (Long b = 1; b <= Long(highest); ++b) {
+            const UInt bar = UInt(b);
             if (bars->File_Record_Free(bar, nullptr)) continue;
             const rValue v = f->CalcFld_Calculate_Value(bar, true, nullptr);
             made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
 
@@ -182,4 +184,27 @@ TEST(SchedSRptRows, TheLineOfARecordFollowsTheShownLines) {
     EXPECT_EQ(f.vm->lineOfRecord(a), 3);
     EXPECT_EQ(f.vm->lineOfRecord(0), 0);
     EXPECT_EQ(f.vm->lineOfRecord(999), 0);
+}
+
+// A file that holds the highest record id still ends the walks over its records: the line
+// numbers and the link texts reach record 65535 too.
+TEST(SchedSRptRows, RecordsUpToTheHighestIdAreRenumbered) {
+    SchedFixture f;
+    constexpr UInt kLast = 65535;
+    constexpr UInt kPredecessors = 49;
+    const UInt a = f.Activity(u"A", 1);
+    f.doc->DB_File(kActivitiesFile)->File_Use_RecID(kLast);
+    f.vm->Show({a, kLast});
+    f.doc->DB_File(kBarsFile)->File_Use_RecID(kLast);
+    cFld* links = f.doc->DB_Fld(kBarsFile, kPredecessors);
+    ASSERT_NE(links, nullptr);
+    const char16_t stale[] = u"9FS";
+    links->Fld_Put_Value(kLast, rValue(stale, 0, 6));
+    ASSERT_FALSE(links->Fld_Get_Value(kLast, true).empty());
+
+    f.vm->renumberLineNumField();
+    EXPECT_EQ(f.Number(kLineNum, a), 1);
+    EXPECT_EQ(f.Number(kLineNum, kLast), 2);
+    f.vm->updateLinkColumnCalculations();
+    EXPECT_TRUE(links->Fld_Get_Value(kLast, true).empty()) << "a bar without links lists none";
 }
