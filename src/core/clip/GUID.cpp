@@ -2,13 +2,47 @@
 
 #include "core/text/cStr.h"
 
+#include <sys/random.h>
 #include <uuid/uuid.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+
+namespace {
+
+// Random bytes taken from the system a page at a time: asking for sixteen per GUID made a system
+// call of every new bar and row.
+bool NextRandomUUID(uuid_t id) {
+    thread_local unsigned char pool[4096];
+    thread_local size_t left = 0;
+    if (left < sizeof(uuid_t)) {
+        size_t got = 0;
+        while (got < sizeof pool) {
+            const ssize_t n = getrandom(pool + got, sizeof pool - got, 0);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR) continue;
+                return false;
+            }
+            got += size_t(n);
+        }
+        left = sizeof pool;
+    }
+    std::memcpy(id, pool + sizeof pool - left, sizeof(uuid_t));
+    // Used bytes are wiped: a copy of the pool never hands out a GUID again.
+    std::memset(pool + sizeof pool - left, 0, sizeof(uuid_t));
+    left -= sizeof(uuid_t);
+    // Version 4 (random), variant 1, as uuid_generate makes them.
+    id[6] = (id[6] & 0x0F) | 0x40;
+    id[8] = (id[8] & 0x3F) | 0x80;
+    return true;
+}
+
+}  // namespace
 
 void CreateNewGUID(cStr& out) {
     uuid_t id;
-    uuid_generate(id);
+    if (!NextRandomUUID(id)) uuid_generate(id);
     char text[37];
     uuid_unparse_upper(id, text);
     out.Str_Cpy(text);

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -240,6 +241,16 @@ TEST(GUID, Base64AndNewTexts) {
     for (const cStr* g : {&a, &b, heap.get()}) EXPECT_TRUE(std::regex_match(utf8(*g), form)) << utf8(*g);
     EXPECT_NE(utf8(a), utf8(b));
     EXPECT_NE(utf8(a), utf8(*heap));
+
+    // Past the end of the random bytes fetched at a time: every GUID is new, version 4, variant 1.
+    std::set<std::string> seen;
+    const std::regex random("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
+    for (int k = 0; k < 1000; ++k) {
+        cStr g;
+        CreateNewGUID(g);
+        ASSERT_TRUE(std::regex_match(utf8(g), random)) << k << ": " << utf8(g);
+        ASSERT_TRUE(seen.insert(utf8(g)).second) << k << ": " << utf8(g);
+    }
     cStr b64;
     encodeGUIDToBase64(a, b64);
     EXPECT_EQ(b64.Str_Length(), 24);
