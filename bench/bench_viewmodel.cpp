@@ -22,8 +22,10 @@
 // 65,535 (the schedule pass alone takes about 20 and 140 ms).
 // BM_InsertRowAtTop: a new activity inserted at line 1 of the 65,535-row view with renumbering
 // (line numbers, row ids, link columns, parent texts and WBS codes). Goal: under 100 ms.
-// BM_FirstSummaryBarUpdate: the first summary-bar update of the 65,535-row document, which
-// creates every summary bar. Goal: under 150 ms.
+// BM_FirstSummaryBarUpdate: the first summary-bar update of the 16,384-, 32,768- and 65,535-row
+// documents, which creates every summary bar (the counter says how many). Goal: linear growth,
+// under 150 ms at 65,535. With a bar on every row, a 65,535-row document's bar file is full: it
+// can make no summary bar.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -458,6 +460,9 @@ struct SchedDocument {
         options.shape = ScheduleShape::kNetwork;
         options.bars = bars;
         doc = ScheduleGenerator(options).build();
+        // Every bar the program makes starts at 0 % complete (the row buffer completes a new bar
+        // so); the generator leaves the field empty.
+        for (Long b = bars; b >= 1; --b) doc->setPercentComplete(UInt(b), 0.0);
         vm = new BenchSchedSRpt;
         const cStr name("Schedule");
         doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
@@ -465,7 +470,9 @@ struct SchedDocument {
         std::mt19937 rng(5);
         std::vector<UInt> activities;
         Int level = 1;
-        for (UInt act = 1; act <= UInt(bars); ++act) {
+        // Counted wider than a record id, which would wrap past 65,535.
+        for (Long i = 1; i <= bars; ++i) {
+            const UInt act = UInt(i);
             activities.push_back(act);
             level = act == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
             auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
@@ -526,6 +533,7 @@ void BM_InsertRowAtTop(benchmark::State& state) {
         state.PauseTiming();
         d.vm->SRpt_Delete_Record(act, 1, true, false, true);
         d.doc->DB_Clear_Record(kActivitiesFile, act);
+        d.doc->DB_File(kActivitiesFile)->File_Free_Record(act);
         state.ResumeTiming();
     }
 }
@@ -535,14 +543,26 @@ void BM_FirstSummaryBarUpdate(benchmark::State& state) {
     if (!SchedBenchReady(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        auto d = std::make_unique<SchedDocument>(65535);
+        auto d = std::make_unique<SchedDocument>(state.range(0));
+        // As everywhere in the program, the schedule pass first: bars without dates roll up into
+        // no summary bar.
+        d->vm->calculateSchedule();
+        cFileObj* bars = d->doc->DB_File(kBarsFile);
+        const double before = bars->File_NumRecords();
         state.ResumeTiming();
         d->vm->calculateSummaryBars(true);
         state.PauseTiming();
+        state.counters["summaryBars"] = bars->File_NumRecords() - before;
         d.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstSummaryBarUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstSummaryBarUpdate)
+    ->Arg(16384)
+    ->Arg(32768)
+    ->Arg(65535)
+    ->ArgName("rows")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
