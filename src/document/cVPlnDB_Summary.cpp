@@ -1,6 +1,9 @@
 #include "core/date/cDateTime.h"
+#include "core/server/cIDSrv.h"
+#include "core/table/cVLT.h"
 #include "database/buffer/cRBf.h"
 #include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
@@ -10,6 +13,12 @@ namespace {
 
 constexpr UInt kActRecData = 1;
 constexpr Int kItemBar = 1;
+
+// Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
+bool HasFreeRecID(const cFileObj* file) {
+    const cIDSrv* ids = file ? file->File_RecIDs() : nullptr;
+    return !ids || (ids->mFreeTbl && ids->mFreeTbl->mNumLines > 0) || ids->mHighID < ids->mMax;
+}
 
 }  // namespace
 
@@ -67,6 +76,9 @@ Int cVPlnDB::setBarMoment(UInt bar, UInt dateField, UInt timeField, const rMomen
 }
 
 UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
+    // A full bar file refuses the row only once it has been completed and checked: in a full
+    // document that cost was paid again for every summary bar of an update.
+    if (!HasFreeRecID(DB_File(kBarsFile))) return 0;
     cSchedLRBf row(this, kBarsFile);
     row.load(0);
     row.setBarActivity(activity);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "database/file/cFileObj.h"
 #include "document/DocTestSupport.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "engine/validate/BarValidator.h"
@@ -55,6 +56,24 @@ TEST_F(SummaryDocTest, SummaryBarsAreMadeListedHiddenAndDeleted) {
     EXPECT_FALSE(mDoc->isBarInUse(bar));
     EXPECT_FALSE(Listed(activity, bar));
     EXPECT_NE(mDoc->deleteBarRecord(bar), 0);
+}
+
+// A bar file that holds 65,535 records makes no summary bar and loses none of its records; one
+// freed id is enough for the next.
+TEST_F(SummaryDocTest, AFullBarFileMakesNoSummaryBar) {
+    const UInt activity = NewActivity();
+    cFileObj* bars = mDoc->DB_File(kBarsFile);
+    ASSERT_NE(bars, nullptr);
+    while (bars->File_NumRecords() < 65535) bars->File_New_RecID();
+    EXPECT_EQ(mDoc->createSummaryBar(activity, 10, true), 0u);
+    EXPECT_EQ(bars->File_NumRecords(), 65535u);
+    Long items = 0;
+    mDoc->getActivityItemLines(activity, items);
+    EXPECT_EQ(items, 0);
+    bars->File_Free_Record(777);
+    const UInt bar = mDoc->createSummaryBar(activity, 10, true);
+    EXPECT_EQ(bar, 777u);
+    EXPECT_TRUE(Listed(activity, bar));
 }
 
 TEST_F(SummaryDocTest, NumbersMomentsAndOptionsOfAnyField) {
