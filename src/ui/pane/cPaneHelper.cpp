@@ -16,6 +16,7 @@
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cView.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
 
@@ -348,9 +349,10 @@ void cPaneHelper::ValidateHelperParent() const {
     if (mHelperParent) mHelperParent->BroadcastPaneMessage(kMsgSetup, nullptr);
 }
 
+// Up from the controller's pane: a panel's controller finds the panel's own strings before the
+// window's.
 cDialogStrings* cPaneHelper::GetDialogStrings() const {
-    cWindow* window = mHelperParent ? mHelperParent->GetContainingWindow() : nullptr;
-    return window ? window->GetContainingStrings() : nullptr;
+    return mHelperParent ? mHelperParent->GetContainingStrings() : nullptr;
 }
 
 }  // namespace VADIZ

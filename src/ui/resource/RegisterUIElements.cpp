@@ -14,6 +14,7 @@
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
 #include "ui/pane/cView.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
 #include "ui/strings/cStringCollection.h"
@@ -49,6 +50,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);
     cResourceParser::RegisterObject("qwiktip", &cUIQwikTip::CreateInstance);
+    RegisterCommonViews();
 }
 
 }  // namespace VADIZ
