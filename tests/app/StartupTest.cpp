@@ -163,6 +163,11 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
+    // The reusable panels.
+    for (const char* name : {"commonborder", "commonlink", "textattributes"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
+    }
     EXPECT_FALSE(VADIZ::cResourceParser::IsRegistered("separator"));
     Vantrel_Shutdown();
 }
