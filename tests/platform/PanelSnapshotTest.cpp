@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "DialogTestSupport.h"
+#include "platform/core/View.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "ui/control/cControl.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewengine/font/cFontTbl.h"
@@ -18,6 +21,11 @@ namespace {
 // Loads the panel with bold, underlined, centred red text.
 class Owner : public cPaneHelper {
 public:
+    bool HandleCommonViewModified(cCommonView*, ULong) override {
+        ++modified;
+        return true;
+    }
+    int modified = 0;
     bool HandleCommonViewSetup(cCommonView* view, ULong) override {
         if (auto* helper = dynamic_cast<cCommonTextAttributesHelper*>(view->GetPaneHelper())) {
             rTInfo t =
@@ -58,6 +66,25 @@ TEST_F(PanelSnapshot, TheTextAttributesPanelIsDrawnFromItsLayout) {
         red += r > 100 && g < 60 && b < 60;
     }
     EXPECT_GT(red, 20) << "see " << file;
+
+    // A click on the platform's italic button reaches the panel's controller, not the dialog's.
+    auto* panel = dynamic_cast<cCommonView*>(dialog->FindPaneByID(500));
+    ASSERT_NE(panel, nullptr);
+    auto* root = dynamic_cast<cView*>(panel->GetSubPanes().GetItem(1));
+    ASSERT_NE(root, nullptr);
+    auto* italic =
+        dynamic_cast<cStandardControl*>(root->FindPaneByID(cCommonTextAttributesHelper::kItalicButton));
+    ASSERT_NE(italic, nullptr);
+    plat::View* view = ToPlatView(italic->GetControlRef());
+    ASSERT_NE(view, nullptr);
+    const plat::HIRect r = view->FrameInWindow();
+    mBackend.Click(PlatformOf(*dialog), r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    mBackend.Then([] { plat::QuitApplicationEventLoop(); });
+    plat::RunApplicationEventLoop();
+    auto* helper = dynamic_cast<cCommonTextAttributesHelper*>(panel->GetPaneHelper());
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->mTInfo.style, Char(1 | 2 | 4));
+    EXPECT_EQ(owner->modified, 1);
 }
 
 }  // namespace

@@ -238,33 +238,42 @@ TEST(TextAttributesPanel, WithoutAlignmentNeitherGroupIsVisibleAndVerticalMayBeD
 
 namespace {
 
-// The application's resources replaced by a text-attributes layout without its font popup.
-struct WithoutFontPopUp {
-    WithoutFontPopUp() {
+// The application's resources replaced by a text-attributes layout of the given panes.
+struct TextLayout {
+    explicit TextLayout(const std::string& panes) {
         saved = wUApp;
         wUApp = &app;
         auto res = std::make_unique<cMemAppResources>();
         const std::string layout = R"(<resource type="commonview" id="10048" version="1"><view>
-            <paneinfo id="11001"><framesize width="100" height="100"/></paneinfo>
-            <pushbutton><paneinfo id="11006"/></pushbutton></view></resource>)";
+            <paneinfo id="11001"><framesize width="100" height="100"/></paneinfo>)" +
+                                   panes + "</view></resource>";
         res->AddResource(2003, 10048, layout.data(), Long(layout.size()));
         app.UApp_Set_Resources(std::move(res));
     }
-    ~WithoutFontPopUp() { wUApp = saved; }
+    ~TextLayout() { wUApp = saved; }
     cUApp* saved = nullptr;
     cUApp app;
 };
 
 }  // namespace
 
-TEST(TextAttributesPanel, AFontPopUpOfTheWrongClassEndsTheDialogsCreation) {
-    WithoutFontPopUp resources;
-    try {
-        PanelDialog p("textattributes");
-        FAIL() << "no exception";
-    } catch (const cZOVException& e) {
-        EXPECT_EQ(e.Message(),
-                  "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL");
-        EXPECT_EQ(e.SourceName(), "UI/Framework/CommonTextAttributes");
+TEST(TextAttributesPanel, AFontPopUpMissingOrOfTheWrongClassEndsTheDialogsCreation) {
+    for (const char* panes : {R"(<pushbutton><paneinfo id="11006"/></pushbutton>)",
+                              R"(<popupmenu><paneinfo id="11037"/></popupmenu>)"}) {
+        SCOPED_TRACE(panes);
+        TextLayout resources(panes);
+        try {
+            PanelDialog p("textattributes");
+            ADD_FAILURE() << "no exception";
+        } catch (const cZOVException& e) {
+            EXPECT_EQ(e.Message(),
+                      "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL");
+            EXPECT_EQ(e.SourceName(), "UI/Framework/CommonTextAttributes");
+        }
     }
+    // The other controls may be missing: their handlers do nothing.
+    TextLayout resources(R"(<popupmenu><paneinfo id="11006"/></popupmenu>)");
+    PanelDialog p("textattributes");
+    ASSERT_NE(p.Helper<H>(), nullptr);
+    p.Helper<H>()->ValidateHelperParent();
 }
