@@ -47,6 +47,7 @@
 #include "graphics/image/cImage.h"
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/cMacCheckBox.h"
+#include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
 #include "platform/layer/cMacEditText.h"
 #include "platform/layer/cMacPopUpMenu.h"
@@ -61,6 +62,11 @@
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "support/TempDir.h"
+#include "ui/control/cArrowPopUp.h"
+#include "ui/control/cBarPopUp.h"
+#include "ui/control/cColorPopUp.h"
+#include "ui/control/cLineSizePopUp.h"
+#include "ui/control/cPatternPopUp.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
@@ -151,7 +157,14 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
                              "customgroupbox", "customcontrol", "tab",
                              "updown",         "popupmenu",     "spinbox",
                              "edittext",       "dialogstrings", "stringcollection",
-                             "string",         "qwiktip"}) {
+                             "string",         "qwiktip",       "combobox",
+                             "colorpopup",     "patternpopup",  "linesizepopup",
+                             "barpopup",       "arrowpopup"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
+    }
+    // The reusable panels.
+    for (const char* name : {"commonborder", "commonlink", "textattributes"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
@@ -519,6 +532,19 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
         // The spin box is the framework's own class, made of platform parts.
         {"spin box", std::unique_ptr<VADIZ::cPane>(f->CreateSpinBoxControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cSpinBox*>(p) != nullptr; }},
+        {"combo box", std::unique_ptr<VADIZ::cPane>(f->CreateComboBoxControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacComboBox*>(p) != nullptr; }},
+        // The drawn choosers are the framework's own classes, made of platform parts.
+        {"colour popup", std::unique_ptr<VADIZ::cPane>(f->CreateColorPopUpControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cColorPopUp*>(p) != nullptr; }},
+        {"pattern popup", std::unique_ptr<VADIZ::cPane>(f->CreatePatternPopUpControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cPatternPopUp*>(p) != nullptr; }},
+        {"line-size popup", std::unique_ptr<VADIZ::cPane>(f->CreateLineSizePopUpControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cLineSizePopUp*>(p) != nullptr; }},
+        {"bar-style popup", std::unique_ptr<VADIZ::cPane>(f->CreateBarPopUpControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cBarPopUp*>(p) != nullptr; }},
+        {"arrowhead popup", std::unique_ptr<VADIZ::cPane>(f->CreateArrowPopUpControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cArrowPopUp*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cPaneHelper.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/window/cWindow.h"
 
 using namespace VADIZ;
@@ -102,6 +103,11 @@ TEST(PaneHelper, Dispatch) {
     cCheckBox box;
     cCustomControl custom;
     cTab tab;
+    // A panel without contents: messages 173 and 174 need one as their source.
+    struct EmptyPanel : cCommonView {
+        cPaneHelper* CreateHelper() override { return nullptr; }
+        Long ResourceID() const override { return 0; }
+    } panel;
     cPoint at(17, 3);
     std::wstring text;
     cKeyInfo key(cKeys::kEscape);
@@ -146,7 +152,9 @@ TEST(PaneHelper, Dispatch) {
         // A plain pane is no push button.
         {136, true, nullptr, "", 0},
         {164, true, reinterpret_cast<void*>(uintptr_t(4005)), "TabOkToAdd", 4005, &tab},
-        {173, true, nullptr, "CommonViewModified", 0},
+        {173, true, nullptr, "CommonViewModified", 0, &panel},
+        // A plain pane is no panel.
+        {173, true, nullptr, "", 0},
         {179, false, nullptr, "OkButtonClick", 0},
         // Generic numbers that controls translate, focus numbers, unused numbers, out of range.
         {31, true, nullptr, "", 0},

@@ -103,7 +103,8 @@ void PopupButtonView::Draw(ZOV::DrawingContext& dc) const {
     const bool live = IsLive();
     DrawFace(dc, 0, 0, w, h, live, mOpen);
     const MenuItem* chosen = mMenu && Value() >= 1 ? mMenu->Item(UInt(Value())) : nullptr;
-    if (chosen) {
+    // An arrow-only button (the combo box's) has no room for the text.
+    if (chosen && w - kArrowsRoom > 8) {
         UseSmallSystemFont(dc, live);
         dc.drawStringLine(cStr(chosen->text.c_str()), ZOV::Rectangle(8, 0, w - kArrowsRoom, h));
     }

@@ -1,6 +1,7 @@
 #include "platform/layer/cMacViewObjectFactory.h"
 
 #include "platform/layer/cMacCheckBox.h"
+#include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
 #include "platform/layer/cMacEditText.h"
 #include "platform/layer/cMacPopUpMenu.h"
@@ -22,6 +23,7 @@ cMacViewObjectFactory& cMacViewObjectFactory::Shared() {
 
 cSystemGroupBox* cMacViewObjectFactory::CreateSystemGroupBoxControl() const { return new cMacSystemGroupBox; }
 cCheckBox* cMacViewObjectFactory::CreateCheckBoxControl() const { return new cMacCheckBox; }
+cComboBox* cMacViewObjectFactory::CreateComboBoxControl() const { return new cMacComboBox; }
 cCustomControl* cMacViewObjectFactory::CreateCustomControl() const { return new cMacCustomControl; }
 cEditText* cMacViewObjectFactory::CreateEditTextControl() const { return new cMacEditText; }
 cPopUpMenu* cMacViewObjectFactory::CreatePopUpMenuControl() const { return new cMacPopUpMenu; }

@@ -1,6 +1,6 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (list view, combo box, date/time) are answered with null.
+// show yet (list view, date/time) are answered with null.
 #pragma once
 
 #include "ui/window/cViewObjectFactory.h"
@@ -15,7 +15,7 @@ public:
     cSystemGroupBox* CreateSystemGroupBoxControl() const override;
     cCheckBox* CreateCheckBoxControl() const override;
     cClock* CreateClockControl() const override { return nullptr; }
-    cComboBox* CreateComboBoxControl() const override { return nullptr; }
+    cComboBox* CreateComboBoxControl() const override;
     cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override;
     cListView* CreateListViewControl() const override { return nullptr; }

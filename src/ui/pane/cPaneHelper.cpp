@@ -1,10 +1,16 @@
 #include "ui/pane/cPaneHelper.h"
 
 #include "core/log/W_Bug.h"
+#include "ui/control/cArrowPopUp.h"
+#include "ui/control/cBarPopUp.h"
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cColorPopUp.h"
+#include "ui/control/cComboBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cLineSizePopUp.h"
+#include "ui/control/cPatternPopUp.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
@@ -16,6 +22,7 @@
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cView.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
 
@@ -348,9 +355,10 @@ void cPaneHelper::ValidateHelperParent() const {
     if (mHelperParent) mHelperParent->BroadcastPaneMessage(kMsgSetup, nullptr);
 }
 
+// Up from the controller's pane: a panel's controller finds the panel's own strings before the
+// window's.
 cDialogStrings* cPaneHelper::GetDialogStrings() const {
-    cWindow* window = mHelperParent ? mHelperParent->GetContainingWindow() : nullptr;
-    return window ? window->GetContainingStrings() : nullptr;
+    return mHelperParent ? mHelperParent->GetContainingStrings() : nullptr;
 }
 
 }  // namespace VADIZ

@@ -1,9 +1,15 @@
+#include "ui/control/cArrowPopUp.h"
+#include "ui/control/cBarPopUp.h"
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cColorPopUp.h"
+#include "ui/control/cComboBox.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cCustomGroupBox.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cLineSizePopUp.h"
+#include "ui/control/cPatternPopUp.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
@@ -14,6 +20,7 @@
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
 #include "ui/pane/cView.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
 #include "ui/strings/cStringCollection.h"
@@ -49,6 +56,13 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("stringcollection", &cStringCollection::CreateInstance);
     cResourceParser::RegisterObject("string", &cStringContainer::CreateInstance);
     cResourceParser::RegisterObject("qwiktip", &cUIQwikTip::CreateInstance);
+    cResourceParser::RegisterObject("combobox", &cComboBox::CreateInstance);
+    cResourceParser::RegisterObject("colorpopup", &cColorPopUp::CreateInstance);
+    cResourceParser::RegisterObject("patternpopup", &cPatternPopUp::CreateInstance);
+    cResourceParser::RegisterObject("linesizepopup", &cLineSizePopUp::CreateInstance);
+    cResourceParser::RegisterObject("barpopup", &cBarPopUp::CreateInstance);
+    cResourceParser::RegisterObject("arrowpopup", &cArrowPopUp::CreateInstance);
+    RegisterCommonViews();
 }
 
 }  // namespace VADIZ

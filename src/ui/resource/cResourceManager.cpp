@@ -17,6 +17,7 @@
 #include "storage/res/cResLoctr.h"
 #include "ui/alert/cQwikBox.h"
 #include "ui/pane/cView.h"
+#include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/strings/cDialogStringsResource.h"
 #include "ui/tips/cUIQwikTip.h"
@@ -166,15 +167,20 @@ cDialogWindow* cResourceManager::ReadDialog(Long id, bool fromFile) {
     return dialog.release();
 }
 
-// The embedding common view (owner) takes the strings once that class exists; until then they
-// go to *strings, or serve the parse only.
-cView* cResourceManager::ReadCommonView(Long id, cCommonView*, bool fromFile, cDialogStrings** strings) {
+// The embedding common view (owner) takes the strings, replacing its previous ones; without an
+// owner they go to *strings, or serve the parse only.
+cView* cResourceManager::ReadCommonView(Long id, cCommonView* owner, bool fromFile,
+                                        cDialogStrings** strings) {
     if (strings) *strings = nullptr;
     if (!HasID(id, "cResourceManager::ReadCommonView")) return nullptr;
     FromFileScope scope(fromFile);
     cResourceParser parser;
     std::unique_ptr<cDialogStrings> texts = ReadLayoutStrings(parser, id);
     auto view = As<cView>(Read(parser, id, ResourceType_CommonView));
+    if (owner) {
+        owner->SetDialogStrings(texts.release());
+        return view.release();
+    }
     // Without a view the strings would have no one to serve.
     if (strings && view) *strings = texts.release();
     return view.release();

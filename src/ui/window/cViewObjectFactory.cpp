@@ -1,8 +1,13 @@
 #include "ui/window/cViewObjectFactory.h"
 
+#include "ui/control/cArrowPopUp.h"
+#include "ui/control/cBarPopUp.h"
+#include "ui/control/cColorPopUp.h"
 #include "ui/control/cControlGroup.h"
 #include "ui/control/cCustomGroupBox.h"
 #include "ui/control/cGroupBox.h"
+#include "ui/control/cLineSizePopUp.h"
+#include "ui/control/cPatternPopUp.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
@@ -19,14 +24,14 @@ cViewObjectFactory* ViewObjectFactoryHost_Get() { return sFactory; }
 
 // The framework's own classes; those of controls not built yet are none.
 cCustomGroupBox* cViewObjectFactory::CreateCustomGroupBoxControl() const { return new cCustomGroupBox; }
-cArrowPopUp* cViewObjectFactory::CreateArrowPopUpControl() const { return nullptr; }
-cBarPopUp* cViewObjectFactory::CreateBarPopUpControl() const { return nullptr; }
+cArrowPopUp* cViewObjectFactory::CreateArrowPopUpControl() const { return new cArrowPopUp; }
+cBarPopUp* cViewObjectFactory::CreateBarPopUpControl() const { return new cBarPopUp; }
 cWorkCalendarPopUp* cViewObjectFactory::CreateWorkCalendarPopUpControl() const { return nullptr; }
-cColorPopUp* cViewObjectFactory::CreateColorPopUpControl() const { return nullptr; }
+cColorPopUp* cViewObjectFactory::CreateColorPopUpControl() const { return new cColorPopUp; }
 cControlGroup* cViewObjectFactory::CreateControlGroupControl() const { return new cControlGroup; }
 cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return new cGroupBox; }
-cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return nullptr; }
-cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return nullptr; }
+cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return new cLineSizePopUp; }
+cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return new cPatternPopUp; }
 cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }
 cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return new cSpinBox; }
 cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }

@@ -44,3 +44,9 @@ inline rTInfo EMPTY_TInfo() { return Make_TInfo(VoidI, 0, 0, 0, 0, cZOVColor());
 inline bool EQUAL_TInfo(const rTInfo& a, const rTInfo& b) {
     return a == b && a.color.IsNull() == b.color.IsNull();
 }
+
+// The text of a bar's data cells: the document's default font at 9 points, plain, centred in
+// both directions, black.
+inline void GET_DEFAULT_BarDataCell_TInfo(rTInfo* t) {
+    if (t) *t = Make_TInfo(0, 9, 0, 0, 1, cZOVColor::black);
+}

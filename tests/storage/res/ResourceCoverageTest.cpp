@@ -71,6 +71,10 @@ const Need kNeeds[] = {
     // week word; the morning, afternoon and end-of-day marks.
     {515, VADIZ::cDialogStrings::kStrings, {{1, 71}, {79, 96}, {97, 104}, {106, 108}}},
     {517, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The no-line, hairline and no-pattern texts of the drawn popups.
+    {12001, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
+    // The words before the scale of a border example drawn smaller than its size.
+    {10035, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {521, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     {522, VADIZ::cDialogStrings::kStrings, {{1, kCalcNumFunctions}}},
     {522, VADIZ::cDialogStrings::kTooltips, {{1, kCalcNumFunctions}}},

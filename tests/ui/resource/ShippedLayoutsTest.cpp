@@ -25,9 +25,9 @@ namespace {
 
 // Child elements that a class reads as its own attributes; they make no object.
 const std::set<std::string> kAttributeElements = {
-    "paneinfo", "framesize",  "framelocation", "alignment", "coordinates", "modal",
-    "buttons",  "buttonview", "default",       "cancel",    "help",        "staydown",
-    "flat",     "icon",       "disabledIcon",  "title",     "message"};
+    "paneinfo",     "framesize", "framelocation", "alignment", "coordinates", "modal", "buttons",
+    "buttonview",   "default",   "cancel",        "help",      "staydown",    "flat",  "icon",
+    "disabledIcon", "title",     "message",       "format",    "strings"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",

@@ -1,0 +1,17 @@
+#include "ui/panel/cCommonBorder.h"
+#include "ui/panel/cCommonLink.h"
+#include "ui/panel/cCommonTextAttributes.h"
+#include "ui/panel/cCommonView.h"
+
+namespace VADIZ {
+
+// The registrations live until the program ends, whose static destruction takes the names out
+// of the registry again.
+void RegisterCommonViews() {
+    static const cCommonViewRegistration sBorder("commonborder", &cCommonBorder::CreateInstance);
+    static const cCommonViewRegistration sLink("commonlink", &cCommonLink::CreateInstance);
+    static const cCommonViewRegistration sTextAttributes("textattributes",
+                                                         &cCommonTextAttributes::CreateInstance);
+}
+
+}  // namespace VADIZ

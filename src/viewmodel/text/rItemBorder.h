@@ -1,0 +1,28 @@
+// The border of a graphic item or a data cell: the margin between the text and the frame, the
+// frame line, rounded corners, a shadow offset and the three colours.
+#pragma once
+
+#include "core/cTypes.h"
+#include "core/color/cZOVColor.h"
+
+struct rItemBorder {
+    Int backMargin = 2;                 // points between the text and the frame
+    Int lineSize = 100;                 // hundredths of a point; 0 no frame line
+    Int cornerRadius = 0;               // points
+    Int shadowSize = 2;                 // points the shadow is offset by; 0 no shadow
+    cZOVColor backColor = NullWhite();  // null: no background
+    cZOVColor lineColor = cZOVColor::darkGray;
+    cZOVColor shadowColor = cZOVColor::darkGray;
+
+    // White, marked null: turning the background on later shows white.
+    static cZOVColor NullWhite() {
+        cZOVColor c = cZOVColor::white;
+        c.SetNull(true);
+        return c;
+    }
+};
+
+// The default border: no background, a grey frame and shadow.
+inline void GET_DFLT_ItemBorder(rItemBorder* border) {
+    if (border) *border = rItemBorder();
+}
