@@ -1,10 +1,11 @@
 // The date/time field's popups on the headless platform with the shipped layouts: the calendar
 // opened on an empty field starts on today and a cancel leaves the field empty, a double click
-// on a day closes it with that day, and the clock's menus follow its time. A snapshot of the
-// calendar popup is left in the folder the tests run in, for review.
+// on a day closes it with that day, and the clock's menus follow its time. Snapshots of both
+// popups are left in the folder the tests run in, for review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/date/cDateTime.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/thread/TimeDuration.h"
+#include "graphics/helpers/GrLib.h"
+#include "graphics/host/cFileGraphicsHost.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "ui/control/cClock.h"
@@ -70,6 +73,11 @@ protected:
         mOrder = cDateTime::mOrder;
         mWeekStart = cDateTime::mStartDayOfWeek;
         cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+        // The clock faces and the highlight colour, as the program's start-up sets them up.
+        mPreviousGraphics = ZOV::GraphicsHost_Get();
+        ZOV::GraphicsHost_Set(&mImages);
+        mHighlight = kHighlightFillColor;
+        INIT_GRLIB();
         dialog = MakeDialog(kDialog, nullptr);
         ASSERT_NE(dialog, nullptr);
         date = dynamic_cast<cClock*>(dialog->FindPaneByID(20));
@@ -83,6 +91,8 @@ protected:
         cDateTime::mTimeStl = mTimeStl;
         cDateTime::mOrder = mOrder;
         cDateTime::mStartDayOfWeek = mWeekStart;
+        kHighlightFillColor = mHighlight;
+        ZOV::GraphicsHost_Set(mPreviousGraphics);
         PlatformDialogTest::TearDown();
     }
 
@@ -153,6 +163,9 @@ protected:
     cDateTime::rDateStl mDateStls[3];
     cDateTime::rTimeStl mTimeStl;
     Int mOrder = 0, mWeekStart = 1;
+    ZOV::cFileGraphicsHost mImages{std::string(VANTREL_SOURCE_DIR) + "/resources"};
+    ZOV::IGraphicsHost* mPreviousGraphics = nullptr;
+    cZOVColor mHighlight;
     FixedClock clock;
     std::unique_ptr<cDialogWindow> dialog;
     cClock* date = nullptr;
@@ -228,6 +241,9 @@ TEST_F(DateTimePopup, TheClockShowsItsTimeInItsMenusAndTakesOK) {
         auto* clock = PanelHelper<cCommonClockHelper>(popup);
         ASSERT_NE(clock, nullptr);
         EXPECT_EQ(clock->mMinutes, 10 * 60 + 17);
+        fs::create_directories("platform-snapshots");
+        EXPECT_TRUE(
+            mBackend.Snapshot(ToPlatWindow(popup.GetWindowRef()), "platform-snapshots/ClockPopup.png"));
         auto* minutes = Inner<cPopUpMenu>(popup, cCommonClockHelper::kMinuteMenu);
         ASSERT_NE(minutes, nullptr);
         // 10:17 is no fifth minute: a 13th item shows it.
@@ -244,4 +260,35 @@ TEST_F(DateTimePopup, TheClockShowsItsTimeInItsMenusAndTakesOK) {
         });
     });
     EXPECT_EQ(time->GetControlValue(), 10 * 60 + 18);
+}
+
+// A drag of the minute hand across 12 o'clock clockwise moves into the next hour.
+TEST_F(DateTimePopup, TheMinuteHandIsDraggedAcrossTwelve) {
+    time->SetControlValue(10 * 60 + 57);
+    RunWithPopup(time, [&](cPopupWindow& popup) {
+        auto* face = Inner<cCustomControl>(popup, cCommonClockHelper::kFace);
+        ASSERT_NE(face, nullptr);
+        View* v = ToPlatView(face->GetControlRef());
+        ASSERT_NE(v, nullptr);
+        const HIRect r = v->FrameInWindow();
+        const auto hands = cCommonClockHelper::HandsFor(face->GetFrameSize());
+        auto at = [&](double degrees) {
+            const double a = degrees * 0.01745277777777778;
+            return HIPoint{r.origin.x + std::round(hands.centerX + 30 * std::sin(a)),
+                           r.origin.y + std::round(hands.centerY - 30 * std::cos(a))};
+        };
+        Window* w = ToPlatWindow(popup.GetWindowRef());
+        mBackend.Press(w, at(342).x, at(342).y);
+        mBackend.Drag(w, at(351).x, at(351).y);
+        mBackend.Drag(w, at(13).x, at(13).y);
+        mBackend.Release(w, at(13).x, at(13).y);
+        mBackend.Then([this, &popup] {
+            const Long m = PanelHelper<cCommonClockHelper>(popup)->mMinutes;
+            EXPECT_EQ(m / 60, 11);
+            EXPECT_LE(m % 60, 5);
+            ClickIn(popup, popup.FindPaneByID(1005));
+            EndDialog();
+        });
+    });
+    EXPECT_EQ(time->GetControlValue() / 60, 11);
 }

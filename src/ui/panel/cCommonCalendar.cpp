@@ -30,6 +30,9 @@ constexpr SysFontType kDayFont = 3;
 constexpr SysFontType kEmphasizedFont = 2;
 constexpr Long kHeaderHeight = 15;
 constexpr Long kGridTop = 17;
+// Tracking gives up after this many samples without a move (some 50 seconds), so that a lost
+// release cannot hold the popup.
+constexpr int kMaxQuietSamples = 600;
 
 Long Today() { return cDateTime::DateTime_Cur_Moment().day; }
 
@@ -257,16 +260,19 @@ bool cCommonCalendarHelper::HandleCustomControlClick(cCustomControl* control, UL
     cPoint p = where;
     bool sampled = false;
     cPoint previous;
+    int quiet = 0;
     for (;;) {
+        const bool moved = !sampled || !(p == previous);
+        quiet = moved ? 0 : quiet + 1;
         Long row = 0, column = 0;
-        if ((!sampled || !(p == previous)) && CellAt(p, row, column)) {
+        if (moved && CellAt(p, row, column)) {
             mCurrentDayNum = DayAtCell(row, column);
             SendModifiedMessage();
             Refresh();
         }
         previous = p;
         sampled = true;
-        if (!window || !window->StillDown()) break;
+        if (!window || quiet >= kMaxQuietSamples || !window->StillDown()) break;
         p = window->GetMouse();
         control->NormalizePoint(p);
     }

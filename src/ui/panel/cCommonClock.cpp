@@ -29,6 +29,9 @@ constexpr Long kShadowRight = 2;
 constexpr Long kShadowBottom = 7;
 // How near a hand a click must be to take it.
 constexpr Int kHandTolerance = 4;
+// Dragging gives up after this many samples without a move (some 50 seconds), so that a lost
+// release cannot hold the popup.
+constexpr int kMaxQuietSamples = 600;
 // The minute items of the layout: 0, 5, ... 55; a 13th shows a minute between them.
 constexpr Long kMinuteItems = 12;
 
@@ -354,10 +357,15 @@ bool cCommonClockHelper::HandleCustomControlClick(cCustomControl* control, ULong
     BeginDrag(hand);
     cWindow* window = control->GetContainingWindow();
     cPoint previous = where;
-    while (window && window->StillDown()) {
+    int quiet = 0;
+    while (window && quiet < kMaxQuietSamples && window->StillDown()) {
         cPoint p = window->GetMouse();
         control->NormalizePoint(p);
-        if (p == previous) continue;
+        if (p == previous) {
+            ++quiet;
+            continue;
+        }
+        quiet = 0;
         previous = p;
         const Long before = mMinutes;
         DragTo(face, p);
