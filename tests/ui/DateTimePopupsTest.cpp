@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/date/cDateTime.h"
+#include "core/except/cZOVException.h"
 #include "core/obj/cObj.h"
+#include "core/platform/PlatformHosts.h"
 #include "support/FakeViewObjectFactory.h"
 #include "ui/control/cCalendarPopup.h"
 #include "ui/control/cClockPopup.h"
 #include "ui/control/cPushButton.h"
 #include "ui/panel/cCommonCalendar.h"
 #include "ui/panel/cCommonClock.h"
+#include "ui/window/cPopupWindow.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/host/IUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
@@ -63,6 +68,25 @@ public:
 
 private:
     bool mFinishes;
+};
+
+// Two screens side by side, each 1000 by 800 with a menu bar of 20 at the top.
+class TwoScreens : public IScreenHost {
+public:
+    TwoScreens() : mPrevious(ScreenHost_Get()) { ScreenHost_Set(this); }
+    ~TwoScreens() override { ScreenHost_Set(mPrevious); }
+    std::vector<ScreenDevice> Screens() override {
+        return {ScreenDevice{Rect{0, 0, 800, 1000}, Rect{20, 0, 800, 1000}, true},
+                ScreenDevice{Rect{0, 1000, 800, 2000}, Rect{20, 1000, 800, 2000}, true}};
+    }
+
+private:
+    IScreenHost* mPrevious;
+};
+
+// Exposes the run of a popup window.
+struct PopupRun : cPopupPlacement {
+    using cPopupPlacement::Run;
 };
 
 // A calendar panel with its controller, as the popup meets it.
@@ -165,6 +189,56 @@ TEST(DateTimePopupPlacement, BesideTheAnchorByTheOrientations) {
         SCOPED_TRACE(int(c.h) * 10 + int(c.v));
         EXPECT_EQ(cPopupPlacement::AdjustLocation(size, anchor, c.h, c.v), c.at);
     }
+}
+
+// A popup that would leave the screen of its anchor is kept on it, 3 in from its usable edges.
+TEST(DateTimePopupPlacement, StaysOnTheScreenOfTheAnchor) {
+    TwoScreens screens;
+    const cSize size(120, 80);
+    struct Case {
+        const char* name;
+        cRect anchor;
+        cPopupPlacement::HOrientation h;
+        cPopupPlacement::VOrientation v;
+        cPoint at;
+    } cases[] = {
+        {"below the bottom edge",
+         cRect(500, 760, 600, 779),
+         cPopupPlacement::kAlignLeft,
+         cPopupPlacement::kBelow,
+         {500, 717}},
+        {"over the right edge of the left screen",
+         cRect(940, 300, 990, 319),
+         cPopupPlacement::kAlignLeft,
+         cPopupPlacement::kBelow,
+         {877, 319}},
+        {"into the left screen from the right one",
+         cRect(1010, 300, 1060, 319),
+         cPopupPlacement::kCenterOnLeft,
+         cPopupPlacement::kBelow,
+         {1003, 319}},
+        {"above the menu bar",
+         cRect(500, 30, 600, 49),
+         cPopupPlacement::kAlignRight,
+         cPopupPlacement::kAbove,
+         {480, 23}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cPopupPlacement::AdjustLocation(size, c.anchor, c.h, c.v), c.at);
+    }
+}
+
+TEST(DateTimePopupShow, AMissingLayoutIsAnError) {
+    FakeViewObjectFactory factory;
+    try {
+        PopupRun::Run(10299, new cPaneHelper, cRect(10, 10, 60, 29), cPopupPlacement::kAlignRight,
+                      cPopupPlacement::kBelow, "UI/Framework/CalendarPopup", 68);
+        ADD_FAILURE() << "no exception";
+    } catch (const cZOVException& e) {
+        EXPECT_NE(std::string(e.what()).find("window is NULL"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(factory.requests.empty());
 }
 
 TEST(ClockPopupShow, DoesNotOpenWhileTheCurrentViewKeepsItsEdit) {
