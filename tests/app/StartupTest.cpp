@@ -150,16 +150,13 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
 TEST_F(StartupTest, RegistersTheLayoutElements) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
-    for (const char* name : {"view",           "dialog",        "popup",
-                             "tool",           "pushbutton",    "seperator",
-                             "checkbox",       "radiobutton",   "controlgroup",
-                             "statictext",     "groupbox",      "systemgroupbox",
-                             "customgroupbox", "customcontrol", "tab",
-                             "updown",         "popupmenu",     "spinbox",
-                             "edittext",       "dialogstrings", "stringcollection",
-                             "string",         "qwiktip",       "combobox",
-                             "colorpopup",     "patternpopup",  "linesizepopup",
-                             "barpopup",       "arrowpopup"}) {
+    for (const char* name :
+         {"view", "dialog", "popup", "tool", "pushbutton", "seperator", "checkbox", "radiobutton",
+          "controlgroup", "statictext", "groupbox", "systemgroupbox", "customgroupbox", "customcontrol",
+          "tab", "updown", "popupmenu", "spinbox", "edittext", "dialogstrings", "stringcollection", "string",
+          "qwiktip", "combobox", "colorpopup", "patternpopup", "linesizepopup", "barpopup", "arrowpopup",
+          // The date/time field and its panels.
+          "datetime", "calendar", "clock"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }

@@ -1,6 +1,7 @@
 #include "support/FakeViewObjectFactory.h"
 
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cClock.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cEditText.h"
 #include "ui/control/cPushButton.h"
@@ -27,7 +28,7 @@ VADIZ::cCheckBox* FakeViewObjectFactory::CreateCheckBoxControl() const {
 }
 VADIZ::cClock* FakeViewObjectFactory::CreateClockControl() const {
     requests.push_back("CreateClockControl");
-    return nullptr;
+    return new VADIZ::cClock;
 }
 VADIZ::cComboBox* FakeViewObjectFactory::CreateComboBoxControl() const {
     requests.push_back("CreateComboBoxControl");

@@ -1,6 +1,7 @@
 // A view-object factory for tests: installed for the life of the object, it makes the
 // framework's own classes (the buttons, check boxes, radio buttons, static texts, separators,
-// group boxes, tabs, custom controls and edit texts as their framework classes, no other controls) and
+// group boxes, tabs, custom controls, edit texts and date/time fields as their framework classes, no
+// other controls) and
 // FakeWindowImp window implementations, recording every request.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "platform/layer/cMacWindowImp.h"
+#include "ui/control/cClock.h"
 
 namespace VADIZ {
 
@@ -24,6 +25,7 @@ cMacViewObjectFactory& cMacViewObjectFactory::Shared() {
 cSystemGroupBox* cMacViewObjectFactory::CreateSystemGroupBoxControl() const { return new cMacSystemGroupBox; }
 cCheckBox* cMacViewObjectFactory::CreateCheckBoxControl() const { return new cMacCheckBox; }
 cComboBox* cMacViewObjectFactory::CreateComboBoxControl() const { return new cMacComboBox; }
+cClock* cMacViewObjectFactory::CreateClockControl() const { return new cClock; }
 cCustomControl* cMacViewObjectFactory::CreateCustomControl() const { return new cMacCustomControl; }
 cEditText* cMacViewObjectFactory::CreateEditTextControl() const { return new cMacEditText; }
 cPopUpMenu* cMacViewObjectFactory::CreatePopUpMenuControl() const { return new cMacPopUpMenu; }

@@ -1,6 +1,7 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (list view, date/time) are answered with null.
+// show yet (list view) are answered with null; the date/time field is the framework's own class,
+// made of a platform edit text and push button.
 #pragma once
 
 #include "ui/window/cViewObjectFactory.h"
@@ -14,7 +15,7 @@ public:
 
     cSystemGroupBox* CreateSystemGroupBoxControl() const override;
     cCheckBox* CreateCheckBoxControl() const override;
-    cClock* CreateClockControl() const override { return nullptr; }
+    cClock* CreateClockControl() const override;
     cComboBox* CreateComboBoxControl() const override;
     cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override;

@@ -1,4 +1,6 @@
 #include "ui/panel/cCommonBorder.h"
+#include "ui/panel/cCommonCalendar.h"
+#include "ui/panel/cCommonClock.h"
 #include "ui/panel/cCommonLink.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "ui/panel/cCommonView.h"
@@ -12,6 +14,8 @@ void RegisterCommonViews() {
     static const cCommonViewRegistration sLink("commonlink", &cCommonLink::CreateInstance);
     static const cCommonViewRegistration sTextAttributes("textattributes",
                                                          &cCommonTextAttributes::CreateInstance);
+    static const cCommonViewRegistration sCalendar("calendar", &cCommonCalendar::CreateInstance);
+    static const cCommonViewRegistration sClock("clock", &cCommonClock::CreateInstance);
 }
 
 }  // namespace VADIZ

@@ -1,6 +1,7 @@
 #include "ui/control/cArrowPopUp.h"
 #include "ui/control/cBarPopUp.h"
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cClock.h"
 #include "ui/control/cColorPopUp.h"
 #include "ui/control/cComboBox.h"
 #include "ui/control/cControlGroup.h"
@@ -62,6 +63,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("linesizepopup", &cLineSizePopUp::CreateInstance);
     cResourceParser::RegisterObject("barpopup", &cBarPopUp::CreateInstance);
     cResourceParser::RegisterObject("arrowpopup", &cArrowPopUp::CreateInstance);
+    cResourceParser::RegisterObject("datetime", &cClock::CreateInstance);
     RegisterCommonViews();
 }
 

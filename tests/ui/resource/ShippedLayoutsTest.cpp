@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,9 +26,10 @@ namespace {
 
 // Child elements that a class reads as its own attributes; they make no object.
 const std::set<std::string> kAttributeElements = {
-    "paneinfo",     "framesize", "framelocation", "alignment", "coordinates", "modal", "buttons",
-    "buttonview",   "default",   "cancel",        "help",      "staydown",    "flat",  "icon",
-    "disabledIcon", "title",     "message",       "format",    "strings"};
+    "paneinfo", "framesize", "framelocation", "alignment", "coordinates", "modal", "buttons", "buttonview",
+    "default", "cancel", "help", "staydown", "flat", "icon", "disabledIcon", "title", "message", "format",
+    // The calendar and clock panels' controls.
+    "font", "framed", "wantfocus", "wantdrawfocus", "strings"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",
@@ -99,6 +101,77 @@ TEST(ShippedLayouts, AreOfVersionOneTheirKindAndRegisteredElements) {
     // The layouts the toolkit itself reads.
     EXPECT_TRUE(found.count({2003, 10001})) << "the standard button row";
     EXPECT_TRUE(found.count({2002, 10001})) << "its texts";
+    for (Long id : {10041, 10042}) {
+        EXPECT_TRUE(found.count({2003, id})) << "the panel " << id;
+        EXPECT_TRUE(found.count({2002, id})) << "its texts";
+    }
+    for (Long id : {10200, 10201}) {
+        EXPECT_TRUE(found.count({2007, id})) << "the popup " << id;
+        EXPECT_TRUE(found.count({2002, id})) << "its texts";
+    }
+}
+
+// The panes the calendar and clock panels and their popups bind are in their layouts, of the
+// elements the controllers expect, and the texts they read are shipped.
+TEST(ShippedLayouts, TheCalendarAndClockLayoutsHoldWhatTheirControllersBind) {
+    struct Case {
+        const char* file;
+        std::vector<std::pair<Long, std::string>> panes;
+    } cases[] = {
+        {"layouts/10041-Calendar.xml",
+         {{11002, "customcontrol"},
+          {11003, "pushbutton"},
+          {11004, "pushbutton"},
+          {11005, "statictext"},
+          {11006, "pushbutton"},
+          {11007, "pushbutton"},
+          {11008, "statictext"},
+          {11009, "statictext"}}},
+        {"layouts/10042-Clock.xml",
+         {{11002, "customcontrol"},
+          {11003, "pushbutton"},
+          {11004, "pushbutton"},
+          {11005, "popupmenu"},
+          {11006, "popupmenu"},
+          {11007, "popupmenu"}}},
+        {"layouts/10200-CalendarPopup.xml",
+         {{1003, "calendar"}, {1004, "pushbutton"}, {1005, "pushbutton"}, {1006, "pushbutton"}}},
+        {"layouts/10201-ClockPopup.xml",
+         {{1003, "clock"}, {1004, "pushbutton"}, {1005, "pushbutton"}, {1006, "pushbutton"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        XML::CXMLDocument doc;
+        const std::string path = uitest::ResourcesFolder() + "/" + c.file;
+        const XML::CXMLObject* root = doc.ReadXMLStream(path.c_str());
+        ASSERT_NE(root, nullptr);
+        std::map<Long, std::string> found;
+        std::vector<const XML::CXMLObject*> stack{root};
+        while (!stack.empty()) {
+            const XML::CXMLObject* e = stack.back();
+            stack.pop_back();
+            if (const XML::CXMLObject* info = e->FindEmbeddedChild(std::string("paneinfo"), false)) {
+                Long id = 0;
+                if (VADIZ::cResourceParser::GetLong(*info, "id", id)) found[id] = e->GetXMLTag();
+            }
+            for (const XML::CXMLObject* child : e->GetObjects()) stack.push_back(child);
+        }
+        for (const auto& [id, element] : c.panes) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(found[id], element);
+        }
+    }
+    std::unique_ptr<VADIZ::cDialogStrings> calendar(cResourceManager::ReadDialogStrings(10041));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetString(11009), L"Today:");
+    for (Long id : {10200, 10201}) {
+        std::unique_ptr<VADIZ::cDialogStrings> popup(cResourceManager::ReadDialogStrings(id));
+        ASSERT_NE(popup, nullptr);
+        for (Long button = 1004; button <= 1006; ++button) {
+            SCOPED_TRACE(button);
+            EXPECT_FALSE(popup->GetString(button).empty());
+        }
+    }
 }
 
 TEST(ShippedLayouts, TheButtonRowHasItsTexts) {

@@ -1,0 +1,48 @@
+// The clock popup of a time field (layout 10201): the clock panel 1003 with the buttons now
+// (1004), OK (1005) and cancel (1006). Its controller lives only while the popup is shown.
+#pragma once
+
+#include "ui/control/cPopupPlacement.h"
+#include "ui/pane/cPaneHelper.h"
+
+namespace VADIZ {
+
+class cCommonClock;
+class cPushButton;
+
+class cClockPopup : public cPaneHelper, public cPopupPlacement {
+public:
+    static constexpr Long kLayoutID = 10201;
+    enum : ULong { kPanel = 1003, kNowButton = 1004, kOKButton = 1005, kCancelButton = 1006 };
+
+    cClockPopup(Int minute, const cRect& anchor, HOrientation h, VOrientation v);
+
+    // Shows the popup beside the screen anchor and runs it until it closes; true when the user
+    // confirmed, and then the minute is the one chosen. An empty minute (NilI) becomes the
+    // current minute first. Nothing is shown, and the answer is false, while the current
+    // document view does not finish its pending edit.
+    static bool Show(Int& minute, const cRect& anchor, HOrientation h, VOrientation v);
+
+    bool HandlePushButtonSetup(cPushButton* button, ULong id) override;
+    bool HandlePushButtonClick(cPushButton* button, ULong id) override;
+    bool HandleCommonViewSetup(cCommonView* view, ULong id) override;
+    bool HandleCommonViewModified(cCommonView* view, ULong id) override;
+    // Return confirms.
+    bool HandleApplyButtonClick() override;
+
+    Int mMinute;
+    cRect mAnchor;
+    HOrientation mHOrientation;
+    VOrientation mVOrientation;
+    bool mResult = false;
+
+private:
+    void Close(bool result);
+
+    cPushButton* mNowButton = nullptr;
+    cPushButton* mOKButton = nullptr;
+    cPushButton* mCancelButton = nullptr;
+    cCommonClock* mClock = nullptr;
+};
+
+}  // namespace VADIZ
