@@ -10,7 +10,10 @@
 #include "database/formula/cDBRecalcValsStatMeter.h"
 #include "database/host/IChoicLstBuilderHost.h"
 #include "graphics/draw/TextLayoutManager.h"
+#include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/status/cStatMeter.h"
@@ -22,6 +25,8 @@
 #include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
+#include "viewmodel/summary/ISummaryEditor.h"
+#include "viewmodel/text/rCellEInfo.h"
 
 namespace {
 
@@ -139,6 +144,28 @@ public:
     }
 };
 
+// What the column and time-period summaries ask of the views: the view base's selection edit,
+// the in-place editor's drawing, the current text attributes' merge, the contextual click; the
+// row-resizing switch is the application's.
+class cSummaryViews : public ISummaryViewHost {
+public:
+    bool CurEvent_Is_ContextClick() override { return c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick(); }
+    bool App_Blocks_Row_Resize() override {
+        ICommandChainHost* shell = CommandChainHost_Get();
+        return shell && shell->UApp_Blocks_Row_Resize();
+    }
+    bool ENT_CUR_Util_SEL() override { return ::ENT_CUR_Util_SEL(); }
+    void UNDO_CUR_Util_SEL() override { ::UNDO_CUR_Util_SEL(); }
+    void TE_Draw_TE_Text(ZOV::DrawingContext& dc, const rTInfo& attrs, const rCellEInfo& info, const Rect& r,
+                         const Rect& clip, bool flag, const cStr& text) override {
+        cTE::TE_Draw_TE_Text(dc, attrs, info, r, clip, flag, &text);
+    }
+    bool FontMgr_Compare_and_Set_TInfo(const rTInfo& change, rTInfo* target, cFontMap* map,
+                                       Int mode) override {
+        return cFontMgr::FontMgr_Compare_and_Set_TInfo(change, target, map, mode);
+    }
+};
+
 }  // namespace
 
 void InstallViewEngineHosts() {
@@ -160,4 +187,6 @@ void InstallViewEngineHosts() {
     StatusBarHost_Set(&statusBar);
     PrintMeterHost_Set(&printMeter);
     SelectionEditHost_Set(&selectionEdit);
+    static cSummaryViews summaryViews;
+    SummaryViewHost_Set(&summaryViews);
 }

@@ -82,6 +82,7 @@
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/print/cPrMgr.h"
+#include "viewmodel/summary/ISummaryEditor.h"
 
 namespace {
 
@@ -430,6 +431,7 @@ const rHost kInstalledHosts[] = {
     {"ChoicLstBuilderHost", "viewengine", [] { return ChoicLstBuilderHost_Get() != nullptr; }},
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
+    {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},

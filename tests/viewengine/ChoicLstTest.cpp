@@ -11,6 +11,7 @@
 #include "core/text/cStrLst.h"
 #include "database/host/IChoicLstBuilderHost.h"
 #include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/text/ThemeMetric.h"
 #include "viewengine/text/cChoicLst.h"
 #include "viewengine/text/cTE.h"
 
@@ -212,6 +213,14 @@ TEST_F(ChoiceFixture, TheButtonTakesClicksAndNarrowsTheText) {
     EXPECT_TRUE(editor->TE_PtIn_TEButton(Point{15, Int(button.left + 2)}));
     EXPECT_TRUE(editor->TE_Mouse(ZOV::Point2D(float(button.left + 2), 15), 1));
     EXPECT_EQ(popups.log.size(), 1u);
+    // The theme's button: cut to a low editor, at its own height in a tall one.
+    EXPECT_EQ(button.bottom, 11 + 18);
+    editor->TE_Set_TERect(Rect{10, 10, 80, 110});
+    ASSERT_TRUE(list->ChoicLst_Get_ButtRect(&button));
+    EXPECT_EQ(button.bottom - button.top, ThemeMetric(kThemeMetricChoiceButtonHeight));
+    EXPECT_EQ(cChoicLst::ChoicLst_Butt_Width(), ThemeMetric(kThemeMetricChoiceButtonWidth));
+    EXPECT_GT(ThemeMetric(kThemeMetricChoiceButtonWidth), 0);
+    EXPECT_EQ(ThemeMetric(1), 0);
 }
 
 TEST_F(ChoiceFixture, TheClockOpensAtTheCellsTimeOrNow) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedLayout.h"
 #include "RecordingViews.h"
 #include "ViewEngineTestSupport.h"
 #include "core/appdata/IAppDataStore.h"
@@ -23,6 +24,7 @@
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/spell/SpellKit.h"
 #include "viewengine/spell/cSpellMgr.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace fs = std::filesystem;
@@ -502,6 +504,58 @@ TEST_F(SpellMgrTest, RecordValuesAreCheckedInTextFieldsOnly) {
     mDialog.answers = {{1, "the"}};
     EXPECT_TRUE(m.VRLSpell_Check_Rec(*doc, 4, 2, record, &entered));
     EXPECT_EQ(GetText(doc.get(), 4, 2, record), u"the dog");
+}
+
+// A schedule report that counts the rows entered through it.
+class cCountingReport : public cSchedSRpt {
+public:
+    int updates = 0;
+    void updateReport(cLRBf* row) override {
+        ++updates;
+        cSchedSRpt::updateReport(row);
+    }
+};
+
+// A correction shows in the view's open cell editor and is entered through the view's report.
+TEST_F(SpellMgrTest, ACorrectionShowsInTheOpenEditorAndIsEnteredThroughTheReport) {
+    auto doc = ZOV::RetainPointer<cVPlnDB>::Adopt(new cVPlnDB);
+    cDB::initializeNewDB(*doc, nullptr, nullptr);
+    for (const char* n : {"Bars", "Text blocks", "Pictures", "Activities"}) {
+        cStr name(n);
+        doc->DB_Add_New_File(0, &name, false, false);
+    }
+    ASSERT_NE(AddFld(doc.get(), 4, 2, FldTyp_Txt, "Activity name"), nullptr);
+    const UInt record = NewRec(doc.get(), 4);
+    PutText(doc.get(), 4, 2, record, u"teh dog");
+
+    cRecordingViewHost host;
+    auto view = ZOV::RetainPointer<cRecordingView>::Adopt(new cRecordingView(host));
+    cFixedLayout layout;
+    rEInfo metrics;
+    metrics.lineHeight = 12;
+    metrics.baseline = 10;
+    metrics.maxChars = 32000;
+    rTInfo attrs;
+    cStr typed("teh dog");
+    auto editor = ZOV::RetainPointer<cTE>::Adopt(
+        new cTE(layout, view.get(), attrs, metrics, Rect{0, 0, 14, 100}, Rect{0, 0, 200, 200}, &typed, 0, 0));
+    view->setUtilTE(editor.get());
+    auto report = ZOV::RetainPointer<cCountingReport>::Adopt(new cCountingReport);
+
+    cSpellMgr m;
+    cSpellMgr::DBSpellcheckProblemCallbacks entered(*doc, *report, *view, 4, 2, record);
+    mDialog.answers = {{1, "the"}};
+    EXPECT_TRUE(m.VRLSpell_Check_Rec(*doc, 4, 2, record, &entered));
+    EXPECT_EQ(GetText(doc.get(), 4, 2, record), u"the dog");
+    cStr shown;
+    editor->TE_Cpy_String(shown);
+    EXPECT_EQ(Utf8(shown), "the dog");
+    Int start = -1, end = -1;
+    editor->TE_Get_Sel(&start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(report->updates, 1);
+    view->setUtilTE(nullptr);
 }
 
 // Against the system's English dictionary, when it is installed.

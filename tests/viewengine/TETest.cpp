@@ -17,8 +17,11 @@
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/text/TextAttributes.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/text/cTxtEdit.h"
+#include "viewmodel/summary/ISummaryEditor.h"
+#include "viewmodel/text/rCellEInfo.h"
 
 namespace {
 
@@ -253,6 +256,39 @@ TEST_F(EditorFixture, TheActiveEditorIsCurrentForTheUndoOfTyping) {
     cStr current;
     CurTE_Cpy_String(&current);
     EXPECT_EQ(Utf8(current), "hello");
+}
+
+// The summaries merge format changes as the current text attributes do (a size of -1 is one
+// point bigger, not a size), and draw their labels as the in-place editor draws.
+TEST(SummaryViews, TheViewEngineAnswersTheSummaries) {
+    InstallViewEngineHosts();
+    ASSERT_NE(SummaryViewHost_Get(), nullptr);
+    rTInfo target = Attrs();
+    rTInfo change = NIL_TInfo();
+    change.size = -1;
+    EXPECT_TRUE(SumHost_Compare_and_Set_TInfo(change, &target, nullptr, 1));
+    EXPECT_EQ(target.size, 13);
+    EXPECT_FALSE(SumHost_Compare_and_Set_TInfo(NIL_TInfo(), &target, nullptr, 1));
+    EXPECT_TRUE(SumHost_ENT_CUR_Util_SEL());
+    EXPECT_FALSE(SumHost_Blocks_Row_Resize());
+    EXPECT_FALSE(SumHost_ContextClick());
+
+    ZOV::BitmapQuartzDrawingContext dc(ZOV::Rectangle(0, 0, 120, 40), nullptr);
+    dc.beginDrawing();
+    rCellEInfo info;
+    static_cast<rEInfo&>(info) = Metrics(2, 0, 100);
+    SumHost_TE_Draw_TE_Text(dc, Attrs(), info, Rect{0, 0, 40, 120}, Rect{0, 0, 40, 120}, false,
+                            cStr("Week 12 total"));
+    auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(dc.copyDrawnImage());
+    auto* bitmap = static_cast<ZOV::cQuartzImage*>(image.get());
+    long inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            unsigned char p[4];
+            bitmap->pixelAt(x, y, p);
+            inked += p[3] > 0;
+        }
+    EXPECT_GT(inked, 20);
 }
 
 TEST_F(EditorFixture, ClicksOutsideTheEditorAreNotTaken) {

@@ -190,4 +190,56 @@ TEST(FontMap, ReadsAMapOfTheOtherByteOrder) {
     EXPECT_EQ(other.Obj_GetFrom_RWBf(b.get()), RWBf_Err_BadCount);
 }
 
+// Damaged maps of either byte order fail with an error: no huge table, no read past the end.
+TEST(FontMap, RefusesDamagedImagesInEitherByteOrder) {
+    struct Case {
+        const char* name;
+        long long version;
+        long long count;
+        int linesPresent;
+        bool nameCut;
+    } cases[] = {
+        {"version 0", 0, 1, 1, false},
+        {"version 2", 2, 1, 1, false},
+        {"a count beyond the bytes left", 1, 3, 1, false},
+        {"a count of two billion", 1, 0x7FFFFFFF, 1, false},
+        {"a negative count", 1, -1, 1, false},
+        {"a name cut short", 1, 1, 1, true},
+    };
+    for (bool big : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ", little-endian"));
+            ImageBytes img(big);
+            img.version(big ? MachineType_Mac : MachineType_PC);
+            img.header(cFontMap::kObjectType).i32(c.version);
+            StoredStr(img, u"Sans");
+            img.i16(1).i32(c.count);
+            for (int i = 0; i < c.linesPresent; ++i) {
+                img.i16(21).i16(2);
+                if (c.nameCut)
+                    img.i16(1).i32(4000).i16('A');
+                else
+                    StoredStr(img, u"Serif");
+            }
+            auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(img.bytes()));
+            auto read = RetainPointer<cObj>::Adopt(s->RWBf_Read_Obj());
+            EXPECT_EQ(read.get(), nullptr);
+            EXPECT_NE(s->RWBf_Last_Err(), 0);
+        }
+        // The same image with a sound version and count reads.
+        ImageBytes good(big);
+        good.version(big ? MachineType_Mac : MachineType_PC);
+        good.header(cFontMap::kObjectType).i32(1);
+        StoredStr(good, u"Sans");
+        good.i16(1).i32(1).i16(21).i16(2);
+        StoredStr(good, u"Serif");
+        auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(good.bytes()));
+        auto read = RetainPointer<cObj>::Adopt(s->RWBf_Read_Obj());
+        auto* map = dynamic_cast<cFontMap*>(read.get());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->FontMap_Use_Count(1), 2);
+        EXPECT_EQ(Utf8(cFontMap::FontMap_FontName_From_FontNum(map->FontMap_FontNum(1))), "Serif");
+    }
+}
+
 }  // namespace

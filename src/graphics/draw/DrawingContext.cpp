@@ -40,6 +40,8 @@ void DrawingContext::clipToGeometry(const cGeometry& shape) { shape.clipContext(
 
 bool DrawingContext::rectangleIntersectsCurrentDrawingArea(const Rectangle&) const { return true; }
 
+void DrawingContext::setBlendMode(BlendMode) {}
+
 void DrawingContext::fillGeometry(const cGeometry& shape) { shape.fillInContext(*this); }
 
 void DrawingContext::strokeGeometry(const cGeometry& shape) { shape.strokeInContext(*this); }

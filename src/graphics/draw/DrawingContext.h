@@ -17,6 +17,10 @@ class cGeometry;
 class cGradientParameters;
 class cImage;
 
+// How what is drawn next combines with what is there: normal paints over it, multiply darkens
+// it by the colour drawn (so that text under a selection fill stays readable).
+enum class BlendMode { normal, multiply };
+
 // The platform drawing context behind a drawing context; opaque above the drawing layer.
 struct OSContextOpaque;
 using OSContextRef = OSContextOpaque*;
@@ -39,6 +43,8 @@ public:
     virtual void resetBrushState();
     virtual void setColor(const cColor& colour);
     virtual void setGlobalAlpha(float alpha) = 0;
+    // Kept with the saved state; a context that cannot blend paints normally.
+    virtual void setBlendMode(BlendMode mode);
     // Null clears the gradient: fills then use the current colour or pattern.
     virtual void setFillLinearGradient(const cGradientParameters* gradient);
     // -1 asks for the thinnest line.

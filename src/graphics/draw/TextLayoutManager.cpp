@@ -1,5 +1,7 @@
 #include "graphics/draw/TextLayoutManager.h"
 
+#include <algorithm>
+
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -17,6 +19,14 @@ void TextLayoutManager::setFontInfo(const rTInfo& info) {
     rTInfo copy = info;
     if (const cFontMap* map = fontMap()) copy.font = CurrentGraphicsHost().fontMapFontNum(map, copy.font);
     setRawFontInfo(copy);
+}
+
+void TextLayoutManager::stringLineCharacterEnds(const cStr& text, ULong start, ULong length,
+                                                float* ends) const {
+    const Long n = text.Str_Length();
+    if (!ends || Long(start) >= n) return;
+    length = std::min<ULong>(length, ULong(n) - start);
+    for (ULong i = 0; i < length; ++i) ends[i] = stringLineWidth(text, start, i + 1);
 }
 
 float TextLayoutManager::heightForCurrentFont(float* ascent, float* descent) const {

@@ -33,6 +33,10 @@ public:
     virtual void getStringLineMeasurements(const cStr& text, float* width, float* height, float* ascent,
                                            float* descent) const = 0;
     float stringLineWidth(const cStr& text, ULong start, ULong length) const override = 0;
+    // ends[i] = the width of the first i + 1 characters of text[start ..] laid out as one line,
+    // for i below length (cut to the characters there are): a line breaker takes the width of
+    // any run as a difference of two ends. The base measures each prefix on its own.
+    virtual void stringLineCharacterEnds(const cStr& text, ULong start, ULong length, float* ends) const;
     // The origin for the alignments of the current attributes.
     virtual Point2D stringLineOrigin(const cStr& text, const Rectangle& r) const;
     // The baseline origin at which the line is drawn in r.

@@ -193,6 +193,11 @@ void QuartzDrawingContext::setGlobalAlpha(float alpha) {
     applyStrokeColour();
 }
 
+void QuartzDrawingContext::setBlendMode(BlendMode mode) {
+    if (cairo_t* cr = CairoOf(mContext))
+        cairo_set_operator(cr, mode == BlendMode::multiply ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER);
+}
+
 void QuartzDrawingContext::setLineWidth(float width) {
     if (width > 10)
         W_Bug("QuartzDrawingContext::setLineWidth: OMG It's a HUGE LINE!!! Probably forgot to divide the "

@@ -28,6 +28,7 @@ public:
     void restoreState() override;
     void setColor(const cColor& colour) override;
     void setGlobalAlpha(float alpha) override;
+    void setBlendMode(BlendMode mode) override;
     void setLineWidth(float width) override;
     void translateOrigin(const Vector2D& v) override;
     // A transform without an inverse is logged and not applied.

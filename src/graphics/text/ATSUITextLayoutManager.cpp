@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
@@ -126,6 +127,75 @@ float ATSUITextLayoutManager::stringLineWidth(const cStr& text, ULong start, ULo
     float before = 0, after = 0;
     getMeasurementsForText(text, start, length, &before, &after, nullptr, nullptr);
     return after - before;
+}
+
+void ATSUITextLayoutManager::stringLineCharacterEnds(const cStr& text, ULong start, ULong length,
+                                                     float* ends) const {
+    const Long n = text.Str_Length();
+    if (!ends || Long(start) >= n || length == 0) return;
+    const ULong count = std::min<ULong>(length, ULong(n) - start);
+    // The run as UTF-8, with the last unit of the character that starts at each byte.
+    std::string utf8;
+    std::vector<ULong> lastUnit;
+    utf8.reserve(size_t(count));
+    lastUnit.reserve(size_t(count));
+    for (ULong i = 0; i < count; ++i) {
+        ULong c = text.Str_Chr_At_Pos(Long(start + i));
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count) {
+            const ULong low = text.Str_Chr_At_Pos(Long(start + i + 1));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+        char bytes[4];
+        int size = 0;
+        if (c < 0x80) {
+            bytes[size++] = char(c);
+        } else if (c < 0x800) {
+            bytes[size++] = char(0xC0 | (c >> 6));
+            bytes[size++] = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes[size++] = char(0xE0 | (c >> 12));
+            bytes[size++] = char(0x80 | ((c >> 6) & 0x3F));
+            bytes[size++] = char(0x80 | (c & 0x3F));
+        } else {
+            bytes[size++] = char(0xF0 | (c >> 18));
+            bytes[size++] = char(0x80 | ((c >> 12) & 0x3F));
+            bytes[size++] = char(0x80 | ((c >> 6) & 0x3F));
+            bytes[size++] = char(0x80 | (c & 0x3F));
+        }
+        utf8.append(bytes, size_t(size));
+        lastUnit.insert(lastUnit.end(), size_t(size), i);
+    }
+    PangoLayout* layout = mEngine->layout;
+    ApplyAttributes(layout, mFontStates.back());
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    const float unset = -1;
+    std::fill(ends, ends + count, unset);
+    // The runs of the one line in order, each character's logical width added on.
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    std::vector<int> widths;
+    Long x = 0;
+    for (GSList* r = line ? line->runs : nullptr; r; r = r->next) {
+        auto* run = static_cast<PangoGlyphItem*>(r->data);
+        const int chars = run->item->num_chars;
+        widths.assign(size_t(std::max(chars, 0)), 0);
+        pango_glyph_item_get_logical_widths(run, utf8.data(), widths.data());
+        const char* p = utf8.data() + run->item->offset;
+        for (int k = 0; k < chars && p < utf8.data() + utf8.size(); ++k) {
+            x += widths[size_t(k)];
+            ends[lastUnit[size_t(p - utf8.data())]] = float(x) / PANGO_SCALE;
+            p = g_utf8_next_char(p);
+        }
+    }
+    // The first half of a pair ends where the character before it ends.
+    float previous = 0;
+    for (ULong i = 0; i < count; ++i) {
+        if (ends[i] == unset) ends[i] = previous;
+        previous = ends[i];
+    }
 }
 
 Point2D ATSUITextLayoutManager::textLineOriginWithAlignment(const cStr& text, const Rectangle& r,

@@ -28,6 +28,8 @@ public:
                                    float* descent) const override;
     // 0 for an empty string; otherwise after - before of the characters start .. start + length - 1.
     float stringLineWidth(const cStr& text, ULong start, ULong length) const override;
+    // One layout of the whole run; each character's end is read from it.
+    void stringLineCharacterEnds(const cStr& text, ULong start, ULong length, float* ends) const override;
     Point2D stringLineOriginWithAlignment(const cStr& text, const Rectangle& r, HorizontalAlignment h,
                                           VerticalAlignment v) const override;
     void saveState() override;

@@ -1,8 +1,8 @@
 // What the command chain and the views need of the windows and handlers of the application
 // shell: the handlers at the head of the chain, the table of Cocoa selectors, a window's
 // document, the application's undo of a view's selection edit, the commands the view base
-// hands to the shell, the import of a dropped picture, and the typing undo and typing alerts of
-// the in-place text editor. Without a host the chain is an
+// hands to the shell, the import of a dropped picture, the typing undo and typing alerts of the
+// in-place text editor, and the preference that stops row resizing. Without a host the chain is an
 // application handler with no view that overrides no command, and the rest does nothing.
 #pragma once
 
@@ -51,6 +51,8 @@ public:
     virtual void UApp_TE_Mouse(cTE* /*editor*/) {}
     // Shows the typing alert for the editor's validation result.
     virtual void UApp_TE_Report_TEErrCd(cTE* /*editor*/, Int /*error*/) {}
+    // The application's preference that stops the user resizing rows.
+    virtual bool UApp_Blocks_Row_Resize() { return false; }
 };
 
 // Installs the host (not owned); null removes it.

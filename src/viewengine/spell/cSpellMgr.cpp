@@ -17,11 +17,17 @@
 #include "storage/file/cFileInfo.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/spell/SpellKit.h"
+#include "viewengine/text/cTE.h"
+#include "viewengine/view/cUtil.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
 
 // The dictionary-missing alert is shown once per run of the program.
 bool sMissingAlertShown = false;
+
+// The editor's selection after a correction is shown: the whole text.
+constexpr Int kMaxEditorSel = 32000;
 
 // Words longer than this are cut when they are read from the record.
 constexpr Long kMaxWordLength = 255;
@@ -367,7 +373,11 @@ void cSpellMgr::finishSpellcheck() const {
 }
 
 void cSpellMgr::DBSpellcheckProblemCallbacks::resolveProblemFound(const cStr& text) {
+    // The user sees the correction where the text is being edited, and the record keeps it.
+    if (cTE* editor = mView.utilTE()) editor->TE_Set_TE_String(&text, 0, kMaxEditorSel);
     cSchedLRBf row(&mDB, mFile);
+    // Bound to the report, the entered record updates the view's lines.
+    row.LRBf_Set_Rpt(&mReport);
     row.load(mRecord);
     row.setDisplayLineNum(NilL);
     bool changed = false;

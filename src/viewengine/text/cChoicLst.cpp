@@ -11,15 +11,13 @@
 #include "graphics/draw/DrawingContext.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/host/IUtilViewHost.h"
+#include "viewengine/text/ThemeMetric.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 
 namespace {
 
 constexpr Int kOptionKey = 58;
-// The pop-up arrow button's width and greatest height.
-constexpr Int kButtonWidth = 16;
-constexpr Int kButtonHeight = 20;
 constexpr Int kMaxSel = 32000;
 
 IChoicePopupHost* sPopups = nullptr;
@@ -116,7 +114,7 @@ void cChoicLst::ChoicLst_Flag_Pending(bool pending) {
     if (mEditor) mEditor->invalidateEditor();
 }
 
-Int cChoicLst::ChoicLst_Butt_Width() { return kButtonWidth; }
+Int cChoicLst::ChoicLst_Butt_Width() { return ThemeMetric(kThemeMetricChoiceButtonWidth); }
 
 bool cChoicLst::ChoicLst_Get_ButtRect(Rect* out) const {
     if (!mEditor) {
@@ -124,8 +122,9 @@ bool cChoicLst::ChoicLst_Get_ButtRect(Rect* out) const {
         return false;
     }
     const Rect e = mEditor->TE_TERect();
-    const Rect r{Int(e.top + 1), Int(e.right + 1 - kButtonWidth),
-                 Int(e.top + 1 + std::min<Int>(kButtonHeight, Int(e.bottom - e.top - 2))), Int(e.right - 1)};
+    const Int height = ThemeMetric(kThemeMetricChoiceButtonHeight);
+    const Rect r{Int(e.top + 1), Int(e.right + 1 - ChoicLst_Butt_Width()),
+                 Int(e.top + 1 + std::min<Int>(height, Int(e.bottom - e.top - 2))), Int(e.right - 1)};
     if (out) *out = r;
     return true;
 }
@@ -168,7 +167,8 @@ bool cChoicLst::baseCursorKey(Int direction, UInt) {
 
 void cChoicLst::ChoicLst_Draw_Button(ZOV::DrawingContext& context) const {
     Rect r;
-    if (!ChoicLst_Get_ButtRect(&r) || Empty_Rect(r)) return;
+    // Only a context with pixels behind it shows a button.
+    if (!ChoicLst_Get_ButtRect(&r) || Empty_Rect(r) || !context.osContext()) return;
     ZOV::TextLayoutManager::StateSaver saved(context);
     static const ZOV::cColor kFace(0.87f, 0.87f, 0.87f, 1.0f), kPressed(0.67f, 0.67f, 0.67f, 1.0f);
     context.setColor(mPending ? kPressed : kFace);

@@ -9,6 +9,7 @@
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
+#include "graphics/geometry/cGeometry.h"
 #include "graphics/overlay/SelectionOverlay.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/host/IUtilViewHost.h"
@@ -512,8 +513,13 @@ void cTE::drawInContext(ZOV::DrawingContext& context) const {
         const bool active = mHost->host().isActive();
         if (const ZOV::cColor* colour = ZOV::selectionOverlayColor(active)) context.setColor(*colour);
         context.setGlobalAlpha(ZOV::selectionOverlayAlpha(false));
+        // One shape, so that where the rectangles meet nothing is filled twice; multiplied, so
+        // that the text under it stays dark.
+        context.setBlendMode(ZOV::BlendMode::multiply);
+        auto area = ZOV::RetainPointer<ZOV::cRectangleSet>::Adopt(new ZOV::cRectangleSet);
         for (Int i = 0; i < engine.TxtEdit_NumSelRects(); ++i)
-            context.fillRectangle(ZOV::Rectangle(engine.TxtEdit_SelRect(i)));
+            area->unionWithRectangle(ZOV::Rectangle(engine.TxtEdit_SelRect(i)));
+        context.fillGeometry(*area);
     }
 }
 

@@ -141,11 +141,15 @@ void cTxtEdit::TxtEdit_Set_Text(const cStr* text) {
         mText->Str_Cpy(text);
     else if (!text)
         mText->Str_Cpy("");
+    forgetWidths();
     TxtEdit_CalcLineBreaks();
     TxtEdit_SetSel(0, rCharPos(), rCharPos());
 }
 
-void cTxtEdit::TxtEdit_Set_TInfo(const rTInfo& attrs) { mTInfo = attrs; }
+void cTxtEdit::TxtEdit_Set_TInfo(const rTInfo& attrs) {
+    mTInfo = attrs;
+    forgetWidths();
+}
 
 void cTxtEdit::TxtEdit_Set_BndRect(Rect bounds, Rect insets) {
     mBndRect = bounds;
@@ -175,8 +179,47 @@ UInt cTxtEdit::ch(Long index) const {
 }
 
 float cTxtEdit::width(Long first, Long last) const {
+    const Long n = TxtEdit_NumChars();
+    first = std::max<Long>(first, 1);
+    last = std::min(last, n);
     if (last < first) return 0;
-    return mLayout.stringLineWidth(*mText, ULong(first - 1), ULong(last - first + 1));
+    if (!mEndsValid) {
+        mEnds.assign(size_t(n), 0);
+        ZOV::TextLayoutManager::StateSaver saved(mLayout);
+        mLayout.setFontInfo(mTInfo);
+        mLayout.stringLineCharacterEnds(*mText, 0, ULong(n), mEnds.data());
+        mEndsValid = true;
+    }
+    return mEnds[size_t(last - 1)] - (first > 1 ? mEnds[size_t(first - 2)] : 0.0f);
+}
+
+void cTxtEdit::widthsAfterEdit(Long at, Long removed, Long inserted, bool lineBreaks) {
+    const Long n = TxtEdit_NumChars();
+    const Long delta = inserted - removed;
+    if (!mEndsValid || lineBreaks || Long(mEnds.size()) != n - delta) {
+        forgetWidths();
+        return;
+    }
+    // The paragraph holding the edit, its line break (if any) included: [first, last], 0-based.
+    Long first = std::clamp<Long>(at, 0, n);
+    while (first > 0 && mText->Str_Chr_At_Pos(first - 1) != kLineBreak) --first;
+    Long last = std::min(at + inserted, n);
+    while (last < n && mText->Str_Chr_At_Pos(last) != kLineBreak) ++last;
+    if (last >= n) last = n - 1;
+    const std::vector<float> old = std::move(mEnds);
+    mEnds.assign(size_t(n), 0);
+    std::copy(old.begin(), old.begin() + first, mEnds.begin());
+    const float base = first > 0 ? old[size_t(first - 1)] : 0.0f;
+    if (last >= first) {
+        ZOV::TextLayoutManager::StateSaver saved(mLayout);
+        mLayout.setFontInfo(mTInfo);
+        mLayout.stringLineCharacterEnds(*mText, ULong(first), ULong(last - first + 1), &mEnds[size_t(first)]);
+        for (Long i = first; i <= last; ++i) mEnds[size_t(i)] += base;
+    }
+    const Long oldLast = last - delta;
+    const float oldEnd = oldLast >= first ? old[size_t(oldLast)] : base;
+    const float newEnd = last >= first ? mEnds[size_t(last)] : base;
+    for (Long i = last + 1; i < n; ++i) mEnds[size_t(i)] = old[size_t(i - delta)] + (newEnd - oldEnd);
 }
 
 Long cTxtEdit::gapOf(rCharPos p) const { return p.side == -1 ? p.index - 1 : p.index; }
@@ -278,6 +321,7 @@ void cTxtEdit::insertAt(rCharPos at, const cStr& text) {
     if (text.Str_Empty()) return;
     const Long offset = std::clamp<Long>(gapOf(clampPos(at)), 0, TxtEdit_NumChars());
     mText->Str_Insert(&text, offset);
+    widthsAfterEdit(offset, 0, text.Str_Length(), text.Str_Chr(kLineBreak) >= 0);
     TxtEdit_CalcLineBreaks();
     const Long after = offset + text.Str_Length();
     if (ch(after) == kLineBreak)
@@ -291,7 +335,10 @@ void cTxtEdit::deleteChars(Long first, Long last) {
     first = std::max<Long>(first, 1);
     last = std::min<Long>(last, TxtEdit_NumChars());
     if (first > last) return;
+    bool lineBreaks = false;
+    for (Long i = first; i <= last && !lineBreaks; ++i) lineBreaks = ch(i) == kLineBreak;
     mText->Str_Delete(first - 1, last - 1);
+    widthsAfterEdit(first - 1, last - first + 1, 0, lineBreaks);
     TxtEdit_CalcLineBreaks();
     TxtEdit_SetSel(1, rCharPos{first, -1}, rCharPos{first, -1});
 }

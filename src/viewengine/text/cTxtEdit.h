@@ -113,7 +113,12 @@ private:
     };
 
     UInt ch(Long index) const;
+    // The width of characters first..last, from the ends of the whole text measured once.
     float width(Long first, Long last) const;
+    void forgetWidths() { mEndsValid = false; }
+    // After `removed` characters at 0-based offset `at` became `inserted` ones: without a line
+    // break among them only the edited paragraph is measured again and the ends after it move.
+    void widthsAfterEdit(Long at, Long removed, Long inserted, bool lineBreaks);
     Long gapOf(rCharPos p) const;
     rCharPos clampPos(rCharPos p) const;
     rCharPos posOnLine(Long gap, Int line) const;
@@ -141,4 +146,7 @@ private:
     bool mCaretVisible = false;
     ClickLoopHook mClickLoop = nullptr;
     std::vector<rLogicalLine> mLogicalLines;
+    // Each character's end as the whole text is laid out on one line in the attributes' font.
+    mutable std::vector<float> mEnds;
+    mutable bool mEndsValid = false;
 };

@@ -218,6 +218,12 @@ Int cFontMap::Obj_GetFrom_RWBf(cRWBf* stream) {
     ULong version = 0;
     Int err = stream->RWBf_Get_ULong(version);
     if (err) return err;
+    // Only version 1 exists: a later one may lay out its lines in a way this reader cannot know.
+    if (version != kStreamVersion) {
+        W_Bug("cFontMap::Obj_GetFrom_RWBf - unknown version", Long(version));
+        stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
+        return RWBf_Err_BadCount;
+    }
     cStr name;
     if ((err = name.Str_GetFrom_RWBf(stream))) return err;
     Int font = 0;

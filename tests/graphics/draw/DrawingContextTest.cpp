@@ -296,3 +296,32 @@ TEST(DrawingContext, PlainContextDrawsWhereItIsTold) {
     EXPECT_EQ(alpha(20, 5), 0);
     cairo_surface_destroy(surface);
 }
+
+// Multiply darkens what lies below by the colour drawn, and the saved state brings back normal
+// painting: red under green gives black when multiplied, green when painted over.
+TEST(DrawingContext, MultiplyBlendDarkensWhatIsBelowUntilTheStateIsRestored) {
+    // The context keeps the colours it is given: they outlive it.
+    static const cColor kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1);
+    BitmapQuartzDrawingContext ctx(Rectangle(0, 0, 40, 20), nullptr);
+    ctx.beginDrawing();
+    ctx.setColor(kRed);
+    ctx.fillRectangle(Rectangle(0, 0, 40, 20));
+    ctx.saveState();
+    ctx.setBlendMode(BlendMode::multiply);
+    ctx.setColor(kGreen);
+    ctx.fillRectangle(Rectangle(0, 0, 20, 20));
+    ctx.restoreState();
+    ctx.setColor(kGreen);
+    ctx.fillRectangle(Rectangle(20, 0, 40, 20));
+    cImage* image = ctx.copyDrawnImage();
+    ASSERT_NE(image, nullptr);
+    unsigned char multiplied[4], painted[4];
+    static_cast<cQuartzImage*>(image)->pixelAt(10, 10, multiplied);
+    static_cast<cQuartzImage*>(image)->pixelAt(30, 10, painted);
+    DISP_Obj(image);
+    EXPECT_LT(int(multiplied[0]) + multiplied[1] + multiplied[2], 10);
+    EXPECT_EQ(multiplied[3], 255);
+    // Blue, green, red, alpha.
+    EXPECT_LT(painted[2], 10);
+    EXPECT_GT(painted[1], 245);
+}

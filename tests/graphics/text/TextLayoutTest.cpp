@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/text/cStr.h"
 #include "graphics/GraphicsTestSupport.h"
@@ -50,6 +51,44 @@ TEST(TextLayout, MeasuresLines) {
     std::string many(300, 'x');
     EXPECT_NEAR(m.stringLineWidth(cStr(many.c_str()), 0, ULong(MaxL)),
                 300 * m.stringLineWidth(cStr("x"), 0, ULong(MaxL)), 0.5);
+}
+
+// The ends of every character from one layout agree with the parts measured one by one, so a
+// run's width is the difference of two ends; a pair of UTF-16 units is one character.
+TEST(TextLayout, CharacterEndsAgreeWithThePartsMeasured) {
+    ATSUITextLayoutManager m(nullptr);
+    m.setRawFontInfo(Attributes(12));
+    const cStr text(u"Wall ties, \u00E9t\u00E9 and mortar \U0001D11E!");
+    const ULong n = ULong(text.Str_Length());
+    std::vector<float> ends(n + 2, -7);
+    m.stringLineCharacterEnds(text, 0, n + 2, ends.data());
+    EXPECT_EQ(ends[n], -7) << "only the characters there are";
+    for (ULong i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const UInt unit = text.Str_Chr_At_Pos(Long(i));
+        // The first half of a pair measures as nothing of its own.
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            EXPECT_FLOAT_EQ(ends[i], i > 0 ? ends[i - 1] : 0);
+            continue;
+        }
+        EXPECT_NEAR(ends[i], m.stringLineWidth(text, 0, i + 1), 0.05);
+    }
+    EXPECT_NEAR(ends[9] - ends[4], m.stringLineWidth(text, 5, 5), 0.05);
+    // A part of the text from an offset.
+    std::vector<float> part(4);
+    m.stringLineCharacterEnds(text, 5, 4, part.data());
+    EXPECT_NEAR(part[3], m.stringLineWidth(text, 5, 4), 0.05);
+    // The base class measures each prefix.
+    struct Counting : ATSUITextLayoutManager {
+        Counting() : ATSUITextLayoutManager(nullptr) {}
+        void stringLineCharacterEnds(const cStr& t, ULong start, ULong length, float* out) const override {
+            TextLayoutManager::stringLineCharacterEnds(t, start, length, out);
+        }
+    } base;
+    base.setRawFontInfo(Attributes(12));
+    std::vector<float> slow(5);
+    base.stringLineCharacterEnds(text, 0, 5, slow.data());
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(slow[i], ends[i], 0.05) << i;
 }
 
 TEST(TextLayout, AlignedOrigins) {

@@ -56,8 +56,9 @@ const Need kNeeds[] = {
     {826, VADIZ::cDialogStrings::kTooltips, {{1, 14}}},
     {827, VADIZ::cDialogStrings::kTooltips, {{1, 3}}},
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
-    // The application's own alerts: resources missing, the last-chance alert.
-    {500, VADIZ::cDialogStrings::kStrings, {{57, 57}, {71, 71}}},
+    // The application's own alerts: the typing alerts of a text being edited (shown by the
+    // shell's alert for the editor's validation result), resources missing, the last-chance alert.
+    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {57, 57}, {71, 71}}},
     // The Undo and Redo titles of the Edit menu over a text field.
     {502, VADIZ::cDialogStrings::kStrings, {{14, 27}}},
     // The family of a report's default font.
