@@ -211,12 +211,12 @@ public:
     UInt masterFile() const override { return Rpt_FileID(); }
 
 protected:
-    // Reads an object record stored after this class's fields. A plain record (tag 0) stands
-    // for none and reads nothing; a record of held's class is read into held (the caller's);
-    // another tag is made through the tag registry and handed over in *other when accept takes
-    // it. A tag without a class cannot be read past and fails, as does one accept refuses.
+    // Reads an object record stored after this class's fields into *out: none for a plain
+    // record (tag 0); held (the caller's), read, for a record of its class; for another tag an
+    // object made through the tag registry when accept takes it. A tag without a class cannot
+    // be read past and fails, as does one accept refuses.
     static Int VPlnSRpt_Get_Registered_Obj(cRWBf* stream, cObj* held, bool (*accept)(const cObj*),
-                                           cObj** other);
+                                           cObj** out);
     // The record of an object that may be none (a plain record then).
     static Int VPlnSRpt_Apnd_Registered_Obj(cRWBf* stream, cObj* obj);
     // The tracking-window options and the action columns in their own stored forms.

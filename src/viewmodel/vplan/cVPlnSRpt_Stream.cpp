@@ -72,14 +72,15 @@ Int cVPlnSRpt::VPlnSRpt_Apnd_Registered_Obj(cRWBf* s, cObj* obj) {
     return none.Obj_ApndTo_RWBf(s);
 }
 
-Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(const cObj*), cObj** other) {
-    *other = nullptr;
+Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(const cObj*), cObj** out) {
+    *out = nullptr;
     if (Int err = s->SkipBytes(4)) return Fail(s, err);
     Int tag = 0;
     if (Int err = s->RWBf_Get_Int(tag)) return err;
     if (tag == 0) return 0;
     if (held && tag == held->ObjectType()) {
         if (held->Obj_GetFrom_RWBf(s) != 0) return Fail(s, s->RWBf_Last_Err());
+        *out = held;
         return 0;
     }
     cObj* made = UApp_Obj_From_ObjType(s, tag);
@@ -93,7 +94,7 @@ Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(
         made->release();
         return Fail(s, s->RWBf_Last_Err());
     }
-    *other = made;
+    *out = made;
     return 0;
 }
 
@@ -210,28 +211,27 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     const Int filterErr = mFilterTbl ? mFilterTbl->VPlnFilterTbl_GetFrom_RWBf(this, s) : Int(0);
     // The properties are read into the view model's own; a plain record keeps its defaults.
     if (!mCalViewProp) mCalViewProp = new cCalViewProp(this);
-    cObj* unused = nullptr;
-    err = VPlnSRpt_Get_Registered_Obj(s, mCalViewProp, nullptr, &unused);
+    cObj* read = nullptr;
+    err = VPlnSRpt_Get_Registered_Obj(s, mCalViewProp, nullptr, &read);
     if (filterErr) return filterErr;
     if (err) return err;
     if ((err = s->RWBf_Get_Long(mHiddenBarCount))) return err;
-    // Read into new objects of the view's kinds; a plain record (none stored) leaves their
-    // defaults, a record of another kind of export or import is kept as it is.
+    // Read into new objects of the view's kinds; a plain record stands for none, and a record of
+    // another kind of export or import is kept as it is.
     DISP_Obj(mExport);
-    mExport = VPlnSRpt_New_Export();
-    cObj* other = nullptr;
-    if ((err = VPlnSRpt_Get_Registered_Obj(s, mExport, IsExport, &other))) return err;
-    if (other) {
-        DISP_Obj(mExport);
-        mExport = static_cast<cExport*>(other);
-    }
+    mExport = nullptr;
+    cExport* newExport = VPlnSRpt_New_Export();
+    err = VPlnSRpt_Get_Registered_Obj(s, newExport, IsExport, &read);
+    if (read != newExport) DISP_Obj(newExport);
+    if (err) return err;
+    mExport = static_cast<cExport*>(read);
     DISP_Obj(mImport);
-    mImport = VPlnSRpt_New_Import();
-    if ((err = VPlnSRpt_Get_Registered_Obj(s, mImport, IsImport, &other))) return err;
-    if (other) {
-        DISP_Obj(mImport);
-        mImport = static_cast<cImport*>(other);
-    }
+    mImport = nullptr;
+    cImport* newImport = VPlnSRpt_New_Import();
+    err = VPlnSRpt_Get_Registered_Obj(s, newImport, IsImport, &read);
+    if (read != newImport) DISP_Obj(newImport);
+    if (err) return err;
+    mImport = static_cast<cImport*>(read);
     if (!mOutLnLvPrpMgr) mOutLnLvPrpMgr = new cOutLnLvPrpMgr;
     // Read into the view model's own styles: the stream releases an object it cannot read.
     mOutLnLvPrpMgr->retain();

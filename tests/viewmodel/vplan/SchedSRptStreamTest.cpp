@@ -302,9 +302,9 @@ TEST(SchedSRptStream, AnObjectOfAClassThisProgramLacksFailsTheRead) {
 }
 
 // A view model written before its calendar view, export and import could be stored holds plain
-// records (tag 0) in their places: it reads with their defaults and is written back in the full
-// form, which reads again. Such a record kept whole as bytes (an opaque object) is written back
-// unchanged and reads the same way.
+// records (tag 0) in their places: it reads with the calendar view's defaults and no export or
+// import, and is written back in a form that reads again. Such a record kept whole as bytes (an opaque
+// object) is written back unchanged and reads the same way.
 TEST(SchedSRptStream, ARecordOfAnEarlierBuildReadsWithDefaultsAndIsWrittenBackReadable) {
     Activities f;
     f.vm->setHiddenBarCount(3);
@@ -337,8 +337,9 @@ TEST(SchedSRptStream, ARecordOfAnEarlierBuildReadsWithDefaultsAndIsWrittenBackRe
         EXPECT_EQ(r->VPlnSRpt_HiddenBarCount(), 3);
         ASSERT_NE(r->VPlnSRpt_CalViewProp(), nullptr);
         EXPECT_EQ(r->VPlnSRpt_CalViewProp()->mRowHeight, 132);
-        EXPECT_NE(dynamic_cast<cSchedExport*>(r->VPlnSRpt_Export()), nullptr);
-        EXPECT_NE(dynamic_cast<cSchedImport*>(r->VPlnSRpt_Import()), nullptr);
+        // None was stored: none is read.
+        EXPECT_EQ(r->VPlnSRpt_Export(), nullptr);
+        EXPECT_EQ(r->VPlnSRpt_Import(), nullptr);
 
         const std::vector<char> again = Bytes([&](cRWBf* s) { r->Obj_ApndTo_RWBf(s); }, true);
         RetainPointer<cShownSchedSRpt> r2 =
