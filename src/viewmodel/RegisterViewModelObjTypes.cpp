@@ -2,6 +2,11 @@
 
 #include "core/app/cUApp.h"
 #include "document/RegisterDocumentObjTypes.h"
+#include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cHTMLTablePrefItem.h"
+#include "viewmodel/exchange/cImport.h"
+#include "viewmodel/exchange/cSchedImport.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cRsrcFilter.h"
 #include "viewmodel/filter/cSchedFilter.h"
@@ -52,4 +57,10 @@ void RegisterViewModelObjTypes() {
     // The schedule and resource kinds carry the same tag; their view models make them by kind.
     RegisterObjType<cVPlnActnCol>();
     RegisterObjType<cSchedSRpt>();
+    RegisterObjType<cCalViewProp>();
+    RegisterObjType<cHTMLTablePrefItem>();
+    RegisterObjType<cSchedExport>();
+    RegisterObjType<cRsrcExport>();
+    RegisterObjType<cSchedImport>();
+    RegisterObjType<cRsrcImport>();
 }

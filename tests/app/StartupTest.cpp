@@ -74,15 +74,22 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cHTMLTablePrefItem.h"
+#include "viewmodel/exchange/cImport.h"
+#include "viewmodel/exchange/cSchedImport.h"
 #include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/IPrintPort.h"
+#include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/summary/ISummaryEditor.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
 
@@ -167,6 +174,31 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
     EXPECT_FALSE(VADIZ::cResourceParser::IsRegistered("separator"));
+    Vantrel_Shutdown();
+}
+
+// The stored objects that a schedule view model holds are known to the object factory once the
+// program has started: documents holding them open.
+TEST_F(StartupTest, RegistersTheViewModelsHeldObjects) {
+    cUApp app;
+    EXPECT_TRUE(Vantrel_Startup(&app));
+    struct Known {
+        const char* name;
+        Int tag;
+    } known[] = {
+        {"cSchedSRpt", cSchedSRpt::kObjectType},
+        {"cCalViewProp", cCalViewProp::kObjectType},
+        {"cCalViewHFoot", cCalViewHFoot::kObjectType},
+        {"cSchedExport", cSchedExport::kObjectType},
+        {"cRsrcExport", cRsrcExport::kObjectType},
+        {"cSchedImport", cSchedImport::kObjectType},
+        {"cRsrcImport", cRsrcImport::kObjectType},
+        {"cHTMLTablePrefItem", cHTMLTablePrefItem::kObjectType},
+    };
+    for (const Known& k : known) {
+        SCOPED_TRACE(k.name);
+        EXPECT_TRUE(IsObjTypeRegistered(k.tag));
+    }
     Vantrel_Shutdown();
 }
 

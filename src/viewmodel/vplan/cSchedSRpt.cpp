@@ -4,6 +4,8 @@
 #include "document/cVPlnDB.h"
 #include "document/links/cLinkStyleTbl.h"
 #include "document/outline/cWBSProp.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cSchedImport.h"
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/sort/cSchedSort.h"
@@ -58,6 +60,10 @@ void cSchedSRpt::initializeReportAfterConstruction() {
 }
 
 cVPlnSort* cSchedSRpt::VPlnSRpt_New_Sort() { return new cSchedSort(this); }
+
+cImport* cSchedSRpt::VPlnSRpt_New_Import() { return new cSchedImport; }
+
+cExport* cSchedSRpt::VPlnSRpt_New_Export() { return new cSchedExport; }
 
 cVPlnFilter* cSchedSRpt::VPlnSRpt_New_Filter() { return new cSchedFilter(this); }
 

@@ -30,6 +30,9 @@ public:
     cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) override;
     cActnCol* VPlnSRpt_New_ActnCol() override;
     cActnCol* VPlnSRpt_Build_New_ActnCol() override;
+    // A schedule text import and a schedule export with their defaults.
+    cImport* VPlnSRpt_New_Import() override;
+    cExport* VPlnSRpt_New_Export() override;
     // After binding: documents of format 13 and older get their master record order rebuilt.
     void Rpt_Set_DB(cRWBf* stream, cDB* db) override;
 

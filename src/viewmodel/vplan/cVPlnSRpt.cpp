@@ -9,7 +9,10 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "engine/validate/BarValidator.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/cSRE.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cImport.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayout.h"
@@ -24,6 +27,7 @@ cVPlnSRpt::cVPlnSRpt()
     : mOutLnLvPrpMgr(new cOutLnLvPrpMgr),
       mFilterTbl(ZOV::RetainPointer<cVPlnFilterTbl>::Adopt(new cVPlnFilterTbl)) {
     VPlnSRpt_Build_SortLayoutParts();
+    mCalViewProp = new cCalViewProp(this);
 }
 
 cVPlnSRpt::~cVPlnSRpt() {
@@ -31,10 +35,12 @@ cVPlnSRpt::~cVPlnSRpt() {
         DISP_Obj(table);
         table = nullptr;
     }
-    for (cObj** owned : {&mCalViewProp, &mExport, &mImport}) {
-        DISP_Obj(*owned);
-        *owned = nullptr;
-    }
+    DISP_Obj(mCalViewProp);
+    mCalViewProp = nullptr;
+    DISP_Obj(mExport);
+    mExport = nullptr;
+    DISP_Obj(mImport);
+    mImport = nullptr;
     DISP_Obj(mOutLnLvPrpMgr);
     mOutLnLvPrpMgr = nullptr;
     DISP_Obj(mActnCol);

@@ -32,6 +32,9 @@ class IEngineBarRow;
 class cOutLnLvPrpMgr;
 class cFld;
 class cDBCalcMgr;
+class cCalViewProp;
+class cExport;
+class cImport;
 
 class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
 public:
@@ -151,15 +154,16 @@ public:
     void VPlnSRpt_Set_DfltTxtItem(const void* item);
     const Int* VPlnSRpt_DfltBarAlignment() const { return mDfltBarAlignment; }
 
-    // Objects of the calendar view and of text import and export: made by the subsystems that
-    // define them (none here) and stored through the tag registry.
-    virtual cObj* VPlnSRpt_New_Import() { return nullptr; }
-    virtual cObj* VPlnSRpt_New_Export() { return nullptr; }
-    cObj* VPlnSRpt_CalViewProp() const { return mCalViewProp; }
-    cObj* VPlnSRpt_Import() const { return mImport; }
-    cObj* VPlnSRpt_Export() const { return mExport; }
+    // The text import and export settings of the view's own kind (none in the base); the
+    // caller owns the result.
+    virtual cImport* VPlnSRpt_New_Import() { return nullptr; }
+    virtual cExport* VPlnSRpt_New_Export() { return nullptr; }
+    // The calendar view's properties, made with the view model.
+    cCalViewProp* VPlnSRpt_CalViewProp() const { return mCalViewProp; }
+    cImport* VPlnSRpt_Import() const { return mImport; }
+    cExport* VPlnSRpt_Export() const { return mExport; }
     // Takes over the caller's reference.
-    void VPlnSRpt_Set_CalViewProp(cObj* props);
+    void VPlnSRpt_Set_CalViewProp(cCalViewProp* props);
 
     cOutLnLvPrpMgr* VPlnSRpt_OutLnLvPrpMgr() const { return mOutLnLvPrpMgr; }
     bool VPlnSRpt_ShowSummaryBars() const { return mShowSummaryBars; }
@@ -207,9 +211,12 @@ public:
     UInt masterFile() const override { return Rpt_FileID(); }
 
 protected:
-    // Reads an object record stored after this class's fields through the tag registry: a plain
-    // record (tag 0) stands for none; a tag without a class cannot be read past and fails.
-    static Int VPlnSRpt_Get_Registered_Obj(cRWBf* stream, cObj** out);
+    // Reads an object record stored after this class's fields into *out: none for a plain
+    // record (tag 0); held (the caller's), read, for a record of its class; for another tag an
+    // object made through the tag registry when accept takes it. A tag without a class cannot
+    // be read past and fails, as does one accept refuses.
+    static Int VPlnSRpt_Get_Registered_Obj(cRWBf* stream, cObj* held, bool (*accept)(const cObj*),
+                                           cObj** out);
     // The record of an object that may be none (a plain record then).
     static Int VPlnSRpt_Apnd_Registered_Obj(cRWBf* stream, cObj* obj);
     // The tracking-window options and the action columns in their own stored forms.
@@ -229,9 +236,9 @@ protected:
     Char mDfltPictItem[84] = {};
     // Two signed values and the flags (bit 13 of the flags: placed by the offset).
     Int mDfltBarAlignment[3] = {0, 0, 0};
-    cObj* mCalViewProp = nullptr;
-    cObj* mExport = nullptr;
-    cObj* mImport = nullptr;
+    cCalViewProp* mCalViewProp = nullptr;
+    cExport* mExport = nullptr;
+    cImport* mImport = nullptr;
     cOutLnLvPrpMgr* mOutLnLvPrpMgr = nullptr;
     bool mShowSummaryBars = true;
     mutable std::vector<std::pair<Long, Long>> mModifiedValues;

@@ -5,6 +5,8 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cImport.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -42,7 +44,9 @@ void cVPlnSRpt::initializeReportAfterConstruction() {
     DISP_Obj(mActnCol);
     mActnCol = VPlnSRpt_Build_New_ActnCol();
     VPlnSRpt_Set_RstrMon(new cRstrMon(this));
+    DISP_Obj(mExport);
     mExport = VPlnSRpt_New_Export();
+    DISP_Obj(mImport);
     mImport = VPlnSRpt_New_Import();
 }
 

@@ -8,7 +8,10 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cImport.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
@@ -36,6 +39,9 @@ Int Fail(cRWBf* s, Int err) {
     if (s->RWBf_Last_Err() == 0) s->RWBf_Set_Last_Err(err);
     return err;
 }
+
+bool IsExport(const cObj* obj) { return dynamic_cast<const cExport*>(obj) != nullptr; }
+bool IsImport(const cObj* obj) { return dynamic_cast<const cImport*>(obj) != nullptr; }
 
 Int ApndPresentObj(cRWBf* s, cObj* obj) {
     Int err = s->RWBf_Apnd_DataRef(obj);
@@ -66,17 +72,22 @@ Int cVPlnSRpt::VPlnSRpt_Apnd_Registered_Obj(cRWBf* s, cObj* obj) {
     return none.Obj_ApndTo_RWBf(s);
 }
 
-Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj** out) {
+Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(const cObj*), cObj** out) {
     *out = nullptr;
     if (Int err = s->SkipBytes(4)) return Fail(s, err);
     Int tag = 0;
     if (Int err = s->RWBf_Get_Int(tag)) return err;
     if (tag == 0) return 0;
+    if (held && tag == held->ObjectType()) {
+        if (held->Obj_GetFrom_RWBf(s) != 0) return Fail(s, s->RWBf_Last_Err());
+        *out = held;
+        return 0;
+    }
     cObj* made = UApp_Obj_From_ObjType(s, tag);
     // A record carries no length: one of a class this program does not have cannot be read past.
-    if (!made || typeid(*made) == typeid(cObj)) {
+    if (!made || typeid(*made) == typeid(cObj) || !accept || !accept(made)) {
         if (made) made->release();
-        W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - a stored object of a class this program lacks", tag);
+        W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - a stored object of a class this view model cannot hold", tag);
         return Fail(s, RWBf_Err_BadClass);
     }
     if (made->Obj_GetFrom_RWBf(s) != 0) {
@@ -198,17 +209,29 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     VPlnSRpt_Set_RstrMon(monitor);
     if (mSortTbl && (err = mSortTbl->VPlnSortTbl_GetFrom_RWBf(this, s))) return err;
     const Int filterErr = mFilterTbl ? mFilterTbl->VPlnFilterTbl_GetFrom_RWBf(this, s) : Int(0);
-    cObj* props = nullptr;
-    err = VPlnSRpt_Get_Registered_Obj(s, &props);
-    VPlnSRpt_Set_CalViewProp(props);
+    // The properties are read into the view model's own; a plain record keeps its defaults.
+    if (!mCalViewProp) mCalViewProp = new cCalViewProp(this);
+    cObj* read = nullptr;
+    err = VPlnSRpt_Get_Registered_Obj(s, mCalViewProp, nullptr, &read);
     if (filterErr) return filterErr;
     if (err) return err;
     if ((err = s->RWBf_Get_Long(mHiddenBarCount))) return err;
-    for (cObj** member : {&mExport, &mImport}) {
-        DISP_Obj(*member);
-        *member = nullptr;
-        if ((err = VPlnSRpt_Get_Registered_Obj(s, member))) return err;
-    }
+    // Read into new objects of the view's kinds; a plain record stands for none, and a record of
+    // another kind of export or import is kept as it is.
+    DISP_Obj(mExport);
+    mExport = nullptr;
+    cExport* newExport = VPlnSRpt_New_Export();
+    err = VPlnSRpt_Get_Registered_Obj(s, newExport, IsExport, &read);
+    if (read != newExport) DISP_Obj(newExport);
+    if (err) return err;
+    mExport = static_cast<cExport*>(read);
+    DISP_Obj(mImport);
+    mImport = nullptr;
+    cImport* newImport = VPlnSRpt_New_Import();
+    err = VPlnSRpt_Get_Registered_Obj(s, newImport, IsImport, &read);
+    if (read != newImport) DISP_Obj(newImport);
+    if (err) return err;
+    mImport = static_cast<cImport*>(read);
     if (!mOutLnLvPrpMgr) mOutLnLvPrpMgr = new cOutLnLvPrpMgr;
     // Read into the view model's own styles: the stream releases an object it cannot read.
     mOutLnLvPrpMgr->retain();
@@ -246,7 +269,7 @@ void cVPlnSRpt::Rpt_Clear() {
     }
 }
 
-void cVPlnSRpt::VPlnSRpt_Set_CalViewProp(cObj* props) {
+void cVPlnSRpt::VPlnSRpt_Set_CalViewProp(cCalViewProp* props) {
     if (props == mCalViewProp) return;
     DISP_Obj(mCalViewProp);
     mCalViewProp = props;

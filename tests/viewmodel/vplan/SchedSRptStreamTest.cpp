@@ -2,14 +2,19 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
+#include "core/stream/cOpaqueObj.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "document/outline/cWBSProp.h"
 #include "support/ByteImage.h"
+#include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/exchange/cExport.h"
+#include "viewmodel/exchange/cSchedImport.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
@@ -79,6 +84,16 @@ TEST(SchedSRptStream, ARecordReadBackHoldsItsSettings) {
     f.vm->mFitRowsToPictures = true;
     f.vm->SchedSRpt_WBSProp()->setPrefix(L"P-");
     f.vm->VPlnSRpt_OutLnLvPrpMgr()->Put_OutLnLvPrp(2, new cOutLnLvPrp);
+    ASSERT_NE(f.vm->VPlnSRpt_CalViewProp(), nullptr);
+    f.vm->VPlnSRpt_CalViewProp()->SetRowHeight(222);
+    f.vm->VPlnSRpt_CalViewProp()->CalViewProp_Add_LblFld(1, 3);
+    auto* exp = dynamic_cast<cSchedExport*>(f.vm->VPlnSRpt_Export());
+    auto* imp = dynamic_cast<cSchedImport*>(f.vm->VPlnSRpt_Import());
+    ASSERT_NE(exp, nullptr);
+    ASSERT_NE(imp, nullptr);
+    exp->mDelimiter = 2;
+    exp->mOutlineColumns = 0;
+    imp->mOutlineLevels = 4;
     // Filtered: the master record order is stored with it.
     f.vm->SRpt_Load_Master_Info();
     f.vm->SRpt_Remove_Record(f.acts[1], 2, false, false, false);
@@ -114,7 +129,17 @@ TEST(SchedSRptStream, ARecordReadBackHoldsItsSettings) {
               f.vm->VPlnSRpt_ActnColObj()->ActnCol_NumDisColumns());
     EXPECT_NE(r->SchedSRpt_LinkStyles(), nullptr);
     EXPECT_EQ(r->SchedSRpt_RestoreRecordManager().records().size(), 3u);
-    EXPECT_EQ(r->VPlnSRpt_CalViewProp(), nullptr);
+    ASSERT_NE(r->VPlnSRpt_CalViewProp(), nullptr);
+    EXPECT_EQ(r->VPlnSRpt_CalViewProp()->SchedSRpt(), r.get());
+    EXPECT_EQ(r->VPlnSRpt_CalViewProp()->mRowHeight, 222);
+    EXPECT_TRUE(r->VPlnSRpt_CalViewProp()->CalViewProp_Using_LblFld(1, 3, nullptr));
+    auto* expBack = dynamic_cast<cSchedExport*>(r->VPlnSRpt_Export());
+    auto* impBack = dynamic_cast<cSchedImport*>(r->VPlnSRpt_Import());
+    ASSERT_NE(expBack, nullptr);
+    ASSERT_NE(impBack, nullptr);
+    EXPECT_EQ(expBack->mDelimiter, 2);
+    EXPECT_FALSE(expBack->mOutlineColumns);
+    EXPECT_EQ(impBack->mOutlineLevels, 4);
     EXPECT_NE(r->VPlnSRpt_RstrMon(), nullptr);
 
     // Written again, the record is the same.
@@ -225,26 +250,105 @@ TEST(SchedSRptStream, ReadsTheOlderClassVersionsOfTheViewModelPart) {
     }
 }
 
-// An object the view model holds for a subsystem this program lacks cannot be read past: the
-// read fails instead of taking its bytes for the rest of the view.
+namespace {
+
+// Where the calendar view properties' record starts in a written view model, and the sizes of
+// the records from there on: calendar view, Long hidden-bar count, export, import.
+struct HeldObjects {
+    explicit HeldObjects(cShownSchedSRpt* vm) {
+        const auto size = [](const std::function<void(cRWBf*)>& w) { return Bytes(w, false).size(); };
+        calendar = size([&](cRWBf* s) { vm->VPlnSRpt_CalViewProp()->Obj_ApndTo_RWBf(s); });
+        exportSize = size([&](cRWBf* s) { vm->VPlnSRpt_Export()->Obj_ApndTo_RWBf(s); });
+        importSize = size([&](cRWBf* s) { vm->VPlnSRpt_Import()->Obj_ApndTo_RWBf(s); });
+        const size_t partEnd = Bytes([&](cRWBf* s) { vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
+        const size_t styles = size([&](cRWBf* s) { vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); });
+        at = partEnd - 1 - styles - importSize - exportSize - 4 - calendar;
+    }
+    size_t at, calendar, exportSize, importSize;
+};
+
+}  // namespace
+
+// An object the view model holds of a class this program lacks cannot be read past: the read
+// fails instead of taking its bytes for the rest of the view.
 TEST(SchedSRptStream, AnObjectOfAClassThisProgramLacksFailsTheRead) {
     Activities f;
     std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
-    // The calendar view's plain record (Long 0, Int 0) comes before the hidden-bar count, the
-    // export and import records, the outline-level styles and the show-summary-bars flag.
-    const size_t partEnd = Bytes([&](cRWBf* s) { f.vm->cVPlnSRpt::Obj_ApndTo_RWBf(s); }, true).size();
-    const size_t styles =
-        Bytes([&](cRWBf* s) { f.vm->VPlnSRpt_OutLnLvPrpMgr()->Obj_ApndTo_RWBf(s); }, false).size();
-    const size_t at = partEnd - 1 - styles - 6 - 6 - 4 - 6;
-    Int stored;
-    std::memcpy(&stored, bytes.data() + at + 4, 2);
-    ASSERT_EQ(stored, 0);
-    const Int tag = 513;
-    std::memcpy(bytes.data() + at + 4, &tag, 2);
-    Int err = 0;
-    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get(), &err));
-    EXPECT_FALSE(r);
-    EXPECT_NE(err, 0);
+    const HeldObjects held(f.vm);
+    struct Case {
+        const char* name;
+        size_t at;
+        Int tag;
+    } cases[] = {
+        {"calendar view", held.at, 32000},
+        {"export", held.at + held.calendar + 4, 32000},
+        // An import where the export belongs: a class the view model cannot hold there.
+        {"import in the export's place", held.at + held.calendar + 4, cSchedImport::kObjectType},
+        {"import", held.at + held.calendar + 4 + held.exportSize, 32000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> patched = bytes;
+        Int stored;
+        std::memcpy(&stored, patched.data() + c.at + 4, 2);
+        ASSERT_NE(stored, 0);
+        std::memcpy(patched.data() + c.at + 4, &c.tag, 2);
+        Int err = 0;
+        RetainPointer<cShownSchedSRpt> r =
+            RetainPointer<cShownSchedSRpt>::Adopt(Read(patched, f.doc.get(), &err));
+        EXPECT_FALSE(r);
+        EXPECT_NE(err, 0);
+    }
+}
+
+// A view model written before its calendar view, export and import could be stored holds plain
+// records (tag 0) in their places: it reads with the calendar view's defaults and no export or
+// import, and is written back in a form that reads again. Such a record kept whole as bytes (an opaque
+// object) is written back unchanged and reads the same way.
+TEST(SchedSRptStream, ARecordOfAnEarlierBuildReadsWithDefaultsAndIsWrittenBackReadable) {
+    Activities f;
+    f.vm->setHiddenBarCount(3);
+    const std::vector<char> current = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    const HeldObjects held(f.vm);
+    std::vector<char> earlier(current.begin(), current.begin() + long(held.at));
+    ImageBytes plain(false);
+    plain.header(0).i32(3).header(0).header(0);
+    earlier.insert(earlier.end(), plain.bytes().begin(), plain.bytes().end());
+    const size_t rest = held.at + held.calendar + 4 + held.exportSize + held.importSize;
+    earlier.insert(earlier.end(), current.begin() + long(rest), current.end());
+
+    // Kept whole by a build that had no class for the view model, and written back.
+    cExpRWBf* in = StreamOver(earlier, true);
+    ASSERT_EQ(in->SkipBytes(6), 0);
+    auto opaque = RetainPointer<cOpaqueObj>::Adopt(new cOpaqueObj(cSchedSRpt::kObjectType));
+    ASSERT_EQ(opaque->Obj_GetFrom_RWBf(in), 0);
+    DISP_Obj(in);
+    const std::vector<char> kept = Bytes([&](cRWBf* s) { opaque->Obj_ApndTo_RWBf(s); }, true);
+    EXPECT_EQ(kept, earlier);
+
+    for (const std::vector<char>* bytes : {&std::as_const(earlier), &kept}) {
+        Int err = -1;
+        Long left = -1;
+        RetainPointer<cShownSchedSRpt> r =
+            RetainPointer<cShownSchedSRpt>::Adopt(Read(*bytes, f.doc.get(), &err, &left));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(r->VPlnSRpt_HiddenBarCount(), 3);
+        ASSERT_NE(r->VPlnSRpt_CalViewProp(), nullptr);
+        EXPECT_EQ(r->VPlnSRpt_CalViewProp()->mRowHeight, 132);
+        // None was stored: none is read.
+        EXPECT_EQ(r->VPlnSRpt_Export(), nullptr);
+        EXPECT_EQ(r->VPlnSRpt_Import(), nullptr);
+
+        const std::vector<char> again = Bytes([&](cRWBf* s) { r->Obj_ApndTo_RWBf(s); }, true);
+        RetainPointer<cShownSchedSRpt> r2 =
+            RetainPointer<cShownSchedSRpt>::Adopt(Read(again, f.doc.get(), &err, &left));
+        ASSERT_TRUE(r2);
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(Bytes([&](cRWBf* s) { r2->Obj_ApndTo_RWBf(s); }, true), again);
+    }
 }
 
 // The document converts the default items of a file of the other byte order.
