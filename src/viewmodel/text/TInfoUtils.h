@@ -44,3 +44,15 @@ inline rTInfo EMPTY_TInfo() { return Make_TInfo(VoidI, 0, 0, 0, 0, cZOVColor());
 inline bool EQUAL_TInfo(const rTInfo& a, const rTInfo& b) {
     return a == b && a.color.IsNull() == b.color.IsNull();
 }
+
+// Style modes of COMPARE_SET_TInfo and the format commands.
+inline constexpr Int kStyleReplace = 1;
+inline constexpr Int kStyleAnd = 2;  // the caller passes the complement of the styles to remove
+inline constexpr Int kStyleOr = 3;
+
+inline constexpr Char kNilStyle = 128;
+inline constexpr Char kNilVAlign = 127;
+
+// Applies the set fields of source onto target, the style by the style mode (1 replace, 2 and,
+// 3 or, other modes leave it). True when any source field was set; false for a null pointer.
+bool COMPARE_SET_TInfo(rTInfo* target, const rTInfo* source, Int styleMode);
