@@ -9,6 +9,8 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 class cLinkStyleTbl;
+struct rLeaderTL;
+struct rSuccLinkTL;
 class cWBSProp;
 
 class cSchedSRpt : public cVPlnSRpt {
@@ -151,6 +153,15 @@ public:
     // A column marked to stay (the activity names) is not deleted; the time-period summary and
     // the bar styles' labels drop the column first.
     void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
+
+    // The file and record of the n-th item (from 1) of the line's activity; unchanged when
+    // there is none.
+    void SchedSRpt_Link_FileID_RecID(Long line, Long n, UInt* file, UInt* rec);
+    // The n-th item of the line (its file and record given back) and its k-th link: a bar's
+    // successor line into link, else the item's k-th leader into leader; false without a
+    // document, or when the leader asked for is not there.
+    bool SchedSRpt_Get_Item_Link(Long line, Long n, Long k, UInt* file, UInt* rec, rLeaderTL* leader,
+                                 rSuccLinkTL* link);
 
 private:
     Long SchedSRpt_BarField_RptCol(UInt field) const;

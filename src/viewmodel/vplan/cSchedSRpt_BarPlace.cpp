@@ -11,6 +11,7 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/styles/rBarStyle.h"
+#include "engine/links/rLink.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/print/cSchedHFoot.h"
@@ -221,4 +222,34 @@ void cSchedSRpt::SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh)
     if (mTimePerSum) mTimePerSum->TimePerSum_VDate_For_Deleted_Column(id);
     if (cVPlnDB* db = VPlnDB()) db->VPlnDB_VDate_BarStyles_For_Deleted_Col(file, field);
     cVPlnSRpt::SRpt_Delete_RptColumn(col, deleteField, refresh);
+}
+
+void cSchedSRpt::SchedSRpt_Link_FileID_RecID(Long line, Long n, UInt* file, UInt* rec) {
+    cVPlnDB* db = VPlnDB();
+    const UInt act = SRpt_RecDisTbl_RecID(line);
+    if (!db || act == 0 || n < 1) return;
+    Long count = 0;
+    const rRowItemTL* items = db->getActivityItemLines(act, count);
+    if (!items || n > count) return;
+    if (file) *file = UInt(items[n - 1].file);
+    if (rec) *rec = items[n - 1].id;
+}
+
+bool cSchedSRpt::SchedSRpt_Get_Item_Link(Long line, Long n, Long k, UInt* file, UInt* rec, rLeaderTL* leader,
+                                         rSuccLinkTL* link) {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return false;
+    UInt itemFile = 0, item = 0;
+    SchedSRpt_Link_FileID_RecID(line, n, &itemFile, &item);
+    if (file) *file = itemFile;
+    if (rec) *rec = item;
+    if (itemFile == kBarsFile && link) {
+        Long count = 0;
+        const rSuccLinkTL* lines = db->getSuccessorLines(item, count);
+        // A link past the last gives the empty line.
+        *link = lines && k >= 1 && k <= count ? lines[k - 1] : rSuccLinkTL{};
+        return true;
+    }
+    if (leader) return db->VPlnDB_Get_Item_Leader(itemFile, item, k, leader);
+    return true;
 }

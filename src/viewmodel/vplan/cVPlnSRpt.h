@@ -229,6 +229,9 @@ public:
     virtual UInt VPlnSRpt_Column_FldTInfo() { return 0; }
     // The record on a line; on an empty line, with create, a default record made for it.
     UInt VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag);
+    // A record the document made for a line goes on it, in the master order too; the caller
+    // renumbers.
+    void insertRecord(UInt record, Long line) override { SRpt_Add_Record(record, line, true, false, false); }
     // A record's own display data; null when it has none. Not owned.
     cRecData* VPlnSRpt_DB_RecData(UInt rec);
     // The line's record's own display data, else the file's default; null when neither exists.
@@ -259,12 +262,15 @@ public:
     // A data column takes its records' own attributes and its place in the layouts with it.
     void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
     cHeadFoot* SRpt_New_HeaderFooter() override;
+    // A time-period summary bound to this view model with one default row, regenerated.
+    cTimePeriodSummary* SRpt_Init_New_TimePerSum() override;
 
     // ---- Working time and document units (cVPlnSRpt_WorkTime.cpp) ----
 
     // The timeline's working weekdays and hours from the calendar's standard week; nothing
     // without a calendar.
     void VPlnSRpt_VDate_WrkUnits_ForWorkCal(const cWrkCal* calendar);
+    void projectCalendarChanged(const cWrkCal* calendar) override { VPlnSRpt_VDate_WrkUnits_ForWorkCal(calendar); }
     // Fields and columns that show duration (work) units take the document's new units.
     void VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int units);
     void VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(Int units);

@@ -17,6 +17,7 @@
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/cVPlnHFoot.h"
 #include "viewmodel/report/rColTL.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -98,8 +99,8 @@ void cVPlnSRpt::SRpt_Set_LineHth(Long line, Int height, bool redraw) {
     }
     Int before = 0;
     data->RecData_Set_LineHth(height, &before);
+    // The buffer takes the copy over.
     buffer->setObj(Rpt_FileID(), field, data);
-    DISP_Obj(copy);
     buffer->enter();
     SRpt_Adj_TotHthLines(SRpt_LineHth(line), old);
     if (redraw) SRpt_VDate_All_SREs(1, 2);
@@ -236,3 +237,12 @@ void cVPlnSRpt::SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) 
 }
 
 cHeadFoot* cVPlnSRpt::SRpt_New_HeaderFooter() { return new cVPlnSRptHFoot(this); }
+
+cTimePeriodSummary* cVPlnSRpt::SRpt_Init_New_TimePerSum() {
+    cTimePeriodSummary* sum = SRpt_New_TimePerSum();
+    if (!sum) return nullptr;
+    sum->TimePerSum_Set_SRpt(this);
+    sum->TimePerSum_Add_Dflt_TimePerSumRow(0, NilI);
+    sum->TimePerSum_Regenerate(nullptr, nullptr);
+    return sum;
+}
