@@ -9,12 +9,12 @@
 #include "document/IViewModelHost.h"
 #include "document/cVPlnDB.h"
 #include "engine/units/UnitsManager.h"
-#include "viewmodel/layout/cVPlnLayout.h"
-#include "viewmodel/print/cSchedHFoot.h"
-#include "viewmodel/status/cRstrMon.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/print/cPDFPrintPort.h"
+#include "viewmodel/print/cSchedHFoot.h"
+#include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -88,7 +88,8 @@ public:
     void currentLayoutName(cVPlnDB& document, cStr& out) override {
         out.Str_Cpy("");
         cVPlnSRpt* viewModel = InUse(document);
-        if (cVPlnLayout* layout = viewModel ? viewModel->CurrentLayout() : nullptr) layout->VPlnLayout_Get_Name(&out);
+        if (cVPlnLayout* layout = viewModel ? viewModel->CurrentLayout() : nullptr)
+            layout->VPlnLayout_Get_Name(&out);
     }
     void lastFilterText(cVPlnDB& document, cStr& out) override {
         out.Str_Cpy("");

@@ -10,7 +10,6 @@ namespace ZOV {
 class TextLayoutManager;
 }
 
-
 // The attributes common to both records; every other field at its nil value.
 rTInfo COMPARE_TInfo(const rTInfo& a, const rTInfo& b);
 // Marks every field in which the two differ as mixed; true when any field differed.

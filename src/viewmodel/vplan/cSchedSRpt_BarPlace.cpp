@@ -30,7 +30,8 @@ constexpr UInt kPlacedByOffset = 0x2000;
 
 bool StyleExists(cVPlnDB* db, UInt style) {
     cFileObj* styles = db->DB_File(kBarStylesFile);
-    return style != 0 && styles && style <= styles->File_Highest_RecID() && !styles->File_Record_Free(style, nullptr);
+    return style != 0 && styles && style <= styles->File_Highest_RecID() &&
+           !styles->File_Record_Free(style, nullptr);
 }
 
 // The children table of a collapsed activity; empty for an expanded one.
@@ -151,7 +152,8 @@ Int cSchedSRpt::SchedSRpt_New_ActBar_yOff(Long line, Long stackIndex, UInt style
         return Int(top - offset + SRpt_Num_Lines(line, mGridValueB) * height);
     }
     case 4: {
-        const Long stack = stackIndex == 1 ? Long(VPlnDB_Num_VisBars(SRpt_RecDisTbl_RecID(line))) + 1 : stackIndex;
+        const Long stack =
+            stackIndex == 1 ? Long(VPlnDB_Num_VisBars(SRpt_RecDisTbl_RecID(line))) + 1 : stackIndex;
         return Int(stack * mGridValueA - offset);
     }
     default:

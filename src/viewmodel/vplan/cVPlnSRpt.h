@@ -262,6 +262,10 @@ public:
     // A data column takes its records' own attributes and its place in the layouts with it.
     void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
     cHeadFoot* SRpt_New_HeaderFooter() override;
+    // The document moves a custom field's values between the bar and activity files; the
+    // column (a combined column number) and every reference follow. Answers the new field.
+    UInt VPlnSRpt_ConvData_BarField_To_ActField(UInt field, Long col);
+    UInt VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col);
     // A time-period summary bound to this view model with one default row, regenerated.
     cTimePeriodSummary* SRpt_Init_New_TimePerSum() override;
 
@@ -270,7 +274,9 @@ public:
     // The timeline's working weekdays and hours from the calendar's standard week; nothing
     // without a calendar.
     void VPlnSRpt_VDate_WrkUnits_ForWorkCal(const cWrkCal* calendar);
-    void projectCalendarChanged(const cWrkCal* calendar) override { VPlnSRpt_VDate_WrkUnits_ForWorkCal(calendar); }
+    void projectCalendarChanged(const cWrkCal* calendar) override {
+        VPlnSRpt_VDate_WrkUnits_ForWorkCal(calendar);
+    }
     // Fields and columns that show duration (work) units take the document's new units.
     void VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int units);
     void VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(Int units);
@@ -287,6 +293,7 @@ protected:
     // The search proper, inside the scroll-bar and cursor scope; false when the pending
     // selection edit could not be finished.
     bool VPlnSRpt_Search_Lines(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
+    UInt VPlnSRpt_ConvData_Field(UInt field, Long col, bool toActivities);
     ActivityValidator mActivityValidator;
     IBarEditHost* mBarEditHost = nullptr;
 

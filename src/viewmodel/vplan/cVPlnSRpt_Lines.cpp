@@ -156,7 +156,8 @@ Long cVPlnSRpt::VPlnSRpt_Max_Activity_Level(bool shownOnly) {
         }
     };
     if (!shownOnly && SRpt_Needs_Restored()) {
-        for (Long n = 1; n <= SRpt_MstrRecDisTbl_NumLines(); ++n) visit(SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n));
+        for (Long n = 1; n <= SRpt_MstrRecDisTbl_NumLines(); ++n)
+            visit(SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n));
     } else {
         for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line) visit(SRpt_RecDisTbl_RecID(line));
     }
@@ -211,7 +212,8 @@ void cVPlnSRpt::VPlnSRpt_Delete_RptColumn_TInfo(Long col) {
     rTInfo empty;
     std::memcpy(static_cast<void*>(&empty), cAColTInfo::AColTInfo_Empty_TInfo(), sizeof empty);
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
-        if (const UInt rec = SRpt_RecDisTbl_RecID(line)) VPlnSRpt_Delete_Record_RptColumn_TInfo(rec, id, empty);
+        if (const UInt rec = SRpt_RecDisTbl_RecID(line))
+            VPlnSRpt_Delete_Record_RptColumn_TInfo(rec, id, empty);
 }
 
 rTInfo cVPlnSRpt::SRpt_Column_TInfo(Long col, UInt rec, Long line) {
@@ -245,4 +247,30 @@ cTimePeriodSummary* cVPlnSRpt::SRpt_Init_New_TimePerSum() {
     sum->TimePerSum_Add_Dflt_TimePerSumRow(0, NilI);
     sum->TimePerSum_Regenerate(nullptr, nullptr);
     return sum;
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_Field(UInt field, Long col, bool toActivities) {
+    const UInt from = toActivities ? kBarsFile : kActivitiesFile;
+    const UInt to = toActivities ? kActivitiesFile : kBarsFile;
+    cVPlnDB* db = VPlnDB();
+    if (!db || !db->DB_Fld(from, field)) return 0;
+    Long r = 0;
+    const UInt id = SRpt_ColType(col, &r) == 1 ? SRpt_ColDisTbl_ColID(r) : UInt(0);
+    // The old field's removal takes the columns that show it: this one is out of its reach.
+    if (id) SRpt_Set_Column_Fld(id, 0, 0);
+    if (toActivities)
+        db->VPlnDB_ConvData_BarField_To_ActField(field);
+    else
+        db->VPlnDB_ConvData_ActField_To_BarField(field);
+    if (id) SRpt_Set_Column_Fld(id, to, field);
+    SRpt_VDate_Replace_File_Field(from, field, to, field);
+    return db->DB_Fld(to, field) ? field : UInt(0);
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_BarField_To_ActField(UInt field, Long col) {
+    return VPlnSRpt_ConvData_Field(field, col, true);
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col) {
+    return VPlnSRpt_ConvData_Field(field, col, false);
 }

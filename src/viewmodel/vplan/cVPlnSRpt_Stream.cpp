@@ -9,6 +9,7 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
@@ -267,7 +268,9 @@ void cVPlnSRpt::doneUsingTool() {
 void cVPlnSRpt::VPlnSRpt_Set_CurBarID(Int id) {
     if (id == mCurBarID) return;
     mCurBarID = id;
-    SRpt_VDate_All_SREs(0, 0);
+    for (Long n = 1; n <= SRpt_Num_SREs(); ++n)
+        if (cSRE* editor = SRpt_SRE(n); editor && editor->SRE_Active())
+            editor->VPlnSRE_VDate_Sel_For_CurBarID();
 }
 
 // ---- Page items ----

@@ -67,7 +67,8 @@ void cVPlnSRpt::VPlnSRpt_VDate_WrkUnits_ForWorkCal(const cWrkCal* calendar) {
         if (!firstShift) firstShift = &shift;
         lastShift = &shift;
     }
-    if (firstShift && firstShift->start >= 0) mWrkDayStart = Int(firstShift->start / kMinutesPerHour * kMinutesPerHour);
+    if (firstShift && firstShift->start >= 0)
+        mWrkDayStart = Int(firstShift->start / kMinutesPerHour * kMinutesPerHour);
     if (lastShift && lastShift->finish != NilI && lastShift->finish >= 0)
         mWrkDayEnd = Int((lastShift->finish + kMinutesPerHour - 1) / kMinutesPerHour * kMinutesPerHour);
     SRpt_VDate_Low_Moment();

@@ -10,7 +10,7 @@
 // What a hand-made image holds; the defaults are those the readers' checks look for.
 struct ImageSpec {
     bool big = true;
-    int tag = 118;                                // the class of the record
+    int tag = 118;  // the class of the record
     int version = 8;
     std::vector<int> kinds = {0, 0, 0, 0, 0, 2};  // the six stored print-preview kinds
     int gridUnit = 0;                             // the stored grid unit of every unit 0 to 6

@@ -76,11 +76,13 @@ public:
     void SRE_Flag_Item_Sel(Int kind, Long line) override {
         mCalls.push_back("select " + std::to_string(kind) + ":" + std::to_string(line));
     }
+    void VPlnSRE_VDate_Sel_For_CurBarID() override { mCalls.push_back("current bar"); }
 };
 
 std::vector<UInt> Shown(cSRpt* r) {
     std::vector<UInt> out;
-    for (Long line = 1; line <= r->SRpt_RecDisTbl_NumLines(); ++line) out.push_back(r->SRpt_RecDisTbl_RecID(line));
+    for (Long line = 1; line <= r->SRpt_RecDisTbl_NumLines(); ++line)
+        out.push_back(r->SRpt_RecDisTbl_RecID(line));
     return out;
 }
 
@@ -102,9 +104,11 @@ TEST(SchedSRptBarPlacement, ANewBarFollowsTheVerticalGrid) {
         Long stack;
         Int want;
     } cases[] = {
-        {1, true, placed, 1, half},        {2, false, placed, 1, half},      {2, true, free, 1, half},
-        {2, true, placed, 1, Int(half - 4)}, {4, true, placed, 1, 3 * 7 - 4}, {4, true, placed, 2, 2 * 7 - 4},
-        {2, true, 999, 1, half},           {4, true, 999, 1, 3 * 7},         {9, true, placed, 1, half},
+        {1, true, placed, 1, half},      {2, false, placed, 1, half},
+        {2, true, free, 1, half},        {2, true, placed, 1, Int(half - 4)},
+        {4, true, placed, 1, 3 * 7 - 4}, {4, true, placed, 2, 2 * 7 - 4},
+        {2, true, 999, 1, half},         {4, true, 999, 1, 3 * 7},
+        {9, true, placed, 1, half},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " style " << c.style << " stack " << c.stack);
@@ -347,4 +351,44 @@ TEST(SchedSRptValidators, ActivityValuesPassTheActivityValidator) {
     SchedFixture f;
     const UInt act = f.Activity(u"A", 1);
     EXPECT_TRUE(f.vm->handleUserModifiedActivityValue(2, act, nullptr));
+}
+
+// A custom bar field moved to the activities keeps its column, now showing the activity field,
+// and the activities take the values of their first visible bar.
+TEST(SchedSRptLines, ACustomFieldMovesBetweenBarsAndActivities) {
+    Lines f;
+    UInt field = 0;
+    for (UInt id = 250; id < 300 && field == 0; ++id)
+        if (f.doc->DB_Fld(kBarsFile, id) && !f.doc->DB_Fld(kActivitiesFile, id)) field = id;
+    ASSERT_NE(field, 0u);
+    const UInt col = f.vm->SRpt_Add_Dflt_Col(kBarsFile, field, 1);
+    ASSERT_NE(col, 0u);
+    const Double value = 12.5;
+    f.doc->DB_Put_Value(kBarsFile, field, f.bars[0], rValue(&value, 0, 8));
+    EXPECT_EQ(f.vm->VPlnSRpt_ConvData_BarField_To_ActField(field, f.vm->SRpt_ActCRptCNum_ColNum(1)), field);
+    EXPECT_EQ(f.doc->DB_Fld(kBarsFile, field), nullptr);
+    const rColTL* c = f.vm->SRpt_ColID_ColPtr(col);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mFileID, kActivitiesFile);
+    EXPECT_EQ(c->mFldID, field);
+    EXPECT_EQ(f.doc->DB_Get_Val_As_Dbl(kActivitiesFile, kActivitiesFile, field, f.acts[0]), 12.5);
+    // And back.
+    EXPECT_EQ(f.vm->VPlnSRpt_ConvData_ActField_To_BarField(field, f.vm->SRpt_ActCRptCNum_ColNum(1)), field);
+    EXPECT_EQ(f.vm->SRpt_ColID_ColPtr(col)->mFileID, kBarsFile);
+    EXPECT_EQ(f.vm->VPlnSRpt_ConvData_ActField_To_BarField(999, 1), 0u);
+}
+
+// A new current bar style reaches the active editors' selections, once per change.
+TEST(SchedSRptBarPlacement, TheActiveEditorsFollowTheCurrentBarStyle) {
+    Lines f;
+    cSearchSRE active, idle;
+    idle.mActive = false;
+    f.vm->SRpt_Add_SRE(&active);
+    f.vm->SRpt_Add_SRE(&idle);
+    f.vm->VPlnSRpt_Set_CurBarID(7);
+    f.vm->VPlnSRpt_Set_CurBarID(7);
+    EXPECT_EQ(active.mCalls, (std::vector<std::string>{"current bar"}));
+    EXPECT_TRUE(idle.mCalls.empty());
+    f.vm->SRpt_Remove_SRE(&active);
+    f.vm->SRpt_Remove_SRE(&idle);
 }

@@ -311,23 +311,23 @@ TEST(SchedSRptStream, ReadsAWholeRecordOfTheOtherByteOrder) {
     spec.lines = {3, 1, 2};
     ImageBytes i = ReportImage(spec);
     // The view model's part.
-    i.i16(4).i16(3).i16(5);                                   // class version, tool, bar style
+    i.i16(4).i16(3).i16(5);                                     // class version, tool, bar style
     i.u8(1).u8(0).u8(1).u8(0).i16(2).u8(0).u8(1).u8(0).i16(3);  // tracking-window options
-    i.i32(0);                                                 // no action columns
-    i.i32(1).header(10).i32(1).i16(4).i32(4).i16(2).i16(7);   // page set 0: text block 7
-    i.i32(0).i32(0);                                          // page sets 1 and 2: none
-    i.i32(88).u8(0x11).zeros(86).u8(0x22);                    // default text item
-    i.i32(84).u8(0x33).zeros(83);                             // default picture item
-    i.i16(-2).i16(3).i16(int(0xE000));                        // default bar alignment
-    i.i32(MaxL).i16(1).i32(0).i16(2).i32(0);                  // no layouts
+    i.i32(0);                                                   // no action columns
+    i.i32(1).header(10).i32(1).i16(4).i32(4).i16(2).i16(7);     // page set 0: text block 7
+    i.i32(0).i32(0);                                            // page sets 1 and 2: none
+    i.i32(88).u8(0x11).zeros(86).u8(0x22);                      // default text item
+    i.i32(84).u8(0x33).zeros(83);                               // default picture item
+    i.i16(-2).i16(3).i16(int(0xE000));                          // default bar alignment
+    i.i32(MaxL).i16(1).i32(0).i16(2).i32(0);                    // no layouts
     StoredStr(i, u"");
     i.header(cRstrMon::kObjectType).i16(2).i16(1);
     StoredStr(i, u"Late");
     i.i16(0);
     StoredStr(i, u"");
-    i.i32(0).i32(0);       // no sorts, no filters
-    i.header(0).i32(6);    // no calendar view, 6 hidden bars
-    i.header(0).header(0); // no export, no import
+    i.i32(0).i32(0);        // no sorts, no filters
+    i.header(0).i32(6);     // no calendar view, 6 hidden bars
+    i.header(0).header(0);  // no export, no import
     i.header(cOutLnLvPrpMgr::kObjectType).i16(1).i32(0);
     i.u8(0);  // summary bars hidden
     // The schedule's part.
@@ -342,7 +342,8 @@ TEST(SchedSRptStream, ReadsAWholeRecordOfTheOtherByteOrder) {
 
     Int err = -1;
     Long left = -1;
-    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(i.bytes(), f.doc.get(), &err, &left));
+    RetainPointer<cShownSchedSRpt> r =
+        RetainPointer<cShownSchedSRpt>::Adopt(Read(i.bytes(), f.doc.get(), &err, &left));
     ASSERT_TRUE(r);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(left, 0);
