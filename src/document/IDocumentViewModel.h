@@ -15,6 +15,7 @@ class cLRBf;
 class cRWBf;
 class cObj;
 class UnitsManager;
+class cWrkCal;
 struct rValue;
 
 class IDocumentViewModel {
@@ -34,6 +35,9 @@ public:
     virtual void renumberLineNumField() {}
     virtual void updateParentTreeAndWBS() {}
     virtual void updateLinkColumnCalculations() {}
+
+    // The project work calendar changed: the timeline's working time follows it.
+    virtual void projectCalendarChanged(const cWrkCal* /*calendar*/) {}
 
     // Line and heading heights, recomputed on request.
     virtual void refreshLineHeights() {}

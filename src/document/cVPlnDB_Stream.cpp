@@ -327,7 +327,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (current == 0 || DB_Value_Empty(kBarStylesFile, kBarStylesFile, 17, current))
             sched->setCurrentBarStyleId(UInt(mDefaultBarStyleId));
     }
-    if (calendarChanged) W_Bug("The project calendar's first standard day had no shift: 8:00-17:00 given");
+    if (calendarChanged) {
+        W_Bug("The project calendar's first standard day had no shift: 8:00-17:00 given");
+        if (sched) sched->projectCalendarChanged(getProjectWorkCalendar(kThisFileGUID));
+    }
     if (auto* rowIds = dynamic_cast<cBarRowIDFld*>(DB_Fld(kBarsFile, 28)))
         rowIds->CalcFld_Evaluate_All_Records();
 

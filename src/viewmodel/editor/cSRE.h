@@ -52,6 +52,13 @@ public:
                                   Long* /*number*/) const {
         return false;
     }
+    // What a search asks of the editor it filters or selects in: its scroll bars hidden for the
+    // search's length and the kept lines selected as whole rows (selection kind 5).
+    virtual void VPlnSRE_ShowHide_SBars(bool /*show*/) {}
+    virtual void SRE_Flag_Item_Sel(Int /*kind*/, Long /*line*/) {}
+    // The view model's current bar style changed: the selection follows it.
+    virtual void VPlnSRE_VDate_Sel_For_CurBarID() {}
+
     // The scroll bar beside the resource-usage graph, and the graph's rectangle; none by default.
     virtual IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const { return nullptr; }
     virtual Rect SRE_RsrcGraph_Rect() const { return Rect{0, 0, 0, 0}; }

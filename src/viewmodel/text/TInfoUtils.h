@@ -50,3 +50,14 @@ inline bool EQUAL_TInfo(const rTInfo& a, const rTInfo& b) {
 inline void GET_DEFAULT_BarDataCell_TInfo(rTInfo* t) {
     if (t) *t = Make_TInfo(0, 9, 0, 0, 1, cZOVColor::black);
 }
+// Style modes of COMPARE_SET_TInfo and the format commands.
+inline constexpr Int kStyleReplace = 1;
+inline constexpr Int kStyleAnd = 2;  // the caller passes the complement of the styles to remove
+inline constexpr Int kStyleOr = 3;
+
+inline constexpr Char kNilStyle = 128;
+inline constexpr Char kNilVAlign = 127;
+
+// Applies the set fields of source onto target, the style by the style mode (1 replace, 2 and,
+// 3 or, other modes leave it). True when any source field was set; false for a null pointer.
+bool COMPARE_SET_TInfo(rTInfo* target, const rTInfo* source, Int styleMode);

@@ -9,6 +9,8 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 class cLinkStyleTbl;
+struct rLeaderTL;
+struct rSuccLinkTL;
 class cWBSProp;
 
 class cSchedSRpt : public cVPlnSRpt {
@@ -116,6 +118,59 @@ public:
     void SRpt_Remove_Record(UInt rec, Long line, bool master, bool redraw, bool renumber) override;
     void SRpt_Adj_TotHthLines(Long newH, Long oldH) override;
     void SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec) override;
+
+    // ---- Line heights, bar placement, row buffers and cell attributes (cSchedSRpt_BarPlace.cpp) ----
+
+    // Activities keep their display data in field 1 and their cells' own attributes in field 3.
+    UInt VPlnSRpt_RecData_FldID() override { return 1; }
+    UInt VPlnSRpt_Column_FldTInfo() override { return 3; }
+    // The height of the activity file's default display data; a collapsed activity's line has
+    // its collapsed height.
+    Int SRpt_HthDfltLine() override;
+    Int SRpt_Old_LineHth(Long line) override;
+    Int SRpt_LineHth(Long line) override;
+    void SRpt_Set_HthDfltLine(Int height, bool apply, bool refresh) override;
+    // The visible bars of the line's activity, in item order, whatever the column.
+    Long SRpt_Build_ColID_RevLinkTbl(Long line, UInt id, cVLT* out) override;
+    // The lines that the shown column of the bar field needs on a line; 0 when none shows it.
+    Long SRpt_Num_Lines(Long line, UInt field) override;
+    // The text top and line height of the bar field's cell on a line.
+    void SRpt_Center_Line_Text(ZOV::TextLayoutManager& layout, Long line, UInt field, Int* top,
+                               Int* height) override;
+    // The vertical offset of a new bar of the style on a line, by the vertical alignment grid;
+    // stack index 1 places it below the line's visible bars.
+    Int SchedSRpt_New_ActBar_yOff(Long line, Long stackIndex, UInt styleId);
+    // The milestone type of the current bar style; 0 without one.
+    Int SchedSRpt_CurBar_MilesStoneType() const;
+    Int getCurrentBarStyleMilestoneType() const override { return SchedSRpt_CurBar_MilesStoneType(); }
+    Int newBarVerticalOffset(Long line, UInt file, UInt style) override;
+    // A schedule row buffer of the file, bound to this view model; null without the file.
+    cSRptLRBf* SRpt_Build_LRBf(UInt file) override;
+    cLRBf* buildLineBuffer(UInt file) override;
+    cHeadFoot* SRpt_New_HeaderFooter() override;
+    // A collapsed parent holds data.
+    bool VPlnSRpt_Line_Has_Data(Long line) override;
+    // A collapsed activity's children follow it.
+    void VPlnSRpt_Delete_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs) override;
+    void VPlnSRpt_Update_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs) override;
+    // A column marked to stay (the activity names) is not deleted; the time-period summary and
+    // the bar styles' labels drop the column first.
+    void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
+
+    // The file and record of the n-th item (from 1) of the line's activity; unchanged when
+    // there is none.
+    void SchedSRpt_Link_FileID_RecID(Long line, Long n, UInt* file, UInt* rec);
+    // The n-th item of the line (its file and record given back) and its k-th link: a bar's
+    // successor line into link, else the item's k-th leader into leader; false without a
+    // document, or when the leader asked for is not there.
+    bool SchedSRpt_Get_Item_Link(Long line, Long n, Long k, UInt* file, UInt* rec, rLeaderTL* leader,
+                                 rSuccLinkTL* link);
+
+private:
+    Long SchedSRpt_BarField_RptCol(UInt field) const;
+    // Children tables of a damaged file may loop.
+    static constexpr int kMaxTInfoDepth = 64;
+    int mTInfoDepth = 0;
 
 protected:
     friend class RestoreRecordManager;

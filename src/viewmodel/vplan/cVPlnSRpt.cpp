@@ -59,54 +59,6 @@ cVPlnLayout* cVPlnSRpt::VPlnSRpt_New_Layout() { return new cVPlnLayout; }
 
 cVLT* cVPlnSRpt::VPlnSRpt_Build_User_FldPosTbl(bool, bool) { return nullptr; }
 
-void cVPlnSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, cSRE*) {
-    if (!filter) return;
-    for (Long line = Long(table.size()); line >= 1; --line)
-        if (filter->VPlnFilter_Record_Meets(SRpt_RecDisTbl_RecID(line))) table[size_t(line - 1)] = 0;
-}
-
-void cVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool) {
-    if (!filter || !HeadFoot_End_Selection_Edit()) return;
-    HeadFoot_Undo_Selection_Edit();
-    SET_CURSOR(4);
-    if (filter->mRestoreFirst) SRpt_Restore_Master_Info(false, false);
-    const Long lines = SRpt_RecDisTbl_NumLines();
-    std::vector<Long> table(static_cast<size_t>(lines));
-    for (Long line = 1; line <= lines; ++line) table[size_t(line - 1)] = line;
-    if (!selectOnly) SRpt_Load_Master_Info();
-    filter->VPlnFilter_PreSearch_Records();
-    VPlnSRpt_Match_Records(filter, table, editor);
-    cVPlnDB* db = VPlnDB();
-    Long first = MaxL;
-    for (Long line = lines; line >= 1 && !selectOnly; --line) {
-        const bool matched = table[size_t(line - 1)] == 0;
-        if (matched != filter->mInverse) continue;
-        const UInt rec = SRpt_RecDisTbl_RecID(line);
-        SRpt_Remove_Record(rec, line, false, false, false);
-        first = line;
-        // Summary bars roll up the bars of activities; a resource line rolls up nothing.
-        if (!db || Rpt_FileID() != kActivitiesFile || rec == 0) continue;
-        Long count = 0;
-        const rRowItemTL* items = db->getActivityItemLines(rec, count);
-        for (Long i = 0; i < count; ++i)
-            if (items[i].file == Int(kBarsFile)) addSummaryBarUpdate(items[i].id);
-    }
-    filter->VPlnFilter_PostSearch_Records(editor);
-    if (!selectOnly) VPlnSRpt_VDate_Outline(first, MaxL, true, true, false);
-    calculateSummaryBars(false);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    SRpt_VDate_SREs_For_TopDisLNum(first);
-    if (SRpt_Needs_Restored() && mRstrMon) mRstrMon->RstrMon_Flag_Filtered(1, &filter->VPlnFilter_Name());
-    if (editor) editor->invalidate();
-    SET_CURSOR(0);
-}
-
-void cVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly) {
-    if (mFilterTbl)
-        VPlnSRpt_Search_Records(mFilterTbl->VPlnFilterTbl_Filter(filterId), editor, selectOnly, true);
-}
-
 void cVPlnSRpt::hideBar(UInt, bool) {}
 
 Int cVPlnSRpt::VPlnDB_Num_VisBars(UInt activity) const {

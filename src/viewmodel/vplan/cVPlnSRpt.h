@@ -11,6 +11,7 @@
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "document/IDocumentViewModel.h"
+#include "engine/validate/ActivityValidator.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/rTrkWndOptions.h"
 
@@ -35,6 +36,11 @@ class cDBCalcMgr;
 class cCalViewProp;
 class cExport;
 class cImport;
+class cRecData;
+class cWrkCal;
+class cHeadFoot;
+class IBarEditHost;
+struct rTInfo;
 
 class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
 public:
@@ -210,7 +216,91 @@ public:
     Long lineOfRecord(UInt record) const override;
     UInt masterFile() const override { return Rpt_FileID(); }
 
+    // ---- Searching by filters (cVPlnSRpt_Search.cpp) ----
+
+    // Applies the filter of that name in the filter table; false when there is none.
+    bool VPlnSRpt_Apply_Search_Name(const cStr* name, cSRE* editor);
+    // Filters by the record's present value of the field (inverse: keeps the other lines), with
+    // a filter of its own that starts from the lines shown; nothing without the field.
+    void VPlnSRpt_FilterOnTheFly(bool inverse, UInt file, UInt field, UInt rec, cSRE* editor);
+
+    // ---- Display data, line heights and per-record text attributes (cVPlnSRpt_Lines.cpp) ----
+
+    // The field of a row that holds its display data; NilUI in the base.
+    virtual UInt VPlnSRpt_RecData_FldID() { return NilUI; }
+    // The field of per-record column text attributes (a table of one line per column id); 0 in
+    // the base, which has none.
+    virtual UInt VPlnSRpt_Column_FldTInfo() { return 0; }
+    // The record on a line; on an empty line, with create, a default record made for it.
+    UInt VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag);
+    // A record the document made for a line goes on it, in the master order too; the caller
+    // renumbers.
+    void insertRecord(UInt record, Long line) override { SRpt_Add_Record(record, line, true, false, false); }
+    // A record's own display data; null when it has none. Not owned.
+    cRecData* VPlnSRpt_DB_RecData(UInt rec);
+    // The line's record's own display data, else the file's default; null when neither exists.
+    cRecData* VPlnSRpt_RecData(Long line);
+    Int SRpt_LineHth(Long line) override;
+    // Through a row buffer of the report's file: a line without a record gets one first.
+    void SRpt_Set_LineHth(Long line, Int height, bool redraw) override;
+    bool SRpt_Break_Page(Long line) override;
+    // The last line that holds data; 0 when none.
+    Long SRpt_Calc_Num_Data_Lines() override;
+    // Items on the line's record or a value in a shown column of the report's file.
+    virtual bool VPlnSRpt_Line_Has_Data(Long line);
+    // The deepest outline level (at least 0) of the shown lines and their collapsed descendants;
+    // without shownOnly, while the report needs restoring, of the master order.
+    Long VPlnSRpt_Max_Activity_Level(bool shownOnly);
+
+    // The record's own text attributes for a column (colId 0: the id of report column col);
+    // false when the record has none there.
+    bool VPlnSRpt_Column_TIPtr(Long col, UInt colId, UInt rec, rTInfo* out);
+    // Stores the attributes for the record and column, giving up the font of the entry replaced.
+    virtual void VPlnSRpt_Delete_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs);
+    // Merges the set fields of the attributes into the record's own entry; nothing without one.
+    virtual void VPlnSRpt_Update_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs);
+    // Clears the column's own attributes of the record of every shown line.
+    void VPlnSRpt_Delete_RptColumn_TInfo(Long col);
+    // The record's own attributes, else the column's outline-level style, else the column's.
+    rTInfo SRpt_Column_TInfo(Long col, UInt rec, Long line) override;
+    // A data column takes its records' own attributes and its place in the layouts with it.
+    void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
+    cHeadFoot* SRpt_New_HeaderFooter() override;
+    // The document moves a custom field's values between the bar and activity files; the
+    // column (a combined column number) and every reference follow. Answers the new field.
+    UInt VPlnSRpt_ConvData_BarField_To_ActField(UInt field, Long col);
+    UInt VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col);
+    // A time-period summary bound to this view model with one default row, regenerated.
+    cTimePeriodSummary* SRpt_Init_New_TimePerSum() override;
+
+    // ---- Working time and document units (cVPlnSRpt_WorkTime.cpp) ----
+
+    // The timeline's working weekdays and hours from the calendar's standard week; nothing
+    // without a calendar.
+    void VPlnSRpt_VDate_WrkUnits_ForWorkCal(const cWrkCal* calendar);
+    void projectCalendarChanged(const cWrkCal* calendar) override {
+        VPlnSRpt_VDate_WrkUnits_ForWorkCal(calendar);
+    }
+    // Fields and columns that show duration (work) units take the document's new units.
+    void VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int units);
+    void VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(Int units);
+
+    // ---- The activity validator (cVPlnSRpt_Recalc.cpp) ----
+
+    ActivityValidator& VPlnSRpt_ActivityValidator() { return mActivityValidator; }
+    // Whether a value typed into an activity's row buffer may be stored.
+    bool handleUserModifiedActivityValue(UInt field, UInt activity, IEngineBarRow* buffer);
+    // The schedule view that the bar validator's edits need; not owned, null for none.
+    void VPlnSRpt_Set_BarEditHost(IBarEditHost* host);
+
 protected:
+    // The search proper, inside the scroll-bar and cursor scope; false when the pending
+    // selection edit could not be finished.
+    bool VPlnSRpt_Search_Lines(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
+    UInt VPlnSRpt_ConvData_Field(UInt field, Long col, bool toActivities);
+    ActivityValidator mActivityValidator;
+    IBarEditHost* mBarEditHost = nullptr;
+
     // Reads an object record stored after this class's fields into *out: none for a plain
     // record (tag 0); held (the caller's), read, for a record of its class; for another tag an
     // object made through the tag registry when accept takes it. A tag without a class cannot

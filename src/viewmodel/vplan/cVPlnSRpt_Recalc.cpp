@@ -219,8 +219,17 @@ void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt 
 }
 
 BarValidator& cVPlnSRpt::VPlnSRpt_BarValidator() {
-    if (!mBarValidator) mBarValidator = std::make_unique<BarValidator>();
+    if (!mBarValidator) mBarValidator = std::make_unique<BarValidator>(mBarEditHost);
     return *mBarValidator;
+}
+
+void cVPlnSRpt::VPlnSRpt_Set_BarEditHost(IBarEditHost* host) {
+    mBarEditHost = host;
+    if (mBarValidator) mBarValidator->setHost(host);
+}
+
+bool cVPlnSRpt::handleUserModifiedActivityValue(UInt field, UInt activity, IEngineBarRow* buffer) {
+    return mActivityValidator.handleModifiedValue(field, activity, buffer) == 0;
 }
 
 bool cVPlnSRpt::handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* buffer, bool quiet) {

@@ -10,6 +10,7 @@
 #include "document/cVPlnDB.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cImport.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -290,7 +291,9 @@ void cVPlnSRpt::doneUsingTool() {
 void cVPlnSRpt::VPlnSRpt_Set_CurBarID(Int id) {
     if (id == mCurBarID) return;
     mCurBarID = id;
-    SRpt_VDate_All_SREs(0, 0);
+    for (Long n = 1; n <= SRpt_Num_SREs(); ++n)
+        if (cSRE* editor = SRpt_SRE(n); editor && editor->SRE_Active())
+            editor->VPlnSRE_VDate_Sel_For_CurBarID();
 }
 
 // ---- Page items ----

@@ -104,6 +104,8 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
+    // The name of the filter by the selected value.
+    {659, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     // The built-in values a filter line compares with.
     {660, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The custom fields of a new schedule document: of bars and activities, of resources.

@@ -10,6 +10,7 @@
 #include "core/stream/cOpaqueObj.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "document/links/cLinkStyleTbl.h"
 #include "document/outline/cWBSProp.h"
 #include "support/ByteImage.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -18,6 +19,7 @@
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/report/ReportImage.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
@@ -402,4 +404,106 @@ TEST(SchedSRptStream, TheLastPageItemTakesItsTableWithIt) {
     EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0)->mNumLines, 1);
     f.vm->VPlnSRpt_Delete_PgItm(0, 3, 4);
     EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+}
+
+// A whole schedule view model record as a big-endian writer stored it: the report's part, the
+// view model's part and the schedule's part, each value where its reader looks for it.
+TEST(SchedSRptStream, ReadsAWholeRecordOfTheOtherByteOrder) {
+    SchedFixture f;
+    ImageSpec spec;
+    spec.tag = cSchedSRpt::kObjectType;
+    spec.lines = {3, 1, 2};
+    ImageBytes i = ReportImage(spec);
+    // The view model's part.
+    i.i16(4).i16(3).i16(5);                                     // class version, tool, bar style
+    i.u8(1).u8(0).u8(1).u8(0).i16(2).u8(0).u8(1).u8(0).i16(3);  // tracking-window options
+    i.i32(0);                                                   // no action columns
+    i.i32(1).header(10).i32(1).i16(4).i32(4).i16(2).i16(7);     // page set 0: text block 7
+    i.i32(0).i32(0);                                            // page sets 1 and 2: none
+    i.i32(88).u8(0x11).zeros(86).u8(0x22);                      // default text item
+    i.i32(84).u8(0x33).zeros(83);                               // default picture item
+    i.i16(-2).i16(3).i16(int(0xE000));                          // default bar alignment
+    i.i32(MaxL).i16(1).i32(0).i16(2).i32(0);                    // no layouts
+    StoredStr(i, u"");
+    i.header(cRstrMon::kObjectType).i16(2).i16(1);
+    StoredStr(i, u"Late");
+    i.i16(0);
+    StoredStr(i, u"");
+    i.i32(0).i32(0);        // no sorts, no filters
+    i.header(0).i32(6);     // no calendar view, 6 hidden bars
+    i.header(0).header(0);  // no export, no import
+    i.header(cOutLnLvPrpMgr::kObjectType).i16(1).i32(0);
+    i.u8(0);  // summary bars hidden
+    // The schedule's part.
+    i.i16(4).u8(0);
+    i.header(cLinkStyleTbl::kObjectType).i16(1).i32(0);
+    i.u8(1).u8(0).u8(1);
+    i.header(cWBSProp::kObjectType).i16(2).u8(0).u8(1).i32(1).i16(1).i32(2);
+    StoredStr(i, u".");
+    StoredStr(i, u"P-");
+    // The master order: height 54, activity 3 with its collapsed child 4, then 1 and 2.
+    i.i16(1).i32(54).i32(3).i16(3).i32(1).i16(4).i32(0).i16(1).i32(0).i16(2).i32(0);
+
+    Int err = -1;
+    Long left = -1;
+    RetainPointer<cShownSchedSRpt> r =
+        RetainPointer<cShownSchedSRpt>::Adopt(Read(i.bytes(), f.doc.get(), &err, &left));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(r->SRpt_RecDisTbl_NumLines(), 3);
+    EXPECT_EQ(r->SRpt_RecDisTbl_RecID(1), 3u);
+    EXPECT_EQ(r->VPlnSRpt_Version(), 4);
+    EXPECT_EQ(r->VPlnSRpt_ToolID(), 3);
+    EXPECT_EQ(r->VPlnSRpt_CurBarID(), 5);
+    rTrkWndOptions options;
+    options.flag1 = true;
+    options.flag2 = false;
+    options.flag3 = true;
+    options.flag4 = false;
+    options.kind1 = 2;
+    options.flag5 = false;
+    options.flag6 = true;
+    options.flag7 = false;
+    options.kind2 = 3;
+    EXPECT_EQ(r->VPlnSRpt_TrkWndOptions(), options);
+    EXPECT_EQ(r->VPlnSRpt_ActnColObj(), nullptr);
+    const cVLT* items = r->VPlnSRpt_PgItmsVisTbl(0);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->mNumLines, 1);
+    Int file;
+    UInt rec;
+    std::memcpy(&file, items->L_Ptr(1), 2);
+    std::memcpy(&rec, items->L_Ptr(1) + 2, 2);
+    EXPECT_EQ(file, 2);
+    EXPECT_EQ(rec, 7u);
+    EXPECT_EQ(r->VPlnSRpt_PgItmsVisTbl(1), nullptr);
+    Char text[88], picture[84];
+    r->VPlnSRpt_Get_DfltTxtItem(text);
+    r->VPlnSRpt_Get_DfltPictItem(picture);
+    EXPECT_EQ(text[0], 0x11);
+    EXPECT_EQ(text[87], 0x22);
+    EXPECT_EQ(picture[0], 0x33);
+    EXPECT_EQ(r->VPlnSRpt_DfltBarAlignment()[0], -2);
+    EXPECT_EQ(r->VPlnSRpt_DfltBarAlignment()[1], 3);
+    EXPECT_EQ(UInt(r->VPlnSRpt_DfltBarAlignment()[2]), 0xE000u);
+    ASSERT_NE(r->VPlnSRpt_RstrMon(), nullptr);
+    cStr filter;
+    r->VPlnSRpt_RstrMon()->RstrMon_Get_Last_Filter_Str(&filter);
+    EXPECT_EQ(filter.Str_Length(), 4);
+    EXPECT_EQ(r->VPlnSRpt_HiddenBarCount(), 6);
+    EXPECT_FALSE(r->VPlnSRpt_ShowSummaryBars());
+    EXPECT_EQ(r->SchedSRpt_Version(), 4u);
+    EXPECT_FALSE(r->SchedSRpt_ShowLinks());
+    EXPECT_TRUE(r->mFitRowsToBars);
+    EXPECT_FALSE(r->mFitRowsToTextBlocks);
+    EXPECT_TRUE(r->mFitRowsToPictures);
+    EXPECT_EQ(r->SchedSRpt_WBSProp()->prefix(), L"P-");
+    const RestoreRecordManager& order = r->SchedSRpt_RestoreRecordManager();
+    EXPECT_EQ(order.masterLineHeight(), 54);
+    ASSERT_EQ(order.records().size(), 3u);
+    EXPECT_EQ(order.records()[0].id, 3u);
+    ASSERT_EQ(order.records()[0].children.size(), 1u);
+    EXPECT_EQ(order.records()[0].children[0].id, 4u);
+    EXPECT_EQ(order.records()[2].id, 2u);
 }

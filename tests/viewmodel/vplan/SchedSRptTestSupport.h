@@ -16,6 +16,14 @@ public:
     cObj* NewSameClassObject() const override { return new cShownSchedSRpt; }
     void Show(const std::vector<UInt>& records);
     void SetToolID(Int tool) { mToolID = tool; }
+    // The vertical alignment grid: mode, step and snapping.
+    void SetVerticalGrid(Int mode, Int step, bool snap) {
+        mGridModeB = mode;
+        mGridValueA = step;
+        mSnapToGrid = snap;
+    }
+    // First and last working weekday, working-day start and end.
+    std::vector<Int> WorkTime() const { return {mWrkDayFirst, mWrkDayLast, mWrkDayStart, mWrkDayEnd}; }
 };
 
 // The engines' letters in call order: S, B (B+ for all rows), P, C, G; M<bar> for a bar

@@ -1,0 +1,276 @@
+// The view model's lines over the schedule document: records made for empty lines, display
+// data and line heights, which lines hold data, outline depth, and the text attributes that a
+// record keeps for its own cells.
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
+#include "database/buffer/cLRBf.h"
+#include "database/field/cFld.h"
+#include "database/field/cTableFld.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/field/cAColTInfo.h"
+#include "viewmodel/fonts/cFontMap.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/print/cVPlnHFoot.h"
+#include "viewmodel/report/rColTL.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/text/TInfoUtils.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace {
+
+// A record's cell attributes: an rTInfo at the start of each line of the table field, the rest
+// of the line zero.
+static_assert(sizeof(rTInfo) <= size_t(cAColTInfo::kLineSize));
+
+struct rTInfoLine {
+    char bytes[cAColTInfo::kLineSize] = {};
+    explicit rTInfoLine(const rTInfo& t) { std::memcpy(bytes, &t, sizeof t); }
+};
+
+constexpr UInt kActChildren = 5;
+
+// The children of a collapsed activity, in order; none for an expanded one.
+std::vector<UInt> CollapsedChildren(cVPlnDB* db, UInt act) {
+    std::vector<UInt> kids;
+    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, 1, act));
+    if (!data || !data->ActData_Collapsed()) return kids;
+    rValue v;
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildren, act, false, v);
+    if (v.empty()) return kids;
+    kids.resize(size_t(v.size / 2));
+    if (!kids.empty()) std::memcpy(kids.data(), v.bytes(), kids.size() * 2);
+    return kids;
+}
+
+}  // namespace
+
+UInt cVPlnSRpt::VPlnSRpt_RecDisTbl_RecID(Long line, bool create, bool flag) {
+    const UInt rec = SRpt_RecDisTbl_RecID(line);
+    if (rec != 0 || !create || line < 1) return rec;
+    cVPlnDB* db = VPlnDB();
+    return db ? db->VPlnDB_Add_Dflt_Record(this, line, flag) : UInt(0);
+}
+
+cRecData* cVPlnSRpt::VPlnSRpt_DB_RecData(UInt rec) {
+    cVPlnDB* db = VPlnDB();
+    const UInt field = VPlnSRpt_RecData_FldID();
+    if (!db || rec == 0 || field == NilUI) return nullptr;
+    return db->VPlnDB_RecData(Rpt_FileID(), field, rec);
+}
+
+cRecData* cVPlnSRpt::VPlnSRpt_RecData(Long line) {
+    if (cRecData* own = VPlnSRpt_DB_RecData(SRpt_RecDisTbl_RecID(line))) return own;
+    cVPlnDB* db = VPlnDB();
+    return db && VPlnSRpt_RecData_FldID() != NilUI ? db->VPlnDB_Dflt_RecData(Rpt_FileID()) : nullptr;
+}
+
+Int cVPlnSRpt::SRpt_LineHth(Long line) {
+    const cRecData* data = VPlnSRpt_RecData(line);
+    if (!data || data->RecData_LineHth() == NilI) return SRpt_HthDfltLine();
+    return data->RecData_LineHth();
+}
+
+void cVPlnSRpt::SRpt_Set_LineHth(Long line, Int height, bool redraw) {
+    const UInt field = VPlnSRpt_RecData_FldID();
+    if (field == NilUI || line < 1) return;
+    auto buffer = ZOV::RetainPointer<cSRptLRBf>::Adopt(SRpt_Build_LRBf(Rpt_FileID()));
+    if (!buffer) return;
+    const UInt rec = VPlnSRpt_RecDisTbl_RecID(line, true, true);
+    if (rec == 0) return;
+    const Int old = SRpt_LineHth(line);
+    buffer->setDisplayLineNum(line);
+    buffer->load(rec);
+    cObj* copy = buffer->cloneObj(Rpt_FileID(), field);
+    auto* data = dynamic_cast<cRecData*>(copy);
+    if (!data) {
+        DISP_Obj(copy);
+        cVPlnDB* db = VPlnDB();
+        copy = db ? db->VPlnDB_Clone_Dflt_RecData(Rpt_FileID(), field) : nullptr;
+        data = dynamic_cast<cRecData*>(copy);
+    }
+    if (!data) {
+        DISP_Obj(copy);
+        return;
+    }
+    Int before = 0;
+    data->RecData_Set_LineHth(height, &before);
+    // The buffer takes the copy over.
+    buffer->setObj(Rpt_FileID(), field, data);
+    buffer->enter();
+    SRpt_Adj_TotHthLines(SRpt_LineHth(line), old);
+    if (redraw) SRpt_VDate_All_SREs(1, 2);
+}
+
+bool cVPlnSRpt::SRpt_Break_Page(Long line) {
+    const cRecData* data = VPlnSRpt_DB_RecData(SRpt_RecDisTbl_RecID(line));
+    return data && data->RecData_PageBreak();
+}
+
+Long cVPlnSRpt::SRpt_Calc_Num_Data_Lines() {
+    for (Long line = SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        if (VPlnSRpt_Line_Has_Data(line)) return line;
+    return 0;
+}
+
+bool cVPlnSRpt::VPlnSRpt_Line_Has_Data(Long line) {
+    const UInt rec = SRpt_RecDisTbl_RecID(line);
+    cVPlnDB* db = VPlnDB();
+    if (rec == 0 || !db) return false;
+    if (Rpt_FileID() == kActivitiesFile) {
+        Long count = 0;
+        db->getActivityItemLines(rec, count);
+        if (count > 0) return true;
+    }
+    for (Long r = 1; r <= SRpt_NumRptColumns(); ++r) {
+        UInt file = 0, field = 0;
+        SRpt_ColDis_FileID_FldID(r, &file, &field);
+        if (file != Rpt_FileID()) continue;
+        cFld* f = db->DB_Fld(file, field);
+        if (f && !f->Fld_Get_Value(rec, false).empty()) return true;
+    }
+    return false;
+}
+
+Long cVPlnSRpt::VPlnSRpt_Max_Activity_Level(bool shownOnly) {
+    cVPlnDB* db = VPlnDB();
+    if (!db) return 0;
+    Long deepest = 0;
+    // Each activity once: a damaged file may lead a children table back to an ancestor.
+    std::set<UInt> seen;
+    std::vector<UInt> pending;
+    const auto visit = [&](UInt top) {
+        pending.assign(1, top);
+        while (!pending.empty()) {
+            const UInt rec = pending.back();
+            pending.pop_back();
+            const Long level = rec == 0 ? 1 : Long(db->VPlnDB_Activity_Level(rec));
+            if (level > deepest) deepest = level;
+            if (rec == 0 || !seen.insert(rec).second) continue;
+            const std::vector<UInt> kids = CollapsedChildren(db, rec);
+            pending.insert(pending.end(), kids.rbegin(), kids.rend());
+        }
+    };
+    if (!shownOnly && SRpt_Needs_Restored()) {
+        for (Long n = 1; n <= SRpt_MstrRecDisTbl_NumLines(); ++n)
+            visit(SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n));
+    } else {
+        for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line) visit(SRpt_RecDisTbl_RecID(line));
+    }
+    return deepest;
+}
+
+// ---- Per-record text attributes of columns ----
+
+bool cVPlnSRpt::VPlnSRpt_Column_TIPtr(Long col, UInt colId, UInt rec, rTInfo* out) {
+    cVPlnDB* db = VPlnDB();
+    const UInt field = VPlnSRpt_Column_FldTInfo();
+    if (!db || rec == 0 || field == 0) return false;
+    if (colId == 0) {
+        colId = SRpt_ColDisTbl_ColID(col);
+        if (colId == 0) colId = 1;
+    }
+    auto* table = dynamic_cast<cTableFld*>(db->DB_Fld(Rpt_FileID(), field));
+    const char* line = table ? table->TableFld_Tbl_L_Ptr(rec, colId) : nullptr;
+    if (!line || cAColTInfo::AColTInfo_Empty_TInfoPtr(line)) return false;
+    if (out) std::memcpy(static_cast<void*>(out), line, sizeof *out);
+    return true;
+}
+
+void cVPlnSRpt::VPlnSRpt_Delete_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs) {
+    cVPlnDB* db = VPlnDB();
+    const UInt field = VPlnSRpt_Column_FldTInfo();
+    auto* table = db && field ? dynamic_cast<cTableFld*>(db->DB_Fld(Rpt_FileID(), field)) : nullptr;
+    if (!table || rec == 0 || colId == 0) return;
+    rTInfo own;
+    if (VPlnSRpt_Column_TIPtr(0, colId, rec, &own) && mFontMap) mFontMap->FontMap_Dec_ID(own.font);
+    const rTInfoLine line(attrs);
+    table->TableFld_Put_LDataPtr(rec, colId, line.bytes, nullptr, true);
+}
+
+void cVPlnSRpt::VPlnSRpt_Update_Record_RptColumn_TInfo(UInt rec, UInt colId, const rTInfo& attrs) {
+    cVPlnDB* db = VPlnDB();
+    const UInt field = VPlnSRpt_Column_FldTInfo();
+    auto* table = db && field ? dynamic_cast<cTableFld*>(db->DB_Fld(Rpt_FileID(), field)) : nullptr;
+    rTInfo merged;
+    if (!table || !VPlnSRpt_Column_TIPtr(0, colId, rec, &merged)) return;
+    if (mFontMap) mFontMap->FontMap_Dec_ID(merged.font);
+    COMPARE_SET_TInfo(&merged, &attrs, kStyleAnd);
+    const rTInfoLine line(merged);
+    table->TableFld_Put_LDataPtr(rec, colId, line.bytes, nullptr, true);
+}
+
+void cVPlnSRpt::VPlnSRpt_Delete_RptColumn_TInfo(Long col) {
+    Long r = 0;
+    if (SRpt_ColType(col, &r) != 1) return;
+    const UInt id = SRpt_ColDisTbl_ColID(r);
+    if (id == 0) return;
+    rTInfo empty;
+    std::memcpy(static_cast<void*>(&empty), cAColTInfo::AColTInfo_Empty_TInfo(), sizeof empty);
+    for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
+        if (const UInt rec = SRpt_RecDisTbl_RecID(line))
+            VPlnSRpt_Delete_Record_RptColumn_TInfo(rec, id, empty);
+}
+
+rTInfo cVPlnSRpt::SRpt_Column_TInfo(Long col, UInt rec, Long line) {
+    rTInfo own;
+    if (rec != 0 && VPlnSRpt_Column_TIPtr(col, 0, rec, &own)) return own;
+    // Without a record the line above gives the outline level.
+    const UInt levelRec = rec != 0 ? rec : SRpt_RecDisTbl_RecID(line - 1);
+    cVPlnDB* db = VPlnDB();
+    rTInfo styled;
+    if (db && levelRec != 0 &&
+        SRpt_TInfo_ColOLPrpMgr(SRpt_ColDisTbl_ColID(col), Long(db->VPlnDB_Activity_Level(levelRec)), styled))
+        return styled;
+    return cSRpt::SRpt_Column_TInfo(col, rec, line);
+}
+
+void cVPlnSRpt::SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) {
+    Long r = 0;
+    if (SRpt_ColType(col, &r) != 1) return;
+    const UInt id = SRpt_ColDisTbl_ColID(r);
+    VPlnSRpt_Delete_RptColumn_TInfo(col);
+    if (mLayoutTbl && id != 0) mLayoutTbl->VPlnLayoutTbl_VDate_For_Deleted_Column(id);
+    cSRpt::SRpt_Delete_RptColumn(col, deleteField, refresh);
+}
+
+cHeadFoot* cVPlnSRpt::SRpt_New_HeaderFooter() { return new cVPlnSRptHFoot(this); }
+
+cTimePeriodSummary* cVPlnSRpt::SRpt_Init_New_TimePerSum() {
+    cTimePeriodSummary* sum = SRpt_New_TimePerSum();
+    if (!sum) return nullptr;
+    sum->TimePerSum_Set_SRpt(this);
+    sum->TimePerSum_Add_Dflt_TimePerSumRow(0, NilI);
+    sum->TimePerSum_Regenerate(nullptr, nullptr);
+    return sum;
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_Field(UInt field, Long col, bool toActivities) {
+    const UInt from = toActivities ? kBarsFile : kActivitiesFile;
+    const UInt to = toActivities ? kActivitiesFile : kBarsFile;
+    cVPlnDB* db = VPlnDB();
+    if (!db || !db->DB_Fld(from, field)) return 0;
+    Long r = 0;
+    const UInt id = SRpt_ColType(col, &r) == 1 ? SRpt_ColDisTbl_ColID(r) : UInt(0);
+    // The old field's removal takes the columns that show it: this one is out of its reach.
+    if (id) SRpt_Set_Column_Fld(id, 0, 0);
+    if (toActivities)
+        db->VPlnDB_ConvData_BarField_To_ActField(field);
+    else
+        db->VPlnDB_ConvData_ActField_To_BarField(field);
+    if (id) SRpt_Set_Column_Fld(id, to, field);
+    SRpt_VDate_Replace_File_Field(from, field, to, field);
+    return db->DB_Fld(to, field) ? field : UInt(0);
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_BarField_To_ActField(UInt field, Long col) {
+    return VPlnSRpt_ConvData_Field(field, col, true);
+}
+
+UInt cVPlnSRpt::VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col) {
+    return VPlnSRpt_ConvData_Field(field, col, false);
+}
