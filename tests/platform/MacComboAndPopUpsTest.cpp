@@ -69,7 +69,7 @@ public:
 const char* const kComboDialog = R"(<dialog>
   <paneinfo id="1"><framesize width="300" height="120"/></paneinfo>
   <modal value="false"/>
-  <combobox><paneinfo id="6"><framesize width="150" height="19"/><framelocation x="20" y="20"/></paneinfo>
+  <combobox><paneinfo id="26"><framesize width="150" height="19"/><framelocation x="20" y="20"/></paneinfo>
     <strings><string>Alpha</string><string>Beta</string><string>Gamma</string></strings></combobox>
 </dialog>)";
 
@@ -81,7 +81,7 @@ protected:
         dialog = MakeDialog(kComboDialog, controller);
         ASSERT_NE(dialog, nullptr);
         dialog->Show();
-        combo = dynamic_cast<cMacComboBox*>(dialog->FindPaneByID(6));
+        combo = dynamic_cast<cMacComboBox*>(dialog->FindPaneByID(26));
         ASSERT_NE(combo, nullptr);
         ASSERT_NE(combo->GetEditText(), nullptr);
         ASSERT_NE(combo->GetPopUpMenu(), nullptr);
@@ -105,8 +105,8 @@ protected:
 TEST_F(MacComboBox, TheFieldIs24PixelsNarrowerAndTheArrowReachesPastTheEdge) {
     cEditText* edit = combo->GetEditText();
     cPopUpMenu* arrow = combo->GetPopUpMenu();
-    EXPECT_EQ(edit->GetPaneID(), 6000u);
-    EXPECT_EQ(arrow->GetPaneID(), 12000u);
+    EXPECT_EQ(edit->GetPaneID(), 26000u);
+    EXPECT_EQ(arrow->GetPaneID(), 52000u);
     EXPECT_EQ(edit->GetSuperView(), combo);
     EXPECT_EQ(arrow->GetSuperView(), combo);
     EXPECT_EQ(combo->GetFrameSize().width - edit->GetFrameSize().width, 24);
@@ -118,6 +118,17 @@ TEST_F(MacComboBox, TheFieldIs24PixelsNarrowerAndTheArrowReachesPastTheEdge) {
     EXPECT_EQ(arrow->GetFrameSize().width, 20);
     EXPECT_TRUE(static_cast<PopupButtonView*>(ToPlatView(arrow->GetControlRef()))->ExcludesMarkColumn());
     EXPECT_EQ(combo->GetControlRef(), edit->GetControlRef());
+    EXPECT_TRUE(combo->IsVisible());
+    EXPECT_TRUE(edit->IsVisible());
+    EXPECT_TRUE(arrow->IsVisible());
+    // The platform fields sit where the panes are, in the window.
+    const HIRect fieldFrame = ToPlatView(edit->GetControlRef())->FrameInWindow();
+    const HIRect arrowFrame = ToPlatView(arrow->GetControlRef())->FrameInWindow();
+    EXPECT_EQ(fieldFrame.origin.x, 20);
+    EXPECT_EQ(fieldFrame.origin.y, 20);
+    EXPECT_EQ(fieldFrame.size.width, 126);
+    EXPECT_EQ(arrowFrame.origin.x, 20 + 150 - 18);
+    EXPECT_EQ(arrowFrame.origin.y, 20);
     // The layout's items are the arrow's list.
     ASSERT_EQ(combo->RawGetStringCount(), 3);
     EXPECT_EQ(combo->RawGetString(2), L"Beta");
