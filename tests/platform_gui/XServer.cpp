@@ -85,6 +85,18 @@ void XServer::Click(int x, int y) const {
     XFlush(mDisplay);
 }
 
+void XServer::Press(int x, int y) const {
+    XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
+    XTestFakeButtonEvent(mDisplay, 1, True, 0);
+    XFlush(mDisplay);
+}
+
+void XServer::Release(int x, int y) const {
+    XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
+    XTestFakeButtonEvent(mDisplay, 1, False, 0);
+    XFlush(mDisplay);
+}
+
 size_t XServer::DarkPixels(int x, int y, int width, int height) const {
     XImage* image = XGetImage(mDisplay, DefaultRootWindow(mDisplay), x, y, unsigned(width), unsigned(height),
                               AllPlanes, ZPixmap);

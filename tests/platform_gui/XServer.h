@@ -23,6 +23,9 @@ public:
     size_t Screenshot(const std::string& path, int x, int y, int width, int height) const;
     // Moves the pointer there and clicks the primary button, through XTest.
     void Click(int x, int y) const;
+    // The two halves of a click, for a drag or a press held while something is looked at.
+    void Press(int x, int y) const;
+    void Release(int x, int y) const;
     // How many pixels of the rectangle are darker than mid grey.
     size_t DarkPixels(int x, int y, int width, int height) const;
     // Gives the keyboard focus to the window.

@@ -39,16 +39,15 @@ void PlacePart(cControl& control, cPane& part) {
     part.Create();
 }
 
-cPopUpMenu* MakeOwnerDrawnPart(cControl& control, const char* who) {
+void MakeOwnerDrawnPart(cControl& control, cPopUpMenu*& part, const char* who) {
     cViewObjectFactory* factory = ViewObjectFactoryHost_Get();
-    cPopUpMenu* part = factory ? factory->CreatePopUpMenuControl() : nullptr;
+    part = factory ? factory->CreatePopUpMenuControl() : nullptr;
     if (!part) {
         W_Bug(who, ": no popup menu could be made");
-        return nullptr;
+        return;
     }
     part->SetOwnerDraw(true);
     PlacePart(control, *part);
-    return part;
 }
 
 void DrawPopUpText(ZOV::DrawingContext& dc, const cStr& text, const ZOV::Rectangle& r,

@@ -33,9 +33,10 @@ cStr PopUpString(PopUpText item);
 // Gives the part the control's description at (0, 0) inside the control and the control's id
 // times 1000, puts it inside and creates it.
 void PlacePart(cControl& control, cPane& part);
-// An owner-drawn popup menu made through the view-object factory and placed; null (and a line
-// in the debug log) when the factory makes none.
-cPopUpMenu* MakeOwnerDrawnPart(cControl& control, const char* who);
+// An owner-drawn popup menu made through the view-object factory, kept in part and placed; the
+// part is kept before it is created, since creating it asks the control for its items. Null
+// (and a line in the debug log) when the factory makes none.
+void MakeOwnerDrawnPart(cControl& control, cPopUpMenu*& part, const char* who);
 
 // The text in the small system font of the theme, aligned in the rectangle and centred
 // vertically.

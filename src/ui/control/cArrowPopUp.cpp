@@ -51,7 +51,7 @@ IXMLResource* cArrowPopUp::CreateInstance() {
 
 void cArrowPopUp::Create() {
     if (mPart) return;
-    mPart = MakeOwnerDrawnPart(*this, "cArrowPopUp::Create");
+    MakeOwnerDrawnPart(*this, mPart, "cArrowPopUp::Create");
     DisableSelf();
     cControl::Create();
 }

@@ -61,7 +61,7 @@ void cBarPopUp::Create() {
         if (mStyleMap.empty())
             W_Bug("cBarPopUp::Create: the document lists no style of mode ", mMode);
         else
-            mPart = MakeOwnerDrawnPart(*this, "cBarPopUp::Create");
+            MakeOwnerDrawnPart(*this, mPart, "cBarPopUp::Create");
         DisableSelf();
     }
     cControl::Create();

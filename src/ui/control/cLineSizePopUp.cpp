@@ -82,7 +82,7 @@ void cLineSizePopUp::Create() {
             W_Bug("cLineSizePopUp::Create: no spin box could be made");
         }
     } else {
-        mPopUpPart = MakeOwnerDrawnPart(*this, "cLineSizePopUp::Create");
+        MakeOwnerDrawnPart(*this, mPopUpPart, "cLineSizePopUp::Create");
     }
     DisableSelf();
     cControl::Create();

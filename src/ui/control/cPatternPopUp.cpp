@@ -30,7 +30,7 @@ IXMLResource* cPatternPopUp::CreateInstance() {
 
 void cPatternPopUp::Create() {
     if (mPart) return;
-    mPart = MakeOwnerDrawnPart(*this, "cPatternPopUp::Create");
+    MakeOwnerDrawnPart(*this, mPart, "cPatternPopUp::Create");
     cControl::Create();
 }
 
