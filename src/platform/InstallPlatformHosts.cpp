@@ -7,6 +7,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
+#include "platform/layer/ChoicePopupHost.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
 
@@ -99,6 +100,7 @@ void InstallPlatformHosts() {
     PasteboardHost_Set(&h);
     ColorPickerHost_Set(&h);
     FileDialogHost_Set(&h);
+    ChoicePopupHost_Set(&ChoicePopupHost::Shared());
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif
@@ -115,4 +117,5 @@ void UninstallPlatformHosts() {
     if (PasteboardHost_Get() == &h) PasteboardHost_Set(nullptr);
     if (ColorPickerHost_Get() == &h) ColorPickerHost_Set(nullptr);
     if (FileDialogHost_Get() == &h) FileDialogHost_Set(nullptr);
+    if (ChoicePopupHost_Get() == &ChoicePopupHost::Shared()) ChoicePopupHost_Set(nullptr);
 }

@@ -74,6 +74,7 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
+#include "viewengine/text/cChoicLst.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/exchange/cExport.h"
@@ -452,6 +453,7 @@ const rHost kInstalledHosts[] = {
     {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
+    {"ChoicePopupHost", "platform", [] { return ChoicePopupHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
