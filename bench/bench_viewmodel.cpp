@@ -22,10 +22,10 @@
 // 65,535 (the schedule pass alone takes about 20 and 140 ms).
 // BM_InsertRowAtTop: a new activity inserted at line 1 of the 65,535-row view with renumbering
 // (line numbers, row ids, link columns, parent texts and WBS codes). Goal: under 100 ms.
-// BM_FirstSummaryBarUpdate: the first summary-bar update of the 16,384-, 32,768- and 65,535-row
-// documents, which creates every summary bar (the counter says how many). Goal: linear growth,
-// under 150 ms at 65,535. With a bar on every row, a 65,535-row document's bar file is full: it
-// can make no summary bar.
+// BM_FirstSummaryBarUpdate: the first summary-bar update of 16,384-, 32,768- and 65,535-row
+// documents on a five-level outline where only leaf activities have bars, which creates the
+// summary bar of every summary activity (the counters say how many, and the time per bar). Goal:
+// linear growth, under 150 ms at 65,535.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -452,10 +452,26 @@ public:
     }
 };
 
-// A generated network of n bars in a schedule view model, on a five-level outline, numbered and
-// with its outline texts.
+// A generated network in a schedule view model of n rows on a five-level outline, numbered and
+// with its outline texts. With a bar on every row, bar n lies on activity n; with bars on leaves
+// only, as in a real outline, the rows with a deeper row below them are summary activities
+// without a bar of their own (their summary bars are the summary-bar update's to make).
 struct SchedDocument {
-    explicit SchedDocument(Long bars) {
+    explicit SchedDocument(Long rows, bool leafBarsOnly = false) {
+        std::mt19937 rng(5);
+        std::vector<Int> levels(static_cast<size_t>(rows));
+        Int level = 1;
+        // Counted wider than a record id, which would wrap past 65,535.
+        for (Long i = 1; i <= rows; ++i) {
+            level = i == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
+            levels[size_t(i - 1)] = level;
+        }
+        std::vector<bool> parent(static_cast<size_t>(rows), false);
+        Long bars = rows;
+        if (leafBarsOnly) {
+            for (Long i = 0; i + 1 < rows; ++i) parent[size_t(i)] = levels[size_t(i + 1)] > levels[size_t(i)];
+            bars = rows - Long(std::count(parent.begin(), parent.end(), true));
+        }
         ScheduleGeneratorOptions options;
         options.shape = ScheduleShape::kNetwork;
         options.bars = bars;
@@ -467,16 +483,21 @@ struct SchedDocument {
         const cStr name("Schedule");
         doc->DB_Add_New_Rpt(vm, &name, kActivitiesFile, 1);
         doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-        std::mt19937 rng(5);
-        std::vector<UInt> activities;
-        Int level = 1;
-        // Counted wider than a record id, which would wrap past 65,535.
-        for (Long i = 1; i <= bars; ++i) {
-            const UInt act = UInt(i);
-            activities.push_back(act);
-            level = act == 1 ? 1 : Int(1 + rng() % std::min<unsigned>(unsigned(level) + 1, 5u));
+        // Leaf rows take the generator's activities 1 … bars in order, summary rows new ones.
+        cFileObj* file = doc->DB_File(kActivitiesFile);
+        std::vector<UInt> activities(static_cast<size_t>(rows));
+        UInt leaf = 0;
+        for (Long i = 0; i < rows; ++i) activities[size_t(i)] = parent[size_t(i)] ? 0 : ++leaf;
+        for (Long i = 0; i < rows; ++i)
+            if (parent[size_t(i)]) activities[size_t(i)] = file->File_New_RecID();
+        for (Long i = rows - 1; i >= 0; --i) {
+            const UInt act = activities[size_t(i)];
+            if (parent[size_t(i)]) {
+                const cStr text(("Summary " + std::to_string(i + 1)).c_str());
+                doc->DB_Put_ValueStr(kActivitiesFile, 2, act, nullptr, &text);
+            }
             auto* data = static_cast<cActData*>(doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
-            data->ActData_Set_Level(level);
+            data->ActData_Set_Level(levels[size_t(i)]);
             cObj* obj = data;
             if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
         }
@@ -541,9 +562,10 @@ BENCHMARK(BM_InsertRowAtTop)->Arg(10000)->Arg(65534)->ArgName("rows")->Unit(benc
 
 void BM_FirstSummaryBarUpdate(benchmark::State& state) {
     if (!SchedBenchReady(state)) return;
+    double made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto d = std::make_unique<SchedDocument>(state.range(0));
+        auto d = std::make_unique<SchedDocument>(state.range(0), true);
         // As everywhere in the program, the schedule pass first: bars without dates roll up into
         // no summary bar.
         d->vm->calculateSchedule();
@@ -552,10 +574,14 @@ void BM_FirstSummaryBarUpdate(benchmark::State& state) {
         state.ResumeTiming();
         d->vm->calculateSummaryBars(true);
         state.PauseTiming();
-        state.counters["summaryBars"] = bars->File_NumRecords() - before;
+        made = bars->File_NumRecords() - before;
         d.reset();
         state.ResumeTiming();
     }
+    state.counters["summaryBars"] = made;
+    // Time per summary bar made, from the iterations' CPU time.
+    state.counters["perSummaryBar"] = benchmark::Counter(
+        made * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FirstSummaryBarUpdate)
     ->Arg(16384)

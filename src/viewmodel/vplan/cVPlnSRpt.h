@@ -331,6 +331,15 @@ protected:
     cImport* mImport = nullptr;
     cOutLnLvPrpMgr* mOutLnLvPrpMgr = nullptr;
     bool mShowSummaryBars = true;
+    // The reported pairs as one bit per second value under each first value: reporting costs a
+    // bit, however many values a pass writes, and repeats cost nothing. The list in order is
+    // made from them when asked for.
+    struct ModifiedValueBits {
+        UInt first = 0;
+        std::vector<uint64_t> bits;  // as long as the highest second value reported needs
+    };
+    std::vector<ModifiedValueBits> mModifiedValueBits;
+    size_t mLastModifiedValueBits = 0;
     mutable std::vector<std::pair<Long, Long>> mModifiedValues;
     mutable bool mModifiedValuesInOrder = true;
     IRecalcEngines* mEngines = nullptr;

@@ -2,6 +2,7 @@
 // them, and the propagation of changed values to the formula fields that use them. None of
 // them redraws: the caller does.
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -120,22 +121,45 @@ void cVPlnSRpt::calculateCriticalPath() { VPlnSRpt_RecalcEngines().calculateCrit
 
 void cVPlnSRpt::addSummaryBarUpdate(UInt bar) { VPlnSRpt_RecalcEngines().addSummaryBarUpdate(*this, bar); }
 
-// A pass reports every value it writes: they are gathered first and put in order when asked for.
+// A pass reports every value it writes, tens of thousands of bars times their fields in a large
+// document: each report sets one bit, found by the first value of the pair, which mostly
+// repeats from one report to the next.
 void cVPlnSRpt::addModifiedValue(UInt file, UInt field) {
-    mModifiedValues.emplace_back(Long(file), Long(field));
+    size_t at = mLastModifiedValueBits;
+    if (at >= mModifiedValueBits.size() || mModifiedValueBits[at].first != file) {
+        at = 0;
+        while (at < mModifiedValueBits.size() && mModifiedValueBits[at].first != file) ++at;
+        if (at == mModifiedValueBits.size()) mModifiedValueBits.push_back(ModifiedValueBits{file, {}});
+        mLastModifiedValueBits = at;
+    }
+    std::vector<uint64_t>& bits = mModifiedValueBits[at].bits;
+    if (field / 64 >= bits.size()) bits.resize(size_t(field / 64) + 1);
+    uint64_t& word = bits[field / 64];
+    const uint64_t bit = uint64_t(1) << (field % 64);
+    if (word & bit) return;
+    word |= bit;
     mModifiedValuesInOrder = false;
 }
 
 void cVPlnSRpt::clearModifiedValuesTable() {
+    mModifiedValueBits.clear();
+    mLastModifiedValueBits = 0;
     mModifiedValues.clear();
     mModifiedValuesInOrder = true;
 }
 
 const std::vector<std::pair<Long, Long>>& cVPlnSRpt::VPlnSRpt_ModifiedValues() const {
     if (!mModifiedValuesInOrder) {
-        std::sort(mModifiedValues.begin(), mModifiedValues.end());
-        mModifiedValues.erase(std::unique(mModifiedValues.begin(), mModifiedValues.end()),
-                              mModifiedValues.end());
+        std::vector<const ModifiedValueBits*> sets;
+        for (const ModifiedValueBits& s : mModifiedValueBits) sets.push_back(&s);
+        std::sort(sets.begin(), sets.end(),
+                  [](const ModifiedValueBits* a, const ModifiedValueBits* b) { return a->first < b->first; });
+        mModifiedValues.clear();
+        for (const ModifiedValueBits* s : sets)
+            for (size_t w = 0; w < s->bits.size(); ++w)
+                for (uint64_t word = s->bits[w]; word != 0; word &= word - 1)
+                    mModifiedValues.emplace_back(Long(s->first),
+                                                 Long(w * 64 + size_t(std::countr_zero(word))));
         mModifiedValuesInOrder = true;
     }
     return mModifiedValues;

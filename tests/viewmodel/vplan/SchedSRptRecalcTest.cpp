@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,33 @@ TEST(SchedSRptRecalc, ModifiedValuesAreKeptOnceUntilCleared) {
     EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues().size(), 2u);
     f.vm->clearModifiedValuesTable();
     EXPECT_TRUE(f.vm->VPlnSRpt_ModifiedValues().empty());
+}
+
+// Pairs reported in any order, repeated and across the whole id range (0 and 65,535 included)
+// come back in order, each once; reports after a read and after a clear are seen.
+TEST(SchedSRptRecalc, ModifiedValuesComeBackInOrderEachOnce) {
+    SchedFixture f;
+    std::set<std::pair<Long, Long>> expected;
+    std::mt19937 rng(3);
+    const UInt firsts[] = {62, 7, 65535, 0, 1310, 7};
+    for (int i = 0; i < 5000; ++i) {
+        const UInt first = firsts[rng() % 6];
+        const UInt second = i % 97 == 0 ? UInt(i % 2 ? 65535 : 0) : UInt(rng() % 65536);
+        f.vm->addModifiedValue(first, second);
+        expected.insert({Long(first), Long(second)});
+        if (i == 2500) {
+            SCOPED_TRACE("read in the middle");
+            const std::vector<std::pair<Long, Long>> half(expected.begin(), expected.end());
+            EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues(), half);
+        }
+    }
+    const std::vector<std::pair<Long, Long>> all(expected.begin(), expected.end());
+    EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues(), all);
+    f.vm->addModifiedValue(firsts[0], 1);
+    f.vm->clearModifiedValuesTable();
+    f.vm->addModifiedValue(9, 4);
+    const std::vector<std::pair<Long, Long>> one = {{9, 4}};
+    EXPECT_EQ(f.vm->VPlnSRpt_ModifiedValues(), one);
 }
 
 // A field that does not exist, or one that is neither a formula nor a calculated field, stores
