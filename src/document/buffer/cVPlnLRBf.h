@@ -1,6 +1,6 @@
 // The row edit buffer of the schedule document's views: a view-model row buffer that knows
-// which editor it serves (1 schedule rows, 3 resource rows) and passes changed values on to the
-// records assigned to the changed one.
+// which editor it serves (1 schedule rows, 2 print-preview page items, 3 resource rows) and passes changed
+// values on to the records assigned to the changed one.
 #pragma once
 
 #include "database/buffer/cLRBf.h"
@@ -9,7 +9,7 @@ class cVPlnDB;
 
 class cVPlnLRBf : public cSRptLRBf {
 public:
-    enum : Int { kScheduleEditor = 1, kResourceEditor = 3 };
+    enum : Int { kScheduleEditor = 1, kPageEditor = 2, kResourceEditor = 3 };
 
     cVPlnLRBf(cVPlnDB* db, UInt masterFile, Int editorType);
 

@@ -5,7 +5,9 @@
 #include "core/cTypes.h"
 
 class cSRpt;
+class IEditCmdView;
 class IResourceUsageGraphScrollBar;
+class IUndoWindow;
 
 class cSRE {
 public:
@@ -44,7 +46,8 @@ public:
 
     // The report the editor shows; null when it shows none.
     virtual cSRpt* SRE_SRpt() const { return nullptr; }
-    // The editor's selection type: 5 to 7 list display lines, 8 items (kind and number).
+    // The editor's selection type: 1 columns (the combined column number in number), 5 to 7
+    // display lines, 8 items (kind and number). Type 0 empties the selection.
     virtual Int SRE_Sel_Type() const { return 0; }
     // Entry `position` (from 1) of the selection list of a selection type: the display line, or
     // the item's kind and number; false past the last entry or for another type.
@@ -52,6 +55,11 @@ public:
                                   Long* /*number*/) const {
         return false;
     }
+    virtual void SRE_Set_Sel_Type(Int /*selType*/) {}
+    // The editor as its undoable commands see it, and its window; none by default: then edits
+    // through the view model are not recorded for undo.
+    virtual IEditCmdView* SRE_EditCmdView() const { return nullptr; }
+    virtual IUndoWindow* SRE_UndoWindow() const { return nullptr; }
     // What a search asks of the editor it filters or selects in: its scroll bars hidden for the
     // search's length and the kept lines selected as whole rows (selection kind 5).
     virtual void VPlnSRE_ShowHide_SBars(bool /*show*/) {}

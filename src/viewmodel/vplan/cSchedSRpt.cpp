@@ -1,6 +1,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 #include "core/stream/cRWBf.h"
+#include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/links/cLinkStyleTbl.h"
 #include "document/outline/cWBSProp.h"
@@ -39,7 +40,10 @@ cSchedSRpt::~cSchedSRpt() {
     mWBSProp = nullptr;
 }
 
-void cSchedSRpt::updateReport(cLRBf*) {}
+void cSchedSRpt::updateReport(cLRBf* row) {
+    auto* buffer = dynamic_cast<cVPlnLRBf*>(row);
+    if (buffer && buffer->getEditorType() == cVPlnLRBf::kPageEditor) VPlnSRpt_Update_PgItms_With_LRBf(row);
+}
 
 void cSchedSRpt::initializeReportAfterConstruction() {
     cVPlnSRpt::initializeReportAfterConstruction();

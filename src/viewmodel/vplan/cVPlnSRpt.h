@@ -153,11 +153,17 @@ public:
     void VPlnSRpt_Add_PgItm(Int file, UInt rec);
     // set NilI: the current page set. A table left empty goes.
     void VPlnSRpt_Delete_PgItm(Int set, Int file, UInt rec);
+    // Called while a text block or picture row is being entered: a record it creates joins the
+    // current page set, one it deletes leaves it.
+    void VPlnSRpt_Update_PgItms_With_LRBf(cLRBf* buffer);
 
     // The items that new text blocks (88 bytes) and pictures (84 bytes) copy.
     void VPlnSRpt_Get_DfltTxtItem(void* item) const;
     void VPlnSRpt_Get_DfltPictItem(void* item) const;
     void VPlnSRpt_Set_DfltTxtItem(const void* item);
+    // The default text item, and the default picture item without a size, of the stored picture
+    // data kind (-1).
+    void VPlnSRpt_Build_DfltItems();
     const Int* VPlnSRpt_DfltBarAlignment() const { return mDfltBarAlignment; }
 
     // The text import and export settings of the view's own kind (none in the base); the
@@ -263,6 +269,11 @@ public:
     void VPlnSRpt_Delete_RptColumn_TInfo(Long col);
     // The record's own attributes, else the column's outline-level style, else the column's.
     rTInfo SRpt_Column_TInfo(Long col, UInt rec, Long line) override;
+    // With an editor that hands its command view, the freeze is recorded for undo.
+    void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude) override;
+    // Removes the columns the editor selects, last to first, and empties its selection; when
+    // undoable (and the editor hands its command view) the removal is recorded first.
+    void VPlnSRpt_Hide_Cols(cSRE* editor, bool undoable);
     // A data column takes its records' own attributes and its place in the layouts with it.
     void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
     cHeadFoot* SRpt_New_HeaderFooter() override;

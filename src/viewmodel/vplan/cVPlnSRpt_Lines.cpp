@@ -1,20 +1,26 @@
 // The view model's lines over the schedule document: records made for empty lines, display
 // data and line heights, which lines hold data, outline depth, and the text attributes that a
 // record keeps for its own cells.
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
+#include "core/undo/cCmnd.h"
 #include "database/buffer/cLRBf.h"
 #include "database/field/cFld.h"
 #include "database/field/cTableFld.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
+#include "document/commands/LinkCmds.h"
 #include "document/data/cActData.h"
 #include "document/field/cAColTInfo.h"
+#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/cVPlnHFoot.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -273,4 +279,41 @@ UInt cVPlnSRpt::VPlnSRpt_ConvData_BarField_To_ActField(UInt field, Long col) {
 
 UInt cVPlnSRpt::VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col) {
     return VPlnSRpt_ConvData_Field(field, col, false);
+}
+
+void cVPlnSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude) {
+    // The report leaves the previous value alone when the column cannot be frozen.
+    Long previous = NilL;
+    cSRpt::SRpt_Freeze_RptColumn(col, refresh, &previous, editor, exclude);
+    if (previous == NilL) return;
+    if (prev) *prev = previous;
+    if (IEditCmdView* view = editor ? editor->SRE_EditCmdView() : nullptr)
+        LOAD_UNDO(new cCmdFreezeCol(view), editor->SRE_UndoWindow(), nullptr, kUndoLabelCollection,
+                  int(kUndoLabelFreezeCol), previous);
+}
+
+void cVPlnSRpt::VPlnSRpt_Hide_Cols(cSRE* editor, bool undoable) {
+    if (!editor || !HeadFoot_End_Selection_Edit() || editor->SRE_Sel_Type() != kSel_Columns) return;
+    std::vector<Long> columns;
+    Long line = 0, number = 0;
+    Int kind = 0;
+    for (Long p = 1; editor->SRE_Get_Sel_Item(kSel_Columns, p, &line, &kind, &number); ++p)
+        if (number >= 1) columns.push_back(number);
+    // Highest first, each once, so that a removal never shifts a column still to go.
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    if (IEditCmdView* view = undoable ? editor->SRE_EditCmdView() : nullptr) {
+        Int layout[3] = {};
+        const cVLT* table = nullptr;
+        if (IEditCmdViewModel* model = view->EditView_ViewModel()) {
+            model->SRpt_LayoutValues(layout);
+            table = model->SRpt_ColTbl();
+        }
+        LOAD_UNDO(new cCmdHideCol(view), editor->SRE_UndoWindow(), nullptr, kUndoLabelCollection,
+                  int(kUndoLabelHideCol), int(layout[0]), int(layout[1]), int(layout[2]),
+                  Long(view->EditView_HideColValue()), table);
+    }
+    for (auto c = columns.rbegin(); c != columns.rend(); ++c) SRpt_Remove_RptColumn(*c, true);
+    editor->SRE_Set_Sel_Type(0);
+    HeadFoot_Undo_Selection_Edit();
 }

@@ -14,6 +14,7 @@
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -43,6 +44,12 @@ void cVPlnSRpt::initializeReportAfterConstruction() {
     mToolID = 1;
     DISP_Obj(mActnCol);
     mActnCol = VPlnSRpt_Build_New_ActnCol();
+    VPlnSRpt_Build_DfltItems();
+    rBarAlignment alignment{mDfltBarAlignment[0], mDfltBarAlignment[1], UInt(mDfltBarAlignment[2])};
+    GET_DEFAULT_BarAlignment(&alignment);
+    mDfltBarAlignment[0] = alignment.first;
+    mDfltBarAlignment[1] = alignment.second;
+    mDfltBarAlignment[2] = Int(alignment.bits);
     VPlnSRpt_Set_RstrMon(new cRstrMon(this));
     DISP_Obj(mExport);
     mExport = VPlnSRpt_New_Export();

@@ -7,6 +7,8 @@
 #include "core/mem/cHdl.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/buffer/cLRBf.h"
+#include "database/buffer/cRBf.h"
 #include "document/cVPlnDB.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -19,6 +21,7 @@
 #include "viewmodel/outline/cOutLnLvPrp.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 #include <typeinfo>
@@ -333,7 +336,39 @@ void cVPlnSRpt::VPlnSRpt_Delete_PgItm(Int set, Int file, UInt rec) {
     }
 }
 
+void cVPlnSRpt::VPlnSRpt_Update_PgItms_With_LRBf(cLRBf* buffer) {
+    const UInt file = buffer ? buffer->LRBf_MasterFile() : 0;
+    if (file != kTextBlocksFile && file != kPicturesFile) return;
+    const cRBf* record = buffer->LRBf_RBf(file);
+    if (!record) return;
+    // The report hears of the row in the middle of its entry: the deletion flag and the
+    // existence of the record are still those from before the entry (they are reset after it).
+    if (record->RBf_Delete()) {
+        if (record->RBf_OldRecID() != 0) VPlnSRpt_Delete_PgItm(NilI, Int(file), record->RBf_OldRecID());
+        return;
+    }
+    if (record->RBf_Exists() || record->RBf_RecID() == 0) return;
+    const cVLT* table = VPlnSRpt_Get_Cur_PgItmsVisTbl();
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        Int f;
+        UInt r;
+        std::memcpy(&f, table->L_Ptr(i), 2);
+        std::memcpy(&r, table->L_Ptr(i) + 2, 2);
+        if (f == Int(file) && r == record->RBf_RecID()) return;
+    }
+    VPlnSRpt_Add_PgItm(Int(file), record->RBf_RecID());
+}
+
 // ---- Default items ----
+
+void cVPlnSRpt::VPlnSRpt_Build_DfltItems() {
+    GET_DFLT_TxtItem(mDfltTxtItem);
+    GET_DFLT_SchedItem(mDfltPictItem, Int(sizeof mDfltPictItem));
+    const Int none = 0, storedPicture = -1;
+    std::memcpy(mDfltPictItem + 44, &none, 2);
+    std::memcpy(mDfltPictItem + 46, &none, 2);
+    std::memcpy(mDfltPictItem + 60, &storedPicture, 2);
+}
 
 void cVPlnSRpt::VPlnSRpt_Get_DfltTxtItem(void* item) const {
     if (item) std::memcpy(item, mDfltTxtItem, sizeof mDfltTxtItem);

@@ -7,9 +7,13 @@
 
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/buffer/cSchedLRBf.h"
+#include "document/commands/EditCmdView.h"
+#include "document/commands/LinkCmds.h"
+#include "document/commands/cOldValCmd.h"
 #include "document/data/cActData.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/calendar/rWrkDay.h"
@@ -84,6 +88,79 @@ std::vector<UInt> Shown(cSRpt* r) {
     for (Long line = 1; line <= r->SRpt_RecDisTbl_NumLines(); ++line)
         out.push_back(r->SRpt_RecDisTbl_RecID(line));
     return out;
+}
+
+// What the freeze and hide commands are recorded with, and what their undo asks back.
+class cSpyCmdViewModel : public IEditCmdViewModel {
+public:
+    Int SRpt_ColType(Long) const override { return kColType_Grid; }
+    Int SRpt_ColWth(Long) const override { return 0; }
+    Int SRpt_Rpt_ColWth(Long) const override { return 0; }
+    void SRpt_Set_Rpt_ColWth(Long, Int) override {}
+    void SRpt_Set_Sched_ColWth(Int) override {}
+    Int SRpt_LineHth(Long) const override { return 0; }
+    void SRpt_Set_LineHth(Long, Int) override {}
+    Long SRpt_Freeze_RptColumn(Long column) override {
+        mFrozen.push_back(column);
+        return 0;
+    }
+    void SRpt_LayoutValues(Int out[3]) const override {
+        out[0] = 7;
+        out[1] = 8;
+        out[2] = 9;
+    }
+    std::vector<Long> mFrozen;
+};
+
+class cSpyCmdView : public IEditCmdView {
+public:
+    cVPlnDB* EditView_Document() const override { return nullptr; }
+    IEditCmdViewModel* EditView_ViewModel() const override { return const_cast<cSpyCmdViewModel*>(&mModel); }
+    bool ENT_CUR_Util_SEL() override { return true; }
+    void UNDO_CUR_Util_SEL() override {}
+    Int SRE_SelType() const override { return 0; }
+    const cVLT* SRE_SelTbl() const override { return nullptr; }
+    void SRE_Flag_Item_Sel(Int, const rSelTL&) override {}
+    void SRE_Sel_Item(Int, const rSelTL&) override {}
+    void Util_Undo_Sel() override {}
+    Long EditView_HideColValue() const override { return 5; }
+    cSpyCmdViewModel mModel;
+};
+
+// An editor that selects columns and may hand a command view.
+class cColumnsSRE : public cRecordingSRE {
+public:
+    Int SRE_Sel_Type() const override { return mSelType; }
+    bool SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const override {
+        if (type != mSelType || position < 1 || position > Long(mColumns.size())) return false;
+        *line = 0;
+        *kind = 0;
+        *number = mColumns[size_t(position - 1)];
+        return true;
+    }
+    void SRE_Set_Sel_Type(Int type) override { mSelType = type; }
+    IEditCmdView* SRE_EditCmdView() const override { return mView; }
+    Int mSelType = kSel_Columns;
+    std::vector<Long> mColumns;
+    IEditCmdView* mView = nullptr;
+};
+
+// The combined column numbers of the grid columns, with their report column numbers, after four
+// activity columns were put in front.
+std::vector<std::pair<Long, Long>> GridColumns(cSRpt* r) {
+    Long at = 1;
+    for (UInt field : {2, 8, 10, 13})
+        r->SRpt_Insert_RptColumn(r->SRpt_Add_Dflt_Col(kActivitiesFile, field, NilI), 0, at++, false);
+    std::vector<std::pair<Long, Long>> out;
+    for (Long c = 1; c <= r->SRpt_NumDisColumns(); ++c)
+        if (Long index = 0; r->SRpt_ColType(c, &index) == 1) out.push_back({c, index});
+    return out;
+}
+
+std::vector<UInt> ShownColumnIds(const cSRpt* r) {
+    std::vector<UInt> ids;
+    for (Long c = 1; c <= r->SRpt_NumRptColumns(); ++c) ids.push_back(r->SRpt_ColDisTbl_ColID(c));
+    return ids;
 }
 
 }  // namespace
@@ -391,4 +468,82 @@ TEST(SchedSRptBarPlacement, TheActiveEditorsFollowTheCurrentBarStyle) {
     EXPECT_TRUE(idle.mCalls.empty());
     f.vm->SRpt_Remove_SRE(&active);
     f.vm->SRpt_Remove_SRE(&idle);
+}
+
+// Freezing through an editor that hands its command view records the freeze with the column
+// frozen before; without one (or without an editor) the freeze happens and nothing is recorded.
+TEST(SchedSRptColumns, AFreezeThroughAnEditorIsUndoable) {
+    cSpyCmdView view;
+    cColumnsSRE plain, recording;
+    recording.mView = &view;
+    struct Case {
+        cSRE* editor;
+        bool recorded;
+    } cases[] = {{nullptr, false}, {&plain, false}, {&recording, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "recorded " << c.recorded);
+        DISP_CurCmnd();
+        Lines f;
+        const auto grid = GridColumns(f.vm);
+        ASSERT_GE(grid.size(), 3u);
+        EXPECT_FALSE(f.vm->SRpt_Is_RptColumn_Frozen(grid[1].first));
+        Long prev = NilL;
+        f.vm->SRpt_Freeze_RptColumn(grid[1].first, false, &prev, c.editor, false);
+        EXPECT_NE(prev, NilL);
+        EXPECT_TRUE(f.vm->SRpt_Is_RptColumn_Frozen(grid[1].first));
+        if (!c.recorded) {
+            EXPECT_EQ(CurCmnd, nullptr);
+            continue;
+        }
+        ASSERT_NE(dynamic_cast<cCmdFreezeCol*>(CurCmnd), nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), kUndoLabelCollection);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), kUndoLabelFreezeCol);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(view.mModel.mFrozen, std::vector<Long>{prev});
+    }
+    DISP_CurCmnd();
+}
+
+// Hiding removes the selected columns, highest first, and empties the selection; undoable, the
+// hide is recorded first; a selection of another kind hides nothing.
+TEST(SchedSRptColumns, HidingRemovesTheSelectedColumns) {
+    struct Case {
+        bool undoable;
+        bool withView;
+        Int selType;
+    } cases[] = {{false, true, kSel_Columns},
+                 {true, false, kSel_Columns},
+                 {true, true, kSel_Columns},
+                 {true, true, kSel_Rows}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "undoable " << c.undoable << " view " << c.withView << " type " << c.selType);
+        DISP_CurCmnd();
+        Lines f;
+        const auto grid = GridColumns(f.vm);
+        std::vector<UInt> ids = ShownColumnIds(f.vm);
+        ASSERT_GE(grid.size(), 3u);
+        cSpyCmdView view;
+        cColumnsSRE editor;
+        editor.mView = c.withView ? &view : nullptr;
+        editor.mSelType = c.selType;
+        editor.mColumns = {grid[0].first, grid[2].first, grid[2].first};
+        f.vm->VPlnSRpt_Hide_Cols(&editor, c.undoable);
+        if (c.selType != kSel_Columns) {
+            EXPECT_EQ(ShownColumnIds(f.vm), ids);
+            EXPECT_EQ(CurCmnd, nullptr);
+            continue;
+        }
+        ids.erase(ids.begin() + (grid[2].second - 1));
+        ids.erase(ids.begin() + (grid[0].second - 1));
+        EXPECT_EQ(ShownColumnIds(f.vm), ids);
+        EXPECT_EQ(editor.mSelType, 0);
+        if (c.undoable && c.withView) {
+            ASSERT_NE(dynamic_cast<cCmdHideCol*>(CurCmnd), nullptr);
+            EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), kUndoLabelHideCol);
+        } else {
+            EXPECT_EQ(CurCmnd, nullptr);
+        }
+    }
+    DISP_CurCmnd();
 }

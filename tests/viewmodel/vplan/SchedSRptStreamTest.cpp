@@ -9,6 +9,7 @@
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cOpaqueObj.h"
 #include "core/table/cVLT.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/links/cLinkStyleTbl.h"
 #include "document/outline/cWBSProp.h"
@@ -353,6 +354,72 @@ TEST(SchedSRptStream, ARecordOfAnEarlierBuildReadsWithDefaultsAndIsWrittenBackRe
     }
 }
 
+// A new view model's default items: the text item (default border, 80 by 100, 10 points) and the
+// picture item (no size, stored picture data), and the bar alignment 0, 3 with the flags 1110.
+// They are written and read back as they are, and a big-endian text item converts to them.
+TEST(SchedSRptStream, TheDefaultItemsOfANewViewModelRoundTrip) {
+    Activities f;
+    Char txt[88], pict[84];
+    f.vm->VPlnSRpt_Get_DfltTxtItem(txt);
+    f.vm->VPlnSRpt_Get_DfltPictItem(pict);
+    auto at = [](const Char* item, int offset) {
+        Int v;
+        std::memcpy(&v, item + offset, 2);
+        return v;
+    };
+    struct Case {
+        const char* what;
+        const Char* item;
+        int offset;
+        Int want;
+    } cases[] = {
+        {"text margin", txt, 4, 2},     {"text frame", txt, 6, 100},     {"text shadow", txt, 14, 2},
+        {"text height", txt, 44, 80},   {"text width", txt, 46, 100},    {"text placement", txt, 48, 0},
+        {"text value", txt, 50, -1},    {"text font", txt, 60, 0},       {"text size", txt, 62, 10},
+        {"text h-align", txt, 66, 0},   {"picture margin", pict, 4, 2},  {"picture height", pict, 44, 0},
+        {"picture width", pict, 46, 0}, {"picture value", pict, 50, -1}, {"picture kind", pict, 60, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(at(c.item, c.offset), c.want);
+    }
+    EXPECT_EQ(Char(txt[64]), 0) << "plain";
+    const Int* align = f.vm->VPlnSRpt_DfltBarAlignment();
+    EXPECT_EQ(align[0], 0);
+    EXPECT_EQ(align[1], 3);
+    EXPECT_EQ(UInt(align[2]), 0xE000u);
+
+    const std::vector<char> bytes = Bytes([&](cRWBf* s) { f.vm->Obj_ApndTo_RWBf(s); }, true);
+    RetainPointer<cShownSchedSRpt> r = RetainPointer<cShownSchedSRpt>::Adopt(Read(bytes, f.doc.get()));
+    ASSERT_TRUE(r);
+    Char txtBack[88], pictBack[84];
+    r->VPlnSRpt_Get_DfltTxtItem(txtBack);
+    r->VPlnSRpt_Get_DfltPictItem(pictBack);
+    EXPECT_EQ(std::memcmp(txtBack, txt, 88), 0);
+    EXPECT_EQ(std::memcmp(pictBack, pict, 84), 0);
+    EXPECT_EQ(std::vector<Int>(r->VPlnSRpt_DfltBarAlignment(), r->VPlnSRpt_DfltBarAlignment() + 3),
+              std::vector<Int>(align, align + 3));
+
+    // The text item as a big-endian writer stores it: every 16-bit value with its bytes
+    // reversed (borders, size, colour parts, font, size, alignment, spacing), bytes as they are.
+    Char big[88];
+    std::memcpy(big, txt, 88);
+    for (int offset :
+         {4, 6, 12, 14, 20, 22, 24, 28, 30, 32, 36, 38, 40, 44, 46, 48, 50, 60, 62, 66, 68, 76, 78, 80})
+        std::swap(big[offset], big[offset + 1]);
+    r->VPlnSRpt_Set_DfltTxtItem(big);
+    ImageBytes image(true);
+    image.version(MachineType_Mac);
+    cExpRWBf* s = StreamOver(image.bytes(), true);
+    r->swapDefaultItems(s);
+    DISP_Obj(s);
+    r->VPlnSRpt_Get_DfltTxtItem(txtBack);
+    for (int i = 0; i < 88; ++i) {
+        SCOPED_TRACE(testing::Message() << "byte " << i);
+        EXPECT_EQ(txtBack[i], txt[i]);
+    }
+}
+
 // The document converts the default items of a file of the other byte order.
 TEST(SchedSRptStream, DefaultItemsAreConvertedForTheOtherByteOrder) {
     SchedFixture f;
@@ -404,6 +471,55 @@ TEST(SchedSRptStream, TheLastPageItemTakesItsTableWithIt) {
     EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0)->mNumLines, 1);
     f.vm->VPlnSRpt_Delete_PgItm(0, 3, 4);
     EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+}
+
+// Page-editor rows of text blocks and pictures: a record entered new joins the current page set,
+// entering an existing one again adds nothing, deleting it takes it out; rows of the schedule
+// editor leave the page sets alone.
+TEST(SchedSRptStream, EnteredPageItemRowsKeepThePageSetsTable) {
+    for (UInt file : {UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
+        SCOPED_TRACE(testing::Message() << "file " << file);
+        SchedFixture f;
+        f.vm->SRpt_Set_PageOptionsType(1);
+        auto row = RetainPointer<cSRptLRBf>::Adopt(f.vm->SRpt_Build_LRBf(file));
+        auto* page = dynamic_cast<cSchedLRBf*>(row.get());
+        ASSERT_NE(page, nullptr);
+        page->setEditorType(cVPlnLRBf::kPageEditor);
+        page->load(0);
+        page->setString(file, 8, L"first");
+        ASSERT_TRUE(page->enter());
+        const UInt rec = page->LRBf_MasterRecID();
+        ASSERT_NE(rec, 0);
+        EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(0), nullptr);
+        const cVLT* table = f.vm->VPlnSRpt_PgItmsVisTbl(1);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->mNumLines, 1);
+        Int storedFile;
+        UInt storedRec;
+        std::memcpy(&storedFile, table->L_Ptr(1), 2);
+        std::memcpy(&storedRec, table->L_Ptr(1) + 2, 2);
+        EXPECT_EQ(storedFile, Int(file));
+        EXPECT_EQ(storedRec, rec);
+
+        // The same buffer after its entry, and a buffer loaded with the record: not new.
+        page->setString(file, 8, L"again");
+        ASSERT_TRUE(page->enter());
+        page->load(rec);
+        page->setString(file, 8, L"loaded");
+        ASSERT_TRUE(page->enter());
+        EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(1)->mNumLines, 1);
+
+        auto other = RetainPointer<cSRptLRBf>::Adopt(f.vm->SRpt_Build_LRBf(file));
+        other->load(0);
+        other->setString(file, 8, L"schedule row");
+        ASSERT_TRUE(other->enter());
+        EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(1)->mNumLines, 1) << "a schedule-editor row";
+
+        page->load(rec);
+        page->deleteRecord();
+        ASSERT_TRUE(page->enter());
+        EXPECT_EQ(f.vm->VPlnSRpt_PgItmsVisTbl(1), nullptr);
+    }
 }
 
 // A whole schedule view model record as a big-endian writer stored it: the report's part, the
