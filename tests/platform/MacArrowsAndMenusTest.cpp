@@ -2,6 +2,8 @@
 // the headless backend: their sizes, values, clicks with their data, and the drawn menus.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "DialogTestSupport.h"
 #include "RecordingContext.h"
 #include "core/except/cZOVException.h"
+#include "graphics/text/FontFamilies.h"
 #include "platform/controls/LittleArrowsView.h"
 #include "platform/controls/PopupButtonView.h"
 #include "platform/core/EventLoop.h"
@@ -492,4 +495,208 @@ TEST(CustomMDEF, DrawsOnlyWholeItemsAndArrowsWhereItScrolls) {
     ASSERT_FALSE(client.drawn.empty());
     EXPECT_EQ(client.drawn.front().item, 3);
     EXPECT_EQ(client.drawn.back().item, 10);
+}
+
+namespace {
+
+// A plain popup button's menu of the texts, laid out on a screen of the height.
+struct PlainMenu {
+    explicit PlainMenu(const std::vector<std::u16string>& texts, Long screenHeight = 2000) : view(nullptr) {
+        for (const std::u16string& t : texts) InsertMenuItemText(view.Menu(), t, 999, 0, 0);
+        view.SetFrame(MakeRect(0, 0, 120, 19));
+        MenuDefinition& d = *view.Definition();
+        d.Revalidate();
+        d.mInitialSelectedItem = 1;
+        d.CalculateBounds(MenuBox{0, 0, 1000, screenHeight}, 40, 0);
+    }
+    MenuDefinition& Def() { return *view.Definition(); }
+    PopupButtonView view;
+};
+
+}  // namespace
+
+// Each item may have a font of its own; the others keep the menu's.
+TEST(DrawnPopupMenu, DrawsEachItemInItsOwnFont) {
+    PlainMenu m({u"Sans", u"Serif", u"Mono"});
+    const Int own = ZOV::FontNumberForFamily("Serif");
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(SetMenuItemFontID(m.view.Menu(), 2, own), noErr);
+    EXPECT_EQ(SetMenuItemFontID(m.view.Menu(), 9, own), paramErr);
+    EXPECT_EQ(GetMenuItemFontID(m.view.Menu(), 1), kMenuItemNoFont);
+    RecordingContext dc;
+    m.Def().Draw(dc, 0);
+    const std::vector<RecordingContext::Op> texts = dc.Of("text");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font.font, ControlView::SmallSystemFontNumber());
+    EXPECT_EQ(texts[1].font.font, own);
+    EXPECT_EQ(texts[1].font.size, texts[0].font.size);
+    EXPECT_EQ(texts[2].font.font, ControlView::SmallSystemFontNumber());
+}
+
+// The framework popup reaches the platform menu; items that do not exist are left alone.
+TEST_F(MacArrowsAndMenus, APopupSetsAnItemsFontOnItsMenu) {
+    auto dialog = MakeDialog(kPopUpDialog, new OwnerDrawController);
+    ASSERT_NE(dialog, nullptr);
+    cPopUpMenu* popup = Pane<cPopUpMenu>(*dialog, 3);
+    ASSERT_NE(popup, nullptr);
+    popup->SetMenuItemFontID(2, 22);
+    popup->SetMenuItemFontID(0, 22);
+    popup->SetMenuItemFontID(3, 22);
+    MenuRef menu = Pane<cMacPopUpMenu>(*dialog, 3)->GetMenu();
+    EXPECT_EQ(GetMenuItemFontID(menu, 1), kMenuItemNoFont);
+    EXPECT_EQ(GetMenuItemFontID(menu, 2), 22);
+    // A popup with no platform list has nothing to set.
+    cPopUpMenu bare;
+    bare.SetMenuItemFontID(1, 22);
+}
+
+// The keys of an open menu: separators and disabled items are passed over.
+TEST(DrawnPopupMenu, KeysMoveTheHighlightChooseAndClose) {
+    PlainMenu m({u"Apple", u"-", u"banana", u"Cherry", u"blueberry", u"Date"});
+    m.view.Menu()->Item(2)->attributes |= kMenuItemAttrSeparator;
+    DisableMenuItem(m.view.Menu(), 4);
+    using K = MenuDefinition::KeyAction;
+    struct Case {
+        const char* name;
+        Long from;
+        ULong key;
+        char16_t ch;
+        K action;
+        Long to;
+    } cases[] = {
+        {"down over the separator", 1, 125, 0, K::kKeyMoved, 3},
+        {"down over the disabled", 3, 125, 0, K::kKeyMoved, 5},
+        {"down at the last", 6, 125, 0, K::kKeyIgnored, 6},
+        {"down from none", 0, 125, 0, K::kKeyMoved, 1},
+        {"up over the separator", 3, 126, 0, K::kKeyMoved, 1},
+        {"up at the first", 1, 126, 0, K::kKeyIgnored, 1},
+        {"up from none", 0, 126, 0, K::kKeyMoved, 6},
+        {"home", 5, 115, 0, K::kKeyMoved, 1},
+        {"end", 1, 119, 0, K::kKeyMoved, 6},
+        {"return", 3, 36, 0, K::kKeyChoose, 3},
+        {"enter", 5, 76, 0, K::kKeyChoose, 5},
+        {"return on none", 0, 36, 0, K::kKeyCancel, 0},
+        {"escape", 3, 53, 0, K::kKeyCancel, 3},
+        {"letter, next after", 3, 0, u'b', K::kKeyMoved, 5},
+        {"letter, from the top again", 5, 0, u'B', K::kKeyMoved, 3},
+        {"letter of a disabled item", 1, 0, u'c', K::kKeyIgnored, 1},
+        {"letter of none", 1, 0, u'z', K::kKeyIgnored, 1},
+        {"tab", 1, 48, u'\t', K::kKeyIgnored, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Long selected = c.from;
+        EXPECT_EQ(m.Def().HandleKey(c.key, c.ch, selected), c.action);
+        EXPECT_EQ(selected, c.to);
+    }
+}
+
+// A highlighted item the menu does not show scrolls it by whole items, never under an arrow.
+TEST(DrawnPopupMenu, KeysScrollTheMenuToTheHighlightedItem) {
+    std::vector<std::u16string> texts;
+    for (int i = 1; i <= 40; ++i) texts.push_back(u"item");
+    PlainMenu m(texts, 10 * PopupButtonView::kItemHeight);
+    MenuDefinition& d = m.Def();
+    const Long h = PopupButtonView::kItemHeight;
+    ASSERT_EQ(d.LastVisibleItem(), 10);
+    struct Case {
+        ULong key;
+        Long from, to, contentTop;
+    } cases[] = {
+        {125, 8, 9, 0},                                  // item 10 is the down arrow; 9 is shown
+        {125, 9, 10, -h},                                // one step brings 10 out from under the arrow
+        {119, 10, 40, -30 * h}, {126, 40, 39, -30 * h},  // shown already
+        {126, 32, 31, -29 * h},                          // 31 sat under the up arrow
+        {115, 39, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " from " << c.from);
+        Long selected = c.from;
+        EXPECT_EQ(d.HandleKey(c.key, 0, selected), MenuDefinition::kKeyMoved);
+        EXPECT_EQ(selected, c.to);
+        EXPECT_EQ(d.Content().top, c.contentTop);
+        const Long first = d.FirstVisibleItem() + (d.Content().top < d.Frame().top ? 1 : 0);
+        const Long last = d.LastVisibleItem() - (d.Content().bottom > d.Frame().bottom ? 1 : 0);
+        EXPECT_GE(selected, first);
+        EXPECT_LE(selected, last);
+    }
+}
+
+// Keys pressed while the menu is open reach it: Return chooses, Escape chooses nothing.
+TEST_F(MacArrowsAndMenus, AnOpenMenuAnswersTheKeyboard) {
+    auto* controller = new OwnerDrawController;
+    auto dialog = MakeDialog(kPopUpDialog, controller);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    auto* popup = Pane<cMacPopUpMenu>(*dialog, 3);
+    popup->AddString(L"b", 2);
+    popup->SetControlValue(1);
+    Window* w = PlatformOf(*dialog);
+    const HIRect r = ViewOf(*dialog, 3)->FrameInWindow();
+    const double x = r.origin.x + 20, y = r.origin.y + 9;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<ULong, char16_t>> keys;
+        Long value;
+        int clicks;
+    } cases[] = {
+        {"down twice and return", {{125, 0}, {125, 0}, {36, 0}}, 3, 1},
+        {"home and escape", {{115, 0}, {53, 0}}, 3, 1},
+        {"a letter and enter", {{0, u'b'}, {76, 0}}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mBackend.Press(w, x, y);
+        for (const auto& [code, ch] : c.keys) mBackend.Key(code, ch);
+        mBackend.Release(w, x, y);
+        Run();
+        EXPECT_EQ(popup->GetControlValue(), c.value);
+        EXPECT_EQ(controller->Count(kMsgPopUpMenuClick), c.clicks);
+        EXPECT_FALSE(popup->IsMenuOpen());
+    }
+}
+
+// A font menu as the text-attributes panel makes it, each name in its own font, left as a PNG
+// under the tests' build folder for a person to look at.
+TEST_F(MacArrowsAndMenus, AFontMenuIsLeftAsASnapshot) {
+    std::vector<std::u16string> names;
+    std::vector<Int> numbers;
+    for (const char* family : {"Sans", "Serif", "Monospace", "DejaVu Sans Mono", "Liberation Serif"}) {
+        const Int n = ZOV::InstalledFontNumberForFamily(family);
+        if (n < 0) continue;
+        names.emplace_back(family, family + std::strlen(family));
+        numbers.push_back(n);
+    }
+    ASSERT_GE(names.size(), 2u);
+    PlainMenu m(names);
+    for (size_t i = 0; i < numbers.size(); ++i) SetMenuItemFontID(m.view.Menu(), UInt(i + 1), numbers[i]);
+    MenuDefinition& d = m.Def();
+    d.Revalidate();
+    d.CalculateBounds(MenuBox{0, 0, 1000, 2000}, 40, 0);
+    const MenuBox f = d.Frame();
+    RecordingContext dc;
+    d.Draw(dc, 2);
+    const std::vector<RecordingContext::Op> texts = dc.Of("text");
+    ASSERT_EQ(texts.size(), names.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].font.font, numbers[i]) << i;
+    Window* w =
+        CreateNewWindow(kDocumentWindowClass, 0, MakeRect(f.left, f.top, f.right - f.left, f.bottom - f.top));
+    View* v = new View;
+    v->SetFrame(MakeRect(0, 0, f.right - f.left, f.bottom - f.top));
+    w->Content()->AddSubview(v);
+    struct Paint {
+        MenuDefinition* menu;
+        static OSStatus Run(EventHandlerCallRef, EventRef e, void* self) {
+            ZOV::DrawingContext* c = nullptr;
+            if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), c) != noErr || !c) return eventNotHandledErr;
+            static_cast<Paint*>(self)->menu->Draw(*c, 2);
+            return noErr;
+        }
+    } paint{&d};
+    const EventTypeSpec draw{FOUR_CC("cntl"), 4};
+    InstallEventHandler(v->Target(), Paint::Run, 1, &draw, &paint, nullptr);
+    ShowWindow(w);
+    std::filesystem::create_directories("platform-snapshots");
+    EXPECT_TRUE(mBackend.Snapshot(w, "platform-snapshots/font-menu.png"));
+    DisposeWindow(w);
 }

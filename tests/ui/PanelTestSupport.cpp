@@ -1,5 +1,7 @@
 #include "PanelTestSupport.h"
 
+#include <map>
+
 #include "UITestSupport.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
@@ -32,11 +34,24 @@ protected:
     }
     Long RawGetStringCount() const override { return Long(mItems.size()); }
 
+public:
+    void SetMenuItemFontID(Long item, Int fontId) override {
+        if (item >= 1 && item <= Long(mItems.size())) mFonts[item] = fontId;
+    }
+    std::map<Long, Int> mFonts;
+
 private:
     mutable std::vector<std::wstring> mItems;
 };
 
 }  // namespace
+
+Int ItemFontOf(VADIZ::cPopUpMenu* popup, Long item) {
+    auto* list = dynamic_cast<ListPopUp*>(popup);
+    if (!list) return -1;
+    const auto it = list->mFonts.find(item);
+    return it == list->mFonts.end() ? Int(-1) : it->second;
+}
 
 VADIZ::cPopUpMenu* PanelFactory::CreatePopUpMenuControl() const { return new ListPopUp; }
 VADIZ::cUpDown* PanelFactory::CreateUpDownControl() const { return new VADIZ::cUpDown; }

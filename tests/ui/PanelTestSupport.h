@@ -19,6 +19,7 @@
 namespace VADIZ {
 class cCustomControl;
 class cDialogWindow;
+class cPopUpMenu;
 }  // namespace VADIZ
 
 namespace uitest {
@@ -95,5 +96,8 @@ struct PanelDialog {
 
 // A message as the control would send it for a user action.
 bool Send(VADIZ::cPane* pane, VADIZ::MessageID msg);
+
+// The font the panel gave a test popup's item (SetMenuItemFontID); -1 when none.
+Int ItemFontOf(VADIZ::cPopUpMenu* popup, Long item);
 
 }  // namespace uitest

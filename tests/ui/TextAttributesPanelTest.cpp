@@ -79,6 +79,12 @@ TEST(TextAttributesPanel, IsBuiltFromItsShippedLayoutAndLoadedByItsOwner) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetStringCount(), 3);
     EXPECT_EQ(font->GetString(2), L"Font 20");
+    // Each name is drawn in its own font: the font of its table line.
+    for (const auto& [line, number] : {std::pair{1, 30}, std::pair{2, 20}, std::pair{3, 10}}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(font->GetString(line), L"Font " + std::to_wstring(number));
+        EXPECT_EQ(uitest::ItemFontOf(font, line), number);
+    }
     EXPECT_EQ(font->GetControlValue(), 2);
     std::wstring size;
     p.Find<cComboBox>(H::kSizeCombo)->GetDescriptor(size);

@@ -91,11 +91,11 @@ Int ControlView::SmallSystemFontNumber() {
     return family.empty() ? ZOV::kSystemFontNumber : ZOV::FontNumberForFamily(family);
 }
 
-float ControlView::SmallSystemTextWidth(const std::u16string& text) {
+float ControlView::SmallSystemTextWidth(const std::u16string& text, Int fontNumber) {
     static ZOV::ATSUITextLayoutManager* measure = new ZOV::ATSUITextLayoutManager(nullptr);
     if (text.empty()) return 0;
     rTInfo info;
-    info.font = SmallSystemFontNumber();
+    info.font = fontNumber >= 0 ? fontNumber : SmallSystemFontNumber();
     info.size = kSmallSystemFontSize;
     measure->setRawFontInfo(info);
     float w = 0;
@@ -103,9 +103,9 @@ float ControlView::SmallSystemTextWidth(const std::u16string& text) {
     return std::ceil(w);
 }
 
-void ControlView::UseSmallSystemFont(ZOV::DrawingContext& dc, bool live) {
+void ControlView::UseSmallSystemFont(ZOV::DrawingContext& dc, bool live, Int fontNumber) {
     rTInfo info;
-    info.font = SmallSystemFontNumber();
+    info.font = fontNumber >= 0 ? fontNumber : SmallSystemFontNumber();
     info.size = kSmallSystemFontSize;
     info.hAlign = ZOV::kAlignLeft;
     info.vAlign = ZOV::kAlignMiddle;

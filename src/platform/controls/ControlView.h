@@ -51,14 +51,15 @@ public:
     // Holds its window's keyboard focus.
     bool HasFocus() const;
 
-    // The small system font, black or dimmed as the control is live, flush left and centred.
-    static void UseSmallSystemFont(ZOV::DrawingContext& dc, bool live);
+    // The small system font, black or dimmed as the control is live, flush left and centred; a
+    // font number of 0 or more puts that family in place of the system's at the same size.
+    static void UseSmallSystemFont(ZOV::DrawingContext& dc, bool live, Int fontNumber = -1);
     // The font number of the small system font: the desktop's interface family when the
     // backend names one, else the program's sans-serif family.
     static Int SmallSystemFontNumber();
     // The width of a text in the small system font, whole pixels; measured without a drawing
     // context, as hit tests and menus need it before anything is drawn.
-    static float SmallSystemTextWidth(const std::u16string& text);
+    static float SmallSystemTextWidth(const std::u16string& text, Int fontNumber = -1);
     // A ring two pixels wide just inside r.
     static void DrawFocusRing(ZOV::DrawingContext& dc, float x0, float y0, float x1, float y1);
     // The face of a small bevel button filling the rectangle, dimmed when inactive.

@@ -17,6 +17,22 @@ namespace {
 
 // A pause between two scroll steps while the mouse rests on a scroll strip: 5 ticks.
 constexpr double kScrollPause = 5.0 / 60;
+// Virtual key codes of the keys an open menu answers.
+enum : ULong {
+    kKeyReturn = 36,
+    kKeyEnter = 76,
+    kKeyEscape = 53,
+    kKeyHome = 115,
+    kKeyEnd = 119,
+    kKeyDown = 125,
+    kKeyUp = 126
+};
+
+char16_t FoldCase(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return char16_t(c - u'A' + u'a');
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char16_t(c + 0x20);
+    return c;
+}
 // The check mark sits this far into the mark column.
 constexpr float kMarkIndent = 2;
 inline constexpr ULong kControlKindMenu = 0x6D656E75;  // 'menu'
@@ -146,6 +162,66 @@ Long MenuDefinition::LastVisibleItem() const {
     return mContent.bottom <= mFrame.bottom ? mItemCount : (mFrame.bottom - mContent.top) / mItemHeight;
 }
 
+bool MenuDefinition::IsSelectable(Long item) { return item >= 1 && item <= mItemCount; }
+
+std::u16string MenuDefinition::ItemText(Long) { return std::u16string(); }
+
+void MenuDefinition::ScrollToItem(Long item) {
+    const Long h = mItemHeight;
+    if (h < 1 || item < 1 || item > mItemCount) return;
+    // Each step moves the content by one item while there is more of it on that side; the
+    // first and last visible items are scroll arrows while the content goes on past them.
+    for (;;) {
+        const Long first = FirstVisibleItem() + (mContent.top < mFrame.top ? 1 : 0);
+        const Long last = LastVisibleItem() - (mContent.bottom > mFrame.bottom ? 1 : 0);
+        if (item < first && mContent.top < mFrame.top)
+            mContent.Offset(0, h);
+        else if (item > last && mContent.bottom > mFrame.bottom)
+            mContent.Offset(0, -h);
+        else
+            break;
+    }
+}
+
+MenuDefinition::KeyAction MenuDefinition::HandleKey(ULong keyCode, char16_t character, Long& selected) {
+    const Long n = mItemCount;
+    if (keyCode == kKeyEscape) return kKeyCancel;
+    if (keyCode == kKeyReturn || keyCode == kKeyEnter)
+        return selected >= 1 && selected <= n && IsSelectable(selected) ? kKeyChoose : kKeyCancel;
+    Long to = 0;
+    const auto firstFrom = [&](Long start, Long step) {
+        for (Long k = start; k >= 1 && k <= n; k += step)
+            if (IsSelectable(k)) return k;
+        return Long(0);
+    };
+    if (keyCode == kKeyDown)
+        to = firstFrom(selected >= 1 && selected <= n ? selected + 1 : 1, 1);
+    else if (keyCode == kKeyUp)
+        to = firstFrom(selected >= 1 && selected <= n ? selected - 1 : n, -1);
+    else if (keyCode == kKeyHome)
+        to = firstFrom(1, 1);
+    else if (keyCode == kKeyEnd)
+        to = firstFrom(n, -1);
+    else if (character > u' ' && character != 0x7F) {
+        // The next item after the highlighted one whose text starts with the letter, from the
+        // top again after the last.
+        const char16_t c = FoldCase(character);
+        const Long from = selected >= 1 && selected <= n ? selected : 0;
+        for (Long i = 1; i <= n && !to; ++i) {
+            const Long k = (from + i - 1) % n + 1;
+            if (!IsSelectable(k)) continue;
+            const std::u16string text = ItemText(k);
+            if (!text.empty() && FoldCase(text.front()) == c) to = k;
+        }
+    } else {
+        return kKeyIgnored;
+    }
+    if (to < 1) return kKeyIgnored;
+    selected = to;
+    ScrollToItem(to);
+    return kKeyMoved;
+}
+
 void MenuDefinition::Draw(ZOV::DrawingContext& dc, Long selected) {
     const Long first = FirstVisibleItem(), last = LastVisibleItem();
     for (Long k = first; k <= last; ++k) DrawItem(dc, k, first, last, k == selected);
@@ -202,15 +278,48 @@ Long PopUpMenuSelect(MenuDefinition& definition, double y, double x, Long curren
     w->Content()->AddSubview(view);
     ShowWindow(w);
     MenuBox rect;
+    Long selected = 0;
+    // After a key moved the highlight, the mouse takes it back only once it moves.
+    bool keyed = false;
+    HIPoint last = MouseLocation();
     const auto follow = [&](const HIPoint& where) {
         const Long item = definition.FindItem(Long(where.x), Long(where.y), rect);
         if (definition.Scrolled()) view->SetNeedsDisplay();
+        selected = item;
         view->Select(item);
         CurrentBackend().UpdateNow(w);
     };
-    follow(MouseLocation());
+    follow(last);
     Long chosen = 0;
-    for (;;) {
+    bool done = false;
+    // Answers the keys pressed meanwhile; true when any came.
+    const auto keys = [&] {
+        bool any = false;
+        RawInput key;
+        while (!done && CurrentBackend().TakeKey(key)) {
+            any = true;
+            switch (definition.HandleKey(key.keyCode, key.character, selected)) {
+            case MenuDefinition::kKeyMoved:
+                keyed = true;
+                view->SetNeedsDisplay();
+                view->Select(selected);
+                CurrentBackend().UpdateNow(w);
+                break;
+            case MenuDefinition::kKeyChoose:
+                chosen = selected;
+                done = true;
+                break;
+            case MenuDefinition::kKeyCancel:
+                done = true;
+                break;
+            case MenuDefinition::kKeyIgnored:
+                break;
+            }
+        }
+        return any;
+    };
+    while (!done) {
+        if (keys()) continue;
         HIPoint where;
         // While the menu can scroll, resting the mouse still moves it on after each pause.
         const double timeout = definition.CanScroll() ? kScrollPause : -1;
@@ -219,8 +328,13 @@ Long PopUpMenuSelect(MenuDefinition& definition, double y, double x, Long curren
             chosen = definition.ItemAt(Long(where.x), Long(where.y), rect);
             break;
         }
+        if (result == 8 && keys()) continue;
         // Cancelled, or no input can come any more.
         if (result == 7 || (result == 8 && timeout < 0)) break;
+        const bool moved = where.x != last.x || where.y != last.y;
+        last = where;
+        if (keyed && !moved) continue;
+        keyed = false;
         follow(where);
     }
     DisposeWindow(w);

@@ -5,6 +5,8 @@
 // item's content. PopUpMenuSelect shows one in a window of its own and tracks the mouse.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Menu.h"
 #include "platform/core/PlatTypes.h"
 
@@ -55,6 +57,18 @@ public:
     bool CanScroll() const { return mContent.top < mFrame.top || mContent.bottom > mFrame.bottom; }
     Long FirstVisibleItem() const;
     Long LastVisibleItem() const;
+    // Whether the keyboard may highlight the item (separators and disabled items may not), and
+    // the text a typed letter is matched with (empty: none).
+    virtual bool IsSelectable(Long item);
+    virtual std::u16string ItemText(Long item);
+    // What a key does in the open menu: Up and Down move the highlight to the next selectable
+    // item, Home and End to the first and last, scrolling by item steps until it is shown; a
+    // letter moves it to the next item whose text starts with it. Return and Enter choose the
+    // highlighted item, Escape closes choosing nothing.
+    enum KeyAction { kKeyIgnored, kKeyMoved, kKeyChoose, kKeyCancel };
+    KeyAction HandleKey(ULong keyCode, char16_t character, Long& selected);
+    // Scrolls by item steps until the item is shown whole and not under a scroll arrow.
+    void ScrollToItem(Long item);
     // Every visible item, the selected one highlighted; partly visible items are not drawn.
     void Draw(ZOV::DrawingContext& dc, Long selected);
     void DrawItem(ZOV::DrawingContext& dc, Long item, Long first, Long last, bool selected);

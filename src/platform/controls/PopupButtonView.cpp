@@ -29,7 +29,7 @@ public:
         float widest = 0;
         if (MenuRef m = mView.Menu())
             for (const MenuItem& item : m->Items())
-                widest = std::max(widest, ControlView::SmallSystemTextWidth(item.text));
+                widest = std::max(widest, ControlView::SmallSystemTextWidth(item.text, item.fontID));
         const Long room = kMarkColumnWidth + 14 + kArrowsWidth + kIndent;
         // The frame starts left of the button by the mark column and the indent: the items
         // reach at least the button's right edge.
@@ -38,10 +38,19 @@ public:
         return true;
     }
     bool IsMarked(Long item) override { return !mView.ExcludesMarkColumn() && item == mView.Value(); }
+    bool IsSelectable(Long item) override {
+        const MenuItem* entry = mView.Menu() ? mView.Menu()->Item(UInt(item)) : nullptr;
+        return entry && entry->enabled && !(entry->attributes & kMenuItemAttrSeparator) &&
+               entry->text != u"-";
+    }
+    std::u16string ItemText(Long item) override {
+        const MenuItem* entry = mView.Menu() ? mView.Menu()->Item(UInt(item)) : nullptr;
+        return entry ? entry->text : std::u16string();
+    }
     void DrawItemContent(Long item, const MenuBox& r, ZOV::DrawingContext& dc, bool selected) override {
         const MenuItem* entry = mView.Menu() ? mView.Menu()->Item(UInt(item)) : nullptr;
         if (!entry) return;
-        ControlView::UseSmallSystemFont(dc, true);
+        ControlView::UseSmallSystemFont(dc, true, entry->fontID);
         if (selected) dc.setColor(ZOV::cColor::white);
         // The text starts where the mark column ends, not at the owner-drawn content's indent.
         dc.drawStringLine(cStr(entry->text.c_str()), ZOV::Rectangle(float(r.left - 14), float(r.top - 4),

@@ -67,6 +67,9 @@ public:
     // Mouse tracking for at most timeout seconds: 2 the button went up, 5 the mouse was
     // dragged, 7 cancelled, 8 timed out. The position is global.
     virtual Int TrackMouse(double timeout, HIPoint* where) = 0;
+    // A key pressed while the mouse is tracked (an open menu answers them), taken from the
+    // input; false when none is waiting.
+    virtual bool TakeKey(RawInput&) { return false; }
 
     virtual void WindowCreated(Window*) {}
     virtual void WindowDestroyed(Window*) {}

@@ -157,6 +157,18 @@ OSStatus SetMenuItemCommandKey(MenuRef menu, UInt index, char16_t key, ULong mod
     return noErr;
 }
 
+OSStatus SetMenuItemFontID(MenuRef menu, UInt index, Int fontID) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item) return paramErr;
+    item->fontID = fontID;
+    return noErr;
+}
+
+Int GetMenuItemFontID(MenuRef menu, UInt index) {
+    const MenuItem* item = menu ? menu->Item(index) : nullptr;
+    return item ? item->fontID : kMenuItemNoFont;
+}
+
 void EnableMenuCommand(MenuRef menu, ULong command) {
     ForEachItem(menu ? menu : gRoot, [&](MenuItem& i) {
         if (i.command == command) i.enabled = true;

@@ -16,6 +16,7 @@ using MenuRef = Menu*;
 
 // Menu-item attributes.
 enum : ULong { kMenuItemAttrSeparator = 64, kMenuItemAttrIgnoreMeta = 0x100 };
+inline constexpr Int kMenuItemNoFont = -1;
 
 struct HICommandExtended {
     ULong attributes = 0;
@@ -33,6 +34,8 @@ struct MenuItem {
     // The key equivalent's character (upper case) and modifier bits (command 0x100 is implied).
     char16_t keyChar = 0;
     ULong keyModifiers = 0;
+    // The font number the item's text is drawn in; kMenuItemNoFont: the menu's own font.
+    Int fontID = kMenuItemNoFont;
     MenuRef submenu = nullptr;
     std::map<std::pair<ULong, ULong>, std::vector<char>> properties;
 };
@@ -87,6 +90,10 @@ void EnableMenuItem(MenuRef menu, UInt index);
 void DisableMenuItem(MenuRef menu, UInt index);
 bool IsMenuItemEnabled(MenuRef menu, UInt index);
 OSStatus SetMenuItemCommandKey(MenuRef menu, UInt index, char16_t key, ULong modifiers);
+// The font number an item's text is drawn in; -50 for an index that names no item.
+OSStatus SetMenuItemFontID(MenuRef menu, UInt index, Int fontID);
+// The item's font number, kMenuItemNoFont when it has none of its own.
+Int GetMenuItemFontID(MenuRef menu, UInt index);
 // Enables every item of the command in the menu (the root menu when null) and its sub-menus.
 void EnableMenuCommand(MenuRef menu, ULong command);
 void DisableMenuCommand(MenuRef menu, ULong command);

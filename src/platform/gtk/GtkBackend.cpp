@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -204,6 +205,8 @@ public:
         if (!MouseButtonDown()) return 2;
         const double deadline = timeout < 0 ? -1 : Now() + timeout;
         mTrack = 0;
+        // Keys left from a tracking that did not take them are not for this one.
+        mTrackKeys.clear();
         mTracking = true;
         while (!mTrack) {
             const double left = deadline < 0 ? -1 : deadline - Now();
@@ -215,6 +218,13 @@ public:
         const Int result = mTrack ? mTrack : 8;
         mTrack = 0;
         return result;
+    }
+
+    bool TakeKey(RawInput& key) override {
+        if (mTrackKeys.empty()) return false;
+        key = mTrackKeys.front();
+        mTrackKeys.pop_front();
+        return true;
     }
 
     void WindowCreated(Window* w) override {
@@ -690,6 +700,13 @@ private:
         // Return and Enter type nothing; the other keys type what their symbol stands for.
         const guint32 ch = in.keyCode == 36 || in.keyCode == 76 ? 0 : gdk_keyval_to_unicode(e->keyval);
         in.character = ch <= 0xFFFF ? char16_t(ch) : 0;
+        // While the mouse is tracked the key is for what tracks it (an open menu), and it ends
+        // the wait as a pause would.
+        if (d->backend->mTracking) {
+            d->backend->mTrackKeys.push_back(in);
+            if (!d->backend->mTrack) d->backend->mTrack = 8;
+            return TRUE;
+        }
         // The input method sees every key first; a key it takes for a composition is not a key
         // for the program.
         if (Window* w = d->window; IsValidWindowPtr(w) && w->Focus()) {
@@ -888,6 +905,7 @@ private:
     HIPoint mDropAt;
     bool mTracking = false;
     Int mTrack = 0;
+    std::deque<RawInput> mTrackKeys;
     guint mLastButton = 0;
     guint32 mLastPress = 0;
     HIPoint mLastAt;

@@ -149,6 +149,14 @@ Int HeadlessBackend::TrackMouse(double timeout, HIPoint* where) {
     return 8;
 }
 
+bool HeadlessBackend::TakeKey(RawInput& key) {
+    if (mScript.empty() || !mScript.front().input || mScript.front().input->kind != RawInput::kKeyDown)
+        return false;
+    key = *mScript.front().input;
+    mScript.pop_front();
+    return true;
+}
+
 std::vector<ScreenDevice> HeadlessBackend::Screens() {
     ScreenDevice main{};
     main.bounds = Rect{0, 0, 900, 1440};

@@ -25,6 +25,8 @@ public:
     bool WaitForInput(double timeout) override;
     void Starved(const std::string& what) override;
     Int TrackMouse(double timeout, HIPoint* where) override;
+    // The script's next step when it is a key.
+    bool TakeKey(RawInput& key) override;
     std::vector<ScreenDevice> Screens() override;
     void SetCursor(Int code) override { mCursor = code; }
     IPasteboard* Clipboard() override { return &mClipboard; }

@@ -149,6 +149,12 @@ bool cMacPopUpMenu::RawValidate() const {
     return true;
 }
 
+void cMacPopUpMenu::SetMenuItemFontID(Long item, Int fontId) {
+    MenuRef menu = GetMenu();
+    if (!menu || item < 1 || item > Long(CountMenuItems(menu))) return;
+    plat::SetMenuItemFontID(menu, UInt(item), fontId);
+}
+
 bool cMacPopUpMenu::GetNumItems(Long& count) { return cMacControl::Send(*this, kMsgPopUpNumItems, &count); }
 
 bool cMacPopUpMenu::GetItemSize(cSize& size) {

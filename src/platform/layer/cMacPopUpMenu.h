@@ -44,6 +44,8 @@ public:
     std::wstring RawGetString(Long item) const override;
     Long RawGetStringCount() const override;
     bool RawValidate() const override;
+    // Once the menu exists, the item's text is drawn in the font of that number.
+    void SetMenuItemFontID(Long item, Int fontId) override;
 
     // The owner-drawn menu's questions, asked of the controller through the pane messages.
     bool GetNumItems(Long& count) override;

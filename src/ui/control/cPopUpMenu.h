@@ -95,6 +95,8 @@ public:
     virtual std::wstring RawGetString(Long) const { return std::wstring(); }
     virtual Long RawGetStringCount() const { return 0; }
     virtual bool RawValidate() const { return true; }
+    // Draws the item's text in the font of that number; a popup of no platform ignores it.
+    virtual void SetMenuItemFontID(Long /*item*/, Int /*fontId*/) {}
 
 protected:
     cLayoutItems mLayoutItems;

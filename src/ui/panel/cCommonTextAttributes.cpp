@@ -141,6 +141,9 @@ void cCommonTextAttributesHelper::FillFontPopUp() {
         names.push_back(text);
     }
     m11003PopUpMenu->AddStrings(names);
+    // Each name is shown in its own font.
+    for (Long line = 1; line <= Long(names.size()); ++line)
+        m11003PopUpMenu->SetMenuItemFontID(line, cFontTbl::FontTbl_FontNum_From_LineNum(line));
 }
 
 bool cCommonTextAttributesHelper::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id) {
