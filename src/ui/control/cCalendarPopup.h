@@ -2,18 +2,16 @@
 // today (1004), OK (1005) and cancel (1006). Its controller lives only while the popup is shown.
 #pragma once
 
-#include "ui/control/cPopupPlacement.h"
-#include "ui/pane/cPaneHelper.h"
+#include "ui/control/cDateTimePopup.h"
 
 namespace VADIZ {
 
 class cCommonCalendar;
-class cPushButton;
 
-class cCalendarPopup : public cPaneHelper, public cPopupPlacement {
+class cCalendarPopup : public cDateTimePopup {
 public:
     static constexpr Long kLayoutID = 10200;
-    enum : ULong { kPanel = 1003, kTodayButton = 1004, kOKButton = 1005, kCancelButton = 1006 };
+    enum : ULong { kTodayButton = kCurrentButton };
 
     cCalendarPopup(Long day, Long dateFormat, const cRect& anchor, HOrientation h, VOrientation v);
 
@@ -21,26 +19,15 @@ public:
     // confirmed, and then the day is the one chosen. An empty day (NilL) becomes today first.
     static bool Show(Long& day, const cRect& anchor, Long dateFormat, HOrientation h, VOrientation v);
 
-    bool HandlePushButtonSetup(cPushButton* button, ULong id) override;
-    bool HandlePushButtonClick(cPushButton* button, ULong id) override;
     bool HandleCommonViewSetup(cCommonView* view, ULong id) override;
     bool HandleCommonViewModified(cCommonView* view, ULong id) override;
-    // Return confirms.
-    bool HandleApplyButtonClick() override;
 
     Long mDay;
     Long mDateFormat;
-    cRect mAnchor;
-    HOrientation mHOrientation;
-    VOrientation mVOrientation;
-    bool mResult = false;
 
 private:
-    void Close(bool result);
+    void SetToCurrent() override;
 
-    cPushButton* mTodayButton = nullptr;
-    cPushButton* mOKButton = nullptr;
-    cPushButton* mCancelButton = nullptr;
     cCommonCalendar* mCalendar = nullptr;
 };
 

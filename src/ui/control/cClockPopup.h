@@ -2,18 +2,16 @@
 // (1004), OK (1005) and cancel (1006). Its controller lives only while the popup is shown.
 #pragma once
 
-#include "ui/control/cPopupPlacement.h"
-#include "ui/pane/cPaneHelper.h"
+#include "ui/control/cDateTimePopup.h"
 
 namespace VADIZ {
 
 class cCommonClock;
-class cPushButton;
 
-class cClockPopup : public cPaneHelper, public cPopupPlacement {
+class cClockPopup : public cDateTimePopup {
 public:
     static constexpr Long kLayoutID = 10201;
-    enum : ULong { kPanel = 1003, kNowButton = 1004, kOKButton = 1005, kCancelButton = 1006 };
+    enum : ULong { kNowButton = kCurrentButton };
 
     cClockPopup(Int minute, const cRect& anchor, HOrientation h, VOrientation v);
 
@@ -23,25 +21,14 @@ public:
     // document view does not finish its pending edit.
     static bool Show(Int& minute, const cRect& anchor, HOrientation h, VOrientation v);
 
-    bool HandlePushButtonSetup(cPushButton* button, ULong id) override;
-    bool HandlePushButtonClick(cPushButton* button, ULong id) override;
     bool HandleCommonViewSetup(cCommonView* view, ULong id) override;
     bool HandleCommonViewModified(cCommonView* view, ULong id) override;
-    // Return confirms.
-    bool HandleApplyButtonClick() override;
 
     Int mMinute;
-    cRect mAnchor;
-    HOrientation mHOrientation;
-    VOrientation mVOrientation;
-    bool mResult = false;
 
 private:
-    void Close(bool result);
+    void SetToCurrent() override;
 
-    cPushButton* mNowButton = nullptr;
-    cPushButton* mOKButton = nullptr;
-    cPushButton* mCancelButton = nullptr;
     cCommonClock* mClock = nullptr;
 };
 
