@@ -50,6 +50,51 @@ void MakeOwnerDrawnPart(cControl& control, cPopUpMenu*& part, const char* who) {
     PlacePart(control, *part);
 }
 
+bool HandlePopUpOwnEvent(cControl& control, const PopUpMessages& own, cPane* source, MessageID msg, ULong id,
+                         void* data) {
+    switch (msg) {
+    case kMsgClick:
+        msg = own.click;
+        break;
+    case kMsgSetup:
+        msg = own.setup;
+        break;
+    case kMsgGainFocus:
+        msg = own.gainFocus;
+        break;
+    case kMsgLoseFocus:
+        msg = own.loseFocus;
+        break;
+    default:
+        break;
+    }
+    return control.cControl::HandleEvent(source, msg, id, data);
+}
+
+bool HandlePopUpPartEvent(cControl& control, const PopUpMessages& own, cPane* source, MessageID msg, ULong id,
+                          void* data) {
+    switch (msg) {
+    case kMsgTooltip:
+    case kMsgBalloon:
+        return control.cControl::HandleEvent(&control, msg, control.GetPaneID(), data);
+    case kMsgPopUpMenuSetup:
+    case kMsgPopUpMenu147:
+    case kMsgPopUpMenu148:
+        return false;
+    case kMsgPopUpMenuGainFocus:
+        return control.cControl::HandleEvent(&control, own.gainFocus, control.GetPaneID(), data);
+    case kMsgPopUpMenuLoseFocus:
+        return control.cControl::HandleEvent(&control, own.loseFocus, control.GetPaneID(), data);
+    case kMsgPopUpMenuMeasureItem:
+        if (!data) break;
+        *static_cast<cSize*>(data) = control.GetFrameSize();
+        return true;
+    default:
+        break;
+    }
+    return control.cControl::HandleEvent(source, msg, id, data);
+}
+
 void DrawPopUpText(ZOV::DrawingContext& dc, const cStr& text, const ZOV::Rectangle& r,
                    ZOV::HorizontalAlignment align, const ZOV::cColor& colour) {
     rTInfo info;

@@ -1,10 +1,12 @@
 // What the drawn choosers (colour, pattern, line-size, bar-style and arrowhead popups) share:
-// the part each makes over its whole area, the texts of their no-line, hairline and no-pattern
-// items, and the drawing of those texts and of sample arrows.
+// the part each makes over its whole area, the turning of their own and their part's messages
+// into the chooser's, the texts of their no-line, hairline and no-pattern items, and the
+// drawing of those texts and of sample arrows.
 #pragma once
 
 #include "core/cTypes.h"
 #include "graphics/draw/TextLayoutManager.h"
+#include "ui/pane/MessageID.h"
 
 class cStr;
 class cZOVColor;
@@ -37,6 +39,25 @@ void PlacePart(cControl& control, cPane& part);
 // part is kept before it is created, since creating it asks the control for its items. Null
 // (and a line in the debug log) when the factory makes none.
 void MakeOwnerDrawnPart(cControl& control, cPopUpMenu*& part, const char* who);
+
+// The messages a chooser reports under its own id.
+struct PopUpMessages {
+    MessageID click;
+    MessageID setup;
+    MessageID gainFocus;
+    MessageID loseFocus;
+};
+
+// A message that reaches the chooser from anywhere but its part: click, setup and focus go on
+// as the chooser's own, any other as every control's.
+bool HandlePopUpOwnEvent(cControl& control, const PopUpMessages& own, cPane* source, MessageID msg, ULong id,
+                         void* data);
+// What every owner-drawn menu part's message gets alike, once the chooser has answered its
+// click, drawing and count: tooltip and balloon are asked in the chooser's name, the part's
+// setup, 147 and 148 stay unhandled, its focus becomes the chooser's, a measure (with a size)
+// gets the chooser's frame size, and any other message goes on as every control's.
+bool HandlePopUpPartEvent(cControl& control, const PopUpMessages& own, cPane* source, MessageID msg, ULong id,
+                          void* data);
 
 // The text in the small system font of the theme, aligned in the rectangle and centred
 // vertically.

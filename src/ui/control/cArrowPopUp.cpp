@@ -14,6 +14,9 @@ namespace VADIZ {
 
 namespace {
 
+constexpr PopUpMessages kMessages{kMsgArrowPopUpClick, kMsgArrowPopUpSetup, kMsgArrowPopUpGainFocus,
+                                  kMsgArrowPopUpLoseFocus};
+
 struct Head {
     Double angle;
     Int fill;
@@ -153,51 +156,22 @@ bool cArrowPopUp::DrawItem(cPopUpMenuItem& record) {
 }
 
 bool cArrowPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (source && source == mPart) {
-        switch (msg) {
-        case kMsgTooltip:
-        case kMsgBalloon:
-            return cControl::HandleEvent(this, msg, mPaneID, data);
-        case kMsgPopUpMenuClick:
-            mControlValue = mPart->GetControlValue();
-            return cControl::HandleEvent(this, kMsgArrowPopUpClick, mPaneID, nullptr);
-        case kMsgPopUpMenuSetup:
-        case kMsgPopUpMenu147:
-        case kMsgPopUpMenu148:
-            return false;
-        case kMsgPopUpMenuGainFocus:
-            return cControl::HandleEvent(this, kMsgArrowPopUpGainFocus, mPaneID, data);
-        case kMsgPopUpMenuLoseFocus:
-            return cControl::HandleEvent(this, kMsgArrowPopUpLoseFocus, mPaneID, data);
-        case kMsgPopUpMenuCustomDraw:
-            if (!data) break;
-            return DrawItem(*static_cast<cPopUpMenuItem*>(data));
-        case kMsgPopUpMenuMeasureItem:
-            if (!data) break;
-            *static_cast<cSize*>(data) = mFrameSize;
-            return true;
-        case kMsgPopUpMenuNumItems:
-            if (!data) break;
-            *static_cast<Long*>(data) = mArrowType != 0 ? kItemCount : kShortItemCount;
-            return true;
-        default:
-            break;
-        }
-        return cControl::HandleEvent(source, msg, id, data);
-    }
+    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
     switch (msg) {
-    case kMsgClick:
-        return cControl::HandleEvent(source, kMsgArrowPopUpClick, id, data);
-    case kMsgSetup:
-        return cControl::HandleEvent(source, kMsgArrowPopUpSetup, id, data);
-    case kMsgGainFocus:
-        return cControl::HandleEvent(source, kMsgArrowPopUpGainFocus, id, data);
-    case kMsgLoseFocus:
-        return cControl::HandleEvent(source, kMsgArrowPopUpLoseFocus, id, data);
+    case kMsgPopUpMenuClick:
+        mControlValue = mPart->GetControlValue();
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    case kMsgPopUpMenuCustomDraw:
+        if (!data) break;
+        return DrawItem(*static_cast<cPopUpMenuItem*>(data));
+    case kMsgPopUpMenuNumItems:
+        if (!data) break;
+        *static_cast<Long*>(data) = mArrowType != 0 ? kItemCount : kShortItemCount;
+        return true;
     default:
         break;
     }
-    return cControl::HandleEvent(source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

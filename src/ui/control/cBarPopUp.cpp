@@ -18,6 +18,9 @@ namespace VADIZ {
 
 namespace {
 
+constexpr PopUpMessages kMessages{kMsgBarPopUpClick, kMsgBarPopUpSetup, kMsgBarPopUpGainFocus,
+                                  kMsgBarPopUpLoseFocus};
+
 const char* const kModeWords[] = {"bar", "milestone", "all"};
 
 // The largest odd number not above n.
@@ -154,54 +157,25 @@ bool cBarPopUp::DrawItem(cPopUpMenuItem& item) {
 }
 
 bool cBarPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (source && source == mPart) {
-        switch (msg) {
-        case kMsgTooltip:
-        case kMsgBalloon:
-            return cControl::HandleEvent(this, msg, mPaneID, data);
-        case kMsgPopUpMenuClick: {
-            if (!mDocument) break;
-            const auto chosen = mStyleMap.find(mPart->GetControlValue());
-            mControlValue = chosen == mStyleMap.end() ? 0 : Long(chosen->second);
-            return cControl::HandleEvent(this, kMsgBarPopUpClick, mPaneID, nullptr);
-        }
-        case kMsgPopUpMenuSetup:
-        case kMsgPopUpMenu147:
-        case kMsgPopUpMenu148:
-            return false;
-        case kMsgPopUpMenuGainFocus:
-            return cControl::HandleEvent(this, kMsgBarPopUpGainFocus, mPaneID, data);
-        case kMsgPopUpMenuLoseFocus:
-            return cControl::HandleEvent(this, kMsgBarPopUpLoseFocus, mPaneID, data);
-        case kMsgPopUpMenuCustomDraw:
-            if (!mDocument || !data) break;
-            return DrawItem(*static_cast<cPopUpMenuItem*>(data));
-        case kMsgPopUpMenuMeasureItem:
-            if (!data) break;
-            *static_cast<cSize*>(data) = mFrameSize;
-            return true;
-        case kMsgPopUpMenuNumItems:
-            if (!mDocument || !data) break;
-            *static_cast<Long*>(data) = Long(mStyleMap.size());
-            return true;
-        default:
-            break;
-        }
-        return cControl::HandleEvent(source, msg, id, data);
-    }
+    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
     switch (msg) {
-    case kMsgClick:
-        return cControl::HandleEvent(source, kMsgBarPopUpClick, id, data);
-    case kMsgSetup:
-        return cControl::HandleEvent(source, kMsgBarPopUpSetup, id, data);
-    case kMsgGainFocus:
-        return cControl::HandleEvent(source, kMsgBarPopUpGainFocus, id, data);
-    case kMsgLoseFocus:
-        return cControl::HandleEvent(source, kMsgBarPopUpLoseFocus, id, data);
+    case kMsgPopUpMenuClick: {
+        if (!mDocument) break;
+        const auto chosen = mStyleMap.find(mPart->GetControlValue());
+        mControlValue = chosen == mStyleMap.end() ? 0 : Long(chosen->second);
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    }
+    case kMsgPopUpMenuCustomDraw:
+        if (!mDocument || !data) break;
+        return DrawItem(*static_cast<cPopUpMenuItem*>(data));
+    case kMsgPopUpMenuNumItems:
+        if (!mDocument || !data) break;
+        *static_cast<Long*>(data) = Long(mStyleMap.size());
+        return true;
     default:
         break;
     }
-    return cControl::HandleEvent(source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

@@ -11,6 +11,13 @@
 
 namespace VADIZ {
 
+namespace {
+
+constexpr PopUpMessages kMessages{kMsgColorPopUpClick, kMsgColorPopUpSetup, kMsgColorPopUpGainFocus,
+                                  kMsgColorPopUpLoseFocus};
+
+}  // namespace
+
 IXMLResource* cColorPopUp::CreateInstance() {
     cViewObjectFactory* factory = ViewObjectFactoryHost_Get();
     if (!factory) {
@@ -87,36 +94,22 @@ bool cColorPopUp::DrawSwatch(void* data) {
 }
 
 bool cColorPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (source && source == mPart) {
-        switch (msg) {
-        case kMsgTooltip:
-        case kMsgBalloon:
-            return cControl::HandleEvent(this, msg, mPaneID, data);
-        case kMsgCustomControlClick: {
-            if (!mPart->IsEnabled()) return true;
-            const cZOVColor before = mColor;
-            cColorMgr::ShowColorDialog(&mColor);
-            if (mColor != before || mColor.IsNull() != before.IsNull()) mPart->Invalidate();
-            return cControl::HandleEvent(this, kMsgColorPopUpClick, mPaneID, nullptr);
-        }
-        case kMsgCustomControlSetup:
-            return cControl::HandleEvent(this, kMsgColorPopUpSetup, mPaneID, data);
-        case kMsgCustomControlDraw:
-            return DrawSwatch(data);
-        default:
-            break;
-        }
-        return cControl::HandleEvent(source, msg, id, data);
-    }
+    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
     switch (msg) {
-    case kMsgClick:
-        return cControl::HandleEvent(source, kMsgColorPopUpClick, id, data);
-    case kMsgSetup:
-        return cControl::HandleEvent(source, kMsgColorPopUpSetup, id, data);
-    case kMsgGainFocus:
-        return cControl::HandleEvent(source, kMsgColorPopUpGainFocus, id, data);
-    case kMsgLoseFocus:
-        return cControl::HandleEvent(source, kMsgColorPopUpLoseFocus, id, data);
+    case kMsgTooltip:
+    case kMsgBalloon:
+        return cControl::HandleEvent(this, msg, mPaneID, data);
+    case kMsgCustomControlClick: {
+        if (!mPart->IsEnabled()) return true;
+        const cZOVColor before = mColor;
+        cColorMgr::ShowColorDialog(&mColor);
+        if (mColor != before || mColor.IsNull() != before.IsNull()) mPart->Invalidate();
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    }
+    case kMsgCustomControlSetup:
+        return cControl::HandleEvent(this, kMessages.setup, mPaneID, data);
+    case kMsgCustomControlDraw:
+        return DrawSwatch(data);
     default:
         break;
     }

@@ -18,6 +18,9 @@ namespace VADIZ {
 
 namespace {
 
+constexpr PopUpMessages kMessages{kMsgLineSizePopUpClick, kMsgLineSizePopUpSetup, kMsgLineSizePopUpGainFocus,
+                                  kMsgLineSizePopUpLoseFocus};
+
 // The menu always has this many items.
 constexpr Long kMenuItems = 7;
 // The narrowest menu that still shows a line beside its texts.
@@ -164,78 +167,56 @@ void cLineSizePopUp::DrawLine(ZOV::DrawingContext& dc, Long item, Rect r) {
 }
 
 bool cLineSizePopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (source && source == Part()) {
-        switch (msg) {
-        case kMsgTooltip:
-        case kMsgBalloon:
-            return cControl::HandleEvent(this, msg, mPaneID, data);
-        case kMsgPopUpMenuClick:
-            if (mFloatSize) return false;
-            mLineSize = LineSizeFromControlValue(mPopUpPart->GetControlValue());
-            return cControl::HandleEvent(this, kMsgLineSizePopUpClick, mPaneID, nullptr);
-        case kMsgSpinBoxModified: {
-            if (!mFloatSize) return false;
-            // To the nearest hundredth: 0.29 points is held as a double just below 0.29.
-            const Double points = mSpinPart->GetFloat();
-            if (!IS_NilD(points) && std::isfinite(points)) {
-                const double hundredths = std::round(points * 100.0);
-                if (hundredths > double(NilL) && hundredths <= double(MaxL)) mLineSize = Long(hundredths);
-            }
-            return cControl::HandleEvent(this, kMsgLineSizePopUpClick, mPaneID, nullptr);
-        }
-        case kMsgPopUpMenuSetup:
-        case kMsgPopUpMenu147:
-        case kMsgPopUpMenu148:
-        case kMsgSpinBoxSetup:
-            return false;
-        case kMsgPopUpMenuGainFocus:
-        case kMsgSpinBoxGainFocus:
-            return cControl::HandleEvent(this, kMsgLineSizePopUpGainFocus, mPaneID, data);
-        case kMsgPopUpMenuLoseFocus:
-        case kMsgSpinBoxLoseFocus:
-            return cControl::HandleEvent(this, kMsgLineSizePopUpLoseFocus, mPaneID, data);
-        case kMsgPopUpMenuCustomDraw: {
-            if (mFloatSize) return false;
-            if (!data) break;
-            auto& item = *static_cast<cPopUpMenuItem*>(data);
-            if (mPopUpPart->IsEnabled())
-                item.mContext.setLegacyColor(mColor, 1.0f);
-            else
-                item.mContext.setColor(*ZOV::cColor::disabledControlText());
-            const cRect& r = item.mRect;
-            DrawLine(item.mContext, item.mItem,
-                     Rect{Cut16(r.top), Cut16(r.left), Cut16(r.bottom), Cut16(r.right)});
-            return true;
-        }
-        case kMsgPopUpMenuMeasureItem:
-            if (mFloatSize) return false;
-            if (!data) break;
-            *static_cast<cSize*>(data) =
-                cSize(std::max<Long>(mFrameSize.width, kMinMenuWidth), mFrameSize.height);
-            return true;
-        case kMsgPopUpMenuNumItems:
-            if (mFloatSize) return false;
-            if (!data) break;
-            *static_cast<Long*>(data) = kMenuItems;
-            return true;
-        default:
-            break;
-        }
-        return cControl::HandleEvent(source, msg, id, data);
-    }
+    if (!source || source != Part()) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
     switch (msg) {
-    case kMsgClick:
-        return cControl::HandleEvent(source, kMsgLineSizePopUpClick, id, data);
-    case kMsgSetup:
-        return cControl::HandleEvent(source, kMsgLineSizePopUpSetup, id, data);
-    case kMsgGainFocus:
-        return cControl::HandleEvent(source, kMsgLineSizePopUpGainFocus, id, data);
-    case kMsgLoseFocus:
-        return cControl::HandleEvent(source, kMsgLineSizePopUpLoseFocus, id, data);
+    case kMsgPopUpMenuClick:
+        if (mFloatSize) return false;
+        mLineSize = LineSizeFromControlValue(mPopUpPart->GetControlValue());
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    case kMsgSpinBoxModified: {
+        if (!mFloatSize) return false;
+        // To the nearest hundredth: 0.29 points is held as a double just below 0.29.
+        const Double points = mSpinPart->GetFloat();
+        if (!IS_NilD(points) && std::isfinite(points)) {
+            const double hundredths = std::round(points * 100.0);
+            if (hundredths > double(NilL) && hundredths <= double(MaxL)) mLineSize = Long(hundredths);
+        }
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    }
+    case kMsgSpinBoxSetup:
+        return false;
+    case kMsgSpinBoxGainFocus:
+        return cControl::HandleEvent(this, kMessages.gainFocus, mPaneID, data);
+    case kMsgSpinBoxLoseFocus:
+        return cControl::HandleEvent(this, kMessages.loseFocus, mPaneID, data);
+    case kMsgPopUpMenuCustomDraw: {
+        if (mFloatSize) return false;
+        if (!data) break;
+        auto& item = *static_cast<cPopUpMenuItem*>(data);
+        if (mPopUpPart->IsEnabled())
+            item.mContext.setLegacyColor(mColor, 1.0f);
+        else
+            item.mContext.setColor(*ZOV::cColor::disabledControlText());
+        const cRect& r = item.mRect;
+        DrawLine(item.mContext, item.mItem,
+                 Rect{Cut16(r.top), Cut16(r.left), Cut16(r.bottom), Cut16(r.right)});
+        return true;
+    }
+    case kMsgPopUpMenuMeasureItem:
+        if (mFloatSize) return false;
+        if (!data) break;
+        *static_cast<cSize*>(data) =
+            cSize(std::max<Long>(mFrameSize.width, kMinMenuWidth), mFrameSize.height);
+        return true;
+    case kMsgPopUpMenuNumItems:
+        if (mFloatSize) return false;
+        if (!data) break;
+        *static_cast<Long*>(data) = kMenuItems;
+        return true;
     default:
         break;
     }
-    return cControl::HandleEvent(source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

@@ -14,6 +14,9 @@ namespace VADIZ {
 
 namespace {
 
+constexpr PopUpMessages kMessages{kMsgPatternPopUpClick, kMsgPatternPopUpSetup, kMsgPatternPopUpGainFocus,
+                                  kMsgPatternPopUpLoseFocus};
+
 // The drawing layer's pattern items.
 constexpr Long kPatternItems = 58;
 
@@ -104,54 +107,25 @@ bool cPatternPopUp::DrawItem(cPopUpMenuItem& item) {
 }
 
 bool cPatternPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (source && source == mPart) {
-        switch (msg) {
-        case kMsgTooltip:
-        case kMsgBalloon:
-            return cControl::HandleEvent(this, msg, mPaneID, data);
-        case kMsgPopUpMenuClick:
-            mPatID = PATID_FROM_ITEMNUM(Int(mPart->GetControlValue()));
-            mPart->SetControlValue(ITEMNUM_FROM_PATID(mPatID));
-            return cControl::HandleEvent(this, kMsgPatternPopUpClick, mPaneID, nullptr);
-        case kMsgPopUpMenuSetup:
-        case kMsgPopUpMenu147:
-        case kMsgPopUpMenu148:
-            return false;
-        case kMsgPopUpMenuGainFocus:
-            return cControl::HandleEvent(this, kMsgPatternPopUpGainFocus, mPaneID, data);
-        case kMsgPopUpMenuLoseFocus:
-            return cControl::HandleEvent(this, kMsgPatternPopUpLoseFocus, mPaneID, data);
-        case kMsgPopUpMenuCustomDraw:
-            if (!data) break;
-            // The no-pattern text travels on, so the controller may add to it.
-            if (DrawItem(*static_cast<cPopUpMenuItem*>(data))) return true;
-            break;
-        case kMsgPopUpMenuMeasureItem:
-            if (!data) break;
-            *static_cast<cSize*>(data) = mFrameSize;
-            return true;
-        case kMsgPopUpMenuNumItems:
-            if (!data) break;
-            *static_cast<Long*>(data) = kPatternItems;
-            return true;
-        default:
-            break;
-        }
-        return cControl::HandleEvent(source, msg, id, data);
-    }
+    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
     switch (msg) {
-    case kMsgClick:
-        return cControl::HandleEvent(source, kMsgPatternPopUpClick, id, data);
-    case kMsgSetup:
-        return cControl::HandleEvent(source, kMsgPatternPopUpSetup, id, data);
-    case kMsgGainFocus:
-        return cControl::HandleEvent(source, kMsgPatternPopUpGainFocus, id, data);
-    case kMsgLoseFocus:
-        return cControl::HandleEvent(source, kMsgPatternPopUpLoseFocus, id, data);
+    case kMsgPopUpMenuClick:
+        mPatID = PATID_FROM_ITEMNUM(Int(mPart->GetControlValue()));
+        mPart->SetControlValue(ITEMNUM_FROM_PATID(mPatID));
+        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+    case kMsgPopUpMenuCustomDraw:
+        if (!data) break;
+        // The no-pattern text travels on, so the controller may add to it.
+        if (DrawItem(*static_cast<cPopUpMenuItem*>(data))) return true;
+        break;
+    case kMsgPopUpMenuNumItems:
+        if (!data) break;
+        *static_cast<Long*>(data) = kPatternItems;
+        return true;
     default:
         break;
     }
-    return cControl::HandleEvent(source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ
