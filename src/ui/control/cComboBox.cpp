@@ -3,6 +3,7 @@
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "ui/check/ICustomValidator.h"
+#include "ui/control/cEditText.h"
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "ui/window/cWindow.h"
@@ -185,12 +186,8 @@ bool cComboBox::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) 
         break;
     case kMsgLoseFocus:
         if (!cFormatChecker::mEnabled) return false;
-        if (EnterDescriptor()) {
-            cStandardControl::HandleEvent(source, kMsgComboBoxModified, id, nullptr);
-            return cStandardControl::HandleEvent(source, kMsgComboBoxLoseFocus, id, data);
-        }
-        if (cWindow* window = GetContainingWindow()) window->SetAllowFocusChange(false);
-        return false;
+        return cEditText::AnswerLeaveField(*this, EnterDescriptor(), source, id, kMsgComboBoxModified,
+                                           nullptr, kMsgComboBoxLoseFocus, data);
     case kMsgUnused38:
         msg = kMsgComboBox76;
         break;

@@ -177,6 +177,16 @@ bool cEditText::EnterDescriptor() {
     return false;
 }
 
+bool cEditText::AnswerLeaveField(cView& field, bool accepted, cPane* source, ULong id, MessageID modified,
+                                 void* modifiedData, MessageID loseFocus, void* data) {
+    if (accepted) {
+        field.cView::HandleEvent(source, modified, id, modifiedData);
+        return field.cView::HandleEvent(source, loseFocus, id, data);
+    }
+    if (cWindow* window = field.GetContainingWindow()) window->SetAllowFocusChange(false);
+    return false;
+}
+
 bool cEditText::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
     switch (msg) {
     case kMsgLeftButtonDown:
@@ -191,15 +201,10 @@ bool cEditText::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) 
     case kMsgGainFocus:
         msg = kMsgEditTextGainFocus;
         break;
-    case kMsgLoseFocus: {
+    case kMsgLoseFocus:
         if (!cFormatChecker::mEnabled) return false;
-        if (EnterDescriptor()) {
-            cView::HandleEvent(source, kMsgEditTextModified, id, data);
-            return cView::HandleEvent(source, kMsgEditTextLoseFocus, id, data);
-        }
-        if (cWindow* window = GetContainingWindow()) window->SetAllowFocusChange(false);
-        return false;
-    }
+        return AnswerLeaveField(*this, EnterDescriptor(), source, id, kMsgEditTextModified, data,
+                                kMsgEditTextLoseFocus, data);
     default:
         break;
     }

@@ -64,6 +64,12 @@ public:
     // The focus-loss check: corrects the text, repairs it when auto-correct allows, and
     // otherwise shows the error and takes the focus back (false).
     bool EnterDescriptor();
+    // What leaving a checked field (an edit text or a combo box) answers once its check has run:
+    // accepted, the modified message and then the lose-focus message go on through the view,
+    // and the answer is the latter's; refused, the window keeps the focus in the field and the
+    // answer is not handled.
+    static bool AnswerLeaveField(cView& field, bool accepted, cPane* source, ULong id, MessageID modified,
+                                 void* modifiedData, MessageID loseFocus, void* data);
 
     void SetAmbiguous();
     bool SetInteger(Long value);
