@@ -343,21 +343,21 @@ TEST_F(DrawnPopUps, ArrowheadsAndCodesChooseTheirItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rArrwHd head;
-        head.angle = c.angle;
-        head.fillOffset = c.fill;
+        head.halfAngle = c.angle;
+        head.notch = c.fill;
         popup->SetArrow(c.code, head);
         EXPECT_EQ(part->GetControlValue(), c.item);
         rArrwHd back;
         const Long code = popup->GetArrow(back);
         if (c.item == 1) {
             EXPECT_EQ(code, 1);
-            EXPECT_EQ(back.angle, NilD);
+            EXPECT_EQ(back.halfAngle, NilD);
             continue;
         }
         EXPECT_EQ(code, c.code == 7 ? 3 : c.code);
-        EXPECT_EQ(back.angle, c.angle);
+        EXPECT_EQ(back.halfAngle, c.angle);
         EXPECT_EQ(back.length, 8);
-        EXPECT_EQ(back.fillOffset, c.fillBack);
+        EXPECT_EQ(back.notch, c.fillBack);
     }
     // A choice from the menu becomes the value.
     Choose(part, 15);

@@ -14,9 +14,9 @@ Int cLinkStyle::Obj_ApndTo_RWBf(cRWBf* stream) {
     if (err == 0) err = stream->RWBf_Apnd_Int(mLinePattern);
     if (err == 0) err = stream->RWBf_Apnd_Int(mLineWidth);
     if (err == 0) err = stream->RWBf_Apnd_Color(mLineColor);
-    if (err == 0) err = stream->RWBf_Apnd_Double(mArrowHead.angle);
+    if (err == 0) err = stream->RWBf_Apnd_Double(mArrowHead.halfAngle);
     if (err == 0) err = stream->RWBf_Apnd_Int(mArrowHead.length);
-    if (err == 0) err = stream->RWBf_Apnd_Int(mArrowHead.fillOffset);
+    if (err == 0) err = stream->RWBf_Apnd_Int(mArrowHead.notch);
     if (err == 0) err = stream->RWBf_Apnd_Int(mFillPattern);
     if (err == 0) err = stream->RWBf_Apnd_Color(mFillColor);
     if (err == 0) err = stream->RWBf_Apnd_Int(mArrowKind);
@@ -32,9 +32,9 @@ Int cLinkStyle::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err == 0) err = stream->RWBf_Get_Int(mLinePattern);
     if (err == 0) err = stream->RWBf_Get_Int(mLineWidth);
     if (err == 0) err = stream->RWBf_Get_Color(mLineColor);
-    if (err == 0) err = stream->RWBf_Get_Double(mArrowHead.angle);
+    if (err == 0) err = stream->RWBf_Get_Double(mArrowHead.halfAngle);
     if (err == 0) err = stream->RWBf_Get_Int(mArrowHead.length);
-    if (err == 0) err = stream->RWBf_Get_Int(mArrowHead.fillOffset);
+    if (err == 0) err = stream->RWBf_Get_Int(mArrowHead.notch);
     if (err == 0) err = stream->RWBf_Get_Int(mFillPattern);
     if (err == 0) err = stream->RWBf_Get_Color(mFillColor);
     if (err == 0) err = stream->RWBf_Get_Int(mArrowKind);

@@ -5,15 +5,7 @@
 #include "core/cTypes.h"
 #include "core/color/cZOVColor.h"
 #include "core/obj/cObj.h"
-
-// Arrowhead of a link line.
-struct rArrwHd {
-    Double angle = 0.5235987755982988;  // half-angle of the head, radians (pi/6)
-    Int length = 8;
-    Int fillOffset = 0;
-
-    bool operator==(const rArrwHd&) const = default;
-};
+#include "graphics/helpers/GrLib.h"
 
 class cLinkStyle : public cObj {
 public:
@@ -44,7 +36,8 @@ public:
     Int mLinePattern = 1;
     Int mLineWidth = 1;  // NilI is shown as 4
     cZOVColor mLineColor = cZOVColor::black;
-    rArrwHd mArrowHead;
+    // The default link head: a half-angle of pi/6, 8 long, no notch.
+    rArrwHd mArrowHead{0.5235987755982988, 8, 0};
     Int mFillPattern = 1;
     cZOVColor mFillColor = cZOVColor::black;
     Int mArrowKind = 3;  // 1 no head; 2, 3 and 4 three head shapes

@@ -41,6 +41,8 @@ struct rArrwHd {
     double halfAngle = 0;
     Int length = 0;
     Int notch = 0;
+
+    bool operator==(const rArrwHd&) const = default;
 };
 
 // Polygon handles: Int byte size, Rect bounds, then (v, h) Int pairs, in native order.

@@ -74,12 +74,12 @@ public:
         dc.setLegacyColor(colour, 1.0f);
         dc.setLineWidth(float(width));
         dc.strokeLine(ZOV::Point2D(float(x1), float(y1)), ZOV::Point2D(float(x2), float(y2)));
-        if (IS_NilD(head.angle)) return;
+        if (IS_NilD(head.halfAngle)) return;
         if (style.mArrowKind == 3 || style.mArrowKind == 4)
-            DrawSampleArrow(dc, head.angle, head.length, head.fillOffset, x1, y1, x2, y2, colour,
+            DrawSampleArrow(dc, head.halfAngle, head.length, head.notch, x1, y1, x2, y2, colour,
                             style.mFillColor);
         if (style.mArrowKind == 2 || style.mArrowKind == 4)
-            DrawSampleArrow(dc, head.angle, head.length, head.fillOffset, x2, y2, x1, y1, colour,
+            DrawSampleArrow(dc, head.halfAngle, head.length, head.notch, x2, y2, x1, y1, colour,
                             style.mFillColor);
     }
 };

@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "core/log/W_Bug.h"
-#include "document/links/cLinkStyle.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
+#include "graphics/helpers/GrLib.h"
 #include "ui/control/PopUpSupport.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/window/cViewObjectFactory.h"
@@ -97,12 +97,12 @@ void cArrowPopUp::SetFillColor(cZOVColor colour) {
 Long cArrowPopUp::GetArrow(rArrwHd& head) const {
     const Long item = mControlValue;
     if (!HasHead(item)) {
-        head.angle = NilD;
+        head.halfAngle = NilD;
         return kNoHead;
     }
-    head.angle = kHeads[item].angle;
+    head.halfAngle = kHeads[item].angle;
     head.length = mHeadLength;
-    head.fillOffset = kHeads[item].fill > 0 ? ArrowFillOffset(head.angle, mHeadLength) : kHeads[item].fill;
+    head.notch = kHeads[item].fill > 0 ? ArrowFillOffset(head.halfAngle, mHeadLength) : kHeads[item].fill;
     if (item < 2 + kRun) return kAtEnd;
     if (item < 2 + 2 * kRun) return kAtStart;
     return kBothEnds;
@@ -110,10 +110,10 @@ Long cArrowPopUp::GetArrow(rArrwHd& head) const {
 
 void cArrowPopUp::SetArrow(Long code, const rArrwHd& head) {
     Long item = 1;
-    if (!IS_NilD(head.angle) && code != kNoHead) {
-        const Int fill = head.fillOffset > 0 ? 1 : head.fillOffset;
+    if (!IS_NilD(head.halfAngle) && code != kNoHead) {
+        const Int fill = head.notch > 0 ? 1 : head.notch;
         for (Long i = 1; i <= kItemCount; ++i)
-            if (HasHead(i) && kHeads[i].angle == head.angle && kHeads[i].fill == fill) {
+            if (HasHead(i) && kHeads[i].angle == head.halfAngle && kHeads[i].fill == fill) {
                 item = i + (code == kAtStart ? kRun : code == kBothEnds ? 2 * kRun : 0);
                 break;
             }

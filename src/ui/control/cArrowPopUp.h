@@ -7,7 +7,7 @@
 #include "core/color/cZOVColor.h"
 #include "ui/control/cControl.h"
 
-// The link style's arrowhead (document/links/cLinkStyle.h).
+// An arrowhead (graphics/helpers/GrLib.h).
 struct rArrwHd;
 
 namespace VADIZ {

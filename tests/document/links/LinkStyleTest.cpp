@@ -36,9 +36,9 @@ TEST(LinkStyle, DefaultsAndSetDefault) {
     EXPECT_EQ(s.mLinePattern, 1);
     EXPECT_EQ(s.mLineWidth, 1);
     EXPECT_EQ(s.mLineColor, cZOVColor::black);
-    EXPECT_DOUBLE_EQ(s.mArrowHead.angle, 0.5235987755982988);
+    EXPECT_DOUBLE_EQ(s.mArrowHead.halfAngle, 0.5235987755982988);
     EXPECT_EQ(s.mArrowHead.length, 8);
-    EXPECT_EQ(s.mArrowHead.fillOffset, 0);
+    EXPECT_EQ(s.mArrowHead.notch, 0);
     EXPECT_EQ(s.mFillPattern, 1);
     EXPECT_EQ(s.mFillColor, cZOVColor::black);
     EXPECT_EQ(s.mArrowKind, 3);
@@ -74,9 +74,9 @@ TEST(LinkStyle, ReadsBigEndianImage) {
     EXPECT_EQ(back->mLinePattern, 5);
     EXPECT_EQ(back->mLineWidth, 3);
     EXPECT_EQ(back->mLineColor, cZOVColor(1, 2, 3, true));
-    EXPECT_DOUBLE_EQ(back->mArrowHead.angle, 0.75);
+    EXPECT_DOUBLE_EQ(back->mArrowHead.halfAngle, 0.75);
     EXPECT_EQ(back->mArrowHead.length, 9);
-    EXPECT_EQ(back->mArrowHead.fillOffset, 1);
+    EXPECT_EQ(back->mArrowHead.notch, 1);
     EXPECT_EQ(back->mFillPattern, 6);
     EXPECT_EQ(back->mFillColor, cZOVColor(256, 512, 768, true));
     EXPECT_EQ(back->mArrowKind, 4);
