@@ -157,7 +157,12 @@ void cVPlnDB::DB_Clear_All_Values(bool flag) {
 }
 
 IDocumentViewModel* cVPlnDB::VPlnDB_ViewModel(Long report) const {
+    if (report == 1 || report == 2) return mViewModels[report - 1];
     return dynamic_cast<IDocumentViewModel*>(DB_Rpt(report));
+}
+
+void cVPlnDB::DB_Rpts_Changed() {
+    for (Long report : {1, 2}) mViewModels[report - 1] = dynamic_cast<IDocumentViewModel*>(DB_Rpt(report));
 }
 
 void INIT_DBAccess() {

@@ -179,8 +179,8 @@ public:
     void setLastSaveTicks(ULong ticks) { mLastSaveTicks = ticks; }
 
     // The two view models (reports 1 and 2) as the document sees them; null when absent.
-    IDocumentViewModel* VPlnDB_SchedViewModel() const { return VPlnDB_ViewModel(1); }
-    IDocumentViewModel* VPlnDB_RsrcViewModel() const { return VPlnDB_ViewModel(2); }
+    IDocumentViewModel* VPlnDB_SchedViewModel() const { return mViewModels[0]; }
+    IDocumentViewModel* VPlnDB_RsrcViewModel() const { return mViewModels[1]; }
     IDocumentViewModel* VPlnDB_ViewModel(Long report) const;
     // The full recalculation of a new document through its schedule view model, in the order
     // of a document that was read.
@@ -656,6 +656,11 @@ public:
     cFld* VPlnDB_BarFld(UInt field) const;
     const rComponentPartFlds& VPlnDB_CompPartFlds(Int part) const { return mCompPartFlds[part]; }
 
+protected:
+    // Keeps the view models of reports 1 and 2, cast once here rather than on every value a
+    // pass reports.
+    void DB_Rpts_Changed() override;
+
 private:
     friend class cVPlnDBStreamReader;
 
@@ -686,6 +691,8 @@ private:
     cFld* mBarStyleDataDispFld = nullptr;
     cRpt* mSchedRpt = nullptr;
     cRpt* mRsrcRpt = nullptr;
+    // Reports 1 and 2 as view models (DB_Rpts_Changed); null where the report is none.
+    IDocumentViewModel* mViewModels[2] = {};
     rComponentPartFlds mCompPartFlds[3];
 
     ZOV::RetainPointer<cIOT> mTxtBlkLeaders;

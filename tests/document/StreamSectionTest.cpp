@@ -205,6 +205,35 @@ TEST_F(StreamSection, ReadingCallsTheViewModelInOrder) {
     EXPECT_EQ(Spy(back.get())->calls, want);
 }
 
+// The document holds its view model as a typed pointer: it follows every change of the report
+// list, and a list made anew, or read without one, leaves none behind to point at a freed report.
+TEST_F(StreamSection, ViewModelPointerFollowsTheReportList) {
+    EXPECT_EQ(NewDoc(false)->VPlnDB_SchedViewModel(), nullptr);
+    RetainPointer<cVPlnDB> db = NewDoc();
+    ASSERT_NE(Spy(db.get()), nullptr);
+    EXPECT_EQ(db->VPlnDB_SchedViewModel(), static_cast<IDocumentViewModel*>(Spy(db.get())));
+    EXPECT_EQ(db->VPlnDB_RsrcViewModel(), nullptr);
+
+    RetainPointer<cVPlnDB> back = ReadDoc(WriteDoc(db.get()));
+    ASSERT_TRUE(back);
+    ASSERT_NE(Spy(back.get()), nullptr);
+    EXPECT_EQ(back->VPlnDB_SchedViewModel(), static_cast<IDocumentViewModel*>(Spy(back.get())));
+
+    // Read into the document that has one, a document without.
+    const std::vector<char> plain = WriteDoc(NewDoc(false).get());
+    back->retain();
+    auto s = RetainPointer<cRWBf>::Adopt(StreamOver(plain, true));
+    cObj* read = s->RWBf_Get_Obj(back.get());
+    ASSERT_EQ(read, back.get());
+    read->release();
+    EXPECT_EQ(back->DB_Rpt(1), nullptr);
+    EXPECT_EQ(back->VPlnDB_SchedViewModel(), nullptr);
+
+    // The list made anew.
+    db->cDB::initializeDBAfterConstruction();
+    EXPECT_EQ(db->VPlnDB_SchedViewModel(), nullptr);
+}
+
 TEST_F(StreamSection, RepairsOnRead) {
     RetainPointer<cVPlnDB> db = NewDoc();
     // The name of field 18 is taken, and so is its first numbered form.

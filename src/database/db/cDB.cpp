@@ -87,6 +87,7 @@ void cDB::initializeDBAfterConstruction() {
     mRpts.reset();
     mFiles.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
     mRpts.adopt(INIT_NEW_ObjPosSrv(new cObjPosSrv, kSrvKind_UInt, 65535, false));
+    DB_Rpts_Changed();
     DB_Build_DBCalcMgr();
     mAppDynCalcMgr.reset();
     mAppDynCalcMgr.adopt(static_cast<cAppDynCalcMgr*>(
@@ -534,13 +535,17 @@ cRpt* cDB::DB_Add_New_Rpt(cRpt* report, const cStr* name, UInt fileId, Long posi
         return nullptr;
     }
     report->Rpt_Set_ID(UInt(id));
+    DB_Rpts_Changed();
     return report;
 }
 
 UInt cDB::DB_Add_Rpt(cRpt* report, Long position) {
     if (!report || !mRpts) return 0;
     Long id = mRpts->ObjPosSrv_Add_Obj(report, position, 0);
-    if (id) report->Rpt_Set_ID(UInt(id));
+    if (id) {
+        report->Rpt_Set_ID(UInt(id));
+        DB_Rpts_Changed();
+    }
     return UInt(id);
 }
 

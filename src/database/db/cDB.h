@@ -177,6 +177,8 @@ public:
     UInt DB_ID() const { return mDBID; }
     void DB_Set_ID(UInt id) { mDBID = id; }
     cObjPosSrv* DB_Files() const { return mFiles.get(); }
+    // Change the reports only through DB_Add_Rpt and DB_Add_New_Rpt, so that DB_Rpts_Changed is
+    // heard.
     cObjPosSrv* DB_Rpts() const { return mRpts.get(); }
     IFilePkg* DB_FilePkg() const { return mFilePkg.get(); }
     // Takes over the caller's reference.
@@ -186,6 +188,10 @@ public:
     cObj* DB_MacroMgr() const { return mMacroMgr.get(); }
     const cStr& DB_CurrencySymbol(Int n) const { return mCurrency[n == 1 ? 1 : 0]; }
     void DB_Set_CurrencySymbol(Int n, const cStr* symbol);
+
+protected:
+    // Heard after every change of the report list: a report added, the list made anew or read.
+    virtual void DB_Rpts_Changed() {}
 
 private:
     // Files forget the database, so that link fields released with them unlink nothing.

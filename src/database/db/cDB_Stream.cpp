@@ -85,7 +85,13 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         file->File_Set_Fld_DBs();
     }
 
+    // Whichever way the read ends from here, the list it leaves is heard of.
+    struct RptsChanged {
+        cDB& db;
+        ~RptsChanged() { db.DB_Rpts_Changed(); }
+    } rptsChanged{*this};
     mRpts.reset();
+    DB_Rpts_Changed();
     mRpts.adopt(static_cast<cObjPosSrv*>(stream->RWBf_Get_Obj(New_List(Is_Report))));
     if (!mRpts) return DB_Read_Err(stream);
     if (!List_Fits(mRpts.get())) return DB_Refuse(stream);
@@ -93,6 +99,7 @@ Int cDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (cObj* obj = mRpts->ObjPosSrv_Get_Obj(id); obj && !Is_Report(obj)) return DB_Refuse(stream);
     for (Long id = 1; id <= mRpts->ObjSrv_Num_Lines(); ++id)
         if (auto* r = static_cast<cRpt*>(mRpts->ObjPosSrv_Get_Obj(id))) r->Rpt_Set_DB(stream, this);
+    DB_Rpts_Changed();
 
     if ((err = Read_Manager(stream, mCalcMgr, [this] { return DB_New_DBCalcMgr(); }))) return err;
     if (mCalcMgr) mCalcMgr->DBCalcMgr_Set_DB(this);
