@@ -6,6 +6,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/IViewModelHost.h"
@@ -238,12 +239,20 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
             return nullptr;
         }
         doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-        if (IViewModelHost* host = ViewModelHost_Get(); host && !doc->VPlnDB_SchedViewModel()) {
-            if (host->addScheduleViewModel(*doc)) doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-            doc->VPlnDB_Recalculate_New();
-            // A new document starts unchanged.
-            doc->DB_Flag_Mod(false, nullptr);
+        Int added = 0;
+        doc->VPlnDB_Build_Ranges(true, false, true, &added);
+        IViewModelHost* host = ViewModelHost_Get();
+        if (host && !doc->VPlnDB_SchedViewModel() && host->addScheduleViewModel(*doc)) {
+            doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+            doc->VPlnDB_Build_OutLnLvPrpMgr();
+            doc->VPlnDB_Build_AName_ColOLPrpMgr();
+            doc->VPlnDB_Build_SummaryGraphs(true);
         }
+        doc->VPlnDB_Build_App_BarPoints_And_BarStyles(false);
+        doc->VPlnDB_Build_QwikSteps(false, true, &added);
+        if (host) doc->VPlnDB_Recalculate_New();
+        // A new document starts unchanged.
+        if (host || BuiltInContentHost_Get()) doc->DB_Flag_Mod(false, nullptr);
     } catch (...) {
         if (managed && wDBMgr) wDBMgr->DBMgr_Close_DB(doc.get());
         throw;

@@ -161,6 +161,21 @@ public:
     // having added none of them, when the names of either set are missing.
     void VPlnDB_Build_Custom_Columns();
 
+    // ---- Built-in content (cVPlnDB_BuiltIn.cpp) ----
+    // New documents and the re-add commands reach the builders of the installed
+    // IBuiltInContentHost; without one these add nothing (and the counts are 0).
+    void VPlnDB_Build_App_BarPoints(bool pointListsOnly, bool addNoPointEntry, bool replace);
+    // Re-added alone, each style names the newest point of its built-in shape, else none.
+    void VPlnDB_Build_App_BarStyles(bool replace);
+    // Points and styles in one run: the styles name the points just made. A new document's
+    // with replace false; a re-add of both with replace true.
+    void VPlnDB_Build_App_BarPoints_And_BarStyles(bool replace);
+    void VPlnDB_Build_Ranges(bool addMaster, bool renameExisting, bool onlyMissing, Int* added);
+    void VPlnDB_Build_QwikSteps(bool renameExisting, bool onlyMissing, Int* added);
+    void VPlnDB_Build_OutLnLvPrpMgr();
+    void VPlnDB_Build_AName_ColOLPrpMgr();
+    void VPlnDB_Build_SummaryGraphs(bool clear);
+
     // cDB hooks of a schedule document.
     bool isScheduleDocument() const override { return true; }
     // Bars, text blocks and pictures belong to an activity row (file 4).
@@ -643,6 +658,8 @@ public:
     // Takes a reference of its own; null removes the table.
     void setCritPathTbl(cCritPathTbl* table);
     cZOVRangeMgr* getRangeMgr() const { return mRangeMgr.get(); }
+    // Takes a reference of its own; null removes the manager.
+    void setRangeMgr(cZOVRangeMgr* manager);
     ConsolidationManager* getConsolidationManager() const { return mConsolidation.get(); }
     cPublishLog* getPublishLog() const { return mPublishLog.get(); }
     cAutoArchiveSettings* getAutoArchiveSettings() const { return mAutoArchive.get(); }

@@ -1,7 +1,9 @@
 #include "package/InstallPackageHosts.h"
 
 #include "document/IAutoSettingsHost.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/IDocFilePkgHost.h"
+#include "package/builtin/BuiltInContentHost.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "package/settings/AutoSettingsHost.h"
 
@@ -20,4 +22,5 @@ cDocFilePkgMaker gDocFilePkgMaker;
 void InstallPackageHosts() {
     DocFilePkgHost_Set(&gDocFilePkgMaker);
     AutoSettingsHost_Set(&AutoSettingsHost_Package());
+    BuiltInContentHost_Set(&BuiltInContentHost_Package());
 }

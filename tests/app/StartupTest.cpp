@@ -37,14 +37,17 @@
 #include "database/hyperlink/IHyperlinkHost.h"
 #include "database/objfield/IPictureHost.h"
 #include "document/IAutoSettingsHost.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
 #include "document/IViewModelHost.h"
+#include "document/ranges/cZOVRangeMgr.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
+#include "package/builtin/IQwikStepHost.h"
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacComboBox.h"
@@ -445,6 +448,7 @@ const rHost kInstalledHosts[] = {
     {"ImageToPNGHost", "graphics", [] { return ImageToPNGHost_Get() != nullptr; }},
     {"DocFilePkgHost", "package", [] { return DocFilePkgHost_Get() != nullptr; }},
     {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
+    {"BuiltInContentHost", "package", [] { return BuiltInContentHost_Get() != nullptr; }},
     {"ViewObjectFactoryHost", "platform", [] { return VADIZ::ViewObjectFactoryHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
     {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
@@ -484,6 +488,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
+    {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
+    {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},

@@ -1,6 +1,7 @@
 #include "document/ranges/cZOVRange.h"
 
 #include "core/date/cDateTime.h"
+#include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 
 namespace {
@@ -80,4 +81,69 @@ Int cZOVRange::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (mName.Str_nCmp(&masterName, mName.Str_Length()) != 0) mName = masterName;
     }
     return 0;
+}
+
+void cZOVRange::ZOVRange_Get_StartMom(rMoment& out) const {
+    rMoment finish;
+    switch (mKind) {
+    case kRelativeToToday:
+        out = rMoment(cDateTime::DateTime_Cur_Moment().day - mDaysBefore, 0);
+        break;
+    case kNamedRange:
+        ZOVRange_Get_NamedRange_Moments(mNamedRange, out, finish);
+        break;
+    default:
+        out = rMoment(mCustomStart.day, 0);
+        break;
+    }
+}
+
+void cZOVRange::ZOVRange_Get_FinishMom(rMoment& out) const {
+    rMoment start;
+    switch (mKind) {
+    case kRelativeToToday:
+        out = rMoment(cDateTime::DateTime_Cur_Moment().day + mDaysAfter, 1440);
+        break;
+    case kNamedRange:
+        ZOVRange_Get_NamedRange_Moments(mNamedRange, start, out);
+        break;
+    default:
+        out = rMoment(mCustomFinish.day, 1440);
+        break;
+    }
+}
+
+void cZOVRange::ZOVRange_Get_NamedRange_Moments(Int namedRange, rMoment& start, rMoment& finish) {
+    start = cDateTime::DateTime_Cur_Moment();
+    finish = start;
+    static constexpr Long kNextDays[4] = {7, 14, 30, 90};
+    if (namedRange >= 1 && namedRange <= 6)
+        cDateTime::DateTime_Get_Range_Last(namedRange, start, finish, true);
+    else if (namedRange >= 7 && namedRange <= 12)
+        cDateTime::DateTime_Get_Range(Int(namedRange - 6), start, finish, true);
+    else if (namedRange >= 13 && namedRange <= 18)
+        cDateTime::DateTime_Get_Range_Next(Int(namedRange - 12), start, finish, true);
+    else if (namedRange >= 19 && namedRange <= 22)
+        cDateTime::DateTime_Get_Range_Next_nDays(kNextDays[namedRange - 19], start, finish, true);
+    else
+        cDateTime::DateTime_Get_Range(4, start, finish, true);
+}
+
+bool cZOVRange::ZOVRange_Equal_Name(const cStr& name) const {
+    return mName.Str_Length() == name.Str_Length() && mName.Str_nCmp(&name, name.Str_Length()) == 0;
+}
+
+cZOVRange* cZOVRange::ZOVRange_Duplicate(cZOVRange* target) const {
+    if (!target) return nullptr;
+    cExpRWBf stream;
+    if (!INIT_NEW_RWBf(&stream, 512, true, MachineType_Native)) return target;
+    if (const_cast<cZOVRange*>(this)->Obj_ApndTo_RWBf(&stream) != 0) return target;
+    stream.RWBf_Flush_Blk();
+    stream.RWBf_Set_Position(0);
+    stream.RWBf_Set_Last_Err(0);
+    // The target is the caller's: read into it without giving it up on failure.
+    target->retain();
+    if (!stream.RWBf_Get_Obj(target)) return target;
+    target->release();
+    return target;
 }

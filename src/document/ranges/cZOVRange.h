@@ -49,6 +49,20 @@ public:
     bool ZOVRange_Master() const { return mMaster; }
     void ZOVRange_Set_Master(bool on) { mMaster = on; }
 
+    // The span the range covers now. Relative: today minus days before at 0:00 to today plus
+    // days after at minute 1440; named: the named range's; custom: the custom start day at 0:00
+    // to the custom finish day at minute 1440, whatever minutes are stored.
+    void ZOVRange_Get_StartMom(rMoment& out) const;
+    void ZOVRange_Get_FinishMom(rMoment& out) const;
+    // 1 to 6 the previous, 7 to 12 the current, 13 to 18 the next hour, day, week, month,
+    // quarter or year; 19 to 22 the next 7, 14, 30 and 90 days; any other the current month.
+    // Finishes at minute 1440 of their last day.
+    static void ZOVRange_Get_NamedRange_Moments(Int namedRange, rMoment& start, rMoment& finish);
+    // Same length and the same characters.
+    bool ZOVRange_Equal_Name(const cStr& name) const;
+    // Copies this range into target through a memory stream; target, or null without one.
+    cZOVRange* ZOVRange_Duplicate(cZOVRange* target) const;
+
 private:
     UInt mVersion = kClassVersion;
     rMoment mCustomStart;

@@ -1,5 +1,6 @@
 #include "document/ranges/cZOVRangeMgr.h"
 
+#include "core/date/rMoment.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -8,6 +9,11 @@
 namespace {
 
 constexpr Long kRangeNames = 671;
+// Item 101 names a new range.
+constexpr Long kNewRangeNames = 3695;
+constexpr Long kNewRangeName = 101;
+
+IRangeViewsHost* gViewsHost = nullptr;
 
 Int BadCount(cRWBf* stream) {
     stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
@@ -79,15 +85,22 @@ Int cZOVRangeMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
 }
 
 void cZOVRangeMgr::ZOVRangeMgr_Build_MasterRange() {
-    auto* range = new cZOVRange;
+    cZOVRange* range = ZOVRangeMgr_Create_New_Range();
     range->ZOVRange_Set_Name(cStr(kRangeNames, 1, cStr::kXMLStrings));
-    range->ZOVRange_Set_NamedRange(10);
     range->ZOVRange_Set_Kind(cZOVRange::kCustom);
     range->ZOVRange_Set_DaysAfter(13);
     range->ZOVRange_Set_DaysBefore(0);
-    range->ZOVRange_Set_Scope(cZOVRange::kScopeWindow);
     range->ZOVRange_Set_Master(true);
     ZOVRangeMgr_AddRange(range, 0);
+}
+
+cZOVRange* cZOVRangeMgr::ZOVRangeMgr_Create_New_Range() {
+    auto* range = new cZOVRange;
+    range->ZOVRange_Set_Name(cStr(kNewRangeNames, kNewRangeName, cStr::kXMLStrings));
+    range->ZOVRange_Set_Kind(cZOVRange::kNamedRange);
+    range->ZOVRange_Set_NamedRange(10);
+    range->ZOVRange_Set_Scope(cZOVRange::kScopeWindow);
+    return range;
 }
 
 Long cZOVRangeMgr::ZOVRangeMgr_NumRanges() const { return mPositions->mNumLines; }
@@ -132,3 +145,83 @@ bool cZOVRangeMgr::ZOVRangeMgr_DeleteRange(Long position) {
     if (id > 0 && id <= mRanges->mNumLines) mRanges->Put_Obj(id, nullptr);
     return true;
 }
+
+cZOVRange* cZOVRangeMgr::ZOVRangeMgr_GetRange(const cStr& name, Long* position) const {
+    if (position) *position = 0;
+    for (Long i = 1; i <= mPositions->mNumLines; ++i) {
+        cZOVRange* range = ZOVRangeMgr_GetRange(i);
+        if (range && range->ZOVRange_Equal_Name(name)) {
+            if (position) *position = i;
+            return range;
+        }
+    }
+    return nullptr;
+}
+
+Long cZOVRangeMgr::ZOVRangeMgr_Get_Range_Position(const cZOVRange* range) const {
+    for (Long i = 1; i <= mPositions->mNumLines; ++i) {
+        const cZOVRange* r = ZOVRangeMgr_GetRange(i);
+        if (!r) continue;
+        if (range ? r == range : r->ZOVRange_Master()) return i;
+    }
+    return 0;
+}
+
+bool cZOVRangeMgr::ZOVRangeMgr_Shift_Range(Long from, Long to) {
+    if (from < 1 || from > mPositions->mNumLines) return false;
+    Long id = ZOVRangeMgr_ID_From_Position(from);
+    mPositions->Del_Line(from);
+    if (to < 1 || to > mPositions->mNumLines)
+        mPositions->Ins_LDataPtr(0, &id);
+    else
+        mPositions->Ins_LDataPtr(to, &id);
+    return true;
+}
+
+void cZOVRangeMgr::ZOVRangeMgr_Set_MasterRange(const rMoment& start, const rMoment& finish, bool apply) {
+    const Long position = ZOVRangeMgr_Get_Range_Position(nullptr);
+    cZOVRange* master = ZOVRangeMgr_GetRange(position);
+    if (!master) return;
+    master->ZOVRange_Set_CustomStartMom(start);
+    master->ZOVRange_Set_CustomFinishMom(finish);
+    if (apply) ZOVRangeMgr_Apply_Range(position);
+}
+
+void cZOVRangeMgr::ZOVRangeMgr_Apply_Range(Long position) {
+    const cZOVRange* range = ZOVRangeMgr_GetRange(position);
+    if (!range) return;
+    const bool front = range->ZOVRange_Scope() == cZOVRange::kScopeView;
+    VPlnRangeMgr_Apply_Range_CalView(range, front);
+    VPlnRangeMgr_Apply_Range_SchedSRE(range, front);
+    VPlnRangeMgr_Apply_Range_RsrcSRE(range, front);
+}
+
+void cZOVRangeMgr::VPlnRangeMgr_Apply_Range_CalView(const cZOVRange* range, bool front) {
+    if (range && gViewsHost) gViewsHost->applyRangeToCalendarView(*range, front);
+}
+
+void cZOVRangeMgr::VPlnRangeMgr_Apply_Range_SchedSRE(const cZOVRange* range, bool front) {
+    if (!range || !gViewsHost) return;
+    rMoment start, finish;
+    range->ZOVRange_Get_StartMom(start);
+    range->ZOVRange_Get_FinishMom(finish);
+    gViewsHost->applyRangeToScheduleView(start, finish, front);
+}
+
+void cZOVRangeMgr::VPlnRangeMgr_Apply_Range_RsrcSRE(const cZOVRange* range, bool front) {
+    if (!range || !gViewsHost) return;
+    rMoment start, finish;
+    range->ZOVRange_Get_StartMom(start);
+    range->ZOVRange_Get_FinishMom(finish);
+    gViewsHost->applyRangeToResourceView(start, finish, front);
+}
+
+bool cZOVRangeMgr::VPlnRangeMgr_Apply_Range(const cStr& name) {
+    Long position = 0;
+    if (!ZOVRangeMgr_GetRange(name, &position)) return false;
+    ZOVRangeMgr_Apply_Range(position);
+    return true;
+}
+
+void RangeViewsHost_Set(IRangeViewsHost* host) { gViewsHost = host; }
+IRangeViewsHost* RangeViewsHost_Get() { return gViewsHost; }

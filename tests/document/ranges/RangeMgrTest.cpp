@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/thread/TimeDuration.h"
+
 #include "core/obj/RetainPointer.h"
 #include "core/text/cDialogStrings.h"
 #include "document/ranges/cZOVRange.h"
@@ -206,4 +214,167 @@ TEST_F(RangeTest, DamagedManagersFail) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(ReadObj<cZOVRangeMgr>(c.image.bytes(), false));
     }
+}
+
+namespace {
+
+class PinnedClock : public IClockHost {
+public:
+    // 15 March 2026 (a Sunday), 12:30 local time.
+    PinnedClock() {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mon = 2;
+        t.tm_mday = 15;
+        t.tm_hour = 12;
+        t.tm_min = 30;
+        t.tm_isdst = -1;
+        mNow = Long(std::mktime(&t));
+        ClockHost_Set(this);
+    }
+    ~PinnedClock() override { ClockHost_Set(nullptr); }
+    Long Now() override { return mNow; }
+
+private:
+    Long mNow = 0;
+};
+
+// What the views were asked to show.
+class SpyViews : public IRangeViewsHost {
+public:
+    SpyViews() { RangeViewsHost_Set(this); }
+    ~SpyViews() override { RangeViewsHost_Set(nullptr); }
+    bool applyRangeToCalendarView(const cZOVRange& range, bool front) override {
+        std::string name;
+        range.ZOVRange_Name().Str_Get(name);
+        calls.push_back("calendar " + name + (front ? " front" : " window"));
+        return true;
+    }
+    bool applyRangeToScheduleView(const rMoment& start, const rMoment& finish, bool front) override {
+        calls.push_back("schedule" + std::string(front ? " front" : " window"));
+        shown = {start, finish};
+        return true;
+    }
+    bool applyRangeToResourceView(const rMoment&, const rMoment&, bool front) override {
+        calls.push_back("resource" + std::string(front ? " front" : " window"));
+        return true;
+    }
+    std::vector<std::string> calls;
+    std::pair<rMoment, rMoment> shown;
+};
+
+Long Day(int y, int m, int d) { return cDateTime::DateTime_DayNum_From_Date(Int(m), Int(d), Int(y)); }
+
+}  // namespace
+
+TEST_F(RangeTest, ANewRangeIsTheCurrentMonthForTheWholeWindow) {
+    auto r = RetainPointer<cZOVRange>::Adopt(cZOVRangeMgr::ZOVRangeMgr_Create_New_Range());
+    std::string name;
+    r->ZOVRange_Name().Str_Get(name);
+    EXPECT_EQ(name, "New Range");
+    EXPECT_EQ(r->ZOVRange_Kind(), cZOVRange::kNamedRange);
+    EXPECT_EQ(r->ZOVRange_NamedRange(), 10);
+    EXPECT_EQ(r->ZOVRange_Scope(), cZOVRange::kScopeWindow);
+    EXPECT_TRUE(r->ZOVRange_InMenu());
+    EXPECT_FALSE(r->ZOVRange_Master());
+}
+
+TEST_F(RangeTest, RangesCoverWholeDaysFromToday) {
+    PinnedClock clock;
+    const Long today = Day(2026, 3, 15);
+    struct Case {
+        const char* what;
+        Int kind, named, before, after;
+        Long start, finish;
+    } cases[] = {
+        {"custom 10 to 12", cZOVRange::kCustom, 0, 0, 0, 10, 12},
+        {"relative", cZOVRange::kRelativeToToday, 0, 3, 5, today - 3, today + 5},
+        {"this month", cZOVRange::kNamedRange, 10, 0, 0, Day(2026, 3, 1), Day(2026, 3, 31)},
+        {"23 is the current month", cZOVRange::kNamedRange, 23, 0, 0, Day(2026, 3, 1), Day(2026, 3, 31)},
+        {"0 is the current month", cZOVRange::kNamedRange, 0, 0, 0, Day(2026, 3, 1), Day(2026, 3, 31)},
+        {"yesterday", cZOVRange::kNamedRange, 2, 0, 0, today - 1, today - 1},
+        {"next year", cZOVRange::kNamedRange, 18, 0, 0, Day(2027, 1, 1), Day(2027, 12, 31)},
+        {"last quarter", cZOVRange::kNamedRange, 5, 0, 0, Day(2025, 10, 1), Day(2025, 12, 31)},
+        {"next 30 days", cZOVRange::kNamedRange, 21, 0, 0, today, today + 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cZOVRange r;
+        r.ZOVRange_Set_Kind(c.kind);
+        r.ZOVRange_Set_NamedRange(c.named);
+        r.ZOVRange_Set_DaysBefore(c.before);
+        r.ZOVRange_Set_DaysAfter(c.after);
+        r.ZOVRange_Set_CustomStartMom(10, 600);
+        r.ZOVRange_Set_CustomFinishMom(12, 30);
+        rMoment start, finish;
+        r.ZOVRange_Get_StartMom(start);
+        r.ZOVRange_Get_FinishMom(finish);
+        EXPECT_EQ(start, rMoment(c.start, 0));
+        EXPECT_EQ(finish, rMoment(c.finish, 1440));
+    }
+}
+
+TEST_F(RangeTest, FindingMovingAndCopyingRanges) {
+    cZOVRangeMgr m;
+    m.ZOVRangeMgr_AddRange(Named("a"), -1);
+    m.ZOVRangeMgr_AddRange(Named("ab"), -1);
+    m.ZOVRangeMgr_AddRange(Named("a"), -1);
+    Long position = 9;
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange(cStr("a"), &position), m.ZOVRangeMgr_GetRange(1));
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange(cStr("ab"), &position), m.ZOVRangeMgr_GetRange(2));
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange(cStr("b"), &position), nullptr);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(m.ZOVRangeMgr_Get_Range_Position(m.ZOVRangeMgr_GetRange(3)), 3);
+    EXPECT_EQ(m.ZOVRangeMgr_Get_Range_Position(nullptr), 0);
+
+    EXPECT_TRUE(m.ZOVRangeMgr_Shift_Range(1, 3));
+    EXPECT_EQ(NameAt(m, 1), "ab");
+    EXPECT_EQ(NameAt(m, 3), "a");
+    EXPECT_TRUE(m.ZOVRangeMgr_Shift_Range(3, 1));
+    EXPECT_EQ(NameAt(m, 1), "a");
+    EXPECT_FALSE(m.ZOVRangeMgr_Shift_Range(4, 1));
+
+    m.ZOVRangeMgr_Build_MasterRange();
+    EXPECT_EQ(m.ZOVRangeMgr_Get_Range_Position(nullptr), 1);
+    // The master range stays, and so does the list.
+    EXPECT_FALSE(m.ZOVRangeMgr_DeleteRange(1));
+    EXPECT_EQ(m.ZOVRangeMgr_NumRanges(), 4);
+
+    cZOVRange* source = m.ZOVRangeMgr_GetRange(2);
+    source->ZOVRange_Set_DaysAfter(33);
+    auto copy = RetainPointer<cZOVRange>::Adopt(new cZOVRange);
+    EXPECT_EQ(source->ZOVRange_Duplicate(copy.get()), copy.get());
+    EXPECT_EQ(copy->ZOVRange_DaysAfter(), 33);
+    EXPECT_TRUE(copy->ZOVRange_Equal_Name(cStr("a")));
+    EXPECT_EQ(source->ZOVRange_Duplicate(nullptr), nullptr);
+}
+
+TEST_F(RangeTest, ApplyingGoesToTheThreeViews) {
+    PinnedClock clock;
+    cZOVRangeMgr m;
+    m.ZOVRangeMgr_Build_MasterRange();
+    cZOVRange* own = Named("Own view");
+    own->ZOVRange_Set_Scope(cZOVRange::kScopeView);
+    m.ZOVRangeMgr_AddRange(own, -1);
+    // Without views nothing happens.
+    m.ZOVRangeMgr_Apply_Range(1);
+
+    SpyViews views;
+    EXPECT_TRUE(m.VPlnRangeMgr_Apply_Range(cStr("Own view")));
+    EXPECT_EQ(views.calls,
+              (std::vector<std::string>{"calendar Own view front", "schedule front", "resource front"}));
+    EXPECT_FALSE(m.VPlnRangeMgr_Apply_Range(cStr("None")));
+
+    views.calls.clear();
+    m.ZOVRangeMgr_Set_MasterRange(rMoment(Day(2026, 4, 1), 480), rMoment(Day(2026, 4, 9), 1020), true);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"calendar Master Range window", "schedule window",
+                                                     "resource window"}));
+    EXPECT_EQ(views.shown.first, rMoment(Day(2026, 4, 1), 0));
+    EXPECT_EQ(views.shown.second, rMoment(Day(2026, 4, 9), 1440));
+
+    views.calls.clear();
+    m.ZOVRangeMgr_Set_MasterRange(rMoment(1, 0), rMoment(2, 0), false);
+    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(m.ZOVRangeMgr_GetRange(1)->ZOVRange_CustomStart(), rMoment(1, 0));
 }
