@@ -317,8 +317,9 @@ UInt cVPlnSRpt::getBarRecordID(cVPlnDB* document, Long row, UInt barNumber) cons
         const UInt bar = items[i].id;
         if (first == 0) first = bar;
         if (barNumber == 0) return bar;
-        const Int number = document->DB_Get_Int(kBarsFile, kBarsFile, kBarNumberFld, bar);
-        if (number != NilI && UInt(number) == barNumber) return bar;
+        // The bar number is a 32-bit serial.
+        const Long number = document->DB_Get_Long(kBarsFile, kBarsFile, kBarNumberFld, bar);
+        if (number != NilL && number == Long(barNumber)) return bar;
     }
     return first;
 }
