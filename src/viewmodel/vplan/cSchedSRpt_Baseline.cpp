@@ -175,13 +175,13 @@ void cSchedSRpt::SchedSRpt_Shift_Item_Table(Long offset, Int unitType, const cVL
         if (textBlocks)
             for (UInt id : LiveIDs(*db, kTextBlocksFile)) {
                 rTxtItem item{};
-                if (db->VPlnDB_Get_TxtItem(id, &item) && item.header.placement == 0)
+                if (!db->VPlnDB_Get_TxtItem(id, &item) || item.header.placement == 0)
                     pairs.emplace_back(kTextBlocksFile, id);
             }
         if (pictures)
             for (UInt id : LiveIDs(*db, kPicturesFile)) {
                 rPictItem item{};
-                if (db->VPlnDB_Get_PictItem(id, &item) && item.header.placement == 0)
+                if (!db->VPlnDB_Get_PictItem(id, &item) || item.header.placement == 0)
                     pairs.emplace_back(kPicturesFile, id);
             }
     }
