@@ -51,12 +51,17 @@
 #include "document/data/cActData.h"
 #include "document/schema/DocumentSchemaBuilder.h"
 #include "document/support/ScheduleGenerator.h"
+#include "engine/links/rLink.h"
 #include "engine/summary/SummaryBarEngine.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cSchedFilter.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/sort/cSchedSort.h"
+#include "viewmodel/summary/cTimePerSumRow.h"
+#include "viewmodel/summary/cTimePerSumSum.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -590,5 +595,108 @@ BENCHMARK(BM_FirstSummaryBarUpdate)
     ->ArgName("rows")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// ---- Links, baselines and time-period summaries through the schedule view model ----
+// BM_TimePerSumEightRows: the eight summary rows of a new document's kinds (running and plain
+// sums of fixed, total and resource cost), each over 365 daily periods, regenerated on the
+// 65,535-row document after a schedule pass. Goal: under 1 s.
+// BM_SaveBaseline: saveBaseline(1) on the 65,535-row document; with the document's engines (the
+// summary-bar update of every row included) and with the recalculations left out (range 0), the
+// part that copies the values. Goal: under 200 ms.
+// BM_AddLinksOneByOne: the links of a random acyclic network of 10,000 bars (about 15,000)
+// added one by one through addLink, each with its cycle check, into empty link tables. Goal:
+// under 1 s.
+
+// The engines that the baseline leaves out when asked: nothing runs.
+class NoEngines : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt&) override {}
+    void calculateSummaryBars(cVPlnSRpt&, bool) override {}
+    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
+    void calculateCriticalPath(cVPlnSRpt&) override {}
+    void calculateColumnSummaries(cVPlnSRpt&) override {}
+    void calculateGraphSummaries(cVPlnSRpt&) override {}
+};
+
+void BM_TimePerSumEightRows(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    std::mt19937 rng(7);
+    for (Long bar = 1; bar <= 65535; ++bar)
+        for (UInt field : {23u, 45u, 46u})
+            d.doc->DB_Set_Double(kBarsFile, field, UInt(bar), Double(rng() % 1000));
+    d.vm->SRpt_Set_SchedUnits(2);
+    d.vm->SRpt_Set_StartDate(ScheduleGenerator::kProjectStartDay);
+    d.vm->SRpt_Set_Duration(365);
+    cTimePeriodSummary* sum = d.vm->SRpt_TimePerSum();
+    sum->TimePerSum_Set_Suspended(true, false, false);
+    sum->TimePerSum_Clear_All();
+    const std::pair<UInt, Int> rows[8] = {{46, 7}, {46, 7}, {45, 2}, {45, 2},
+                                          {23, 2}, {23, 2}, {46, 2}, {46, 2}};
+    for (const auto& [field, kind] : rows) {
+        cTimePerSumRow* row = sum->TimePerSum_Build_Dflt_TimePerSumRow(2);
+        cTimePerSumSum* s = row->TimePerSumRow_Sum(1);
+        s->TimePerSumSum_Set_FileID_FldID(kBarsFile, field);
+        s->mKind = kind;
+        sum->TimePerSum_Add_Row(0, 1000, row);
+    }
+    for (auto _ : state) sum->TimePerSum_Regenerate(nullptr, nullptr);
+    state.counters["periods"] = double(sum->TimePerSum_Dis_Row(1)->TimePerSumRow_Num_Values(d.vm));
+}
+BENCHMARK(BM_TimePerSumEightRows)->Unit(benchmark::kMillisecond);
+
+void BM_SaveBaseline(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    NoEngines none;
+    if (state.range(0) == 0) d.vm->VPlnSRpt_Set_RecalcEngines(&none);
+    for (auto _ : state) d.vm->saveBaseline(1);
+    d.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
+}
+BENCHMARK(BM_SaveBaseline)->Arg(0)->Arg(1)->ArgName("recalculate")->Unit(benchmark::kMillisecond);
+
+void BM_AddLinksOneByOne(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(10000);
+    struct Link {
+        UInt pred, succ;
+        Int type;
+        Long lag;
+    };
+    std::vector<Link> links;
+    for (UInt bar = 1; bar <= 10000; ++bar) {
+        SuccessorsTable t;
+        d.doc->getSuccessorsTable(bar, t);
+        for (Long i = 1; i <= t.mNumLines; ++i) {
+            const rSuccLinkTL l = t.Line(i);
+            links.push_back(Link{bar, l.bar, l.link.type, l.link.lag});
+        }
+    }
+    std::shuffle(links.begin(), links.end(), std::mt19937(11));
+    auto clear = [&] {
+        for (UInt bar = 1; bar <= 10000; ++bar) {
+            d.doc->DB_Put_Value(kBarsFile, 57, bar, rValue());
+            d.doc->DB_Put_Value(kBarsFile, 58, bar, rValue());
+        }
+    };
+    Long added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear();
+        added = 0;
+        state.ResumeTiming();
+        for (const Link& l : links) added += d.vm->addLink(l.pred, l.succ, l.type, l.lag, 0) ? 1 : 0;
+    }
+    state.counters["links"] = double(added);
+}
+BENCHMARK(BM_AddLinksOneByOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,6 +93,7 @@
 #include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/summary/ISummaryEditor.h"
+#include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -494,6 +495,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
+    {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -9,6 +9,8 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 class cLinkStyleTbl;
+class cSRptLRBf;
+struct rShiftItemsInfo;
 struct rLeaderTL;
 struct rSuccLinkTL;
 class cWBSProp;
@@ -171,6 +173,35 @@ private:
     // Children tables of a damaged file may loop.
     static constexpr int kMaxTInfoDepth = 64;
     int mTInfoDepth = 0;
+
+public:
+    // ---- Baselines and schedule shift (cSchedSRpt_Baseline.cpp) ----
+
+    // Baseline n (1 to 10) takes every bar's revised start, finish and duration, its cost and its
+    // work; clearing empties them. Any other n does nothing, not even a recalculation.
+    void saveBaseline(Int n);
+    void clearBaseline(Int n);
+    // Moves the project start, the constraint moments of bars that have a date constraint and
+    // the anchors of text blocks and pictures on the project work calendar, then recalculates.
+    void SchedSRpt_Shift_Schedule(const rShiftItemsInfo& info);
+    // Moves text blocks and pictures with their moment leaders; without a table of (file,
+    // record) pairs every item placed on the schedule itself.
+    void SchedSRpt_Shift_Item_Table(Long offset, Int unitType, const cVLT* items, bool textBlocks,
+                                    bool pictures);
+    // Elapsed minutes for an elapsed unit type, else working minutes of the project calendar.
+    void SchedSRpt_Offset_Item_LRBf(cSRptLRBf* buffer, UInt file, Long offset, Int unitType);
+    void SchedSRpt_Offset_Item_Links(UInt file, UInt rec, Long offset, Int unitType);
+    void SchedSRpt_Shift_Bar_Table(Long, Int, const cVLT*) {}
+
+private:
+    // The moment moved by minutes of the kind on the document's own project calendar.
+    rMoment SchedSRpt_Shifted(const rMoment& m, Long minutes, bool elapsed);
+
+public:
+    // ---- Time-period summaries (cSchedSRpt_TimePerSum.cpp) ----
+
+    // The schedule's own summary, which sums the shown activities' bars.
+    cTimePeriodSummary* SRpt_New_TimePerSum() override;
 
 protected:
     friend class RestoreRecordManager;

@@ -59,8 +59,6 @@ cVPlnLayout* cVPlnSRpt::VPlnSRpt_New_Layout() { return new cVPlnLayout; }
 
 cVLT* cVPlnSRpt::VPlnSRpt_Build_User_FldPosTbl(bool, bool) { return nullptr; }
 
-void cVPlnSRpt::hideBar(UInt, bool) {}
-
 Int cVPlnSRpt::VPlnDB_Num_VisBars(UInt activity) const {
     const cVPlnDB* db = VPlnDB();
     if (!db) return 0;

@@ -40,6 +40,11 @@ class cRecData;
 class cWrkCal;
 class cHeadFoot;
 class IBarEditHost;
+class cAssignment;
+class cSRptLRBf;
+class cURLObj;
+struct rMoment;
+struct rSuccLinkTL;
 struct rTInfo;
 
 class cVPlnSRpt : public cSRpt, public IDocumentViewModel {
@@ -304,6 +309,101 @@ public:
     // The schedule view that the bar validator's edits need; not owned, null for none.
     void VPlnSRpt_Set_BarEditHost(IBarEditHost* host);
 
+    // ---- Links, bars, items, values and assignments (cVPlnSRpt_Links.cpp, cVPlnSRpt_Values.cpp) ----
+    // Every write goes through a row buffer of this view model (old values for undo, calculated
+    // fields follow) or stores a link table; none recalculates the schedule: the caller does.
+
+    // Whether b is among the successors of a; the n-th successor line (from 1) of a bar.
+    bool isLinked(UInt a, UInt b) const;
+    bool getLink(UInt bar, Long n, rSuccLinkTL* line) const;
+    // True, with the line, when the parent's successors name the child.
+    bool getParentLink(UInt child, UInt parent, rSuccLinkTL* line) const;
+    // False for a bar linked to itself or when from is reachable from to along successor lines.
+    // The walk keeps its own stack and a visited bit per bar id: a long chain or a loop of links
+    // read from a damaged file ends.
+    bool isValidLink(UInt from, UInt to) const;
+    // Adds or updates the link in both tables; false, nothing changed, for bar 0, a type outside
+    // 0 to 4, a link isValidLink refuses or a summary bar at either end. Lag calendar 0 keeps an
+    // existing line's code and gives a new line the default (-4).
+    bool addLink(UInt pred, UInt succ, Int type, Long lag, Long lagCalendar) override;
+    bool updateLink(UInt pred, UInt succ, Int type, Long lag, Long lagCalendar) {
+        return addLink(pred, succ, type, lag, lagCalendar);
+    }
+    // True when the link was found in both tables.
+    bool setLinkLag(UInt pred, UInt succ, Long lag);
+    // Recorded for undo first while old values are recorded; true when either line went.
+    bool clearLink(UInt pred, UInt succ);
+    // Every successor link, then every predecessor link and leader of the bar.
+    void clearLinks(UInt bar);
+    // The bar and every bar reachable from it along successor lines, each once.
+    void markLinkedBarsRevised(UInt bar);
+    // Links the bars named by the bar's predecessors and successors columns (fields 49, 50);
+    // links no longer named stay.
+    void validateLinks(UInt bar);
+    // The bar a link text means: among the row's activity's bars that are not summary bars, the
+    // one of that bar number (0: the first), else the first; 0 when there is none.
+    UInt getBarRecordID(cVPlnDB* document, Long row, UInt barNumber) const;
+
+    // A new bar on a line (its activity made when the line is empty), starting no earlier than
+    // the moment; false when it could not be entered.
+    bool addBar(Long line, Double duration, Int verticalOffset, const rMoment& moment, UInt* newId);
+    // Nothing for a summary bar.
+    void deleteBar(UInt bar, Long line);
+    void deleteEditText(UInt rec, Long line);
+    void deletePicture(UInt rec, Long line);
+    // Elapsed minutes and a vertical offset; nothing at all when both are 0.
+    void moveEditText(UInt rec, Long oldLine, Long newLine, Long minutes, Int dy);
+    void movePicture(UInt rec, Long oldLine, Long newLine, Long minutes, Int dy);
+    void setBarVerticalOffset(UInt bar, Int dy);
+    // The shown line of the bar's activity; 0 without one.
+    Long getBarDisplayLineNum(UInt bar);
+    // Stores a value typed or set into a bar field. The object form always enters; the others
+    // enter only a changed value the bar validator accepts (refusals answer false).
+    bool setBarValue(UInt bar, Long line, UInt field, const cObj* object, bool* modified);
+    bool setBarValue(UInt bar, Long line, UInt field, const rValue& value, bool* modified);
+    bool setBarValue(UInt bar, Long line, UInt field, const cStr* text, bool* modified);
+    bool setActivityValue(UInt activity, Long line, UInt field, const cObj* object, bool* modified);
+    bool setActivityValue(UInt activity, Long line, UInt field, const cStr* text, bool* modified);
+    void setBarPercentComplete(UInt bar, Double percent);
+    void convertBarToMilestone(UInt bar);
+    void convertMilestoneToBar(UInt bar);
+    // Written straight to the document; nothing for a summary bar.
+    void resetBarDates(UInt bar, bool actuals, bool revised);
+    // Every bar that is not a summary bar shown, in ascending id order.
+    void showAllBars();
+    // When the setting changes: the displayable summary bars follow it, then the graph and
+    // column summaries are recalculated.
+    void setShowSummaryBars(bool show);
+    // A clone of a hyperlink field's link, owned by the caller; null for another field type.
+    cURLObj* getURLObject(UInt rec, UInt file, UInt field);
+
+    // Assignments through the document's assignment store.
+    cAssignment* addAssignment(UInt resource, UInt bar, Double workMinutes, Double units);
+    void VPlnSRpt_Add_Assignment(cAssignment* assignment, Long barPosition, Long resourcePosition);
+    void VPlnSRpt_Remove_Assignment(UInt resource, UInt bar);
+    void VPlnSRpt_UnAssign_Rsrc(UInt resource);
+    void VPlnSRpt_Set_Assign_PerEffort(cAssignment* assignment, Double percent);
+    void VPlnSRpt_Set_Assign_FxdCost(cAssignment* assignment, Double cost);
+    bool VPlnSRpt_Set_Assign_StdRate(cAssignment* assignment, const cStr& text);
+    bool VPlnSRpt_Set_Assign_OvtRate(cAssignment* assignment, const cStr& text);
+    // Removes every resource; a fixed-duration bar keeps its duration, any other its work.
+    void VPlnSRpt_UnAssign_Bar(UInt bar);
+    // Assigns the resources named in the bar's resources column (field 21), making missing ones.
+    void validateResourceAssignments(UInt bar);
+
+private:
+    // A row buffer of the file loaded with the record and given its display lines; null
+    // without the file.
+    ZOV::RetainPointer<cSRptLRBf> VPlnSRpt_Load_Row(UInt file, UInt rec, Long line, Long oldLine);
+    // The resource of that name, made through a resource row buffer when there is none.
+    UInt VPlnSRpt_Find_Or_Add_Resource(const std::wstring& name);
+    void VPlnSRpt_Propagate(UInt bar, UInt field);
+    bool VPlnSRpt_Move_Item(UInt file, UInt rec, Long oldLine, Long newLine, Long minutes, Int dy);
+    // The validator's host when no view gave one: this view model's own link and bar operations.
+    IBarEditHost* VPlnSRpt_Own_BarEditHost();
+    std::unique_ptr<IBarEditHost> mOwnBarEditHost;
+
+public:
 protected:
     // The search proper, inside the scroll-bar and cursor scope; false when the pending
     // selection edit could not be finished.

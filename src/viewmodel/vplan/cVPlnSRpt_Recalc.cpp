@@ -243,13 +243,15 @@ void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt 
 }
 
 BarValidator& cVPlnSRpt::VPlnSRpt_BarValidator() {
-    if (!mBarValidator) mBarValidator = std::make_unique<BarValidator>(mBarEditHost);
+    if (!mBarValidator)
+        mBarValidator =
+            std::make_unique<BarValidator>(mBarEditHost ? mBarEditHost : VPlnSRpt_Own_BarEditHost());
     return *mBarValidator;
 }
 
 void cVPlnSRpt::VPlnSRpt_Set_BarEditHost(IBarEditHost* host) {
     mBarEditHost = host;
-    if (mBarValidator) mBarValidator->setHost(host);
+    if (mBarValidator) mBarValidator->setHost(host ? host : VPlnSRpt_Own_BarEditHost());
 }
 
 bool cVPlnSRpt::handleUserModifiedActivityValue(UInt field, UInt activity, IEngineBarRow* buffer) {
@@ -260,9 +262,10 @@ bool cVPlnSRpt::handleUserModifiedBarValue(UInt field, UInt bar, IEngineBarRow* 
     constexpr Long kAlerts = 801;
     constexpr Long kFirstRefusalAlert = 131;
     const Int result = VPlnSRpt_BarValidator().handleModifiedValue(field, bar, buffer, quiet);
+    // A refused link text is refused for quiet callers too, only without the alert: taking it
+    // would store a text whose links were never made.
     if (result >= BarValidator::kDuplicateLinks && result <= BarValidator::kInvalidLink) {
-        if (quiet) return true;
-        PromptHost().SHOW_OK_ALERT(0, kAlerts, kFirstRefusalAlert + result);
+        if (!quiet) PromptHost().SHOW_OK_ALERT(0, kAlerts, kFirstRefusalAlert + result);
         return false;
     }
     return result < BarValidator::kRevisedTipDeclined || result > BarValidator::kDurationTooLong;

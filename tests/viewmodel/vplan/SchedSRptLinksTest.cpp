@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
+#include "document/buffer/cSchedLRBf.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/links/rLink.h"
+#include "engine/validate/BarValidator.h"
+#include "support/ScriptedPrompts.h"
+#include "viewmodel/vplan/SchedBarsTestSupport.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+rPredLinkTL PredLine(cVPlnDB& doc, UInt bar, UInt from) {
+    PredecessorsTable t;
+    doc.getPredecessorsTable(bar, t);
+    for (Long i = 1; i <= t.mNumLines; ++i)
+        if (t.Line(i).file == kBarsFile && t.Line(i).id == from) return t.Line(i);
+    return rPredLinkTL{};
+}
+
+Long Count(cVPlnDB& doc, UInt bar, bool successors) {
+    Long n = 0;
+    if (successors)
+        doc.getSuccessorLines(bar, n);
+    else
+        doc.getPredecessorLines(bar, n);
+    return n;
+}
+
+}  // namespace
+
+// A new link with lag calendar 0 takes the default code; an existing one keeps its own code
+// while taking the new type and lag, in both tables.
+TEST(SchedSRptLinks, AddLinkKeepsOrDefaultsTheLagCalendar) {
+    SchedBars f;
+    const auto bars = f.Rows(2);
+    const UInt a = bars[0], b = bars[1];
+    ASSERT_TRUE(f.vm->addLink(a, b, kLink_FinishToStart, 60, 0));
+    rSuccLinkTL line;
+    ASSERT_TRUE(f.vm->getLink(a, 1, &line));
+    EXPECT_EQ(line.bar, b);
+    EXPECT_EQ(+line.link.lagCalendar, kLagCal_Default);
+    EXPECT_EQ(+PredLine(*f.doc, b, a).link.lagCalendar, kLagCal_Default);
+
+    ASSERT_TRUE(f.vm->addLink(a, b, kLink_StartToStart, 30, 5));
+    ASSERT_TRUE(f.vm->updateLink(a, b, kLink_FinishToFinish, -15, 0));
+    ASSERT_TRUE(f.vm->getParentLink(b, a, &line));
+    EXPECT_EQ(+line.link.type, kLink_FinishToFinish);
+    EXPECT_EQ(+line.link.lag, -15);
+    EXPECT_EQ(+line.link.lagCalendar, 5);
+    const rPredLinkTL back = PredLine(*f.doc, b, a);
+    EXPECT_EQ(+back.link.type, kLink_FinishToFinish);
+    EXPECT_EQ(+back.link.lag, -15);
+    EXPECT_EQ(+back.link.lagCalendar, 5);
+    // The same link again changes nothing and is still accepted.
+    ASSERT_TRUE(f.vm->addLink(a, b, kLink_FinishToFinish, -15, 0));
+    EXPECT_EQ(Count(*f.doc, a, true), 1);
+    EXPECT_EQ(Count(*f.doc, b, false), 1);
+    EXPECT_TRUE(f.vm->isLinked(a, b));
+    EXPECT_FALSE(f.vm->isLinked(b, a));
+}
+
+TEST(SchedSRptLinks, RefusedLinksChangeNothing) {
+    SchedBars f;
+    const auto bars = f.Rows(4);
+    const UInt a = bars[0], b = bars[1], c = bars[2], summary = bars[3];
+    f.doc->setBarBits(summary, kBarBit_Summary);
+    ASSERT_TRUE(f.vm->addLink(a, b, kLink_FinishToStart, 0, 0));
+    ASSERT_TRUE(f.vm->addLink(b, c, kLink_FinishToStart, 0, 0));
+    struct Case {
+        const char* what;
+        UInt pred, succ;
+        Int type;
+    } cases[] = {
+        {"to itself", a, a, 1},
+        {"bar 0 first", 0, b, 1},
+        {"bar 0 second", a, 0, 1},
+        {"type 5", a, c, 5},
+        {"type -1", a, c, -1},
+        {"closing a loop", c, a, 1},
+        {"from a summary bar", summary, a, 1},
+        {"to a summary bar", a, summary, 1},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        EXPECT_FALSE(f.vm->addLink(t.pred, t.succ, t.type, 0, 0));
+    }
+    EXPECT_EQ(Count(*f.doc, a, true), 1);
+    EXPECT_EQ(Count(*f.doc, c, true), 0);
+    EXPECT_EQ(Count(*f.doc, a, false), 0);
+    // Reaching a bar again by another path is no loop.
+    EXPECT_TRUE(f.vm->isValidLink(a, c));
+    EXPECT_FALSE(f.vm->isValidLink(c, a));
+}
+
+// The cycle check and the revised marks walk with their own stack: a chain of as many bars as
+// the bar file takes (65,534) ends without running out of stack.
+TEST(SchedSRptLinks, ChainsOfAnyLengthEnd) {
+    SchedBars f;
+    constexpr int kChain = 65534;
+    std::vector<UInt> chain;
+    chain.reserve(kChain);
+    for (int i = 0; i < kChain; ++i) chain.push_back(f.doc->DB_File(kBarsFile)->File_New_RecID());
+    for (int i = 0; i + 1 < kChain; ++i) {
+        SuccessorsTable t;
+        rSuccLinkTL s{};
+        s.bar = chain[size_t(i) + 1];
+        s.link.type = kLink_FinishToStart;
+        t.Append(s);
+        f.doc->DB_Put_Value(kBarsFile, 58, chain[size_t(i)], rValue(t.mLinesHdl, 0, Long(sizeof s)));
+    }
+    EXPECT_TRUE(f.vm->isValidLink(chain.front(), chain.back()));
+    EXPECT_FALSE(f.vm->isValidLink(chain.back(), chain.front()));
+    f.vm->markLinkedBarsRevised(chain.front());
+    EXPECT_TRUE(f.doc->isBarRevised(chain.back()));
+    EXPECT_TRUE(f.doc->isBarRevised(chain[kChain / 2]));
+
+    f.vm->markLinkedBarsRevised(0);
+}
+
+TEST(SchedSRptLinks, LoopsOfLinksFromADamagedFileEnd) {
+    SchedBars f;
+    // a -> b -> c -> a, as a damaged file may hold it.
+    const auto bars = f.Rows(4);
+    f.RawLink(bars[0], bars[1]);
+    f.RawLink(bars[1], bars[2]);
+    f.RawLink(bars[2], bars[0]);
+    EXPECT_TRUE(f.vm->isValidLink(bars[3], bars[0]));
+    EXPECT_FALSE(f.vm->isValidLink(bars[0], bars[2]));
+    f.vm->markLinkedBarsRevised(bars[1]);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.doc->isBarRevised(bars[size_t(i)])) << i;
+    EXPECT_FALSE(f.doc->isBarRevised(bars[3]));
+}
+
+TEST(SchedSRptLinks, LagsAndClearing) {
+    SchedBars f;
+    const auto bars = f.Rows(3);
+    const UInt a = bars[0], b = bars[1], c = bars[2];
+    ASSERT_TRUE(f.vm->addLink(a, b, kLink_FinishToStart, 0, 0));
+    EXPECT_TRUE(f.vm->setLinkLag(a, b, 120));
+    rSuccLinkTL line;
+    ASSERT_TRUE(f.vm->getLink(a, 1, &line));
+    EXPECT_EQ(+line.link.lag, 120);
+    EXPECT_EQ(+PredLine(*f.doc, b, a).link.lag, 120);
+    EXPECT_FALSE(f.vm->setLinkLag(a, c, 5));
+
+    // A successor line without its predecessor line: only the successor line changes.
+    SuccessorsTable t;
+    f.doc->getSuccessorsTable(b, t);
+    rSuccLinkTL lone{};
+    lone.bar = c;
+    lone.link.type = kLink_FinishToStart;
+    t.Append(lone);
+    ASSERT_EQ(f.doc->setSuccessorsTable(b, t), 0);
+    EXPECT_FALSE(f.vm->setLinkLag(b, c, 45));
+    ASSERT_TRUE(f.vm->getParentLink(c, b, &line));
+    EXPECT_EQ(+line.link.lag, 45);
+    EXPECT_EQ(Count(*f.doc, c, false), 0);
+
+    EXPECT_FALSE(f.vm->addLink(c, a, kLink_StartToStart, 0, 0));
+    f.vm->clearLinks(b);
+    EXPECT_EQ(Count(*f.doc, b, true), 0);
+    EXPECT_EQ(Count(*f.doc, b, false), 0);
+    EXPECT_EQ(Count(*f.doc, a, true), 0);
+    EXPECT_FALSE(f.vm->clearLink(a, b));
+}
+
+// Link texts name rows and bar numbers: the first bar that is not a summary bar of the row's
+// activity, the numbered one when it exists.
+TEST(SchedSRptLinks, LinkTextsNameBarsByRowAndNumber) {
+    SchedBars f;
+    const auto bars = f.Rows(3);
+    const UInt second = f.Bar(f.activities[0], kMonday, 1);
+    const UInt summary = f.Bar(f.activities[0], kMonday, 1);
+    f.doc->setBarBits(summary, kBarBit_Summary);
+    f.doc->DB_Set_Long(kBarsFile, 17, bars[0], 1);
+    f.doc->DB_Set_Long(kBarsFile, 17, second, 2);
+    f.doc->DB_Set_Long(kBarsFile, 17, summary, 3);
+    struct Case {
+        Long row;
+        UInt number, bar;
+    } cases[] = {{1, 0, bars[0]}, {1, 2, second},  {1, 3, bars[0]},
+                 {1, 9, bars[0]}, {2, 0, bars[1]}, {9, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << ":" << c.number);
+        EXPECT_EQ(f.vm->getBarRecordID(f.doc.get(), c.row, c.number), c.bar);
+    }
+
+    // Row 1 before row 3, row 3 after row 2; a link that exists already stays.
+    ASSERT_TRUE(f.vm->addLink(bars[0], bars[1], kLink_FinishToStart, 0, 0));
+    const cStr preds("1"), succs("3");
+    f.doc->DB_Put_ValueStr(kBarsFile, 49, bars[1], nullptr, &preds);
+    f.doc->DB_Put_ValueStr(kBarsFile, 50, bars[1], nullptr, &succs);
+    f.vm->validateLinks(bars[1]);
+    EXPECT_TRUE(f.vm->isLinked(bars[0], bars[1]));
+    EXPECT_TRUE(f.vm->isLinked(bars[1], bars[2]));
+    // A successor already reachable through other links is linked too.
+    const cStr far("3");
+    f.doc->DB_Put_ValueStr(kBarsFile, 50, bars[0], nullptr, &far);
+    f.vm->validateLinks(bars[0]);
+    EXPECT_TRUE(f.vm->isLinked(bars[0], bars[2]));
+    // A text naming the bar itself or a loop is skipped.
+    const cStr loop("1, 2");
+    f.doc->DB_Put_ValueStr(kBarsFile, 50, bars[2], nullptr, &loop);
+    f.vm->validateLinks(bars[2]);
+    EXPECT_FALSE(f.vm->isLinked(bars[2], bars[0]));
+}
+
+// A refused link text is refused for a quiet edit too, only without the alert; the validator of
+// a view model without a view host makes the links through the view model.
+TEST(SchedSRptLinks, QuietEditsGetRefusedLinkTextsBack) {
+    SchedBars f;
+    const auto bars = f.Rows(2);
+    ScriptedPrompts prompts;
+    struct Case {
+        const char* text;
+        bool quiet, accepted;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"2, 2", false, false, {"ok 801/132"}}, {"2, 2", true, false, {}}, {"1", true, false, {}},
+        {"1", false, false, {"ok 801/134"}},    {"2", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << (c.quiet ? " quiet" : ""));
+        prompts.shown.clear();
+        auto row = RetainPointer<cSRptLRBf>::Adopt(f.vm->SRpt_Build_LRBf(kBarsFile));
+        row->load(bars[0]);
+        row->setDisplayLineNum(1);
+        const cStr text(c.text);
+        bool changed = false;
+        ASSERT_TRUE(row->setValue(kBarsFile, 50, nullptr, &text, &changed));
+        auto* sched = dynamic_cast<cSchedLRBf*>(row.get());
+        EXPECT_EQ(f.vm->handleUserModifiedBarValue(50, bars[0], sched, c.quiet), c.accepted);
+        EXPECT_EQ(prompts.shown, c.shown);
+    }
+    EXPECT_TRUE(f.vm->isLinked(bars[0], bars[1]));
+}
+
+TEST(SchedSRptBars, HidingCountsOnlyBarsThatAreNotSummaryBars) {
+    SchedBars f;
+    const auto bars = f.Rows(3);
+    f.doc->setBarBits(bars[2], kBarBit_Summary);
+    f.vm->hideBar(bars[0], true);
+    f.vm->hideBar(bars[0], true);
+    f.vm->hideBar(bars[2], true);
+    EXPECT_EQ(f.vm->VPlnSRpt_HiddenBarCount(), 1);
+    EXPECT_TRUE(f.doc->VPlnDB_Bar_Hidden(bars[0]));
+    EXPECT_TRUE(f.doc->VPlnDB_Bar_Hidden(bars[2]));
+    EXPECT_EQ(f.vm->VPlnDB_Num_VisBars(f.activities[0]), 0);
+    f.vm->showAllBars();
+    EXPECT_EQ(f.vm->VPlnSRpt_HiddenBarCount(), 0);
+    EXPECT_FALSE(f.doc->VPlnDB_Bar_Hidden(bars[0]));
+    EXPECT_TRUE(f.doc->VPlnDB_Bar_Hidden(bars[2]));
+    // No bit left is stored empty.
+    EXPECT_TRUE(f.doc->DB_Value_Empty(kBarsFile, kBarsFile, 25, bars[0]));
+
+    cRecordingEngines engines;
+    f.vm->VPlnSRpt_Set_RecalcEngines(&engines);
+    f.vm->setShowSummaryBars(true);
+    EXPECT_EQ(engines.mCalls, "");
+    f.vm->setShowSummaryBars(false);
+    EXPECT_EQ(engines.mCalls, "GC");
+    EXPECT_FALSE(f.vm->isShowSummaryBars());
+    f.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
+}
+
+TEST(SchedSRptBars, ItemsMoveOnlyWhenAskedTo) {
+    SchedBars f;
+    f.Rows(1);
+    const UInt text = f.doc->DB_File(kTextBlocksFile)->File_New_RecID();
+    f.doc->setMoment(text, kTextBlocksFile, 1, 2, rMoment(kMonday, 600));
+    f.doc->DB_Set_Int(kTextBlocksFile, 3, text, 10);
+    f.vm->moveEditText(text, 1, 1, 0, 0);
+    rMoment m;
+    f.doc->getMoment(text, kTextBlocksFile, 1, 2, m);
+    EXPECT_EQ(m, rMoment(kMonday, 600));
+    f.vm->moveEditText(text, 1, 1, 1440 + 30, -4);
+    f.doc->getMoment(text, kTextBlocksFile, 1, 2, m);
+    EXPECT_EQ(m, rMoment(kMonday + 1, 630));
+    EXPECT_EQ(f.doc->DB_Get_Int(kTextBlocksFile, kTextBlocksFile, 3, text), 6);
+    f.vm->deleteEditText(text, 1);
+    EXPECT_TRUE(f.doc->DB_File(kTextBlocksFile)->File_Record_Free(text, nullptr));
+}
+
+TEST(SchedSRptBars, MilestonesAndBarsAndResetDates) {
+    SchedBars f;
+    const auto bars = f.Rows(2);
+    const UInt bar = bars[0];
+    f.vm->convertBarToMilestone(bar);
+    Double d = NilD;
+    f.doc->getRevisedDuration(bar, d);
+    EXPECT_EQ(d, 0.0);
+    f.doc->getScheduledDuration(bar, d);
+    EXPECT_EQ(d, 0.0);
+    // Without work and actual duration only the two durations change.
+    f.vm->convertMilestoneToBar(bar);
+    f.doc->getRevisedDuration(bar, d);
+    EXPECT_EQ(d, 1.0);
+    Double work = 0;
+    f.doc->getWork(bar, work);
+    EXPECT_TRUE(IS_NilD(work));
+    f.doc->getActualDuration(bar, d);
+    EXPECT_TRUE(IS_NilD(d));
+
+    // Revised bars go back to their scheduled dates.
+    f.doc->setConstraintType(bar, 3);
+    f.doc->setConstraintMoment(bar, rMoment(kMonday + 3, 480));
+    f.doc->setRevisedDuration(bar, 4.0);
+    f.doc->markBarRevised(bar, true);
+    f.doc->setActualStartMoment(bar, rMoment(kMonday, 480));
+    f.doc->setPercentComplete(bar, 50);
+    f.vm->resetBarDates(bar, true, true);
+    EXPECT_FALSE(f.doc->isBarRevised(bar));
+    rMoment m;
+    f.doc->getConstraintMoment(bar, m);
+    EXPECT_EQ(m, rMoment(kMonday, 480));
+    f.doc->getRevisedDuration(bar, d);
+    EXPECT_EQ(d, 1.0);
+    f.doc->getActualStartMoment(bar, m);
+    EXPECT_TRUE(m.isEmpty());
+    f.doc->getPercentComplete(bar, d);
+    EXPECT_EQ(d, 0.0);
+
+    // Deleting takes the links with the bar; a summary bar stays.
+    ASSERT_TRUE(f.vm->addLink(bars[0], bars[1], kLink_FinishToStart, 0, 0));
+    f.vm->deleteBar(bars[1], 2);
+    EXPECT_TRUE(f.doc->DB_File(kBarsFile)->File_Record_Free(bars[1], nullptr));
+    EXPECT_EQ(Count(*f.doc, bars[0], true), 0);
+    f.doc->setBarBits(bars[0], kBarBit_Summary);
+    f.vm->deleteBar(bars[0], 1);
+    EXPECT_FALSE(f.doc->DB_File(kBarsFile)->File_Record_Free(bars[0], nullptr));
+}
+
+TEST(SchedSRptBars, AddedBarsStartNoEarlierThanTheirMoment) {
+    SchedBars f;
+    f.Rows(1);
+    UInt bar = 0;
+    ASSERT_TRUE(f.vm->addBar(1, 2.0, 7, rMoment(kMonday + 1, 480), &bar));
+    ASSERT_NE(bar, 0u);
+    EXPECT_EQ(f.doc->getConstraintType(bar), 3u);
+    rMoment m;
+    f.doc->getConstraintMoment(bar, m);
+    EXPECT_EQ(m, rMoment(kMonday + 1, 480));
+    Double d = NilD;
+    f.doc->getScheduledDuration(bar, d);
+    EXPECT_EQ(d, 2.0);
+    UInt activity = 0;
+    f.doc->getBarActivityID(bar, activity);
+    EXPECT_EQ(activity, f.activities[0]);
+    EXPECT_EQ(f.vm->getBarDisplayLineNum(bar), 1);
+}
+
+// Values set through the view model pass the bar validator; one it refuses is not stored.
+TEST(SchedSRptBars, ValuesPassTheValidator) {
+    SchedBars f;
+    const auto bars = f.Rows(2);
+    ScriptedPrompts prompts;
+    bool modified = true;
+    const cStr self("1");
+    EXPECT_FALSE(f.vm->setBarValue(bars[0], 1, 49, &self, &modified));
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(Count(*f.doc, bars[0], false), 0);
+    const cStr other("2");
+    EXPECT_TRUE(f.vm->setBarValue(bars[0], 1, 50, &other, &modified));
+    EXPECT_TRUE(f.vm->isLinked(bars[0], bars[1]));
+    const cStr name(u"Plan");
+    EXPECT_TRUE(f.vm->setActivityValue(f.activities[0], 1, 2, &name, &modified));
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(f.Text(2, f.activities[0]), u"Plan");
+    EXPECT_TRUE(f.vm->setActivityValue(f.activities[0], 1, 2, &name, &modified));
+    EXPECT_FALSE(modified);
+}
+
+TEST(SchedSRptAssignments, UnassigningKeepsWorkOrDuration) {
+    SchedBars f;
+    const auto bars = f.Rows(2);
+    cAssignDB* store = f.doc->getAssignDB();
+    ASSERT_NE(store, nullptr);
+    const cStr names(u"Ann, Bo");
+    f.doc->DB_Put_ValueStr(kBarsFile, 21, bars[0], nullptr, &names);
+    f.vm->validateResourceAssignments(bars[0]);
+    EXPECT_EQ(store->countResourcesAssigned(bars[0]), 2);
+    // A bar whose work is empty only loses its assignments.
+    f.doc->DB_Put_Value(kBarsFile, 47, bars[0], rValue());
+    f.vm->VPlnSRpt_UnAssign_Bar(bars[0]);
+    EXPECT_EQ(store->countResourcesAssigned(bars[0]), 0);
+    Double d = NilD;
+    f.doc->getRevisedDuration(bars[0], d);
+    EXPECT_EQ(d, 1.0);
+    // The second time the names find the resources made the first time.
+    f.vm->validateResourceAssignments(bars[0]);
+    EXPECT_EQ(f.doc->DB_File(kResourcesFile)->File_Highest_RecID(), 2u);
+}
