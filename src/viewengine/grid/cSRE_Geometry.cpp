@@ -285,7 +285,8 @@ bool cSRE::SRE_Find_LineNum(Point p, Rect area, Long* line) const {
 Long cSRE::SRE_Calc_PreDisLNum(Int pixels) const {
     if (pixels < 1) return mTopDisLNum;
     Long line = 0;
-    if (SRE_Find_LNum(Int(mContRect.top - pixels), mContRect.top, 1, mNumLines, &line)) return line;
+    const Int v = Clamp16(Long(mContRect.top) - pixels);
+    if (SRE_Find_LNum(v, mContRect.top, 1, mNumLines, &line)) return line;
     return 1;
 }
 
