@@ -8,6 +8,7 @@
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
 #include "platform/layer/ChoicePopupHost.h"
+#include "platform/layer/ScrollBarControlHost.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
 
@@ -101,6 +102,7 @@ void InstallPlatformHosts() {
     ColorPickerHost_Set(&h);
     FileDialogHost_Set(&h);
     ChoicePopupHost_Set(&ChoicePopupHost::Shared());
+    ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif
@@ -118,4 +120,5 @@ void UninstallPlatformHosts() {
     if (ColorPickerHost_Get() == &h) ColorPickerHost_Set(nullptr);
     if (FileDialogHost_Get() == &h) FileDialogHost_Set(nullptr);
     if (ChoicePopupHost_Get() == &ChoicePopupHost::Shared()) ChoicePopupHost_Set(nullptr);
+    if (ScrollBarControlHost_Get() == &ScrollBarControlHost::Shared()) ScrollBarControlHost_Set(nullptr);
 }

@@ -76,6 +76,7 @@
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/text/cChoicLst.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -459,6 +460,7 @@ const rHost kInstalledHosts[] = {
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"ChoicePopupHost", "platform", [] { return ChoicePopupHost_Get() != nullptr; }},
+    {"ScrollBarControlHost", "platform", [] { return ScrollBarControlHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
