@@ -8,6 +8,8 @@
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
 #include "platform/layer/ChoicePopupHost.h"
+#include "platform/layer/NibViews.h"
+#include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
 
@@ -101,6 +103,10 @@ void InstallPlatformHosts() {
     ColorPickerHost_Set(&h);
     FileDialogHost_Set(&h);
     ChoicePopupHost_Set(&ChoicePopupHost::Shared());
+    // The drawn controls of the interface descriptions, and the delegate that takes the font and
+    // colour panels' choices.
+    RegisterNibViewKinds();
+    VRLApplicationDelegate::Shared();
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif
