@@ -46,6 +46,8 @@
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/core/Panels.h"
+#include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
@@ -454,6 +456,8 @@ const rHost kInstalledHosts[] = {
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"ChoicePopupHost", "platform", [] { return ChoicePopupHost_Get() != nullptr; }},
+    {"panel listener (application delegate)", "platform",
+     [] { return plat::SharedPanels::Listener() == &VRLApplicationDelegate::Shared(); }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},

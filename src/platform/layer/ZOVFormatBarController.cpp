@@ -114,7 +114,12 @@ ZOVFormatBarController::ZOVFormatBarController(const std::string& nibName, cUtil
         W_Bug(("ZOVFormatBarController: no format bar " + nibName).c_str());
         return;
     }
-    plat::InstallEventHandler(mObjects->root->Target(), OnBarEvent, 2, kBarEvents, this, nullptr);
+    // Hits reach the control alone; keys travel up from the focused field to the bar.
+    plat::InstallEventHandler(mObjects->root->Target(), OnBarEvent, 1, &kBarEvents[1], this, nullptr);
+    for (const auto& [control, spec] : mObjects->specs)
+        if (control != mObjects->root)
+            plat::InstallEventHandler(const_cast<View*>(control)->Target(), OnBarEvent, 1, kBarEvents, this,
+                                      nullptr);
     // Frame changes of the bar come as 'cntl' 154 (bounds changed) of its view.
     static const plat::EventTypeSpec kBounds{FOUR_CC("cntl"), 154};
     plat::InstallEventHandler(

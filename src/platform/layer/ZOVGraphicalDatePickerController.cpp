@@ -56,7 +56,10 @@ ZOVGraphicalDatePickerController::ZOVGraphicalDatePickerController(IDateValueTar
     RegisterNibViewKinds();
     std::unique_ptr<InterfaceDescription> nib = InterfaceDescription::Open("ZOVGraphicalDatePicker");
     if (nib && nib->CreateView("pickerView", mObjects.get()) == noErr) {
-        InstallEventHandler(mObjects->root->Target(), OnPickerEvent, 1, kHitEvents, this, nullptr);
+        // Hits reach the control alone.
+        for (const auto& [control, spec] : mObjects->specs)
+            InstallEventHandler(const_cast<View*>(control)->Target(), OnPickerEvent, 1, kHitEvents, this,
+                                nullptr);
         awakeFromNib();
     }
 }
