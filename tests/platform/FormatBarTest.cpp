@@ -22,6 +22,8 @@
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/ZOVFormatBarController.h"
 #include "platform/layer/ZOVGraphicalDatePickerController.h"
+#include "viewengine/font/cFontMgr.h"
+#include "viewengine/font/cFontTbl.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/track/TrackWindowDataSource.h"
 
@@ -42,6 +44,8 @@ class FormatBarTest : public PlatformDialogTest {
 protected:
     void SetUp() override {
         PlatformDialogTest::SetUp();
+        // The font popup lists the font table, as it is at the first bar.
+        if (!cFontTbl::FontTbl()) INIT_FontMgr();
         bar = std::make_unique<ZOVFormatBarController>("ScheduleFormatBar", nullptr);
         ASSERT_NE(bar->view(), nullptr);
         bar->setObserver([this](const std::string& key) { notified.push_back(key); });
@@ -180,13 +184,17 @@ TEST_F(FormatBarTest, EveryFormatBarIsDrawnFullAndNarrowed) {
         ASSERT_NE(bar->view(), nullptr);
         const double width = bar->view()->Frame().size.width;
         editor.answers[CommandID("FFNa")].fill = [](void* v) {
-            static_cast<cStr*>(v)->Str_Cpy(u"Helvetica");
+            static_cast<cStr*>(v)->Str_Cpy(u"DejaVu Sans");
         };
         editor.answers[CommandID("FFSi")].fill = [](void* v) { *static_cast<Int*>(v) = 12; };
         editor.answers[CommandID("FoBo")] = {true, true, nullptr};
         Window* w = Host(width);
         bar->updateFormatBarUI();
-        EXPECT_EQ(bar->selectedFontName(), std::u16string(u"Helvetica"));
+        EXPECT_EQ(bar->selectedFontName(), std::u16string(u"DejaVu Sans"));
+        auto* font = dynamic_cast<PopupButtonView*>(bar->outlet("fontPopUp"));
+        ASSERT_NE(font, nullptr);
+        ASSERT_GT(font->Value(), 0);
+        EXPECT_EQ(font->Menu()->Item(UInt(font->Value()))->text, u"DejaVu Sans");
         EXPECT_EQ(bar->selectedFontSize(), std::u16string(u"12"));
         Snap(w, std::string(name) + "-full.png");
         bar->view()->SetFrame(MakeRect(0, 0, 420, 26));

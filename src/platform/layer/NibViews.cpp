@@ -6,6 +6,7 @@
 #include "platform/controls/ColorWell.h"
 #include "platform/controls/DatePickerView.h"
 #include "platform/controls/EditTextView.h"
+#include "platform/controls/FormatBarBackgroundView.h"
 #include "platform/controls/PopupButtonView.h"
 #include "platform/controls/PushButtonView.h"
 #include "platform/controls/SegmentedControl.h"
@@ -32,6 +33,7 @@ ULong CodeOf(const std::string& t) {
 }
 
 View* MakePlain(const ViewSpec&) { return new View; }
+View* MakeBackground(const ViewSpec&) { return new FormatBarBackgroundView; }
 
 View* MakeLabel(const ViewSpec& s) {
     auto* v = new StaticTextView;
@@ -113,6 +115,7 @@ std::u16string NibText(const std::string& utf8) {
 
 void RegisterNibViewKinds() {
     RegisterViewKind("view", MakePlain);
+    RegisterViewKind("formatbar", MakeBackground);
     RegisterViewKind("label", MakeLabel);
     RegisterViewKind("button", MakeButton);
     RegisterViewKind("popup", MakePopup);

@@ -1,6 +1,7 @@
 // The view kinds of the interface descriptions, made from the drawn controls: "view" (a plain
-// container), "label", "button", "popup", "textfield", "combo", "segmented", "colorwell" and
-// "datepicker". Registered once at start-up (and by the controllers that load descriptions).
+// container), "formatbar" (the strip behind a format bar), "label", "button", "popup",
+// "textfield", "combo", "segmented", "colorwell" and "datepicker". Registered once at start-up
+// (and by the controllers that load descriptions).
 #pragma once
 
 #include <string>

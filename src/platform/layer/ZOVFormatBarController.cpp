@@ -321,6 +321,13 @@ void ZOVFormatBarController::updateFormatBarUI() {
         if (f == "fontSizeField") edit->SetText(mFontSize.value_or(std::u16string()));
     }
     if (auto* well = dynamic_cast<plat::ColorWell*>(outlet("fontColorWell"))) well->SetColor(mFontColor);
+    if (auto* font = dynamic_cast<plat::PopupButtonView*>(outlet("fontPopUp"))) {
+        // The popup shows the selection's font, or nothing when the selection has several.
+        Long shown = 0;
+        for (UInt i = 1; mFontName && i <= plat::CountMenuItems(font->Menu()); ++i)
+            if (font->Menu()->Item(i)->text == *mFontName) shown = i;
+        font->SetValue(shown);
+    }
 
     if (outlet("barStylesPopUp")) {
         if (mRefreshBarStyles)
