@@ -25,6 +25,7 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/menu/MenuItem.h"
+#include "viewengine/text/cChoicLst.h"
 #include "viewengine/track/TrackWindowDataSource.h"
 
 namespace fs = std::filesystem;
@@ -353,6 +354,22 @@ TEST_F(TrackPanelTest, ThePanelHangsCentredTenPointsUnderTheCursorAtEveryUpdate)
     c.setDataSource(nullptr);
     EXPECT_EQ(deleted, 2);
     NoteTrackedMouse(HIPoint{0, 0}, false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatePickerMenu, WithoutATextTheMenuOpensOnTodayAndWritesNothing) {
+    DatePickerController& c = DatePickerController::sharedDatePickerController();
+    c.setEditedTE(nullptr);
+    const Long today = cDateTime::DateTime_Cur_Moment().day;
+    const rMoment m = ZOVNSDateAdditions::zovMoment(c.editedDate());
+    EXPECT_EQ(m.day, today);
+    EXPECT_EQ(m.minute, 720);
+    // No editor: the chosen date goes nowhere, and nothing else happens.
+    c.setDateValueForKey("editedDate", c.editedDate());
+    cDatePicker::CalChLst_ShowCalendar(nullptr, true, 3, 1);
 }
 
 }  // namespace
