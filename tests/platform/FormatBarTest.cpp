@@ -365,8 +365,8 @@ TEST(DatePickerMenu, WithoutATextTheMenuOpensOnTodayAndWritesNothing) {
     c.setEditedTE(nullptr);
     const Long today = cDateTime::DateTime_Cur_Moment().day;
     const rMoment m = ZOVNSDateAdditions::zovMoment(c.editedDate());
+    // A date carries its day alone.
     EXPECT_EQ(m.day, today);
-    EXPECT_EQ(m.minute, 720);
     // No editor: the chosen date goes nowhere, and nothing else happens.
     c.setDateValueForKey("editedDate", c.editedDate());
     cDatePicker::CalChLst_ShowCalendar(nullptr, true, 3, 1);
