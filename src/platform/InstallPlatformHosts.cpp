@@ -8,7 +8,9 @@
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
 #include "platform/layer/ChoicePopupHost.h"
+#include "platform/layer/NibViews.h"
 #include "platform/layer/ScrollBarControlHost.h"
+#include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
 
@@ -103,6 +105,10 @@ void InstallPlatformHosts() {
     FileDialogHost_Set(&h);
     ChoicePopupHost_Set(&ChoicePopupHost::Shared());
     ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
+    // The drawn controls of the interface descriptions, and the delegate that takes the font and
+    // colour panels' choices.
+    RegisterNibViewKinds();
+    VRLApplicationDelegate::Shared();
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif

@@ -49,6 +49,8 @@
 #include "graphics/image/cImage.h"
 #include "package/builtin/IQwikStepHost.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/core/Panels.h"
+#include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
@@ -461,6 +463,8 @@ const rHost kInstalledHosts[] = {
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"ChoicePopupHost", "platform", [] { return ChoicePopupHost_Get() != nullptr; }},
     {"ScrollBarControlHost", "platform", [] { return ScrollBarControlHost_Get() != nullptr; }},
+    {"panel listener (application delegate)", "platform",
+     [] { return plat::SharedPanels::Listener() == &VRLApplicationDelegate::Shared(); }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},

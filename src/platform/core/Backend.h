@@ -15,6 +15,8 @@ struct RGBColor;
 namespace plat {
 
 class Window;
+struct AlertRequest;
+enum class PanelKind : Int;
 
 // One piece of user input, as the backend saw it.
 struct RawInput {
@@ -98,6 +100,10 @@ public:
     // coordinates, in place of any tag shown; HideHelpTag takes it away.
     virtual void ShowHelpTag(Window*, const HIRect& /*hot*/, const std::u16string& /*text*/) {}
     virtual void HideHelpTag() {}
+    // Shows or hides a shared panel (platform/core/Panels.h); its choices go to SharedPanels.
+    virtual void PresentPanel(PanelKind, bool /*show*/) {}
+    // Runs a modal alert: the index of the button pressed, from 0.
+    virtual Int RunAlert(const AlertRequest&) { return 0; }
 };
 
 // The backend in use (not owned). Until one is set, the first use sets the desktop's when a

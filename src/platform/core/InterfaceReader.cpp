@@ -1,5 +1,7 @@
 #include "platform/core/InterfaceReader.h"
 
+#include <cstdlib>
+
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
@@ -19,7 +21,49 @@ struct Known {
     const char* name;
     Int id;
 };
-constexpr Known kDescriptions[] = {{"MainMenu", 128}, {"DocumentWindow", 129}};
+constexpr Known kDescriptions[] = {{"MainMenu", 128},          {"DocumentWindow", 129},
+                                   {"TrackPanel", 130},        {"ZOVGraphicalDatePicker", 131},
+                                   {"ScheduleFormatBar", 132}, {"ResourceFormatBar", 133},
+                                   {"CalendarFormatBar", 134}};
+
+std::map<std::string, ViewMaker>& Makers() {
+    static auto* makers = new std::map<std::string, ViewMaker>;
+    return *makers;
+}
+
+ViewSpec SpecOf(const XML::CXMLObject& e) {
+    ViewSpec spec;
+    for (const auto& [key, value] : e.GetAttributes()) spec.attributes[key] = value.mValue;
+    spec.kind = spec.Text("kind");
+    spec.name = spec.Text("name");
+    spec.frame = MakeRect(spec.Number("x"), spec.Number("y"), spec.Number("width"), spec.Number("height"));
+    return spec;
+}
+
+// The view of the element and its sub-views; null when a kind is unknown.
+View* BuildView(const XML::CXMLObject& e, NibObjects& objects, int depth) {
+    ViewSpec spec = SpecOf(e);
+    auto it = Makers().find(spec.kind);
+    if (it == Makers().end() || depth > 16) {
+        W_Bug("InterfaceDescription: no view kind ", cStr(spec.kind.c_str()));
+        return nullptr;
+    }
+    View* view = it->second(spec);
+    if (!view) return nullptr;
+    view->SetFrame(spec.frame);
+    for (const XML::CXMLObject* child : e.GetObjects()) {
+        if (child->GetXMLTag() != "view") continue;
+        View* sub = BuildView(*child, objects, depth + 1);
+        if (!sub) {
+            delete view;
+            return nullptr;
+        }
+        view->AddSubview(sub);
+    }
+    if (!spec.name.empty()) objects.outlets[spec.name] = view;
+    objects.specs[view] = std::move(spec);
+    return view;
+}
 
 std::u16string Utf16(const std::string& s) {
     cStr text;
@@ -68,6 +112,37 @@ MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
 
 }  // namespace
 
+std::string ViewSpec::Text(const std::string& key, const std::string& fallback) const {
+    auto it = attributes.find(key);
+    return it == attributes.end() ? fallback : it->second;
+}
+
+Long ViewSpec::Number(const std::string& key, Long fallback) const {
+    auto it = attributes.find(key);
+    if (it == attributes.end() || it->second.empty()) return fallback;
+    char* end = nullptr;
+    const long v = std::strtol(it->second.c_str(), &end, 10);
+    return end && *end == 0 ? Long(v) : fallback;
+}
+
+ULong ViewSpec::Code(const std::string& key) const {
+    const std::string t = Text(key);
+    if (t.size() == 4 && !(t[0] >= '0' && t[0] <= '9')) return plat::Code(t);
+    return ULong(Number(key, 0));
+}
+
+View* NibObjects::Outlet(const std::string& name) const {
+    auto it = outlets.find(name);
+    return it == outlets.end() ? nullptr : it->second;
+}
+
+const ViewSpec* NibObjects::SpecOf(const View* view) const {
+    auto it = specs.find(view);
+    return it == specs.end() ? nullptr : &it->second;
+}
+
+void RegisterViewKind(const std::string& kind, ViewMaker maker) { Makers()[kind] = maker; }
+
 InterfaceDescription::~InterfaceDescription() = default;
 
 std::unique_ptr<InterfaceDescription> InterfaceDescription::FromText(const std::string& text) {
@@ -97,6 +172,25 @@ std::unique_ptr<InterfaceDescription> InterfaceDescription::Open(const std::stri
 }
 
 OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** out) const {
+    NibObjects objects;
+    return CreateWindow(name, out, &objects);
+}
+
+OSStatus InterfaceDescription::CreateView(const std::string& name, NibObjects* out) const {
+    if (!out || !mRoot) return paramErr;
+    *out = NibObjects();
+    const XML::CXMLObject* e = mRoot->FindEmbeddedChild("name", std::string(name), false);
+    if (!e || e->GetXMLTag() != "view") return paramErr;
+    out->root = BuildView(*e, *out, 0);
+    if (!out->root) {
+        *out = NibObjects();
+        return paramErr;
+    }
+    return noErr;
+}
+
+OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** out,
+                                            NibObjects* objects) const {
     if (!out || !mRoot) return paramErr;
     *out = nullptr;
     const XML::CXMLObject* e = mRoot->FindEmbeddedChild("name", std::string(name), false);
@@ -114,6 +208,20 @@ OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** ou
     Window* window = CreateNewWindow(ULong(cls), attributes, MakeRect(x, y, w, h));
     std::string title;
     if (e->GetAttribute("title", title)) SetWindowTitle(window, Utf16(title));
+    if (objects) {
+        *objects = NibObjects();
+        objects->root = window->Content();
+        for (const XML::CXMLObject* child : e->GetObjects()) {
+            if (child->GetXMLTag() != "view") continue;
+            View* sub = BuildView(*child, *objects, 0);
+            if (!sub) {
+                DisposeWindow(window);
+                *objects = NibObjects();
+                return paramErr;
+            }
+            window->Content()->AddSubview(sub);
+        }
+    }
     *out = window;
     return noErr;
 }

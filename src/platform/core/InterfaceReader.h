@@ -2,6 +2,7 @@
 // of type "IB" that describe the menu bar and windows by name.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,34 @@ class CXMLObject;
 namespace plat {
 
 class Window;
+class View;
+
+// One view of a description: its kind, outlet name, frame in its parent and every attribute.
+struct ViewSpec {
+    std::string kind;
+    std::string name;
+    HIRect frame;
+    std::map<std::string, std::string> attributes;
+    // The attribute's text, or the fallback when it is absent.
+    std::string Text(const std::string& key, const std::string& fallback = std::string()) const;
+    Long Number(const std::string& key, Long fallback = 0) const;
+    // A four-character code ("FFNa") or a decimal number; 0 when absent.
+    ULong Code(const std::string& key) const;
+};
+
+// The views one description made: the top view, the views by outlet name and their specs.
+struct NibObjects {
+    View* root = nullptr;
+    std::map<std::string, View*> outlets;
+    std::map<const View*, ViewSpec> specs;
+    View* Outlet(const std::string& name) const;
+    const ViewSpec* SpecOf(const View* view) const;
+};
+
+// Makes the view of a kind from its spec; its sub-views are added afterwards. The drawn
+// controls register their kinds (platform/layer/NibViews.h).
+using ViewMaker = View* (*)(const ViewSpec& spec);
+void RegisterViewKind(const std::string& kind, ViewMaker maker);
 
 class InterfaceDescription {
 public:
@@ -27,6 +56,11 @@ public:
     const std::string& Name() const { return mName; }
     // A new hidden window; -50 when the description has no window of that name.
     OSStatus CreateWindow(const std::string& name, Window** out) const;
+    // The same, with the window's views made in its content view and listed in objects.
+    OSStatus CreateWindow(const std::string& name, Window** out, NibObjects* objects) const;
+    // A new view tree of a top-level view description (the caller owns the root); -50 when
+    // there is none of that name, or a kind in it is not registered.
+    OSStatus CreateView(const std::string& name, NibObjects* out) const;
     // A new menu bar (the caller releases it); -50 when there is no menu bar of that name.
     OSStatus CreateMenuBar(const std::string& name, MenuRef* out) const;
 

@@ -95,6 +95,20 @@ void View::RemoveFromParent() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     mParent = nullptr;
     mTarget.SetParent(nullptr);
+    // The sub-tree leaves the window: the window keeps no view of it, and it no window.
+    std::vector<View*> stack{this};
+    while (!stack.empty()) {
+        View* v = stack.back();
+        stack.pop_back();
+        if (Window* w = v->mWindow) {
+            if (w->mFocus == v) w->mFocus = nullptr;
+            if (w->mHover == v) w->mHover = nullptr;
+            if (w->mDefault == v) w->mDefault = nullptr;
+            if (w->mCancel == v) w->mCancel = nullptr;
+        }
+        v->mWindow = nullptr;
+        stack.insert(stack.end(), v->mSubviews.begin(), v->mSubviews.end());
+    }
 }
 
 View* View::NextSibling() const {

@@ -300,6 +300,12 @@ void SetWindowTitle(Window* w, const std::u16string& title) {
     CurrentBackend().WindowChanged(w);
 }
 
+void SetWindowAlpha(Window* w, double alpha) {
+    if (!IsValidWindowPtr(w)) return;
+    w->mAlpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
+    CurrentBackend().WindowChanged(w);
+}
+
 void ShowWindow(Window* w) {
     if (!IsValidWindowPtr(w) || w->mVisible) return;
     w->mVisible = true;

@@ -78,6 +78,8 @@ public:
     void ClearInvalid() { mInvalid.clear(); }
     // The backend's object for the window.
     void* BackendData() const { return mBackendData; }
+    // The opacity of the whole window, 1 opaque; the desktop applies it where a compositor runs.
+    double Alpha() const { return mAlpha; }
     void SetBackendData(void* d) { mBackendData = d; }
 
     OSStatus SetProperty(ULong creator, ULong tag, size_t size, const void* data);
@@ -93,6 +95,7 @@ private:
     friend void ReleaseWindow(Window*);
     friend void RetainWindow(Window*);
     friend void SetWindowTitle(Window*, const std::u16string&);
+    friend void SetWindowAlpha(Window*, double);
     friend void ShowWindow(Window*);
     friend void HideWindow(Window*);
     friend void SetWindowBounds(Window*, UInt, const HIRect&);
@@ -123,6 +126,7 @@ private:
     std::vector<HIRect> mInvalid;
     void* mBackendData = nullptr;
     Long mRetain = 1;
+    double mAlpha = 1;
 };
 
 using WindowRef = Window*;
@@ -148,6 +152,8 @@ Window* KeyWindow();
 Window* FindWindowAt(const HIPoint& global);
 
 void SetWindowTitle(Window* window, const std::u16string& title);
+// Between 0 and 1.
+void SetWindowAlpha(Window* window, double alpha);
 // 'wind' 24 (shown) or 25 (hidden).
 void ShowWindow(Window* window);
 void HideWindow(Window* window);

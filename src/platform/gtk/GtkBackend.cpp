@@ -18,6 +18,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Panels.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 
@@ -177,6 +178,7 @@ struct Win {
     GtkIMContext* im = nullptr;
     GdkEventKey* typing = nullptr;
     bool typedByKey = false;
+    double alpha = 1;
 };
 
 Win* Of(Window* w) { return w && IsValidWindowPtr(w) ? static_cast<Win*>(w->BackendData()) : nullptr; }
@@ -400,6 +402,115 @@ public:
         return ok;
     }
 
+    // The shared panels are modeless dialogs, made once and hidden when closed.
+    void PresentPanel(PanelKind kind, bool show) override {
+        GtkWidget*& dialog = kind == PanelKind::kFont    ? mFontPanel
+                             : kind == PanelKind::kColor ? mColorPanel
+                                                         : mBrowser;
+        if (!show) {
+            if (dialog) HidePanel(kind, dialog);
+            return;
+        }
+        if (!dialog) {
+            if (kind == PanelKind::kFont) {
+                dialog = gtk_font_chooser_dialog_new("Fonts", nullptr);
+            } else if (kind == PanelKind::kColor) {
+                dialog = gtk_color_chooser_dialog_new("Colors", nullptr);
+                gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(dialog), FALSE);
+            } else {
+                dialog =
+                    gtk_file_chooser_dialog_new("Media", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Close",
+                                                GTK_RESPONSE_CANCEL, "_Insert", GTK_RESPONSE_ACCEPT, nullptr);
+                GtkFileFilter* f = gtk_file_filter_new();
+                gtk_file_filter_set_name(f, "Images");
+                gtk_file_filter_add_pixbuf_formats(f);
+                gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), f);
+            }
+            gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+            g_object_set_data(G_OBJECT(dialog), "vantrel-panel", GINT_TO_POINTER(Int(kind)));
+            g_signal_connect(dialog, "response", G_CALLBACK(OnPanelResponse), this);
+            g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_widget_hide_on_delete), nullptr);
+        }
+        if (kind == PanelKind::kColor) {
+            const RGBColor c = SharedPanels::PanelColor();
+            GdkRGBA rgba{c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0, 1.0};
+            gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
+        }
+        if (kind == PanelKind::kMediaBrowser)
+            if (std::optional<HIRect> frame = SharedPanels::SavedMediaBrowserFrame()) {
+                gtk_window_move(GTK_WINDOW(dialog), int(frame->origin.x), int(frame->origin.y));
+                gtk_window_resize(GTK_WINDOW(dialog), int(frame->size.width), int(frame->size.height));
+            }
+        gtk_window_present(GTK_WINDOW(dialog));
+    }
+
+    static void HidePanel(PanelKind kind, GtkWidget* dialog) {
+        if (kind == PanelKind::kMediaBrowser && gtk_widget_get_visible(dialog)) {
+            int x = 0, y = 0, w = 0, h = 0;
+            gtk_window_get_position(GTK_WINDOW(dialog), &x, &y);
+            gtk_window_get_size(GTK_WINDOW(dialog), &w, &h);
+            SharedPanels::SaveMediaBrowserFrame(MakeRect(x, y, w, h));
+        }
+        gtk_widget_hide(dialog);
+    }
+
+    static void OnPanelResponse(GtkDialog* dialog, gint response, gpointer) {
+        const auto kind = PanelKind(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(dialog), "vantrel-panel")));
+        const bool chosen =
+            response == GTK_RESPONSE_OK || response == GTK_RESPONSE_ACCEPT || response == GTK_RESPONSE_APPLY;
+        if (chosen && kind == PanelKind::kFont) {
+            PangoFontDescription* d = gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog));
+            if (d) {
+                FontConversion c;
+                if (const char* family = pango_font_description_get_family(d)) c.family = family;
+                c.pointSize = double(pango_font_description_get_size(d)) / PANGO_SCALE;
+                c.bold = pango_font_description_get_weight(d) >= PANGO_WEIGHT_BOLD;
+                c.italic = pango_font_description_get_style(d) != PANGO_STYLE_NORMAL;
+                pango_font_description_free(d);
+                SharedPanels::UserChoseFont(c);
+            }
+        } else if (chosen && kind == PanelKind::kColor) {
+            GdkRGBA rgba;
+            gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
+            auto channel = [](double v) { return UInt(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0)); };
+            const RGBColor c{channel(rgba.red), channel(rgba.green), channel(rgba.blue)};
+            SharedPanels::UserChoseColor(&c);
+        } else if (chosen && kind == PanelKind::kMediaBrowser) {
+            if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+                const std::string path = name;
+                g_free(name);
+                SharedPanels::UserChoseMediaFile(path);
+            }
+            return;
+        }
+        // The colour panel stays open for more choices, as the font panel does after Apply.
+        if (response == GTK_RESPONSE_APPLY || (chosen && kind == PanelKind::kColor)) return;
+        HidePanel(kind, GTK_WIDGET(dialog));
+        SharedPanels::UserClosed(kind);
+    }
+
+    Int RunAlert(const AlertRequest& alert) override {
+        const GtkMessageType type = alert.style == 1   ? GTK_MESSAGE_INFO
+                                    : alert.style == 2 ? GTK_MESSAGE_ERROR
+                                                       : GTK_MESSAGE_WARNING;
+        GtkWidget* dialog = gtk_message_dialog_new(Parent(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
+                                                   Utf8(alert.message).c_str());
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
+                                                 Utf8(alert.informative).c_str());
+        const Int count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
+        // The desktop puts the first button on the right: the buttons are added last first.
+        for (Int i = count - 1; i >= 0; --i) {
+            const std::string title =
+                Utf8(alert.buttons.empty() ? DefaultAlertButtonTitle() : alert.buttons[size_t(i)]);
+            gtk_dialog_add_button(GTK_DIALOG(dialog), title.c_str(), i);
+        }
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
+        const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+        // Escape or the close box answers as the last button does, the one that cancels.
+        return response >= 0 && response < count ? Int(response) : Int(count - 1);
+    }
+
     bool GetFile(const rFileDialogOptions& o, IFileDialogFilter* filter, std::string& path) override {
         GtkWidget* dialog = Chooser(GTK_FILE_CHOOSER_ACTION_OPEN, "Open", "_Open");
         if (!o.startFolder.empty())
@@ -532,6 +643,12 @@ private:
             } else {
                 gtk_widget_set_size_request(d->area, width, height);
             }
+        }
+        if (w->Alpha() != d->alpha) {
+            d->alpha = w->Alpha();
+            // Without a compositor a translucent window would be drawn black: it stays opaque.
+            if (gdk_screen_is_composited(gtk_widget_get_screen(d->top)))
+                gtk_widget_set_opacity(d->top, d->alpha);
         }
         if (w->IsVisible() && !d->shown) {
             d->shown = true;
@@ -911,6 +1028,9 @@ private:
     HIPoint mLastAt;
     ULong mClicks = 1;
     std::optional<std::string> mInterfaceFamily;
+    GtkWidget* mFontPanel = nullptr;
+    GtkWidget* mColorPanel = nullptr;
+    GtkWidget* mBrowser = nullptr;
 };
 
 }  // namespace

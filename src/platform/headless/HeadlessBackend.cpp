@@ -343,3 +343,24 @@ std::vector<uint32_t> HeadlessBackend::Pixels(Window* window, int* width, int* h
 }
 
 }  // namespace plat
+
+namespace plat {
+
+void HeadlessBackend::PresentPanel(PanelKind, bool) { ++mPanelPresentations; }
+
+void HeadlessBackend::AnswerAlert(Int button) { mAlertAnswers.push_back(button); }
+
+Int HeadlessBackend::RunAlert(const AlertRequest& alert) {
+    mAlerts.push_back(alert);
+    if (mAlertAnswers.empty()) {
+        Unanswered("the alert has no answer");
+        return 0;
+    }
+    const Int answer = mAlertAnswers.front();
+    mAlertAnswers.pop_front();
+    const Int count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
+    // As on the desktop, only a button the alert has can be pressed.
+    return answer >= 0 && answer < count ? answer : 0;
+}
+
+}  // namespace plat

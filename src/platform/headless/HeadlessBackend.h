@@ -10,6 +10,7 @@
 
 #include "core/clip/IPasteboard.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Panels.h"
 
 namespace plat {
 
@@ -38,6 +39,9 @@ public:
     bool IsFrontProcess() override { return mFront; }
     void ShowHelpTag(Window* window, const HIRect& hot, const std::u16string& text) override;
     void HideHelpTag() override { mHelpTag.reset(); }
+    void PresentPanel(PanelKind kind, bool show) override;
+    // The scripted answer (AnswerAlert); without one the alert is unanswered and answers 0.
+    Int RunAlert(const AlertRequest& alert) override;
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
     void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
@@ -65,6 +69,12 @@ public:
     // The answers of the next panels; an empty answer cancels.
     void AnswerColor(std::optional<RGBColor> colour);
     void AnswerFile(std::optional<std::string> path);
+    // The index of the button the next alert answers with.
+    void AnswerAlert(Int button);
+    // The alerts run so far, oldest first.
+    const std::vector<AlertRequest>& Alerts() const { return mAlerts; }
+    // How often a panel was shown and hidden through the backend.
+    Long PanelPresentations() const { return mPanelPresentations; }
 
     // Paints the window's content and writes it as PNG; false when it cannot.
     bool Snapshot(Window* window, const std::string& path);
@@ -119,6 +129,9 @@ private:
     bool mCancelsUnanswered = false;
     bool mFront = true;
     std::optional<HelpTag> mHelpTag;
+    std::deque<Int> mAlertAnswers;
+    std::vector<AlertRequest> mAlerts;
+    Long mPanelPresentations = 0;
 };
 
 }  // namespace plat

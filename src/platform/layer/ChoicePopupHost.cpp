@@ -1,5 +1,7 @@
 #include "platform/layer/ChoicePopupHost.h"
 
+#include "platform/layer/DatePickerController.h"
+
 #include <algorithm>
 
 #include "core/date/cDateTime.h"
@@ -96,6 +98,14 @@ bool ChoicePopupHost::DatePicker_Show(const cStr& text, Rect where, cStr* chosen
         return false;
     cDateTime::DateTime_DateStr_From_DayNum_DateStl(day, cDateTime::mDateStls[cDateTime::kShortStl], chosen);
     return true;
+}
+
+void ChoicePopupHost::DatePickerMenu_Show(cTE* editor, Int outputType, Int outputFormat) {
+    DatePickerController& c = DatePickerController::sharedDatePickerController();
+    c.setEditedTE(editor);
+    c.setDateOutputType(outputType);
+    c.setDateOutputFormat(outputFormat);
+    c.showMenu();
 }
 
 }  // namespace plat

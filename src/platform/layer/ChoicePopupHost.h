@@ -13,6 +13,8 @@ public:
     Int ChoiceMenu_PopUp(const cStrLst& choices, Point where, Int current) override;
     bool ClockPopup_Show(Int* minutes, Rect where) override;
     bool DatePicker_Show(const cStr& text, Rect where, cStr* chosen) override;
+    // The shared graphical date-picker menu (DatePickerController).
+    void DatePickerMenu_Show(cTE* editor, Int outputType, Int outputFormat) override;
 };
 
 }  // namespace plat

@@ -125,6 +125,8 @@ void cFontMgr::FontMgr_SendTInfo(const rTInfo& change, Int styleMode) {
 
 cFontMgr* UApp_FontMgr() { return AppFontMgr().get(); }
 
+void UApp_Set_FontMgr(cFontMgr* manager) { AppFontMgr() = ZOV::RetainPointer<cFontMgr>(manager); }
+
 void INIT_FontMgr() {
     cFontTbl::FontTbl_Build();
     rChangeTInfo& change = cFontTbl::mChangeTInfo_OnSave();

@@ -41,6 +41,8 @@ private:
 
 // The application's manager, made by INIT_FontMgr; null before.
 cFontMgr* UApp_FontMgr();
+// Puts another manager (retained) in its place; null removes it.
+void UApp_Set_FontMgr(cFontMgr* manager);
 
 // Builds the installed-fonts table, makes the application's current-attributes manager and
 // makes the save-time font change inactive; called once while the application starts.

@@ -295,6 +295,12 @@ void cTimePicker::TimeChLst_ShowTimeControl(cTE* editor, bool selectAll) {
     editor->TE_Replace_Sel_String(&formatted);
 }
 
+void cDatePicker::CalChLst_ShowCalendar(cTE* editor, bool selectAll, Int outputType, Int outputFormat) {
+    if (!editor) return;
+    if (selectAll) editor->TE_Set_Sel(0, 32000);
+    if (sPopups) sPopups->DatePickerMenu_Show(editor, outputType, outputFormat);
+}
+
 bool cDatePicker::ChoicLst_Show() {
     ChoicLst_Flag_Pending(true);
     if (mEditor && sPopups) {

@@ -95,6 +95,9 @@ class cDatePicker : public cChoicLst {
 public:
     using cChoicLst::cChoicLst;
     bool ChoicLst_Show() override;
+    // The graphical date-picker menu for the editor (the whole text selected first when asked);
+    // its date replaces the selection in that output type and format. A null editor opens nothing.
+    static void CalChLst_ShowCalendar(cTE* editor, bool selectAll, Int outputType, Int outputFormat);
 };
 
 // The pop-ups of the choice lists, which the user-interface layers provide. Coordinates are global.
@@ -108,6 +111,8 @@ public:
     virtual bool ClockPopup_Show(Int* minutes, Rect where) = 0;
     // The date pop-up for a text at a rectangle; true when the user confirms, with the date text.
     virtual bool DatePicker_Show(const cStr& text, Rect where, cStr* chosen) = 0;
+    // The graphical date-picker menu at the mouse, writing into the editor's selection.
+    virtual void DatePickerMenu_Show(cTE* /*editor*/, Int /*outputType*/, Int /*outputFormat*/) {}
 };
 
 // Installs the host (not owned); null removes it, and the pop-ups then open nothing.

@@ -1,0 +1,375 @@
+// The format bar's properties and their commands, its menus and narrowing, the graphical date
+// picker, the date-picker menu of text cells and the tracking panel, each from its shipped
+// interface description.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DialogTestSupport.h"
+#include "RecordingHandler.h"
+#include "core/date/cDateTime.h"
+#include "core/text/cStr.h"
+#include "platform/controls/ColorWell.h"
+#include "platform/controls/DatePickerView.h"
+#include "platform/controls/EditTextView.h"
+#include "platform/controls/PopupButtonView.h"
+#include "platform/controls/SegmentedControl.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Panels.h"
+#include "platform/core/View.h"
+#include "platform/layer/DatePickerController.h"
+#include "platform/layer/TrackPanelController.h"
+#include "platform/layer/VRLApplicationDelegate.h"
+#include "platform/layer/ZOVFormatBarController.h"
+#include "platform/layer/ZOVGraphicalDatePickerController.h"
+#include "viewengine/font/cFontMgr.h"
+#include "viewengine/font/cFontTbl.h"
+#include "viewengine/menu/MenuItem.h"
+#include "viewengine/text/cChoicLst.h"
+#include "viewengine/track/TrackWindowDataSource.h"
+
+namespace fs = std::filesystem;
+using namespace plat;
+using ZOVNSDateAdditions::Date;
+
+namespace {
+
+Date DateAt(Long day, Int minute) {
+    const rMoment m(day, minute);
+    Date d = ZOVNSDateAdditions::dateWithZOVMoment(&m);
+    d.seconds += minute * 60.0;
+    return d;
+}
+
+class FormatBarTest : public PlatformDialogTest {
+protected:
+    void SetUp() override {
+        PlatformDialogTest::SetUp();
+        // The font popup lists the font table, as it is at the first bar.
+        if (!cFontTbl::FontTbl()) INIT_FontMgr();
+        bar = std::make_unique<ZOVFormatBarController>("ScheduleFormatBar", nullptr);
+        ASSERT_NE(bar->view(), nullptr);
+        bar->setObserver([this](const std::string& key) { notified.push_back(key); });
+    }
+    void TearDown() override {
+        bar.reset();
+        PlatformDialogTest::TearDown();
+    }
+    // The bar in a document window of its width, for clicks and snapshots.
+    Window* Host(double width) {
+        Window* w = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
+                                    MakeRect(40, 60, width, 26));
+        w->Content()->AddSubview(bar->view());
+        bar->view()->SetFrame(MakeRect(0, 0, width, 26));
+        ShowWindow(w);
+        return w;
+    }
+    void Snap(Window* w, const std::string& name) {
+        const fs::path out = "platform-snapshots";
+        fs::create_directories(out);
+        EXPECT_TRUE(mBackend.Snapshot(w, (out / name).string()));
+    }
+
+    cRecordingHandler editor;
+    cRecordingChain chain{&editor};
+    std::unique_ptr<ZOVFormatBarController> bar;
+    std::vector<std::string> notified;
+};
+
+TEST_F(FormatBarTest, TheRangeStartChangesOnlyWithItsDay) {
+    bar->setRangeStartDate(DateAt(9000, 480));
+    EXPECT_EQ(editor.Count(CommandID("SeRS")), 1);
+    EXPECT_EQ(notified, std::vector<std::string>{"rangeStartDate"});
+    bar->setRangeStartDate(DateAt(9000, 1020));
+    EXPECT_EQ(editor.Count(CommandID("SeRS")), 1);
+    EXPECT_EQ(notified.size(), 1u);
+    bar->setRangeStartDate(DateAt(9001, 480));
+    EXPECT_EQ(editor.Count(CommandID("SeRS")), 2);
+}
+
+TEST_F(FormatBarTest, TheRangeFinishOfTheEditorStillRunsWhileTheCacheDiffers) {
+    editor.answers[CommandID("SeRF")].fill = [](void* v) { *static_cast<rMoment*>(v) = rMoment(9100, 1440); };
+    bar->setRangeFinishDate(DateAt(9050, 0));
+    bar->setRangeFinishDate(DateAt(9100, 0));
+    EXPECT_EQ(editor.Count(CommandID("SeRF")), 2);
+    EXPECT_EQ(notified.size(), 2u);
+    // Now the cached, the editor's and the new day agree.
+    bar->setRangeFinishDate(DateAt(9100, 0));
+    EXPECT_EQ(editor.Count(CommandID("SeRF")), 2);
+}
+
+TEST_F(FormatBarTest, FontValuesGoOutAsTheirCommandsCarryThem) {
+    Int sentSize = 0;
+    editor.onExecute[CommandID("FFSi")] = [&](void* v) { sentSize = *static_cast<Int*>(v); };
+    auto* field = dynamic_cast<EditTextView*>(bar->outlet("fontSizeField"));
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        const char16_t* typed;
+        Int sent;
+    } cases[] = {{u"0", NilI}, {u"14", 14}, {u"", NilI}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.sent));
+        field->SetText(c.typed);
+        sentSize = -1;
+        bar->fieldCommitted(field);
+        EXPECT_EQ(sentSize, c.sent);
+    }
+    cZOVColor sentColour;
+    editor.onExecute[CommandID("FFCo")] = [&](void* v) { sentColour = *static_cast<cZOVColor*>(v); };
+    bar->setSelectedFontColor(RGBColor{65535, 0, 0});
+    EXPECT_FALSE(sentColour.IsNull());
+    bar->setSelectedFontColor(std::nullopt);
+    EXPECT_TRUE(sentColour.IsNull());
+    const int before = editor.Count(CommandID("FFCo"));
+    bar->setSelectedFontColor(std::nullopt);
+    EXPECT_EQ(editor.Count(CommandID("FFCo")), before);
+}
+
+TEST_F(FormatBarTest, TheOutlineMenuHoldsItsTitleAndOneItemPerEntry) {
+    auto* outline = dynamic_cast<PopupButtonView*>(bar->outlet("outlinePopUp"));
+    ASSERT_NE(outline, nullptr);
+    size_t entries = 2;
+    editor.onExecute[CommandID("PSOM")] = [&](void* v) {
+        auto* list = static_cast<std::vector<::MenuItem>*>(v);
+        for (size_t i = 0; i < entries; ++i) {
+            ::MenuItem item;
+            item.title = L"Level " + std::to_wstring(i + 1);
+            list->push_back(item);
+        }
+    };
+    for (UInt i = CountMenuItems(outline->Menu()); i < 5; ++i)
+        InsertMenuItemText(outline->Menu(), u"old", i, 0, 0);
+    ASSERT_EQ(CountMenuItems(outline->Menu()), 5);
+    bar->outlineMenuNeedsUpdate();
+    EXPECT_EQ(CountMenuItems(outline->Menu()), 3);
+    EXPECT_EQ(outline->Menu()->Item(2)->text, u"old");
+    while (CountMenuItems(outline->Menu()) > 1)
+        DeleteMenuItem(outline->Menu(), CountMenuItems(outline->Menu()));
+    entries = 3;
+    bar->outlineMenuNeedsUpdate();
+    ASSERT_EQ(CountMenuItems(outline->Menu()), 4);
+    for (UInt i = 2; i <= 4; ++i) {
+        ULong tag = 0;
+        GetMenuItemCommandID(outline->Menu(), i, &tag);
+        EXPECT_EQ(tag, i - 1);
+    }
+    EXPECT_EQ(outline->Menu()->Item(4)->text, u"Level 3");
+    bar->outlineLevelAction(2);
+    ASSERT_FALSE(editor.executed.empty());
+    EXPECT_EQ(editor.executed.back().id, CommandID("ShLe"));
+    EXPECT_EQ(editor.executed.back().argument, reinterpret_cast<void*>(uintptr_t(2)));
+}
+
+TEST_F(FormatBarTest, NarrowingHidesWhatNoLongerFitsAndWideningShowsItAgain) {
+    Window* w = Host(1102);
+    for (View* v : bar->view()->Subviews()) EXPECT_TRUE(v->IsVisible());
+    Snap(w, "ScheduleFormatBar-full.png");
+    bar->view()->SetFrame(MakeRect(0, 0, 600, 26));
+    for (View* v : bar->view()->Subviews()) {
+        SCOPED_TRACE(bar->outlet("fontPopUp") == v ? "font" : "other");
+        EXPECT_EQ(v->IsVisible(), v->Frame().origin.x + v->Frame().size.width <= 600);
+    }
+    EXPECT_TRUE(bar->outlet("fontColorWell")->IsVisible());
+    EXPECT_FALSE(bar->outlet("styleSegments")->IsVisible());
+    EXPECT_FALSE(bar->outlet("toolbar")->IsVisible());
+    Snap(w, "ScheduleFormatBar-narrow.png");
+    bar->view()->SetFrame(MakeRect(0, 0, 1102, 26));
+    for (View* v : bar->view()->Subviews()) EXPECT_TRUE(v->IsVisible());
+}
+
+TEST_F(FormatBarTest, EveryFormatBarIsDrawnFullAndNarrowed) {
+    bar.reset();
+    for (const char* name : {"ScheduleFormatBar", "ResourceFormatBar", "CalendarFormatBar"}) {
+        SCOPED_TRACE(name);
+        bar = std::make_unique<ZOVFormatBarController>(name, nullptr);
+        ASSERT_NE(bar->view(), nullptr);
+        const double width = bar->view()->Frame().size.width;
+        editor.answers[CommandID("FFNa")].fill = [](void* v) {
+            static_cast<cStr*>(v)->Str_Cpy(u"DejaVu Sans");
+        };
+        editor.answers[CommandID("FFSi")].fill = [](void* v) { *static_cast<Int*>(v) = 12; };
+        editor.answers[CommandID("FoBo")] = {true, true, nullptr};
+        Window* w = Host(width);
+        bar->updateFormatBarUI();
+        EXPECT_EQ(bar->selectedFontName(), std::u16string(u"DejaVu Sans"));
+        auto* font = dynamic_cast<PopupButtonView*>(bar->outlet("fontPopUp"));
+        ASSERT_NE(font, nullptr);
+        ASSERT_GT(font->Value(), 0);
+        EXPECT_EQ(font->Menu()->Item(UInt(font->Value()))->text, u"DejaVu Sans");
+        EXPECT_EQ(bar->selectedFontSize(), std::u16string(u"12"));
+        Snap(w, std::string(name) + "-full.png");
+        bar->view()->SetFrame(MakeRect(0, 0, 420, 26));
+        Snap(w, std::string(name) + "-narrow.png");
+        bar->view()->RemoveFromParent();
+        DisposeWindow(w);
+    }
+}
+
+TEST_F(FormatBarTest, SegmentsTakeTheirStatesFromTheirCommands) {
+    auto* styles = dynamic_cast<SegmentedControl*>(bar->outlet("styleSegments"));
+    ASSERT_NE(styles, nullptr);
+    editor.answers[CommandID("FoBo")] = {true, true, nullptr};
+    editor.answers[CommandID("FoIt")] = {false, false, nullptr};
+    editor.answers[CommandID("FoUn")] = {false, true, nullptr};
+    bar->validateSegmentedControl(*styles);
+    EXPECT_TRUE(styles->IsSelected(0));
+    EXPECT_TRUE(styles->IsSegmentEnabled(0));
+    EXPECT_FALSE(styles->IsSelected(1));
+    EXPECT_FALSE(styles->IsSegmentEnabled(1));
+    Window* w = Host(1102);
+    const HIRect f = styles->FrameInWindow();
+    mBackend.Click(w, f.origin.x + f.size.width * 5 / 6, f.origin.y + 9);
+    mBackend.Then([] { QuitApplicationEventLoop(); });
+    RunApplicationEventLoop();
+    ASSERT_FALSE(editor.executed.empty());
+    EXPECT_EQ(editor.executed.back().id, CommandID("FoUn"));
+    // A click on the disabled segment runs nothing.
+    const size_t ran = editor.executed.size();
+    mBackend.Click(w, f.origin.x + f.size.width / 2, f.origin.y + 9);
+    mBackend.Then([] { QuitApplicationEventLoop(); });
+    RunApplicationEventLoop();
+    EXPECT_EQ(editor.executed.size(), ran);
+}
+
+TEST_F(FormatBarTest, DateFormatsGetFourYearLetters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"M/d/yy", "M/d/yyyy"}, {"d.M.y", "d.M.yyyy"}, {"yy-MM-dd", "yyyy-MM-dd"}, {"MMM d", "MMM d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(ZOVFormatBarController::tweakDateFormat(c.in), c.out);
+    }
+}
+
+class DatePickerTest : public PlatformDialogTest {};
+
+struct cDateTarget : IDateValueTarget {
+    std::vector<std::pair<std::string, std::optional<Date>>> got;
+    void setDateValueForKey(const std::string& key, const std::optional<Date>& date) override {
+        got.emplace_back(key, date);
+    }
+};
+
+TEST_F(DatePickerTest, TheLabelNamesTodayAfterItsPrefix) {
+    cDateTarget target;
+    ZOVGraphicalDatePickerController picker(&target, "day");
+    ASSERT_NE(picker.todayLabel(), nullptr);
+    rMoment today = cDateTime::DateTime_Cur_Moment();
+    const std::u16string medium = MediumDateString(ZOVNSDateAdditions::dateWithZOVMoment(&today));
+    EXPECT_FALSE(medium.empty());
+    EXPECT_EQ(picker.todayLabel()->Title(), u"Today is " + medium);
+}
+
+TEST_F(DatePickerTest, YearsMoveFromTheLeapDay) {
+    cDateTarget target;
+    ZOVGraphicalDatePickerController picker(&target, "day");
+    const Long leap = cDateTime::DateTime_DayNum_From_Date(2, 29, 2024);
+    picker.setDateValue(DateAt(leap, 0));
+    picker.shiftYearBackward();
+    EXPECT_EQ(ZOVNSDateAdditions::zovMoment(*picker.dateValue()).day,
+              cDateTime::DateTime_DayNum_From_Date(2, 28, 2023));
+    auto* grid = dynamic_cast<DatePickerView*>(picker.datePicker());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->DateValue(), cDateTime::DateTime_DayNum_From_Date(2, 28, 2023));
+}
+
+TEST_F(DatePickerTest, OkHandsTheDateOverAndCancelDoesNot) {
+    cDateTarget target;
+    ZOVGraphicalDatePickerController picker(&target, "rangeStartDate");
+    picker.setDateValue(DateAt(cDateTime::DateTime_DayNum_From_Date(6, 10, 2026), 0));
+    for (const char* button : {"cancel", "apply"}) {
+        SCOPED_TRACE(button);
+        mBackend.Then([&] {
+            EXPECT_TRUE(picker.isMenuOpen());
+            // The buttons lie in the picker's own window now.
+            View* b = nullptr;
+            for (View* v : picker.view()->Subviews())
+                if (v->Title() == (std::string(button) == "apply" ? u"OK" : u"Cancel")) b = v;
+            ASSERT_NE(b, nullptr);
+            const HIRect f = b->FrameInWindow();
+            mBackend.Click(b->OwnerWindow(), f.origin.x + 5, f.origin.y + 5);
+        });
+        const bool applied = picker.popUpAt(100, 100);
+        EXPECT_EQ(applied, std::string(button) == "apply");
+        EXPECT_FALSE(picker.isMenuOpen());
+    }
+    ASSERT_EQ(target.got.size(), 1u);
+    EXPECT_EQ(target.got[0].first, "rangeStartDate");
+    EXPECT_EQ(ZOVNSDateAdditions::zovMoment(*target.got[0].second).day,
+              cDateTime::DateTime_DayNum_From_Date(6, 10, 2026));
+}
+
+class TrackPanelTest : public PlatformDialogTest {};
+
+struct cCountingSource : TrackWindowDataSource {
+    int* deleted;
+    int step = 0;
+    explicit cCountingSource(int* d) : deleted(d) {}
+    ~cCountingSource() override { ++*deleted; }
+    int elementCount() const override { return 2; }
+    int rowCount() const override { return 2; }
+    int columnCount() const override { return 1; }
+    void operationName(cStr& out) const override { out.Str_Cpy(u"Move Bar"); }
+    void titleForElement(int i, cStr& out) const override { out.Str_Cpy(i == 0 ? u"Start" : u"Finish"); }
+    void valueForElement(int i, cStr& out) const override {
+        out.Str_Cpy(std::to_string(step * 10 + i).c_str());
+    }
+};
+
+TEST_F(TrackPanelTest, ThePanelHangsCentredTenPointsUnderTheCursorAtEveryUpdate) {
+    int deleted = 0;
+    auto* source = new cCountingSource(&deleted);
+    Window* probe =
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(0, 0, 800, 600));
+    ShowWindow(probe);
+    for (HIPoint p : {HIPoint{300, 200}, HIPoint{420, 260}, HIPoint{100, 500}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        NoteTrackedMouse(p, true);
+        if (ZOV::currentDataSource() != source)
+            ZOV::showTrackPanel(source);
+        else
+            ZOV::updateTrackPanel();
+        source->step++;
+        Window* panel = TrackPanelController::sharedTrackPanelController().window();
+        const HIRect b = panel->ContentBounds();
+        EXPECT_EQ(b.origin.y, p.y + 10);
+        EXPECT_EQ(b.origin.x + b.size.width / 2, p.x);
+        EXPECT_TRUE(panel->IsVisible());
+        EXPECT_EQ(panel->Alpha(), 0.75);
+    }
+    TrackPanelController& c = TrackPanelController::sharedTrackPanelController();
+    EXPECT_EQ(c.window()->Title(), u"Move Bar");
+    ASSERT_GE(c.cellCount(), 2);
+    EXPECT_EQ(c.titleCell(1)->Title(), u"Finish");
+    EXPECT_EQ(c.valueCell(1)->Title(), u"21");
+    ZOV::hideTrackPanel();
+    EXPECT_FALSE(c.window()->IsVisible());
+    EXPECT_EQ(ZOV::currentDataSource(), source);
+    c.setDataSource(source);
+    EXPECT_EQ(deleted, 0);
+    c.setDataSource(new cCountingSource(&deleted));
+    EXPECT_EQ(deleted, 1);
+    c.setDataSource(nullptr);
+    EXPECT_EQ(deleted, 2);
+    NoteTrackedMouse(HIPoint{0, 0}, false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatePickerMenu, WithoutATextTheMenuOpensOnTodayAndWritesNothing) {
+    DatePickerController& c = DatePickerController::sharedDatePickerController();
+    c.setEditedTE(nullptr);
+    const Long today = cDateTime::DateTime_Cur_Moment().day;
+    const rMoment m = ZOVNSDateAdditions::zovMoment(c.editedDate());
+    // A date carries its day alone.
+    EXPECT_EQ(m.day, today);
+    // No editor: the chosen date goes nowhere, and nothing else happens.
+    c.setDateValueForKey("editedDate", c.editedDate());
+    cDatePicker::CalChLst_ShowCalendar(nullptr, true, 3, 1);
+}
+
+}  // namespace
