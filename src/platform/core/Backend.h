@@ -14,6 +14,7 @@ struct RGBColor;
 
 namespace plat {
 
+class Menu;
 class Window;
 
 // One piece of user input, as the backend saw it.
@@ -98,6 +99,14 @@ public:
     // coordinates, in place of any tag shown; HideHelpTag takes it away.
     virtual void ShowHelpTag(Window*, const HIRect& /*hot*/, const std::u16string& /*text*/) {}
     virtual void HideHelpTag() {}
+    // Shows the menu (its items already brought up to date) as a pop-up at a global point until
+    // the user chooses an item or dismisses it. True with the chosen item's menu (the menu or one
+    // of its sub-menus) and index; false, asking no one, by default.
+    virtual bool PopUpMenu(Menu* /*menu*/, const HIPoint& /*global*/, Menu** /*chosen*/, UInt* /*index*/) {
+        return false;
+    }
+    // The menu bar (platform/core/Menu.h) changed or must be built again.
+    virtual void MenuBarChanged() {}
 };
 
 // The backend in use (not owned). Until one is set, the first use sets the desktop's when a

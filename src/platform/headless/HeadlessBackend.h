@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/clip/IPasteboard.h"
 #include "platform/core/Backend.h"
@@ -38,14 +40,16 @@ public:
     bool IsFrontProcess() override { return mFront; }
     void ShowHelpTag(Window* window, const HIRect& hot, const std::u16string& text) override;
     void HideHelpTag() override { mHelpTag.reset(); }
+    // Answers from the script: the item of that menu id (the menu or one of its sub-menus).
+    bool PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) override;
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
-    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0, ULong clickCount = 1);
     void Release(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
     void Drag(Window* window, double x, double y);
     void MoveTo(Window* window, double x, double y);
     // Press and release.
-    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0, ULong clickCount = 1);
     // A click at a global point, outside every window if need be.
     void ClickGlobal(double x, double y);
     void Key(ULong keyCode, char16_t character, ULong modifiers = 0);
@@ -65,6 +69,18 @@ public:
     // The answers of the next panels; an empty answer cancels.
     void AnswerColor(std::optional<RGBColor> colour);
     void AnswerFile(std::optional<std::string> path);
+    // The answer of the next pop-up menu: the item (from 1) of the menu of that id; empty
+    // dismisses the menu.
+    void AnswerMenu(std::optional<std::pair<Int, UInt>> item);
+    // The last pop-up menu as it showed: (text, enabled, checked) of each item of the menu and
+    // its sub-menus, depth first, with the point it showed at.
+    struct ShownMenuItem {
+        Int menuID;
+        std::u16string text;
+        bool enabled, checked, separator;
+    };
+    const std::vector<ShownMenuItem>& LastPopUpMenu() const { return mLastMenu; }
+    const HIPoint& LastPopUpPoint() const { return mLastMenuPoint; }
 
     // Paints the window's content and writes it as PNG; false when it cannot.
     bool Snapshot(Window* window, const std::string& path);
@@ -111,6 +127,9 @@ private:
     std::deque<Step> mScript;
     std::deque<std::optional<RGBColor>> mColors;
     std::deque<std::optional<std::string>> mFiles;
+    std::deque<std::optional<std::pair<Int, UInt>>> mMenus;
+    std::vector<ShownMenuItem> mLastMenu;
+    HIPoint mLastMenuPoint;
     std::function<void(const std::string&)> mStarved;
     cMemPasteboard mClipboard;
     Int mCursor = 0;
