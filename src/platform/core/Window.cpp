@@ -338,7 +338,7 @@ Window* FrontWindow() {
 
 Window* ActiveNonFloatingWindow() {
     for (Window* w : List())
-        if (w->IsVisible() && !w->IsFloating() && !w->IsLayer()) return w;
+        if (w->IsVisible() && !w->IsFloating() && !w->IsLayer() && w->Class() != kHelpWindowClass) return w;
     return nullptr;
 }
 
@@ -362,6 +362,12 @@ void SetWindowTitle(Window* w, const std::u16string& title) {
 void ShowWindow(Window* w) {
     if (!IsValidWindowPtr(w) || w->mVisible) return;
     w->mVisible = true;
+    // Help windows show above the others without becoming active.
+    if (w->mClass == kHelpWindowClass) {
+        auto& list = List();
+        list.erase(std::remove(list.begin(), list.end(), w), list.end());
+        list.insert(list.begin(), w);
+    }
     CurrentBackend().WindowChanged(w);
     SendWindowEvent(w, 24);
     w->InvalidateAll();

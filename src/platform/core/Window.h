@@ -166,7 +166,7 @@ bool IsValidWindowPtr(const Window* window);
 // Front to back.
 std::vector<Window*> WindowList();
 Window* FrontWindow();
-// The front visible window that is not floating.
+// The front visible window that is not floating, a help window or a layer.
 Window* ActiveNonFloatingWindow();
 // Where keys go: the modal window, else the front visible non-floating window.
 Window* KeyWindow();
