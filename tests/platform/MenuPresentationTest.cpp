@@ -90,14 +90,16 @@ TEST_F(MenuPresentation, AKeyEquivalentRunsOnlyAnEnabledItem) {
     MenuRef menu = ThreeItems();
     SetMenuItemHierarchicalMenu(bar, 1, menu);
     SetRootMenu(bar);
-    Window* w = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(50, 50, 200, 100));
+    Window* w =
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(50, 50, 200, 100));
     ShowWindow(w);
     SelectWindow(w);
     mBackend.Key(0, u'p', 0x100);
     mBackend.Key(0, u'd', 0x100);
     mBackend.Then([] { QuitApplicationEventLoop(); });
     RunApplicationEventLoop();
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"update plan 1", "process plan 1", "update dsab 2"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"update plan 1", "process plan 1", "update dsab 2"}));
     SetRootMenu(nullptr);
     ReleaseMenu(menu);
     ReleaseMenu(bar);
@@ -180,7 +182,8 @@ struct Monitor : cRezuzuveMon {
 // monitor does not use closes every hover box.
 TEST_F(MenuPresentation, AHoverBoxPaintsAt90PercentAndAnUnusedClickClosesTheBoxes) {
     RezuzuveWindowHost_Set(&TRezuzuveView::WindowHost());
-    Window* doc = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(50, 50, 400, 300));
+    Window* doc =
+        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(50, 50, 400, 300));
     ShowWindow(doc);
     SelectWindow(doc);
     Monitor monitor;

@@ -54,7 +54,8 @@ TEST_F(UtilViewTest, ClicksReachTheEditorOnceAtTheHighestCountItTakes) {
         {3, false, false, {"triple", "double", "click 3"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.clicks << " clicks, triple " << c.triple << ", double " << c.dbl);
+        SCOPED_TRACE(testing::Message()
+                     << c.clicks << " clicks, triple " << c.triple << ", double " << c.dbl);
         util->calls.clear();
         util->takesTriple = c.triple;
         util->takesDouble = c.dbl;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/core/Backend.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/View.h"
@@ -191,6 +192,7 @@ void SetRootMenu(MenuRef menu) {
     RetainMenu(menu);
     MenuRef old = gRoot;
     gRoot = menu;
+    if (HasBackend()) CurrentBackend().MenuBarChanged();
     ReleaseMenu(old);
 }
 

@@ -180,7 +180,8 @@ void PaintView(View* v, ZOV::QuartzDrawingContext* dc) {
 // be made.
 ZOV::cQuartzImage* PaintIntoImage(Window* w) {
     const HIRect c = w->ContentBounds();
-    const ZOV::Rectangle bounds(0, 0, float(std::max(1, int(c.size.width))), float(std::max(1, int(c.size.height))));
+    const ZOV::Rectangle bounds(0, 0, float(std::max(1, int(c.size.width))),
+                                float(std::max(1, int(c.size.height))));
     ZOV::BitmapQuartzDrawingContext bitmap(bounds, nullptr);
     if (!bitmap.beginDrawing()) return nullptr;
     {
@@ -208,8 +209,9 @@ void InvalidateUnderLayer(Window* layer, const HIRect* part) {
     Window* parent = layer->LayerParent();
     if (!parent || !HasBackend()) return;
     HIRect r = LayerRectInParent(layer);
-    if (part) r = MakeRect(r.origin.x + part->origin.x, r.origin.y + part->origin.y, part->size.width,
-                           part->size.height);
+    if (part)
+        r = MakeRect(r.origin.x + part->origin.x, r.origin.y + part->origin.y, part->size.width,
+                     part->size.height);
     CurrentBackend().Invalidate(parent, r);
 }
 
@@ -575,8 +577,8 @@ void PaintWindow(Window* w, ZOV::QuartzDrawingContext* context) {
     }
     w->ClearInvalid();
     if (cache)
-        context->drawImage(*cache, ZOV::Rectangle(0, 0, float(cache->pixelWidth()), float(cache->pixelHeight())),
-                           0);
+        context->drawImage(*cache,
+                           ZOV::Rectangle(0, 0, float(cache->pixelWidth()), float(cache->pixelHeight())), 0);
     for (Window* layer : std::vector<Window*>(w->mLayers)) {
         if (!layer->mVisible) continue;
         ZOV::RetainPointer<ZOV::cQuartzImage> image;

@@ -222,7 +222,8 @@ RawInput HeadlessBackend::At(RawInput::Kind kind, Window* window, double x, doub
     return in;
 }
 
-void HeadlessBackend::Press(Window* window, double x, double y, UInt button, ULong modifiers, ULong clickCount) {
+void HeadlessBackend::Press(Window* window, double x, double y, UInt button, ULong modifiers,
+                            ULong clickCount) {
     RawInput in = At(RawInput::kMouseDown, window, x, y);
     in.button = button;
     in.modifiers = modifiers;
@@ -245,7 +246,8 @@ void HeadlessBackend::MoveTo(Window* window, double x, double y) {
     Push(At(RawInput::kMouseMoved, window, x, y));
 }
 
-void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULong modifiers, ULong clickCount) {
+void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULong modifiers,
+                            ULong clickCount) {
     Press(window, x, y, button, modifiers, clickCount);
     Release(window, x, y, button, modifiers);
 }

@@ -44,12 +44,14 @@ public:
     bool PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) override;
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
-    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0, ULong clickCount = 1);
+    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0,
+               ULong clickCount = 1);
     void Release(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
     void Drag(Window* window, double x, double y);
     void MoveTo(Window* window, double x, double y);
     // Press and release.
-    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0, ULong clickCount = 1);
+    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0,
+               ULong clickCount = 1);
     // A click at a global point, outside every window if need be.
     void ClickGlobal(double x, double y);
     void Key(ULong keyCode, char16_t character, ULong modifiers = 0);

@@ -83,7 +83,8 @@ ContextMenuChoice ContextMenuHost::ContextualMenuSelect(const rContextMenu& from
     MenuRef chosen = nullptr;
     UInt index = 0;
     const bool picked =
-        HasBackend() && CurrentBackend().PopUpMenu(menu, HIPoint{double(global.h), double(global.v)}, &chosen, &index);
+        HasBackend() &&
+        CurrentBackend().PopUpMenu(menu, HIPoint{double(global.h), double(global.v)}, &chosen, &index);
     ContextMenuChoice choice = ContextMenuChoice::kNothing;
     if (picked && chosen && chosen->Item(index) && IsMenuItemEnabled(chosen, index)) {
         ULong command = 0;

@@ -27,8 +27,8 @@ public:
         if (!view) return nullptr;
         const HIRect frame = MakeRect(global.left, global.top, std::max(1, global.right - global.left),
                                       std::max(1, global.bottom - global.top));
-        Window* w = CreateNewWindow(kHelpWindowClass, kWindowStandardHandlerAttribute | kWindowCompositingAttribute,
-                                    frame);
+        Window* w = CreateNewWindow(kHelpWindowClass,
+                                    kWindowStandardHandlerAttribute | kWindowCompositingAttribute, frame);
         SetWindowTransparent(w, true, kCornerRadius);
         view->setManagedRezuzuve(&box);
         w->Content()->AddSubview(view->GetHIObject());
@@ -87,8 +87,8 @@ OSStatus TRezuzuveView::Draw(const HIRect*, ZOV::DrawingContext* context) {
     // unpainted stays see-through.
     const HIRect b = Bounds();
     ZOV::ScreenQuartzDrawingContext dc(context->osContext(),
-                                       ZOV::Rectangle(0, 0, float(b.size.width), float(b.size.height)), nullptr,
-                                       nullptr);
+                                       ZOV::Rectangle(0, 0, float(b.size.width), float(b.size.height)),
+                                       nullptr, nullptr);
     dc.setGlobalAlpha(kBoxOpacity);
     monitor->RezuzuveMon_Process_Update(dc);
     return noErr;
@@ -98,7 +98,8 @@ OSStatus TRezuzuveView::OnClick(EventHandlerCallRef, TCarbonEvent& event) {
     HIPoint inWindow;
     if (event.GetParameter(FOUR_CC("wmou"), inWindow) != noErr) return noErr;
     cRezuzuveMon* monitor = mBox ? mBox->monitor() : nullptr;
-    if (!monitor || !monitor->RezuzuveMon_Process_Mouse(Int(std::trunc(inWindow.x)), Int(std::trunc(inWindow.y))))
+    if (!monitor ||
+        !monitor->RezuzuveMon_Process_Mouse(Int(std::trunc(inWindow.x)), Int(std::trunc(inWindow.y))))
         NIL_RezuzuveMons();
     return noErr;
 }

@@ -62,8 +62,8 @@ TUtilViewOverlayWindow* TUtilViewOverlayWindow::createNewUtilViewOverlayWindow(c
     TSimpleView* root = TSimpleView::Create();
     if (!root) return nullptr;
     const HIRect frame = view.overlayFrame();
-    Window* w = CreateNewWindow(kPlainWindowClass, kWindowStandardHandlerAttribute | kWindowCompositingAttribute,
-                                frame);
+    Window* w = CreateNewWindow(kPlainWindowClass,
+                                kWindowStandardHandlerAttribute | kWindowCompositingAttribute, frame);
     View* peer = root->GetHIObject();
     w->Content()->AddSubview(peer);
     peer->SetFrame(MakeRect(0, 0, frame.size.width, frame.size.height));
@@ -92,7 +92,8 @@ void TUtilViewOverlayWindow::parentViewChangedBounds(const TUtilView& view) {
     if (!w) return;
     const HIRect frame = view.overlayFrame();
     SetWindowBounds(w, kWindowContentRgn, frame);
-    if (TSimpleView* v = mainView()) v->GetHIObject()->SetFrame(MakeRect(0, 0, frame.size.width, frame.size.height));
+    if (TSimpleView* v = mainView())
+        v->GetHIObject()->SetFrame(MakeRect(0, 0, frame.size.width, frame.size.height));
 }
 
 void TUtilViewOverlayWindow::Close() {
@@ -315,7 +316,8 @@ void TUtilView::setHasSelectionOverlay(bool has) {
         s->setDrawingIsEnabled(mOverlaysEnabled);
     }
     mSelectionOverlay->setOverlayedUtil(mUtil);
-    if (mTrackingOverlay) OrderLayerBelow(mSelectionOverlay->GetWindowRef(), mTrackingOverlay->GetWindowRef());
+    if (mTrackingOverlay)
+        OrderLayerBelow(mSelectionOverlay->GetWindowRef(), mTrackingOverlay->GetWindowRef());
 }
 
 TUtilViewOverlayWindow* TUtilView::trackingOverlayWindow() {
