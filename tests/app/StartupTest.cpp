@@ -46,6 +46,10 @@
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/core/HIObject.h"
+#include "platform/layer/TRezuzuveView.h"
+#include "platform/layer/TSimpleView.h"
+#include "platform/layer/TUtilView.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
@@ -73,6 +77,9 @@
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewengine/host/IMouseTrackingHost.h"
+#include "viewengine/host/IRezuzuveWindowHost.h"
+#include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/text/cChoicLst.h"
 #include "viewmodel/calendar/cCalViewProp.h"
@@ -454,6 +461,15 @@ const rHost kInstalledHosts[] = {
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
     {"ChoicePopupHost", "platform", [] { return ChoicePopupHost_Get() != nullptr; }},
+    {"RezuzuveWindowHost", "platform", [] { return RezuzuveWindowHost_Get() != nullptr; }},
+    {"ContextMenuHost", "platform", [] { return ContextMenuHost_Get() != nullptr; }},
+    {"MouseTrackingHost", "platform", [] { return MouseTrackingHost_Get() != nullptr; }},
+    {"editor host view classes", "platform",
+     [] {
+         return plat::HIObjectIsRegistered(TUtilView::TUtilViewClassID()) &&
+                plat::HIObjectIsRegistered(TSimpleView::TSimpleViewClassID()) &&
+                plat::HIObjectIsRegistered(TRezuzuveView::TRezuzuveViewClassID());
+     }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},

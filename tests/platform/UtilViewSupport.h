@@ -56,6 +56,10 @@ public:
         return false;
     }
     void Util_Char(UInt key) override { calls.push_back("char " + std::to_string(key)); }
+    bool Util_Advance_Sel(UInt key, Int direction) override {
+        calls.push_back("advance " + std::to_string(key) + " " + std::to_string(direction));
+        return true;
+    }
     void drawContentInContext(ZOV::DrawingContext& dc) const override {
         ++contentDraws;
         const ZOV::Rectangle b = dc.contextBounds();

@@ -6,6 +6,7 @@
 #include "UtilViewSupport.h"
 #include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/TSimpleView.h"
+#include "viewengine/host/IInnerScrollBar.h"
 #include "viewengine/menu/c_ContextMenu.h"
 
 using namespace plat;
@@ -111,10 +112,11 @@ TEST_F(UtilViewTest, TheWheelGivesTheEditorItsDirection) {
 TEST_F(UtilViewTest, TypedTextReachesTheEditorUnitByUnit) {
     mBackend.Click(window, X(5), Y(5));
     mBackend.Type(u"ab");
-    mBackend.Key(0, char16_t(30));
+    mBackend.Key(126, 0);
+    mBackend.Key(123, 0);
     Run();
-    EXPECT_EQ(util->calls,
-              (std::vector<std::string>{"click 1", "keydown 97", "char 97", "keydown 98", "char 98"}));
+    EXPECT_EQ(util->calls, (std::vector<std::string>{"click 1", "keydown 97", "char 97", "keydown 98",
+                                                     "char 98", "advance 30 1", "advance 28 2"}));
 }
 
 TEST_F(UtilViewTest, TheCursorAndTheEditorsCoordinatesAreTheViews) {
@@ -256,6 +258,28 @@ TEST_F(UtilViewTest, ClosingAnOverlayAsksTheEditorToClose) {
     host->setHasSelectionOverlay(true);
     host->selectionOverlayWindow()->Close();
     EXPECT_NE(host->selectionOverlayWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordingBar : IInnerScrollBar {
+    void InnerScrollBar_ShowHide(bool show) override { steps.push_back(show ? "show" : "hide"); }
+    void InnerScrollBar_Render() override { steps.push_back("render"); }
+    std::vector<std::string> steps;
+};
+
+// Inner scroll bars hide while the content paints and show after it; a new one is painted once.
+TEST_F(UtilViewTest, InnerScrollBarsAreNeverCoveredByTheContent) {
+    auto bar = std::make_shared<RecordingBar>();
+    host->addInnerScrollbar(bar);
+    mBackend.Pixels(window, nullptr, nullptr);
+    window->InvalidateAll();
+    mBackend.Pixels(window, nullptr, nullptr);
+    EXPECT_EQ(bar->steps, (std::vector<std::string>{"hide", "show", "render", "hide", "show"}));
+    bar.reset();
+    mBackend.Pixels(window, nullptr, nullptr);
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
             return ProcessMenuItemCommand(menu, index, target);
         }
         if (code == kTabKey) return AdvanceKeyboardFocus(w);
+        // The arrow keys type the characters 28 to 31 (left, right, up, down), as the views
+        // that take them as text expect.
+        if (!ch) ch = code == 123 ? 28 : code == 124 ? 29 : code == 126 ? 30 : code == 125 ? 31 : 0;
         if (!ch || !w->Focus()) return eventNotHandledErr;
         EventHolder t(CreateEvent(FOUR_CC("text"), 2));
         t->SetParameter(FOUR_CC("tstx"), FOUR_CC("utxt"), sizeof ch, &ch);
@@ -297,7 +300,11 @@ void DisposeWindow(Window* w) {
     w->mDisposed = true;
     ForgetHelpTags(w);
     SendWindowEvent(w, 1005);
-    for (Window* layer : std::vector<Window*>(w->mLayers)) SetWindowLayerParent(layer, nullptr);
+    // Layers left behind are hidden first, so that none shows as a window of its own.
+    for (Window* layer : std::vector<Window*>(w->mLayers)) {
+        HideWindow(layer);
+        SetWindowLayerParent(layer, nullptr);
+    }
     if (w->mLayerParent) SetWindowLayerParent(w, nullptr);
     DropContentCache(w->mContentCache);
     if (w->mActiveSheet) w->mActiveSheet->mSheetParent = nullptr;
