@@ -8,11 +8,16 @@
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
 #include "platform/layer/ChoicePopupHost.h"
+#include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/NibViews.h"
 #include "platform/layer/ScrollBarControlHost.h"
+#include "platform/layer/TRezuzuveView.h"
+#include "platform/layer/TSimpleView.h"
+#include "platform/layer/TUtilView.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "viewengine/host/IRezuzuveWindowHost.h"
 
 #ifdef VANTREL_HAVE_GTK
 #include "platform/gtk/GtkBackend.h"
@@ -109,6 +114,13 @@ void InstallPlatformHosts() {
     // colour panels' choices.
     RegisterNibViewKinds();
     VRLApplicationDelegate::Shared();
+    // The editors' host views, their overlays and the hover boxes are made by class identifier.
+    TUtilView::RegisterClass();
+    TSimpleView::RegisterClass();
+    TRezuzuveView::RegisterClass();
+    RezuzuveWindowHost_Set(&TRezuzuveView::WindowHost());
+    ContextMenuHost_Set(&ContextMenuHost::Shared());
+    MouseTrackingHost_Set(&ContextMenuHost::Shared());
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif
@@ -127,4 +139,7 @@ void UninstallPlatformHosts() {
     if (FileDialogHost_Get() == &h) FileDialogHost_Set(nullptr);
     if (ChoicePopupHost_Get() == &ChoicePopupHost::Shared()) ChoicePopupHost_Set(nullptr);
     if (ScrollBarControlHost_Get() == &ScrollBarControlHost::Shared()) ScrollBarControlHost_Set(nullptr);
+    if (RezuzuveWindowHost_Get() == &TRezuzuveView::WindowHost()) RezuzuveWindowHost_Set(nullptr);
+    if (ContextMenuHost_Get() == &ContextMenuHost::Shared()) ContextMenuHost_Set(nullptr);
+    if (MouseTrackingHost_Get() == &ContextMenuHost::Shared()) MouseTrackingHost_Set(nullptr);
 }

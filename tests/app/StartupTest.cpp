@@ -49,7 +49,11 @@
 #include "graphics/image/cImage.h"
 #include "package/builtin/IQwikStepHost.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/core/HIObject.h"
 #include "platform/core/Panels.h"
+#include "platform/layer/TRezuzuveView.h"
+#include "platform/layer/TSimpleView.h"
+#include "platform/layer/TUtilView.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacCheckBox.h"
 #include "platform/layer/cMacComboBox.h"
@@ -78,6 +82,9 @@
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
+#include "viewengine/host/IMouseTrackingHost.h"
+#include "viewengine/host/IRezuzuveWindowHost.h"
+#include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/text/cChoicLst.h"
@@ -465,6 +472,15 @@ const rHost kInstalledHosts[] = {
     {"ScrollBarControlHost", "platform", [] { return ScrollBarControlHost_Get() != nullptr; }},
     {"panel listener (application delegate)", "platform",
      [] { return plat::SharedPanels::Listener() == &VRLApplicationDelegate::Shared(); }},
+    {"RezuzuveWindowHost", "platform", [] { return RezuzuveWindowHost_Get() != nullptr; }},
+    {"ContextMenuHost", "platform", [] { return ContextMenuHost_Get() != nullptr; }},
+    {"MouseTrackingHost", "platform", [] { return MouseTrackingHost_Get() != nullptr; }},
+    {"editor host view classes", "platform",
+     [] {
+         return plat::HIObjectIsRegistered(TUtilView::TUtilViewClassID()) &&
+                plat::HIObjectIsRegistered(TSimpleView::TSimpleViewClassID()) &&
+                plat::HIObjectIsRegistered(TRezuzuveView::TRezuzuveViewClassID());
+     }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},

@@ -14,6 +14,7 @@ struct RGBColor;
 
 namespace plat {
 
+class Menu;
 class Window;
 struct AlertRequest;
 enum class PanelKind : Int;
@@ -104,6 +105,14 @@ public:
     virtual void PresentPanel(PanelKind, bool /*show*/) {}
     // Runs a modal alert: the index of the button pressed, from 0.
     virtual Int RunAlert(const AlertRequest&) { return 0; }
+    // Shows the menu (its items already brought up to date) as a pop-up at a global point until
+    // the user chooses an item or dismisses it. True with the chosen item's menu (the menu or one
+    // of its sub-menus) and index; false, asking no one, by default.
+    virtual bool PopUpMenu(Menu* /*menu*/, const HIPoint& /*global*/, Menu** /*chosen*/, UInt* /*index*/) {
+        return false;
+    }
+    // The menu bar (platform/core/Menu.h) changed or must be built again.
+    virtual void MenuBarChanged() {}
 };
 
 // The backend in use (not owned). Until one is set, the first use sets the desktop's when a

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#include "platform/core/Backend.h"
+#include "platform/core/Event.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+
 namespace plat {
 
 namespace {
@@ -186,10 +192,84 @@ void SetRootMenu(MenuRef menu) {
     RetainMenu(menu);
     MenuRef old = gRoot;
     gRoot = menu;
+    if (HasBackend()) CurrentBackend().MenuBarChanged();
     ReleaseMenu(old);
 }
 
 MenuRef GetRootMenu() { return gRoot; }
+
+void CheckMenuItem(MenuRef menu, UInt index, bool checked) {
+    if (MenuItem* item = menu ? menu->Item(index) : nullptr) item->marked = checked;
+}
+
+bool IsMenuItemChecked(MenuRef menu, UInt index) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    return item && item->marked;
+}
+
+EventTarget* MenuCommandTarget() {
+    Window* w = KeyWindow();
+    if (!w) return GetApplicationEventTarget();
+    return w->Focus() ? w->Focus()->Target() : w->Target();
+}
+
+namespace {
+
+// Carbon's "from a menu item" command attribute.
+constexpr ULong kHICommandFromMenu = 1;
+
+OSStatus SendMenuCommand(MenuRef menu, UInt index, ULong kind, EventTarget* target) {
+    MenuItem* item = menu->Item(index);
+    HICommandExtended command;
+    command.attributes = kHICommandFromMenu;
+    command.commandID = item->command;
+    command.menu = menu;
+    command.menuItemIndex = index;
+    EventHolder e(CreateEvent(FOUR_CC("cmds"), kind));
+    e->Set(FOUR_CC("----"), FOUR_CC("hcmd"), command);
+    return DispatchToTarget(e.get(), target ? target : MenuCommandTarget(), true);
+}
+
+}  // namespace
+
+void UpdateMenuForOpening(MenuRef menu, EventTarget* target) {
+    if (!menu) return;
+    if (!target) target = MenuCommandTarget();
+    RetainMenu(menu);
+    EventHolder populate(CreateEvent(FOUR_CC("menu"), 9));
+    populate->Set(FOUR_CC("----"), FOUR_CC("menu"), menu);
+    DispatchToTarget(populate.get(), target, true);
+    // The populate handlers may have changed the items: the count is read on each turn.
+    for (UInt i = 1; i <= menu->Count(); ++i)
+        if (menu->Item(i)->command) SendMenuCommand(menu, i, 2, target);
+    ReleaseMenu(menu);
+}
+
+void UpdateMenuItemStatus(MenuRef menu, UInt index, EventTarget* target) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (item && item->command) SendMenuCommand(menu, index, 2, target);
+}
+
+OSStatus ProcessMenuItemCommand(MenuRef menu, UInt index, EventTarget* target) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item || !item->enabled || (item->attributes & kMenuItemAttrSeparator)) return paramErr;
+    return SendMenuCommand(menu, index, 1, target);
+}
+
+bool FindMenuItemForKey(MenuRef menu, char16_t key, ULong modifiers, MenuRef* outMenu, UInt* outIndex) {
+    if (!menu || !key) return false;
+    const ULong mods = (modifiers | 0x100) & ~ULong(0x400);
+    for (UInt i = 1; i <= menu->Count(); ++i) {
+        MenuItem* item = menu->Item(i);
+        if (item->keyChar && item->keyChar == Upper(key) && item->keyModifiers == mods) {
+            if (outMenu) *outMenu = menu;
+            if (outIndex) *outIndex = i;
+            return true;
+        }
+        if (FindMenuItemForKey(item->submenu, key, modifiers, outMenu, outIndex)) return true;
+    }
+    return false;
+}
 
 ULong MenuCommandForKey(MenuRef menu, char16_t key, ULong modifiers) {
     // Caps lock does not change a key equivalent.

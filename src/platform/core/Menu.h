@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PlatTypes.h"
+#include "platform/core/EventTarget.h"
 
 namespace plat {
 
@@ -97,6 +97,26 @@ Int GetMenuItemFontID(MenuRef menu, UInt index);
 // Enables every item of the command in the menu (the root menu when null) and its sub-menus.
 void EnableMenuCommand(MenuRef menu, ULong command);
 void DisableMenuCommand(MenuRef menu, ULong command);
+
+// The item's check mark.
+void CheckMenuItem(MenuRef menu, UInt index, bool checked);
+bool IsMenuItemChecked(MenuRef menu, UInt index);
+
+// Where menu events go: the focus of the key window, else that window, else the application;
+// they travel up from there.
+EventTarget* MenuCommandTarget();
+// Before a menu shows: 'menu' 9 (populate, the menu in '----') lets its handlers fill it, then
+// 'cmds' 2 (update status, from the menu) for each item with a command enables and marks it.
+// Both go to the target (MenuCommandTarget() when null) and travel up.
+void UpdateMenuForOpening(MenuRef menu, EventTarget* target = nullptr);
+// 'cmds' 2 for that one item, as UpdateMenuForOpening sends it.
+void UpdateMenuItemStatus(MenuRef menu, UInt index, EventTarget* target = nullptr);
+// The user chose the item: 'cmds' 1 (process command, from the menu) goes to the target
+// (MenuCommandTarget() when null) and travels up; its answer, -50 for a disabled or missing item.
+OSStatus ProcessMenuItemCommand(MenuRef menu, UInt index, EventTarget* target = nullptr);
+// The item whose key equivalent is the character with those modifiers, enabled or not, through
+// the menu and its sub-menus; false when none.
+bool FindMenuItemForKey(MenuRef menu, char16_t key, ULong modifiers, MenuRef* outMenu, UInt* outIndex);
 
 // The menu bar (retained); null removes it.
 void SetRootMenu(MenuRef menu);

@@ -32,6 +32,16 @@ OSStatus StandardViewHandling(View* v, EventRef e) {
     HIPoint where;
     if (e->Get(FOUR_CC("mloc"), FOUR_CC("hipt"), where) == noErr)
         track->Set(FOUR_CC("mloc"), FOUR_CC("hipt"), where);
+    // The button, modifiers and click count travel with the tracking, for views that track
+    // by them.
+    UInt button = 1;
+    ULong modifiers = 0, clicks = 1;
+    if (e->Get(FOUR_CC("mbtn"), FOUR_CC("mbtn"), button) == noErr)
+        track->Set(FOUR_CC("mbtn"), FOUR_CC("mbtn"), button);
+    if (e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), modifiers) == noErr)
+        track->Set(FOUR_CC("kmod"), FOUR_CC("magn"), modifiers);
+    if (e->Get(FOUR_CC("ccnt"), FOUR_CC("magn"), clicks) == noErr)
+        track->Set(FOUR_CC("ccnt"), FOUR_CC("magn"), clicks);
     Int part = 1;
     OSStatus st = SendEventToEventTarget(track.get(), v->Target());
     if (st == noErr) track->Get(FOUR_CC("cprt"), FOUR_CC("cprt"), part);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/obj/RetainPointer.h"
 #include "graphics/geometry/Geometry.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "graphics/quartz/QuartzDrawingContext.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
@@ -45,7 +48,8 @@ OSStatus SendToView(View* view, ULong cls, ULong kind, EventRef from, bool route
 OSStatus StandardWindowHandling(Window* w, EventRef e) {
     const ULong cls = e->Class(), kind = e->Kind();
     if (cls == FOUR_CC("mous") && kind == 1) {
-        if (FrontWindow() != w && !w->IsFloating()) SelectWindow(w);
+        // Help windows (hover boxes, open menus) never take the activation from the document.
+        if (FrontWindow() != w && !w->IsFloating() && w->Class() != kHelpWindowClass) SelectWindow(w);
         HIPoint global;
         UInt button = 1;
         ULong mods = 0;
@@ -53,6 +57,12 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
         e->Get(FOUR_CC("mbtn"), FOUR_CC("mbtn"), button);
         e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
         if (button == 2 || (mods & 0x1000)) {
+            // The view under the mouse hears of the contextual click first, then the window.
+            const HIPoint at{global.x - w->ContentBounds().origin.x, global.y - w->ContentBounds().origin.y};
+            View* clicked = w->Root()->FindViewAt(at);
+            if (clicked && clicked != w->Root() && clicked != w->Content() && clicked->IsEnabled())
+                SendToView(clicked, FOUR_CC("cntl"), 12, e, false);
+            if (!IsValidWindowPtr(w)) return noErr;
             EventHolder ctx(CreateEvent(FOUR_CC("wind"), 78));
             ctx->Set(FOUR_CC("----"), FOUR_CC("wind"), w);
             ctx->Set(FOUR_CC("mloc"), FOUR_CC("hipt"), global);
@@ -86,15 +96,20 @@ OSStatus StandardWindowHandling(Window* w, EventRef e) {
         e->Get(FOUR_CC("kcod"), FOUR_CC("magn"), code);
         e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
         if ((mods & 0x100) && ch) {
-            const ULong command = MenuCommandForKey(GetRootMenu(), ch, mods);
-            if (!command) return eventNotHandledErr;
-            EventHolder c(CreateEvent(FOUR_CC("cmds"), 1));
-            HICommandExtended hc;
-            hc.commandID = command;
-            c->Set(FOUR_CC("----"), FOUR_CC("hcmd"), hc);
-            return DispatchToTarget(c.get(), w->Focus() ? w->Focus()->Target() : w->Target(), true);
+            MenuRef menu = nullptr;
+            UInt index = 0;
+            if (!FindMenuItemForKey(GetRootMenu(), ch, mods, &menu, &index) || !menu->Item(index)->command)
+                return eventNotHandledErr;
+            // The item's state is brought up to date first, as when its menu opens.
+            EventTarget* target = w->Focus() ? w->Focus()->Target() : w->Target();
+            UpdateMenuItemStatus(menu, index, target);
+            if (!IsMenuItemEnabled(menu, index)) return eventNotHandledErr;
+            return ProcessMenuItemCommand(menu, index, target);
         }
         if (code == kTabKey) return AdvanceKeyboardFocus(w);
+        // The arrow keys type the characters 28 to 31 (left, right, up, down), as the views
+        // that take them as text expect.
+        if (!ch) ch = code == 123 ? 28 : code == 124 ? 29 : code == 126 ? 30 : code == 125 ? 31 : 0;
         if (!ch || !w->Focus()) return eventNotHandledErr;
         EventHolder t(CreateEvent(FOUR_CC("text"), 2));
         t->SetParameter(FOUR_CC("tstx"), FOUR_CC("utxt"), sizeof ch, &ch);
@@ -164,6 +179,45 @@ void PaintView(View* v, ZOV::QuartzDrawingContext* dc) {
     for (View* sub : std::vector<View*>(v->Subviews())) PaintView(sub, dc);
 }
 
+// The window's views painted into a new image of its content's size; null when no bitmap can
+// be made.
+ZOV::cQuartzImage* PaintIntoImage(Window* w) {
+    const HIRect c = w->ContentBounds();
+    const ZOV::Rectangle bounds(0, 0, float(std::max(1, int(c.size.width))),
+                                float(std::max(1, int(c.size.height))));
+    ZOV::BitmapQuartzDrawingContext bitmap(bounds, nullptr);
+    if (!bitmap.beginDrawing()) return nullptr;
+    {
+        ZOV::ScreenQuartzDrawingContext screen(bitmap.osContext(), bounds, nullptr, nullptr);
+        PaintView(w->Root(), &screen);
+    }
+    bitmap.finishDrawing();
+    return static_cast<ZOV::cQuartzImage*>(bitmap.copyDrawnImage());
+}
+
+void DropContentCache(void*& cache) {
+    auto* image = static_cast<ZOV::cQuartzImage*>(cache);
+    cache = nullptr;
+    DISP_Obj(image);
+}
+
+// The layer's rectangle in its parent's content coordinates.
+HIRect LayerRectInParent(const Window* layer) {
+    const HIRect p = layer->LayerParent()->ContentBounds(), l = layer->ContentBounds();
+    return MakeRect(l.origin.x - p.origin.x, l.origin.y - p.origin.y, l.size.width, l.size.height);
+}
+
+// The parent repaints where the layer lies, without repainting its own views.
+void InvalidateUnderLayer(Window* layer, const HIRect* part) {
+    Window* parent = layer->LayerParent();
+    if (!parent || !HasBackend()) return;
+    HIRect r = LayerRectInParent(layer);
+    if (part)
+        r = MakeRect(r.origin.x + part->origin.x, r.origin.y + part->origin.y, part->size.width,
+                     part->size.height);
+    CurrentBackend().Invalidate(parent, r);
+}
+
 }  // namespace
 
 Window::Window(ULong windowClass, ULong attributes, const HIRect& content)
@@ -178,7 +232,10 @@ Window::Window(ULong windowClass, ULong attributes, const HIRect& content)
     mTarget.SetStandardHandler([this](EventRef e) { return StandardWindowHandling(this, e); });
 }
 
-Window::~Window() { delete mRoot; }
+Window::~Window() {
+    DropContentCache(mContentCache);
+    delete mRoot;
+}
 
 HIRect Window::StructureBounds() const {
     const double bar = TitleBarHeight();
@@ -188,7 +245,7 @@ HIRect Window::StructureBounds() const {
 
 double Window::TitleBarHeight() const {
     return mClass == kAlertWindowClass || mClass == kModalWindowClass || mClass == kSheetWindowClass ||
-                   mClass == kHelpWindowClass
+                   mClass == kHelpWindowClass || mClass == kPlainWindowClass
                ? 0
                : kTitleBarHeight;
 }
@@ -217,6 +274,10 @@ OSStatus Window::RemoveProperty(ULong creator, ULong tag) {
 
 void Window::Invalidate(const HIRect& r) {
     mInvalid.push_back(r);
+    if (mLayerParent) {
+        if (mVisible) InvalidateUnderLayer(this, &r);
+        return;
+    }
     if (HasBackend()) CurrentBackend().Invalidate(this, r);
 }
 
@@ -239,6 +300,13 @@ void DisposeWindow(Window* w) {
     w->mDisposed = true;
     ForgetHelpTags(w);
     SendWindowEvent(w, 1005);
+    // Layers left behind are hidden first, so that none shows as a window of its own.
+    for (Window* layer : std::vector<Window*>(w->mLayers)) {
+        HideWindow(layer);
+        SetWindowLayerParent(layer, nullptr);
+    }
+    if (w->mLayerParent) SetWindowLayerParent(w, nullptr);
+    DropContentCache(w->mContentCache);
     if (w->mActiveSheet) w->mActiveSheet->mSheetParent = nullptr;
     if (w->mSheetParent) w->mSheetParent->mActiveSheet = nullptr;
     auto& list = List();
@@ -273,13 +341,13 @@ std::vector<Window*> WindowList() { return List(); }
 
 Window* FrontWindow() {
     for (Window* w : List())
-        if (w->IsVisible()) return w;
+        if (w->IsVisible() && !w->IsLayer()) return w;
     return nullptr;
 }
 
 Window* ActiveNonFloatingWindow() {
     for (Window* w : List())
-        if (w->IsVisible() && !w->IsFloating()) return w;
+        if (w->IsVisible() && !w->IsFloating() && !w->IsLayer() && w->Class() != kHelpWindowClass) return w;
     return nullptr;
 }
 
@@ -290,7 +358,7 @@ Window* KeyWindow() {
 
 Window* FindWindowAt(const HIPoint& p) {
     for (Window* w : List())
-        if (w->IsVisible() && w->StructureBounds().Contains(p)) return w;
+        if (w->IsVisible() && !w->IsLayer() && w->StructureBounds().Contains(p)) return w;
     return nullptr;
 }
 
@@ -300,15 +368,15 @@ void SetWindowTitle(Window* w, const std::u16string& title) {
     CurrentBackend().WindowChanged(w);
 }
 
-void SetWindowAlpha(Window* w, double alpha) {
-    if (!IsValidWindowPtr(w)) return;
-    w->mAlpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
-    CurrentBackend().WindowChanged(w);
-}
-
 void ShowWindow(Window* w) {
     if (!IsValidWindowPtr(w) || w->mVisible) return;
     w->mVisible = true;
+    // Help windows show above the others without becoming active.
+    if (w->mClass == kHelpWindowClass) {
+        auto& list = List();
+        list.erase(std::remove(list.begin(), list.end(), w), list.end());
+        list.insert(list.begin(), w);
+    }
     CurrentBackend().WindowChanged(w);
     SendWindowEvent(w, 24);
     w->InvalidateAll();
@@ -317,6 +385,7 @@ void ShowWindow(Window* w) {
 void HideWindow(Window* w) {
     if (!IsValidWindowPtr(w) || !w->mVisible) return;
     const bool wasActive = ActiveNonFloatingWindow() == w;
+    if (w->mLayerParent) InvalidateUnderLayer(w, nullptr);
     w->mVisible = false;
     CurrentBackend().WindowChanged(w);
     SendWindowEvent(w, 25);
@@ -327,7 +396,7 @@ void HideWindow(Window* w) {
 }
 
 void SelectWindow(Window* w) {
-    if (!IsValidWindowPtr(w)) return;
+    if (!IsValidWindowPtr(w) || w->IsLayer()) return;
     Window* previous = ActiveNonFloatingWindow();
     auto& list = List();
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
@@ -355,7 +424,13 @@ void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {
     // A handler of the change to come may alter the new bounds.
     content = SendBoundsEvent(w, 26, attr, old, content);
     if (!IsValidWindowPtr(w)) return;
+    if (w->mLayerParent && w->mVisible) InvalidateUnderLayer(w, nullptr);
     w->mContent = content;
+    // Layers move with their parent, as one group on the desktop.
+    for (Window* layer : w->mLayers) {
+        layer->mContent.origin.x += content.origin.x - old.origin.x;
+        layer->mContent.origin.y += content.origin.y - old.origin.y;
+    }
     const HIRect inner = MakeRect(0, 0, content.size.width, content.size.height);
     w->mRoot->mFrame = inner;
     w->mContentView->mFrame = inner;
@@ -437,10 +512,96 @@ OSStatus HideSheetWindow(Window* sheet) {
     return noErr;
 }
 
+OSStatus SetWindowLayerParent(Window* layer, Window* parent) {
+    if (!IsValidWindowPtr(layer) || layer == parent) return paramErr;
+    if (parent && (!IsValidWindowPtr(parent) || parent->mLayerParent || !layer->mLayers.empty()))
+        return paramErr;
+    if (Window* old = layer->mLayerParent) {
+        if (layer->mVisible) InvalidateUnderLayer(layer, nullptr);
+        old->mLayers.erase(std::remove(old->mLayers.begin(), old->mLayers.end(), layer), old->mLayers.end());
+        if (old->mLayers.empty()) DropContentCache(old->mContentCache);
+        layer->mLayerParent = nullptr;
+        // A window of its own on the desktop again.
+        if (!layer->mDisposed && HasBackend()) CurrentBackend().WindowCreated(layer);
+    }
+    if (!parent) return noErr;
+    // The desktop keeps no window for a layer: its parent's painting shows it.
+    if (HasBackend()) CurrentBackend().WindowDestroyed(layer);
+    layer->mLayerParent = parent;
+    parent->mLayers.push_back(layer);
+    if (layer->mVisible) InvalidateUnderLayer(layer, nullptr);
+    return noErr;
+}
+
+OSStatus OrderLayerBelow(Window* layer, Window* other) {
+    if (!IsValidWindowPtr(layer) || !IsValidWindowPtr(other) || layer == other || !layer->mLayerParent ||
+        layer->mLayerParent != other->mLayerParent)
+        return paramErr;
+    auto& layers = layer->mLayerParent->mLayers;
+    layers.erase(std::remove(layers.begin(), layers.end(), layer), layers.end());
+    layers.insert(std::find(layers.begin(), layers.end(), other), layer);
+    if (layer->mVisible) InvalidateUnderLayer(layer, nullptr);
+    return noErr;
+}
+
+OSStatus SetWindowAlpha(Window* w, float alpha) {
+    if (!IsValidWindowPtr(w) || !(alpha >= 0 && alpha <= 1)) return paramErr;
+    if (alpha == w->mAlpha) return noErr;
+    w->mAlpha = alpha;
+    if (w->mLayerParent) {
+        if (w->mVisible) InvalidateUnderLayer(w, nullptr);
+    } else if (HasBackend()) {
+        CurrentBackend().WindowChanged(w);
+    }
+    return noErr;
+}
+
+OSStatus SetWindowTransparent(Window* w, bool transparent, double cornerRadius) {
+    if (!IsValidWindowPtr(w) || cornerRadius < 0) return paramErr;
+    w->mTransparent = transparent;
+    w->mCornerRadius = cornerRadius;
+    if (HasBackend() && !w->mLayerParent) CurrentBackend().WindowChanged(w);
+    return noErr;
+}
+
 void PaintWindow(Window* w, ZOV::QuartzDrawingContext* context) {
     if (!IsValidWindowPtr(w) || !context) return;
-    PaintView(w->Root(), context);
+    bool layered = false;
+    for (Window* layer : w->mLayers) layered = layered || layer->mVisible;
+    if (!layered) {
+        DropContentCache(w->mContentCache);
+        PaintView(w->Root(), context);
+        w->ClearInvalid();
+        return;
+    }
+    auto* cache = static_cast<ZOV::cQuartzImage*>(w->mContentCache);
+    const HIRect c = w->ContentBounds();
+    if (!cache || !w->mInvalid.empty() || cache->pixelWidth() != std::max(1, int(c.size.width)) ||
+        cache->pixelHeight() != std::max(1, int(c.size.height))) {
+        DropContentCache(w->mContentCache);
+        cache = PaintIntoImage(w);
+        w->mContentCache = cache;
+    }
     w->ClearInvalid();
+    if (cache)
+        context->drawImage(*cache,
+                           ZOV::Rectangle(0, 0, float(cache->pixelWidth()), float(cache->pixelHeight())), 0);
+    for (Window* layer : std::vector<Window*>(w->mLayers)) {
+        if (!layer->mVisible) continue;
+        ZOV::RetainPointer<ZOV::cQuartzImage> image;
+        image.adopt(PaintIntoImage(layer));
+        layer->ClearInvalid();
+        if (!image) continue;
+        const HIRect r = LayerRectInParent(layer);
+        context->saveState();
+        context->setGlobalAlpha(layer->mAlpha);
+        context->drawImage(*image,
+                           ZOV::Rectangle(float(r.origin.x), float(r.origin.y),
+                                          float(r.origin.x + image->pixelWidth()),
+                                          float(r.origin.y + image->pixelHeight())),
+                           0);
+        context->restoreState();
+    }
 }
 
 }  // namespace plat

@@ -30,6 +30,8 @@ enum : ULong {
     // Undecorated, above the others: the drawn popup menus.
     kHelpWindowClass = 10,
     kSheetWindowClass = 11,
+    // Undecorated, ignores clicks, never active: the layers painted over another window.
+    kPlainWindowClass = 13,
 };
 enum : ULong {
     kWindowCloseBoxAttribute = 1u << 0,
@@ -63,6 +65,17 @@ public:
     bool IsModified() const { return mModified; }
     void SetModified(bool m) { mModified = m; }
     bool IsFloating() const { return mClass == kFloatingWindowClass || mClass == kUtilityWindowClass; }
+    // A layer of another window: never active, never under the mouse, painted with its parent.
+    bool IsLayer() const { return mLayerParent != nullptr; }
+    Window* LayerParent() const { return mLayerParent; }
+    // Bottom first.
+    const std::vector<Window*>& Layers() const { return mLayers; }
+    float Alpha() const { return mAlpha; }
+    // A transparent window paints no background of its own: what its views leave clear shows
+    // the desktop through where a compositor runs. The corner radius cuts the window's corners
+    // by a shape where none runs.
+    bool IsTransparent() const { return mTransparent; }
+    double ShapeCornerRadius() const { return mCornerRadius; }
     void* RefCon() const { return mRefCon; }
     void SetRefCon(void* r) { mRefCon = r; }
     View* Focus() const { return mFocus; }
@@ -78,8 +91,6 @@ public:
     void ClearInvalid() { mInvalid.clear(); }
     // The backend's object for the window.
     void* BackendData() const { return mBackendData; }
-    // The opacity of the whole window, 1 opaque; the desktop applies it where a compositor runs.
-    double Alpha() const { return mAlpha; }
     void SetBackendData(void* d) { mBackendData = d; }
 
     OSStatus SetProperty(ULong creator, ULong tag, size_t size, const void* data);
@@ -95,13 +106,17 @@ private:
     friend void ReleaseWindow(Window*);
     friend void RetainWindow(Window*);
     friend void SetWindowTitle(Window*, const std::u16string&);
-    friend void SetWindowAlpha(Window*, double);
     friend void ShowWindow(Window*);
     friend void HideWindow(Window*);
     friend void SetWindowBounds(Window*, UInt, const HIRect&);
     friend OSStatus SetKeyboardFocus(Window*, View*, Int);
     friend OSStatus ShowSheetWindow(Window*, Window*);
     friend OSStatus HideSheetWindow(Window*);
+    friend OSStatus SetWindowLayerParent(Window*, Window*);
+    friend OSStatus SetWindowAlpha(Window*, float);
+    friend OSStatus OrderLayerBelow(Window*, Window*);
+    friend OSStatus SetWindowTransparent(Window*, bool, double);
+    friend void PaintWindow(Window*, ZOV::QuartzDrawingContext*);
     friend class View;
     friend OSStatus StandardWindowHandling(Window*, EventRef);
     Window(ULong windowClass, ULong attributes, const HIRect& content);
@@ -126,7 +141,14 @@ private:
     std::vector<HIRect> mInvalid;
     void* mBackendData = nullptr;
     Long mRetain = 1;
-    double mAlpha = 1;
+    Window* mLayerParent = nullptr;
+    std::vector<Window*> mLayers;
+    float mAlpha = 1.0f;
+    bool mTransparent = false;
+    double mCornerRadius = 0;
+    // What the window's own views painted last, kept while it has layers so that a layer's
+    // repaint does not repaint the views (a ZOV::cQuartzImage, retained).
+    void* mContentCache = nullptr;
 };
 
 using WindowRef = Window*;
@@ -144,7 +166,7 @@ bool IsValidWindowPtr(const Window* window);
 // Front to back.
 std::vector<Window*> WindowList();
 Window* FrontWindow();
-// The front visible window that is not floating.
+// The front visible window that is not floating, a help window or a layer.
 Window* ActiveNonFloatingWindow();
 // Where keys go: the modal window, else the front visible non-floating window.
 Window* KeyWindow();
@@ -152,8 +174,6 @@ Window* KeyWindow();
 Window* FindWindowAt(const HIPoint& global);
 
 void SetWindowTitle(Window* window, const std::u16string& title);
-// Between 0 and 1.
-void SetWindowAlpha(Window* window, double alpha);
 // 'wind' 24 (shown) or 25 (hidden).
 void ShowWindow(Window* window);
 void HideWindow(Window* window);
@@ -178,9 +198,21 @@ OSStatus AdvanceKeyboardFocus(Window* window);
 OSStatus ShowSheetWindow(Window* sheet, Window* parent);
 OSStatus HideSheetWindow(Window* sheet);
 
+// Makes the window a layer of the parent (null: a window of its own again), above the layers it
+// already has. A layer's content bounds stay global and move with the parent; it is painted by
+// the parent's painting, over the parent's views, at its alpha. -50 for a window that is not
+// valid, the parent itself, or a parent that is a layer.
+OSStatus SetWindowLayerParent(Window* layer, Window* parent);
+// Puts the layer just below another layer of the same parent; -50 when they do not share one.
+OSStatus OrderLayerBelow(Window* layer, Window* other);
+// 0 to 1; a layer's opacity over its parent, a window's as the desktop shows it.
+OSStatus SetWindowAlpha(Window* window, float alpha);
+OSStatus SetWindowTransparent(Window* window, bool transparent, double cornerRadius);
+
 // Paints the shown views of the window, parents first, through their draw events ('cntl' 4):
 // each gets the context ('cntx', a ZOV::DrawingContext*) moved to its own origin, clipped to
-// its frame and bounded by it, with the brush state of a fresh context.
+// its frame and bounded by it, with the brush state of a fresh context. With layers, the views
+// paint only when part of the window is invalid; the shown layers follow, bottom first.
 void PaintWindow(Window* window, ZOV::QuartzDrawingContext* context);
 
 }  // namespace plat

@@ -18,6 +18,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Menu.h"
 #include "platform/core/Panels.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
@@ -159,6 +160,87 @@ private:
     std::optional<std::string> mOurs;
 };
 
+// Menus of the menu model as toolkit menus. Each item keeps its model menu (retained) and index;
+// a sub-menu is filled again from the model each time it opens, after the model's populate and
+// update-status events. Key equivalents are shown but matched by the platform core, not here.
+struct MenuChoice {
+    Menu* menu = nullptr;
+    UInt index = 0;
+    bool done = false;
+};
+
+void ReleaseModelMenu(gpointer menu) { ReleaseMenu(static_cast<Menu*>(menu)); }
+
+GtkWidget* MenuItemWidget(Menu* menu, UInt index, MenuChoice* choice);
+
+// Empties the toolkit menu and fills it with the model menu's items.
+void FillMenu(GtkWidget* shell, Menu* menu, MenuChoice* choice) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+    for (GList* c = children; c; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+    g_list_free(children);
+    // The items are shown, not the shell: showing a menu would open it.
+    for (UInt i = 1; i <= menu->Count(); ++i) {
+        GtkWidget* item = MenuItemWidget(menu, i, choice);
+        gtk_menu_shell_append(GTK_MENU_SHELL(shell), item);
+        gtk_widget_show(item);
+    }
+}
+
+// A menu-bar sub-menu about to open is brought up to date from the model and filled again.
+void OnSubmenuShow(GtkWidget* shell, gpointer) {
+    auto* menu = static_cast<Menu*>(g_object_get_data(G_OBJECT(shell), "vantrel-model"));
+    if (!menu) return;
+    UpdateMenuForOpening(menu);
+    FillMenu(shell, menu, nullptr);
+}
+
+void OnMenuItemActivate(GtkMenuItem* widget, gpointer data) {
+    auto* menu = static_cast<Menu*>(g_object_get_data(G_OBJECT(widget), "vantrel-menu"));
+    const UInt index = UInt(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "vantrel-index")));
+    if (!menu) return;
+    if (MenuItem* item = menu->Item(index); !item || item->submenu) return;
+    if (auto* choice = static_cast<MenuChoice*>(data)) {
+        choice->menu = menu;
+        choice->index = index;
+        return;
+    }
+    ProcessMenuItemCommand(menu, index);
+}
+
+GtkWidget* MenuItemWidget(Menu* menu, UInt index, MenuChoice* choice) {
+    const MenuItem* item = menu->Item(index);
+    if (item->attributes & kMenuItemAttrSeparator) return gtk_separator_menu_item_new();
+    const std::string label = Utf8(item->text);
+    GtkWidget* w = item->marked ? gtk_check_menu_item_new_with_label(label.c_str())
+                                : gtk_menu_item_new_with_label(label.c_str());
+    if (item->marked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(w), TRUE);
+    gtk_widget_set_sensitive(w, item->enabled || item->submenu);
+    if (item->keyChar) {
+        guint mods = GDK_CONTROL_MASK;
+        if (item->keyModifiers & 0x200) mods |= GDK_SHIFT_MASK;
+        if (item->keyModifiers & 0x800) mods |= GDK_MOD1_MASK;
+        if (GtkWidget* l = gtk_bin_get_child(GTK_BIN(w)); l && GTK_IS_ACCEL_LABEL(l))
+            gtk_accel_label_set_accel(GTK_ACCEL_LABEL(l), gdk_unicode_to_keyval(item->keyChar),
+                                      GdkModifierType(mods));
+    }
+    RetainMenu(menu);
+    g_object_set_data_full(G_OBJECT(w), "vantrel-menu", menu, ReleaseModelMenu);
+    g_object_set_data(G_OBJECT(w), "vantrel-index", GUINT_TO_POINTER(index));
+    if (item->submenu) {
+        GtkWidget* sub = gtk_menu_new();
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(w), sub);
+        FillMenu(sub, item->submenu, choice);
+        // A pop-up's sub-menus are shown as they are; the menu bar's are filled on opening.
+        if (!choice) {
+            RetainMenu(item->submenu);
+            g_object_set_data_full(G_OBJECT(sub), "vantrel-model", item->submenu, ReleaseModelMenu);
+            g_signal_connect(sub, "show", G_CALLBACK(OnSubmenuShow), nullptr);
+        }
+    }
+    g_signal_connect(w, "activate", G_CALLBACK(OnMenuItemActivate), choice);
+    return w;
+}
+
 class GtkBackend;
 
 // The toolkit side of one platform window.
@@ -179,7 +261,28 @@ struct Win {
     GdkEventKey* typing = nullptr;
     bool typedByKey = false;
     double alpha = 1;
+    // A transparent window on a compositing desktop: its ground is cleared, not painted.
+    bool clearGround = false;
+    HISize shaped = {};
 };
+
+// The window's rectangle with its corners cut round, row by row, for desktops without a compositor.
+void ShapeCorners(GtkWidget* top, int width, int height, double radius) {
+    cairo_region_t* region = cairo_region_create();
+    const int r = std::min({int(radius), width / 2, height / 2});
+    for (int y = 0; y < r; ++y) {
+        const double dy = r - y - 0.5;
+        const int inset = int(std::ceil(r - std::sqrt(double(r) * r - dy * dy)));
+        const cairo_rectangle_int_t top{inset, y, width - 2 * inset, 1},
+            bottom{inset, height - 1 - y, width - 2 * inset, 1};
+        cairo_region_union_rectangle(region, &top);
+        cairo_region_union_rectangle(region, &bottom);
+    }
+    const cairo_rectangle_int_t middle{0, r, width, height - 2 * r};
+    cairo_region_union_rectangle(region, &middle);
+    gtk_widget_shape_combine_region(top, region);
+    cairo_region_destroy(region);
+}
 
 Win* Of(Window* w) { return w && IsValidWindowPtr(w) ? static_cast<Win*>(w->BackendData()) : nullptr; }
 
@@ -227,6 +330,67 @@ public:
         key = mTrackKeys.front();
         mTrackKeys.pop_front();
         return true;
+    }
+
+    bool PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) override {
+        if (!menu) return false;
+        MenuChoice choice;
+        GtkWidget* popup = gtk_menu_new();
+        FillMenu(popup, menu, &choice);
+        g_signal_connect(popup, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer c) {
+                             static_cast<MenuChoice*>(c)->done = true;
+                         }),
+                         &choice);
+        GdkWindow* root = gdk_get_default_root_window();
+        const GdkRectangle at{int(global.x), int(global.y), 1, 1};
+        gtk_menu_popup_at_rect(GTK_MENU(popup), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                               nullptr);
+        if (!gtk_widget_get_visible(popup)) choice.done = true;
+        while (!choice.done) g_main_context_iteration(nullptr, TRUE);
+        gtk_widget_destroy(popup);
+        if (!choice.menu) return false;
+        if (chosen) *chosen = choice.menu;
+        if (index) *index = choice.index;
+        return true;
+    }
+
+    // The menu bar is a strip of its own along the top of the screen, as the desktop's menu bar.
+    void MenuBarChanged() override {
+        Menu* root = GetRootMenu();
+        if (!root) {
+            if (mMenuBarWindow) gtk_widget_destroy(mMenuBarWindow);
+            mMenuBarWindow = nullptr;
+            mMenuBar = nullptr;
+            return;
+        }
+        if (!mMenuBarWindow) {
+            mMenuBarWindow = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+            GtkWindow* top = GTK_WINDOW(mMenuBarWindow);
+            gtk_window_set_decorated(top, FALSE);
+            gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DOCK);
+            gtk_window_set_accept_focus(top, FALSE);
+            gtk_window_set_title(top, "Vantrel Schedule Menu Bar");
+            mMenuBar = gtk_menu_bar_new();
+            gtk_container_add(GTK_CONTAINER(mMenuBarWindow), mMenuBar);
+            int width = 800;
+            if (GdkDisplay* display = gdk_display_get_default())
+                if (GdkMonitor* m = gdk_display_get_primary_monitor(display)
+                                        ? gdk_display_get_primary_monitor(display)
+                                        : gdk_display_get_monitor(display, 0)) {
+                    GdkRectangle g;
+                    gdk_monitor_get_geometry(m, &g);
+                    width = g.width;
+                }
+            gtk_window_move(top, 0, 0);
+            gtk_window_set_default_size(top, width, -1);
+        }
+        GList* children = gtk_container_get_children(GTK_CONTAINER(mMenuBar));
+        for (GList* c = children; c; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+        g_list_free(children);
+        for (UInt i = 1; i <= root->Count(); ++i)
+            gtk_menu_shell_append(GTK_MENU_SHELL(mMenuBar), MenuItemWidget(root, i, nullptr));
+        gtk_widget_show_all(mMenuBarWindow);
+        gtk_window_move(GTK_WINDOW(mMenuBarWindow), 0, 0);
     }
 
     void WindowCreated(Window* w) override {
@@ -650,6 +814,21 @@ private:
             if (gdk_screen_is_composited(gtk_widget_get_screen(d->top)))
                 gtk_widget_set_opacity(d->top, d->alpha);
         }
+        if (w->IsTransparent() && !gtk_widget_get_realized(d->top)) {
+            GdkScreen* screen = gtk_widget_get_screen(d->top);
+            GdkVisual* rgba = gdk_screen_get_rgba_visual(screen);
+            d->clearGround = rgba && gdk_screen_is_composited(screen);
+            if (d->clearGround) {
+                gtk_widget_set_visual(d->top, rgba);
+                gtk_widget_set_app_paintable(d->top, TRUE);
+            }
+        }
+        if (w->IsTransparent() && !d->clearGround && w->ShapeCornerRadius() > 0 &&
+            (d->shaped.width != c.size.width || d->shaped.height != c.size.height)) {
+            d->shaped = c.size;
+            ShapeCorners(d->top, std::max(1, int(c.size.width)), std::max(1, int(c.size.height)),
+                         w->ShapeCornerRadius());
+        }
         if (w->IsVisible() && !d->shown) {
             d->shown = true;
             gtk_widget_show_all(d->top);
@@ -716,9 +895,16 @@ private:
         ZOV::ScreenQuartzDrawingContext dc(reinterpret_cast<ZOV::OSContextRef>(cr), bounds, nullptr, nullptr);
         // Contexts keep a reference to their colour, so it outlives them.
         static const ZOV::cColor grey{float(kBackground), float(kBackground), float(kBackground), 1.0f};
-        dc.setColor(grey);
-        dc.fillRectangle(all);
-        dc.resetBrushState();
+        if (d->clearGround) {
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        } else {
+            dc.setColor(grey);
+            dc.fillRectangle(all);
+            dc.resetBrushState();
+        }
         PaintWindow(d->window, &dc);
         return TRUE;
     }
@@ -1014,6 +1200,8 @@ private:
     GtkPasteboard mClipboard;
     Window* mFront = nullptr;
     GtkWidget* mHelpTag = nullptr;
+    GtkWidget* mMenuBarWindow = nullptr;
+    GtkWidget* mMenuBar = nullptr;
     // The drag another program brings over our windows (its context referenced, so that a later
     // drag cannot take its address), and where its drop was made while the data is on its way.
     std::unique_ptr<Drag> mDrag;

@@ -12,6 +12,7 @@
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
+#include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 
@@ -46,9 +47,12 @@ ZOV::cQuartzImage* Paint(Window* w) {
     if (!bitmap.beginDrawing()) return nullptr;
     {
         ZOV::ScreenQuartzDrawingContext screen(bitmap.osContext(), bounds, nullptr, nullptr);
-        screen.setColor(BackgroundColour());
-        screen.fillRectangle(bounds);
-        screen.resetBrushState();
+        // A transparent window leaves its ground clear, as a compositor shows it.
+        if (!w->IsTransparent()) {
+            screen.setColor(BackgroundColour());
+            screen.fillRectangle(bounds);
+            screen.resetBrushState();
+        }
         PaintWindow(w, &screen);
     }
     bitmap.finishDrawing();
@@ -218,10 +222,12 @@ RawInput HeadlessBackend::At(RawInput::Kind kind, Window* window, double x, doub
     return in;
 }
 
-void HeadlessBackend::Press(Window* window, double x, double y, UInt button, ULong modifiers) {
+void HeadlessBackend::Press(Window* window, double x, double y, UInt button, ULong modifiers,
+                            ULong clickCount) {
     RawInput in = At(RawInput::kMouseDown, window, x, y);
     in.button = button;
     in.modifiers = modifiers;
+    in.clickCount = clickCount;
     Push(in);
 }
 
@@ -240,8 +246,9 @@ void HeadlessBackend::MoveTo(Window* window, double x, double y) {
     Push(At(RawInput::kMouseMoved, window, x, y));
 }
 
-void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULong modifiers) {
-    Press(window, x, y, button, modifiers);
+void HeadlessBackend::Click(Window* window, double x, double y, UInt button, ULong modifiers,
+                            ULong clickCount) {
+    Press(window, x, y, button, modifiers, clickCount);
     Release(window, x, y, button, modifiers);
 }
 
@@ -308,6 +315,47 @@ void HeadlessBackend::AdvanceClock(double seconds) {
 }
 
 void HeadlessBackend::AnswerColor(std::optional<RGBColor> colour) { mColors.push_back(colour); }
+
+void HeadlessBackend::AnswerMenu(std::optional<std::pair<Int, UInt>> item) { mMenus.push_back(item); }
+
+namespace {
+
+void Record(Menu* menu, std::vector<HeadlessBackend::ShownMenuItem>& out) {
+    for (UInt i = 1; i <= menu->Count(); ++i) {
+        const MenuItem* item = menu->Item(i);
+        out.push_back({menu->ID(), item->text, item->enabled, item->marked,
+                       (item->attributes & kMenuItemAttrSeparator) != 0});
+        if (item->submenu) Record(item->submenu, out);
+    }
+}
+
+Menu* FindMenu(Menu* menu, Int id) {
+    if (menu->ID() == id) return menu;
+    for (UInt i = 1; i <= menu->Count(); ++i)
+        if (Menu* sub = menu->Item(i)->submenu)
+            if (Menu* found = FindMenu(sub, id)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool HeadlessBackend::PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) {
+    mLastMenu.clear();
+    mLastMenuPoint = global;
+    if (!menu) return false;
+    Record(menu, mLastMenu);
+    if (mMenus.empty()) {
+        Unanswered("the pop-up menu has no answer");
+        return false;
+    }
+    const std::optional<std::pair<Int, UInt>> answer = mMenus.front();
+    mMenus.pop_front();
+    Menu* in = answer ? FindMenu(menu, answer->first) : nullptr;
+    if (!in || !in->Item(answer->second)) return false;
+    if (chosen) *chosen = in;
+    if (index) *index = answer->second;
+    return true;
+}
 
 void HeadlessBackend::AnswerFile(std::optional<std::string> path) { mFiles.push_back(std::move(path)); }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/clip/IPasteboard.h"
 #include "platform/core/Backend.h"
@@ -42,14 +44,18 @@ public:
     void PresentPanel(PanelKind kind, bool show) override;
     // The scripted answer (AnswerAlert); without one the alert is unanswered and answers 0.
     Int RunAlert(const AlertRequest& alert) override;
+    // Answers from the script: the item of that menu id (the menu or one of its sub-menus).
+    bool PopUpMenu(Menu* menu, const HIPoint& global, Menu** chosen, UInt* index) override;
 
     // Script steps, run one per wait. Points are in the window's content coordinates.
-    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Press(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0,
+               ULong clickCount = 1);
     void Release(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
     void Drag(Window* window, double x, double y);
     void MoveTo(Window* window, double x, double y);
     // Press and release.
-    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0);
+    void Click(Window* window, double x, double y, UInt button = 1, ULong modifiers = 0,
+               ULong clickCount = 1);
     // A click at a global point, outside every window if need be.
     void ClickGlobal(double x, double y);
     void Key(ULong keyCode, char16_t character, ULong modifiers = 0);
@@ -75,6 +81,18 @@ public:
     const std::vector<AlertRequest>& Alerts() const { return mAlerts; }
     // How often a panel was shown and hidden through the backend.
     Long PanelPresentations() const { return mPanelPresentations; }
+    // The answer of the next pop-up menu: the item (from 1) of the menu of that id; empty
+    // dismisses the menu.
+    void AnswerMenu(std::optional<std::pair<Int, UInt>> item);
+    // The last pop-up menu as it showed: (text, enabled, checked) of each item of the menu and
+    // its sub-menus, depth first, with the point it showed at.
+    struct ShownMenuItem {
+        Int menuID;
+        std::u16string text;
+        bool enabled, checked, separator;
+    };
+    const std::vector<ShownMenuItem>& LastPopUpMenu() const { return mLastMenu; }
+    const HIPoint& LastPopUpPoint() const { return mLastMenuPoint; }
 
     // Paints the window's content and writes it as PNG; false when it cannot.
     bool Snapshot(Window* window, const std::string& path);
@@ -121,6 +139,9 @@ private:
     std::deque<Step> mScript;
     std::deque<std::optional<RGBColor>> mColors;
     std::deque<std::optional<std::string>> mFiles;
+    std::deque<std::optional<std::pair<Int, UInt>>> mMenus;
+    std::vector<ShownMenuItem> mLastMenu;
+    HIPoint mLastMenuPoint;
     std::function<void(const std::string&)> mStarved;
     cMemPasteboard mClipboard;
     Int mCursor = 0;

@@ -3,10 +3,13 @@
 // handlers. Each view has its own host; the platform layer's view host derives from this.
 #pragma once
 
+#include <memory>
+
 #include "core/cTypes.h"
 
 class CommandHandler;
 class IDragItems;
+class IInnerScrollBar;
 class IUtilViewHost;
 namespace ZOV {
 class DrawingFunctionObject;
@@ -57,4 +60,8 @@ public:
     virtual void InstallReceiveHandler(DragReceiveHandler handler, void* refCon) = 0;
     virtual void RemoveTrackingHandler(DragTrackingHandler handler) = 0;
     virtual void RemoveReceiveHandler(DragReceiveHandler handler) = 0;
+
+    // Registers a scroll bar inside the view's rows (held weakly); hosts without such bars
+    // ignore it.
+    virtual void addInnerScrollbar(const std::weak_ptr<IInnerScrollBar>&) {}
 };
