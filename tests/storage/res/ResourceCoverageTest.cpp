@@ -125,14 +125,18 @@ const Need kNeeds[] = {
     // The constraint types of a bar.
     {667, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The name of a new time-period summary row and the word that marks a copy of one.
-    {669, VADIZ::cDialogStrings::kStrings, {{9, 10}}},
+    {669, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
     // The entries proposed for resources field 3.
     {670, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
-    // The master range's name.
-    {671, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The master range's name and the two ranges relative to today; the named ranges; a new
+    // range; the built-in QwikSteps.
+    {671, VADIZ::cDialogStrings::kStrings, {{1, 3}}},
+    {516, VADIZ::cDialogStrings::kStrings, {{1, 22}}},
+    {3695, VADIZ::cDialogStrings::kStrings, {{101, 101}}},
+    {672, VADIZ::cDialogStrings::kStrings, {{1, 8}}},
     // The yes and no words of a flag field.
     {676, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
-    {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}, {20, 20}}},
+    {677, VADIZ::cDialogStrings::kStrings, {{1, 1}, {8, 8}, {12, 12}, {20, 20}}},
     // The task statuses of a bar.
     {678, VADIZ::cDialogStrings::kStrings, {{1, 6}}},
     // The word of the project calendar in a task's calendar column.
@@ -171,6 +175,8 @@ const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
     {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
+    {"package/builtin/BuiltInQwikSteps.cpp",
+     "the steps name the built-in layouts (657), filters (659) and ranges (671) by their texts"},
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
