@@ -14,7 +14,7 @@
 #include "storage/res/cResDialogStrings.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
 
 namespace {
@@ -35,7 +35,7 @@ public:
     }
 };
 
-class QuietEditor : public cSRE {
+class QuietEditor : public ISRE {
 public:
     bool SRE_Active() const override { return true; }
     void SRE_VDate(bool, bool) override {}

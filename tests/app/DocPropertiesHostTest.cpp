@@ -12,7 +12,7 @@
 #include "database/file/cFileObj.h"
 #include "document/IDocPropertiesHost.h"
 #include "document/cVPlnDB.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
 };
 
 // An open schedule view as the view model sees it.
-class cOpenView : public cSRE {
+class cOpenView : public ISRE {
 public:
     bool SRE_Active() const override { return true; }
     void SRE_VDate(bool, bool) override {}

@@ -9,7 +9,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "document/cVPlnDB.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
 
 // A new, initialised schedule document with the built-in files and fields and no view models;
@@ -84,7 +84,7 @@ struct ReportFixture {
 rMoment At(int year, int month, int day, int hour = 0, int minute = 0);
 
 // A live editor that logs every request, in order, as "name(args)".
-class cRecordingSRE : public cSRE {
+class cRecordingSRE : public ISRE {
 public:
     explicit cRecordingSRE(std::string name = "E") : mName(std::move(name)) {}
 

@@ -105,7 +105,8 @@ public:
     static cUtil* frontUtil(bool visibleOnly);
     IUtilViewHost& host() const { return mHost; }
     CommandHandler* containingWindow() const;
-    cVPlnDB* utilDB() const;
+    // The document shown; the base asks the shell for its window's document.
+    virtual cVPlnDB* utilDB() const;
     cTE* utilTE() const { return mTE; }
     // Retains the editor and releases the one before.
     void setUtilTE(cTE* editor);

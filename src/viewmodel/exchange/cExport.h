@@ -9,7 +9,7 @@
 
 class cFileInfo;
 class cHTMLTablePrefItem;
-class cSRE;
+class ISRE;
 class cVPlnSRpt;
 
 class cExport : public cObj {
@@ -43,7 +43,7 @@ public:
     // The text being built; empty between runs.
     cStr mText;
     // The view of the running export; not owned, not stored.
-    cSRE* mSRE = nullptr;
+    ISRE* mSRE = nullptr;
     cVPlnSRpt* mSRpt = nullptr;
     Int mDestination = kClipboard;
     // 1 tab, 2 comma.

@@ -8,7 +8,7 @@
 #include "core/text/cStr.h"
 
 class cFileInfo;
-class cSRE;
+class ISRE;
 class cVPlnSRpt;
 
 class cImport : public cObj {
@@ -40,7 +40,7 @@ public:
     Long mPosition = 0;
     Bool mMonitorActive = 1;
     // The view of the running import; not owned, not stored.
-    cSRE* mSRE = nullptr;
+    ISRE* mSRE = nullptr;
     cVPlnSRpt* mSRpt = nullptr;
     Int mSource = kClipboard;
     // 1 tab, 2 comma.

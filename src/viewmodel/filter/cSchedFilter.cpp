@@ -8,7 +8,7 @@
 #include "database/formula/cDBFldCalc.h"
 #include "document/cVPlnDB.h"
 #include "engine/IEngineDocument.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -105,7 +105,7 @@ void cSchedFilter::VPlnFilter_PreSearch_Records() {
         cVPlnFilter::VPlnFilter_Get_Moments_NamedRange(mNamedRange, mCachedStart, mCachedFinish);
 }
 
-void cSchedFilter::VPlnFilter_PostSearch_Records(cSRE* editor) {
+void cSchedFilter::VPlnFilter_PostSearch_Records(ISRE* editor) {
     cVPlnSRpt* viewModel = editor ? dynamic_cast<cVPlnSRpt*>(editor->SRE_SRpt()) : nullptr;
     if (!viewModel) viewModel = mViewModel;
     if (viewModel && mHasHideList)

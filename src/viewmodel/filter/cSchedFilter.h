@@ -25,7 +25,7 @@ public:
     // id1 is the activity, id2 the bar: a source field of the activities file reads the activity.
     rValue VPlnFilter_FilterLine_KeyValue(UInt file, UInt field, UInt id1, UInt id2) override;
     void VPlnFilter_PreSearch_Records() override;
-    void VPlnFilter_PostSearch_Records(cSRE* editor) override;
+    void VPlnFilter_PostSearch_Records(ISRE* editor) override;
     bool VPlnFilter_Get_Moments_NamedRange(Int n, rMoment& start, rMoment& finish) override;
     using cVPlnFilter::VPlnFilter_Get_Moments_CustomRange;
     void VPlnFilter_Get_Moments_CustomRange(UInt record, const rRangeBound& bound, rMoment& moment,

@@ -333,7 +333,7 @@ rValue cVPlnFilter::VPlnFilter_FilterLine_KeyValue(UInt file, UInt field, UInt i
 
 void cVPlnFilter::VPlnFilter_PreSearch_Records() { VPlnFilter_Cache_Lines(true); }
 
-void cVPlnFilter::VPlnFilter_PostSearch_Records(cSRE*) { VPlnFilter_Cache_Lines(false); }
+void cVPlnFilter::VPlnFilter_PostSearch_Records(ISRE*) { VPlnFilter_Cache_Lines(false); }
 
 void cVPlnFilter::VPlnFilter_Cache_Lines(bool on) {
     mCache.clear();

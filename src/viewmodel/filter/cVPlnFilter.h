@@ -16,7 +16,7 @@
 class cDBFldCalc;
 class cFld;
 class cFltrLinesTbl;
-class cSRE;
+class ISRE;
 class cVPlnDB;
 class cVPlnSRpt;
 struct rFilterTL;
@@ -62,7 +62,7 @@ public:
     // The value a value-to-value key names: the base reads the field for id1.
     virtual rValue VPlnFilter_FilterLine_KeyValue(UInt file, UInt field, UInt id1, UInt id2);
     virtual void VPlnFilter_PreSearch_Records();
-    virtual void VPlnFilter_PostSearch_Records(cSRE* editor);
+    virtual void VPlnFilter_PostSearch_Records(ISRE* editor);
     // Named range 1-22 measured from now; false for any other n.
     virtual bool VPlnFilter_Get_Moments_NamedRange(Int n, rMoment& start, rMoment& finish);
     // The bound's moment for the record (kind 1 its moment, kind 2 its formula's date); any

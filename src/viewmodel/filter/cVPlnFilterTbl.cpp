@@ -47,7 +47,7 @@ cVPlnFilter* cVPlnFilterTbl::VPlnFilterTbl_Filter_From_Name(const cStr& name, Lo
     return nullptr;
 }
 
-bool cVPlnFilterTbl::VPlnFilterTbl_Apply_Filter_Name(const cStr& name, cSRE* editor) const {
+bool cVPlnFilterTbl::VPlnFilterTbl_Apply_Filter_Name(const cStr& name, ISRE* editor) const {
     Long n = 0;
     cVPlnFilter* filter = VPlnFilterTbl_Filter_From_Name(name, &n);
     if (!filter) return false;

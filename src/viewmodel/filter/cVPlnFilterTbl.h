@@ -4,7 +4,7 @@
 #include "core/table/cVLT.h"
 
 class cStr;
-class cSRE;
+class ISRE;
 class cVPlnFilter;
 class cVPlnSRpt;
 
@@ -29,7 +29,7 @@ public:
     // The first filter of that name; n its position, 0 when none.
     cVPlnFilter* VPlnFilterTbl_Filter_From_Name(const cStr& name, Long* n) const;
     // Runs the filter's view model's search with it; false when no filter has that name.
-    bool VPlnFilterTbl_Apply_Filter_Name(const cStr& name, cSRE* editor) const;
+    bool VPlnFilterTbl_Apply_Filter_Name(const cStr& name, ISRE* editor) const;
     void VPlnFilterTbl_VDate_For_Mod_Column(UInt file, UInt field, bool deleted);
 
     // Long count, then each filter's object record.

@@ -7,7 +7,7 @@
 #include "core/cTypes.h"
 
 class cAssignDB;
-class cSRE;
+class ISRE;
 namespace ZOV {
 class DrawingContext;
 }
@@ -17,7 +17,7 @@ public:
     virtual ~IResourceUsageHistogramHost() = default;
     // One resource's histogram in band; an empty bar list covers all its assignments, and
     // resource 0 with no bars stands for an empty graph.
-    virtual void DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const cSRE* editor, cAssignDB* store,
+    virtual void DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const ISRE* editor, cAssignDB* store,
                                             Long resource, const std::vector<Long>& bars, Int timelineUnit,
                                             Long workUnits, const Rect& band) = 0;
 };

@@ -7,7 +7,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/report/cSRpt.h"
 
@@ -38,7 +38,7 @@ void GroupAssignments(cAssignDB* store, Long bar, ResourceUsageGraphData::Graphe
     }
 }
 
-cDB* DocumentOf(const cSRE* editor) {
+cDB* DocumentOf(const ISRE* editor) {
     const cSRpt* report = editor ? editor->SRE_SRpt() : nullptr;
     return report ? report->Rpt_DB() : nullptr;
 }
@@ -85,7 +85,7 @@ void ResourceUsageGraphData::setFirstVisibleResource(Long n) {
     mFirstVisible = std::clamp<Long>(n, 1, getTotalResources());
 }
 
-bool ResourceUsageGraphData::getResourcesFromSelectedTasks(const cSRE* editor, GraphedResources& out) {
+bool ResourceUsageGraphData::getResourcesFromSelectedTasks(const ISRE* editor, GraphedResources& out) {
     out.clear();
     if (!editor) return false;
     cDB* db = DocumentOf(editor);
@@ -122,7 +122,7 @@ bool ResourceUsageGraphData::getResourcesFromSelectedTasks(const cSRE* editor, G
     return true;
 }
 
-void ResourceUsageGraphData::validate(const cSRE* editor) {
+void ResourceUsageGraphData::validate(const ISRE* editor) {
     if (!mShowPercentUsage) return;
     const size_t before = mGraphedResources.size();
     if (mResourcesBySelection) {
@@ -142,7 +142,7 @@ void ResourceUsageGraphData::validate(const cSRE* editor) {
     }
 }
 
-void ResourceUsageGraphData::draw(ZOV::DrawingContext& dc, const cSRE* editor, const Rect& band) {
+void ResourceUsageGraphData::draw(ZOV::DrawingContext& dc, const ISRE* editor, const Rect& band) {
     if (!mShowPercentUsage) return;
     validate(editor);
     IResourceUsageHistogramHost* host = sHistogramHost;

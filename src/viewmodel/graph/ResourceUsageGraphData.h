@@ -8,7 +8,7 @@
 #include "core/cTypes.h"
 
 class cRWBf;
-class cSRE;
+class ISRE;
 namespace ZOV {
 class DrawingContext;
 }
@@ -46,13 +46,13 @@ public:
     void setFirstVisibleResource(Long n);
 
     // Rebuilds the list while the band is shown, and brings the editor's scroll bar along.
-    void validate(const cSRE* editor);
+    void validate(const ISRE* editor);
     // Draws one histogram per visible resource through the histogram host.
-    void draw(ZOV::DrawingContext& dc, const cSRE* editor, const Rect& band);
+    void draw(ZOV::DrawingContext& dc, const ISRE* editor, const Rect& band);
     // The resources assigned to the bars the editor has selected (bars, or every bar but summary
     // bars of the selected rows), each with those bars, in selection order; true when the
     // selection held a bar or a line.
-    static bool getResourcesFromSelectedTasks(const cSRE* editor, GraphedResources& out);
+    static bool getResourcesFromSelectedTasks(const ISRE* editor, GraphedResources& out);
 
     GraphedResources mGraphedResources;
     Long mGraphHeight = kBandHeight;

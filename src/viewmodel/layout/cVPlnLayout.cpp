@@ -8,8 +8,8 @@
 #include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
-#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -436,7 +436,7 @@ void cVPlnLayout::VPlnLayout_Apply_Base(cVPlnSRpt* viewModel, bool resetOrigins,
 
     if (resetOrigins)
         for (Long n = 1; n <= viewModel->SRpt_Num_SREs(); ++n)
-            if (cSRE* e = viewModel->SRpt_SRE(n); e && e->SRE_Active())
+            if (ISRE* e = viewModel->SRpt_SRE(n); e && e->SRE_Active())
                 e->SRE_Reset_ColOrigin(viewModel->SRpt_NumLLckCols() + 1);
 
     viewModel->calculateSummaryBars(true);

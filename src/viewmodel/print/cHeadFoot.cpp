@@ -501,7 +501,7 @@ Int cHeadFoot::HeadFoot_NumPages() {
     return count;
 }
 
-cSRE* cHeadFoot::HeadFoot_FrontSRE() const {
+ISRE* cHeadFoot::HeadFoot_FrontSRE() const {
     return mOwner && mOwner->SRpt_Num_SREs() >= 1 ? mOwner->SRpt_SRE(1) : nullptr;
 }
 

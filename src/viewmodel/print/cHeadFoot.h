@@ -13,7 +13,7 @@
 class cRWBf;
 class cFontMap;
 class cSRpt;
-class cSRE;
+class ISRE;
 class cStr;
 class cHFCalc;
 class ISpellChecker;
@@ -142,7 +142,7 @@ public:
     Int HeadFoot_PageNum();
     Int HeadFoot_NumPages();
     // The owner's first live editor, or null.
-    cSRE* HeadFoot_FrontSRE() const;
+    ISRE* HeadFoot_FrontSRE() const;
     cHFCalc* HeadFoot_Calc() const { return mCalc; }
 
 protected:

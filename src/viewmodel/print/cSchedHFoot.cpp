@@ -8,7 +8,7 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "engine/calendar/cWrkCal.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/report/cSRpt.h"
 
@@ -48,7 +48,7 @@ cStr ProjectVariableName(Long entry) {
 }
 
 // The report the front editor shows, else the header's own.
-cSRpt* EditorReport(cSRE* editor, cSRpt* owner) {
+cSRpt* EditorReport(ISRE* editor, cSRpt* owner) {
     cSRpt* shown = editor ? editor->SRE_SRpt() : nullptr;
     return shown ? shown : owner;
 }
@@ -62,7 +62,7 @@ bool cSchedHFoot::HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) {
 }
 
 bool cSchedHFoot::SchedHFoot_ProjectMoment(Int dateKind, bool finish, rMoment* out) {
-    cSRE* editor = HeadFoot_FrontSRE();
+    ISRE* editor = HeadFoot_FrontSRE();
     cVPlnDB* doc = HeadFoot_VPlnDB();
     if (!editor || !doc) return false;
     cSRpt* report = EditorReport(editor, HeadFoot_Owner());
@@ -118,7 +118,7 @@ Double cSchedHFoot::SchedHFoot_GetProjectDuration(Int dateKind, bool unused, Lon
 }
 
 Long cSchedHFoot::SchedHFoot_GetNumOutLineLevels() {
-    cSRE* editor = HeadFoot_FrontSRE();
+    ISRE* editor = HeadFoot_FrontSRE();
     cVPlnDB* doc = HeadFoot_VPlnDB();
     if (!editor || !doc) return 0;
     cSRpt* report = EditorReport(editor, HeadFoot_Owner());

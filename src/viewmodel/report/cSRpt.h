@@ -23,7 +23,7 @@
 class cDynVLT;
 class cVLT;
 class cFld;
-class cSRE;
+class ISRE;
 class cFontMap;
 class cColOLPrpMgr;
 class cIOT;
@@ -192,7 +192,7 @@ public:
     void SRpt_Delete_Rpt_ColID(UInt id, bool deleteField);
     virtual void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh);
     virtual void SRpt_Delete_RptColumn_Fld(UInt file, UInt fld);
-    virtual void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude);
+    virtual void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, ISRE* editor, bool exclude);
     virtual bool SRpt_Is_RptColumn_Frozen(Long col);
     virtual void SRpt_VDate_Replace_File_Field(UInt oldFile, UInt oldFld, UInt newFile, UInt newFld);
     void Rpt_VDate_For_Mod_Field(UInt file, UInt field, Int fieldType, bool changed, bool removed,
@@ -283,10 +283,10 @@ public:
     // ---- Live editors ----
 
     void SRpt_Build_SRETbl();
-    void SRpt_Add_SRE(cSRE* editor);
+    void SRpt_Add_SRE(ISRE* editor);
     // An editor that closes leaves the list.
-    void SRpt_Remove_SRE(cSRE* editor);
-    cSRE* SRpt_SRE(Long n) const;
+    void SRpt_Remove_SRE(ISRE* editor);
+    ISRE* SRpt_SRE(Long n) const;
     Long SRpt_Num_SREs() const;
     void SRpt_VDate_All_SREs(Int kind, Int what);
     void SRpt_Inval_SREs(Long line);
@@ -304,6 +304,13 @@ public:
     void SRpt_Set_StartDate(Long day);
     void SRpt_Set_FinishDate(Long day);
     void SRpt_Set_Duration(Long n);
+    // Stores a given start and/or finish of the shown period without a refresh; the number of
+    // timeline columns is left to SRpt_VDate to recompute.
+    void SRpt_Set_Period_Moms(const rMoment* start, const rMoment* finish) {
+        if (start) mStartMom = *start;
+        if (finish) mFinishMom = *finish;
+        mNumSchedCols = NilL;
+    }
     void SRpt_Set_SchedUnits(Int unit);
     void SRpt_VDate();
     void SRpt_VDate_Low_Moment();
@@ -412,11 +419,11 @@ public:
     void SRpt_Loop_Top_MstrScale_Columns(tScaleCellProc fn, const Rect& rect, Long first, Int dx, Int dy,
                                          char* data);
     // Labels the cells of the current scales in the context.
-    void SRpt_Draw_TopScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, cSRE* sre);
-    void SRpt_Draw_BotScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, cSRE* sre);
+    void SRpt_Draw_TopScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, ISRE* sre);
+    void SRpt_Draw_BotScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy, ISRE* sre);
     // Nothing for a band less than 2 pixels high.
     void SRpt_Draw_ScaleLine(ZOV::DrawingContext& dc, cScale* scale, Int line, const Rect& band,
-                             const Rect& clip, Long first, bool clipLabels, cSRE* sre);
+                             const Rect& clip, Long first, bool clipLabels, ISRE* sre);
 
     // ---- Date lines, alignment grid and non-working time ----
 
@@ -516,7 +523,7 @@ protected:
     bool mLineTopsValid = false;
 
     // Editors, not owned.
-    std::vector<cSRE*>* mSRETbl = nullptr;
+    std::vector<ISRE*>* mSRETbl = nullptr;
 
     // Timeline.
     Int mSchedUnits = 2;

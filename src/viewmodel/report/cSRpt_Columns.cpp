@@ -12,8 +12,8 @@
 #include "database/field/cFixedFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
-#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/outline/cColOLPrpMgr.h"
 #include "viewmodel/report/cSRpt.h"
@@ -450,7 +450,7 @@ void cSRpt::SRpt_Insert_RptColumn(UInt id, Long from, Long to, bool refresh) {
     if (!refresh) return;
     if (joinedLeft) {
         for (Long n = 1; n <= SRpt_Num_SREs(); ++n) {
-            cSRE* e = SRpt_SRE(n);
+            ISRE* e = SRpt_SRE(n);
             if (!e->SRE_Active()) continue;
             e->SRE_Set_ColOrigin(e->SRE_ColOrigin() + 1);
             e->SRE_VDate_HorizOff();
@@ -474,7 +474,7 @@ void cSRpt::SRpt_Remove_RptColumn(Long col, bool refresh) {
     mColDisTbl->Del_Line(r);
     if (wasLeft) {
         for (Long n = 1; n <= SRpt_Num_SREs(); ++n) {
-            cSRE* e = SRpt_SRE(n);
+            ISRE* e = SRpt_SRE(n);
             if (!e->SRE_Active()) continue;
             e->SRE_Set_ColOrigin(e->SRE_ColOrigin() - 1);
             e->SRE_VDate_HorizOff();
@@ -510,7 +510,7 @@ void cSRpt::SRpt_Delete_RptColumn_Fld(UInt file, UInt fld) {
     if (cDB* db = Rpt_DB(); db && db->DB_Fld(file, fld)) db->DB_Disp_Fld(file, fld, true, 0);
 }
 
-void cSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE*, bool exclude) {
+void cSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, ISRE*, bool exclude) {
     Long r = 0;
     if (SRpt_ColType(col, &r) != 1) return;
     Long previous = 0;

@@ -1,30 +1,30 @@
 // The live editors of a report and the refresh requests that every change sends them.
 #include <algorithm>
 
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
 
 namespace {
 // A copy of the list: an editor may leave it while it answers.
-std::vector<cSRE*> Editors(const std::vector<cSRE*>* list) { return list ? *list : std::vector<cSRE*>(); }
+std::vector<ISRE*> Editors(const std::vector<ISRE*>* list) { return list ? *list : std::vector<ISRE*>(); }
 }  // namespace
 
 void cSRpt::SRpt_Build_SRETbl() {
-    if (!mSRETbl) mSRETbl = new std::vector<cSRE*>;
+    if (!mSRETbl) mSRETbl = new std::vector<ISRE*>;
 }
 
-void cSRpt::SRpt_Add_SRE(cSRE* editor) {
+void cSRpt::SRpt_Add_SRE(ISRE* editor) {
     if (!editor) return;
     SRpt_Build_SRETbl();
     mSRETbl->push_back(editor);
 }
 
-void cSRpt::SRpt_Remove_SRE(cSRE* editor) {
+void cSRpt::SRpt_Remove_SRE(ISRE* editor) {
     if (!mSRETbl) return;
     mSRETbl->erase(std::remove(mSRETbl->begin(), mSRETbl->end(), editor), mSRETbl->end());
 }
 
-cSRE* cSRpt::SRpt_SRE(Long n) const {
+ISRE* cSRpt::SRpt_SRE(Long n) const {
     if (!mSRETbl || n < 1 || n > Long(mSRETbl->size())) return nullptr;
     return (*mSRETbl)[size_t(n - 1)];
 }
@@ -32,7 +32,7 @@ cSRE* cSRpt::SRpt_SRE(Long n) const {
 Long cSRpt::SRpt_Num_SREs() const { return mSRETbl ? Long(mSRETbl->size()) : 0; }
 
 void cSRpt::SRpt_VDate_All_SREs(Int kind, Int what) {
-    for (cSRE* e : Editors(mSRETbl)) {
+    for (ISRE* e : Editors(mSRETbl)) {
         if (!e->SRE_Active()) continue;
         if (kind == 4) e->SRE_VDate_HorizOff();
         e->SRE_VDate(false, true);
@@ -60,12 +60,12 @@ void cSRpt::SRpt_VDate_All_SREs(Int kind, Int what) {
 }
 
 void cSRpt::SRpt_Inval_SREs(Long line) {
-    for (cSRE* e : Editors(mSRETbl))
+    for (ISRE* e : Editors(mSRETbl))
         if (e->SRE_Active()) e->SRE_Inval_TopDisLNum(line);
 }
 
 void cSRpt::SRpt_VDate_SREs_For_TopDisLNum(Long line) {
-    for (cSRE* e : Editors(mSRETbl)) {
+    for (ISRE* e : Editors(mSRETbl)) {
         if (!e->SRE_Active()) continue;
         bool changed = false;
         if (e->SRE_TopDisLNum() >= line) {
@@ -83,11 +83,11 @@ void cSRpt::SRpt_VDate_SREs_For_TopDisLNum(Long line) {
 }
 
 void cSRpt::SRpt_Reset_SREs_ColOrigin() {
-    for (cSRE* e : Editors(mSRETbl))
+    for (ISRE* e : Editors(mSRETbl))
         if (e->SRE_Active()) e->SRE_Reset_ColOrigin(Long(mNumLLckCols) + 1);
 }
 
 void cSRpt::SRpt_VDate_SREs_For_Mod_Duration(Long n) {
-    for (cSRE* e : Editors(mSRETbl))
+    for (ISRE* e : Editors(mSRETbl))
         if (n == NilL || e->SRE_ColOrigin() > n) e->SRE_Reset_ColOrigin(Long(mNumLLckCols) + 1);
 }

@@ -6,8 +6,8 @@
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cLRBf.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
-#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -247,8 +247,8 @@ void cSRpt::SRpt_Load_Master_Info() {
     UApp_Disp_Undo();
     SRpt_Build_MstrRecDisTbl();
     if (mSRETbl) {
-        const std::vector<cSRE*> editors = *mSRETbl;
-        for (cSRE* e : editors) e->SRE_Flag_Master_Info_Loaded(true);
+        const std::vector<ISRE*> editors = *mSRETbl;
+        for (ISRE* e : editors) e->SRE_Flag_Master_Info_Loaded(true);
     }
     SRpt_Calc_StartFin_Moms(&mSavedStartMom, &mSavedFinishMom, nullptr);
 }
@@ -259,8 +259,8 @@ void cSRpt::SRpt_Restore_Master_Info(bool recalcHeights, bool redraw) {
     if (recalcHeights) SRpt_VDate_TotHthLines(false);
     SRpt_Regenerate_Summaries(true);
     if (mSRETbl) {
-        const std::vector<cSRE*> editors = *mSRETbl;
-        for (cSRE* e : editors) {
+        const std::vector<ISRE*> editors = *mSRETbl;
+        for (ISRE* e : editors) {
             e->SRE_Flag_Master_Info_Loaded(false);
             e->SRE_VDate_VertOff(1);
             if (redraw) {

@@ -3,7 +3,7 @@
 
 #include "core/table/cVLT.h"
 #include "graphics/draw/DrawingContext.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/ScaleLineItr.h"
 #include "viewmodel/scale/cScale.h"
@@ -30,7 +30,7 @@ struct ColumnsArgs {
 struct DrawArgs {
     cSRpt* report;
     ZOV::DrawingContext* dc;
-    cSRE* sre;
+    ISRE* sre;
 };
 
 Int FiscalMonthOf(const rScaleLine* l) {
@@ -111,19 +111,19 @@ void cSRpt::SRpt_Loop_Top_MstrScale_Columns(tScaleCellProc fn, const Rect& rect,
 }
 
 void cSRpt::SRpt_Draw_TopScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy,
-                               cSRE* sre) {
+                               ISRE* sre) {
     DrawArgs args{this, &dc, sre};
     SRpt_Loop_TopScale_Lines(Draw_Scale, rect, first, dx, dy, reinterpret_cast<char*>(&args));
 }
 
 void cSRpt::SRpt_Draw_BotScale(ZOV::DrawingContext& dc, const Rect& rect, Long first, Int dx, Int dy,
-                               cSRE* sre) {
+                               ISRE* sre) {
     DrawArgs args{this, &dc, sre};
     SRpt_Loop_BotScale_Lines(Draw_Scale, rect, first, dx, dy, reinterpret_cast<char*>(&args));
 }
 
 void cSRpt::SRpt_Draw_ScaleLine(ZOV::DrawingContext& dc, cScale* scale, Int line, const Rect& band,
-                                const Rect& clip, Long first, bool clipLabels, cSRE*) {
+                                const Rect& clip, Long first, bool clipLabels, ISRE*) {
     if (Long(band.bottom) - band.top < 2) return;
     ZOV::TextLayoutManager::StateSaver saved(dc);
     dc.clipToRectangle(ZOV::Rectangle(clip));

@@ -12,7 +12,7 @@
 #include "database/db/rValue.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -379,7 +379,7 @@ void RestoreRecordManager::convert() {
 }
 
 void RestoreRecordManager::restore() {
-    if (cSRE* editor = mOwner->SRpt_Num_SREs() >= 1 ? mOwner->SRpt_SRE(1) : nullptr)
+    if (ISRE* editor = mOwner->SRpt_Num_SREs() >= 1 ? mOwner->SRpt_SRE(1) : nullptr)
         editor->SRE_Go_To_Line_Num(1, false);
     const Long height = mMstrLineHth;
     restoreMaster();

@@ -5,7 +5,7 @@
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/report/cSRpt.h"
 
 namespace {

@@ -10,7 +10,7 @@
 class cDynVLT;
 class cVLT;
 class cRWBf;
-class cSRE;
+class ISRE;
 
 // A line of the column table; its line number is the column id. A line of zeros is free.
 struct rActnColTL {
@@ -92,8 +92,8 @@ public:
     void ActnCol_Set_Visible(bool on) { mVisible = on; }
     cDynVLT* ActnCol_ColTbl() const { return mColTbl; }
     cVLT* ActnCol_ColDisTbl() const { return mColDisTbl; }
-    cSRE* ActnCol_SRE() const { return mSRE; }
-    void ActnCol_Set_SRE(cSRE* editor) { mSRE = editor; }
+    ISRE* ActnCol_SRE() const { return mSRE; }
+    void ActnCol_Set_SRE(ISRE* editor) { mSRE = editor; }
 
 private:
     UInt mVersion = kClassVersion;
@@ -101,7 +101,7 @@ private:
     cVLT* mColDisTbl = nullptr;
     Int mTotWth = 0;
     bool mVisible = false;
-    cSRE* mSRE = nullptr;  // not owned
+    ISRE* mSRE = nullptr;  // not owned
 };
 
 // The action columns of the schedule document's views: types 1 to 5, named by string collection

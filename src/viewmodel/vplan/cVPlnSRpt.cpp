@@ -10,7 +10,7 @@
 #include "document/cVPlnDB.h"
 #include "engine/validate/BarValidator.h"
 #include "viewmodel/calendar/cCalViewProp.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cImport.h"
 #include "viewmodel/filter/cVPlnFilter.h"

@@ -21,7 +21,7 @@ class cVPlnFilterTbl;
 class cVPlnSort;
 class cVPlnLayout;
 class cVLT;
-class cSRE;
+class ISRE;
 class cVPlnSortTbl;
 class cVPlnLayoutTbl;
 class cRstrMon;
@@ -66,10 +66,10 @@ public:
     // Applying sorts and filters to the view's lines.
     virtual void VPlnSRpt_Sort(cVPlnSort* sort, bool keepShown, bool flag);
     virtual void VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown);
-    virtual void VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
-    virtual void VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly);
+    virtual void VPlnSRpt_Search_Records(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool flag);
+    virtual void VPlnSRpt_Search_Records(Long filterId, ISRE* editor, bool selectOnly);
     // Sets the entry of every line whose record the filter accepts to 0, last line first.
-    virtual void VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, cSRE* editor);
+    virtual void VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, ISRE* editor);
 
     // Hides or shows one bar of the schedule view and keeps the hidden-bar count.
     virtual void hideBar(UInt bar, bool hide);
@@ -225,10 +225,10 @@ public:
     // ---- Searching by filters (cVPlnSRpt_Search.cpp) ----
 
     // Applies the filter of that name in the filter table; false when there is none.
-    bool VPlnSRpt_Apply_Search_Name(const cStr* name, cSRE* editor);
+    bool VPlnSRpt_Apply_Search_Name(const cStr* name, ISRE* editor);
     // Filters by the record's present value of the field (inverse: keeps the other lines), with
     // a filter of its own that starts from the lines shown; nothing without the field.
-    void VPlnSRpt_FilterOnTheFly(bool inverse, UInt file, UInt field, UInt rec, cSRE* editor);
+    void VPlnSRpt_FilterOnTheFly(bool inverse, UInt file, UInt field, UInt rec, ISRE* editor);
 
     // ---- Display data, line heights and per-record text attributes (cVPlnSRpt_Lines.cpp) ----
 
@@ -270,10 +270,10 @@ public:
     // The record's own attributes, else the column's outline-level style, else the column's.
     rTInfo SRpt_Column_TInfo(Long col, UInt rec, Long line) override;
     // With an editor that hands its command view, the freeze is recorded for undo.
-    void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude) override;
+    void SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, ISRE* editor, bool exclude) override;
     // Removes the columns the editor selects, last to first, and empties its selection; when
     // undoable (and the editor hands its command view) the removal is recorded first.
-    void VPlnSRpt_Hide_Cols(cSRE* editor, bool undoable);
+    void VPlnSRpt_Hide_Cols(ISRE* editor, bool undoable);
     // A data column takes its records' own attributes and its place in the layouts with it.
     void SRpt_Delete_RptColumn(Long col, bool deleteField, bool refresh) override;
     cHeadFoot* SRpt_New_HeaderFooter() override;
@@ -307,7 +307,7 @@ public:
 protected:
     // The search proper, inside the scroll-bar and cursor scope; false when the pending
     // selection edit could not be finished.
-    bool VPlnSRpt_Search_Lines(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag);
+    bool VPlnSRpt_Search_Lines(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool flag);
     UInt VPlnSRpt_ConvData_Field(UInt field, Long col, bool toActivities);
     ActivityValidator mActivityValidator;
     IBarEditHost* mBarEditHost = nullptr;

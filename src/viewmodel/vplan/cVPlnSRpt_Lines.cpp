@@ -17,7 +17,7 @@
 #include "document/commands/LinkCmds.h"
 #include "document/data/cActData.h"
 #include "document/field/cAColTInfo.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -281,7 +281,7 @@ UInt cVPlnSRpt::VPlnSRpt_ConvData_ActField_To_BarField(UInt field, Long col) {
     return VPlnSRpt_ConvData_Field(field, col, false);
 }
 
-void cVPlnSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* editor, bool exclude) {
+void cVPlnSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, ISRE* editor, bool exclude) {
     // The report leaves the previous value alone when the column cannot be frozen.
     Long previous = NilL;
     cSRpt::SRpt_Freeze_RptColumn(col, refresh, &previous, editor, exclude);
@@ -292,7 +292,7 @@ void cVPlnSRpt::SRpt_Freeze_RptColumn(Long col, bool refresh, Long* prev, cSRE* 
                   int(kUndoLabelFreezeCol), previous);
 }
 
-void cVPlnSRpt::VPlnSRpt_Hide_Cols(cSRE* editor, bool undoable) {
+void cVPlnSRpt::VPlnSRpt_Hide_Cols(ISRE* editor, bool undoable) {
     if (!editor || !HeadFoot_End_Selection_Edit() || editor->SRE_Sel_Type() != kSel_Columns) return;
     std::vector<Long> columns;
     Long line = 0, number = 0;

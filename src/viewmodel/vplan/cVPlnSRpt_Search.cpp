@@ -6,7 +6,7 @@
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
-#include "viewmodel/editor/cSRE.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/print/IHeadFootHosts.h"
@@ -51,7 +51,7 @@ private:
 // The editor's scroll bars come back and the arrow returns however the search ends.
 class SearchScope {
 public:
-    explicit SearchScope(cSRE* editor) : mEditor(editor) {
+    explicit SearchScope(ISRE* editor) : mEditor(editor) {
         if (mEditor) mEditor->VPlnSRE_ShowHide_SBars(false);
         SET_CURSOR(4);
     }
@@ -63,12 +63,12 @@ public:
     SearchScope& operator=(const SearchScope&) = delete;
 
 private:
-    cSRE* mEditor;
+    ISRE* mEditor;
 };
 
 }  // namespace
 
-void cVPlnSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, cSRE*) {
+void cVPlnSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, ISRE*) {
     if (!filter) return;
     // The meter of the search that asked, when one is shown, counts the lines done.
     const Long lines = Long(table.size());
@@ -78,7 +78,7 @@ void cVPlnSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& t
     }
 }
 
-void cVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag) {
+void cVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool flag) {
     if (!filter) return;
     bool searched = false;
     {
@@ -89,7 +89,7 @@ void cVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool 
     if (searched && editor) editor->invalidate();
 }
 
-bool cVPlnSRpt::VPlnSRpt_Search_Lines(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool) {
+bool cVPlnSRpt::VPlnSRpt_Search_Lines(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool) {
     if (!HeadFoot_End_Selection_Edit()) return false;
     HeadFoot_Undo_Selection_Edit();
     if (filter->mRestoreFirst) SRpt_Restore_Master_Info(false, false);
@@ -132,16 +132,16 @@ bool cVPlnSRpt::VPlnSRpt_Search_Lines(cVPlnFilter* filter, cSRE* editor, bool se
     return true;
 }
 
-void cVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly) {
+void cVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, ISRE* editor, bool selectOnly) {
     if (mFilterTbl)
         VPlnSRpt_Search_Records(mFilterTbl->VPlnFilterTbl_Filter(filterId), editor, selectOnly, true);
 }
 
-bool cVPlnSRpt::VPlnSRpt_Apply_Search_Name(const cStr* name, cSRE* editor) {
+bool cVPlnSRpt::VPlnSRpt_Apply_Search_Name(const cStr* name, ISRE* editor) {
     return name && mFilterTbl && mFilterTbl->VPlnFilterTbl_Apply_Filter_Name(*name, editor);
 }
 
-void cVPlnSRpt::VPlnSRpt_FilterOnTheFly(bool inverse, UInt file, UInt field, UInt rec, cSRE* editor) {
+void cVPlnSRpt::VPlnSRpt_FilterOnTheFly(bool inverse, UInt file, UInt field, UInt rec, ISRE* editor) {
     cVPlnDB* db = VPlnDB();
     cFld* f = db ? db->DB_Fld(file, field) : nullptr;
     if (!f) return;

@@ -11,8 +11,8 @@
 #include "database/buffer/cRBf.h"
 #include "document/cVPlnDB.h"
 #include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/editor/ISRE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
-#include "viewmodel/editor/cSRE.h"
 #include "viewmodel/exchange/cExport.h"
 #include "viewmodel/exchange/cImport.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -295,7 +295,7 @@ void cVPlnSRpt::VPlnSRpt_Set_CurBarID(Int id) {
     if (id == mCurBarID) return;
     mCurBarID = id;
     for (Long n = 1; n <= SRpt_Num_SREs(); ++n)
-        if (cSRE* editor = SRpt_SRE(n); editor && editor->SRE_Active())
+        if (ISRE* editor = SRpt_SRE(n); editor && editor->SRE_Active())
             editor->VPlnSRE_VDate_Sel_For_CurBarID();
 }
 

@@ -65,7 +65,7 @@ class cRecordingHistograms : public IResourceUsageHistogramHost {
 public:
     cRecordingHistograms() { ResourceUsageHistogramHost_Set(this); }
     ~cRecordingHistograms() override { ResourceUsageHistogramHost_Set(nullptr); }
-    void DrawResourceUsageHistogram(ZOV::DrawingContext&, const cSRE*, cAssignDB* store, Long resource,
+    void DrawResourceUsageHistogram(ZOV::DrawingContext&, const ISRE*, cAssignDB* store, Long resource,
                                     const std::vector<Long>& bars, Int unit, Long,
                                     const Rect& band) override {
         std::ostringstream o;

@@ -477,7 +477,7 @@ TEST(SchedSRptColumns, AFreezeThroughAnEditorIsUndoable) {
     cColumnsSRE plain, recording;
     recording.mView = &view;
     struct Case {
-        cSRE* editor;
+        ISRE* editor;
         bool recorded;
     } cases[] = {{nullptr, false}, {&plain, false}, {&recording, true}};
     for (const Case& c : cases) {

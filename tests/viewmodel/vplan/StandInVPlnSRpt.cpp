@@ -11,12 +11,12 @@ void cStandInVPlnSRpt::VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown) {
     Log("VPlnSRpt_Sort_By_ID(" + std::to_string(sortId) + "," + (keepShown ? "1" : "0") + ")");
 }
 
-void cStandInVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter*, cSRE*, bool selectOnly, bool flag) {
+void cStandInVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter*, ISRE*, bool selectOnly, bool flag) {
     Log(std::string("VPlnSRpt_Search_Records(filter,") + (selectOnly ? "1" : "0") + "," + (flag ? "1" : "0") +
         ")");
 }
 
-void cStandInVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, cSRE*, bool selectOnly) {
+void cStandInVPlnSRpt::VPlnSRpt_Search_Records(Long filterId, ISRE*, bool selectOnly) {
     Log("VPlnSRpt_Search_Records(" + std::to_string(filterId) + "," + (selectOnly ? "1" : "0") + ")");
 }
 

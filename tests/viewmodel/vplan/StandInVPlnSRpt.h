@@ -30,8 +30,8 @@ public:
     cVLT* VPlnSRpt_Build_User_FldPosTbl(bool barsOnly, bool sorted) override;
 
     void VPlnSRpt_Sort_By_ID(Long sortId, bool keepShown) override;
-    void VPlnSRpt_Search_Records(cVPlnFilter* filter, cSRE* editor, bool selectOnly, bool flag) override;
-    void VPlnSRpt_Search_Records(Long filterId, cSRE* editor, bool selectOnly) override;
+    void VPlnSRpt_Search_Records(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool flag) override;
+    void VPlnSRpt_Search_Records(Long filterId, ISRE* editor, bool selectOnly) override;
     void hideBar(UInt bar, bool hide) override;
 
     void calculateSummaryBars(bool all) override;

@@ -9,9 +9,9 @@ class IEditCmdView;
 class IResourceUsageGraphScrollBar;
 class IUndoWindow;
 
-class cSRE {
+class ISRE {
 public:
-    virtual ~cSRE() = default;
+    virtual ~ISRE() = default;
 
     // Refresh requests go to active editors only.
     virtual bool SRE_Active() const = 0;

@@ -1,0 +1,301 @@
+// The generic grid-and-timeline editor: the display lines of a view model beside its combined
+// report and timeline columns, laid out in three column sections, scrolled, drawn and printed.
+// The schedule and resource views derive from it.
+#pragma once
+
+#include "core/cTypes.h"
+#include "viewengine/grid/rSREView.h"
+#include "viewengine/view/cEditorUtil.h"
+#include "viewmodel/editor/ISRE.h"
+
+class cSRpt;
+class cSRESBar;
+class cSRptLRBf;
+class cVLT;
+class cVPlnDB;
+class IResourceUsageGraphScrollBar;
+class ResourceUsageGraphScrollBar;
+struct rCellEInfo;
+struct rMoment;
+struct rTInfo;
+
+// The range selection's state (its item list is owned).
+struct RangeSelectionHelper {
+    cVLT* items = nullptr;
+    Int type = 0;
+    Long anchorLine = 0;
+    Long anchorColumn = 0;
+};
+
+class cSRE : public cEditorUtil, public ISRE {
+public:
+    // Column sections.
+    enum : Int { kSectLockedLeft = 0, kSectMain = 1, kSectLockedRight = 2 };
+    // Every grid shows this many empty entry lines after its last record.
+    static constexpr Long kNumFillerLines = 10;
+    // Room for the scroll bars right of and below the use rectangle.
+    static constexpr Int kSBarRoom = 15;
+    // Auto-scroll margin while tracking, used only in an area at least kTrackMarginMin across.
+    static constexpr Int kTrackMargin = 25;
+    static constexpr Int kTrackMarginMin = 76;
+
+    cSRE(IUtilViewHost& host, Rect bounds, cVPlnDB* document, cSRpt* viewModel);
+    ~cSRE() override;
+    cSRE(const cSRE&) = delete;
+    cSRE& operator=(const cSRE&) = delete;
+
+    // ---- The view model's live-editor interface ----
+    bool SRE_Active() const override { return isShown(); }
+    void invalidate() override { cUtil::invalidate(); }
+    void invalidate() const override { cUtil::invalidate(); }
+    void SRE_Inval_Lines() override;
+    void SRE_Inval_DateLines() override;
+    void SRE_Inval_Top_Scales() override;
+    void SRE_Inval_Bot_Scales() override;
+    void SRE_Inval_TopDisLNum(Long line) override;
+    void SRE_VDate_HorizOff() override;
+    void SRE_VDate_VertOff(Long fromLine) override;
+    void SRE_Reset_ColOrigin(Long column) override;
+    void SRE_Flag_Master_Info_Loaded(bool loaded) override;
+    Long SRE_ColOrigin() const override { return mColOrigin; }
+    void SRE_Set_ColOrigin(Long column) override { mColOrigin = column; }
+    Long SRE_TopDisLNum() const override { return mTopDisLNum; }
+    void SRE_Set_TopDisLNum(Long line) override { mTopDisLNum = line; }
+    // The window view's top-edge flag, which pagination clears per page.
+    Long SRE_TopValue2() const override { return mvView.topEdge; }
+    void SRE_Set_TopValue2(Long value) override { mvView.topEdge = value != 0; }
+    void SRE_Go_To_Line_Num(Long line, bool select) override;
+    cSRpt* SRE_SRpt() const override { return mSRpt; }
+    Int SRE_Sel_Type() const override { return mSelType; }
+    void SRE_Set_Sel_Type(Int selType) override { mSelType = selType; }
+    IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const override;
+    Rect SRE_RsrcGraph_Rect() const override { return mRsrcGraphRect; }
+
+    // ---- Operations the editor adds ----
+    cVPlnDB* utilDB() const override { return mDB; }
+    virtual void SRE_SaveCurLayout() {}
+    virtual void SRE_Set_SRpt_Moms(rMoment* start, rMoment* finish, bool refresh);
+    virtual void SRE_Get_SBar_Offsets(Int /*direction*/, Rect* /*offsets*/) {}
+    // Prepares the row buffer of a file for the subclass's record.
+    virtual cSRptLRBf* getLRBf(UInt file) = 0;
+    virtual void SRE_Rebuild_LRBf() {}
+    virtual void SRE_Show_SchedCell() {}
+    virtual void SRE_Go_To_Row_ID(UInt id, bool select);
+    virtual bool SRE_Sel_OK_To_Edit(Int /*line*/, Long /*column*/, Long /*cellLine*/) { return true; }
+    virtual bool SRE_Sel_OK_To_Edit(bool /*flag*/) { return true; }
+    virtual bool SRE_Cell_OK_To_Hit(Long /*line*/, Long /*column*/) { return true; }
+    virtual bool SRE_Advance_SchedCell_Sel() { return false; }
+    virtual Long firstTimelineLineToDraw() const { return mvView.lines.firstLine; }
+    virtual Long lastTimelineLineToDraw() const { return mvView.lines.lastLine; }
+    virtual Rect SRE_Wnd_UseRect() const;
+    virtual Rect SRE_Wnd_ViewRect() const { return SRE_Wnd_UseRect(); }
+    virtual void SRE_CellLNum_TBRect(Long line, Long column, Long cellLine, bool clip, Int* top, Int* bottom);
+    virtual Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine);
+    virtual bool SRE_Enter_SchedCell_Text() { return false; }
+    virtual bool SRE_Enter_Cell_Text_LRBf() { return true; }
+    virtual void SRE_VDate_SchedCell_TERects() {}
+    virtual void SRE_VDate_TE_Cell_Rect_For_Outline(Long /*line*/, Long /*column*/, Rect* /*r*/) {}
+    virtual bool SRE_Enter_Item_Text() { return true; }
+    virtual void SRE_VDate_Item_TERects() {}
+    virtual void SRE_VDate_Menus_For_Sel() = 0;
+    virtual void SRE_Inval_Sel_For_Undo();
+    // Row, cell and summary selections (5, 6, 11, 16, 17), whose outline ends a scroll redraws.
+    virtual bool SRE_VoidRs_SelType() const;
+    virtual void SRE_Handle_Scroll_Contents() {}
+    virtual Int SRE_Row_Hth(Long /*line*/) { return 0; }
+    // The file and record shown in a cell; nothing for a timeline column.
+    virtual void SRE_Get_Record_From_Cell(Long line, Long column, Long cellLine, UInt* file, UInt* record);
+    virtual Long SRE_Get_NumCellLines(Long line, Long column);
+    virtual void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine);
+
+    // ---- Overrides of the view base ----
+    void Util_PreShow() override;
+    void Util_Size_Contents() override;
+    void Util_ShowHide_Items(bool show) override;
+    void Util_Activate_Contents(bool active) override;
+    void Util_Act_Selection(bool activate) override;
+    void drawContentInContext(ZOV::DrawingContext& context) const override;
+    bool Util_Cursor_Contents(Point p) override;
+    bool Util_Mouse_Contents(Point p, Int clicks) override;
+    bool Util_Context_Click(Point p) override;
+
+    // ---- Lifecycle and record access (cSRE.cpp) ----
+    void SRE_Disp_LRBf() { mLoadedLine = 0; }
+    void SRE_Disp_PgBreak_Tbls();
+    UInt SRE_RecDisTbl_RecID(Long line) const;
+    Long SRE_SRpt_DisLNum(Long line) const;
+    void SRE_Load_LRBf(cSRptLRBf* buffer, Long line, UInt file);
+    void SRE_Load_LRBf(Long line, UInt file);
+    bool SRE_Enter_LRBf(cSRptLRBf* buffer);
+    bool SRE_Enter_LRBf();
+    void SRE_Get_Column_FileID_FldID(Long column, UInt* file, UInt* field) const;
+    bool ImageCellSelected() const;
+
+    // ---- Scroll bars (cSRE_Scroll.cpp) ----
+    void SRE_Build_SBars();
+    void SRE_Size_SBars();
+    bool SRE_Get_Track_BitsToScroll(Point pt, bool horizontal, bool vertical, Int* h, Int* v);
+    cSRESBar* SRE_vSBar() const { return mVSBar; }
+    cSRESBar* SRE_hSBar() const { return mHSBar; }
+    ResourceUsageGraphScrollBar* SRE_UsageSBar() const { return mUsageSBar; }
+
+    // ---- Geometry and scrolling (cSRE_Geometry.cpp) ----
+    void SRE_Scroll_HorizOff(Long delta);
+    void SRE_Scroll_VertOff(Long delta);
+    void SRE_Show_Cell(Long line, Long column, Long cellLine);
+    void SRE_Inval_FileID_FldID(Long line, Long cellLine, UInt file, UInt field, Long stopPosition);
+    void SRE_Inval_DisColNum(Long column);
+    void SRE_Redraw_Cell(Int kind, Long line, Long column, Long cellLine, bool clip);
+    Int SRE_ColSectNum_From_ColNum(Long column) const;
+    void SRE_Get_Sect_Min_Max_ActCNums(Int section, Long column, Long* min, Long* max) const;
+    Int SRE_LineHth(Long line) const;
+    Int SRE_Vdate_Hth_Cell(Int height) const;
+    // Edges clamped to the 16-bit range; SRE_Line_32_TBRect gives the true values.
+    void SRE_Line_TBRect(Long line, Int* top, Int* bottom) const;
+    bool SRE_VDated_Line_TBRect(Long line, Int* top, Int* bottom) const;
+    void SRE_Line_32_TBRect(Long line, Long* top, Long* bottom) const;
+    void SRE_Column_LRRect(Long column, Int section, bool clip, Int* left, Int* right) const;
+    Rect SRE_Cell_Rect(Int kind, Int section, Long line, Long column, Long cellLine, Rect clip,
+                       bool clipColumn, bool clipCellLine, bool inset);
+    void SRE_VDate_Line_TBRect_For_CellLNum_VAlign(Long line, Long column, Long reportColumn,
+                                                   const rTInfo& attrs, const rCellEInfo& info, Int* top,
+                                                   Int* bottom);
+    Long SRE_Find_CellLNum(Int v, Long line, Long column);
+    Int SRE_xCoord_From_Moment(Int section, rMoment m) const;
+    Rect SRE_DateLine_Rect(Int n) const;
+    bool SRE_Find_LNum(Int v, Int top, Long first, Long last, Long* line) const;
+    bool SRE_Find_LineNum(Point p, Rect area, Long* line) const;
+    bool SRE_Find_ColNum(Point p, Rect area, Long* column) const;
+    bool SRE_Find_CellPosition(Point p, Rect area, Long* line, Long* column) const;
+    Long SRE_Calc_PreDisLNum(Int pixels) const;
+    bool SRE_Find_Top_Scale_LineNum(Point p, Int section, Long* line) const;
+    bool SRE_Find_Bot_Scale_LineNum(Point p, Int section, Long* line) const;
+
+    // ---- State read by the views ----
+    Int SRE_HorizOff() const { return mHorizOff; }
+    Int SRE_VertOff() const { return mVertOff; }
+    Long SRE_NumLines() const { return mNumLines; }
+    Long SRE_NumColumns() const { return mNumColumns; }
+    Int SRE_GridLineWth() const { return mGridLineWth; }
+    Long SRE_LoadedLine() const { return mLoadedLine; }
+    cSRptLRBf* SRE_LRBf() const { return mLRBf; }
+    cVLT* SRE_RecDisTbl() const { return mRecDisTbl; }
+    cVLT* SRE_SelTbl() const { return mSelTbl; }
+    const rSREvView& SRE_vView() const { return mvView; }
+    const rSREhView& SRE_hView() const { return mhView; }
+    Rect SRE_ContRect() const { return mContRect; }
+    Rect SRE_InnerRect() const { return mInnerRect; }
+    Rect SRE_ColSectRect(Int section) const {
+        return section >= 0 && section < 3 ? mColSectRect[section] : Rect{};
+    }
+    Rect SRE_SchedRect(Int section) const {
+        return section >= 0 && section < 3 ? mSchedRect[section] : Rect{};
+    }
+    Rect SRE_TopHdgsRect() const { return mTopHdgsRect; }
+    Rect SRE_BotHdgsRect() const { return mBotHdgsRect; }
+    Rect SRE_TimePerSumRect() const { return mTimePerSumRect; }
+    Rect SRE_LineNumRect() const { return mLineNumRect; }
+    Long SRE_TotHthLines() const { return mTotHthLines; }
+    Int SRE_TabRetCol() const { return mTabRetCol; }
+    Long SRE_LastSelLine() const { return mLastSelLine; }
+    Long SRE_LastSelCol() const { return mLastSelCol; }
+    bool SRE_DropInsOn() const { return mDropInsOn; }
+
+    // Layout validation, drawing and pagination
+    void SRE_VDate(bool redraw, bool withScrollBars) override;
+    virtual void SRE_VDate_Whole();
+    virtual void SRE_VDate_Selection();
+    virtual void SRE_VDate_Sched_GrayNonWrkTbl();
+    virtual void SRE_VDate_PgE() {}
+    virtual void SRE_Alert_Invalid_PrintPreviewPageOptions();
+    virtual void SRE_Draw(ZOV::DrawingContext& context) const;
+    virtual void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& context, Long line,
+                                                 const Rect& r) const = 0;
+    virtual void SRE_Draw_Row_BackGround(ZOV::DrawingContext& context, Long line, const Rect& r) const = 0;
+    virtual void SRE_Draw_PgItems(ZOV::DrawingContext& context) const = 0;
+    virtual void SRE_Clear_DropInsertionLocation();
+    virtual void SRE_Draw_DropInsertionLocation(Point p);
+    void SRE_Build_PgBreaks();
+    Int pageCount() const override;
+
+protected:
+    // The line at a y of the lines' own space (0 the top of line 1), filler lines included.
+    Long SRE_LNum_From_LinesY(Long y) const;
+    // The top of a line in the lines' own space, without walking the lines above.
+    Long SRE_LinesY_From_LNum(Long line) const;
+
+    cVPlnDB* mDB;
+    cSRpt* mSRpt;
+    cSRESBar* mVSBar = nullptr;                         // owned
+    cSRESBar* mHSBar = nullptr;                         // owned
+    ResourceUsageGraphScrollBar* mUsageSBar = nullptr;  // owned
+    ULong mDisabledHitTypes = 0;
+    Int mScreenResH = 72;
+    Int mScreenResV = 72;
+    Long mColOrigin = 1;  // first column shown in section 1
+    Int mHorizOff = 0;
+    Long mTopDisLNum = 1;  // first line shown
+    Int mVertOff = 0;
+    rSREvView mvView;
+    rSREhView mhView;
+    Int mGridLineWth = 0;
+    Rect mBorderRect{0, 0, 0, 0};
+    Int mBorderSize = 0;
+    Long mNumColumns = 0;
+    Long mNumLines = 0;
+    // Layout rectangles, set by validation.
+    Rect mWholeRect{0, 0, 0, 0};
+    Rect mLineNumRect{0, 0, 0, 0};
+    Rect mColSectRect[3] = {};
+    Rect mTopHdgsRect{0, 0, 0, 0};
+    Rect mBotHdgsRect{0, 0, 0, 0};
+    Rect mTimePerSumRect{0, 0, 0, 0};
+    Rect mRsrcGraphRect{0, 0, 0, 0};
+    Rect mContRect{0, 0, 0, 0};
+    Rect mSchedRect[3] = {};
+    // Per column section: the first timeline column drawn and its pixel offset.
+    Long mSchedFirstCol[3] = {};
+    Int mSchedOffset[3] = {};
+    cVLT* mvGridlineTbl[3] = {};     // owned
+    cVLT* mLinesTbl = nullptr;       // owned: Int top of each line drawn, one past the last
+    cVLT* mColsTbl = nullptr;        // owned: (left, right) Int per report column, NilI left = not shown
+    cVLT* mGrayNonWrkTbl = nullptr;  // owned
+    cVLT* mRecDisTbl = nullptr;      // the view model's
+    Long mTotHthLines = 0;
+    Int mSelType = 0;
+    Long mEditCol = 0;
+    Long mEditTextLine = 0;
+    Bool mRedrawOnUndo = false;
+    cVLT* mSelTbl = nullptr;  // owned, 8-byte lines
+    Long mLoadedLine = 0;
+    cSRptLRBf* mLRBf = nullptr;    // owned
+    cVLT* mvPgBreakTbl = nullptr;  // owned
+    cVLT* mhPgBreakTbl = nullptr;  // owned
+    Rect mPrPageRect{0, 0, 0, 0};
+    Rect mPrPaperRect{0, 0, 0, 0};
+    Rect mPrTileRect{0, 0, 0, 0};
+    Rect mPrTileRect2{0, 0, 0, 0};
+    Int mSavedLineHth = NilI;
+    Int mTabRetCol = 0;
+    Long mLastSelLine = 1;
+    Long mLastSelCol = 1;
+    Bool mDropInsOn = false;
+    Bool mDropInsAbove = false;
+    Long mDropInsLine = 0;
+    RangeSelectionHelper mRangeSel;
+
+    // Layout results kept by validation beside the rectangles above.
+    Rect mViewRect{0, 0, 0, 0};
+    Rect mFrameRect{0, 0, 0, 0};
+    Rect mInnerRect{0, 0, 0, 0};
+    Rect mDrawRect{0, 0, 0, 0};
+    Long mPreDrawLine = 0;
+    Int mPreDrawTop = 0;
+    ULong mDrawOptions = 256;
+};
+
+// Step hooks of the tracking loops (editor is the cSRE): auto-scroll toward a point outside the
+// inner area, giving the pixels scrolled in h and v, and the drop insertion mark's redraw.
+Int Hk_SRE_Trk_Scrl(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* editor);
+Int Hk_SRE_Trk_DropInsertionLocation(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h,
+                                     Int* v, char* editor);
