@@ -26,19 +26,19 @@ namespace SREFit {
 
 Int ColSect(cSRpt& report, Int available, bool wholeOnly, bool firstOnPage, rColSect* s, Int* overflow) {
     *overflow = 0;
-    if (s->first <= 0 || s->last <= 0 || s->first > s->last) {
+    if (s->firstCol <= 0 || s->lastCol <= 0 || s->firstCol > s->lastCol) {
         s->shown = 0;
         s->width = 0;
         return 0;
     }
     s->shown = 1;
-    const Long wanted = s->last;
-    Long col = s->first;
+    const Long wanted = s->lastCol;
+    Long col = s->firstCol;
     Long w = Long(report.SRpt_ColWth(col)) - s->offset;
     if (wholeOnly && !firstOnPage && w > available) {
         s->shown = 0;
         s->width = 0;
-        s->last = s->first - 1;
+        s->lastCol = s->firstCol - 1;
         return 2;
     }
     // Timeline columns are crossed in runs: as many as the space needs at once.
@@ -56,8 +56,8 @@ Int ColSect(cSRpt& report, Int available, bool wholeOnly, bool firstOnPage, rCol
             w += report.SRpt_ColWth(++col);
         }
     }
-    if (wholeOnly && w > available && col > s->first) w -= report.SRpt_ColWth(col--);
-    s->last = col;
+    if (wholeOnly && w > available && col > s->firstCol) w -= report.SRpt_ColWth(col--);
+    s->lastCol = col;
     s->width = ClampInt(std::max<Long>(0, std::min<Long>(w, available)));
     if (w > available) *overflow = ClampInt(w - available);
     return col < wanted || *overflow > 0 ? 2 : 0;
@@ -65,19 +65,19 @@ Int ColSect(cSRpt& report, Int available, bool wholeOnly, bool firstOnPage, rCol
 
 Int LineSect(cSRpt& report, Int available, Long lastRequired, bool wholeOnly, rLineSect* l, Int* overflow) {
     *overflow = 0;
-    if (l->first <= 0 || lastRequired < l->first) {
+    if (l->firstLine <= 0 || lastRequired < l->firstLine) {
         l->shown = 0;
         l->height = 0;
-        l->last = l->first - 1;
+        l->lastLine = l->firstLine - 1;
         return 0;
     }
     l->shown = 1;
-    Long line = l->first;
+    Long line = l->firstLine;
     Long h = Long(report.SRpt_LineHth(line)) - l->offset;
     while (h < available && line < lastRequired && !(l->breakAtPageBreaks && report.SRpt_Break_Page(line)))
         h += report.SRpt_LineHth(++line);
-    if (wholeOnly && h > available && line > l->first) h -= report.SRpt_LineHth(line--);
-    l->last = line;
+    if (wholeOnly && h > available && line > l->firstLine) h -= report.SRpt_LineHth(line--);
+    l->lastLine = line;
     l->height = ClampInt(std::max<Long>(0, std::min<Long>(h, available)));
     if (h > available) *overflow = ClampInt(h - available);
     return line < lastRequired || *overflow > 0 ? 2 : 0;
@@ -121,7 +121,7 @@ Int HView(cSRpt& report, const Rect& r, bool lockedLeft, bool middle, Int locked
     *overflow = 0;
     const Int start = Int(r.right - r.left - 1);
     Int avail = start;
-    const bool whole = v->wholeColsOnly != 0;
+    const bool whole = v->wholeColumns != 0;
     Int code = 0;
     const auto used = [&] { return avail < start; };
     const auto take = [&](Int w) { avail = Int(avail - std::max<Int>(0, w)); };
@@ -132,7 +132,7 @@ Int HView(cSRpt& report, const Rect& r, bool lockedLeft, bool middle, Int locked
     } else {
         v->leftBord.shown = 0;
     }
-    if (!code && v->lineNumsShown) take(lineNumWidth);
+    if (!code && v->lineNumbers) take(lineNumWidth);
     if (!code && lockedLeft) {
         if (ColSect(report, avail, whole, true, &v->sect[0], overflow)) code = kSREOverflow_LockedLeft;
         if (v->sect[0].shown) take(v->sect[0].width);
@@ -159,8 +159,8 @@ Int HView(cSRpt& report, const Rect& r, bool lockedLeft, bool middle, Int locked
         if (Bord(avail, &v->rightBord, overflow)) code = kSREOverflow_TrailBorder;
         if (v->rightBord.shown) take(v->rightBord.width);
     }
-    if (avail <= 0) v->align = -1;
-    Place(r.left, r.right, Long(start) - std::max<Int>(0, avail), v->align, &v->left, &v->right);
+    if (avail <= 0) v->alignment = -1;
+    Place(r.left, r.right, Long(start) - std::max<Int>(0, avail), v->alignment, &v->left, &v->right);
     return code;
 }
 
@@ -212,15 +212,14 @@ Int VView(cSRpt& report, const Rect& r, Long lastLine, bool topHeadings, Int mod
         graphReserve = v->usageGraph.height;
 
     Int lineCode = 0;
-    if (!code && v->lines.first > 0) {
-        v->lines.last = lastLine;
-        if (LineSect(report, Int(avail - graphReserve), lastLine, v->wholeLinesOnly != 0, &v->lines,
-                     overflow)) {
+    if (!code && v->lines.firstLine > 0) {
+        v->lines.lastLine = lastLine;
+        if (LineSect(report, Int(avail - graphReserve), lastLine, v->wholeLines != 0, &v->lines, overflow)) {
             code = kSREOverflow_Lines;
             lineCode = 2;
         }
         if (v->lines.shown) take(v->lines.height);
-    } else if (v->lines.first <= 0) {
+    } else if (v->lines.firstLine <= 0) {
         v->lines.shown = 0;
         v->lines.height = 0;
     }
@@ -246,14 +245,14 @@ Int VView(cSRpt& report, const Rect& r, Long lastLine, bool topHeadings, Int mod
         }
     }
 
-    v->lines.lastDrawn = v->lines.last;
-    if (fillLines && v->lines.first > 0 && lineCode == 0 && avail > 0) {
+    v->lines.lastDrawn = v->lines.lastLine;
+    if (fillLines && v->lines.firstLine > 0 && lineCode == 0 && avail > 0) {
         const Int dflt = std::max<Int>(1, report.SRpt_HthDfltLine());
-        Long n = v->wholeLinesOnly ? avail / dflt : (avail + dflt - 1) / dflt;
+        Long n = v->wholeLines ? avail / dflt : (avail + dflt - 1) / dflt;
         if (maxFillerLines >= 0) n = std::min<Long>(n, maxFillerLines);
         if (n > 0) {
             v->lines.shown = 1;
-            v->lines.lastDrawn = v->lines.last + n;
+            v->lines.lastDrawn = v->lines.lastLine + n;
             avail = Int(std::max<Long>(0, avail - n * dflt));
         }
     }

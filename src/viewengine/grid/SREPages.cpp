@@ -63,9 +63,9 @@ Rect TiledHorizontalRect(const SREPageSetup& s, Int h, rSREhView* view) {
                                                     last ? m.right : 0, m.top, m.bottom);
     if (s.tiledAlignOffset > 0 && first) {
         r.right = Int(std::max<Long>(r.left, Long(r.right) - s.tiledAlignOffset));
-        view->align = 1;
+        view->alignment = 1;
     } else {
-        view->align = -1;
+        view->alignment = -1;
     }
     return r;
 }
@@ -81,13 +81,13 @@ void BuildVertical(cSRpt& report, const SREPageSetup& s, std::vector<rSREvView>&
 
     Int prevCode = kSREOverflow_Lines, prevCut = 0;
     rSREvView prev;
-    prev.lines.first = 1;
-    prev.lines.last = 0;
+    prev.lines.firstLine = 1;
+    prev.lines.lastLine = 0;
     for (Int v = 1;; ++v) {
         rSREvView rec;
         rec.topEdge = rec.bottomEdge = 1;
         const Rect rect = s.tiled ? TiledVerticalRect(s, v, &rec) : s.printable;
-        rec.wholeLinesOnly = WholeLines(o);
+        rec.wholeLines = WholeLines(o);
         rec.lines.breakAtPageBreaks = !s.tiled;
         rec.topBord.width = Int(s.border[0]);
         rec.botBord.width = Int(s.border[2]);
@@ -102,44 +102,44 @@ void BuildVertical(cSRpt& report, const SREPageSetup& s, std::vector<rSREvView>&
 
         // The lines go on where the previous page cut them, unless a part above them overflowed.
         if (v == 1)
-            rec.lines.first = 1;
+            rec.lines.firstLine = 1;
         else if (prevCode == kSREOverflow_Lines)
-            ContinueAfter(prev.lines.last, prevCut, report.SRpt_LineHth(prev.lines.last), &rec.lines.first,
-                          &rec.lines.offset);
+            ContinueAfter(prev.lines.lastLine, prevCut, report.SRpt_LineHth(prev.lines.lastLine),
+                          &rec.lines.firstLine, &rec.lines.offset);
         switch (prevCode) {
         case kSREOverflow_LockedLeft:
             rec.topHdgs.offset = Int(prev.topHdgs.offset + prev.topHdgs.height);
-            rec.lines.first = 1;
+            rec.lines.firstLine = 1;
             rec.lines.offset = 0;
             break;
         case kSREOverflow_LockedRight:
             rec.botHdgs.offset = Int(prev.botHdgs.offset + prev.botHdgs.height);
-            rec.lines.first = 0;
+            rec.lines.firstLine = 0;
             topHdgs = false;
             rec.timePerSum.height = 0;
             rec.usageGraph.height = 0;
             break;
         case kSREOverflow_Middle:
             rec.timePerSum.offset = Int(prev.timePerSum.offset + prev.timePerSum.height);
-            rec.lines.first = 0;
+            rec.lines.firstLine = 0;
             rec.usageGraph.height = 0;
             topHdgs = false;
             break;
         case kSREOverflow_LeadBorder:
             rec.topBord.offset = Int(prev.topBord.offset + prev.topBord.width);
-            rec.lines.first = 1;
+            rec.lines.firstLine = 1;
             rec.lines.offset = 0;
             break;
         case kSREOverflow_TrailBorder:
             rec.botBord.offset = Int(prev.botBord.offset + prev.botBord.width);
-            rec.lines.first = 0;
+            rec.lines.firstLine = 0;
             topHdgs = false;
             rec.topHdgs.height = rec.botHdgs.height = rec.timePerSum.height = rec.usageGraph.height = 0;
             break;
         default:
             break;
         }
-        if (rec.lines.first > lastLine) rec.lines.first = 0;
+        if (rec.lines.firstLine > lastLine) rec.lines.firstLine = 0;
         Int cut = 0;
         const Int code = SREFit::VView(report, rect, lastLine, topHdgs, mode, o.mFillBlankLines, topBorder,
                                        botMode, fillerLimit, &rec, &cut);
@@ -171,9 +171,9 @@ void BuildHorizontal(cSRpt& report, const SREPageSetup& s, std::vector<rSREhView
     for (Int h = 1;; ++h) {
         rSREhView rec;
         rec.leftEdge = rec.rightEdge = 1;
-        rec.align = o.mHorizAlign;
+        rec.alignment = o.mHorizAlign;
         const Rect rect = s.tiled ? TiledHorizontalRect(s, h, &rec) : s.printable;
-        rec.wholeColsOnly = WholeColumns(o);
+        rec.wholeColumns = WholeColumns(o);
         rec.leftBord.width = s.border[1];
         rec.leftBord.offset = leftBordOff;
         rec.rightBord.width = s.border[3];
@@ -189,7 +189,7 @@ void BuildHorizontal(cSRpt& report, const SREPageSetup& s, std::vector<rSREhView
             rec.sect[0] = {1, 0, nL, 0, 0, 0};
             lockedLeft = true;
         }
-        rec.lineNumsShown =
+        rec.lineNumbers =
             !onlyRight && LineNumbers(o) && (h == 1 || (repeatL && prevCode != kSREOverflow_LockedLeft));
         const bool middle = !onlyRight && nextM > 0;
         if (middle) rec.sect[1] = {nextM, offM, total - nR, 0, 0, 0};
@@ -217,19 +217,21 @@ void BuildHorizontal(cSRpt& report, const SREPageSetup& s, std::vector<rSREhView
         const bool rightReached = rightMode == 1 ? !stoppedEarly : middleDone || (!middle && !stoppedEarly);
         if (lockedLeft) {
             if (code == kSREOverflow_LockedLeft) {
-                ContinueAfter(rec.sect[0].last, cut, report.SRpt_ColWth(rec.sect[0].last), &nextL, &offL);
+                ContinueAfter(rec.sect[0].lastCol, cut, report.SRpt_ColWth(rec.sect[0].lastCol), &nextL,
+                              &offL);
                 repeatL = false;
             } else if (!stoppedEarly && !repeatL) {
                 nextL = 0;
             }
         }
         if (code == kSREOverflow_Middle)
-            ContinueAfter(rec.sect[1].last, cut, report.SRpt_ColWth(rec.sect[1].last), &nextM, &offM);
+            ContinueAfter(rec.sect[1].lastCol, cut, report.SRpt_ColWth(rec.sect[1].lastCol), &nextM, &offM);
         else if (middleDone)
             nextM = 0;
         if (rightMode) {
             if (code == kSREOverflow_LockedRight) {
-                ContinueAfter(rec.sect[2].last, cut, report.SRpt_ColWth(rec.sect[2].last), &nextR, &offR);
+                ContinueAfter(rec.sect[2].lastCol, cut, report.SRpt_ColWth(rec.sect[2].lastCol), &nextR,
+                              &offR);
                 repeatR = false;
             } else if (rightReached && !repeatR) {
                 nextR = 0;

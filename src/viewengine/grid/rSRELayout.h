@@ -1,75 +1,9 @@
-// The layout records of the grid-and-timeline editor: what one fitting of the column sections,
-// the heading bands, the lines and the page borders into a rectangle found, for the window, the
-// whole layout or one printed page, with the overflow codes that tell which part did not fit.
+// What the fittings of the grid-and-timeline editor's layout answer (the overflow codes), the
+// entries of its timeline gridline and shading tables, and the options of a printed page.
 #pragma once
 
 #include "core/cTypes.h"
-
-// One column section: 0 locked-left, 1 report and timeline (scrolling), 2 locked-right.
-struct rColSect {
-    Long first = 0;  // first combined column shown
-    Int offset = 0;  // pixels of the first column hidden at the left
-    Long last = 0;   // on input the last column the section may show; on output the last shown
-    Int width = 0;   // pixels used
-    Bool shown = 0;
-    Bool spare = 0;
-};
-
-// The lines part.
-struct rLineSect {
-    Long first = 0;
-    Int offset = 0;  // pixels of the first line hidden above
-    Long last = 0;   // on input the last line that may be shown; on output the last shown
-    Int height = 0;
-    Long lastDrawn = 0;  // last line shown plus the empty filler lines drawn below the data
-    Bool shown = 0;
-    Bool breakAtPageBreaks = 0;
-};
-
-// A horizontal band: headings, summaries, usage graph.
-struct rHdg {
-    Int height = 0;  // on input the full height, on output the visible height
-    Int offset = 0;  // pixels hidden
-    Bool shown = 0;
-    Bool complete = 0;
-};
-
-// A page border.
-struct rBord {
-    Int kind = 0;
-    Int width = 0;  // on input the full width, on output the visible width
-    Int offset = 0;
-    Bool shown = 0;
-    Bool spare = 0;
-};
-
-struct rSREhView {
-    Int left = 0;
-    Int right = 0;
-    Bool leftEdge = 0;
-    Bool rightEdge = 0;
-    rColSect sect[3];
-    rBord leftBord;
-    rBord rightBord;
-    Int align = 0;  // -1 left, 0 centre, 1 right
-    Bool wholeColsOnly = 0;
-    Bool lineNumsShown = 0;
-};
-
-struct rSREvView {
-    Int top = 0;
-    Int bottom = 0;
-    Bool topEdge = 0;
-    Bool bottomEdge = 0;
-    rHdg topHdgs;
-    rHdg botHdgs;
-    rHdg timePerSum;
-    rHdg usageGraph;
-    rLineSect lines;
-    rBord topBord;
-    rBord botBord;
-    Bool wholeLinesOnly = 0;
-};
+#include "viewengine/grid/rSREView.h"
 
 // Results of the view fittings: which part did not fit.
 enum : Int {

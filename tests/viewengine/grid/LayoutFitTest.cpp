@@ -118,14 +118,14 @@ TEST(LayoutFit, ColumnSections) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rColSect s;
-        s.first = c.first;
+        s.firstCol = c.first;
         s.offset = c.offset;
-        s.last = c.last;
+        s.lastCol = c.last;
         Int overflow = 0;
         EXPECT_EQ(SREFit::ColSect(r, c.available, c.whole, c.firstOnPage, &s, &overflow), c.result);
         EXPECT_EQ(s.width, c.width);
         EXPECT_EQ(overflow, c.overflow);
-        EXPECT_EQ(s.last, c.lastShown);
+        EXPECT_EQ(s.lastCol, c.lastShown);
         EXPECT_EQ(s.shown != 0, c.shown);
     }
 }
@@ -154,13 +154,13 @@ TEST(LayoutFit, LinesWholeOrSplitAndPageBreaks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rLineSect l;
-        l.first = c.first;
+        l.firstLine = c.first;
         l.offset = c.offset;
         l.breakAtPageBreaks = c.breaks;
         Int overflow = 0;
         // Lines 5 and 6 are 18 high too; 6 is the last required.
         EXPECT_EQ(SREFit::LineSect(r, c.available, 6, c.whole, &l, &overflow), c.result);
-        EXPECT_EQ(l.last, c.last);
+        EXPECT_EQ(l.lastLine, c.last);
         EXPECT_EQ(l.height, c.height);
         EXPECT_EQ(overflow, c.overflow);
     }
@@ -169,7 +169,7 @@ TEST(LayoutFit, LinesWholeOrSplitAndPageBreaks) {
 TEST(LayoutFit, LockedRightSectionMovesToTheNextPageWithWholeColumns) {
     FitReport r;
     rSREhView v;
-    v.wholeColsOnly = 1;
+    v.wholeColumns = 1;
     v.sect[0] = {1, 0, 2, 0, 0, 0};
     v.sect[1] = {3, 0, 32, 0, 0, 0};
     v.sect[2] = {33, 0, 33, 0, 0, 0};
@@ -179,10 +179,10 @@ TEST(LayoutFit, LockedRightSectionMovesToTheNextPageWithWholeColumns) {
               kSREOverflow_LockedRight);
     EXPECT_TRUE(v.sect[0].shown);
     EXPECT_FALSE(v.sect[2].shown);
-    EXPECT_EQ(v.sect[2].last, 32);
+    EXPECT_EQ(v.sect[2].lastCol, 32);
     // Alone on a page it is printed.
     rSREhView alone;
-    alone.wholeColsOnly = 1;
+    alone.wholeColumns = 1;
     alone.sect[2] = {33, 0, 33, 0, 0, 0};
     EXPECT_EQ(SREFit::HView(r, Rect{0, 0, 100, 250}, false, false, 2, false, 0, 0, &alone, &overflow), 0);
     EXPECT_TRUE(alone.sect[2].shown);
@@ -203,6 +203,7 @@ TEST(LayoutFit, NarrowColumnsAreCentredWideOnesLeftAligned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right);
         rSREhView v;
+        v.alignment = 0;
         v.sect[0] = {1, 0, 2, 0, 0, 0};
         v.sect[1] = {3, 0, 4, 0, 0, 0};
         v.sect[2] = {5, 0, 5, 0, 0, 0};
@@ -210,7 +211,7 @@ TEST(LayoutFit, NarrowColumnsAreCentredWideOnesLeftAligned) {
         SREFit::HView(r, Rect{0, 0, 100, c.right}, true, true, 1, false, 0, 0, &v, &overflow);
         EXPECT_EQ(v.left, c.left);
         EXPECT_EQ(v.right, c.viewRight);
-        EXPECT_EQ(v.align, c.align);
+        EXPECT_EQ(v.alignment, c.align);
     }
 }
 
@@ -219,11 +220,11 @@ TEST(LayoutFit, WindowLinesGetFillerLinesToTheBottom) {
     rSREvView v;
     v.topHdgs.height = 30;
     v.botHdgs.height = 20;
-    v.lines.first = 1;
+    v.lines.firstLine = 1;
     Int overflow = 0;
     // 15 lines of 18 = 270 pixels; the 280 left of 600 - 30 - 20 take 16 filler lines.
     EXPECT_EQ(SREFit::VView(r, Rect{0, 0, 601, 100}, 15, true, 1, true, false, 0, -1, &v, &overflow), 0);
-    EXPECT_EQ(v.lines.last, 15);
+    EXPECT_EQ(v.lines.lastLine, 15);
     EXPECT_EQ(v.lines.lastDrawn, 31);
     EXPECT_EQ(v.bottom, 601);
     EXPECT_TRUE(v.botHdgs.complete);
@@ -235,15 +236,15 @@ TEST(LayoutFit, UsageGraphIsPlacedBelowTheLinesOfEveryPage) {
         SCOPED_TRACE(mode);
         rSREvView v;
         v.usageGraph.height = 55;
-        v.lines.first = 1;
-        v.wholeLinesOnly = 1;
+        v.lines.firstLine = 1;
+        v.wholeLines = 1;
         Int overflow = 0;
         // 200 lines do not fit on a page of 300: the lines leave the graph its 55 pixels.
         EXPECT_EQ(SREFit::VView(r, Rect{0, 0, 301, 100}, 200, false, mode, false, false, 0, 0, &v, &overflow),
                   kSREOverflow_Lines);
         EXPECT_TRUE(v.usageGraph.shown);
         EXPECT_EQ(v.usageGraph.height, 55);
-        EXPECT_EQ(v.lines.last, (300 - 55) / 18);
+        EXPECT_EQ(v.lines.lastLine, (300 - 55) / 18);
     }
 }
 

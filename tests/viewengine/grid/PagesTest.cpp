@@ -55,11 +55,11 @@ TEST(Pages, LinesDownWithRepeatedHeadings) {
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_TRUE(pages[i].topHdgs.shown);
-        EXPECT_EQ(pages[i].lines.first, next);
+        EXPECT_EQ(pages[i].lines.firstLine, next);
         EXPECT_EQ(pages[i].lines.offset, 0);
-        next = pages[i].lines.last + 1;
+        next = pages[i].lines.lastLine + 1;
     }
-    EXPECT_EQ(pages.back().lines.last, 120);
+    EXPECT_EQ(pages.back().lines.lastLine, 120);
 }
 
 TEST(Pages, CutLinesContinueWithTheirShownPartHidden) {
@@ -71,10 +71,10 @@ TEST(Pages, CutLinesContinueWithTheirShownPartHidden) {
     SREPages::BuildVertical(r, s, pages);
     // 216 pixels of lines on pages of 100: the sixth line is cut after 10 pixels.
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pages[0].lines.last, 6);
-    EXPECT_EQ(pages[1].lines.first, 6);
+    EXPECT_EQ(pages[0].lines.lastLine, 6);
+    EXPECT_EQ(pages[1].lines.firstLine, 6);
     EXPECT_EQ(pages[1].lines.offset, 10);
-    EXPECT_EQ(pages[2].lines.last, 12);
+    EXPECT_EQ(pages[2].lines.lastLine, 12);
 }
 
 TEST(Pages, TopHeadingTallerThanThePageIsNotRepeated) {
@@ -92,12 +92,12 @@ TEST(Pages, TopHeadingTallerThanThePageIsNotRepeated) {
     EXPECT_TRUE(pages[0].topHdgs.shown);
     EXPECT_FALSE(pages[0].lines.shown);
     EXPECT_EQ(pages[1].topHdgs.offset, 397);
-    EXPECT_EQ(pages[1].lines.first, 1);
+    EXPECT_EQ(pages[1].lines.firstLine, 1);
     for (size_t i = 2; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_FALSE(pages[i].topHdgs.shown);
     }
-    EXPECT_EQ(pages.back().lines.last, 120);
+    EXPECT_EQ(pages.back().lines.lastLine, 120);
 }
 
 TEST(Pages, HeadingRepeatsThatDoNotFitAreDropped) {
@@ -141,8 +141,8 @@ TEST(Pages, ColumnsAcross) {
             SCOPED_TRACE(i + 1);
             EXPECT_EQ(pages[i].sect[0].shown != 0, c.repeatLeft || i == 0);
             EXPECT_EQ(pages[i].sect[2].shown != 0, c.repeatRight || i + 1 == pages.size());
-            EXPECT_EQ(pages[i].sect[1].first, next);
-            next = pages[i].sect[1].last + 1;
+            EXPECT_EQ(pages[i].sect[1].firstCol, next);
+            next = pages[i].sect[1].lastCol + 1;
         }
         EXPECT_EQ(next, 33);
     }
