@@ -373,8 +373,8 @@ void cSRE::SRE_Draw_Sect_Column_Gridlines(DrawingContext& dc, Int s) const {
             if (schedLines && !reportLines) SRE_Draw_aCol_Gridline(dc, mSchedRect[s].left, true);
             if (schedLines) SRE_Draw_Sect_Sched_Column_Gridlines(dc, s);
             x = Long(mSchedRect[s].right) - 1;
+            if (reportLines || schedLines) SRE_Draw_aCol_Gridline(dc, Int(std::min(x, limit)), true);
             if (x >= limit) break;
-            if (reportLines || schedLines) SRE_Draw_aCol_Gridline(dc, Int(x), true);
             c = afterSched > c ? afterSched : sect.lastCol + 1;
             continue;
         }
