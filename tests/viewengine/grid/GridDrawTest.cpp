@@ -273,3 +273,184 @@ TEST(GridDraw, LineNumberColumnWidth) {
         EXPECT_EQ(g.E().SRE_Wth_LineNums(), c.width);
     }
 }
+
+// ---- Pagination and printing ----
+
+namespace {
+
+// US Letter in points with a quarter inch the printer cannot reach.
+const Rect kPaper{-18, -18, 774, 594};
+const Rect kPage{0, 0, 756, 576};
+
+// An editor that records the reasons its page-option alert is called with.
+class cAlertSRE : public cTestSRE {
+public:
+    using cTestSRE::cTestSRE;
+    void SRE_Alert_Invalid_PrintPreviewPageOptions(Long reason) override {
+        reasons.push_back(reason);
+        cTestSRE::SRE_Alert_Invalid_PrintPreviewPageOptions(reason);
+    }
+    std::vector<Long> reasons;
+};
+
+// Alerts answered at once, counted by (collection, item).
+class CountingPrompts : public IPromptHost {
+public:
+    CountingPrompts() { PromptHost_Set(this); }
+    ~CountingPrompts() override { PromptHost_Set(nullptr); }
+    void SHOW_OK_ALERT(Long, Long collection, Long item) override {
+        shown.push_back(collection * 1000 + item);
+    }
+    bool SHOW_CAN_ALERT(Long, Long, Long) override { return false; }
+    Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
+    bool QwikTips_Show(Long) override { return true; }
+    std::vector<Long> shown;
+};
+
+void Build(cSRE& e, rPrintOptions options = rPrintOptions{}) {
+    Rect paper = kPaper, printable = kPage, page = kPage;
+    EXPECT_TRUE(e.SRE_Build_PgBreaks(&paper, &printable, &page, options));
+}
+
+// The print job's view of an editor.
+class EditorJob : public IPrJobView {
+public:
+    explicit EditorJob(cSRE& e) : mE(e) {}
+    bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
+        return mE.Util_PrJob_VDate(flags, steps, collection, index);
+    }
+    Int Util_PrJob_NumPages() override { return mE.Util_PrJob_NumPages(); }
+    const cFontMap* fontMap() const override { return nullptr; }
+    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
+        return mE.Util_PrJob_Draw_Page(dc, page, state, last);
+    }
+    bool Util_PrJob_WindowTitle(cStr& out) override {
+        out.Str_Cpy("Grid");
+        return true;
+    }
+
+private:
+    cSRE& mE;
+};
+
+int PdfPageCount(const std::string& file) {
+    FILE* p = ::popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    if (!p) return -1;
+    std::string out;
+    char buf[1024];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    if (::pclose(p) != 0) return -1;
+    const size_t at = out.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
+}
+
+}  // namespace
+
+TEST(GridPages, NoPagesUntilPageBreaksAreBuilt) {
+    Grid g;
+    EXPECT_EQ(g.E().pageCount(), 0);
+    Build(g.E());
+    EXPECT_GE(g.E().pageCount(), 1);
+    g.E().SRE_Disp_PgBreak_Tbls();
+    EXPECT_EQ(g.E().pageCount(), 0);
+}
+
+TEST(GridPages, FitToPagesKeepsTimelineColumnsEvenAndAtLeastFour) {
+    struct Case {
+        Long dayColumns;
+        Int pagesAcross;
+        Int width;
+    } cases[] = {
+        // 575 - 1 - 200 - 100 = 274 across one page for 30 columns: 9, made even.
+        {30, 1, 8},
+        // Two pages: 1150 - 300 = 850 / 30 = 28.
+        {30, 2, 28},
+        // 400 columns on one page: below 1, raised to 4.
+        {400, 1, 4},
+        // No timeline columns: paginated as standard, the width kept.
+        {0, 1, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dayColumns << " columns on " << c.pagesAcross);
+        SREFixtureOptions o;
+        o.dayColumns = c.dayColumns;
+        Grid g(o);
+        cSRpt& r = *g.f->report;
+        if (c.dayColumns == 0) r.SRpt_Set_Sched_ColWth(24, false);
+        r.SRpt_Set_PageOptionsType(2);
+        rPrintPreviewPageOptions& opts = r.SRpt_PageOptions(2);
+        opts.mMargins = Rect{0, 0, 0, 0};
+        opts.mRepeatLLckCols = opts.mRepeatRLckCols = false;
+        opts.mPageFlags = UInt((opts.mPageFlags & ~kPageFlag_PagesAcrossMask & ~kPageFlag_LineNumbers) |
+                               (UInt(c.pagesAcross) << kPageFlag_PagesAcrossShift));
+        Build(g.E());
+        EXPECT_EQ(r.SRpt_Sched_ColWth(), c.width);
+        EXPECT_GE(g.E().pageCount(), 1);
+    }
+}
+
+TEST(GridPages, TiledChartsAreCutAt32000PixelsAfterTheAlert) {
+    struct Case {
+        Long dayColumns;
+        Long records;
+        Int lineHeight;
+        std::vector<Long> reasons;
+    } cases[] = {
+        {2000, 5, 18, {1}},   // 48,000 pixels of timeline
+        {30, 100, 400, {2}},  // 40,000 pixels of lines
+        {30, 5, 18, {}},      // small
+        {2000, 100, 400, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dayColumns << " x " << c.records);
+        SREFixtureOptions o;
+        o.dayColumns = c.dayColumns;
+        o.records = c.records;
+        o.lineHeight = c.lineHeight;
+        Grid g(o);
+        cAlertSRE e(g.host, g.host.useableRect(), g.f->doc.get(), g.f->report);
+        g.f->report->SRpt_Set_PageOptionsType(1);
+        CountingPrompts prompts;
+        Build(e);
+        EXPECT_EQ(e.reasons, c.reasons);
+        std::vector<Long> alerts;
+        for (Long reason : c.reasons) alerts.push_back(801000 + 35 + reason);
+        EXPECT_EQ(prompts.shown, alerts);
+        // The chart's pages across and down cover at most 32,000 pixels each way.
+        EXPECT_LE(Long(e.SRE_Tiled_hPages() - 1) * (kPage.right - kPage.left - 1), 32000);
+        EXPECT_LE(Long(e.SRE_Tiled_vPages() - 1) * (kPage.bottom - kPage.top - 1), 32000);
+    }
+}
+
+TEST(GridPages, The120LineFixturePrintsIntoOnePdf) {
+    SREFixtureOptions o;
+    o.records = 120;
+    Grid g(o);
+    cTestSRE& e = g.E();
+    testsupport::TempDir folder{"vantrel-grid-print"};
+    cPDFPrintPort port;
+    IPrintPort* oldPort = PrintPortHost_Get();
+    INIT_PrMgr();
+    wPrMgr->PrMgr_Close_Printer();
+    port.PDFPort_Set_OutputFolder(folder.str());
+    PrintPortHost_Set(&port);
+    ASSERT_TRUE(g.f->report->SRpt_Init_PrintObj());
+    EditorJob job(e);
+    const bool printed = g.f->report->SRpt_PrintObj()->PrintObj_Do_PrJob(&job);
+    const Int pages = e.pageCount();
+    const std::string file = port.PDFPort_Last_Output();
+    wPrMgr->PrMgr_Close_Printer();
+    wPrMgr->PrMgr_Set_CurError(0);
+    PrintPortHost_Set(oldPort);
+    ASSERT_TRUE(printed);
+    // 120 lines of 18 pixels do not fit on one Letter page.
+    EXPECT_GE(pages, 3);
+    ASSERT_FALSE(file.empty());
+    std::filesystem::create_directories("grid-drawings");
+    std::filesystem::copy_file(file, "grid-drawings/fixture-120.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    const int read = PdfPageCount(file);
+    if (read < 0) GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_EQ(read, pages);
+}
