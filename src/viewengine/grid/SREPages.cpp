@@ -11,7 +11,7 @@ namespace {
 
 // A layout that cannot make progress (a page too small for any part) stops here instead of
 // paginating forever.
-constexpr size_t kMaxPages = 10000;
+constexpr size_t kMaxPages = 32767;
 
 // Where a cut part goes on: the cut item again with its shown part hidden, or the next one.
 void ContinueAfter(Long last, Int cutPixels, Int fullSize, Long* next, Int* offset) {
@@ -145,6 +145,8 @@ void BuildVertical(cSRpt& report, const SREPageSetup& s, std::vector<rSREvView>&
                                        botMode, fillerLimit, &rec, &cut);
         out.push_back(rec);
         if (code == 0) break;
+        // A tiled chart cut at 32000 pixels ends with the page that holds its last pixels.
+        if (s.tiled && s.tiledCutDown && out.size() >= size_t(std::max<Int>(1, s.tiledVPages))) break;
         if (rec.bottom - rec.top <= 1 || out.size() >= kMaxPages) {
             W_Bug("SRE_Build_vPgBrks - a page holds nothing more; pages end at", Long(out.size()));
             break;
@@ -243,6 +245,7 @@ void BuildHorizontal(cSRpt& report, const SREPageSetup& s, std::vector<rSREhView
         if (nextM > total - nR) nextM = 0;
         if (nextR > total) nextR = 0;
         if (code == 0 && nextM == 0 && (nextR == 0 || repeatR)) break;
+        if (s.tiled && s.tiledCutAcross && out.size() >= size_t(std::max<Int>(1, s.tiledHPages))) break;
         if (rec.right - rec.left <= 1 || out.size() >= kMaxPages) {
             W_Bug("SRE_Build_hPgBrks - a page holds nothing more; pages end at", Long(out.size()));
             break;

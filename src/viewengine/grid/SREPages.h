@@ -21,6 +21,8 @@ struct SREPageSetup {
     bool tiled = false;
     Int tiledVPages = 1, tiledHPages = 1;
     Int tiledAlignOffset = 0;
+    // The chart was cut at 32000 pixels down or across: no pages past the counts above.
+    bool tiledCutDown = false, tiledCutAcross = false;
     // Page borders (frame) in pixels: top, left, bottom, right.
     Int border[4] = {};
     Int lineNumWidth = 0;

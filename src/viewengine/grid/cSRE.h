@@ -438,6 +438,7 @@ protected:
     Int mBorderLineWidth = 0;   // hundredths of a point
     rPrintOptions mPrintOptions;
     Int mTiledVPages = 1, mTiledHPages = 1, mTiledAlignOffset = 0;
+    bool mTiledCutDown = false, mTiledCutAcross = false;
     Int mCurPage = 0, mHPage = 0, mVPage = 0;
     // What the last fit to pages was made for: paper, page, options and columns; empty before.
     std::vector<Long> mFitKey;

@@ -44,6 +44,8 @@ SREPageSetup cSRE::SRE_PageSetup(const rPrintPreviewPageOptions& o) const {
     s.tiledVPages = mTiledVPages;
     s.tiledHPages = mTiledHPages;
     s.tiledAlignOffset = mTiledAlignOffset;
+    s.tiledCutDown = mTiledCutDown;
+    s.tiledCutAcross = mTiledCutAcross;
     for (Int i = 0; i < 4; ++i) s.border[i] = o.mFrameShown ? mBorderPixels[i] : Int(0);
     s.lineNumWidth = SRE_Wth_LineNums();
     s.showTopHdgs = r.SRpt_ShowTopHdgs();
@@ -69,6 +71,7 @@ bool cSRE::SRE_Build_PgBreaks(Rect* paper, Rect* printable, Rect* page, rPrintOp
     rPrintPreviewPageOptions o = mSRpt->SRpt_Curr_PrintPreviewPageOptions();
     mTiledVPages = mTiledHPages = 1;
     mTiledAlignOffset = 0;
+    mTiledCutDown = mTiledCutAcross = false;
     switch (o.mPageKind) {
     case 1:
         SRE_VDate_PrintPreviewPageOptions_TiledChart(&o);
@@ -150,6 +153,8 @@ bool cSRE::SRE_VDate_PrintPreviewPageOptions_TiledChart(rPrintPreviewPageOptions
     Long height = std::max(mt, ut) + std::max(mb, ub) + mBorderPixels[0] + mBorderPixels[2] +
                   (r.SRpt_Tot_Hth() - r.SRpt_TotHthLines()) + dataHeight +
                   Long(std::max<Int>(0, o->mBlankLinesMin)) * r.SRpt_HthDfltLine();
+    mTiledCutAcross = width > kMaxTiledPixels;
+    mTiledCutDown = height > kMaxTiledPixels;
     if (width > kMaxTiledPixels) {
         SRE_Alert_Invalid_PrintPreviewPageOptions(1);
         width = kMaxTiledPixels;

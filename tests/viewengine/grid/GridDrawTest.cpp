@@ -16,6 +16,7 @@
 #include "core/app/IPromptHost.h"
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/image/cQuartzImage.h"
@@ -420,6 +421,9 @@ TEST(GridPages, TiledChartsAreCutAt32000PixelsAfterTheAlert) {
         // The chart's pages across and down cover at most 32,000 pixels each way.
         EXPECT_LE(Long(e.SRE_Tiled_hPages() - 1) * (kPage.right - kPage.left - 1), 32000);
         EXPECT_LE(Long(e.SRE_Tiled_vPages() - 1) * (kPage.bottom - kPage.top - 1), 32000);
+        // Nothing is printed past the cut.
+        EXPECT_LE(e.SRE_hPgBreakTbl()->mNumLines, e.SRE_Tiled_hPages());
+        EXPECT_LE(e.SRE_vPgBreakTbl()->mNumLines, e.SRE_Tiled_vPages());
     }
 }
 
