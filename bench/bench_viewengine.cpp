@@ -15,8 +15,8 @@
 // vertical bar down or up (the bar moves the origin and validates the layout) and the drawing
 // of the uncovered strip, timed apart (counters validate_us and draw_us).
 // BM_BuildPageBreaks: the page breaks of 16,384-, 32,768- and 65,535-line reports on US Letter
-// for page-option kinds 0 (standard), 1 (tiled chart) and 2 (fit to 2 pages across); the time
-// per line (us_per_kline) shows the growth. Goal: linear.
+// for page-option kinds 0 (standard), 1 (tiled chart) and 2 (fit to 2 pages across); the times
+// at the three sizes show the growth. Goal: linear.
 // BM_LayOutPage: SRE_VDate_Page of the first and of the last page of the 65,535-line report.
 // Goal: the last no slower than the first.
 #include <benchmark/benchmark.h>
@@ -389,10 +389,6 @@ void BM_BuildPageBreaks(benchmark::State& state) {
     const Int kind = Int(state.range(1));
     for (auto _ : state) BuildPages(g, kind);
     state.counters["pages"] = double(g.editor->pageCount());
-    state.counters["us_per_kline"] =
-        benchmark::Counter(double(state.range(0)) / 1000.0,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["us_per_kline"] = state.counters["us_per_kline"] * 1e6;
     g.report->SRpt_Set_PageOptionsType(0);
     g.report->SRpt_Set_Sched_ColWth(24, false);
 }

@@ -7,12 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/stream/rTInfo.h"
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "viewengine/grid/rSRELayout.h"
 #include "viewengine/grid/rSREView.h"
 #include "viewengine/view/cEditorUtil.h"
 #include "viewmodel/editor/ISRE.h"
+#include "viewmodel/text/rCellEInfo.h"
 
+class cFld;
 class cSRpt;
 class cSRESBar;
 class cSRptLRBf;
@@ -447,6 +450,14 @@ protected:
     Rect mDropMarkRect{0, 0, 0, 0};
     Long mDropMarkPos = 0;
     std::unique_ptr<InsertionLocationDrawFunction> mDropMark;
+    // The cell metrics measured in the drawing under way (SRE_Cell_EInfo).
+    struct CellMetrics {
+        rTInfo attrs;
+        cFld* field;
+        rCellEInfo info;
+    };
+    mutable std::vector<CellMetrics> mCellMetrics;
+    rCellEInfo SRE_Cell_EInfo(ZOV::DrawingContext& dc, const rTInfo& attrs, cFld* field) const;
 };
 
 // Step hooks of the tracking loops (editor is the cSRE): auto-scroll toward a point outside the

@@ -562,6 +562,7 @@ void cSRE::SRE_Draw_DateLine(DrawingContext& dc, Int i) const {
 // ---- Cells ----
 
 void cSRE::SRE_Draw_Contents(DrawingContext& dc) const {
+    mCellMetrics.clear();
     if (!mvView.lines.shown) return;
     cSRpt& r = *mSRpt;
     Saver state(dc);
@@ -615,6 +616,17 @@ void cSRE::SRE_Draw_Contents(DrawingContext& dc) const {
     }
 }
 
+// The metrics of a cell's attributes, measured once a drawing for each set of attributes and
+// field: the cells of a column mostly share them, and each measure lays text out.
+rCellEInfo cSRE::SRE_Cell_EInfo(DrawingContext& dc, const rTInfo& attrs, cFld* field) const {
+    for (const CellMetrics& m : mCellMetrics)
+        if (m.field == field && m.attrs == attrs) return m.info;
+    const rCellEInfo info = mSRpt->SRpt_EInfo(dc, attrs, field);
+    if (mCellMetrics.size() >= 32) mCellMetrics.erase(mCellMetrics.begin());
+    mCellMetrics.push_back(CellMetrics{attrs, field, info});
+    return info;
+}
+
 void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long line, Rect cell,
                          Rect clip) const {
     cSRpt& r = *mSRpt;
@@ -626,13 +638,20 @@ void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long lin
     r.SRpt_ColDis_FileID_FldID(ownColumn, &file, &fld);
     cFld* field = db->DB_Fld(file, fld);
     if (!field) return;
-    Saver state(dc);
-    dc.clipToRectangle(R(Sect(cell, clip)));
-    const rTInfo attrs = r.SRpt_Column_TInfo(ownColumn, rec, line);
-    const rCellEInfo info = r.SRpt_EInfo(dc, attrs, field);
     const rColTL* col = r.SRpt_ColDisTbl_ColPtr(ownColumn);
     const rFldDisp* format = col ? &col->mFldDisp : nullptr;
     const UInt own = r.Rpt_FileID();
+    // An empty cell of the layout's own file draws nothing: its metrics are not measured.
+    cStr value;
+    const bool selfDraw = field->Fld_SelfDraw();
+    if (file == own && !selfDraw) {
+        db->DB_Cpy_ValueStr(own, file, fld, rec, format, &value);
+        if (value.Str_Empty()) return;
+    }
+    Saver state(dc);
+    dc.clipToRectangle(R(Sect(cell, clip)));
+    const rTInfo attrs = r.SRpt_Column_TInfo(ownColumn, rec, line);
+    const rCellEInfo info = SRE_Cell_EInfo(dc, attrs, field);
     if (file != own) {
         cVLT links(2);
         r.SRpt_Build_DisCol_RevLinkTbl(line, ownColumn, &links);
@@ -642,10 +661,10 @@ void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long lin
             UInt linked = 0;
             links.Get_LData(i, &linked);
             if (info.lineBreaks != 1) band.bottom = Int(band.top + textLine);
-            if (field->Fld_SelfDraw()) {
-                rValue value;
-                db->DB_Get_Value(own, file, fld, linked, false, value);
-                field->Fld_Draw(value, dc, band, clip, attrs);
+            if (selfDraw) {
+                rValue stored;
+                db->DB_Get_Value(own, file, fld, linked, false, stored);
+                field->Fld_Draw(stored, dc, band, clip, attrs);
             } else {
                 cStr text;
                 db->DB_Cpy_ValueStr(file, file, fld, linked, format, &text);
@@ -659,16 +678,14 @@ void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long lin
         }
         return;
     }
-    if (field->Fld_SelfDraw()) {
-        rValue value;
-        db->DB_Get_Value(own, file, fld, rec, false, value);
-        field->Fld_Draw(value, dc, cell, clip, attrs);
+    if (selfDraw) {
+        rValue stored;
+        db->DB_Get_Value(own, file, fld, rec, false, stored);
+        field->Fld_Draw(stored, dc, cell, clip, attrs);
         return;
     }
     Rect text = cell;
     const_cast<cSRE*>(this)->SRE_VDate_TE_Cell_Rect_For_Outline(line, ownColumn, &text);
-    cStr value;
-    db->DB_Cpy_ValueStr(own, file, fld, rec, format, &value);
     cTE::TE_Draw_TE_Text(dc, attrs, info, text, clip, false, &value);
 }
 

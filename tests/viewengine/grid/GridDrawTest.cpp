@@ -21,6 +21,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "support/LogCapture.h"
 #include "support/SREFixture.h"
 #include "support/ScheduleDB.h"
 #include "support/TempDir.h"
@@ -207,6 +208,36 @@ TEST(GridDraw, GridlineColoursAndWidthsFollowTheDestination) {
         EXPECT_EQ(Red(onPage.color), 0);
         EXPECT_EQ(onPage.width, -1);
     }
+}
+
+TEST(GridDraw, AlignmentGridKindsAndSpacingsAreBroughtIntoTheirDomain) {
+    struct Case {
+        Int kind, expected;
+        bool logged;
+    } kinds[] = {{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false},
+                 {0, 1, true},  {5, 1, true},  {-7, 1, true}};
+    for (const Case& c : kinds) {
+        SCOPED_TRACE(c.kind);
+        testsupport::LogCapture log;
+        EXPECT_EQ(SREDraw::AlignGridKind(c.kind), c.expected);
+        EXPECT_EQ(!log.lines().empty(), c.logged);
+    }
+    struct Step {
+        Int spacing, expected;
+        bool logged;
+    } steps[] = {{10, 10, false}, {1, 1, false}, {0, 1, true}, {-3, 1, true}};
+    for (const Step& c : steps) {
+        SCOPED_TRACE(c.spacing);
+        testsupport::LogCapture log;
+        EXPECT_EQ(SREDraw::AlignGridStep(c.spacing, "spacing"), c.expected);
+        EXPECT_EQ(!log.lines().empty(), c.logged);
+    }
+    // Snapping to half lines: the middle of the line.
+    Grid g;
+    g.f->report->SRpt_Set_SnapToGrid(true);
+    Int top = 0, bottom = 0;
+    g.E().SRE_Line_TBRect(2, &top, &bottom);
+    EXPECT_EQ(g.E().SRE_Get_yGrid_Coord(Int(top + 2), 2, 0, nullptr, 0, 0, 0), (top + bottom) / 2);
 }
 
 TEST(GridDraw, ScaleSeparatorsWithoutGridlinesAreFaintOnScreenAndAbsentInPrint) {
