@@ -45,7 +45,7 @@ public:
     rMoment momentForPoint(const ZOV::Point2D&) const override { return rMoment(); }
     cSRptLRBf* getLRBf(UInt) override { return nullptr; }
     void SRE_VDate_Menus_For_Sel() override { ++menuRefreshes; }
-    void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext&, Long, const Rect&) const override {}
+    void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext&, Int, Long, const Rect&) const override {}
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 

@@ -4,10 +4,18 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include <memory>
+#include <vector>
+
+#include "core/stream/rTInfo.h"
+#include "graphics/draw/DrawingFunctionObject.h"
+#include "viewengine/grid/rSRELayout.h"
 #include "viewengine/grid/rSREView.h"
 #include "viewengine/view/cEditorUtil.h"
 #include "viewmodel/editor/ISRE.h"
+#include "viewmodel/text/rCellEInfo.h"
 
+class cFld;
 class cSRpt;
 class cSRESBar;
 class cSRptLRBf;
@@ -16,6 +24,9 @@ class cVPlnDB;
 class IResourceUsageGraphScrollBar;
 class ResourceUsageGraphScrollBar;
 struct rCellEInfo;
+struct rGridlineInfo;
+struct rPrintPreviewPageOptions;
+struct SREPageSetup;
 struct rMoment;
 struct rTInfo;
 
@@ -25,6 +36,16 @@ struct RangeSelectionHelper {
     Int type = 0;
     Long anchorLine = 0;
     Long anchorColumn = 0;
+};
+
+// The drop insertion mark as the view's tracking overlay draws it: a 3-pixel bar along the mark
+// rectangle with two short crossing strokes at its start.
+class InsertionLocationDrawFunction : public ZOV::DrawingFunctionObject {
+public:
+    InsertionLocationDrawFunction(bool horizontal, const Rect& mark) : mHorizontal(horizontal), mRect(mark) {}
+    void draw(ZOV::DrawingContext& dc) const override;
+    bool mHorizontal;
+    Rect mRect;
 };
 
 class cSRE : public cEditorUtil, public ISRE {
@@ -202,21 +223,137 @@ public:
     bool SRE_DropInsOn() const { return mDropInsOn; }
 
     // Layout validation, drawing and pagination
+    // ---- Validation (cSRE_Validate.cpp) ----
     void SRE_VDate(bool redraw, bool withScrollBars) override;
     virtual void SRE_VDate_Whole();
     virtual void SRE_VDate_Selection();
     virtual void SRE_VDate_Sched_GrayNonWrkTbl();
     virtual void SRE_VDate_PgE() {}
-    virtual void SRE_Alert_Invalid_PrintPreviewPageOptions();
-    virtual void SRE_Draw(ZOV::DrawingContext& context) const;
-    virtual void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& context, Long line,
+    void SRE_VDate_Wnd_hView();
+    void SRE_VDate_Wnd_vView();
+    void SRE_VDate_Whole_hView();
+    void SRE_VDate_Whole_vView();
+    // The fittings (rSRELayout.h): each answers its overflow code and the pixels that did not fit.
+    Int SRE_VDate_hView(Rect r, bool lockedLeft, bool middle, Int lockedRightMode, bool leftBorder,
+                        Int rightBorderMode, rSREhView* view, Int* overflow);
+    Int SRE_VDate_vView(Rect r, Long lastLine, bool topHeadings, Int summaryMode, bool fillLines,
+                        bool topBorder, Int bottomBorderMode, Int maxFillerLines, rSREvView* view,
+                        Int* overflow);
+    Int SRE_VDate_ColSect(Int available, bool wholeOnly, bool firstOnPage, rColSect* sect, Int* overflow);
+    Int SRE_VDate_LineSect(Int available, Long lastRequired, bool wholeOnly, rLineSect* lines, Int* overflow);
+    Int SRE_VDate_Hdg(Int available, Int kind, rHdg* band, Int* overflow);
+    Int SRE_VDate_Bord(Int available, rBord* border, Int* overflow);
+    void SRE_VDate_Rects();
+    void SRE_VDate_ColSect_Sched_Info(Int section);
+    void SRE_VDate_LinesTbl();
+    void SRE_VDate_ColsTbl();
+    void SRE_VDate_ColSect_Sched_vGridlines(Int section);
+    void SRE_VDate_Pre_Info();
+    void SRE_VDate_TimePerSum();
+    void SRE_VDate_ColSum();
+    void SRE_VDate_vSBar();
+    void SRE_VDate_hSBar();
+    void SRE_VDate_Border_Info();
+    // Moves the current-date line to now once its interval has passed, and redraws what follows it.
+    void SRE_Auto_Update_Date_Time();
+    void SRE_Inval_For_Update_CurMoment();
+    // Per section the timeline's vertical gridlines (rSREGridlineEntry, in x order), and the
+    // non-working columns to shade (rSRENonWrkEntry); null when there are none.
+    const cVLT* SRE_vGridlineTbl(Int section) const {
+        return section >= 0 && section < 3 ? mvGridlineTbl[section] : nullptr;
+    }
+    const cVLT* SRE_GrayNonWrkTbl() const { return mGrayNonWrkTbl; }
+    Rect SRE_ViewRect() const { return mViewRect; }
+    Rect SRE_FrameRect() const { return mFrameRect; }
+    Rect SRE_UsageGraphRect() const { return mRsrcGraphRect; }
+    ULong SRE_DrawOptions() const { return mDrawOptions; }
+    Long SRE_PreDrawLine() const { return mPreDrawLine; }
+
+    // ---- Drawing (cSRE_Draw.cpp, cSRE_Coords.cpp, cSRE_DropMark.cpp) ----
+    // progress, when given, advances once a part.
+    virtual bool SRE_Draw(ZOV::DrawingContext& dc, Long* progress = nullptr) const;
+    virtual bool DrawBody(ZOV::DrawingContext& dc, Long* progress) const;
+    virtual void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
                                                  const Rect& r) const = 0;
-    virtual void SRE_Draw_Row_BackGround(ZOV::DrawingContext& context, Long line, const Rect& r) const = 0;
-    virtual void SRE_Draw_PgItems(ZOV::DrawingContext& context) const = 0;
+    virtual void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                               Rect cell, Rect clip) const;
+    virtual void SRE_Draw_Row_Line(ZOV::DrawingContext& dc, Long line, Int x1, Int y1, Int x2, Int y2,
+                                   Int part, bool draw) const;
+    virtual void SRE_Draw_Contents(ZOV::DrawingContext& dc) const;
+    virtual void SRE_Draw_ResourceGraph(ZOV::DrawingContext&) const {}
+    virtual void SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const = 0;
+    virtual void SRE_Draw_PgItems(ZOV::DrawingContext& dc) const = 0;
+    void SRE_Draw_Sect_Top_Headings(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_Sect_Bot_Headings(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_Top_Sched_Hdgs(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_Bot_Sched_Hdgs(ZOV::DrawingContext& dc, Int section) const;
+    void drawReportColumnTopHeader(ZOV::DrawingContext& dc, Long column, bool highlighted) const;
+    void drawReportColumnBottomFooter(ZOV::DrawingContext& dc, Long column) const;
+    void SRE_Draw_Sect_Column_Gridlines(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_Sect_Sched_Column_Gridlines(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_aCol_Gridline(ZOV::DrawingContext& dc, Int x, bool throughBottomHeadings) const;
+    void SRE_Draw_Scale_End_Gridline(ZOV::DrawingContext& dc, const Rect& r) const;
+    void setDrawingContextForGridlineDrawing(ZOV::DrawingContext& dc, const rGridlineInfo& info) const;
+    void SRE_Draw_Lines(ZOV::DrawingContext& dc, const rLineSect& lines, const Rect& r) const;
+    void SRE_Draw_Row_BackGrounds(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_GrayNonWrk(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_Align_Grids(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_Borders(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_DateLines(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_DateLine(ZOV::DrawingContext& dc, Int index) const;
+    void SRE_Draw_TimePerSums(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_LineNums(ZOV::DrawingContext& dc) const;
+    void SRE_Draw_Frame(ZOV::DrawingContext& dc) const;
+    Int SRE_Wth_LineNums() const;
+    static void Draw_LineNums_Frame(ZOV::DrawingContext& dc, const cSRE* editor, const Rect& r);
+    // Advances the counter and the status bar's progress meter; never stops the drawing.
+    static bool Draw_Process_Stop_Alert(Long* progress);
+    rMoment SRE_Moment_From_xCoord(Int section, Int x) const;
+    Int SRE_Get_Sched_xGrid_Coord(Int section, Int x, Int adjust) const;
+    rMoment SRE_Get_Sched_xGrid_Moment(Int section, Int x, Int adjust) const;
+    // Snaps an item's y (its reference point offset below its top) to the alignment grid.
+    virtual Int SRE_Get_yGrid_Coord(Int y, Long line, Int offset, Int* unused, Int textLine, Int textLines,
+                                    unsigned char mode) const;
+    void SRE_Enable_DropInsertionLocation(bool on, Int kind);
     virtual void SRE_Clear_DropInsertionLocation();
-    virtual void SRE_Draw_DropInsertionLocation(Point p);
-    void SRE_Build_PgBreaks();
+    // True when the mark was (re)drawn, or nothing could change it.
+    virtual bool SRE_Draw_DropInsertionLocation(Point p);
+    Rect SRE_DropInsertionRect() const { return mDropMarkRect; }
+    Long SRE_DropInsertionPos() const { return mDropMarkPos; }
+    bool SRE_DropInsertionDrawn() const { return mDropMarkDrawn; }
+
+    // ---- Pagination and printing (cSRE_Pages.cpp) ----
+    // The three rectangles are read and written back (a tiled chart may grow them).
+    bool SRE_Build_PgBreaks(Rect* paper, Rect* printable, Rect* page, rPrintOptions options);
     Int pageCount() const override;
+    // Lays the editor out for page n (1-based, row by row across); the view rectangle comes back.
+    void SRE_VDate_Page(Rect page, Rect* viewRect, rPrintDrawOptions options, Int n);
+    // Reason 1: a tiled chart wider than 32000 pixels, 2: taller; shows alert 801/36 or 801/37.
+    virtual void SRE_Alert_Invalid_PrintPreviewPageOptions(Long reason);
+    bool SRE_VDate_PrintPreviewPageOptions_Standard(rPrintPreviewPageOptions* options);
+    bool SRE_VDate_PrintPreviewPageOptions_TiledChart(rPrintPreviewPageOptions* options);
+    bool SRE_VDate_PrintPreviewPageOptions_FitToPages(rPrintPreviewPageOptions* options);
+    void SRE_VDate_Repeat_THdg_BHdg(Rect page, rPrintPreviewPageOptions* options);
+    void SRE_VDate_Repeat_LLck_RLck(Rect page, rPrintPreviewPageOptions* options);
+    void SRE_Build_vPgBrks(const rPrintPreviewPageOptions& options);
+    void SRE_Build_hPgBrks(const rPrintPreviewPageOptions& options);
+    Rect SRE_VDate_hView_PgRect_For_hPgNum(const rPrintPreviewPageOptions& options, Int page,
+                                           rSREhView* view);
+    // Fit to pages: the timeline column width for the page, run again only when the page, its
+    // options or the layout changed.
+    void SRE_VDate_ColWth_For_FitToPg(bool recomputeOffset);
+    // The page-break tables: rSREvView per page down, rSREhView per page across; null before building.
+    const cVLT* SRE_vPgBreakTbl() const { return mvPgBreakTbl; }
+    const cVLT* SRE_hPgBreakTbl() const { return mhPgBreakTbl; }
+    Rect SRE_PrintableRect() const { return mPrTileRect; }
+    Rect SRE_PaperRect() const { return mPrPaperRect; }
+    Rect SRE_PageRect() const { return mPrPageRect; }
+    Int SRE_Tiled_vPages() const { return mTiledVPages; }
+    Int SRE_Tiled_hPages() const { return mTiledHPages; }
+    bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
+    Int Util_PrJob_NumPages() override { return pageCount(); }
+    Int Util_PrJob_CurrentPage() override { return mCurPage; }
+    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* jobState, bool last) override;
 
 protected:
     // The line at a y of the lines' own space (0 the top of line 1), filler lines included.
@@ -292,6 +429,35 @@ protected:
     Long mPreDrawLine = 0;
     Int mPreDrawTop = 0;
     ULong mDrawOptions = 256;
+
+    // Layout validation, drawing and pagination. mPrTileRect holds the printable page rectangle
+    // (the page less the margins) and mPrTileRect2 the page-placement rectangle.
+    void SRE_VDate_Counts();
+    void SRE_Wnd_Sections(rSREhView* view, Long firstMiddle, Int middleOffset) const;
+    void SRE_Wnd_Bands(rSREvView* view, bool usageGraph) const;
+    SREPageSetup SRE_PageSetup(const rPrintPreviewPageOptions& options) const;
+    void SRE_Build_PgBreak_Tbls();
+    Int mBorderPixels[4] = {};  // top, left, bottom, right
+    Int mBorderLineWidth = 0;   // hundredths of a point
+    rPrintOptions mPrintOptions;
+    Int mTiledVPages = 1, mTiledHPages = 1, mTiledAlignOffset = 0;
+    bool mTiledCutDown = false, mTiledCutAcross = false;
+    Int mCurPage = 0, mHPage = 0, mVPage = 0;
+    // What the last fit to pages was made for: paper, page, options and columns; empty before.
+    std::vector<Long> mFitKey;
+    Int mDropMarkKind = 0;
+    bool mDropMarkDrawn = false;
+    Rect mDropMarkRect{0, 0, 0, 0};
+    Long mDropMarkPos = 0;
+    std::unique_ptr<InsertionLocationDrawFunction> mDropMark;
+    // The cell metrics measured in the drawing under way (SRE_Cell_EInfo).
+    struct CellMetrics {
+        rTInfo attrs;
+        cFld* field;
+        rCellEInfo info;
+    };
+    mutable std::vector<CellMetrics> mCellMetrics;
+    rCellEInfo SRE_Cell_EInfo(ZOV::DrawingContext& dc, const rTInfo& attrs, cFld* field) const;
 };
 
 // Step hooks of the tracking loops (editor is the cSRE): auto-scroll toward a point outside the
@@ -299,3 +465,8 @@ protected:
 Int Hk_SRE_Trk_Scrl(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* editor);
 Int Hk_SRE_Trk_DropInsertionLocation(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h,
                                      Int* v, char* editor);
+
+// Installs the mark as the view's tracking overlay, or moves the one installed; the overlay is
+// redrawn. owned keeps a new mark alive while the view shows it.
+void DRAW_INSERTION_LOCATION(const Rect& mark, const Rect& area, bool horizontal, IUtilViewHost& view,
+                             std::unique_ptr<InsertionLocationDrawFunction>& owned);

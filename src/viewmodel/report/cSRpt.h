@@ -460,6 +460,28 @@ public:
     Int SRpt_AlignGrid_AppndTo_RWBf(cRWBf* stream);
     Int SRpt_AlignGrid_GetFrom_RWBf(cRWBf* stream);
 
+    // ---- Display settings the grid editor lays out and draws with ----
+
+    const rGridlineInfo& SRpt_GridlineInfo() const { return mGridline; }
+    // 0 report-column gridlines, 1 timeline gridlines, 2 report row lines, 3 timeline row lines.
+    bool SRpt_GridlineFlag(Int which) const {
+        return which >= 0 && which < kNumGridlineFlags && mGridlineFlags[which];
+    }
+    // The grid's line width setting; the editor's grid line width is one less, at least 0.
+    Int SRpt_GridlineWidth() const { return mGridlineEvery; }
+    // The vertical alignment grid: shown, kind (1 none, 2 half line, 3 text centre lines, 4 fixed
+    // spacing), the fixed spacing and the field whose text lines kind 3 follows.
+    bool SRpt_ShowAlignGrid() const { return mGridFlagB; }
+    Int SRpt_AlignGridKind() const { return mGridModeB; }
+    Int SRpt_AlignGridSpacing() const { return mGridValueA; }
+    UInt SRpt_AlignGridTextField() const { return mGridValueB; }
+    // Pixels above the lines whose timeline items are drawn too (they may reach down).
+    Int SRpt_PreDrawDistance() const { return mViewValueD; }
+    Int SRpt_NonWrkPattern() const { return mNonWrkPattern; }
+    const cZOVColor& SRpt_NonWrkColor() const { return mNonWrkColor; }
+    bool SRpt_UsageGraphShown() const { return mRsrcUsageGraph.mShowPercentUsage; }
+    Int SRpt_UsageGraphHeight() const { return Int(mRsrcUsageGraph.mGraphHeight); }
+
 protected:
     void SRpt_Flag_Mod();
     // The refresh after the period changed: layout, editors' origins, editors, summaries.
