@@ -26,6 +26,11 @@
 // documents on a five-level outline where only leaf activities have bars, which creates the
 // summary bar of every summary activity (the counters say how many, and the time per bar). Goal:
 // linear growth, under 150 ms at 65,535.
+// BM_ScheduleSearch / BM_ScheduleRestore: the schedule view model's whole search of the
+// 65,535-row outline (a bar on every row) by a name filter with parents and children (match,
+// hide, renumber, summaries, outline repair), and the restore of the full view. Goal: under
+// 500 ms each. BM_CollapseExpandAll: collapse all and expand all of that outline. Goal: under
+// 300 ms each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -590,5 +595,87 @@ BENCHMARK(BM_FirstSummaryBarUpdate)
     ->ArgName("rows")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// ---- Filtering, restoring, collapsing and expanding the schedule's rows ----
+
+// Keeps the activities whose name has a "7" (about a third of them), with their parents and
+// children (outline mode 3), starting from the lines shown.
+struct NameFilter {
+    explicit NameFilter(cSchedSRpt* vm) : filter(vm) {
+        filter.mCriteriaMode = 2;
+        filter.mRestoreFirst = false;
+        filter.mExpandFirst = false;
+        filter.mFitTimelineAfter = false;
+        filter.VPlnFilter_Set_FileID_FldID(1, kActivitiesFile, 2);
+        filter.VPlnFilter_Set_Comparer(1, kFltr_Contains);
+        filter.VPlnFilter_Enter_Key_Value(1, cStr("7"));
+    }
+    cSchedFilter filter;
+};
+
+void BM_ScheduleSearch(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    NameFilter f(d.vm);
+    Long shown = 0;
+    for (auto _ : state) {
+        d.vm->VPlnSRpt_Search_Records(&f.filter, nullptr, false, true);
+        state.PauseTiming();
+        shown = d.vm->SRpt_RecDisTbl_NumLines();
+        d.vm->SRpt_Restore_Master_Info(false, false);
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = double(shown);
+    if (d.vm->SRpt_RecDisTbl_NumLines() != 65535) state.SkipWithError("lines were lost");
+}
+BENCHMARK(BM_ScheduleSearch)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleRestore(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    NameFilter f(d.vm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.vm->VPlnSRpt_Search_Records(&f.filter, nullptr, false, true);
+        state.ResumeTiming();
+        d.vm->SRpt_Restore_Master_Info(false, false);
+    }
+    if (d.vm->SRpt_RecDisTbl_NumLines() != 65535) state.SkipWithError("lines were lost");
+}
+BENCHMARK(BM_ScheduleRestore)->Unit(benchmark::kMillisecond);
+
+// Collapse all and expand all of the 65,535-row outline, each timed with the other untimed.
+void BM_CollapseExpandAll(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    const bool collapse = state.range(0) == 0;
+    Long shown = 0;
+    for (auto _ : state) {
+        if (collapse) {
+            d.vm->SchedSRpt_CompactAll(0);
+            state.PauseTiming();
+            shown = d.vm->SRpt_RecDisTbl_NumLines();
+            d.vm->SchedSRpt_ExpandAll(false, 0);
+            state.ResumeTiming();
+        } else {
+            state.PauseTiming();
+            d.vm->SchedSRpt_CompactAll(0);
+            shown = d.vm->SRpt_RecDisTbl_NumLines();
+            state.ResumeTiming();
+            d.vm->SchedSRpt_ExpandAll(false, 0);
+        }
+    }
+    state.counters["collapsedLines"] = double(shown);
+    if (d.vm->SRpt_RecDisTbl_NumLines() != 65535) state.SkipWithError("lines were lost");
+}
+BENCHMARK(BM_CollapseExpandAll)->Arg(0)->Arg(1)->ArgName("expand")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the selected rows, sorting with renumbering, restoring the full view and fitting the period to
 // all bars. Lines that a search or a hide drops leave the shown table in one pass.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/table/cVLT.h"
@@ -41,13 +42,25 @@ void cSchedSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& 
     const Int mode = sched ? sched->mOutlineMode : 0;
     const Long lines = Long(table.size());
     VPlnSearchMeter* meter = VPlnSearchMeter::Active();
-    // The line most recently kept by the mode and its parent, found once per new last line.
+    // The parent of every line (SchedSRpt_Get_Parent_of) in one pass: the nearest line above
+    // with a lower level is the top of a stack of lines of rising levels.
+    std::vector<Long> parents;
+    if (mode == 1 || mode == 3 || mode == 4) {
+        parents.assign(size_t(lines) + 1, 0);
+        std::vector<std::pair<Int, Long>> rising;
+        for (Long line = 1; line <= lines; ++line) {
+            const Int level = SchedSRpt_Activity_Level(line);
+            while (!rising.empty() && rising.back().first >= level) rising.pop_back();
+            parents[size_t(line)] = rising.empty() ? 0 : rising.back().second;
+            rising.emplace_back(level, line);
+        }
+    }
+    // The line most recently kept by the mode, and its parent.
     Long last = 0;
     Long parentOfLast = 0;
     const auto setLast = [&](Long line) {
-        if (line == last) return;
         last = line;
-        parentOfLast = SchedSRpt_Get_Parent_of(line);
+        parentOfLast = parents.empty() ? 0 : parents[size_t(line)];
     };
     const auto keep = [&](Long line) { table[size_t(line - 1)] = 0; };
     for (Long line = lines; line >= 1; --line) {

@@ -14,6 +14,9 @@
 #include "document/data/cActData.h"
 #include "viewmodel/ViewModelTestSupport.h"
 #include "viewmodel/filter/cSchedFilter.h"
+#include "viewmodel/summary/cTimePerSumRow.h"
+#include "viewmodel/summary/cTimePerSumSum.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/RestoreRecordManager.h"
 #include "viewmodel/vplan/SchedSRptTestSupport.h"
@@ -401,4 +404,22 @@ TEST(SchedSRptRows, RowBuffersKeepTheItemListsAndTheViews) {
     ASSERT_EQ(f.Lines().size(), 3u);
     EXPECT_EQ(f.Lines()[2], act->LRBf_MasterRecID());
     f.vm->SRpt_Remove_SRE(&editor);
+}
+
+// The sums of the time-period summary that refer to a deleted bar style refer to every bar.
+TEST(SchedSRptRows, SumsDropADeletedBarStyle) {
+    Rows f({1});
+    cTimePeriodSummary* summary = f.vm->SRpt_TimePerSum();
+    ASSERT_NE(summary, nullptr);
+    cTimePerSumRow* row = summary->TimePerSum_Row(summary->TimePerSum_Add_Dflt_TimePerSumRow(1, 2));
+    ASSERT_NE(row, nullptr);
+    cTimePerSumSum* first = row->TimePerSumRow_Add_Dflt_Sum(1, kBarsFile, 23, 2, 2);
+    cTimePerSumSum* second = row->TimePerSumRow_Add_Dflt_Sum(2, kBarsFile, 23, 2, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->mBarStyle = 5;
+    second->mBarStyle = 6;
+    f.vm->SchedSRpt_VDate_TimPerSum_For_BarDel(5);
+    EXPECT_EQ(first->mBarStyle, NilUI);
+    EXPECT_EQ(second->mBarStyle, 6u);
 }
