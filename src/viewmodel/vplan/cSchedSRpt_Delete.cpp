@@ -137,14 +137,13 @@ void cSchedSRpt::SchedSRpt_Update_Activity_VisItems(cLRBf* row) {
     const cRBf* item = buffer->LRBf_RBf(file);
     const cRBf* activity = buffer->LRBf_RBf(kActivitiesFile);
     if (!item || !activity) return;
-    const auto add = [&](UInt act, UInt id, bool masterSummary) {
-        // The document may have listed it already (summary bars list themselves).
+    // Appended, as the document lists its summary bars; one it listed already is not added again.
+    const auto add = [&](UInt act, UInt id) {
         if (act == 0 || id == 0 || db->VPlnDB_Activity_VisItem_ItemNum(act, Int(file), id) != 0) return;
-        db->VPlnDB_Add_Activity_VisItem(act, Int(file), id, masterSummary ? 1 : 0);
+        db->VPlnDB_Add_Activity_VisItem(act, Int(file), id, 0);
     };
     if (!buffer->LRBf_DeleteRow() && !item->RBf_Exists() && item->RBf_RecID() != 0) {
-        const UInt id = item->RBf_RecID();
-        add(activity->RBf_RecID(), id, file == kBarsFile && db->isMasterSummaryBar(id));
+        add(activity->RBf_RecID(), item->RBf_RecID());
         return;
     }
     if (buffer->LRBf_DeleteRow()) {
@@ -160,7 +159,7 @@ void cSchedSRpt::SchedSRpt_Update_Activity_VisItems(cLRBf* row) {
     const UInt to = SRpt_RecDisTbl_RecID(newLine);
     if (from == to) return;
     if (from != 0) db->VPlnDB_Del_Activity_VisItem(from, Int(file), item->RBf_RecID());
-    add(to, item->RBf_RecID(), false);
+    add(to, item->RBf_RecID());
 }
 
 void cSchedSRpt::SchedSRpt_VDate_TimPerSum_For_BarDel(UInt bar) {
