@@ -104,6 +104,7 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/summary/ISummaryEditor.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
+#include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -516,6 +517,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
+    {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
 };

@@ -71,6 +71,11 @@ void SummaryBarEngine::handleBarSummaryOptionsModified(UInt activity) {
     includeRow(mDocument->getActivityRowID(activity));
 }
 
+void SummaryBarEngine::handleModifiedActivity(UInt activity) {
+    if (activity == 0 || !mDocument) return;
+    includeRow(mDocument->getActivityRowID(activity));
+}
+
 Int SummaryBarEngine::activityLevel(UInt activity) const {
     const Int level = mDocument->VPlnDB_Activity_Level(activity);
     return level < 1 ? 1 : level;

@@ -28,6 +28,8 @@ public:
     // An activity's outline level changed; moving it to level 1 also dirties the row above.
     void handleActivityLevelChange(UInt activity);
     void handleBarSummaryOptionsModified(UInt activity);
+    // What lies under the activity changed (its children were hidden): its row joins the range.
+    void handleModifiedActivity(UInt activity);
     // Recalculates the dirty range, or every row with all; the range is empty afterwards.
     void update(bool all);
 

@@ -4,6 +4,7 @@
 
 #include "core/cTypes.h"
 
+class cLRBf;
 class cSRpt;
 class IEditCmdView;
 class IResourceUsageGraphScrollBar;
@@ -66,6 +67,11 @@ public:
     virtual void SRE_Flag_Item_Sel(Int /*kind*/, Long /*line*/) {}
     // The view model's current bar style changed: the selection follows it.
     virtual void VPlnSRE_VDate_Sel_For_CurBarID() {}
+    // What the schedule rows ask of the editor: its selection follows an entered row buffer;
+    // the selection's highlight is undone; the shown period is fitted to all bars.
+    virtual void VPlnSRE_Update_Sel_With_LRBf(cLRBf* /*buffer*/) {}
+    virtual void Util_Undo_Sel() {}
+    virtual void SRE_Show_All_Bars_Range() {}
 
     // The scroll bar beside the resource-usage graph, and the graph's rectangle; none by default.
     virtual IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const { return nullptr; }

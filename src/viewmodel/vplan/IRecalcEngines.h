@@ -13,6 +13,8 @@ public:
     virtual void calculateSchedule(cVPlnSRpt& viewModel) = 0;
     virtual void calculateSummaryBars(cVPlnSRpt& viewModel, bool allRows) = 0;
     virtual void addSummaryBarUpdate(cVPlnSRpt& viewModel, UInt bar) = 0;
+    // The summary bars of the activity's row are rolled up again by the next update.
+    virtual void addSummaryRowUpdate(cVPlnSRpt& viewModel, UInt activity) = 0;
     virtual void calculateCriticalPath(cVPlnSRpt& viewModel) = 0;
     virtual void calculateColumnSummaries(cVPlnSRpt& viewModel) = 0;
     virtual void calculateGraphSummaries(cVPlnSRpt& viewModel) = 0;

@@ -40,11 +40,6 @@ cSchedSRpt::~cSchedSRpt() {
     mWBSProp = nullptr;
 }
 
-void cSchedSRpt::updateReport(cLRBf* row) {
-    auto* buffer = dynamic_cast<cVPlnLRBf*>(row);
-    if (buffer && buffer->getEditorType() == cVPlnLRBf::kPageEditor) VPlnSRpt_Update_PgItms_With_LRBf(row);
-}
-
 void cSchedSRpt::initializeReportAfterConstruction() {
     cVPlnSRpt::initializeReportAfterConstruction();
     SRpt_Build_Scales();

@@ -3,6 +3,7 @@
 // filtered or sorted, and runs the document's recalculations.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "viewmodel/vplan/RestoreRecordManager.h"
@@ -11,6 +12,7 @@
 class cLinkStyleTbl;
 class cSRptLRBf;
 struct rShiftItemsInfo;
+class cSchedFilter;
 struct rLeaderTL;
 struct rSuccLinkTL;
 class cWBSProp;
@@ -25,7 +27,6 @@ public:
 
     Int ObjectType() const override { return kObjectType; }
     cObj* NewSameClassObject() const override { return new cSchedSRpt; }
-    void updateReport(cLRBf* row) override;
     void initializeReportAfterConstruction() override;
 
     Int VPlnSRpt_AllRecords_StrID() override { return 5; }
@@ -202,6 +203,110 @@ public:
 
     // The schedule's own summary, which sums the shown activities' bars.
     cTimePeriodSummary* SRpt_New_TimePerSum() override;
+    // ---- Schedule outline (cSchedSRpt_Outline.cpp) ----
+
+    // The outline level of the line's activity; for an empty line, findActivityLevel.
+    Int SchedSRpt_Activity_Level(Long line);
+    // The level of the nearest line at or above line whose activity has a row id.
+    Int findActivityLevel(Long line);
+    // Whether the line's activity can be collapsed: the next line is deeper, or, with
+    // collapsedCounts, it is collapsed already.
+    bool SchedSRpt_Activity_Compactable(Long line, bool collapsedCounts);
+    // The nearest line above with a lower level; 0 for none.
+    Long SchedSRpt_Get_Parent_of(Long line);
+    // Sets the entries (from line 1) of the line and its subtree to 0; the subtree's last line.
+    Long SchedSRpt_Find_Last_Sub_Of_Parent(Long line, std::vector<Long>& table, ISRE* editor);
+    // An activity may end at most one level below the row before it, and never above level 1.
+    bool SchedSRpt_Activity_CanShift_Levels(Long line, Int delta);
+    // Moves the line's activity and its subtree by delta levels; activities in moved (those the
+    // same command moved already) move once. True when it moved.
+    bool SchedSRpt_Shift_Activity_Level(Long line, Int delta, std::set<UInt>* moved);
+    // The empty lines directly above line get default activities.
+    void createDefaultRecordsUpToLine(Long line);
+    // No activity lies more than one level below the activity before it, in row order from the
+    // row of first to the row of last (MaxL: the last row); deeper runs keep their shape.
+    void VPlnSRpt_VDate_Outline(Long first, Long last, bool onlyFullView, bool b, bool c) override;
+    // Collapsing keeps an activity's direct children in its children table; suspend holds the
+    // summaries for the operation's length.
+    void SchedSRpt_Compact_Actvitiy(Long line, bool redraw, bool suspend);
+    void SchedSRpt_CompactAll(Int level);
+    void SchedSRpt_Compact_Actvitiy_Range(Long first, Long last, bool redraw, bool suspend, Int level);
+    // maxLevel above 0 leaves deeper collapsed activities as they are.
+    void SchedSRpt_Expand_Actvitiy(Long line, bool descendants, bool redraw, bool suspend, Int maxLevel);
+    void SchedSRpt_Expand_Actvitiy_Range(Long first, Long last, bool redraw, bool suspend, Int maxLevel);
+    // Nothing for a negative maxLevel.
+    void SchedSRpt_ExpandAll(bool restoreFirst, Int maxLevel);
+
+private:
+    // Collapses every line of first..last (shown lines, the range as it was) that is not
+    // collapsed, is at least at level and can be collapsed; the lines removed leave the shown
+    // table in one pass. Answers how many lines left.
+    Long SchedSRpt_Compact_Lines(Long first, Long last, Int level);
+    // Expands every collapsed activity of first..last not above maxLevel (any for 0 or less),
+    // with its collapsed descendants when descendants is set; one pass over the shown table.
+    Long SchedSRpt_Expand_Lines(Long first, Long last, bool descendants, Int maxLevel);
+    // The first live editor; null when none.
+    ISRE* SchedSRpt_First_SRE() const;
+    // The height of the record's line, as SRpt_LineHth gives it on a line.
+    Long RecHeight(UInt rec);
+
+public:
+    // ---- Schedule rows: filtering, hiding, sorting and restoring (cSchedSRpt_Filter.cpp) ----
+
+    // Filters (or, with selectOnly, selects) the activities the filter accepts, keeping lines
+    // by the filter's outline mode.
+    void VPlnSRpt_Search_Records(cVPlnFilter* filter, ISRE* editor, bool selectOnly, bool flag) override;
+    using cVPlnSRpt::VPlnSRpt_Search_Records;
+    void VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, ISRE* editor) override;
+    // Keeps only, or hides, the editor's selected whole rows.
+    void VPlnSRpt_ShowOnly_Records(ISRE* editor);
+    void VPlnSRpt_Hide_Records(ISRE* editor);
+    // Hides the activity's bars and removes its line.
+    void VPlnSRpt_Hide_Record(UInt rec, Long line);
+    // keepShown also renumbers the rows and updates the link columns and outline texts.
+    void VPlnSRpt_Sort(cVPlnSort* sort, bool keepShown, bool flag) override;
+    // Lines are filtered or sorted, or bars are hidden.
+    bool SRpt_Needs_Restored() override;
+    // The full view back, every bar shown again; recalc recalculates the summaries.
+    void SRpt_Restore_Master_Info(bool a, bool recalc) override;
+    // The shown period from the day before the earliest bar to the day after the latest.
+    void showAllBarsRange() override;
+
+private:
+    // Hides the bars of the lines marked in drop (entry n - 1 for line n) and takes the lines
+    // out of the shown table in one pass, as removing each would. Answers the smallest line
+    // dropped, MaxL for none.
+    Long SchedSRpt_Drop_Lines(const std::vector<char>& drop);
+    // The summary-bar engine rolls up the rows of the parents of the activities.
+    void SchedSRpt_RollUp_Parents(const std::vector<UInt>& activities);
+    // The editor's selected lines of whole rows, ascending; false when its selection is not of
+    // whole rows or the pending selection edit cannot be finished.
+    bool SchedSRpt_Selected_Rows(ISRE* editor, std::vector<Long>& lines);
+    void SchedSRpt_After_Rows_Hidden(ISRE* editor, Long first);
+    // Whether the base report keeps a master table apart from the shown one.
+    bool SchedSRpt_Master_Separate() const { return mMstrRecDisTbl != mRecDisTbl; }
+
+public:
+    // ---- Schedule rows: deleting and row-buffer edits (cSchedSRpt_Delete.cpp) ----
+
+    // Deletes the activity's items, then the activity, then its line (0: not shown).
+    void deleteActivity(UInt activity, Long line, bool renumber);
+    // A collapsed activity's hidden descendants go first.
+    void deleteActivitys(UInt activity, Long line, bool renumber);
+    // The document's visible-item lists, the page items and the editors' selections follow
+    // every row buffer entered.
+    void updateReport(cLRBf* row) override;
+    void SchedSRpt_Update_Activity_VisItems(cLRBf* buffer);
+    // A new record of the view model's file that its display line does not show yet goes there.
+    void VPlnSRpt_Update_RecTbls(cLRBf* buffer);
+    // Sums of the time-period summary that refer to the bar style refer to none.
+    void SchedSRpt_VDate_TimPerSum_For_BarDel(UInt bar);
+
+private:
+    // Stand-ins for the item edits of the link and value edits (deleteBar, deleteEditText,
+    // deletePicture, showAllBars), kept here until those land: the same row-buffer deletes.
+    void SchedSRpt_Rows_Delete_Item(UInt file, UInt item, Long line);
+    void SchedSRpt_Rows_ShowAllBars();
 
 protected:
     friend class RestoreRecordManager;

@@ -28,13 +28,13 @@ void cSchedSRpt::SchedSRpt_Renumber_After_Line_Edit(bool master) {
 
 void cSchedSRpt::SRpt_Build_MstrRecDisTbl() {
     // Built again while restricted, the tree would take the filtered lines for the outline.
-    const bool separate = SRpt_Needs_Restored();
+    const bool separate = SchedSRpt_Master_Separate();
     cVPlnSRpt::SRpt_Build_MstrRecDisTbl();
     if (!separate) mRestoreRecordManager.build();
 }
 
 void cSchedSRpt::SRpt_Disp_MstrRecDisTbl() {
-    if (!SRpt_Needs_Restored()) return;
+    if (!SchedSRpt_Master_Separate()) return;
     mRestoreRecordManager.restore();
     DISP_Obj(mMstrRecDisTbl);
     mMstrRecDisTbl = mRecDisTbl;
@@ -44,18 +44,18 @@ void cSchedSRpt::SRpt_Disp_MstrRecDisTbl() {
 }
 
 Long cSchedSRpt::SRpt_MstrRecDisTbl_NumLines() {
-    if (!SRpt_Needs_Restored()) return SRpt_RecDisTbl_NumLines();
+    if (!SchedSRpt_Master_Separate()) return SRpt_RecDisTbl_NumLines();
     return Long(mRestoreRecordManager.records().size());
 }
 
 UInt cSchedSRpt::SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(Long n) {
-    if (!SRpt_Needs_Restored()) return cVPlnSRpt::SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n);
+    if (!SchedSRpt_Master_Separate()) return cVPlnSRpt::SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n);
     const auto& records = mRestoreRecordManager.records();
     return n >= 1 && n <= Long(records.size()) ? records[size_t(n - 1)].id : 0;
 }
 
 Long cSchedSRpt::SRpt_MstrRecDisTbl_RecLNum(UInt rec) {
-    if (!SRpt_Needs_Restored()) return cVPlnSRpt::SRpt_MstrRecDisTbl_RecLNum(rec);
+    if (!SchedSRpt_Master_Separate()) return cVPlnSRpt::SRpt_MstrRecDisTbl_RecLNum(rec);
     const auto& records = mRestoreRecordManager.records();
     for (size_t i = 0; i < records.size(); ++i)
         if (records[i].id == rec) return Long(i) + 1;
@@ -63,7 +63,7 @@ Long cSchedSRpt::SRpt_MstrRecDisTbl_RecLNum(UInt rec) {
 }
 
 UInt cSchedSRpt::SRpt_MstrRecDisTbl_RecID_From_DisLNum(Long line) {
-    if (!SRpt_Needs_Restored()) return SRpt_RecDisTbl_RecID(line);
+    if (!SchedSRpt_Master_Separate()) return SRpt_RecDisTbl_RecID(line);
     // The position of the shown line's record among the top-level records.
     const UInt rec = LineRec(mRecDisTbl, line);
     const Long n = rec != 0 ? SRpt_MstrRecDisTbl_RecLNum(rec) : 0;
@@ -84,7 +84,7 @@ void cSchedSRpt::SRpt_Add_Record(UInt rec, Long line, bool master, bool redraw, 
         mTotHthLines += (line - count) * Long(dflt);
         refresh = redraw;
     }
-    if (SRpt_Needs_Restored() && master) {
+    if (SchedSRpt_Master_Separate() && master) {
         const UInt replaced = LineRec(mRecDisTbl, line);
         mRestoreRecordManager.addRecord(rec, replaced, replaced == 0 ? Long(dflt) : 0);
     }
@@ -106,7 +106,7 @@ void cSchedSRpt::SRpt_Insert_Record(UInt rec, Long line, bool master, bool redra
     SRpt_Inval_LineTops();
     const Long height = SRpt_LineHth(line);
     mTotHthLines += height;
-    if (SRpt_Needs_Restored() && master) mRestoreRecordManager.insertRecord(rec, above, height);
+    if (SchedSRpt_Master_Separate() && master) mRestoreRecordManager.insertRecord(rec, above, height);
     if (renumber) SchedSRpt_Renumber_After_Line_Edit(master);
     if (redraw) SRpt_VDate_All_SREs(1, 0);
 }
@@ -115,7 +115,7 @@ void cSchedSRpt::SRpt_Delete_Record(UInt rec, Long line, bool master, bool redra
     if (line < 1 || line > SRpt_RecDisTbl_NumLines()) return;
     const Long height = SRpt_Old_LineHth(line);
     mTotHthLines -= height;
-    if (SRpt_Needs_Restored() && master) mRestoreRecordManager.deleteRecord(rec, height);
+    if (SchedSRpt_Master_Separate() && master) mRestoreRecordManager.deleteRecord(rec, height);
     mRecDisTbl->Del_Line(line);
     SRpt_Inval_LineTops();
     if (renumber) SchedSRpt_Renumber_After_Line_Edit(master);
@@ -130,7 +130,7 @@ void cSchedSRpt::SRpt_Remove_Record(UInt rec, Long line, bool master, bool redra
     if (line < 1 || line > SRpt_RecDisTbl_NumLines()) return;
     const Long height = SRpt_LineHth(line);
     mTotHthLines -= height;
-    if (SRpt_Needs_Restored() && master) mRestoreRecordManager.deleteRecord(rec, height);
+    if (SchedSRpt_Master_Separate() && master) mRestoreRecordManager.deleteRecord(rec, height);
     mRecDisTbl->Del_Line(line);
     SRpt_Inval_LineTops();
     if (renumber) SchedSRpt_Renumber_After_Line_Edit(master);
@@ -139,13 +139,13 @@ void cSchedSRpt::SRpt_Remove_Record(UInt rec, Long line, bool master, bool redra
 
 void cSchedSRpt::SRpt_Adj_TotHthLines(Long newH, Long oldH) {
     mTotHthLines += newH - oldH;
-    if (SRpt_Needs_Restored())
+    if (SchedSRpt_Master_Separate())
         mRestoreRecordManager.setMasterLineHeight(mRestoreRecordManager.masterLineHeight() + newH - oldH);
     SRpt_Inval_LineTops();
 }
 
 void cSchedSRpt::SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec) {
-    if (SRpt_Needs_Restored()) {
+    if (SchedSRpt_Master_Separate()) {
         mRestoreRecordManager.setMasterLineHeight(mRestoreRecordManager.masterLineHeight() + newH - oldH);
         if (SRpt_RecDisTbl_RecLNum(rec) == 0) return;
     }

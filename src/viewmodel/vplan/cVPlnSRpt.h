@@ -200,6 +200,8 @@ public:
     void calculateColumnSummaries() override;
     void calculateCriticalPath() override;
     void addSummaryBarUpdate(UInt bar);
+    // The row of an activity, for a change under it that no bar of its own reports.
+    void addSummaryRowUpdate(UInt activity);
     void updateCalculationValue(UInt rec, UInt file, UInt field) override;
     void updateCalculationsForModifiedValue(UInt rec, UInt file, UInt field) override;
     void updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field);

@@ -59,6 +59,11 @@ public:
         if (SummaryBarEngine* engine = db ? db->getSummaryBarEngine() : nullptr)
             engine->handleModifiedBar(bar, 0);
     }
+    void addSummaryRowUpdate(cVPlnSRpt& vm, UInt activity) override {
+        cVPlnDB* db = vm.VPlnDB();
+        if (SummaryBarEngine* engine = db ? db->getSummaryBarEngine() : nullptr)
+            engine->handleModifiedActivity(activity);
+    }
     void calculateCriticalPath(cVPlnSRpt& vm) override {
         cVPlnDB* db = vm.VPlnDB();
         if (cCritPathTbl* table = db ? db->getCritPathTbl() : nullptr) table->CritPathTbl_Evaluate_Schedule();
@@ -120,6 +125,10 @@ void cVPlnSRpt::calculateColumnSummaries() { VPlnSRpt_RecalcEngines().calculateC
 void cVPlnSRpt::calculateCriticalPath() { VPlnSRpt_RecalcEngines().calculateCriticalPath(*this); }
 
 void cVPlnSRpt::addSummaryBarUpdate(UInt bar) { VPlnSRpt_RecalcEngines().addSummaryBarUpdate(*this, bar); }
+
+void cVPlnSRpt::addSummaryRowUpdate(UInt activity) {
+    VPlnSRpt_RecalcEngines().addSummaryRowUpdate(*this, activity);
+}
 
 // A pass reports every value it writes, tens of thousands of bars times their fields in a large
 // document: each report sets one bit, found by the first value of the pair, which mostly

@@ -12,6 +12,7 @@
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/VPlnSearchScope.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -23,50 +24,35 @@ constexpr Long kSelectedValueFilter = 1;
 // Selection kind of whole rows.
 constexpr Int kSelRows = 5;
 
-// The status-bar meter of the search running, ended however the search ends.
-class SearchMeter;
-SearchMeter* tActiveMeter = nullptr;
-
-class SearchMeter {
-public:
-    explicit SearchMeter(Long maximum) : mHost(PrintMeterHost_Get()), mOuter(tActiveMeter) {
-        if (mHost) mHost->PrintMeter_Begin(kAlerts, kFilteringLabel, maximum);
-        tActiveMeter = this;
-    }
-    ~SearchMeter() {
-        tActiveMeter = mOuter;
-        if (mHost) mHost->PrintMeter_End();
-    }
-    SearchMeter(const SearchMeter&) = delete;
-    SearchMeter& operator=(const SearchMeter&) = delete;
-    void Set(Long value) {
-        if (mHost) mHost->PrintMeter_Set(value);
-    }
-
-private:
-    IPrintMeterHost* mHost;
-    SearchMeter* mOuter;
-};
-
-// The editor's scroll bars come back and the arrow returns however the search ends.
-class SearchScope {
-public:
-    explicit SearchScope(ISRE* editor) : mEditor(editor) {
-        if (mEditor) mEditor->VPlnSRE_ShowHide_SBars(false);
-        SET_CURSOR(4);
-    }
-    ~SearchScope() {
-        if (mEditor) mEditor->VPlnSRE_ShowHide_SBars(true);
-        SET_CURSOR(0);
-    }
-    SearchScope(const SearchScope&) = delete;
-    SearchScope& operator=(const SearchScope&) = delete;
-
-private:
-    ISRE* mEditor;
-};
+VPlnSearchMeter* tActiveMeter = nullptr;
 
 }  // namespace
+
+VPlnSearchMeter::VPlnSearchMeter(Long maximum) : mHost(PrintMeterHost_Get()), mOuter(tActiveMeter) {
+    if (mHost) mHost->PrintMeter_Begin(kAlerts, kFilteringLabel, maximum);
+    tActiveMeter = this;
+}
+
+VPlnSearchMeter::~VPlnSearchMeter() {
+    tActiveMeter = mOuter;
+    if (mHost) mHost->PrintMeter_End();
+}
+
+void VPlnSearchMeter::Set(Long value) {
+    if (mHost) mHost->PrintMeter_Set(value);
+}
+
+VPlnSearchMeter* VPlnSearchMeter::Active() { return tActiveMeter; }
+
+VPlnSearchScope::VPlnSearchScope(ISRE* editor) : mEditor(editor) {
+    if (mEditor) mEditor->VPlnSRE_ShowHide_SBars(false);
+    SET_CURSOR(4);
+}
+
+VPlnSearchScope::~VPlnSearchScope() {
+    if (mEditor) mEditor->VPlnSRE_ShowHide_SBars(true);
+    SET_CURSOR(0);
+}
 
 void cVPlnSRpt::VPlnSRpt_Match_Records(cVPlnFilter* filter, std::vector<Long>& table, ISRE*) {
     if (!filter) return;
@@ -82,7 +68,7 @@ void cVPlnSRpt::VPlnSRpt_Search_Records(cVPlnFilter* filter, ISRE* editor, bool 
     if (!filter) return;
     bool searched = false;
     {
-        SearchScope scope(editor);
+        VPlnSearchScope scope(editor);
         searched = VPlnSRpt_Search_Lines(filter, editor, selectOnly, flag);
     }
     // Redrawn once the scroll bars are back.
@@ -96,7 +82,7 @@ bool cVPlnSRpt::VPlnSRpt_Search_Lines(cVPlnFilter* filter, ISRE* editor, bool se
     const Long lines = SRpt_RecDisTbl_NumLines();
     Long first = MaxL;
     {
-        SearchMeter meter(lines);
+        VPlnSearchMeter meter(lines);
         std::vector<Long> table(static_cast<size_t>(lines));
         for (Long line = 1; line <= lines; ++line) table[size_t(line - 1)] = line;
         if (!selectOnly) SRpt_Load_Master_Info();

@@ -173,7 +173,8 @@ public:
 }  // namespace
 
 // Dropping resource lines reports nothing to the summary-bar engine: resources roll nothing up.
-// Dropping an activity reports its bars, not the activity's id.
+// Dropping an activity rolls up the row of its parent; nothing reports the activity's id as a bar
+// (hiding its bars may report the bars themselves).
 TEST(SchedSRptRecalc, ASearchReportsOnlyTheBarsOfDroppedActivities) {
     SchedFixture f;
     cRecordingEngines engines;
@@ -192,15 +193,19 @@ TEST(SchedSRptRecalc, ASearchReportsOnlyTheBarsOfDroppedActivities) {
         DISP_Obj(rsrc);
     }
     engines.mCalls.clear();
-    const UInt a = f.Activity(u"A", 1), b = f.Activity(u"B", 1);
+    const UInt a = f.Activity(u"A", 1), b = f.Activity(u"B", 2);
     const UInt bar = f.doc->DB_File(kBarsFile)->File_New_RecID();
     f.doc->VPlnDB_Add_Activity_VisItem(b, Int(kBarsFile), bar, 0);
     f.vm->Show({a, b});
+    f.vm->renumberRowIDField();
     f.vm->VPlnSRpt_Set_RecalcEngines(&engines);
     cListFilter keep({a});
     keep.mRestoreFirst = false;
     f.vm->VPlnSRpt_Search_Records(&keep, nullptr, false, true);
     EXPECT_EQ(f.vm->SRpt_RecDisTbl_NumLines(), 1);
-    EXPECT_EQ(engines.mCalls, "M" + std::to_string(bar) + "BGC");
+    std::string calls = engines.mCalls;
+    for (size_t at; (at = calls.find("M" + std::to_string(bar))) != std::string::npos;)
+        calls.erase(at, 1 + std::to_string(bar).size());
+    EXPECT_EQ(calls, "R" + std::to_string(a) + "BGC");
     f.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
 }

@@ -27,12 +27,13 @@ public:
 };
 
 // The engines' letters in call order: S, B (B+ for all rows), P, C, G; M<bar> for a bar
-// reported modified.
+// reported modified, R<activity> for an activity's row.
 class cRecordingEngines : public IRecalcEngines {
 public:
     void calculateSchedule(cVPlnSRpt&) override { mCalls += "S"; }
     void calculateSummaryBars(cVPlnSRpt&, bool all) override { mCalls += all ? "B+" : "B"; }
     void addSummaryBarUpdate(cVPlnSRpt&, UInt bar) override { mCalls += "M" + std::to_string(bar); }
+    void addSummaryRowUpdate(cVPlnSRpt&, UInt activity) override { mCalls += "R" + std::to_string(activity); }
     void calculateCriticalPath(cVPlnSRpt&) override { mCalls += "P"; }
     void calculateColumnSummaries(cVPlnSRpt&) override { mCalls += "C"; }
     void calculateGraphSummaries(cVPlnSRpt&) override { mCalls += "G"; }
