@@ -303,10 +303,9 @@ public:
     void SchedSRpt_VDate_TimPerSum_For_BarDel(UInt bar);
 
 private:
-    // Stand-ins for the item edits of the link and value edits (deleteBar, deleteEditText,
-    // deletePicture, showAllBars), kept here until those land: the same row-buffer deletes.
+    // The item of a deleted activity, deleted as the user deletes one (deleteBar, deleteEditText,
+    // deletePicture by its file).
     void SchedSRpt_Rows_Delete_Item(UInt file, UInt item, Long line);
-    void SchedSRpt_Rows_ShowAllBars();
 
 protected:
     friend class RestoreRecordManager;

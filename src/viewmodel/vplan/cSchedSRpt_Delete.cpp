@@ -180,31 +180,15 @@ void cSchedSRpt::SchedSRpt_VDate_TimPerSum_For_BarDel(UInt bar) {
     summary->TimePerSum_Inval();
 }
 
-// ---- Stand-ins for the item edits of the link and value edits ----
-
-// As deleteBar (a summary bar is left), deleteEditText and deletePicture: the item is deleted
-// through a row buffer whose display lines are the line; a bar takes its links and assignments
-// with it.
+// The item of a deleted activity goes the way of an item the user deletes: a bar takes its links
+// and assignments with it.
 void cSchedSRpt::SchedSRpt_Rows_Delete_Item(UInt file, UInt item, Long line) {
     cVPlnDB* db = VPlnDB();
     if (!db || item == 0 || db->DB_File_Record_Free(file, item, nullptr)) return;
-    if (file == kBarsFile && db->isSummaryBar(item)) return;
-    auto buffer = ZOV::RetainPointer<cSRptLRBf>::Adopt(SRpt_Build_LRBf(file));
-    if (!buffer) return;
-    SRpt_Load_LRBf(buffer.get(), line, item);
-    buffer->deleteRecord();
-    buffer->enter();
-}
-
-// As showAllBars: every bar that is not a summary bar is shown, in ascending id order.
-void cSchedSRpt::SchedSRpt_Rows_ShowAllBars() {
-    cVPlnDB* db = VPlnDB();
-    cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
-    if (!bars) return;
-    const UInt highest = bars->File_Highest_RecID();
-    for (Long b = 1; b <= Long(highest); ++b) {
-        const UInt bar = UInt(b);
-        if (bars->File_Record_Free(bar, nullptr) || db->isSummaryBar(bar)) continue;
-        hideBar(bar, false);
-    }
+    if (file == kBarsFile)
+        deleteBar(item, line);
+    else if (file == kTextBlocksFile)
+        deleteEditText(item, line);
+    else if (file == kPicturesFile)
+        deletePicture(item, line);
 }

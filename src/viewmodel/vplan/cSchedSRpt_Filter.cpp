@@ -287,7 +287,7 @@ bool cSchedSRpt::SRpt_Needs_Restored() { return cVPlnSRpt::SRpt_Needs_Restored()
 
 void cSchedSRpt::SRpt_Restore_Master_Info(bool a, bool recalc) {
     cVPlnSRpt::SRpt_Restore_Master_Info(a, recalc);
-    SchedSRpt_Rows_ShowAllBars();
+    showAllBars();
     StatBar_VDate();
     if (recalc) {
         calculateSummaryBars(true);
