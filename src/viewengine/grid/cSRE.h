@@ -320,6 +320,8 @@ public:
     virtual void SRE_Clear_DropInsertionLocation();
     // True when the mark was (re)drawn, or nothing could change it.
     virtual bool SRE_Draw_DropInsertionLocation(Point p);
+    // The layout's header and footer, each in its band of the page, when the layout has them.
+    void SRE_Draw_HeaderFooter(ZOV::DrawingContext& dc, Rect page, Rect header, Rect footer) const;
     Rect SRE_DropInsertionRect() const { return mDropMarkRect; }
     Long SRE_DropInsertionPos() const { return mDropMarkPos; }
     bool SRE_DropInsertionDrawn() const { return mDropMarkDrawn; }

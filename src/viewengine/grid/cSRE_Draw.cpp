@@ -19,6 +19,7 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/scale/cScale.h"
@@ -783,4 +784,13 @@ void cSRE::SRE_Draw_TimePerSums(DrawingContext& dc) const {
     if (!sum || !mvView.timePerSum.shown || !mSRpt->SRpt_TimePerSum_Visible()) return;
     Saver state(dc);
     sum->TimePerSum_Draw(dc);
+}
+
+void cSRE::SRE_Draw_HeaderFooter(ZOV::DrawingContext& dc, Rect page, Rect header, Rect footer) const {
+    cHeadFoot* hf = mSRpt ? mSRpt->SRpt_HeadFoot() : nullptr;
+    if (!hf) return;
+    ZOV::TextLayoutManager::StateSaver saved(dc);
+    dc.clipToRectangle(ZOV::Rectangle(page));
+    if (!Empty_Rect(header)) hf->HeadFoot_Draw(dc, header, kHeadFootHeader);
+    if (!Empty_Rect(footer)) hf->HeadFoot_Draw(dc, footer, kHeadFootFooter);
 }

@@ -29,6 +29,7 @@
 #include "viewengine/text/TextAttributes.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/print/IPrJobView.h"
+#include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPDFPrintPort.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
@@ -288,6 +289,42 @@ TEST(GridDraw, DateLinesFromTwelveDownToZero) {
     EXPECT_TRUE(Near(rec.fills[0].colour.red, 1) && Near(rec.fills[0].colour.green, 1));
     EXPECT_TRUE(Near(rec.fills[1].colour.green, 1) && Near(rec.fills[1].colour.red, 0));
     EXPECT_TRUE(Near(rec.fills[2].colour.red, 1) && Near(rec.fills[2].colour.green, 0));
+}
+
+// The layout's header text lands in the header band and nowhere else; an empty header and
+// footer leave the page as it was.
+TEST(GridDraw, HeaderAndFooterDrawInTheirBands) {
+    Grid g;
+    const Rect page{0, 0, 600, 1000}, header{10, 10, 40, 990}, footer{560, 10, 590, 990};
+    const auto darkIn = [](const Picture& pic, const Rect& r) {
+        int dark = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                dark += pic.px[size_t((y * 1000 + x) * 4 + 2)] < 128 ? 1 : 0;
+        return dark;
+    };
+    {
+        Picture pic;
+        pic.dc.setColor(ZOV::cColor::white);
+        pic.dc.fillRectangle(ZOV::Rectangle(0, 0, 1000, 600));
+        g.E().SRE_Draw_HeaderFooter(pic.dc, page, header, footer);
+        pic.take();
+        EXPECT_EQ(darkIn(pic, page), 0);
+    }
+    cHeadFoot* hf = g.f->report->SRpt_HeadFoot();
+    ASSERT_NE(hf, nullptr);
+    rCellContent c = cHeadFoot::HeadFoot_Build_CellContent(0, rCellContent::kText, nullptr);
+    c.attrs.size = 14;
+    const cStr text("Project Plan");
+    hf->HeadFoot_AddCell(&c, 1, kHeadFootHeader, &text);
+    Picture pic;
+    pic.dc.setColor(ZOV::cColor::white);
+    pic.dc.fillRectangle(ZOV::Rectangle(0, 0, 1000, 600));
+    g.E().SRE_Draw_HeaderFooter(pic.dc, page, header, footer);
+    pic.take();
+    EXPECT_GT(darkIn(pic, header), 0);
+    EXPECT_EQ(darkIn(pic, footer), 0);
+    EXPECT_EQ(darkIn(pic, Rect{40, 0, 560, 1000}), 0);
 }
 
 TEST(GridDraw, LineNumberColumnWidth) {
