@@ -5,9 +5,12 @@
 #include "PlatformTestSupport.h"
 #include "UtilViewSupport.h"
 #include "platform/layer/ContextMenuHost.h"
+#include "platform/layer/ScrollBarControlHost.h"
 #include "platform/layer/TSimpleView.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/host/IInnerScrollBar.h"
 #include "viewengine/menu/c_ContextMenu.h"
+#include "viewengine/scroll/cSBar.h"
 
 using namespace plat;
 
@@ -280,6 +283,32 @@ TEST_F(UtilViewTest, InnerScrollBarsAreNeverCoveredByTheContent) {
     EXPECT_EQ(bar->steps, (std::vector<std::string>{"hide", "show", "render", "hide", "show"}));
     bar.reset();
     mBackend.Pixels(window, nullptr, nullptr);
+}
+
+class cStepBar : public cBSBar {
+public:
+    using cBSBar::cBSBar;
+    void BSBar_Scroll_Contents(Long delta) override { deltas.push_back(delta); }
+    std::vector<Long> deltas;
+};
+
+// An editor's scroll bar is a drawn control inside the host view, in the editor's coordinates,
+// and a click on its lower arrow steps it.
+TEST_F(UtilViewTest, AnEditorsScrollBarIsDrawnInTheHostViewAndAClickStepsIt) {
+    CommandHandler documentWindow;
+    window->SetRefCon(&documentWindow);
+    ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
+    auto* bar = new cStepBar(Rect{0, 0, 160, 225}, *host, Rect{0, 0, 160, 225}, cSBar::kVertical, 10, NilI);
+    ASSERT_NE(bar->SBar_Control(), nullptr) << "the host view gives the editor's bar no control";
+    bar->SBar_FlagVis(true);
+    bar->BSBar_VDate(160, 1000);
+    EXPECT_TRUE(bar->SBar_Control()->IsEnabled());
+    mBackend.Click(window, X(232), Y(155));
+    Run();
+    EXPECT_EQ(bar->deltas, (std::vector<Long>{10}));
+    DISP_Obj(bar);
+    ScrollBarControlHost_Set(nullptr);
+    window->SetRefCon(nullptr);
 }
 
 }  // namespace

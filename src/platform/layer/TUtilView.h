@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/layer/ScrollBarControlHost.h"
 #include "platform/layer/TObject.h"
 #include "platform/layer/TWindow.h"
 #include "viewengine/host/IUtilViewHost.h"
@@ -31,7 +32,7 @@ private:
     explicit TUtilViewOverlayWindow(plat::Window* window);
 };
 
-class TUtilView : public TXView, public IUtilViewHost {
+class TUtilView : public TXView, public IUtilViewHost, public plat::IPlatformViewHost {
 public:
     static const char* TUtilViewClassID();
     static bool RegisterClass();
@@ -65,6 +66,8 @@ public:
     void InstallReceiveHandler(DragReceiveHandler handler, void* refCon) override;
     void RemoveTrackingHandler(DragTrackingHandler handler) override;
     void RemoveReceiveHandler(DragReceiveHandler handler) override;
+    // The editor's scroll bars are drawn controls inside this view, in the editor's coordinates.
+    plat::View* HostView() const override { return GetHIObject(); }
 
     Rect localRectToWindow(Rect r) const;
     Rect windowRectToLocal(Rect r) const;

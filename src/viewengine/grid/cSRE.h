@@ -69,6 +69,8 @@ public:
     bool SRE_Active() const override { return isShown(); }
     void invalidate() override { cUtil::invalidate(); }
     void invalidate() const override { cUtil::invalidate(); }
+    // The view model undoes the highlight through ISRE; the editor's own undo does it.
+    void Util_Undo_Sel() override { cUtil::Util_Undo_Sel(); }
     void SRE_Inval_Lines() override;
     void SRE_Inval_DateLines() override;
     void SRE_Inval_Top_Scales() override;

@@ -94,4 +94,15 @@ TEST_F(SRELifecycle, AClosedEditorLeavesItsReport) {
     EXPECT_TRUE(f.editor->Util_Context_Click(Point{10, 10}));
 }
 
+// The view model undoes the selection's highlight through its editor interface; the editor's
+// own undo runs, and the shell hears of it.
+TEST_F(SRELifecycle, UndoingTheSelectionThroughTheViewModelReachesTheShell) {
+    SREFixture f(host);
+    cScriptedChainHost chain;
+    CommandChainHost_Set(&chain);
+    static_cast<ISRE*>(f.editor)->Util_Undo_Sel();
+    CommandChainHost_Set(nullptr);
+    EXPECT_EQ(chain.calls, (std::vector<std::string>{"UApp_Undo_Util_Sel"}));
+}
+
 }  // namespace
