@@ -93,8 +93,6 @@ public:
     void SRE_Set_Sel_Type(Int selType) override { mSelType = selType; }
     IResourceUsageGraphScrollBar* SRE_RsrcGraph_SBar() const override;
     Rect SRE_RsrcGraph_Rect() const override { return mRsrcGraphRect; }
-    // The view model and the view base both ask for the selection's highlight to be undone.
-    void Util_Undo_Sel() override { cUtil::Util_Undo_Sel(); }
 
     // ---- Operations the editor adds ----
     cVPlnDB* utilDB() const override { return mDB; }
