@@ -24,6 +24,7 @@
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
 #include "support/SREFixture.h"
+#include "support/ScheduleDB.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/scroll/cSRESBar.h"
@@ -83,6 +84,13 @@ protected:
         SREFixtureOptions o;
         o.records = records;
         mFixture = std::make_unique<SREFixture>(*mHost, o);
+        // Named activities and the default time scales above the lines, as a user sees them.
+        for (size_t i = 0; i < mFixture->records.size(); ++i) {
+            const std::u16string name = u"Task " + std::u16string(1, char16_t(u'A' + i % 26));
+            PutText(mFixture->doc.get(), 4, 2, mFixture->records[i], name.c_str());
+        }
+        mFixture->report->SRpt_Build_Scales();
+        mFixture->report->SRpt_VDate_HthTopHdgs();
         mHost->setCurrentUtil(mFixture->editor);
         ShowWindow(mWindow);
         SelectWindow(mWindow);
