@@ -287,6 +287,7 @@ public:
     virtual void SRE_Draw_PgItems(ZOV::DrawingContext& dc) const = 0;
     void SRE_Draw_Sect_Top_Headings(ZOV::DrawingContext& dc, Int section) const;
     void SRE_Draw_Sect_Bot_Headings(ZOV::DrawingContext& dc, Int section) const;
+    void SRE_Draw_Sect_Headings(ZOV::DrawingContext& dc, Int section, bool top) const;
     void SRE_Draw_Top_Sched_Hdgs(ZOV::DrawingContext& dc, Int section) const;
     void SRE_Draw_Bot_Sched_Hdgs(ZOV::DrawingContext& dc, Int section) const;
     void drawReportColumnTopHeader(ZOV::DrawingContext& dc, Long column, bool highlighted) const;

@@ -106,35 +106,22 @@ bool cSRE::Draw_Process_Stop_Alert(Long* progress) {
 // ---- Headings ----
 
 void cSRE::SRE_Draw_Sect_Top_Headings(DrawingContext& dc, Int s) const {
-    const rColSect& sect = mhView.sect[s];
-    if (!sect.shown || !mvView.topHdgs.shown) return;
-    Rect band = mColSectRect[s];
-    band.top = mTopHdgsRect.top;
-    band.bottom = mTopHdgsRect.bottom;
-    if (EmptyR(band) || !dc.rectangleIntersectsCurrentDrawingArea(R(band))) return;
-    Saver state(dc);
-    dc.clipToRectangle(R(band));
-    dc.resetBrushState();
-    const Long afterSched = mSRpt->SRpt_First_ColNum_After_Sched();
-    for (Long c = sect.firstCol; c <= sect.lastCol;) {
-        Long index = 0;
-        const Int type = mSRpt->SRpt_ColType(c, &index);
-        if (type == 2) {
-            SRE_Draw_Top_Sched_Hdgs(dc, s);
-            c = afterSched > c ? afterSched : sect.lastCol + 1;
-            continue;
-        }
-        if (type == 1) drawReportColumnTopHeader(dc, c, false);
-        ++c;
-    }
+    SRE_Draw_Sect_Headings(dc, s, true);
 }
 
 void cSRE::SRE_Draw_Sect_Bot_Headings(DrawingContext& dc, Int s) const {
+    SRE_Draw_Sect_Headings(dc, s, false);
+}
+
+// The top headings or the bottom footers of a section: the report columns' own, and the time
+// scale once for the whole timeline.
+void cSRE::SRE_Draw_Sect_Headings(DrawingContext& dc, Int s, bool top) const {
     const rColSect& sect = mhView.sect[s];
-    if (!sect.shown || !mvView.botHdgs.shown) return;
+    if (!sect.shown || !(top ? mvView.topHdgs.shown : mvView.botHdgs.shown)) return;
+    const Rect& hdgs = top ? mTopHdgsRect : mBotHdgsRect;
     Rect band = mColSectRect[s];
-    band.top = mBotHdgsRect.top;
-    band.bottom = mBotHdgsRect.bottom;
+    band.top = hdgs.top;
+    band.bottom = hdgs.bottom;
     if (EmptyR(band) || !dc.rectangleIntersectsCurrentDrawingArea(R(band))) return;
     Saver state(dc);
     dc.clipToRectangle(R(band));
@@ -144,11 +131,19 @@ void cSRE::SRE_Draw_Sect_Bot_Headings(DrawingContext& dc, Int s) const {
         Long index = 0;
         const Int type = mSRpt->SRpt_ColType(c, &index);
         if (type == 2) {
-            SRE_Draw_Bot_Sched_Hdgs(dc, s);
+            if (top)
+                SRE_Draw_Top_Sched_Hdgs(dc, s);
+            else
+                SRE_Draw_Bot_Sched_Hdgs(dc, s);
             c = afterSched > c ? afterSched : sect.lastCol + 1;
             continue;
         }
-        if (type == 1) drawReportColumnBottomFooter(dc, c);
+        if (type == 1) {
+            if (top)
+                drawReportColumnTopHeader(dc, c, false);
+            else
+                drawReportColumnBottomFooter(dc, c);
+        }
         ++c;
     }
 }

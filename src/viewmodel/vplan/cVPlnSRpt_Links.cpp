@@ -95,6 +95,19 @@ private:
     cVPlnSRpt& mVM;
 };
 
+// A link's type, lag and lag calendar as addLink sets them: calendar code 0 gives a new link the
+// default calendar and keeps an existing link's own. True when anything changed.
+bool SetLinkFields(rLink& link, Int type, Long lag, Long lagCalendar, bool isNew) {
+    const rLink was = link;
+    link.type = type;
+    link.lag = lag;
+    if (lagCalendar != 0)
+        link.lagCalendar = decltype(link.lagCalendar)(lagCalendar);
+    else if (isNew)
+        link.lagCalendar = decltype(link.lagCalendar)(kLagCal_Default);
+    return isNew || was.type != link.type || was.lag != link.lag || was.lagCalendar != link.lagCalendar;
+}
+
 }  // namespace
 
 IBarEditHost* cVPlnSRpt::VPlnSRpt_Own_BarEditHost() {
@@ -152,19 +165,12 @@ bool cVPlnSRpt::addLink(UInt pred, UInt succ, Int type, Long lag, Long lagCalend
     if (at == 0) {
         rSuccLinkTL line;
         line.bar = succ;
-        line.link.type = type;
-        line.link.lag = lag;
-        line.link.lagCalendar = lagCalendar != 0 ? lagCalendar : kLagCal_Default;
+        SetLinkFields(line.link, type, lag, lagCalendar, true);
         succs.Append(line);
         changed = true;
     } else {
         rSuccLinkTL line = succs.Line(at);
-        const rLink was = line.link;
-        line.link.type = type;
-        line.link.lag = lag;
-        if (lagCalendar != 0) line.link.lagCalendar = lagCalendar;
-        if (was.type != line.link.type || was.lag != line.link.lag ||
-            was.lagCalendar != line.link.lagCalendar) {
+        if (SetLinkFields(line.link, type, lag, lagCalendar, false)) {
             succs.Put_LDataPtr(at, &line);
             changed = true;
         }
@@ -183,19 +189,12 @@ bool cVPlnSRpt::addLink(UInt pred, UInt succ, Int type, Long lag, Long lagCalend
         rPredLinkTL line;
         line.file = kBarsFile;
         line.id = pred;
-        line.link.type = type;
-        line.link.lag = lag;
-        line.link.lagCalendar = lagCalendar != 0 ? lagCalendar : kLagCal_Default;
+        SetLinkFields(line.link, type, lag, lagCalendar, true);
         preds.Append(line);
         changed = true;
     } else {
         rPredLinkTL line = preds.Line(at);
-        const rLink was = line.link;
-        line.link.type = type;
-        line.link.lag = lag;
-        if (lagCalendar != 0) line.link.lagCalendar = lagCalendar;
-        if (was.type != line.link.type || was.lag != line.link.lag ||
-            was.lagCalendar != line.link.lagCalendar) {
+        if (SetLinkFields(line.link, type, lag, lagCalendar, false)) {
             preds.Put_LDataPtr(at, &line);
             changed = true;
         }
