@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/geom/Geometry.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
@@ -41,10 +42,15 @@ void SetPartPoint(Char* block, Int pattern, const cZOVColor& colour) {
     BarPoint_To_Block(p, block);
 }
 
-// The scratch block polygon markers are mapped in: kept between calls, grown only when a larger
-// polygon comes, so that drawing many bars of one style allocates nothing.
-std::vector<char>& ScratchPolygon() {
-    static std::vector<char> scratch;
+// The scratch heap block polygon markers are mapped in (the polygon calls read its block size):
+// kept between calls and resized only when a polygon of another length comes, so that drawing
+// the bars of one style allocates nothing.
+char* ScratchPolygon(Long length) {
+    static char* scratch = nullptr;
+    if (!scratch)
+        scratch = NEW_HDL(length);
+    else if (HDL_SIZE(scratch) != length)
+        scratch = REALLOC_HDL(scratch, length);
     return scratch;
 }
 
@@ -315,27 +321,24 @@ void DRAW_BARPOINT(DrawingContext& ctx, Int x, Int y, Int shape, const char* dat
         case kShape_Polygon5: {
             // A polygon: Int byte size, Rect bounds, then (v, h) pairs.
             if (!data || length < 10) return;
-            std::vector<char>& poly = ScratchPolygon();
-            if (poly.size() < size_t(length)) poly.resize(size_t(length));
-            std::memcpy(poly.data(), data + offset, size_t(length));
-            Int declared = 0;
-            std::memcpy(&declared, poly.data(), 2);
-            if (declared < 10 || declared > length) return;
-            const Rect bounds = GET_Poly_RECT(poly.data());
+            char* poly = ScratchPolygon(length);
+            if (!poly) return;
+            std::memcpy(poly, data + offset, size_t(length));
+            const Rect bounds = GET_Poly_RECT(poly);
             Rect target = sq;
             if (stroke) {
                 target.right = Int(target.right - 1);
                 target.bottom = Int(target.bottom - 1);
             }
             const Rect fitted = PROPORTION_RECT(bounds, target, 1);
-            MAP_Poly(poly.data(), &bounds, &fitted);
+            MAP_Poly(poly, &bounds, &fitted);
             if (fill) {
                 setFill();
-                ctx.fillLegacyPolygon(poly.data());
+                ctx.fillLegacyPolygon(poly);
             }
             if (stroke) {
                 setStroke();
-                ctx.strokeLegacyPolygon(poly.data());
+                ctx.strokeLegacyPolygon(poly);
             }
             break;
         }

@@ -150,8 +150,9 @@ Int GetFrameLineWidth(const rBarStyle& s) {
 }
 
 Int DataDisp_Count(const rBarStyle& s) {
-    if (!s.dataDisp || s.numDataDisp <= 0 || s.dataDispOffset < 0) return 0;
-    const Long room = (Long(UInt(s.dataDispSize)) - s.dataDispOffset) / kDataDispLineSize;
+    if (!s.dataDisp || s.numDataDisp <= 0 || s.dataDispOffset < 0 || s.dataDispSize <= 0) return 0;
+    // The byte length counts from the first cell.
+    const Long room = Long(s.dataDispSize) / kDataDispLineSize;
     if (room <= 0) return 0;
     return Int(room < s.numDataDisp ? room : s.numDataDisp);
 }
