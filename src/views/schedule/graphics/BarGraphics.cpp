@@ -344,7 +344,10 @@ void DRAW_BARPOINT(DrawingContext& ctx, Int x, Int y, Int shape, const char* dat
         }
         case kShape_Picture: {
             if (!data || length <= 0) return;
-            const Rect frame = GET_PICT_RECT(data + offset);
+            // The picture calls read a heap block's size.
+            char* picture = DATA_TO_HDL(data, offset, length);
+            const Rect frame = GET_PICT_RECT(picture);
+            DISP_HDL(picture);
             const Rect r = Empty_Rect(frame) ? sq : PROPORTION_RECT(frame, sq, 1);
             ctx.drawLegacyImageInRectangle(data + offset, ULong(length), Rectangle(r));
             if (stroke) {
