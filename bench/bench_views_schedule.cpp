@@ -75,12 +75,29 @@ void BM_DrawDefaultBarWithTwoLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDefaultBarWithTwoLabels)->Unit(benchmark::kMillisecond);
 
+// The same bars without their labels: what the text layout of the labels costs.
+void BM_DrawDefaultBarNoLabels(benchmark::State& state) {
+    std::vector<rGraphBar> bars = Bars();
+    for (rGraphBar& b : bars) b.style.numDataDisp = 0;
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    for (auto _ : state) {
+        for (const rGraphBar& b : bars) {
+            rGraphBar copy = b;
+            DRAW_GRAPH_BAR(ctx, &copy, kLabelMode_Schedule);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DrawDefaultBarNoLabels)->Unit(benchmark::kMillisecond);
+
 void BM_AnalyzeGraphBar(benchmark::State& state) {
     std::vector<rGraphBar> bars = Bars();
     std::mt19937 random(3);
     std::uniform_int_distribution<int> dx(-10, 160), dy(-6, 6);
     std::vector<Point> points;
-    for (const rGraphBar& b : bars) points.push_back(Point{Int(b.centreY + dy(random)), Int(b.startX + dx(random))});
+    for (const rGraphBar& b : bars)
+        points.push_back(Point{Int(b.centreY + dy(random)), Int(b.startX + dx(random))});
     long hits = 0;
     for (auto _ : state) {
         for (int i = 0; i < kCount; ++i) {
@@ -110,7 +127,8 @@ void BM_AnalyzeGraphLink(benchmark::State& state) {
     }
     long hits = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kCount; ++i) hits += ANALYZE_GRAPH_LINK(points[size_t(i)], &links[size_t(i)], 2) != 1;
+        for (int i = 0; i < kCount; ++i)
+            hits += ANALYZE_GRAPH_LINK(points[size_t(i)], &links[size_t(i)], 2) != 1;
     }
     benchmark::DoNotOptimize(hits);
     state.SetItemsProcessed(state.iterations() * kCount);

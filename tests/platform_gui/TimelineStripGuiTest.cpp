@@ -109,7 +109,8 @@ public:
             order->Get_LData(line, &id);
             rGraphBar bar;
             if (!id || !mDoc->VPlnDB_Get_BarStyle(id, &bar.style, true, false)) continue;
-            GET_GraphBar_FOR_RECT(&bar, 1, Rect{Int(10 + (line - 1) * 26), 10, Int(36 + (line - 1) * 26), 250}, 6, 40);
+            GET_GraphBar_FOR_RECT(&bar, 1,
+                                  Rect{Int(10 + (line - 1) * 26), 10, Int(36 + (line - 1) * 26), 250}, 6, 40);
             DRAW_GRAPH_BAR(dc, &bar, kLabelMode_All);
         }
         // A milestone, and a bar with progress and labels at its start, middle, finish and
@@ -138,7 +139,8 @@ public:
         bar.centreY = 110;
         bar.percent = 60;
         bar.labelText = [](rGraphBar*, const rBarDataCell* cell, cStr* text) {
-            static const char* names[] = {"", "Start", "Design work", "Finish", "", "", "", "", "", "", "60 %"};
+            static const char* names[] = {"", "Start", "Design work", "Finish", "", "", "", "",
+                                          "", "",      "60 %"};
             text->Str_Cat(names[cell->anchor <= 10 ? cell->anchor : 0]);
         };
         DRAW_GRAPH_BAR(dc, &bar, kLabelMode_Schedule);
@@ -153,8 +155,9 @@ public:
         for (Char routing : {Char(1), Char(2), Char(3)}) {
             cLinkStyle style;
             style.mShape = routing;
-            style.mLineColor = routing == 1 ? cZOVColor(200, 0, 0, false)
-                                            : routing == 2 ? cZOVColor(0, 140, 0, false) : cZOVColor(0, 0, 200, false);
+            style.mLineColor = routing == 1   ? cZOVColor(200, 0, 0, false)
+                               : routing == 2 ? cZOVColor(0, 140, 0, false)
+                                              : cZOVColor(0, 0, 200, false);
             style.mFillColor = style.mLineColor;
             rGraphLink link;
             link.style = &style;
@@ -238,8 +241,8 @@ protected:
 TEST_F(TimelineStripGui, TheStripShowsInAWindow) {
     mDoc = BUILD_VPlnDB(false);
     ASSERT_NE(mDoc, nullptr);
-    Window* window =
-        CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, MakeRect(kX, kY, kWidth, kHeight));
+    Window* window = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
+                                     MakeRect(kX, kY, kWidth, kHeight));
     SetWindowTitle(window, u"Timeline Strip");
     TUtilView* host = TUtilView::Create();
     ASSERT_NE(host, nullptr);
@@ -262,7 +265,9 @@ TEST_F(TimelineStripGui, TheStripShowsInAWindow) {
     EXPECT_EQ(progress, 0xE26278u);
     EXPECT_EQ(mX.PixelAt(kX + 505, kY + 285), 0x3380E6u);
     std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-    EXPECT_GE(mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/timeline-strip.png", kX, kY, kWidth, kHeight), 3u)
+    EXPECT_GE(
+        mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/timeline-strip.png", kX, kY, kWidth, kHeight),
+        3u)
         << "the strip's window is blank";
 }
 

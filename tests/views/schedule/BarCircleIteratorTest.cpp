@@ -12,7 +12,9 @@
 
 namespace {
 
-rMoment Jan(int day, int hour = 8) { return rMoment(cDateTime::DateTime_DayNum_From_Date(1, Int(day), 2026), Int(hour * 60)); }
+rMoment Jan(int day, int hour = 8) {
+    return rMoment(cDateTime::DateTime_DayNum_From_Date(1, Int(day), 2026), Int(hour * 60));
+}
 
 // A new document with one activity; bars are added to it in the order the test gives.
 class BarCircleIteratorTest : public testing::Test {
@@ -56,7 +58,8 @@ TEST_F(BarCircleIteratorTest, StepsInStartOrderAndWrapsAround) {
     ScheduleBarCircleIterator it;
     it.init(mDoc, mActivity, BarCircleIterator::kByStart);
     ASSERT_EQ(it.end(), 3);
-    const std::string A = std::to_string(a) + ":1", B = std::to_string(b) + ":1", C = std::to_string(c) + ":1";
+    const std::string A = std::to_string(a) + ":1", B = std::to_string(b) + ":1",
+                      C = std::to_string(c) + ":1";
     it.setPosition(it.end());
     EXPECT_EQ(Steps(it, 4, true), (std::vector<std::string>{A, B, C, A}));
     it.setPosition(it.begin());

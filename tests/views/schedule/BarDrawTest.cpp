@@ -93,9 +93,11 @@ TEST(BarDraw, AMilestoneDrawsOnlyItsStartMarker) {
     rBarDataCell cell = MakeCell(2);
     cStr text("M");
     Rect box;
-    EXPECT_FALSE(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
+    EXPECT_FALSE(
+        GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
     cell = MakeCell(1);
-    EXPECT_TRUE(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
+    EXPECT_TRUE(
+        GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
 }
 
 // Progress in the bar colours the scheduled start marker with the actual body's fill, and the
@@ -154,7 +156,8 @@ TEST(BarLabels, LabelModesPlaceTheirAnchors) {
                 if (mode == 0) expected = schedule || (resource && !flag);
                 if (mode == 1) expected = schedule;
                 if (mode == 2) expected = flag ? schedule : resource;
-                SCOPED_TRACE(testing::Message() << "flag " << flag << " mode " << mode << " anchor " << anchor);
+                SCOPED_TRACE(testing::Message()
+                             << "flag " << flag << " mode " << mode << " anchor " << anchor);
                 rBarDataCell cell = MakeCell(anchor);
                 Rect box;
                 EXPECT_EQ(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr,
@@ -193,7 +196,8 @@ TEST(BarLabels, PlacesAndBoxes) {
     rBarDataCell cell = MakeCell(10);
     Rect box, shadow;
     Int baseline = 0, inset = 0;
-    ASSERT_TRUE(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, &shadow, &baseline, &inset, kLabelMode_All));
+    ASSERT_TRUE(
+        GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, &shadow, &baseline, &inset, kLabelMode_All));
     EXPECT_NEAR((box.left + box.right) / 2.0, 100.0, 1.0);
     // No shadow still gives a box with shadow one pixel larger to the right and bottom.
     EXPECT_EQ(shadow.right, box.right + 1);
@@ -202,10 +206,12 @@ TEST(BarLabels, PlacesAndBoxes) {
     EXPECT_GT(baseline, 0);
     // Left and right alignments put the text's near or far edge at the anchor.
     cell = MakeCell(1, -1);
-    ASSERT_TRUE(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
+    ASSERT_TRUE(
+        GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
     EXPECT_EQ(box.left, 100);
     cell = MakeCell(3, 1);
-    ASSERT_TRUE(GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
+    ASSERT_TRUE(
+        GET_DATA_CELL_RECT(c.ctx(), &bar, &cell, &text, &box, nullptr, nullptr, nullptr, kLabelMode_All));
     EXPECT_EQ(box.right, 201);
 }
 
@@ -292,7 +298,8 @@ TEST(BarDraw, TheBuiltInStylesDrawIntoAStrip) {
             UInt red = 0, green = 0, blue = 0;
             colour.GetRGBColor(&red, &green, &blue, false);
             const int y = bar.centreY - (h.milestone ? start.vOffset : 0);
-            EXPECT_TRUE(c.is(x, y, red, green, blue, 3)) << c.at(x, y).r << "," << c.at(x, y).g << "," << c.at(x, y).b;
+            EXPECT_TRUE(c.is(x, y, red, green, blue, 3))
+                << c.at(x, y).r << "," << c.at(x, y).g << "," << c.at(x, y).b;
         }
         ++probed;
     }

@@ -52,8 +52,16 @@ TEST(BarHit, AThinBodyIsHitWithinFivePixels) {
     SetPoint(bar.style.parts[0].startAppearance, 0);
     SetPoint(bar.style.parts[0].endAppearance, 0);
     // Points of size 0 still take the 5-pixel hit square at each end.
-    Expect(bar, {{150, 17, 0}, {150, 18, 2}, {150, 20, 2}, {150, 22, 2}, {150, 23, 0}, {120, 18, 2}, {99, 20, 1},
-                 {201, 20, 3}, {95, 20, 0}, {205, 20, 0}});
+    Expect(bar, {{150, 17, 0},
+                 {150, 18, 2},
+                 {150, 20, 2},
+                 {150, 22, 2},
+                 {150, 23, 0},
+                 {120, 18, 2},
+                 {99, 20, 1},
+                 {201, 20, 3},
+                 {95, 20, 0},
+                 {205, 20, 0}});
 }
 
 // A milestone's 12-pixel marker, x 44 to 55, split in thirds of 4; with the milestone flag the
@@ -64,14 +72,28 @@ TEST(BarHit, AMilestoneMarkerIsSplitInThirds) {
     SetPoint(part.startAppearance, 12);
     struct Case {
         Int h, v, milestone, code;
-    } cases[] = {{44, 20, 0, 1}, {47, 20, 0, 1}, {48, 20, 0, 2}, {51, 20, 0, 2}, {52, 20, 0, 3}, {55, 20, 0, 3},
-                 {56, 20, 0, 0}, {43, 20, 0, 0}, {44, 14, 0, 1},
+    } cases[] = {{44, 20, 0, 1},
+                 {47, 20, 0, 1},
+                 {48, 20, 0, 2},
+                 {51, 20, 0, 2},
+                 {52, 20, 0, 3},
+                 {55, 20, 0, 3},
+                 {56, 20, 0, 0},
+                 {43, 20, 0, 0},
+                 {44, 14, 0, 1},
                  // The middle third loses a pixel at the top and the bottom.
-                 {50, 14, 0, 0}, {50, 15, 0, 2}, {50, 24, 0, 2}, {50, 25, 0, 0}, {44, 20, 1, 2}, {55, 25, 1, 2}, {56, 20, 1, 0}};
+                 {50, 14, 0, 0},
+                 {50, 15, 0, 2},
+                 {50, 24, 0, 2},
+                 {50, 25, 0, 0},
+                 {44, 20, 1, 2},
+                 {55, 25, 1, 2},
+                 {56, 20, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.h << ", " << c.v << ") milestone " << c.milestone);
         Int code = -1;
-        EXPECT_EQ(ANALYZE_COMPONENTPARTDef(Point{c.v, c.h}, 50, NilI, 20, &part, &code, c.milestone), c.code != 0);
+        EXPECT_EQ(ANALYZE_COMPONENTPARTDef(Point{c.v, c.h}, 50, NilI, 20, &part, &code, c.milestone),
+                  c.code != 0);
         EXPECT_EQ(code, c.code);
     }
 }
@@ -82,7 +104,8 @@ TEST(BarHit, OverlappingMarkersAreCutAtTheBody) {
     bar.style.parts[0].startShape = kShape_Rectangle;
     bar.style.parts[0].endShape = kShape_Rectangle;
     // Body x 100 to 103 grows to 99 to 104; start square 97..104 keeps 97..98, finish 98..105 from 104.
-    Expect(bar, {{97, 20, 1}, {98, 20, 1}, {99, 20, 2}, {103, 20, 2}, {104, 20, 3}, {105, 20, 3}, {106, 20, 0}});
+    Expect(bar,
+           {{97, 20, 1}, {98, 20, 1}, {99, 20, 2}, {103, 20, 2}, {104, 20, 3}, {105, 20, 3}, {106, 20, 0}});
 }
 
 TEST(BarHit, ProgressIsSelectableOnlyWhenAsked) {
@@ -102,7 +125,7 @@ TEST(BarHit, ProgressOfAnUnshownRevisedBarLiesOnTheRevisedLine) {
 
 TEST(BarHit, ComponentsOnTopArePickedFirst) {
     rGraphBar bar = Bar(100, 200, 20, 50);
-    bar.style.header[4] = 1;                   // actual: a separate bar
+    bar.style.header[4] = 1;                  // actual: a separate bar
     bar.style.header[5] = Char(int8_t(-16));  // 16 below
     bar.revStartX = 120;
     bar.revFinishX = 220;
@@ -130,7 +153,8 @@ TEST(BarHit, SelectionRectanglesUseTheTrueSizes) {
                  {{0, 0, 10, 10}, false},
                  {{10, 190, 30, 300}, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.r.top << "," << c.r.left << "," << c.r.bottom << "," << c.r.right);
+        SCOPED_TRACE(testing::Message()
+                     << c.r.top << "," << c.r.left << "," << c.r.bottom << "," << c.r.right);
         EXPECT_EQ(GRAPH_BAR_IN_RECT(&bar, c.r), c.in);
     }
 }

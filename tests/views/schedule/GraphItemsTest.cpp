@@ -31,7 +31,8 @@ TEST(GraphItems, APictureWithoutDrawableContentShowsOnlyItsBorder) {
         const char* name;
         Int kind;
         Long length;
-    } cases[] = {{"no data", kGraphPict_Legacy, 0}, {"bitmap", kGraphPict_Bitmap, 16}, {"composite", -100, 0}};
+    } cases[] = {
+        {"no data", kGraphPict_Legacy, 0}, {"bitmap", kGraphPict_Bitmap, 16}, {"composite", -100, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         viewstest::Canvas c(100, 80);
@@ -64,7 +65,8 @@ TEST(GraphItems, TextBlocksDrawTheirBorderAndAnalyseByHandles) {
         Int h, v;
         bool hit;
         Int part;
-    } cases[] = {{30, 25, true, 0}, {10, 10, true, 1}, {60, 40, true, 4}, {5, 5, false, 0}, {70, 50, false, 0}};
+    } cases[] = {
+        {30, 25, true, 0}, {10, 10, true, 1}, {60, 40, true, 4}, {5, 5, false, 0}, {70, 50, false, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.h << "," << k.v);
         Int part = -1;

@@ -86,7 +86,7 @@ TEST(GraphLink, LineWidths) {
         Int width;
         bool flag, thinner;
         float drawn;
-    } cases[] = {{1, true, true, 0.25f}, {1, true, false, 1.0f}, {1, false, true, 1.0f},
+    } cases[] = {{1, true, true, 0.25f}, {1, true, false, 1.0f},   {1, false, true, 1.0f},
                  {3, true, true, 2.0f},  {0, false, false, 0.25f}, {NilI, false, false, 4.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " flag " << c.flag << " thinner " << c.thinner);
@@ -144,8 +144,8 @@ TEST(GraphLink, HitTestAnswers) {
     rGraphLink l = Link(s, 20, 20, 120, 80);
     struct Case {
         Int h, v, code;
-    } cases[] = {{20, 20, 2}, {23, 17, 2}, {120, 80, 4}, {50, 20, 3}, {70, 50, 3}, {72, 50, 3}, {75, 50, 1},
-                 {100, 80, 3}, {100, 84, 1}, {40, 60, 1}};
+    } cases[] = {{20, 20, 2}, {23, 17, 2}, {120, 80, 4}, {50, 20, 3},  {70, 50, 3},
+                 {72, 50, 3}, {75, 50, 1}, {100, 80, 3}, {100, 84, 1}, {40, 60, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.h << "," << k.v);
         EXPECT_EQ(ANALYZE_GRAPH_LINK(Point{k.v, k.h}, &l, 1), k.code);

@@ -162,11 +162,12 @@ TEST(GraphRecords, Defaults) {
         Int startShape, endShape, startSize, height, endSize;
         UInt r, g, b;
     } cases[] = {
-        {"scheduled", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_COMPONENTPARTDef(p); }, 5, 5, 8, 8, 8, 147, 167, 206},
-        {"revised", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_REVISED_COMPONENTPARTDef(p, 0); }, 5, 5, 7, 7, 7, 127, 207,
-         183},
-        {"actual", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_ACTUAL_COMPONENTPARTDef(p, 0); }, 0, 5, 7, 7, 5, 226, 98,
-         120},
+        {"scheduled", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_COMPONENTPARTDef(p); }, 5, 5, 8, 8, 8, 147, 167,
+         206},
+        {"revised", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_REVISED_COMPONENTPARTDef(p, 0); }, 5, 5, 7, 7, 7,
+         127, 207, 183},
+        {"actual", [](rCOMPONENTPARTDef* p) { GET_DEFAULT_ACTUAL_COMPONENTPARTDef(p, 0); }, 0, 5, 7, 7, 5,
+         226, 98, 120},
     };
     rBarStyle style;
     GET_DEFAULT_BarStyle(&style);

@@ -126,7 +126,8 @@ bool BAR_FRAME_RECT(rGraphBar* bar, Rect* r) {
         for (const auto& e : ext) {
             if (!(bar->flags & e.bit)) continue;
             if (BAR_RECT(e.from, e.to, ry, body.height, &piece)) Unite(r, &any, piece);
-            if (!Absent(e.to) && BARPOINT_RECT(e.to, ry, f.size, f.hOffset, f.vOffset, &piece)) Unite(r, &any, piece);
+            if (!Absent(e.to) && BARPOINT_RECT(e.to, ry, f.size, f.hOffset, f.vOffset, &piece))
+                Unite(r, &any, piece);
         }
     }
     Int ax1, ax2, ay;
@@ -207,8 +208,9 @@ bool DataCell_Anchor_Shown(Int anchor, LabelMode mode, const rBarStyleHeader& h)
     return !(mode == kLabelMode_Schedule || flag);
 }
 
-bool GET_DATA_CELL_RECT(ZOV::TextLayoutManager& layout, rGraphBar* bar, const rBarDataCell* cell, const cStr* text,
-                        Rect* box, Rect* boxWithShadow, Int* baseline, Int* textInset, LabelMode mode) {
+bool GET_DATA_CELL_RECT(ZOV::TextLayoutManager& layout, rGraphBar* bar, const rBarDataCell* cell,
+                        const cStr* text, Rect* box, Rect* boxWithShadow, Int* baseline, Int* textInset,
+                        LabelMode mode) {
     if (box) *box = NullRect;
     if (boxWithShadow) *boxWithShadow = NullRect;
     if (!bar || !cell || !box) return false;
@@ -219,23 +221,33 @@ bool GET_DATA_CELL_RECT(ZOV::TextLayoutManager& layout, rGraphBar* bar, const rB
     const Int ry = Int(bar->centreY - h.revisedOffset);
     Int x = NilI, y = bar->centreY;
     switch (a) {
-        case 1: x = bar->startX; break;
-        case 2: x = Absent(bar->startX) || Absent(bar->finishX) ? NilI : Mid(bar->startX, bar->finishX); break;
-        case 3: x = bar->finishX; break;
-        case 4:
-            if (bar->flags & kGraphBar_RevisedStartDiffers) x = bar->revStartX, y = ry;
-            break;
-        case 5:
-            if ((bar->flags & kGraphBar_RevisedShown) && !Absent(bar->revStartX) && !Absent(bar->revFinishX))
-                x = Mid(bar->revStartX, bar->revFinishX), y = ry;
-            break;
-        case 6:
-            if (bar->flags & kGraphBar_RevisedFinishDiffers) x = bar->revFinishX, y = ry;
-            break;
-        case 7:
-        case 8:
-        case 9: Get_Actual_Cell_Coords(a, bar, cell, &x, &y); break;
-        default: Get_PercCompl_Cell_Coords(bar, cell, &x, &y); break;
+    case 1:
+        x = bar->startX;
+        break;
+    case 2:
+        x = Absent(bar->startX) || Absent(bar->finishX) ? NilI : Mid(bar->startX, bar->finishX);
+        break;
+    case 3:
+        x = bar->finishX;
+        break;
+    case 4:
+        if (bar->flags & kGraphBar_RevisedStartDiffers) x = bar->revStartX, y = ry;
+        break;
+    case 5:
+        if ((bar->flags & kGraphBar_RevisedShown) && !Absent(bar->revStartX) && !Absent(bar->revFinishX))
+            x = Mid(bar->revStartX, bar->revFinishX), y = ry;
+        break;
+    case 6:
+        if (bar->flags & kGraphBar_RevisedFinishDiffers) x = bar->revFinishX, y = ry;
+        break;
+    case 7:
+    case 8:
+    case 9:
+        Get_Actual_Cell_Coords(a, bar, cell, &x, &y);
+        break;
+    default:
+        Get_PercCompl_Cell_Coords(bar, cell, &x, &y);
+        break;
     }
     if (Absent(x)) return false;
 
@@ -317,69 +329,70 @@ void DRAW_BARPOINT(DrawingContext& ctx, Int x, Int y, Int shape, const char* dat
         ctx.setLineWidth(float(point->lineWidth) / 100.0f);
     };
     switch (shape) {
-        case kShape_Polygon:
-        case kShape_Polygon5: {
-            // A polygon: Int byte size, Rect bounds, then (v, h) pairs.
-            if (!data || length < 10) return;
-            char* poly = ScratchPolygon(length);
-            if (!poly) return;
-            std::memcpy(poly, data + offset, size_t(length));
-            const Rect bounds = GET_Poly_RECT(poly);
-            Rect target = sq;
-            if (stroke) {
-                target.right = Int(target.right - 1);
-                target.bottom = Int(target.bottom - 1);
-            }
-            const Rect fitted = PROPORTION_RECT(bounds, target, 1);
-            MAP_Poly(poly, &bounds, &fitted);
-            if (fill) {
-                setFill();
-                ctx.fillLegacyPolygon(poly);
-            }
-            if (stroke) {
-                setStroke();
-                ctx.strokeLegacyPolygon(poly);
-            }
-            break;
+    case kShape_Polygon:
+    case kShape_Polygon5: {
+        // A polygon: Int byte size, Rect bounds, then (v, h) pairs.
+        if (!data || length < 10) return;
+        char* poly = ScratchPolygon(length);
+        if (!poly) return;
+        std::memcpy(poly, data + offset, size_t(length));
+        const Rect bounds = GET_Poly_RECT(poly);
+        Rect target = sq;
+        if (stroke) {
+            target.right = Int(target.right - 1);
+            target.bottom = Int(target.bottom - 1);
         }
-        case kShape_Picture: {
-            if (!data || length <= 0) return;
-            // The picture calls read a heap block's size.
-            char* picture = DATA_TO_HDL(data, offset, length);
-            const Rect frame = GET_PICT_RECT(picture);
-            DISP_HDL(picture);
-            const Rect r = Empty_Rect(frame) ? sq : PROPORTION_RECT(frame, sq, 1);
-            ctx.drawLegacyImageInRectangle(data + offset, ULong(length), Rectangle(r));
-            if (stroke) {
-                setStroke();
-                ctx.strokeRectangle(Rectangle(r));
-            }
-            break;
+        const Rect fitted = PROPORTION_RECT(bounds, target, 1);
+        MAP_Poly(poly, &bounds, &fitted);
+        if (fill) {
+            setFill();
+            ctx.fillLegacyPolygon(poly);
         }
-        case kShape_Rectangle:
-            if (fill) setFill(), ctx.fillRectangle(Rectangle(sq));
-            if (stroke) setStroke(), ctx.strokeRectangle(Rectangle(sq));
-            break;
-        case kShape_Ellipse:
-            if (fill) setFill(), ctx.fillEllipseInRectangle(Rectangle(sq));
-            if (stroke) setStroke(), ctx.strokeEllipseInRectangle(Rectangle(sq));
-            break;
-        default: {
-            const ZOV::Point2D c(float(sq.left + sq.right) * 0.5f, float(sq.top + sq.bottom) * 0.5f);
-            const float radius = float(sq.right - sq.left) * 0.5f;
-            const float sweep = shape == kShape_LeftHalfDisc ? float(M_PI) : -float(M_PI);
-            if (fill) setFill(), ctx.fillPieSlice(c, radius, float(M_PI / 2), sweep);
-            if (stroke) setStroke(), ctx.strokePieSlice(c, radius, float(M_PI / 2), sweep);
-            break;
+        if (stroke) {
+            setStroke();
+            ctx.strokeLegacyPolygon(poly);
         }
+        break;
+    }
+    case kShape_Picture: {
+        if (!data || length <= 0) return;
+        // The picture calls read a heap block's size.
+        char* picture = DATA_TO_HDL(data, offset, length);
+        const Rect frame = GET_PICT_RECT(picture);
+        DISP_HDL(picture);
+        const Rect r = Empty_Rect(frame) ? sq : PROPORTION_RECT(frame, sq, 1);
+        ctx.drawLegacyImageInRectangle(data + offset, ULong(length), Rectangle(r));
+        if (stroke) {
+            setStroke();
+            ctx.strokeRectangle(Rectangle(r));
+        }
+        break;
+    }
+    case kShape_Rectangle:
+        if (fill) setFill(), ctx.fillRectangle(Rectangle(sq));
+        if (stroke) setStroke(), ctx.strokeRectangle(Rectangle(sq));
+        break;
+    case kShape_Ellipse:
+        if (fill) setFill(), ctx.fillEllipseInRectangle(Rectangle(sq));
+        if (stroke) setStroke(), ctx.strokeEllipseInRectangle(Rectangle(sq));
+        break;
+    default: {
+        const ZOV::Point2D c(float(sq.left + sq.right) * 0.5f, float(sq.top + sq.bottom) * 0.5f);
+        const float radius = float(sq.right - sq.left) * 0.5f;
+        const float sweep = shape == kShape_LeftHalfDisc ? float(M_PI) : -float(M_PI);
+        if (fill) setFill(), ctx.fillPieSlice(c, radius, float(M_PI / 2), sweep);
+        if (stroke) setStroke(), ctx.strokePieSlice(c, radius, float(M_PI / 2), sweep);
+        break;
+    }
     }
 }
 
-void DRAW_BAR(DrawingContext& ctx, Int x1, Int x2, Int y, Int progressWidth, const rCOMPONENTPARTDef* progressPart,
-              const rBar* body) {
+void DRAW_BAR(DrawingContext& ctx, Int x1, Int x2, Int y, Int progressWidth,
+              const rCOMPONENTPARTDef* progressPart, const rBar* body) {
     if (!body) return;
     Rect r;
-    if (!BAR_RECT(x1, x2, y, body->height, &r) || !ctx.rectangleIntersectsCurrentDrawingArea(Rectangle(r))) return;
+    if (!BAR_RECT(x1, x2, y, body->height, &r) || !ctx.rectangleIntersectsCurrentDrawingArea(Rectangle(r)))
+        return;
     ZOV::TextLayoutManager::StateSaver saver(ctx);
     ctx.resetBrushState();
     if (body->fillPattern != 0) {
@@ -404,13 +417,15 @@ void DRAW_BAR(DrawingContext& ctx, Int x1, Int x2, Int y, Int progressWidth, con
     }
 }
 
-void DRAW_REVISED_BAR(DrawingContext& ctx, Int x1, Int x2, Int y, Int revisedOffset, const rCOMPONENTPARTDef* part) {
+void DRAW_REVISED_BAR(DrawingContext& ctx, Int x1, Int x2, Int y, Int revisedOffset,
+                      const rCOMPONENTPARTDef* part) {
     if (!part || Absent(x1)) return;
     const Int ry = Int(y - revisedOffset);
     const rBar body = Part_Body(*part);
     DRAW_BAR(ctx, x1, x2, ry, NilI, nullptr, &body);
     const rBarPoint f = Part_FinishPoint(*part);
-    DRAW_BARPOINT(ctx, x2, ry, Part_ShapeKind(part->endShape), part->endData, part->endOffset, part->endSize, &f);
+    DRAW_BARPOINT(ctx, x2, ry, Part_ShapeKind(part->endShape), part->endData, part->endOffset, part->endSize,
+                  &f);
 }
 
 void DRAW_LEADER(DrawingContext& ctx, Int x, Int y, Int length, const rBar*) {
@@ -433,9 +448,10 @@ void DRAW_COMPONENTPARTDef(DrawingContext& ctx, Int x1, Int x2, Int y, Double pe
     const rBar body = Part_Body(*part);
     DRAW_BAR(ctx, x1, x2, y, progress, progressPart, &body);
     const rBarPoint s = Part_StartPoint(*part), f = Part_FinishPoint(*part);
-    DRAW_BARPOINT(ctx, x1, y, Part_ShapeKind(part->startShape), part->startData, part->startOffset, part->startSize,
-                  &s);
-    DRAW_BARPOINT(ctx, x2, y, Part_ShapeKind(part->endShape), part->endData, part->endOffset, part->endSize, &f);
+    DRAW_BARPOINT(ctx, x1, y, Part_ShapeKind(part->startShape), part->startData, part->startOffset,
+                  part->startSize, &s);
+    DRAW_BARPOINT(ctx, x2, y, Part_ShapeKind(part->endShape), part->endData, part->endOffset, part->endSize,
+                  &f);
 }
 
 void DRAW_ACTUAL_BAR(DrawingContext& ctx, rGraphBar* bar) {
@@ -456,7 +472,8 @@ void DRAW_GRAPH_BAR(DrawingContext& ctx, rGraphBar* bar, LabelMode mode) {
         if (h.actualMode == 2) {
             if (shown) {
                 DrawPart(ctx, bar->startX, bar->finishX, bar->centreY, parts[0]);
-                DRAW_COMPONENTPARTDef(ctx, bar->revStartX, bar->revFinishX, ry, bar->percent, &parts[2], &parts[1]);
+                DRAW_COMPONENTPARTDef(ctx, bar->revStartX, bar->revFinishX, ry, bar->percent, &parts[2],
+                                      &parts[1]);
             } else {
                 DRAW_COMPONENTPARTDef(ctx, bar->startX, bar->finishX, bar->centreY, bar->percent, &parts[2],
                                       &parts[0]);
@@ -467,16 +484,19 @@ void DRAW_GRAPH_BAR(DrawingContext& ctx, rGraphBar* bar, LabelMode mode) {
             DRAW_ACTUAL_BAR(ctx, bar);
         }
     } else if (h.revisedMode == 2) {
-        if (bar->flags & kGraphBar_RevisedStartDiffers) DRAW_LEADER(ctx, bar->startX, bar->centreY, h.revisedOffset, nullptr);
+        if (bar->flags & kGraphBar_RevisedStartDiffers)
+            DRAW_LEADER(ctx, bar->startX, bar->centreY, h.revisedOffset, nullptr);
         if (bar->flags & kGraphBar_RevisedFinishDiffers)
             DRAW_LEADER(ctx, bar->finishX, bar->centreY, h.revisedOffset, nullptr);
         if (h.actualMode == 2)
-            DRAW_COMPONENTPARTDef(ctx, bar->startX, bar->finishX, bar->centreY, bar->percent, &parts[2], &parts[0]);
+            DRAW_COMPONENTPARTDef(ctx, bar->startX, bar->finishX, bar->centreY, bar->percent, &parts[2],
+                                  &parts[0]);
         else if (h.actualMode == 1)
             DrawPart(ctx, bar->startX, bar->finishX, bar->centreY, parts[0]);
         const rBar ab = Part_Body(parts[2]);
         if (bar->flags & kGraphBar_RevisedFinishDiffers) {
-            if (bar->percent == 100.0 && h.actualMode == 2) SetPartPoint(parts[1].endAppearance, ab.fillPattern, ab.fillColor);
+            if (bar->percent == 100.0 && h.actualMode == 2)
+                SetPartPoint(parts[1].endAppearance, ab.fillPattern, ab.fillColor);
             DRAW_REVISED_BAR(ctx, bar->finishX, bar->revFinishX, bar->centreY, h.revisedOffset, &parts[1]);
         }
         if (bar->flags & kGraphBar_RevisedStartDiffers) {
@@ -502,7 +522,8 @@ void DRAW_GRAPH_BAR(DrawingContext& ctx, rGraphBar* bar, LabelMode mode) {
 void DRAW_BAR_DATA_CELLS(DrawingContext& ctx, rGraphBar* bar, LabelMode mode) {
     if (!bar) return;
     if (!bar->labelText) bar->labelText = CON_DATA_CELL_STR;
-    if (bar->flags & kGraphBar_RevisedShown) bar->flags |= kGraphBar_RevisedStartDiffers | kGraphBar_RevisedFinishDiffers;
+    if (bar->flags & kGraphBar_RevisedShown)
+        bar->flags |= kGraphBar_RevisedStartDiffers | kGraphBar_RevisedFinishDiffers;
     const Int n = DataDisp_Count(bar->style);
     cStr text;
     for (Int i = 1; i <= n; ++i) {
@@ -541,11 +562,13 @@ void DRAW_BAR_DATA_CELLS(DrawingContext& ctx, rGraphBar* bar, LabelMode mode) {
     }
 }
 
-void addRectanglesForCOMPONENTPARTDef(ZOV::cRectangleSet& set, Int x1, Int x2, Int y, const rCOMPONENTPARTDef& part) {
+void addRectanglesForCOMPONENTPARTDef(ZOV::cRectangleSet& set, Int x1, Int x2, Int y,
+                                      const rCOMPONENTPARTDef& part) {
     Rect r;
     if (BAR_RECT(x1, x2, y, Part_Body(part).height, &r)) set.unionWithRectangle(Rectangle(r));
     const rBarPoint s = Part_StartPoint(part), f = Part_FinishPoint(part);
-    if (part.startShape != 0 && x1 != x2 && BARPOINT_RECT(x1, y, s.size, s.hOffset, s.vOffset, &r) && s.size > 0) {
+    if (part.startShape != 0 && x1 != x2 && BARPOINT_RECT(x1, y, s.size, s.hOffset, s.vOffset, &r) &&
+        s.size > 0) {
         r.right = Int(r.right - 1);
         set.unionWithRectangle(Rectangle(r));
     }

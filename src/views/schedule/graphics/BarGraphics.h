@@ -28,11 +28,12 @@ bool Get_GraphBar_ActualComponent_Coords(rGraphBar* bar, Int* startX, Int* endX,
 bool Get_Actual_Cell_Coords(Int anchor, rGraphBar* bar, const rBarDataCell* cell, Int* x, Int* y);
 bool Get_PercCompl_Cell_Coords(rGraphBar* bar, const rBarDataCell* cell, Int* x, Int* y);
 // Places one label; false when it is not placed. Only the box is required.
-bool GET_DATA_CELL_RECT(ZOV::TextLayoutManager& layout, rGraphBar* bar, const rBarDataCell* cell, const cStr* text,
-                        Rect* box, Rect* boxWithShadow, Int* baseline, Int* textInset, LabelMode mode);
+bool GET_DATA_CELL_RECT(ZOV::TextLayoutManager& layout, rGraphBar* bar, const rBarDataCell* cell,
+                        const cStr* text, Rect* box, Rect* boxWithShadow, Int* baseline, Int* textInset,
+                        LabelMode mode);
 
-void DRAW_BARPOINT(ZOV::DrawingContext& ctx, Int x, Int y, Int shape, const char* data, Long offset, Long length,
-                   const rBarPoint* point);
+void DRAW_BARPOINT(ZOV::DrawingContext& ctx, Int x, Int y, Int shape, const char* data, Long offset,
+                   Long length, const rBarPoint* point);
 void DRAW_BAR(ZOV::DrawingContext& ctx, Int x1, Int x2, Int y, Int progressWidth,
               const rCOMPONENTPARTDef* progressPart, const rBar* body);
 void DRAW_REVISED_BAR(ZOV::DrawingContext& ctx, Int x1, Int x2, Int y, Int revisedOffset,

@@ -91,9 +91,10 @@ bool ANALYZE_GRAPH_BAR(Point p, rGraphBar* bar, Int* code, bool progressSelectab
     if (!IS_NilD(bar->percent)) {
         Int ax1, ax2, ay;
         if (Get_GraphBar_ActualComponent_Coords(bar, &ax1, &ax2, &ay)) {
-            if (h.actualMode == 1 && ANALYZE_COMPONENTPARTDef(p, ax1, ax2, ay, &parts[2], &c, ms)) return answer(Int(c + 6));
-            if (h.actualMode == 2 && progressSelectable && ANALYZE_COMPONENTPARTDef(p, ax1, ax2, ay, &parts[2], &c, ms) &&
-                c == 2)
+            if (h.actualMode == 1 && ANALYZE_COMPONENTPARTDef(p, ax1, ax2, ay, &parts[2], &c, ms))
+                return answer(Int(c + 6));
+            if (h.actualMode == 2 && progressSelectable &&
+                ANALYZE_COMPONENTPARTDef(p, ax1, ax2, ay, &parts[2], &c, ms) && c == 2)
                 return answer(8);
         }
     }
@@ -109,11 +110,13 @@ bool ANALYZE_GRAPH_BAR(Point p, rGraphBar* bar, Int* code, bool progressSelectab
             if (PT_IN_RECT(p, HitBody(bar->finishX, bar->revFinishX, ry, height))) return answer(5);
         }
         if (bar->flags & kGraphBar_RevisedStartDiffers) {
-            if (PT_IN_RECT(p, HitSquare(bar->revStartX, ry, f))) return answer(ms != 0 && !progressSelectable ? 5 : 4);
+            if (PT_IN_RECT(p, HitSquare(bar->revStartX, ry, f)))
+                return answer(ms != 0 && !progressSelectable ? 5 : 4);
             if (PT_IN_RECT(p, HitBody(bar->startX, bar->revStartX, ry, height))) return answer(5);
         }
     }
-    if (ANALYZE_COMPONENTPARTDef(p, bar->startX, bar->finishX, bar->centreY, &parts[0], &c, ms)) return answer(c);
+    if (ANALYZE_COMPONENTPARTDef(p, bar->startX, bar->finishX, bar->centreY, &parts[0], &c, ms))
+        return answer(c);
     return false;
 }
 
@@ -121,10 +124,12 @@ bool COMPONENTPARTDef_IN_RECT(Int x1, Int x2, Int y, const rCOMPONENTPARTDef* pa
     if (!part) return false;
     Rect piece;
     const rBarPoint s = Part_StartPoint(*part), f = Part_FinishPoint(*part);
-    if (x1 != NilI && BARPOINT_RECT(x1, y, s.size, s.hOffset, s.vOffset, &piece) && SECT_RECT(piece, r, nullptr))
+    if (x1 != NilI && BARPOINT_RECT(x1, y, s.size, s.hOffset, s.vOffset, &piece) &&
+        SECT_RECT(piece, r, nullptr))
         return true;
     if (BAR_RECT(x1, x2, y, Part_Body(*part).height, &piece) && SECT_RECT(piece, r, nullptr)) return true;
-    return x2 != NilI && BARPOINT_RECT(x2, y, f.size, f.hOffset, f.vOffset, &piece) && SECT_RECT(piece, r, nullptr);
+    return x2 != NilI && BARPOINT_RECT(x2, y, f.size, f.hOffset, f.vOffset, &piece) &&
+           SECT_RECT(piece, r, nullptr);
 }
 
 bool GRAPH_BAR_IN_RECT(rGraphBar* bar, Rect r) {
@@ -147,8 +152,8 @@ bool GRAPH_BAR_IN_RECT(rGraphBar* bar, Rect r) {
     return false;
 }
 
-bool ANALYZE_GRAPH_BAR_DATACELL(ZOV::TextLayoutManager& layout, rGraphBar& bar, const Point& p, rBarDataCell& cell,
-                                Int& anchor, LabelMode mode) {
+bool ANALYZE_GRAPH_BAR_DATACELL(ZOV::TextLayoutManager& layout, rGraphBar& bar, const Point& p,
+                                rBarDataCell& cell, Int& anchor, LabelMode mode) {
     anchor = 0;
     const Int n = DataDisp_Count(bar.style);
     if (n <= 0) return false;

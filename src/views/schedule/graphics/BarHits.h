@@ -18,5 +18,5 @@ bool ANALYZE_GRAPH_BAR(Point p, rGraphBar* bar, Int* code, bool progressSelectab
 bool COMPONENTPARTDef_IN_RECT(Int x1, Int x2, Int y, const rCOMPONENTPARTDef* part, Rect r);
 bool GRAPH_BAR_IN_RECT(rGraphBar* bar, Rect r);
 // The last label (drawn on top) whose box with shadow holds the point; its anchor as 1 to 10.
-bool ANALYZE_GRAPH_BAR_DATACELL(ZOV::TextLayoutManager& layout, rGraphBar& bar, const Point& p, rBarDataCell& cell,
-                                Int& anchor, LabelMode mode);
+bool ANALYZE_GRAPH_BAR_DATACELL(ZOV::TextLayoutManager& layout, rGraphBar& bar, const Point& p,
+                                rBarDataCell& cell, Int& anchor, LabelMode mode);

@@ -44,7 +44,8 @@ void FRAME_ITEM_BORDER(ZOV::DrawingContext& ctx, const Rect& r, const rItemBorde
     ctx.strokeRoundedRectangle(Rectangle(r), float(2 * b.cornerRadius));
 }
 
-void drawSelectedItemOverlay(ZOV::DrawingContext& ctx, const rSchdlItem& item, const Rectangle& r, bool active) {
+void drawSelectedItemOverlay(ZOV::DrawingContext& ctx, const rSchdlItem& item, const Rectangle& r,
+                             bool active) {
     ZOV::TextLayoutManager::StateSaver saver(ctx);
     ctx.setColor(*ZOV::selectionOverlayColor(active));
     ctx.setGlobalAlpha(ZOV::selectionOverlayAlpha(active));
@@ -123,17 +124,19 @@ void DRAW_GRAPH_PICT(ZOV::DrawingContext& ctx, rGraphPict* pict, const Rect& cli
     if (pict->length > 0 && pict->data) {
         const char* data = pict->data + pict->offset;
         switch (pict->kind) {
-            case kGraphPict_Legacy:
-                ctx.drawLegacyImageInRectangle(data, ULong(pict->length), Rectangle(content));
-                break;
-            case kGraphPict_Bitmap:
-                // Measured by the views, not drawn here.
-                break;
-            case kGraphPict_Composite:
-                // A composite picture object is made by the views that own legends; without one
-                // the content stays blank.
-                break;
-            default: DRAW_BROKEN_PICTURE(ctx, content); break;
+        case kGraphPict_Legacy:
+            ctx.drawLegacyImageInRectangle(data, ULong(pict->length), Rectangle(content));
+            break;
+        case kGraphPict_Bitmap:
+            // Measured by the views, not drawn here.
+            break;
+        case kGraphPict_Composite:
+            // A composite picture object is made by the views that own legends; without one
+            // the content stays blank.
+            break;
+        default:
+            DRAW_BROKEN_PICTURE(ctx, content);
+            break;
         }
     }
     ctx.resetBrushState();
@@ -183,7 +186,8 @@ bool VDATE_NEW_TxtItem_TERect(Int lineHeight, Rect* r) {
     return changed;
 }
 
-void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor, bool invalidate) {
+void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor,
+                             bool invalidate) {
     if (!editor || !item) return;
     if (invalidate) editor->invalidateEditor();
     rEInfo e;

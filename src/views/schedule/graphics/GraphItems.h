@@ -15,7 +15,8 @@ class TextLayoutManager;
 // Shadow and fill with corners of radius twice the border's corner value, then the frame when asked.
 void DRAW_ITEM_BORDER(ZOV::DrawingContext& ctx, const Rect& r, bool withFrame, const rItemBorder& border);
 void FRAME_ITEM_BORDER(ZOV::DrawingContext& ctx, const Rect& r, const rItemBorder& border);
-void drawSelectedItemOverlay(ZOV::DrawingContext& ctx, const rSchdlItem& item, const ZOV::Rectangle& r, bool active);
+void drawSelectedItemOverlay(ZOV::DrawingContext& ctx, const rSchdlItem& item, const ZOV::Rectangle& r,
+                             bool active);
 
 void DRAW_GRAPH_TXT(ZOV::DrawingContext& ctx, rGraphTxt* txt);
 bool GRAPH_TXT_IN_RECT(rGraphTxt* txt, Rect r);
@@ -35,4 +36,5 @@ void CALC_TXTBLK_EINFO(rEInfo* info, ZOV::TextLayoutManager& layout, const rTxtI
 Int TXTBLK_TOP_GRID_OFFSET(ZOV::TextLayoutManager& layout, Rect r, const rTxtItem* item);
 // A new text block at least one line big; true when the rectangle changed.
 bool VDATE_NEW_TxtItem_TERect(Int lineHeight, Rect* r);
-void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor, bool invalidate);
+void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor,
+                             bool invalidate);

@@ -18,7 +18,9 @@ namespace {
 constexpr Int kRange = 16000;
 constexpr Rect kRangeRect{-kRange, -kRange, kRange, kRange};
 
-bool InRange(const rLongPoint& p) { return p.h >= -kRange && p.h <= kRange && p.v >= -kRange && p.v <= kRange; }
+bool InRange(const rLongPoint& p) {
+    return p.h >= -kRange && p.h <= kRange && p.v >= -kRange && p.v <= kRange;
+}
 Int Clamp16(Long v) { return Int(std::clamp<Long>(v, -kRange, kRange)); }
 
 // Pulls end back to the base of an arrowhead of the size pointing from `from` to it.
@@ -122,9 +124,11 @@ void DRAW_GraphLink(ZOV::DrawingContext& ctx, rGraphLink* link, bool thinner, bo
         else if (p == 1)
             colour = ZOV::RetainPointer<ZOV::cColor>::Adopt(new ZOV::cColor(*a, a->alpha()));
         else
-            colour = ZOV::RetainPointer<ZOV::cColor>::Adopt(new ZOV::cColor(
-                a->redComponent() * p + o->redComponent() * (1 - p), a->greenComponent() * p + o->greenComponent() * (1 - p),
-                a->blueComponent() * p + o->blueComponent() * (1 - p), a->alpha() * p + o->alpha() * (1 - p)));
+            colour = ZOV::RetainPointer<ZOV::cColor>::Adopt(
+                new ZOV::cColor(a->redComponent() * p + o->redComponent() * (1 - p),
+                                a->greenComponent() * p + o->greenComponent() * (1 - p),
+                                a->blueComponent() * p + o->blueComponent() * (1 - p),
+                                a->alpha() * p + o->alpha() * (1 - p)));
     }
     ctx.setColor(*colour);
     ctx.setLineWidth(width);
@@ -143,8 +147,8 @@ void DRAW_GraphLink(ZOV::DrawingContext& ctx, rGraphLink* link, bool thinner, bo
         if (!InRange(tip)) return;
         Point a, b;
         if (!ClipSegment(from, tip, kRangeRect, &a, &b)) return;
-        DRAW_ARROW(ctx, st.mArrowHead, a.h, a.v, b.h, b.v, 0, Int(width * 100), 0, lineColour, st.mFillPattern,
-                   fillColour);
+        DRAW_ARROW(ctx, st.mArrowHead, a.h, a.v, b.h, b.v, 0, Int(width * 100), 0, lineColour,
+                   st.mFillPattern, fillColour);
     };
     if (placement == 2 || placement == 4) arrow(link->path[1], link->path[0]);
     if (placement == 3 || placement == 4) {
@@ -174,7 +178,8 @@ Rect GET_GraphLink_ENCL_RECT(rGraphLink* link) {
         ARROW_ENCL_RECT(st.mArrowHead, a.h, a.v, b.h, b.v, size, &head);
         r = ENCLOSING_RECT(r, head);
     };
-    if (n >= 2 && (st.mArrowKind == 2 || st.mArrowKind == 4)) unite(link->path[1], link->path[0], link->startArrowSize);
+    if (n >= 2 && (st.mArrowKind == 2 || st.mArrowKind == 4))
+        unite(link->path[1], link->path[0], link->startArrowSize);
     if (n >= 2 && (st.mArrowKind == 3 || st.mArrowKind == 4))
         unite(link->path[n - 2], link->path[n - 1], link->endArrowSize);
     const Int grow = Int((st.mLineWidth == NilI ? 4 : st.mLineWidth) + 1);
@@ -207,7 +212,8 @@ Int ANALYZE_GRAPH_LINK(Point p, rGraphLink* link, Int slop) {
     const Rect near{Int(p.v - reach), Int(p.h - reach), Int(p.v + reach + 1), Int(p.h + reach + 1)};
     for (Int i = 0; i + 1 < n; ++i) {
         Point a, b;
-        if (ClipSegment(link->path[i], link->path[i + 1], near, &a, &b) && PT_ON_LINE(a.h, a.v, b.h, b.v, p, tolerance))
+        if (ClipSegment(link->path[i], link->path[i + 1], near, &a, &b) &&
+            PT_ON_LINE(a.h, a.v, b.h, b.v, p, tolerance))
             return 3;
     }
     return 1;

@@ -75,7 +75,9 @@ rItemBorder ItemBorder_From_Block(const Char* block, bool swapped = false);
 rTInfo TInfo_From_Block(const Char* block, bool swapped = false);
 
 // The appearance of a component's start, body and finish.
-inline rBarPoint Part_StartPoint(const rCOMPONENTPARTDef& p) { return BarPoint_From_Block(p.startAppearance); }
+inline rBarPoint Part_StartPoint(const rCOMPONENTPARTDef& p) {
+    return BarPoint_From_Block(p.startAppearance);
+}
 inline rBarPoint Part_FinishPoint(const rCOMPONENTPARTDef& p) { return BarPoint_From_Block(p.endAppearance); }
 inline rBar Part_Body(const rCOMPONENTPARTDef& p) { return Bar_From_Block(p.bodyAppearance); }
 // A stored shape kind as drawn: negative kinds are none.
@@ -125,7 +127,7 @@ struct rGraphBar {
     Double percent = NilD;
     ULong flags = 0;
     UInt recordId = NilUI;
-    cDB* textSource = nullptr;  // null in examples
+    cDB* textSource = nullptr;                // null in examples
     GraphBarLabelTextFn labelText = nullptr;  // null: CON_DATA_CELL_STR
 };
 

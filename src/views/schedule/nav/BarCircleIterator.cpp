@@ -67,7 +67,8 @@ bool BarCircleIterator::getPrevBar(Bar& bar) {
 
 void BarCircleIterator::setPosition(Long position) {
     if (position < 1 || position > end())
-        throw VADIZ::cZOVException("BarCircleIterator::setPosition: i_position exceeds bounds", __FILE__, __LINE__);
+        throw VADIZ::cZOVException("BarCircleIterator::setPosition: i_position exceeds bounds", __FILE__,
+                                   __LINE__);
     mPosition = position;
 }
 

@@ -48,8 +48,8 @@ public:
     void setPosition(Long position);
     Long getPosition() const { return mPosition; }
     Long getRecordId() const { return mRecordId; }
-    void getMoments(Long bar, rMoment& schedStart, rMoment& schedFinish, rMoment& revStart, rMoment& revFinish,
-                    rMoment& actStart, rMoment& actFinish) const;
+    void getMoments(Long bar, rMoment& schedStart, rMoment& schedFinish, rMoment& revStart,
+                    rMoment& revFinish, rMoment& actStart, rMoment& actFinish) const;
     template <class Sorter>
     void sort(Sorter& sorter);
 
