@@ -7,7 +7,10 @@
 #include "core/except/cZOVException.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "core/text/cStr.h"
+#include "support/ScheduleDB.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/graphics/GraphRecords.h"
 #include "views/schedule/nav/BarCircleIterator.h"
 
 namespace {
@@ -145,4 +148,26 @@ TEST_F(BarCircleIteratorTest, ValidateClampsThePositionAfterBarsGo) {
     it.validate();
     EXPECT_EQ(it.end(), 1);
     EXPECT_EQ(it.getPosition(), 1);
+}
+
+// A schedule bar's label reads the cell's field for the bar: its own, or its activity's.
+TEST_F(BarCircleIteratorTest, LabelsOfAScheduleBarReadTheDocument) {
+    const UInt bar = AddBar(5, 6);
+    PutText(mDoc, kActivitiesFile, 2, mActivity, u"Design");
+    rGraphBar graph;
+    graph.recordId = bar;
+    graph.textSource = mDoc;
+    rBarDataCell cell = viewstest::MakeCell(1);
+    cell.file = kActivitiesFile;
+    cell.field = 2;
+    cStr text;
+    GET_VPlnDB_DATACELL_STR(&graph, &cell, &text);
+    std::string s;
+    text.Str_Get(s);
+    EXPECT_EQ(s, "Design");
+    // Without a document (an example bar) nothing is read.
+    graph.textSource = nullptr;
+    text.Str_Cpy();
+    GET_VPlnDB_DATACELL_STR(&graph, &cell, &text);
+    EXPECT_TRUE(text.Str_Empty());
 }

@@ -272,7 +272,10 @@ void GET_VPlnDB_DATACELL_STR(rGraphBar* bar, const rBarDataCell* cell, cStr* tex
     if (!bar || !cell || !text || !bar->textSource) return;
     rFldDisp format;
     std::memcpy(format.bytes, cell->displayFormat, sizeof format.bytes);
-    bar->textSource->DB_Cpy_ValueStr(cell->file, cell->file, cell->field, bar->recordId, &format, text);
+    // The bar's record is in the bars file; a cell of another file (the activity's fields) is
+    // reached through the bar's link to it.
+    constexpr UInt kBarsFile = 1;
+    bar->textSource->DB_Cpy_ValueStr(kBarsFile, cell->file, cell->field, bar->recordId, &format, text);
 }
 
 void GET_DFLT_Link_ArrwHd(rArrwHd* head, Int* width, cZOVColor& colour) {
