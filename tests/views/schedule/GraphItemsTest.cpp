@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "core/geom/Geometry.h"
+#include "core/stream/rTInfo.h"
+#include "core/text/cStr.h"
 #include "database/field/rEInfo.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/graphics/GraphItems.h"
@@ -108,4 +111,25 @@ TEST(GraphItems, TextBlockMetrics) {
     EXPECT_EQ(TXTBLK_TOP_GRID_OFFSET(c.ctx(), Rect{0, 0, 101, 50}, &item), 50);
     reinterpret_cast<Char*>(&item.header)[59] = 0x10;
     EXPECT_EQ(TXTBLK_TOP_GRID_OFFSET(c.ctx(), Rect{0, 0, 101, 50}, &item), 0);
+}
+
+// A text block narrower and lower than one line grows to the line height + 1 when its look is
+// re-applied to its editor.
+TEST(GraphItems, ReapplyingTheLookGrowsASmallTextBlock) {
+    viewstest::Canvas c(10, 10);
+    rTxtItem item{};
+    GET_DFLT_TxtItem(&item);
+    rEInfo e;
+    CALC_TXTBLK_EINFO(&e, c.ctx(), &item);
+    const cStr text("A");
+    cTE* editor = new cTE(c.ctx(), nullptr, TInfo_From_Block(item.textInfo), e, Rect{20, 30, 24, 36},
+                          Rect{0, 0, 200, 300}, &text, 0, 0);
+    RESET_TxtItem_TE_TEInfo(c.ctx(), &item, editor, false);
+    const Rect r = editor->TE_TERect();
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(r.right, 30 + 10 + 1);
+    EXPECT_EQ(r.bottom, 20 + 10 + 1);
+    EXPECT_EQ(editor->TE_EInfo().afterLineBreaks, 2);
+    DISP_Obj(editor);
 }
