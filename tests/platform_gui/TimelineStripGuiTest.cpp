@@ -161,9 +161,12 @@ public:
             style.mFillColor = style.mLineColor;
             rGraphLink link;
             link.style = &style;
-            const Long y = 180 + routing * 40;
-            link.start = routing == 1 ? rLongPoint{40, 307} : rLongPoint{110, 560};
-            link.end = routing == 1 ? rLongPoint{110, 380} : rLongPoint{y, 640};
+            // 1 from the milestone to the bar's start, 2 from the bar's finish to the target's
+            // start, 3 from under the bar's middle down onto the target's middle.
+            const rLongPoint starts[3] = {{40, 307}, {110, 560}, {114, 470}};
+            const rLongPoint ends[3] = {{110, 380}, {200, 616}, {196, 690}};
+            link.start = starts[routing - 1];
+            link.end = ends[routing - 1];
             link.endArrowSize = 1;
             DRAW_GraphLink(dc, &link, false, false, false);
         }

@@ -5,9 +5,9 @@
 
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
+#include "core/text/cStr.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
-#include "core/text/cStr.h"
 #include "support/ScheduleDB.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/graphics/GraphRecords.h"
