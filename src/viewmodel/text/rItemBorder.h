@@ -22,7 +22,17 @@ struct rItemBorder {
     }
 };
 
-// The default border: no background, a grey frame and shadow.
+// The default border of new items and labels: margin 1, a half-point grey frame, square
+// corners, a grey shadow 2 points off and a white background that paints (not null).
 inline void GET_DFLT_ItemBorder(rItemBorder* border) {
-    if (border) *border = rItemBorder();
+    if (!border) return;
+    const cZOVColor grey(128, 128, 128, false);
+    *border = rItemBorder();
+    border->backMargin = 1;
+    border->lineSize = 50;
+    border->cornerRadius = 0;
+    border->shadowSize = 2;
+    border->backColor = cZOVColor(255, 255, 255, false);
+    border->lineColor = grey;
+    border->shadowColor = grey;
 }

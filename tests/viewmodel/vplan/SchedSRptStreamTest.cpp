@@ -373,10 +373,10 @@ TEST(SchedSRptStream, TheDefaultItemsOfANewViewModelRoundTrip) {
         int offset;
         Int want;
     } cases[] = {
-        {"text margin", txt, 4, 2},     {"text frame", txt, 6, 100},     {"text shadow", txt, 14, 2},
+        {"text margin", txt, 4, 1},     {"text frame", txt, 6, 50},      {"text shadow", txt, 14, 2},
         {"text height", txt, 44, 80},   {"text width", txt, 46, 100},    {"text placement", txt, 48, 0},
         {"text value", txt, 50, -1},    {"text font", txt, 60, 0},       {"text size", txt, 62, 10},
-        {"text h-align", txt, 66, 0},   {"picture margin", pict, 4, 2},  {"picture height", pict, 44, 0},
+        {"text h-align", txt, 66, 0},   {"picture margin", pict, 4, 1},  {"picture height", pict, 44, 0},
         {"picture width", pict, 46, 0}, {"picture value", pict, 50, -1}, {"picture kind", pict, 60, -1},
     };
     for (const Case& c : cases) {
