@@ -1,0 +1,206 @@
+// The resource view model: data lines, rates, resources by name and the stored form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/table/cVLT.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "engine/units/UnitsManager.h"
+#include "support/ByteImage.h"
+#include "viewmodel/ViewModelTestSupport.h"
+#include "viewmodel/filter/cRsrcFilter.h"
+#include "viewmodel/layout/cRsrcLayout.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/outline/cOutLnLvPrp.h"
+#include "viewmodel/report/ReportImage.h"
+#include "viewmodel/sort/cRsrcSort.h"
+#include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+
+namespace {
+
+using ZOV::RetainPointer;
+
+// A document with the built-in schema, a schedule view model as report 1 and a resource view
+// model as report 2.
+struct RsrcFixture {
+    RsrcFixture() : doc(NewScheduleDocument()), vm(new cRsrcSRpt) {
+        const cStr schedule("Schedule");
+        EXPECT_NE(doc->DB_Add_New_Rpt(new cSchedSRpt, &schedule, kActivitiesFile, 0), nullptr);
+        const cStr name("Resources");
+        EXPECT_NE(doc->DB_Add_New_Rpt(vm, &name, kResourcesFile, 0), nullptr);
+        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
+    }
+    std::vector<Long> Lines() const {
+        std::vector<Long> out;
+        for (Long n = 1; n <= vm->RsrcSRpt_NumDataLines(); ++n) out.push_back(vm->RsrcSRpt_DataLineDisTbl_DataID(n));
+        return out;
+    }
+    RetainPointer<cVPlnDB> doc;
+    cRsrcSRpt* vm;
+};
+
+}  // namespace
+
+TEST(RsrcSRpt, ANewViewModelAndItsDataLines) {
+    RsrcFixture f;
+    EXPECT_EQ(f.vm->ObjectType(), 335);
+    EXPECT_EQ(f.doc->DB_Rpt(2), f.vm);
+    EXPECT_EQ(f.Lines(), (std::vector<Long>{1, 2, 3}));
+    EXPECT_EQ(f.vm->SRpt_Sched_ColWth(1), 74);
+    EXPECT_EQ(f.vm->SRpt_Sched_ColWth(4), 262);
+    EXPECT_FALSE(f.vm->SRpt_WrkTimeOnly(2));
+    EXPECT_EQ(f.vm->SRpt_NonWrkPattern(), 1);
+    EXPECT_EQ(f.vm->SRpt_NonWrkColor(), cZOVColor(225, 225, 225, false));
+    EXPECT_FALSE(f.vm->SRpt_TimePerSum_Visible());
+    EXPECT_EQ(f.vm->VPlnSRpt_AllRecords_StrID(), 9);
+
+    f.vm->RsrcSRpt_Show_RsrcDataLine(2);
+    EXPECT_EQ(f.Lines(), (std::vector<Long>{1, 2, 3}));
+    f.vm->RsrcSRpt_Hide_RsrcDataLine(1);
+    EXPECT_EQ(f.Lines(), (std::vector<Long>{2, 3}));
+    EXPECT_FALSE(f.vm->RsrcSRpt_Showing_RsrcDataID(1));
+    EXPECT_EQ(f.vm->RsrcSRpt_RsrcDataLNum_From_ID(3), 2);
+    f.vm->RsrcSRpt_Show_RsrcDataLine(1);
+    EXPECT_EQ(f.Lines(), (std::vector<Long>{1, 2, 3}));
+    f.vm->RsrcSRpt_Hide_RsrcDataLine(4);
+    EXPECT_EQ(f.vm->RsrcSRpt_NumDataLines(), 3);
+    EXPECT_EQ(f.vm->RsrcSRpt_DataLineDisTbl_DataID(4), NilL);
+}
+
+TEST(RsrcSRpt, ItMakesTheResourceKinds) {
+    RsrcFixture f;
+    RetainPointer<cVPlnFilter> filter = RetainPointer<cVPlnFilter>::Adopt(f.vm->VPlnSRpt_New_Filter());
+    RetainPointer<cVPlnSort> sort = RetainPointer<cVPlnSort>::Adopt(f.vm->VPlnSRpt_New_Sort());
+    RetainPointer<cVPlnLayout> layout = RetainPointer<cVPlnLayout>::Adopt(f.vm->VPlnSRpt_New_Layout());
+    EXPECT_NE(dynamic_cast<cRsrcFilter*>(filter.get()), nullptr);
+    EXPECT_NE(dynamic_cast<cRsrcSort*>(sort.get()), nullptr);
+    EXPECT_NE(dynamic_cast<cRsrcLayout*>(layout.get()), nullptr);
+    RetainPointer<cVPlnLayout> fromTable =
+        RetainPointer<cVPlnLayout>::Adopt(f.vm->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_New_Layout());
+    EXPECT_NE(dynamic_cast<cRsrcLayout*>(fromTable.get()), nullptr);
+}
+
+TEST(RsrcSRpt, RatesConvertByTheUnitsManagersLengths) {
+    RsrcFixture f;
+    cVPlnDB* doc = f.doc.get();
+    const UnitsManager& units = doc->getUnitsManager();
+    ASSERT_EQ(units.getWorkMinutesPerDay(), 480.0);
+    struct Case {
+        Double rate;
+        Int unit;
+        Double perMinute;
+    } cases[] = {
+        {60, UnitsManager::kElapsedHours, 1},
+        {480, UnitsManager::kWorkDays, 1},
+        {1440, UnitsManager::kElapsedDays, 1},
+        {60, UnitsManager::kWorkHours, 1},
+        {units.getWorkMinutesPerMonth(), UnitsManager::kWorkMonths, 1},
+        {units.getMinutesFromUnits(1, UnitsManager::kElapsedYears), UnitsManager::kElapsedYears, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_DOUBLE_EQ(cRsrcSRpt::RsrcSRpt_RatePerMin_From_RatePerUnit(c.rate, c.unit, doc), c.perMinute);
+        EXPECT_DOUBLE_EQ(cRsrcSRpt::RsrcSRpt_RatePerUnit_From_RatePerMin(c.perMinute, c.unit, doc), c.rate);
+    }
+    for (Int unit : {0, 13, 14, -1}) {
+        SCOPED_TRACE(unit);
+        EXPECT_TRUE(IS_NilD(cRsrcSRpt::RsrcSRpt_RatePerMin_From_RatePerUnit(60, unit, doc)));
+        EXPECT_TRUE(IS_NilD(cRsrcSRpt::RsrcSRpt_RatePerUnit_From_RatePerMin(1, unit, doc)));
+    }
+}
+
+TEST(RsrcSRpt, ResourcesByName) {
+    RsrcFixture f;
+    EXPECT_EQ(f.vm->getResourceID(L"Ann"), 0u);
+    const UInt ann = f.vm->addResource(L"Ann");
+    ASSERT_NE(ann, 0u);
+    EXPECT_EQ(f.vm->getResourceID(L"Ann"), ann);
+    const Long records = f.doc->DB_File(kResourcesFile)->File_NumRecords();
+    EXPECT_EQ(f.vm->addResource(L"Ann"), ann);
+    EXPECT_EQ(f.doc->DB_File(kResourcesFile)->File_NumRecords(), records);
+    EXPECT_TRUE(f.vm->unassignResource(1, ann));
+
+    // Deleting the resource that the usage graph shows clears the graph's choice.
+    const Long line = f.vm->SRpt_RecDisTbl_RecLNum(ann);
+    f.vm->SRpt_RsrcUsageGraph().mGraphResourceID = ann;
+    f.vm->deleteResource(ann, line);
+    EXPECT_EQ(f.vm->SRpt_RsrcUsageGraph().mGraphResourceID, 0);
+    EXPECT_EQ(f.vm->getResourceID(L"Ann"), 0u);
+}
+
+TEST(RsrcSRpt, TheStoredFormRoundTrips) {
+    RsrcFixture f;
+    f.vm->RsrcSRpt_Hide_RsrcDataLine(2);
+    f.vm->RsrcSRpt_Toggle_ShowBars();
+    f.vm->setWorkUnits(UnitsManager::kWorkDays);
+    cExpRWBf* s = NewMemStream();
+    ASSERT_EQ(s->RWBf_Apnd_Version(), 0);
+    ASSERT_EQ(f.vm->Obj_ApndTo_RWBf(s), 0);
+    const std::vector<char> bytes = Written(s);
+    DISP_Obj(s);
+
+    cExpRWBf* in = StreamOver(bytes, true);
+    auto back = RetainPointer<cRsrcSRpt>::Adopt(static_cast<cRsrcSRpt*>(in->RWBf_Get_Obj(new cRsrcSRpt)));
+    EXPECT_EQ(in->RWBf_Last_Err(), 0);
+    EXPECT_EQ(in->RWBf_Bytes_Left(), 0);
+    DISP_Obj(in);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RsrcSRpt_Version(), 2);
+    EXPECT_EQ(back->RsrcSRpt_NumDataLines(), 2);
+    EXPECT_EQ(back->RsrcSRpt_DataLineDisTbl_DataID(2), 3);
+    EXPECT_FALSE(back->RsrcSRpt_ShowBars());
+    EXPECT_TRUE(back->RsrcSRpt_ShowAlloc());
+    EXPECT_EQ(back->getWorkUnits(), UnitsManager::kWorkDays);
+}
+
+// A first-version record of a big-endian writer: the data lines are converted and the elapsed
+// work units become the matching work units.
+TEST(RsrcSRpt, ReadsAFirstVersionRecordOfTheOtherByteOrder) {
+    RsrcFixture f;
+    ImageSpec spec;
+    spec.tag = cRsrcSRpt::kObjectType;
+    spec.lines = {};
+    ImageBytes i = ReportImage(spec);
+    i.i16(4).i16(1).i16(1);                                     // class version, tool, bar style
+    i.u8(0).u8(0).u8(0).u8(0).i16(1).u8(0).u8(0).u8(0).i16(1);  // tracking-window options
+    i.i32(0);                                                   // no action columns
+    i.i32(0).i32(0).i32(0);                                     // no page items
+    i.i32(88).zeros(88);                                        // default text item
+    i.i32(84).zeros(84);                                        // default picture item
+    i.i16(0).i16(0).i16(0);                                     // default bar alignment
+    i.i32(MaxL).i16(1).i32(0).i16(2).i32(0);                    // no layouts
+    StoredStr(i, u"");
+    i.header(cRstrMon::kObjectType).i16(2).i16(1);
+    StoredStr(i, u"");
+    i.i16(0);
+    StoredStr(i, u"");
+    i.i32(0).i32(0);        // no sorts, no filters
+    i.header(0).i32(0);     // no calendar view, no hidden bars
+    i.header(0).header(0);  // no export, no import
+    i.header(cOutLnLvPrpMgr::kObjectType).i16(1).i32(0);
+    i.u8(1);
+    // The resource view's part: version 1, data lines 3 and 1, bars off, allocation on, days.
+    i.i16(1);
+    i.header(10).i32(2).i16(4).i32(8).i32(3).i32(1);
+    i.u8(0).u8(1).i16(UnitsManager::kElapsedDays);
+
+    cExpRWBf* in = StreamOver(i.bytes(), true);
+    auto back = RetainPointer<cRsrcSRpt>::Adopt(static_cast<cRsrcSRpt*>(in->RWBf_Get_Obj(new cRsrcSRpt)));
+    EXPECT_EQ(in->RWBf_Last_Err(), 0);
+    EXPECT_EQ(in->RWBf_Bytes_Left(), 0);
+    DISP_Obj(in);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RsrcSRpt_Version(), 1);
+    EXPECT_EQ(back->RsrcSRpt_NumDataLines(), 2);
+    EXPECT_EQ(back->RsrcSRpt_DataLineDisTbl_DataID(1), 3);
+    EXPECT_EQ(back->RsrcSRpt_DataLineDisTbl_DataID(2), 1);
+    EXPECT_FALSE(back->RsrcSRpt_ShowBars());
+    EXPECT_TRUE(back->RsrcSRpt_ShowAlloc());
+    EXPECT_EQ(back->getWorkUnits(), UnitsManager::kWorkDays);
+}
