@@ -17,8 +17,11 @@
 #include "database/file/cFileObj.h"
 #include "document/IBuiltInContentHost.h"
 #include "document/cVPlnDB.h"
+#include "package/PackageTestSupport.h"
 #include "package/builtin/BuiltInContentHost.h"
 #include "package/builtin/BuiltInViews.h"
+#include "storage/file/cFileInfo.h"
+#include "support/TempDir.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cRsrcFilter.h"
 #include "viewmodel/filter/cSchedFilter.h"
@@ -412,4 +415,80 @@ TEST_F(NewDocumentBuildTest, AFailedBuildReleasesTheHalfBuiltDocument) {
     BuiltInContentHost_Set(&BuiltInContentHost_Package());
     EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), managed);
     EXPECT_EQ(wDBMgr->DBMgr_CurDB(), mDoc);
+}
+
+namespace {
+
+// A user's home whose per-user application-data folder may hold the default document.
+class DefaultDocumentTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            mEnv.Set(var, mHome.str());
+        cFileInfo::FileInfo_Build_All_FileInfos();
+        cFileInfo* folder = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Local_AppData];
+        ASSERT_NE(folder, nullptr);
+        cStr path;
+        folder->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+        cFileInfo::FileInfo_Path_AppendEnding_DirSeparator(&path, true);
+        path.Str_Cat(builtin::kProductStrings, builtin::kDefaultDocumentName, cStr::kXMLStrings);
+        mPath = Utf8(path);
+        ASSERT_EQ(mPath.rfind(mHome.str(), 0), 0u) << mPath;
+    }
+    void TearDown() override { cFileInfo::FileInfo_Dispose_All_FileInfos(); }
+
+    testsupport::TempDir mHome{"vantrel-default-doc"};
+    testsupport::EnvScope mEnv;
+    std::string mPath;
+};
+
+}  // namespace
+
+// A default document whose resource view has a layout of the user's own: a new document takes
+// that view model and gets no built-in resource layouts, filters or sorts.
+TEST_F(DefaultDocumentTest, ANewDocumentTakesTheResourceViewOfTheDefaultDocument) {
+    cVPlnDB* dflt = BUILD_VPlnDB(false);
+    ASSERT_NE(dflt, nullptr);
+    auto* view = dynamic_cast<cRsrcSRpt*>(dflt->DB_Rpt(2));
+    ASSERT_NE(view, nullptr);
+    cVPlnLayoutTbl* layouts = view->VPlnSRpt_LayoutTbl();
+    for (Long id = 1; id <= 13; ++id) layouts->VPlnLayoutTbl_Delete_VPlnLayout(id);
+    const cStr team("Team Plan");
+    RsrcLayoutTbl_Build_Layout(layouts, 0, &team, MaxI, 1, 0, {});
+    view->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Delete_All_Filters();
+    view->VPlnSRpt_SortTbl()->VPlnSortTbl_Delete_All_Sorts();
+    view->RsrcSRpt_Hide_RsrcDataLine(1);
+    ASSERT_EQ(pkgtest::SaveAs(dflt, mPath), 0);
+    wDBMgr->DBMgr_Close_DB(dflt);
+
+    const Long managed = pkgtest::ManagedCount();
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    // The default document was opened and closed again, never made current.
+    EXPECT_EQ(pkgtest::ManagedCount(), managed + 1);
+    EXPECT_EQ(wDBMgr->DBMgr_CurDB(), doc);
+    auto* taken = dynamic_cast<cRsrcSRpt*>(doc->DB_Rpt(2));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->Rpt_DB(), doc);
+    cVPlnLayoutDisTbl* order = taken->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl();
+    ASSERT_EQ(order->mNumLines, 1);
+    EXPECT_EQ(Utf8(order->VPlnLayoutDisTbl_Layout_From_Num(1)->VPlnLayout_Name()), "Team Plan");
+    EXPECT_EQ(taken->VPlnSRpt_FilterTbl()->VPlnFilterTbl_NumFilters(), 0);
+    EXPECT_EQ(taken->VPlnSRpt_SortTbl()->mNumLines, 0);
+    EXPECT_EQ(taken->RsrcSRpt_NumDataLines(), 2);
+    EXPECT_FALSE(doc->DB_Mod());
+    wDBMgr->DBMgr_Close_DB(doc);
+}
+
+// A file of that name that is no schedule document gives a resource view built from scratch.
+TEST_F(DefaultDocumentTest, AnUnreadableDefaultDocumentIsIgnored) {
+    pkgtest::WriteBytes(mPath, std::vector<char>(64, 'x'));
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    auto* view = dynamic_cast<cRsrcSRpt*>(doc->DB_Rpt(2));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl()->mNumLines, 13);
+    EXPECT_EQ(view->VPlnSRpt_FilterTbl()->VPlnFilterTbl_NumFilters(), 13);
+    EXPECT_EQ(pkgtest::ManagedCount(), 1);
+    wDBMgr->DBMgr_Close_DB(doc);
 }
