@@ -246,8 +246,7 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
             throw;
         } catch (const std::exception& failure) {
             why = failure.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         W_Bug(("BUILD_VPlnDB: the new document was not built: " + why).c_str());
         // The half-built document goes; the one that was current before is current again.
         if (managed && wDBMgr) {

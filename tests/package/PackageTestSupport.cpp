@@ -104,7 +104,9 @@ public:
     void buildBarPoints(cVPlnDB& d, bool a, bool b, bool c) override { mHost.buildBarPoints(d, a, b, c); }
     void buildBarStyles(cVPlnDB& d, bool r) override { mHost.buildBarStyles(d, r); }
     void buildBarPointsAndStyles(cVPlnDB& d, bool r) override { mHost.buildBarPointsAndStyles(d, r); }
-    void buildRanges(cVPlnDB& d, bool a, bool b, bool c, Int* n) override { mHost.buildRanges(d, a, b, c, n); }
+    void buildRanges(cVPlnDB& d, bool a, bool b, bool c, Int* n) override {
+        mHost.buildRanges(d, a, b, c, n);
+    }
     void buildQwikSteps(cVPlnDB& d, bool a, bool b, Int* n) override { mHost.buildQwikSteps(d, a, b, n); }
     void buildOutlineLevels(cVPlnDB& d) override { mHost.buildOutlineLevels(d); }
     void buildNameColumnLevels(cVPlnDB& d) override { mHost.buildNameColumnLevels(d); }

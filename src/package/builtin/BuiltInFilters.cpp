@@ -79,7 +79,8 @@ void Log(const cStr& name, const char* what, Long position) {
 // Adds each built-in as the run asks: appended, or merged by name.
 class cFilterRun {
 public:
-    cFilterRun(cVPlnSRpt* viewModel, bool merge, Int* count) : mViewModel(viewModel), mMerge(merge), mCount(count) {}
+    cFilterRun(cVPlnSRpt* viewModel, bool merge, Int* count)
+        : mViewModel(viewModel), mMerge(merge), mCount(count) {}
 
     cVPlnFilter* New(const cStr& name) {
         cVPlnFilter* f = cVPlnFilter::VPlnFilter_Get_Dflt(mViewModel);
@@ -178,7 +179,8 @@ void AddPeriods(cFilterRun& run, Int kind, Int past, Int coming) {
     }
 }
 
-cSchedFilter* ColumnFilter(cFilterRun& run, Long item, bool menu, bool separator, Int rangeTests, Int namedRange) {
+cSchedFilter* ColumnFilter(cFilterRun& run, Long item, bool menu, bool separator, Int rangeTests,
+                           Int namedRange) {
     cSchedFilter* s = NewSched(run, Text(builtin::kFilterNames, item), menu, separator);
     if (!s) return nullptr;
     s->mCriteriaMode = 2;

@@ -49,10 +49,20 @@ const std::initializer_list<rRsrcLayout>& Layouts() {
         {48, NilI, 3, true, false, {2, 8, 7}, {}},
         {49, NilI, 3, true, true, {2, 70, 930, 931, 932, 933, 934, 935, 936, 937, 938, 939}, {}},
         {50, NilI, 3, true, false, {2, 70, 170, 90, 93, 100, 107, 160, 120, 140, 3}, {}},
-        {51, NilI, 4, true, false,
-         {2, 70, 170, 90, 80, 84, 82, 89, 3, 50, 51, 52, 53, 54, 100, 101, 102, 107, 140, 103, 160, 95, 110}, {}},
-        {52, NilI, 5, true, false, {2,  70, 80, 84,  82,  89,  88,  91,  3,   93,  90, 92, 94, 19, 55, 56,
-                                    57, 59, 58, 104, 161, 140, 100, 107, 108, 109, 81, 85, 83, 171, 170},
+        {51,
+         NilI,
+         4,
+         true,
+         false,
+         {2, 70, 170, 90, 80, 84, 82, 89, 3, 50, 51, 52, 53, 54, 100, 101, 102, 107, 140, 103, 160, 95, 110},
+         {}},
+        {52,
+         NilI,
+         5,
+         true,
+         false,
+         {2,  70, 80, 84,  82,  89,  88,  91,  3,   93,  90, 92, 94, 19,  55, 56,
+          57, 59, 58, 104, 161, 140, 100, 107, 108, 109, 81, 85, 83, 171, 170},
          {}},
     };
     return layouts;
@@ -60,16 +70,39 @@ const std::initializer_list<rRsrcLayout>& Layouts() {
 
 Int ColumnWidth(UInt field) {
     switch (field) {
-    case 2: return 160;
-    case 3: return 140;
-    case 4: case 5: case 6: case 8: return 72;
-    case 7: case 86: case 87: case 88: return 60;
-    case 50: case 54: case 55: case 59: case 70: case 81: case 83: case 85: case 90: case 91: case 92:
-    case 94: case 95: case 160: case 161:
+    case 2:
+        return 160;
+    case 3:
+        return 140;
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+        return 72;
+    case 7:
+    case 86:
+    case 87:
+    case 88:
+        return 60;
+    case 50:
+    case 54:
+    case 55:
+    case 59:
+    case 70:
+    case 81:
+    case 83:
+    case 85:
+    case 90:
+    case 91:
+    case 92:
+    case 94:
+    case 95:
+    case 160:
+    case 161:
         return 120;
     default:
-        if ((field >= 100 && field <= 110) || (field >= 120 && field <= 125) || (field >= 140 && field <= 145) ||
-            (field >= 170 && field <= 174))
+        if ((field >= 100 && field <= 110) || (field >= 120 && field <= 125) ||
+            (field >= 140 && field <= 145) || (field >= 170 && field <= 174))
             return 120;
         return 80;
     }
@@ -100,7 +133,8 @@ void AdjustColumns(cVPlnDB& db, cVPlnSRpt* viewModel) {
 
 cRsrcLayout* NewLayout(cVPlnLayoutTbl* table, Long item, Int timeline, Int lockedLeft) {
     const cStr name(kLayoutNames, item, cStr::kXMLStrings);
-    return dynamic_cast<cRsrcLayout*>(RsrcLayoutTbl_Build_Layout(table, 0, &name, timeline, lockedLeft, 0, {}));
+    return dynamic_cast<cRsrcLayout*>(
+        RsrcLayoutTbl_Build_Layout(table, 0, &name, timeline, lockedLeft, 0, {}));
 }
 
 void Finish(cRsrcLayout* layout, bool menu, bool separator) {

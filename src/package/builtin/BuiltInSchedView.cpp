@@ -110,28 +110,77 @@ const std::initializer_list<rSchedLayout>& Layouts() {
         {5, MaxI, 6, true, false, {{A, 2}, {B, 5}, {B, 1}, {B, 2}, {B, 3}, {B, 4}}, {}},
         {6, MaxI, 5, true, true, {{A, 16}, {A, 2}, {B, 5}, {B, 1}, {B, 3}}, {}},
         {7, NilI, 2, true, false, {{A, 2}, {A, 9}}, {}},
-        {8, NilI, 4, true, false, {{A, 2}, {A, 9}, {B, 56}, {B, 55}, {B, 5}, {B, 1}, {B, 2}, {B, 3}, {B, 4}}, {}},
+        {8,
+         NilI,
+         4,
+         true,
+         false,
+         {{A, 2}, {A, 9}, {B, 56}, {B, 55}, {B, 5}, {B, 1}, {B, 2}, {B, 3}, {B, 4}},
+         {}},
         {9, NilI, 1, true, true, {{A, 2}}, {}},
         {10, MaxI, 2, false, false, {{A, 2}, {B, 44}}, {}},
         {11, MaxI, 4, false, false, {{A, 2}, {B, 44}, {B, 42}, {B, 43}}, {}},
         {12, NilI, 3, false, false, {{A, 16}, {A, 2}, {A, 9}}, {}},
-        {13, MaxI, 4, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 16}, {B, 21}, {A, 700}, {B, 18}}, {}},
-        {14, MaxI, 4, false, false,
-         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 16}, {B, 21}, {A, 700}, {B, 18}, {B, 49}, {A, 9}}, {}},
+        {13,
+         MaxI,
+         4,
+         false,
+         false,
+         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 16}, {B, 21}, {A, 700}, {B, 18}},
+         {}},
+        {14,
+         MaxI,
+         4,
+         false,
+         false,
+         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 16}, {B, 21}, {A, 700}, {B, 18}, {B, 49}, {A, 9}},
+         {}},
         {15, MaxI, 8, true, false, {{A, 2}, {B, 15}, {B, 11}, {B, 13}, {B, 16}, {B, 62}, {B, 63}}, {}},
         {16, MaxI, 8, true, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}, {B, 16}}, {}},
         {17, MaxI, 12, true, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 15}, {B, 11}, {B, 13}, {B, 16}}, {}},
-        {18, MaxI, 12, false, false,
-         {{A, 2}, {B, 5}, {B, 1}, {B, 2}, {B, 3}, {B, 4}, {B, 10}, {B, 6}, {B, 7}, {B, 8}, {B, 9}, {B, 16}}, {}},
+        {18,
+         MaxI,
+         12,
+         false,
+         false,
+         {{A, 2}, {B, 5}, {B, 1}, {B, 2}, {B, 3}, {B, 4}, {B, 10}, {B, 6}, {B, 7}, {B, 8}, {B, 9}, {B, 16}},
+         {}},
         {19, MaxI, 5, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 46}}, {2}},
         {20, MaxI, 5, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 23}}, {4}},
         {21, NilI, 4, false, false, {{A, 2}, {B, 46}, {B, 23}, {B, 45}}, {}},
         {22, MaxI, 4, true, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 46}, {B, 23}, {B, 45}}, {2, 4, 6}},
-        {23, MaxI, 7, true, false, {{A, 2}, {B, 37}, {B, 38}, {B, 16}, {B, 5}, {B, 1}, {B, 3}, {B, 49}, {B, 21}}, {}},
-        {24, MaxI, 7, false, false,
-         {{A, 2}, {B, 37}, {B, 38}, {B, 16}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}, {B, 49}, {B, 21}}, {}},
-        {25, MaxI, 10, true, true,
-         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 21}, {B, 47}, {B, 60}, {B, 64}, {B, 61}, {B, 59}}, {}},
+        {23,
+         MaxI,
+         7,
+         true,
+         false,
+         {{A, 2}, {B, 37}, {B, 38}, {B, 16}, {B, 5}, {B, 1}, {B, 3}, {B, 49}, {B, 21}},
+         {}},
+        {24,
+         MaxI,
+         7,
+         false,
+         false,
+         {{A, 2},
+          {B, 37},
+          {B, 38},
+          {B, 16},
+          {B, 5},
+          {B, 1},
+          {B, 3},
+          {B, 10},
+          {B, 6},
+          {B, 8},
+          {B, 49},
+          {B, 21}},
+         {}},
+        {25,
+         MaxI,
+         10,
+         true,
+         true,
+         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 21}, {B, 47}, {B, 60}, {B, 64}, {B, 61}, {B, 59}},
+         {}},
         {26, MaxI, 7, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 49}, {B, 17}, {B, 50}}, {}},
     };
     return layouts;
@@ -139,7 +188,13 @@ const std::initializer_list<rSchedLayout>& Layouts() {
 
 const std::initializer_list<rSchedLayout>& LateLayouts() {
     static const std::initializer_list<rSchedLayout> layouts = {
-        {37, NilI, 9, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}, {B, 21}, {A, 9}}, {}},
+        {37,
+         NilI,
+         9,
+         false,
+         false,
+         {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}, {B, 21}, {A, 9}},
+         {}},
         {38, NilI, 8, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 21}, {B, 46}, {B, 23}, {B, 45}}, {}},
         {39, NilI, 8, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}, {B, 16}}, {}},
         {40, NilI, 7, false, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}, {B, 10}, {B, 6}, {B, 8}}, {}},
@@ -155,8 +210,8 @@ constexpr Char kActionByte = Char(0xBF);
 cVPlnLayout* NewLayout(cVPlnLayoutTbl* table, Long item, Int timeline, Int lockedLeft, Int lockedRight) {
     const cStr name(kLayoutNames, item, cStr::kXMLStrings);
     Long id = 0;
-    return VPlnLayoutTbl_Build_Layout(table, &id, &name, timeline, lockedLeft, lockedRight, true, kHeadingByte,
-                                      kActionByte, {}, {});
+    return VPlnLayoutTbl_Build_Layout(table, &id, &name, timeline, lockedLeft, lockedRight, true,
+                                      kHeadingByte, kActionByte, {}, {});
 }
 
 void AddSummaryRow(cVPlnSRpt* viewModel, cVPlnLayout* layout, Long item) {
@@ -177,24 +232,45 @@ void BuildLayout(cVPlnSRpt* viewModel, cVPlnLayoutTbl* table, const rSchedLayout
 
 Int BarColumnWidth(UInt field) {
     switch (field) {
-    case 16: case 61: case 64: return 50;
-    case 17: case 18: case 44: return 36;
-    case 21: return 116;
-    case 37: return 134;
-    case 49: case 50: case 57: case 58: return 92;
-    case 55: case 56: return 115;
-    case 63: return 136;
-    default: return 60;
+    case 16:
+    case 61:
+    case 64:
+        return 50;
+    case 17:
+    case 18:
+    case 44:
+        return 36;
+    case 21:
+        return 116;
+    case 37:
+        return 134;
+    case 49:
+    case 50:
+    case 57:
+    case 58:
+        return 92;
+    case 55:
+    case 56:
+        return 115;
+    case 63:
+        return 136;
+    default:
+        return 60;
     }
 }
 
 Int ActivityColumnWidth(UInt field) {
     switch (field) {
-    case 9: return 332;
-    case 10: return 36;
-    case 11: return 40;
-    case 17: return 152;
-    default: return 60;
+    case 9:
+        return 332;
+    case 10:
+        return 36;
+    case 11:
+        return 40;
+    case 17:
+        return 152;
+    default:
+        return 60;
     }
 }
 
@@ -211,8 +287,8 @@ void BuildDefaultColumns(cVPlnDB& db, cVPlnSRpt* viewModel) {
         if (!column) continue;
         column->mWidth = BarColumnWidth(field);
         if (field == 5 || field == 10 || field == 15) column->mFldDisp.Set_Word(0, durationUnits);
-        column->mCellTInfo = Make_TInfo(0, viewModel->SRpt_Get_DefaultTSize(1), 0, field == 21 ? -1 : 0, 0,
-                                        cZOVColor::black);
+        column->mCellTInfo =
+            Make_TInfo(0, viewModel->SRpt_Get_DefaultTSize(1), 0, field == 21 ? -1 : 0, 0, cZOVColor::black);
         if (field == 23 || field == 45 || field == 46) SumInColumnSummary(viewModel, kBarsFile, field);
     }
     for (UInt field = 9; field <= 19; ++field) {
@@ -252,8 +328,10 @@ void VPlnDB_Add_Custom_Columns_To_Schedule_Layout(cVPlnDB& db, cVPlnSRpt* viewMo
 
 void VPlnDB_Add_Custom_Columns_To_Resource_Layout(cVPlnDB& db, cVPlnSRpt* viewModel) {
     constexpr UInt R = kResourcesFile;
-    constexpr std::pair<UInt, UInt> ranges[] = {{250, 299}, {450, 499}, {650, 659}, {780, 879}, {710, 729}, {930, 939}};
-    for (const auto& [first, last] : ranges) VPlnDB_Add_Custom_Columns_To_Layout(db, viewModel, R, first, last);
+    constexpr std::pair<UInt, UInt> ranges[] = {{250, 299}, {450, 499}, {650, 659},
+                                                {780, 879}, {710, 729}, {930, 939}};
+    for (const auto& [first, last] : ranges)
+        VPlnDB_Add_Custom_Columns_To_Layout(db, viewModel, R, first, last);
 }
 
 // ---- The schedule view model ----
@@ -269,9 +347,9 @@ void VPlnDB_Build_Layouts_Sched(cVPlnDB& db, bool buildColumns, bool prefixOld, 
     for (const rSchedLayout& l : Layouts()) BuildLayout(viewModel, table, l);
     for (Long j = 0; j < 10; ++j) {
         cVPlnLayout* layout = NewLayout(table, 27 + j, MaxI, 6, 0);
-        for (const rFF c : {rFF{A, 2}, rFF{B, UInt(1550 + j)}, rFF{B, UInt(1310 + j)}, rFF{B, UInt(1370 + j)},
-                            rFF{B, UInt(1430 + j)}, rFF{B, UInt(1490 + j)}, rFF{B, UInt(1670 + j)},
-                            rFF{B, UInt(1610 + j)}})
+        for (const rFF c :
+             {rFF{A, 2}, rFF{B, UInt(1550 + j)}, rFF{B, UInt(1310 + j)}, rFF{B, UInt(1370 + j)},
+              rFF{B, UInt(1430 + j)}, rFF{B, UInt(1490 + j)}, rFF{B, UInt(1670 + j)}, rFF{B, UInt(1610 + j)}})
             AddLayoutColumn(viewModel, layout, c.file, c.field);
         layout->VPlnLayout_Set_ShowInMenu(false);
         layout->VPlnLayout_Set_SepAfter(false);

@@ -23,7 +23,7 @@ constexpr rSortDef kScheduleSorts[] = {
 };
 // 658/6-11 by resource name and the resource fields 3, 7, 5, 4 and 8.
 constexpr rSortDef kResourceSorts[] = {
-    {6, kResourcesFile, 2}, {7, kResourcesFile, 3}, {8, kResourcesFile, 7},
+    {6, kResourcesFile, 2}, {7, kResourcesFile, 3},  {8, kResourcesFile, 7},
     {9, kResourcesFile, 5}, {10, kResourcesFile, 4}, {11, kResourcesFile, 8},
 };
 
@@ -35,8 +35,8 @@ void Log(const cStr& name, const char* what, Long position) {
 }
 
 template <size_t N>
-void BuildSorts(cVPlnDB& db, Long report, const rSortDef (&defs)[N], bool schedule, bool prefixOld, bool merge,
-                Int* count) {
+void BuildSorts(cVPlnDB& db, Long report, const rSortDef (&defs)[N], bool schedule, bool prefixOld,
+                bool merge, Int* count) {
     if (count) *count = 0;
     auto* viewModel = dynamic_cast<cVPlnSRpt*>(db.DB_Rpt(report));
     if (!viewModel) return;

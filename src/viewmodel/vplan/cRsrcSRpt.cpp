@@ -150,7 +150,8 @@ void cRsrcSRpt::VPlnSRpt_Update_RecTbls(cLRBf* row) {
 cSRptLRBf* cRsrcSRpt::SRpt_Build_LRBf(UInt file) {
     cVPlnDB* db = VPlnDB();
     if (!db || !db->DB_File(file)) return nullptr;
-    cVPlnLRBf* buffer = file == kResourcesFile ? new cRsrcLRBf(db) : new cVPlnLRBf(db, file, cVPlnLRBf::kResourceEditor);
+    cVPlnLRBf* buffer =
+        file == kResourcesFile ? new cRsrcLRBf(db) : new cVPlnLRBf(db, file, cVPlnLRBf::kResourceEditor);
     buffer->LRBf_Set_Rpt(this);
     return buffer;
 }

@@ -10,6 +10,7 @@
 
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
+#include "core/platform/PlatformHosts.h"
 #include "core/text/cStr.h"
 #include "core/thread/TimeDuration.h"
 #include "database/db/cDBMgr.h"
@@ -71,8 +72,8 @@ std::string MonthName(int y, int m, bool yearOnly) {
     style.day = 0;
     if (yearOnly) style.month = 0;
     cStr name;
-    cDateTime::DateTime_DateStr_From_DayNum_DateStl(cDateTime::DateTime_DayNum_From_Date(Int(m), 1, Int(y)), style,
-                                                    &name);
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(cDateTime::DateTime_DayNum_From_Date(Int(m), 1, Int(y)),
+                                                    style, &name);
     return Utf8(name);
 }
 
@@ -114,7 +115,8 @@ protected:
     static std::vector<std::string> SortNames(cVPlnSRpt* viewModel) {
         std::vector<std::string> out;
         cVPlnSortTbl* table = viewModel->VPlnSRpt_SortTbl();
-        for (Long n = 1; n <= table->mNumLines; ++n) out.push_back(Utf8(table->VPlnSortTbl_Sort(n)->VPlnSort_Name()));
+        for (Long n = 1; n <= table->mNumLines; ++n)
+            out.push_back(Utf8(table->VPlnSortTbl_Sort(n)->VPlnSort_Name()));
         return out;
     }
 
@@ -167,18 +169,18 @@ TEST_F(NewDocumentBuildTest, HasTheCustomColumnsAndStartsUnmodified) {
 
 TEST_F(NewDocumentBuildTest, TheLayoutsMenusOfBothViews) {
     const std::vector<std::pair<Long, bool>> schedule = {
-        {1, false}, {2, false},  {3, false},  {4, false},  {5, false},  {6, true},   {7, false},
-        {8, false}, {9, true},   {15, false}, {16, false}, {17, false}, {22, false}, {23, false},
-        {25, true}, {41, false},
+        {1, false}, {2, false},  {3, false},  {4, false},  {5, false},  {6, true},   {7, false}, {8, false},
+        {9, true},  {15, false}, {16, false}, {17, false}, {22, false}, {23, false}, {25, true}, {41, false},
     };
     EXPECT_EQ(Menu(mSched), schedule);
     EXPECT_EQ(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl()->mNumLines, 41);
     EXPECT_EQ(mSched->VPlnSRpt_CurLayoutID(), 1);
-    EXPECT_EQ(Utf8(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()), Text(657, 1));
+    EXPECT_EQ(Utf8(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
+              Text(657, 1));
 
     // No default document: the resource view is built with all 13 of its layouts.
     const std::vector<std::pair<Long, bool>> resource = {
-        {1, false}, {2, false}, {3, false},  {4, false},  {5, true},  {6, false}, {7, false},
+        {1, false}, {2, false}, {3, false},  {4, false},  {5, true},  {6, false},  {7, false},
         {8, true},  {9, false}, {10, false}, {11, false}, {12, true}, {13, false},
     };
     EXPECT_EQ(Menu(mRsrc), resource);
@@ -242,7 +244,8 @@ TEST_F(NewDocumentBuildTest, ScheduleFiltersOfADocumentMadeOnTheFifteenthOfMarch
     // The column-value filters: 659/10 has eight lines in parentheses; the status filters
     // compare the status field with its number.
     Long pos = 0;
-    auto* slip = dynamic_cast<cSchedFilter*>(table->VPlnFilterTbl_Filter_From_Name(cStr(659, 10, cStr::kXMLStrings), &pos));
+    auto* slip = dynamic_cast<cSchedFilter*>(
+        table->VPlnFilterTbl_Filter_From_Name(cStr(659, 10, cStr::kXMLStrings), &pos));
     ASSERT_NE(slip, nullptr);
     EXPECT_EQ(slip->VPlnFilter_NumLines(), 8);
     EXPECT_TRUE(slip->VPlnFilter_OpenParen(2));
@@ -348,8 +351,8 @@ TEST_F(NewDocumentBuildTest, TheScheduleSortsAndTheirMerge) {
     table->VPlnSortTbl_Add_Sort(1, mine);
     mDoc->VPlnDB_Build_Sorts_Sched(false, true, &count);
     EXPECT_EQ(count, 1);
-    const std::vector<std::string> expected = {"Mine", Text(658, 1), Text(658, 2), Text(658, 3), Text(658, 4),
-                                               Text(658, 5)};
+    const std::vector<std::string> expected = {"Mine",       Text(658, 1), Text(658, 2),
+                                               Text(658, 3), Text(658, 4), Text(658, 5)};
     EXPECT_EQ(SortNames(mSched), expected);
 }
 
@@ -359,8 +362,43 @@ TEST_F(NewDocumentBuildTest, RegeneratingLayoutsRenamesTheOldOnesAndAppendsTheBu
     EXPECT_EQ(count, 0);
     cVPlnLayoutTbl* table = mSched->VPlnSRpt_LayoutTbl();
     EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->mNumLines, 82);
-    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(2)->VPlnLayout_Name()), Text(677, 12) + " " + Text(657, 2));
+    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(2)->VPlnLayout_Name()),
+              Text(677, 12) + " " + Text(657, 2));
     EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(43)->VPlnLayout_Name()), Text(657, 2));
+}
+
+namespace {
+
+// The Shift key held through the current event's modifiers.
+class ShiftHeld : public IInputHost {
+public:
+    ShiftHeld() { InputHost_Set(this); }
+    ~ShiftHeld() override { InputHost_Set(nullptr); }
+    KeyModifiers CurrentEventModifiers() override {
+        KeyModifiers m;
+        m.shift = true;
+        return m;
+    }
+    bool IsKeyDown(Int) override { return false; }
+    void MouseGlobal(Double* h, Double* v) override { *h = *v = 0; }
+};
+
+}  // namespace
+
+// With Shift held the renamed layouts also leave the menu order; the column table stays.
+TEST_F(NewDocumentBuildTest, RegeneratingResourceLayoutsWithShiftHeldTakesTheOldOnesOutOfTheMenu) {
+    const Long columns = mRsrc->SRpt_ColTbl()->mNumLines;
+    Int count = 0;
+    {
+        ShiftHeld shift;
+        mDoc->VPlnDB_Build_Layouts_Rsrc(false, true, false, &count);
+    }
+    cVPlnLayoutTbl* table = mRsrc->VPlnSRpt_LayoutTbl();
+    EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->mNumLines, 13);
+    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
+              Text(677, 12) + " " + Text(657, 42));
+    EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->VPlnLayoutDisTbl_LayoutID_From_Num(1), 14);
+    EXPECT_EQ(mRsrc->SRpt_ColTbl()->mNumLines, columns);
 }
 
 TEST_F(NewDocumentBuildTest, TheResourceViewModelOfANewDocument) {
@@ -388,7 +426,9 @@ public:
     void buildBarPoints(cVPlnDB& d, bool a, bool b, bool c) override { mHost.buildBarPoints(d, a, b, c); }
     void buildBarStyles(cVPlnDB& d, bool r) override { mHost.buildBarStyles(d, r); }
     void buildBarPointsAndStyles(cVPlnDB& d, bool r) override { mHost.buildBarPointsAndStyles(d, r); }
-    void buildRanges(cVPlnDB& d, bool a, bool b, bool c, Int* n) override { mHost.buildRanges(d, a, b, c, n); }
+    void buildRanges(cVPlnDB& d, bool a, bool b, bool c, Int* n) override {
+        mHost.buildRanges(d, a, b, c, n);
+    }
     void buildQwikSteps(cVPlnDB& d, bool a, bool b, Int* n) override { mHost.buildQwikSteps(d, a, b, n); }
     void buildOutlineLevels(cVPlnDB& d) override { mHost.buildOutlineLevels(d); }
     void buildNameColumnLevels(cVPlnDB& d) override { mHost.buildNameColumnLevels(d); }
@@ -423,7 +463,8 @@ namespace {
 class DefaultDocumentTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             mEnv.Set(var, mHome.str());
         cFileInfo::FileInfo_Build_All_FileInfos();
         cFileInfo* folder = cFileInfo::wFileInfos[cFileInfo::FileInf_UserData_Local_AppData];

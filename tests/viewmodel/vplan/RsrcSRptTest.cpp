@@ -38,7 +38,8 @@ struct RsrcFixture {
     }
     std::vector<Long> Lines() const {
         std::vector<Long> out;
-        for (Long n = 1; n <= vm->RsrcSRpt_NumDataLines(); ++n) out.push_back(vm->RsrcSRpt_DataLineDisTbl_DataID(n));
+        for (Long n = 1; n <= vm->RsrcSRpt_NumDataLines(); ++n)
+            out.push_back(vm->RsrcSRpt_DataLineDisTbl_DataID(n));
         return out;
     }
     RetainPointer<cVPlnDB> doc;
