@@ -205,3 +205,53 @@ TEST(RsrcSRpt, ReadsAFirstVersionRecordOfTheOtherByteOrder) {
     EXPECT_TRUE(back->RsrcSRpt_ShowAlloc());
     EXPECT_EQ(back->getWorkUnits(), UnitsManager::kWorkDays);
 }
+
+namespace {
+
+// An editor of the resource view whose whole-row selection a test sets.
+class cResourceRowsSRE : public cRecordingSRE {
+public:
+    explicit cResourceRowsSRE(cSRpt* report) : mReport(report) {}
+    cSRpt* SRE_SRpt() const override { return mReport; }
+    Int SRE_Sel_Type() const override { return mSelType; }
+    bool SRE_Get_Sel_Item(Int type, Long position, Long* line, Int*, Long*) const override {
+        if (type != mSelType || position < 1 || position > Long(mLines.size())) return false;
+        *line = mLines[size_t(position - 1)];
+        return true;
+    }
+    void SRE_Set_Sel_Type(Int type) override { mSelType = type; }
+    cSRpt* mReport;
+    Int mSelType = 5;
+    std::vector<Long> mLines;
+};
+
+std::vector<UInt> Shown(const cRsrcSRpt* vm) {
+    std::vector<UInt> out;
+    for (Long line = 1; line <= vm->SRpt_RecDisTbl_NumLines(); ++line)
+        out.push_back(vm->SRpt_RecDisTbl_RecID(line));
+    return out;
+}
+
+}  // namespace
+
+// Hiding and showing only leave every resource without display data of its own on its line:
+// resource rows keep none until the resource views give them theirs.
+TEST(RsrcSRpt, ResourcesWithoutDisplayDataStayShown) {
+    RsrcFixture f;
+    std::vector<UInt> ids;
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) ids.push_back(f.vm->addResource(name));
+    ASSERT_EQ(Shown(f.vm), ids);
+    for (UInt id : ids) EXPECT_EQ(f.vm->VPlnSRpt_DB_RecData(id), nullptr);
+
+    cResourceRowsSRE editor(f.vm);
+    f.vm->SRpt_Add_SRE(&editor);
+    editor.mLines = {2};
+    f.vm->VPlnSRpt_Hide_Records(&editor);
+    EXPECT_EQ(Shown(f.vm), ids);
+    // The selection is undone all the same.
+    EXPECT_EQ(editor.mSelType, 0);
+    editor.mSelType = 5;
+    f.vm->VPlnSRpt_ShowOnly_Records(&editor);
+    EXPECT_EQ(Shown(f.vm), ids);
+    f.vm->SRpt_Remove_SRE(&editor);
+}
