@@ -255,7 +255,15 @@ void cRsrcSRpt::AfterRowsHidden(ISRE* editor, Long first) {
     editor->Util_Undo_Sel();
     SRpt_Regenerate_Summaries(true);
     SRpt_VDate_SREs_For_TopDisLNum(first);
-    if (SRpt_Needs_Restored() && mRstrMon) mRstrMon->RstrMon_Flag_Filtered(2, nullptr);
+    if (ShownDiffersFromMaster() && mRstrMon) mRstrMon->RstrMon_Flag_Filtered(2, nullptr);
+}
+
+bool cRsrcSRpt::ShownDiffersFromMaster() {
+    const Long lines = SRpt_RecDisTbl_NumLines();
+    if (lines != SRpt_MstrRecDisTbl_NumLines()) return true;
+    for (Long line = 1; line <= lines; ++line)
+        if (SRpt_RecDisTbl_RecID(line) != SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(line)) return true;
+    return false;
 }
 
 void cRsrcSRpt::VPlnSRpt_Hide_Records(ISRE* editor) {

@@ -144,6 +144,7 @@ private:
     bool SelectedRows(ISRE* editor, std::vector<Long>& lines);
     void HideLine(Long line);
     void AfterRowsHidden(ISRE* editor, Long first);
+    bool ShownDiffersFromMaster();
     // Every resource row's absolute height grows by delta, and lines without a resource too.
     void AdjustHeights(Int delta);
     void UpdateEditorsAndDefaultHeight(Long from);

@@ -253,5 +253,7 @@ TEST(RsrcSRpt, ResourcesWithoutDisplayDataStayShown) {
     editor.mSelType = 5;
     f.vm->VPlnSRpt_ShowOnly_Records(&editor);
     EXPECT_EQ(Shown(f.vm), ids);
+    // Nothing was hidden: the view is not marked as filtered.
+    EXPECT_NE(f.vm->VPlnSRpt_RstrMon()->RstrMon_FilterState(), cRstrMon::kHiddenByHand);
     f.vm->SRpt_Remove_SRE(&editor);
 }
