@@ -10,6 +10,7 @@
 
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/text/cStr.h"
 #include "core/thread/TimeDuration.h"
@@ -147,6 +148,16 @@ TEST_F(NewDocumentBuildTest, HasTheCustomColumnsAndStartsUnmodified) {
     EXPECT_EQ(perFile[4], 140);
     EXPECT_EQ(perFile[7], 240);
     EXPECT_FALSE(mDoc->DB_Mod());
+    // The currency numbers: thousands separators, currency symbols, two decimals.
+    const rFldDisp currency = mDoc->DB_Fld(1, 1610)->Fld_Dflt_FldDisp();
+    EXPECT_EQ(currency.bytes[cNumLib::kFlagThouSep], 1);
+    EXPECT_EQ(currency.bytes[cNumLib::kFlagCurrency], 1);
+    EXPECT_EQ(currency.Word(4), 2);
+    // The first five of a range are offered in the information forms, the rest not.
+    EXPECT_EQ(mDoc->DB_Fld(1, 254)->Fld_Options() & 16, 0);
+    EXPECT_EQ(mDoc->DB_Fld(1, 255)->Fld_Options() & 16, 16);
+    EXPECT_EQ(mDoc->DB_Fld(1, 1314)->Fld_Options() & 16, 0);
+    EXPECT_EQ(mDoc->DB_Fld(1, 1315)->Fld_Options() & 16, 16);
 
     // Each custom field has its column in its view model: 440 in the schedule's, 240 in the
     // resource view's; the activity flags are 40 wide, the resource flags 60.
