@@ -208,8 +208,8 @@ void AddSlipLines(cSchedFilter* s, Int cmp) {
 // The revised finish (else start) before the date line's date and time.
 void AddLateLines(cSchedFilter* s, bool notComplete) {
     const cStr empty;
-    const cStr date = Text(kFilterKeys, 101);
-    const cStr time = Text(kFilterKeys, 102);
+    const cStr date(kFilterKeys, 101, cStr::kXMLStrings);
+    const cStr time(kFilterKeys, 102, cStr::kXMLStrings);
     std::initializer_list<rLine> late = {
         {kBarsFile, 8, kLt, date, kAnd, true},
         {kBarsFile, 8, kNe, empty, kOr, false, true},
