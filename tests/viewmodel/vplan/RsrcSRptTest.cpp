@@ -1,14 +1,17 @@
 // The resource view model: data lines, rates, resources by name and the stored form.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/units/UnitsManager.h"
 #include "support/ByteImage.h"
 #include "viewmodel/ViewModelTestSupport.h"
@@ -256,4 +259,37 @@ TEST(RsrcSRpt, ResourcesWithoutDisplayDataStayShown) {
     // Nothing was hidden: the view is not marked as filtered.
     EXPECT_NE(f.vm->VPlnSRpt_RstrMon()->RstrMon_FilterState(), cRstrMon::kHiddenByHand);
     f.vm->SRpt_Remove_SRE(&editor);
+}
+
+// After the document's day got shorter, recalculating gives the stored per-minute rates of the
+// resource asked for the new length; an empty per-minute rate stays empty.
+TEST(RsrcSRpt, RecalculatingRatesFollowsTheUnitLengths) {
+    RsrcFixture f;
+    const UInt ann = f.vm->addResource(L"Ann");
+    const UInt bob = f.vm->addResource(L"Bob");
+    ASSERT_NE(ann, 0u);
+    const auto put = [&](UInt resource, UInt field, Double perMinute, Double perUnit, Int unit) {
+        rRsrcRateData rate;
+        rate.ratePerMinute = perMinute;
+        rate.ratePerUnit = perUnit;
+        rate.unit = unit;
+        f.doc->DB_Put_Value(kResourcesFile, field, resource, rValue(&rate, 0, Long(sizeof rate)));
+    };
+    // The stored line, not the accessor's answer, which follows the unit lengths by itself.
+    const auto stored = [&](UInt resource, UInt field) {
+        rRsrcRateData rate;
+        const rValue v = f.doc->DB_Fld(kResourcesFile, field)->Fld_Get_Value(resource, false);
+        if (v.size >= Long(sizeof rate)) std::memcpy(&rate, v.bytes(), sizeof rate);
+        return rate.ratePerMinute;
+    };
+    put(ann, 5, 1, 480, UnitsManager::kWorkDays);
+    put(ann, 6, NilD, 120, UnitsManager::kElapsedHours);
+    put(bob, 5, 1, 480, UnitsManager::kWorkDays);
+    f.doc->setHoursPerDay(7.5);
+    f.vm->RsrcSRpt_Recalc_RsrcRates(ann);
+    EXPECT_DOUBLE_EQ(stored(ann, 5), 480.0 / 450.0);
+    EXPECT_TRUE(IS_NilD(stored(ann, 6)));
+    EXPECT_DOUBLE_EQ(stored(bob, 5), 1.0);
+    f.vm->RsrcSRpt_Recalc_RsrcRates(NilUI);
+    EXPECT_DOUBLE_EQ(stored(bob, 5), 480.0 / 450.0);
 }
