@@ -142,8 +142,9 @@ void Finish(cRsrcLayout* layout, bool menu, bool separator) {
     layout->VPlnLayout_Set_SepAfter(separator);
 }
 
-// The schedule view's calendar properties, its period and timeline unit for the resource view.
-void TakeSchedulePeriod(cSchedSRpt* schedule, cRsrcSRpt* viewModel, cCalViewProp* calendar) {
+}  // namespace
+
+void VPlnDB_Build_ResourceRpt_Take_Period(cSRpt* schedule, cSRpt* viewModel, cCalViewProp* calendar) {
     rMoment start, finish;
     Long duration = 0;
     schedule->SRpt_Calc_StartFin_Moms(&start, &finish, &duration);
@@ -160,6 +161,8 @@ void TakeSchedulePeriod(cSchedSRpt* schedule, cRsrcSRpt* viewModel, cCalViewProp
     else
         viewModel->SRpt_Set_FinishDate(schedule->SRpt_FinishMom().day);
 }
+
+namespace {
 
 // The default document's file: 817/12 in the per-user application-data folder, else in the
 // application's; empty when neither holds it.
@@ -231,7 +234,7 @@ bool VPlnDB_Build_ResourceRpt_From_Dflt(cVPlnDB& db, cRsrcSRpt* viewModel) {
     db.VPlnDB_Set_Dflt_RsrcData(data.get());
     if (!db.DB_Add_Rpt(viewModel, 0)) return false;
     schedule->VPlnSRpt_Set_CalViewProp(calendar.release());
-    TakeSchedulePeriod(schedule, viewModel, schedule->VPlnSRpt_CalViewProp());
+    VPlnDB_Build_ResourceRpt_Take_Period(schedule, viewModel, schedule->VPlnSRpt_CalViewProp());
     return true;
 }
 

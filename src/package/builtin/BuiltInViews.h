@@ -12,6 +12,8 @@ class cVPlnFilterTbl;
 class cVPlnSortTbl;
 class cVPlnSRpt;
 class cRsrcSRpt;
+class cSRpt;
+class cCalViewProp;
 
 // Texts: layouts 657, sorts 658, filters 516 and 659, the regenerate prefix 677/12, the view
 // names 817/16 and 811/2, the default document's name 817/12.
@@ -51,6 +53,9 @@ void VPlnDB_Build_RsrcRpt(cVPlnDB& db);
 // application's application-data folder), opened quietly and closed again; false when there is
 // none or any part of the copy failed.
 bool VPlnDB_Build_ResourceRpt_From_Dflt(cVPlnDB& db, cRsrcSRpt* viewModel);
+// The resource view takes the schedule view's timeline unit and shown period; the calendar view
+// shows the schedule's period, cut to 28000 pixels of week rows when it would pass 32000.
+void VPlnDB_Build_ResourceRpt_Take_Period(cSRpt* schedule, cSRpt* viewModel, cCalViewProp* calendar);
 void VPlnDB_Build_Layouts_Rsrc(cVPlnDB& db, bool adjustColumns, bool prefixOld, Int* count);
 
 // ---- Filters and sorts ----

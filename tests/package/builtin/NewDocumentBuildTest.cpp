@@ -24,6 +24,7 @@
 #include "package/builtin/BuiltInViews.h"
 #include "storage/file/cFileInfo.h"
 #include "support/TempDir.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cRsrcFilter.h"
 #include "viewmodel/filter/cSchedFilter.h"
@@ -543,4 +544,31 @@ TEST_F(DefaultDocumentTest, AnUnreadableDefaultDocumentIsIgnored) {
     EXPECT_EQ(view->VPlnSRpt_FilterTbl()->VPlnFilterTbl_NumFilters(), 13);
     EXPECT_EQ(pkgtest::ManagedCount(), 1);
     wDBMgr->DBMgr_Close_DB(doc);
+}
+
+// The calendar view shows the schedule's period, but no more week rows than 28000 pixels hold
+// once it would pass 32000: 100 weeks of 400-pixel rows give 70 weeks.
+TEST_F(NewDocumentBuildTest, TheCalendarRangeIsCutToTheRowsItCanShow) {
+    const Long start = cDateTime::DateTime_DayNum_From_Date(1, 5, 2026);
+    struct Case {
+        Long days;
+        Int rowHeight;
+        Long shown;
+    } cases[] = {{700, 400, 490}, {700, 300, 700}, {70, 400, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.days << " days, rows " << c.rowHeight);
+        mSched->SRpt_Set_StartDate(start);
+        mSched->SRpt_Set_FinishDate(start + c.days);
+        rMoment s, f;
+        Long n = 0;
+        mSched->SRpt_Calc_StartFin_Moms(&s, &f, &n);
+        cCalViewProp calendar(mSched);
+        calendar.mRowHeight = c.rowHeight;
+        VPlnDB_Build_ResourceRpt_Take_Period(mSched, mRsrc, &calendar);
+        ASSERT_EQ(f.day - s.day, c.days);
+        EXPECT_EQ(calendar.mRangeStart, s.day);
+        EXPECT_EQ(calendar.mRangeFinish - calendar.mRangeStart, c.shown);
+        EXPECT_EQ(mRsrc->SRpt_SchedUnits(), mSched->SRpt_SchedUnits());
+        EXPECT_EQ(mRsrc->SRpt_StartMom().day, mSched->SRpt_StartMom().day);
+    }
 }
