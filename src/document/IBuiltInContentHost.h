@@ -1,6 +1,7 @@
 // Builds the built-in content of a schedule document (bar points, bar styles, date ranges,
-// QwikSteps, the schedule view's outline levels and summary graphs), whose builders live above
-// the document: the package library installs it. Without one the entry points add nothing.
+// QwikSteps, the schedule view's outline levels and summary graphs, the two view models with
+// their layouts, filters and sorts), whose builders live above the document: the package
+// library installs it. Without one the entry points add nothing.
 #pragma once
 
 #include "core/cTypes.h"
@@ -30,6 +31,17 @@ public:
     virtual void buildNameColumnLevels(cVPlnDB& document) = 0;
     // The eight summary-graph rows of the schedule view model, after removing all rows when clear.
     virtual void buildSummaryGraphs(cVPlnDB& document, bool clear) = 0;
+    // The schedule view model (report 1) and the resource view model (report 2) of a new
+    // document, each with its columns, layouts, filters and sorts.
+    virtual void buildScheduleViewModel(cVPlnDB& document) = 0;
+    virtual void buildResourceViewModel(cVPlnDB& document) = 0;
+    // The built-in layouts, filters or sorts of report 1 or 2: with prefixOld the present ones
+    // are renamed first; with merge (filters, sorts) only those whose name is missing are
+    // inserted. *count is set to 0 and counts the filters or sorts added.
+    virtual void buildLayouts(cVPlnDB& document, Long report, bool buildColumns, bool prefixOld,
+                              Int* count) = 0;
+    virtual void buildFilters(cVPlnDB& document, Long report, bool prefixOld, bool merge, Int* count) = 0;
+    virtual void buildSorts(cVPlnDB& document, Long report, bool prefixOld, bool merge, Int* count) = 0;
 };
 
 // Installs the host (not owned); null removes it.

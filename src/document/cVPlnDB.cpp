@@ -1,5 +1,8 @@
 #include "document/cVPlnDB.h"
 
+#include <string>
+
+#include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
@@ -223,6 +226,8 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
     // Like an opened document, a new one holds its file's deny-write lock once it is saved.
     cDB::initializeNewDB(*doc, &name, BUILD_VPlnDBFilePkg(true));
     bool managed = false;
+    cDB* previous = wDBMgr ? wDBMgr->DBMgr_CurDB() : nullptr;
+    const Long previousId = previous ? previous->DB_ID() : 0;
     try {
         if (wDBMgr) {
             doc->retain();
@@ -234,27 +239,20 @@ cVPlnDB* BUILD_VPlnDB(bool peek) {
             managed = true;
             wDBMgr->DBMgr_Set_CurDB(doc.get());
         }
-        if (DocumentSchema_Build(doc.get()) != 0) {
-            if (managed) wDBMgr->DBMgr_Close_DB(doc.get());
-            return nullptr;
-        }
-        doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-        Int added = 0;
-        doc->VPlnDB_Build_Ranges(true, false, true, &added);
-        IViewModelHost* host = ViewModelHost_Get();
-        if (host && !doc->VPlnDB_SchedViewModel() && host->addScheduleViewModel(*doc)) {
-            doc->VPlnDB_Set_Key_Files_Flds_Rpts();
-            doc->VPlnDB_Build_OutLnLvPrpMgr();
-            doc->VPlnDB_Build_AName_ColOLPrpMgr();
-            doc->VPlnDB_Build_SummaryGraphs(true);
-        }
-        doc->VPlnDB_Build_App_BarPoints_And_BarStyles(false);
-        doc->VPlnDB_Build_QwikSteps(false, true, &added);
-        if (host) doc->VPlnDB_Recalculate_New();
-        // A new document starts unchanged.
-        if (host || BuiltInContentHost_Get()) doc->DB_Flag_Mod(false, nullptr);
+        doc->VPlnDB_Build_DB();
     } catch (...) {
-        if (managed && wDBMgr) wDBMgr->DBMgr_Close_DB(doc.get());
+        std::string why = "unknown failure";
+        try {
+            throw;
+        } catch (const std::exception& failure) {
+            why = failure.what();
+        } catch (...) {}
+        W_Bug(("BUILD_VPlnDB: the new document was not built: " + why).c_str());
+        // The half-built document goes; the one that was current before is current again.
+        if (managed && wDBMgr) {
+            wDBMgr->DBMgr_Close_DB(doc.get());
+            if (previousId && wDBMgr->DBMgr_DB(previousId)) wDBMgr->DBMgr_Set_CurDBID(previousId);
+        }
         throw;
     }
     // With a manager, the manager holds the document's one reference.

@@ -175,6 +175,24 @@ public:
     void VPlnDB_Build_OutLnLvPrpMgr();
     void VPlnDB_Build_AName_ColOLPrpMgr();
     void VPlnDB_Build_SummaryGraphs(bool clear);
+    // The schedule and resource view models of a new document; without a content host the
+    // schedule view model comes from the view-model host, with its outline levels and graphs.
+    void VPlnDB_Build_SchedRpt();
+    void VPlnDB_Build_RsrcRpt();
+    // The built-in layouts, filters and sorts of each view model, again (the regenerate
+    // commands) or after every layout was deleted; *count is set to 0 first.
+    void VPlnDB_Build_Layouts_Sched(bool buildColumns, bool prefixOld, bool flag3, Int* count);
+    void VPlnDB_Build_Layouts_Rsrc(bool adjustColumns, bool prefixOld, bool flag3, Int* count);
+    void VPlnDB_Build_Filters_Sched(bool prefixOld, bool merge, Int* count);
+    void VPlnDB_Build_Filters_Rsrc(bool prefixOld, bool merge, Int* count);
+    void VPlnDB_Build_Sorts_Sched(bool prefixOld, bool merge, Int* count);
+    void VPlnDB_Build_Sorts_Rsrc(bool prefixOld, bool merge, Int* count);
+    // Everything a new, empty document has, in this order: the schema, the key files and
+    // fields, the date ranges, the schedule and resource view models, the bar points and
+    // styles, the QwikSteps; then the first recalculation, and the document ends not modified.
+    // Throws VADIZ::cZOVException when the database refused a record file, and lets the
+    // builders' exceptions pass.
+    void VPlnDB_Build_DB();
 
     // cDB hooks of a schedule document.
     bool isScheduleDocument() const override { return true; }
@@ -667,6 +685,8 @@ public:
     cSumBarFldTbl* getSumBarFldTbl() const { return mSumBarFldTbl.get(); }
     cActData* VPlnDB_Dflt_ActData() const { return mDfltActData.get(); }
     cRecData* VPlnDB_Dflt_RsrcData() const { return mDfltRsrcData.get(); }
+    // Takes a reference of its own (a new document's, copied from the default document).
+    void VPlnDB_Set_Dflt_RsrcData(cRecData* data);
 
     // Cached handles (VPlnDB_Set_Key_Files_Flds_Rpts).
     cFileObj* VPlnDB_File(UInt file) const { return file >= 1 && file <= 7 ? mFileHdl[file] : nullptr; }
@@ -758,8 +778,10 @@ void CLEAR_wABarIDTbl();
 // blank and the running number. With peek the counter is put back afterwards.
 void GET_NEXT_DBName(cStr* name, bool peek);
 // Builds a new, empty document (count 1), added to the database manager and made current; the
-// manager holds that reference (without a manager the caller does). Null when the database
-// refused the schema.
+// manager holds that reference (without a manager the caller does). Null when the manager
+// refused the document. When the build throws, the half-built document is closed and released
+// (it does not stay current), the failure is written to the debug log and the exception passes
+// on.
 cVPlnDB* BUILD_VPlnDB(bool peek);
 // A new package of a schedule document: 1024-byte blocks, no object, kind 10, codes 'VRLA' and
 // 'VRlA', deny-write lock when lock is set.

@@ -1,6 +1,11 @@
+#include "core/except/cZOVException.h"
+#include "database/file/cFileObj.h"
 #include "document/IBuiltInContentHost.h"
+#include "document/IViewModelHost.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cRecData.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "document/schema/DocumentSchemaBuilder.h"
 
 namespace {
 IBuiltInContentHost* gHost = nullptr;
@@ -47,4 +52,73 @@ void cVPlnDB::VPlnDB_Build_SummaryGraphs(bool clear) {
     if (gHost) gHost->buildSummaryGraphs(*this, clear);
 }
 
+void cVPlnDB::VPlnDB_Build_SchedRpt() {
+    if (gHost) {
+        gHost->buildScheduleViewModel(*this);
+        return;
+    }
+    IViewModelHost* host = ViewModelHost_Get();
+    if (!host || VPlnDB_SchedViewModel() || !host->addScheduleViewModel(*this)) return;
+    VPlnDB_Set_Key_Files_Flds_Rpts();
+    VPlnDB_Build_OutLnLvPrpMgr();
+    VPlnDB_Build_AName_ColOLPrpMgr();
+    VPlnDB_Build_SummaryGraphs(true);
+}
+
+void cVPlnDB::VPlnDB_Build_RsrcRpt() {
+    if (gHost) gHost->buildResourceViewModel(*this);
+}
+
+void cVPlnDB::VPlnDB_Build_Layouts_Sched(bool buildColumns, bool prefixOld, bool, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildLayouts(*this, 1, buildColumns, prefixOld, count);
+}
+
+void cVPlnDB::VPlnDB_Build_Layouts_Rsrc(bool adjustColumns, bool prefixOld, bool, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildLayouts(*this, 2, adjustColumns, prefixOld, count);
+}
+
+void cVPlnDB::VPlnDB_Build_Filters_Sched(bool prefixOld, bool merge, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildFilters(*this, 1, prefixOld, merge, count);
+}
+
+void cVPlnDB::VPlnDB_Build_Filters_Rsrc(bool prefixOld, bool merge, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildFilters(*this, 2, prefixOld, merge, count);
+}
+
+void cVPlnDB::VPlnDB_Build_Sorts_Sched(bool prefixOld, bool merge, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildSorts(*this, 1, prefixOld, merge, count);
+}
+
+void cVPlnDB::VPlnDB_Build_Sorts_Rsrc(bool prefixOld, bool merge, Int* count) {
+    Zero(count);
+    if (gHost) gHost->buildSorts(*this, 2, prefixOld, merge, count);
+}
+
+void cVPlnDB::VPlnDB_Build_DB() {
+    if (DocumentSchema_Build(this) != 0)
+        throw VADIZ::cZOVException("cVPlnDB::VPlnDB_Build_DB: a record file of the schema is missing",
+                                   "VRL/Source/Vplndbbl", __LINE__);
+    VPlnDB_Set_Key_Files_Flds_Rpts();
+    Int count = 0;
+    VPlnDB_Build_Ranges(true, false, true, &count);
+    VPlnDB_Build_SchedRpt();
+    VPlnDB_Build_RsrcRpt();
+    VPlnDB_Set_Key_Files_Flds_Rpts();
+    // Points and styles in one run, so that each style names the point just made for it.
+    VPlnDB_Build_App_BarPoints_And_BarStyles(false);
+    VPlnDB_Build_QwikSteps(false, true, &count);
+    if (VPlnDB_SchedViewModel()) VPlnDB_Recalculate_New();
+    // A new document starts unchanged.
+    DB_Flag_Mod(false, nullptr);
+}
+
 void cVPlnDB::setRangeMgr(cZOVRangeMgr* manager) { mRangeMgr = ZOV::RetainPointer<cZOVRangeMgr>(manager); }
+
+void cVPlnDB::VPlnDB_Set_Dflt_RsrcData(cRecData* data) {
+    if (data) mDfltRsrcData = ZOV::RetainPointer<cRecData>(data);
+}

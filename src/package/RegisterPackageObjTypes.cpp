@@ -2,5 +2,10 @@
 
 #include "core/app/cUApp.h"
 #include "package/cPassWord.h"
+#include "viewmodel/RegisterViewModelObjTypes.h"
 
-void RegisterPackageObjTypes() { RegisterObjType<cPassWord>(); }
+// The view models a new document is built with are read back with it.
+void RegisterPackageObjTypes() {
+    RegisterViewModelObjTypes();
+    RegisterObjType<cPassWord>();
+}

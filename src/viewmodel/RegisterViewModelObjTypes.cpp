@@ -27,6 +27,7 @@
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cActnCol.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 void RegisterViewModelObjTypes() {
@@ -57,6 +58,7 @@ void RegisterViewModelObjTypes() {
     // The schedule and resource kinds carry the same tag; their view models make them by kind.
     RegisterObjType<cVPlnActnCol>();
     RegisterObjType<cSchedSRpt>();
+    RegisterObjType<cRsrcSRpt>();
     RegisterObjType<cCalViewProp>();
     RegisterObjType<cHTMLTablePrefItem>();
     RegisterObjType<cSchedExport>();

@@ -59,7 +59,10 @@ TEST_F(NewDocumentContentTest, ANewDocumentHasItsBuiltInContent) {
     ASSERT_NE(levels->Get_OutLnLvPrp(2), nullptr);
     EXPECT_EQ(levels->Get_OutLnLvPrp(1)->RecData_BackColor(), cZOVColor(218, 218, 218, false));
     EXPECT_EQ(levels->Get_OutLnLvPrp(2)->RecData_BackColor(), cZOVColor(207, 207, 255, false));
-    EXPECT_EQ(vm->SRpt_TimePerSum()->TimePerSum_Num_DisLines(), 8);
+    // The eight summary graphs exist; the layout a new document shows names none of them.
+    for (Long item = 1; item <= 8; ++item)
+        EXPECT_NE(vm->SRpt_TimePerSum()->TimePerSum_RowID_From_Name(cStr(669, item, cStr::kXMLStrings)), 0u);
+    EXPECT_EQ(vm->SRpt_TimePerSum()->TimePerSum_Num_DisLines(), 0);
     EXPECT_FALSE(doc->DB_Mod());
     wDBMgr->DBMgr_Close_DB(doc);
 }

@@ -14,10 +14,12 @@
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
+#include "package/builtin/BuiltInContentHost.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
@@ -96,5 +98,34 @@ void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
 }
 
 Long ManagedCount() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }
+
+class WithoutViewModels::Host : public IBuiltInContentHost {
+public:
+    void buildBarPoints(cVPlnDB& d, bool a, bool b, bool c) override { mHost.buildBarPoints(d, a, b, c); }
+    void buildBarStyles(cVPlnDB& d, bool r) override { mHost.buildBarStyles(d, r); }
+    void buildBarPointsAndStyles(cVPlnDB& d, bool r) override { mHost.buildBarPointsAndStyles(d, r); }
+    void buildRanges(cVPlnDB& d, bool a, bool b, bool c, Int* n) override {
+        mHost.buildRanges(d, a, b, c, n);
+    }
+    void buildQwikSteps(cVPlnDB& d, bool a, bool b, Int* n) override { mHost.buildQwikSteps(d, a, b, n); }
+    void buildOutlineLevels(cVPlnDB& d) override { mHost.buildOutlineLevels(d); }
+    void buildNameColumnLevels(cVPlnDB& d) override { mHost.buildNameColumnLevels(d); }
+    void buildSummaryGraphs(cVPlnDB& d, bool c) override { mHost.buildSummaryGraphs(d, c); }
+    void buildScheduleViewModel(cVPlnDB&) override {}
+    void buildResourceViewModel(cVPlnDB&) override {}
+    void buildLayouts(cVPlnDB&, Long, bool, bool, Int*) override {}
+    void buildFilters(cVPlnDB&, Long, bool, bool, Int*) override {}
+    void buildSorts(cVPlnDB&, Long, bool, bool, Int*) override {}
+
+private:
+    IBuiltInContentHost& mHost = BuiltInContentHost_Package();
+};
+
+WithoutViewModels::WithoutViewModels() : mHost(new Host) { BuiltInContentHost_Set(mHost); }
+
+WithoutViewModels::~WithoutViewModels() {
+    BuiltInContentHost_Set(&BuiltInContentHost_Package());
+    delete mHost;
+}
 
 }  // namespace pkgtest

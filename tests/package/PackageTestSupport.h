@@ -31,4 +31,18 @@ void WriteBytes(const std::string& path, const std::vector<char>& bytes);
 // Number of documents the database manager holds.
 Long ManagedCount();
 
+// While it lives, new documents get the package's built-in content but no view models (and so
+// no layouts, filters or sorts).
+class WithoutViewModels {
+public:
+    WithoutViewModels();
+    ~WithoutViewModels();
+    WithoutViewModels(const WithoutViewModels&) = delete;
+    WithoutViewModels& operator=(const WithoutViewModels&) = delete;
+
+private:
+    class Host;
+    Host* mHost;
+};
+
 }  // namespace pkgtest

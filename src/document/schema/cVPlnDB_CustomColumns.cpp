@@ -157,12 +157,15 @@ void cVPlnDB::VPlnDB_Build_Custom_Columns() {
             if (!file) continue;
             const VADIZ::cDialogStrings& names =
                 range.names == kScheduleCustomFieldNames ? *schedule : *resource;
-            Long count = 1;
-            for (UInt id = range.first; id <= range.last; ++id, ++count) {
+            // The running number of the fields made in this range, from 1.
+            Long count = 0;
+            for (UInt id = range.first; id <= range.last; ++id) {
                 cStr name;
                 name.Str_Cpy(names.GetString(id));
                 cFld* field = schema::Make_Field(range.tag, id, name, true, true);
+                // A field that could not be made is skipped and not counted.
                 if (!field) continue;
+                ++count;
                 if (count > kListedPerRange) field->Fld_Set_Options(kHiddenFromForms);
                 Attach_To(field, range.attach, attachments);
                 if (schema::Add_Field(file, field, id)) added.emplace_back(range.file, id);

@@ -3,6 +3,7 @@
 #include "document/IBuiltInContentHost.h"
 #include "document/cVPlnDB.h"
 #include "package/builtin/BuiltInContent.h"
+#include "package/builtin/BuiltInViews.h"
 
 namespace {
 
@@ -31,6 +32,20 @@ public:
     void buildOutlineLevels(cVPlnDB& db) override { VPlnDB_Build_OutLnLvPrpMgr(db); }
     void buildNameColumnLevels(cVPlnDB& db) override { VPlnDB_Build_AName_ColOLPrpMgr(db); }
     void buildSummaryGraphs(cVPlnDB& db, bool clear) override { VPlnDB_Build_SummaryGraphs(db, clear); }
+    void buildScheduleViewModel(cVPlnDB& db) override { VPlnDB_Build_SchedRpt(db); }
+    void buildResourceViewModel(cVPlnDB& db) override { VPlnDB_Build_RsrcRpt(db); }
+    void buildLayouts(cVPlnDB& db, Long report, bool buildColumns, bool prefixOld, Int* count) override {
+        if (report == 1) VPlnDB_Build_Layouts_Sched(db, buildColumns, prefixOld, count);
+        if (report == 2) VPlnDB_Build_Layouts_Rsrc(db, buildColumns, prefixOld, count);
+    }
+    void buildFilters(cVPlnDB& db, Long report, bool prefixOld, bool merge, Int* count) override {
+        if (report == 1) VPlnDB_Build_Filters_Sched(db, prefixOld, merge, count);
+        if (report == 2) VPlnDB_Build_Filters_Rsrc(db, prefixOld, merge, count);
+    }
+    void buildSorts(cVPlnDB& db, Long report, bool prefixOld, bool merge, Int* count) override {
+        if (report == 1) VPlnDB_Build_Sorts_Sched(db, prefixOld, merge, count);
+        if (report == 2) VPlnDB_Build_Sorts_Rsrc(db, prefixOld, merge, count);
+    }
 };
 
 }  // namespace

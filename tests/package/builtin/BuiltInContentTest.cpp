@@ -15,11 +15,14 @@
 #include "core/thread/TimeDuration.h"
 #include "database/db/cDBMgr.h"
 #include "database/file/cFileObj.h"
+#include "document/IBuiltInContentHost.h"
 #include "document/cVPlnDB.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/styles/rBarStyle.h"
+#include "package/PackageTestSupport.h"
 #include "package/builtin/BuiltInContent.h"
+#include "package/builtin/BuiltInContentHost.h"
 #include "package/builtin/IQwikStepHost.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/outline/cColOLPrpMgr.h"
@@ -124,11 +127,13 @@ public:
     std::vector<std::unique_ptr<SpyQwikStep>> mList;
 };
 
-// A new document of the program's own building (with the package's hosts), on 15 March 2026.
+// A new document of the program's own building (with the package's hosts, its view models
+// left out), on 15 March 2026.
 class BuiltInContentTest : public testing::Test {
 protected:
     void SetUp() override {
         mClock.at(2026, 3, 15);
+        pkgtest::WithoutViewModels scope;
         mDoc = BUILD_VPlnDB(false);
         ASSERT_NE(mDoc, nullptr);
     }

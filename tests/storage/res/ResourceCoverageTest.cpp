@@ -104,8 +104,13 @@ const Need kNeeds[] = {
       {140, 145},
       {160, 162},
       {170, 174}}},
-    // The name of the filter by the selected value.
-    {659, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The name of the filter by the selected value, then the built-in filters' names.
+    {659, VADIZ::cDialogStrings::kStrings, {{1, 43}}},
+    // The built-in layouts and sorts, the resource view's name, the keys of the overdue filters.
+    {657, VADIZ::cDialogStrings::kStrings, {{1, 54}}},
+    {658, VADIZ::cDialogStrings::kStrings, {{1, 11}}},
+    {811, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
+    {4010, VADIZ::cDialogStrings::kStrings, {{101, 102}}},
     // The built-in values a filter line compares with.
     {660, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
     // The custom fields of a new schedule document: of bars and activities, of resources.
@@ -162,7 +167,7 @@ const Need kNeeds[] = {
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {16, 17}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {12, 12}, {16, 17}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
@@ -177,6 +182,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"database/formula/cFuncListVLT.cpp", "the lines name collection 522 (cCalculation_Functions.cpp)"},
     {"package/builtin/BuiltInQwikSteps.cpp",
      "the steps name the built-in layouts (657), filters (659) and ranges (671) by their texts"},
+    {"package/builtin/BuiltInFilters.cpp",
+     "the names and keys of the built-in filters: 516, 651, 659, 667, 670, 676, 677 and 4010 (named here)"},
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
