@@ -108,6 +108,29 @@ void BM_DrawDefaultBarWithTwoDistinctLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDefaultBarWithTwoDistinctLabels)->Unit(benchmark::kMillisecond);
 
+// A window's repaint: a screenful of 100 of those bars drawn again and again, each time through a
+// new drawing context, as the toolkit's draw handler makes one per repaint.
+void BM_RepaintScreenfulOfDistinctlyLabelledBars(benchmark::State& state) {
+    std::vector<rGraphBar> bars = Bars();
+    bars.resize(100);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        bars[i].recordId = UInt(i + 1);
+        bars[i].labelText = DistinctLabel;
+    }
+    const ZOV::Rectangle bounds(0, 0, 1600, 1000);
+    ZOV::BitmapQuartzDrawingContext bitmap(bounds, nullptr);
+    bitmap.beginDrawing();
+    for (auto _ : state) {
+        ZOV::ScreenQuartzDrawingContext ctx(bitmap.osContext(), bounds, nullptr, nullptr);
+        for (const rGraphBar& b : bars) {
+            rGraphBar copy = b;
+            DRAW_GRAPH_BAR(ctx, &copy, kLabelMode_Schedule);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(bars.size()));
+}
+BENCHMARK(BM_RepaintScreenfulOfDistinctlyLabelledBars)->Unit(benchmark::kMicrosecond);
+
 // The same bars without their labels: what the text layout of the labels costs.
 void BM_DrawDefaultBarNoLabels(benchmark::State& state) {
     std::vector<rGraphBar> bars = Bars();

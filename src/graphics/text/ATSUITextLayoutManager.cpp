@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,16 +88,13 @@ PangoAttrList* NewAttributes(bool underline) {
     return attrs;
 }
 
-// Lines laid out in one Pango context, the last few kept with their text and attributes: a
-// label is measured and then drawn, and the line laid out for the one serves the other. Only
-// the manager that owns it uses it, on one thread at a time, like the manager itself.
+// Lines laid out in one Pango context, the last ones used kept with their text and attributes,
+// so that a label measured and then drawn, or drawn again at the next repaint, is laid out once.
 class LineCache {
 public:
-    static constexpr int kLines = 16;
-
     struct Line {
         PangoLayout* layout = nullptr;
-        std::string utf8;
+        std::string name;  // the attributes and the text: the line's entry in the index
         FontKey key;
         bool used = false;
         // The context's serial when the measurements were taken: a change of the font map
@@ -104,10 +102,19 @@ public:
         guint serial = 0;
         bool measured = false;
         float before = 0, after = 0, ascent = 0, descent = 0;
-        unsigned long long lastUse = 0;
+        size_t newer = 0, older = 0;
     };
 
-    explicit LineCache(PangoContext* context) : mContext(context) {}
+    LineCache(PangoContext* context, size_t capacity) : mContext(context), mLines(capacity) {
+        mIndex.reserve(capacity);
+        // Slots in order of use, most recent first; all unused at first.
+        for (size_t i = 0; i < capacity; ++i) {
+            mLines[i].newer = i == 0 ? kNone : i - 1;
+            mLines[i].older = i + 1 == capacity ? kNone : i + 1;
+        }
+        mNewest = 0;
+        mOldest = capacity - 1;
+    }
     ~LineCache() {
         for (Line& line : mLines)
             if (line.layout) g_object_unref(line.layout);
@@ -117,18 +124,20 @@ public:
     LineCache(const LineCache&) = delete;
     LineCache& operator=(const LineCache&) = delete;
 
-    // The line of the text in the attributes, laid out anew only when it is not kept.
+    // The line of the text in the attributes, laid out anew only when it is not kept; the
+    // line least recently used makes room for it.
     Line& lookup(const std::string& utf8, const FontKey& key) {
-        ++mTick;
-        Line* oldest = &mLines[0];
-        for (Line& line : mLines) {
-            if (line.used && line.key == key && line.utf8 == utf8) {
-                line.lastUse = mTick;
-                return line;
-            }
-            if (!line.used || (oldest->used && line.lastUse < oldest->lastUse)) oldest = &line;
+        mName.assign(reinterpret_cast<const char*>(&key.font), sizeof key.font);
+        mName.append(reinterpret_cast<const char*>(&key.size), sizeof key.size);
+        mName.push_back(char(key.style));
+        mName.append(utf8);
+        if (auto it = mIndex.find(mName); it != mIndex.end()) {
+            toFront(it->second);
+            return mLines[it->second];
         }
-        Line& line = *oldest;
+        const size_t slot = mOldest;
+        Line& line = mLines[slot];
+        if (line.used) mIndex.erase(line.name);
         if (!line.layout) {
             line.layout = pango_layout_new(mContext);
             pango_layout_set_single_paragraph_mode(line.layout, TRUE);
@@ -140,11 +149,12 @@ public:
         if (!line.used || (line.key.style & 4) != (key.style & 4))
             pango_layout_set_attributes(line.layout, attributes((key.style & 4) != 0));
         pango_layout_set_text(line.layout, utf8.data(), int(utf8.size()));
-        line.utf8 = utf8;
+        line.name = mName;
         line.key = key;
         line.used = true;
         line.measured = false;
-        line.lastUse = mTick;
+        mIndex.emplace(line.name, slot);
+        toFront(slot);
         return line;
     }
 
@@ -166,6 +176,22 @@ public:
     }
 
 private:
+    static constexpr size_t kNone = size_t(-1);
+
+    void toFront(size_t slot) {
+        if (slot == mNewest) return;
+        Line& line = mLines[slot];
+        mLines[line.newer].older = line.older;
+        if (line.older != kNone)
+            mLines[line.older].newer = line.newer;
+        else
+            mOldest = line.newer;
+        line.newer = kNone;
+        line.older = mNewest;
+        mLines[mNewest].newer = slot;
+        mNewest = slot;
+    }
+
     PangoAttrList* attributes(bool underline) {
         PangoAttrList*& list = underline ? mUnderlined : mPlain;
         if (!list) list = NewAttributes(underline);
@@ -173,52 +199,67 @@ private:
     }
 
     PangoContext* mContext;
-    Line mLines[kLines];
+    std::vector<Line> mLines;
+    std::unordered_map<std::string, size_t> mIndex;
+    std::string mName;
+    size_t mNewest = 0, mOldest = 0;
     PangoAttrList* mPlain = nullptr;
     PangoAttrList* mUnderlined = nullptr;
-    unsigned long long mTick = 0;
 };
+
+PangoContext* NewContext() {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    SetUpContext(c);
+    return c;
+}
+
+// The measuring context of the thread, unbound to any surface, with the lines laid out in it.
+// Every manager measures alike, so the managers of a thread share it (a view draws each repaint
+// through a new context); the thread's own, as Pango's font map is one per thread. A screenful
+// of grid cells and labels is kept.
+struct ThreadLines {
+    static constexpr size_t kLines = 512;
+    PangoContext* context = NewContext();
+    LineCache lines{context, kLines};
+    ~ThreadLines() { g_object_unref(context); }
+};
+
+LineCache& MeasuringLines() {
+    thread_local ThreadLines lines;
+    return lines.lines;
+}
 
 bool IsIdentity(const cairo_matrix_t& m) { return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1; }
 
 }  // namespace
 
-// One measuring context per manager, unbound to any surface, with the lines it laid out last.
-// A line is drawn from that same layout where the drawing's transform is only a translation:
-// with metrics unhinted, Pango lays a line out alike for every such transform (it ignores the
-// translation) and whatever the surface's font options, and the glyphs are rendered with the
-// surface's options either way. Under any other transform the line is laid out for it, in a
-// second context that follows the drawing's transform and surface.
+// A line is drawn from the layout it was measured with where the drawing's transform is only a
+// translation: with metrics unhinted, Pango lays a line out alike for every such transform (it
+// ignores the translation) and whatever the surface's font options, and the glyphs are rendered
+// with the surface's options either way. Under any other transform the line is laid out for it,
+// in a context of the manager's own that follows the drawing's transform and surface.
 struct ATSUITextLayoutManager::Engine {
-    PangoContext* context = nullptr;
-    LineCache lines;
+    static constexpr size_t kDrawLines = 16;
     PangoContext* drawContext = nullptr;
     std::unique_ptr<LineCache> drawLines;
     // What drawContext was last set up for.
     cairo_matrix_t drawMatrix{};
     cairo_font_options_t* drawSurfaceOptions = nullptr;
 
-    Engine() : context(NewContext()), lines(context) {}
+    Engine() = default;
     ~Engine() {
         drawLines.reset();
         if (drawSurfaceOptions) cairo_font_options_destroy(drawSurfaceOptions);
         if (drawContext) g_object_unref(drawContext);
-        g_object_unref(context);
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static PangoContext* NewContext() {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        SetUpContext(c);
-        return c;
-    }
 
     // The lines for drawing into cr under a transform that scales, turns or shears.
     LineCache& linesFor(cairo_t* cr) {
         if (!drawContext) {
             drawContext = NewContext();
-            drawLines = std::make_unique<LineCache>(drawContext);
+            drawLines = std::make_unique<LineCache>(drawContext, kDrawLines);
             drawSurfaceOptions = cairo_font_options_create();
         }
         cairo_matrix_t m;
@@ -257,7 +298,7 @@ void ATSUITextLayoutManager::getRawFontInfo(rTInfo& info) const { info = mFontSt
 void ATSUITextLayoutManager::getMeasurementsForText(const cStr& text, ULong start, ULong length,
                                                     float* before, float* after, float* ascent,
                                                     float* descent) const {
-    LineCache& lines = mEngine->lines;
+    LineCache& lines = MeasuringLines();
     const LineCache::Line& line =
         lines.measured(lines.lookup(Utf8Part(text, start, length), KeyOf(mFontStates.back())));
     if (before) *before = line.before;
@@ -323,7 +364,7 @@ void ATSUITextLayoutManager::stringLineCharacterEnds(const cStr& text, ULong sta
         utf8.append(bytes, size_t(size));
         lastUnit.insert(lastUnit.end(), size_t(size), i);
     }
-    PangoLayout* layout = mEngine->lines.lookup(utf8, KeyOf(mFontStates.back())).layout;
+    PangoLayout* layout = MeasuringLines().lookup(utf8, KeyOf(mFontStates.back())).layout;
     const float unset = -1;
     std::fill(ends, ends + count, unset);
     // The runs of the one line in order, each character's logical width added on.
@@ -401,7 +442,7 @@ void ATSUITextLayoutManager::drawLayoutLine(OSContextRef context, const cStr& te
     const rTInfo& info = mFontStates.back();
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    LineCache& lines = IsIdentity(m) ? mEngine->lines : mEngine->linesFor(cr);
+    LineCache& lines = IsIdentity(m) ? MeasuringLines() : mEngine->linesFor(cr);
     PangoLayout* layout = lines.lookup(utf8, KeyOf(info)).layout;
     // The text's own colour, not the context's.
     const cColor colour = info.color.IsNull() ? cColor(0, 0, 0, 1) : cColor(info.color, 1);

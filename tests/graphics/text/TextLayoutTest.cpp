@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/cStr.h"
@@ -185,8 +186,20 @@ Measured Measure(ATSUITextLayoutManager& m, const cStr& text) {
     return r;
 }
 
-// A manager that has measured and drawn other lines before measures and draws each line as a
-// new one does: a kept line serves only the same text in the same attributes.
+// Measures more lines than are kept, so that the next line is laid out anew (in the place of
+// one in these attributes).
+void LayOutManyOthers(ATSUITextLayoutManager& m, const rTInfo& info) {
+    m.setRawFontInfo(info);
+    for (int i = 0; i < 1200; ++i) {
+        cStr filler("Filler ");
+        filler.Str_Cat_Long(i);
+        Measure(m, filler);
+    }
+}
+
+// Lines once measured or drawn are kept and serve later ones, also those of other managers;
+// a kept line serves only the same text in the same attributes, so that every line measures
+// and draws as one laid out anew.
 TEST(TextLayout, KeptLinesServeOnlyTheSameTextAndAttributes) {
     auto attrs = [](Int font, Int size, Char style, const cZOVColor& colour) {
         rTInfo t = Attributes(size, style);
@@ -200,45 +213,52 @@ TEST(TextLayout, KeptLinesServeOnlyTheSameTextAndAttributes) {
         const char16_t* text;
         rTInfo info;
     } cases[] = {
-        {"plain", u"Kept line", attrs(NilI, 12, 0, black)},
-        {"bold", u"Kept line", attrs(NilI, 12, 1, black)},
-        {"italic", u"Kept line", attrs(NilI, 12, 2, black)},
-        {"underlined", u"Kept line", attrs(NilI, 12, 4, black)},
-        {"bold underlined", u"Kept line", attrs(NilI, 12, 5, black)},
+        {"plain", u"Kept line", attrs(NilI, 11, 0, black)},
+        {"bold", u"Kept line", attrs(NilI, 11, 1, black)},
+        {"italic", u"Kept line", attrs(NilI, 11, 2, black)},
+        {"underlined", u"Kept line", attrs(NilI, 11, 4, black)},
+        {"bold underlined", u"Kept line", attrs(NilI, 11, 5, black)},
         {"larger", u"Kept line", attrs(NilI, 15, 0, black)},
         {"preferred size", u"Kept line", attrs(NilI, 0, 0, black)},
-        {"Courier", u"Kept line", attrs(22, 12, 0, black)},
-        {"blue", u"Kept line", attrs(NilI, 12, 0, blue)},
-        {"other text", u"Kept lime", attrs(NilI, 12, 0, black)},
-        {"right to left", u"\u05E9\u05DC\u05D5\u05DD line", attrs(NilI, 12, 0, black)},
-        {"plain again", u"Kept line", attrs(NilI, 12, 0, black)},
+        {"Courier", u"Kept line", attrs(22, 11, 0, black)},
+        {"blue", u"Kept line", attrs(NilI, 11, 0, blue)},
+        {"other text", u"Kept lime", attrs(NilI, 11, 0, black)},
+        {"right to left", u"\u05E9\u05DC\u05D5\u05DD line", attrs(NilI, 11, 0, black)},
+        {"plain again", u"Kept line", attrs(NilI, 11, 0, black)},
     };
-    Canvas warm(160, 30);
-    int round = 0;
-    auto check = [&](const Case& c) {
-        SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+    auto draw = [](Canvas& canvas, const Case& c) {
         const cStr text(c.text);
-        warm.ctx().setRawFontInfo(c.info);
-        const Measured measured = Measure(warm.ctx(), text);
-        Clear(warm);
-        warm.ctx().drawStringLineAtPoint(text, Point2D(5.5f, 20));
-        Canvas cold(160, 30);
-        cold.ctx().setRawFontInfo(c.info);
-        cold.ctx().drawStringLineAtPoint(text, Point2D(5.5f, 20));
-        EXPECT_TRUE(Measure(cold.ctx(), text) == measured);
-        EXPECT_TRUE(Pixels(warm) == Pixels(cold));
+        canvas.ctx().setRawFontInfo(c.info);
+        const Measured measured = Measure(canvas.ctx(), text);
+        Clear(canvas);
+        canvas.ctx().drawStringLineAtPoint(text, Point2D(5.5f, 20));
+        return std::make_pair(measured, Pixels(canvas));
     };
-    for (const Case& c : cases) check(c);
-    // Many more lines than are kept, then the cases again.
-    warm.ctx().setRawFontInfo(Attributes(12));
-    for (int i = 0; i < 100; ++i) {
-        cStr filler("Filler ");
-        filler.Str_Cat_Long(i);
-        Measure(warm.ctx(), filler);
-        warm.ctx().drawStringLineAtPoint(filler, Point2D(5, 20));
+    // Each line laid out anew.
+    std::vector<std::pair<Measured, std::vector<uint32_t>>> fresh;
+    for (const Case& c : cases) {
+        Canvas canvas(160, 30);
+        LayOutManyOthers(canvas.ctx(), Attributes(10, 2 | 4));
+        fresh.push_back(draw(canvas, c));
     }
-    round = 1;
-    for (const Case& c : cases) check(c);
+    // Each case draws differently from the others but for the first and the last.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (size_t j = i + 1; j < std::size(cases); ++j)
+            EXPECT_EQ(fresh[i].second == fresh[j].second, i == 0 && j + 1 == std::size(cases))
+                << cases[i].name << " and " << cases[j].name;
+    // One after the other, each finding the lines before it kept; then again in a new manager,
+    // each finding its own line kept; then after many others in between, in the attributes of
+    // the first.
+    for (int round = 0; round < 3; ++round) {
+        Canvas canvas(160, 30);
+        if (round == 2) LayOutManyOthers(canvas.ctx(), cases[0].info);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(testing::Message() << cases[i].name << ", round " << round);
+            const auto [measured, pixels] = draw(canvas, cases[i]);
+            EXPECT_TRUE(measured == fresh[i].first);
+            EXPECT_TRUE(pixels == fresh[i].second);
+        }
+    }
 }
 
 // A line drawn under a scale or shear is drawn as a new manager draws it, however the transform
