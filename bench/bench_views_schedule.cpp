@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/stream/rTInfo.h"
+#include "core/text/cStr.h"
 #include "document/links/cLinkStyle.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "viewmodel/text/ItemDefaults.h"
@@ -74,6 +75,61 @@ void BM_DrawDefaultBarWithTwoLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_DrawDefaultBarWithTwoLabels)->Unit(benchmark::kMillisecond);
+
+// Labels as a schedule shows them, different on every bar: a name at the start, a date at
+// the finish. (The default label text above is the same on every bar.)
+void DistinctLabel(rGraphBar* bar, const rBarDataCell* cell, cStr* text) {
+    if (cell->anchor == 1) {
+        text->Str_Cat("Activity ");
+        text->Str_Cat_Long(Long(bar->recordId));
+    } else {
+        text->Str_Cat_Long(Long(bar->recordId % 28 + 1));
+        text->Str_Cat("/");
+        text->Str_Cat_Long(Long(bar->recordId / 28 % 12 + 1));
+        text->Str_Cat("/27");
+    }
+}
+
+void BM_DrawDefaultBarWithTwoDistinctLabels(benchmark::State& state) {
+    std::vector<rGraphBar> bars = Bars();
+    for (size_t i = 0; i < bars.size(); ++i) {
+        bars[i].recordId = UInt(i + 1);
+        bars[i].labelText = DistinctLabel;
+    }
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    for (auto _ : state) {
+        for (const rGraphBar& b : bars) {
+            rGraphBar copy = b;
+            DRAW_GRAPH_BAR(ctx, &copy, kLabelMode_Schedule);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DrawDefaultBarWithTwoDistinctLabels)->Unit(benchmark::kMillisecond);
+
+// A window's repaint: a screenful of 100 of those bars drawn again and again, each time through a
+// new drawing context, as the toolkit's draw handler makes one per repaint.
+void BM_RepaintScreenfulOfDistinctlyLabelledBars(benchmark::State& state) {
+    std::vector<rGraphBar> bars = Bars();
+    bars.resize(100);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        bars[i].recordId = UInt(i + 1);
+        bars[i].labelText = DistinctLabel;
+    }
+    const ZOV::Rectangle bounds(0, 0, 1600, 1000);
+    ZOV::BitmapQuartzDrawingContext bitmap(bounds, nullptr);
+    bitmap.beginDrawing();
+    for (auto _ : state) {
+        ZOV::ScreenQuartzDrawingContext ctx(bitmap.osContext(), bounds, nullptr, nullptr);
+        for (const rGraphBar& b : bars) {
+            rGraphBar copy = b;
+            DRAW_GRAPH_BAR(ctx, &copy, kLabelMode_Schedule);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(bars.size()));
+}
+BENCHMARK(BM_RepaintScreenfulOfDistinctlyLabelledBars)->Unit(benchmark::kMicrosecond);
 
 // The same bars without their labels: what the text layout of the labels costs.
 void BM_DrawDefaultBarNoLabels(benchmark::State& state) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/text/cStr.h"
@@ -45,44 +47,241 @@ std::string Utf8Part(const cStr& text, ULong start, ULong length) {
     return utf8;
 }
 
-// Applies the attributes: the family of the font number (the application font, fontconfig's
-// "Sans", for NilI and numbers that stand for no family), the size, bold and italic from the style bits, and
-// underline; kerning and ligatures are off, as every line is laid out without adjustments.
-void ApplyAttributes(PangoLayout* layout, const rTInfo& info) {
+// The attributes that change how a line is laid out: the font number, the point size (the
+// preferred size for 0, NilI and below) and the bold, italic and underline bits; outline and
+// shadow change nothing, the colour is the drawing's.
+struct FontKey {
+    Int font = NilI;
+    Int size = 0;
+    Char style = 0;
+    bool operator==(const FontKey&) const = default;
+};
+
+FontKey KeyOf(const rTInfo& info) {
+    FontKey key;
+    key.font = info.font;
+    key.size = (info.size == 0 || info.size == NilI || info.size < 0)
+                   ? ATSUITextLayoutManager::kPreferredFontSize
+                   : info.size;
+    key.style = Char(info.style & 7);
+    return key;
+}
+
+// The family of the font number (the application font, fontconfig's "Sans", for NilI and
+// numbers that stand for no family), the size, bold and italic.
+void ApplyFont(PangoLayout* layout, const FontKey& key) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FontFamilyForNumber(info.font).c_str());
-    const Int size = (info.size == 0 || info.size == NilI || info.size < 0)
-                         ? ATSUITextLayoutManager::kPreferredFontSize
-                         : info.size;
-    pango_font_description_set_size(font, size * PANGO_SCALE);
-    pango_font_description_set_weight(font, (info.style & 1) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, (info.style & 2) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_family(font, FontFamilyForNumber(key.font).c_str());
+    pango_font_description_set_size(font, key.size * PANGO_SCALE);
+    pango_font_description_set_weight(font, (key.style & 1) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, (key.style & 2) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+}
+
+// Kerning and ligatures are off, as every line is laid out without adjustments; underline
+// from the style bits.
+PangoAttrList* NewAttributes(bool underline) {
     PangoAttrList* attrs = pango_attr_list_new();
     pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
-    if (info.style & 4) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_width(layout, -1);
+    if (underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    return attrs;
 }
+
+// Lines laid out in one Pango context, the last ones used kept with their text and attributes,
+// so that a label measured and then drawn, or drawn again at the next repaint, is laid out once.
+class LineCache {
+public:
+    struct Line {
+        PangoLayout* layout = nullptr;
+        std::string name;  // the attributes and the text: the line's entry in the index
+        FontKey key;
+        bool used = false;
+        // The context's serial when the measurements were taken: a change of the font map
+        // or of the context lays the line out again.
+        guint serial = 0;
+        bool measured = false;
+        float before = 0, after = 0, ascent = 0, descent = 0;
+        size_t newer = 0, older = 0;
+    };
+
+    LineCache(PangoContext* context, size_t capacity) : mContext(context), mLines(capacity) {
+        mIndex.reserve(capacity);
+        // Slots in order of use, most recent first; all unused at first.
+        for (size_t i = 0; i < capacity; ++i) {
+            mLines[i].newer = i == 0 ? kNone : i - 1;
+            mLines[i].older = i + 1 == capacity ? kNone : i + 1;
+        }
+        mNewest = 0;
+        mOldest = capacity - 1;
+    }
+    ~LineCache() {
+        for (Line& line : mLines)
+            if (line.layout) g_object_unref(line.layout);
+        if (mPlain) pango_attr_list_unref(mPlain);
+        if (mUnderlined) pango_attr_list_unref(mUnderlined);
+    }
+    LineCache(const LineCache&) = delete;
+    LineCache& operator=(const LineCache&) = delete;
+
+    // The line of the text in the attributes, laid out anew only when it is not kept; the
+    // line least recently used makes room for it.
+    Line& lookup(const std::string& utf8, const FontKey& key) {
+        mName.assign(reinterpret_cast<const char*>(&key.font), sizeof key.font);
+        mName.append(reinterpret_cast<const char*>(&key.size), sizeof key.size);
+        mName.push_back(char(key.style));
+        mName.append(utf8);
+        if (auto it = mIndex.find(mName); it != mIndex.end()) {
+            toFront(it->second);
+            return mLines[it->second];
+        }
+        const size_t slot = mOldest;
+        Line& line = mLines[slot];
+        if (line.used) mIndex.erase(line.name);
+        if (!line.layout) {
+            line.layout = pango_layout_new(mContext);
+            pango_layout_set_single_paragraph_mode(line.layout, TRUE);
+            pango_layout_set_width(line.layout, -1);
+        }
+        if (!line.used || line.key.font != key.font || line.key.size != key.size ||
+            (line.key.style & 3) != (key.style & 3))
+            ApplyFont(line.layout, key);
+        if (!line.used || (line.key.style & 4) != (key.style & 4))
+            pango_layout_set_attributes(line.layout, attributes((key.style & 4) != 0));
+        pango_layout_set_text(line.layout, utf8.data(), int(utf8.size()));
+        line.name = mName;
+        line.key = key;
+        line.used = true;
+        line.measured = false;
+        mIndex.emplace(line.name, slot);
+        toFront(slot);
+        return line;
+    }
+
+    // The line's offsets and font extents, taken once while the context stays the same.
+    const Line& measured(Line& line) {
+        const guint serial = pango_context_get_serial(mContext);
+        if (line.measured && line.serial == serial) return line;
+        PangoRectangle logical;
+        pango_layout_get_extents(line.layout, nullptr, &logical);
+        const float baseline = float(pango_layout_get_baseline(line.layout)) / PANGO_SCALE;
+        line.before = float(logical.x) / PANGO_SCALE;
+        line.after = float(logical.x + logical.width) / PANGO_SCALE;
+        line.ascent = baseline - float(logical.y) / PANGO_SCALE;
+        line.descent = float(logical.y + logical.height) / PANGO_SCALE - baseline;
+        // Taken after laying out, which may itself have moved the serial on.
+        line.serial = pango_context_get_serial(mContext);
+        line.measured = true;
+        return line;
+    }
+
+private:
+    static constexpr size_t kNone = size_t(-1);
+
+    void toFront(size_t slot) {
+        if (slot == mNewest) return;
+        Line& line = mLines[slot];
+        mLines[line.newer].older = line.older;
+        if (line.older != kNone)
+            mLines[line.older].newer = line.newer;
+        else
+            mOldest = line.newer;
+        line.newer = kNone;
+        line.older = mNewest;
+        mLines[mNewest].newer = slot;
+        mNewest = slot;
+    }
+
+    PangoAttrList* attributes(bool underline) {
+        PangoAttrList*& list = underline ? mUnderlined : mPlain;
+        if (!list) list = NewAttributes(underline);
+        return list;
+    }
+
+    PangoContext* mContext;
+    std::vector<Line> mLines;
+    std::unordered_map<std::string, size_t> mIndex;
+    std::string mName;
+    size_t mNewest = 0, mOldest = 0;
+    PangoAttrList* mPlain = nullptr;
+    PangoAttrList* mUnderlined = nullptr;
+};
+
+PangoContext* NewContext() {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    SetUpContext(c);
+    return c;
+}
+
+// The measuring context of the thread, unbound to any surface, with the lines laid out in it.
+// Every manager measures alike, so the managers of a thread share it (a view draws each repaint
+// through a new context); the thread's own, as Pango's font map is one per thread. A screenful
+// of grid cells and labels is kept.
+struct ThreadLines {
+    static constexpr size_t kLines = 512;
+    PangoContext* context = NewContext();
+    LineCache lines{context, kLines};
+    ~ThreadLines() { g_object_unref(context); }
+};
+
+LineCache& MeasuringLines() {
+    thread_local ThreadLines lines;
+    return lines.lines;
+}
+
+bool IsIdentity(const cairo_matrix_t& m) { return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1; }
 
 }  // namespace
 
-// One measuring context per manager, unbound to any surface; its layout is reused for every line.
+// A line is drawn from the layout it was measured with where the drawing's transform is only a
+// translation: with metrics unhinted, Pango lays a line out alike for every such transform (it
+// ignores the translation) and whatever the surface's font options, and the glyphs are rendered
+// with the surface's options either way. Under any other transform the line is laid out for it,
+// in a context of the manager's own that follows the drawing's transform and surface.
 struct ATSUITextLayoutManager::Engine {
-    PangoContext* context = nullptr;
-    PangoLayout* layout = nullptr;
-    Engine() {
-        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        SetUpContext(context);
-        layout = pango_layout_new(context);
-    }
+    static constexpr size_t kDrawLines = 16;
+    PangoContext* drawContext = nullptr;
+    std::unique_ptr<LineCache> drawLines;
+    // What drawContext was last set up for.
+    cairo_matrix_t drawMatrix{};
+    cairo_font_options_t* drawSurfaceOptions = nullptr;
+
+    Engine() = default;
     ~Engine() {
-        g_object_unref(layout);
-        g_object_unref(context);
+        drawLines.reset();
+        if (drawSurfaceOptions) cairo_font_options_destroy(drawSurfaceOptions);
+        if (drawContext) g_object_unref(drawContext);
     }
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The lines for drawing into cr under a transform that scales, turns or shears.
+    LineCache& linesFor(cairo_t* cr) {
+        if (!drawContext) {
+            drawContext = NewContext();
+            drawLines = std::make_unique<LineCache>(drawContext, kDrawLines);
+            drawSurfaceOptions = cairo_font_options_create();
+        }
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_font_options_t* surface = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cr), surface);
+        // Updating the context always counts as a change and lays every line out again: it is
+        // updated only when the transform or the surface's font options differ.
+        const bool same = drawContextSet && m.xx == drawMatrix.xx && m.yx == drawMatrix.yx &&
+                          m.xy == drawMatrix.xy && m.yy == drawMatrix.yy &&
+                          cairo_font_options_equal(surface, drawSurfaceOptions);
+        if (!same) {
+            pango_cairo_update_context(cr, drawContext);
+            drawMatrix = m;
+            std::swap(surface, drawSurfaceOptions);
+            drawContextSet = true;
+        }
+        cairo_font_options_destroy(surface);
+        return *drawLines;
+    }
+
+    bool drawContextSet = false;
 };
 
 ATSUITextLayoutManager::ATSUITextLayoutManager(const cFontMap* fontMap)
@@ -99,17 +298,13 @@ void ATSUITextLayoutManager::getRawFontInfo(rTInfo& info) const { info = mFontSt
 void ATSUITextLayoutManager::getMeasurementsForText(const cStr& text, ULong start, ULong length,
                                                     float* before, float* after, float* ascent,
                                                     float* descent) const {
-    const std::string utf8 = Utf8Part(text, start, length);
-    PangoLayout* layout = mEngine->layout;
-    ApplyAttributes(layout, mFontStates.back());
-    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const float baseline = float(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    if (before) *before = float(logical.x) / PANGO_SCALE;
-    if (after) *after = float(logical.x + logical.width) / PANGO_SCALE;
-    if (ascent) *ascent = baseline - float(logical.y) / PANGO_SCALE;
-    if (descent) *descent = float(logical.y + logical.height) / PANGO_SCALE - baseline;
+    LineCache& lines = MeasuringLines();
+    const LineCache::Line& line =
+        lines.measured(lines.lookup(Utf8Part(text, start, length), KeyOf(mFontStates.back())));
+    if (before) *before = line.before;
+    if (after) *after = line.after;
+    if (ascent) *ascent = line.ascent;
+    if (descent) *descent = line.descent;
 }
 
 void ATSUITextLayoutManager::getStringLineMeasurements(const cStr& text, float* width, float* height,
@@ -169,9 +364,7 @@ void ATSUITextLayoutManager::stringLineCharacterEnds(const cStr& text, ULong sta
         utf8.append(bytes, size_t(size));
         lastUnit.insert(lastUnit.end(), size_t(size), i);
     }
-    PangoLayout* layout = mEngine->layout;
-    ApplyAttributes(layout, mFontStates.back());
-    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    PangoLayout* layout = MeasuringLines().lookup(utf8, KeyOf(mFontStates.back())).layout;
     const float unset = -1;
     std::fill(ends, ends + count, unset);
     // The runs of the one line in order, each character's logical width added on.
@@ -246,12 +439,11 @@ void ATSUITextLayoutManager::drawLayoutLine(OSContextRef context, const cStr& te
     if (!cr || text.Str_Empty()) return;
     std::string utf8;
     text.Str_Get_UTF8string(utf8);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    SetUpContext(pango_layout_get_context(layout));
-    pango_layout_context_changed(layout);
     const rTInfo& info = mFontStates.back();
-    ApplyAttributes(layout, info);
-    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    LineCache& lines = IsIdentity(m) ? MeasuringLines() : mEngine->linesFor(cr);
+    PangoLayout* layout = lines.lookup(utf8, KeyOf(info)).layout;
     // The text's own colour, not the context's.
     const cColor colour = info.color.IsNull() ? cColor(0, 0, 0, 1) : cColor(info.color, 1);
     cairo_save(cr);
@@ -259,7 +451,6 @@ void ATSUITextLayoutManager::drawLayoutLine(OSContextRef context, const cStr& te
     cairo_move_to(cr, p.x(), p.y());
     pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
     cairo_restore(cr);
-    g_object_unref(layout);
 }
 
 void ATSUITextLayoutManager::saveState() { mFontStates.push_back(mFontStates.back()); }

@@ -1,6 +1,8 @@
 // The text layout manager of every drawing context: the current text attributes as a stack
 // of rTInfo records, and the laying out, measuring and drawing of single lines of text (one
-// line each; callers break lines). Text is laid out with Pango, fonts found through fontconfig.
+// line each; callers break lines). Text is laid out with Pango, fonts found through fontconfig;
+// the lines laid out last are kept, per thread, for the managers of the thread to measure and
+// draw again without laying them out anew.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/cStr.h"
@@ -151,6 +152,149 @@ TEST(TextLayout, DrawsInsideItsBoxInItsColour) {
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(wrongColour, 0);
+}
+
+// The pixels of the canvas, row by row.
+std::vector<uint32_t> Pixels(Canvas& canvas) {
+    cairo_surface_t* s = cairo_get_target(canvas.cairo());
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+    return pixels;
+}
+
+void Clear(Canvas& canvas) {
+    cairo_t* cr = canvas.cairo();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+struct Measured {
+    float before = 0, after = 0, ascent = 0, descent = 0;
+    bool operator==(const Measured&) const = default;
+};
+
+Measured Measure(ATSUITextLayoutManager& m, const cStr& text) {
+    Measured r;
+    m.getMeasurementsForText(text, 0, ULong(MaxL), &r.before, &r.after, &r.ascent, &r.descent);
+    return r;
+}
+
+// Measures more lines than are kept, so that the next line is laid out anew (in the place of
+// one in these attributes).
+void LayOutManyOthers(ATSUITextLayoutManager& m, const rTInfo& info) {
+    m.setRawFontInfo(info);
+    for (int i = 0; i < 1200; ++i) {
+        cStr filler("Filler ");
+        filler.Str_Cat_Long(i);
+        Measure(m, filler);
+    }
+}
+
+// Lines once measured or drawn are kept and serve later ones, also those of other managers;
+// a kept line serves only the same text in the same attributes, so that every line measures
+// and draws as one laid out anew.
+TEST(TextLayout, KeptLinesServeOnlyTheSameTextAndAttributes) {
+    auto attrs = [](Int font, Int size, Char style, const cZOVColor& colour) {
+        rTInfo t = Attributes(size, style);
+        t.font = font;
+        t.color = colour;
+        return t;
+    };
+    const cZOVColor black = cZOVColor::black, blue(0, 0, 65535, true);
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        rTInfo info;
+    } cases[] = {
+        {"plain", u"Kept line", attrs(NilI, 11, 0, black)},
+        {"bold", u"Kept line", attrs(NilI, 11, 1, black)},
+        {"italic", u"Kept line", attrs(NilI, 11, 2, black)},
+        {"underlined", u"Kept line", attrs(NilI, 11, 4, black)},
+        {"bold underlined", u"Kept line", attrs(NilI, 11, 5, black)},
+        {"larger", u"Kept line", attrs(NilI, 15, 0, black)},
+        {"preferred size", u"Kept line", attrs(NilI, 0, 0, black)},
+        {"Courier", u"Kept line", attrs(22, 11, 0, black)},
+        {"blue", u"Kept line", attrs(NilI, 11, 0, blue)},
+        {"other text", u"Kept lime", attrs(NilI, 11, 0, black)},
+        {"right to left", u"\u05E9\u05DC\u05D5\u05DD line", attrs(NilI, 11, 0, black)},
+        {"plain again", u"Kept line", attrs(NilI, 11, 0, black)},
+    };
+    auto draw = [](Canvas& canvas, const Case& c) {
+        const cStr text(c.text);
+        canvas.ctx().setRawFontInfo(c.info);
+        const Measured measured = Measure(canvas.ctx(), text);
+        Clear(canvas);
+        canvas.ctx().drawStringLineAtPoint(text, Point2D(5.5f, 20));
+        return std::make_pair(measured, Pixels(canvas));
+    };
+    // Each line laid out anew.
+    std::vector<std::pair<Measured, std::vector<uint32_t>>> fresh;
+    for (const Case& c : cases) {
+        Canvas canvas(160, 30);
+        LayOutManyOthers(canvas.ctx(), Attributes(10, 2 | 4));
+        fresh.push_back(draw(canvas, c));
+    }
+    // Each case draws differently from the others but for the first and the last.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (size_t j = i + 1; j < std::size(cases); ++j)
+            EXPECT_EQ(fresh[i].second == fresh[j].second, i == 0 && j + 1 == std::size(cases))
+                << cases[i].name << " and " << cases[j].name;
+    // One after the other, each finding the lines before it kept; then again in a new manager,
+    // each finding its own line kept; then after many others in between, in the attributes of
+    // the first.
+    for (int round = 0; round < 3; ++round) {
+        Canvas canvas(160, 30);
+        if (round == 2) LayOutManyOthers(canvas.ctx(), cases[0].info);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(testing::Message() << cases[i].name << ", round " << round);
+            const auto [measured, pixels] = draw(canvas, cases[i]);
+            EXPECT_TRUE(measured == fresh[i].first);
+            EXPECT_TRUE(pixels == fresh[i].second);
+        }
+    }
+}
+
+// A line drawn under a scale or shear is drawn as a new manager draws it, however the transform
+// changed since the line before; measuring does not depend on the transform.
+TEST(TextLayout, LinesUnderATransformAreLaidOutForIt) {
+    struct Case {
+        const char* name;
+        AffineTransform t;
+    } cases[] = {
+        {"none", AffineTransform(1, 0, 0, 1, 0, 0)},
+        {"twice", AffineTransform(2, 0, 0, 2, 0, 0)},
+        {"moved only", AffineTransform(1, 0, 0, 1, 3.5f, 1)},
+        {"three times", AffineTransform(3, 0, 0, 3, 0, 0)},
+        {"twice again", AffineTransform(2, 0, 0, 2, 0, 0)},
+        {"sheared", AffineTransform(1, 0, 0.25f, 1, 0, 0)},
+        {"none again", AffineTransform(1, 0, 0, 1, 0, 0)},
+    };
+    const cStr text("Scaled ffi line");
+    Canvas warm(400, 90);
+    warm.ctx().setRawFontInfo(Attributes(11));
+    const Measured plain = Measure(warm.ctx(), text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear(warm);
+        warm.ctx().saveState();
+        warm.ctx().transform(c.t);
+        warm.ctx().drawStringLineAtPoint(text, Point2D(4, 24));
+        EXPECT_TRUE(Measure(warm.ctx(), text) == plain);
+        warm.ctx().restoreState();
+        Canvas cold(400, 90);
+        cold.ctx().setRawFontInfo(Attributes(11));
+        cold.ctx().transform(c.t);
+        cold.ctx().drawStringLineAtPoint(text, Point2D(4, 24));
+        EXPECT_TRUE(Pixels(warm) == Pixels(cold));
+        if (std::string(c.name) == "sheared") SaveDrawing(warm.ctx(), "text-line-sheared");
+    }
 }
 
 TEST(TextLayout, EmptyTextDrawsNothing) {
