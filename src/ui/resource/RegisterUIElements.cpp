@@ -20,6 +20,7 @@
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
+#include "ui/list/cListView.h"
 #include "ui/pane/cView.h"
 #include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceParser.h"
@@ -64,6 +65,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("barpopup", &cBarPopUp::CreateInstance);
     cResourceParser::RegisterObject("arrowpopup", &cArrowPopUp::CreateInstance);
     cResourceParser::RegisterObject("datetime", &cClock::CreateInstance);
+    cResourceParser::RegisterObject("listview", &cListView::CreateInstance);
     RegisterCommonViews();
 }
 
