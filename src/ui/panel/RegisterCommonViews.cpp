@@ -1,3 +1,4 @@
+#include "ui/list/cCommonSetup.h"
 #include "ui/panel/cCommonBorder.h"
 #include "ui/panel/cCommonCalendar.h"
 #include "ui/panel/cCommonClock.h"
@@ -16,6 +17,7 @@ void RegisterCommonViews() {
                                                          &cCommonTextAttributes::CreateInstance);
     static const cCommonViewRegistration sCalendar("calendar", &cCommonCalendar::CreateInstance);
     static const cCommonViewRegistration sClock("clock", &cCommonClock::CreateInstance);
+    static const cCommonViewRegistration sSetup("commonsetup", &cCommonSetup::CreateInstance);
 }
 
 }  // namespace VADIZ
