@@ -2,7 +2,9 @@
 #include "ui/panel/cCommonBorder.h"
 #include "ui/panel/cCommonCalendar.h"
 #include "ui/panel/cCommonClock.h"
+#include "ui/panel/cCommonGridline.h"
 #include "ui/panel/cCommonLink.h"
+#include "ui/panel/cCommonRange.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "ui/panel/cCommonView.h"
 
@@ -18,6 +20,8 @@ void RegisterCommonViews() {
     static const cCommonViewRegistration sCalendar("calendar", &cCommonCalendar::CreateInstance);
     static const cCommonViewRegistration sClock("clock", &cCommonClock::CreateInstance);
     static const cCommonViewRegistration sSetup("commonsetup", &cCommonSetup::CreateInstance);
+    static const cCommonViewRegistration sRange("range", &cCommonRange::CreateInstance);
+    static const cCommonViewRegistration sGridline("gridline", &cCommonGridline::CreateInstance);
 }
 
 }  // namespace VADIZ

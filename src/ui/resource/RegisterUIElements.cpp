@@ -11,6 +11,7 @@
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cLineSizePopUp.h"
 #include "ui/control/cPatternPopUp.h"
+#include "ui/control/cPolygonEditor.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
@@ -66,6 +67,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("arrowpopup", &cArrowPopUp::CreateInstance);
     cResourceParser::RegisterObject("datetime", &cClock::CreateInstance);
     cResourceParser::RegisterObject("listview", &cListView::CreateInstance);
+    cResourceParser::RegisterObject("polygoneditor", &cPolygonEditor::CreateInstance);
     RegisterCommonViews();
 }
 
