@@ -21,6 +21,7 @@
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
+#include "ui/control/cWorkCalendar.h"
 #include "ui/list/cListView.h"
 #include "ui/pane/cView.h"
 #include "ui/panel/cCommonView.h"
@@ -68,6 +69,7 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("datetime", &cClock::CreateInstance);
     cResourceParser::RegisterObject("listview", &cListView::CreateInstance);
     cResourceParser::RegisterObject("polygoneditor", &cPolygonEditor::CreateInstance);
+    cResourceParser::RegisterObject("workcalendar", &cWorkCalendar::CreateInstance);
     RegisterCommonViews();
 }
 

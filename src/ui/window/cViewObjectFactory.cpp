@@ -10,6 +10,7 @@
 #include "ui/control/cPatternPopUp.h"
 #include "ui/control/cPolygonEditor.h"
 #include "ui/control/cSpinBox.h"
+#include "ui/control/cWorkCalendar.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
 #include "ui/window/cDialogWindow.h"
@@ -35,7 +36,7 @@ cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return 
 cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return new cPatternPopUp; }
 cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return new cPolygonEditor; }
 cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return new cSpinBox; }
-cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }
+cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return new cWorkCalendar; }
 
 cWindow* cViewObjectFactory::CreateNormalWindow() const { return new cWindow; }
 cDialogWindow* cViewObjectFactory::CreateDialogWindow() const { return new cDialogWindow; }
