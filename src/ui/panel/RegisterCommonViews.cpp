@@ -7,6 +7,7 @@
 #include "ui/panel/cCommonRange.h"
 #include "ui/panel/cCommonTextAttributes.h"
 #include "ui/panel/cCommonView.h"
+#include "ui/panel/cCommonWorkCalendar.h"
 
 namespace VADIZ {
 
@@ -22,6 +23,7 @@ void RegisterCommonViews() {
     static const cCommonViewRegistration sSetup("commonsetup", &cCommonSetup::CreateInstance);
     static const cCommonViewRegistration sRange("range", &cCommonRange::CreateInstance);
     static const cCommonViewRegistration sGridline("gridline", &cCommonGridline::CreateInstance);
+    static const cCommonViewRegistration sWorkCalendar("wrkcal", &cCommonWorkCalendar::CreateInstance);
 }
 
 }  // namespace VADIZ
