@@ -1,3 +1,4 @@
+#include "core/clip/UScrap.h"
 #include "ui/list/cCommonSetup.h"
 #include "ui/panel/cCommonBorder.h"
 #include "ui/panel/cCommonCalendar.h"
@@ -24,6 +25,9 @@ void RegisterCommonViews() {
     static const cCommonViewRegistration sRange("range", &cCommonRange::CreateInstance);
     static const cCommonViewRegistration sGridline("gridline", &cCommonGridline::CreateInstance);
     static const cCommonViewRegistration sWorkCalendar("wrkcal", &cCommonWorkCalendar::CreateInstance);
+    // The work-calendar panel's private clipboard data, which stays within the program.
+    UScrap::DeclareType(FOUR_CC("WrkC"), {"application/x-vantrel-schedule-work-calendar"});
+    UScrap::DeclareType(FOUR_CC("WrkD"), {"application/x-vantrel-schedule-work-day"});
 }
 
 }  // namespace VADIZ
