@@ -20,6 +20,10 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cWorkCalendar.h"
+#include "ui/control/cWorkCalendarPopUp.h"
+#include "graphics/draw/DrawingContext.h"
+#include "ui/control/cCustomControl.h"
+#include "ui/pane/cDrawInfo.h"
 #include "ui/list/cListView.h"
 
 namespace VADIZ {
@@ -461,6 +465,9 @@ bool cCommonWorkCalendarHelper::HandlePreSetup(cPane* pane, ULong id) {
     case kFollowsDefault:
         mFollows = dynamic_cast<cCheckBox*>(pane);
         return true;
+    case kBaseCalendar:
+        mBasePopup = dynamic_cast<cWorkCalendarPopUp*>(pane);
+        return true;
     default:
         return id == kGroup || id == kBaseCalendar || (id >= 1038 && id <= 1069) || (id >= 1105 && id <= 1107);
     }
@@ -612,7 +619,7 @@ bool cCommonWorkCalendarHelper::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id
         for (Int m = 1; m <= 12; ++m) {
             cStr name;
             cDateTime::DateTime_MonthName_From_MonthNum(m, 5, &name);
-            popup->AddString(Wide(name), m - 1);
+            popup->AddString(Wide(name), 0);
         }
     }
     Int m = 1, d = 1, y = 1980;
@@ -742,6 +749,45 @@ bool cCommonWorkCalendarHelper::HandlePushButtonClick(cPushButton* button, ULong
     default:
         return false;
     }
+}
+
+bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp* popup, ULong id) {
+    if (id != kBaseCalendar || !popup || popup != mBasePopup || !mCalendar) return false;
+    popup->SetupList(mDocument, mCalendar->getBaseCalendarId());
+    SetEnabled(popup, !mCalendar->isBaseCalendar());
+    if (!mCalendar->isBaseCalendar())
+        for (cWorkCalendar* control : {mWeek, mMonth})
+            if (control) control->SetWorkCalendar(mCalendar);
+    return true;
+}
+
+bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpClick(cWorkCalendarPopUp* popup, ULong id) {
+    if (id != kBaseCalendar || !popup || popup != mBasePopup || !mCalendar) return false;
+    const Long chosen = popup->GetCalendarId();
+    if (chosen == 0 || chosen == mCalendar->getCalendarId()) return true;
+    mCalendar->setBaseCalendarId(chosen);
+    Changed();
+    return true;
+}
+
+bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpOkToAdd(cWorkCalendarPopUp* popup, ULong id, OkToAdd& ok) {
+    if (id != kBaseCalendar || popup != mBasePopup) return false;
+    ok.mOk = true;
+    return true;
+}
+
+bool cCommonWorkCalendarHelper::HandleCustomControlDraw(cDrawInfo& info, cCustomControl* control, ULong id) {
+    if (!control || !info.mContext || id < 1066 || id > 1069 || !mWeek) return false;
+    const cZOVColor colours[] = {mWeek->mWorkDayColor, mWeek->mNonWorkColor, mWeek->mInheritedExceptionColor,
+                                 mWeek->mOwnExceptionColor};
+    const cRect& r = info.mRect;
+    info.mContext->resetBrushState();
+    info.mContext->setLegacyColor(colours[id - 1066], 1.0f);
+    info.mContext->fillRectangle(ZOV::Rectangle(float(r.left + 1), float(r.top + 1), float(r.right - 1), float(r.bottom - 1)));
+    info.mContext->setLegacyColor(cZOVColor::darkGray, 1.0f);
+    info.mContext->strokeRectangle(ZOV::Rectangle(float(r.left) + 0.5f, float(r.top) + 0.5f, float(r.right) - 0.5f,
+                                                  float(r.bottom) - 0.5f));
+    return true;
 }
 
 }  // namespace VADIZ

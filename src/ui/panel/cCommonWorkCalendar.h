@@ -23,6 +23,7 @@ class cPopUpMenu;
 class cPushButton;
 class cSpinBox;
 class cWorkCalendar;
+class cWorkCalendarPopUp;
 
 class cCommonWorkCalendar : public cCommonView {
 public:
@@ -119,6 +120,10 @@ public:
     bool HandleCheckBoxClick(cCheckBox* box, ULong id) override;
     bool HandlePushButtonSetup(cPushButton* button, ULong id) override;
     bool HandlePushButtonClick(cPushButton* button, ULong id) override;
+    bool HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp* popup, ULong id) override;
+    bool HandleWorkCalendarPopUpClick(cWorkCalendarPopUp* popup, ULong id) override;
+    bool HandleWorkCalendarPopUpOkToAdd(cWorkCalendarPopUp* popup, ULong id, OkToAdd& ok) override;
+    bool HandleCustomControlDraw(cDrawInfo& info, cCustomControl* control, ULong id) override;
 
     cWrkCal* mCalendar = nullptr;
     Mode mMode = kCalendar;
@@ -142,6 +147,7 @@ private:
     cPopUpMenu* mMonthPopup = nullptr;
     cSpinBox* mYear = nullptr;
     cCheckBox* mFollows = nullptr;
+    cWorkCalendarPopUp* mBasePopup = nullptr;
 };
 
 }  // namespace VADIZ

@@ -22,6 +22,7 @@
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
 #include "ui/control/cWorkCalendar.h"
+#include "ui/control/cWorkCalendarPopUp.h"
 #include "ui/list/cListView.h"
 #include "ui/pane/cView.h"
 #include "ui/panel/cCommonView.h"
@@ -70,6 +71,8 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("listview", &cListView::CreateInstance);
     cResourceParser::RegisterObject("polygoneditor", &cPolygonEditor::CreateInstance);
     cResourceParser::RegisterObject("workcalendar", &cWorkCalendar::CreateInstance);
+    // A stand-in listing the document's calendars, until the preferences dialogs register theirs.
+    cResourceParser::RegisterObject("workcalendarpopup", &cWorkCalendarPopUp::CreateInstance);
     RegisterCommonViews();
 }
 
