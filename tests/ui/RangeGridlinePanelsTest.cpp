@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/date/cDateTime.h"
+#include "PanelTestSupport.h"
+#include "ui/control/cClock.h"
+#include "ui/panel/cCommonDateline.h"
 #include "ui/panel/cCommonGridline.h"
 #include "ui/panel/cCommonRange.h"
 
@@ -74,4 +77,33 @@ TEST(GridlinePanel, ValuesSurviveTheMode) {
     EXPECT_TRUE(o3);
     EXPECT_FALSE(o4);
     EXPECT_EQ(number, 7);
+}
+
+// The dateline panel from its shipped layout: datelines 1 and 2 have no date and time of their
+// own, a custom one shows its own and, when it has none yet, takes today's and reports it.
+TEST(DatelinePanel, TheMomentFollowsTheCurrentDateline) {
+    uitest::PanelDialog p("dateline");
+    auto* dateline = p.Helper<cCommonDatelineHelper>();
+    ASSERT_NE(dateline, nullptr);
+    auto* date = p.Find<cClock>(cCommonDatelineHelper::kDate);
+    ASSERT_NE(date, nullptr);
+    const Long march3 = Day(2026, 3, 3);
+    dateline->UpdateValues(true, cZOVColor::red, 2, 1, rMoment(march3, 600), 0, 3);
+    dateline->mCurrentDateline = 3;
+    dateline->ValidateHelperParent();
+    EXPECT_NE(date->GetVisibleState(), cPane::kOff);
+    EXPECT_EQ(date->GetControlValue(), march3);
+    dateline->mCurrentDateline = 1;
+    dateline->ValidateHelperParent();
+    EXPECT_EQ(date->GetVisibleState(), cPane::kOff);
+    dateline->mCurrentDateline = 3;
+    dateline->ValidateHelperParent();
+    EXPECT_EQ(date->GetControlValue(), march3);
+
+    const int before = p.owner->modified;
+    dateline->UpdateValues(true, cZOVColor::red, 2, 1, rMoment(0, 0), 0, 5);
+    dateline->mCurrentDateline = 5;
+    dateline->ValidateHelperParent();
+    EXPECT_EQ(date->GetControlValue(), cDateTime::DateTime_Cur_Moment().day);
+    EXPECT_GT(p.owner->modified, before);
 }

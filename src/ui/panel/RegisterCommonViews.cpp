@@ -3,6 +3,7 @@
 #include "ui/panel/cCommonBorder.h"
 #include "ui/panel/cCommonCalendar.h"
 #include "ui/panel/cCommonClock.h"
+#include "ui/panel/cCommonDateline.h"
 #include "ui/panel/cCommonGridline.h"
 #include "ui/panel/cCommonLink.h"
 #include "ui/panel/cCommonRange.h"
@@ -24,6 +25,7 @@ void RegisterCommonViews() {
     static const cCommonViewRegistration sSetup("commonsetup", &cCommonSetup::CreateInstance);
     static const cCommonViewRegistration sRange("range", &cCommonRange::CreateInstance);
     static const cCommonViewRegistration sGridline("gridline", &cCommonGridline::CreateInstance);
+    static const cCommonViewRegistration sDateline("dateline", &cCommonDateline::CreateInstance);
     static const cCommonViewRegistration sWorkCalendar("wrkcal", &cCommonWorkCalendar::CreateInstance);
     // The work-calendar panel's private clipboard data, which stays within the program.
     UScrap::DeclareType(FOUR_CC("WrkC"), {"application/x-vantrel-schedule-work-calendar"});
