@@ -9,9 +9,11 @@
 #include "DialogTestSupport.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
+#include "platform/InstallPlatformHosts.h"
 #include "platform/controls/DataBrowserList.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacListView.h"
+#include "platform/layer/cMacViewObjectFactory.h"
 #include "platform/layer/cMacWindowImp.h"
 #include "ui/control/cEditText.h"
 #include "ui/except/cKeys.h"
@@ -408,4 +410,24 @@ TEST_F(ListViews, EveryCellKindIsDrawn) {
     ASSERT_TRUE(mBackend.Snapshot(PlatformOf(*dialog), (out / "ListCellKinds.png").string()));
     // The date cell took its day number from its text.
     EXPECT_GT(list->GetItem(1, 7).mValue, 0);
+}
+
+// Over a selected cell of a dragable list with the focus the drag cursor 515 shows; with every
+// row selected, or over an unselected cell, the arrow.
+TEST_F(ListViews, TheDragCursorShowsWhereADragCanStart) {
+    Open(kList, 4);
+    InstallPlatformHosts();
+    ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
+    ASSERT_TRUE(list->AddItemSelection(2, 3, 2, false));
+    Focus();
+    const cRect selected = list->GetItemRect(2, 2), other = list->GetItemRect(4, 2);
+    list->SetCursor(cPoint(selected.left + 4, selected.top + 4));
+    EXPECT_EQ(mBackend.Cursor(), cMacListView::kDragCursor);
+    list->SetCursor(cPoint(other.left + 4, other.top + 4));
+    EXPECT_EQ(mBackend.Cursor(), 0);
+    list->SelectAll(2);
+    list->SetCursor(cPoint(selected.left + 4, selected.top + 4));
+    EXPECT_EQ(mBackend.Cursor(), 0);
+    UninstallPlatformHosts();
+    ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
 }

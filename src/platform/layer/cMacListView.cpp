@@ -315,7 +315,8 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
     case cListViewItem::kEdit:
     case cListViewItem::kStatic:
         background();
-        text(item.mText, r, info->mTitleOffset, 14, 0);
+        // The open editor shows the text of its own cell.
+        if (kind != cListViewItem::kEdit || !editorOn(mEditOverlay)) text(item.mText, r, info->mTitleOffset, 14, 0);
         break;
     case cListViewItem::kCheckBox: {
         background();
