@@ -188,8 +188,8 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
     // The reusable panels.
-    for (const char* name : {"commonborder", "commonlink", "textattributes", "commonsetup", "range", "gridline",
-                             "dateline", "wrkcal"}) {
+    for (const char* name : {"commonborder", "commonlink", "textattributes", "commonsetup", "range",
+                             "gridline", "dateline", "wrkcal"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }

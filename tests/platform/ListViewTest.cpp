@@ -30,7 +30,8 @@ namespace {
 class ListController : public cPaneHelper {
 public:
     bool HandleEvent(cPane* source, MessageID msg, ULong id, void* data) override {
-        if (msg >= kMsgListViewItemClick && msg <= kMsgListViewItemGetFastSelectColumn) messages.push_back(msg);
+        if (msg >= kMsgListViewItemClick && msg <= kMsgListViewItemGetFastSelectColumn)
+            messages.push_back(msg);
         return cPaneHelper::HandleEvent(source, msg, id, data);
     }
     bool HandleListViewItemGet(cListView*, ULong, cListViewItem& item) override {
@@ -61,8 +62,8 @@ public:
         static const ZOV::cColor green(0.2f, 0.6f, 0.2f, 1);
         cell.mContext->setColor(green);
         const cRect& r = cell.mRect;
-        cell.mContext->fillRectangle(ZOV::Rectangle(float(r.left + 4), float(r.top + 4), float(r.right - 4),
-                                                    float(r.bottom - 4)));
+        cell.mContext->fillRectangle(
+            ZOV::Rectangle(float(r.left + 4), float(r.top + 4), float(r.right - 4), float(r.bottom - 4)));
         return true;
     }
     std::vector<MessageID> Without(MessageID skipped) const {
@@ -82,7 +83,8 @@ public:
 
 std::string DialogWith(const std::string& list) {
     return R"(<dialog><paneinfo id="1" descriptor="List"><framesize width="640" height="260"/></paneinfo>
-  <modal value="false"/>)" + list + "</dialog>";
+  <modal value="false"/>)" +
+           list + "</dialog>";
 }
 
 const char* const kList = R"(<listview><paneinfo id="50"><framesize width="400" height="150"/>
@@ -160,8 +162,10 @@ TEST_F(ListViews, ColumnIdsDecideTheColumnOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string xml = std::string(R"(<listview><paneinfo id="7"><framesize width="300" height="100"/></paneinfo>
-          <columns><column title="A" width="50" )") + c.firstAttributes + R"(/><column title="B" width="50"/>
+        const std::string xml =
+            std::string(R"(<listview><paneinfo id="7"><framesize width="300" height="100"/></paneinfo>
+          <columns><column title="A" width="50" )") +
+            c.firstAttributes + R"(/><column title="B" width="50"/>
           <column type="Edit" title="C" width="50"/></columns></listview>)";
         controller = new ListController;
         auto d = MakeDialog(DialogWith(xml), controller);
@@ -175,9 +179,11 @@ TEST_F(ListViews, ColumnIdsDecideTheColumnOrder) {
     }
     // Before Create the pending ids are those of the layout.
     cResourceParser parser;
-    const std::string doc = std::string(R"(<?xml version="1.0" encoding="UTF-8"?><resource type="dialog" id="3" version="1">)") +
-                            DialogWith(R"(<listview><paneinfo id="7"/><columns><column/><column/><column/></columns></listview>)") +
-                            "</resource>";
+    const std::string doc =
+        std::string(R"(<?xml version="1.0" encoding="UTF-8"?><resource type="dialog" id="3" version="1">)") +
+        DialogWith(
+            R"(<listview><paneinfo id="7"/><columns><column/><column/><column/></columns></listview>)") +
+        "</resource>";
     std::unique_ptr<IXMLResource> read(parser.ReadBuffer(doc.data(), ULong(doc.size()), L"dialog"));
     auto* window = dynamic_cast<cDialogWindow*>(read.get());
     ASSERT_NE(window, nullptr);
@@ -196,7 +202,8 @@ TEST_F(ListViews, TheCreatedHeightHoldsWholeRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rowHeight);
         const std::string xml = R"(<listview><paneinfo id="7"><framesize width="300" height="100"/></paneinfo>
-          <flags rowheight=")" + std::to_string(c.rowHeight) + R"("/><columns><column width="100"/></columns></listview>)";
+          <flags rowheight=")" + std::to_string(c.rowHeight) +
+                                R"("/><columns><column width="100"/></columns></listview>)";
         auto d = MakeDialog(DialogWith(xml), nullptr);
         auto* l = dynamic_cast<cMacListView*>(d->FindPaneByID(7));
         ASSERT_NE(l, nullptr);
@@ -269,12 +276,16 @@ TEST_F(ListViews, AClickOpensTheEditorOverTheCell) {
     const HIPoint at = CellCentre(2, 1);
     mBackend.Click(PlatformOf(*dialog), at.x, at.y);
     Run();
-    const std::vector<MessageID> expected{kMsgListViewItemGet,   kMsgListViewItemOkToClick,
-                                          kMsgListViewItemSelectionChanged, kMsgListViewItemOkToSelect,
-                                          kMsgListViewItemSelectionChanged, kMsgListViewItemClick,
+    const std::vector<MessageID> expected{kMsgListViewItemGet,
+                                          kMsgListViewItemOkToClick,
+                                          kMsgListViewItemSelectionChanged,
+                                          kMsgListViewItemOkToSelect,
+                                          kMsgListViewItemSelectionChanged,
+                                          kMsgListViewItemClick,
                                           kMsgListViewSetupCustomValidator};
     ASSERT_GE(controller->messages.size(), expected.size());
-    EXPECT_EQ(std::vector<MessageID>(controller->messages.begin(), controller->messages.begin() + 7), expected);
+    EXPECT_EQ(std::vector<MessageID>(controller->messages.begin(), controller->messages.begin() + 7),
+              expected);
 
     cEditText* editor = list->EditOverlay();
     ASSERT_NE(editor, nullptr);

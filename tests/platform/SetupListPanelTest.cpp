@@ -70,7 +70,8 @@ public:
     int modified = 0;
 };
 
-const char* const kDialog = R"(<dialog><paneinfo id="1" descriptor="Setups"><framesize width="340" height="280"/></paneinfo>
+const char* const kDialog =
+    R"(<dialog><paneinfo id="1" descriptor="Setups"><framesize width="340" height="280"/></paneinfo>
   <modal value="false"/>
   <commonsetup><paneinfo id="500"><framesize width="300" height="210"/><framelocation x="20" y="10"/></paneinfo>
     <columns itemtext="0"/></commonsetup></dialog>)";
@@ -137,9 +138,9 @@ TEST_F(SetupListPanel, DeleteAsksFromTheBottomRowUp) {
     ASSERT_TRUE(list->AddItemSelection(2, 4, 1, false));
     owner->answers = {true, false, true};
     ASSERT_TRUE(helper->HandlePushButtonClick(helper->mDeleteButton, cCommonSetupHelper::kDelete));
-    EXPECT_EQ(owner->questions, (std::vector<std::wstring>{L"Do you want to delete 'Four'?",
-                                                          L"Do you want to delete 'Three'?",
-                                                          L"Do you want to delete 'Two'?"}));
+    EXPECT_EQ(owner->questions,
+              (std::vector<std::wstring>{L"Do you want to delete 'Four'?", L"Do you want to delete 'Three'?",
+                                         L"Do you want to delete 'Two'?"}));
     EXPECT_EQ(owner->names, (std::vector<std::wstring>{L"One", L"Three"}));
     EXPECT_EQ(list->GetRowCount(), 2);
     EXPECT_TRUE(list->IsItemSelected(1, 1));

@@ -18,7 +18,8 @@ using namespace VADIZ;
 
 namespace {
 
-const char* const kDialog = R"(<dialog><paneinfo id="1" descriptor="Work Calendar"><framesize width="540" height="410"/></paneinfo>
+const char* const kDialog =
+    R"(<dialog><paneinfo id="1" descriptor="Work Calendar"><framesize width="540" height="410"/></paneinfo>
   <modal value="false"/>
   <wrkcal><paneinfo id="500"><framesize width="520" height="350"/><framelocation x="10" y="6"/></paneinfo></wrkcal>
 </dialog>)";

@@ -11,8 +11,8 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cTab.h"
 #include "ui/except/cKeys.h"
-#include "ui/pane/cDrawInfo.h"
 #include "ui/list/cListView.h"
+#include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cPaneHelper.h"
 #include "ui/panel/cCommonView.h"
 #include "ui/window/cWindow.h"
@@ -118,7 +118,9 @@ TEST(PaneHelper, Dispatch) {
         bool DeleteRow(Long) override { return true; }
         bool ScrollItemVisible(Long, Long, cRect&, bool, bool) override { return false; }
         bool GetItemRect(Long, Long, cRect&) override { return false; }
-        bool HandleItemClick(Long, Long, const cPoint&, Int, bool, const cModifiers&) override { return false; }
+        bool HandleItemClick(Long, Long, const cPoint&, Int, bool, const cModifiers&) override {
+            return false;
+        }
     } list;
     // A panel without contents: messages 173 and 174 need one as their source.
     struct EmptyPanel : cCommonView {

@@ -2,8 +2,8 @@
 // duration) and the gridline panel's values kept through mode changes.
 #include <gtest/gtest.h>
 
-#include "core/date/cDateTime.h"
 #include "PanelTestSupport.h"
+#include "core/date/cDateTime.h"
 #include "ui/control/cClock.h"
 #include "ui/panel/cCommonDateline.h"
 #include "ui/panel/cCommonGridline.h"
@@ -44,7 +44,8 @@ TEST(RangePanel, DurationsCountWholeUnits) {
 // A start after the end, while the duration follows the dates, gives one unit.
 TEST(RangePanel, ANewStartMovesTheEndOrTheDuration) {
     cCommonRangeHelper range;
-    range.UpdateValues(2, {Day(2026, 1, 1), 0}, {Day(2026, 3, 1), 0}, {Day(2026, 3, 5), 0}, 5, false, nullptr);
+    range.UpdateValues(2, {Day(2026, 1, 1), 0}, {Day(2026, 3, 1), 0}, {Day(2026, 3, 5), 0}, 5, false,
+                       nullptr);
     range.SetRangeStart({Day(2026, 3, 10), 0}, false);
     EXPECT_EQ(range.mDuration, 1);
     EXPECT_EQ(range.mEnd.day, Day(2026, 3, 10));
@@ -61,8 +62,8 @@ TEST(RangePanel, ANewStartMovesTheEndOrTheDuration) {
 // In mode 1 the line values are kept as they were given.
 TEST(GridlinePanel, ValuesSurviveTheMode) {
     cCommonGridlineHelper grid;
-    grid.UpdateValues(cCommonGridlineHelper::kMode1, cCommonGridlineHelper::kStyle2, cZOVColor::black, 3, true,
-                      false, true, false, 7);
+    grid.UpdateValues(cCommonGridlineHelper::kMode1, cCommonGridlineHelper::kStyle2, cZOVColor::black, 3,
+                      true, false, true, false, 7);
     cCommonGridlineHelper::GridlineMode mode;
     cCommonGridlineHelper::GridlineStyle style;
     cZOVColor colour;

@@ -87,13 +87,18 @@ TEST_F(WorkCalendarPanel, ShiftsAreNormalisedWhenStored) {
         rWrkDay entered;
         std::vector<std::pair<Int, Int>> stored;
     } cases[] = {
-        {"overlapping shifts", DayOf({{Minutes(8, 0), Minutes(12, 0)}, {Minutes(11, 0), Minutes(17, 0)}}),
+        {"overlapping shifts",
+         DayOf({{Minutes(8, 0), Minutes(12, 0)}, {Minutes(11, 0), Minutes(17, 0)}}),
          {{Minutes(8, 0), Minutes(12, 0)}, {Minutes(12, 1), Minutes(17, 0)}}},
-        {"a finish before the start", DayOf({{Minutes(9, 0), Minutes(8, 0)}}), {{Minutes(9, 0), Minutes(9, 1)}}},
-        {"a first shift to 24:00", DayOf({{Minutes(8, 0), 1440}, {Minutes(9, 0), Minutes(10, 0)}}),
+        {"a finish before the start",
+         DayOf({{Minutes(9, 0), Minutes(8, 0)}}),
+         {{Minutes(9, 0), Minutes(9, 1)}}},
+        {"a first shift to 24:00",
+         DayOf({{Minutes(8, 0), 1440}, {Minutes(9, 0), Minutes(10, 0)}}),
          {{Minutes(8, 0), 1440}}},
         {"a missing finish", DayOf({{Minutes(8, 0), NilI}}), {{Minutes(8, 0), Minutes(8, 1)}}},
-        {"a start at 24:00", DayOf({{Minutes(8, 0), Minutes(23, 59)}, {1440, 1440}}),
+        {"a start at 24:00",
+         DayOf({{Minutes(8, 0), Minutes(23, 59)}, {1440, 1440}}),
          {{Minutes(8, 0), Minutes(23, 59)}}},
     };
     for (const Case& c : cases) {
@@ -104,7 +109,8 @@ TEST_F(WorkCalendarPanel, ShiftsAreNormalisedWhenStored) {
     // Clearing shift 1 of three moves the others up.
     panel.EnterShifts(3, DayOf({{60, 120}, {180, 240}, {300, 360}}), true);
     panel.ClearShift(3, 0, true);
-    EXPECT_EQ(ShiftsOf(Edited()->getStandardDay(3, false)), (std::vector<std::pair<Int, Int>>{{180, 240}, {300, 360}}));
+    EXPECT_EQ(ShiftsOf(Edited()->getStandardDay(3, false)),
+              (std::vector<std::pair<Int, Int>>{{180, 240}, {300, 360}}));
     // A shift typed for a date of a base calendar makes an exception day.
     const Long date = Day(2026, 3, 4);
     panel.SetShiftSMin(date, 0, L"7:00 AM", false);
@@ -187,7 +193,8 @@ TEST_F(WorkCalendarPanel, DamagedClipboardDataIsRefused) {
     } cases[] = {
         {"cut short", std::vector<char>(good.begin(), good.begin() + Long(good.size()) / 2)},
         {"empty", {}},
-        {"a shift outside the day", [&] {
+        {"a shift outside the day",
+         [&] {
              // The shift 777-900 of Monday, its start made 3000.
              std::vector<char> d = good;
              for (size_t i = 0; i + 4 <= d.size(); ++i) {
@@ -221,13 +228,15 @@ TEST_F(WorkCalendarPanel, DamagedClipboardDataIsRefused) {
     } days[] = {
         {"too short", std::vector<Int>(15, NilI)},
         {"too long", std::vector<Int>(17, NilI)},
-        {"a finish after the day", [] {
+        {"a finish after the day",
+         [] {
              std::vector<Int> p(16, NilI);
              p[0] = 480;
              p[1] = 2000;
              return p;
          }()},
-        {"a negative start", [] {
+        {"a negative start",
+         [] {
              std::vector<Int> p(16, NilI);
              p[0] = -5;
              p[1] = 60;

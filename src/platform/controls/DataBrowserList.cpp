@@ -102,7 +102,8 @@ void DataBrowserList::UpdateRows(Long, Long) { SetNeedsDisplay(); }
 Int DataBrowserList::PartAt(const HIPoint& p) const {
     if (!Bounds().Contains(p)) return kControlNoPart;
     const HIRect bar = ScrollBarArea();
-    if (bar.Contains(p)) return p.y < bar.origin.y + bar.size.height / 2 ? kControlUpButtonPart : kControlDownButtonPart;
+    if (bar.Contains(p))
+        return p.y < bar.origin.y + bar.size.height / 2 ? kControlUpButtonPart : kControlDownButtonPart;
     return kControlLabelPart;
 }
 
@@ -136,7 +137,8 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
     dc.fillRectangle(Rect(header));
     dc.setColor(live ? BorderColor() : DimBorderColor());
     dc.strokeLine(ZOV::Point2D(float(header.origin.x), float(header.origin.y + kHeaderHeight - 0.5f)),
-                  ZOV::Point2D(float(header.origin.x + header.size.width), float(header.origin.y + kHeaderHeight - 0.5f)));
+                  ZOV::Point2D(float(header.origin.x + header.size.width),
+                               float(header.origin.y + kHeaderHeight - 0.5f)));
     double x = header.origin.x;
     for (const Column& c : mColumns) {
         const HIRect part = MakeRect(x, header.origin.y, c.width, kHeaderHeight);
@@ -159,7 +161,8 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
         const double start = track * double(mTopRow - 1) / double(mRowCount);
         const double length = std::max(12.0, track * double(page) / double(mRowCount));
         dc.setColor(live ? FaceColor() : PaneColor());
-        const HIRect thumb = MakeRect(bar.origin.x + 2, bar.origin.y + std::min(start, track - length), bar.size.width - 4, length);
+        const HIRect thumb = MakeRect(bar.origin.x + 2, bar.origin.y + std::min(start, track - length),
+                                      bar.size.width - 4, length);
         dc.fillRoundedRectangle(Rect(thumb), 3);
         dc.setColor(DimBorderColor());
         dc.strokeRoundedRectangle(Rect(thumb), 3);

@@ -516,8 +516,9 @@ public:
         if (!block) return nullptr;
         GdkCursor* cursor = nullptr;
         GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-        if (loader && gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(block),
-                                              gsize(wUApp->UApp_SizeResource(block)), nullptr) &&
+        if (loader &&
+            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(block),
+                                    gsize(wUApp->UApp_SizeResource(block)), nullptr) &&
             gdk_pixbuf_loader_close(loader, nullptr)) {
             if (GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader))
                 cursor = gdk_cursor_new_from_pixbuf(display, image, gdk_pixbuf_get_width(image) / 2,

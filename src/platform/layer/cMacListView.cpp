@@ -38,9 +38,9 @@ const EventTypeSpec kControlEvents[] = {
     {FOUR_CC("cntl"), 13},  // click
     {FOUR_CC("cntl"), 7},   // focus part
     {FOUR_CC("cntl"), 11},  // mouse moved over the list
-    {FOUR_CC("keyb"), 1},   {FOUR_CC("keyb"), 2}, {FOUR_CC("text"), 2}, {FOUR_CC("text"), 1},
-    {FOUR_CC("mous"), 10},  // wheel
-    {FOUR_CC("cmds"), 1},   {FOUR_CC("cmds"), 2},
+    {FOUR_CC("keyb"), 1},  {FOUR_CC("keyb"), 2},  {FOUR_CC("text"), 2},
+    {FOUR_CC("text"), 1},  {FOUR_CC("mous"), 10},  // wheel
+    {FOUR_CC("cmds"), 1},  {FOUR_CC("cmds"), 2},
 };
 constexpr OSStatus kDragNotAcceptedErr = -1857;
 // The platform's drag threshold, and how long a press waits for the mouse to move.
@@ -56,7 +56,8 @@ ZOV::Rectangle Rect(const cRect& r) {
 }
 
 cRect FromHIRect(const HIRect& r) {
-    return cRect(Long(r.origin.x), Long(r.origin.y), Long(r.origin.x + r.size.width), Long(r.origin.y + r.size.height));
+    return cRect(Long(r.origin.x), Long(r.origin.y), Long(r.origin.x + r.size.width),
+                 Long(r.origin.y + r.size.height));
 }
 
 bool InRect(const cRect& r, const cPoint& p) {
@@ -103,16 +104,18 @@ std::wstring Truncated(ZOV::DrawingContext& dc, const std::wstring& text, float 
 }
 
 ZOV::HorizontalAlignment Justification(const cFontFormat& f) {
-    return f.mJust == cFontFormat::kRight ? ZOV::kAlignRight : f.mJust == cFontFormat::kCenter ? ZOV::kAlignCenter : ZOV::kAlignLeft;
+    return f.mJust == cFontFormat::kRight    ? ZOV::kAlignRight
+           : f.mJust == cFontFormat::kCenter ? ZOV::kAlignCenter
+                                             : ZOV::kAlignLeft;
 }
 
 }  // namespace
 
-cMacListView::~cMacListView() {
-    cMacControl::Dispose(mControlRef);
-}
+cMacListView::~cMacListView() { cMacControl::Dispose(mControlRef); }
 
-DataBrowserList* cMacListView::Browser() const { return static_cast<DataBrowserList*>(ToPlatView(mControlRef)); }
+DataBrowserList* cMacListView::Browser() const {
+    return static_cast<DataBrowserList*>(ToPlatView(mControlRef));
+}
 
 void cMacListView::Create() {
     if (mControlRef) return;
@@ -123,8 +126,8 @@ void cMacListView::Create() {
     view->SetFrame(cMacControl::Bounds(*this, height));
     view->SetRowHeight(mRowHeight);
     view->SetFocusOnClick(true);
-    cMacControl::Finish(*this, mControlRef, view, ControlProc, kControlEvents, Long(std::size(kControlEvents)),
-                        kSource, 120);
+    cMacControl::Finish(*this, mControlRef, view, ControlProc, kControlEvents,
+                        Long(std::size(kControlEvents)), kSource, 120);
     view->SetCellDrawer([this](ZOV::DrawingContext& dc, Long row, Long column, const HIRect&) {
         try {
             DrawItem(dc, row, column);
@@ -221,7 +224,8 @@ cRect cMacListView::GetItemRect(Long row, Long column) const {
 }
 
 cRect cMacListView::GetRowRect(Long row) const {
-    if (row < 1 || row > GetRowCount()) throw std::logic_error("cMacListView::GetRowRect: invalid row argument");
+    if (row < 1 || row > GetRowCount())
+        throw std::logic_error("cMacListView::GetRowRect: invalid row argument");
     if (GetColumnCount() == 0) return cRect();
     cRect r = GetItemRect(row, 1);
     r.right = GetItemRect(row, GetColumnCount()).right;
@@ -303,8 +307,10 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
         box.top += dy;
         box.bottom += dy;
         ControlView::UseSmallSystemFont(dc, active);
-        const std::wstring shown = Truncated(dc, t, float(box.right - 1 - box.left), info->mTruncLocation != 0);
-        dc.drawStringLineWithAlignment(Str(shown), Rect(box), Justification(item.mFontFormat), ZOV::kAlignTop);
+        const std::wstring shown =
+            Truncated(dc, t, float(box.right - 1 - box.left), info->mTruncLocation != 0);
+        dc.drawStringLineWithAlignment(Str(shown), Rect(box), Justification(item.mFontFormat),
+                                       ZOV::kAlignTop);
     };
     auto editorOn = [&](auto& holder) {
         return holder.mControl && holder.mControl->GetVisibleState() != kOff && holder.mRow == row &&
@@ -316,7 +322,8 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
     case cListViewItem::kStatic:
         background();
         // The open editor shows the text of its own cell.
-        if (kind != cListViewItem::kEdit || !editorOn(mEditOverlay)) text(item.mText, r, info->mTitleOffset, 14, 0);
+        if (kind != cListViewItem::kEdit || !editorOn(mEditOverlay))
+            text(item.mText, r, info->mTitleOffset, 14, 0);
         break;
     case cListViewItem::kCheckBox: {
         background();
@@ -327,8 +334,8 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
         dc.setColor(ZOV::cColor::white);
         dc.fillRectangle(Rect(box));
         dc.setColor(live ? ControlView::BorderColor() : ControlView::DimBorderColor());
-        dc.strokeRectangle(ZOV::Rectangle(float(box.left) + 0.5f, float(box.top) + 0.5f, float(box.right) - 0.5f,
-                                          float(box.bottom) - 0.5f));
+        dc.strokeRectangle(ZOV::Rectangle(float(box.left) + 0.5f, float(box.top) + 0.5f,
+                                          float(box.right) - 0.5f, float(box.bottom) - 0.5f));
         if (item.mValue == kValueOn) {
             dc.setColor(live ? ControlView::MarkColor() : ControlView::DimTextColor());
             dc.setLineWidth(2);
@@ -342,10 +349,11 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
     }
     case cListViewItem::kPopupMenu: {
         if (selected)
-            ControlView::DrawSmallBevel(dc, float(r.left + 1), float(r.top + 1), float(r.right), float(r.bottom - 1),
-                                        active && !mPopupMenuOpen);
+            ControlView::DrawSmallBevel(dc, float(r.left + 1), float(r.top + 1), float(r.right),
+                                        float(r.bottom - 1), active && !mPopupMenuOpen);
         std::wstring t;
-        if (auto it = item.mStrings.find(item.mValue); it != item.mStrings.end() && item.mValue >= 1) t = it->second;
+        if (auto it = item.mStrings.find(item.mValue); it != item.mStrings.end() && item.mValue >= 1)
+            t = it->second;
         cRect box = r;
         box.right -= kLittleArrowsWidth;
         text(t, box, selected ? 10 : info->mTitleOffset, 11, -2);
@@ -409,11 +417,13 @@ bool cMacListView::HandleItemClick(Long row, Long column, const cPoint& point, I
     if (select) {
         const bool plain = !modifiers.mCommand && !modifiers.mShift;
         if (plain && (kind == cListViewItem::kEdit || kind == cListViewItem::kPopupMenu ||
-                      kind == cListViewItem::kComboBox || kind == cListViewItem::kDate || kind == cListViewItem::kTime))
+                      kind == cListViewItem::kComboBox || kind == cListViewItem::kDate ||
+                      kind == cListViewItem::kTime))
             ClearSelection();
         accepted = HandleMouseSetItemSelection(row, column, modifiers);
     }
-    if ((AllowsMultipleSelections(column) && modifiers.mCommand) || (modifiers.mShift && kind != cListViewItem::kCheckBox))
+    if ((AllowsMultipleSelections(column) && modifiers.mCommand) ||
+        (modifiers.mShift && kind != cListViewItem::kCheckBox))
         return true;
     const Long rows = GetRowCount();
     Send(clicks <= 1 ? kMsgListViewItemClick : kMsgListViewDoubleClick, &copy);
@@ -458,7 +468,8 @@ bool cMacListView::HandleItemClick(Long row, Long column, const cPoint& point, I
             if (!cMacControl::ToPlatformText(s, t)) continue;
             InsertMenuItemText(menu, t, CountMenuItems(menu), 0, 0);
         }
-        if (copy.mValue >= 1 && copy.mValue <= Long(CountMenuItems(menu))) CheckMenuItem(menu, UInt(copy.mValue), true);
+        if (copy.mValue >= 1 && copy.mValue <= Long(CountMenuItems(menu)))
+            CheckMenuItem(menu, UInt(copy.mValue), true);
         const View* v = ToPlatView(mControlRef);
         const Window* w = v ? v->OwnerWindow() : nullptr;
         HIPoint global{double(cellRect.left), double(cellRect.top + 2)};
@@ -562,7 +573,8 @@ void cMacListView::updateOverlays(const cListViewItem* item) {
     auto place = [](cPane& pane, const cRect& frame) {
         pane.MoveFrameTo(cPoint(frame.left, frame.top), false);
         const cSize& size = pane.GetFrameSize();
-        pane.ResizeFrameBy(frame.right - frame.left - size.width, frame.bottom - frame.top - size.height, false);
+        pane.ResizeFrameBy(frame.right - frame.left - size.width, frame.bottom - frame.top - size.height,
+                           false);
     };
     switch (item->mType) {
     case cListViewItem::kEdit: {
@@ -576,13 +588,13 @@ void cMacListView::updateOverlays(const cListViewItem* item) {
             mEditOverlay.mControl = edit;
             try {
                 edit->SetPaneInfo(cPaneInfo(0, cPoint(frame.left, frame.top),
-                                            cSize(frame.right - frame.left, frame.bottom - frame.top), L"", true, true));
+                                            cSize(frame.right - frame.left, frame.bottom - frame.top), L"",
+                                            true, true));
                 edit->mWantEnter = edit->mWantEscape = edit->mWantTab = true;
                 if (auto* mac = dynamic_cast<cMacEditText*>(edit)) mac->mListViewOverlay = true;
                 edit->PutInside(this);
                 edit->Create();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         cEditText* edit = mEditOverlay.mControl;
         edit->GetFormatChecker() = item->mFormatChecker;
@@ -609,14 +621,14 @@ void cMacListView::updateOverlays(const cListViewItem* item) {
             mComboOverlay.mControl = combo;
             try {
                 combo->SetPaneInfo(cPaneInfo(0, cPoint(frame.left, frame.top),
-                                             cSize(frame.right - frame.left, frame.bottom - frame.top), L"", true, true));
+                                             cSize(frame.right - frame.left, frame.bottom - frame.top), L"",
+                                             true, true));
                 combo->mWantEnter = combo->mWantEscape = combo->mWantTab = true;
                 if (auto* mac = dynamic_cast<cMacComboBox*>(combo)) mac->mListViewOverlay = true;
                 combo->PutInside(this);
                 combo->Create();
                 Invalidate();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         cComboBox* combo = mComboOverlay.mControl;
         combo->SetFormatChecker(item->mFormatChecker);
@@ -647,14 +659,14 @@ void cMacListView::updateOverlays(const cListViewItem* item) {
             mDateTimeOverlay.mControl = clock;
             try {
                 clock->SetPaneInfo(cPaneInfo(1000, cPoint(frame.left, frame.top),
-                                             cSize(frame.right - frame.left, frame.bottom - frame.top), L"", true, true));
+                                             cSize(frame.right - frame.left, frame.bottom - frame.top), L"",
+                                             true, true));
                 clock->mAllowEmpty = clock->mThin = clock->mPlatform = true;
                 clock->mWantEnter = clock->mWantEscape = clock->mWantTab = true;
                 clock->mMode = item->mType == cListViewItem::kDate ? cClock::kDateMode : cClock::kTimeMode;
                 clock->PutInside(this);
                 clock->Create();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         cClock* clock = mDateTimeOverlay.mControl;
         mDateTimeOverlay.mRow = item->mRow;
@@ -731,7 +743,8 @@ bool cMacListView::HandleEvent(cPane* source, MessageID msg, ULong id, void* dat
         if (msg != kMsgClockEscape)
             if (cWindow* window = GetContainingWindow())
                 if (!window->EnterFocus()) return true;
-        const bool showing = mDateTimeOverlay.mControl && mDateTimeOverlay.mControl->GetVisibleState() != kOff;
+        const bool showing =
+            mDateTimeOverlay.mControl && mDateTimeOverlay.mControl->GetVisibleState() != kOff;
         if (showing) {
             if (msg == kMsgClockEscape) {
                 if (GetListItem(mDateTimeOverlay.mRow, mDateTimeOverlay.mColumn))
@@ -781,9 +794,13 @@ void cMacListView::Press(const cPoint& p, Int clicks, const cModifiers& modifier
         bool moved = false, released = false;
         for (int quiet = 0; quiet < kMaxQuietSamples && !moved && !released;) {
             const Int result = CurrentBackend().TrackMouse(kTrackTimeout, &where);
-            if (result == 2 || result == 7) released = true;
-            else if (result == 5) moved = std::abs(where.x - start.x) >= kDragThreshold || std::abs(where.y - start.y) >= kDragThreshold;
-            else ++quiet;
+            if (result == 2 || result == 7)
+                released = true;
+            else if (result == 5)
+                moved = std::abs(where.x - start.x) >= kDragThreshold ||
+                        std::abs(where.y - start.y) >= kDragThreshold;
+            else
+                ++quiet;
         }
         if (moved) {
             Long row = 0, column = 0;
@@ -798,7 +815,8 @@ void cMacListView::Press(const cPoint& p, Int clicks, const cModifiers& modifier
             for (int quiet = 0; quiet < kMaxQuietSamples;) {
                 const cPoint at = ListPoint(where);
                 if (HitTest(at, row, column, rect)) {
-                    HandleMouseSetItemSelection(row, column, first ? modifiers : cModifiers(false, true, false));
+                    HandleMouseSetItemSelection(row, column,
+                                                first ? modifiers : cModifiers(false, true, false));
                     first = false;
                     mDragSelecting = true;
                 }
@@ -888,7 +906,8 @@ void cMacListView::SetCursor(const cPoint& p) {
     const ULong mods = CurrentModifiers();
     Long row = 0, column = 0;
     cRect rect;
-    bool drag = mDragable && HasFocus() && !(mods & 0x100) && !(mods & 0x200) && HitTest(p, row, column, rect);
+    bool drag =
+        mDragable && HasFocus() && !(mods & 0x100) && !(mods & 0x200) && HitTest(p, row, column, rect);
     if (drag) {
         const cItem* cell = GetListItem(row, column);
         drag = cell && cell->mSelected && SelectedCount() != GetRowCount();
@@ -900,7 +919,8 @@ OSStatus cMacListView::ControlProc(EventHandlerCallRef call, EventRef e, void* s
     auto* list = dynamic_cast<cMacListView*>(static_cast<cStandardControl*>(self));
     if (!list) return CallNextEventHandler(call, e);
     View* named = nullptr;
-    if (e->Get(FOUR_CC("----"), FOUR_CC("ctrl"), named) == noErr && named && named != ToPlatView(list->mControlRef))
+    if (e->Get(FOUR_CC("----"), FOUR_CC("ctrl"), named) == noErr && named &&
+        named != ToPlatView(list->mControlRef))
         return CallNextEventHandler(call, e);
     if (!list->GetContainingWindow()) return CallNextEventHandler(call, e);
     try {
@@ -958,7 +978,13 @@ OSStatus cMacListView::HandleControlEvent(EventRef e) {
         e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
         e->Get(FOUR_CC("kcod"), FOUR_CC("magn"), code);
         e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
-        if (!ch) ch = code == 123 ? 28 : code == 124 ? 29 : code == 126 ? 30 : code == 125 ? 31 : code == 117 ? 127 : 0;
+        if (!ch)
+            ch = code == 123   ? 28
+                 : code == 124 ? 29
+                 : code == 126 ? 30
+                 : code == 125 ? 31
+                 : code == 117 ? 127
+                               : 0;
         if (!ch) return eventNotHandledErr;
         cKeyInfo info(ULong(ch), mods);
         if (SendPaneMessage(this, kMsgKeyDown, mPaneID, &info)) Invalidate();

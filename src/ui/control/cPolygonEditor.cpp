@@ -116,10 +116,14 @@ cRect cVADIZPolygon::EnclosingRectPoints(const std::vector<int>& list) const {
     for (int i : list) {
         if (i < 0 || i >= n) continue;
         covered.push_back(mPoints[size_t(i)]);
-        if (i > 0) covered.push_back(mPoints[size_t(i - 1)]);
-        else if (mConnected && n > 1) covered.push_back(mPoints[size_t(n - 1)]);
-        if (i + 1 < n) covered.push_back(mPoints[size_t(i + 1)]);
-        else if (mConnected && n > 1) covered.push_back(mPoints[0]);
+        if (i > 0)
+            covered.push_back(mPoints[size_t(i - 1)]);
+        else if (mConnected && n > 1)
+            covered.push_back(mPoints[size_t(n - 1)]);
+        if (i + 1 < n)
+            covered.push_back(mPoints[size_t(i + 1)]);
+        else if (mConnected && n > 1)
+            covered.push_back(mPoints[0]);
     }
     return Bounds(covered);
 }
@@ -159,7 +163,8 @@ cPoint cGrid::ActualToGridSnap(const cPoint& anchor, const cPoint& actual) const
     Long dx = g.x - anchor.x, dy = g.y - anchor.y;
     Long ax = std::abs(dx), ay = std::abs(dy);
     const float s = std::sqrt(float(ax * ax + ay * ay));
-    const double angle = std::asin(std::min(1.0, double(ay) * 0.8939966636005579 / double(s))) * 57.2957795131;
+    const double angle =
+        std::asin(std::min(1.0, double(ay) * 0.8939966636005579 / double(s))) * 57.2957795131;
     W_Bug("angle:", angle);
     if (angle < 30) {
         ay = 0;
@@ -193,7 +198,8 @@ void cPolygonEditor::Create() {
     }
     const Long w = mFrameSize.width, h = mFrameSize.height;
     mGrid.mArea = cRect(2, 2, w - 2, h - 2);
-    const Long areaWidth = mGrid.mArea.right - mGrid.mArea.left, areaHeight = mGrid.mArea.bottom - mGrid.mArea.top;
+    const Long areaWidth = mGrid.mArea.right - mGrid.mArea.left,
+               areaHeight = mGrid.mArea.bottom - mGrid.mArea.top;
     mGrid.mOriginX = areaWidth / 2;
     mGrid.mOriginY = areaHeight / 2;
     mGrid.mCellWidth = std::max<Int>(mCellWidth, 1);
@@ -329,10 +335,12 @@ void cPolygonEditor::Draw(ZOV::DrawingContext& dc, const cRect& rect) {
     static const ZOV::cColor red(1, 0, 0, 1);
     mDrawRect = rect;
     ZOV::TextLayoutManager::StateSaver saver(dc);
-    dc.clipToRectangle(ZOV::Rectangle(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom)));
+    dc.clipToRectangle(
+        ZOV::Rectangle(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom)));
     dc.resetBrushState();
     dc.setColor(ZOV::cColor::white);
-    dc.fillRectangle(ZOV::Rectangle(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom)));
+    dc.fillRectangle(
+        ZOV::Rectangle(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom)));
     for (Long gx = -mGrid.mCountX; gx <= mGrid.mCountX; ++gx)
         for (Long gy = -mGrid.mCountY; gy <= mGrid.mCountY; ++gy) {
             if (gx == 0 || gy == 0) continue;

@@ -85,12 +85,9 @@ Long FirstOfMonth(Long day) {
 }  // namespace
 
 cWorkCalendar::cWorkCalendar()
-    : mWorkDayColor(255, 255, 255, false),
-      mNonWorkColor(cZOVColor::yellow),
-      mInheritedExceptionColor(255, 255, 130, false),
-      mOwnExceptionColor(255, 128, 128, false),
-      mStartDayOfWeek(cDateTime::mStartDayOfWeek),
-      mShownDate(NilL) {}
+    : mWorkDayColor(255, 255, 255, false), mNonWorkColor(cZOVColor::yellow),
+      mInheritedExceptionColor(255, 255, 130, false), mOwnExceptionColor(255, 128, 128, false),
+      mStartDayOfWeek(cDateTime::mStartDayOfWeek), mShownDate(NilL) {}
 
 IXMLResource* cWorkCalendar::CreateInstance() {
     cViewObjectFactory* factory = ViewObjectFactoryHost_Get();
@@ -130,8 +127,7 @@ void cWorkCalendar::Create() {
 bool cWorkCalendar::Send(MessageID msg, void* data) { return SendPaneMessage(this, msg, mPaneID, data); }
 
 void cWorkCalendar::Redraw() {
-    if (mInner)
-        mInner->Invalidate();
+    if (mInner) mInner->Invalidate();
 }
 
 void cWorkCalendar::SetWorkCalendar(cWrkCal* calendar) {
@@ -286,7 +282,9 @@ void cWorkCalendar::DrawCalendar(ZOV::DrawingContext& dc) {
             fill = mCalendar->isWorkDay(day) ? mWorkDayColor : mNonWorkColor;
             bool inherited = false;
             const rUnTypWrkDay* e = ExceptionOf(day, inherited);
-            if (e) fill = mCalendar->isBaseCalendar() || inherited ? mInheritedExceptionColor : mOwnExceptionColor;
+            if (e)
+                fill =
+                    mCalendar->isBaseCalendar() || inherited ? mInheritedExceptionColor : mOwnExceptionColor;
             if (e && !mCalendar->isBaseCalendar() && !inherited) fill = mOwnExceptionColor;
         }
         dc.resetBrushState();

@@ -88,8 +88,9 @@ bool cCommonSetupHelper::HandlePreSetup(cPane* pane, ULong id) {
     auto bind = [&](auto*& member, const char* name) {
         member = Bound<std::remove_reference_t<decltype(*member)>>(pane);
         if (!member)
-            throw cZOVException((std::string("cCommonSetupHelper::HandlePreSetup: ") + name + " control is NULL").c_str(),
-                                kSource, 105);
+            throw cZOVException(
+                (std::string("cCommonSetupHelper::HandlePreSetup: ") + name + " control is NULL").c_str(),
+                kSource, 105);
         return true;
     };
     switch (id) {
@@ -153,10 +154,11 @@ bool cCommonSetupHelper::HandleListViewItemGet(cListView* list, ULong id, cListV
         item.mText.clear();
         return mCallbacks->GetRowText(item.mRow, item.mText);
     case 2:
-        item.mValue = mCallbacks->IsCheckBoxChecked(item.mRow) ? cStandardControl::kValueOn : cStandardControl::kValueOff;
+        item.mValue = mCallbacks->IsCheckBoxChecked(item.mRow) ? cStandardControl::kValueOn
+                                                               : cStandardControl::kValueOff;
         return true;
     case 3:
-        item.mValue = !mCallbacks->IsCheckBoxChecked(item.mRow) ? cStandardControl::kValueMixed
+        item.mValue = !mCallbacks->IsCheckBoxChecked(item.mRow)    ? cStandardControl::kValueMixed
                       : mCallbacks->IsCustomDrawChecked(item.mRow) ? cStandardControl::kValueOn
                                                                    : cStandardControl::kValueOff;
         return true;

@@ -559,7 +559,8 @@ bool cListView::HandleMouseSetItemSelection(Long row, Long column, const cModifi
         return SetItemSelection(row, column, true, true);
     cItem* cell = GetListItem(row, column);
     if (modifiers.mCommand)
-        return cell->mSelected ? SetItemSelection(row, column, false, true) : AddItemSelection(row, column, true);
+        return cell->mSelected ? SetItemSelection(row, column, false, true)
+                               : AddItemSelection(row, column, true);
     cItem* anchor = GetSelectionAnchor();
     if (modifiers.mShift && anchor) {
         const Long anchorRow = anchor->mItem.mRow;
@@ -808,7 +809,8 @@ bool cListView::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) 
             break;
         }
     }
-    if ((msg == kMsgEditTextSetupCustomValidator || msg == kMsgComboBoxSetupCustomValidator) && source != this) {
+    if ((msg == kMsgEditTextSetupCustomValidator || msg == kMsgComboBoxSetupCustomValidator) &&
+        source != this) {
         cListViewItem item;
         if (!data || !GetSelectedItem(item)) return false;
         if (!Send(kMsgListViewSetupCustomValidator, &item)) return false;

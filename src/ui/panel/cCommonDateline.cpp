@@ -39,15 +39,16 @@ void cCommonDateline::WriteAttributes(cResourceParser& parser, XML::CXMLObject& 
 cCommonDatelineHelper::cCommonDatelineHelper(bool fileMoment)
     : mBase(cDateTime::DateTime_Cur_Moment()), mFileMoment(fileMoment) {}
 
-void cCommonDatelineHelper::UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size, rMoment moment,
-                                         Long interval, DatelineMode mode, rMoment base, int n) {
+void cCommonDatelineHelper::UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size,
+                                         rMoment moment, Long interval, DatelineMode mode, rMoment base,
+                                         int n) {
     mMode = mode;
     mBase = base;
     UpdateValues(shown, colour, pattern, size, moment, interval, n);
 }
 
-void cCommonDatelineHelper::UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size, rMoment moment,
-                                         Long interval, int n) {
+void cCommonDatelineHelper::UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size,
+                                         rMoment moment, Long interval, int n) {
     if (n < 0 || n >= kDatelines) return;
     Dateline& d = mDatelines[n];
     d.shown = shown;

@@ -72,11 +72,12 @@ public:
 
     void UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size, rMoment moment, Long interval,
                       DatelineMode mode, rMoment base, int n);
-    void UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size, rMoment moment, Long interval, int n);
-    void RetrieveValues(bool& shown, cZOVColor& colour, Long& pattern, Long& size, rMoment& moment, Long& interval,
-                        DatelineMode& mode, int n) const;
-    void RetrieveValues(bool& shown, cZOVColor& colour, Long& pattern, Long& size, rMoment& moment, Long& interval,
-                        int n) const;
+    void UpdateValues(bool shown, cZOVColor colour, Long pattern, Long size, rMoment moment, Long interval,
+                      int n);
+    void RetrieveValues(bool& shown, cZOVColor& colour, Long& pattern, Long& size, rMoment& moment,
+                        Long& interval, DatelineMode& mode, int n) const;
+    void RetrieveValues(bool& shown, cZOVColor& colour, Long& pattern, Long& size, rMoment& moment,
+                        Long& interval, int n) const;
     void SetShowDateline(bool shown, int n);
     void SetDatelineColor(cZOVColor colour, int n);
     void SetDatelineMode(DatelineMode mode);
@@ -108,7 +109,9 @@ public:
     bool mFileMoment;
 
 private:
-    Dateline& Current() { return mDatelines[mCurrentDateline >= 0 && mCurrentDateline < kDatelines ? mCurrentDateline : 0]; }
+    Dateline& Current() {
+        return mDatelines[mCurrentDateline >= 0 && mCurrentDateline < kDatelines ? mCurrentDateline : 0];
+    }
     // Whether the date and time of the current dateline are shown, and enabled.
     bool MomentShown() const;
     bool MomentEnabled() const;

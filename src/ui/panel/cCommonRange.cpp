@@ -132,7 +132,8 @@ void cCommonRangeHelper::RetrieveValues(rMoment& start, rMoment& end, Long& dura
     option2 = mOption2;
 }
 
-void cCommonRangeHelper::UpdateValues(rMoment start, rMoment end, bool option3, bool show11057, bool show11058) {
+void cCommonRangeHelper::UpdateValues(rMoment start, rMoment end, bool option3, bool show11057,
+                                      bool show11058) {
     const int previous = mUnit;
     mUnit = 2;
     mKeepDuration = false;
@@ -229,11 +230,20 @@ bool cCommonRangeHelper::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
     if (!box || id < kOption1 || id > kOption3 || box != mBoxes[id - kOption1]) return false;
     const bool values[] = {mOption1, mOption2, mOption3};
     if (id == kOption2) {
-        if (mShow11057) box->Show(); else box->Hide();
-        if (Same(mBase, mStart)) box->Disable(); else box->Enable();
+        if (mShow11057)
+            box->Show();
+        else
+            box->Hide();
+        if (Same(mBase, mStart))
+            box->Disable();
+        else
+            box->Enable();
     }
     if (id == kOption3) {
-        if (mShow11058) box->Show(); else box->Hide();
+        if (mShow11058)
+            box->Show();
+        else
+            box->Hide();
     }
     box->SetControlValue(values[id - kOption1] ? cStandardControl::kValueOn : cStandardControl::kValueOff);
     return true;

@@ -14,17 +14,17 @@
 #include "engine/IEngineDocument.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "graphics/draw/DrawingContext.h"
 #include "ui/alert/cQwikBox.h"
 #include "ui/control/cCheckBox.h"
+#include "ui/control/cCustomControl.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cSpinBox.h"
 #include "ui/control/cWorkCalendar.h"
 #include "ui/control/cWorkCalendarPopUp.h"
-#include "graphics/draw/DrawingContext.h"
-#include "ui/control/cCustomControl.h"
-#include "ui/pane/cDrawInfo.h"
 #include "ui/list/cListView.h"
+#include "ui/pane/cDrawInfo.h"
 
 namespace VADIZ {
 
@@ -91,7 +91,8 @@ void SetEnabled(cPane* pane, bool enabled) {
 
 cPaneHelper* cCommonWorkCalendar::CreateHelper() { return new cCommonWorkCalendarHelper; }
 
-cCommonWorkCalendarHelper::cCommonWorkCalendarHelper() : mValue(Today()), mShownMonth(FirstOfMonth(Today())) {}
+cCommonWorkCalendarHelper::cCommonWorkCalendarHelper()
+    : mValue(Today()), mShownMonth(FirstOfMonth(Today())) {}
 
 void cCommonWorkCalendarHelper::InitValues(cWrkCal* calendar, cZOVColor nonWorkColor, Long nonWorkPattern,
                                            IEngineDocument* document) {
@@ -277,7 +278,8 @@ bool cCommonWorkCalendarHelper::CopyWorkCalendar(IPasteboard* pasteboard) {
     cExpRWBf stream;
     if (!INIT_NEW_RWBf(&stream, 512, true, MachineType_Native)) return false;
     if (mCalendar->Obj_ApndTo_RWBf(&stream) != 0 || stream.RWBf_Last_Err() != 0) {
-        Bug_Beep("cCommonWorkCalendarHelper::CopyWorkCalendar - GetWorkCalendar()->Obj_ApndTo_RWBf(scrapBuf) failed");
+        Bug_Beep("cCommonWorkCalendarHelper::CopyWorkCalendar - GetWorkCalendar()->Obj_ApndTo_RWBf(scrapBuf) "
+                 "failed");
         return false;
     }
     stream.RWBf_Flush_Blk();
@@ -317,7 +319,8 @@ bool cCommonWorkCalendarHelper::PasteWorkCalendar(IPasteboard* pasteboard) {
     auto* read = static_cast<cWrkCal*>(stream.RWBf_Get_Obj(new cWrkCal(mCalendar->getDocument())));
     if (!read || stream.RWBf_Last_Err() != 0) {
         if (read) read->release();
-        W_Bug("cCommonWorkCalendarHelper::PasteWorkCalendar - the clipboard's calendar is damaged; nothing pasted");
+        W_Bug("cCommonWorkCalendarHelper::PasteWorkCalendar - the clipboard's calendar is damaged; nothing "
+              "pasted");
         return false;
     }
     read->setCalendarName(mCalendar->getCalendarName());
@@ -363,7 +366,8 @@ bool cCommonWorkCalendarHelper::PasteWorkDay(Long value, bool typical, IPasteboa
     if (whole) std::memcpy(pairs, bytes, sizeof pairs);
     std::free(bytes);
     if (!whole) {
-        W_Bug("cCommonWorkCalendarHelper::PasteWorkDay - the clipboard's day has the wrong size; nothing pasted");
+        W_Bug("cCommonWorkCalendarHelper::PasteWorkDay - the clipboard's day has the wrong size; nothing "
+              "pasted");
         return false;
     }
     rWrkDay day;
@@ -372,7 +376,8 @@ bool cCommonWorkCalendarHelper::PasteWorkDay(Long value, bool typical, IPasteboa
         const Int start = pairs[2 * k], finish = pairs[2 * k + 1];
         const bool unset = start == NilI && finish == NilI;
         if (!unset && (start < 0 || start > 1440 || finish < 0 || finish > 1440 || finish < start)) {
-            W_Bug("cCommonWorkCalendarHelper::PasteWorkDay - a shift of the clipboard's day lies outside the day; "
+            W_Bug("cCommonWorkCalendarHelper::PasteWorkDay - a shift of the clipboard's day lies outside the "
+                  "day; "
                   "nothing pasted");
             return false;
         }
@@ -469,7 +474,8 @@ bool cCommonWorkCalendarHelper::HandlePreSetup(cPane* pane, ULong id) {
         mBasePopup = dynamic_cast<cWorkCalendarPopUp*>(pane);
         return true;
     default:
-        return id == kGroup || id == kBaseCalendar || (id >= 1038 && id <= 1069) || (id >= 1105 && id <= 1107);
+        return id == kGroup || id == kBaseCalendar || (id >= 1038 && id <= 1069) ||
+               (id >= 1105 && id <= 1107);
     }
 }
 
@@ -770,7 +776,8 @@ bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpClick(cWorkCalendarPopUp*
     return true;
 }
 
-bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpOkToAdd(cWorkCalendarPopUp* popup, ULong id, OkToAdd& ok) {
+bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpOkToAdd(cWorkCalendarPopUp* popup, ULong id,
+                                                               OkToAdd& ok) {
     if (id != kBaseCalendar || popup != mBasePopup) return false;
     ok.mOk = true;
     return true;
@@ -783,10 +790,11 @@ bool cCommonWorkCalendarHelper::HandleCustomControlDraw(cDrawInfo& info, cCustom
     const cRect& r = info.mRect;
     info.mContext->resetBrushState();
     info.mContext->setLegacyColor(colours[id - 1066], 1.0f);
-    info.mContext->fillRectangle(ZOV::Rectangle(float(r.left + 1), float(r.top + 1), float(r.right - 1), float(r.bottom - 1)));
+    info.mContext->fillRectangle(
+        ZOV::Rectangle(float(r.left + 1), float(r.top + 1), float(r.right - 1), float(r.bottom - 1)));
     info.mContext->setLegacyColor(cZOVColor::darkGray, 1.0f);
-    info.mContext->strokeRectangle(ZOV::Rectangle(float(r.left) + 0.5f, float(r.top) + 0.5f, float(r.right) - 0.5f,
-                                                  float(r.bottom) - 0.5f));
+    info.mContext->strokeRectangle(ZOV::Rectangle(float(r.left) + 0.5f, float(r.top) + 0.5f,
+                                                  float(r.right) - 0.5f, float(r.bottom) - 0.5f));
     return true;
 }
 

@@ -68,7 +68,8 @@ public:
 
     Long GetHelpIndex() override { return cCommonWorkCalendar::kResourceID; }
 
-    void InitValues(cWrkCal* calendar, cZOVColor nonWorkColor, Long nonWorkPattern, IEngineDocument* document);
+    void InitValues(cWrkCal* calendar, cZOVColor nonWorkColor, Long nonWorkPattern,
+                    IEngineDocument* document);
     void SetWorkCalendar(cWrkCal* calendar, bool setup);
     void RetrieveValues(cWrkCal*& calendar, bool& changed) const;
     // Stores the edited calendar in the document; false when refused (alerts 205, 206) or not

@@ -52,7 +52,9 @@ bool cQueryAlert::HandlePreSetup(cPane* pane, ULong id) {
     }
 }
 
-bool cQueryAlert::HandleViewSetup(cView* view, ULong id) { return id == kFrame && mFrameView && view == mFrameView; }
+bool cQueryAlert::HandleViewSetup(cView* view, ULong id) {
+    return id == kFrame && mFrameView && view == mFrameView;
+}
 
 bool cQueryAlert::HandleStaticTextSetup(cStaticText* text, ULong id) {
     return id == kText && mText && text == mText;
