@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "DialogTestSupport.h"
+#include "core/thread/TimeDuration.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "platform/InstallPlatformHosts.h"
@@ -441,4 +442,63 @@ TEST_F(ListViews, TheDragCursorShowsWhereADragCanStart) {
     EXPECT_EQ(mBackend.Cursor(), 0);
     UninstallPlatformHosts();
     ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
+}
+
+// The type-ahead ticks run on the backend's virtual clock: after 751 ticks without a key the
+// next letter starts a new search.
+TEST_F(ListViews, TypeAheadForgetsAfter751Ticks) {
+    struct VirtualTicks : IClockHost {
+        explicit VirtualTicks(plat::HeadlessBackend& b) : backend(b) { ClockHost_Set(this); }
+        ~VirtualTicks() override { ClockHost_Set(nullptr); }
+        Long Now() override { return Long(backend.Now()); }
+        Long Ticks() override { return Long(backend.Now() * 60); }
+        plat::HeadlessBackend& backend;
+    } ticks(mBackend);
+    Open(kList, 4);
+    controller->cells[{1, 1}] = {L"alpha", 0};
+    controller->cells[{2, 1}] = {L"beta", 0};
+    controller->cells[{3, 1}] = {L"bravo", 0};
+    controller->cells[{4, 1}] = {L"brass", 0};
+    list->SetItemSelection(1, 1, true, false);
+    mBackend.AdvanceClock(20);
+    auto type = [this](char c) {
+        cKeyInfo key{ULong(c)};
+        list->HandleEvent(list, kMsgTypeAhead, 50, &key);
+    };
+    type('b');
+    mBackend.AdvanceClock(12.4);  // 744 ticks
+    type('R');
+    mBackend.AdvanceClock(1);
+    type('a');
+    EXPECT_EQ(SelectedRows(1), (std::vector<Long>{3})) << "BRA";
+    mBackend.AdvanceClock(12.6);  // 756 ticks
+    type('a');
+    EXPECT_EQ(SelectedRows(1), (std::vector<Long>{1})) << "a new search for A";
+}
+
+// Shift-click from row 5 to 8, then to 6: rows 7 and 8 get back the state they had before; Tab
+// with Command on the last cell goes round to row 1; an edit the dialog does not take is not kept.
+TEST_F(ListViews, RangesTabAndRefusedEdits) {
+    Open(kList, 9);
+    const cModifiers none, shift(false, true, false), command(true, false, false);
+    ASSERT_TRUE(list->HandleMouseSetItemSelection(8, 2, command));
+    ASSERT_TRUE(list->HandleMouseSetItemSelection(5, 2, command));
+    EXPECT_EQ(SelectedRows(2), (std::vector<Long>{5, 8}));
+    ASSERT_TRUE(list->HandleMouseSetItemSelection(9, 2, shift));
+    EXPECT_EQ(SelectedRows(2), (std::vector<Long>{5, 6, 7, 8, 9}));
+    ASSERT_TRUE(list->HandleMouseSetItemSelection(6, 2, shift));
+    EXPECT_EQ(SelectedRows(2), (std::vector<Long>{5, 6, 8})) << "row 8 was selected before, row 7 and 9 not";
+
+    list->ClearSelection();
+    ASSERT_TRUE(list->SetItemSelection(9, 3, true, true));
+    list->HandleTabKeyDown(command);
+    EXPECT_TRUE(list->IsItemSelected(1, 1));
+
+    controller->accept = false;
+    cListViewItem edit = list->GetItem(2, 1);
+    const std::wstring before = edit.mText;
+    edit.mText = L"refused";
+    list->SetClientData(edit);
+    EXPECT_EQ(list->GetItem(2, 1).mText, before);
+    ASSERT_EQ(controller->offered.size(), 1u);
 }
