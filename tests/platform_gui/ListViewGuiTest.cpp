@@ -3,6 +3,8 @@
 // left for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "XServer.h"
 #include "core/app/cUApp.h"
+#include "core/clip/Scrap.h"
 #include "core/text/cDialogStrings.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
@@ -140,6 +143,30 @@ TEST_F(ListViewGui, AClickOpensTheEditorOverTheCell) {
     const size_t colours = mX.Screenshot(shot, int(content.origin.x), int(content.origin.y),
                                          int(content.size.width), int(content.size.height));
     EXPECT_GE(colours, 8u) << "the screenshot shows too few colours";
+}
+
+// The work-calendar panel's private kinds on the desktop's clipboard: readable by the program
+// while it owns the clipboard, gone once another text is copied.
+TEST_F(ListViewGui, PrivateClipboardKindsStayWithTheProgram) {
+    mApp.UApp_Set_ScrapType(11, FOUR_CC("WrkC"));
+    IPasteboard* board = mBackend->Clipboard();
+    ASSERT_NE(board, nullptr);
+    const char bytes[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(EMPTY_SCRAP(board));
+    ASSERT_TRUE(PUT_SCRAP(11, bytes, Long(sizeof bytes), board));
+    Pump(5);
+    EXPECT_TRUE(FIND_SCRAP(11, board));
+    char* read = nullptr;
+    Long size = 0;
+    ASSERT_TRUE(GET_SCRAP(11, &read, &size, board));
+    EXPECT_EQ(size, Long(sizeof bytes));
+    EXPECT_EQ(std::memcmp(read, bytes, sizeof bytes), 0);
+    std::free(read);
+    const char16_t text[] = u"other";
+    mApp.UApp_Set_ScrapType(1, FOUR_CC("utxt"));
+    ASSERT_TRUE(EMPTY_SCRAP(board));
+    ASSERT_TRUE(PUT_SCRAP(1, text, Long(sizeof text - 2), board));
+    EXPECT_FALSE(FIND_SCRAP(11, board));
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ ULong KeyCode(guint keyval) {
 }
 
 // The system clipboard: text goes to and comes from other programs; every flavour the program
-// itself put stays readable while the clipboard still holds its text.
+// itself put stays readable while the clipboard still holds its text. Flavours put without text
+// (the program's private kinds) are offered as targets of this program alone, and stay readable
+// while it owns the clipboard.
 class GtkPasteboard : public IPasteboard {
 public:
     Long itemCount() override { return Refresh() ? mMem.itemCount() : 0; }
@@ -124,8 +126,10 @@ public:
         else if (identifier == kUtf16Text)
             text =
                 Utf8(std::u16string(static_cast<const char16_t*>(data), size_t(std::max<Long>(0, size)) / 2));
-        else
+        else {
+            OfferPrivate();
             return;
+        }
         if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return;
         mOurs = text;
         gtk_clipboard_set_text(Board(), text.data(), gint(text.size()));
@@ -134,13 +138,48 @@ public:
         mMem.clear();
         mOurs.reset();
         gtk_clipboard_set_text(Board(), "", 0);
+        mOwned = false;
     }
 
 private:
     static GtkClipboard* Board() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
+    // Claims the clipboard with the flavours of the first item as targets of this program only,
+    // and the text put before, if any, for everyone.
+    void OfferPrivate() {
+        mOffered = mMem.itemFlavours(1);
+        std::vector<GtkTargetEntry> entries;
+        for (size_t i = 0; i < mOffered.size(); ++i)
+            if (mOffered[i] != kUtf8Text && mOffered[i] != kUtf16Text)
+                entries.push_back({const_cast<gchar*>(mOffered[i].c_str()), GTK_TARGET_SAME_APP, guint(i)});
+        GtkTargetList* list = gtk_target_list_new(entries.data(), guint(entries.size()));
+        if (mOurs) gtk_target_list_add_text_targets(list, kTextInfo);
+        gint count = 0;
+        GtkTargetEntry* table = gtk_target_table_new_from_list(list, &count);
+        mOwned = gtk_clipboard_set_with_data(Board(), table, guint(count), GetPrivate, LosePrivate, this);
+        gtk_target_table_free(table, count);
+        gtk_target_list_unref(list);
+    }
+    static void GetPrivate(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer self) {
+        auto* board = static_cast<GtkPasteboard*>(self);
+        if (info == kTextInfo) {
+            if (board->mOurs)
+                gtk_selection_data_set_text(selection, board->mOurs->data(), gint(board->mOurs->size()));
+            return;
+        }
+        if (info >= board->mOffered.size()) return;
+        std::vector<char> data;
+        if (!board->mMem.copyFlavourData(1, board->mOffered[info], data)) return;
+        gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                               reinterpret_cast<const guchar*>(data.data()), gint(data.size()));
+    }
+    static void LosePrivate(GtkClipboard*, gpointer self) {
+        static_cast<GtkPasteboard*>(self)->mOwned = false;
+    }
+
     // Whether anything is on the clipboard; another program's text replaces what we put.
     bool Refresh() {
+        if (mOwned) return mMem.itemCount() > 0;
         gchar* text = gtk_clipboard_wait_for_text(Board());
         const std::string now = text ? text : "";
         g_free(text);
@@ -157,8 +196,11 @@ private:
         return true;
     }
 
+    static constexpr guint kTextInfo = 0x7FFF;
     cMemPasteboard mMem;
     std::optional<std::string> mOurs;
+    std::vector<std::string> mOffered;
+    bool mOwned = false;
 };
 
 // Menus of the menu model as toolkit menus. Each item keeps its model menu (retained) and index;
