@@ -12,6 +12,7 @@
 #include "graphics/draw/DrawingContext.h"
 #include "platform/InstallPlatformHosts.h"
 #include "platform/controls/DataBrowserList.h"
+#include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacViewObjectFactory.h"
@@ -501,4 +502,85 @@ TEST_F(ListViews, RangesTabAndRefusedEdits) {
     list->SetClientData(edit);
     EXPECT_EQ(list->GetItem(2, 1).mText, before);
     ASSERT_EQ(controller->offered.size(), 1u);
+}
+
+// A popup-menu cell opens its menu only on a click on a cell that was selected before (or a
+// double click); the chosen entry is offered as the value, with the current one checked.
+TEST_F(ListViews, APopupCellOpensItsMenuOnTheSecondClick) {
+    const char* const xml = R"(<listview><paneinfo id="50"><framesize width="300" height="100"/>
+      <framelocation x="10" y="10"/></paneinfo>
+      <columns><column type="popupmenu" title="Priority" width="120">
+        <strings><string>Low</string><string>Middle</string><string>High</string></strings></column>
+      </columns></listview>)";
+    Open(xml, 2);
+    controller->cells = {{{1, 1}, {L"", 2}}};
+    Focus();
+    Window* w = PlatformOf(*dialog);
+    const HIPoint at = CellCentre(1, 1);
+    mBackend.Click(w, at.x, at.y);
+    Run();
+    EXPECT_TRUE(list->IsItemSelected(1, 1));
+    EXPECT_TRUE(controller->offered.empty()) << "no menu on the first click";
+    mBackend.AnswerMenu(std::make_pair(Int(63), UInt(3)));
+    mBackend.Click(w, at.x, at.y);
+    Run();
+    ASSERT_EQ(controller->offered.size(), 1u);
+    EXPECT_EQ(controller->offered[0].mValue, 3);
+    const auto& shown = mBackend.LastPopUpMenu();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, u"Low");
+    EXPECT_TRUE(shown[1].checked);
+}
+
+// A wheel step sideways does nothing; a vertical one closes the open editor after committing it
+// and scrolls; Select All and Clear follow the selection.
+TEST_F(ListViews, WheelAndCommands) {
+    Open(kList, 20);
+    Focus();
+    ASSERT_TRUE(list->SimulateClick(1, 1, cModifiers()));
+    ASSERT_NE(list->EditOverlay(), nullptr);
+    Window* w = PlatformOf(*dialog);
+    const HIPoint at = CellCentre(3, 2);
+    mBackend.Wheel(w, at.x, at.y, -1, 2);
+    Run();
+    EXPECT_NE(list->EditOverlay(), nullptr);
+    mBackend.Wheel(w, at.x, at.y, -1, 1);
+    Run();
+    EXPECT_EQ(list->EditOverlay(), nullptr);
+    EXPECT_EQ(list->GetTopVisibleRow(), 2);
+
+    auto command = [this](ULong kind, ULong id) {
+        EventHolder e(CreateEvent(FOUR_CC("cmds"), kind));
+        HICommandExtended c{};
+        c.commandID = id;
+        e->Set(FOUR_CC("----"), FOUR_CC("hcmd"), c);
+        return DispatchToTarget(e.get(), ListView()->Target(), false);
+    };
+    // Clear is offered only while something is selected.
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(70, 0, &menu), noErr);
+    InsertMenuItemText(menu, u"Clear", 0, 0, FOUR_CC("clea"));
+    auto status = [&] {
+        EventHolder e(CreateEvent(FOUR_CC("cmds"), 2));
+        HICommandExtended c{};
+        c.commandID = FOUR_CC("clea");
+        c.menu = menu;
+        c.menuItemIndex = 1;
+        e->Set(FOUR_CC("----"), FOUR_CC("hcmd"), c);
+        DispatchToTarget(e.get(), ListView()->Target(), false);
+        return IsMenuItemEnabled(menu, 1);
+    };
+    list->ClearSelection();
+    EXPECT_FALSE(status());
+    list->SetItemSelection(2, 1, true, false);
+    EXPECT_TRUE(status());
+    ReleaseMenu(menu);
+    list->ClearSelection();
+    EXPECT_EQ(command(1, FOUR_CC("sall")), noErr);
+    EXPECT_FALSE(list->HasSelections()) << "Select All without a selected cell";
+    ASSERT_TRUE(list->SetItemSelection(4, 2, true, false));
+    EXPECT_EQ(command(1, FOUR_CC("sall")), noErr);
+    EXPECT_EQ(SelectedRows(2).size(), 20u);
+    EXPECT_EQ(command(1, FOUR_CC("clea")), noErr);
+    EXPECT_EQ(controller->deleted.size(), 20u);
 }

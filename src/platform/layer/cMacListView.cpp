@@ -180,7 +180,10 @@ Long cMacListView::GetTopVisibleRow() const {
 Long cMacListView::GetBottomVisibleRow() const {
     const Long top = GetTopVisibleRow();
     if (top == 0) return 0;
-    return top + mFrameSize.height / std::max<Long>(mRowHeight, 1) - 1;
+    // The rows' area, not the whole frame: the header holds no row.
+    const DataBrowserList* b = Browser();
+    const Long page = b ? b->PageRows() : mFrameSize.height / std::max<Long>(mRowHeight, 1);
+    return std::min(top + page - 1, GetRowCount());
 }
 
 void cMacListView::InvalidateRows(Long first, Long last) { UpdateRows(first, last); }
