@@ -48,6 +48,11 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
     VADIZ::RegisterUIElements();
+    // The work-calendar panel's private clipboard kinds: a whole calendar and one day.
+    if (app) {
+        app->UApp_Set_ScrapType(11, FOUR_CC("WrkC"));
+        app->UApp_Set_ScrapType(12, FOUR_CC("WrkD"));
+    }
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
     InstallEngineHosts();

@@ -1,5 +1,7 @@
 #include "platform/InstallPlatformHosts.h"
 
+#include "core/app/cUApp.h"
+
 #include "core/clip/UScrap.h"
 #include "core/color/cZOVColor.h"
 #include "core/platform/PlatformHosts.h"
@@ -44,7 +46,12 @@ public:
         CurrentBackend().SetCursor(code);
         return true;
     }
-    bool SetResourceCursor(Int) override { return false; }
+    // The program's own cursors ship as resources of type 'CU'; the backend draws them.
+    bool SetResourceCursor(Int code) override {
+        if (!wUApp || !wUApp->UApp_FindResource(Int(('C' << 8) | 'U'), code)) return false;
+        CurrentBackend().SetCursor(code);
+        return true;
+    }
 
     KeyModifiers CurrentEventModifiers() override {
         const ULong m = CurrentModifiers();

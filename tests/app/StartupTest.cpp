@@ -59,6 +59,7 @@
 #include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
 #include "platform/layer/cMacEditText.h"
+#include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
@@ -180,16 +181,24 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
           "tab", "updown", "popupmenu", "spinbox", "edittext", "dialogstrings", "stringcollection", "string",
           "qwiktip", "combobox", "colorpopup", "patternpopup", "linesizepopup", "barpopup", "arrowpopup",
           // The date/time field and its panels.
-          "datetime", "calendar", "clock"}) {
+          "datetime", "calendar", "clock",
+          // The list view, the work-calendar control and popup, and the polygon editor.
+          "listview", "workcalendar", "workcalendarpopup", "polygoneditor"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
     // The reusable panels.
-    for (const char* name : {"commonborder", "commonlink", "textattributes"}) {
+    for (const char* name : {"commonborder", "commonlink", "textattributes", "commonsetup", "range",
+                             "gridline", "dateline", "wrkcal"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(VADIZ::cResourceParser::IsRegistered(name));
     }
     EXPECT_FALSE(VADIZ::cResourceParser::IsRegistered("separator"));
+    // The work-calendar panel's clipboard kinds.
+    EXPECT_EQ(app.UApp_GetScrapType(11), FOUR_CC("WrkC"));
+    EXPECT_EQ(app.UApp_GetScrapType(12), FOUR_CC("WrkD"));
+    EXPECT_FALSE(UScrap::IdentifiersForType(FOUR_CC("WrkC")).empty());
+    EXPECT_FALSE(UScrap::IdentifiersForType(FOUR_CC("WrkD")).empty());
     Vantrel_Shutdown();
 }
 
@@ -599,6 +608,8 @@ TEST_F(StartupTest, TheFactoryMakesThePlatformControls) {
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cSpinBox*>(p) != nullptr; }},
         {"combo box", std::unique_ptr<VADIZ::cPane>(f->CreateComboBoxControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacComboBox*>(p) != nullptr; }},
+        {"list view", std::unique_ptr<VADIZ::cPane>(f->CreateListViewControl()),
+         [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cMacListView*>(p) != nullptr; }},
         // The drawn choosers are the framework's own classes, made of platform parts.
         {"colour popup", std::unique_ptr<VADIZ::cPane>(f->CreateColorPopUpControl()),
          [](VADIZ::cPane* p) { return dynamic_cast<VADIZ::cColorPopUp*>(p) != nullptr; }},

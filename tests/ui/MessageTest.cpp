@@ -11,6 +11,7 @@
 #include "ui/control/cPushButton.h"
 #include "ui/control/cTab.h"
 #include "ui/except/cKeys.h"
+#include "ui/list/cListView.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/pane/cPaneHelper.h"
 #include "ui/panel/cCommonView.h"
@@ -103,6 +104,24 @@ TEST(PaneHelper, Dispatch) {
     cCheckBox box;
     cCustomControl custom;
     cTab tab;
+    // A list without a platform: its messages need one as their source.
+    struct StubList : cListView {
+        void SetColumnWidth(Long, Long) override {}
+        Long GetTopVisibleRow() const override { return 0; }
+        Long GetBottomVisibleRow() const override { return 0; }
+        void InvalidateRows(Long, Long) override {}
+        void UpdateRows(Long, Long) override {}
+        bool GetHasVerticalScrollBar() const override { return false; }
+        void createColumn(const ColumnInfo&, Long) override {}
+        bool DeleteColumn(Long) override { return false; }
+        bool CreateRow() override { return true; }
+        bool DeleteRow(Long) override { return true; }
+        bool ScrollItemVisible(Long, Long, cRect&, bool, bool) override { return false; }
+        bool GetItemRect(Long, Long, cRect&) override { return false; }
+        bool HandleItemClick(Long, Long, const cPoint&, Int, bool, const cModifiers&) override {
+            return false;
+        }
+    } list;
     // A panel without contents: messages 173 and 174 need one as their source.
     struct EmptyPanel : cCommonView {
         cPaneHelper* CreateHelper() override { return nullptr; }
@@ -147,8 +166,10 @@ TEST(PaneHelper, Dispatch) {
         {100, true, nullptr, "EditTextEnterKey", 0},
         {101, true, nullptr, "", 0},
         {103, true, &key, "EditTextKeyDown", cKeys::kEscape},
-        {125, true, &row, "ListViewItemInsert", 9},
-        {127, true, &row, "ListViewItemGetFastSelectColumn", 0},
+        {125, true, &row, "ListViewItemInsert", 9, &list},
+        {127, true, &row, "ListViewItemGetFastSelectColumn", 0, &list},
+        // A plain pane is no list.
+        {125, true, &row, "", 0},
         // A plain pane is no push button.
         {136, true, nullptr, "", 0},
         {164, true, reinterpret_cast<void*>(uintptr_t(4005)), "TabOkToAdd", 4005, &tab},

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/app/cUApp.h"
 #include "core/clip/IPasteboard.h"
 #include "core/color/cZOVColor.h"
 #include "graphics/color/cColor.h"
@@ -102,7 +103,9 @@ ULong KeyCode(guint keyval) {
 }
 
 // The system clipboard: text goes to and comes from other programs; every flavour the program
-// itself put stays readable while the clipboard still holds its text.
+// itself put stays readable while the clipboard still holds its text. Flavours put without text
+// (the program's private kinds) are offered as targets of this program alone, and stay readable
+// while it owns the clipboard.
 class GtkPasteboard : public IPasteboard {
 public:
     Long itemCount() override { return Refresh() ? mMem.itemCount() : 0; }
@@ -123,8 +126,10 @@ public:
         else if (identifier == kUtf16Text)
             text =
                 Utf8(std::u16string(static_cast<const char16_t*>(data), size_t(std::max<Long>(0, size)) / 2));
-        else
+        else {
+            OfferPrivate();
             return;
+        }
         if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return;
         mOurs = text;
         gtk_clipboard_set_text(Board(), text.data(), gint(text.size()));
@@ -133,13 +138,48 @@ public:
         mMem.clear();
         mOurs.reset();
         gtk_clipboard_set_text(Board(), "", 0);
+        mOwned = false;
     }
 
 private:
     static GtkClipboard* Board() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
+    // Claims the clipboard with the flavours of the first item as targets of this program only,
+    // and the text put before, if any, for everyone.
+    void OfferPrivate() {
+        mOffered = mMem.itemFlavours(1);
+        std::vector<GtkTargetEntry> entries;
+        for (size_t i = 0; i < mOffered.size(); ++i)
+            if (mOffered[i] != kUtf8Text && mOffered[i] != kUtf16Text)
+                entries.push_back({const_cast<gchar*>(mOffered[i].c_str()), GTK_TARGET_SAME_APP, guint(i)});
+        GtkTargetList* list = gtk_target_list_new(entries.data(), guint(entries.size()));
+        if (mOurs) gtk_target_list_add_text_targets(list, kTextInfo);
+        gint count = 0;
+        GtkTargetEntry* table = gtk_target_table_new_from_list(list, &count);
+        mOwned = gtk_clipboard_set_with_data(Board(), table, guint(count), GetPrivate, LosePrivate, this);
+        gtk_target_table_free(table, count);
+        gtk_target_list_unref(list);
+    }
+    static void GetPrivate(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer self) {
+        auto* board = static_cast<GtkPasteboard*>(self);
+        if (info == kTextInfo) {
+            if (board->mOurs)
+                gtk_selection_data_set_text(selection, board->mOurs->data(), gint(board->mOurs->size()));
+            return;
+        }
+        if (info >= board->mOffered.size()) return;
+        std::vector<char> data;
+        if (!board->mMem.copyFlavourData(1, board->mOffered[info], data)) return;
+        gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                               reinterpret_cast<const guchar*>(data.data()), gint(data.size()));
+    }
+    static void LosePrivate(GtkClipboard*, gpointer self) {
+        static_cast<GtkPasteboard*>(self)->mOwned = false;
+    }
+
     // Whether anything is on the clipboard; another program's text replaces what we put.
     bool Refresh() {
+        if (mOwned) return mMem.itemCount() > 0;
         gchar* text = gtk_clipboard_wait_for_text(Board());
         const std::string now = text ? text : "";
         g_free(text);
@@ -156,8 +196,11 @@ private:
         return true;
     }
 
+    static constexpr guint kTextInfo = 0x7FFF;
     cMemPasteboard mMem;
     std::optional<std::string> mOurs;
+    std::vector<std::string> mOffered;
+    bool mOwned = false;
 };
 
 // Menus of the menu model as toolkit menus. Each item keeps its model menu (retained) and index;
@@ -507,6 +550,27 @@ public:
         return out;
     }
 
+    // A cursor the program ships (resource type 'CU', a PNG), its hot spot in the middle; null
+    // for a theme cursor code or a missing resource.
+    static GdkCursor* ResourceCursor(GdkDisplay* display, Int code) {
+        if (code < 128 || !wUApp) return nullptr;
+        char* block = wUApp->UApp_GetResource(Int(('C' << 8) | 'U'), code);
+        if (!block) return nullptr;
+        GdkCursor* cursor = nullptr;
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        if (loader &&
+            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(block),
+                                    gsize(wUApp->UApp_SizeResource(block)), nullptr) &&
+            gdk_pixbuf_loader_close(loader, nullptr)) {
+            if (GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader))
+                cursor = gdk_cursor_new_from_pixbuf(display, image, gdk_pixbuf_get_width(image) / 2,
+                                                    gdk_pixbuf_get_height(image) / 2);
+        }
+        if (loader) g_object_unref(loader);
+        wUApp->UApp_FreeResource(block);
+        return cursor;
+    }
+
     void SetCursor(Int code) override {
         // Theme cursor codes: 0 arrow, 4 text, 5 cross, 6 plus, 7 watch, 8 closed hand, 9 open
         // hand, 10 pointing hand, 17-19 resizing.
@@ -542,7 +606,8 @@ public:
             break;
         }
         GdkDisplay* display = gdk_display_get_default();
-        GdkCursor* cursor = display ? gdk_cursor_new_from_name(display, name) : nullptr;
+        GdkCursor* cursor = display ? ResourceCursor(display, code) : nullptr;
+        if (!cursor && display) cursor = gdk_cursor_new_from_name(display, name);
         for (Window* w : WindowList())
             if (Win* d = Of(w))
                 if (GdkWindow* g = gtk_widget_get_window(d->area)) gdk_window_set_cursor(g, cursor);

@@ -4,6 +4,7 @@
 #include "platform/layer/cMacComboBox.h"
 #include "platform/layer/cMacCustomControl.h"
 #include "platform/layer/cMacEditText.h"
+#include "platform/layer/cMacListView.h"
 #include "platform/layer/cMacPopUpMenu.h"
 #include "platform/layer/cMacPushButton.h"
 #include "platform/layer/cMacRadioButton.h"
@@ -27,6 +28,7 @@ cCheckBox* cMacViewObjectFactory::CreateCheckBoxControl() const { return new cMa
 cComboBox* cMacViewObjectFactory::CreateComboBoxControl() const { return new cMacComboBox; }
 cClock* cMacViewObjectFactory::CreateClockControl() const { return new cClock; }
 cCustomControl* cMacViewObjectFactory::CreateCustomControl() const { return new cMacCustomControl; }
+cListView* cMacViewObjectFactory::CreateListViewControl() const { return new cMacListView; }
 cEditText* cMacViewObjectFactory::CreateEditTextControl() const { return new cMacEditText; }
 cPopUpMenu* cMacViewObjectFactory::CreatePopUpMenuControl() const { return new cMacPopUpMenu; }
 cPushButton* cMacViewObjectFactory::CreatePushButtonControl() const { return new cMacPushButton; }

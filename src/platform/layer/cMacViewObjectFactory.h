@@ -1,6 +1,6 @@
 // The platform's view-object factory: the window implementation of every framework window and
 // the platform subclass of each control that the platform shows. Controls the platform does not
-// show yet (list view) are answered with null; the date/time field is the framework's own class,
+// show yet are answered with null; the date/time field is the framework's own class,
 // made of a platform edit text and push button.
 #pragma once
 
@@ -19,7 +19,7 @@ public:
     cComboBox* CreateComboBoxControl() const override;
     cCustomControl* CreateCustomControl() const override;
     cEditText* CreateEditTextControl() const override;
-    cListView* CreateListViewControl() const override { return nullptr; }
+    cListView* CreateListViewControl() const override;
     cPopUpMenu* CreatePopUpMenuControl() const override;
     cPushButton* CreatePushButtonControl() const override;
     cRadioButton* CreateRadioButtonControl() const override;

@@ -11,6 +11,7 @@
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cLineSizePopUp.h"
 #include "ui/control/cPatternPopUp.h"
+#include "ui/control/cPolygonEditor.h"
 #include "ui/control/cPopUpMenu.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cRadioButton.h"
@@ -20,6 +21,9 @@
 #include "ui/control/cSystemGroupBox.h"
 #include "ui/control/cTab.h"
 #include "ui/control/cUpDown.h"
+#include "ui/control/cWorkCalendar.h"
+#include "ui/control/cWorkCalendarPopUp.h"
+#include "ui/list/cListView.h"
 #include "ui/pane/cView.h"
 #include "ui/panel/cCommonView.h"
 #include "ui/resource/cResourceParser.h"
@@ -64,6 +68,11 @@ void RegisterUIElements() {
     cResourceParser::RegisterObject("barpopup", &cBarPopUp::CreateInstance);
     cResourceParser::RegisterObject("arrowpopup", &cArrowPopUp::CreateInstance);
     cResourceParser::RegisterObject("datetime", &cClock::CreateInstance);
+    cResourceParser::RegisterObject("listview", &cListView::CreateInstance);
+    cResourceParser::RegisterObject("polygoneditor", &cPolygonEditor::CreateInstance);
+    cResourceParser::RegisterObject("workcalendar", &cWorkCalendar::CreateInstance);
+    // A stand-in listing the document's calendars, until the preferences dialogs register theirs.
+    cResourceParser::RegisterObject("workcalendarpopup", &cWorkCalendarPopUp::CreateInstance);
     RegisterCommonViews();
 }
 

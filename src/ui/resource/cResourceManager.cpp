@@ -1,4 +1,5 @@
 #include "ui/resource/cResourceManager.h"
+#include "ui/resource/cQueryAlert.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -155,6 +156,8 @@ IXMLResource* cResourceManager::Read(cResourceParser& parser, Long id, const std
 }
 
 cDialogWindow* cResourceManager::ReadDialog(Long id, bool fromFile) {
+    // Without an id the user is asked for one; Cancel answers 0, and nothing is read.
+    if (id == 0) id = cQueryAlert::NumberOf(cQueryAlert::Show());
     if (!HasID(id, "cResourceManager::ReadDialog")) return nullptr;
     FromFileScope scope(fromFile);
     cResourceParser parser;

@@ -49,7 +49,8 @@ public:
 
     // The object of resource (kind, id), owned by the caller; null when there is none.
     static IXMLResource* Read(cResourceParser& parser, Long id, const std::wstring& kind);
-    // The dialog with its dialog strings (owned by the dialog), or null.
+    // The dialog with its dialog strings (owned by the dialog), or null. Id 0 asks the user for
+    // the id first (the prompt of cQueryAlert).
     static cDialogWindow* ReadDialog(Long id, bool fromFile);
     // The root view of the common view; its dialog strings go to owner, or to *strings (then the
     // caller's when there is no owner).

@@ -8,7 +8,9 @@
 #include "ui/control/cGroupBox.h"
 #include "ui/control/cLineSizePopUp.h"
 #include "ui/control/cPatternPopUp.h"
+#include "ui/control/cPolygonEditor.h"
 #include "ui/control/cSpinBox.h"
+#include "ui/control/cWorkCalendar.h"
 #include "ui/pane/cPane.h"
 #include "ui/pane/cView.h"
 #include "ui/window/cDialogWindow.h"
@@ -32,9 +34,9 @@ cControlGroup* cViewObjectFactory::CreateControlGroupControl() const { return ne
 cGroupBox* cViewObjectFactory::CreateGroupBoxControl() const { return new cGroupBox; }
 cLineSizePopUp* cViewObjectFactory::CreateLineSizePopUpControl() const { return new cLineSizePopUp; }
 cPatternPopUp* cViewObjectFactory::CreatePatternPopUpControl() const { return new cPatternPopUp; }
-cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return nullptr; }
+cPolygonEditor* cViewObjectFactory::CreatePolygonEditorControl() const { return new cPolygonEditor; }
 cSpinBox* cViewObjectFactory::CreateSpinBoxControl() const { return new cSpinBox; }
-cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return nullptr; }
+cWorkCalendar* cViewObjectFactory::CreateWorkCalendarControl() const { return new cWorkCalendar; }
 
 cWindow* cViewObjectFactory::CreateNormalWindow() const { return new cWindow; }
 cDialogWindow* cViewObjectFactory::CreateDialogWindow() const { return new cDialogWindow; }

@@ -29,7 +29,9 @@ const std::set<std::string> kAttributeElements = {
     "paneinfo", "framesize", "framelocation", "alignment", "coordinates", "modal", "buttons", "buttonview",
     "default", "cancel", "help", "staydown", "flat", "icon", "disabledIcon", "title", "message", "format",
     // The calendar and clock panels' controls.
-    "font", "framed", "wantfocus", "wantdrawfocus", "strings"};
+    "font", "framed", "wantfocus", "wantdrawfocus", "strings",
+    // The list views' flags and columns, and the work-calendar controls' and time fields' mode.
+    "flags", "columns", "mode"};
 
 // The kind words in the order of their type numbers 2000 to 2007.
 const wchar_t* const kKinds[] = {L"dialog",           L"mainframe", L"dialogstrings", L"commonview",
@@ -195,5 +197,106 @@ TEST(ShippedLayouts, EveryLayoutFileIsListed) {
             const std::string name = std::string(folder) + "/" + file.path().filename().string();
             EXPECT_TRUE(listed.count(name)) << name;
         }
+    }
+}
+
+// The panes the list-view panels, the calendar editor and the resource-id prompt bind are in
+// their layouts, of the elements their controllers expect, and the texts they read are shipped.
+TEST(ShippedLayouts, TheListAndCalendarPanelsHoldWhatTheirControllersBind) {
+    struct Case {
+        const char* file;
+        std::vector<std::pair<Long, std::string>> panes;
+    } cases[] = {
+        {"layouts/9905-ResourceIdPrompt.xml",
+         {{1002, "view"}, {1003, "statictext"}, {1005, "edittext"}, {1006, "popupmenu"}}},
+        {"layouts/10047-SetupList.xml",
+         {{2003, "listview"},
+          {2004, "pushbutton"},
+          {2005, "pushbutton"},
+          {2006, "pushbutton"},
+          {2007, "pushbutton"}}},
+        {"layouts/10046-Range.xml",
+         {{11050, "datetime"},
+          {11052, "datetime"},
+          {11054, "spinbox"},
+          {11055, "statictext"},
+          {11056, "checkbox"},
+          {11057, "checkbox"},
+          {11058, "checkbox"}}},
+        {"layouts/10044-Gridline.xml",
+         {{11104, "controlgroup"},
+          {11082, "radiobutton"},
+          {11083, "radiobutton"},
+          {11085, "popupmenu"},
+          {11086, "colorpopup"},
+          {11088, "linesizepopup"},
+          {11092, "checkbox"},
+          {11093, "checkbox"},
+          {11095, "checkbox"},
+          {11096, "checkbox"},
+          {11098, "spinbox"}}},
+        {"layouts/10043-Dateline.xml",
+         {{11081, "popupmenu"},
+          {11060, "checkbox"},
+          {11063, "colorpopup"},
+          {11065, "patternpopup"},
+          {11062, "linesizepopup"},
+          {11083, "spinbox"},
+          {10103, "controlgroup"},
+          {11072, "radiobutton"},
+          {11075, "radiobutton"},
+          {11073, "spinbox"},
+          {11077, "datetime"},
+          {11079, "datetime"},
+          {11067, "groupbox"}}},
+        {"layouts/10049-WorkCalendar.xml",
+         {{1039, "workcalendar"},  {1042, "workcalendar"},      {1043, "listview"},
+          {1052, "listview"},      {1047, "popupmenu"},         {1048, "spinbox"},
+          {1049, "checkbox"},      {1051, "workcalendarpopup"}, {1044, "pushbutton"},
+          {1045, "pushbutton"},    {1105, "pushbutton"},        {1106, "pushbutton"},
+          {1107, "pushbutton"},    {1054, "pushbutton"},        {1060, "pushbutton"},
+          {1059, "pushbutton"},    {1061, "groupbox"},          {1066, "customcontrol"},
+          {1067, "customcontrol"}, {1068, "customcontrol"},     {1069, "customcontrol"},
+          {1041, "datetime"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        XML::CXMLDocument doc;
+        const std::string path = uitest::ResourcesFolder() + "/" + c.file;
+        const XML::CXMLObject* root = doc.ReadXMLStream(path.c_str());
+        ASSERT_NE(root, nullptr);
+        std::map<Long, std::string> found;
+        std::vector<const XML::CXMLObject*> stack{root};
+        while (!stack.empty()) {
+            const XML::CXMLObject* e = stack.back();
+            stack.pop_back();
+            if (const XML::CXMLObject* info = e->FindEmbeddedChild(std::string("paneinfo"), false)) {
+                Long id = 0;
+                if (VADIZ::cResourceParser::GetLong(*info, "id", id)) found[id] = e->GetXMLTag();
+            }
+            for (const XML::CXMLObject* child : e->GetObjects()) stack.push_back(child);
+        }
+        for (const auto& [id, element] : c.panes) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(found[id], element);
+        }
+    }
+    struct Texts {
+        Long resource;
+        std::vector<Long> ids;
+    } texts[] = {
+        {9905, {1003, 1006001, 1006002, 1006003}},
+        {10047, {101, 2003001, 2003002, 2004, 2005, 2006, 2007}},
+        {10046, {13001, 13002, 13003, 13004, 13005, 13006}},
+        {10044, {11085001, 11085002}},
+        {10043, {11081001, 11081013}},
+        {10049, {1049, 1049001, 1049002, 1043001, 1043002, 1043003, 1052001, 1052002}},
+        {801, {204, 205, 206}},
+    };
+    for (const Texts& t : texts) {
+        SCOPED_TRACE(t.resource);
+        std::unique_ptr<VADIZ::cDialogStrings> strings(cResourceManager::ReadDialogStrings(t.resource));
+        ASSERT_NE(strings, nullptr);
+        for (Long id : t.ids) EXPECT_FALSE(strings->GetString(id).empty()) << id;
     }
 }
