@@ -21,6 +21,8 @@
 #include "package/CipherPassphrase.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
+#include "shell/InstallShellHosts.h"
+#include "shell/RegisterShellObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
@@ -73,10 +75,13 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_PrMgr();
     INIT_DBMgr();
     INIT_DBAccess();
+    RegisterShellObjTypes();
+    InstallShellHosts();
     return found;
 }
 
 void Vantrel_Shutdown() {
+    UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
     UninstallPlatformHosts();

@@ -1,0 +1,3 @@
+#include "shell/update/cUpdateNotification.h"
+
+void cUpdateNotification::Show(bool) {}
