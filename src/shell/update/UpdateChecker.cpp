@@ -191,9 +191,11 @@ void UpdateChecker::Fire::run() {
 
 void UpdateChecker::waitAfterFailure() {
     const int64_t start = now();
+    mWaiting = true;
     std::unique_lock<std::mutex> lock(mWaitMutex);
     while (!mStopping && !mWorker->stopRequested() && now() - start < kRetryWaitSeconds)
         mWaitCv.wait_for(lock, std::chrono::milliseconds(50));
+    mWaiting = false;
 }
 
 void UpdateChecker::stop() {

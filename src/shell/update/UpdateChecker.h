@@ -63,6 +63,8 @@ public:
     // True once after each successful background check.
     bool isCheckComplete() const;
     bool isCheckRunning() const;
+    // Whether the worker waits out the retry time of a failed check.
+    bool isWaitingAfterFailure() const { return mWaiting; }
     bool isUpdateAvailable() const { return mAvailable; }
     std::wstring getUpdateMessage() const { return mMessage; }
     std::wstring getUpdateURL() const { return mDownloadURL; }
@@ -110,6 +112,7 @@ private:
     bool mSendsLocalAddress = false;
     Clock mClock;
     std::atomic<bool> mStopping{false};
+    std::atomic<bool> mWaiting{false};
     std::mutex mWaitMutex;
     std::condition_variable mWaitCv;
 };
