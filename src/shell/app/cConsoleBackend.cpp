@@ -58,8 +58,11 @@ bool cConsoleBackend::WaitForInput(double timeout) {
 }
 
 Int cConsoleBackend::RunAlert(const plat::AlertRequest& alert) {
-    std::fprintf(stderr, "[alert] %s\n", Utf8(alert.message).c_str());
-    if (!alert.informative.empty()) std::fprintf(stderr, "[alert]   %s\n", Utf8(alert.informative).c_str());
+    // One line per alert: the headline, when there is one, then the text.
+    std::string line = Utf8(alert.message);
+    if (!line.empty() && !alert.informative.empty()) line += " ";
+    line += Utf8(alert.informative);
+    std::fprintf(stderr, "[alert] %s\n", line.c_str());
     std::fflush(stderr);
     return 0;
 }
