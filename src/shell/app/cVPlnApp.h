@@ -101,8 +101,8 @@ public:
 
     // ---- Heartbeat (heartbeat/cVPlnApp_Heartbeat.cpp) ----
     void timedActivity();
-    void thricePerSecondActivity();
-    void twelveTimesPerSecondActivity();
+    virtual void thricePerSecondActivity();
+    virtual void twelveTimesPerSecondActivity();
     void UApp_Idle_TE();
     // The glow phase, in [0, 2 pi).
     static double circularCounter();
