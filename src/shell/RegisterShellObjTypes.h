@@ -1,5 +1,4 @@
-// Start-up: the shell's entries of the type-tag registry. The shell stores no class of its own;
-// it marks the tags of abstract and retired classes that may never be made from a record.
+// Start-up: the shell's entries of the type-tag registry (none: see the .cpp).
 #pragma once
 
 void RegisterShellObjTypes();

@@ -1,7 +1,6 @@
 #include "shell/alerts/cShellPromptHost.h"
 
 #include "shell/alerts/cQwikBox.h"
-#include "ui/tips/cQwikTipDismisTbl.h"
 
 cShellPromptHost& cShellPromptHost::Shared() {
     static cShellPromptHost* host = new cShellPromptHost;
@@ -24,7 +23,4 @@ Int cShellPromptHost::QwikBox_SHOW_Variable(const cStr& text, const cStr& variab
     return result >= 0 ? Int(result + 1) : Int(result);
 }
 
-bool cShellPromptHost::QwikTips_Show(Long tipId) {
-    if (cQwikTipDismisTbl::QwikTipDismisTbl_MsgID_In_Tbl(Int(tipId), nullptr)) return true;
-    return true;
-}
+bool cShellPromptHost::QwikTips_Show(Long) { return true; }

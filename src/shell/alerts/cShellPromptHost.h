@@ -11,7 +11,6 @@ public:
     bool SHOW_CAN_ALERT(Long listId, Long collection, Long item) override;
     // The message box's button index plus 1 (the first button is 1).
     Int QwikBox_SHOW_Variable(const cStr& text, const cStr& variable, Int buttonSet, Int icon) override;
-    // A tip the user dismissed for good is passed over; the others are passed too, since the
-    // tip window is not part of the program yet.
+    // The tip window is not part of the program yet: every tip is passed, as without a host.
     bool QwikTips_Show(Long tipId) override;
 };

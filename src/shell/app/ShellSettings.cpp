@@ -1,18 +1,18 @@
 #include "shell/app/ShellSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "core/text/cStr.h"
 #include "storage/appdata/StandardFolders.h"
-#include "storage/file/detail/FileSys.h"
 
 namespace {
 
 // The variable's value, else the file's first line; empty when neither gives one.
 std::string Setting(const char* variable, const char* fileName) {
     if (const char* v = std::getenv(variable); v && *v) return v;
-    std::ifstream in(FileSys::Join(StandardFolders::UserSettingsFolder(), fileName));
+    std::ifstream in(std::filesystem::path(StandardFolders::UserSettingsFolder()) / fileName);
     std::string line;
     if (in && std::getline(in, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
