@@ -16,7 +16,7 @@ std::vector<Int> Part(const std::vector<char>& r, bool own) {
     std::memcpy(&n, &r[7], 4);
     size_t at = 1 + 6 + 4 + 2 + 4;
     if (own) at += size_t(n) * 2 + 2 + 4;
-    std::vector<Int> ids(size_t(n));
+    std::vector<Int> ids(static_cast<size_t>(n));
     for (Long i = 0; i < n; ++i) std::memcpy(&ids[size_t(i)], &r[at + size_t(i) * 2], 2);
     return ids;
 }
