@@ -137,6 +137,35 @@ public:
     // Forgets the cached system facts (tests that change them).
     static void UApp_Forget_SystemInfo();
 
+    // ---- Resources, bundle files and icons (resources/cVPlnApp_Resources.cpp) ----
+    // The whole resource file of that name in the data folder's resources (or one of its
+    // direct subfolders), as a heap block the caller frees; null when there is none.
+    static char* UApp_GetResource_From_FilePath(const std::string& name);
+    // The process's name, read once.
+    static void UApp_Build_Appl_ExeName(std::string* out);
+    // The running program's folder ending with "/", with a name appended; an empty name
+    // receives the application's name and the path stays the folder.
+    static void UApp_Build_Appl_FileName(std::string* name, std::string& path);
+    // Moves the rectangle into the usable area of its display; the margin applies at the left
+    // and the top only, and wins when the rectangle does not fit.
+    static void UApp_VDate_Wnd_Rect(Rect* r, Int margin, bool atMouse);
+    // Registers the toolbar icon set once: the PNG files of the resources' "toolbar" folder whose
+    // names end with five digits before ".png". True once registered.
+    static bool RegisterIcons();
+    // The file of a registered icon number.
+    static bool GetRegisteredIcon(ULong iconNumber, std::string* path);
+    // Forgets the registration (tests that change the data folder).
+    static void UApp_Forget_Icons();
+    // Asks the desktop's file manager to show the file; without one its folder is opened.
+    static bool RevealFileInFinder(const std::string& path, bool bringToFront);
+    // Whether the item of a name (string (817, index), NilI: the path given) exists in the shared
+    // data folder, else beside the program; path receives where, when it was empty.
+    static bool UApp_Launch_FileOrFolder_Exists(Int nameIndex, std::string& path);
+    // Opens the item; true when it does not exist.
+    static bool UApp_Launch_FileOrFolder(Int nameIndex);
+    static bool UApp_Launch_FileOrFolder(const std::string& path);
+    static void UApp_OpenSharedApplicationSupportFolderOrFile(const std::string* relativePath);
+
     // ---- Update check ----
     // Creates the checker with the service address and the request fields; no network work.
     static void initUpdateChecker();
