@@ -142,12 +142,12 @@ bool UpdateChecker::isCheckComplete() const {
 
 bool UpdateChecker::isCheckRunning() const { return mCheckingEvent->wait(); }
 
-IURLFetcher* UpdateChecker::initURLFetcher() const {
+IURLFetcher* UpdateChecker::initURLFetcher(const std::function<bool()>& cancelled) const {
     IURLFetcher* fetcher = SocketFactory::createURLFetcher();
     if (!fetcher) throw Exception("UpdateChecker::initURLFetcher: urlFetcher = NULL");
     fetcher->setURL(mURL);
     fetcher->setMethod(IURLFetcher::GET);
-    fetcher->setCancelTest([this] { return mStopping.load(); });
+    fetcher->setCancelTest([this, cancelled] { return mStopping.load() || (cancelled && cancelled()); });
     {
         FunctionLock lock("fieldsList");
         for (const auto& [key, value] : mFields) fetcher->addField(key, value);
@@ -160,8 +160,8 @@ IURLFetcher* UpdateChecker::initURLFetcher() const {
     return fetcher;
 }
 
-bool UpdateChecker::performBlockCheck() {
-    std::unique_ptr<IURLFetcher> fetcher(initURLFetcher());
+bool UpdateChecker::performBlockCheck(const std::function<bool()>& cancelled) {
+    std::unique_ptr<IURLFetcher> fetcher(initURLFetcher(cancelled));
     if (mURL.empty() || !fetcher->fetch()) throw Exception("UpdateChecker::performBlockCheck: fetch failed");
     setUpdateData(fetcher->getData(), long(fetcher->getDataLen()));
     setChecked();

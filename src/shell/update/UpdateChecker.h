@@ -70,7 +70,8 @@ public:
     std::wstring getUpdateURL() const { return mDownloadURL; }
     std::wstring getUpdateVersion() const { return mVersion; }
     // One check on the calling thread; throws "UpdateChecker::performBlockCheck: fetch failed".
-    bool performBlockCheck();
+    // The fetch ends early, as a failure, once cancelled answers true.
+    bool performBlockCheck(const std::function<bool()>& cancelled = {});
     IntervalMode getIntervalMode() const;
     // Saves record 2758.
     void setIntervalMode(IntervalMode mode);
@@ -79,7 +80,7 @@ public:
     std::wstring getNextUpdateDateTime(DateTimeFormatSpecifier format) const;
     // Seconds since 1970 when the next check falls due (0 for mode 0).
     int64_t nextDueTime() const;
-    IURLFetcher* initURLFetcher() const;
+    IURLFetcher* initURLFetcher(const std::function<bool()>& cancelled = {}) const;
     // Stores and parses a reply (on the main thread); throws "... parse failed".
     void setUpdateData(const char* data, long length);
     void setChecked();
