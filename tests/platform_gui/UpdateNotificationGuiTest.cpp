@@ -49,8 +49,8 @@ struct Script {
     }
     size_t Shot(const char* name) const {
         const HIRect c = Content();
-        return x->Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name, int(c.origin.x), int(c.origin.y),
-                             int(c.size.width), int(c.size.height));
+        return x->Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name, int(c.origin.x),
+                             int(c.origin.y), int(c.size.width), int(c.size.height));
     }
     static void Fire(EventLoopTimerRef, void* data) { static_cast<Script*>(data)->Step(); }
     void Step() {
@@ -101,9 +101,8 @@ TEST(UpdateNotificationGui, CheckingModeAgainstTheLocalServer) {
     AppDataStoreHost_Set(&store);
 
     testsupport::LocalHttpServer server;
-    server.Answer(200,
-                  "<r><available>true</available><message>Vantrel Schedule 0.2 is available.</message>"
-                  "<version>0.2</version><url>https://example.invalid/download</url></r>");
+    server.Answer(200, "<r><available>true</available><message>Vantrel Schedule 0.2 is available.</message>"
+                       "<version>0.2</version><url>https://example.invalid/download</url></r>");
     cVPlnApp::s_updateChecker = new UpdateChecker(server.URL("/check"));
     cUpdateNotification::sCheckPauseSeconds = 1;
     std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);

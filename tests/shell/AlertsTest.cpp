@@ -27,8 +27,8 @@ TEST_F(AlertsTest, ButtonSetsAndStylesReachThePlatformAlert) {
         std::vector<Long> titles;
         Int style;
     } cases[] = {
-        {1, 1, {151}, 2}, {2, 2, {151, 150}, 0}, {3, 3, {148, 149}, 1}, {4, 4, {147, 150, 146}, 1},
-        {5, 7, {148, 150, 149}, 3}, {9, 1, {}, 2},
+        {1, 1, {151}, 2},           {2, 2, {151, 150}, 0},      {3, 3, {148, 149}, 1},
+        {4, 4, {147, 150, 146}, 1}, {5, 7, {148, 150, 149}, 3}, {9, 1, {}, 2},
     };
     size_t shown = 0;
     for (const auto& c : cases) {
@@ -38,7 +38,8 @@ TEST_F(AlertsTest, ButtonSetsAndStylesReachThePlatformAlert) {
         const plat::AlertRequest& a = mBackend.Alerts().back();
         EXPECT_EQ(a.style, c.style);
         ASSERT_EQ(a.buttons.size(), c.titles.size());
-        for (size_t i = 0; i < c.titles.size(); ++i) EXPECT_EQ(Utf8(cStr(a.buttons[i].c_str())), Text(801, c.titles[i]));
+        for (size_t i = 0; i < c.titles.size(); ++i)
+            EXPECT_EQ(Utf8(cStr(a.buttons[i].c_str())), Text(801, c.titles[i]));
         // The headline is the first line of the legacy list 128.
         EXPECT_EQ(Utf8(cStr(a.message.c_str())), "Vantrel Schedule");
     }
@@ -79,12 +80,14 @@ TEST_F(AlertsTest, SaveErrorsShowTheirTexts) {
     EXPECT_TRUE(mBackend.Alerts().empty());
     const struct {
         Long error, k;
-    } cases[] = {{13, 15}, {5, 19}, {6, 16}, {7, 17}, {8, 18}, {11, 21}, {12, 22}, {2, 15}, {0, 15}, {-3, 15}};
+    } cases[] = {{13, 15}, {5, 19},  {6, 16}, {7, 17}, {8, 18},
+                 {11, 21}, {12, 22}, {2, 15}, {0, 15}, {-3, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         SHOW_SaveErr_ALERT(c.error);
-        EXPECT_EQ(AlertText(mBackend.Alerts().size() - 1),
-                  "Vantrel Schedule|" + Text(500, 14) + " " + Text(500, c.k) + " [" + std::to_string(c.error) + "]");
+        EXPECT_EQ(AlertText(mBackend.Alerts().size() - 1), "Vantrel Schedule|" + Text(500, 14) + " " +
+                                                               Text(500, c.k) + " [" +
+                                                               std::to_string(c.error) + "]");
     }
     EXPECT_FALSE(Text(500, 14).empty());
 }
@@ -122,7 +125,8 @@ TEST_F(AlertsTest, TypingAlertsByCheckKind) {
         Long kind;
         Int code, last;
         Long index;
-    } cases[] = {{0, 0, 0, 6}, {0, 3, 0, 8}, {0, 5, 0, 9}, {0, 6, 0, 10}, {0, NilI, 5, 9}, {2, 0, 0, 6}, {3, 0, 0, 8}};
+    } cases[] = {{0, 0, 0, 6},    {0, 3, 0, 8}, {0, 5, 0, 9}, {0, 6, 0, 10},
+                 {0, NilI, 5, 9}, {2, 0, 0, 6}, {3, 0, 0, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.code);
         SHOW_TYPING_ALERT(c.kind, c.code, c.last, 0);

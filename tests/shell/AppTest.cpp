@@ -53,12 +53,30 @@ TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
         cRecordingApp app(&libraries);
         ASSERT_TRUE(app.UApp_Init(nullptr));
         const std::vector<std::string> expected = {
-            "libraries",       "text converters",  "INIT_FilePkg",  "setup check",
-            "user folders",    "standard folders", "INIT_LIB",      "INIT_GRLIB",
-            "initSystemInfo",  "DateTime_Init",    "NumLib_Init",   "UApp_Init_Scrap",
-            "UApp_Init_Contents", "INIT_PrMgr",    "INIT_DBMgr",    "INIT_FontMgr",
-            "VPlnApp_Init_Preferences", "INIT_DBAccess", "hover-box customisation", "initUpdateChecker",
-            "arrow cursor",    "font menu",        "InstallEventHandlers", "hover-box monitor",
+            "libraries",
+            "text converters",
+            "INIT_FilePkg",
+            "setup check",
+            "user folders",
+            "standard folders",
+            "INIT_LIB",
+            "INIT_GRLIB",
+            "initSystemInfo",
+            "DateTime_Init",
+            "NumLib_Init",
+            "UApp_Init_Scrap",
+            "UApp_Init_Contents",
+            "INIT_PrMgr",
+            "INIT_DBMgr",
+            "INIT_FontMgr",
+            "VPlnApp_Init_Preferences",
+            "INIT_DBAccess",
+            "hover-box customisation",
+            "initUpdateChecker",
+            "arrow cursor",
+            "font menu",
+            "InstallEventHandlers",
+            "hover-box monitor",
             "done",
         };
         EXPECT_EQ(app.steps, expected);
@@ -79,7 +97,8 @@ TEST_F(AppTest, PerUserFoldersThatCannotBeMadeStopTheStart) {
     mBackend.AnswerAlert(0);
     EXPECT_FALSE(app.UApp_Init(nullptr));
     ASSERT_EQ(mBackend.Alerts().size(), 1u);
-    EXPECT_EQ(AlertText(0), Utf8(cStr(801, 211, cStr::kXMLStrings)) + "|" + Utf8(cStr(801, 212, cStr::kXMLStrings)));
+    EXPECT_EQ(AlertText(0),
+              Utf8(cStr(801, 211, cStr::kXMLStrings)) + "|" + Utf8(cStr(801, 212, cStr::kXMLStrings)));
     EXPECT_EQ(mBackend.Alerts()[0].style, 1);
     EXPECT_EQ(app.steps.back(), "user folders");
 }
@@ -104,15 +123,28 @@ TEST_F(AppTest, NoResourceIndexThrowsTheResourceCode) {
         EXPECT_EQ(code, FOUR_CC("!Res"));
     }
     ASSERT_EQ(mBackend.Alerts().size(), 1u);
-    EXPECT_NE(AlertText(0).find("cannot run due to a missing resource file!"), std::string::npos) << AlertText(0);
+    EXPECT_NE(AlertText(0).find("cannot run due to a missing resource file!"), std::string::npos)
+        << AlertText(0);
 }
 
 TEST_F(AppTest, TheClipboardTableHoldsEveryKind) {
     App().UApp_Init_Scrap();
-    const ULong codes[] = {FOUR_CC("ANON"), FOUR_CC("TEXT"), FOUR_CC("utxt"), FOUR_CC("PICT"),
-                           FOUR_CC("CPIT"), FOUR_CC("HDFT"), 0,                FOUR_CC("VPTR"),
-                           FOUR_CC("VPTA"), FOUR_CC("VPTI"), FOUR_CC("VPBS"), FOUR_CC("WrkC"),
-                           FOUR_CC("WrkD"), FOUR_CC("WrkS"), FOUR_CC("OutS"), FOUR_CC("OutC")};
+    const ULong codes[] = {FOUR_CC("ANON"),
+                           FOUR_CC("TEXT"),
+                           FOUR_CC("utxt"),
+                           FOUR_CC("PICT"),
+                           FOUR_CC("CPIT"),
+                           FOUR_CC("HDFT"),
+                           0,
+                           FOUR_CC("VPTR"),
+                           FOUR_CC("VPTA"),
+                           FOUR_CC("VPTI"),
+                           FOUR_CC("VPBS"),
+                           FOUR_CC("WrkC"),
+                           FOUR_CC("WrkD"),
+                           FOUR_CC("WrkS"),
+                           FOUR_CC("OutS"),
+                           FOUR_CC("OutC")};
     for (Int kind = 0; kind < 16; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(App().UApp_GetScrapType(kind), codes[kind]);
@@ -187,37 +219,102 @@ TEST_F(AppTest, TheFactoryMakesEveryTableTagsClass) {
         Int tag;
         Made made;
     } table[] = {
-        {10, kOwnClass},  {20, kNull},      {21, kNull},      {22, kNull},      {101, kOwnClass}, {102, kNull},
-        {103, kOwnClass}, {104, kOwnClass}, {105, kOwnClass}, {106, kOwnClass}, {107, kNull},     {108, kOwnClass},
-        {109, kOwnClass}, {110, kOwnClass}, {111, kOwnClass}, {112, kOwnClass}, {113, kOwnClass}, {114, kPlain},
-        {115, kOwnClass}, {116, kOwnClass}, {117, kOwnClass}, {118, kNull},     {119, kOwnClass}, {120, kOwnClass},
-        {121, kOwnClass}, {122, kPlain},    {123, kPlain},    {124, kOwnClass}, {125, kOwnClass}, {200, kOwnClass},
-        {300, kOwnClass}, {301, kOwnClass}, {302, kNull},     {303, kNull},     {304, kPlain},    {319, kPlain},
-        {320, kOwnClass}, {321, kNull},     {322, kOwnClass}, {323, kOwnClass}, {324, kOwnClass}, {325, kOwnClass},
-        {326, kOwnClass}, {327, kPlain},    {328, kOwnClass}, {329, kOwnClass}, {330, kOwnClass}, {331, kOwnClass},
-        {332, kNotInTree}, {333, kOwnClass}, {334, kOwnClass}, {335, kNotInTree}, {336, kNotInTree}, {337, kNotInTree},
-        {338, kOwnClass}, {339, kOwnClass}, {340, kOwnClass}, {341, kOwnClass}, {342, kOwnClass}, {343, kOwnClass},
-        {344, kOwnClass}, {345, kOwnClass}, {346, kOwnClass}, {347, kOwnClass}, {348, kOwnClass}, {349, kOwnClass},
-        {-1, kPlain},     {0, kPlain},      {5, kPlain},      {99, kPlain},     {199, kPlain},    {299, kPlain},
+        {10, kOwnClass},
+        {20, kNull},
+        {21, kNull},
+        {22, kNull},
+        {101, kOwnClass},
+        {102, kNull},
+        {103, kOwnClass},
+        {104, kOwnClass},
+        {105, kOwnClass},
+        {106, kOwnClass},
+        {107, kNull},
+        {108, kOwnClass},
+        {109, kOwnClass},
+        {110, kOwnClass},
+        {111, kOwnClass},
+        {112, kOwnClass},
+        {113, kOwnClass},
+        {114, kPlain},
+        {115, kOwnClass},
+        {116, kOwnClass},
+        {117, kOwnClass},
+        {118, kNull},
+        {119, kOwnClass},
+        {120, kOwnClass},
+        {121, kOwnClass},
+        {122, kPlain},
+        {123, kPlain},
+        {124, kOwnClass},
+        {125, kOwnClass},
+        {200, kOwnClass},
+        {300, kOwnClass},
+        {301, kOwnClass},
+        {302, kNull},
+        {303, kNull},
+        {304, kPlain},
+        {319, kPlain},
+        {320, kOwnClass},
+        {321, kNull},
+        {322, kOwnClass},
+        {323, kOwnClass},
+        {324, kOwnClass},
+        {325, kOwnClass},
+        {326, kOwnClass},
+        {327, kPlain},
+        {328, kOwnClass},
+        {329, kOwnClass},
+        {330, kOwnClass},
+        {331, kOwnClass},
+        {332, kNotInTree},
+        {333, kOwnClass},
+        {334, kOwnClass},
+        {335, kNotInTree},
+        {336, kNotInTree},
+        {337, kNotInTree},
+        {338, kOwnClass},
+        {339, kOwnClass},
+        {340, kOwnClass},
+        {341, kOwnClass},
+        {342, kOwnClass},
+        {343, kOwnClass},
+        {344, kOwnClass},
+        {345, kOwnClass},
+        {346, kOwnClass},
+        {347, kOwnClass},
+        {348, kOwnClass},
+        {349, kOwnClass},
+        {-1, kPlain},
+        {0, kPlain},
+        {5, kPlain},
+        {99, kPlain},
+        {199, kPlain},
+        {299, kPlain},
         // Documents store registered classes above 349 too: they are made, not read as plain objects.
-        {702, kOwnClass}, {712, kOwnClass}, {736, kOwnClass}, {32000, kPlain},
+        {702, kOwnClass},
+        {712, kOwnClass},
+        {736, kOwnClass},
+        {32000, kPlain},
     };
     cVPlnApp& app = App();
     for (const auto& row : table) {
         SCOPED_TRACE(row.tag);
         cObj* obj = app.UApp_Obj_From_ObjType(nullptr, row.tag);
         switch (row.made) {
-            case kNull: EXPECT_EQ(obj, nullptr); break;
-            case kOwnClass:
-                ASSERT_NE(obj, nullptr);
-                EXPECT_EQ(obj->ObjectType(), row.tag);
-                EXPECT_EQ(obj->retainCount(), 1);
-                break;
-            case kPlain:
-            case kNotInTree:
-                ASSERT_NE(obj, nullptr);
-                EXPECT_EQ(obj->ObjectType(), 0);
-                break;
+        case kNull:
+            EXPECT_EQ(obj, nullptr);
+            break;
+        case kOwnClass:
+            ASSERT_NE(obj, nullptr);
+            EXPECT_EQ(obj->ObjectType(), row.tag);
+            EXPECT_EQ(obj->retainCount(), 1);
+            break;
+        case kPlain:
+        case kNotInTree:
+            ASSERT_NE(obj, nullptr);
+            EXPECT_EQ(obj->ObjectType(), 0);
+            break;
         }
         if (obj) obj->release();
     }
@@ -233,8 +330,12 @@ TEST_F(AppTest, VersionNumbersFromTheVersionText) {
         const char16_t* text;
         UInt major, minor;
     } cases[] = {
-        {u"Vantrel 10.2.1 (beta)", 102, 0}, {u"Vantrel 10.2.1", 102, 1}, {u"10.2", 102, 0},
-        {u"1.2.3.4", 0, 0},                  {u"", 0, 0},                 {u"Vantrel 0.1.0", 1, 0},
+        {u"Vantrel 10.2.1 (beta)", 102, 0},
+        {u"Vantrel 10.2.1", 102, 1},
+        {u"10.2", 102, 0},
+        {u"1.2.3.4", 0, 0},
+        {u"", 0, 0},
+        {u"Vantrel 0.1.0", 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(cStr(c.text)));
@@ -267,7 +368,8 @@ TEST_F(AppTest, SystemFacts) {
     const struct {
         Long code;
         const char* text;
-    } languages[] = {{1, "us"}, {20, "de"}, {21, "se"}, {22, "fr"}, {23, "nl"}, {24, "es"}, {25, "it"}, {40, "jp"}, {2, "??"}};
+    } languages[] = {{1, "us"},  {20, "de"}, {21, "se"}, {22, "fr"}, {23, "nl"},
+                     {24, "es"}, {25, "it"}, {40, "jp"}, {2, "??"}};
     for (const auto& l : languages) {
         cUApp::setCountryCode(l.code);
         EXPECT_EQ(cVPlnApp::getLanguageString(), l.text);

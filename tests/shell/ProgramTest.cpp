@@ -1,6 +1,6 @@
 // The program itself, started as a process: its options, its signals and its exit statuses.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,17 +42,20 @@ size_t Count(const std::string& text, const std::string& piece) {
 // One run of the program with a private home, no display and the given variables.
 class ProgramRun {
 public:
-    ProgramRun(std::vector<std::string> args, const std::string& dataDir, std::vector<std::string> extraEnv = {})
+    ProgramRun(std::vector<std::string> args, const std::string& dataDir,
+               std::vector<std::string> extraEnv = {})
         : mHome("vantrel-program") {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             bool drop = false;
-            for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_", "ASAN_OPTIONS="})
+            for (const char* name :
+                 {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_", "ASAN_OPTIONS="})
                 drop = drop || v.rfind(name, 0) == 0;
             if (!drop) env.push_back(v);
         }
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             env.push_back(std::string(var) + "=" + mHome.str());
         env.push_back("VANTREL_DATA_DIR=" + dataDir);
         env.push_back("VANTREL_DEBUG_LOG=0");
@@ -129,8 +132,9 @@ TEST(ProgramTest, SigtermEndsTheProgramInOrderWithStatus0) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
     const std::string err = run.Err();
     EXPECT_EQ(Count(err, "KillHander"), 1u) << err;
-    EXPECT_EQ(Count(err, "[VRL ERROR] KillHander signaled with SIGTERM [software termination signal from kill]\n"),
-              1u)
+    EXPECT_EQ(
+        Count(err, "[VRL ERROR] KillHander signaled with SIGTERM [software termination signal from kill]\n"),
+        1u)
         << err;
 }
 
@@ -173,8 +177,9 @@ TEST(ProgramTest, AnEmptyResourceFolderShowsOneBoxAndEndsWithStatus1) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string err = run.Err();
     EXPECT_EQ(Count(err, "[alert] "), 2u) << err;
-    EXPECT_EQ(Count(err, "Vantrel Schedule cannot run due to a missing resource file!  Please reinstall Vantrel "
-                         "Schedule, restart your computer, and then try again."),
+    EXPECT_EQ(Count(err,
+                    "Vantrel Schedule cannot run due to a missing resource file!  Please reinstall Vantrel "
+                    "Schedule, restart your computer, and then try again."),
               1u)
         << err;
     EXPECT_EQ(Count(err, "[VRL ERROR] Exception Caught in main(): \"error and type unknown\"\n"), 1u) << err;
@@ -214,7 +219,8 @@ TEST(ProgramTest, OptionsAnswerWithoutStarting) {
 TEST(ProgramTest, ASilentOrUnreachableServiceHoldsUpNeitherStartNorQuit) {
     testsupport::LocalHttpServer server;
     server.Silent();
-    const std::string unreachable = "http://127.0.0.1:" + std::to_string(testsupport::LocalHttpServer::ClosedPort());
+    const std::string unreachable =
+        "http://127.0.0.1:" + std::to_string(testsupport::LocalHttpServer::ClosedPort());
     for (const std::string& url : {server.URL("/check"), unreachable}) {
         SCOPED_TRACE(url);
         ProgramRun run({}, kResources, {"VANTREL_UPDATE_URL=" + url});

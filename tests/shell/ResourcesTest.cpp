@@ -25,8 +25,8 @@ TEST_F(ResourcesTest, ResourceKindsAndTheirTypes) {
     const struct {
         Int kind;
         char type[5];
-    } cases[] = {{1, "Wnd "},  {2, "UWnd"},  {6, "StrL"},  {13, "MHSL"}, {14, "FCMp"}, {20, "ACCI"},
-                 {2000, "dlgs"}, {2004, "qtip"}, {2006, "popu"}, {2007, "ANON"}, {0, "ANON"}, {21, "ANON"}};
+    } cases[] = {{1, "Wnd "},    {2, "UWnd"},    {6, "StrL"},    {13, "MHSL"},   {14, "FCMp"}, {20, "ACCI"},
+                 {2000, "dlgs"}, {2004, "qtip"}, {2006, "popu"}, {2007, "ANON"}, {0, "ANON"},  {21, "ANON"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(cUApp::UApp_GetResOSType(c.kind), FOUR_CC(c.type));
@@ -59,7 +59,8 @@ TEST_F(ResourcesTest, TheToolbarIconSetIsRegisteredOnceByTheDigitsOfItsNames) {
     testsupport::TempDir data("vantrel-icons");
     const auto folder = data.path() / "resources" / "toolbar";
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::string(VANTREL_SOURCE_DIR) + "/resources/index.xml", data / "resources/index.xml");
+    std::filesystem::copy_file(std::string(VANTREL_SOURCE_DIR) + "/resources/index.xml",
+                               data / "resources/index.xml");
     for (const char* name : {"Layouts12345.png", "00007.png", "7.png", "Sorts1234x.png", "Filters54321.icns"})
         std::ofstream(folder / name) << "png";
     mEnv.Set("VANTREL_DATA_DIR", data.str());
@@ -89,13 +90,16 @@ TEST_F(ResourcesTest, ItemsToOpenAreLookedForInTheSharedFolderFirst) {
 
 TEST_F(ResourcesTest, AWindowRectangleIsMovedIntoTheUsableArea) {
     struct Screen : IScreenHost {
-        std::vector<ScreenDevice> Screens() override { return {ScreenDevice{{0, 0, 800, 1280}, {25, 0, 780, 1280}, true}}; }
+        std::vector<ScreenDevice> Screens() override {
+            return {ScreenDevice{{0, 0, 800, 1280}, {25, 0, 780, 1280}, true}};
+        }
     } screen;
     ScreenHost_Set(&screen);
     const Rect area = UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{10, 10, 20, 20}, false, true);
     ASSERT_EQ(area.top, 25);
     const Int width = Int(area.right - area.left);
-    Rect wide{Int(area.top + 50), Int(area.left + 50), Int(area.top + 150), Int(area.left + 50 + width + 100)};
+    Rect wide{Int(area.top + 50), Int(area.left + 50), Int(area.top + 150),
+              Int(area.left + 50 + width + 100)};
     cVPlnApp::UApp_VDate_Wnd_Rect(&wide, 4, false);
     EXPECT_EQ(wide.left, area.left + 4);
     EXPECT_GT(wide.right, area.right);

@@ -22,9 +22,8 @@ using testsupport::LocalHttpServer;
 
 namespace {
 
-constexpr const char* kReply =
-    "<reply><available>TRUE</available><message>A new release</message>"
-    "<version>0.2</version><url>https://example.invalid/get</url></reply>";
+constexpr const char* kReply = "<reply><available>TRUE</available><message>A new release</message>"
+                               "<version>0.2</version><url>https://example.invalid/get</url></reply>";
 
 // Each test has its own application-data records and a clock it moves itself.
 class UpdateCheckerTest : public testing::Test {
@@ -105,12 +104,18 @@ TEST_F(UpdateCheckerTest, OnlyHttpsOrLoopbackAddressesAreFetched) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://updates.example.invalid/check", true}, {"http://127.0.0.1:8080/x", true},
-        {"http://127.5.0.1/x", true},                     {"http://[::1]:99/x", true},
-        {"http://localhost/x", true},                     {"http://updates.example.invalid/x", false},
-        {"http://10.0.0.1/x", false},                     {"ftp://127.0.0.1/x", false},
-        {"file:///etc/passwd", false},                    {"", false},
-        {"HTTPS://Updates.Example.Invalid/", true},      {"http://127.0.0.1.example.invalid/", false},
+        {"https://updates.example.invalid/check", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://127.5.0.1/x", true},
+        {"http://[::1]:99/x", true},
+        {"http://localhost/x", true},
+        {"http://updates.example.invalid/x", false},
+        {"http://10.0.0.1/x", false},
+        {"ftp://127.0.0.1/x", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+        {"HTTPS://Updates.Example.Invalid/", true},
+        {"http://127.0.0.1.example.invalid/", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -169,13 +174,17 @@ TEST_F(UpdateCheckerTest, RepliesAreParsedAsTheServiceSendsThem) {
         bool available;
     } cases[] = {
         {"TRUE", kReply, true, true},
-        {"false", "<r><available>false</available><a><message>m</message></a><version>v</version><url>u</url></r>",
+        {"false",
+         "<r><available>false</available><a><message>m</message></a><version>v</version><url>u</url></r>",
          true, false},
-        {"yes is not true", "<r><available>yes</available><message>m</message><version>v</version><url>u</url></r>",
-         true, false},
+        {"yes is not true",
+         "<r><available>yes</available><message>m</message><version>v</version><url>u</url></r>", true,
+         false},
         {"available one level down",
-         "<r><x><available>true</available></x><message>m</message><version>v</version><url>u</url></r>", false, false},
-        {"no url", "<r><available>true</available><message>m</message><version>v</version></r>", false, false},
+         "<r><x><available>true</available></x><message>m</message><version>v</version><url>u</url></r>",
+         false, false},
+        {"no url", "<r><available>true</available><message>m</message><version>v</version></r>", false,
+         false},
         {"not XML", "Service Unavailable", false, false},
     };
     for (const auto& c : cases) {
@@ -329,7 +338,8 @@ TEST_F(UpdateCheckerTest, QuittingEndsTheWaitAndAFetchUnderWayAtOnce) {
         SCOPED_TRACE(silent ? "a silent service" : "an unreachable service");
         LocalHttpServer server;
         server.Silent();
-        auto checker = Checker(silent ? server.URL() : "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()));
+        auto checker = Checker(silent ? server.URL()
+                                      : "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()));
         checker->performCheck();
         if (silent) {
             ASSERT_TRUE(server.WaitForRequests(1));

@@ -76,7 +76,8 @@ protected:
                 plat::RawInput in;
                 in.kind = kind;
                 in.window = w;
-                in.global = {c.origin.x + r.origin.x + r.size.width / 2, c.origin.y + r.origin.y + r.size.height / 2};
+                in.global = {c.origin.x + r.origin.x + r.size.width / 2,
+                             c.origin.y + r.origin.y + r.size.height / 2};
                 plat::DeliverRawInput(in);
             });
     }
@@ -84,7 +85,8 @@ protected:
     // has ended, then lets the 50 ms poll run.
     void AfterTheCheck() {
         mBackend.Then([] {
-            for (int i = 0; i < 2000 && cUpdateNotification::Shown() && cUpdateNotification::Shown()->isChecking(); ++i)
+            for (int i = 0;
+                 i < 2000 && cUpdateNotification::Shown() && cUpdateNotification::Shown()->isChecking(); ++i)
                 cThread::WaitAndRunMainThreadCalls(10);
         });
         mBackend.Advance(0.06);
@@ -196,7 +198,8 @@ TEST_F(UpdateNotificationTest, TheCheckBoxSetsTheIntervalMode) {
 }
 
 TEST_F(UpdateNotificationTest, OnlyAnHttpsDownloadAddressIsOpened) {
-    for (const char* url : {"http://example.invalid/get", "javascript:alert(1)", "https://example.invalid/get"}) {
+    for (const char* url :
+         {"http://example.invalid/get", "javascript:alert(1)", "https://example.invalid/get"}) {
         SCOPED_TRACE(url);
         mServer.Answer(200, Reply("true", url));
         Checker(mServer.URL()).performBlockCheck();

@@ -35,10 +35,14 @@ int Listen(int* port) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
     }
 }
 
@@ -87,7 +91,8 @@ std::vector<std::string> LocalHttpServer::RequestLines() const {
 
 bool LocalHttpServer::WaitForRequests(size_t count, int boundSeconds) const {
     std::unique_lock<std::mutex> lock(mMutex);
-    return mChanged.wait_for(lock, std::chrono::seconds(boundSeconds), [&] { return mLines.size() >= count; });
+    return mChanged.wait_for(lock, std::chrono::seconds(boundSeconds),
+                             [&] { return mLines.size() >= count; });
 }
 
 bool LocalHttpServer::WaitForConnections(int count, int boundSeconds) const {
@@ -157,8 +162,9 @@ void LocalHttpServer::Handle(int fd) {
     }
     mChanged.notify_all();
     if (silent) return;
-    std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\nContent-Length: " +
-                        std::to_string(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+    std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
+                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" +
+                        extra + "\r\n" + body;
     for (size_t at = 0; at < reply.size();) {
         const ssize_t n = ::send(fd, reply.data() + at, reply.size() - at, MSG_NOSIGNAL);
         if (n <= 0) break;

@@ -67,7 +67,8 @@ ULong cUApp::UApp_GetResOSType(Int typeNumber) {
                                    FOUR_CC("qtip"), FOUR_CC("tls "), FOUR_CC("popu")};
     if (typeNumber >= 1 && typeNumber <= 20) {
         const char* k = kKinds[typeNumber - 1];
-        return (ULong(uint8_t(k[0])) << 24) | (ULong(uint8_t(k[1])) << 16) | (ULong(uint8_t(k[2])) << 8) | uint8_t(k[3]);
+        return (ULong(uint8_t(k[0])) << 24) | (ULong(uint8_t(k[1])) << 16) | (ULong(uint8_t(k[2])) << 8) |
+               uint8_t(k[3]);
     }
     if (typeNumber >= 2000 && typeNumber <= 2006) return kTypes[typeNumber - 2000];
     return FOUR_CC("ANON");

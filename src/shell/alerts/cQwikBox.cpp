@@ -64,11 +64,15 @@ void cQwikBox::QwikBox_Dflt_Constructor() {
 
 Int cQwikBox::QwikBox_AlertStyle(Long iconType) {
     switch (iconType) {
-        case kStop: return 2;
-        case kCaution: return 0;
-        case kNote:
-        case kQuestion: return 1;
-        default: return 3;
+    case kStop:
+        return 2;
+    case kCaution:
+        return 0;
+    case kNote:
+    case kQuestion:
+        return 1;
+    default:
+        return 3;
     }
 }
 
@@ -201,26 +205,31 @@ void SHOW_TYPING_ALERT(Long checkKind, Int code, Int lastCode, Int lengthLimit) 
         cQwikBox::QwikBox_SHOW(Collection(kAppTexts, index), cQwikBox::kOK, cQwikBox::kNote);
     };
     switch (checkKind) {
-        case 0: {
-            static const Long kIndex[] = {6, 8, 8, 8, 8, 9, 10};
-            const Int c = code == NilI ? lastCode : code;
-            if (c < 0 || c > 6) return;
-            const cStr text = Collection(kAppTexts, kIndex[c]);
-            W_Bug(text);
-            cQwikBox::QwikBox_SHOW(text, cQwikBox::kOK, cQwikBox::kNote);
-            return;
-        }
-        case 1: {
-            cStr limit;
-            limit.Str_Cpy_Long(lengthLimit > 0 ? lengthLimit : 32000);
-            std::string utf8;
-            limit.Str_Get_UTF8string(utf8);
-            SHOW_STR_OK_ALERT(0, kAppTexts, 7, utf8.c_str());
-            return;
-        }
-        case 2: ok(6); return;
-        case 3: ok(8); return;
-        default: return;
+    case 0: {
+        static const Long kIndex[] = {6, 8, 8, 8, 8, 9, 10};
+        const Int c = code == NilI ? lastCode : code;
+        if (c < 0 || c > 6) return;
+        const cStr text = Collection(kAppTexts, kIndex[c]);
+        W_Bug(text);
+        cQwikBox::QwikBox_SHOW(text, cQwikBox::kOK, cQwikBox::kNote);
+        return;
+    }
+    case 1: {
+        cStr limit;
+        limit.Str_Cpy_Long(lengthLimit > 0 ? lengthLimit : 32000);
+        std::string utf8;
+        limit.Str_Get_UTF8string(utf8);
+        SHOW_STR_OK_ALERT(0, kAppTexts, 7, utf8.c_str());
+        return;
+    }
+    case 2:
+        ok(6);
+        return;
+    case 3:
+        ok(8);
+        return;
+    default:
+        return;
     }
 }
 
@@ -229,13 +238,26 @@ cStr SaveErr_Text(Long error) {
     if (error == 1) return text;
     Long k = 15;
     switch (error) {
-        case 5: k = 19; break;
-        case 6: k = 16; break;
-        case 7: k = 17; break;
-        case 8: k = 18; break;
-        case 11: k = 21; break;
-        case 12: k = 22; break;
-        default: break;
+    case 5:
+        k = 19;
+        break;
+    case 6:
+        k = 16;
+        break;
+    case 7:
+        k = 17;
+        break;
+    case 8:
+        k = 18;
+        break;
+    case 11:
+        k = 21;
+        break;
+    case 12:
+        k = 22;
+        break;
+    default:
+        break;
     }
     text = Collection(kAppTexts, 14);
     text.Str_Cat(" ");

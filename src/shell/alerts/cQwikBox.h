@@ -16,11 +16,11 @@ public:
 
     // Button sets; the titles are texts of collection 801, the first button is the default.
     enum ButtType : Long {
-        kOK = 1,            // (801, 151)
-        kOKCancel = 2,      // (801, 151) (801, 150)
-        kYesNo = 3,         // (801, 148) (801, 149)
-        kAutoSave = 4,      // (801, 147) (801, 150) (801, 146)
-        kYesCancelNo = 5,   // (801, 148) (801, 150) (801, 149)
+        kOK = 1,           // (801, 151)
+        kOKCancel = 2,     // (801, 151) (801, 150)
+        kYesNo = 3,        // (801, 148) (801, 149)
+        kAutoSave = 4,     // (801, 147) (801, 150) (801, 146)
+        kYesCancelNo = 5,  // (801, 148) (801, 150) (801, 149)
     };
     // Alert styles: 1 critical, 2 warning, 3 and 4 informational.
     enum IconType : Long { kStop = 1, kCaution = 2, kNote = 3, kQuestion = 4 };

@@ -25,12 +25,11 @@ namespace {
 
 int gPipe[2] = {-1, -1};
 
-constexpr const char* kUsage =
-    "Usage: vantrel-schedule [OPTION]...\n"
-    "Plans and schedules projects.\n"
-    "\n"
-    "  -h, --help     show this help and end\n"
-    "      --version  show the program's version and end\n";
+constexpr const char* kUsage = "Usage: vantrel-schedule [OPTION]...\n"
+                               "Plans and schedules projects.\n"
+                               "\n"
+                               "  -h, --help     show this help and end\n"
+                               "      --version  show the program's version and end\n";
 
 constexpr int kQuitSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int kFaultSignals[] = {SIGILL, SIGABRT, SIGBUS, SIGSEGV};
@@ -101,14 +100,22 @@ std::string VersionText(ILibraryStartup& libraries) {
 
 const char* KillHandlerText(int sig) {
     switch (sig) {
-        case SIGINT: return "[VRL ERROR] KillHander signaled with SIGINT [interrupt]";
-        case SIGQUIT: return "[VRL ERROR] KillHander signaled with SIGQUIT [quit]";
-        case SIGILL: return "[VRL ERROR] KillHander signaled with SIGILL [illegal instruction (not reset when caught)]";
-        case SIGABRT: return "[VRL ERROR] KillHander signaled with SIGABRT [abort()]";
-        case SIGBUS: return "[VRL ERROR] KillHander signaled with SIGBUS [bus error]";
-        case SIGSEGV: return "[VRL ERROR] KillHander signaled with SIGSEGV [segmentation violation]";
-        case SIGTERM: return "[VRL ERROR] KillHander signaled with SIGTERM [software termination signal from kill]";
-        default: return "[VRL ERROR] KillHander signaled with signal id = ";
+    case SIGINT:
+        return "[VRL ERROR] KillHander signaled with SIGINT [interrupt]";
+    case SIGQUIT:
+        return "[VRL ERROR] KillHander signaled with SIGQUIT [quit]";
+    case SIGILL:
+        return "[VRL ERROR] KillHander signaled with SIGILL [illegal instruction (not reset when caught)]";
+    case SIGABRT:
+        return "[VRL ERROR] KillHander signaled with SIGABRT [abort()]";
+    case SIGBUS:
+        return "[VRL ERROR] KillHander signaled with SIGBUS [bus error]";
+    case SIGSEGV:
+        return "[VRL ERROR] KillHander signaled with SIGSEGV [segmentation violation]";
+    case SIGTERM:
+        return "[VRL ERROR] KillHander signaled with SIGTERM [software termination signal from kill]";
+    default:
+        return "[VRL ERROR] KillHander signaled with signal id = ";
     }
 }
 

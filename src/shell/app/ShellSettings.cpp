@@ -15,7 +15,8 @@ std::string Setting(const char* variable, const char* fileName) {
     std::ifstream in(std::filesystem::path(StandardFolders::UserSettingsFolder()) / fileName);
     std::string line;
     if (in && std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
         return line;
     }
     return std::string();

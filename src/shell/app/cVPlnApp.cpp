@@ -35,9 +35,9 @@ constexpr const char* kMenuBar = "MainMenu";
 constexpr double kHeartbeat = 1.0 / 12.0;
 std::atomic<bool> gLoopEnded{false};
 
-constexpr const char16_t* kNoResourceFileText =
-    u"Vantrel Schedule cannot run due to a missing resource file!  Please reinstall Vantrel Schedule, restart "
-    u"your computer, and then try again.";
+constexpr const char16_t* kNoResourceFileText = u"Vantrel Schedule cannot run due to a missing resource "
+                                                u"file!  Please reinstall Vantrel Schedule, restart "
+                                                u"your computer, and then try again.";
 constexpr const char16_t* kNoSignatureText =
     u"Vantrel Schedule failed to find a needed resource.  Please reinstall Vantrel Schedule, restart your "
     u"computer, and then try again.";
@@ -60,7 +60,8 @@ void cVPlnAppResourceFile::LoadResourceFiles(cUApp* app) {
     const std::string folder = cFileAppResources::FindResourceFolder();
     auto resources = std::make_unique<cFileAppResources>();
     if (folder.empty() || !resources->Load(folder)) {
-        std::fprintf(stderr, "cUApp::UApp_Init (%s:%d), CurResFile failed to return a valid file refNum = %d\n",
+        std::fprintf(stderr,
+                     "cUApp::UApp_Init (%s:%d), CurResFile failed to return a valid file refNum = %d\n",
                      "shell/app/cVPlnApp", __LINE__, -1);
         ShowResourceBox(57, kNoResourceFileText);
         throw ULong(FOUR_CC("!Res"));
@@ -109,8 +110,8 @@ bool cVPlnApp::UApp_Make_UserFolders() {
     const std::filesystem::path folder = StandardFolders::UserSettingsFolder();
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) return false;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ec);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -203,9 +204,11 @@ void cVPlnApp::UApp_Init_Scrap() {
 
 void cVPlnApp::InstallEventHandlers() {
     static const plat::EventTypeSpec kTypes[] = {
-        {FOUR_CC("wind"), 40}, {FOUR_CC("menu"), 9}, {FOUR_CC("serv"), 3}, {FOUR_CC("serv"), 1}, {FOUR_CC("serv"), 2},
+        {FOUR_CC("wind"), 40}, {FOUR_CC("menu"), 9}, {FOUR_CC("serv"), 3},
+        {FOUR_CC("serv"), 1},  {FOUR_CC("serv"), 2},
     };
-    if (RegisterForEvents(5, kTypes) != 0) W_Bug("cUApp::InstallEventHandlers: Error when registering for carbon events!");
+    if (RegisterForEvents(5, kTypes) != 0)
+        W_Bug("cUApp::InstallEventHandlers: Error when registering for carbon events!");
     mTimer->UseCustomEventsToTargetWithHandler(GetEventTarget(), this);
     mTimer->Start();
 }

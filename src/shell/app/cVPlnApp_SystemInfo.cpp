@@ -41,7 +41,8 @@ void ReadOSRelease() {
             const size_t eq = line.find('=');
             if (eq == std::string::npos) continue;
             std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
             if (key == "NAME") gOS.name = value;
             if (key == "VERSION_ID") gOS.versionText = value;
@@ -118,11 +119,21 @@ void cVPlnApp::UApp_Get_OSVer(Int kind, Long* out) {
     if (!out) return;
     ReadOSRelease();
     switch (kind) {
-        case 0: *out = gOS.major; break;
-        case 1: *out = gOS.minor; break;
-        case 2: *out = gOS.maintenance; break;
-        case 100: *out = gOS.major * 10000 + gOS.minor * 100 + gOS.maintenance; break;
-        default: *out = -1; break;
+    case 0:
+        *out = gOS.major;
+        break;
+    case 1:
+        *out = gOS.minor;
+        break;
+    case 2:
+        *out = gOS.maintenance;
+        break;
+    case 100:
+        *out = gOS.major * 10000 + gOS.minor * 100 + gOS.maintenance;
+        break;
+    default:
+        *out = -1;
+        break;
     }
 }
 
@@ -130,27 +141,30 @@ void cVPlnApp::UApp_Get_OSInfo_Str(Int kind, cStr* out) {
     if (!out) return;
     ReadOSRelease();
     switch (kind) {
-        case 1:
-            if (!gOS.name.empty())
-                out->Str_Cpy(gOS.name);
-            else
-                *out = cStr(400, gOS.major <= 9 ? 100 : 101, cStr::kXMLStrings);
-            return;
-        case 2:
-            out->Str_Cpy(Utf8(cStr(400, 102, cStr::kXMLStrings)) + " " +
-                         (gOS.versionText.empty() ? std::string("0") : gOS.versionText));
-            return;
-        case 4: {
-            cStr text(400, 103, cStr::kXMLStrings);
-            const long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
-            cStr kb;
-            kb.Str_Cpy_Long(Long(pages > 0 && size > 0 ? int64_t(pages) * size / 1000 : 0));
-            text.Str_Insert_At_Mark(&kb, '^', true, true, false);
-            *out = text;
-            return;
-        }
-        case 5: *out = cStr(400, 104, cStr::kXMLStrings); return;
-        default: return;
+    case 1:
+        if (!gOS.name.empty())
+            out->Str_Cpy(gOS.name);
+        else
+            *out = cStr(400, gOS.major <= 9 ? 100 : 101, cStr::kXMLStrings);
+        return;
+    case 2:
+        out->Str_Cpy(Utf8(cStr(400, 102, cStr::kXMLStrings)) + " " +
+                     (gOS.versionText.empty() ? std::string("0") : gOS.versionText));
+        return;
+    case 4: {
+        cStr text(400, 103, cStr::kXMLStrings);
+        const long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
+        cStr kb;
+        kb.Str_Cpy_Long(Long(pages > 0 && size > 0 ? int64_t(pages) * size / 1000 : 0));
+        text.Str_Insert_At_Mark(&kb, '^', true, true, false);
+        *out = text;
+        return;
+    }
+    case 5:
+        *out = cStr(400, 104, cStr::kXMLStrings);
+        return;
+    default:
+        return;
     }
 }
 
@@ -158,15 +172,24 @@ bool cVPlnApp::Is_RunningOnMacOSX_xxx_OrBetter(Int) { return false; }
 
 std::string cVPlnApp::getLanguageString() {
     switch (getCountryCode()) {
-        case 1: return "us";
-        case 20: return "de";
-        case 21: return "se";
-        case 22: return "fr";
-        case 23: return "nl";
-        case 24: return "es";
-        case 25: return "it";
-        case 40: return "jp";
-        default: return "??";
+    case 1:
+        return "us";
+    case 20:
+        return "de";
+    case 21:
+        return "se";
+    case 22:
+        return "fr";
+    case 23:
+        return "nl";
+    case 24:
+        return "es";
+    case 25:
+        return "it";
+    case 40:
+        return "jp";
+    default:
+        return "??";
     }
 }
 

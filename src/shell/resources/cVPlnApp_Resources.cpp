@@ -151,10 +151,10 @@ void cVPlnApp::UApp_Forget_Icons() {
 
 bool cVPlnApp::RevealFileInFinder(const std::string& path, bool) {
     if (path.empty() || path[0] != '/') return false;
-    const Int err = cLauncher::Launch(
-        "gdbus", {"call", "--session", "--dest", "org.freedesktop.FileManager1", "--object-path",
-                  "/org/freedesktop/FileManager1", "--method", "org.freedesktop.FileManager1.ShowItems",
-                  "['" + FileURI(path) + "']", ""});
+    const Int err = cLauncher::Launch("gdbus", {"call", "--session", "--dest", "org.freedesktop.FileManager1",
+                                                "--object-path", "/org/freedesktop/FileManager1", "--method",
+                                                "org.freedesktop.FileManager1.ShowItems",
+                                                "['" + FileURI(path) + "']", ""});
     if (err == cLauncher::kNoErr) return true;
     cStr folder;
     folder.Str_Cpy(fs::path(path).parent_path().string());

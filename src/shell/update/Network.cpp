@@ -30,10 +30,18 @@ IPAddress Text(const sockaddr* a) {
 
 void Network::getInterfaceAddress(IPAddress& out, InterfaceAddress kind) {
     switch (kind) {
-        case kNetMask: out = IPAddress("255.255.255.0"); break;
-        case kBroadcast: out = IPAddress("255.255.255.255"); break;
-        case kLocal: out = IPAddress("127.0.0.1"); break;
-        default: out = IPAddress(); break;
+    case kNetMask:
+        out = IPAddress("255.255.255.0");
+        break;
+    case kBroadcast:
+        out = IPAddress("255.255.255.255");
+        break;
+    case kLocal:
+        out = IPAddress("127.0.0.1");
+        break;
+    default:
+        out = IPAddress();
+        break;
     }
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0 || !list) return;

@@ -1,7 +1,7 @@
 #include "shell/update/UpdateChecker.h"
 
-#include <cwchar>
 #include <ctime>
+#include <cwchar>
 
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
@@ -114,10 +114,14 @@ void UpdateChecker::setIntervalMode(IntervalMode mode) {
 int64_t UpdateChecker::nextDueTime() const {
     const int64_t last = mLastCheck;
     switch (getIntervalMode()) {
-        case kDaily: return last + kDay;
-        case kWeekly: return last + 7 * kDay;
-        case kMonthly: return last + MonthDays(last) * kDay;
-        default: return 0;
+    case kDaily:
+        return last + kDay;
+    case kWeekly:
+        return last + 7 * kDay;
+    case kMonthly:
+        return last + MonthDays(last) * kDay;
+    default:
+        return 0;
     }
 }
 
@@ -209,7 +213,8 @@ void UpdateChecker::setUpdateData(const char* data, long length) {
     mRawReply.assign(data ? data : "", data && length > 0 ? size_t(length) : 0);
     // Once the program quits, the main thread no longer answers: fail rather than wait.
     if (mStopping) throw Exception("UpdateChecker::setUpdateData: parse failed");
-    if (RemoteCall(&XMLParseRemoteProc, this) != nullptr) throw Exception("UpdateChecker::setUpdateData: parse failed");
+    if (RemoteCall(&XMLParseRemoteProc, this) != nullptr)
+        throw Exception("UpdateChecker::setUpdateData: parse failed");
 }
 
 void* UpdateChecker::XMLParseRemoteProc(void* checker) {
@@ -258,7 +263,9 @@ std::wstring UpdateChecker::getDateTime_wString_from_time(int64_t t, DateTimeFor
     const time_t tt = time_t(t);
     tm local{};
     localtime_r(&tt, &local);
-    const char* pattern = format == kDate ? "%m/%d/%Y" : format == kTime ? "%H:%M:%S" : "%m/%d/%Y %% %H:%M:%S";
+    const char* pattern = format == kDate   ? "%m/%d/%Y"
+                          : format == kTime ? "%H:%M:%S"
+                                            : "%m/%d/%Y %% %H:%M:%S";
     char buffer[128] = {};
     std::strftime(buffer, sizeof buffer, pattern, &local);
     return Widen(buffer);

@@ -47,7 +47,8 @@ void cUpdateNotification::Show(bool checking) {
     try {
         std::unique_ptr<cDialogWindow> window(cResourceManager::ReadDialog(kLayout, false));
         if (!window)
-            throw cZOVException("cUpdateNotification::Show: Failed to Read dialog resource", "shell/update", __LINE__);
+            throw cZOVException("cUpdateNotification::Show: Failed to Read dialog resource", "shell/update",
+                                __LINE__);
         // The window owns its controller.
         auto* controller = new cUpdateNotification(window.get(), checking);
         window->AttachPaneHelper(controller);
@@ -64,15 +65,10 @@ void cUpdateNotification::Show(bool checking) {
 }
 
 cUpdateNotification::cUpdateNotification(cDialogWindow* window, bool checking)
-    : mChecker(cVPlnApp::getUpdateChecker()),
-      mWorker(std::make_unique<UpdateCheck>(this)),
-      mCheckingMode(checking),
-      mOpenedChecking(checking),
-      mWindow(window),
-      mCheckingEvent(ThreadFactory::createEvent()),
-      mFailureEvent(ThreadFactory::createEvent()),
-      mTimer(std::make_unique<cTimer>(&timerProc, this)),
-      mModeAtOpening(mChecker->getIntervalMode()) {
+    : mChecker(cVPlnApp::getUpdateChecker()), mWorker(std::make_unique<UpdateCheck>(this)),
+      mCheckingMode(checking), mOpenedChecking(checking), mWindow(window),
+      mCheckingEvent(ThreadFactory::createEvent()), mFailureEvent(ThreadFactory::createEvent()),
+      mTimer(std::make_unique<cTimer>(&timerProc, this)), mModeAtOpening(mChecker->getIntervalMode()) {
     if (!mCheckingEvent || !mFailureEvent) throw UpdateChecker::Exception("m_isCheckingEvent event is NULL");
 }
 
@@ -183,35 +179,40 @@ bool cUpdateNotification::HandleCheckBoxSetup(cCheckBox* box, ULong id) {
 bool cUpdateNotification::HandleCustomControlDraw(cDrawInfo& info, cCustomControl*, ULong id) {
     if (id != kStatus || !info.mContext) return false;
     const cRect& r = info.mRect;
-    info.mContext->drawImageFromBundleResources(cStr("VRL10.png"),
-                                                ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)));
+    info.mContext->drawImageFromBundleResources(
+        cStr("VRL10.png"), ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom)));
     return true;
 }
 
 bool cUpdateNotification::HandlePushButtonClick(cPushButton*, ULong id) {
     switch (id) {
-        case kYesButton: {
-            const std::wstring address = mChecker->getUpdateURL();
-            cStr url;
-            url.Str_Cpy(address);
-            std::string utf8;
-            url.Str_Get_UTF8string(utf8);
-            // The address comes from the service's reply: only an https page is opened.
-            if (address.empty() || utf8.rfind("https://", 0) != 0 || !CurlURLFetcher::IsAllowedAddress(utf8)) return true;
-            cURLObj::URLObj_QuickLaunch(&url, false);
-            mWindow->EndDialog();
+    case kYesButton: {
+        const std::wstring address = mChecker->getUpdateURL();
+        cStr url;
+        url.Str_Cpy(address);
+        std::string utf8;
+        url.Str_Get_UTF8string(utf8);
+        // The address comes from the service's reply: only an https page is opened.
+        if (address.empty() || utf8.rfind("https://", 0) != 0 || !CurlURLFetcher::IsAllowedAddress(utf8))
             return true;
-        }
-        case kNoButton:
-        case kCancelButton: mWindow->EndDialog(); return true;
-        default: return false;
+        cURLObj::URLObj_QuickLaunch(&url, false);
+        mWindow->EndDialog();
+        return true;
+    }
+    case kNoButton:
+    case kCancelButton:
+        mWindow->EndDialog();
+        return true;
+    default:
+        return false;
     }
 }
 
 bool cUpdateNotification::HandleCheckBoxClick(cCheckBox* box, ULong id) {
     if (id != kDontCheckBox) return false;
     if (box->GetControlValue() == kTicked)
-        mChecker->setIntervalMode(mModeAtOpening == UpdateChecker::kNever ? UpdateChecker::kDaily : mModeAtOpening);
+        mChecker->setIntervalMode(mModeAtOpening == UpdateChecker::kNever ? UpdateChecker::kDaily
+                                                                          : mModeAtOpening);
     else
         mChecker->setIntervalMode(UpdateChecker::kNever);
     return true;

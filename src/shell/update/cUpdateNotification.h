@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/thread/Runnable.h"
-#include "ui/pane/cPaneHelper.h"
 #include "shell/update/UpdateChecker.h"
+#include "ui/pane/cPaneHelper.h"
 
 class IEvent;
 class cTimer;
@@ -32,7 +32,12 @@ public:
         kStatus = 1012,
     };
     // Dialog strings of the layout.
-    enum : Long { kCheckingCancelTitle = 1008, kDoneTitle = 1009, kFailedText = 1200000, kCheckingText = 1200002 };
+    enum : Long {
+        kCheckingCancelTitle = 1008,
+        kDoneTitle = 1009,
+        kFailedText = 1200000,
+        kCheckingText = 1200002
+    };
     static constexpr Long kLayout = 5080;
     static constexpr Long kPollMilliseconds = 50;
 
