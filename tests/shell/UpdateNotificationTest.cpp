@@ -214,3 +214,26 @@ TEST_F(UpdateNotificationTest, OnlyAnHttpsDownloadAddressIsOpened) {
         mBackend.ClearScript();
     }
 }
+
+// The heartbeat's fourth tick starts a check that is due, and once it has succeeded with an
+// update, the next fourth tick shows the answer.
+TEST_F(UpdateNotificationTest, TheHeartbeatStartsADueCheckAndShowsAnUpdate) {
+    mServer.Answer(200, Reply("true", "https://example.invalid/get"));
+    UpdateChecker& checker = Checker(mServer.URL());
+    ASSERT_TRUE(checker.isCheckRequired());
+    App().thricePerSecondActivity();
+    for (int i = 0; i < 2000 && checker.isCheckRunning(); ++i) cThread::WaitAndRunMainThreadCalls(10);
+    ASSERT_FALSE(checker.isCheckRunning());
+    EXPECT_FALSE(checker.isCheckRequired());
+    std::string shownMessage;
+    mBackend.Then([&] {
+        shownMessage = Text(cUpdateNotification::kMessage);
+        cUpdateNotification::Shown()->Window()->EndDialog();
+    });
+    App().thricePerSecondActivity();
+    EXPECT_EQ(shownMessage, "Release 0.2 is out");
+    // Shown once: the success is consumed.
+    App().thricePerSecondActivity();
+    EXPECT_EQ(mServer.RequestLines().size(), 1u);
+    EXPECT_EQ(mBackend.PendingSteps(), 0u);
+}
