@@ -61,7 +61,12 @@ public:
         env.push_back("VANTREL_DEBUG_LOG=0");
         // The program's own handler takes the faults; the sanitizer's would not end by the signal.
         env.push_back("ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_segv=0:handle_abort=0");
-        for (auto& e : extraEnv) env.push_back(e);
+        // A variable given here replaces the one set above: the first of a name would win.
+        for (auto& e : extraEnv) {
+            const std::string name = e.substr(0, e.find('=') + 1);
+            std::erase_if(env, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
+            env.push_back(e);
+        }
         mOut = mHome / "stdout.txt";
         mErr = mHome / "stderr.txt";
         posix_spawn_file_actions_t actions;
@@ -243,4 +248,17 @@ TEST(ProgramTest, WithNoServiceAddressNoConnectionIsMade) {
     run.Signal(SIGTERM);
     EXPECT_EQ(WEXITSTATUS(run.Wait()), 0);
     EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST(ProgramTest, ASettingsFolderThatCannotBeMadeEndsWithStatus1) {
+    testsupport::TempDir home("vantrel-blocked");
+    const std::string blocker = home / "a-file";
+    std::ofstream(blocker) << "x";
+    ProgramRun run({}, kResources, {"XDG_CONFIG_HOME=" + blocker});
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << run.Err();
+    EXPECT_EQ(WEXITSTATUS(status), 1) << run.Err();
+    EXPECT_EQ(Count(run.Err(), "[alert] Vantrel Schedule cannot create its settings folder."), 1u)
+        << run.Err();
+    EXPECT_EQ(run.Out().find("Ctrl+C"), std::string::npos);
 }
