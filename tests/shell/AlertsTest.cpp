@@ -141,3 +141,11 @@ TEST_F(AlertsTest, TypingAlertsByCheckKind) {
     limit.replace(limit.find('^'), 1, "32000");
     EXPECT_EQ(AlertText(before), "Vantrel Schedule|" + limit);
 }
+
+TEST_F(AlertsTest, ABoxAsksForAttentionWhenTheProgramIsNotInFront) {
+    cQwikBox::QwikBox_SHOW(cStr("front"), 1, 1);
+    EXPECT_EQ(mBackend.AttentionRequests(), 0);
+    mBackend.SetFrontProcess(false);
+    cQwikBox::QwikBox_SHOW(cStr("behind"), 1, 1);
+    EXPECT_EQ(mBackend.AttentionRequests(), 1);
+}

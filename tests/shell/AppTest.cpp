@@ -16,7 +16,9 @@
 #include "platform/layer/TXTimer.h"
 #include "shell/RegisterShellObjTypes.h"
 #include "shell/update/UpdateChecker.h"
+#include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
+#include "support/LogCapture.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
@@ -322,7 +324,45 @@ TEST_F(AppTest, TheFactoryMakesEveryTableTagsClass) {
 
 TEST_F(AppTest, TheObsoleteTagsLeaveALogLine) {
     cVPlnApp& app = App();
-    for (Int tag : {20, 21, 22, 321}) EXPECT_EQ(app.UApp_Obj_From_ObjType(nullptr, tag), nullptr);
+    const struct {
+        Int tag;
+        const char* line;
+    } cases[] = {
+        {20, "cVPlnApp::UApp_Obj_From_ObjType: cCPan is not meant to be created these way."},
+        {21, "cVPlnApp::UApp_Obj_From_ObjType: cPnlCPan has been obsoleted. Where this this one come from?"},
+        {22, "cVPlnApp::UApp_Obj_From_ObjType: cTableUtil has been obsoleted. Where this this one come from?"},
+        {321, "cVPlnApp::UApp_Obj_From_ObjType: Asked for a pure cFld object."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        testsupport::LogCapture log;
+        EXPECT_EQ(app.UApp_Obj_From_ObjType(nullptr, c.tag), nullptr);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+    }
+    testsupport::LogCapture log;
+    EXPECT_EQ(app.UApp_Obj_From_ObjType(nullptr, 118), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// The program's own application-data store: the four records land in the per-user folder.
+TEST_F(AppTest, AFirstStartWritesTheRecordsToThePerUserFolder) {
+    AppDataStoreHost_Set(nullptr);
+    InstallStorageHosts();
+    cFileInfo::FileInfo_Build_All_FileInfos();
+    App().VPlnApp_Init_Preferences();
+    EXPECT_EQ(App().mAppFlags, 0x9188);
+    for (Int id : {2750, 2751, 2753, 2754}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(cFileInfo::FileInfo_Find_AppData(8, 1, id));
+    }
+    // Read back by a second start.
+    App().mAppFlags = 0x4000;
+    App().VPlnApp_Update_Preferences(true);
+    App().mAppFlags = 0;
+    App().VPlnApp_Init_Preferences();
+    EXPECT_EQ(App().mAppFlags, 0x4000);
+    cFileInfo::FileInfo_Dispose_All_FileInfos();
+    UninstallStorageHosts();
 }
 
 TEST_F(AppTest, VersionNumbersFromTheVersionText) {

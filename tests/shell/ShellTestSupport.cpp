@@ -31,7 +31,8 @@ void ShellTest::SetUp() {
     mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
     mEnv.Unset("VANTREL_UPDATE_URL");
     plat::ResetEventLoop();
-    mBackend.SetCancelsUnansweredPanels(true);
+    // An alert nobody answered takes its first button; a loop with no input left ends.
+    mBackend.SetStarvedHandler([](const std::string&) {});
     plat::SetBackend(&mBackend);
     AppDataStoreHost_Set(&mStore);
     DialogStringsHost_Set(&gStrings);

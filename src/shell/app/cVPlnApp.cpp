@@ -21,6 +21,7 @@
 #include "platform/layer/TXTimer.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/alerts/cQwikBox.h"
+#include "shell/heartbeat/HeartbeatViewEngine.h"
 #include "shell/update/UpdateChecker.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/file/cFileInfo.h"
@@ -160,6 +161,7 @@ bool cVPlnApp::UApp_Init(const char* firstArgument) {
     UApp_Note_Step("InstallEventHandlers");
     InstallEventHandlers();
     UApp_Note_Step("hover-box monitor");
+    Heartbeat_Start_ViewEngine();
     UApp_Note_Step("done");
     return result;
 }
