@@ -262,3 +262,23 @@ TEST(ProgramTest, ASettingsFolderThatCannotBeMadeEndsWithStatus1) {
         << run.Err();
     EXPECT_EQ(run.Out().find("Ctrl+C"), std::string::npos);
 }
+
+// Without a desktop nobody can answer the notification of an available update: it is passed
+// over, and the program still ends in order.
+TEST(ProgramTest, AnUpdateFoundWithoutADesktopDoesNotHoldTheProgram) {
+    testsupport::LocalHttpServer server;
+    server.Answer(200, "<r><available>true</available><message>New</message><version>0.2</version>"
+                       "<url>https://example.invalid/get</url></r>");
+    ProgramRun run({}, kResources, {"VANTREL_UPDATE_URL=" + server.URL("/check")});
+    ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    // The notification comes and, with nobody to answer it, goes (the bound only stops a hang).
+    for (int i = 0; i < 600 && run.Err().find("\"Vantrel Schedule Update\"") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(run.Err().find("\"Vantrel Schedule Update\""), std::string::npos) << run.Err();
+    run.Signal(SIGTERM);
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << run.Err();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
+    EXPECT_EQ(server.RequestLines().size(), 1u);
+}
