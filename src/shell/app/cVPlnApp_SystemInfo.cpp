@@ -85,6 +85,9 @@ double Number(const std::u16string& s) {
 const SystemInfo& cVPlnApp::getSystemInfo() { return gSystemInfo; }
 
 void cVPlnApp::initSystemInfo() {
+    // The build's language code ships as text; without it the code stays as it was (English).
+    const std::string code = Utf8(cStr(410, 1, cStr::kXMLStrings));
+    if (const Long n = Long(std::atol(code.c_str())); n > 0) setCountryCode(n);
     UApp_Get_User_Name(gSystemInfo.login, true);
     cStr name, version;
     UApp_Get_OSInfo_Str(1, &name);
