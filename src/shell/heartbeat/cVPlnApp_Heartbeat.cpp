@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 #include <exception>
 
 #include "core/log/W_Bug.h"

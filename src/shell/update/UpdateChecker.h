@@ -106,7 +106,8 @@ private:
     IntervalMode mIntervalMode = kDaily;
     std::unique_ptr<IEvent> mCheckCompleteEvent;
     std::unique_ptr<IEvent> mCheckingEvent;
-    int32_t mLastCheck = 0;
+    // Written by the worker, read by the main thread.
+    std::atomic<int32_t> mLastCheck{0};
     bool mAvailable = false;
     std::wstring mMessage, mVersion, mDownloadURL;
     std::string mRawReply;
