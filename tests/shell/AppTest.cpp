@@ -18,8 +18,8 @@
 #include "shell/update/UpdateChecker.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
-#include "support/LogCapture.h"
 #include "storage/file/cFileInfo.h"
+#include "support/LogCapture.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 
@@ -330,7 +330,8 @@ TEST_F(AppTest, TheObsoleteTagsLeaveALogLine) {
     } cases[] = {
         {20, "cVPlnApp::UApp_Obj_From_ObjType: cCPan is not meant to be created these way."},
         {21, "cVPlnApp::UApp_Obj_From_ObjType: cPnlCPan has been obsoleted. Where this this one come from?"},
-        {22, "cVPlnApp::UApp_Obj_From_ObjType: cTableUtil has been obsoleted. Where this this one come from?"},
+        {22,
+         "cVPlnApp::UApp_Obj_From_ObjType: cTableUtil has been obsoleted. Where this this one come from?"},
         {321, "cVPlnApp::UApp_Obj_From_ObjType: Asked for a pure cFld object."},
     };
     for (const auto& c : cases) {
@@ -415,4 +416,19 @@ TEST_F(AppTest, SystemFacts) {
         EXPECT_EQ(cVPlnApp::getLanguageString(), l.text);
     }
     cUApp::setCountryCode(1);
+}
+
+// With the debug log on, each step writes when it began (the cold-start measurements read it).
+TEST_F(AppTest, EachStepWritesItsTimeToTheDebugLog) {
+    cVPlnApp app(nullptr);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(app.UApp_Init(nullptr));
+    cVPlnApp::UApp_Dispose_UpdateChecker();
+    size_t steps = 0;
+    for (const std::string& line : log.lines())
+        if (line.rfind("UApp_Init - ", 0) == 0 && line.size() > 3 &&
+            line.compare(line.size() - 3, 3, " ms") == 0)
+            ++steps;
+    EXPECT_EQ(steps, 25u);
+    EXPECT_TRUE(log.contains("UApp_Init - INIT_FilePkg begins at "));
 }

@@ -102,8 +102,8 @@ void cVPlnApp::UApp_Init_Bugs() { INIT_BUG(); }
 
 void cVPlnApp::UApp_Note_Step(const char* step) {
     if (!BUG_Inited()) return;
-    const double ms = (plat::CurrentBackend().Now() - mStartTime) * 1000.0;
-    W_Bug((std::string("UApp_Init - ") + step).c_str(), Long(ms));
+    const Long ms = Long((plat::CurrentBackend().Now() - mStartTime) * 1000.0);
+    W_Bug((std::string("UApp_Init - ") + step + " begins at " + std::to_string(ms) + " ms").c_str());
 }
 
 bool cVPlnApp::UApp_Make_UserFolders() {
