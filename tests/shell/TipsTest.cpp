@@ -34,5 +34,11 @@ TEST(DismissedTipsRecord, TipsDismissedInAnyOrderAreListedInOrderInBothParts) {
     EXPECT_EQ(Part(record, true), (std::vector<Int>{12, 25, 40}));
     for (Int id : {12, 25, 40}) EXPECT_TRUE(cQwikTipDismisTbl::QwikTipDismisTbl_MsgID_In_Tbl(id, nullptr));
     EXPECT_FALSE(cQwikTipDismisTbl::QwikTipDismisTbl_MsgID_In_Tbl(13, nullptr));
+    // The reset brings every tip back until the next dismissal.
+    cQwikTipDismisTbl::QwikTipDismisTbl_Reset_Warnings();
+    EXPECT_FALSE(store.HasRecord(8, 1, 1900));
+    for (Int id : {12, 25, 40}) EXPECT_FALSE(cQwikTipDismisTbl::QwikTipDismisTbl_MsgID_In_Tbl(id, nullptr));
+    cQwikTipDismisTbl::QwikTipDismisTbl_Add_MsgID(25);
+    EXPECT_TRUE(cQwikTipDismisTbl::QwikTipDismisTbl_MsgID_In_Tbl(25, nullptr));
     AppDataStoreHost_Set(nullptr);
 }
