@@ -73,6 +73,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, mOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, mErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Whatever the program writes by a relative path stays in its own folder.
+        posix_spawn_file_actions_addchdir_np(&actions, mHome.path().c_str());
         args.insert(args.begin(), ProgramPath());
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());

@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include <filesystem>
+
 #include "core/app/IPromptHost.h"
 #include "core/text/cStr.h"
 #include "platform/core/Backend.h"
@@ -26,6 +28,9 @@ std::string Utf8(const cStr& s) {
 }
 
 void ShellTest::SetUp() {
+    // Whatever a test writes by a relative path stays in its own folder.
+    mOldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(mHome.path());
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         mEnv.Set(var, mHome.str());
     mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
@@ -46,6 +51,7 @@ void ShellTest::TearDown() {
     AppDataStoreHost_Set(nullptr);
     plat::ResetEventLoop();
     plat::SetBackend(nullptr);
+    std::filesystem::current_path(mOldCwd);
 }
 
 cVPlnApp& ShellTest::App() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@ protected:
     cMemAppDataStore mStore;
     plat::HeadlessBackend mBackend;
     std::unique_ptr<cVPlnApp> mApp;
+    std::filesystem::path mOldCwd;
 };
 
 }  // namespace shelltest
