@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,8 +60,15 @@ public:
             env.push_back(std::string(var) + "=" + mHome.str());
         env.push_back("VANTREL_DATA_DIR=" + dataDir);
         env.push_back("VANTREL_DEBUG_LOG=0");
-        // The program's own handler takes the faults; the sanitizer's would not end by the signal.
-        env.push_back("ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_segv=0:handle_abort=0");
+        // The sanitizers as the tests run them, but the program's own handler takes the faults
+        // (the sanitizer's would not end the program by the signal).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") +
+                      (asan && *asan ? std::string(asan) + ":" : std::string()) +
+                      "handle_segv=0:handle_abort=0");
+        if (!std::getenv("LSAN_OPTIONS"))
+            env.push_back("LSAN_OPTIONS=suppressions=" + std::string(VANTREL_SOURCE_DIR) +
+                          "/tests/lsan.supp:print_suppressions=0");
         // A variable given here replaces the one set above: the first of a name would win.
         for (auto& e : extraEnv) {
             const std::string name = e.substr(0, e.find('=') + 1);

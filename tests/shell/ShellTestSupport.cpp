@@ -8,6 +8,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Panels.h"
 #include "shell/InstallShellHosts.h"
+#include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
 
 namespace shelltest {
@@ -46,6 +47,8 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     mApp.reset();
+    // The standard folders of this test's home go with it.
+    cFileInfo::FileInfo_Dispose_All_FileInfos();
     UninstallShellHosts();
     DialogStringsHost_Set(nullptr);
     AppDataStoreHost_Set(nullptr);
