@@ -45,6 +45,7 @@ struct SystemInfo {
 
 class cVPlnApp : public cUApp, protected cVPlnAppResourceFile, public TApplication {
 public:
+    // The application object's type tag; it is never stored.
     static constexpr Int kObjectType = 500;
     // The application's creator code, whose entry of id 0 marks the resource index as its own.
     static constexpr ULong kCreator = FOUR_CC("VRLA");
@@ -69,7 +70,6 @@ public:
     void Run() override;
     // Every start-up step is named here as it begins; with the debug log on its time is written.
     virtual void UApp_Note_Step(const char* step);
-    Int ObjectType() const { return kObjectType; }
 
     // ---- Events and quitting ----
     plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
