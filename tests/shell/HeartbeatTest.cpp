@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
@@ -205,4 +206,14 @@ TEST_F(HeartbeatTest, ANewIntervalMovesTheNextAutosave) {
     const ULong last = app.mLastAutoSaveTicks;
     AutoSaveScheduleHost_Get()->autoSaveIntervalChanged(120);
     EXPECT_EQ(app.mNextAutoSaveTicks, last + 120);
+}
+
+// Drawing reads the glow phase through its host, which the shell installs.
+TEST_F(HeartbeatTest, DrawingSeesTheGlowPhase) {
+    cCountingApp app;
+    app.InstallEventHandlers();
+    Ticks(5);
+    EXPECT_EQ(ZOV::CurrentGraphicsHost().circularCounter(), cVPlnApp::circularCounter());
+    Ticks(1);
+    EXPECT_EQ(ZOV::CurrentGraphicsHost().circularCounter(), cVPlnApp::circularCounter());
 }
