@@ -100,6 +100,41 @@ static void clock_face(cairo_t* cr, int hours) {
 static void twelve_hour_clock(cairo_t* cr) { clock_face(cr, 12); }
 static void twenty_four_hour_clock(cairo_t* cr) { clock_face(cr, 24); }
 
+static void update_status_picture(cairo_t* cr) {
+    /* The update dialog's status picture: a rounded blue tile with three schedule bars and a
+     * circling arrow around them. */
+    const double r = 10, w = 64;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w - r - 2, r + 2, r, -M_PI / 2, 0);
+    cairo_arc(cr, w - r - 2, w - r - 2, r, 0, M_PI / 2);
+    cairo_arc(cr, r + 2, w - r - 2, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r + 2, r + 2, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, w);
+    cairo_pattern_add_color_stop_rgb(fill, 0, 0.33, 0.58, 0.92);
+    cairo_pattern_add_color_stop_rgb(fill, 1, 0.13, 0.35, 0.72);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    const double bars[3][2] = {{17, 16}, {24, 18}, {31, 14}};
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, bars[i][0], 22 + 8 * i, bars[i][1], 5);
+        cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, 32, 32, 22, -M_PI * 0.15, M_PI * 1.55);
+    cairo_stroke(cr);
+    /* The arrow head at the open end. */
+    const double a = M_PI * 1.55, x = 32 + 22 * cos(a), y = 32 + 22 * sin(a);
+    cairo_move_to(cr, x + 7, y - 1);
+    cairo_line_to(cr, x - 1, y - 6);
+    cairo_line_to(cr, x - 1, y + 5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 static int write_image(const char* folder, const char* name, int size, void (*draw)(cairo_t*)) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(s);
@@ -119,7 +154,8 @@ int main(int argc, char** argv) {
                    write_image(folder, "Icon128.png", 16, bars_icon) &&
                    write_image(folder, "DateTimeButton.png", 9, date_time_icon) &&
                    write_image(folder, "12hourClock.png", kFace, twelve_hour_clock) &&
-                   write_image(folder, "24hourClock.png", kFace, twenty_four_hour_clock)
+                   write_image(folder, "24hourClock.png", kFace, twenty_four_hour_clock) &&
+                   write_image(folder, "VRL10.png", 64, update_status_picture)
                ? 0
                : 1;
 }

@@ -22,6 +22,8 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "shell/InstallShellHosts.h"
+#include "shell/RegisterShellObjTypes.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -78,10 +80,13 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_PrMgr();
     INIT_DBMgr();
     INIT_DBAccess();
+    RegisterShellObjTypes();
+    InstallShellHosts();
     return found;
 }
 
 void Vantrel_Shutdown() {
+    UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
     UninstallPlatformHosts();

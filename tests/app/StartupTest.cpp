@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "core/app/IAppResources.h"
+#include "core/app/IPromptHost.h"
 #include "core/app/cUApp.h"
 #include "core/appdata/IAppDataStore.h"
 #include "core/clip/UScrap.h"
@@ -68,6 +69,7 @@
 #include "platform/layer/cMacSystemGroupBox.h"
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
+#include "shell/alerts/cShellPromptHost.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
@@ -505,6 +507,8 @@ const rHost kInstalledHosts[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
+    {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
+    {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -512,7 +516,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
-    {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ResourceUsageHistogramHost", "views resource",
      [] { return ResourceUsageHistogramHost_Get() != nullptr; }},

@@ -60,8 +60,16 @@ const VADIZ::cDialogStrings* cUApp::getInterfaceStrings() {
 }
 
 ULong cUApp::UApp_GetResOSType(Int typeNumber) {
+    static const char* const kKinds[] = {"Wnd ", "UWnd", "Util", "TEI#", "Int#", "StrL", "UlSL",
+                                         "MxSL", "FCSL", "BnSL", "CMSL", "MISL", "MHSL", "FCMp",
+                                         "BnMp", "CtlL", "ApDf", "FsTp", "MENI", "ACCI"};
     static const ULong kTypes[] = {FOUR_CC("dlgs"), FOUR_CC("dstr"), FOUR_CC("CmVw"), FOUR_CC("strs"),
                                    FOUR_CC("qtip"), FOUR_CC("tls "), FOUR_CC("popu")};
+    if (typeNumber >= 1 && typeNumber <= 20) {
+        const char* k = kKinds[typeNumber - 1];
+        return (ULong(uint8_t(k[0])) << 24) | (ULong(uint8_t(k[1])) << 16) | (ULong(uint8_t(k[2])) << 8) |
+               uint8_t(k[3]);
+    }
     if (typeNumber >= 2000 && typeNumber <= 2006) return kTypes[typeNumber - 2000];
     return FOUR_CC("ANON");
 }

@@ -32,7 +32,8 @@ public:
     // Registers the clipboard type of a kind (start-up).
     void UApp_Set_ScrapType(Int kind, ULong type);
 
-    // The four-character type of a layout-resource type number: 2000 'dlgs', 2001 'dstr',
+    // The four-character type of a resource kind: 1 'Wnd ' to 20 'ACCI' (windows, views, string
+    // lists, maps, tables), and the layout-resource type numbers 2000 'dlgs', 2001 'dstr',
     // 2002 'CmVw', 2003 'strs', 2004 'qtip', 2005 'tls ', 2006 'popu'; 'ANON' for any other.
     // The resources themselves are listed under the type numbers.
     static ULong UApp_GetResOSType(Int typeNumber);

@@ -41,6 +41,10 @@ void FileInfo_Disp_AppData(char* data) {
         DISP_HDL(data);
 }
 
+void FileInfo_Delete_AppData(Int folder, Int kind, Int id) {
+    if (IAppDataStoreHost* store = gStore) store->DeleteAppData(folder, kind, id);
+}
+
 char* cMemAppDataStore::ReadAppData(Int folder, Int kind, Int id, Long* size) {
     auto it = mRecords.find({folder, kind, id});
     if (it == mRecords.end()) return nullptr;

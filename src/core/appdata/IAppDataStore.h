@@ -18,6 +18,8 @@ public:
     virtual Int WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) = 0;
     // Frees a block handed out by ReadAppData.
     virtual void DispAppData(char* data) = 0;
+    // Removes the record; nothing happens when it does not exist.
+    virtual void DeleteAppData(Int /*folder*/, Int /*kind*/, Int /*id*/) {}
 };
 
 // Installs the store (not owned); null removes it.
@@ -29,6 +31,7 @@ char* FileInfo_Read_AppData(Int* refNum, Int folder, Int kind, Int id, Long* siz
 Int FileInfo_Write_AppData(Int* refNum, Int folder, Int kind, Int id, const char* data, Long offset,
                            Long length);
 void FileInfo_Disp_AppData(char* data);
+void FileInfo_Delete_AppData(Int folder, Int kind, Int id);
 
 // Keeps the records in memory; hands out heap blocks.
 class cMemAppDataStore : public IAppDataStoreHost {
@@ -36,6 +39,7 @@ public:
     char* ReadAppData(Int folder, Int kind, Int id, Long* size) override;
     Int WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) override;
     void DispAppData(char* data) override;
+    void DeleteAppData(Int folder, Int kind, Int id) override { mRecords.erase({folder, kind, id}); }
 
     bool HasRecord(Int folder, Int kind, Int id) const;
     // The stored bytes of a record; empty when absent.

@@ -12,3 +12,7 @@ Int cFileAppDataStore::WriteAppData(Int folder, Int kind, Int id, const char* da
 }
 
 void cFileAppDataStore::DispAppData(char* data) { cFileInfo::FileInfo_Disp_AppData(data); }
+
+void cFileAppDataStore::DeleteAppData(Int folder, Int kind, Int id) {
+    cFileInfo::FileInfo_Delete_AppData(folder, kind, id);
+}

@@ -88,3 +88,7 @@ Int cQwikTipDismisTbl::QwikTipDismisTbl_Write_QwikTipDismisTbl(cQwikTipDismisTbl
     if (err == 0 && !s->AppDRWBf_Build_Data()) err = -1;
     return err;
 }
+
+void cQwikTipDismisTbl::QwikTipDismisTbl_Reset_Warnings() {
+    FileInfo_Delete_AppData(kFolder, kKind, kRecord);
+}

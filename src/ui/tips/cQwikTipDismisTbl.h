@@ -25,6 +25,8 @@ public:
     static bool QwikTipDismisTbl_MsgID_In_Tbl(Int id, Long* position);
     // Enters the id, when missing, and writes the record.
     static void QwikTipDismisTbl_Add_MsgID(Int id);
+    // Removes the record, so that every tip shows again.
+    static void QwikTipDismisTbl_Reset_Warnings();
     // 0 when written; the stream's error otherwise (nothing is written then).
     static Int QwikTipDismisTbl_Write_QwikTipDismisTbl(cQwikTipDismisTbl* table);
 

@@ -58,7 +58,15 @@ const Need kNeeds[] = {
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
-    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {57, 57}, {71, 71}}},
+    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {14, 22}, {57, 57}, {59, 59}, {71, 71}}},
+    // The system's names and version word, the free-memory text and a fixed text; the build's
+    // language code; the update service's address (empty: no check is made until the user sets
+    // one), the version sent with the update request and the program's version text.
+    {400, VADIZ::cDialogStrings::kStrings, {{100, 104}}},
+    {410, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {503, VADIZ::cDialogStrings::kStrings, {}},
+    {510, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
+    {800, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
     // The Undo and Redo titles of the Edit menu over a text field.
     {502, VADIZ::cDialogStrings::kStrings, {{14, 27}}},
     // The family of a report's default font.
@@ -159,11 +167,14 @@ const Need kNeeds[] = {
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
     // The schedule view model's filtering progress label and the four refusals of a typed link.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {148, 149}, {162, 163}}},
+    // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
+    {801,
+     VADIZ::cDialogStrings::kStrings,
+     {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {138, 139}, {146, 151}, {162, 163}, {211, 212}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
-     {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}}},
+     {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}, {89, 89}}},
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
@@ -175,7 +186,11 @@ const Need kNeeds[] = {
 };
 
 // The indexed-string lists the code reads, with the items it needs.
-const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
+// 128: the headline of the message boxes.
+const std::pair<Int, Range> kListNeeds[] = {{128, {1, 1}}, {132, {1, 6}}};
+
+// Fixed reads of items that ship empty on purpose.
+const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}};
 
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
@@ -187,6 +202,7 @@ const std::pair<const char*, const char*> kIndirect[] = {
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
+    {"shell/alerts/cQwikBox.cpp", "the callers name the collection; the button titles are 801 (rows here)"},
     {"ui/resource/cResourceManager.cpp",
      "the callers name the collection or the layout whose texts are read"},
     {"viewengine/status/cStatMeter.cpp", "the callers name the collection of a meter's label"},
@@ -435,6 +451,9 @@ TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
         const Long id = Resolve(scan, r.file, r.collection);
         const Long index = Resolve(scan, r.file, r.index);
         if (id < 0 || index < 0) continue;
+        if (std::find(std::begin(kShippedEmpty), std::end(kShippedEmpty), std::pair<Long, Long>{id, index}) !=
+            std::end(kShippedEmpty))
+            continue;
         SCOPED_TRACE(testing::Message() << r.file << ": collection " << id << " item " << index);
         auto strings = Collection(id);
         ASSERT_NE(strings, nullptr);

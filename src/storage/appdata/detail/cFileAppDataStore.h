@@ -8,4 +8,5 @@ public:
     char* ReadAppData(Int folder, Int kind, Int id, Long* size) override;
     Int WriteAppData(Int folder, Int kind, Int id, const char* data, Long offset, Long length) override;
     void DispAppData(char* data) override;
+    void DeleteAppData(Int folder, Int kind, Int id) override;
 };

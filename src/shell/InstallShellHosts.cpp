@@ -1,0 +1,64 @@
+#include "shell/InstallShellHosts.h"
+
+#include "core/app/IPromptHost.h"
+#include "graphics/host/IGraphicsHost.h"
+#include "package/settings/cAutoSave.h"
+#include "shell/alerts/cShellPromptHost.h"
+#include "shell/app/cVPlnApp.h"
+
+namespace {
+
+// A new autosave interval moves the next autosave to one new interval after the last.
+class cAutoSaveSchedule : public IAutoSaveScheduleHost {
+public:
+    void autoSaveIntervalChanged(Long intervalTicks) override {
+        if (cVPlnApp* app = cVPlnApp::Get())
+            if (app->mLastAutoSaveTicks > 0 || app->mNextAutoSaveTicks > 0)
+                app->mNextAutoSaveTicks = app->mLastAutoSaveTicks + ULong(intervalTicks);
+    }
+};
+
+// The heartbeat's glow phase; everything else is asked of the host installed before.
+class cShellGraphicsHost : public ZOV::IGraphicsHost {
+public:
+    void setNext(ZOV::IGraphicsHost* next) { mNext = next == this ? mNext : next; }
+    ZOV::IGraphicsHost* next() const { return mNext; }
+
+    Int fontMapFontID(const cFontMap* map, Int n) override { return host().fontMapFontID(map, n); }
+    Int fontMapFontNum(const cFontMap* map, Int id) override { return host().fontMapFontNum(map, id); }
+    ZOV::cImage* registeredIcon(ULong id) override { return host().registeredIcon(id); }
+    std::string applicationName() override { return host().applicationName(); }
+    void systemColor(ZOV::SystemColor which, float rgba[4]) override { host().systemColor(which, rgba); }
+    char* bundleResource(const std::string& name) override { return host().bundleResource(name); }
+    double circularCounter() override { return cVPlnApp::circularCounter(); }
+
+private:
+    ZOV::IGraphicsHost& host() { return mNext ? *mNext : mDefaults; }
+    ZOV::IGraphicsHost* mNext = nullptr;
+    ZOV::cDefaultGraphicsHost mDefaults;
+};
+
+cAutoSaveSchedule& AutoSaveSchedule() {
+    static cAutoSaveSchedule* host = new cAutoSaveSchedule;
+    return *host;
+}
+
+cShellGraphicsHost& GraphicsHost() {
+    static cShellGraphicsHost* host = new cShellGraphicsHost;
+    return *host;
+}
+
+}  // namespace
+
+void InstallShellHosts() {
+    PromptHost_Set(&cShellPromptHost::Shared());
+    AutoSaveScheduleHost_Set(&AutoSaveSchedule());
+    GraphicsHost().setNext(ZOV::GraphicsHost_Get());
+    ZOV::GraphicsHost_Set(&GraphicsHost());
+}
+
+void UninstallShellHosts() {
+    if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
+    if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
+    if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
+}

@@ -1,0 +1,26 @@
+#include "shell/alerts/cShellPromptHost.h"
+
+#include "shell/alerts/cQwikBox.h"
+
+cShellPromptHost& cShellPromptHost::Shared() {
+    static cShellPromptHost* host = new cShellPromptHost;
+    return *host;
+}
+
+void cShellPromptHost::SHOW_OK_ALERT(Long listId, Long collection, Long item) {
+    ::SHOW_OK_ALERT(listId, collection, item);
+}
+
+bool cShellPromptHost::SHOW_CAN_ALERT(Long listId, Long collection, Long item) {
+    return ::SHOW_CAN_ALERT(listId, collection, item);
+}
+
+Int cShellPromptHost::QwikBox_SHOW_Variable(const cStr& text, const cStr& variable, Int buttonSet, Int icon) {
+    auto* box = new cQwikBox(text, variable, buttonSet, icon);
+    box->QwikBox_Show_System_Alert(false);
+    const Long result = box->mResult;
+    box->release();
+    return result >= 0 ? Int(result + 1) : Int(result);
+}
+
+bool cShellPromptHost::QwikTips_Show(Long) { return true; }

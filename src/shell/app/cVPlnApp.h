@@ -1,0 +1,184 @@
+// The schedule application's one application object: it opens the resources, starts the
+// libraries and the application in their order, runs the event loop with its heartbeat, makes
+// stored objects from their type tags, keeps the clipboard kinds, the application preferences
+// and the facts of the system, and owns the update checker.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/app/cUApp.h"
+#include "platform/layer/TApplication.h"
+
+class TXTimer;
+class UpdateChecker;
+class cDB;
+class cStr;
+
+// The libraries' own start-up (type registrations and host installers) and shut-down, which
+// the program hands to the application object; it runs before the application's steps.
+class ILibraryStartup {
+public:
+    virtual ~ILibraryStartup() = default;
+    // False when the resources cannot be found.
+    virtual bool Startup(cUApp* app) = 0;
+    virtual void Shutdown() = 0;
+};
+
+// The application's resource file, opened before the menu bar is read from it.
+class cVPlnAppResourceFile {
+protected:
+    // Installs the resource index of the data folder on the application; shows the (500, 57) box
+    // and throws the code '!Res' without one, the (500, 59) box and rethrows without the
+    // signature entry.
+    explicit cVPlnAppResourceFile(cUApp* app);
+    void LoadResourceFiles(cUApp* app);
+
+    // 0 when the resource index is open (it stands for the application's resource file).
+    Int mAppResFile = -1;
+    Int mHomeResFile = -1;
+};
+
+struct SystemInfo {
+    std::string login, os, language, fullUserName, computerName;
+};
+
+class cVPlnApp : public cUApp, protected cVPlnAppResourceFile, public TApplication {
+public:
+    // The application object's type tag; it is never stored.
+    static constexpr Int kObjectType = 500;
+    // The application's creator code, whose entry of id 0 marks the resource index as its own.
+    static constexpr ULong kCreator = FOUR_CC("VRLA");
+
+    explicit cVPlnApp(ILibraryStartup* libraries = nullptr);
+    ~cVPlnApp() override;
+
+    // wUApp as the schedule application, or null.
+    static cVPlnApp* Get();
+
+    // ---- Start-up (cVPlnApp.cpp) ----
+    // The libraries, then the application's steps; false stops the program.
+    virtual bool UApp_Init(const char* firstArgument);
+    virtual bool UApp_Init_Contents(const char* firstArgument);
+    virtual void UApp_Init_Scrap();
+    // There is no setup applet: the per-user folders are made in-process.
+    virtual bool UApp_NeedsLaunchSetupBasedOnAppNameAndOtherExistingAppOrFolder() { return false; }
+    // Makes the per-user folders; false when one cannot be made.
+    virtual bool UApp_Make_UserFolders();
+    void InstallEventHandlers();
+    void UApp_Init_Bugs();
+    void Run() override;
+    // Every start-up step is named here as it begins; with the debug log on its time is written.
+    virtual void UApp_Note_Step(const char* step);
+
+    // ---- Events and quitting ----
+    plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
+    // Starts the quit with the saving option ('yes ', 'no  ', 'ask '): the event loop ends once
+    // the documents are closed. The document side of the quit comes with the window code.
+    virtual void UApp_Exit(bool validate, bool quit, bool force);
+    void UApp_Quit_With_Option(ULong saveOption);
+    bool mQuitting = false;
+    bool mClosingForQuit = false;
+    bool mForceQuit = false;
+    bool mDiscardChanges = false;
+    bool mScriptedClose = false;
+    ULong mSaveOption = 0;
+    // True once the event loop has ended; remote calls from workers then fail at once.
+    static bool UApp_LoopEnded();
+
+    // ---- Stored-object factory (cVPlnApp_Factory.cpp) ----
+    cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag) override;
+
+    // ---- Application preferences (cVPlnApp_Preferences.cpp) ----
+    void VPlnApp_Init_Preferences();
+    void VPlnApp_Update_Preferences(bool write);
+    UInt mAppFlags = 0;
+    bool mPrefOptionA = false;
+    bool mFitColumnsAfterImport = false;
+    Int mAdditionalSaveMode = 0;
+    Int mAdditionalSaveFormat = 0;
+    Int mRsrcAllocDrawMode = 0;
+
+    // ---- Heartbeat (heartbeat/cVPlnApp_Heartbeat.cpp) ----
+    void timedActivity();
+    virtual void thricePerSecondActivity();
+    virtual void twelveTimesPerSecondActivity();
+    void UApp_Idle_TE();
+    // The glow phase, in [0, 2 pi).
+    static double circularCounter();
+    static Long TimerFireCounter();
+    virtual void UApp_Background_Task();
+    void UApp_AutoSave_Pass();
+    // Ticks (1/60 s) of the autosave clock; 0 before it runs.
+    ULong mLastAutoSaveTicks = 0;
+    ULong mNextAutoSaveTicks = 0;
+    TXTimer* UApp_Timer() const { return mTimer.get(); }
+
+    // ---- System information and versions (cVPlnApp_SystemInfo.cpp) ----
+    static void initSystemInfo();
+    static const SystemInfo& getSystemInfo();
+    static void UApp_Get_User_Name(std::string& out, bool shortName);
+    static void UApp_Get_Computer_Name(std::string& out, bool unused = false);
+    // Kind 0 major, 1 minor, 2 maintenance, 100 combined; -1 for any other kind.
+    static void UApp_Get_OSVer(Int kind, Long* out);
+    // Kind 1 the system's name, 2 its version, 4 a free-memory text, 5 a fixed text.
+    static void UApp_Get_OSInfo_Str(Int kind, cStr* out);
+    // This system is never the other platform's: false.
+    static bool Is_RunningOnMacOSX_xxx_OrBetter(Int n);
+    static std::string getLanguageString();
+    static UInt UApp_GetMajorVersion();
+    static UInt UApp_GetMinorVersion();
+    // The parts of a version text, by the rules of the two above.
+    static UInt MajorVersionOf(const cStr& text);
+    static UInt MinorVersionOf(const cStr& text);
+    static void UApp_Get_Version_Str(cStr* out);
+    static void UApp_Dump_wVersion(cRWBf* stream);
+    static Long UApp_Checksum_Version() { return 10; }
+    // Forgets the cached system facts (tests that change them).
+    static void UApp_Forget_SystemInfo();
+
+    // ---- Resources, bundle files and icons (resources/cVPlnApp_Resources.cpp) ----
+    // The whole resource file of that name in the data folder's resources (or one of its
+    // direct subfolders), as a heap block the caller frees; null when there is none.
+    static char* UApp_GetResource_From_FilePath(const std::string& name);
+    // The process's name, read once.
+    static void UApp_Build_Appl_ExeName(std::string* out);
+    // The running program's folder ending with "/", with a name appended; an empty name
+    // receives the application's name and the path stays the folder.
+    static void UApp_Build_Appl_FileName(std::string* name, std::string& path);
+    // Moves the rectangle into the usable area of its display; the margin applies at the left
+    // and the top only, and wins when the rectangle does not fit.
+    static void UApp_VDate_Wnd_Rect(Rect* r, Int margin, bool atMouse);
+    // Registers the toolbar icon set once: the PNG files of the resources' "toolbar" folder whose
+    // names end with five digits before ".png". True once registered.
+    static bool RegisterIcons();
+    // The file of a registered icon number.
+    static bool GetRegisteredIcon(ULong iconNumber, std::string* path);
+    // Forgets the registration (tests that change the data folder).
+    static void UApp_Forget_Icons();
+    // Asks the desktop's file manager to show the file; without one its folder is opened.
+    static bool RevealFileInFinder(const std::string& path, bool bringToFront);
+    // Whether the item of a name (string (817, index), NilI: the path given) exists in the shared
+    // data folder, else beside the program; path receives where, when it was empty.
+    static bool UApp_Launch_FileOrFolder_Exists(Int nameIndex, std::string& path);
+    // Opens the item; true when it does not exist.
+    static bool UApp_Launch_FileOrFolder(Int nameIndex);
+    static bool UApp_Launch_FileOrFolder(const std::string& path);
+    static void UApp_OpenSharedApplicationSupportFolderOrFile(const std::string* relativePath);
+
+    // ---- Update check ----
+    // Creates the checker with the service address and the request fields; no network work.
+    static void initUpdateChecker();
+    // The checker with a fresh "ip" field; throws when there is none.
+    static UpdateChecker* getUpdateChecker();
+    // Ends the checker's worker at once (quit).
+    static void UApp_Stop_UpdateChecker();
+    static void UApp_Dispose_UpdateChecker();
+    static UpdateChecker* s_updateChecker;
+
+private:
+    ILibraryStartup* mLibraries;
+    std::unique_ptr<TXTimer> mTimer;
+    bool mLibrariesStarted = false;
+    double mStartTime = 0;
+};

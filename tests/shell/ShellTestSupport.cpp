@@ -1,0 +1,71 @@
+#include "ShellTestSupport.h"
+
+#include <filesystem>
+
+#include "core/app/IPromptHost.h"
+#include "core/text/cStr.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Panels.h"
+#include "shell/InstallShellHosts.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/res/cResDialogStrings.h"
+
+namespace shelltest {
+
+namespace {
+cResDialogStrings gStrings;
+
+std::string Utf8(const std::u16string& s) {
+    cStr c(s.c_str());
+    return shelltest::Utf8(c);
+}
+}  // namespace
+
+std::string Utf8(const cStr& s) {
+    std::string out;
+    s.Str_Get_UTF8string(out);
+    return out;
+}
+
+void ShellTest::SetUp() {
+    // Whatever a test writes by a relative path stays in its own folder.
+    mOldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(mHome.path());
+    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        mEnv.Set(var, mHome.str());
+    mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
+    mEnv.Unset("VANTREL_UPDATE_URL");
+    plat::ResetEventLoop();
+    // An alert nobody answered takes its first button; a loop with no input left ends.
+    mBackend.SetStarvedHandler([](const std::string&) {});
+    plat::SetBackend(&mBackend);
+    AppDataStoreHost_Set(&mStore);
+    DialogStringsHost_Set(&gStrings);
+    InstallShellHosts();
+}
+
+void ShellTest::TearDown() {
+    mApp.reset();
+    // The standard folders of this test's home go with it.
+    cFileInfo::FileInfo_Dispose_All_FileInfos();
+    UninstallShellHosts();
+    DialogStringsHost_Set(nullptr);
+    AppDataStoreHost_Set(nullptr);
+    plat::ResetEventLoop();
+    plat::SetBackend(nullptr);
+    std::filesystem::current_path(mOldCwd);
+}
+
+cVPlnApp& ShellTest::App() {
+    if (!mApp) mApp = std::make_unique<cVPlnApp>(nullptr);
+    return *mApp;
+}
+
+std::string ShellTest::AlertText(size_t i) const {
+    const auto& alerts = mBackend.Alerts();
+    if (i >= alerts.size()) return "(no alert)";
+    return Utf8(alerts[i].message) + "|" + Utf8(alerts[i].informative);
+}
+
+}  // namespace shelltest

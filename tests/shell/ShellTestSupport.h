@@ -1,0 +1,37 @@
+// The shell's tests: a private home, the shipped resources, in-memory application data, the
+// headless backend with its virtual clock, and the application object built on them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/appdata/IAppDataStore.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/app/cVPlnApp.h"
+#include "support/TempDir.h"
+
+namespace shelltest {
+
+std::string Utf8(const cStr& s);
+
+class ShellTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The application object; made on first use.
+    cVPlnApp& App();
+    // The headline and the text of the alerts shown so far.
+    std::string AlertText(size_t i) const;
+
+    testsupport::TempDir mHome{"vantrel-shell"};
+    testsupport::EnvScope mEnv;
+    cMemAppDataStore mStore;
+    plat::HeadlessBackend mBackend;
+    std::unique_ptr<cVPlnApp> mApp;
+    std::filesystem::path mOldCwd;
+};
+
+}  // namespace shelltest
