@@ -214,7 +214,7 @@ TEST_F(AppTest, TheFactoryMakesEveryTableTagsClass) {
     RegisterViewEngineObjTypes();
     RegisterShellObjTypes();
     // kNotInTree: the table names a class that this tree does not register under the tag yet
-    // (332 and 335 have no class; the two retired outline fields are stored under 364 and 365).
+    // (332 has no class; the two retired outline fields are stored under 364 and 365).
     // When one lands, its row becomes kOwnClass.
     enum Made { kNull, kOwnClass, kPlain, kNotInTree };
     const struct {
@@ -272,7 +272,7 @@ TEST_F(AppTest, TheFactoryMakesEveryTableTagsClass) {
         {332, kNotInTree},
         {333, kOwnClass},
         {334, kOwnClass},
-        {335, kNotInTree},
+        {335, kOwnClass},
         {336, kNotInTree},
         {337, kNotInTree},
         {338, kOwnClass},
