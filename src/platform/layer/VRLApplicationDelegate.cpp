@@ -233,7 +233,7 @@ void SetVRLFontWithNSFont(const plat::FontDescription& font) {
     const ULong id = Get_ATSUFontID_From_PostscriptName(font.postScriptName);
     Int family = 0, style = 0;
     if (id == 0 || Get_FMFamilyAndStyle_From_ATSUFontID(id, family, style) != 0) {
-        cQwikBox::QwikBox_SHOW(801, 207, cQwikBox::kButtOne, cQwikBox::kIconNote);
+        VADIZ::cQwikBox::QwikBox_SHOW(801, 207, VADIZ::cQwikBox::kButtOne, VADIZ::cQwikBox::kIconNote);
         return;
     }
     attributes.font = family;

@@ -7,6 +7,8 @@
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 
+namespace VADIZ {
+
 namespace {
 
 enum class Conv { None, Bad, Double, Long, String };
@@ -136,3 +138,5 @@ bool cQwikBox::Show(Long collection, Long index, const std::wstring& value) {
 bool cQwikBox::Show(const std::wstring& format, Long value) {
     return Box(Format(format, value), kButtOne, kIconNote);
 }
+
+}  // namespace VADIZ

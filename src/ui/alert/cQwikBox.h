@@ -8,6 +8,9 @@
 
 class cStr;
 
+// In the framework's namespace: the shell's message box object of the same name is a class of its own.
+namespace VADIZ {
+
 class cQwikBox {
 public:
     cQwikBox() = delete;
@@ -34,3 +37,5 @@ public:
     static std::wstring Format(const std::wstring& format, Long value);
     static std::wstring Format(const std::wstring& format, const std::wstring& value);
 };
+
+}  // namespace VADIZ
