@@ -15,6 +15,8 @@
 #include "engine/InstallEngineHosts.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
+#include "exchange/InstallExchangeHosts.h"
+#include "exchange/RegisterExchangeObjTypes.h"
 #include "graphics/InstallGraphicsHosts.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
 #include "graphics/helpers/GrLib.h"
@@ -47,6 +49,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
+    RegisterExchangeObjTypes();
     VADIZ::RegisterUIElements();
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
@@ -66,6 +69,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallCipherPassphrase();
     InstallViewEngineHosts();
     InstallPlatformHosts();
+    InstallExchangeHosts();
     INIT_GRLIB();
     INIT_FontMgr();
     cDateTime::DateTime_Init();
