@@ -164,8 +164,15 @@ void StandardCustomColumn::GetValue(cVPlnSRpt* viewModel, UInt activity, UInt ba
     case kDurationColumn: {
         Double d = DoubleOf(v);
         if (IS_NilD(d)) d = 0.0;
+        // A duration field of a new document names no unit of its own: its values are in the
+        // document's duration unit, as for any other field.
         Long unit = doc->getDurationUnits();
-        if (auto* duration = dynamic_cast<cDurFld*>(field)) unit = duration->Fld_Dflt_FldDisp().Word(0);
+        if (auto* duration = dynamic_cast<cDurFld*>(field)) {
+            const Long own = duration->Fld_Dflt_FldDisp().Word(0);
+            if (own >= UnitsManager::kElapsedHours && own <= UnitsManager::kWorkMinutes &&
+                own != UnitsManager::kNotAUnit)
+                unit = own;
+        }
         BuildDuration(doc, d, UnitsManager::UnitType(unit), text);
         break;
     }
