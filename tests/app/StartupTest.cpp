@@ -194,11 +194,11 @@ TEST(StartupEntries, EveryLibrarysEntriesAreCalled) {
         if (!lib.is_directory()) continue;
         for (const auto& file : std::filesystem::directory_iterator(lib.path())) {
             const std::string name = file.path().stem().string();
-            const bool entry = file.path().extension() == ".h" &&
-                               ((name.rfind("Register", 0) == 0 && name.size() > 16 &&
-                                 name.compare(name.size() - 8, 8, "ObjTypes") == 0) ||
-                                (name.rfind("Install", 0) == 0 && name.size() > 12 &&
-                                 name.compare(name.size() - 5, 5, "Hosts") == 0));
+            const bool entry =
+                file.path().extension() == ".h" && ((name.rfind("Register", 0) == 0 && name.size() > 16 &&
+                                                     name.compare(name.size() - 8, 8, "ObjTypes") == 0) ||
+                                                    (name.rfind("Install", 0) == 0 && name.size() > 12 &&
+                                                     name.compare(name.size() - 5, 5, "Hosts") == 0));
             if (!entry) continue;
             SCOPED_TRACE(file.path().string());
             EXPECT_NE(startup.find("#include \"" + lib.path().filename().string() + "/" + name + ".h\""),

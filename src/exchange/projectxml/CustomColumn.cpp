@@ -82,12 +82,14 @@ bool ValueTextOf(XML::CXMLObject* element, std::string& text) {
 
 // Renames the field, makes its column's heading follow the name, and rewrites the formulas that
 // named it.
-void RenameFieldWithColumn(cVPlnSRpt* viewModel, cFld* field, UInt file, UInt column, const std::string& name) {
+void RenameFieldWithColumn(cVPlnSRpt* viewModel, cFld* field, UInt file, UInt column,
+                           const std::string& name) {
     const cStr oldName = field->Fld_Name();
     FieldUtils::SetVRLFieldName(field, name);
     viewModel->SRpt_Set_Column_UseFldName(column, true);
     if (cVPlnDB* doc = DocOf(viewModel))
-        if (cDBCalcMgr* calc = doc->DB_CalcMgr()) calc->DBCalcMgr_Change_Field_Name(file, field->Fld_ID(), &oldName);
+        if (cDBCalcMgr* calc = doc->DB_CalcMgr())
+            calc->DBCalcMgr_Change_Field_Name(file, field->Fld_ID(), &oldName);
 }
 
 // Project roll-up codes 0 to 7 to the column-summary option of a double field (A) and of any
@@ -109,7 +111,8 @@ void SetColumnSummaryOption(cColumnSummary* sums, UInt column, UInt file, const 
 
 void SetBarSummaryOption(cVPlnDB* doc, const cFld* field, Long type) {
     Int option = kNoBarSummary;
-    if (type >= 0 && type <= 7) option = IsDoubleField(field) ? kBarOptionOfDouble[type] : kBarOptionOfOther[type];
+    if (type >= 0 && type <= 7)
+        option = IsDoubleField(field) ? kBarOptionOfDouble[type] : kBarOptionOfOther[type];
     doc->VPlnDB_Add_SumBar_Fld(field->Fld_ID(), option);
 }
 
@@ -219,7 +222,8 @@ void StandardCustomColumn::SetName(cVPlnSRpt* viewModel, std::string name) {
     RenameFieldWithColumn(viewModel, field, mFile, column, name);
 }
 
-void StandardCustomColumn::SetValueList(cVPlnDB* doc, const std::vector<std::string>& choices, bool restrict) {
+void StandardCustomColumn::SetValueList(cVPlnDB* doc, const std::vector<std::string>& choices,
+                                        bool restrict) {
     cFld* field = FieldOf(doc, mFile, mField);
     if (!field || mKind == kDurationColumn) return;
     FieldUtils::SetVRLFieldValueList(field, choices, restrict);
@@ -250,12 +254,8 @@ void StandardCustomColumn::SetFileID(cVPlnDB* doc, UInt file) {
 
 DateCustomColumn::DateCustomColumn(UInt dateFile, UInt dateField, UInt timeFile, UInt timeField,
                                    Long projectFieldID, const std::string& name)
-    : mDateFile(dateFile),
-      mDateField(dateField),
-      mTimeFile(timeFile),
-      mTimeField(timeField),
-      mProjectFieldID(projectFieldID),
-      mProjectFieldName(name) {}
+    : mDateFile(dateFile), mDateField(dateField), mTimeFile(timeFile), mTimeField(timeField),
+      mProjectFieldID(projectFieldID), mProjectFieldName(name) {}
 
 bool DateCustomColumn::IsColumnEmpty(cVPlnSRpt* viewModel) {
     cVPlnDB* doc = DocOf(viewModel);

@@ -189,8 +189,13 @@ TEST_F(CustomColumnTest, NamesFollowTheFile) {
     ASSERT_NE(dateColumn, 0);
     ASSERT_NE(timeColumn, 0);
     task("Finish2")->SetName(vm(), "Review");
-    EXPECT_EQ(FieldName(kBarsFile, 1071), "Review " + std::string("Date"));
-    EXPECT_EQ(FieldName(kBarsFile, 1131), "Review " + std::string("Time"));
+    std::string dateSuffix, timeSuffix;
+    cStr(816, 1, cStr::kXMLStrings).Str_Get_UTF8string(dateSuffix);
+    cStr(816, 2, cStr::kXMLStrings).Str_Get_UTF8string(timeSuffix);
+    EXPECT_EQ(dateSuffix, "Date");
+    EXPECT_EQ(timeSuffix, "Time");
+    EXPECT_EQ(FieldName(kBarsFile, 1071), "Review " + dateSuffix);
+    EXPECT_EQ(FieldName(kBarsFile, 1131), "Review " + timeSuffix);
     std::string name;
     task("Finish2")->GetName(vm(), name);
     EXPECT_EQ(name, "Review Date");
@@ -244,12 +249,14 @@ TEST_F(CustomColumnTest, SummaryOptions) {
     EXPECT_TRUE(task("Number1")->HasBarSummaryOptions(doc()));
     // A duration field is no double field: no column option, bar option 1.
     task("Duration1")->SetSummaryOptions(vm(), 3);
-    for (Int option = 1; option <= 6; ++option) EXPECT_FALSE(sums->ColSum_Has_Val_Opt(duration, option)) << option;
+    for (Int option = 1; option <= 6; ++option)
+        EXPECT_FALSE(sums->ColSum_Has_Val_Opt(duration, option)) << option;
     EXPECT_EQ(SumOptionOf(doc(), 890), 1);
     EXPECT_FALSE(task("Duration1")->HasBarSummaryOptions(doc()));
     // A code beyond 7 turns on nothing and sets bar option 1.
     task("Number2")->SetSummaryOptions(vm(), 9);
-    for (Int option = 1; option <= 6; ++option) EXPECT_FALSE(sums->ColSum_Has_Val_Opt(other, option)) << option;
+    for (Int option = 1; option <= 6; ++option)
+        EXPECT_FALSE(sums->ColSum_Has_Val_Opt(other, option)) << option;
     EXPECT_EQ(SumOptionOf(doc(), 251), 1);
     EXPECT_FALSE(task("Number2")->HasBarSummaryOptions(doc()));
 }

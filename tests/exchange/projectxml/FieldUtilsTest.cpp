@@ -52,10 +52,12 @@ protected:
         std::vector<UInt> ids;
         for (int i = 0; i < count; ++i) {
             std::vector<char> before(size_t(MaxUI) + 1, 0);
-            for (UInt r = 1; r < 2000; ++r) before[r] = !doc()->DB_File_Record_Free(kActivitiesFile, r, nullptr);
+            for (UInt r = 1; r < 2000; ++r)
+                before[r] = !doc()->DB_File_Record_Free(kActivitiesFile, r, nullptr);
             {
                 LRBfWrapper row(vm(), kActivitiesFile);
-                PU::FieldUtils::SetVRLFieldValue(kActivitiesFile, 2, row, "Task " + std::to_string(i), nullptr);
+                PU::FieldUtils::SetVRLFieldValue(kActivitiesFile, 2, row, "Task " + std::to_string(i),
+                                                 nullptr);
             }
             for (UInt r = 1; r < 2000; ++r)
                 if (!before[r] && !doc()->DB_File_Record_Free(kActivitiesFile, r, nullptr)) ids.push_back(r);

@@ -76,7 +76,10 @@ TEST(ProjectXMLMoments, WrittenAsTheFileWritesThem) {
         {{kJune1st2009, 0}, "2009-06-01T00:00:00", "2009-06-01", "00:00", "00:00:00"},
         // The end of a day stays on its day.
         {{kJune1st2009, 1440}, "2009-06-01T23:59:00", "2009-06-01", "23:59", "23:59:00"},
-        {{cDateTime::DateTime_DayNum_From_Date(12, 31, 1999), 1439}, "1999-12-31T23:59:00", "1999-12-31", "23:59",
+        {{cDateTime::DateTime_DayNum_From_Date(12, 31, 1999), 1439},
+         "1999-12-31T23:59:00",
+         "1999-12-31",
+         "23:59",
          "23:59:00"},
         {{1, 65}, "1980-01-01T01:05:00", "1980-01-01", "01:05", "01:05:00"},
         // The empty moment gives the empty text from all three writers.
@@ -231,9 +234,17 @@ TEST(ProjectXMLTimes, MinuteAndDayNumbers) {
         const char* text;
         Int minute;
     } minutes[] = {
-        {"08:30", 510}, {"8:5", 485}, {"00:00", 0}, {"23:59", 1439}, {"24:00", 1440},
+        {"08:30", 510},
+        {"8:5", 485},
+        {"00:00", 0},
+        {"23:59", 1439},
+        {"24:00", 1440},
         // Hour 25, and hours no day has, are refused.
-        {"25:00", NilI}, {"24:30", NilI}, {"2147483648:0", NilI}, {"noon-ish", NilI}, {"", NilI},
+        {"25:00", NilI},
+        {"24:30", NilI},
+        {"2147483648:0", NilI},
+        {"noon-ish", NilI},
+        {"", NilI},
     };
     for (const MinuteCase& c : minutes) {
         SCOPED_TRACE(c.text);
@@ -243,12 +254,8 @@ TEST(ProjectXMLTimes, MinuteAndDayNumbers) {
         const char* text;
         Long day;
     } days[] = {
-        {"2009-06-01", kJune1st2009},
-        {"1980-01-01", 1},
-        {"1979-12-31", 0},
-        {"2000-02-29", 7365},
-        {"", NilL},
-        {"2009-13-01", NilL},
+        {"2009-06-01", kJune1st2009}, {"1980-01-01", 1}, {"1979-12-31", 0},
+        {"2000-02-29", 7365},         {"", NilL},        {"2009-13-01", NilL},
         {"2009-02-30", NilL},
     };
     for (const DayCase& c : days) {
