@@ -15,6 +15,8 @@
 #include "engine/InstallEngineHosts.h"
 #include "engine/RegisterEngineObjTypes.h"
 #include "engine/calendar/cWrkCal.h"
+#include "exchange/InstallExchangeHosts.h"
+#include "exchange/RegisterExchangeObjTypes.h"
 #include "graphics/InstallGraphicsHosts.h"
 #include "graphics/RegisterGraphicsObjTypes.h"
 #include "graphics/helpers/GrLib.h"
@@ -49,6 +51,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
+    RegisterExchangeObjTypes();
     VADIZ::RegisterUIElements();
     // The work-calendar panel's private clipboard kinds: a whole calendar and one day.
     if (app) {
@@ -73,6 +76,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallCipherPassphrase();
     InstallViewEngineHosts();
     InstallPlatformHosts();
+    InstallExchangeHosts();
     INIT_GRLIB();
     INIT_FontMgr();
     cDateTime::DateTime_Init();

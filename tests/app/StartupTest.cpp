@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,43 @@ TEST_F(StartupTest, TheLibrariesComeUpAndGoDown) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
     Vantrel_Shutdown();
+}
+
+// Every library's entries of the start-up, its stored classes and its hosts, are called by the
+// start-up, those that are empty so far too (exchange): a library that gains its first stored
+// class or host is wired already.
+TEST(StartupEntries, EveryLibrarysEntriesAreCalled) {
+    const std::filesystem::path src = std::filesystem::path(VANTREL_SOURCE_DIR) / "src";
+    std::ifstream in(src / "app" / "Startup.cpp");
+    const std::string startup((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(startup.empty());
+    struct Entry {
+        const char* lib;
+        const char* name;
+    } expected[] = {
+        {"exchange", "RegisterExchangeObjTypes"},
+        {"exchange", "InstallExchangeHosts"},
+    };
+    for (const Entry& e : expected) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(std::filesystem::exists(src / e.lib / (std::string(e.name) + ".h")));
+    }
+    for (const auto& lib : std::filesystem::directory_iterator(src)) {
+        if (!lib.is_directory()) continue;
+        for (const auto& file : std::filesystem::directory_iterator(lib.path())) {
+            const std::string name = file.path().stem().string();
+            const bool entry =
+                file.path().extension() == ".h" && ((name.rfind("Register", 0) == 0 && name.size() > 16 &&
+                                                     name.compare(name.size() - 8, 8, "ObjTypes") == 0) ||
+                                                    (name.rfind("Install", 0) == 0 && name.size() > 12 &&
+                                                     name.compare(name.size() - 5, 5, "Hosts") == 0));
+            if (!entry) continue;
+            SCOPED_TRACE(file.path().string());
+            EXPECT_NE(startup.find("#include \"" + lib.path().filename().string() + "/" + name + ".h\""),
+                      std::string::npos);
+            EXPECT_NE(startup.find("    " + name + "();"), std::string::npos);
+        }
+    }
 }
 
 // The layout elements of the dialog toolkit are registered by the start-up itself.

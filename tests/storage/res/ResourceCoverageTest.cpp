@@ -178,6 +178,7 @@ const Need kNeeds[] = {
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
+    {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {12, 12}, {16, 17}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},

@@ -1,0 +1,3 @@
+#include "exchange/InstallExchangeHosts.h"
+
+void InstallExchangeHosts() {}

@@ -1,0 +1,80 @@
+#include "exchange/LRBfWrapper.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
+#include "database/buffer/cLRBf.h"
+#include "document/buffer/cVPlnLRBf.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+LRBfWrapper::LRBfWrapper(cVPlnSRpt* viewModel, UInt file) { Build(viewModel, {file}); }
+
+LRBfWrapper::LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile) {
+    Build(viewModel, {firstFile, secondFile});
+}
+
+void LRBfWrapper::Build(cVPlnSRpt* viewModel, const std::vector<UInt>& files) {
+    mFileOrder = files;
+    if (!viewModel) return;
+    for (UInt file : files) {
+        if (mBuffers.count(file)) continue;
+        cSRptLRBf* made = viewModel->SRpt_Build_LRBf(file);
+        auto* buffer = dynamic_cast<cVPlnLRBf*>(made);
+        if (!buffer) {
+            DISP_Obj(made);
+            continue;
+        }
+        mBuffers[file] = buffer;
+    }
+    const Long line = viewModel->SRpt_RecDisTbl_NumLines() + 1;
+    for (UInt file : files)
+        if (cVPlnLRBf* buffer = GetLRBf(file)) viewModel->SRpt_Load_LRBf(buffer, line, 0);
+}
+
+LRBfWrapper::~LRBfWrapper() { Commit(); }
+
+cVPlnLRBf* LRBfWrapper::GetLRBf(UInt file) const {
+    if (file == 0) {
+        if (mFileOrder.empty()) return nullptr;
+        file = mFileOrder.front();
+    }
+    auto it = mBuffers.find(file);
+    return it == mBuffers.end() ? nullptr : it->second;
+}
+
+void LRBfWrapper::Fail(const std::string& what) {
+    W_Bug(("LRBfWrapper: " + what).c_str());
+    if (!mFailed) mFailure = what;
+    mFailed = true;
+}
+
+bool LRBfWrapper::Commit() {
+    if (mCommitted) return !mFailed;
+    mCommitted = true;
+    std::vector<UInt> order;
+    for (UInt file : mFileOrder)
+        if (mBuffers.count(file) && std::find(order.begin(), order.end(), file) == order.end())
+            order.push_back(file);
+    for (UInt file : order) {
+        const std::string where = "entering the new record of file " + std::to_string(file);
+        // The destructor commits: nothing may leave it, and the importer asks for the failure.
+        try {
+            if (!mBuffers[file]->enter()) Fail(where + " was refused");
+        } catch (const std::exception& e) {
+            Fail(where + " threw: " + e.what());
+        } catch (const char* text) {
+            Fail(where + " threw: " + (text ? text : ""));
+        } catch (const std::string& text) {
+            Fail(where + " threw: " + text);
+        } catch (ULong code) {
+            Fail(where + " threw code " + std::to_string(code));
+        } catch (...) {
+            Fail(where + " threw");
+        }
+    }
+    for (UInt file : order) DISP_Obj(mBuffers[file]);
+    mBuffers.clear();
+    return !mFailed;
+}

@@ -1,0 +1,51 @@
+// Makes new records of one or two record files of a view model: one new-record row buffer per
+// file, filled while the wrapper lives and entered into the document, in the order the files
+// were given, when it commits or is destroyed. Importers make one per item (a task with its bar,
+// a resource, an event, a person).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/cTypes.h"
+
+class cVPlnLRBf;
+class cVPlnSRpt;
+
+class LRBfWrapper {
+public:
+    // A schedule view model makes schedule row buffers, a resource view model resource ones; each
+    // is loaded with a new record on the line after the view model's last line.
+    LRBfWrapper(cVPlnSRpt* viewModel, UInt file);
+    // Both buffers are made, then both loaded; the first file is entered first (importers pass
+    // 4 and 1: the activity, then its bar).
+    LRBfWrapper(cVPlnSRpt* viewModel, UInt firstFile, UInt secondFile);
+    // Commits when that has not been done; never throws.
+    ~LRBfWrapper();
+    LRBfWrapper(const LRBfWrapper&) = delete;
+    LRBfWrapper& operator=(const LRBfWrapper&) = delete;
+
+    // The buffer of the file; file 0 is the first file given. Null for a file not given, and
+    // for every file once committed.
+    cVPlnLRBf* GetLRBf(UInt file) const;
+
+    // Enters every buffer in the order of their files, then releases them; the first call only.
+    // A buffer that refuses to enter, or throws, is written to the debug log and kept as the
+    // failure, and the others are still entered. False when any failed.
+    bool Commit();
+    bool hasFailed() const { return mFailed; }
+    // What failed first; empty while nothing did.
+    const std::string& failure() const { return mFailure; }
+
+private:
+    void Build(cVPlnSRpt* viewModel, const std::vector<UInt>& files);
+    void Fail(const std::string& what);
+
+    // Owned: one reference each, released by Commit.
+    std::map<UInt, cVPlnLRBf*> mBuffers;
+    std::vector<UInt> mFileOrder;
+    bool mCommitted = false;
+    bool mFailed = false;
+    std::string mFailure;
+};

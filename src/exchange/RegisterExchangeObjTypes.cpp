@@ -1,0 +1,3 @@
+#include "exchange/RegisterExchangeObjTypes.h"
+
+void RegisterExchangeObjTypes() {}
