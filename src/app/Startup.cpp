@@ -31,6 +31,7 @@
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
 #include "viewengine/font/cFontMgr.h"
+#include "viewengine/hover/cFlashCardMon.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
@@ -73,6 +74,7 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_PrMgr();
     INIT_DBMgr();
     INIT_DBAccess();
+    INIT_Rezuzuves(true);
     return found;
 }
 
