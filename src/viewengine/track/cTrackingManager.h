@@ -33,9 +33,10 @@ public:
     cTrackingManager(const cTrackingManager&) = delete;
     cTrackingManager& operator=(const cTrackingManager&) = delete;
 
-    void trackToPoint(Point p);
-    void finishTrackingOperation();
-    bool didStartTracking() const { return mStarted; }
+    // The view drives a manager through these three.
+    virtual void trackToPoint(Point p);
+    virtual void finishTrackingOperation();
+    virtual bool didStartTracking() const { return mStarted; }
     bool shouldCancelTracking() const { return mShouldCancel; }
     void setShouldCancelTracking(bool cancel) { mShouldCancel = cancel; }
     Point startPoint() const { return mStart; }
