@@ -6,7 +6,6 @@
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/table/cVLT.h"
-#include "storage/file/cFileInfo.h"
 
 cZepCustomMgr* cZepCustomMgr::mMgr = nullptr;
 
@@ -59,11 +58,11 @@ void cZepCustom::ZepCustom_Clear() {
 void cZepCustom::ZepCustom_Read() {
     bool ok = false;
     if (mAll && mCur) {
+        // The first of folders 8, 6 and 3 that holds the record.
         for (Int folder : kFolders) {
-            if (!cFileInfo::FileInfo_Find_AppData(folder, ZepCustom_AppD_Type(), ZepCustom_AppD_ID())) continue;
             auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
                 AppDRWBf_Init_New(new cAppDRWBf, folder, ZepCustom_AppD_Type(), ZepCustom_AppD_ID()));
-            if (!s || s->RWBf_Load_Blk() != 0) break;
+            if (!s || s->RWBf_Load_Blk() != 0) continue;
             Bool enabled = 1;
             UInt n = 0;
             ok = ZepCustom_Get_Version(s.get()) && s->RWBf_Get_Bool(enabled) == 0 && s->RWBf_Get_UInt(n) == 0;
