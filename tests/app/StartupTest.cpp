@@ -84,6 +84,7 @@
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/host/IMouseTrackingHost.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
+#include "viewengine/hover/cFlashCardMon.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
@@ -496,6 +497,8 @@ const rHost kInstalledHosts[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
+    {"global hover-box monitor, active", "the start-up",
+     [] { return RezuzuveMon_Global() != nullptr && RezuzuveMon_Global()->RezuzuveMon_Active(); }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
