@@ -428,10 +428,18 @@ std::vector<Point> AnalysisPoints(const cSRE& e) {
     };
     for (int i = 0; i < 1000; ++i) {
         switch (i % 4) {
-            case 0: points.push_back(Point{next(top.top, top.bottom), next(inner.left, inner.right)}); break;
-            case 1: points.push_back(Point{Int(top.bottom - 1 + next(-2, 3)), next(inner.left, inner.right)}); break;
-            case 2: points.push_back(Point{next(lines.top, lines.bottom), Int(50 * next(1, 20) + next(-2, 3))}); break;
-            default: points.push_back(Point{next(lines.top, lines.bottom), next(inner.left, inner.right)}); break;
+        case 0:
+            points.push_back(Point{next(top.top, top.bottom), next(inner.left, inner.right)});
+            break;
+        case 1:
+            points.push_back(Point{Int(top.bottom - 1 + next(-2, 3)), next(inner.left, inner.right)});
+            break;
+        case 2:
+            points.push_back(Point{next(lines.top, lines.bottom), Int(50 * next(1, 20) + next(-2, 3))});
+            break;
+        default:
+            points.push_back(Point{next(lines.top, lines.bottom), next(inner.left, inner.right)});
+            break;
         }
     }
     return points;
@@ -462,7 +470,8 @@ void BM_BestFitColumn(benchmark::State& state) {
         g.report->SRpt_Set_Rpt_ColWth(1, 50, false, false);
         g.editor->SRE_Best_Fit_Column_Width(1, NilI, NilI, NilI);
     }
-    const double hits = double(g.editor->SRE_MeasureCacheHits()), misses = double(g.editor->SRE_MeasureCacheMisses());
+    const double hits = double(g.editor->SRE_MeasureCacheHits()),
+                 misses = double(g.editor->SRE_MeasureCacheMisses());
     state.counters["cache_hit_rate"] = hits + misses > 0 ? hits / (hits + misses) : 0;
     state.counters["width"] = g.report->SRpt_Rpt_ColWth(1);
 }

@@ -47,7 +47,8 @@ public:
         if (SRE_Find_CellPosition(p, SRE_ContRect(), &line, &column) && line == 1 && column == 1) {
             const Rect cell = SRE_Cell_Rect(6, NilI, 1, 1, 0, SRE_ContRect(), true, false, false);
             cStr text("The first task of the plan");
-            if (cRezuzuveMon* m = RezuzuveMon_Global()) m->RezuzuveMon_Setup(this, SRE_ContRect(), cell, 0, 0, false, &text);
+            if (cRezuzuveMon* m = RezuzuveMon_Global())
+                m->RezuzuveMon_Setup(this, SRE_ContRect(), cell, 0, 0, false, &text);
         }
         return done;
     }
@@ -190,10 +191,12 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     mX.Key("x");
     mX.Key("y");
     cStr text;
-    DispatchUntil([&] {
-        E().utilTE()->TE_Cpy_String(text);
-        return text.Str_Length() >= 8;
-    }, 200);
+    DispatchUntil(
+        [&] {
+            E().utilTE()->TE_Cpy_String(text);
+            return text.Str_Length() >= 8;
+        },
+        200);
     EXPECT_EQ(text.Str_Length(), 8) << "the typed keys did not reach the cell";
     EXPECT_EQ(static_cast<cHoverSRE&>(E()).keys, 2);
     EXPECT_EQ(static_cast<cHoverSRE&>(E()).chars, 2);

@@ -68,7 +68,8 @@ protected:
     // Rests the pointer at a point of the view and arms the monitor over an item there.
     void Arm(Point at, Rect item, const char* text) {
         input.at(at);
-        monitor->RezuzuveMon_Setup(&view, Rect{0, 0, 200, 400}, item, const_cast<char*>(text), false, false, false);
+        monitor->RezuzuveMon_Setup(&view, Rect{0, 0, 200, 400}, item, const_cast<char*>(text), false, false,
+                                   false);
     }
     // One heartbeat step of the monitor, 20 ticks after the last.
     void Step() {
@@ -305,7 +306,7 @@ TEST_F(ZepCustom, ASavedChoiceIsReadBackAndTheSaveReplacesTheObject) {
     ASSERT_NE(c, nullptr);
     c->ZepCustom_Add(3, 0);  // code 5 appended
     c->ZepCustom_Shift(3, 1);
-    c->ZepCustom_Shift(1, 0);  // position 0 does nothing
+    c->ZepCustom_Shift(1, 0);   // position 0 does nothing
     c->ZepCustom_Remove(2, 0);  // code 2 back, the available codes sorted
     EXPECT_EQ(Codes(c->allLines()), (std::vector<Long>{1, 2, 3}));
     EXPECT_EQ(Codes(c->curLines()), (std::vector<Long>{5, 4}));

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/stream/rTInfo.h"
-#include "graphics/draw/DrawingFunctionObject.h"
 #include "document/commands/EditCmdView.h"
-#include "viewengine/grid/rSRELayout.h"
+#include "graphics/draw/DrawingFunctionObject.h"
 #include "viewengine/grid/rSREA.h"
+#include "viewengine/grid/rSRELayout.h"
 #include "viewengine/grid/rSREView.h"
 #include "viewengine/view/cEditorUtil.h"
 #include "viewmodel/editor/ISRE.h"
@@ -408,7 +408,8 @@ public:
     void SRE_Change_Sel_Type(Int type, Long line, Long reportColumn);
     // Columns are combined; the excluded run is never selected as cells.
     void SRE_Sel_Range(Int mode, Int type, Long anchorLine, Long anchorColumn, Long newLine, Long newColumn,
-                       Long oldLine, Long oldColumn, Long excludedFirst, Long excludedLast, const cVLT* reference);
+                       Long oldLine, Long oldColumn, Long excludedFirst, Long excludedLast,
+                       const cVLT* reference);
     // The timeline's combined columns (MaxL, 0 while it is hidden).
     void SRE_Excluded_Run(Long* first, Long* last) const;
     void SRE_Curs_Key_Sel_Cell(Long line, Long column);

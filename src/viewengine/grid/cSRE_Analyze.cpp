@@ -9,9 +9,9 @@
 #include "core/table/cVLT.h"
 #include "database/db/cDB.h"
 #include "database/field/cFld.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/menu/c_ContextMenu.h"
-#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
@@ -22,7 +22,8 @@ namespace {
 bool In(Point p, const Rect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 Rect Sect(const Rect& a, const Rect& b) {
-    Rect r{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom), std::min(a.right, b.right)};
+    Rect r{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
+           std::min(a.right, b.right)};
     return r;
 }
 // Five pixel rows (or columns) around y: y - 2 to y + 2.
@@ -63,8 +64,8 @@ Int cSRE::SRE_Get_SectorType(Point p, Int* colSect) const {
     *colSect = s;
     const bool timeline = In(p, mSchedRect[s]);
     const Rect base = timeline ? mSchedRect[s] : mColSectRect[s];
-    const Rect lines = Sect(base, mContRect), top = Sect(base, mTopHdgsRect), bottom = Sect(base, mBotHdgsRect),
-               usage = Sect(base, mRsrcGraphRect);
+    const Rect lines = Sect(base, mContRect), top = Sect(base, mTopHdgsRect),
+               bottom = Sect(base, mBotHdgsRect), usage = Sect(base, mRsrcGraphRect);
     if (!Empty(lines) && In(p, lines)) return timeline ? STyp_SchedCont : STyp_RptCont;
     if (!Empty(top) && In(p, top)) return timeline ? STyp_SchedTHdg : STyp_RptTHdg;
     if (!Empty(bottom) && In(p, bottom)) return timeline ? STyp_SchedBHdg : STyp_RptBHdg;
@@ -81,17 +82,25 @@ bool cSRE::SRE_Analyze_Point(Point p, Int mode, rSREA* a, Int* cursor) {
     const Int sector = SRE_Get_SectorType(p, &sect);
     a->colSect = sect;
     switch (sector) {
-        case STyp_None: return false;
-        case STyp_RptTHdg: return SRE_Analyze_RptTHdg_Point(p, a, cursor);
-        case STyp_RptCont: return SRE_Analyze_RptCont_Point(p, a, cursor);
-        case STyp_RptBHdg: return SRE_PtIn_SzBRptHdg(p, a, cursor);
-        case STyp_SchedTHdg: return SRE_Analyze_SchedTHdg_Point(p, a, cursor);
-        case STyp_SchedCont: return SRE_Analyze_SchedCont_Point(p, a, cursor);
-        case STyp_SchedBHdg: return SRE_Analyze_SchedBHdg_Point(p, a, cursor);
-        case STyp_UsageSumHdg: return SRE_Analyze_UsageSumHdg(p, mode, a, cursor);
-        default:
-            if (mode == 2) W_Bug("SectorType, ColSectNum = ", Long(sector), Long(sect));
-            return true;
+    case STyp_None:
+        return false;
+    case STyp_RptTHdg:
+        return SRE_Analyze_RptTHdg_Point(p, a, cursor);
+    case STyp_RptCont:
+        return SRE_Analyze_RptCont_Point(p, a, cursor);
+    case STyp_RptBHdg:
+        return SRE_PtIn_SzBRptHdg(p, a, cursor);
+    case STyp_SchedTHdg:
+        return SRE_Analyze_SchedTHdg_Point(p, a, cursor);
+    case STyp_SchedCont:
+        return SRE_Analyze_SchedCont_Point(p, a, cursor);
+    case STyp_SchedBHdg:
+        return SRE_Analyze_SchedBHdg_Point(p, a, cursor);
+    case STyp_UsageSumHdg:
+        return SRE_Analyze_UsageSumHdg(p, mode, a, cursor);
+    default:
+        if (mode == 2) W_Bug("SectorType, ColSectNum = ", Long(sector), Long(sect));
+        return true;
     }
 }
 
@@ -126,7 +135,8 @@ bool cSRE::SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) {
     if (!SRE_Find_CellPosition(p, mContRect, &line, &column)) return false;
     a->line = line;
     a->column = column;
-    if (a->keyBits & kSREAKeyCommand) return SRE_PtIn_SelRptCell(p, (a->keyBits & kSREAKeyOption) != 0, a, cursor);
+    if (a->keyBits & kSREAKeyCommand)
+        return SRE_PtIn_SelRptCell(p, (a->keyBits & kSREAKeyOption) != 0, a, cursor);
     if (a->keyBits & kSREAKeyOption) return SRE_PtIn_InsRptLine(p, a, cursor);
     return SRE_PtIn_CellTE(p, a, cursor);
 }
@@ -159,7 +169,8 @@ bool cSRE::SRE_PtIn_SzBRptHdg(Point p, rSREA* a, Int* cursor) const {
     return true;
 }
 
-bool cSRE::SRE_PtIn_SzRptCol(Point p, Int colSect, Int* type, Long* column, Long* ownColumn, Int* cursor) const {
+bool cSRE::SRE_PtIn_SzRptCol(Point p, Int colSect, Int* type, Long* column, Long* ownColumn,
+                             Int* cursor) const {
     if (!mSRpt) return false;
     for (Int s = std::max(0, colSect - 1); s <= 2; ++s) {
         const rColSect& cs = mhView.sect[s];
@@ -252,7 +263,8 @@ bool cSRE::SRE_PtIn_SzTScaleLine(Point p, rSREA* a, Int* cursor) const {
     if (SRE_Type_Disabled(ATyp_SzTScaleLine) || ContextClick() || OptionDown() || !mSRpt) return false;
     if (!mvView.topHdgs.shown) return false;
     Long n = 0;
-    if (!ScaleBorder(mSRpt->SRpt_Cur_Top_Scale(), p, mSchedRect[a->colSect], mTopHdgsRect.bottom - 1, true, &n))
+    if (!ScaleBorder(mSRpt->SRpt_Cur_Top_Scale(), p, mSchedRect[a->colSect], mTopHdgsRect.bottom - 1, true,
+                     &n))
         return false;
     a->type = ATyp_SzTScaleLine;
     a->line = n;
@@ -273,9 +285,11 @@ bool cSRE::SRE_PtIn_SzBScaleLine(Point p, rSREA* a, Int* cursor) const {
 }
 
 bool cSRE::SRE_PtIn_InsTScaleLine(Point p, rSREA* a, Int* cursor) const {
-    if (SRE_Type_Disabled(ATyp_InsTScaleLine) || ContextClick() || !mSRpt || !mvView.topHdgs.shown) return false;
+    if (SRE_Type_Disabled(ATyp_InsTScaleLine) || ContextClick() || !mSRpt || !mvView.topHdgs.shown)
+        return false;
     Long n = 0;
-    if (!ScaleBorder(mSRpt->SRpt_Cur_Top_Scale(), p, mSchedRect[a->colSect], mTopHdgsRect.bottom - 1, true, &n))
+    if (!ScaleBorder(mSRpt->SRpt_Cur_Top_Scale(), p, mSchedRect[a->colSect], mTopHdgsRect.bottom - 1, true,
+                     &n))
         return false;
     a->type = ATyp_InsTScaleLine;
     a->line = n;
@@ -284,7 +298,8 @@ bool cSRE::SRE_PtIn_InsTScaleLine(Point p, rSREA* a, Int* cursor) const {
 }
 
 bool cSRE::SRE_PtIn_InsBScaleLine(Point p, rSREA* a, Int* cursor) const {
-    if (SRE_Type_Disabled(ATyp_InsBScaleLine) || ContextClick() || !mSRpt || !mvView.botHdgs.shown) return false;
+    if (SRE_Type_Disabled(ATyp_InsBScaleLine) || ContextClick() || !mSRpt || !mvView.botHdgs.shown)
+        return false;
     Long n = 0;
     if (!ScaleBorder(mSRpt->SRpt_Cur_Bot_Scale(), p, mSchedRect[a->colSect], mBotHdgsRect.top, false, &n))
         return false;
@@ -360,7 +375,8 @@ bool cSRE::SRE_PtIn_InsRptCol(Point p, rSREA* a, Int* cursor) const {
 }
 
 bool cSRE::SRE_PtIn_SzRptLine(Point p, Int* type, Long* line, Int* cursor) const {
-    if (SRE_Type_Disabled(ATyp_SzRptLine) || ContextClick() || OptionDown() || !In(p, mContRect)) return false;
+    if (SRE_Type_Disabled(ATyp_SzRptLine) || ContextClick() || OptionDown() || !In(p, mContRect))
+        return false;
     Long y = Long(mContRect.top) - mvView.lines.offset;
     for (Long l = mvView.lines.firstLine; l >= 1 && l <= mvView.lines.lastDrawn; ++l) {
         const Int h = SRE_LineHth(l);
@@ -426,57 +442,104 @@ bool cSRE::SRE_PtIn_CellTE(Point p, rSREA* a, Int* cursor) {
 
 void cSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     switch (a.type) {
-        case ATyp_InsTScaleLine: W_Bug("SRE_Mouse - ATyp_InsTScaleLine"); break;
-        case ATyp_InsBScaleLine: W_Bug("SRE_Mouse - ATyp_InsBScaleLine"); break;
-        case ATyp_SelTScaleL: W_Bug("SRE_Mouse - ATyp_SelTScaleL"); break;
-        case ATyp_SelBScaleL: W_Bug("SRE_Mouse - ATyp_SelBScaleL"); break;
-        case ATyp_SelTRptHdg: W_Bug("SRE_Mouse - ATyp_SelTRptHdg"); break;
-        case ATyp_SchedCont: W_Bug("SRE_Mouse - ATyp_SchedCont"); break;
-        case ATyp_SelRptCell: W_Bug("SRE_Mouse - ATyp_SelRptCell"); break;
-        case ATyp_SelfMouseFld: W_Bug("SRE_Mouse - ATyp_SelfMouseFld"); break;
-        default: break;
+    case ATyp_InsTScaleLine:
+        W_Bug("SRE_Mouse - ATyp_InsTScaleLine");
+        break;
+    case ATyp_InsBScaleLine:
+        W_Bug("SRE_Mouse - ATyp_InsBScaleLine");
+        break;
+    case ATyp_SelTScaleL:
+        W_Bug("SRE_Mouse - ATyp_SelTScaleL");
+        break;
+    case ATyp_SelBScaleL:
+        W_Bug("SRE_Mouse - ATyp_SelBScaleL");
+        break;
+    case ATyp_SelTRptHdg:
+        W_Bug("SRE_Mouse - ATyp_SelTRptHdg");
+        break;
+    case ATyp_SchedCont:
+        W_Bug("SRE_Mouse - ATyp_SchedCont");
+        break;
+    case ATyp_SelRptCell:
+        W_Bug("SRE_Mouse - ATyp_SelRptCell");
+        break;
+    case ATyp_SelfMouseFld:
+        W_Bug("SRE_Mouse - ATyp_SelfMouseFld");
+        break;
+    default:
+        break;
     }
     switch (a.type) {
-        case ATyp_SzTRptHdg: SRE_Track_SzTRptHdg(p, a); break;
-        case ATyp_SzBRptHdg: SRE_Track_SzBRptHdg(p, a); break;
-        case ATyp_SzTRptCol:
-        case ATyp_SzRptCol: SRE_Track_SzRptCol(p, clicks, a); break;
-        case ATyp_InsRptCol:
-        case ATyp_InsTRptCol: SRE_Track_InsTRptCol(p, a); break;
-        case ATyp_SzSchdlCol: SRE_Track_SzSchdlCol(p, a); break;
-        case ATyp_SzTScaleLine: SRE_Track_SzTScaleLine(p, a); break;
-        case ATyp_SzBScaleLine: SRE_Track_SzBScaleLine(p, a); break;
-        case ATyp_InsTScaleLine:
-            if (mSelType == 3) UNDO_CUR_Util_SEL();
-            if (mSRpt) mSRpt->SRpt_Insert_Top_ScaleLine(a.line);
-            break;
-        case ATyp_InsBScaleLine:
-            if (mSelType == 3 || mSelType == 4) UNDO_CUR_Util_SEL();
-            if (mSRpt && mSRpt->SRpt_BotMirrorsTop())
-                mSRpt->SRpt_Insert_Top_ScaleLine(a.line);
-            else if (mSRpt)
-                mSRpt->SRpt_Insert_Bot_ScaleLine(a.line);
-            break;
-        case ATyp_SelTScaleL:
-        case ATyp_SelBScaleL:
-        case ATyp_SelTRptHdg:
-        case ATyp_SelRptLine:
-        case ATyp_SelRptCell:
-            SRE_Track_Sel_Item(p, clicks, SRE_SelType_From_AnalType(a.type), a.line, a.column);
-            break;
-        case ATyp_SchedCont: SRE_Track_SchedCont(p, a); break;
-        case ATyp_SchedItem: SRE_Track_SchedItem(p, clicks, a); break;
-        case ATyp_SchedLnkItem:
-        case ATyp_SchedLnkItem2: SRE_Track_SchedLnkItem(p, clicks, a); break;
-        case ATyp_SzRptLine: SRE_Track_SzRptLine(p, a.line); break;
-        case ATyp_InsRptLine:
-        case ATyp_InsRptLine2: SRE_Track_InsRptLine(p, a); break;
-        case ATyp_CellTE: SRE_Track_CellTE(p, clicks, a); break;
-        case 34:
-        case 35:
-        case 36:
-        case 37: SRE_Track_ResourceUsage(p, a); break;
-        default: W_Bug("SRE_Mouse - UNKNOWN A.Type = ", Long(a.type)); break;
+    case ATyp_SzTRptHdg:
+        SRE_Track_SzTRptHdg(p, a);
+        break;
+    case ATyp_SzBRptHdg:
+        SRE_Track_SzBRptHdg(p, a);
+        break;
+    case ATyp_SzTRptCol:
+    case ATyp_SzRptCol:
+        SRE_Track_SzRptCol(p, clicks, a);
+        break;
+    case ATyp_InsRptCol:
+    case ATyp_InsTRptCol:
+        SRE_Track_InsTRptCol(p, a);
+        break;
+    case ATyp_SzSchdlCol:
+        SRE_Track_SzSchdlCol(p, a);
+        break;
+    case ATyp_SzTScaleLine:
+        SRE_Track_SzTScaleLine(p, a);
+        break;
+    case ATyp_SzBScaleLine:
+        SRE_Track_SzBScaleLine(p, a);
+        break;
+    case ATyp_InsTScaleLine:
+        if (mSelType == 3) UNDO_CUR_Util_SEL();
+        if (mSRpt) mSRpt->SRpt_Insert_Top_ScaleLine(a.line);
+        break;
+    case ATyp_InsBScaleLine:
+        if (mSelType == 3 || mSelType == 4) UNDO_CUR_Util_SEL();
+        if (mSRpt && mSRpt->SRpt_BotMirrorsTop())
+            mSRpt->SRpt_Insert_Top_ScaleLine(a.line);
+        else if (mSRpt)
+            mSRpt->SRpt_Insert_Bot_ScaleLine(a.line);
+        break;
+    case ATyp_SelTScaleL:
+    case ATyp_SelBScaleL:
+    case ATyp_SelTRptHdg:
+    case ATyp_SelRptLine:
+    case ATyp_SelRptCell:
+        SRE_Track_Sel_Item(p, clicks, SRE_SelType_From_AnalType(a.type), a.line, a.column);
+        break;
+    case ATyp_SchedCont:
+        SRE_Track_SchedCont(p, a);
+        break;
+    case ATyp_SchedItem:
+        SRE_Track_SchedItem(p, clicks, a);
+        break;
+    case ATyp_SchedLnkItem:
+    case ATyp_SchedLnkItem2:
+        SRE_Track_SchedLnkItem(p, clicks, a);
+        break;
+    case ATyp_SzRptLine:
+        SRE_Track_SzRptLine(p, a.line);
+        break;
+    case ATyp_InsRptLine:
+    case ATyp_InsRptLine2:
+        SRE_Track_InsRptLine(p, a);
+        break;
+    case ATyp_CellTE:
+        SRE_Track_CellTE(p, clicks, a);
+        break;
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+        SRE_Track_ResourceUsage(p, a);
+        break;
+    default:
+        W_Bug("SRE_Mouse - UNKNOWN A.Type = ", Long(a.type));
+        break;
     }
 }
 
@@ -488,6 +551,7 @@ void cSRE::SRE_Insert_New_RptLine(Long line, bool) {
 
 void cSRE::SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool) {
     if (!mSRpt || count <= 0) return;
-    for (Long i = 0; i < count; ++i) mSRpt->SRpt_Insert_Record(0, line > 1 ? line - 1 : 1, false, false, false);
+    for (Long i = 0; i < count; ++i)
+        mSRpt->SRpt_Insert_Record(0, line > 1 ? line - 1 : 1, false, false, false);
     mSRpt->SRpt_VDate_SREs_For_TopDisLNum(line);
 }

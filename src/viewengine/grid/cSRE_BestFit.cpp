@@ -242,14 +242,20 @@ void cSRE::SRE_Best_Fit(Int l1, Int l2, Int l3) {
     if (!ENT_CUR_Util_SEL()) return;
     MeasureScope scope(*this);
     switch (mSelType) {
-        case 6: SRE_Best_Fit_Cells(l1, l2, l3); break;
-        case 5: SRE_Best_Fit_Lines(l1, l2, l3); break;
-        case 1: SRE_Best_Fit_Column_Width(NilL, l1, l2, l3); break;
-        default:
-            // A second pass settles lines whose wrapping changed with the first.
-            SRE_Best_Fit_Schedule(l1, l2, l3);
-            SRE_Best_Fit_Schedule(l1, l2, l3);
-            break;
+    case 6:
+        SRE_Best_Fit_Cells(l1, l2, l3);
+        break;
+    case 5:
+        SRE_Best_Fit_Lines(l1, l2, l3);
+        break;
+    case 1:
+        SRE_Best_Fit_Column_Width(NilL, l1, l2, l3);
+        break;
+    default:
+        // A second pass settles lines whose wrapping changed with the first.
+        SRE_Best_Fit_Schedule(l1, l2, l3);
+        SRE_Best_Fit_Schedule(l1, l2, l3);
+        break;
     }
 }
 
@@ -289,13 +295,14 @@ void cSRE::SRE_Best_Fit_Column_Width(Long column, Int l1, Int l2, Int l3) {
         const rCellEInfo info = r.SRpt_EInfo(layout, attrs, field);
         margin = Int(2 * info.hInset);
         auto single = [&](const cStr& text) {
-            return Cached(mMeasureCache, mMeasureHits, mMeasureMisses, MeasureKey('w', text, attrs, info, 0), [&] {
-                layout.saveState();
-                layout.setFontInfo(attrs);
-                const Int w = Int(std::ceil(layout.stringLineWidth(text, 0, ULong(text.Str_Length()))));
-                layout.restoreState();
-                return w;
-            });
+            return Cached(
+                mMeasureCache, mMeasureHits, mMeasureMisses, MeasureKey('w', text, attrs, info, 0), [&] {
+                    layout.saveState();
+                    layout.setFontInfo(attrs);
+                    const Int w = Int(std::ceil(layout.stringLineWidth(text, 0, ULong(text.Str_Length()))));
+                    layout.restoreState();
+                    return w;
+                });
         };
         if (file == r.Rpt_FileID()) {
             cStr text;

@@ -36,8 +36,9 @@ rSelTL CellTL(Long line, Long column) {
 
 }  // namespace
 
-cSRECellTE::cSRECellTE(cSRE& editor, ZOV::TextLayoutManager& layout, const rTInfo& attrs, const rEInfo& metrics,
-                       Rect rect, Rect maximum, const cStr* text, Int selStart, Int selEnd)
+cSRECellTE::cSRECellTE(cSRE& editor, ZOV::TextLayoutManager& layout, const rTInfo& attrs,
+                       const rEInfo& metrics, Rect rect, Rect maximum, const cStr* text, Int selStart,
+                       Int selEnd)
     : cTE(layout, &editor, attrs, metrics, rect, maximum, text, selStart, selEnd), mEditor(editor) {}
 
 void cSRECellTE::TE_ShrinkExpand_TERect() {
@@ -64,12 +65,18 @@ Long cSRE::SRE_Last_Record_Line() const { return std::max<Long>(1, mRecDisTbl ? 
 Int cSRE::Util_Dir_From_Key(UInt key) {
     if (!SRE_Sel_OK_To_Edit(false)) {
         switch (key) {
-            case kLeft: return kDirLeft;
-            case kRight: return kDirRight;
-            case kUp: return kDirUp;
-            case kDown: return kDirDown;
-            case kTab: return ShiftDown() ? kDirLeft : kDirRight;
-            default: return kDirNone;
+        case kLeft:
+            return kDirLeft;
+        case kRight:
+            return kDirRight;
+        case kUp:
+            return kDirUp;
+        case kDown:
+            return kDirDown;
+        case kTab:
+            return ShiftDown() ? kDirLeft : kDirRight;
+        default:
+            return kDirNone;
         }
     }
     return cEditorUtil::Util_Dir_From_Key(key);
@@ -103,42 +110,46 @@ void cSRE::SRE_VDate_Last_Sel_Report_Cell() {
 bool cSRE::SRE_Advance_Sel(UInt key, Int direction) {
     const bool tab = key == kTab, shiftTab = tab && ShiftDown();
     switch (mSelType) {
-        case 1:
-        case 2:
-            if (tab) {
-                SRE_VDate_Last_Sel_Report_Cell();
-                if (shiftTab)
-                    SRE_Change_Sel_Type(5, mLastSelLine, 0);
-                else
-                    SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
-                return true;
-            }
-            return SRE_Advance_Column_Heading_Selection(direction);
-        case 3:
-        case 4: return SRE_Advance_Timescale_Selection(direction);
-        case 5:
-            if (tab) {
-                SRE_VDate_Last_Sel_Report_Cell();
-                if (shiftTab)
-                    SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
-                else
-                    SRE_Change_Sel_Type(1, 0, mLastSelCol);
-                return true;
-            }
-            return SRE_Advance_Row_Selection(direction);
-        case 6:
-            if (tab) {
-                SRE_VDate_Last_Sel_Report_Cell();
-                if (shiftTab)
-                    SRE_Change_Sel_Type(1, 0, mLastSelCol);
-                else
-                    SRE_Change_Sel_Type(5, mLastSelLine, 0);
-                return true;
-            }
-            return SRE_Advance_Cell_Selection(direction);
-        case 7: return SRE_Advance_TE_Selection(key, direction);
-        case 13: return SRE_Advance_Column_Summary_Selection(direction);
-        default: return false;
+    case 1:
+    case 2:
+        if (tab) {
+            SRE_VDate_Last_Sel_Report_Cell();
+            if (shiftTab)
+                SRE_Change_Sel_Type(5, mLastSelLine, 0);
+            else
+                SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
+            return true;
+        }
+        return SRE_Advance_Column_Heading_Selection(direction);
+    case 3:
+    case 4:
+        return SRE_Advance_Timescale_Selection(direction);
+    case 5:
+        if (tab) {
+            SRE_VDate_Last_Sel_Report_Cell();
+            if (shiftTab)
+                SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
+            else
+                SRE_Change_Sel_Type(1, 0, mLastSelCol);
+            return true;
+        }
+        return SRE_Advance_Row_Selection(direction);
+    case 6:
+        if (tab) {
+            SRE_VDate_Last_Sel_Report_Cell();
+            if (shiftTab)
+                SRE_Change_Sel_Type(1, 0, mLastSelCol);
+            else
+                SRE_Change_Sel_Type(5, mLastSelLine, 0);
+            return true;
+        }
+        return SRE_Advance_Cell_Selection(direction);
+    case 7:
+        return SRE_Advance_TE_Selection(key, direction);
+    case 13:
+        return SRE_Advance_Column_Summary_Selection(direction);
+    default:
+        return false;
     }
 }
 
@@ -157,22 +168,30 @@ bool cSRE::SRE_Advance_Cell_Selection(Int direction) {
         if (direction == kDirRight) nc = N;
     } else {
         switch (direction) {
-            case kDirUp:
-                if (l > 1) nl = l - 1;
-                else nl = L, nc = c > 1 ? c - 1 : N;
-                break;
-            case kDirLeft:
-                if (c > 1) nc = c - 1;
-                else nc = N, nl = l > 1 ? l - 1 : L;
-                break;
-            case kDirDown:
-                if (l < L) nl = l + 1;
-                else nl = 1, nc = c < N ? c + 1 : 1;
-                break;
-            default:
-                if (c < N) nc = c + 1;
-                else nc = 1, nl = l < L ? l + 1 : 1;
-                break;
+        case kDirUp:
+            if (l > 1)
+                nl = l - 1;
+            else
+                nl = L, nc = c > 1 ? c - 1 : N;
+            break;
+        case kDirLeft:
+            if (c > 1)
+                nc = c - 1;
+            else
+                nc = N, nl = l > 1 ? l - 1 : L;
+            break;
+        case kDirDown:
+            if (l < L)
+                nl = l + 1;
+            else
+                nl = 1, nc = c < N ? c + 1 : 1;
+            break;
+        default:
+            if (c < N)
+                nc = c + 1;
+            else
+                nc = 1, nl = l < L ? l + 1 : 1;
+            break;
         }
     }
     if (nl != l || nc != c) SRE_Curs_Key_Sel_Cell(nl, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
@@ -249,81 +268,100 @@ bool cSRE::SRE_Advance_TE_Selection(UInt key, Int direction) {
     mSRpt->SRpt_ColType(column, &c);
     const Long k = mEditTextLine > 0 ? mEditTextLine : 1;
     const Long L = SRE_Last_Nav_Line(), R = SRE_Last_Record_Line(), N = mSRpt->SRpt_NumRptColumns();
-    auto cellLines = [&](Long line, Long r) { return SRE_Get_NumCellLines(line, mSRpt->SRpt_ActCRptCNum_ColNum(r)); };
+    auto cellLines = [&](Long line, Long r) {
+        return SRE_Get_NumCellLines(line, mSRpt->SRpt_ActCRptCNum_ColNum(r));
+    };
     const bool returnKey = key == kReturn || key == kEnter;
     const bool tab = key == kTab;
     Long nl = l, nc = c, nk = 1;
     switch (direction) {
-        case kDirUp:
-            if (returnKey) {
-                if (!option) {
-                    if (l > 1) nl = l - 1;
-                    else nl = L, nc = c < N ? c + 1 : 1;
-                } else if (k > 1) {
-                    nk = k - 1;
-                } else {
-                    if (l > 1) nl = l - 1;
-                    else nl = L, nc = c < N ? c + 1 : 1;
-                    nk = cellLines(nl, nc) + 1;
-                }
-            } else if (!option) {
-                if (k > 1) {
-                    nk = k - 1;
-                } else {
-                    if (l > 1) nl = l - 1;
-                    else nl = L, nc = c > 1 ? c - 1 : N;
-                    nk = std::max<Long>(1, cellLines(nl, nc));
-                }
-            } else {
-                nl = 1;
-            }
-            break;
-        case kDirLeft:
+    case kDirUp:
+        if (returnKey) {
             if (!option) {
-                if (c > 1) nc = c - 1;
-                else nc = N, nl = l > 1 ? l - 1 : L;
-                nk = std::max<Long>(1, std::min(k, cellLines(nl, nc)));
+                if (l > 1)
+                    nl = l - 1;
+                else
+                    nl = L, nc = c < N ? c + 1 : 1;
+            } else if (k > 1) {
+                nk = k - 1;
             } else {
-                nc = 1;
+                if (l > 1)
+                    nl = l - 1;
+                else
+                    nl = L, nc = c < N ? c + 1 : 1;
+                nk = cellLines(nl, nc) + 1;
             }
-            break;
-        case kDirDown:
-        case kDirAdvance:
-            if (returnKey || direction == kDirAdvance) {
-                if (!option) {
-                    if (mTabRetCol != 0) {
-                        nc = mTabRetCol;
-                        mTabRetCol = 0;
-                    }
-                    if (l < L) nl = l + 1;
-                    else nl = 1, nc = nc < N ? nc + 1 : 1;
-                } else if (k < cellLines(l, c) + 1) {
-                    nk = k + 1;
-                } else {
-                    if (l < L) nl = l + 1;
-                    else nl = 1, nc = c < N ? c + 1 : 1;
-                }
-            } else if (!option) {
-                if (k < cellLines(l, c)) {
-                    nk = k + 1;
-                } else {
-                    if (l < L) nl = l + 1;
-                    else nl = 1, nc = c < N ? c + 1 : 1;
-                }
+        } else if (!option) {
+            if (k > 1) {
+                nk = k - 1;
             } else {
-                nl = R;
+                if (l > 1)
+                    nl = l - 1;
+                else
+                    nl = L, nc = c > 1 ? c - 1 : N;
+                nk = std::max<Long>(1, cellLines(nl, nc));
             }
-            break;
-        case kDirRight:
+        } else {
+            nl = 1;
+        }
+        break;
+    case kDirLeft:
+        if (!option) {
+            if (c > 1)
+                nc = c - 1;
+            else
+                nc = N, nl = l > 1 ? l - 1 : L;
+            nk = std::max<Long>(1, std::min(k, cellLines(nl, nc)));
+        } else {
+            nc = 1;
+        }
+        break;
+    case kDirDown:
+    case kDirAdvance:
+        if (returnKey || direction == kDirAdvance) {
             if (!option) {
-                if (c < N) nc = c + 1;
-                else nc = 1, nl = l < L ? l + 1 : 1;
-                nk = std::max<Long>(1, std::min(k, cellLines(nl, nc)));
+                if (mTabRetCol != 0) {
+                    nc = mTabRetCol;
+                    mTabRetCol = 0;
+                }
+                if (l < L)
+                    nl = l + 1;
+                else
+                    nl = 1, nc = nc < N ? nc + 1 : 1;
+            } else if (k < cellLines(l, c) + 1) {
+                nk = k + 1;
             } else {
-                nc = N;
+                if (l < L)
+                    nl = l + 1;
+                else
+                    nl = 1, nc = c < N ? c + 1 : 1;
             }
-            break;
-        default: return false;
+        } else if (!option) {
+            if (k < cellLines(l, c)) {
+                nk = k + 1;
+            } else {
+                if (l < L)
+                    nl = l + 1;
+                else
+                    nl = 1, nc = c < N ? c + 1 : 1;
+            }
+        } else {
+            nl = R;
+        }
+        break;
+    case kDirRight:
+        if (!option) {
+            if (c < N)
+                nc = c + 1;
+            else
+                nc = 1, nl = l < L ? l + 1 : 1;
+            nk = std::max<Long>(1, std::min(k, cellLines(nl, nc)));
+        } else {
+            nc = N;
+        }
+        break;
+    default:
+        return false;
     }
     if (tab && !ShiftDown()) {
         if (mTabRetCol == 0) mTabRetCol = Int(c);
@@ -342,43 +380,46 @@ bool cSRE::SRE_Advance_TE_Selection(UInt key, Int direction) {
 
 bool cSRE::Util_KeyDown(UInt key) {
     switch (key) {
-        case kHome:
-            if (mVSBar) mVSBar->SBar_Do_Slider(0);
-            if (mHSBar) mHSBar->SBar_Do_Slider(0);
+    case kHome:
+        if (mVSBar) mVSBar->SBar_Do_Slider(0);
+        if (mHSBar) mHSBar->SBar_Do_Slider(0);
+        return true;
+    case kEnd:
+        if (mVSBar) mVSBar->SBar_Do_Slider(mVSBar->BSBar_MaxBits());
+        if (mHSBar) mHSBar->SBar_Do_Slider(0);
+        return true;
+    case kPageUp:
+        if (mVSBar) mVSBar->BSBar_Do_Scroll(-mVSBar->BSBar_PageStep(), true);
+        return true;
+    case kPageDown:
+        if (mVSBar) mVSBar->BSBar_Do_Scroll(mVSBar->BSBar_PageStep(), true);
+        return true;
+    case kLeft:
+    case kRight:
+        if (mHSBar)
+            mHSBar->BSBar_Do_Scroll(key == kLeft ? -mHSBar->BSBar_LineStep() : mHSBar->BSBar_LineStep(),
+                                    true);
+        return true;
+    case kUp:
+    case kDown:
+        if (mVSBar)
+            mVSBar->BSBar_Do_Scroll(key == kUp ? -mVSBar->BSBar_LineStep() : mVSBar->BSBar_LineStep(), true);
+        return true;
+    case kEscape:
+        if (mSelType == 19) {
+            UNDO_CUR_Util_SEL();
             return true;
-        case kEnd:
-            if (mVSBar) mVSBar->SBar_Do_Slider(mVSBar->BSBar_MaxBits());
-            if (mHSBar) mHSBar->SBar_Do_Slider(0);
+        }
+        if (mSelType == 7) {
+            SRE_VDate_Last_Sel_Report_Cell();
+            mRedrawOnUndo = true;
+            UNDO_CUR_Util_SEL();
+            SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
             return true;
-        case kPageUp:
-            if (mVSBar) mVSBar->BSBar_Do_Scroll(-mVSBar->BSBar_PageStep(), true);
-            return true;
-        case kPageDown:
-            if (mVSBar) mVSBar->BSBar_Do_Scroll(mVSBar->BSBar_PageStep(), true);
-            return true;
-        case kLeft:
-        case kRight:
-            if (mHSBar) mHSBar->BSBar_Do_Scroll(key == kLeft ? -mHSBar->BSBar_LineStep() : mHSBar->BSBar_LineStep(), true);
-            return true;
-        case kUp:
-        case kDown:
-            if (mVSBar) mVSBar->BSBar_Do_Scroll(key == kUp ? -mVSBar->BSBar_LineStep() : mVSBar->BSBar_LineStep(), true);
-            return true;
-        case kEscape:
-            if (mSelType == 19) {
-                UNDO_CUR_Util_SEL();
-                return true;
-            }
-            if (mSelType == 7) {
-                SRE_VDate_Last_Sel_Report_Cell();
-                mRedrawOnUndo = true;
-                UNDO_CUR_Util_SEL();
-                SRE_Change_Sel_Type(6, mLastSelLine, mLastSelCol);
-                return true;
-            }
-            return cEditorUtil::Util_KeyDown(key);
-        default:
-            return cEditorUtil::Util_KeyDown(key);
+        }
+        return cEditorUtil::Util_KeyDown(key);
+    default:
+        return cEditorUtil::Util_KeyDown(key);
     }
 }
 
@@ -399,11 +440,20 @@ bool cSRE::Util_MouseWheel(Int direction, Point) {
     cSRESBar* bar = direction == 1 || direction == 3 ? mVSBar : mHSBar;
     if ((direction >= 1 && direction <= 4) && !bar) return false;
     switch (direction) {
-        case 1: bar->BSBar_Do_Scroll(-bar->BSBar_LineStep(), true); break;
-        case 3: bar->BSBar_Do_Scroll(bar->BSBar_LineStep(), true); break;
-        case 2: bar->BSBar_Do_Scroll(-bar->BSBar_LineStep(), true); break;
-        case 4: bar->BSBar_Do_Scroll(bar->BSBar_LineStep(), true); break;
-        default: break;
+    case 1:
+        bar->BSBar_Do_Scroll(-bar->BSBar_LineStep(), true);
+        break;
+    case 3:
+        bar->BSBar_Do_Scroll(bar->BSBar_LineStep(), true);
+        break;
+    case 2:
+        bar->BSBar_Do_Scroll(-bar->BSBar_LineStep(), true);
+        break;
+    case 4:
+        bar->BSBar_Do_Scroll(bar->BSBar_LineStep(), true);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -411,10 +461,17 @@ bool cSRE::Util_MouseWheel(Int direction, Point) {
 bool cSRE::Util_Ent_Sel() {
     bool ok = true;
     switch (mSelType) {
-        case 7: ok = SRE_Enter_Cell_Text_LRBf(); break;
-        case 10: ok = SRE_Enter_Item_Text(); break;
-        case 15: ok = SRE_Enter_SchedCell_Text(); break;
-        default: break;
+    case 7:
+        ok = SRE_Enter_Cell_Text_LRBf();
+        break;
+    case 10:
+        ok = SRE_Enter_Item_Text();
+        break;
+    case 15:
+        ok = SRE_Enter_SchedCell_Text();
+        break;
+    default:
+        break;
     }
     if (!ok) return false;
     return cEditorUtil::Util_Ent_Sel();

@@ -78,7 +78,8 @@ void RangeSelectionHelper::restoreRange(cSRE* editor, const rSRECell& c1, const 
             if (c != 0 && c >= exFirst && c <= exLast) continue;
             editor->SRE_Flag_Item_Sel_Helper(t, false, false, CellTL(l, c));
         }
-    for (Long i = 1; i <= items->mNumLines; ++i) editor->SRE_Flag_Item_Sel_Helper(type, true, true, LineOf(items, i));
+    for (Long i = 1; i <= items->mNumLines; ++i)
+        editor->SRE_Flag_Item_Sel_Helper(type, true, true, LineOf(items, i));
 }
 
 // ---- Setting and testing ----
@@ -90,37 +91,49 @@ void cSRE::SRE_Set_Sel(Int type, Int selStart, Long selEnd, const rSelTL* locato
     mSelTbl->Set_NumLines(0);
     if (!locator) return;
     switch (type) {
-        case 7: {
-            const Long column = ColOf(*locator);
-            Long index = 0;
-            if (mSRpt) mSRpt->SRpt_ColType(column, &index);
-            mEditCol = index;
-            mEditTextLine = SRE_VDate_CellLNum(locator->line, column, cellLine);
-            SRE_Load_LRBf_For_Cell(locator->line, column, mEditTextLine);
-            SRE_Add_Item_To_SelTbl(*locator);
-            SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd));
-            break;
-        }
-        case 10:
-        case 12:
-        case 19:
-        case 15: SRE_Add_Item_To_SelTbl(*locator); break;
-        default: break;
+    case 7: {
+        const Long column = ColOf(*locator);
+        Long index = 0;
+        if (mSRpt) mSRpt->SRpt_ColType(column, &index);
+        mEditCol = index;
+        mEditTextLine = SRE_VDate_CellLNum(locator->line, column, cellLine);
+        SRE_Load_LRBf_For_Cell(locator->line, column, mEditTextLine);
+        SRE_Add_Item_To_SelTbl(*locator);
+        SRE_New_Cell_TE(locator->line, column, selStart, Int(selEnd));
+        break;
+    }
+    case 10:
+    case 12:
+    case 19:
+    case 15:
+        SRE_Add_Item_To_SelTbl(*locator);
+        break;
+    default:
+        break;
     }
 }
 
 Int cSRE::SRE_SelType_From_AnalType(Int a) const {
     switch (a) {
-        case 10: return 3;
-        case 11: return 4;
-        case 12: return 1;
-        case 15: return 8;
-        case 16:
-        case 17: return 9;
-        case 20: return 5;
-        case 21: return 6;
-        case 39: return 15;
-        default: return 0;
+    case 10:
+        return 3;
+    case 11:
+        return 4;
+    case 12:
+        return 1;
+    case 15:
+        return 8;
+    case 16:
+    case 17:
+        return 9;
+    case 20:
+        return 5;
+    case 21:
+        return 6;
+    case 39:
+        return 15;
+    default:
+        return 0;
     }
 }
 
@@ -304,19 +317,23 @@ bool cSRE::SRE_Sel_Item_Helper(Int type, Int mode, const rSelTL& l) {
     }
     const bool selected = SRE_Item_Selected(type, nullptr, l);
     switch (mode) {
-        case 0:
-            if (selected) return true;
-            Util_Undo_Sel();
-            SRE_Flag_Item_Sel_Helper(type, true, true, l);
-            break;
-        case 1: SRE_Flag_Item_Sel_Helper(type, !selected, true, l); break;
-        case 2:
-            if (!selected) SRE_Flag_Item_Sel_Helper(type, true, true, l);
-            break;
-        case 3:
-            if (selected) SRE_Flag_Item_Sel_Helper(type, false, true, l);
-            break;
-        default: SRE_Flag_Item_Sel_Helper(type, false, true, l); break;
+    case 0:
+        if (selected) return true;
+        Util_Undo_Sel();
+        SRE_Flag_Item_Sel_Helper(type, true, true, l);
+        break;
+    case 1:
+        SRE_Flag_Item_Sel_Helper(type, !selected, true, l);
+        break;
+    case 2:
+        if (!selected) SRE_Flag_Item_Sel_Helper(type, true, true, l);
+        break;
+    case 3:
+        if (selected) SRE_Flag_Item_Sel_Helper(type, false, true, l);
+        break;
+    default:
+        SRE_Flag_Item_Sel_Helper(type, false, true, l);
+        break;
     }
     return true;
 }
@@ -358,21 +375,25 @@ bool cSRE::SRE_Mouse_Sel_Item(Point p, Int clicks, Int type, Int mode, const rSe
 bool cSRE::Mouse_Sel_Row(Point p, Int clicks, cSRE* e, Int type, Long line, Long column, Int mode) {
     if (!e) return true;
     switch (type) {
-        case 1:
-        case 13: {
-            const Long combined = e->mSRpt ? e->mSRpt->SRpt_ActCRptCNum_ColNum(line) : line;
-            const rSelTL l = CellTL(0, combined);
-            return type == 1 ? e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, l)
-                             : e->SRE_Mouse_Sel_Item(p, clicks, type, mode, l);
-        }
-        case 3:
-        case 4:
-        case 5: return e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, CellTL(line, 0));
-        case 6: return e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, CellTL(line, column));
-        case 11:
-        case 16:
-        case 17: return e->SRE_Mouse_Sel_Item(p, clicks, type, mode, CellTL(line, 0));
-        default: return true;
+    case 1:
+    case 13: {
+        const Long combined = e->mSRpt ? e->mSRpt->SRpt_ActCRptCNum_ColNum(line) : line;
+        const rSelTL l = CellTL(0, combined);
+        return type == 1 ? e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, l)
+                         : e->SRE_Mouse_Sel_Item(p, clicks, type, mode, l);
+    }
+    case 3:
+    case 4:
+    case 5:
+        return e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, CellTL(line, 0));
+    case 6:
+        return e->SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, CellTL(line, column));
+    case 11:
+    case 16:
+    case 17:
+        return e->SRE_Mouse_Sel_Item(p, clicks, type, mode, CellTL(line, 0));
+    default:
+        return true;
     }
 }
 
@@ -380,7 +401,8 @@ void cSRE::SRE_Clear_Selection() {
     W_Bug("SRE_Clear_Selection (SelType, NumLines) = ", Long(mSelType), mSelTbl->mNumLines);
     const bool any = mSelTbl->mNumLines > 0;
     const Int type = mSelType;
-    for (Long i = mSelTbl->mNumLines; i >= 1; --i) SRE_Flag_Item_Sel_Helper(type, false, false, LineOf(mSelTbl, i));
+    for (Long i = mSelTbl->mNumLines; i >= 1; --i)
+        SRE_Flag_Item_Sel_Helper(type, false, false, LineOf(mSelTbl, i));
     if (any) invalidate();
     mRangeSel.clear();
 }
@@ -405,8 +427,8 @@ void cSRE::SRE_Excluded_Run(Long* first, Long* last) const {
     }
 }
 
-void cSRE::SRE_Sel_Range(Int mode, Int type, Long aL, Long aC, Long nL, Long nC, Long oL, Long oC, Long exFirst,
-                         Long exLast, const cVLT* reference) {
+void cSRE::SRE_Sel_Range(Int mode, Int type, Long aL, Long aC, Long nL, Long nC, Long oL, Long oC,
+                         Long exFirst, Long exLast, const cVLT* reference) {
     W_Bug("SRE_Sel_Range (SelType, StrtRow, StrtCol, LastRow, LastCol) = ", Long(type), aL);
     const bool wholeLines = aC == 0;
     if (wholeLines) nC = oC = 0;
@@ -463,8 +485,8 @@ void cSRE::SRE_Curs_Key_Sel_Cell(Long line, Long column) {
         const rSRECell anchor{mRangeSel.anchorLine, mRangeSel.anchorColumn}, end{line, column};
         mRangeSel.corner1 = anchor.line <= end.line ? anchor : end;
         mRangeSel.corner2 = anchor.line <= end.line ? end : anchor;
-        SRE_Sel_Range(2, type, anchor.line, anchor.column, line, column, anchor.line, anchor.column, exFirst, exLast,
-                      mRangeSel.items);
+        SRE_Sel_Range(2, type, anchor.line, anchor.column, line, column, anchor.line, anchor.column, exFirst,
+                      exLast, mRangeSel.items);
         SRE_Show_Cell(line, column, 0);
         return;
     }
@@ -492,21 +514,28 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
     Int cursor = 0;
     Long reportColumn = 0;
     switch (type) {
-        case 1:
-            if (mSRpt->SRpt_ColType(column, &reportColumn) != 1) return;
-            area = mTopHdgsRect, cursor = 701;
-            break;
-        case 3: area = mTopHdgsRect, cursor = 509; break;
-        case 4: area = mBotHdgsRect, cursor = 509; break;
-        case 5:
-            area = mContRect, area.left = mInnerRect.left, area.right = mInnerRect.right, cursor = 700;
-            break;
-        case 6: area = mContRect, cursor = 510; break;
-        case 13:
-            if (mSRpt->SRpt_ColType(column, &reportColumn) != 1) return;
-            area = mBotHdgsRect, cursor = 510;
-            break;
-        default: return;
+    case 1:
+        if (mSRpt->SRpt_ColType(column, &reportColumn) != 1) return;
+        area = mTopHdgsRect, cursor = 701;
+        break;
+    case 3:
+        area = mTopHdgsRect, cursor = 509;
+        break;
+    case 4:
+        area = mBotHdgsRect, cursor = 509;
+        break;
+    case 5:
+        area = mContRect, area.left = mInnerRect.left, area.right = mInnerRect.right, cursor = 700;
+        break;
+    case 6:
+        area = mContRect, cursor = 510;
+        break;
+    case 13:
+        if (mSRpt->SRpt_ColType(column, &reportColumn) != 1) return;
+        area = mBotHdgsRect, cursor = 510;
+        break;
+    default:
+        return;
     }
     if (type != mSelType) SRE_Clear_Selection();
     const bool columnKind = type == 1 || type == 13;
@@ -539,8 +568,8 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
             const rSRECell anchor{mRangeSel.anchorLine, mRangeSel.anchorColumn};
             mRangeSel.corner1 = anchor.line <= anchorCell.line ? anchor : anchorCell;
             mRangeSel.corner2 = anchor.line <= anchorCell.line ? anchorCell : anchor;
-            SRE_Sel_Range(2, type, anchor.line, anchor.column, itemLine, itemColumn, anchor.line, anchor.column,
-                          exFirst, exLast, mRangeSel.items);
+            SRE_Sel_Range(2, type, anchor.line, anchor.column, itemLine, itemColumn, anchor.line,
+                          anchor.column, exFirst, exLast, mRangeSel.items);
             SRE_VDate_Menus_For_Sel();
             return;
         }
@@ -574,37 +603,39 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
         rSRECell found = corner;
         bool ok = false;
         switch (type) {
-            case 1:
-            case 13: {
-                Long c = 0;
-                ok = SRE_Find_ColNum(q, area, &c) && mSRpt->SRpt_ColType(c, nullptr) == 1;
-                if (ok) found = rSRECell{0, c};
-                break;
+        case 1:
+        case 13: {
+            Long c = 0;
+            ok = SRE_Find_ColNum(q, area, &c) && mSRpt->SRpt_ColType(c, nullptr) == 1;
+            if (ok) found = rSRECell{0, c};
+            break;
+        }
+        case 3:
+        case 4: {
+            Long n = 0;
+            ok = type == 3 && mSRpt->SRpt_BotMirrorsTop() ? SRE_Find_Bot_Scale_LineNum(q, NilI, &n) : false;
+            if (!ok)
+                ok = type == 3 ? SRE_Find_Top_Scale_LineNum(q, NilI, &n)
+                               : SRE_Find_Bot_Scale_LineNum(q, NilI, &n);
+            if (ok) found = rSRECell{n, 0};
+            break;
+        }
+        case 5:
+        case 6: {
+            if (q.v >= mContRect.bottom && mVSBar) mVSBar->BSBar_Do_Scroll(100, true);
+            if (q.v < mContRect.top && mVSBar) mVSBar->BSBar_Do_Scroll(-100, true);
+            Long l = 0, c = 0;
+            if (type == 5) {
+                ok = SRE_Find_LineNum(q, area, &l);
+                if (ok) found = rSRECell{l, 0};
+            } else {
+                ok = SRE_Find_CellPosition(q, area, &l, &c);
+                if (ok) found = rSRECell{l, c};
             }
-            case 3:
-            case 4: {
-                Long n = 0;
-                ok = type == 3 && mSRpt->SRpt_BotMirrorsTop() ? SRE_Find_Bot_Scale_LineNum(q, NilI, &n) : false;
-                if (!ok)
-                    ok = type == 3 ? SRE_Find_Top_Scale_LineNum(q, NilI, &n) : SRE_Find_Bot_Scale_LineNum(q, NilI, &n);
-                if (ok) found = rSRECell{n, 0};
-                break;
-            }
-            case 5:
-            case 6: {
-                if (q.v >= mContRect.bottom && mVSBar) mVSBar->BSBar_Do_Scroll(100, true);
-                if (q.v < mContRect.top && mVSBar) mVSBar->BSBar_Do_Scroll(-100, true);
-                Long l = 0, c = 0;
-                if (type == 5) {
-                    ok = SRE_Find_LineNum(q, area, &l);
-                    if (ok) found = rSRECell{l, 0};
-                } else {
-                    ok = SRE_Find_CellPosition(q, area, &l, &c);
-                    if (ok) found = rSRECell{l, c};
-                }
-                break;
-            }
-            default: break;
+            break;
+        }
+        default:
+            break;
         }
         if (!ok || (found.line == corner.line && found.column == corner.column)) continue;
         if (!reference) reference = static_cast<cVLT*>(mSelTbl->Clone());
@@ -623,14 +654,27 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
 
 void cSRE::SRE_Sel_Double_Click(Point p, const rSelTL& l) {
     switch (mSelType) {
-        case 1: SRE_TRptHdg_Double_Click(rSRECell{l.line, ColOf(l)}); break;
-        case 3: SRE_TScaleL_Double_Click(l); break;
-        case 4: SRE_BScaleL_Double_Click(l); break;
-        case 5:
-        case 6: SRE_Cell_Double_Click(l); break;
-        case 8: SRE_Item_Double_Click(p, l); break;
-        case 9: SRE_LnkItem_Double_Click(l); break;
-        default: break;
+    case 1:
+        SRE_TRptHdg_Double_Click(rSRECell{l.line, ColOf(l)});
+        break;
+    case 3:
+        SRE_TScaleL_Double_Click(l);
+        break;
+    case 4:
+        SRE_BScaleL_Double_Click(l);
+        break;
+    case 5:
+    case 6:
+        SRE_Cell_Double_Click(l);
+        break;
+    case 8:
+        SRE_Item_Double_Click(p, l);
+        break;
+    case 9:
+        SRE_LnkItem_Double_Click(l);
+        break;
+    default:
+        break;
     }
 }
 
@@ -660,8 +704,9 @@ void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         for (Int s = 1; s < 3; ++s) {
             const Rect sr = mSchedRect[s];
             if (sr.right <= sr.left) continue;
-            Rect r = inTop ? mSRpt->SRpt_TopScale_Line_Rect(Rect{area.top, sr.left, area.bottom, sr.right}, 0, n)
-                           : mSRpt->SRpt_BotScale_Line_Rect(Rect{area.top, sr.left, area.bottom, sr.right}, 0, n);
+            Rect r =
+                inTop ? mSRpt->SRpt_TopScale_Line_Rect(Rect{area.top, sr.left, area.bottom, sr.right}, 0, n)
+                      : mSRpt->SRpt_BotScale_Line_Rect(Rect{area.top, sr.left, area.bottom, sr.right}, 0, n);
             if (r.bottom <= r.top) continue;
             dc.saveState();
             dc.clipToRectangle(ZOV::Rectangle(area));

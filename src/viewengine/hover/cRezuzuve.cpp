@@ -28,7 +28,8 @@ Rect KeepOnScreen(Rect r) {
     if (all.empty()) return r;
     Rect s = all.front().available;
     for (const ScreenDevice& d : all)
-        if (r.left >= d.bounds.left && r.left < d.bounds.right && r.top >= d.bounds.top && r.top < d.bounds.bottom)
+        if (r.left >= d.bounds.left && r.left < d.bounds.right && r.top >= d.bounds.top &&
+            r.top < d.bounds.bottom)
             s = d.available;
     const Int w = Int(r.right - r.left), h = Int(r.bottom - r.top);
     Int dh = 0, dv = 0;
@@ -333,14 +334,19 @@ Int cTableZep::GridZep_CellHth(Int row) {
     Long best = 0;
     for (Int column = 1; column <= 2; ++column) {
         switch (TableZep_CellType(row, column)) {
-            case kCellLink: best = std::max(best, mLinkHeight); break;
-            case kCellFree: {
-                const Rect f = TableZep_Calc_Free(row, column);
-                best = std::max<Long>(best, f.bottom - f.top);
-                break;
-            }
-            case kCellText: best = std::max(best, mTextHeight); break;
-            default: break;
+        case kCellLink:
+            best = std::max(best, mLinkHeight);
+            break;
+        case kCellFree: {
+            const Rect f = TableZep_Calc_Free(row, column);
+            best = std::max<Long>(best, f.bottom - f.top);
+            break;
+        }
+        case kCellText:
+            best = std::max(best, mTextHeight);
+            break;
+        default:
+            break;
         }
     }
     return Int(best);

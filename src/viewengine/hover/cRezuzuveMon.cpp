@@ -57,8 +57,8 @@ void cRezuzuveMon::showBox() {
     if (mBox) mBox->Rezuzuve_Show();
 }
 
-void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, char* data, bool useDefault, bool pin,
-                                     bool interactive) {
+void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, char* data, bool useDefault,
+                                     bool pin, bool interactive) {
     if (pin)
         RezuzuveMon_Nil();
     else if (mPinned)
@@ -96,7 +96,8 @@ void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, char* 
     if (mPinned && !mShown && mBox) showBox();
 }
 
-void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, Int id, Int index, bool pin, cStr* text) {
+void cRezuzuveMon::RezuzuveMon_Setup(cUtil* view, Rect watched, Rect hot, Int id, Int index, bool pin,
+                                     cStr* text) {
     mMsgID = id;
     mMsgIndex = index;
     if (text)

@@ -45,15 +45,32 @@ struct OverlayInstall {
 Point Anchor(const Rect& r, RectangleHandle handle) {
     Point a{r.top, r.left};
     switch (handle) {
-        case kHandleTopLeft: a = Point{r.bottom, r.right}; break;
-        case kHandleTopRight: a = Point{r.bottom, r.left}; break;
-        case kHandleBottomLeft: a = Point{r.top, r.right}; break;
-        case kHandleBottomRight: a = Point{r.top, r.left}; break;
-        case kHandleLeft: a = Point{r.top, r.right}; break;
-        case kHandleRight: a = Point{r.top, r.left}; break;
-        case kHandleTop: a = Point{r.bottom, r.left}; break;
-        case kHandleBottom: a = Point{r.top, r.left}; break;
-        default: break;
+    case kHandleTopLeft:
+        a = Point{r.bottom, r.right};
+        break;
+    case kHandleTopRight:
+        a = Point{r.bottom, r.left};
+        break;
+    case kHandleBottomLeft:
+        a = Point{r.top, r.right};
+        break;
+    case kHandleBottomRight:
+        a = Point{r.top, r.left};
+        break;
+    case kHandleLeft:
+        a = Point{r.top, r.right};
+        break;
+    case kHandleRight:
+        a = Point{r.top, r.left};
+        break;
+    case kHandleTop:
+        a = Point{r.bottom, r.left};
+        break;
+    case kHandleBottom:
+        a = Point{r.top, r.left};
+        break;
+    default:
+        break;
     }
     return a;
 }

@@ -46,16 +46,16 @@ cColumnWidthTrackingManager::cColumnWidthTrackingManager(Long column, cSRE& view
     : cSRELayoutTrackingManager(view, start, initial, 10, maximum, rightwardsDelta()), mColumn(column) {
     cSRpt* report = view.SRE_SRpt();
     const Long combined = report && report->SRpt_ColType(column, nullptr) == 2 ? column
-                          : report                                             ? report->SRpt_ActCRptCNum_ColNum(column)
-                                                                               : column;
+                          : report ? report->SRpt_ActCRptCNum_ColNum(column)
+                                   : column;
     buildUndoCommand(new cCmdSzCol(view.SRE_EditCmdView()), kUndoSzCol, combined);
 }
 
 void cColumnWidthTrackingManager::updateUI() { mView.host().invalidate(); }
 
 cSingleColumnWidthTrackingManager::cSingleColumnWidthTrackingManager(Long column, cSRE& view, Point start)
-    : cColumnWidthTrackingManager(column, view, view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_Rpt_ColWth(column) : 0,
-                                  kMaxSize, start) {}
+    : cColumnWidthTrackingManager(
+          column, view, view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_Rpt_ColWth(column) : 0, kMaxSize, start) {}
 
 double cSingleColumnWidthTrackingManager::currentValue() const {
     return mView.SRE_SRpt() ? mView.SRE_SRpt()->SRpt_Rpt_ColWth(mColumn) : 0;
@@ -71,8 +71,8 @@ void cSingleColumnWidthTrackingManager::setCurrentValue(double v) {
 
 cSelectedColumnsWidthTrackingManager::cSelectedColumnsWidthTrackingManager(Long column, cSRE& view,
                                                                            Point start)
-    : cColumnWidthTrackingManager(column, view, view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_Rpt_ColWth(column) : 0,
-                                  kMaxSize, start) {
+    : cColumnWidthTrackingManager(
+          column, view, view.SRE_SRpt() ? view.SRE_SRpt()->SRpt_Rpt_ColWth(column) : 0, kMaxSize, start) {
     const cVLT* sel = view.SRE_SelTbl();
     cSRpt* report = view.SRE_SRpt();
     for (Long i = 1; report && sel && i <= sel->mNumLines; ++i) {
@@ -125,9 +125,9 @@ void cTimelineElementWidthTrackingManager::setCurrentValue(double v) {
 
 cHeaderHeightTrackingManager::cHeaderHeightTrackingManager(bool bottom, cSRE& view, Point start)
     : cSRELayoutTrackingManager(view, start,
-                                !view.SRE_SRpt()  ? 0
-                                : bottom          ? view.SRE_SRpt()->SRpt_HthBotHdgs()
-                                                  : view.SRE_SRpt()->SRpt_HthTopHdgs(),
+                                !view.SRE_SRpt() ? 0
+                                : bottom         ? view.SRE_SRpt()->SRpt_HthBotHdgs()
+                                                 : view.SRE_SRpt()->SRpt_HthTopHdgs(),
                                 20, kMaxSize, bottom ? upwardsDelta() : downwardsDelta()),
       mBottom(bottom) {}
 
@@ -152,8 +152,7 @@ cScaleLineHeightTrackingManager::cScaleLineHeightTrackingManager(Long line, bool
     : cSRELayoutTrackingManager(view, start,
                                 bottom ? view.bottomScaleLineHeight(line) : view.topScaleLineHeight(line), 0,
                                 kMaxSize, bottom ? upwardsDelta() : downwardsDelta()),
-      mLine(line),
-      mBottom(bottom) {}
+      mLine(line), mBottom(bottom) {}
 
 double cScaleLineHeightTrackingManager::currentValue() const {
     return mBottom ? mView.bottomScaleLineHeight(mLine) : mView.topScaleLineHeight(mLine);
@@ -173,8 +172,8 @@ cReportLineHeightTrackingManager::cReportLineHeightTrackingManager(Long line, cS
                                                                    Point start)
     : cSRELayoutTrackingManager(view, start, view.SRE_LineHth(line), minimum, kMaxSize, downwardsDelta()),
       mLine(line) {
-    buildUndoCommand(new cCmdSzLine(view.SRE_EditCmdView()), view.utilityType() == 7 ? kUndoSzRsrcLine : kUndoSzLine,
-                     line);
+    buildUndoCommand(new cCmdSzLine(view.SRE_EditCmdView()),
+                     view.utilityType() == 7 ? kUndoSzRsrcLine : kUndoSzLine, line);
     if (view.SRE_Sel_Type() == 5 && view.SRE_SelTbl()) {
         const cVLT* sel = view.SRE_SelTbl();
         for (Long i = 1; i <= sel->mNumLines; ++i) {
@@ -187,7 +186,9 @@ cReportLineHeightTrackingManager::cReportLineHeightTrackingManager(Long line, cS
 
 double cReportLineHeightTrackingManager::currentValue() const { return mView.SRE_LineHth(mLine); }
 
-void cReportLineHeightTrackingManager::setCurrentValue(double v) { mView.SRE_Set_RptLine_LineHth(mLine, Int(v)); }
+void cReportLineHeightTrackingManager::setCurrentValue(double v) {
+    mView.SRE_Set_RptLine_LineHth(mLine, Int(v));
+}
 
 void cReportLineHeightTrackingManager::updateUI() { mView.host().invalidate(); }
 
@@ -206,32 +207,37 @@ const cTrackingManager::DeltaFunction& MarginDelta(Int side) {
 }
 Int MarginEdge(const Rect& r, Int side) {
     switch (side) {
-        case 1: return r.top;
-        case 2: return r.left;
-        case 3: return r.bottom;
-        default: return r.right;
+    case 1:
+        return r.top;
+    case 2:
+        return r.left;
+    case 3:
+        return r.bottom;
+    default:
+        return r.right;
     }
 }
 double MarginLimit(const IMarginTrackingTarget& p, Int set, Int side, bool low) {
     const Rect paper = p.pageRect(), m = p.margins(set);
     const Int span = cMarginTrackingManager::kMinPageSpan;
     switch (side) {
-        case 1: return low ? paper.top : m.bottom - span;
-        case 2: return low ? paper.left : m.right - span;
-        case 3: return low ? m.top + span : paper.bottom;
-        default: return low ? m.left + span : paper.right;
+    case 1:
+        return low ? paper.top : m.bottom - span;
+    case 2:
+        return low ? paper.left : m.right - span;
+    case 3:
+        return low ? m.top + span : paper.bottom;
+    default:
+        return low ? m.left + span : paper.right;
     }
 }
 }  // namespace
 
 cMarginTrackingManager::cMarginTrackingManager(IMarginTrackingTarget& preview, Int set, Int side, Point start)
     : cUnidimensionalTrackingManager(start, MarginEdge(preview.margins(set), side),
-                                     MarginLimit(preview, set, side, true), MarginLimit(preview, set, side, false),
-                                     MarginDelta(side)),
-      mPreview(preview),
-      mSet(set),
-      mSide(side),
-      mPageStart(toPage(start)) {}
+                                     MarginLimit(preview, set, side, true),
+                                     MarginLimit(preview, set, side, false), MarginDelta(side)),
+      mPreview(preview), mSet(set), mSide(side), mPageStart(toPage(start)) {}
 
 Point cMarginTrackingManager::toPage(Point p) const {
     const Rect from = mPreview.paperRectInView(), to = mPreview.pageRect();
@@ -257,10 +263,18 @@ void cMarginTrackingManager::setCurrentValue(double v) {
     Rect m = mPreview.margins(mSet);
     const Int x = Int(v);
     switch (mSide) {
-        case 1: m.top = x; break;
-        case 2: m.left = x; break;
-        case 3: m.bottom = x; break;
-        default: m.right = x; break;
+    case 1:
+        m.top = x;
+        break;
+    case 2:
+        m.left = x;
+        break;
+    case 3:
+        m.bottom = x;
+        break;
+    default:
+        m.right = x;
+        break;
     }
     mPreview.PgE_PageR_Mod(mSet, mSide, m);
 }

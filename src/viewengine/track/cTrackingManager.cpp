@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "graphics/color/cColor.h"
-#include "graphics/helpers/GrLib.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/draw/DrawingFunctionObject.h"
+#include "graphics/helpers/GrLib.h"
 #include "viewengine/view/cUtil.h"
 
 namespace ZOV {
@@ -59,11 +59,8 @@ cUnidimensionalTrackingManager::cUnidimensionalTrackingManager(Point start, doub
 cUnidimensionalTrackingManager::cUnidimensionalTrackingManager(Point start, double initial, double limit1,
                                                                double limit2, const DeltaFunction& delta,
                                                                StartingCondition* condition)
-    : cTrackingManager(start, condition),
-      mInitial(initial),
-      mMinimum(std::min(limit1, limit2)),
-      mMaximum(std::max(limit1, limit2)),
-      mDelta(delta) {}
+    : cTrackingManager(start, condition), mInitial(initial), mMinimum(std::min(limit1, limit2)),
+      mMaximum(std::max(limit1, limit2)), mDelta(delta) {}
 
 void cUnidimensionalTrackingManager::updateTracking(Point p) {
     const double v = std::clamp(mInitial + mDelta(startPoint(), p), mMinimum, mMaximum);
@@ -96,7 +93,9 @@ private:
     const cButtonTrackingManager& mManager;
 };
 
-bool PtInRect(Point p, const Rect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
+bool PtInRect(Point p, const Rect& r) {
+    return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
+}
 
 }  // namespace
 

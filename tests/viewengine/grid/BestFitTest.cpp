@@ -76,7 +76,8 @@ TEST_F(BestFit, ALinkedFileColumnNeedsALinePerListedRecord) {
     const rTInfo attrs = r.SRpt_Column_TInfo(own, g.f->records[0], 1);
     const rCellEInfo info = r.SRpt_EInfo(E().asyncTextLayoutManager(), attrs, db->DB_Fld(7, 2));
     ASSERT_NE(info.lineBreaks, 1);
-    EXPECT_EQ(E().RecommendedCellHeightForRowColumn(1, column), E().SRE_Vdate_Hth_Cell(Int(3 * info.lineHeight + 1)));
+    EXPECT_EQ(E().RecommendedCellHeightForRowColumn(1, column),
+              E().SRE_Vdate_Hth_Cell(Int(3 * info.lineHeight + 1)));
 }
 
 TEST_F(BestFit, AColumnIsFittedToItsWidestTextWithTheMeasureCache) {

@@ -27,7 +27,9 @@ protected:
         E().SRE_Get_Sel_Cell(E().SRE_Sel_Type(), MaxI, &line, &column);
         return {line, column};
     }
-    void Select(Int type, Long line, Long column) { E().SRE_Flag_Item_Sel(type, true, false, Cell(line, column)); }
+    void Select(Int type, Long line, Long column) {
+        E().SRE_Flag_Item_Sel(type, true, false, Cell(line, column));
+    }
     ScriptedInput input;
     InteractionGrid<> g;
 };
