@@ -1,5 +1,10 @@
 #include "platform/InstallPlatformHosts.h"
 
+#include <sstream>
+#include <string>
+
+#include "core/app/IAppResources.h"
+#include "core/app/cUApp.h"
 #include "core/clip/UScrap.h"
 #include "core/color/cZOVColor.h"
 #include "core/platform/PlatformHosts.h"
@@ -44,7 +49,28 @@ public:
         CurrentBackend().SetCursor(code);
         return true;
     }
-    bool SetResourceCursor(Int) override { return false; }
+    // The cursor pictures are resources of type 'CU' by code, their hot spots in list 'CH' 128.
+    bool SetResourceCursor(Int id) override {
+        IAppResources* res = wUApp ? wUApp->UApp_Resources() : nullptr;
+        constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
+        if (!res || !res->FindResource(kCursorType, id)) return false;
+        Int hx = 0, hy = 0;
+        if (char* list = res->GetResource(kHotSpotType, 128)) {
+            std::istringstream in(std::string(list, size_t(res->SizeResource(list))));
+            res->FreeResource(list);
+            for (std::string line; std::getline(in, line);) {
+                std::istringstream fields(line);
+                Int code = 0, x = 0, y = 0;
+                if (line.empty() || line[0] == '#' || !(fields >> code >> x >> y)) continue;
+                if (code == id) hx = x, hy = y;
+            }
+        }
+        char* png = res->GetResource(kCursorType, id);
+        if (!png) return false;
+        const bool shown = CurrentBackend().SetImageCursor(png, res->SizeResource(png), hx, hy);
+        res->FreeResource(png);
+        return shown;
+    }
 
     KeyModifiers CurrentEventModifiers() override {
         const ULong m = CurrentModifiers();

@@ -14,6 +14,7 @@
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
+#include "core/platform/Toolbox.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cDialogStrings.h"
 #include "platform/InstallPlatformHosts.h"
@@ -173,6 +174,9 @@ TEST_F(GridInteractionGui, DragAColumnBorderTypeIntoACellAndRestOnACellForItsHov
     mX.Release(bx + 40, by);
     DispatchUntil([&] { return report.SRpt_Rpt_ColWth(1) != 80 && !E().trackingManager(); }, 200);
     EXPECT_EQ(report.SRpt_Rpt_ColWth(1), 120) << "the border drag did not size the column";
+    // The border's cursor is the project's picture, loaded from the resources.
+    SET_CURSOR(501);
+    EXPECT_EQ(GET_CURSOR(), 501) << "the column-border cursor was not loaded";
     E().SRE_VDate(true, true);
     Pump(5);
 

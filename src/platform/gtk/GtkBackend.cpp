@@ -549,6 +549,25 @@ public:
         if (cursor) g_object_unref(cursor);
     }
 
+    bool SetImageCursor(const char* png, Long size, Int hotX, Int hotY) override {
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display || !png || size <= 0) return false;
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        const bool read =
+            loader &&
+            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png), gsize(size), nullptr) &&
+            gdk_pixbuf_loader_close(loader, nullptr);
+        GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+        GdkCursor* cursor = pixbuf ? gdk_cursor_new_from_pixbuf(display, pixbuf, hotX, hotY) : nullptr;
+        if (loader) g_object_unref(loader);
+        if (!cursor) return false;
+        for (Window* w : WindowList())
+            if (Win* d = Of(w))
+                if (GdkWindow* g = gtk_widget_get_window(d->area)) gdk_window_set_cursor(g, cursor);
+        g_object_unref(cursor);
+        return true;
+    }
+
     IPasteboard* Clipboard() override { return &mClipboard; }
 
     bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) override {
