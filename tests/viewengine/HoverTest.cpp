@@ -8,9 +8,16 @@
 
 #include "RecordingViews.h"
 #include "ViewEngineTestSupport.h"
+#include <filesystem>
+#include <fstream>
+
 #include "core/appdata/IAppDataStore.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cAppDRWBf.h"
 #include "core/table/cVLT.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "grid/GridInteraction.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
 #include "viewengine/hover/cFlashCardMon.h"
@@ -219,6 +226,49 @@ TEST(TableZep, LongTextsAreCutAtFortyCharactersAndColumnsAtThreeHundredPixels) {
     EXPECT_TRUE(empty.Rezuzuve_PreShow());
     Rect r{};
     EXPECT_FALSE(empty.Rezuzuve_VDate_Rect(&r));
+}
+
+// A table box drawn into a bitmap of its own size with the pinned font
+// (hover-boxes/table-box.png): the pale yellow ground and dark text in both columns.
+TEST(TableZep, ATableBoxDrawsItsLabelsAndValuesOnPaleYellow) {
+    struct Shown : cTextTable {
+        using cTextTable::cTextTable;
+        void place() {
+            Rezuzuve_PreShow();
+            Rect r{};
+            GridZep_VDate_Dim();
+            GridZep_VDate_CellDim();
+            mLocalRect = Rect{0, 0, totalHeight(), totalWidth()};
+            (void)r;
+        }
+    } box(nullptr, {{"Name", "Design review"}, {"Start", "Mon 5 Jan 2026"}, {"Duration", "3 days"}});
+    box.place();
+    const Rect local = box.localRect();
+    ASSERT_GT(local.right, 40);
+    ASSERT_GT(local.bottom, 30);
+    ZOV::BitmapQuartzDrawingContext dc(ZOV::Rectangle(0, 0, float(local.right), float(local.bottom)),
+                                       nullptr);
+    dc.beginDrawing();
+    ASSERT_TRUE(box.Rezuzuve_Redraw(dc));
+    auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(dc.copyDrawnImage());
+    ASSERT_NE(image.get(), nullptr);
+    char* png = image->writeToDataObject();
+    std::filesystem::create_directories("hover-boxes");
+    std::ofstream("hover-boxes/table-box.png", std::ios::binary).write(png, HDL_SIZE(png));
+    DISP_HDL(png);
+    auto* q = static_cast<ZOV::cQuartzImage*>(image.get());
+    unsigned char corner[4];
+    q->pixelAt(1, 1, corner);
+    EXPECT_EQ(std::vector<int>({corner[2], corner[1], corner[0]}), std::vector<int>({255, 255, 204}));
+    int darkLabel = 0, darkValue = 0;
+    for (int y = 0; y < local.bottom; ++y)
+        for (int x = 0; x < local.right; ++x) {
+            unsigned char p[4];
+            q->pixelAt(x, y, p);
+            if (p[0] + p[1] + p[2] < 300) (x < box.labelWidth() ? darkLabel : darkValue)++;
+        }
+    EXPECT_GT(darkLabel, 20);
+    EXPECT_GT(darkValue, 20);
 }
 
 // A customisation of 32-bit codes: available 1 to 5, chosen 2 and 4 by default.

@@ -710,16 +710,8 @@ void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
             if (r.bottom <= r.top) continue;
             dc.saveState();
             dc.clipToRectangle(ZOV::Rectangle(area));
-            const ZOV::Rectangle f(r);
-            dc.setColor(*ZOV::selectionOverlayColor(isActive()));
-            dc.fillRectangle(f);
-            dc.setLineWidth(1);
-            const float l = float(r.left) + 0.5f, rt = float(r.right) - 0.5f, t = float(r.top) + 0.5f,
-                        b = float(r.bottom) - 0.5f;
-            dc.strokeLine(ZOV::Point2D(l, t), ZOV::Point2D(l, b));
-            dc.strokeLine(ZOV::Point2D(rt, t), ZOV::Point2D(rt, b));
-            if (!omitTop) dc.strokeLine(ZOV::Point2D(l, t), ZOV::Point2D(rt, t));
-            if (!omitBottom) dc.strokeLine(ZOV::Point2D(l, b), ZOV::Point2D(rt, b));
+            // The edge shared with a selected neighbour is left out, so adjacent lines read as one band.
+            ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), !omitTop, !omitBottom, true, true);
             dc.restoreState();
         }
     };

@@ -368,7 +368,7 @@ void cTableZep::GridZep_Draw_Cell(ZOV::DrawingContext& dc, Int row, Int column, 
     if (kind == kCellLink && mLinkHover) colour = cZOVColor::red;
     attrs.color = colour;
     dc.setFontInfo(attrs);
-    dc.setColor(ZOV::cColor(colour, 1.0f));
+    dc.setLegacyColor(colour, 1.0f);
     if (kind == kCellFree) {
         TableZep_Draw_Free(dc, row, column, r);
         return;

@@ -171,12 +171,12 @@ void SelectionRectDrawFunction::draw(DrawingContext& dc) const {
 void LinkTrackingDrawFunction::draw(DrawingContext& dc) const {
     dc.clipToRectangle(Rectangle(mClip));
     float width = 1;
-    cColor colour = cColor::black;
     if (mStyle) {
         width = mStyle->mLineWidth == NilI ? 4.0f : float(mStyle->mLineWidth);
-        colour = cColor(mStyle->mLineColor, 1.0f);
+        dc.setLegacyColor(mStyle->mLineColor, 1.0f);
+    } else {
+        dc.setColor(cColor::black);
     }
-    dc.setColor(colour);
     dc.setLineWidth(width);
     dc.strokeLine(Point2D(float(mStart.h), float(mStart.v)), Point2D(float(mEnd.h), float(mEnd.v)));
 }

@@ -83,7 +83,7 @@ public:
         dc.resetBrushState();
         const Rectangle inner(float(r.left + 1), float(r.top + 1), float(r.right - 1), float(r.bottom - 1));
         dc.clipToRectangle(inner);
-        dc.setColor(cColor(kHighlightFrameColor, 0.4f));
+        dc.setLegacyColor(kHighlightFrameColor, 0.4f);
         dc.fillRectangle(inner);
         dc.setLineWidth(3);
         dc.strokeRectangle(inner);

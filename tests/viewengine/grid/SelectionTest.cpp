@@ -4,12 +4,19 @@
 // columns 4-13 and report columns 4 and 5 (the last locked right) at combined 14 and 15.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <utility>
 
 #include "GridInteraction.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
+#include "graphics/image/cQuartzImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewmodel/scale/cScale.h"
 
 namespace {
 
@@ -186,6 +193,47 @@ TEST_F(Selection, DraggingAcrossTheTimelineSelectsReportCellsOnly) {
     // The drag leaves a range: a shift-click replaces its rectangle.
     Click(3, 3, true);
     EXPECT_EQ(Selected(E()), Rect(1, 3, {3}));
+}
+
+}  // namespace
+
+namespace {
+
+// The grid with top scale lines 2 and 3 selected, drawn with its selection overlays into a
+// bitmap (grid-drawings/selected-scale-lines.png): one band over both lines.
+TEST(SelectionOverlay, AdjacentTopScaleLinesDrawAsOneBand) {
+    InteractionGrid<> g;
+    cTestSRE& e = g.E();
+    cSRpt& r = g.R();
+    r.SRpt_Set_Top_ScaleLineHth(3, 18, false);
+    e.SRE_VDate(false, false);
+    ASSERT_GE(r.SRpt_Cur_Top_Scale()->Scale_NumLines(), 3);
+    e.SRE_Flag_Item_Sel(3, true, false, Cell(2, 0));
+    e.SRE_Flag_Item_Sel_Helper(3, true, false, Cell(3, 0));
+    ZOV::BitmapQuartzDrawingContext dc(ZOV::Rectangle(0, 0, 1000, 600), nullptr);
+    dc.beginDrawing();
+    e.SRE_Draw(dc);
+    e.drawSelectionOverlays(dc);
+    auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(dc.copyDrawnImage());
+    ASSERT_NE(image.get(), nullptr);
+    char* png = image->writeToDataObject();
+    ASSERT_NE(png, nullptr);
+    std::filesystem::create_directories("grid-drawings");
+    std::ofstream("grid-drawings/selected-scale-lines.png", std::ios::binary).write(png, HDL_SIZE(png));
+    DISP_HDL(png);
+    auto* q = static_cast<ZOV::cQuartzImage*>(image.get());
+    const ::Rect sched = e.SRE_SchedRect(1);
+    const ::Rect l2 = r.SRpt_TopScale_Line_Rect(e.SRE_TopHdgsRect(), 0, 2);
+    const ::Rect l3 = r.SRpt_TopScale_Line_Rect(e.SRE_TopHdgsRect(), 0, 3);
+    ASSERT_EQ(l3.bottom - 1, l2.top);
+    unsigned char inside[4], between[4], outside[4];
+    const int x = sched.left + 40;
+    q->pixelAt(x, (l2.top + l2.bottom) / 2, inside);
+    q->pixelAt(x, l2.top, between);
+    q->pixelAt(x, (l2.bottom + e.SRE_TopHdgsRect().bottom) / 2 + 4, outside);
+    // The band is tinted over both lines; the edge between them is no darker than the band.
+    EXPECT_NE(std::vector<int>(inside, inside + 3), std::vector<int>(outside, outside + 3));
+    EXPECT_GE(int(between[0]) + between[1] + between[2], int(inside[0]) + inside[1] + inside[2] - 90);
 }
 
 }  // namespace
