@@ -495,6 +495,14 @@ public:
     virtual void SRE_Insert_New_RptColumn(Long, Long, bool) {}
     virtual void SRE_Insert_New_RptLine(Long line, bool flag);
     virtual void SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool flag);
+    // Inserts at the selection of a type (NilI the current one); false when it does not apply.
+    bool SRE_Insert(Int selType);
+    virtual bool SRE_SelectAll();
+    virtual bool SRE_SelectAll_Items();
+    virtual bool SRE_SelectAll_LnkItems();
+    void SRE_SelectAll_RptHdgs(Int type);
+    void SRE_SelectAll_ScaleRows(Int type);
+    void SRE_SelectAll_RptCells(Int type);
 
     // ---- Resizing and moving (cSRE_Resize.cpp) ----
     void SRE_Track_SzTRptHdg(Point p, const rSREA& a);

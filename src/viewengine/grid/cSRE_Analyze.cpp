@@ -2,6 +2,8 @@
 // into a sector, a column section, a line and column and what a press there would do, read from
 // the last layout validation; then the dispatch of a press by the analysis type.
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
@@ -543,15 +545,189 @@ void cSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
     }
 }
 
+// An empty line after line - 1, or after line 1 when line is 1.
 void cSRE::SRE_Insert_New_RptLine(Long line, bool) {
     if (!mSRpt) return;
-    mSRpt->SRpt_Insert_Record(0, line > 1 ? line - 1 : 1, false, false, false);
+    mSRpt->SRpt_Insert_Record(0, line > 1 ? line : 2, false, false, false);
     mSRpt->SRpt_VDate_SREs_For_TopDisLNum(line);
 }
 
 void cSRE::SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool) {
     if (!mSRpt || count <= 0) return;
-    for (Long i = 0; i < count; ++i)
-        mSRpt->SRpt_Insert_Record(0, line > 1 ? line - 1 : 1, false, false, false);
+    for (Long i = 0; i < count; ++i) mSRpt->SRpt_Insert_Record(0, line > 1 ? line : 2, false, false, false);
     mSRpt->SRpt_VDate_SREs_For_TopDisLNum(line);
+}
+
+// ---- Insert and select all at the selection ----
+
+namespace {
+rSelTL LineAt(const cVLT* t, Long i) {
+    rSelTL l;
+    t->Get_LData(i, &l);
+    return l;
+}
+rSelTL Locator(Long line, Long column) {
+    rSelTL l{};
+    l.line = line;
+    l.a = UInt(ULong(column) & 0xFFFF);
+    l.b = UInt(ULong(column) >> 16);
+    return l;
+}
+Long ColumnOf(const rSelTL& l) { return Long(ULong(l.a) | (ULong(l.b) << 16)); }
+}  // namespace
+
+bool cSRE::SRE_Insert(Int selType) {
+    if (selType == NilI) selType = mSelType;
+    if (!mSRpt || selType <= 0 || selType > 17) return false;
+    const Long n = mSelTbl->mNumLines;
+    switch (selType) {
+    case 1:
+    case 2: {
+        if (!ENT_CUR_Util_SEL()) return false;
+        Long position = 0;
+        if ((mSelType == 1 || mSelType == 2 || mSelType == 7) && n > 0)
+            position = ColumnOf(LineAt(mSelTbl, n));
+        else if (mSRpt->SRpt_First_Sched_ColNum() >= 1)
+            position = mSRpt->SRpt_First_Sched_ColNum() - 1;
+        else
+            position = mSRpt->SRpt_NumRptColumns();
+        SRE_Insert_New_RptColumn(position + 1, position, true);
+        return true;
+    }
+    case 3:
+    case 4: {
+        if (!ENT_CUR_Util_SEL()) return false;
+        const bool bottom = mSelType == 4;
+        Long position = (mSelType == 3 || mSelType == 4) && n > 0 ? LineAt(mSelTbl, n).line : 0;
+        if (bottom)
+            mSRpt->SRpt_Insert_Bot_ScaleLine(position);
+        else
+            mSRpt->SRpt_Insert_Top_ScaleLine(position);
+        UNDO_CUR_Util_SEL();
+        if (position == 0) {
+            const cScale* scale = bottom ? mSRpt->SRpt_Cur_Bot_Scale() : mSRpt->SRpt_Cur_Top_Scale();
+            position = scale ? scale->Scale_NumLines() : 0;
+        }
+        SRE_Clear_Selection();
+        SRE_Flag_Item_Sel(bottom ? 4 : 3, true, true, Locator(position, 0));
+        return true;
+    }
+    case 5:
+    case 7: {
+        if (!ENT_CUR_Util_SEL()) return false;
+        Long first = 0;
+        if (n < 2) {
+            first = n == 1 ? LineAt(mSelTbl, 1).line : 1;
+            SRE_Insert_New_RptLine(first, false);
+        } else {
+            // Runs of consecutive lines from the last back, each grown by its own length.
+            std::vector<Long> lines;
+            for (Long i = 1; i <= n; ++i) lines.push_back(LineAt(mSelTbl, i).line);
+            std::sort(lines.begin(), lines.end());
+            for (size_t end = lines.size(); end > 0;) {
+                size_t start = end - 1;
+                while (start > 0 && lines[start - 1] + 1 == lines[start]) --start;
+                SRE_Insert_Multiple_New_RptLines(lines[start], Long(end - start), false);
+                first = lines[start];
+                end = start;
+            }
+        }
+        if (mSRpt->SRpt_NumRptColumns() > 0) {
+            UNDO_CUR_Util_SEL();
+            SRE_TE_Select_Cell(first, mSRpt->SRpt_ActCRptCNum_ColNum(1), 1, 0, 32000);
+        }
+        return true;
+    }
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cSRE::SRE_SelectAll() {
+    if (mSelType == 7 && utilTE()) {
+        utilTE()->TE_Select_All();
+        return true;
+    }
+    if (!ENT_CUR_Util_SEL()) return false;
+    switch (mSelType) {
+    case 0:
+    case 8:
+        return SRE_SelectAll_Items();
+    case 1:
+    case 2:
+        SRE_SelectAll_RptHdgs(mSelType);
+        break;
+    case 3:
+    case 4:
+        SRE_SelectAll_ScaleRows(mSelType);
+        break;
+    case 5:
+    case 6:
+        SRE_SelectAll_RptCells(mSelType);
+        break;
+    case 9:
+        return SRE_SelectAll_LnkItems();
+    default:
+        return false;
+    }
+    SRE_VDate_Menus_For_Sel();
+    return true;
+}
+
+bool cSRE::SRE_SelectAll_Items() {
+    W_Bug("select all items");
+    return false;
+}
+
+bool cSRE::SRE_SelectAll_LnkItems() {
+    W_Bug("select all Lnk items");
+    return false;
+}
+
+void cSRE::SRE_SelectAll_RptHdgs(Int type) {
+    if (!mSRpt) return;
+    UNDO_CUR_Util_SEL();
+    for (Long r = 1; r <= mSRpt->SRpt_NumRptColumns(); ++r)
+        SRE_Flag_Item_Sel_Helper(type, true, false, Locator(0, mSRpt->SRpt_ActCRptCNum_ColNum(r)));
+    invalidateSelections();
+}
+
+void cSRE::SRE_SelectAll_ScaleRows(Int type) {
+    if (!mSRpt) return;
+    const cScale* scale = type == 3 ? mSRpt->SRpt_Cur_Top_Scale() : mSRpt->SRpt_Cur_Bot_Scale();
+    if (!scale) return;
+    UNDO_CUR_Util_SEL();
+    for (Long n = 1; n <= scale->Scale_NumLines(); ++n)
+        SRE_Flag_Item_Sel_Helper(type, true, false, Locator(n, 0));
+    invalidateSelections();
+}
+
+void cSRE::SRE_SelectAll_RptCells(Int type) {
+    if (!mSRpt) return;
+    if (type == 6) {
+        // The report columns of the selected cells; columns past 256 are not collected.
+        std::bitset<257> columns;
+        for (Long i = 1; i <= mSelTbl->mNumLines; ++i) {
+            Long r = 0;
+            if (mSRpt->SRpt_ColType(ColumnOf(LineAt(mSelTbl, i)), &r) == 1 && r >= 1 && r <= 256)
+                columns.set(size_t(r));
+        }
+        UNDO_CUR_Util_SEL();
+        for (Long r = 1; r <= 256; ++r) {
+            if (!columns.test(size_t(r))) continue;
+            const Long combined = mSRpt->SRpt_ActCRptCNum_ColNum(r);
+            for (Long line = 1; line <= mNumLines; ++line)
+                SRE_Flag_Item_Sel_Helper(6, true, false, Locator(line, combined));
+        }
+    } else {
+        if (mSelType != 5) UNDO_CUR_Util_SEL();
+        const Long last = std::max(mvView.lines.lastDrawn, mNumLines);
+        for (Long line = 1; line <= last; ++line) SRE_Flag_Item_Sel_Helper(5, true, false, Locator(line, 0));
+    }
+    invalidateSelections();
 }

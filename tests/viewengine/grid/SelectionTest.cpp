@@ -237,3 +237,62 @@ TEST(SelectionOverlay, AdjacentTopScaleLinesDrawAsOneBand) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelectAllAndInsert : public testing::Test {
+protected:
+    cTestSRE& E() { return g.E(); }
+    ScriptedInput input;
+    InteractionGrid<> g;
+};
+
+TEST_F(SelectAllAndInsert, SelectAllByTheSelectionsKind) {
+    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 2));
+    EXPECT_TRUE(E().SRE_SelectAll());
+    EXPECT_EQ(Selected(E()), (Cells{{0, 1}, {0, 2}, {0, 33}}));
+    E().SRE_Clear_Selection();
+    E().SRE_Flag_Item_Sel(6, true, false, Cell(3, 33));
+    EXPECT_TRUE(E().SRE_SelectAll());
+    EXPECT_EQ(Long(Selected(E()).size()), E().SRE_NumLines());
+    EXPECT_TRUE(Selected(E()).count({1, 33}));
+    E().SRE_Clear_Selection();
+    EXPECT_FALSE(E().SRE_SelectAll());
+}
+
+TEST_F(SelectAllAndInsert, InsertingBeforeRunsOfSelectedRowsAddsAsManyLines) {
+    cSRpt& r = g.R();
+    const Long before = r.SRpt_RecDisTbl_NumLines();
+    E().SRE_Flag_Item_Sel(5, true, false, Cell(2, 0));
+    E().SRE_Flag_Item_Sel_Helper(5, true, false, Cell(3, 0));
+    E().SRE_Flag_Item_Sel_Helper(5, true, false, Cell(5, 0));
+    EXPECT_TRUE(E().SRE_Insert(NilI));
+    EXPECT_EQ(r.SRpt_RecDisTbl_NumLines(), before + 3);
+    // Two new lines before old line 2, one before old line 5.
+    const std::vector<UInt> expected{
+        g.f->records[0], 0, 0, g.f->records[1], g.f->records[2], g.f->records[3], 0, g.f->records[4]};
+    for (Long i = 1; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.SRpt_RecDisTbl_RecID(i), expected[size_t(i - 1)]);
+    }
+    // The first new line's first cell is being edited.
+    EXPECT_EQ(E().SRE_Sel_Type(), 7);
+    Long line = 0, column = 0;
+    EXPECT_TRUE(E().SRE_Get_Sel_Cell(7, 1, &line, &column));
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(column, 1);
+    E().Util_Undo_Sel();
+}
+
+TEST_F(SelectAllAndInsert, InsertingAScaleLineSelectsTheNewLine) {
+    const Long n = g.R().SRpt_Cur_Top_Scale()->Scale_NumLines();
+    E().SRE_Flag_Item_Sel(3, true, false, Cell(2, 0));
+    EXPECT_TRUE(E().SRE_Insert(NilI));
+    EXPECT_EQ(g.R().SRpt_Cur_Top_Scale()->Scale_NumLines(), n + 1);
+    EXPECT_EQ(E().SRE_Sel_Type(), 3);
+    EXPECT_EQ(Selected(E()), (Cells{{2, 0}}));
+    EXPECT_FALSE(E().SRE_Insert(18));
+    EXPECT_FALSE(E().SRE_Insert(0));
+}
+
+}  // namespace
