@@ -124,6 +124,8 @@ public:
     virtual bool SRE_Sel_OK_To_Edit(Int /*line*/, Long /*column*/, Long /*cellLine*/) { return true; }
     virtual bool SRE_Sel_OK_To_Edit(bool /*flag*/) { return true; }
     virtual bool SRE_Cell_OK_To_Hit(Long /*line*/, Long /*column*/) { return true; }
+    virtual bool SRE_Advance_SchedCell_Sel() { return false; }
+    // The timeline cell editor's move by a direction key; the subclasses that edit timeline cells move it.
     virtual bool SRE_Advance_SchedCell_Sel(Int /*direction*/, Long /*line*/, UInt /*a*/, UInt /*b*/) {
         return false;
     }
