@@ -263,3 +263,44 @@ TEST(MarginTracking, ABottomMarginNeverComesWithinTwoHundredUnitsOfTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ids of the report columns in their order.
+std::vector<UInt> ColumnIds(const cSRpt& r) {
+    std::vector<UInt> ids;
+    for (Long c = 1; c <= r.SRpt_NumRptColumns(); ++c) ids.push_back(r.SRpt_ColDisTbl_ColID(c));
+    return ids;
+}
+
+TEST_F(Tracking, ABlockOfColumnsDroppedInsideItselfStaysAndOneDroppedElsewhereMoves) {
+    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
+    E().SRE_Flag_Item_Sel_Helper(1, true, false, Cell(0, 2));
+    const std::vector<UInt> before = ColumnIds(g.R());
+    const Int v = Int(E().SRE_TopHdgsRect().top + 10);
+    Int l1 = 0, r1 = 0, l2 = 0, r2 = 0, l3 = 0, r3 = 0;
+    E().SRE_Column_LRRect(1, 0, false, &l1, &r1);
+    E().SRE_Column_LRRect(2, 0, false, &l2, &r2);
+    E().SRE_Column_LRRect(33, 0, false, &l3, &r3);
+    rSREA a;
+    a.column = 1;
+    mouse.samples = {Point{v, Int(l1 + 30)}, Point{v, Int(l2 + 40)}};
+    E().SRE_Track_MvTRptCol(Point{v, Int(l1 + 20)}, 1, a);
+    EXPECT_EQ(ColumnIds(g.R()), before);
+    EXPECT_EQ(E().SRE_SelTbl()->mNumLines, 2);
+    // Column 1 alone dropped on the locked-right column goes before it, after the timeline.
+    E().SRE_Clear_Selection();
+    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
+    mouse.samples = {Point{v, Int(l1 + 30)}, Point{v, Int(l3 + 20)}};
+    E().SRE_Track_MvTRptCol(Point{v, Int(l1 + 20)}, 1, a);
+    EXPECT_EQ(ColumnIds(g.R()), (std::vector<UInt>{before[1], before[0], before[2]}));
+    EXPECT_EQ(g.R().SRpt_ColType(1, nullptr), 1);
+    EXPECT_EQ(g.R().SRpt_ColType(2, nullptr), 2);
+    EXPECT_EQ(E().SRE_Sel_Type(), 1);
+    // A press that does not move selects the heading.
+    mouse.samples = {};
+    E().SRE_Track_MvTRptCol(Point{v, Int(l1 + 20)}, 1, a);
+    EXPECT_EQ(ColumnIds(g.R()), (std::vector<UInt>{before[1], before[0], before[2]}));
+}
+
+}  // namespace

@@ -515,6 +515,8 @@ public:
     void SRE_Track_SzBScaleLine(Point p, const rSREA& a);
     virtual void SRE_Track_InsTRptCol(Point p, const rSREA& a);
     virtual void SRE_Track_InsRptLine(Point p, const rSREA& a);
+    // Drags the selected report columns to a new place; a press that does not move selects.
+    void SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a);
     virtual void SRE_Track_CellTE(Point p, Int modifiers, const rSREA& a);
     Int topScaleLineHeight(Long line) const;
     Int bottomScaleLineHeight(Long line) const;

@@ -2,8 +2,10 @@
 // setters they end in. Resizes hand the drag to a tracking manager, which writes the new size
 // and its undo command when the button is released.
 #include <algorithm>
+#include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "document/commands/SizeCmds.h"
@@ -12,6 +14,7 @@
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/menu/c_ContextMenu.h"
+#include "viewengine/track/TrackingLoops.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
@@ -174,4 +177,145 @@ void cSRE::SRE_Set_RptLine_LineHth(Long line, Int h) {
         set(line);
     }
     if (lowest != 0) mSRpt->SRpt_VDate_SREs_For_TopDisLNum(lowest);
+}
+
+// ---- Moving selected report columns ----
+
+namespace {
+
+// Where a moved run of columns goes: before a column (by id), first, last, or either side of
+// the timeline.
+struct MoveTarget {
+    enum Kind { kBefore, kFirst, kEnd, kBeforeTimeline, kAfterTimeline } kind = kEnd;
+    UInt id = 0;
+};
+
+// The combined column of a report column's id.
+Long CombinedOf(const cSRpt& r, UInt id) {
+    return r.SRpt_ActCRptCNum_ColNum(r.SRpt_DisColNum_From_ColID(id));
+}
+
+// The combined column the run would be placed before.
+Long TargetPosition(const cSRpt& r, const MoveTarget& t) {
+    switch (t.kind) {
+    case MoveTarget::kBefore:
+        return CombinedOf(r, t.id);
+    case MoveTarget::kFirst:
+        return 1;
+    case MoveTarget::kBeforeTimeline:
+        return r.SRpt_First_Sched_ColNum();
+    case MoveTarget::kAfterTimeline:
+        return r.SRpt_First_ColNum_After_Sched();
+    default:
+        return r.SRpt_NumDisColumns() + 1;
+    }
+}
+
+// Inserts a removed column again just before the target.
+void InsertAt(cSRpt& r, UInt id, const MoveTarget& t) {
+    const Long first = r.SRpt_First_Sched_ColNum();
+    switch (t.kind) {
+    case MoveTarget::kBefore: {
+        const Long to = CombinedOf(r, t.id);
+        r.SRpt_Insert_RptColumn(id, to, to, true);
+        return;
+    }
+    case MoveTarget::kFirst:
+        r.SRpt_Insert_RptColumn(id, NilL, NilL, true);
+        return;
+    case MoveTarget::kBeforeTimeline:
+        // After the last column before the timeline, or first when none is there.
+        if (first > 1)
+            r.SRpt_Insert_RptColumn(id, first, first - 1, true);
+        else
+            r.SRpt_Insert_RptColumn(id, NilL, NilL, true);
+        return;
+    case MoveTarget::kAfterTimeline: {
+        const Long after = r.SRpt_First_ColNum_After_Sched();
+        if (after >= 1 && after <= r.SRpt_NumDisColumns())
+            r.SRpt_Insert_RptColumn(id, after, after, true);
+        else
+            r.SRpt_Insert_RptColumn(id, MaxL, MaxL, true);
+        return;
+    }
+    default:
+        r.SRpt_Insert_RptColumn(id, MaxL, MaxL, true);
+        return;
+    }
+}
+
+}  // namespace
+
+void cSRE::SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a) {
+    if (!mSRpt || mSRpt->SRpt_ColType(a.column, nullptr) != 1) return;
+    if (!ENT_CUR_Util_SEL()) return;
+    if (!mSelTbl || mSelTbl->mNumLines == 0) return;
+    std::vector<Long> selected;
+    for (Long i = 1; i <= mSelTbl->mNumLines; ++i) {
+        const rSelTL l = LineOf(mSelTbl, i);
+        const Long c = Long(ULong(l.a) | (ULong(l.b) << 16));
+        if (mSRpt->SRpt_ColType(c, nullptr) == 1) selected.push_back(c);
+    }
+    if (selected.empty()) return;
+    DISP_CurCmnd();
+    SET_CURSOR(514);
+    Rect r{mTopHdgsRect.top, Int(p.h - 1), mContRect.bottom, Int(p.h + 1)};
+    Point mouse = p;
+    SRE_Enable_DropInsertionLocation(true, 1);
+    const bool dragged = ZOV::trackRectangle(*this, &r, mouse, ZOV::kHandleMove, 1, nullptr, &Hk_SRE_Trk_Scrl,
+                                             reinterpret_cast<char*>(this));
+    SRE_Clear_DropInsertionLocation();
+    SRE_Enable_DropInsertionLocation(false, 1);
+    if (!dragged) {
+        SRE_Track_Sel_Item(p, clicks, 1, 0, a.column);
+        SRE_VDate_Menus_For_Sel();
+        return;
+    }
+    MoveTarget target;
+    Long under = 0;
+    const Long firstSched = mSRpt->SRpt_First_Sched_ColNum();
+    const Point at{mTopHdgsRect.top, mouse.h};
+    const Rect sched = mSchedRect[kSectMain];
+    if (SRE_Find_ColNum(at, mTopHdgsRect, &under) && mSRpt->SRpt_ColType(under, nullptr) == 1) {
+        if (firstSched >= 1 && under == firstSched - 1)
+            target.kind = MoveTarget::kBeforeTimeline;
+        else {
+            Long own = 0;
+            mSRpt->SRpt_ColType(under, &own);
+            target = MoveTarget{MoveTarget::kBefore, mSRpt->SRpt_ColDisTbl_ColID(own)};
+        }
+    } else if (mouse.h < mTopHdgsRect.left) {
+        target.kind = MoveTarget::kFirst;
+    } else if (firstSched >= 1 && sched.right > sched.left && mouse.h >= sched.left &&
+               mouse.h < sched.right) {
+        target.kind = mouse.h < (sched.left + sched.right) / 2 ? MoveTarget::kBeforeTimeline
+                                                               : MoveTarget::kAfterTimeline;
+    } else {
+        target.kind = MoveTarget::kEnd;
+    }
+    std::sort(selected.begin(), selected.end());
+    const Long to = TargetPosition(*mSRpt, target);
+    // A contiguous run dropped within itself, or at either of its ends, stays where it is.
+    const bool contiguous = selected.back() - selected.front() + 1 == Long(selected.size());
+    if (contiguous && to >= selected.front() && to <= selected.back() + 1) {
+        SRE_VDate_Menus_For_Sel();
+        return;
+    }
+    std::vector<UInt> ids;
+    for (Long c : selected) {
+        Long own = 0;
+        mSRpt->SRpt_ColType(c, &own);
+        ids.push_back(mSRpt->SRpt_ColDisTbl_ColID(own));
+    }
+    SRE_Clear_Selection();
+    UNDO_CUR_Util_SEL();
+    for (UInt id : ids) {
+        mSRpt->SRpt_Remove_RptColumn(CombinedOf(*mSRpt, id), true);
+        InsertAt(*mSRpt, id, target);
+    }
+    SRE_SaveCurLayout();
+    SRE_VDate_HorizOff();
+    for (UInt id : ids) SRE_Flag_Item_Sel_Helper(1, true, false, rSelTL{0, UInt(CombinedOf(*mSRpt, id)), 0});
+    invalidateSelections();
+    SRE_VDate_Menus_For_Sel();
 }
