@@ -304,3 +304,33 @@ TEST_F(Tracking, ABlockOfColumnsDroppedInsideItselfStaysAndOneDroppedElsewhereMo
 }
 
 }  // namespace
+
+namespace {
+
+class ActionColumns : public ZOV::IActionColumnWidths {
+public:
+    UInt ActnCol_ColID(Long n) const override { return UInt(100 + n); }
+    Int ActnCol_Wth(Long) const override { return width; }
+    void ActnCol_Set_ColID_Wth(UInt id, Int w, bool, bool) override {
+        EXPECT_EQ(id, 101u);
+        width = w;
+    }
+    Int width = 40;
+};
+
+TEST_F(Tracking, AnActionColumnStopsAtTwoHundredPixels) {
+    ActionColumns columns;
+    auto* m = new ZOV::cActionColumnWidthTrackingManager(1, columns, E(), Point{10, 100});
+    E().setTrackingManager(m);
+    m->release();
+    E().mouseTrackUpdate(Point{10, 102});
+    EXPECT_EQ(columns.width, 40);
+    E().mouseTrackUpdate(Point{10, 700});
+    EXPECT_EQ(columns.width, 200);
+    E().mouseTrackUpdate(Point{10, 0});
+    EXPECT_EQ(columns.width, 10);
+    EXPECT_TRUE(E().mouseTrackFinish());
+    EXPECT_NE(CurCmnd, nullptr);
+}
+
+}  // namespace

@@ -121,6 +121,18 @@ void cTimelineElementWidthTrackingManager::setCurrentValue(double v) {
     if (cSRpt* report = mView.SRE_SRpt()) report->SRpt_Set_Sched_ColWth(Int(v), true);
 }
 
+cActionColumnWidthTrackingManager::cActionColumnWidthTrackingManager(Long displayNumber,
+                                                                     IActionColumnWidths& columns, cSRE& view,
+                                                                     Point start)
+    : cColumnWidthTrackingManager(displayNumber, view, columns.ActnCol_Wth(displayNumber), kMaxWidth, start),
+      mColumns(columns) {}
+
+double cActionColumnWidthTrackingManager::currentValue() const { return mColumns.ActnCol_Wth(mColumn); }
+
+void cActionColumnWidthTrackingManager::setCurrentValue(double v) {
+    mColumns.ActnCol_Set_ColID_Wth(mColumns.ActnCol_ColID(mColumn), Int(v), true, true);
+}
+
 // ---- Headings and scale lines ----
 
 cHeaderHeightTrackingManager::cHeaderHeightTrackingManager(bool bottom, cSRE& view, Point start)

@@ -75,6 +75,31 @@ public:
     void setCurrentValue(double v) override;
 };
 
+// What an action-column drag needs of the view's action columns (the schedule view's): the
+// width of a shown action column and its setting by column id.
+class IActionColumnWidths {
+public:
+    virtual ~IActionColumnWidths() = default;
+    virtual UInt ActnCol_ColID(Long displayNumber) const = 0;
+    virtual Int ActnCol_Wth(Long displayNumber) const = 0;
+    virtual void ActnCol_Set_ColID_Wth(UInt id, Int width, bool refresh, bool redraw) = 0;
+};
+
+// An action column's width, from 10 to 200 pixels.
+class cActionColumnWidthTrackingManager : public cColumnWidthTrackingManager {
+public:
+    static constexpr Int kObjectType = 749;
+    Int ObjectType() const override { return kObjectType; }
+    static constexpr double kMaxWidth = 200;
+    cActionColumnWidthTrackingManager(Long displayNumber, IActionColumnWidths& columns, cSRE& view,
+                                      Point start);
+    double currentValue() const override;
+    void setCurrentValue(double v) override;
+
+private:
+    IActionColumnWidths& mColumns;
+};
+
 // The top headings' height, or the bottom headings' (dragged upward to grow).
 class cHeaderHeightTrackingManager : public cSRELayoutTrackingManager {
 public:
