@@ -409,3 +409,72 @@ void BM_LayOutPage(benchmark::State& state) {
 BENCHMARK(BM_LayOutPage)->Arg(0)->Arg(1)->ArgName("first_last")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// BM_AnalyzePoint: SRE_Analyze_Point at 1,000 points (one iteration) of the last screen of the 1,000- and
+// 65,535-line reports, spread over the top headings and their borders, the column borders,
+// cells and the empty lines below the data. Goal: under 20 us, the same
+// at both sizes: the cursor update runs it on every pointer move.
+// BM_BestFitColumn: the best fit of the first text column over the 65,535-line report, with the
+// hit rate of the measure cache (counter cache_hit_rate).
+namespace {
+
+std::vector<Point> AnalysisPoints(const cSRE& e) {
+    std::vector<Point> points;
+    const Rect top = e.SRE_TopHdgsRect(), lines = e.SRE_ContRect(), inner = e.SRE_InnerRect();
+    ULong seed = 2024;
+    auto next = [&seed](Int lo, Int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return Int(lo + Int((seed >> 8) % ULong(std::max(1, hi - lo))));
+    };
+    for (int i = 0; i < 1000; ++i) {
+        switch (i % 4) {
+        case 0:
+            points.push_back(Point{next(top.top, top.bottom), next(inner.left, inner.right)});
+            break;
+        case 1:
+            points.push_back(Point{Int(top.bottom - 1 + next(-2, 3)), next(inner.left, inner.right)});
+            break;
+        case 2:
+            points.push_back(Point{next(lines.top, lines.bottom), Int(50 * next(1, 20) + next(-2, 3))});
+            break;
+        default:
+            points.push_back(Point{next(lines.top, lines.bottom), next(inner.left, inner.right)});
+            break;
+        }
+    }
+    return points;
+}
+
+void BM_AnalyzePoint(benchmark::State& state) {
+    GridBench& g = Grid(state.range(0));
+    // The last screen: the last lines and the empty entry lines after them.
+    g.Top(std::max<Long>(1, state.range(0) - 30));
+    g.editor->SRE_VDate(false, true);
+    const std::vector<Point> points = AnalysisPoints(*g.editor);
+    rSREA a;
+    Int cursor = 0;
+    Long hits = 0;
+    for (auto _ : state) {
+        for (const Point& p : points) hits += g.editor->SRE_Analyze_Point(p, 0, &a, &cursor);
+        benchmark::DoNotOptimize(hits);
+    }
+    // One iteration is 1,000 points: its time in microseconds is the time of a point in ns.
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(points.size()));
+    state.counters["hits"] = double(hits) / double(state.iterations());
+}
+BENCHMARK(BM_AnalyzePoint)->Arg(1000)->Arg(65535)->ArgName("lines")->Unit(benchmark::kMicrosecond);
+
+void BM_BestFitColumn(benchmark::State& state) {
+    GridBench& g = Grid(65535);
+    for (auto _ : state) {
+        g.report->SRpt_Set_Rpt_ColWth(1, 50, false, false);
+        g.editor->SRE_Best_Fit_Column_Width(1, NilI, NilI, NilI);
+    }
+    const double hits = double(g.editor->SRE_MeasureCacheHits()),
+                 misses = double(g.editor->SRE_MeasureCacheMisses());
+    state.counters["cache_hit_rate"] = hits + misses > 0 ? hits / (hits + misses) : 0;
+    state.counters["width"] = g.report->SRpt_Rpt_ColWth(1);
+}
+BENCHMARK(BM_BestFitColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

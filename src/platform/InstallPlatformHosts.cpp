@@ -1,7 +1,10 @@
 #include "platform/InstallPlatformHosts.h"
 
-#include "core/app/cUApp.h"
+#include <sstream>
+#include <string>
 
+#include "core/app/IAppResources.h"
+#include "core/app/cUApp.h"
 #include "core/clip/UScrap.h"
 #include "core/color/cZOVColor.h"
 #include "core/platform/PlatformHosts.h"
@@ -46,11 +49,27 @@ public:
         CurrentBackend().SetCursor(code);
         return true;
     }
-    // The program's own cursors ship as resources of type 'CU'; the backend draws them.
-    bool SetResourceCursor(Int code) override {
-        if (!wUApp || !wUApp->UApp_FindResource(Int(('C' << 8) | 'U'), code)) return false;
-        CurrentBackend().SetCursor(code);
-        return true;
+    // The cursor pictures are resources of type 'CU' by code, their hot spots in list 'CH' 128.
+    bool SetResourceCursor(Int id) override {
+        IAppResources* res = wUApp ? wUApp->UApp_Resources() : nullptr;
+        constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
+        if (!res || !res->FindResource(kCursorType, id)) return false;
+        Int hx = 0, hy = 0;
+        if (char* list = res->GetResource(kHotSpotType, 128)) {
+            std::istringstream in(std::string(list, size_t(res->SizeResource(list))));
+            res->FreeResource(list);
+            for (std::string line; std::getline(in, line);) {
+                std::istringstream fields(line);
+                Int code = 0, x = 0, y = 0;
+                if (line.empty() || line[0] == '#' || !(fields >> code >> x >> y)) continue;
+                if (code == id) hx = x, hy = y;
+            }
+        }
+        char* png = res->GetResource(kCursorType, id);
+        if (!png) return false;
+        const bool shown = CurrentBackend().SetImageCursor(png, res->SizeResource(png), hx, hy);
+        res->FreeResource(png);
+        return shown;
     }
 
     KeyModifiers CurrentEventModifiers() override {

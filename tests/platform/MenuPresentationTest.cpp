@@ -163,19 +163,38 @@ TEST_F(MenuPresentation, AContextMenuShowsAsAPopUpAndAnswersTheChosenItem) {
 
 // A monitor that paints its box white and uses clicks in its left half only.
 struct Monitor : cRezuzuveMon {
-    void RezuzuveMon_Process_Update(ZOV::DrawingContext& dc) override {
+    bool RezuzuveMon_Process_Update(ZOV::DrawingContext& dc) override {
         dc.setColor(ZOV::cColor::white);
         dc.fillRoundedRectangle(dc.contextBounds(), 6);
+        return true;
     }
     bool RezuzuveMon_Process_Mouse(Int h, Int) override {
         clicks.push_back(h);
         return h < 50;
     }
-    void RezuzuveMon_Process_Cursor(Int h, Int v) override { cursor = Point{v, h}; }
-    void RezuzuveMon_Hide() override { ++hides; }
+    bool RezuzuveMon_Process_Cursor(Int h, Int v) override {
+        cursor = Point{v, h};
+        return false;
+    }
+    cRezuzuve* RezuzuveMon_Create_Default(Int, Int, cStr*) override { return nullptr; }
+    void RezuzuveMon_Nil() override {
+        ++hides;
+        cRezuzuveMon::RezuzuveMon_Nil();
+    }
     std::vector<Int> clicks;
     Point cursor{0, 0};
     int hides = 0;
+};
+
+// A box at a fixed screen rectangle that draws nothing of its own.
+struct FixedBox : cRezuzuve {
+    FixedBox(cRezuzuveMon* m, Rect r) : cRezuzuve(m), mRect(r) {}
+    bool Rezuzuve_VDate_Rect(Rect* r) override {
+        *r = mRect;
+        return true;
+    }
+    void Rezuzuve_Draw(ZOV::DrawingContext&, const Rect&) override {}
+    Rect mRect;
 };
 
 // A hover box paints at 90 % over a clear ground, never takes the activation, and a click its
@@ -189,7 +208,7 @@ TEST_F(MenuPresentation, AHoverBoxPaintsAt90PercentAndAnUnusedClickClosesTheBoxe
     Monitor monitor;
     RezuzuveMon_Set_Global(&monitor);
     {
-        cRezuzuve box(&monitor, Rect{100, 200, 140, 300});
+        FixedBox box(&monitor, Rect{100, 200, 140, 300});
         ASSERT_TRUE(box.Rezuzuve_Show());
         Window* w = FindWindowAt(HIPoint{250, 120});
         ASSERT_NE(w, nullptr);
@@ -210,9 +229,9 @@ TEST_F(MenuPresentation, AHoverBoxPaintsAt90PercentAndAnUnusedClickClosesTheBoxe
         EXPECT_EQ(monitor.cursor.v, 12);
         EXPECT_EQ(monitor.clicks, (std::vector<Int>{20, 70}));
         EXPECT_EQ(monitor.hides, 1);
-        EXPECT_EQ(RezuzuveMon_Global(), nullptr);
         EXPECT_EQ(ActiveNonFloatingWindow(), doc);
     }
+    RezuzuveMon_Set_Global(nullptr);
     RezuzuveWindowHost_Set(nullptr);
 }
 

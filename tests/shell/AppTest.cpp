@@ -21,6 +21,7 @@
 #include "storage/file/cFileInfo.h"
 #include "support/LogCapture.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
+#include "viewengine/hover/cRezuzuveMon.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 
 using namespace shelltest;
@@ -83,6 +84,8 @@ TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
         };
         EXPECT_EQ(app.steps, expected);
         EXPECT_EQ(libraries.started, 1);
+        ASSERT_NE(RezuzuveMon_Global(), nullptr);
+        EXPECT_TRUE(RezuzuveMon_Global()->RezuzuveMon_Active());
         // No service address: a checker that never asks.
         ASSERT_NE(cVPlnApp::s_updateChecker, nullptr);
         EXPECT_FALSE(cVPlnApp::s_updateChecker->isCheckRequired());

@@ -32,6 +32,7 @@ public:
     void SetTimeline(Int pos, Int unit, Long n, Int width, rMoment start);
     // No timeline: only report columns.
     void HideTimeline() { mSchedColPos = 0; }
+    void SetBotMirrorsTop(bool on) { mBotMirrorsTop = on; }
 
     Int mDfltHeight = 18;
     std::vector<Int> mHeights;  // line n's height at n - 1; 0 or missing: the default

@@ -550,27 +550,6 @@ public:
         return out;
     }
 
-    // A cursor the program ships (resource type 'CU', a PNG), its hot spot in the middle; null
-    // for a theme cursor code or a missing resource.
-    static GdkCursor* ResourceCursor(GdkDisplay* display, Int code) {
-        if (code < 128 || !wUApp) return nullptr;
-        char* block = wUApp->UApp_GetResource(Int(('C' << 8) | 'U'), code);
-        if (!block) return nullptr;
-        GdkCursor* cursor = nullptr;
-        GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-        if (loader &&
-            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(block),
-                                    gsize(wUApp->UApp_SizeResource(block)), nullptr) &&
-            gdk_pixbuf_loader_close(loader, nullptr)) {
-            if (GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader))
-                cursor = gdk_cursor_new_from_pixbuf(display, image, gdk_pixbuf_get_width(image) / 2,
-                                                    gdk_pixbuf_get_height(image) / 2);
-        }
-        if (loader) g_object_unref(loader);
-        wUApp->UApp_FreeResource(block);
-        return cursor;
-    }
-
     void SetCursor(Int code) override {
         // Theme cursor codes: 0 arrow, 4 text, 5 cross, 6 plus, 7 watch, 8 closed hand, 9 open
         // hand, 10 pointing hand, 17-19 resizing.
@@ -606,12 +585,30 @@ public:
             break;
         }
         GdkDisplay* display = gdk_display_get_default();
-        GdkCursor* cursor = display ? ResourceCursor(display, code) : nullptr;
-        if (!cursor && display) cursor = gdk_cursor_new_from_name(display, name);
+        GdkCursor* cursor = display ? gdk_cursor_new_from_name(display, name) : nullptr;
         for (Window* w : WindowList())
             if (Win* d = Of(w))
                 if (GdkWindow* g = gtk_widget_get_window(d->area)) gdk_window_set_cursor(g, cursor);
         if (cursor) g_object_unref(cursor);
+    }
+
+    bool SetImageCursor(const char* png, Long size, Int hotX, Int hotY) override {
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display || !png || size <= 0) return false;
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        const bool read =
+            loader &&
+            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png), gsize(size), nullptr) &&
+            gdk_pixbuf_loader_close(loader, nullptr);
+        GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+        GdkCursor* cursor = pixbuf ? gdk_cursor_new_from_pixbuf(display, pixbuf, hotX, hotY) : nullptr;
+        if (loader) g_object_unref(loader);
+        if (!cursor) return false;
+        for (Window* w : WindowList())
+            if (Win* d = Of(w))
+                if (GdkWindow* g = gtk_widget_get_window(d->area)) gdk_window_set_cursor(g, cursor);
+        g_object_unref(cursor);
+        return true;
     }
 
     IPasteboard* Clipboard() override { return &mClipboard; }

@@ -43,6 +43,10 @@ public:
         else
             HideWindow(static_cast<Window*>(window));
     }
+    void RezuzuveWindow_SetAlpha(void* window, float alpha) override {
+        if (IsValidWindowPtr(static_cast<Window*>(window)))
+            SetWindowAlpha(static_cast<Window*>(window), alpha);
+    }
     void RezuzuveWindow_Invalidate(void* window) override {
         if (IsValidWindowPtr(static_cast<Window*>(window))) static_cast<Window*>(window)->InvalidateAll();
     }

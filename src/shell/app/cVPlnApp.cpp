@@ -28,6 +28,7 @@
 #include "storage/pkg/cFilePkg.h"
 #include "storage/res/cFileAppResources.h"
 #include "viewengine/font/cFontMgr.h"
+#include "viewengine/hover/cFlashCardMon.h"
 #include "viewmodel/print/cPrMgr.h"
 
 namespace {
@@ -93,6 +94,7 @@ cVPlnApp::cVPlnApp(ILibraryStartup* libraries)
 
 cVPlnApp::~cVPlnApp() {
     mTimer.reset();
+    DISP_Rezuzuves();
     if (mLibrariesStarted && mLibraries) mLibraries->Shutdown();
 }
 

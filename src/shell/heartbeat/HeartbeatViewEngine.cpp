@@ -3,6 +3,7 @@
 #include "core/platform/UZOVUtils.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "viewengine/drop/cDropTarget.h"
+#include "viewengine/hover/cFlashCardMon.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 
@@ -13,7 +14,8 @@ void Heartbeat_EveryTick_ViewEngine() {
 }
 
 void Heartbeat_EveryFourthTick_ViewEngine() {
+    PROCESS_FlashCardMon();
     if (cDropTarget::DropTarget_DataPending()) cDropTarget::DropTarget_Process_Data();
 }
 
-void Heartbeat_Start_ViewEngine() {}
+void Heartbeat_Start_ViewEngine() { INIT_Rezuzuves(true); }

@@ -6,6 +6,7 @@
 
 #include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
+#include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cLRBf.h"
 #include "database/field/cFld.h"
@@ -225,7 +226,11 @@ bool cSRE::Util_Cursor_Contents(Point p) {
     if (tps && mSRpt->SRpt_TimePerSum_Visible() && tps->TimePerSum_Cursor(p)) return true;
     cColumnSummary* cs = mSRpt->SRpt_ColSum();
     if (cs && mSRpt->SRpt_ColSum_Showable() && cs->ColSum_Cursor(p)) return true;
-    return false;
+    rSREA a;
+    Int cursor = 0;
+    SRE_Analyze_Point(p, 2, &a, &cursor);
+    SET_CURSOR(cursor);
+    return true;
 }
 
 bool cSRE::Util_Mouse_Contents(Point p, Int clicks) {
@@ -235,6 +240,13 @@ bool cSRE::Util_Mouse_Contents(Point p, Int clicks) {
         if (tps && mSRpt->SRpt_TimePerSum_Visible() && tps->TimePerSum_Mouse(p, UInt(clicks))) return true;
         cColumnSummary* cs = mSRpt->SRpt_ColSum();
         if (cs && mSRpt->SRpt_ColSum_Showable() && cs->ColSum_Mouse(p, UInt(clicks))) return true;
+    }
+    rSREA a;
+    Int cursor = 0;
+    if (SRE_Analyze_Point(p, 2, &a, &cursor)) {
+        SET_CURSOR(cursor);
+        SRE_Mouse(p, clicks, a);
+        return true;
     }
     if (ENT_CUR_Util_SEL()) UNDO_CUR_Util_SEL();
     return false;

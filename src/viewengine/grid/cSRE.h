@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/stream/rTInfo.h"
+#include "document/commands/EditCmdView.h"
 #include "graphics/draw/DrawingFunctionObject.h"
+#include "viewengine/grid/rSREA.h"
 #include "viewengine/grid/rSRELayout.h"
 #include "viewengine/grid/rSREView.h"
 #include "viewengine/view/cEditorUtil.h"
@@ -30,12 +32,27 @@ struct SREPageSetup;
 struct rMoment;
 struct rTInfo;
 
-// The range selection's state (its item list is owned).
+class cSRE;
+
+// A cell of the selection as the double-click handlers and the range get it.
+struct rSRECell {
+    Long line = 0;
+    Long column = 0;
+};
+
+// The range selection's state. Columns are combined column numbers throughout, so that ranges
+// across the timeline cover the cells between their ends. The saved item list is owned.
 struct RangeSelectionHelper {
     cVLT* items = nullptr;
     Int type = 0;
     Long anchorLine = 0;
     Long anchorColumn = 0;
+    rSRECell corner1;  // the smaller line
+    rSRECell corner2;
+    bool hasAnchor() const { return anchorLine != 0 || anchorColumn != 0; }
+    // Deselects the last range and selects the saved items again.
+    void restoreRange(cSRE* editor, const rSRECell& c1, const rSRECell& c2);
+    void clear();
 };
 
 // The drop insertion mark as the view's tracking overlay draws it: a 3-pixel bar along the mark
@@ -70,7 +87,7 @@ public:
     void invalidate() override { cUtil::invalidate(); }
     void invalidate() const override { cUtil::invalidate(); }
     // The view model undoes the highlight through ISRE; the editor's own undo does it.
-    void Util_Undo_Sel() override { cUtil::Util_Undo_Sel(); }
+    void Util_Undo_Sel() override;
     void SRE_Inval_Lines() override;
     void SRE_Inval_DateLines() override;
     void SRE_Inval_Top_Scales() override;
@@ -108,6 +125,10 @@ public:
     virtual bool SRE_Sel_OK_To_Edit(bool /*flag*/) { return true; }
     virtual bool SRE_Cell_OK_To_Hit(Long /*line*/, Long /*column*/) { return true; }
     virtual bool SRE_Advance_SchedCell_Sel() { return false; }
+    // The timeline cell editor's move by a direction key; the subclasses that edit timeline cells move it.
+    virtual bool SRE_Advance_SchedCell_Sel(Int /*direction*/, Long /*line*/, UInt /*a*/, UInt /*b*/) {
+        return false;
+    }
     virtual Long firstTimelineLineToDraw() const { return mvView.lines.firstLine; }
     virtual Long lastTimelineLineToDraw() const { return mvView.lines.lastLine; }
     virtual Rect SRE_Wnd_UseRect() const;
@@ -360,6 +381,169 @@ public:
     Int Util_PrJob_CurrentPage() override { return mCurPage; }
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* jobState, bool last) override;
 
+    // ---- Selection (cSRE_Select.cpp) ----
+    // The locator (and for type 7 the cell line) follow: rSelTL, Long cellLine.
+    virtual void SRE_Set_Sel(Int type, Int selStart, Long selEnd, const rSelTL* locator = nullptr,
+                             Long cellLine = 0);
+    virtual Int SRE_SelType_From_AnalType(Int analysisType) const;
+    bool SRE_Item_Selected(Int type, Long* position, const rSelTL& locator) const;
+    bool SRE_Equal_Sel(Int type, const rSelTL& locator, Long textLine) const;
+    bool SRE_Add_Item_To_SelTbl(const rSelTL& locator);
+    bool SRE_Get_Sel_Cell(Int type, Long maximum, Long* line, Long* column) const;
+    bool SRE_Get_Sel_SchedCell(Int type, Long maximum, Long* line, UInt* a, UInt* b) const;
+    bool SRE_Get_Sel_Item(Int type, Long maximum, Long* line, Int* kind, UInt* number) const;
+    bool SRE_Get_Sel_FileID_FldID(UInt* file, UInt* field) const;
+    bool hasGlowingSelection() const override;
+    bool isAnySummaryGraphSelected() const;
+    static bool Cell_Prev_Sel(const cVLT* table, Long line, Long column);
+    void SRE_Flag_Item_Sel_Helper(Int type, bool select, bool invalidate, const rSelTL& locator);
+    void SRE_Flag_Item_Sel(Int type, bool select, bool invalidate, const rSelTL& locator);
+    // A whole row (kind 5) or another kind at column 0, selected with redrawing.
+    void SRE_Flag_Item_Sel(Int kind, Long line) override;
+    bool SRE_Sel_Item_Helper(Int type, Int mode, const rSelTL& locator);
+    bool SRE_Sel_Item(Int type, Int mode, const rSelTL& locator);
+    bool SRE_Mouse_Sel_Item_Helper(Point p, Int clicks, Int type, Int mode, const rSelTL& locator);
+    bool SRE_Mouse_Sel_Item(Point p, Int clicks, Int type, Int mode, const rSelTL& locator);
+    // line: for types 1 and 13 the report column; column: combined.
+    static bool Mouse_Sel_Row(Point p, Int clicks, cSRE* editor, Int type, Long line, Long column, Int mode);
+    void SRE_Clear_Selection();
+    void SRE_Change_Sel_Type(Int type, Long line, Long reportColumn);
+    // Columns are combined; the excluded run is never selected as cells.
+    void SRE_Sel_Range(Int mode, Int type, Long anchorLine, Long anchorColumn, Long newLine, Long newColumn,
+                       Long oldLine, Long oldColumn, Long excludedFirst, Long excludedLast,
+                       const cVLT* reference);
+    // The timeline's combined columns (MaxL, 0 while it is hidden).
+    void SRE_Excluded_Run(Long* first, Long* last) const;
+    void SRE_Curs_Key_Sel_Cell(Long line, Long column);
+    // column: combined.
+    void SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long column);
+    void SRE_Sel_Double_Click(Point p, const rSelTL& locator);
+    virtual void SRE_TRptHdg_Double_Click(const rSRECell& cell);
+    virtual void SRE_TScaleL_Double_Click(const rSelTL& locator);
+    virtual void SRE_BScaleL_Double_Click(const rSelTL& locator);
+    virtual void SRE_Cell_Double_Click(const rSelTL& locator);
+    virtual void SRE_Item_Double_Click(Point p, const rSelTL& locator);
+    virtual void SRE_LnkItem_Double_Click(const rSelTL& locator);
+    void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    const RangeSelectionHelper& SRE_RangeSel() const { return mRangeSel; }
+
+    // ---- Keys and cell editing (cSRE_Keys.cpp) ----
+    Int Util_Dir_From_Key(UInt key) override;
+    bool Util_Advance_Sel(UInt key, Int direction) override;
+    bool Util_Curs_Key_Select(UInt key, Int direction) override;
+    bool SRE_Advance_Sel(UInt key, Int direction);
+    bool Util_KeyDown(UInt key) override;
+    void Util_Char(UInt c) override;
+    bool Util_MouseWheel(Int direction, Point p) override;
+    bool Util_Ent_Sel() override;
+    void SRE_Undo_Sel();
+    bool SRE_Advance_Cell_Selection(Int direction);
+    bool SRE_Advance_Row_Selection(Int direction);
+    bool SRE_Advance_Column_Heading_Selection(Int direction);
+    bool SRE_Advance_Column_Summary_Selection(Int direction);
+    bool SRE_Advance_Timescale_Selection(Int direction);
+    bool SRE_Advance_TE_Selection(UInt key, Int direction);
+    void SRE_VDate_Last_Sel_Report_Cell();
+    // The largest line the keys move to: the last drawn or the number of lines.
+    Long SRE_Last_Nav_Line() const;
+    Long SRE_Last_Record_Line() const;
+    class cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd);
+    bool SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
+    void SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
+    void SRE_Reset_TE(bool redraw);
+    void SRE_VDate_Cell_TERects();
+    // The layout's choices of growing and shrinking a line while its cell is typed into.
+    virtual bool SRE_Grow_Rows_While_Typing() const { return true; }
+    virtual bool SRE_Shrink_Rows_While_Typing() const { return true; }
+    Long SRE_EditCol() const { return mEditCol; }
+    Long SRE_EditTextLine() const { return mEditTextLine; }
+
+    // ---- Hit analysis and mouse dispatch (cSRE_Analyze.cpp) ----
+    virtual bool SRE_Analyze_Point(Point p, Int mode, rSREA* a, Int* cursor);
+    void SRE_Set_SREA_KeyBits(Int mode, rSREAPtKeyBits* bits) const;
+    Int SRE_Get_SectorType(Point p, Int* colSect) const;
+    virtual bool SRE_Analyze_RptTHdg_Point(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_Analyze_SchedTHdg_Point(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_Analyze_SchedBHdg_Point(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_Analyze_UsageSumHdg(Point, Int, rSREA*, Int*) { return false; }
+    bool SRE_PtIn_SzTRptHdg(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzBRptHdg(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzTRptCol(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzRptCol(Point p, Int colSect, Int* type, Long* column, Long* ownColumn, Int* cursor) const;
+    bool SRE_PtIn_SzSchdlCol(Point p, Int which, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzTScaleLine(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzBScaleLine(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_InsTScaleLine(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_InsBScaleLine(Point p, rSREA* a, Int* cursor) const;
+    virtual bool SRE_PtIn_SelTSchdlL(Point p, rSREA* a, Int* cursor);
+    virtual bool SRE_PtIn_SelBSchdlL(Point p, rSREA* a, Int* cursor);
+    bool SRE_PtIn_SelTRptHdg(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_InsTRptCol(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_InsRptCol(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SzRptLine(Point p, Int* type, Long* line, Int* cursor) const;
+    bool SRE_PtIn_InsRptLine(Point p, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_SelRptCell(Point p, bool extend, rSREA* a, Int* cursor) const;
+    bool SRE_PtIn_CellTE(Point p, rSREA* a, Int* cursor);
+    bool SRE_Type_Disabled(Int type) const;
+    void SRE_Disable_HitType(Int type, bool disable);
+    virtual void SRE_Mouse(Point p, Int modifiers, const rSREA& a);
+    virtual void SRE_Track_SchedCont(Point, const rSREA&) {}
+    virtual void SRE_Track_SchedItem(Point, Int, const rSREA&) {}
+    virtual void SRE_Track_SchedLnkItem(Point, Int, const rSREA&) {}
+    virtual void SRE_Track_SzRptLine(Point, Long) {}
+    virtual void SRE_Track_ResourceUsage(Point, const rSREA&) {}
+    virtual void SRE_Insert_New_RptColumn(Long, Long, bool) {}
+    virtual void SRE_Insert_New_RptLine(Long line, bool flag);
+    virtual void SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool flag);
+    // Inserts at the selection of a type (NilI the current one); false when it does not apply.
+    bool SRE_Insert(Int selType);
+    virtual bool SRE_SelectAll();
+    virtual bool SRE_SelectAll_Items();
+    virtual bool SRE_SelectAll_LnkItems();
+    void SRE_SelectAll_RptHdgs(Int type);
+    void SRE_SelectAll_ScaleRows(Int type);
+    void SRE_SelectAll_RptCells(Int type);
+
+    // ---- Resizing and moving (cSRE_Resize.cpp) ----
+    void SRE_Track_SzTRptHdg(Point p, const rSREA& a);
+    void SRE_Track_SzBRptHdg(Point p, const rSREA& a);
+    virtual void SRE_Track_SzRptCol(Point p, Int clicks, const rSREA& a);
+    virtual void SRE_Track_SzSchdlCol(Point p, const rSREA& a);
+    void SRE_Track_SzTScaleLine(Point p, const rSREA& a);
+    void SRE_Track_SzBScaleLine(Point p, const rSREA& a);
+    virtual void SRE_Track_InsTRptCol(Point p, const rSREA& a);
+    virtual void SRE_Track_InsRptLine(Point p, const rSREA& a);
+    // Drags the selected report columns to a new place; a press that does not move selects.
+    void SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a);
+    virtual void SRE_Track_CellTE(Point p, Int modifiers, const rSREA& a);
+    Int topScaleLineHeight(Long line) const;
+    Int bottomScaleLineHeight(Long line) const;
+    void SRE_Set_Top_ScaleLineHth(Long line, Int height);
+    void SRE_Set_Bot_ScaleLineHth(Long line, Int height);
+    virtual void SRE_Set_RptLine_LineHth(Long line, Int height);
+
+    // ---- Best fit (cSRE_BestFit.cpp) ----
+    virtual Int RecommendedCellHeightForRowColumn(Long line, Long column) const;
+    Int SRE_TE_Line_Hth(Long line, Long exceptColumn) const;
+    virtual Int SRE_VDate_AutoCalcd_While_Typing_LineHth(Int height) { return height; }
+    Int SRE_Best_Fit_Column(Long line, Long column, bool grow, bool entryLine);
+    void SRE_Best_Fit_Line_Height(Long line, Int l1, Int l2, Int l3);
+    void SRE_Best_Fit_Lines(Int l1, Int l2, Int l3);
+    void SRE_Best_Fit_Cells(Int l1, Int l2, Int l3);
+    void SRE_Best_Fit_Schedule(Int l1, Int l2, Int l3);
+    void SRE_Best_Fit(Int l1, Int l2, Int l3);
+    // column: combined, NilL for every selected heading.
+    void SRE_Best_Fit_Column_Width(Long column, Int l1, Int l2, Int l3);
+    void SRE_SzRptCol_Double_Click(Point p, const rSREA& a);
+    void SRE_SzRptLine_Double_Click(Point p, Long line);
+    // Hits and misses of the text-measure cache of the last best-fit operation.
+    Long SRE_MeasureCacheHits() const { return mMeasureHits; }
+    Long SRE_MeasureCacheMisses() const { return mMeasureMisses; }
+    // The text measures of the best-fit operation under way (null between operations).
+    struct MeasureCache;
+
 protected:
     // The line at a y of the lines' own space (0 the top of line 1), filler lines included.
     Long SRE_LNum_From_LinesY(Long y) const;
@@ -425,6 +609,10 @@ protected:
     Bool mDropInsAbove = false;
     Long mDropInsLine = 0;
     RangeSelectionHelper mRangeSel;
+    Long mMeasureHits = 0;
+    Long mMeasureMisses = 0;
+    MeasureCache* mMeasureCache = nullptr;
+    friend struct MeasureScope;
 
     // Layout results kept by validation beside the rectangles above.
     Rect mViewRect{0, 0, 0, 0};

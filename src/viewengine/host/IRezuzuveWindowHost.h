@@ -14,6 +14,8 @@ public:
     virtual void RezuzuveWindow_Dispose(void* window) = 0;
     virtual void RezuzuveWindow_ShowHide(void* window, bool show) = 0;
     virtual void RezuzuveWindow_Invalidate(void* window) = 0;
+    // The window's opacity, for the fade-out.
+    virtual void RezuzuveWindow_SetAlpha(void* /*window*/, float /*alpha*/) {}
 };
 
 // Not owned; null removes it.
