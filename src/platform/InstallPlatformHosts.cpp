@@ -67,7 +67,7 @@ public:
         }
         char* png = res->GetResource(kCursorType, id);
         if (!png) return false;
-        const bool shown = CurrentBackend().SetImageCursor(png, res->SizeResource(png), hx, hy);
+        const bool shown = CurrentBackend().SetImageCursor(id, png, res->SizeResource(png), hx, hy);
         res->FreeResource(png);
         return shown;
     }

@@ -84,8 +84,10 @@ public:
 
     virtual std::vector<ScreenDevice> Screens() = 0;
     virtual void SetCursor(Int code) = 0;
-    // A cursor from a PNG picture with its hot spot; false when the backend cannot show one.
-    virtual bool SetImageCursor(const char* /*png*/, Long /*size*/, Int /*hotX*/, Int /*hotY*/) {
+    // The program's cursor code from a PNG picture with its hot spot; false when the backend
+    // cannot show one.
+    virtual bool SetImageCursor(Int /*code*/, const char* /*png*/, Long /*size*/, Int /*hotX*/,
+                                Int /*hotY*/) {
         return false;
     }
     virtual bool IsKeyDown(Int) { return false; }

@@ -592,7 +592,7 @@ public:
         if (cursor) g_object_unref(cursor);
     }
 
-    bool SetImageCursor(const char* png, Long size, Int hotX, Int hotY) override {
+    bool SetImageCursor(Int, const char* png, Long size, Int hotX, Int hotY) override {
         GdkDisplay* display = gdk_display_get_default();
         if (!display || !png || size <= 0) return false;
         GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);

@@ -32,6 +32,12 @@ public:
     bool TakeKey(RawInput& key) override;
     std::vector<ScreenDevice> Screens() override;
     void SetCursor(Int code) override { mCursor = code; }
+    // Records the code only: a test asks which cursor shows, not how it looks.
+    bool SetImageCursor(Int code, const char* png, Long size, Int, Int) override {
+        if (!png || size <= 0) return false;
+        mCursor = code;
+        return true;
+    }
     IPasteboard* Clipboard() override { return &mClipboard; }
     bool PickColor(const RGBColor& initial, const char* prompt, RGBColor* chosen) override;
     bool GetFile(const rFileDialogOptions& options, IFileDialogFilter* filter, std::string& path) override;
