@@ -280,17 +280,19 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = mAutoArchive->AutoArchiveSettings_ReadPersistentData(stream))) return err;
     if ((err = stream->RWBf_Get_Long(mPrivacyLevel))) return err;
     if ((err = stream->RWBf_Get_Bool(mFillDescriptive))) return err;
+    if ((err = stream->RWBf_Get_Int(mSourceFormat))) return err;
+    if ((err = stream->RWBf_Get_Double(mHoursPerDay))) return err;
+    if ((err = stream->RWBf_Get_Double(mHoursPerWeek))) return err;
+    if ((err = stream->RWBf_Get_Double(mDaysPerMonth))) return err;
+    if ((err = stream->RWBf_Get_Long(mDefaultBarStyleId))) return err;
+    // After the work-time settings: the link texts give lags in the document's hours per day,
+    // not in those of a bare document.
     if (sched) {
         sched->renumberRowIDField();
         sched->renumberLineNumField();
         sched->updateParentTreeAndWBS();
         sched->updateLinkColumnCalculations();
     }
-    if ((err = stream->RWBf_Get_Int(mSourceFormat))) return err;
-    if ((err = stream->RWBf_Get_Double(mHoursPerDay))) return err;
-    if ((err = stream->RWBf_Get_Double(mHoursPerWeek))) return err;
-    if ((err = stream->RWBf_Get_Double(mDaysPerMonth))) return err;
-    if ((err = stream->RWBf_Get_Long(mDefaultBarStyleId))) return err;
 
     if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
     for (IDocumentViewModel* vm : {sched, rsrc})

@@ -12,6 +12,7 @@
 #include "database/field/cFld.h"
 #include "database/field/cLinkFld.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "database/report/cRpt.h"
 #include "support/ByteImage.h"
 cTestDB* NewTestDB() {
@@ -117,9 +118,21 @@ void ExpectSameFld(cFld* a, cFld* b, UInt highRec) {
         EXPECT_EQ(la->LinkFld_LinkedFileID(), lb->LinkFld_LinkedFileID());
         EXPECT_EQ(la->LinkFld_DeleteLinked(), lb->LinkFld_DeleteLinked());
     }
+    // An object field's value is a reference to its object: the objects are compared by their
+    // stored form.
+    const bool objects = a->Fld_Stores_Objects();
+    EXPECT_EQ(objects, b->Fld_Stores_Objects());
     for (UInt r = 1; r <= UInt(highRec + 1); ++r) {
         SCOPED_TRACE(testing::Message() << "record " << r);
-        EXPECT_EQ(Bytes(a->Fld_Get_Value(r, false)), Bytes(b->Fld_Get_Value(r, false)));
+        const rValue va = a->Fld_Get_Value(r, false), vb = b->Fld_Get_Value(r, false);
+        cObj* oa = objects ? ObjRef_Obj(va) : nullptr;
+        cObj* ob = objects ? ObjRef_Obj(vb) : nullptr;
+        if (oa || ob) {
+            ASSERT_TRUE(oa && ob);
+            EXPECT_EQ(WriteObj(oa, false), WriteObj(ob, false));
+            continue;
+        }
+        EXPECT_EQ(Bytes(va), Bytes(vb));
     }
 }
 }  // namespace
