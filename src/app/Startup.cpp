@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "consolidation/InstallConsolidationHosts.h"
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
@@ -66,6 +67,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallCipherPassphrase();
     InstallViewEngineHosts();
     InstallPlatformHosts();
+    InstallConsolidationHosts();
     INIT_GRLIB();
     INIT_FontMgr();
     cDateTime::DateTime_Init();

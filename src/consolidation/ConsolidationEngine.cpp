@@ -80,6 +80,7 @@ bool ConsolidationEngine::getUpdates(cVPlnDB* master, cVPlnDB* sub, IConsolidati
 
         phase = "barStylePoints";
         notifier.consolidatingBarStylePoints(mFileName);
+        consolidateBarStylePoints(sub, master, mFileGUID);
         phase = "barStyles";
         notifier.consolidatingBarStyles(mFileName);
         preConsolidateBarStyles(master, mFileGUID);

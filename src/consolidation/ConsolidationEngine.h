@@ -49,6 +49,7 @@ public:
     void preConsolidate(cVPlnDB* sub, cVPlnDB* master);
     void consolidateCalendars(cVPlnDB* sub, cVPlnDB* master);
 
+    void consolidateBarStylePoints(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
     void preConsolidateBarStyles(cVPlnDB* master, const std::wstring& fileGUID);
     void consolidateBarStyles(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
     void postConsolidateBarStyles(cVPlnDB* master, const std::wstring& fileGUID);
