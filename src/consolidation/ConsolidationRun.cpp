@@ -135,21 +135,23 @@ void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager:
         }
         auto pkg = RunPackageOf(entry.path);
         if (!pkg) return;
-        cVPlnDBFilePkg* raw = pkg.get();
         cDB* db = nullptr;
-        // The manager takes the package's reference when the open succeeds and releases it when not.
-        const Int err = wDBMgr->DBMgr_Open_DB(pkg.release(), false, true, &db, true);
+        // An opened document takes over the reference given with the package; a failed open
+        // leaves it with us.
+        pkg->retain();
+        const Int err = wDBMgr->DBMgr_Open_DB(pkg.get(), false, false, &db, true);
+        if (err != 0) pkg->release();
         auto* doc = err == 0 ? dynamic_cast<cVPlnDB*>(db) : nullptr;
         Long refusal = 0;
         if (err == 0) {
             if (!doc)
                 refusal = kAlertNotOpened;
-            else if (raw->VPlnDBFilePkg_OlderFormat())
+            else if (pkg->VPlnDBFilePkg_OlderFormat())
                 refusal = kAlertOlderFormat;
             else if (doc->isMasterFile())
                 // A master inside a master could lead a run back to itself.
                 refusal = kAlertIsMaster;
-        } else if (err == cVPlnDBFilePkg::kErr_Refused) {
+        } else if (err == cVPlnDBFilePkg::kErr_Refused || pkg->VPlnDBFilePkg_OlderFormat()) {
             refusal = kAlertOlderFormat;
         } else if (err == 9) {
             if (ShowAlert(kAlertMissing, entry.path, true) == 1 && locateFile(table, entry)) continue;

@@ -114,33 +114,47 @@ std::string Narrow(const std::wstring& w) {
 
 namespace consoltest {
 
-cVPlnDB* MakeDoc(const std::vector<rAct>& acts) {
-    cVPlnDB* doc = BUILD_VPlnDB(false);
+UInt AddActivity(cVPlnDB* doc, const rAct& a) {
     auto* vm = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
-    Long line = vm->SRpt_RecDisTbl_NumLines();
-    for (const rAct& a : acts) {
-        const UInt act = doc->DB_File(kActivitiesFile)->File_New_RecID();
-        if (cRecData* data = doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1)) {
-            if (auto* d = dynamic_cast<cActData*>(data)) d->ActData_Set_Level(a.level);
-            cObj* obj = data;
-            if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
-        }
-        std::u16string name;
-        for (const char* c = a.name; *c; ++c) name.push_back(char16_t(*c));
-        StoreText(doc, kActivitiesFile, 2, act, name);
-        StoreText(doc, kActivitiesFile, 13, act, NewGUIDText());
-        vm->SRpt_Add_Record(act, ++line, true, false, false);
-        for (int b = 0; b < a.bars; ++b) {
-            const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
-            doc->DB_Set_Int(kBarsFile, 27, bar, Int(act));
-            doc->VPlnDB_Add_Activity_VisItem(act, Int(kBarsFile), bar, 0);
-            doc->setRevisedDuration(bar, 480.0);
-            StoreText(doc, kBarsFile, 51, bar, NewGUIDText());
-        }
+    const UInt act = doc->DB_File(kActivitiesFile)->File_New_RecID();
+    if (cRecData* data = doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1)) {
+        if (auto* d = dynamic_cast<cActData*>(data)) d->ActData_Set_Level(a.level);
+        cObj* obj = data;
+        if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    std::u16string name;
+    for (const char* c = a.name; *c; ++c) name.push_back(char16_t(*c));
+    StoreText(doc, kActivitiesFile, 2, act, name);
+    StoreText(doc, kActivitiesFile, 13, act, NewGUIDText());
+    vm->SRpt_Add_Record(act, vm->SRpt_RecDisTbl_NumLines() + 1, true, false, false);
+    for (int b = 0; b < a.bars; ++b) {
+        const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
+        doc->DB_Set_Int(kBarsFile, 27, bar, Int(act));
+        doc->VPlnDB_Add_Activity_VisItem(act, Int(kBarsFile), bar, 0);
+        doc->setRevisedDuration(bar, 480.0);
+        StoreText(doc, kBarsFile, 51, bar, NewGUIDText());
     }
     vm->renumberRowIDField();
     vm->renumberLineNumField();
+    return act;
+}
+
+cVPlnDB* MakeDoc(const std::vector<rAct>& acts) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    for (const rAct& a : acts) AddActivity(doc, a);
     return doc;
+}
+
+void MoveBar(cVPlnDB* doc, UInt bar, UInt activity) {
+    const UInt old = doc->DB_Get_UInt(kBarsFile, kBarsFile, 27, bar);
+    doc->VPlnDB_Del_Activity_VisItem(old, Int(kBarsFile), bar);
+    doc->VPlnDB_Add_Activity_VisItem(activity, Int(kBarsFile), bar, 0);
+    doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
+}
+
+void DeleteActivity(cVPlnDB* doc, UInt activity) {
+    auto* vm = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
+    vm->deleteActivity(activity, vm->SRpt_RecDisTbl_RecLNum(activity), true);
 }
 
 UInt ActivityNamed(cVPlnDB* doc, const std::u16string& name) {

@@ -27,6 +27,10 @@ struct rAct {
 
 // A new document (the manager's, and current) with the activities in order, each bar with a GUID of its own.
 cVPlnDB* MakeDoc(const std::vector<rAct>& acts);
+// Appends an activity with its bars at the end of the schedule view.
+UInt AddActivity(cVPlnDB* doc, const rAct& act);
+void MoveBar(cVPlnDB* doc, UInt bar, UInt activity);
+void DeleteActivity(cVPlnDB* doc, UInt activity);
 UInt ActivityNamed(cVPlnDB* doc, const std::u16string& name);
 std::u16string Name(cVPlnDB* doc, UInt activity);
 std::vector<UInt> BarsOf(cVPlnDB* doc, UInt activity);

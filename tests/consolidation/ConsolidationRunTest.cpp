@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "ConsolidationFixture.h"
 #include "consolidation/ConsolidationEngine.h"
@@ -13,7 +15,9 @@
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
+#include "database/file/cFileObj.h"
 #include "support/LogCapture.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 using namespace consoltest;
 using consolidation::StoredText;
@@ -128,4 +132,351 @@ TEST_F(ConsolidationRunTest, SecondMergeOfAnUnchangedFileChangesNothing) {
     EXPECT_EQ(RecordCount(mMaster, 1), bars);
     EXPECT_EQ(RecordCount(mMaster, 7), rsrcs);
     EXPECT_EQ(Table().getFileInfo(guid).summaryActivityId, summary);
+}
+
+namespace {
+
+// One edit of the sub-project between two merges, and what the master shows after the second.
+struct rEditCase {
+    const char* name;
+    void (*edit)(cVPlnDB* sub);
+    std::vector<std::u16string> lines;
+    void (*check)(cVPlnDB* master);
+};
+
+void NoCheck(cVPlnDB*) {}
+
+}  // namespace
+
+TEST_F(ConsolidationRunTest, SubProjectEditsArriveAtTheNextMerge) {
+    const rEditCase cases[] = {
+        {"rename", [](cVPlnDB* s) { consolidation::StoreText(s, 4, 2, ActivityNamed(s, u"B"), u"B2"); },
+         {u"Own", u"Sub", u"A", u"B2", u"C"}, NoCheck},
+        {"delete", [](cVPlnDB* s) { DeleteActivity(s, ActivityNamed(s, u"C")); }, {u"Own", u"Sub", u"A", u"B"},
+         [](cVPlnDB* m) { EXPECT_EQ(RecordCount(m, 1), 3); }},
+        {"add", [](cVPlnDB* s) { AddActivity(s, {"D", 2, 1}); }, {u"Own", u"Sub", u"A", u"B", u"C", u"D"},
+         [](cVPlnDB* m) {
+             EXPECT_EQ(Level(m, ActivityNamed(m, u"D")), 3);
+             EXPECT_EQ(BarsOf(m, ActivityNamed(m, u"D")).size(), 1u);
+         }},
+        {"move bar", [](cVPlnDB* s) { MoveBar(s, BarsOf(s, ActivityNamed(s, u"A"))[0], ActivityNamed(s, u"C")); },
+         {u"Own", u"Sub", u"A", u"B", u"C"},
+         [](cVPlnDB* m) {
+             EXPECT_TRUE(BarsOf(m, ActivityNamed(m, u"A")).empty());
+             EXPECT_EQ(BarsOf(m, ActivityNamed(m, u"C")).size(), 2u);
+         }},
+        {"rename resource", [](cVPlnDB* s) { consolidation::StoreText(s, 7, 2, ResourceNamed(s, u"Pat"), u"Sam"); },
+         {u"Own", u"Sub", u"A", u"B", u"C"},
+         [](cVPlnDB* m) {
+             const UInt sam = ResourceNamed(m, u"Sam");
+             ASSERT_NE(sam, 0);
+             EXPECT_NE(ResourceNamed(m, u"Pat"), 0);
+             const UInt a = BarsOf(m, ActivityNamed(m, u"A"))[0];
+             EXPECT_EQ(m->getAssignDB()->getAssignmentByPosition(a, 1)->getResourceID(), sam);
+         }},
+        {"remove link keeps it", [](cVPlnDB* s) {
+             const UInt a = BarsOf(s, ActivityNamed(s, u"A"))[0];
+             const UInt c = BarsOf(s, ActivityNamed(s, u"C"))[0];
+             dynamic_cast<cVPlnSRpt*>(s->DB_Rpt(1))->clearLink(a, c);
+         },
+         {u"Own", u"Sub", u"A", u"B", u"C"},
+         [](cVPlnDB* m) {
+             const UInt a = BarsOf(m, ActivityNamed(m, u"A"))[0];
+             const UInt c = BarsOf(m, ActivityNamed(m, u"C"))[0];
+             EXPECT_EQ(Successors(m, a), std::vector<UInt>{c});
+         }},
+    };
+    for (const rEditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cVPlnDB* sub = MakeDoc({{"A", 1, 1}, {"B", 2, 1}, {"C", 1, 1}});
+        const UInt a = BarsOf(sub, ActivityNamed(sub, u"A"))[0];
+        LinkBars(sub, a, BarsOf(sub, ActivityNamed(sub, u"C"))[0]);
+        Assign(sub, AddResource(sub, u"Pat"), a);
+        const std::string path = mDir / (std::string(c.name) + ".vrl");
+        ASSERT_EQ(Save(sub, path), 0);
+        wDBMgr->DBMgr_Set_CurDB(mMaster);
+        const std::wstring guid = AddFile(path, L"Sub");
+        ASSERT_FALSE(guid.empty());
+        Table().getUpdates();
+        c.edit(sub);
+        ASSERT_EQ(Save(sub, path), 0);
+        wDBMgr->DBMgr_Close_DB(sub);
+        wDBMgr->DBMgr_Set_CurDB(mMaster);
+        Table().getUpdates();
+        EXPECT_EQ(LineNames(mMaster), c.lines);
+        c.check(mMaster);
+        Table().removeFile(guid);
+        EXPECT_EQ(LineNames(mMaster), std::vector<std::u16string>{u"Own"});
+    }
+}
+
+// A master item of the user's own is never a candidate: a GUID it shares with a sub-project
+// item does not make it the master copy, and no merge deletes it.
+TEST_F(ConsolidationRunTest, TheMastersOwnItemsAreNeverMatchedNorDeleted) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    const UInt own = ActivityNamed(mMaster, u"Own");
+    consolidation::StoreText(mMaster, 4, 13, own, StoredText(sub, 4, 13, ActivityNamed(sub, u"A")));
+    const std::wstring guid = AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    Table().getUpdates();
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub", u"A"}));
+    EXPECT_EQ(Name(mMaster, own), u"Own");
+    EXPECT_EQ(BarsOf(mMaster, own).size(), 1u);
+}
+
+// Two sub-projects with a resource of one name share one master resource; the file merged last
+// sets its values.
+TEST_F(ConsolidationRunTest, ResourcesOfOneNameAreSharedAndTheLastMergedSetsThem) {
+    std::wstring guids[2];
+    const Double rates[2] = {40.0, 55.0};
+    for (int k = 0; k < 2; ++k) {
+        cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+        const UInt r = AddResource(sub, u"Pat");
+        sub->DB_Set_Double(7, 4, r, rates[k]);
+        Assign(sub, r, BarsOf(sub, ActivityNamed(sub, u"A"))[0]);
+        guids[k] = AddFile(SaveSub(sub, "Sub" + std::to_string(k) + ".vrl"), k ? L"Two" : L"One");
+        ASSERT_FALSE(guids[k].empty());
+    }
+    Table().getUpdates();
+    ASSERT_EQ(RecordCount(mMaster, 7), 1);
+    const UInt pat = ResourceNamed(mMaster, u"Pat");
+    EXPECT_EQ(mMaster->DB_Get_Double(7, 7, 4, pat), 55.0);
+    // The resource came in with the first file.
+    EXPECT_EQ(StoredText(mMaster, 7, 13, pat), U16(guids[0]));
+    EXPECT_EQ(newMasterResourcesTable().at(L"Pat"), L"One");
+    for (const std::wstring& guid : guids) {
+        const UInt summary = UInt(Table().getFileInfo(guid).summaryActivityId);
+        ASSERT_NE(summary, 0);
+    }
+}
+
+// Removing a file takes its activities with their bars, its summary activity and its bar styles
+// out of the master; its resources and calendars stay.
+TEST_F(ConsolidationRunTest, RemovingAFileTakesItsItemsButNotItsResources) {
+    const Long calendarsBefore = Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size());
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    const Long calendars = Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size());
+    EXPECT_GE(calendars, calendarsBefore);
+    Table().removeFile(guid);
+    EXPECT_EQ(Table().getFileCount(), 0);
+    EXPECT_EQ(LineNames(mMaster), std::vector<std::u16string>{u"Own"});
+    EXPECT_EQ(RecordCount(mMaster, 4), 1);
+    EXPECT_EQ(RecordCount(mMaster, 1), 1);
+    EXPECT_NE(ResourceNamed(mMaster, u"Pat"), 0);
+    EXPECT_EQ(Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size()), calendars);
+    const cFileObj* styles = mMaster->DB_File(5);
+    for (UInt s = 1; s <= styles->File_Highest_RecID(); ++s)
+        if (!styles->File_Record_Free(s, nullptr)) {
+            EXPECT_NE(StoredText(mMaster, 5, 19, s), U16(guid));
+        }
+}
+
+// Adding: a path already listed gives 801/187 and adds nothing; a sub-project that is a master
+// itself 801/183, the master's own file 801/186, older formats 801/184, an unreadable file 182.
+TEST_F(ConsolidationRunTest, AddingRefusesWhatCouldNotBeASubProject) {
+    const std::string good = SaveABC("Good.vrl");
+    ASSERT_FALSE(AddFile(good, L"Good").empty());
+    mPrompts.shown.clear();
+    EXPECT_TRUE(AddFile(good, L"Again").empty());
+    EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertAlreadyListed, "Again")});
+
+    // A master of its own.
+    cVPlnDB* other = MakeDoc({{"X", 1, 1}});
+    wDBMgr->DBMgr_Set_CurDB(other);
+    const std::string nested = SaveABC("Nested.vrl");
+    wDBMgr->DBMgr_Set_CurDB(other);
+    cStr np;
+    np.Str_Cpy(nested);
+    std::wstring wnested;
+    np.Str_Get(wnested);
+    other->getConsolidationManager()->addFile(wnested, L"Nested");
+    ASSERT_EQ(other->getConsolidationManager()->getFileCount(), 1);
+    const std::string masterPath = mDir / "OtherMaster.vrl";
+    ASSERT_EQ(Save(other, masterPath), 0);
+    wDBMgr->DBMgr_Close_DB(other);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+
+    std::vector<char> bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto withFormat = [&](Long format, const std::string& name) {
+        std::vector<char> b = bytes;
+        std::memcpy(b.data() + 4, &format, 4);
+        const std::string path = mDir / name;
+        std::ofstream(path, std::ios::binary).write(b.data(), std::streamsize(b.size()));
+        return path;
+    };
+    const std::string junk = mDir / "Junk.vrl";
+    std::ofstream(junk) << "not a schedule";
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a master", masterPath, Box(consolidation::kAlertIsMaster, "Case")},
+        {"the master itself", mDir / "Master.vrl", Box(consolidation::kAlertIsThisMaster, "")},
+        {"the master by another spelling", mDir.str() + "/./Master.vrl", Box(consolidation::kAlertIsThisMaster, "")},
+        {"refused version", withFormat(135, "Old135.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
+        {"older format", withFormat(138, "Old138.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
+        {"not a document", junk, Box(consolidation::kAlertNotOpened, "Case")},
+    };
+    const Long managed = wDBMgr->ObjPosSrv_Num_Pos();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mPrompts.shown.clear();
+        EXPECT_TRUE(AddFile(c.path, L"Case").empty());
+        EXPECT_EQ(mPrompts.shown, std::vector<std::string>{c.shown});
+        EXPECT_EQ(Table().getFileCount(), 1);
+        EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), managed) << "a refused sub-project stays open";
+    }
+}
+
+// A moved sub-project: 801/181 asks; no skips it silently; yes shows the open panel, and the
+// file chosen there becomes the entry's path and is merged. A file another entry lists is
+// refused with 801/187.
+TEST_F(ConsolidationRunTest, AMovedSubProjectIsLocatedAndMerged) {
+    const std::string first = SaveABC("Sub.vrl");
+    const std::wstring guid = AddFile(first, L"Sub");
+    const std::string other = SaveABC("Other.vrl");
+    ASSERT_FALSE(AddFile(other, L"Other").empty());
+    const std::string moved = mDir / "Moved.vrl";
+    std::filesystem::rename(first, moved);
+    ScriptedFileDialog panel;
+
+    mPrompts.shown.clear();
+    mPrompts.boxAnswers = {2};
+    Table().getUpdate(guid);
+    EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertMissing, first)});
+    EXPECT_EQ(panel.gets, 0);
+    EXPECT_EQ(ActivityNamed(mMaster, u"Sub"), 0);
+
+    mPrompts.shown.clear();
+    mPrompts.boxAnswers = {1};
+    panel.answers = {other};
+    Table().getUpdate(guid);
+    EXPECT_EQ(mPrompts.shown, (std::vector<std::string>{Box(consolidation::kAlertMissing, first),
+                                                        Box(consolidation::kAlertAlreadyListed, other)}));
+    EXPECT_EQ(ActivityNamed(mMaster, u"Sub"), 0);
+
+    mPrompts.shown.clear();
+    mPrompts.boxAnswers = {1};
+    panel.answers = {moved};
+    Table().getUpdate(guid);
+    EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertMissing, first)});
+    cStr m;
+    m.Str_Cpy(moved);
+    std::wstring wmoved;
+    m.Str_Get(wmoved);
+    EXPECT_EQ(Table().getFileInfo(guid).path, wmoved);
+    EXPECT_NE(ActivityNamed(mMaster, u"Sub"), 0);
+}
+
+// The meter of a master with one file: 0 to 8 with the file's labels, then the recalculation
+// at 9 of 9 and the end. With three files the maximum is 8 but for the last; one file of three
+// updated alone leaves the recalculation at 8 of 8.
+TEST_F(ConsolidationRunTest, TheMeterFollowsTheRun) {
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    const std::vector<std::string> one = {
+        "Consolidating Sub...|0/9",          "Consolidating Sub...|1/9",
+        "Consolidating Sub Bar Styles|2/9",  "Consolidating Sub Activities|3/9",
+        "Consolidating Sub Bars|4/9",        "Consolidating Sub Resources|5/9",
+        "Consolidating Sub Text, Picture and Legend Items|6/9",
+        "Consolidating Sub Links|7/9",       "Consolidating Sub Assignments|8/9",
+        "|-/9",                               "Updating Calculations|9/9",
+        "Consolidation Complete|-/9",
+    };
+    EXPECT_EQ(mNotifier.steps, one);
+    EXPECT_EQ(mNotifier.meter(), nullptr);
+
+    AddFile(SaveABC("Two.vrl"), L"Two");
+    AddFile(SaveABC("Three.vrl"), L"Three");
+    mNotifier.steps.clear();
+    Table().getUpdates();
+    std::vector<std::string> maxima;
+    for (const std::string& s : mNotifier.steps)
+        if (s.find("...|0/") != std::string::npos || s.rfind("Updating", 0) == 0) maxima.push_back(s);
+    EXPECT_EQ(maxima, (std::vector<std::string>{"Consolidating Sub...|0/8", "Consolidating Two...|0/8",
+                                                "Consolidating Three...|0/9", "Updating Calculations|9/9"}));
+    mNotifier.steps.clear();
+    Table().getUpdate(guid);
+    ASSERT_GE(mNotifier.steps.size(), 3u);
+    EXPECT_EQ(mNotifier.steps.front(), "Consolidating Sub...|0/8");
+    EXPECT_EQ(mNotifier.steps[mNotifier.steps.size() - 2], "Updating Calculations|-/8");
+}
+
+// getUpdate with a GUID the table does not hold shows no meter; getUpdates on an empty table
+// still logs the master, recalculates and ends the meter.
+TEST_F(ConsolidationRunTest, RunsWithoutFiles) {
+    Table().getUpdate(L"{not-a-file}");
+    EXPECT_EQ(mNotifier.starts, 0);
+    EXPECT_TRUE(mNotifier.steps.empty());
+    Table().getUpdates();
+    EXPECT_EQ(mNotifier.starts, 1);
+    EXPECT_EQ(mNotifier.steps, (std::vector<std::string>{"Updating Calculations|9/100", "Consolidation Complete|10/100"}));
+}
+
+// A merge that fails in its bars phase is reported with the file's name (a debug-log line with
+// the phase and the failure, and alert 801/188), keeps the entry's summary id and dates, and
+// the next run leaves the master as one run without the failure would have.
+TEST_F(ConsolidationRunTest, AFailedMergeIsReportedAndTheNextRunCompletesIt) {
+    const std::string path = SaveABC("Sub.vrl");
+    const std::wstring guid = AddFile(path, L"Sub");
+    const ConsolidationManager::FileInfo before = Table().getFileInfo(guid);
+    mNotifier.failIn = "bars";
+    mPrompts.shown.clear();
+    {
+        testsupport::LogCapture log;
+        Table().getUpdates();
+        EXPECT_TRUE(log.contains("Sub")) << "the log names the file";
+        EXPECT_TRUE(log.contains("bars refused"));
+        EXPECT_TRUE(log.contains("phase bars"));
+    }
+    EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertMergeFailed, "Sub")});
+    const ConsolidationManager::FileInfo& failed = Table().getFileInfo(guid);
+    EXPECT_EQ(failed.summaryActivityId, before.summaryActivityId);
+    EXPECT_TRUE(failed.projectStart == before.projectStart);
+    EXPECT_TRUE(failed.projectFinish == before.projectFinish);
+
+    mNotifier.failIn.clear();
+    Table().getUpdates();
+    const auto lines = LineNames(mMaster);
+    const Long acts = RecordCount(mMaster, 4), bars = RecordCount(mMaster, 1), rsrcs = RecordCount(mMaster, 7);
+    const UInt a = BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0];
+    const auto succ = Successors(mMaster, a);
+
+    // The same master and file merged once without a failure.
+    cVPlnDB* clean = MakeDoc({{"Own", 1, 1}});
+    wDBMgr->DBMgr_Set_CurDB(clean);
+    cStr p;
+    p.Str_Cpy(path);
+    std::wstring wp;
+    p.Str_Get(wp);
+    clean->getConsolidationManager()->insertFile(guid, before);
+    clean->getConsolidationManager()->getUpdates();
+    EXPECT_EQ(LineNames(clean), lines);
+    EXPECT_EQ(RecordCount(clean, 4), acts);
+    EXPECT_EQ(RecordCount(clean, 1), bars);
+    EXPECT_EQ(RecordCount(clean, 7), rsrcs);
+    EXPECT_EQ(Successors(clean, BarsOf(clean, ActivityNamed(clean, u"A"))[0]).size(), succ.size());
+    EXPECT_NE(Table().getFileInfo(guid).summaryActivityId, 0);
+    wDBMgr->DBMgr_Close_DB(clean);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+}
+
+// A merge, failed or not, makes no undo data and leaves the master's recording as it found it.
+TEST_F(ConsolidationRunTest, AMergeKeepsTheMastersUndoRecordingAsItWas) {
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    for (bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        mMaster->VPlnDB_Activate_OldValMgr(recording, false);
+        mNotifier.failIn = recording ? "links" : "";
+        mPrompts.shown.clear();
+        Table().getUpdates();
+        EXPECT_EQ(mMaster->VPlnDB_Recording_OldVals(), recording);
+    }
+    mMaster->VPlnDB_Activate_OldValMgr(false, false);
 }
