@@ -224,7 +224,8 @@ void ConsolidationEngine::consolidateCalendars(cVPlnDB* sub, cVPlnDB* master) {
             if (found != 0 && masterCalendars->hasWorkCalendar(found)) {
                 masterCalendars->setWorkCalendar(found, copy);
             } else {
-                masterId = masterCalendars->addWorkCalendar(guid, copy);
+                masterId = guid.Str_Empty() ? masterCalendars->addWorkCalendar(copy)
+                                            : masterCalendars->addWorkCalendar(guid, copy);
             }
             mCalendars[subId] = masterId;
         }

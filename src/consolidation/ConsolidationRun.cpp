@@ -216,6 +216,7 @@ void ConsolidationRun::recalculate(cVPlnDB* master) {
 }
 
 void ConsolidationRun::showDiffs(ConsolidationCalendarDiffsLogger& logger) {
+    mLastLog = logger.logText();
     if (logger.differencesFound() && mDialog) mDialog->Show(logger);
 }
 

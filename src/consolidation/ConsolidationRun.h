@@ -29,6 +29,8 @@ public:
     // The progress of the next runs goes there instead of the status-bar meter (null: the meter).
     void setNotifier(IConsolidationNotifier* notifier) { mNotifier = notifier; }
     void setCalendarDiffsDialog(IConsolidationCalendarDiffsDialog* dialog) { mDialog = dialog; }
+    // The calendar-difference log of the last run that wrote one.
+    const std::wstring& lastLog() const { return mLastLog; }
 
     // The sub-project of the entry, read-only; null when it was refused or not found (the user
     // was told). The entry's path changes when the user located the file.
@@ -46,6 +48,7 @@ private:
 
     IConsolidationNotifier* mNotifier = nullptr;
     IConsolidationCalendarDiffsDialog* mDialog = nullptr;
+    std::wstring mLastLog;
 };
 
 // The run the program installed (not owned); null before start-up.
