@@ -38,19 +38,19 @@ std::wstring LoggerWide(const cStr& s) {
     return out;
 }
 
-std::wstring DateText(Long day) {
+std::wstring LogDateText(Long day) {
     cStr s;
     cDateTime::DateTime_DateStr_From_DayNum(day, &s, kDateType, kDateForm);
     return LoggerWide(s);
 }
 
-std::wstring TimeText(Int minute) {
+std::wstring LogTimeText(Int minute) {
     cStr s;
     cDateTime::DateTime_TimeStr_From_MinNum(minute, &s, kCurrentTimeStyle);
     return LoggerWide(s);
 }
 
-bool WriteAllBytes(int fd, const std::string& bytes) {
+bool LogWriteAllBytes(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -129,7 +129,7 @@ std::wstring ConsolidationCalendarDiffsLogger::formatNumber(Long n) {
 
 std::wstring ConsolidationCalendarDiffsLogger::formatDateTime(const rMoment& moment) {
     if (moment.isEmpty()) return {};
-    return DateText(moment.day) + L" " + TimeText(moment.minute);
+    return LogDateText(moment.day) + L" " + LogTimeText(moment.minute);
 }
 
 void ConsolidationCalendarDiffsLogger::logFileHeader() {
@@ -152,7 +152,7 @@ void ConsolidationCalendarDiffsLogger::logCalendarDay(const std::wstring& label,
             const rShift& shift = day.shifts[k];
             if (shift.start == NilI) continue;
             if (any) line += mTexts.entry[12];
-            line += TimeText(shift.start) + mTexts.entry[11] + TimeText(shift.finish);
+            line += LogTimeText(shift.start) + mTexts.entry[11] + LogTimeText(shift.finish);
             any = true;
         }
         if (!any) line += mTexts.entry[13];
@@ -169,7 +169,7 @@ void ConsolidationCalendarDiffsLogger::logCalendar(const cWrkCal* calendar) {
     const cWrkCal::ExceptionTable* exceptions = calendar->getExceptionDayTable();
     if (exceptions && !exceptions->empty()) {
         logline(mTexts.tab + mTexts.entry[24]);
-        for (const rUnTypWrkDay& day : *exceptions) logCalendarDay(DateText(day.dayNumber) + mTexts.colon, day.day);
+        for (const rUnTypWrkDay& day : *exceptions) logCalendarDay(LogDateText(day.dayNumber) + mTexts.colon, day.day);
     } else {
         logline(mTexts.tab + mTexts.entry[24] + mTexts.space + mTexts.entry[25]);
     }
@@ -192,7 +192,7 @@ void ConsolidationCalendarDiffsLogger::logCalendarDiff(const cWrkCal* sub, const
         logline(L"");
         logline(mTexts.tab + mTexts.entry[24]);
         for (Long day : info.getExceptionsDifferent())
-            logCalendarDay(DateText(day) + mTexts.colon, sub->getDayFromDayNum(day, true));
+            logCalendarDay(LogDateText(day) + mTexts.colon, sub->getDayFromDayNum(day, true));
     } else {
         logline(mTexts.tab + mTexts.entry[24] + mTexts.space + mTexts.entry[26]);
     }
@@ -289,7 +289,7 @@ bool ConsolidationCalendarDiffsLogger::writeLogFile(const std::string& path) con
         W_Bug_Str("ConsolidationCalendarDiffsLogger::saveLog: no temporary file in", folder.c_str());
         return false;
     }
-    bool ok = WriteAllBytes(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    bool ok = LogWriteAllBytes(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {

@@ -64,9 +64,11 @@ bool ConsolidationEngine::getUpdates(cVPlnDB* master, cVPlnDB* sub, IConsolidati
     const char* phase = "preConsolidate";
     std::string failure;
     try {
+        enterPhase(phase);
         notifier.preConsolidate(mFileName);
         preConsolidate(sub, master);
         phase = "calendars";
+        enterPhase(phase);
         consolidateCalendars(sub, master);
         Long subCalendar = 0;
         sub->getProjectWorkCalendarId(kThisFileGUID, subCalendar);
@@ -74,49 +76,69 @@ bool ConsolidationEngine::getUpdates(cVPlnDB* master, cVPlnDB* sub, IConsolidati
         info.projectCalendarId = mProjectCalendarId;
 
         phase = "projectStartDate";
+
+        enterPhase(phase);
         notifier.consolidatingProjectStartDate(mFileName);
         sub->getProjectStartMoment(kThisFileGUID, mProjectStart);
         sub->getProjectFinishMoment(kThisFileGUID, mProjectFinish);
 
         phase = "barStylePoints";
+
+        enterPhase(phase);
         notifier.consolidatingBarStylePoints(mFileName);
         consolidateBarStylePoints(sub, master, mFileGUID);
         phase = "barStyles";
+        enterPhase(phase);
         notifier.consolidatingBarStyles(mFileName);
         preConsolidateBarStyles(master, mFileGUID);
         consolidateBarStyles(sub, master, mFileGUID);
         postConsolidateBarStyles(master, mFileGUID);
 
         phase = "activities";
+
+        enterPhase(phase);
         notifier.consolidatingActivities(mFileName);
         preConsolidateActivities(master, mFileGUID);
         consolidateActivities(sub, master, mFileGUID);
         postConsolidateActivities(master, mFileGUID);
 
         phase = "bars";
+
+        enterPhase(phase);
         notifier.consolidatingBars(mFileName);
         preConsolidateBars(master, mFileGUID);
         consolidateBars(sub, master, mFileGUID);
         postConsolidateBars(master, mFileGUID);
 
         phase = "resources";
+
+        enterPhase(phase);
         notifier.consolidatingResources(mFileName);
         consolidateResources(sub, master, mFileGUID);
 
         phase = "textBlocks";
+
+        enterPhase(phase);
         notifier.consolidatingTextboxes(mFileName);
         phase = "pictures";
+        enterPhase(phase);
         notifier.consolidatingPictures(mFileName);
 
         phase = "links";
+
+        enterPhase(phase);
         notifier.consolidatingLinks(mFileName);
         consolidateLinks(sub, master);
 
         phase = "assignments";
+
+        enterPhase(phase);
         notifier.consolidatingAssignments(mFileName);
         consolidateAssignments(sub, master);
 
         phase = "postConsolidate";
+
+        enterPhase(phase);
         notifier.postConsolidate(mFileName);
     } catch (const std::exception& e) {
         failure = e.what();
@@ -239,6 +261,7 @@ bool ConsolidationEngine::unconsolidate(cVPlnDB* master, const std::wstring& fil
     std::string failure;
     const char* phase = "activities";
     try {
+        enterPhase(phase);
         cSchedSRpt* vm = EngineScheduleModel(master);
         const std::u16string want = U16(fileGUID);
         if (vm) {
@@ -255,11 +278,13 @@ bool ConsolidationEngine::unconsolidate(cVPlnDB* master, const std::wstring& fil
                 vm->deleteActivitys(act, vm->SRpt_RecDisTbl_RecLNum(act), false);
             }
             phase = "summaryActivity";
+            enterPhase(phase);
             Long summary = 0;
             findSummaryActivityID(master, fileGUID, summary);
             if (summary != 0) vm->deleteActivity(UInt(summary), vm->SRpt_RecDisTbl_RecLNum(UInt(summary)), false);
         }
         phase = "barStyles";
+        enterPhase(phase);
         if (const cFileObj* styles = master->DB_File(kBarStyles)) {
             const UInt last = styles->File_Highest_RecID();
             for (UInt s = 1; s != 0 && s <= last; ++s)

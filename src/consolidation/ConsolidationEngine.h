@@ -74,6 +74,11 @@ public:
     const std::map<Long, Long>& resourceTranslation() const { return mResources; }
     const std::map<Long, Long>& calendarTranslation() const { return mCalendars; }
 
+protected:
+    // Each phase of a merge or a removal starts here; a failure raised in a phase is reported
+    // with the phase's name.
+    virtual void enterPhase(const char* /*phase*/) {}
+
 private:
     // The candidates of one item kind: the master records of this file (true until matched),
     // and their index by GUID so that each sub-project item is matched with one lookup.

@@ -48,7 +48,7 @@ bool RunSameFile(const std::wstring& a, const std::wstring& b) {
     return !ea && !eb && ca == cb;
 }
 
-std::wstring MasterFilePath(cVPlnDB* master) {
+std::wstring RunMasterFilePath(cVPlnDB* master) {
     auto* pkg = dynamic_cast<cFilePkg*>(master->DB_FilePkg());
     if (!pkg || !pkg->mHasFile) return {};
     return RunWide(pkg->FilePkg_Path());
@@ -95,7 +95,7 @@ cVPlnDB* ConsolidationRun::masterOf(ConsolidationManager& table, const char* ope
 }
 
 std::wstring ConsolidationRun::masterLogName(cVPlnDB* master) {
-    std::wstring path = MasterFilePath(master);
+    std::wstring path = RunMasterFilePath(master);
     if (!path.empty()) return path;
     cStr name;
     if (IFilePkg* pkg = master->DB_FilePkg()) pkg->FilePkg_Get_FileName(&name);
@@ -129,7 +129,7 @@ void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager:
         if (!master) return;
         // The stored path comes from a document anyone may have written: the master itself is
         // never opened as its own sub-project, so no run can merge a file into itself.
-        if (RunSameFile(entry.path, MasterFilePath(master))) {
+        if (RunSameFile(entry.path, RunMasterFilePath(master))) {
             ShowAlert(kAlertIsThisMaster, L"");
             return;
         }

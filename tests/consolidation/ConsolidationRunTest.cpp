@@ -258,6 +258,11 @@ TEST_F(ConsolidationRunTest, RemovingAFileTakesItsItemsButNotItsResources) {
     Table().getUpdates();
     const Long calendars = Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size());
     EXPECT_GE(calendars, calendarsBefore);
+    const cFileObj* styles = mMaster->DB_File(5);
+    Long fileStyles = 0;
+    for (UInt s = 1; s <= styles->File_Highest_RecID(); ++s)
+        if (!styles->File_Record_Free(s, nullptr) && StoredText(mMaster, 5, 19, s) == U16(guid)) ++fileStyles;
+    EXPECT_GT(fileStyles, 0) << "the sub-project's bar styles came with it";
     Table().removeFile(guid);
     EXPECT_EQ(Table().getFileCount(), 0);
     EXPECT_EQ(LineNames(mMaster), std::vector<std::u16string>{u"Own"});
@@ -265,7 +270,6 @@ TEST_F(ConsolidationRunTest, RemovingAFileTakesItsItemsButNotItsResources) {
     EXPECT_EQ(RecordCount(mMaster, 1), 1);
     EXPECT_NE(ResourceNamed(mMaster, u"Pat"), 0);
     EXPECT_EQ(Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size()), calendars);
-    const cFileObj* styles = mMaster->DB_File(5);
     for (UInt s = 1; s <= styles->File_Highest_RecID(); ++s)
         if (!styles->File_Record_Free(s, nullptr)) {
             EXPECT_NE(StoredText(mMaster, 5, 19, s), U16(guid));
@@ -416,6 +420,13 @@ TEST_F(ConsolidationRunTest, RunsWithoutFiles) {
     EXPECT_TRUE(mNotifier.steps.empty());
     Table().getUpdates();
     EXPECT_EQ(mNotifier.starts, 1);
+    const std::wstring& log = ConsolidationRun_Get()->lastLog();
+    cStr count;
+    count.Str_Get_From_XML_StringCollection(823, 8, cStr::kXMLStrings);
+    std::wstring heading;
+    count.Str_Get(heading);
+    EXPECT_NE(log.find(heading + L" 0\n"), std::wstring::npos) << "the master alone";
+    EXPECT_NE(log.find(ConsolidationRun::masterLogName(mMaster)), std::wstring::npos);
     EXPECT_EQ(mNotifier.steps, (std::vector<std::string>{"Updating Calculations|9/100", "Consolidation Complete|10/100"}));
 }
 
@@ -479,4 +490,71 @@ TEST_F(ConsolidationRunTest, AMergeKeepsTheMastersUndoRecordingAsItWas) {
         EXPECT_EQ(mMaster->VPlnDB_Recording_OldVals(), recording);
     }
     mMaster->VPlnDB_Activate_OldValMgr(false, false);
+}
+
+namespace {
+
+// An engine that fails when it reaches the phase.
+class FailingEngine : public ConsolidationEngine {
+public:
+    explicit FailingEngine(const char* phase) : mPhase(phase) {}
+
+protected:
+    void enterPhase(const char* phase) override {
+        if (std::string(phase) == mPhase) throw std::runtime_error("refused in test");
+    }
+
+private:
+    std::string mPhase;
+};
+
+}  // namespace
+
+// A removal that fails part-way is reported with the file's name and leaves the undo recording
+// as it was; removing again completes it.
+TEST_F(ConsolidationRunTest, AFailedRemovalIsReportedAndCanBeCompleted) {
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    mPrompts.shown.clear();
+    {
+        testsupport::LogCapture log;
+        FailingEngine engine("summaryActivity");
+        EXPECT_FALSE(engine.unconsolidate(mMaster, guid));
+        EXPECT_TRUE(log.contains("unconsolidate failed for \"Sub\" in phase summaryActivity: refused in test"));
+    }
+    EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertRemoveFailed, "Sub")});
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub"})) << "the activities went first";
+    ConsolidationEngine engine;
+    EXPECT_TRUE(engine.unconsolidate(mMaster, guid));
+    EXPECT_EQ(LineNames(mMaster), std::vector<std::u16string>{u"Own"});
+}
+
+// A merge failing in any phase leaves entry fields 4, 6 and 7 as they were; a complete merge
+// afterwards gives the master of a merge that never failed.
+TEST_F(ConsolidationRunTest, AMergeFailingInAnyPhaseIsCompletedByTheNext) {
+    const std::string path = SaveABC("Sub.vrl");
+    const std::wstring guid = AddFile(path, L"Sub");
+    cVPlnDB* sub = nullptr;
+    ConsolidationRun::openDB(Table(), Table().getFileInfo(guid), sub);
+    ASSERT_NE(sub, nullptr);
+    for (const char* phase : {"calendars", "barStyles", "activities", "bars", "resources", "links", "assignments"}) {
+        SCOPED_TRACE(phase);
+        const ConsolidationManager::FileInfo before = Table().getFileInfo(guid);
+        FailingEngine failing(phase);
+        mPrompts.shown.clear();
+        EXPECT_FALSE(failing.getUpdates(mMaster, sub, mNotifier, Table().getFileInfo(guid)));
+        EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertMergeFailed, "Sub")});
+        EXPECT_EQ(Table().getFileInfo(guid).summaryActivityId, before.summaryActivityId);
+        EXPECT_TRUE(Table().getFileInfo(guid).projectStart == before.projectStart);
+        ConsolidationEngine engine;
+        EXPECT_TRUE(engine.getUpdates(mMaster, sub, mNotifier, Table().getFileInfo(guid)));
+        EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub", u"A", u"B", u"C"}));
+        EXPECT_EQ(RecordCount(mMaster, 1), 4);
+        const UInt a = BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0];
+        EXPECT_EQ(Successors(mMaster, a).size(), 1u);
+        EXPECT_EQ(mMaster->getAssignDB()->countResourcesAssigned(a), 1);
+        EXPECT_NE(Table().getFileInfo(guid).summaryActivityId, 0);
+    }
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
 }
