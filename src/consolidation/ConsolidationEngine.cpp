@@ -120,9 +120,15 @@ bool ConsolidationEngine::getUpdates(cVPlnDB* master, cVPlnDB* sub, IConsolidati
 
         enterPhase(phase);
         notifier.consolidatingTextboxes(mFileName);
+        preConsolidateTextBlocks(master, mFileGUID);
+        consolidateTextBlocks(sub, master, mFileGUID);
+        postConsolidateTextBlocks(master, mFileGUID);
         phase = "pictures";
         enterPhase(phase);
         notifier.consolidatingPictures(mFileName);
+        preConsolidatePictures(master, mFileGUID);
+        consolidatePictures(sub, master, mFileGUID);
+        postConsolidatePictures(master, mFileGUID);
 
         phase = "links";
 

@@ -63,6 +63,13 @@ public:
     void postConsolidateBars(cVPlnDB* master, const std::wstring& fileGUID);
 
     void consolidateResources(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
+
+    void preConsolidateTextBlocks(cVPlnDB* master, const std::wstring& fileGUID);
+    void consolidateTextBlocks(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
+    void postConsolidateTextBlocks(cVPlnDB* master, const std::wstring& fileGUID);
+    void preConsolidatePictures(cVPlnDB* master, const std::wstring& fileGUID);
+    void consolidatePictures(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID);
+    void postConsolidatePictures(cVPlnDB* master, const std::wstring& fileGUID);
     void consolidateLinks(cVPlnDB* sub, cVPlnDB* master);
     void consolidateAssignments(cVPlnDB* sub, cVPlnDB* master);
 
@@ -87,6 +94,9 @@ private:
     UInt findCandidate(const std::u16string& guid) const;
     void mergeActivity(cVPlnDB* master, UInt masterActivity, cVPlnDB* sub, UInt subActivity);
     void mergeBar(cVPlnDB* master, UInt masterBar, cVPlnDB* sub, UInt subBar);
+    // Text blocks (file 2) and pictures (file 3) follow one rule.
+    void consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt file, const std::wstring& fileGUID);
+    void postConsolidateItems(cVPlnDB* master, UInt file);
     UInt consolidateActivity(cVPlnDB* sub, UInt subActivity, Long subRow, cVPlnDB* master,
                              const std::wstring& fileGUID, UInt previousMaster);
     UInt consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* master, const std::wstring& fileGUID,

@@ -558,3 +558,73 @@ TEST_F(ConsolidationRunTest, AMergeFailingInAnyPhaseIsCompletedByTheNext) {
     wDBMgr->DBMgr_Close_DB(sub);
     wDBMgr->DBMgr_Set_CurDB(mMaster);
 }
+
+namespace {
+
+UInt AddTextBlock(cVPlnDB* doc, UInt activity, const std::u16string& guid) {
+    const UInt item = doc->DB_File(2)->File_New_RecID();
+    consolidation::StoreText(doc, 2, 7, item, guid);
+    doc->DB_Set_Int(2, 6, item, Int(activity));
+    doc->VPlnDB_Add_Activity_VisItem(activity, 2, item, 0);
+    return item;
+}
+
+// The text blocks of an activity by its visible-items table.
+std::vector<UInt> TextBlocksOf(cVPlnDB* doc, UInt activity) {
+    rValue v;
+    doc->DB_Get_Value(4, 4, 4, activity, true, v);
+    std::vector<UInt> out;
+    for (Long at = 0; at + 4 <= v.size; at += 4) {
+        Int kind;
+        UInt id;
+        std::memcpy(&kind, v.bytes() + at, 2);
+        std::memcpy(&id, v.bytes() + at + 2, 2);
+        if (kind == 2) out.push_back(id);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A text block follows its activity into the master, moves with it to another activity, goes
+// when the sub-project deletes it, and goes with its file.
+TEST_F(ConsolidationRunTest, TextBlocksFollowTheirActivities) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}, {"C", 1, 1}});
+    const UInt block = AddTextBlock(sub, ActivityNamed(sub, u"A"), u"{text-block-1}");
+    const std::string path = mDir / "Sub.vrl";
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    const std::wstring guid = AddFile(path, L"Sub");
+    Table().getUpdates();
+    const UInt a = ActivityNamed(mMaster, u"A"), c = ActivityNamed(mMaster, u"C");
+    ASSERT_EQ(TextBlocksOf(mMaster, a).size(), 1u);
+    const UInt copy = TextBlocksOf(mMaster, a)[0];
+    EXPECT_EQ(StoredText(mMaster, 2, 8, copy), U16(guid));
+    EXPECT_EQ(StoredText(mMaster, 2, 7, copy), u"{text-block-1}");
+
+    sub->VPlnDB_Del_Activity_VisItem(ActivityNamed(sub, u"A"), 2, block);
+    sub->VPlnDB_Add_Activity_VisItem(ActivityNamed(sub, u"C"), 2, block, 0);
+    sub->DB_Set_Int(2, 6, block, Int(ActivityNamed(sub, u"C")));
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_TRUE(TextBlocksOf(mMaster, a).empty());
+    EXPECT_EQ(TextBlocksOf(mMaster, c), std::vector<UInt>{copy}) << "moved, not made again";
+
+    sub->VPlnDB_Del_Activity_VisItem(ActivityNamed(sub, u"C"), 2, block);
+    sub->DB_Delete_Record(2, block, nullptr, nullptr);
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_TRUE(TextBlocksOf(mMaster, c).empty());
+    EXPECT_EQ(RecordCount(mMaster, 2), 0);
+
+    AddTextBlock(sub, ActivityNamed(sub, u"C"), u"{text-block-2}");
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_EQ(RecordCount(mMaster, 2), 1);
+    Table().removeFile(guid);
+    EXPECT_EQ(RecordCount(mMaster, 2), 0);
+}
