@@ -123,7 +123,8 @@ cVPlnDB* BenchSubProject(int file) {
             cObj* obj = data;
             if (doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
         }
-        StoreText(doc, kActivitiesFile, 2, act, BenchText("F" + std::to_string(file) + " A" + std::to_string(a)));
+        StoreText(doc, kActivitiesFile, 2, act,
+                  BenchText("F" + std::to_string(file) + " A" + std::to_string(a)));
         StoreText(doc, kActivitiesFile, 13, act, BenchGUID());
         vm->SRpt_Add_Record(act, Long(a + 1), true, false, false);
         const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
@@ -201,7 +202,8 @@ struct BenchMaster {
 
     BenchMaster() {
         static BenchSetUp setUp;
-        std::string t = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/vantrel-bench-consXXXXXX");
+        std::string t = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                        std::string("/vantrel-bench-consXXXXXX");
         std::vector<char> name(t.begin(), t.end());
         name.push_back('\0');
         folder = mkdtemp(name.data()) ? name.data() : "/tmp";

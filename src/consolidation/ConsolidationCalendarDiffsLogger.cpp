@@ -169,7 +169,8 @@ void ConsolidationCalendarDiffsLogger::logCalendar(const cWrkCal* calendar) {
     const cWrkCal::ExceptionTable* exceptions = calendar->getExceptionDayTable();
     if (exceptions && !exceptions->empty()) {
         logline(mTexts.tab + mTexts.entry[24]);
-        for (const rUnTypWrkDay& day : *exceptions) logCalendarDay(LogDateText(day.dayNumber) + mTexts.colon, day.day);
+        for (const rUnTypWrkDay& day : *exceptions)
+            logCalendarDay(LogDateText(day.dayNumber) + mTexts.colon, day.day);
     } else {
         logline(mTexts.tab + mTexts.entry[24] + mTexts.space + mTexts.entry[25]);
     }
@@ -282,7 +283,8 @@ bool ConsolidationCalendarDiffsLogger::writeLogFile(const std::string& path) con
     std::string bytes;
     XML::StringUtilities::WStringToUTF8(mLog, bytes);
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
     std::string temp = folder + "/.consolidation-log-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {

@@ -27,9 +27,11 @@ cSchedSRpt* EngineScheduleModel(cVPlnDB* db) { return dynamic_cast<cSchedSRpt*>(
 void ReportEngineFailure(const char* operation, const std::wstring& fileName, const char* phase,
                          const std::string& what, Long alert) {
     std::wstring text;
-    for (char c : std::string("ConsolidationEngine::") + operation + " failed for \"") text.push_back(wchar_t(c));
+    for (char c : std::string("ConsolidationEngine::") + operation + " failed for \"")
+        text.push_back(wchar_t(c));
     text += fileName;
-    for (char c : std::string("\" in phase ") + phase + ": " + what) text.push_back(wchar_t(static_cast<unsigned char>(c)));
+    for (char c : std::string("\" in phase ") + phase + ": " + what)
+        text.push_back(wchar_t(static_cast<unsigned char>(c)));
     cStr line;
     line.Str_Cpy(text);
     W_Bug(line);
@@ -226,7 +228,8 @@ void ConsolidationEngine::preConsolidate(cVPlnDB* sub, cVPlnDB* master) {
     findSummaryActivityID(master, mFileGUID, summary);
     if (summary == 0) summary = addSummaryActivity(master, mFileName, mFileGUID);
     mSummaryActivityId = summary;
-    if (sub->getDurationUnits() != master->getDurationUnits()) sub->setDurationUnits(master->getDurationUnits());
+    if (sub->getDurationUnits() != master->getDurationUnits())
+        sub->setDurationUnits(master->getDurationUnits());
 }
 
 void ConsolidationEngine::consolidateCalendars(cVPlnDB* sub, cVPlnDB* master) {
@@ -275,7 +278,8 @@ bool ConsolidationEngine::unconsolidate(cVPlnDB* master, const std::wstring& fil
             const Long rows = vm->getLastRowID();
             for (Long row = 1; row <= rows; ++row) {
                 const UInt act = vm->getActivityID(row);
-                if (act != 0 && StoredText(master, kActivities, kActFileGUID, act) == want) doomed.push_back(act);
+                if (act != 0 && StoredText(master, kActivities, kActFileGUID, act) == want)
+                    doomed.push_back(act);
             }
             const cFileObj* acts = master->DB_File(kActivities);
             for (UInt act : doomed) {
@@ -287,7 +291,8 @@ bool ConsolidationEngine::unconsolidate(cVPlnDB* master, const std::wstring& fil
             enterPhase(phase);
             Long summary = 0;
             findSummaryActivityID(master, fileGUID, summary);
-            if (summary != 0) vm->deleteActivity(UInt(summary), vm->SRpt_RecDisTbl_RecLNum(UInt(summary)), false);
+            if (summary != 0)
+                vm->deleteActivity(UInt(summary), vm->SRpt_RecDisTbl_RecLNum(UInt(summary)), false);
         }
         phase = "barStyles";
         enterPhase(phase);
@@ -311,7 +316,8 @@ bool ConsolidationEngine::unconsolidate(cVPlnDB* master, const std::wstring& fil
             ConsolidationManager::FileInfo entry;
             if (table->getFileInfo(fileGUID, entry)) name = entry.name;
         }
-        ReportEngineFailure("unconsolidate", name.empty() ? fileGUID : name, phase, failure, kAlertRemoveFailed);
+        ReportEngineFailure("unconsolidate", name.empty() ? fileGUID : name, phase, failure,
+                            kAlertRemoveFailed);
     }
     master->VPlnDB_Activate_OldValMgr(recording, false);
     return failure.empty();

@@ -29,8 +29,8 @@ bool ActivityFieldSkipped(UInt field) {
 
 }  // namespace
 
-bool consolidation::CopyConsolidatedValue(cVPlnDB* master, UInt masterRecord, cVPlnDB* sub, UInt subRecord, UInt file,
-                           UInt field) {
+bool consolidation::CopyConsolidatedValue(cVPlnDB* master, UInt masterRecord, cVPlnDB* sub, UInt subRecord,
+                                          UInt file, UInt field) {
     cFld* to = master->DB_Fld(file, field);
     if (!to) return false;
     rValue from;
@@ -44,7 +44,8 @@ bool consolidation::CopyConsolidatedValue(cVPlnDB* master, UInt masterRecord, cV
         if (master->DB_Put_Value(file, field, masterRecord, value) != 0 && clone) DISP_Obj(clone);
         return true;
     }
-    if (from.size == current.size && (from.empty() || std::memcmp(from.bytes(), current.bytes(), size_t(from.size)) == 0))
+    if (from.size == current.size &&
+        (from.empty() || std::memcmp(from.bytes(), current.bytes(), size_t(from.size)) == 0))
         return false;
     master->DB_Put_Value(file, field, masterRecord, from);
     return true;
@@ -54,7 +55,8 @@ void ConsolidationEngine::preConsolidateActivities(cVPlnDB* master, const std::w
     collectCandidates(master, kActivities, kActGUID, kActFileGUID, fileGUID);
 }
 
-void ConsolidationEngine::mergeActivity(cVPlnDB* master, UInt masterActivity, cVPlnDB* sub, UInt subActivity) {
+void ConsolidationEngine::mergeActivity(cVPlnDB* master, UInt masterActivity, cVPlnDB* sub,
+                                        UInt subActivity) {
     const cFileObj* subFile = sub->DB_File(kActivities);
     if (!subFile || !master->DB_File(kActivities)) return;
     // Two sub-project activities with one GUID: the second counts only when the first changed nothing.
@@ -64,7 +66,8 @@ void ConsolidationEngine::mergeActivity(cVPlnDB* master, UInt masterActivity, cV
     for (Long p = 1; p <= positions; ++p) {
         const UInt field = subFile->File_Fld_ID(p);
         if (field == 0 || ActivityFieldSkipped(field)) continue;
-        changed = CopyConsolidatedValue(master, masterActivity, sub, subActivity, kActivities, field) || changed;
+        changed =
+            CopyConsolidatedValue(master, masterActivity, sub, subActivity, kActivities, field) || changed;
     }
     mChangedActivities[masterActivity] = changed;
 }

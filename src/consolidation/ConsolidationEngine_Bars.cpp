@@ -13,7 +13,6 @@
 
 using namespace consolidation;
 
-
 namespace {
 
 cSchedSRpt* BarScheduleModel(cVPlnDB* db) { return dynamic_cast<cSchedSRpt*>(db->DB_Rpt(1)); }
@@ -21,7 +20,18 @@ cSchedSRpt* BarScheduleModel(cVPlnDB* db) { return dynamic_cast<cSchedSRpt*>(db-
 bool BarFieldCopied(UInt field) {
     if (field >= 1 && field <= 16) return true;
     switch (field) {
-    case 18: case 19: case 20: case 24: case 25: case 37: case 38: case 39: case 46: case 47: case 55: case 56:
+    case 18:
+    case 19:
+    case 20:
+    case 24:
+    case 25:
+    case 37:
+    case 38:
+    case 39:
+    case 46:
+    case 47:
+    case 55:
+    case 56:
         return true;
     default:
         return field >= 59 && !(field >= 1730 && field <= 1829);
@@ -60,7 +70,8 @@ void ConsolidationEngine::mergeBar(cVPlnDB* master, UInt masterBar, cVPlnDB* sub
     const Long positions = subFile->File_NumFldPositions();
     for (Long p = 1; p <= positions; ++p) {
         const UInt field = subFile->File_Fld_ID(p);
-        if (field != 0 && BarFieldCopied(field)) CopyConsolidatedValue(master, masterBar, sub, subBar, kBars, field);
+        if (field != 0 && BarFieldCopied(field))
+            CopyConsolidatedValue(master, masterBar, sub, subBar, kBars, field);
     }
 }
 
@@ -75,7 +86,8 @@ void ConsolidationEngine::consolidateBars(cVPlnDB* sub, cVPlnDB* master, const s
     });
 }
 
-UInt ConsolidationEngine::consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* master, const std::wstring& fileGUID,
+UInt ConsolidationEngine::consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* master,
+                                         const std::wstring& fileGUID,
                                          const std::unordered_map<UInt, UInt>& subBarActivities,
                                          const std::unordered_map<UInt, UInt>& masterBarActivities) {
     auto subAct = subBarActivities.find(subBar);
@@ -142,8 +154,8 @@ void ConsolidationEngine::consolidateLinks(cVPlnDB* sub, cVPlnDB* master) {
             if (pred == 0) continue;
             // The codes below 0 name the predecessor's, the successor's or the project calendar,
             // which mean the same in the master; only calendar ids are translated.
-            const Long lagCalendar =
-                line.link.lagCalendar > 0 ? translate(mCalendars, line.link.lagCalendar) : line.link.lagCalendar;
+            const Long lagCalendar = line.link.lagCalendar > 0 ? translate(mCalendars, line.link.lagCalendar)
+                                                               : line.link.lagCalendar;
             vm->addLink(pred, succ, line.link.type, line.link.lag, lagCalendar);
         }
     });

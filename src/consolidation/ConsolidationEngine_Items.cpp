@@ -61,7 +61,8 @@ void ConsolidationEngine::postConsolidatePictures(cVPlnDB* master, const std::ws
     postConsolidateItems(master, kPictures);
 }
 
-void ConsolidationEngine::consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt file, const std::wstring& fileGUID) {
+void ConsolidationEngine::consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt file,
+                                           const std::wstring& fileGUID) {
     const cFileObj* items = sub->DB_File(file);
     cFileObj* masterItems = master->DB_File(file);
     if (!items || !masterItems) return;
@@ -78,7 +79,8 @@ void ConsolidationEngine::consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt f
         if (id != 0) {
             for (Long p = 1; p <= positions; ++p) {
                 const UInt field = items->File_Fld_ID(p);
-                if (field != 0 && ItemFieldMerged(field)) CopyConsolidatedValue(master, id, sub, r, file, field);
+                if (field != 0 && ItemFieldMerged(field))
+                    CopyConsolidatedValue(master, id, sub, r, file, field);
             }
             auto old = masterActs.find(id);
             const UInt oldActivity = old == masterActs.end() ? 0 : old->second;
@@ -110,7 +112,8 @@ void ConsolidationEngine::postConsolidateItems(cVPlnDB* master, UInt file) {
     const auto acts = ItemActivitiesOf(master, file);
     for (const auto& [id, marked] : mCandidates) {
         if (!marked || items->File_Record_Free(id, nullptr)) continue;
-        if (auto a = acts.find(id); a != acts.end()) master->VPlnDB_Del_Activity_VisItem(a->second, Int(file), id);
+        if (auto a = acts.find(id); a != acts.end())
+            master->VPlnDB_Del_Activity_VisItem(a->second, Int(file), id);
         master->DB_Delete_Record(file, id, nullptr, nullptr);
     }
 }

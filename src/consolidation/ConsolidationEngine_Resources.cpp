@@ -9,7 +9,6 @@
 
 using namespace consolidation;
 
-
 namespace {
 
 bool ResourceFieldMerged(UInt field) {
@@ -30,7 +29,8 @@ void ConsolidationEngine::consolidateResources(cVPlnDB* sub, cVPlnDB* master, co
     std::unordered_map<std::u16string, UInt> byName;
     const UInt masterLast = masterFile->File_Highest_RecID();
     for (UInt r = 1; r != 0 && r <= masterLast; ++r)
-        if (!masterFile->File_Record_Free(r, nullptr)) byName.emplace(StoredText(master, kResources, kRsrcName, r), r);
+        if (!masterFile->File_Record_Free(r, nullptr))
+            byName.emplace(StoredText(master, kResources, kRsrcName, r), r);
 
     std::wstring fileName;
     if (ConsolidationManager* table = master->getConsolidationManager()) {
@@ -48,13 +48,15 @@ void ConsolidationEngine::consolidateResources(cVPlnDB* sub, cVPlnDB* master, co
             id = it->second;
             for (Long p = 1; p <= positions; ++p) {
                 const UInt field = subFile->File_Fld_ID(p);
-                if (field != 0 && ResourceFieldMerged(field)) CopyConsolidatedValue(master, id, sub, r, kResources, field);
+                if (field != 0 && ResourceFieldMerged(field))
+                    CopyConsolidatedValue(master, id, sub, r, kResources, field);
             }
         } else {
             id = masterFile->File_New_RecID();
             for (Long p = 1; p <= positions; ++p) {
                 const UInt field = subFile->File_Fld_ID(p);
-                if (field != 0 && NewResourceFieldCopied(field)) CopyConsolidatedValue(master, id, sub, r, kResources, field);
+                if (field != 0 && NewResourceFieldCopied(field))
+                    CopyConsolidatedValue(master, id, sub, r, kResources, field);
             }
             StoreText(master, kResources, kRsrcFileGUID, id, U16(fileGUID));
             if (!sub->DB_Value_Empty(kResources, kResources, kRsrcCalendar, r)) {
@@ -66,7 +68,8 @@ void ConsolidationEngine::consolidateResources(cVPlnDB* sub, cVPlnDB* master, co
                                                                                kRsrcBaseCalendar, r)));
                 }
             }
-            if (rsrcVM) rsrcVM->SRpt_Add_Record(id, rsrcVM->SRpt_RecDisTbl_NumLines() + 1, true, false, false);
+            if (rsrcVM)
+                rsrcVM->SRpt_Add_Record(id, rsrcVM->SRpt_RecDisTbl_NumLines() + 1, true, false, false);
             byName.emplace(name, id);
             newMasterResourcesTable()[Wide(name)] = fileName;
         }

@@ -19,7 +19,8 @@ constexpr UInt kStylePointFields[6] = {1, 5, 6, 10, 11, 15};
 
 // Points and styles are found among all master records of the kind, by GUID and file GUID.
 std::unordered_map<std::u16string, UInt> StyleRecordsOfFile(cVPlnDB* master, UInt file, UInt guidField,
-                                                            UInt fileGUIDField, const std::wstring& fileGUID) {
+                                                            UInt fileGUIDField,
+                                                            const std::wstring& fileGUID) {
     std::unordered_map<std::u16string, UInt> out;
     const cFileObj* fo = master->DB_File(file);
     if (!fo) return out;
@@ -44,7 +45,8 @@ UInt StylePointIdOf(cVPlnDB* db, UInt style, UInt field) {
 
 }  // namespace
 
-void ConsolidationEngine::consolidateBarStylePoints(cVPlnDB* sub, cVPlnDB* master, const std::wstring& fileGUID) {
+void ConsolidationEngine::consolidateBarStylePoints(cVPlnDB* sub, cVPlnDB* master,
+                                                    const std::wstring& fileGUID) {
     mPoints.clear();
     const cFileObj* points = sub->DB_File(kBarPoints);
     if (!points || !master->DB_File(kBarPoints)) return;

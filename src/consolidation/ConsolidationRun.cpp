@@ -116,7 +116,8 @@ bool ConsolidationRun::locateFile(ConsolidationManager& table, ConsolidationMana
     return true;
 }
 
-void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager::FileInfo& entry, cVPlnDB*& out) {
+void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager::FileInfo& entry,
+                              cVPlnDB*& out) {
     out = nullptr;
     auto* master = wDBMgr ? dynamic_cast<cVPlnDB*>(wDBMgr->CurrentDB()) : nullptr;
     for (;;) {
@@ -169,7 +170,8 @@ void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager:
     }
 }
 
-void ConsolidationRun::addFile(ConsolidationManager& table, const std::wstring& path, const std::wstring& name) {
+void ConsolidationRun::addFile(ConsolidationManager& table, const std::wstring& path,
+                               const std::wstring& name) {
     if (table.hasFile(path)) {
         ShowAlert(kAlertAlreadyListed, name);
         return;

@@ -41,7 +41,6 @@ protected:
     virtual void step(const std::wstring* label, Long value);
 
 private:
-
     std::unique_ptr<WaitMeter> mMeter;
     Long mFileCount = 0;
 };

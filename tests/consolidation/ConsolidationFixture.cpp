@@ -5,8 +5,6 @@
 
 #include "consolidation/ConsolidationText.h"
 #include "consolidation/InstallConsolidationHosts.h"
-#include "viewengine/status/WaitMeter.h"
-#include "viewengine/status/cStatMeter.h"
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/clip/GUID.h"
@@ -39,14 +37,16 @@
 #include "storage/res/cResDialogStrings.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
+#include "viewengine/status/WaitMeter.h"
+#include "viewengine/status/cStatMeter.h"
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
-using ZOV::RetainPointer;
 using consolidation::StoredText;
 using consolidation::StoreText;
+using ZOV::RetainPointer;
 
 namespace {
 
@@ -194,7 +194,9 @@ UInt ResourceNamed(cVPlnDB* doc, const std::u16string& name) {
     return 0;
 }
 
-void Assign(cVPlnDB* doc, UInt resource, UInt bar) { doc->getAssignDB()->addAssignment(resource, bar, 480.0, 100.0); }
+void Assign(cVPlnDB* doc, UInt resource, UInt bar) {
+    doc->getAssignDB()->addAssignment(resource, bar, 480.0, 100.0);
+}
 
 void LinkBars(cVPlnDB* doc, UInt from, UInt to) {
     auto* vm = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
@@ -216,7 +218,8 @@ std::vector<UInt> Successors(cVPlnDB* doc, UInt bar) {
 std::vector<std::u16string> LineNames(cVPlnDB* doc) {
     auto* vm = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
     std::vector<std::u16string> out;
-    for (Long l = 1; l <= vm->SRpt_RecDisTbl_NumLines(); ++l) out.push_back(Name(doc, vm->SRpt_RecDisTbl_RecID(l)));
+    for (Long l = 1; l <= vm->SRpt_RecDisTbl_NumLines(); ++l)
+        out.push_back(Name(doc, vm->SRpt_RecDisTbl_RecID(l)));
     return out;
 }
 
@@ -271,14 +274,15 @@ void RecordingNotifier::step(const std::wstring* label, Long value) {
     if (label) mLabel = Narrow(*label);
     cStatMeter* m = meter()->Meter();
     const Long max = m->GetMaxValue();
-    steps.push_back(mLabel + "|" + (value >= 0 && value <= max ? std::to_string(value) : std::string("-")) + "/" +
-                    std::to_string(max));
+    steps.push_back(mLabel + "|" + (value >= 0 && value <= max ? std::to_string(value) : std::string("-")) +
+                    "/" + std::to_string(max));
 }
 
 ScriptedFileDialog::ScriptedFileDialog() : mBefore(FileDialogHost_Get()) { FileDialogHost_Set(this); }
 ScriptedFileDialog::~ScriptedFileDialog() { FileDialogHost_Set(mBefore); }
 
-bool ScriptedFileDialog::FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*, std::string& path) {
+bool ScriptedFileDialog::FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*,
+                                            std::string& path) {
     ++gets;
     if (answers.empty()) return false;
     path = answers.front();

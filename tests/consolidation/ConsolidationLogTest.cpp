@@ -146,7 +146,8 @@ TEST_F(ConsolidationLogTest, ACalendarThatDiffersIsListedWeekdayByWeekday) {
     const std::wstring weekHeading = L"\n\n\t" + T823(16) + L"\n\t\t" + T823(18) + L": ";
     const size_t at = firstSection.find(weekHeading);
     ASSERT_NE(at, std::wstring::npos) << std::string(firstSection.begin(), firstSection.end());
-    const std::wstring line = firstSection.substr(at + weekHeading.size(), firstSection.find(L'\n', at + weekHeading.size()) - at - weekHeading.size());
+    const std::wstring line = firstSection.substr(
+        at + weekHeading.size(), firstSection.find(L'\n', at + weekHeading.size()) - at - weekHeading.size());
     EXPECT_NE(line.find(T823(12)), std::wstring::npos) << "two shifts joined";
     EXPECT_EQ(Count(firstSection, L"\t\t" + T823(19)), 0u) << "only the weekday that differs";
     EXPECT_NE(firstSection.find(L"\t" + T823(24) + L" " + T823(26)), std::wstring::npos);
@@ -180,7 +181,10 @@ TEST(ConsolidationCalendarDiffsLogger, DayTexts) {
 
 // The name the save panel proposes.
 TEST_F(ConsolidationLogTest, TheDefaultFileNameIsTheMastersWithTheLogsExtension) {
-    struct Case { const wchar_t* key; const wchar_t* want; } cases[] = {
+    struct Case {
+        const wchar_t* key;
+        const wchar_t* want;
+    } cases[] = {
         {L"/home/pat/Plans/Master.vrl", L"Master.txt"},
         {L"Untitled 1", L"Untitled 1.txt"},
         {L"/Master", L"/Master.txt"},
@@ -224,7 +228,10 @@ TEST_F(ConsolidationLogTest, SavingTheLogReplacesAFileOnlyWhenWrittenWhole) {
     std::filesystem::create_directory(blocked);
     std::ofstream(blocked + "/inside") << "kept";
     // The file information names a folder with a closing "/".
-    struct Case { const char* name; std::string path, shown; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string path, shown;
+    } cases[] = {
         {"no folder", mDir / "missing/Log.txt", mDir / "missing/Log.txt"},
         {"rename refused", blocked, blocked + "/"},
     };
@@ -239,7 +246,8 @@ TEST_F(ConsolidationLogTest, SavingTheLogReplacesAFileOnlyWhenWrittenWhole) {
     std::string left((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(left, "kept");
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(mDir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(mDir.path()))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Blocked.txt", "Log.txt", "Master.vrl"}));
 }

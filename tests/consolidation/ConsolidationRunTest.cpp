@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -12,10 +12,12 @@
 #include "consolidation/ConsolidationText.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
-#include "database/file/cFileObj.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
 #include "support/LogCapture.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -95,7 +97,10 @@ TEST_F(ConsolidationRunTest, FirstMergePlacesTheSubProjectUnderItsSummaryActivit
     EXPECT_EQ(StoredText(mMaster, 4, 12, summary), u"");
     EXPECT_EQ(Table().getFileInfo(guid).summaryActivityId, Long(summary));
     EXPECT_EQ(Level(mMaster, summary), 1);
-    struct Case { const char16_t* name; Int level; } cases[] = {{u"A", 2}, {u"B", 3}, {u"C", 2}};
+    struct Case {
+        const char16_t* name;
+        Int level;
+    } cases[] = {{u"A", 2}, {u"B", 3}, {u"C", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.name, c.name + 1));
         const UInt act = ActivityNamed(mMaster, c.name);
@@ -124,7 +129,8 @@ TEST_F(ConsolidationRunTest, SecondMergeOfAnUnchangedFileChangesNothing) {
     const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
     Table().getUpdates();
     const auto lines = LineNames(mMaster);
-    const Long acts = RecordCount(mMaster, 4), bars = RecordCount(mMaster, 1), rsrcs = RecordCount(mMaster, 7);
+    const Long acts = RecordCount(mMaster, 4), bars = RecordCount(mMaster, 1),
+               rsrcs = RecordCount(mMaster, 7);
     const Long summary = Table().getFileInfo(guid).summaryActivityId;
     Table().getUpdates();
     EXPECT_EQ(LineNames(mMaster), lines);
@@ -150,22 +156,32 @@ void NoCheck(cVPlnDB*) {}
 
 TEST_F(ConsolidationRunTest, SubProjectEditsArriveAtTheNextMerge) {
     const rEditCase cases[] = {
-        {"rename", [](cVPlnDB* s) { consolidation::StoreText(s, 4, 2, ActivityNamed(s, u"B"), u"B2"); },
-         {u"Own", u"Sub", u"A", u"B2", u"C"}, NoCheck},
-        {"delete", [](cVPlnDB* s) { DeleteActivity(s, ActivityNamed(s, u"C")); }, {u"Own", u"Sub", u"A", u"B"},
+        {"rename",
+         [](cVPlnDB* s) { consolidation::StoreText(s, 4, 2, ActivityNamed(s, u"B"), u"B2"); },
+         {u"Own", u"Sub", u"A", u"B2", u"C"},
+         NoCheck},
+        {"delete",
+         [](cVPlnDB* s) { DeleteActivity(s, ActivityNamed(s, u"C")); },
+         {u"Own", u"Sub", u"A", u"B"},
          [](cVPlnDB* m) { EXPECT_EQ(RecordCount(m, 1), 3); }},
-        {"add", [](cVPlnDB* s) { AddActivity(s, {"D", 2, 1}); }, {u"Own", u"Sub", u"A", u"B", u"C", u"D"},
+        {"add",
+         [](cVPlnDB* s) {
+             AddActivity(s, {"D", 2, 1});
+         },
+         {u"Own", u"Sub", u"A", u"B", u"C", u"D"},
          [](cVPlnDB* m) {
              EXPECT_EQ(Level(m, ActivityNamed(m, u"D")), 3);
              EXPECT_EQ(BarsOf(m, ActivityNamed(m, u"D")).size(), 1u);
          }},
-        {"move bar", [](cVPlnDB* s) { MoveBar(s, BarsOf(s, ActivityNamed(s, u"A"))[0], ActivityNamed(s, u"C")); },
+        {"move bar",
+         [](cVPlnDB* s) { MoveBar(s, BarsOf(s, ActivityNamed(s, u"A"))[0], ActivityNamed(s, u"C")); },
          {u"Own", u"Sub", u"A", u"B", u"C"},
          [](cVPlnDB* m) {
              EXPECT_TRUE(BarsOf(m, ActivityNamed(m, u"A")).empty());
              EXPECT_EQ(BarsOf(m, ActivityNamed(m, u"C")).size(), 2u);
          }},
-        {"rename resource", [](cVPlnDB* s) { consolidation::StoreText(s, 7, 2, ResourceNamed(s, u"Pat"), u"Sam"); },
+        {"rename resource",
+         [](cVPlnDB* s) { consolidation::StoreText(s, 7, 2, ResourceNamed(s, u"Pat"), u"Sam"); },
          {u"Own", u"Sub", u"A", u"B", u"C"},
          [](cVPlnDB* m) {
              const UInt sam = ResourceNamed(m, u"Sam");
@@ -174,7 +190,8 @@ TEST_F(ConsolidationRunTest, SubProjectEditsArriveAtTheNextMerge) {
              const UInt a = BarsOf(m, ActivityNamed(m, u"A"))[0];
              EXPECT_EQ(m->getAssignDB()->getAssignmentByPosition(a, 1)->getResourceID(), sam);
          }},
-        {"remove link keeps it", [](cVPlnDB* s) {
+        {"remove link keeps it",
+         [](cVPlnDB* s) {
              const UInt a = BarsOf(s, ActivityNamed(s, u"A"))[0];
              const UInt c = BarsOf(s, ActivityNamed(s, u"C"))[0];
              dynamic_cast<cVPlnSRpt*>(s->DB_Rpt(1))->clearLink(a, c);
@@ -322,7 +339,8 @@ TEST_F(ConsolidationRunTest, AddingRefusesWhatCouldNotBeASubProject) {
     } cases[] = {
         {"a master", masterPath, Box(consolidation::kAlertIsMaster, "Case")},
         {"the master itself", mDir / "Master.vrl", Box(consolidation::kAlertIsThisMaster, "")},
-        {"the master by another spelling", mDir.str() + "/./Master.vrl", Box(consolidation::kAlertIsThisMaster, "")},
+        {"the master by another spelling", mDir.str() + "/./Master.vrl",
+         Box(consolidation::kAlertIsThisMaster, "")},
         {"refused version", withFormat(135, "Old135.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
         {"older format", withFormat(138, "Old138.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
         {"not a document", junk, Box(consolidation::kAlertNotOpened, "Case")},
@@ -385,12 +403,17 @@ TEST_F(ConsolidationRunTest, TheMeterFollowsTheRun) {
     const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
     Table().getUpdates();
     const std::vector<std::string> one = {
-        "Consolidating Sub...|0/9",          "Consolidating Sub...|1/9",
-        "Consolidating Sub Bar Styles|2/9",  "Consolidating Sub Activities|3/9",
-        "Consolidating Sub Bars|4/9",        "Consolidating Sub Resources|5/9",
+        "Consolidating Sub...|0/9",
+        "Consolidating Sub...|1/9",
+        "Consolidating Sub Bar Styles|2/9",
+        "Consolidating Sub Activities|3/9",
+        "Consolidating Sub Bars|4/9",
+        "Consolidating Sub Resources|5/9",
         "Consolidating Sub Text, Picture and Legend Items|6/9",
-        "Consolidating Sub Links|7/9",       "Consolidating Sub Assignments|8/9",
-        "|-/9",                               "Updating Calculations|9/9",
+        "Consolidating Sub Links|7/9",
+        "Consolidating Sub Assignments|8/9",
+        "|-/9",
+        "Updating Calculations|9/9",
         "Consolidation Complete|-/9",
     };
     EXPECT_EQ(mNotifier.steps, one);
@@ -427,7 +450,8 @@ TEST_F(ConsolidationRunTest, RunsWithoutFiles) {
     count.Str_Get(heading);
     EXPECT_NE(log.find(heading + L" 0\n"), std::wstring::npos) << "the master alone";
     EXPECT_NE(log.find(ConsolidationRun::masterLogName(mMaster)), std::wstring::npos);
-    EXPECT_EQ(mNotifier.steps, (std::vector<std::string>{"Updating Calculations|9/100", "Consolidation Complete|10/100"}));
+    EXPECT_EQ(mNotifier.steps,
+              (std::vector<std::string>{"Updating Calculations|9/100", "Consolidation Complete|10/100"}));
 }
 
 // A merge that fails in its bars phase is reported with the file's name (a debug-log line with
@@ -455,7 +479,8 @@ TEST_F(ConsolidationRunTest, AFailedMergeIsReportedAndTheNextRunCompletesIt) {
     mNotifier.failIn.clear();
     Table().getUpdates();
     const auto lines = LineNames(mMaster);
-    const Long acts = RecordCount(mMaster, 4), bars = RecordCount(mMaster, 1), rsrcs = RecordCount(mMaster, 7);
+    const Long acts = RecordCount(mMaster, 4), bars = RecordCount(mMaster, 1),
+               rsrcs = RecordCount(mMaster, 7);
     const UInt a = BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0];
     const auto succ = Successors(mMaster, a);
 
@@ -520,10 +545,12 @@ TEST_F(ConsolidationRunTest, AFailedRemovalIsReportedAndCanBeCompleted) {
         testsupport::LogCapture log;
         FailingEngine engine("summaryActivity");
         EXPECT_FALSE(engine.unconsolidate(mMaster, guid));
-        EXPECT_TRUE(log.contains("unconsolidate failed for \"Sub\" in phase summaryActivity: refused in test"));
+        EXPECT_TRUE(
+            log.contains("unconsolidate failed for \"Sub\" in phase summaryActivity: refused in test"));
     }
     EXPECT_EQ(mPrompts.shown, std::vector<std::string>{Box(consolidation::kAlertRemoveFailed, "Sub")});
-    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub"})) << "the activities went first";
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub"}))
+        << "the activities went first";
     ConsolidationEngine engine;
     EXPECT_TRUE(engine.unconsolidate(mMaster, guid));
     EXPECT_EQ(LineNames(mMaster), std::vector<std::u16string>{u"Own"});
@@ -537,7 +564,8 @@ TEST_F(ConsolidationRunTest, AMergeFailingInAnyPhaseIsCompletedByTheNext) {
     cVPlnDB* sub = nullptr;
     ConsolidationRun::openDB(Table(), Table().getFileInfo(guid), sub);
     ASSERT_NE(sub, nullptr);
-    for (const char* phase : {"calendars", "barStyles", "activities", "bars", "resources", "links", "assignments"}) {
+    for (const char* phase :
+         {"calendars", "barStyles", "activities", "bars", "resources", "links", "assignments"}) {
         SCOPED_TRACE(phase);
         const ConsolidationManager::FileInfo before = Table().getFileInfo(guid);
         FailingEngine failing(phase);
@@ -627,4 +655,63 @@ TEST_F(ConsolidationRunTest, TextBlocksFollowTheirActivities) {
     EXPECT_EQ(RecordCount(mMaster, 2), 1);
     Table().removeFile(guid);
     EXPECT_EQ(RecordCount(mMaster, 2), 0);
+}
+
+// Work calendars go by name: a sub-project calendar the master lacks is added once and found by
+// its name the next time, and a bar's task calendar names the master's copy.
+TEST_F(ConsolidationRunTest, CalendarsAreSharedByName) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    auto* night = new cWrkCal(sub);
+    night->initNightShift();
+    cStr name;
+    name.Str_Cpy("Night crew");
+    night->setCalendarName(name);
+    const Long subId = sub->getWorkCalendarDB()->addWorkCalendar(night);
+    sub->DB_Set_Long(1, 59, BarsOf(sub, ActivityNamed(sub, u"A"))[0], subId);
+    const Long before = Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size());
+    AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    WorkCalendarDB* cals = mMaster->getWorkCalendarDB();
+    EXPECT_EQ(Long(cals->getWorkCalendars().size()), before + 1);
+    const Long masterId = cals->findCalendarId(name, 0);
+    ASSERT_NE(masterId, NilL);
+    EXPECT_EQ(mMaster->DB_Get_Long(1, 1, 59, BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0]), masterId);
+    Table().getUpdates();
+    EXPECT_EQ(Long(cals->getWorkCalendars().size()), before + 1);
+    EXPECT_EQ(cals->findCalendarId(name, 0), masterId);
+}
+
+// The sub-project takes the master's duration units before anything is merged.
+TEST_F(ConsolidationRunTest, TheSubProjectTakesTheMastersDurationUnits) {
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    cVPlnDB* sub = nullptr;
+    ConsolidationRun::openDB(Table(), Table().getFileInfo(guid), sub);
+    ASSERT_NE(sub, nullptr);
+    sub->setDurationUnits(mMaster->getDurationUnits() == 4 ? 5 : 4);
+    ConsolidationEngine engine;
+    EXPECT_TRUE(engine.getUpdates(mMaster, sub, mNotifier, Table().getFileInfo(guid)));
+    EXPECT_EQ(sub->getDurationUnits(), mMaster->getDurationUnits());
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+}
+
+// A summary activity the user deleted is made again at the next merge, with the file's
+// activities under it.
+TEST_F(ConsolidationRunTest, ADeletedSummaryActivityIsMadeAgain) {
+    const std::wstring guid = AddFile(SaveABC("Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    const UInt summary = ActivityNamed(mMaster, u"Sub");
+    DeleteActivity(mMaster, summary);
+    EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"A", u"B", u"C"}));
+    Table().getUpdates();
+    const UInt again = ActivityNamed(mMaster, u"Sub");
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(Table().getFileInfo(guid).summaryActivityId, Long(again));
+    EXPECT_EQ(StoredText(mMaster, 4, 13, again), U16(guid));
+    const auto lines = LineNames(mMaster);
+    const auto at = std::find(lines.begin(), lines.end(), u"Sub");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(std::vector<std::u16string>(at, lines.end()),
+              (std::vector<std::u16string>{u"Sub", u"A", u"B", u"C"}));
+    EXPECT_EQ(Level(mMaster, ActivityNamed(mMaster, u"B")), 3);
 }

@@ -160,7 +160,8 @@ const Need kNeeds[] = {
     // titles of the two-button message box; the filter key of another data type.
     // The schedule view model's filtering progress label and the four refusals of a typed link.
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
-    {801, VADIZ::cDialogStrings::kStrings,
+    {801,
+     VADIZ::cDialogStrings::kStrings,
      {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {148, 149}, {162, 163}, {181, 184}, {186, 190}}},
     // The names of the undoable actions, by label index.
     {805,
