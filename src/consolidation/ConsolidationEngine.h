@@ -97,6 +97,8 @@ private:
     // Text blocks (file 2) and pictures (file 3) follow one rule.
     void consolidateItems(cVPlnDB* sub, cVPlnDB* master, UInt file, const std::wstring& fileGUID);
     void postConsolidateItems(cVPlnDB* master, UInt file);
+    void consolidateMasterSummaryBar(cVPlnDB* sub, UInt subBar, cVPlnDB* master, const std::wstring& fileGUID,
+                                     const std::unordered_map<UInt, UInt>& subBarActivities);
     UInt consolidateActivity(cVPlnDB* sub, UInt subActivity, Long subRow, cVPlnDB* master,
                              const std::wstring& fileGUID, UInt previousMaster);
     UInt consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* master, const std::wstring& fileGUID,

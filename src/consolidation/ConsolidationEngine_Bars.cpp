@@ -5,7 +5,9 @@
 #include "consolidation/ConsolidationFields.h"
 #include "consolidation/ConsolidationText.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/links/rLink.h"
@@ -80,6 +82,7 @@ void ConsolidationEngine::consolidateBars(cVPlnDB* sub, cVPlnDB* master, const s
     const auto subActs = BarActivitiesOf(sub);
     const auto masterActs = BarActivitiesOf(master);
     ForEachBarOf(sub, [&](UInt bar) {
+        if (sub->isMasterSummaryBar(bar)) consolidateMasterSummaryBar(sub, bar, master, fileGUID, subActs);
         // Other summary bars are the master's own calculation.
         if (sub->isSummaryBar(bar)) return;
         if (const UInt id = consolidateBar(sub, bar, master, fileGUID, subActs, masterActs)) mBars[bar] = id;
@@ -124,6 +127,56 @@ UInt ConsolidationEngine::consolidateBar(cVPlnDB* sub, UInt subBar, cVPlnDB* mas
     master->DB_Set_Int(kBars, kBarStyle, id,
                        Int(translate(mStyles, sub->DB_Get_Int(kBars, kBars, kBarStyle, subBar))));
     return id;
+}
+
+void ConsolidationEngine::consolidateMasterSummaryBar(
+    cVPlnDB* sub, UInt subBar, cVPlnDB* master, const std::wstring& fileGUID,
+    const std::unordered_map<UInt, UInt>& subBarActivities) {
+    auto subAct = subBarActivities.find(subBar);
+    if (subAct == subBarActivities.end()) return;
+    const UInt masterAct = UInt(translate(mActivities, subAct->second));
+    if (masterAct == 0) return;
+    Long calendar = NilL;
+    if (!sub->DB_Value_Empty(kBars, kBars, kBarTaskCalendar, subBar)) {
+        calendar = sub->DB_Get_Long(kBars, kBars, kBarTaskCalendar, subBar);
+        if (calendar != NilL) calendar = translate(mCalendars, calendar);
+    }
+    UInt id = 0;
+    rValue items;
+    master->DB_Get_Value(kActivities, kActivities, kActVisItems, masterAct, true, items);
+    for (Long at = 0; at + 4 <= items.size && id == 0; at += 4) {
+        Int kind = 0;
+        UInt bar = 0;
+        std::memcpy(&kind, items.bytes() + at, 2);
+        std::memcpy(&bar, items.bytes() + at + 2, 2);
+        if (kind == kItemBar && master->isMasterSummaryBar(bar)) id = bar;
+    }
+    if (id == 0) {
+        id = master->DB_File(kBars)->File_New_RecID();
+        master->DB_Set_Int(kBars, kBarActivity, id, Int(masterAct));
+        master->VPlnDB_Set_BarBit(id, kBarBit_Summary, true);
+        master->VPlnDB_Set_BarBit(id, kBarBit_MasterSummary, true);
+        rValue data;
+        master->DB_Get_Value(kActivities, kActivities, kActRecData, masterAct, true, data);
+        const auto* act = data.empty() ? nullptr : dynamic_cast<const cActData*>(ObjRef_Obj(data));
+        const UInt style = act ? act->SumBarStyle() : 0;
+        master->DB_Set_Int(kBars, kBarStyle, id, Int(style));
+        Int offset = 10;
+        if (auto* vm = BarScheduleModel(master)) {
+            const Int y = vm->SchedSRpt_New_ActBar_yOff(vm->SRpt_MstrRecDisTbl_RecLNum(masterAct), 1, style);
+            if (y >= 0) offset = y;
+        }
+        master->DB_Set_Int(kBars, kBarOffset, id, offset);
+        master->VPlnDB_Add_Activity_VisItem(masterAct, kItemBar, id, 0);
+    } else {
+        mCandidates[id] = false;
+    }
+    StoreText(master, kBars, kBarFileGUID, id, U16(fileGUID));
+    if (calendar != NilL) master->DB_Set_Long(kBars, kBarTaskCalendar, id, calendar);
+    // The constraint: its type and moment as the sub-project's master summary bar has them.
+    CopyConsolidatedValue(master, id, sub, subBar, kBars, kBarConstraintType);
+    CopyConsolidatedValue(master, id, sub, subBar, kBars, kBarConstraintType + 1);
+    CopyConsolidatedValue(master, id, sub, subBar, kBars, kBarConstraintType + 2);
 }
 
 void ConsolidationEngine::postConsolidateBars(cVPlnDB* master, const std::wstring&) {

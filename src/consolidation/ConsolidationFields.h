@@ -24,6 +24,7 @@ constexpr UInt kActSubRowID = 18;
 constexpr UInt kActSubWBS = 19;
 
 constexpr UInt kBarID = 17;
+constexpr UInt kBarOffset = 24;
 constexpr UInt kBarStyle = 26;
 constexpr UInt kBarActivity = 27;
 constexpr UInt kBarConstraintType = 37;

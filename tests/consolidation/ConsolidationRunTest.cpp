@@ -715,3 +715,81 @@ TEST_F(ConsolidationRunTest, ADeletedSummaryActivityIsMadeAgain) {
               (std::vector<std::u16string>{u"Sub", u"A", u"B", u"C"}));
     EXPECT_EQ(Level(mMaster, ActivityNamed(mMaster, u"B")), 3);
 }
+
+// A master summary bar brings its constraint to the master copy of its activity, made once;
+// other summary bars of the sub-project are the master's own calculation and are not copied.
+TEST_F(ConsolidationRunTest, MasterSummaryBarsCarryTheirConstraint) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 0}, {"B", 2, 1}, {"C", 1, 1}});
+    const UInt a = ActivityNamed(sub, u"A");
+    const UInt msb = sub->DB_File(1)->File_New_RecID();
+    sub->DB_Set_Int(1, 27, msb, Int(a));
+    sub->VPlnDB_Add_Activity_VisItem(a, 1, msb, 0);
+    sub->VPlnDB_Set_BarBit(msb, kBarBit_Summary, true);
+    sub->VPlnDB_Set_BarBit(msb, kBarBit_MasterSummary, true);
+    sub->DB_Set_Int(1, 37, msb, 3);
+    const UInt plain = sub->DB_File(1)->File_New_RecID();
+    sub->DB_Set_Int(1, 27, plain, Int(ActivityNamed(sub, u"C")));
+    sub->VPlnDB_Add_Activity_VisItem(ActivityNamed(sub, u"C"), 1, plain, 0);
+    sub->VPlnDB_Set_BarBit(plain, kBarBit_Summary, true);
+    const std::wstring guid = AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Table().getUpdates();
+        std::vector<UInt> masterSummaries, fromFile;
+        const cFileObj* bars = mMaster->DB_File(1);
+        for (UInt b = 1; b <= bars->File_Highest_RecID(); ++b) {
+            if (bars->File_Record_Free(b, nullptr)) continue;
+            if (StoredText(mMaster, 1, 52, b) == U16(guid)) fromFile.push_back(b);
+            if (mMaster->isMasterSummaryBar(b) &&
+                mMaster->DB_Get_UInt(1, 1, 27, b) == ActivityNamed(mMaster, u"A"))
+                masterSummaries.push_back(b);
+        }
+        ASSERT_EQ(masterSummaries.size(), 1u);
+        EXPECT_EQ(mMaster->DB_Get_Int(1, 1, 37, masterSummaries[0]), 3);
+        EXPECT_EQ(fromFile.size(), 3u) << "B's and C's bars and the master summary bar";
+    }
+}
+
+namespace {
+
+std::vector<UInt> StylesOfFile(cVPlnDB* doc, const std::wstring& guid) {
+    std::vector<UInt> out;
+    const cFileObj* styles = doc->DB_File(5);
+    for (UInt s = 1; s <= styles->File_Highest_RecID(); ++s)
+        if (!styles->File_Record_Free(s, nullptr) && StoredText(doc, 5, 19, s) == consolidation::U16(guid))
+            out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+// Bar styles come with their file; a bar names the master copy of its style; a style the
+// sub-project deleted goes from the master at the next merge.
+TEST_F(ConsolidationRunTest, BarStylesFollowTheSubProject) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    const UInt bar = BarsOf(sub, ActivityNamed(sub, u"A"))[0];
+    const cFileObj* subStyles = sub->DB_File(5);
+    std::vector<UInt> styles;
+    for (UInt s = 1; s <= subStyles->File_Highest_RecID(); ++s)
+        if (!subStyles->File_Record_Free(s, nullptr)) styles.push_back(s);
+    ASSERT_GE(styles.size(), 2u);
+    sub->DB_Set_Int(1, 26, bar, Int(styles[0]));
+    const std::string path = mDir / "Sub.vrl";
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    const std::wstring guid = AddFile(path, L"Sub");
+    Table().getUpdates();
+    EXPECT_EQ(StylesOfFile(mMaster, guid).size(), styles.size());
+    const UInt masterBar = BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0];
+    const UInt masterStyle = mMaster->DB_Get_UInt(1, 1, 26, masterBar);
+    EXPECT_EQ(StoredText(mMaster, 5, 19, masterStyle), U16(guid));
+    EXPECT_EQ(StoredText(mMaster, 5, 18, masterStyle), StoredText(sub, 5, 18, styles[0]));
+
+    sub->VPlnDB_Delete_BarStyle(styles.back(), false);
+    ASSERT_EQ(Save(sub, path), 0);
+    wDBMgr->DBMgr_Close_DB(sub);
+    wDBMgr->DBMgr_Set_CurDB(mMaster);
+    Table().getUpdates();
+    EXPECT_EQ(StylesOfFile(mMaster, guid).size(), styles.size() - 1);
+    EXPECT_EQ(mMaster->DB_Get_UInt(1, 1, 26, masterBar), masterStyle) << "found again, not added again";
+}
