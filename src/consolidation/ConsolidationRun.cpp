@@ -128,8 +128,13 @@ void ConsolidationRun::openDB(ConsolidationManager& table, ConsolidationManager:
             continue;
         }
         if (!master) return;
-        // The stored path comes from a document anyone may have written: the master itself is
-        // never opened as its own sub-project, so no run can merge a file into itself.
+        // The stored path comes from a document anyone may have written: only a regular file is
+        // read (a device or a pipe could block the run), and the master itself is never opened
+        // as its own sub-project, so no run can merge a file into itself.
+        if (!std::filesystem::is_regular_file(RunU8(entry.path), ec)) {
+            ShowAlert(kAlertNotOpened, entry.name);
+            return;
+        }
         if (RunSameFile(entry.path, RunMasterFilePath(master))) {
             ShowAlert(kAlertIsThisMaster, L"");
             return;

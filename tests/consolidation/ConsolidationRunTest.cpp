@@ -344,6 +344,8 @@ TEST_F(ConsolidationRunTest, AddingRefusesWhatCouldNotBeASubProject) {
         {"refused version", withFormat(135, "Old135.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
         {"older format", withFormat(138, "Old138.vrl"), Box(consolidation::kAlertOlderFormat, "Case")},
         {"not a document", junk, Box(consolidation::kAlertNotOpened, "Case")},
+        {"a folder", mDir.str(), Box(consolidation::kAlertNotOpened, "Case")},
+        {"a device", "/dev/zero", Box(consolidation::kAlertNotOpened, "Case")},
     };
     const Long managed = wDBMgr->ObjPosSrv_Num_Pos();
     for (const Case& c : cases) {
