@@ -200,21 +200,21 @@ struct BenchMaster {
     std::vector<std::string> paths;
     std::vector<cVPlnDB*> subs;
 
-    BenchMaster() {
+    explicit BenchMaster(int files = kFiles) {
         static BenchSetUp setUp;
         std::string t = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                         std::string("/vantrel-bench-consXXXXXX");
         std::vector<char> name(t.begin(), t.end());
         name.push_back('\0');
         folder = mkdtemp(name.data()) ? name.data() : "/tmp";
-        for (int f = 0; f < kFiles; ++f) {
+        for (int f = 0; f < files; ++f) {
             subs.push_back(BenchSubProject(f));
             paths.push_back(folder + "/Sub" + std::to_string(f) + ".vrl");
             BenchSave(subs.back(), paths.back());
         }
         master = BUILD_VPlnDB(false);
         wDBMgr->DBMgr_Set_CurDB(master);
-        for (int f = 0; f < kFiles; ++f) {
+        for (int f = 0; f < files; ++f) {
             cStr p;
             p.Str_Cpy(paths[size_t(f)]);
             std::wstring wp;
@@ -260,8 +260,9 @@ void BM_FirstRun(benchmark::State& state) {
     }
 }
 
+// The argument is the number of sub-projects: the time should grow about in step with it.
 void BM_SecondRunUnchanged(benchmark::State& state) {
-    BenchMaster m;
+    BenchMaster m(int(state.range(0)));
     PhaseClock first;
     m.run(first);
     for (auto _ : state) {
@@ -293,5 +294,5 @@ void BM_RunAfterTenPercentChanged(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstRun)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SecondRunUnchanged)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SecondRunUnchanged)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(2)->Arg(5)->Arg(kFiles);
 BENCHMARK(BM_RunAfterTenPercentChanged)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -4,6 +4,7 @@
 #include "consolidation/ConsolidationEngine.h"
 #include "consolidation/ConsolidationFields.h"
 #include "consolidation/ConsolidationText.h"
+#include "core/stream/cExpRWBf.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
@@ -59,6 +60,14 @@ void ForEachBarOf(cVPlnDB* db, F&& f) {
     const UInt last = bars->File_Highest_RecID();
     for (UInt b = 1; b != 0 && b <= last; ++b)
         if (!bars->File_Record_Free(b, nullptr)) f(b);
+}
+
+// The stored form of an assignment: two assignments with the same bytes are the same.
+std::vector<char> AssignmentBytes(const cAssignment* a) {
+    cExpRWBf stream;
+    if (!INIT_NEW_RWBf(&stream, 512, true, MachineType_Native)) return {};
+    if (const_cast<cAssignment*>(a)->Obj_ApndTo_RWBf(&stream) != 0) return {};
+    return std::vector<char>(stream.RWBf_Data(), stream.RWBf_Data() + stream.RWBf_Length());
 }
 
 }  // namespace
@@ -218,9 +227,10 @@ void ConsolidationEngine::consolidateAssignments(cVPlnDB* sub, cVPlnDB* master) 
     cAssignDB* from = sub->getAssignDB();
     cAssignDB* to = master->getAssignDB();
     if (!from || !to) return;
+    std::vector<cAssignment*> copies;
     for (const auto& [subBar, masterBar] : mBars) {
         if (masterBar == 0) continue;
-        to->clearAssignedResources(masterBar);
+        copies.clear();
         const Long count = from->countResourcesAssigned(subBar);
         for (Long pos = 1; pos <= count; ++pos) {
             const cAssignment* a = from->getAssignmentByPosition(subBar, pos);
@@ -231,7 +241,21 @@ void ConsolidationEngine::consolidateAssignments(cVPlnDB* sub, cVPlnDB* master) 
             if (!copy) continue;
             copy->setBarID(UInt(masterBar));
             copy->setResourceID(UInt(resource));
-            to->AssignDB_Add_Assignment(copy, 0, 0);
+            copies.push_back(copy);
         }
+        // The store's sums over a shared resource cost a pass over its assignments at each
+        // change: a bar whose assignments are already those of its sub-project bar is left so.
+        bool same = to->countResourcesAssigned(masterBar) == Long(copies.size());
+        for (size_t k = 0; same && k < copies.size(); ++k) {
+            const cAssignment* held = to->getAssignmentByPosition(masterBar, Long(k + 1));
+            const std::vector<char> bytes = held ? AssignmentBytes(held) : std::vector<char>();
+            same = !bytes.empty() && bytes == AssignmentBytes(copies[k]);
+        }
+        if (same) {
+            for (cAssignment* copy : copies) DISP_Obj(copy);
+            continue;
+        }
+        to->clearAssignedResources(masterBar);
+        for (cAssignment* copy : copies) to->AssignDB_Add_Assignment(copy, 0, 0);
     }
 }

@@ -190,6 +190,17 @@ TEST_F(ConsolidationRunTest, SubProjectEditsArriveAtTheNextMerge) {
              const UInt a = BarsOf(m, ActivityNamed(m, u"A"))[0];
              EXPECT_EQ(m->getAssignDB()->getAssignmentByPosition(a, 1)->getResourceID(), sam);
          }},
+        {"assignment work",
+         [](cVPlnDB* s) {
+             const UInt a = BarsOf(s, ActivityNamed(s, u"A"))[0];
+             s->getAssignDB()->getAssignmentByPosition(a, 1)->setWorkMinutes(960.0);
+         },
+         {u"Own", u"Sub", u"A", u"B", u"C"},
+         [](cVPlnDB* m) {
+             const UInt a = BarsOf(m, ActivityNamed(m, u"A"))[0];
+             ASSERT_EQ(m->getAssignDB()->countResourcesAssigned(a), 1);
+             EXPECT_EQ(m->getAssignDB()->getAssignmentByPosition(a, 1)->getWorkMinutes(), 960.0);
+         }},
         {"remove link keeps it",
          [](cVPlnDB* s) {
              const UInt a = BarsOf(s, ActivityNamed(s, u"A"))[0];
