@@ -18,6 +18,7 @@
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "support/LogCapture.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -89,6 +90,7 @@ TEST_F(ConsolidationRunTest, FirstMergePlacesTheSubProjectUnderItsSummaryActivit
     ASSERT_FALSE(guid.empty());
     EXPECT_EQ(Table().getFileInfo(guid).summaryActivityId, 0);
     Table().getUpdates();
+    EXPECT_TRUE(mPrompts.shown.empty()) << "sub-projects open quietly";
 
     EXPECT_EQ(LineNames(mMaster), (std::vector<std::u16string>{u"Own", u"Sub", u"A", u"B", u"C"}));
     const UInt summary = ActivityNamed(mMaster, u"Sub");
@@ -805,4 +807,28 @@ TEST_F(ConsolidationRunTest, BarStylesFollowTheSubProject) {
     Table().getUpdates();
     EXPECT_EQ(StylesOfFile(mMaster, guid).size(), styles.size() - 1);
     EXPECT_EQ(mMaster->DB_Get_UInt(1, 1, 26, masterBar), masterStyle) << "found again, not added again";
+}
+
+// Links keep their type and lag; a lag counted on the predecessor's, the successor's or the
+// project calendar keeps that code in the master. A bar without an activity is not merged.
+TEST_F(ConsolidationRunTest, LinksKeepTheirLagCalendarCodesAndLooseBarsStayOut) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}, {"C", 1, 1}});
+    const UInt a = BarsOf(sub, ActivityNamed(sub, u"A"))[0];
+    const UInt c = BarsOf(sub, ActivityNamed(sub, u"C"))[0];
+    ASSERT_TRUE(dynamic_cast<cVPlnSRpt*>(sub->DB_Rpt(1))->addLink(a, c, kLink_StartToStart, 120, -2));
+    const UInt loose = sub->DB_File(1)->File_New_RecID();
+    consolidation::StoreText(sub, 1, 51, loose, u"{loose}");
+    AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    Table().getUpdates();
+    const UInt ma = BarsOf(mMaster, ActivityNamed(mMaster, u"A"))[0];
+    rValue v;
+    mMaster->DB_Get_Value(1, 1, 58, ma, true, v);
+    ASSERT_EQ(v.size, Long(sizeof(rSuccLinkTL)));
+    rSuccLinkTL line;
+    std::memcpy(&line, v.bytes(), sizeof line);
+    EXPECT_EQ(line.bar, BarsOf(mMaster, ActivityNamed(mMaster, u"C"))[0]);
+    EXPECT_EQ(line.link.type, kLink_StartToStart);
+    EXPECT_EQ(line.link.lag, 120);
+    EXPECT_EQ(line.link.lagCalendar, -2);
+    EXPECT_EQ(RecordCount(mMaster, 1), 3) << "the own bar and the two placed ones";
 }
