@@ -684,9 +684,19 @@ TEST_F(ConsolidationRunTest, CalendarsAreSharedByName) {
     const Long subId = sub->getWorkCalendarDB()->addWorkCalendar(night);
     sub->DB_Set_Long(1, 59, BarsOf(sub, ActivityNamed(sub, u"A"))[0], subId);
     const Long before = Long(mMaster->getWorkCalendarDB()->getWorkCalendars().size());
-    AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
+    const rMoment start(16500, 480);
+    sub->setProjectStartMoment(kThisFileGUID, start);
+    const cStr projectName = sub->getWorkCalendarDB()
+                                 ->getWorkCalendar(sub->getWorkCalendarDB()->getProjectCalendarId())
+                                 ->getCalendarName();
+    const std::wstring guid = AddFile(SaveSub(sub, "Sub.vrl"), L"Sub");
     Table().getUpdates();
     WorkCalendarDB* cals = mMaster->getWorkCalendarDB();
+    // The entry carries the sub-project's project calendar, as the master's id, and its dates.
+    const ConsolidationManager::FileInfo& info = Table().getFileInfo(guid);
+    EXPECT_EQ(info.projectCalendarId, cals->findCalendarId(projectName, 0));
+    EXPECT_TRUE(info.projectStart == start);
+    EXPECT_FALSE(info.projectFinish.isEmpty());
     EXPECT_EQ(Long(cals->getWorkCalendars().size()), before + 1);
     const Long masterId = cals->findCalendarId(name, 0);
     ASSERT_NE(masterId, NilL);
