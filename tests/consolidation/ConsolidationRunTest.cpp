@@ -842,3 +842,22 @@ TEST_F(ConsolidationRunTest, LinksKeepTheirLagCalendarCodesAndLooseBarsStayOut) 
     EXPECT_EQ(line.link.lagCalendar, -2);
     EXPECT_EQ(RecordCount(mMaster, 1), 3) << "the own bar and the two placed ones";
 }
+
+// A sub-project is opened read-only: a run leaves its file as it was, even when the master's
+// duration units differ from its own.
+TEST_F(ConsolidationRunTest, ARunLeavesTheSubProjectFileAsItWas) {
+    cVPlnDB* sub = MakeDoc({{"A", 1, 1}});
+    sub->setDurationUnits(mMaster->getDurationUnits() == 4 ? 5 : 4);
+    const std::string path = SaveSub(sub, "Sub.vrl");
+    auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const auto stamp = std::filesystem::last_write_time(path);
+    AddFile(path, L"Sub");
+    Table().getUpdates();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(path), stamp);
+    EXPECT_NE(ActivityNamed(mMaster, u"A"), 0);
+}
