@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "consolidation/InstallConsolidationHosts.h"
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
@@ -77,6 +78,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallPlatformHosts();
     InstallExchangeHosts();
+    InstallConsolidationHosts();
     INIT_GRLIB();
     INIT_FontMgr();
     cDateTime::DateTime_Init();

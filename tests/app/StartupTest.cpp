@@ -45,6 +45,7 @@
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
 #include "document/IViewModelHost.h"
+#include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -510,6 +511,7 @@ const rHost kInstalledHosts[] = {
     {"DocFilePkgHost", "package", [] { return DocFilePkgHost_Get() != nullptr; }},
     {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
     {"BuiltInContentHost", "package", [] { return BuiltInContentHost_Get() != nullptr; }},
+    {"ConsolidationHost", "consolidation", [] { return ConsolidationHost_Get() != nullptr; }},
     {"ViewObjectFactoryHost", "platform", [] { return VADIZ::ViewObjectFactoryHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
     {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},

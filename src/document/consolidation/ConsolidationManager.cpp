@@ -3,9 +3,11 @@
 #include <iterator>
 
 #include "core/except/cZOVException.h"
+#include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
+#include "document/consolidation/IConsolidationHost.h"
 
 namespace {
 
@@ -156,4 +158,32 @@ void ConsolidationManager::getFileGUID(Long n, std::wstring& guid) const {
     guid.clear();
     if (n < 1 || n > Long(mOrder.size())) return;
     guid = *std::next(mOrder.begin(), n - 1);
+}
+
+namespace {
+IConsolidationHost* gConsolidationHost = nullptr;
+
+IConsolidationHost* ConsolidationHostOrLog(const char* operation) {
+    if (!gConsolidationHost) W_Bug_Str("ConsolidationManager: no consolidation host for", operation);
+    return gConsolidationHost;
+}
+}  // namespace
+
+void ConsolidationHost_Set(IConsolidationHost* host) { gConsolidationHost = host; }
+IConsolidationHost* ConsolidationHost_Get() { return gConsolidationHost; }
+
+void ConsolidationManager::addFile(const std::wstring& path, const std::wstring& name) {
+    if (IConsolidationHost* host = ConsolidationHostOrLog("addFile")) host->addFile(*this, path, name);
+}
+
+void ConsolidationManager::removeFile(const std::wstring& guid) {
+    if (IConsolidationHost* host = ConsolidationHostOrLog("removeFile")) host->removeFile(*this, guid);
+}
+
+void ConsolidationManager::getUpdate(const std::wstring& guid) {
+    if (IConsolidationHost* host = ConsolidationHostOrLog("getUpdate")) host->getUpdate(*this, guid);
+}
+
+void ConsolidationManager::getUpdates() {
+    if (IConsolidationHost* host = ConsolidationHostOrLog("getUpdates")) host->getUpdates(*this);
 }

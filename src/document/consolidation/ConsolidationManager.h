@@ -64,6 +64,13 @@ public:
     void getFileGUID(Long n, std::wstring& guid) const;
     Long getFileCount() const { return Long(mFiles.size()); }
 
+    // Add a sub-project file, remove one with the items merged from it, merge one file or all of
+    // them into the current document, through the consolidation host.
+    void addFile(const std::wstring& path, const std::wstring& name);
+    void removeFile(const std::wstring& guid);
+    void getUpdate(const std::wstring& guid);
+    void getUpdates();
+
     // Each source file gets a project finish of its own when set.
     bool isSeperateProjects() const { return mSeparateProjects; }
     void setSeperateProjects(bool on) { mSeparateProjects = on; }

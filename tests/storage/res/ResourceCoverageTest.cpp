@@ -168,9 +168,19 @@ const Need kNeeds[] = {
     // titles of the two-button message box; the filter key of another data type.
     // The schedule view model's filtering progress label and the four refusals of a typed link.
     // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
+    // Consolidation: the sub-project alerts and the failed merge, removal and log save.
     {801,
      VADIZ::cDialogStrings::kStrings,
-     {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {138, 139}, {146, 151}, {162, 163}, {211, 212}}},
+     {{2, 26},
+      {48, 50},
+      {75, 75},
+      {132, 135},
+      {138, 139},
+      {146, 151},
+      {162, 163},
+      {181, 184},
+      {186, 190},
+      {211, 212}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
@@ -179,7 +189,9 @@ const Need kNeeds[] = {
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
     {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {12, 12}, {16, 17}}},
+    // The texts of the calendar-difference log of a consolidation run.
+    {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 17}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
