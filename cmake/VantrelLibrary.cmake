@@ -1,3 +1,19 @@
+# Unity build: every target of the tree compiles its sources in batches, one compiler run per
+# batch, so the project headers a batch shares are parsed once. Sources of one target therefore
+# share a translation unit: file-local helpers (anonymous namespaces, static functions, macros,
+# using-directives) must not have a name another file of the same target uses. A file that cannot
+# share a unit is marked with the source property SKIP_UNITY_BUILD_INCLUSION in its CMakeLists.txt.
+# Switch it off (-DVANTREL_UNITY=OFF) to build one file at a time.
+option(VANTREL_UNITY "Compile each target's sources in unity batches" ON)
+set(VANTREL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${VANTREL_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH})
+# GCC warns of a class with a base or member from an anonymous namespace unless the class is in
+# the main file; in a unity batch no source is the main file, so every test fixture would warn.
+if(VANTREL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # In C++20 the standard headers are half of a small source file's compile time: every library
 # reuses one precompiled header of the most used ones. Project headers stay out of it, so an edit
 # never rebuilds it.
