@@ -1,3 +1,28 @@
+# Unity build, for every target of the tree: a target's sources are compiled in batches of
+# VANTREL_UNITY_BATCH, one compiler run per batch, so the headers and template instances the
+# sources of a batch share are compiled once (a clean build costs about 40% less CPU time).
+# The sources of one target therefore share translation units, in an order that shifts as files
+# are added, and so:
+#  - no two sources of one target may give a file-local helper (anonymous namespace, static
+#    function, constant, type, macro) the same name: name it after its file (kCalendarsRsrcName);
+#  - a file-local name must not also name something in a header the target's other sources
+#    include, nor a name that another source brings in with a using-directive;
+#  - nothing may depend on which headers a batch's other sources include.
+# A file that cannot share a unit is marked SKIP_UNITY_BUILD_INCLUSION in its CMakeLists.txt
+# (src/ui/pane/cPaneHelper.cpp, tests/platform_gui/XServer.cpp). For a tight edit-compile loop on
+# one file, configure another build folder with -DVANTREL_UNITY=OFF. At eight sources a batch a
+# test program rebuilds after an edit in about twice the time it takes without unity batches;
+# sixteen would save another 8% of a clean build but triple that time.
+option(VANTREL_UNITY "Compile each target's sources in unity batches" ON)
+set(VANTREL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${VANTREL_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH})
+# GCC warns of a class with a base or member from an anonymous namespace unless the class is in
+# the main file; in a unity batch no source is the main file, so every test fixture would warn.
+if(VANTREL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # In C++20 the standard headers are half of a small source file's compile time: every library
 # reuses one precompiled header of the most used ones. Project headers stay out of it, so an edit
 # never rebuilds it.

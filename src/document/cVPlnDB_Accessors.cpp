@@ -22,37 +22,37 @@ constexpr UInt kBarActualDuration = 15;
 constexpr UInt kBarPercentComplete = 16;
 constexpr UInt kBarPriority = 18;
 constexpr UInt kBarResources = 21;
-constexpr UInt kBarStyle = 26;
+constexpr UInt kAccessorsBarStyle = 26;
 constexpr UInt kBarEarlyStart = 29;
 constexpr UInt kBarEarlyFinish = 31;
 constexpr UInt kBarLateStart = 33;
 constexpr UInt kBarLateFinish = 35;
-constexpr UInt kBarConstraintType = 37;
+constexpr UInt kAccessorsBarConstraintType = 37;
 constexpr UInt kBarConstraintMoment = 38;
 constexpr UInt kBarFinishFloat = 40;
 constexpr UInt kBarStartFloat = 41;
 constexpr UInt kBarFreeFloat = 42;
 constexpr UInt kBarTotalFloat = 43;
 constexpr UInt kBarCritical = 44;
-constexpr UInt kBarGUID = 51;
+constexpr UInt kAccessorsBarGUID = 51;
 constexpr UInt kBarPredTbl = 57;
 constexpr UInt kBarSuccTbl = 58;
 constexpr UInt kBarTaskCalendar = 59;
 constexpr UInt kBarEffortDriven = 60;
-constexpr UInt kBarFixedDuration = 61;
+constexpr UInt kAccessorsBarFixedDuration = 61;
 constexpr UInt kBarIgnoreRsrcCalendars = 64;
 // Activities file.
 constexpr UInt kActName = 2;
 constexpr UInt kActItems = 4;
 constexpr UInt kActNotes = 9;
 constexpr UInt kActFileGUID = 12;
-constexpr UInt kActGUID = 13;
+constexpr UInt kAccessorsActGUID = 13;
 // Resources file.
 constexpr UInt kRsrcFileGUID = 13;
 constexpr UInt kRsrcCalendar = 16;
-constexpr UInt kRsrcBaseCalendar = 17;
+constexpr UInt kAccessorsRsrcBaseCalendar = 17;
 // Text blocks and pictures.
-constexpr UInt kItemGUID = 7;
+constexpr UInt kAccessorsItemGUID = 7;
 constexpr UInt kItemFileGUID = 8;
 // Bar styles and bar points.
 constexpr UInt kStyleGUID = 18;
@@ -185,7 +185,7 @@ Int cVPlnDB::setTaskWorkCalendarId(UInt bar, Long id) {
 }
 
 Int cVPlnDB::setBarStyleID(UInt bar, UInt id) {
-    return DB_Put_Value(kBarsFile, kBarStyle, bar, rValue(&id, 0, 2));
+    return DB_Put_Value(kBarsFile, kAccessorsBarStyle, bar, rValue(&id, 0, 2));
 }
 
 void cVPlnDB::getEarlyStartMoment(UInt bar, rMoment& m) const {
@@ -263,22 +263,22 @@ Int cVPlnDB::setFreeFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, 
 Int cVPlnDB::setTotalFloat(UInt bar, Double v) { return DB_Set_Double(kBarsFile, kBarTotalFloat, bar, v); }
 
 UInt cVPlnDB::getConstraintType(UInt bar) const {
-    const rValue v = Exact(this, kBarsFile, kBarConstraintType, bar);
+    const rValue v = Exact(this, kBarsFile, kAccessorsBarConstraintType, bar);
     UInt type = 0;
     if (!v.empty() && v.size == 2) std::memcpy(&type, v.bytes(), 2);
     return type;
 }
 
 Int cVPlnDB::setConstraintType(UInt bar, UInt type) {
-    return DB_Put_Value(kBarsFile, kBarConstraintType, bar, rValue(&type, 0, 2));
+    return DB_Put_Value(kBarsFile, kAccessorsBarConstraintType, bar, rValue(&type, 0, 2));
 }
 
 void cVPlnDB::getIsCritical(UInt bar, bool& v) const { v = FlagOf(this, kBarCritical, bar); }
 Int cVPlnDB::setIsCritical(UInt bar, bool v) { return PutFlag(this, kBarCritical, bar, v); }
 bool cVPlnDB::isEffortDriven(UInt bar) const { return FlagOf(this, kBarEffortDriven, bar); }
 Int cVPlnDB::setEffortDriven(UInt bar, bool v) { return PutFlag(this, kBarEffortDriven, bar, v); }
-bool cVPlnDB::isFixedDuration(UInt bar) const { return FlagOf(this, kBarFixedDuration, bar); }
-Int cVPlnDB::setFixedDuration(UInt bar, bool v) { return PutFlag(this, kBarFixedDuration, bar, v); }
+bool cVPlnDB::isFixedDuration(UInt bar) const { return FlagOf(this, kAccessorsBarFixedDuration, bar); }
+Int cVPlnDB::setFixedDuration(UInt bar, bool v) { return PutFlag(this, kAccessorsBarFixedDuration, bar, v); }
 bool cVPlnDB::isIgnoreResourceCalendars(UInt bar) const { return FlagOf(this, kBarIgnoreRsrcCalendars, bar); }
 Int cVPlnDB::setIgnoreResourceCalendars(UInt bar, bool v) {
     return PutFlag(this, kBarIgnoreRsrcCalendars, bar, v);
@@ -287,7 +287,9 @@ Int cVPlnDB::setIgnoreResourceCalendars(UInt bar, bool v) {
 void cVPlnDB::getResourcesAssigned(UInt bar, cStr& text) {
     StoredText(this, kBarsFile, kBarResources, bar, text);
 }
-void cVPlnDB::getBarGUID(UInt bar, cStr& guid) { FormattedText(this, kBarsFile, kBarGUID, bar, guid); }
+void cVPlnDB::getBarGUID(UInt bar, cStr& guid) {
+    FormattedText(this, kBarsFile, kAccessorsBarGUID, bar, guid);
+}
 
 // ---- Links ----
 
@@ -383,7 +385,7 @@ Int cVPlnDB::setNotes(UInt activity, const cStr& notes) {
     return PutText(this, kActivitiesFile, kActNotes, activity, notes);
 }
 void cVPlnDB::getActivityGUID(UInt activity, cStr& guid) {
-    FormattedText(this, kActivitiesFile, kActGUID, activity, guid);
+    FormattedText(this, kActivitiesFile, kAccessorsActGUID, activity, guid);
 }
 void cVPlnDB::getActivityFileGUID(UInt activity, std::wstring& guid) {
     FormattedWide(this, kActivitiesFile, kActFileGUID, activity, guid);
@@ -403,7 +405,7 @@ bool cVPlnDB::isResourceInUse(UInt resource) const {
 
 Int cVPlnDB::setResourceWorkCalendarId(Long resource, Long calendarId, Long baseCalendarId) {
     DB_Set_Long(kResourcesFile, kRsrcCalendar, UInt(resource), calendarId);
-    return DB_Set_Long(kResourcesFile, kRsrcBaseCalendar, UInt(resource), baseCalendarId);
+    return DB_Set_Long(kResourcesFile, kAccessorsRsrcBaseCalendar, UInt(resource), baseCalendarId);
 }
 
 void cVPlnDB::getResourceFileGUID(UInt resource, std::wstring& guid) {
@@ -413,13 +415,13 @@ void cVPlnDB::getResourceFileGUID(UInt resource, std::wstring& guid) {
 // ---- Item GUIDs ----
 
 void cVPlnDB::getTextBlockGUID(UInt item, cStr& guid) {
-    FormattedText(this, kTextBlocksFile, kItemGUID, item, guid);
+    FormattedText(this, kTextBlocksFile, kAccessorsItemGUID, item, guid);
 }
 void cVPlnDB::getTextBlockFileGUID(UInt item, std::wstring& guid) {
     FormattedWide(this, kTextBlocksFile, kItemFileGUID, item, guid);
 }
 void cVPlnDB::getPictureGUID(UInt item, cStr& guid) {
-    FormattedText(this, kPicturesFile, kItemGUID, item, guid);
+    FormattedText(this, kPicturesFile, kAccessorsItemGUID, item, guid);
 }
 void cVPlnDB::getPictureFileGUID(UInt item, std::wstring& guid) {
     FormattedWide(this, kPicturesFile, kItemFileGUID, item, guid);
@@ -453,8 +455,8 @@ Int cVPlnDB::setBarStylePointFileGUID(UInt point, const std::wstring& guid) {
 
 bool cVPlnDB::isEffortDriven() const { return DefaultIsYes(this, kBarEffortDriven); }
 void cVPlnDB::setEffortDriven(bool on) { SetDefaultFlag(this, kBarEffortDriven, on); }
-bool cVPlnDB::isFixedDuration() const { return DefaultIsYes(this, kBarFixedDuration); }
-void cVPlnDB::setFixedDuration(bool on) { SetDefaultFlag(this, kBarFixedDuration, on); }
+bool cVPlnDB::isFixedDuration() const { return DefaultIsYes(this, kAccessorsBarFixedDuration); }
+void cVPlnDB::setFixedDuration(bool on) { SetDefaultFlag(this, kAccessorsBarFixedDuration, on); }
 bool cVPlnDB::isIgnoreResourceCalendars() const { return DefaultIsYes(this, kBarIgnoreRsrcCalendars); }
 void cVPlnDB::setIgnoreResourceCalendars(bool on) { SetDefaultFlag(this, kBarIgnoreRsrcCalendars, on); }
 

@@ -8,48 +8,48 @@
 #include "document/schema/DocumentSchemaBuilder.h"
 
 namespace {
-IBuiltInContentHost* gHost = nullptr;
+IBuiltInContentHost* gBuiltInHost = nullptr;
 
 void Zero(Int* added) {
     if (added) *added = 0;
 }
 }  // namespace
 
-void BuiltInContentHost_Set(IBuiltInContentHost* host) { gHost = host; }
-IBuiltInContentHost* BuiltInContentHost_Get() { return gHost; }
+void BuiltInContentHost_Set(IBuiltInContentHost* host) { gBuiltInHost = host; }
+IBuiltInContentHost* BuiltInContentHost_Get() { return gBuiltInHost; }
 
 void cVPlnDB::VPlnDB_Build_App_BarPoints(bool pointListsOnly, bool addNoPointEntry, bool replace) {
-    if (gHost) gHost->buildBarPoints(*this, pointListsOnly, addNoPointEntry, replace);
+    if (gBuiltInHost) gBuiltInHost->buildBarPoints(*this, pointListsOnly, addNoPointEntry, replace);
 }
 
 void cVPlnDB::VPlnDB_Build_App_BarStyles(bool replace) {
-    if (gHost) gHost->buildBarStyles(*this, replace);
+    if (gBuiltInHost) gBuiltInHost->buildBarStyles(*this, replace);
 }
 
 void cVPlnDB::VPlnDB_Build_App_BarPoints_And_BarStyles(bool replace) {
-    if (gHost) gHost->buildBarPointsAndStyles(*this, replace);
+    if (gBuiltInHost) gBuiltInHost->buildBarPointsAndStyles(*this, replace);
 }
 
 void cVPlnDB::VPlnDB_Build_Ranges(bool addMaster, bool renameExisting, bool onlyMissing, Int* added) {
     Zero(added);
-    if (gHost) gHost->buildRanges(*this, addMaster, renameExisting, onlyMissing, added);
+    if (gBuiltInHost) gBuiltInHost->buildRanges(*this, addMaster, renameExisting, onlyMissing, added);
 }
 
 void cVPlnDB::VPlnDB_Build_QwikSteps(bool renameExisting, bool onlyMissing, Int* added) {
     Zero(added);
-    if (gHost) gHost->buildQwikSteps(*this, renameExisting, onlyMissing, added);
+    if (gBuiltInHost) gBuiltInHost->buildQwikSteps(*this, renameExisting, onlyMissing, added);
 }
 
 void cVPlnDB::VPlnDB_Build_OutLnLvPrpMgr() {
-    if (gHost) gHost->buildOutlineLevels(*this);
+    if (gBuiltInHost) gBuiltInHost->buildOutlineLevels(*this);
 }
 
 void cVPlnDB::VPlnDB_Build_AName_ColOLPrpMgr() {
-    if (gHost) gHost->buildNameColumnLevels(*this);
+    if (gBuiltInHost) gBuiltInHost->buildNameColumnLevels(*this);
 }
 
 void cVPlnDB::VPlnDB_Build_SummaryGraphs(bool clear) {
-    if (gHost) gHost->buildSummaryGraphs(*this, clear);
+    if (gBuiltInHost) gBuiltInHost->buildSummaryGraphs(*this, clear);
 }
 
 void cVPlnDB::VPlnDB_Build_SchedRpt() {

@@ -23,19 +23,19 @@
 namespace {
 
 // Bar fields read here.
-constexpr UInt kBarSchedDuration = 5;
-constexpr UInt kBarRevisedDuration = 10;
-constexpr UInt kBarActualDuration = 15;
+constexpr UInt kCalendarsBarSchedDuration = 5;
+constexpr UInt kCalendarsBarRevisedDuration = 10;
+constexpr UInt kCalendarsBarActualDuration = 15;
 constexpr UInt kBarWork = 47;
 constexpr UInt kBarSourceGUID = 52;
-constexpr UInt kBarSuccTbl = 58;
-constexpr UInt kBarTaskCalendar = 59;
+constexpr UInt kCalendarsBarSuccTbl = 58;
+constexpr UInt kCalendarsBarTaskCalendar = 59;
 // Activity field read here: the activity's GUID.
-constexpr UInt kActGUID = 13;
+constexpr UInt kCalendarsActGUID = 13;
 // Resource fields read here.
-constexpr UInt kRsrcName = 2;
-constexpr UInt kRsrcCalendar = 16;
-constexpr UInt kRsrcBaseCalendar = 17;
+constexpr UInt kCalendarsRsrcName = 2;
+constexpr UInt kCalendarsRsrcCalendar = 16;
+constexpr UInt kCalendarsRsrcBaseCalendar = 17;
 
 std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
     rValue v;
@@ -58,7 +58,7 @@ std::wstring TextValue(const cDB* db, UInt file, UInt field, UInt record) {
 // True with the line's lag-calendar code when the bar's table has a line for the successor.
 bool SuccessorLagCode(const cDB* db, UInt bar, UInt successor, Long& code) {
     rValue v;
-    db->DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
+    db->DB_Get_Value(kBarsFile, kBarsFile, kCalendarsBarSuccTbl, bar, false, v);
     constexpr Long kLine = Long(sizeof(rSuccLinkTL));
     for (Long at = 0; at + kLine <= v.size; at += kLine) {
         rSuccLinkTL line;
@@ -80,9 +80,9 @@ bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
     bool used = false;
     ForEachRecord(this, kBarsFile, [&](UInt bar) {
         if (used) return;
-        if (DB_Get_Long(kBarsFile, kBarsFile, kBarTaskCalendar, bar) == id) used = true;
+        if (DB_Get_Long(kBarsFile, kBarsFile, kCalendarsBarTaskCalendar, bar) == id) used = true;
         rValue v;
-        DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
+        DB_Get_Value(kBarsFile, kBarsFile, kCalendarsBarSuccTbl, bar, false, v);
         for (Long at = 0; !used && at + 16 <= v.size; at += 16) {
             Long code;
             std::memcpy(&code, v.bytes() + at + 8, 4);
@@ -90,7 +90,8 @@ bool cVPlnDB::isWorkCalendarUsedByRecords(Long id) const {
         }
     });
     ForEachRecord(this, kResourcesFile, [&](UInt r) {
-        if (!used && DB_Get_Long(kResourcesFile, kResourcesFile, kRsrcBaseCalendar, r) == id) used = true;
+        if (!used && DB_Get_Long(kResourcesFile, kResourcesFile, kCalendarsRsrcBaseCalendar, r) == id)
+            used = true;
     });
     return used;
 }
@@ -141,7 +142,7 @@ cWrkCal* cVPlnDB::getWorkCalendar(Long bar) {
 }
 
 Long cVPlnDB::getTaskWorkCalendarId(Long bar, Long& id) {
-    id = DB_Get_Long(kBarsFile, kBarsFile, kBarTaskCalendar, UInt(bar));
+    id = DB_Get_Long(kBarsFile, kBarsFile, kCalendarsBarTaskCalendar, UInt(bar));
     return id;
 }
 
@@ -152,7 +153,7 @@ Long cVPlnDB::getLagWorkCalendarId(Long predecessor, Long successor, Long code) 
 }
 
 void cVPlnDB::getResourceWorkCalendarId(Long resource, Long& id) {
-    id = DB_Get_Long(kResourcesFile, kResourcesFile, kRsrcCalendar, UInt(resource));
+    id = DB_Get_Long(kResourcesFile, kResourcesFile, kCalendarsRsrcCalendar, UInt(resource));
 }
 
 cWrkCal* cVPlnDB::getResourceWorkCalendar(Long resource) {
@@ -162,7 +163,7 @@ cWrkCal* cVPlnDB::getResourceWorkCalendar(Long resource) {
 }
 
 void cVPlnDB::getResourceName(Long resource, std::wstring& name) {
-    name = TextValue(this, kResourcesFile, kRsrcName, UInt(resource));
+    name = TextValue(this, kResourcesFile, kCalendarsRsrcName, UInt(resource));
 }
 
 namespace {
@@ -191,7 +192,7 @@ Int cVPlnDB::setResourceName(Long resource, const std::wstring& name) {
     if (!VPlnDB_Accept_ResourceName(name)) return kErr_BadResourceName;
     cStr text;
     text.Str_Cpy(name);
-    const Int err = DB_Put_ValueStr(kResourcesFile, kRsrcName, UInt(resource), nullptr, &text);
+    const Int err = DB_Put_ValueStr(kResourcesFile, kCalendarsRsrcName, UInt(resource), nullptr, &text);
     Long id = NilL;
     getResourceWorkCalendarId(resource, id);
     if (id != NilL && mCalendars.hasWorkCalendar(id)) mCalendars.getWorkCalendar(id)->setCalendarName(text);
@@ -209,7 +210,8 @@ Long cVPlnDB::getDurationUnits() { return mDurationUnits; }
 void cVPlnDB::setDurationUnits(Long unitType) {
     const Long old = mDurationUnits;
     ForEachRecord(this, kBarsFile, [&](UInt bar) {
-        for (UInt field : {kBarSchedDuration, kBarRevisedDuration, kBarActualDuration}) {
+        for (UInt field :
+             {kCalendarsBarSchedDuration, kCalendarsBarRevisedDuration, kCalendarsBarActualDuration}) {
             cFld* f = DB_Fld(kBarsFile, field);
             if (!f) continue;
             const Double d = DB_Get_Double(kBarsFile, kBarsFile, field, bar);
@@ -331,6 +333,6 @@ bool cVPlnDB::getPawnFileInfo(const std::wstring& guid, rPawnFileInfo& info) {
 
 bool cVPlnDB::isSummaryActivity(Long activity) {
     if (!mConsolidation) return false;
-    const std::wstring guid = TextValue(this, kActivitiesFile, kActGUID, UInt(activity));
+    const std::wstring guid = TextValue(this, kActivitiesFile, kCalendarsActGUID, UInt(activity));
     return !guid.empty() && mConsolidation->isSummaryActivity(guid);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-IDocPropertiesHost* gHost = nullptr;
+IDocPropertiesHost* gDocPropertiesHost = nullptr;
 
 constexpr Long kLabels = 4150;
 constexpr Long kViewLabels = 824;
@@ -42,7 +42,7 @@ constexpr UInt kBarResourceWork = 22;
 constexpr UInt kBarResourceCost = 23;
 constexpr UInt kBarTotalCost = 45;
 constexpr UInt kBarFixedCost = 46;
-constexpr UInt kRsrcName = 2;
+constexpr UInt kDocPropertiesRsrcName = 2;
 
 // Document view codes kept by the document window.
 constexpr Int kViewResource = 4;
@@ -89,8 +89,8 @@ constexpr Numbered kNumbered[] = {
 
 }  // namespace
 
-void DocPropertiesHost_Set(IDocPropertiesHost* host) { gHost = host; }
-IDocPropertiesHost* DocPropertiesHost_Get() { return gHost; }
+void DocPropertiesHost_Set(IDocPropertiesHost* host) { gDocPropertiesHost = host; }
+IDocPropertiesHost* DocPropertiesHost_Get() { return gDocPropertiesHost; }
 
 void cVPlnDB::VPlnDB_SyncDocProperties() {
     cDocProperties* props = getDocProperties();
@@ -176,7 +176,7 @@ void cVPlnDB::VPlnDB_SyncDocProperties() {
         ForEachRecordUnchanged(this, kResourcesFile, [&](UInt r) {
             if (assignments->countTasksAssigned(Long(r)) < 1) return;
             cStr name;
-            DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kRsrcName, r, nullptr, &name);
+            DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kDocPropertiesRsrcName, r, nullptr, &name);
             std::wstring text = Wide(name);
             // The list is split at ";": a name keeps its look with a full-width semicolon and stays
             // one item.

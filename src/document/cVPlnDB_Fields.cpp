@@ -13,7 +13,7 @@
 namespace {
 
 // String collections of field names, kinds and description patterns.
-constexpr Long kBarFieldNames = 651;
+constexpr Long kFieldsBarFieldNames = 651;
 constexpr Long kActivityFieldNames = 652;
 constexpr Long kBarStyleFieldNames = 653;
 constexpr Long kPictureFieldNames = 655;
@@ -95,7 +95,7 @@ void cVPlnDB::VPlnDB_Init_DefaultFieldNames() {
             Long collection = 0;
             switch (file) {
             case kBarsFile:
-                collection = id <= 65 ? kBarFieldNames : kCustomFieldNames;
+                collection = id <= 65 ? kFieldsBarFieldNames : kCustomFieldNames;
                 break;
             case kActivitiesFile:
                 collection = id <= 19 ? kActivityFieldNames : kCustomFieldNames;

@@ -26,20 +26,20 @@
 
 namespace {
 
-constexpr UInt kBarBits = 25;
-constexpr UInt kBarActivity = 27;
-constexpr UInt kActRecData = 1;
-constexpr UInt kActTInfo = 3;
+constexpr UInt kRecordsBarBits = 25;
+constexpr UInt kRecordsBarActivity = 27;
+constexpr UInt kRecordsActRecData = 1;
+constexpr UInt kRecordsActTInfo = 3;
 constexpr UInt kActVisItems = 4;
 constexpr UInt kActChildren = 5;
-constexpr UInt kActRowID = 10;
-constexpr UInt kRsrcName = 2;
-constexpr UInt kRsrcRecData = 9;
-constexpr UInt kRsrcTInfo = 11;
-constexpr UInt kRsrcInitials = 88;
+constexpr UInt kRecordsActRowID = 10;
+constexpr UInt kRecordsRsrcName = 2;
+constexpr UInt kRecordsRsrcRecData = 9;
+constexpr UInt kRecordsRsrcTInfo = 11;
+constexpr UInt kRecordsRsrcInitials = 88;
 
 // Text-info lines of activities field 3 and resources field 11: 24 bytes, the font id first.
-constexpr Long kTInfoLine = 24;
+constexpr Long kRecordsTInfoLine = 24;
 // Visible-items lines of activities field 4: Int item type, UInt item id.
 constexpr Long kVisItemLine = 4;
 constexpr Int kItemBar = 1;
@@ -54,7 +54,7 @@ std::vector<char> ValueBytes(const cDB* db, UInt file, UInt field, UInt record) 
     return ValueBytes(v);
 }
 
-Int ShortAt(const std::vector<char>& b, size_t at) {
+Int RecordsShortAt(const std::vector<char>& b, size_t at) {
     Int v;
     std::memcpy(&v, b.data() + at, 2);
     return v;
@@ -74,11 +74,11 @@ cRecData* RecDataOf(const cDB* db, UInt file, UInt field, UInt record) {
 }
 
 UInt RecDataField(UInt file) {
-    return file == kActivitiesFile ? kActRecData : file == kResourcesFile ? kRsrcRecData : 0;
+    return file == kActivitiesFile ? kRecordsActRecData : file == kResourcesFile ? kRecordsRsrcRecData : 0;
 }
 
 UInt TInfoField(UInt file) {
-    return file == kActivitiesFile ? kActTInfo : file == kResourcesFile ? kRsrcTInfo : 0;
+    return file == kActivitiesFile ? kRecordsActTInfo : file == kResourcesFile ? kRecordsRsrcTInfo : 0;
 }
 
 // The initials of a name: its first character, then every character that follows a blank and
@@ -128,8 +128,8 @@ void ForEachFont(const cDB* db, UInt file, UInt record, void (IDocumentViewModel
     const UInt field = TInfoField(file);
     if (!vm || !field) return;
     const std::vector<char> b = ValueBytes(db, file, field, record);
-    for (size_t at = 0; at + kTInfoLine <= b.size(); at += kTInfoLine) {
-        const Int font = ShortAt(b, at);
+    for (size_t at = 0; at + kRecordsTInfoLine <= b.size(); at += kRecordsTInfoLine) {
+        const Int font = RecordsShortAt(b, at);
         if (font > VoidI) (vm->*op)(font);
     }
 }
@@ -146,14 +146,14 @@ bool IsCompositePicture(const cDB* db, UInt record) {
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
     const Int err = cDB::DB_Put_Value(file, field, record, value);
-    if (file == kResourcesFile && field == kRsrcName && record != 0) {
+    if (file == kResourcesFile && field == kRecordsRsrcName && record != 0) {
         const std::vector<char> b = ValueBytes(this, file, field, record);
         std::u16string name(b.size() / 2, u'\0');
         if (!name.empty()) std::memcpy(name.data(), b.data(), name.size() * 2);
         const std::u16string initials = Initials(name);
         // Derived from the name, so the name's old value restores it; none is recorded.
         if (!initials.empty())
-            cDB::DB_Put_Value(file, kRsrcInitials, record,
+            cDB::DB_Put_Value(file, kRecordsRsrcInitials, record,
                               rValue(initials.data(), 0, Long(initials.size() * 2)));
     }
     return err;
@@ -172,7 +172,7 @@ void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* dele
         ForEachFont(this, file, record, &IDocumentViewModel::releaseFont, fonts);
         if (file == kResourcesFile)
             if (IDocumentViewModel* rsrc = VPlnDB_RsrcViewModel())
-                if (cRecData* data = RecDataOf(this, file, kRsrcRecData, record))
+                if (cRecData* data = RecDataOf(this, file, kRecordsRsrcRecData, record))
                     rsrc->releaseResourceDataFonts(data);
     }
     cDB::DB_Delete_Record(file, record, touched, deleted);
@@ -311,7 +311,7 @@ void cVPlnDB::VPlnDB_Get_Bar_Actual_Moms(UInt bar, rMoment* start, rMoment* fini
 // ---- Bar bits ----
 
 Int cVPlnDB::VPlnDB_BarBits(UInt bar) const {
-    const Int bits = DB_Get_Int(kBarsFile, kBarsFile, kBarBits, bar);
+    const Int bits = DB_Get_Int(kBarsFile, kBarsFile, kRecordsBarBits, bar);
     return bits == NilI ? 0 : bits;
 }
 
@@ -333,7 +333,7 @@ Int cVPlnDB::VPlnDB_Set_BarBit(UInt bar, Int bit, bool on) {
 }
 
 Int cVPlnDB::setBarBits(UInt bar, Int bits) {
-    return DB_Put_Value(kBarsFile, kBarBits, bar, bits == 0 ? rValue() : rValue(&bits, 0, 2));
+    return DB_Put_Value(kBarsFile, kRecordsBarBits, bar, bits == 0 ? rValue() : rValue(&bits, 0, 2));
 }
 
 Int cVPlnDB::markBarRevised(UInt bar, bool on) { return VPlnDB_Set_BarBit(bar, kBarBit_Revised, on); }
@@ -342,7 +342,7 @@ Int cVPlnDB::setSummaryBarDisplayable(UInt bar, bool on) {
 }
 
 void cVPlnDB::getBarActivityID(UInt bar, UInt& activity) const {
-    activity = DB_Get_UInt(kBarsFile, kBarsFile, kBarActivity, bar);
+    activity = DB_Get_UInt(kBarsFile, kBarsFile, kRecordsBarActivity, bar);
 }
 
 bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeStart, const rMoment& rangeEnd,
@@ -375,7 +375,7 @@ bool cVPlnDB::VPlnDB_Bar_Meets_Range(UInt bar, Int which, const rMoment& rangeSt
 // ---- Activities ----
 
 Int cVPlnDB::VPlnDB_Activity_Level(UInt activity) const {
-    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kActRecData, activity));
+    auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, activity));
     return d ? d->ActData_Level() : 1;
 }
 
@@ -389,7 +389,7 @@ Int cVPlnDB::VPlnDB_Activity_MaxLevel() const {
 }
 
 Long cVPlnDB::getRowID(UInt activity) const {
-    const Long id = DB_Get_Long(kActivitiesFile, kActivitiesFile, kActRowID, activity);
+    const Long id = DB_Get_Long(kActivitiesFile, kActivitiesFile, kRecordsActRowID, activity);
     return id == NilL ? 0 : id;
 }
 
@@ -401,7 +401,7 @@ void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
         const UInt act = todo.back();
         todo.pop_back();
         if (act == 0 || !done.insert(act).second) continue;
-        auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kActRecData, act));
+        auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, act));
         if (!d) continue;
         d->ActData_Set_Level(Int(d->ActData_Level() + delta));
         DB_Flag_Mod(true, nullptr);
@@ -414,7 +414,7 @@ void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
 Long cVPlnDB::VPlnDB_Activity_VisItem_ItemNum(UInt activity, Int type, UInt id) const {
     const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
     for (size_t at = 0, n = 1; at + kVisItemLine <= b.size(); at += kVisItemLine, ++n)
-        if (ShortAt(b, at) == type && UShortAt(b, at + 2) == id) return Long(n);
+        if (RecordsShortAt(b, at) == type && UShortAt(b, at + 2) == id) return Long(n);
     return 0;
 }
 
@@ -452,7 +452,7 @@ Long cVPlnDB::VPlnDB_VisBarNum_ItemNum(UInt activity, Long n) const {
     const std::vector<char> b = ValueBytes(this, kActivitiesFile, kActVisItems, activity);
     Long seen = 0;
     for (size_t at = 0, line = 1; at + kVisItemLine <= b.size(); at += kVisItemLine, ++line) {
-        if (ShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(UShortAt(b, at + 2))) continue;
+        if (RecordsShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(UShortAt(b, at + 2))) continue;
         if (++seen == n) return Long(line);
     }
     return 0;
@@ -463,7 +463,7 @@ Long cVPlnDB::VPlnDB_Activity_VisBar_ItemNum(UInt activity, UInt bar) const {
     Long seen = 0;
     for (size_t at = 0; at + kVisItemLine <= b.size(); at += kVisItemLine) {
         const UInt id = UShortAt(b, at + 2);
-        if (ShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(id)) continue;
+        if (RecordsShortAt(b, at) != kItemBar || VPlnDB_Bar_Hidden(id)) continue;
         ++seen;
         if (id == bar) return seen;
     }
@@ -482,7 +482,7 @@ void cVPlnDB::VPlnDB_Get_Next_Item(UInt activity, const cVLT* table, Int type, L
     const Long count = Long(b.size() / kVisItemLine);
     for (Long line = std::max<Long>(from, 1); line <= count; ++line) {
         const size_t off = size_t((line - 1) * kVisItemLine);
-        if (ShortAt(b, off) != type) continue;
+        if (RecordsShortAt(b, off) != type) continue;
         const UInt item = UShortAt(b, off + 2);
         if (type == kItemBar && (VPlnDB_Bar_Hidden(item) || (skipSummary && isSummaryBar(item)))) continue;
         if (id) *id = item;

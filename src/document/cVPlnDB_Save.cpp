@@ -21,23 +21,23 @@ IDocumentWindowHost* gWindows = nullptr;
 
 // Activity fields: the visible-items table (lines of file id and record id, 16 bits each) and
 // the compact-activities table (16-bit activity ids).
-constexpr UInt kActVisItems = 4;
+constexpr UInt kSaveActVisItems = 4;
 constexpr UInt kActCompActs = 5;
-constexpr UInt kVisItemLine = 4;
+constexpr UInt kSaveVisItemLine = 4;
 
-std::vector<char> Bytes(const cVPlnDB* db, UInt field, UInt activity) {
+std::vector<char> SaveBytes(const cVPlnDB* db, UInt field, UInt activity) {
     rValue v;
     db->DB_Get_Value(kActivitiesFile, kActivitiesFile, field, activity, false, v);
     if (v.empty() || !v.data) return {};
     return std::vector<char>(v.data + v.offset, v.data + v.offset + v.size);
 }
 
-// Minutes since day 0, so that minute 1440 of a day is 0:00 of the next.
-int64_t Minutes(const rMoment& m) { return int64_t(m.day) * 1440 + m.minute; }
+// SaveMinutes since day 0, so that minute 1440 of a day is 0:00 of the next.
+int64_t SaveMinutes(const rMoment& m) { return int64_t(m.day) * 1440 + m.minute; }
 
 void Lower(rMoment& m, const rMoment& candidate) {
     if (candidate.isEmpty()) return;
-    if (m.isEmpty() || Minutes(candidate) < Minutes(m)) m = candidate;
+    if (m.isEmpty() || SaveMinutes(candidate) < SaveMinutes(m)) m = candidate;
 }
 
 // Today (the clock's day) at 0:00, local time.
@@ -64,8 +64,8 @@ void DocumentWindowHost_Set(IDocumentWindowHost* host) { gWindows = host; }
 IDocumentWindowHost* DocumentWindowHost_Get() { return gWindows; }
 
 void cVPlnDB::findProjectStartMoment(UInt activity, rMoment& m) {
-    const std::vector<char> items = Bytes(this, kActVisItems, activity);
-    for (size_t at = 0; at + kVisItemLine <= items.size(); at += kVisItemLine) {
+    const std::vector<char> items = SaveBytes(this, kSaveActVisItems, activity);
+    for (size_t at = 0; at + kSaveVisItemLine <= items.size(); at += kSaveVisItemLine) {
         Int file;
         UInt id;
         std::memcpy(&file, items.data() + at, 2);
@@ -77,7 +77,7 @@ void cVPlnDB::findProjectStartMoment(UInt activity, rMoment& m) {
         getScheduledStartMoment(id, scheduled);
         Lower(m, scheduled);
     }
-    const std::vector<char> children = Bytes(this, kActCompActs, activity);
+    const std::vector<char> children = SaveBytes(this, kActCompActs, activity);
     for (size_t n = children.size() / 2; n > 0; --n) {
         UInt child;
         std::memcpy(&child, children.data() + (n - 1) * 2, 2);

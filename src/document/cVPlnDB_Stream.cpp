@@ -38,7 +38,7 @@ namespace {
 using ZOV::RetainPointer;
 
 // Activity field names.
-constexpr Long kActivityFieldNames = 652;
+constexpr Long kStreamActivityFieldNames = 652;
 
 Int Fail(cRWBf* stream, Int err) {
     stream->RWBf_Set_Last_Err(err);
@@ -147,7 +147,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (cFileObj* activities = DB_File(kActivitiesFile)) {
         for (const auto& r : repairs) {
             if (DB_Fld(kActivitiesFile, r.id)) continue;
-            const cStr base(kActivityFieldNames, r.id, cStr::kXMLStrings);
+            const cStr base(kStreamActivityFieldNames, r.id, cStr::kXMLStrings);
             cStr name(base);
             for (Long n = 2; NameTaken(activities, name); ++n) {
                 name = base;

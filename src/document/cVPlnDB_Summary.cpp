@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr UInt kActRecData = 1;
-constexpr Int kItemBar = 1;
+constexpr UInt kSummaryActRecData = 1;
+constexpr Int kSummaryItemBar = 1;
 
 // Whether a new record of the file can get an id, as the row buffer finds it when it enters one.
 bool HasFreeRecID(const cFileObj* file) {
@@ -29,7 +29,7 @@ bool cVPlnDB::isShowSummaryBars() const {
 
 void cVPlnDB::getActivitySummaryOptions(UInt activity, rSummaryOptions& options) const {
     auto* data = dynamic_cast<cActData*>(
-        const_cast<cVPlnDB*>(this)->VPlnDB_RecData(kActivitiesFile, kActRecData, activity));
+        const_cast<cVPlnDB*>(this)->VPlnDB_RecData(kActivitiesFile, kSummaryActRecData, activity));
     if (!data) data = VPlnDB_Dflt_ActData();
     options = rSummaryOptions{};
     if (!data) return;
@@ -95,8 +95,8 @@ UInt cVPlnDB::createSummaryBar(UInt activity, UInt style, bool master) {
     row.setBarVerticalOffset(offset < 0 ? Int(10) : offset);
     if (!row.enter()) return 0;
     const UInt bar = row.LRBf_MasterRecID();
-    if (bar != 0 && VPlnDB_Activity_VisItem_ItemNum(activity, kItemBar, bar) == 0)
-        VPlnDB_Add_Activity_VisItem(activity, kItemBar, bar, 0);
+    if (bar != 0 && VPlnDB_Activity_VisItem_ItemNum(activity, kSummaryItemBar, bar) == 0)
+        VPlnDB_Add_Activity_VisItem(activity, kSummaryItemBar, bar, 0);
     return bar;
 }
 
@@ -109,7 +109,7 @@ Int cVPlnDB::deleteBarRecord(UInt bar) {
     row.deleteRecord();
     if (!row.enter()) return -1;
     // The activity's item table would otherwise keep naming a bar that is gone.
-    if (activity != 0) VPlnDB_Del_Activity_VisItem(activity, kItemBar, bar);
+    if (activity != 0) VPlnDB_Del_Activity_VisItem(activity, kSummaryItemBar, bar);
     return 0;
 }
 

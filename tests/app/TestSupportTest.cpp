@@ -11,14 +11,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace fsTestSupport = std::filesystem;
 using testsupport::EnvScope;
 using testsupport::TempDir;
 
 TEST(TestSupport, TempDirLiesUnderTmpdirAndGoesWithItsContents) {
     TempDir outer;
-    ASSERT_TRUE(fs::is_directory(outer.path()));
-    fs::path inner;
+    ASSERT_TRUE(fsTestSupport::is_directory(outer.path()));
+    fsTestSupport::path inner;
     {
         EnvScope env;
         env.Set("TMPDIR", outer.str());
@@ -27,18 +27,18 @@ TEST(TestSupport, TempDirLiesUnderTmpdirAndGoesWithItsContents) {
         EXPECT_EQ(inner.parent_path(), outer.path());
         EXPECT_EQ(inner.filename().string().rfind("unit-", 0), 0u);
         // A locked folder inside must not keep the folder alive.
-        fs::create_directories(inner / "locked" / "deep");
+        fsTestSupport::create_directories(inner / "locked" / "deep");
         std::ofstream(inner / "locked" / "deep" / "f") << "x";
-        fs::permissions(inner / "locked", fs::perms::none);
+        fsTestSupport::permissions(inner / "locked", fsTestSupport::perms::none);
     }
-    EXPECT_FALSE(fs::exists(inner));
+    EXPECT_FALSE(fsTestSupport::exists(inner));
 }
 
 TEST(TestSupport, TempDirWithoutTmpdirUsesTmp) {
     EnvScope env;
     env.Unset("TMPDIR");
     TempDir dir;
-    EXPECT_EQ(dir.path().parent_path(), fs::path("/tmp"));
+    EXPECT_EQ(dir.path().parent_path(), fsTestSupport::path("/tmp"));
 }
 
 TEST(TestSupport, EnvScopeGivesBackFirstValues) {

@@ -19,10 +19,10 @@ std::string Utf8(const cStr& s) {
     return out;
 }
 
-class FixedClock : public IClockHost {
+class FieldsFixedClock : public IClockHost {
 public:
-    explicit FixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    explicit FieldsFixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
+    ~FieldsFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return mNow; }
 
 private:
@@ -77,7 +77,7 @@ TEST_F(FieldsTest, DefaultNamesComeFromTheCollections) {
 
 TEST_F(FieldsTest, DateFunctionsGiveTodayAndTheViewsMoment) {
     const rMoment when(16443, 9 * 60 + 30);
-    FixedClock clock(Long(cDateTime::DateTime_time_t_From_Moment(when)));
+    FieldsFixedClock clock(Long(cDateTime::DateTime_time_t_From_Moment(when)));
     char buffer[8] = {};
     rValue v;
     mDoc->VPlnDB_Get_Function_Val(1, buffer, 8, &v);

@@ -14,10 +14,10 @@
 
 namespace {
 
-class FixedClock : public IClockHost {
+class ProjectStartFixedClock : public IClockHost {
 public:
-    explicit FixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    explicit ProjectStartFixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
+    ~ProjectStartFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return mNow; }
 
 private:
@@ -50,7 +50,7 @@ public:
 TEST(ProjectStart, WithoutBarsItIsTheNextWorkingMomentFromToday) {
     auto doc = NewScheduleDocument();
     // 19 December 2026 is a Saturday: the next working moment is Monday 8:00.
-    FixedClock clock(LocalSeconds(2026, 12, 19, 10));
+    ProjectStartFixedClock clock(LocalSeconds(2026, 12, 19, 10));
     rMoment m;
     doc->getDefaultProjectStartMoment(m);
     EXPECT_EQ(m.day, cDateTime::DateTime_DayNum_From_Date(12, 21, 2026));
@@ -90,7 +90,7 @@ TEST(SaveHooks, ModifiedStateMarksTheFrontWindowAndASaveStampsTheTime) {
     windows.front = reinterpret_cast<cDocumentWindow*>(&w);
     doc->DB_Flag_Mod(true, nullptr);
     EXPECT_TRUE(doc->DB_Mod());
-    FixedClock clock(1000);
+    ProjectStartFixedClock clock(1000);
     doc->DB_Post_Save_Actions(false, windows.front);
     EXPECT_FALSE(doc->DB_Mod());
     // The package has no file yet: no proxy icon.

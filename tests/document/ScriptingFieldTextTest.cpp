@@ -21,7 +21,7 @@ using ZOV::RetainPointer;
 
 constexpr UInt kName = 2;
 
-std::string U8(const cStr& s) {
+std::string ScriptingFieldTextU8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -89,7 +89,7 @@ protected:
     std::string Name(UInt file, UInt record) {
         cStr out;
         mDoc->DB_Cpy_ValueStr(file, file, kName, record, nullptr, &out);
-        return U8(out);
+        return ScriptingFieldTextU8(out);
     }
 
     RetainPointer<cVPlnDB> mDoc;
@@ -115,7 +115,7 @@ TEST_F(ScriptingFieldTextTest, ReadingGivesTheDisplayText) {
         SCOPED_TRACE(c.name);
         cStr text("stale");
         EXPECT_TRUE((mDoc.get()->*c.get)(kName, c.record, &text, nullptr));
-        EXPECT_EQ(U8(text), c.expected);
+        EXPECT_EQ(ScriptingFieldTextU8(text), c.expected);
     }
 }
 

@@ -35,11 +35,11 @@ namespace {
 using ZOV::RetainPointer;
 
 // A schedule view model that records what the document asks of it, in order.
-class SpyViewModel : public cRpt, public IDocumentViewModel {
+class StreamSectionSpyViewModel : public cRpt, public IDocumentViewModel {
 public:
     static constexpr Int kObjectType = 9391;
     Int ObjectType() const override { return kObjectType; }
-    cObj* NewSameClassObject() const override { return new SpyViewModel; }
+    cObj* NewSameClassObject() const override { return new StreamSectionSpyViewModel; }
     void updateReport(cLRBf*) override {}
     void initializeReportAfterConstruction() override {}
 
@@ -89,7 +89,7 @@ RetainPointer<cVPlnDB> NewDoc(bool withSpy = true) {
     Add(*db, kActivitiesFile, 2, FldTyp_Txt, "Name");
     Add(*db, kBarStylesFile, 16, FldTyp_Var, "Header");
     Add(*db, kBarStylesFile, 17, FldTyp_Var, "Data display");
-    if (withSpy) db->DB_Add_Rpt(new SpyViewModel, 0);
+    if (withSpy) db->DB_Add_Rpt(new StreamSectionSpyViewModel, 0);
     db->getWorkCalendarDB()->init();
     return db;
 }
@@ -108,7 +108,9 @@ RetainPointer<cVPlnDB> ReadDoc(const std::vector<char>& bytes, Int* err = nullpt
     return db;
 }
 
-SpyViewModel* Spy(cVPlnDB* db) { return dynamic_cast<SpyViewModel*>(db->DB_Rpt(1)); }
+StreamSectionSpyViewModel* Spy(cVPlnDB* db) {
+    return dynamic_cast<StreamSectionSpyViewModel*>(db->DB_Rpt(1));
+}
 
 class StreamSection : public testing::Test {
 protected:
@@ -116,7 +118,7 @@ protected:
         RegisterDatabaseObjTypes();
         RegisterEngineObjTypes();
         RegisterDocumentObjTypes();
-        RegisterObjType<SpyViewModel>();
+        RegisterObjType<StreamSectionSpyViewModel>();
     }
 
     // A document read once, so that every object of the section exists, then filled.

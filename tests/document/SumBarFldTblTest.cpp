@@ -12,12 +12,12 @@ namespace {
 
 using ZOV::RetainPointer;
 
-void Add(cSumBarFldTbl& t, UInt field, Int option) {
+void SumBarFldTblAdd(cSumBarFldTbl& t, UInt field, Int option) {
     const rSumBarFldTL l{field, option};
     t.Ins_LDataPtr(0, &l);
 }
 
-std::vector<rSumBarFldTL> Lines(const cSumBarFldTbl& t) {
+std::vector<rSumBarFldTL> SumBarFldTblLines(const cSumBarFldTbl& t) {
     std::vector<rSumBarFldTL> out(size_t(t.mNumLines));
     if (t.mNumLines) std::memcpy(out.data(), t.mLinesHdl, out.size() * sizeof(rSumBarFldTL));
     return out;
@@ -27,8 +27,8 @@ TEST(SumBarFldTbl, OptionOfAFieldIsItsLineOrTheDefaultOfItsDataType) {
     auto t = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
     EXPECT_EQ(t->mSizeLine, 4);
     EXPECT_EQ(t->SumBarFldTbl_Version(), 1u);
-    Add(*t, 48, 5);
-    Add(*t, 5, 3);
+    SumBarFldTblAdd(*t, 48, 5);
+    SumBarFldTblAdd(*t, 5, 3);
     struct Case {
         UInt field;
         Int dataType;
@@ -50,18 +50,18 @@ TEST(SumBarFldTbl, StreamFormRoundTrips) {
     for (int n : {0, 1, 3}) {
         SCOPED_TRACE(n);
         auto t = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
-        for (int i = 0; i < n; ++i) Add(*t, UInt(40 + i), Int(i - 1));
+        for (int i = 0; i < n; ++i) SumBarFldTblAdd(*t, UInt(40 + i), Int(i - 1));
         auto w = RetainPointer<cRWBf>::Adopt(NewMemStream());
         ASSERT_EQ(t->SumBarFldTbl_ApndTo_RWBf(w.get()), 0);
         const std::vector<char> bytes = Written(w.get());
         EXPECT_EQ(bytes.size(), size_t(8 + 4 * n));
 
         auto back = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
-        Add(*back, 7, 7);
+        SumBarFldTblAdd(*back, 7, 7);
         auto s = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, false));
         ASSERT_EQ(back->SumBarFldTbl_GetFrom_RWBf(s.get()), 0);
         ASSERT_EQ(back->mNumLines, n);
-        const auto a = Lines(*t), b = Lines(*back);
+        const auto a = SumBarFldTblLines(*t), b = SumBarFldTblLines(*back);
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(a[size_t(i)].field, b[size_t(i)].field);
             EXPECT_EQ(a[size_t(i)].option, b[size_t(i)].option);
@@ -103,7 +103,7 @@ TEST(SumBarFldTbl, RefusesACountBeyondTheData) {
         for (int i = 0; i < c.lines; ++i) img.i16(10 + i).i16(1);
         auto s = RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes(), false));
         auto t = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
-        Add(*t, 9, 4);
+        SumBarFldTblAdd(*t, 9, 4);
         EXPECT_EQ(t->SumBarFldTbl_GetFrom_RWBf(s.get()), c.err);
         ASSERT_EQ(t->mNumLines, 1);
         Long line = 0;

@@ -24,7 +24,7 @@ ImageBytes& Colour(ImageBytes& b, int r, int g, int bl) { return b.i16(r).i16(g)
 
 // A point appearance (36 bytes): size, fill pattern, a 32-bit value, line width, line flag, a
 // 32-bit value, the two offsets, the fill and line colours.
-ImageBytes& Point(ImageBytes& b, int size) {
+ImageBytes& SwapRecordsPoint(ImageBytes& b, int size) {
     b.i16(size).i16(1).i32(0x01020304).i16(25).i16(1).i32(0x0A0B0C0D).i16(-3).i16(4);
     Colour(b, 147, 167, 206);
     return Colour(b, 1, 2, 3);
@@ -93,8 +93,8 @@ TEST_F(SwapRecords, BarPointsOfTheOtherByteOrder) {
             native.i16(c.count);
         }
         for (int k = 0; k < std::max(c.count, 1); ++k) {
-            Point(big, 8 + k);
-            Point(native, 8 + k);
+            SwapRecordsPoint(big, 8 + k);
+            SwapRecordsPoint(native, 8 + k);
         }
         const UInt style = Record(kBarStylesFile, 2, big);
         mDoc->VPlnDB_Swap_BarPoints(mBig.get(), mDoc->DB_Fld(kBarStylesFile, 2));
@@ -103,7 +103,7 @@ TEST_F(SwapRecords, BarPointsOfTheOtherByteOrder) {
     }
     // This machine's order needs nothing.
     ImageBytes native(false);
-    Point(native, 8);
+    SwapRecordsPoint(native, 8);
     const UInt style = Record(kBarStylesFile, 4, native);
     auto own = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     mDoc->VPlnDB_Swap_BarPoints(own.get(), mDoc->DB_Fld(kBarStylesFile, 4));

@@ -36,18 +36,18 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string VPlnDBUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
-std::string Text(Long collection, Long item) { return Utf8(cStr(collection, item, cStr::kXMLStrings)); }
+std::string Text(Long collection, Long item) { return VPlnDBUtf8(cStr(collection, item, cStr::kXMLStrings)); }
 
 std::string DocName(cDB* db) {
     cStr name;
     if (db->DB_FilePkg()) db->DB_FilePkg()->FilePkg_Get_FileName(&name);
-    return Utf8(name);
+    return VPlnDBUtf8(name);
 }
 
 // The running number of new documents is process-wide: this is the only test of the program that
@@ -60,9 +60,9 @@ TEST(NewDocument, NamesCountFromTheSecondDocumentAndPeekingDoesNotAdvance) {
 
     cStr peeked;
     GET_NEXT_DBName(&peeked, true);
-    EXPECT_EQ(Utf8(peeked), base);
+    EXPECT_EQ(VPlnDBUtf8(peeked), base);
     GET_NEXT_DBName(&peeked, true);
-    EXPECT_EQ(Utf8(peeked), base);
+    EXPECT_EQ(VPlnDBUtf8(peeked), base);
 
     cVPlnDB* first = BUILD_VPlnDB(false);
     ASSERT_NE(first, nullptr);
@@ -82,7 +82,7 @@ TEST(NewDocument, NamesCountFromTheSecondDocumentAndPeekingDoesNotAdvance) {
 
     cStr next;
     GET_NEXT_DBName(&next, false);
-    EXPECT_EQ(Utf8(next), base + " 3");
+    EXPECT_EQ(VPlnDBUtf8(next), base + " 3");
 
     // A built document is complete: schema, handles and settings.
     EXPECT_NE(second->VPlnDB_File(kResourcesFile), nullptr);
@@ -191,14 +191,14 @@ TEST(NewDocumentSchema, FilesAndFieldsHaveTheirIdsAndClasses) {
         cFileObj* f = doc->DB_File(c.file);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(doc->VPlnDB_File(c.file), f);
-        EXPECT_EQ(Utf8(f->File_Name()), Text(650, c.file));
+        EXPECT_EQ(VPlnDBUtf8(f->File_Name()), Text(650, c.file));
         EXPECT_EQ(f->File_NumFldPositions(), c.fields);
         for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
             const UInt id = f->File_Fld_ID(p);
             SCOPED_TRACE(testing::Message() << "field " << id);
             // Custom fields from 250 on are named by the custom-field collections.
             const Long names = id < 250 ? c.nameCollection : c.file == kResourcesFile ? 668 : 661;
-            EXPECT_EQ(Utf8(f->File_Fld(id)->Fld_Name()), Text(names, id));
+            EXPECT_EQ(VPlnDBUtf8(f->File_Fld(id)->Fld_Name()), Text(names, id));
         }
     }
 
@@ -292,7 +292,7 @@ TEST(NewDocumentSchema, NewBarsAreNotCritical) {
     cStr text, no;
     critical->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
     cFlagFld::getValueTypeString(cFlagFld::kNo, no);
-    EXPECT_EQ(Utf8(text), Utf8(no));
+    EXPECT_EQ(VPlnDBUtf8(text), VPlnDBUtf8(no));
     EXPECT_EQ(cFlagFld::getValueTypeEnum(text), cFlagFld::kNo);
 }
 

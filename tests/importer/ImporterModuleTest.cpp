@@ -39,7 +39,7 @@ bool Import(const std::string& bytes, Attributes& attributes, const char* type =
 
 Value Text(const std::string& s) { return {"text", {s}}; }
 Value Texts(std::vector<std::string> v) { return {"text-array", std::move(v)}; }
-Value Int(const std::string& s) { return {"int32", {s}}; }
+Value ImporterModuleInt(const std::string& s) { return {"int32", {s}}; }
 Value Dbl(const std::string& s) { return {"double", {s}}; }
 Value Date(const std::string& s) { return {"date", {s}}; }
 
@@ -122,7 +122,7 @@ TEST(ImporterModule, ByteLevelFixtures) {
                    {"Dateline Time", "time", " -5x"}}),
          true,
          {{dur, Dbl("0")},
-          {Prefixed("_NumberOfActivities"), Int("12")},
+          {Prefixed("_NumberOfActivities"), ImporterModuleInt("12")},
           {Prefixed("_TotalCost"), Dbl("1250.5")},
           {Prefixed("_ResourcesAssigned"), Texts({"Ann", "Bo"})},
           {Prefixed("_CurrentView"), Text("Calendar View")},
@@ -147,11 +147,11 @@ TEST(ImporterModule, ByteLevelFixtures) {
         {"numbers without digits are 0",
          Body({}, {{"n", "integer", "abc"}, {"d", "double", "inf"}}),
          true,
-         {{dur, Dbl("0")}, {"n", Int("0")}, {"d", Dbl("0")}}},
+         {{dur, Dbl("0")}, {"n", ImporterModuleInt("0")}, {"d", Dbl("0")}}},
         {"integers past 32 bits stay at the range's end",
          Body({}, {{"n", "number", "99999999999"}}),
          true,
-         {{dur, Dbl("0")}, {"n", Int("2147483647")}}},
+         {{dur, Dbl("0")}, {"n", ImporterModuleInt("2147483647")}}},
         {"invalid UTF-8 in a fixed text stores nothing",
          Body({bad, "ok"}),
          true,
@@ -161,7 +161,7 @@ TEST(ImporterModule, ByteLevelFixtures) {
         {"invalid UTF-8 values",
          Body({}, {{"s", "string", bad}, {"n", "number", bad}}),
          true,
-         {{dur, Dbl("0")}, {"n", Int("0")}}},
+         {{dur, Dbl("0")}, {"n", ImporterModuleInt("0")}}},
         {"an invalid key ends the import",
          Body({"Plan"}, {{bad, "string", "v"}}),
          false,

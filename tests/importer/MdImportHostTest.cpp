@@ -24,7 +24,7 @@ namespace {
 using mdtest::Prefixed;
 using mdtest::Trailer;
 
-void Spill(const std::string& path, const std::string& bytes) {
+void MdImportHostSpill(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
@@ -42,9 +42,9 @@ TEST(MdImportHost, PrintsSortedJsonLinesAndExitStatus) {
     t.head({"Q\"1", "", "Ann Lee, Bo Chen"}, 86400, 0, 0, 60)
         .map({{"Number of Activities", "number", "3"}})
         .map({});
-    Spill(doc, t.file());
-    Spill(plain, t.file());
-    Spill(none, "no trailer here");
+    MdImportHostSpill(doc, t.file());
+    MdImportHostSpill(plain, t.file());
+    MdImportHostSpill(none, "no trailer here");
 
     const mdtest::Run one = mdtest::RunHost({doc});
     EXPECT_EQ(one.status, 0);
@@ -86,7 +86,7 @@ TEST(MdImportHost, PrintsSortedJsonLinesAndExitStatus) {
 
 // Trailers written by the application's own writer, after a stand-in for the object stream.
 std::string WriteWithApplication(cDocProperties& p, const std::string& path) {
-    Spill(path, std::string(1000, '\x5A'));
+    MdImportHostSpill(path, std::string(1000, '\x5A'));
     Int ref = 0;
     EXPECT_EQ(FileRefNums::Open(path, true, false, &ref), 0);
     EXPECT_EQ(cFileInfo::FileInfo_File_SetPos(ref, 3, 0), 0);
@@ -187,7 +187,7 @@ TEST(MdImportHost, KnowsADocumentByItsNameOrByItsBytes) {
     ImageBytes big(true);
     big.version(0, 138).zeros(100);
     const std::string old = dir / "old.bin";
-    Spill(old, t.file(Bytes(big.bytes())));
+    MdImportHostSpill(old, t.file(Bytes(big.bytes())));
     const mdtest::Run oldRun = mdtest::RunHost({old});
     EXPECT_EQ(oldRun.status, 0) << oldRun.err;
     EXPECT_NE(oldRun.out.find(Line(old, "kMDItemTitle", "text", "\"Old plan\"")), std::string::npos)
@@ -200,21 +200,21 @@ TEST(MdImportHost, SaysWhyAFileGivesNothing) {
     const std::string whole = SavedDocument(dir / "whole.vrl");
     std::ifstream in(whole, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Spill(dir / "cut.vrl", bytes.substr(0, bytes.size() / 2));
-    Spill(dir / "cut.bin", bytes.substr(0, bytes.size() - 3));
-    Spill(dir / "notes.txt", "Meeting on Monday.\n");
-    Spill(dir / "fake.vrl", std::string(200, 'x'));
-    Spill(dir / "empty.vrl", "");
+    MdImportHostSpill(dir / "cut.vrl", bytes.substr(0, bytes.size() / 2));
+    MdImportHostSpill(dir / "cut.bin", bytes.substr(0, bytes.size() - 3));
+    MdImportHostSpill(dir / "notes.txt", "Meeting on Monday.\n");
+    MdImportHostSpill(dir / "fake.vrl", std::string(200, 'x'));
+    MdImportHostSpill(dir / "empty.vrl", "");
     // A version record and a trailer whose body ends before its maps.
     mdtest::Trailer shortBody;
     shortBody.head({"T"}, 0, 0, 0, 0);
     ImageBytes native(false);
     native.version(2).zeros(40);
-    Spill(dir / "damaged.bin", shortBody.file(Bytes(native.bytes())));
+    MdImportHostSpill(dir / "damaged.bin", shortBody.file(Bytes(native.bytes())));
     // A body length past the start of the file.
     mdtest::Trailer tooLong;
     tooLong.raw(std::string(40, '\0')).u32(0x00FFFFFF).u32(0xF7B9D4BF);
-    Spill(dir / "overlong.bin", Bytes(native.bytes()) + tooLong.bytes());
+    MdImportHostSpill(dir / "overlong.bin", Bytes(native.bytes()) + tooLong.bytes());
     std::filesystem::create_directory(dir / "folder.vrl");
     ASSERT_EQ(mkfifo((dir / "pipe.vrl").c_str(), 0600), 0);
 

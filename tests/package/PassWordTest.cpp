@@ -21,7 +21,7 @@ RetainPointer<cPassWord> Make(Int kind, const char* text) {
     return pw;
 }
 
-std::string U8(const cStr& s) {
+std::string PassWordU8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -33,7 +33,7 @@ std::string StoredText(const std::vector<char>& record) {
         RetainPointer<cRWBf>::Adopt(StreamOver(std::vector<char>(record.begin() + 12, record.end()), false));
     cStr text;
     EXPECT_EQ(text.Str_GetFrom_RWBf(s.get()), 0);
-    return U8(text);
+    return PassWordU8(text);
 }
 
 std::vector<char> Record(cPassWord* pw) {
@@ -81,7 +81,7 @@ TEST(PassWord, KindsAndTextsRoundTripAndTheTextStaysPlain) {
         RetainPointer<cPassWord> back = ReadBack(record);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->PassWord_Kind(), c.kind);
-        EXPECT_EQ(U8(back->PassWord_Text()), c.text);
+        EXPECT_EQ(PassWordU8(back->PassWord_Text()), c.text);
     }
 }
 
@@ -123,16 +123,16 @@ TEST(PassWord, VersionOneRecordsOfEitherByteOrderReadBackAsThePlainText) {
         ASSERT_TRUE(back);
         EXPECT_EQ(back->PassWord_Version(), 1u);
         EXPECT_EQ(back->PassWord_Kind(), 1);
-        EXPECT_EQ(U8(back->PassWord_Text()), "Ab9~");
+        EXPECT_EQ(PassWordU8(back->PassWord_Text()), "Ab9~");
     }
 }
 
 TEST(PassWord, EncodeAndUnencodeAreInverseForEightBitUnits) {
     RetainPointer<cPassWord> pw = Make(0, "Plan \x7F!");
     pw->PassWord_Encode();
-    EXPECT_NE(U8(pw->PassWord_Text()), "Plan \x7F!");
+    EXPECT_NE(PassWordU8(pw->PassWord_Text()), "Plan \x7F!");
     pw->PassWord_Unencode();
-    EXPECT_EQ(U8(pw->PassWord_Text()), "Plan \x7F!");
+    EXPECT_EQ(PassWordU8(pw->PassWord_Text()), "Plan \x7F!");
     auto empty = RetainPointer<cPassWord>::Adopt(new cPassWord);
     empty->PassWord_Encode();
     EXPECT_TRUE(empty->PassWord_Text().Str_Empty());
@@ -151,7 +151,7 @@ TEST(PassWord, BlocksCarryTheRecordInTheFilesByteOrder) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->PassWord_Version(), 2u);
     EXPECT_EQ(back->PassWord_Kind(), 1);
-    EXPECT_EQ(U8(back->PassWord_Text()), "Secret42");
+    EXPECT_EQ(PassWordU8(back->PassWord_Text()), "Secret42");
     EXPECT_FALSE(back->PassWord_Ignore());
     // The block is still the caller's, and a block cut short gives no password.
     EXPECT_EQ(cPassWord::PassWord_GetFrom_Block(file.get(), block, size - 3), nullptr);
@@ -169,7 +169,7 @@ TEST(PassWord, BlocksCarryTheRecordInTheFilesByteOrder) {
         cPassWord::PassWord_GetFrom_Block(bigFile.get(), bytes.data(), Long(bytes.size())));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->PassWord_Kind(), 2);
-    EXPECT_EQ(U8(back->PassWord_Text()), "Zz");
+    EXPECT_EQ(PassWordU8(back->PassWord_Text()), "Zz");
 }
 
 TEST(PassWord, DuplicateCopiesAllButTheIgnoreFlag) {
@@ -180,6 +180,6 @@ TEST(PassWord, DuplicateCopiesAllButTheIgnoreFlag) {
     ASSERT_EQ(same, other.get());
     EXPECT_EQ(other->PassWord_Version(), 2u);
     EXPECT_EQ(other->PassWord_Kind(), 2);
-    EXPECT_EQ(U8(other->PassWord_Text()), "Secret42");
+    EXPECT_EQ(PassWordU8(other->PassWord_Text()), "Secret42");
     EXPECT_FALSE(other->PassWord_Ignore());
 }

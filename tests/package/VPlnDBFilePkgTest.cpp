@@ -20,7 +20,7 @@ namespace {
 using namespace pkgtest;
 using ZOV::RetainPointer;
 
-std::string U8(const cStr& s) {
+std::string VPlnDBFilePkgU8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -276,7 +276,7 @@ TEST_F(VPlnDBFilePkgTest, PasswordPromptOnOpening) {
         // A read-only document keeps no file open; a writable one keeps its lock.
         EXPECT_EQ(pkg->FilePkg_FileRef() != 0, !c.openedReadOnly);
         EXPECT_EQ(pkg->VPlnDBFilePkg_PassWord()->PassWord_Kind(), c.kind);
-        EXPECT_EQ(U8(pkg->VPlnDBFilePkg_PassWord()->PassWord_Text()), c.text ? c.text : "");
+        EXPECT_EQ(VPlnDBFilePkgU8(pkg->VPlnDBFilePkg_PassWord()->PassWord_Text()), c.text ? c.text : "");
         EXPECT_EQ(pkg->FilePkg_HasPassword(), c.text != nullptr);
         wDBMgr->DBMgr_Close_DB(db);
     }
@@ -296,8 +296,8 @@ TEST_F(VPlnDBFilePkgTest, CopiedAndIgnoredPasswordReopensWithoutAsking) {
     cVPlnDBFilePkg* again = NEW_VPlnDBFilePkg(false);
     again->VPlnDBFilePkg_Copy_Info(first);
     again->VPlnDBFilePkg_Copy_Info(again);
-    EXPECT_EQ(U8(again->FilePkg_Path()), U8(first->FilePkg_Path()));
-    EXPECT_EQ(U8(again->VPlnDBFilePkg_PassWord()->PassWord_Text()), "Secret42");
+    EXPECT_EQ(VPlnDBFilePkgU8(again->FilePkg_Path()), VPlnDBFilePkgU8(first->FilePkg_Path()));
+    EXPECT_EQ(VPlnDBFilePkgU8(again->VPlnDBFilePkg_PassWord()->PassWord_Text()), "Secret42");
     again->VPlnDBFilePkg_Ignore_PassWrd();
     first->FilePkg_Close_File();
     cDB* db = nullptr;
@@ -305,7 +305,7 @@ TEST_F(VPlnDBFilePkgTest, CopiedAndIgnoredPasswordReopensWithoutAsking) {
     EXPECT_TRUE(prompts.shown.empty());
     // The password read is the file's, and the next read asks again.
     EXPECT_FALSE(again->VPlnDBFilePkg_PassWord()->PassWord_Ignore());
-    EXPECT_EQ(U8(again->VPlnDBFilePkg_PassWord()->PassWord_Text()), "Secret42");
+    EXPECT_EQ(VPlnDBFilePkgU8(again->VPlnDBFilePkg_PassWord()->PassWord_Text()), "Secret42");
 
     again->VPlnDBFilePkg_Clear_PassWrd();
     EXPECT_EQ(again->VPlnDBFilePkg_PassWord()->PassWord_Kind(), 0);
@@ -339,7 +339,7 @@ TEST_F(VPlnDBFilePkgTest, EmptyHeaderListKeepsThePackagesPassword) {
     cDB* db = nullptr;
     ASSERT_EQ(wDBMgr->DBMgr_Open_DB(raw, false, true, &db, true), 0);
     EXPECT_EQ(raw->VPlnDBFilePkg_PassWord()->PassWord_Kind(), 2);
-    EXPECT_EQ(U8(raw->VPlnDBFilePkg_PassWord()->PassWord_Text()), "kept");
+    EXPECT_EQ(VPlnDBFilePkgU8(raw->VPlnDBFilePkg_PassWord()->PassWord_Text()), "kept");
 }
 
 // A header length past the end of the file fails the open before anything is allocated or read

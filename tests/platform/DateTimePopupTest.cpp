@@ -44,9 +44,9 @@ const char* const kDialog = R"(<dialog>
 </dialog>)";
 
 // 16 December 2026, 10:17 in the test's time zone, whatever it is.
-class FixedClock : public IClockHost {
+class DateTimePopupFixedClock : public IClockHost {
 public:
-    FixedClock() {
+    DateTimePopupFixedClock() {
         std::tm local{};
         local.tm_year = 2026 - 1900;
         local.tm_mon = 11;
@@ -57,7 +57,7 @@ public:
         mNow = Long(std::mktime(&local));
         ClockHost_Set(this);
     }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    ~DateTimePopupFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return mNow; }
 
 private:
@@ -166,7 +166,7 @@ protected:
     ZOV::cFileGraphicsHost mImages{std::string(VANTREL_SOURCE_DIR) + "/resources"};
     ZOV::IGraphicsHost* mPreviousGraphics = nullptr;
     cZOVColor mHighlight;
-    FixedClock clock;
+    DateTimePopupFixedClock clock;
     std::unique_ptr<cDialogWindow> dialog;
     cClock* date = nullptr;
     cClock* time = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 // A dialog of 300 by 120 with a button of its own (30, no texts) and the shipped button row
 // below it.
-const char* const kDialog = R"(<dialog>
+const char* const kDialogModalDialog = R"(<dialog>
   <paneinfo id="1" descriptor="Fixture Dialog"><framesize width="300" height="120"/></paneinfo>
   <pushbutton><paneinfo id="30"><framesize width="60" height="20"/><framelocation x="12" y="12"/></paneinfo></pushbutton>
 </dialog>)";
@@ -32,7 +32,7 @@ using DialogModalTest = PlatformDialogTest;
 // holds after that step is left.
 TEST_F(DialogModalTest, ShowModalReturnsOnlyAfterEndDialog) {
     auto* helper = new DialogRecorder;
-    auto dialog = MakeDialog(kDialog, helper);
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
     ASSERT_NE(dialog, nullptr);
     Window* w = PlatformOf(*dialog);
     bool ended = false;
@@ -54,7 +54,7 @@ TEST_F(DialogModalTest, ShowModalReturnsOnlyAfterEndDialog) {
 // Return presses the default button (OK) only when it is enabled.
 TEST_F(DialogModalTest, ReturnWithADisabledDefaultButtonDoesNothing) {
     auto* helper = new DialogRecorder;
-    auto dialog = MakeDialog(kDialog, helper);
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(PlatformOf(*dialog)->DefaultButton(), ViewOf(*dialog, cDialogWindow::kOkButton));
     dialog->EnableButton(cDialogWindow::kOkButton, false);
@@ -75,7 +75,7 @@ TEST_F(DialogModalTest, ReturnWithADisabledDefaultButtonDoesNothing) {
 // before the cancel; a press elsewhere does.
 TEST_F(DialogModalTest, PressOnCancelBroadcastsNoLeftButtonDown) {
     auto* helper = new DialogRecorder;
-    auto dialog = MakeDialog(kDialog, helper);
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
     ASSERT_NE(dialog, nullptr);
     mBackend.Click(PlatformOf(*dialog), 250, 20);
     int downsBefore = 0;
@@ -111,7 +111,7 @@ TEST_F(DialogModalTest, ClickOutsidePopupClosesItAndIsNotDeliveredBelow) {
 
 // A starved modal run fails the test, naming the dialog.
 TEST_F(DialogModalTest, StarvedRunNamesTheDialog) {
-    auto dialog = MakeDialog(kDialog, nullptr);
+    auto dialog = MakeDialog(kDialogModalDialog, nullptr);
     ASSERT_NE(dialog, nullptr);
     mExpectStarved = true;
     dialog->Show();
@@ -129,7 +129,7 @@ TEST_F(DialogModalTest, ProgramCancelsAStarvedModalRun) {
         SetBackend(&program);
         auto* helper = new DialogRecorder;
         helper->cancel = accepts;
-        auto dialog = MakeDialog(kDialog, helper);
+        auto dialog = MakeDialog(kDialogModalDialog, helper);
         ASSERT_NE(dialog, nullptr);
         bool after = false;
         program.Then([&] {
@@ -170,7 +170,7 @@ TEST_F(DialogModalTest, TooltipsBecomeHelpContent) {
         auto* helper = new DialogRecorder;
         helper->tooltips[cDialogWindow::kOkButton] = L"Accept";
         helper->balloons[cDialogWindow::kOkButton] = L"Accept the changes";
-        auto dialog = MakeDialog(kDialog, helper);
+        auto dialog = MakeDialog(kDialogModalDialog, helper);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(HeadlessBackend::ViewsWithHelp(PlatformOf(*dialog)).size(), c.views);
         EXPECT_EQ(HMGetControlHelpContent(ViewOf(*dialog, 30)), nullptr);
@@ -198,7 +198,7 @@ TEST_F(DialogModalTest, TooltipsBecomeHelpContent) {
 TEST_F(DialogModalTest, HelpTagShowsAfterTheHoverDelay) {
     auto* helper = new DialogRecorder;
     helper->tooltips[cDialogWindow::kOkButton] = L"Accept";
-    auto dialog = MakeDialog(kDialog, helper);
+    auto dialog = MakeDialog(kDialogModalDialog, helper);
     ASSERT_NE(dialog, nullptr);
     Window* w = PlatformOf(*dialog);
     View* ok = ViewOf(*dialog, cDialogWindow::kOkButton);

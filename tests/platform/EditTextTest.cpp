@@ -40,7 +40,7 @@ public:
     std::set<MessageID> handle;
 };
 
-const char* const kDialog = R"(<dialog>
+const char* const kEditTextDialog = R"(<dialog>
   <paneinfo id="1" descriptor="Fields"><framesize width="320" height="240"/></paneinfo>
   <modal value="false"/>
   <edittext><paneinfo id="10"><framesize width="120" height="17"/><framelocation x="16" y="14"/></paneinfo>
@@ -93,7 +93,7 @@ protected:
         PlatformDialogTest::SetUp();
         cFormatChecker::mEnabled = true;
         controller = new FieldController;
-        dialog = MakeDialog(kDialog, controller);
+        dialog = MakeDialog(kEditTextDialog, controller);
         ASSERT_NE(dialog, nullptr);
         dialog->Show();
     }

@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A key as the event loop hands it to the view holding the focus.
-OSStatus PressKey(View* focus, ULong keyCode, char16_t character) {
+OSStatus MacComboAndPopUpsPressKey(View* focus, ULong keyCode, char16_t character) {
     EventHolder e(CreateEvent(FOUR_CC("keyb"), 1));
     e->Set(FOUR_CC("wind"), FOUR_CC("wind"), focus->OwnerWindow());
     e->Set(FOUR_CC("kcod"), FOUR_CC("magn"), keyCode);
@@ -153,8 +153,8 @@ TEST_F(MacComboBox, AGapOfThreeLeavesTheFieldWider) {
 
 TEST_F(MacComboBox, AChoiceFromTheArrowReplacesTheTypedTextAndSelectsIt) {
     ASSERT_EQ(SetKeyboardFocus(PlatformOf(*dialog), field, 1), noErr);
-    PressKey(field, 0, u'z');
-    PressKey(field, 0, u'z');
+    MacComboAndPopUpsPressKey(field, 0, u'z');
+    MacComboAndPopUpsPressKey(field, 0, u'z');
     EXPECT_EQ(Shown(), u"zz");
     for (bool take : {false, true}) {
         SCOPED_TRACE(take ? "the controller takes the click" : "nobody takes the click");
@@ -194,7 +194,7 @@ TEST_F(MacComboBox, ArrowKeysShowTheNeighbouringEntry) {
         SCOPED_TRACE(c.what);
         combo->SetControlValue(c.value);
         if (std::u16string(c.shown) == u"typed") field->SetText(u"typed");
-        PressKey(field, c.key, 0);
+        MacComboAndPopUpsPressKey(field, c.key, 0);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(combo->GetControlValue(), c.value);
         if (std::u16string(c.shown) != u"typed") {

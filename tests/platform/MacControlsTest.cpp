@@ -117,7 +117,7 @@ protected:
 
 // A key as the event loop hands it to the view holding the focus, travelling up from there.
 // (Modeless dialogs are floating windows, which keys do not reach through the backend.)
-OSStatus PressKey(View* focus, char16_t character) {
+OSStatus MacControlsPressKey(View* focus, char16_t character) {
     EventHolder e(CreateEvent(FOUR_CC("keyb"), 1));
     Window* w = focus->OwnerWindow();
     e->Set(FOUR_CC("wind"), FOUR_CC("wind"), w);
@@ -626,15 +626,15 @@ TEST_F(MacControls, CustomControlFocusKeysAndDrawing) {
 
     controller->messages.clear();
     MouseAt(w, 5, 6);
-    PressKey(v, u' ');
-    PressKey(v, u'a');
+    MacControlsPressKey(v, u' ');
+    MacControlsPressKey(v, u'a');
     EXPECT_EQ(controller->Count(kMsgCustomControlClick), 1);
     EXPECT_EQ(controller->Count(kMsgCustomControlKeyDown), 1);
     EXPECT_GE(controller->Count(kMsgKeyDown), 1);
     // A key the controller takes as the control's own goes no further.
     controller->takeKeys = true;
     controller->messages.clear();
-    EXPECT_EQ(PressKey(v, u'b'), noErr);
+    EXPECT_EQ(MacControlsPressKey(v, u'b'), noErr);
     EXPECT_EQ(controller->Count(kMsgCustomControlKeyDown), 1);
     EXPECT_EQ(controller->Count(kMsgKeyDown), 0);
     ClearKeyboardFocus(w);
@@ -684,7 +684,7 @@ TEST_F(MacControls, TheSpaceBarClicksAtTheMouseRelativeToThePane) {
     Window* w = PlatformOf(*dialog);
     ASSERT_EQ(SetKeyboardFocus(w, ViewOf(*dialog, 70), 1), noErr);
     MouseAt(w, 20, 30);
-    PressKey(ViewOf(*dialog, 70), u' ');
+    MacControlsPressKey(ViewOf(*dialog, 70), u' ');
     EXPECT_EQ(controller->Count(kMsgCustomControlClick), 1);
     EXPECT_EQ(controller->lastClick.x, 20 - 150);
     EXPECT_EQ(controller->lastClick.y, 30 - 210);

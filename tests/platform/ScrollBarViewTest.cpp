@@ -15,7 +15,7 @@ using namespace plat;
 
 namespace {
 
-Int HitTest(View* v, double x, double y) {
+Int ScrollBarViewHitTest(View* v, double x, double y) {
     EventHolder e(CreateEvent(FOUR_CC("cntl"), 3));
     e->Set(FOUR_CC("mloc"), FOUR_CC("hipt"), HIPoint{x, y});
     Int part = -1;
@@ -55,13 +55,13 @@ TEST_F(ScrollBarViews, AVerticalBarAnswersItsParts) {
     } cases[] = {{5, 20}, {195, 21}, {50, 129}, {150, 23}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
-        EXPECT_EQ(HitTest(&v, 7, c.y), c.part);
+        EXPECT_EQ(ScrollBarViewHitTest(&v, 7, c.y), c.part);
     }
     v.SetValue(100);
-    EXPECT_EQ(HitTest(&v, 7, 50), 22);
+    EXPECT_EQ(ScrollBarViewHitTest(&v, 7, 50), 22);
     EXPECT_EQ(v.ValueAt(142.5), 100);
     v.SetMaximum(0);  // nothing to scroll: no track parts
-    EXPECT_EQ(HitTest(&v, 7, 100), 0);
+    EXPECT_EQ(ScrollBarViewHitTest(&v, 7, 100), 0);
 }
 
 TEST_F(ScrollBarViews, ABarGetsADrawnControlInItsHostsViewAndAClickStepsIt) {

@@ -285,7 +285,7 @@ TEST_F(UtilViewTest, InnerScrollBarsAreNeverCoveredByTheContent) {
     mBackend.Pixels(window, nullptr, nullptr);
 }
 
-class cStepBar : public cBSBar {
+class cStepBarUtilView : public cBSBar {
 public:
     using cBSBar::cBSBar;
     void BSBar_Scroll_Contents(Long delta) override { deltas.push_back(delta); }
@@ -298,7 +298,8 @@ TEST_F(UtilViewTest, AnEditorsScrollBarIsDrawnInTheHostViewAndAClickStepsIt) {
     CommandHandler documentWindow;
     window->SetRefCon(&documentWindow);
     ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
-    auto* bar = new cStepBar(Rect{0, 0, 160, 225}, *host, Rect{0, 0, 160, 225}, cSBar::kVertical, 10, NilI);
+    auto* bar =
+        new cStepBarUtilView(Rect{0, 0, 160, 225}, *host, Rect{0, 0, 160, 225}, cSBar::kVertical, 10, NilI);
     ASSERT_NE(bar->SBar_Control(), nullptr) << "the host view gives the editor's bar no control";
     bar->SBar_FlagVis(true);
     bar->BSBar_VDate(160, 1000);

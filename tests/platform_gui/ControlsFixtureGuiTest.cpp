@@ -34,7 +34,7 @@ using namespace plat;
 using namespace VADIZ;
 
 // The window's background.
-constexpr unsigned long kGrey = 0xEEEEEE;
+constexpr unsigned long kControlsFixtureGuiGrey = 0xEEEEEE;
 
 // Counts the check box's clicks.
 class Clicks : public cPaneHelper {
@@ -107,9 +107,9 @@ protected:
         MoveWindowStructure(w, 120, 90);
         // Until the window is on the screen and painted: its grey shows beside the controls.
         const HIRect content = w->ContentBounds();
-        for (int i = 0;
-             i < 300 && !(mX.FindTopLevel("Controls Fixture") &&
-                          mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) == kGrey);
+        for (int i = 0; i < 300 && !(mX.FindTopLevel("Controls Fixture") &&
+                                     mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) ==
+                                         kControlsFixtureGuiGrey);
              ++i)
             Pump(1);
         return mDialog.get();

@@ -14,6 +14,9 @@
 
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
+#include "core/appdata/IAppDataStore.h"
+#include "core/text/IStrFileAccessHost.h"
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "core/text/cStrLst.h"
 #include "storage/InstallStorageHosts.h"
@@ -63,6 +66,9 @@ protected:
 
     void SetUp() override {
         ASSERT_FALSE(mRoot.empty());
+        mOuterStore = AppDataStoreHost_Get();
+        mOuterAccess = StrFileAccessHost_Get();
+        mOuterStrings = DialogStringsHost_Get();
         for (const char* v : kVars) mEnv.Unset(v);
         Home("home");
         mEnv.Set("XDG_CONFIG_HOME", mRoot + "/home/.config");
@@ -84,6 +90,11 @@ protected:
 
     void TearDown() override {
         UninstallStorageHosts();
+        // The hosts that the program's set-up had installed before this test are put back, so a
+        // test that runs later finds them whatever the order of the tests.
+        AppDataStoreHost_Set(mOuterStore);
+        StrFileAccessHost_Set(mOuterAccess);
+        DialogStringsHost_Set(mOuterStrings);
         mApp.reset();
     }
 
@@ -100,6 +111,9 @@ protected:
     testsupport::EnvScope mEnv;
     std::unique_ptr<cUApp> mApp;
     cMemAppResources* mRes = nullptr;
+    IAppDataStoreHost* mOuterStore = nullptr;
+    IStrFileAccessHost* mOuterAccess = nullptr;
+    IDialogStringsHost* mOuterStrings = nullptr;
 };
 
 }  // namespace storage_test

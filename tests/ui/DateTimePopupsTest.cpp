@@ -28,7 +28,9 @@ using namespace VADIZ;
 namespace {
 
 Long Today() { return cDateTime::DateTime_Cur_Moment().day; }
-Long Day(Int year, Int month, Int day) { return cDateTime::DateTime_DayNum_From_Date(month, day, year); }
+Long DateTimePopupsDay(Int year, Int month, Int day) {
+    return cDateTime::DateTime_DayNum_From_Date(month, day, year);
+}
 
 // A document view host that shows nothing.
 class QuietHost : public IUtilViewHost {
@@ -99,7 +101,7 @@ struct CalendarPanel {
 }  // namespace
 
 TEST(CalendarPopupController, ButtonsAndPanelReportsSetTheDayAndTheResult) {
-    const Long opened = Day(2024, 3, 31), other = Day(2024, 4, 2);
+    const Long opened = DateTimePopupsDay(2024, 3, 31), other = DateTimePopupsDay(2024, 4, 2);
     struct Case {
         const char* name;
         ULong button;  // 0: the panel reports instead

@@ -50,7 +50,7 @@ public:
 const char* const kField =
     "<edittext><paneinfo id=\"5\"><framesize width=\"80\" height=\"17\"/></paneinfo>%s</edittext>";
 
-std::string Field(const std::string& children) {
+std::string EditTextField(const std::string& children) {
     std::string s = kField;
     s.replace(s.find("%s"), 2, children);
     return s;
@@ -61,7 +61,7 @@ protected:
     void SetUp() override { cFormatChecker::mEnabled = true; }
     void TearDown() override { cFormatChecker::mEnabled = true; }
     cEditText* Load(const std::string& children) {
-        win.Load(Field(children));
+        win.Load(EditTextField(children));
         return win.Find<cEditText>(5);
     }
     bool LoseFocus(cEditText* field) {
@@ -93,7 +93,7 @@ TEST_F(EditText, FlagsAreReadAndWrittenOnlyWhenTheyDifferFromTheDefaults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.child);
         ControlWindow w;
-        w.Load(Field(c.child));
+        w.Load(EditTextField(c.child));
         auto* field = w.Find<cEditText>(5);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->*c.member, c.read);
@@ -162,7 +162,7 @@ TEST_F(EditText, AValidatorJudgesTheTextOnFocusLoss) {
         delete w.helper;
         w.helper = helper;
         w.window.AttachPaneHelper(helper);
-        w.Load(Field(autoCorrect ? "" : "<autocorrect value=\"false\"/>"));
+        w.Load(EditTextField(autoCorrect ? "" : "<autocorrect value=\"false\"/>"));
         auto* field = w.Find<cEditText>(5);
         ASSERT_NE(field, nullptr);
         ASSERT_EQ(field->GetCustomValidator(), helper->validator);

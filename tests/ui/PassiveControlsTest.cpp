@@ -22,7 +22,8 @@ using uitest::RecordingFactory;
 namespace {
 
 // The element of that name written for the object, or null.
-const XML::CXMLObject* Written(const IXMLResource& object, XML::CXMLGenericObject& root, const char* name) {
+const XML::CXMLObject* PassiveControlsWritten(const IXMLResource& object, XML::CXMLGenericObject& root,
+                                              const char* name) {
     cResourceParser parser;
     object.Write(parser, root);
     return root.FindEmbeddedChild(std::string(name), true);
@@ -63,7 +64,7 @@ TEST(StaticText, TruncationAndFontAreReadAndWritten) {
         EXPECT_EQ(label->GetFontFormat().mSize, 12);
         EXPECT_EQ(label->GetFontFormat().mJust, cFontFormat::kRight);
         XML::CXMLGenericObject root("resource");
-        const XML::CXMLObject* truncate = Written(*label, root, "truncate");
+        const XML::CXMLObject* truncate = PassiveControlsWritten(*label, root, "truncate");
         std::string value;
         if (c.written) {
             ASSERT_NE(truncate, nullptr);
@@ -174,7 +175,7 @@ TEST(GroupBox, ASystemBoxEmbedsTheGroupsControls) {
     EXPECT_EQ(group->GetControlType(), FOUR_CC("grup"));
     EXPECT_EQ(inner->GetControlType(), FOUR_CC("sgrp"));
     XML::CXMLGenericObject root("resource");
-    const XML::CXMLObject* style = Written(*group, root, "style");
+    const XML::CXMLObject* style = PassiveControlsWritten(*group, root, "style");
     ASSERT_NE(style, nullptr);
     std::string value;
     style->GetAttribute("value", value);
@@ -319,7 +320,7 @@ TEST(Tab, DirectionWords) {
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->GetDirection(), c.direction);
         XML::CXMLGenericObject root("resource");
-        const XML::CXMLObject* direction = Written(*tab, root, "direction");
+        const XML::CXMLObject* direction = PassiveControlsWritten(*tab, root, "direction");
         EXPECT_EQ(direction != nullptr, c.written);
         std::string value;
         if (direction) {

@@ -38,7 +38,7 @@ std::unique_ptr<XML::CXMLObject> Element(const std::vector<Item>& items, bool st
 }
 
 // Records the platform list operations the framework popup calls.
-class ListPopUp : public cPopUpMenu {
+class PopUpMenuListPopUp : public cPopUpMenu {
 public:
     bool RawAddString(const std::wstring& text, Long at) const override {
         calls.push_back("add " + std::string(text.begin(), text.end()) + " " + std::to_string(at));
@@ -118,7 +118,7 @@ TEST(PopUpMenuItems, WrittenListReadsBack) {
 }
 
 TEST(PopUpMenu, AddStringsBracketsTheAdditions) {
-    ListPopUp popup;
+    PopUpMenuListPopUp popup;
     EXPECT_TRUE(popup.AddStrings({}));
     EXPECT_EQ(popup.calls, (std::vector<std::string>{"start", "end"}));
     popup.calls.clear();
@@ -145,7 +145,7 @@ TEST(PopUpMenu, MessagesBecomeThePopupsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.in));
         std::vector<std::string> log;
-        ListPopUp popup;
+        PopUpMenuListPopUp popup;
         popup.AttachPaneHelper(new uitest::RecordingHelper(&log, "h"));
         popup.HandleEvent(&popup, c.in, 4, nullptr);
         ASSERT_FALSE(log.empty());

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using DropTargetStrings = std::vector<std::string>;
 
 constexpr ULong kHFS = FOUR_CC("hfs "), kTEXT = FOUR_CC("TEXT"), kUTF8 = FOUR_CC("utf8"),
                 kPICT = FOUR_CC("PICT");
@@ -75,7 +75,7 @@ class cPictureTarget : public cDropTarget {
 public:
     using cDropTarget::cDropTarget;
     bool takesPictures = true;
-    Strings entered;
+    DropTargetStrings entered;
     bool DropTarget_Enter_Imported_Graphic(char* data, Long size, Int kind, Point) override {
         entered.push_back(std::string(data ? "data " : "probe ") + std::to_string(size) + " kind " +
                           std::to_string(kind));
@@ -192,7 +192,7 @@ TEST(DropTargetKinds, FlavorBytesRoundTrip) {
 TEST_F(DropFixture, TextFileWhoseTypeIsNotTextIsImportedAsTextByName) {
     drag.AddFile(MakeFile("NOTES.TXT"), FOUR_CC("ttro"));
     DragAndDrop();
-    EXPECT_EQ(view->log, (Strings{"Drop_Import kind 2", "Drop_Import_Str 190,80"}));
+    EXPECT_EQ(view->log, (DropTargetStrings{"Drop_Import kind 2", "Drop_Import_Str 190,80"}));
     EXPECT_FALSE(cDropTarget::DropTarget_DataPending());
 }
 
@@ -201,8 +201,8 @@ TEST_F(DropFixture, JpegOfAnUnlistedTypeGoesToTheGraphicImport) {
     drag.AddFile(path, FOUR_CC("ABCD"));
     chain.frontEditor = view;
     DragAndDrop();
-    EXPECT_EQ(view->log, Strings{"Drop_Import kind 3"});
-    EXPECT_EQ(chain.calls, Strings{"ImportGraphicFile"});
+    EXPECT_EQ(view->log, DropTargetStrings{"Drop_Import kind 3"});
+    EXPECT_EQ(chain.calls, DropTargetStrings{"ImportGraphicFile"});
     EXPECT_EQ(chain.importedPath, path);
 
     // A failing import is swallowed; without a front view there is no import.
@@ -226,7 +226,7 @@ TEST_F(DropFixture, ClippingFileGivesWayToItsOwnText) {
     item.flavors[kTEXT] = cScriptedDrag::Bytes("Kick-off");
     cBugCapture bugs;
     DragAndDrop();
-    EXPECT_EQ(view->log, Strings{"Drop_Import_MoveStr Kick-off meeting at 190,80"});
+    EXPECT_EQ(view->log, DropTargetStrings{"Drop_Import_MoveStr Kick-off meeting at 190,80"});
     EXPECT_TRUE(bugs.contains("DropTarget_HandleFileFlavor - OLE_ContextMenu_Clipping detected"));
 
     // Without a text or picture flavour nothing is dropped.
@@ -248,7 +248,7 @@ TEST_F(DropFixture, DragOfferingOnlyUTF8IsNotAccepted) {
     drag.items[0].flavors[kTEXT] = cScriptedDrag::Bytes("other words");
     DragAndDrop();
     EXPECT_TRUE(target->accepts());
-    EXPECT_EQ(view->log, Strings{"Drop_Import_MoveStr words at 190,80"});
+    EXPECT_EQ(view->log, DropTargetStrings{"Drop_Import_MoveStr words at 190,80"});
 }
 
 TEST_F(DropFixture, FailedCopyOfAFlavorDeliversNothing) {
@@ -294,13 +294,13 @@ TEST_F(DropFixture, DragThatLeftTheWindowIsNotDropped) {
 TEST_F(DropFixture, PicturesGoToTheDropTargetWhenItTakesThem) {
     drag.Add().flavors[kPICT] = cScriptedDrag::Bytes("0123456789");
     DragAndDrop();
-    EXPECT_EQ(target->entered, (Strings{"probe 0 kind 2", "data 10 kind 2"}));
+    EXPECT_EQ(target->entered, (DropTargetStrings{"probe 0 kind 2", "data 10 kind 2"}));
 
     target->entered.clear();
     target->takesPictures = false;
     cBugCapture bugs;
     DragAndDrop();
-    EXPECT_EQ(target->entered, Strings{"probe 0 kind 2"});
+    EXPECT_EQ(target->entered, DropTargetStrings{"probe 0 kind 2"});
     EXPECT_TRUE(bugs.contains("DropTarget_HandlePictFlavor - DropTarget_Enter_Imported_Graphic FAILED"));
     EXPECT_TRUE(bugs.contains("DropTarget_Drop - Can't handle Pict Flavor"));
 }

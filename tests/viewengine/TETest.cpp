@@ -25,7 +25,7 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using TEStrings = std::vector<std::string>;
 
 class cModifiers : public IInputHost {
 public:

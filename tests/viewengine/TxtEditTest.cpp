@@ -236,14 +236,14 @@ TEST(TxtEdit, LongTextLayoutStaysWithinItsBox) {
     }
 }
 
-struct TickClock : IClockHost {
+struct TxtEditTickClock : IClockHost {
     Long ticks = 1000;
     Long Now() override { return 0; }
     Long Ticks() override { return ticks; }
 };
 
 TEST(TxtEdit, CaretBlinksEveryThirtyTicks) {
-    TickClock clock;
+    TxtEditTickClock clock;
     ClockHost_Set(&clock);
     Engine e("abc", 0);
     e.caret(1);

@@ -18,13 +18,13 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using UtilStrings = std::vector<std::string>;
 
 // A window at the end of the chain that answers every command it is asked about.
 class cAnsweringWindow : public CommandHandler {
 public:
     bool answer = true;
-    Strings executed;
+    UtilStrings executed;
 #define ANSWER(name)                                                                                         \
     void name(bool& checked, bool& enabled, void*) const override {                                          \
         checked = answer;                                                                                    \
@@ -86,13 +86,13 @@ TEST_F(ViewFixture, ShowingAndHidingDriveActivation) {
     EXPECT_EQ(host.invalidations, 1);
     view->Util_Activate(true);
     EXPECT_TRUE(view->isActive());
-    EXPECT_EQ(view->log, Strings{"Activate_Contents true"});
+    EXPECT_EQ(view->log, UtilStrings{"Activate_Contents true"});
 
     view->log.clear();
     view->Util_Hide();
     EXPECT_FALSE(view->isShown());
     EXPECT_FALSE(view->isActive());
-    EXPECT_EQ(view->log, Strings{"Activate_Contents false"});
+    EXPECT_EQ(view->log, UtilStrings{"Activate_Contents false"});
 
     // A hidden view is not activated.
     view->Util_Activate(true);
@@ -131,7 +131,7 @@ TEST_F(ViewFixture, ClicksGoToTheOpenEditorWithTheirCount) {
     editor->release();
     EXPECT_TRUE(view->tripleClick(ZOV::Point2D(1, 1)));
     EXPECT_TRUE(view->doubleClick(ZOV::Point2D(1, 1)));
-    EXPECT_EQ(editor->log, (Strings{"TE_Mouse 3", "TE_Mouse 2"}));
+    EXPECT_EQ(editor->log, (UtilStrings{"TE_Mouse 3", "TE_Mouse 2"}));
     // Keys reach the editor only while it is the one editing.
     view->Util_Char('a');
     EXPECT_FALSE(view->Util_KeyDown('b'));
@@ -193,7 +193,7 @@ TEST_F(ViewFixture, FormatSelectedCarriesOutTheFirstEnabledFormatCommand) {
     struct Case {
         const char* name;
         std::vector<ULong> enabled;
-        Strings executed;
+        UtilStrings executed;
         bool updateEnabled, updateChecked;
     } cases[] = {
         {"only FoFo", {CommandID("FoFo")}, {"execute formatFont"}, true, false},
@@ -243,9 +243,10 @@ TEST_F(ViewFixture, ToolAndShellCommands) {
                          (ULong(uint8_t(tools[i][2])) << 8) | ULong(uint8_t(tools[i][3]));
         view->executeCommand(id, nullptr);
     }
-    EXPECT_EQ(view->log, (Strings{"changeToolSelection 1", "changeToolSelection 2", "changeToolSelection 3",
-                                  "changeToolSelection 4", "changeToolSelection 5", "changeToolSelection 6",
-                                  "changeToolSelection 7", "changeToolSelection 8"}));
+    EXPECT_EQ(view->log,
+              (UtilStrings{"changeToolSelection 1", "changeToolSelection 2", "changeToolSelection 3",
+                           "changeToolSelection 4", "changeToolSelection 5", "changeToolSelection 6",
+                           "changeToolSelection 7", "changeToolSelection 8"}));
     struct Case {
         ULong id;
         CommandHandler::TOOL_ID current;
@@ -270,9 +271,9 @@ TEST_F(ViewFixture, ToolAndShellCommands) {
     view->executeCommand(CommandID("EFAC"), nullptr);
     view->executeCommand(CommandID("FDBS"), nullptr);
     EXPECT_EQ(chain.calls,
-              (Strings{"DO_SEND_VIEW_AS_PICTURE 0", "DO_SEND_FILE_AS_ICALENDAR", "ShowFormatBarStyles"}));
+              (UtilStrings{"DO_SEND_VIEW_AS_PICTURE 0", "DO_SEND_FILE_AS_ICALENDAR", "ShowFormatBarStyles"}));
     // The bar style command goes on to the window, which clears its cached styles.
-    EXPECT_EQ(window.executed, Strings{"formatBarStyles"});
+    EXPECT_EQ(window.executed, UtilStrings{"formatBarStyles"});
 
     // The base view has no tools of its own to change.
     cBugCapture bugs;
@@ -294,10 +295,10 @@ private:
 
 class cRecordingManager : public ZOV::cTrackingManager {
 public:
-    Strings* log;
+    UtilStrings* log;
     int* overlays;
     bool overlay = true, started = true, cancelAt = false;
-    cRecordingManager(Strings* l, int* o) : log(l), overlays(o) {}
+    cRecordingManager(UtilStrings* l, int* o) : log(l), overlays(o) {}
     void trackToPoint(Point p) override {
         log->push_back("trackToPoint " + std::to_string(p.h));
         if (cancelAt) setShouldCancelTracking(true);
@@ -311,7 +312,7 @@ public:
 };
 
 TEST_F(ViewFixture, TrackingManagerIsHeldUntilTheDragEnds) {
-    Strings log;
+    UtilStrings log;
     int overlays = 0;
     auto* manager = new cRecordingManager(&log, &overlays);
     view->setTrackingManager(manager);
@@ -326,7 +327,7 @@ TEST_F(ViewFixture, TrackingManagerIsHeldUntilTheDragEnds) {
 
     EXPECT_TRUE(view->mouseTrackUpdate(Point{5, 7}));
     EXPECT_TRUE(view->mouseTrackFinish());
-    EXPECT_EQ(log, (Strings{"trackToPoint 7", "finish"}));
+    EXPECT_EQ(log, (UtilStrings{"trackToPoint 7", "finish"}));
     EXPECT_EQ(host.tracking, nullptr);
     EXPECT_EQ(overlays, 0);
     EXPECT_EQ(view->trackingManager(), nullptr);
@@ -341,7 +342,7 @@ TEST_F(ViewFixture, TrackingManagerIsHeldUntilTheDragEnds) {
     view->setTrackingManager(manager);
     EXPECT_EQ(host.tracking, nullptr);
     EXPECT_TRUE(view->mouseTrackUpdate(Point{1, 2}));
-    EXPECT_EQ(log, (Strings{"trackToPoint 2", "finish"}));
+    EXPECT_EQ(log, (UtilStrings{"trackToPoint 2", "finish"}));
     EXPECT_EQ(view->trackingManager(), nullptr);
     manager->release();
 }
@@ -431,13 +432,13 @@ TEST_F(ViewFixture, PendingSelectionEditIsCommittedAndCancelledThroughTheView) {
     EXPECT_TRUE(ENT_CUR_Util_SEL());
     UNDO_CUR_Util_SEL();
     EXPECT_EQ(editor->invalidations, 1);
-    EXPECT_EQ(chain.calls, Strings{"UApp_Undo_Util_Sel"});
+    EXPECT_EQ(chain.calls, UtilStrings{"UApp_Undo_Util_Sel"});
 
     // A view that goes away cancels its pending edit and is no longer the one holding it.
     DISP_Obj(view);
     view = nullptr;
     EXPECT_EQ(CurEditUtil, nullptr);
-    EXPECT_EQ(chain.calls, (Strings{"UApp_Undo_Util_Sel", "UApp_Undo_Util_Sel"}));
+    EXPECT_EQ(chain.calls, (UtilStrings{"UApp_Undo_Util_Sel", "UApp_Undo_Util_Sel"}));
     EXPECT_EQ(editor->retainCount(), 1);
     editor->release();
 }

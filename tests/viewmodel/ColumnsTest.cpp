@@ -22,7 +22,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string ColumnsUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -138,7 +138,7 @@ TEST_F(Columns, ANewColumnTakesItsFieldsDefaults) {
     EXPECT_EQ(c->mCellTInfo.hAlign, name->Fld_Dflt_Alignment());
     EXPECT_EQ(c->mLinkFldID, 0);
     cStr heading;
-    EXPECT_EQ(Utf8(*r.SRpt_ColDis_Col_Name(1, &heading)), Utf8(name->Fld_Name()));
+    EXPECT_EQ(ColumnsUtf8(*r.SRpt_ColDis_Col_Name(1, &heading)), ColumnsUtf8(name->Fld_Name()));
     // A bar column in the activity report finds the bars' link to their activity.
     const UInt bar = r.SRpt_Add_Dflt_Col(kBarsFile, 2, NilI);
     EXPECT_EQ(r.SRpt_ColID_ColPtr(bar)->mLinkFldID, 27);
@@ -166,11 +166,11 @@ TEST_F(Columns, SwitchingTheFieldNameOffKeepsTheHeading) {
     doc->DB_Fld(kActivitiesFile, 2)->Fld_Set_Name(&task);
     r.SRpt_Set_Column_UseFldName(id, false);
     r.SRpt_ColID_Col_Name(id, &after);
-    EXPECT_EQ(Utf8(after), "Task");
+    EXPECT_EQ(ColumnsUtf8(after), "Task");
     doc->DB_Fld(kActivitiesFile, 2)->Fld_Set_Name(&renamed);
     r.SRpt_ColID_Col_Name(id, &after);
-    EXPECT_EQ(Utf8(after), "Task");
-    EXPECT_NE(Utf8(before), "");
+    EXPECT_EQ(ColumnsUtf8(after), "Task");
+    EXPECT_NE(ColumnsUtf8(before), "");
 }
 
 TEST_F(Columns, OutlineLevelAttributesApplyOnlyWhileSwitchedOn) {
@@ -283,7 +283,7 @@ TEST_F(Columns, TheColumnTableRoundTrips) {
         EXPECT_EQ(a->mLinkFldID, b->mLinkFldID);
         ASSERT_EQ(a->mHeading != nullptr, b->mHeading != nullptr);
         if (a->mHeading) {
-            EXPECT_EQ(Utf8(*a->mHeading), Utf8(*b->mHeading));
+            EXPECT_EQ(ColumnsUtf8(*a->mHeading), ColumnsUtf8(*b->mHeading));
         }
         ASSERT_EQ(a->mColOLPrpMgr != nullptr, b->mColOLPrpMgr != nullptr);
     }
@@ -329,7 +329,7 @@ TEST_F(Columns, ReadsAColumnTableOfTheOtherByteOrder) {
     EXPECT_EQ(c->mFileID, 4);
     EXPECT_EQ(c->mFldID, 2);
     EXPECT_EQ(c->mWidth, 96);
-    EXPECT_EQ(Utf8(*c->mHeading), "Name");
+    EXPECT_EQ(ColumnsUtf8(*c->mHeading), "Name");
     EXPECT_EQ(c->mHdgTInfo.size, 9);
     EXPECT_EQ(c->mCellTInfo.size, 10);
     EXPECT_EQ(c->mCellTInfo.color, cZOVColor(0x1111, 0x2222, 0x3333, true));

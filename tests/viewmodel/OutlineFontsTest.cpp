@@ -17,7 +17,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string OutlineFontsUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -158,7 +158,7 @@ TEST(FontMap, RoundTripsByName) {
     EXPECT_EQ(read->FontMap_FontID(22), 2);
     EXPECT_EQ(read->FontMap_Use_Count(2), 2);
     EXPECT_EQ(read->FontMap_Use_Count(1), 0);
-    EXPECT_EQ(Utf8(read->FontMap_DfltFontName()), Utf8(map.FontMap_DfltFontName()));
+    EXPECT_EQ(OutlineFontsUtf8(read->FontMap_DfltFontName()), OutlineFontsUtf8(map.FontMap_DfltFontName()));
 }
 
 // A big-endian map naming a family this machine lacks keeps it under a number of its own.
@@ -179,7 +179,7 @@ TEST(FontMap, ReadsAMapOfTheOtherByteOrder) {
     EXPECT_EQ(map->FontMap_Use_Count(1), 3);
     const Int font = map->FontMap_FontNum(1);
     EXPECT_NE(font, 4711);
-    EXPECT_EQ(Utf8(cFontMap::FontMap_FontName_From_FontNum(font)), "Nowhere Grotesk");
+    EXPECT_EQ(OutlineFontsUtf8(cFontMap::FontMap_FontName_From_FontNum(font)), "Nowhere Grotesk");
 
     ImageBytes bad(false);
     bad.i32(1);
@@ -238,7 +238,8 @@ TEST(FontMap, RefusesDamagedImagesInEitherByteOrder) {
         auto* map = dynamic_cast<cFontMap*>(read.get());
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->FontMap_Use_Count(1), 2);
-        EXPECT_EQ(Utf8(cFontMap::FontMap_FontName_From_FontNum(map->FontMap_FontNum(1))), "Serif");
+        EXPECT_EQ(OutlineFontsUtf8(cFontMap::FontMap_FontName_From_FontNum(map->FontMap_FontNum(1))),
+                  "Serif");
     }
 }
 

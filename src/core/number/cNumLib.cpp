@@ -21,10 +21,10 @@ Double cNumLib::mIntlInchConv = 1.0;
 
 namespace {
 
-constexpr Int kSettingsFolder = 8;
-constexpr Int kSettingsKind = 4;
-constexpr Int kSettingsId = 1020;
-constexpr UInt kSettingsVersion = 2;
+constexpr Int kNumLibSettingsFolder = 8;
+constexpr Int kNumLibSettingsKind = 4;
+constexpr Int kNumLibSettingsId = 1020;
+constexpr UInt kNumLibSettingsVersion = 2;
 
 IDocCurrencyHost* gDocCurrency = nullptr;
 
@@ -127,7 +127,7 @@ void cNumLib::NumLib_Init() {
 bool cNumLib::NumLib_Read() {
     UInt version = 0;
     auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
-        AppDataRecord_Open(kSettingsFolder, kSettingsKind, kSettingsId, &version));
+        AppDataRecord_Open(kNumLibSettingsFolder, kNumLibSettingsKind, kNumLibSettingsId, &version));
     if (!s) return false;
     bool ok = true;
     cStr* fields[] = {&mIntlDecPt, &mDecPt, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1]};
@@ -144,8 +144,8 @@ bool cNumLib::NumLib_Write() {
     //   then, each as a stored string (UInt 1, Long byte count, UTF-16 units):
     //   system decimal point, decimal point, thousands separator, list separator,
     //   currency symbol before, currency symbol after, negative sign (from version 2)
-    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(
-        AppDataRecord_Create(kSettingsFolder, kSettingsKind, kSettingsId, kSettingsVersion));
+    auto s = ZOV::RetainPointer<cAppDRWBf>::Adopt(AppDataRecord_Create(
+        kNumLibSettingsFolder, kNumLibSettingsKind, kNumLibSettingsId, kNumLibSettingsVersion));
     if (!s) return false;
     Int err = 0;
     const cStr* fields[] = {&mIntlDecPt, &mDecPt,     &mThouSep,     &mListSep,

@@ -70,7 +70,7 @@ std::string Trimmed(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-void Read(locale_t loc, rSystemLocale* out) {
+void SystemLocaleRead(locale_t loc, rSystemLocale* out) {
     locale_t previous = uselocale(loc);
     const lconv* lc = localeconv();
     if (lc->decimal_point && *lc->decimal_point) out->decimalPoint = lc->decimal_point;
@@ -158,7 +158,7 @@ void TimeFromFormat(const std::string& format, const std::string& twelveHourForm
 bool Named(const char* name, rSystemLocale* out) {
     locale_t loc = newlocale(LC_ALL_MASK, name ? name : "C", locale_t(0));
     if (!loc) return false;
-    Read(loc, out);
+    SystemLocaleRead(loc, out);
     freelocale(loc);
     return true;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr Int kParamErr = -50;
+constexpr Int kUZOVUtilsParamErr = -50;
 constexpr Int kApplicationNotFound = -10814;
 
 std::u16string unitsOf(const cStr& s) {
@@ -49,7 +49,7 @@ Int UZOVUtils::GetUserName(cStr& name, bool shortName) {
     std::vector<char> buf(size_t(bufSize > 0 ? bufSize : 16384));
     passwd pw{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found) return kParamErr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found) return kUZOVUtilsParamErr;
     if (shortName) return setName(name, found->pw_name ? found->pw_name : "");
     // The full name is the first comma-separated field of the comment field.
     std::string gecos = found->pw_gecos ? found->pw_gecos : "";
@@ -59,7 +59,7 @@ Int UZOVUtils::GetUserName(cStr& name, bool shortName) {
 Int UZOVUtils::GetComputerName(cStr& name) {
     name.Str_Cpy();
     char host[256];
-    if (gethostname(host, sizeof host) != 0) return kParamErr;
+    if (gethostname(host, sizeof host) != 0) return kUZOVUtilsParamErr;
     host[sizeof host - 1] = '\0';
     return setName(name, host);
 }

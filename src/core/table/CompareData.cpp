@@ -7,7 +7,7 @@
 namespace {
 
 template <class T>
-int Order(T a, T b) {
+int CompareDataOrder(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -51,16 +51,16 @@ Int COMPARE_DATA(Int type, const void* d1, Long len1, const void* d2, Long len2,
         const Double a = ValueOr<Double>(d1, len1, NilD), b = ValueOr<Double>(d2, len2, NilD);
         const bool na = IS_NilD(a), nb = IS_NilD(b);
         if (na || nb) return na && nb ? 0 : (na ? -1 : 1);
-        return Int(Order(a, b));
+        return Int(CompareDataOrder(a, b));
     }
     case 3:
     case 7:
-        return Int(Order(ValueOr<Long>(d1, len1, NilL), ValueOr<Long>(d2, len2, NilL)));
+        return Int(CompareDataOrder(ValueOr<Long>(d1, len1, NilL), ValueOr<Long>(d2, len2, NilL)));
     case 4:
     case 8:
-        return Int(Order(ValueOr<Int>(d1, len1, NilI), ValueOr<Int>(d2, len2, NilI)));
+        return Int(CompareDataOrder(ValueOr<Int>(d1, len1, NilI), ValueOr<Int>(d2, len2, NilI)));
     case 5:
-        return Int(Order(ValueOr<UInt>(d1, len1, NilUI), ValueOr<UInt>(d2, len2, NilUI)));
+        return Int(CompareDataOrder(ValueOr<UInt>(d1, len1, NilUI), ValueOr<UInt>(d2, len2, NilUI)));
     default:
         return 2;
     }

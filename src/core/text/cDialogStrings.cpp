@@ -1,12 +1,12 @@
 #include "core/text/cDialogStrings.h"
 
 namespace {
-IDialogStringsHost* gHost = nullptr;
+IDialogStringsHost* gDialogStringsHost = nullptr;
 }
 
-void DialogStringsHost_Set(IDialogStringsHost* host) { gHost = host; }
+void DialogStringsHost_Set(IDialogStringsHost* host) { gDialogStringsHost = host; }
 
-IDialogStringsHost* DialogStringsHost_Get() { return gHost; }
+IDialogStringsHost* DialogStringsHost_Get() { return gDialogStringsHost; }
 
 namespace VADIZ {
 
@@ -37,7 +37,7 @@ void cDialogStrings::AddTable(Table table) {
 }
 
 cDialogStrings* cDialogStrings::ReadDialogStrings(Long id) {
-    return gHost ? gHost->ReadDialogStrings(id) : nullptr;
+    return gDialogStringsHost ? gDialogStringsHost->ReadDialogStrings(id) : nullptr;
 }
 
 Long cMemDialogStrings::ReadCount(Long id) const {

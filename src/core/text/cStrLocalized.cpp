@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Long kJapaneseCountry = 40;
-constexpr Int kJapaneseScript = 1;
+constexpr Int kStrLocalizedJapaneseScript = 1;
 
 // Collections, slot id − 1 for collection id; read once and kept for the run.
 std::vector<std::unique_ptr<VADIZ::cDialogStrings>>& CollectionTable() {
@@ -99,8 +99,9 @@ cStr* cStr::Str_Get_From_Res(Int resourceId, Int index) {
         if (i == index) {
             // Japanese builds keep their legacy texts in the Japanese script.
             Int script = Str_Get_KeyScript();
-            bool japanese = cUApp::getCountryCode() == kJapaneseCountry && script != kJapaneseScript;
-            if (japanese) Str_Set_KeyScript(kJapaneseScript);
+            bool japanese =
+                cUApp::getCountryCode() == kJapaneseCountry && script != kStrLocalizedJapaneseScript;
+            if (japanese) Str_Set_KeyScript(kStrLocalizedJapaneseScript);
             Str_Cpy_Pascal(p + at);
             if (japanese) Str_Set_KeyScript(script);
             break;

@@ -2,7 +2,7 @@
 
 namespace {
 
-IUndoTextEditorHost* gHost = nullptr;
+IUndoTextEditorHost* gUndoTextEditorHost = nullptr;
 
 }  // namespace
 
@@ -14,8 +14,10 @@ IUndoTextEditor::~IUndoTextEditor() = default;
 
 TEHandle IUndoTextEditor::handle() { return TEHandle(this, mAlive); }
 
-void UndoTextEditorHost_Set(IUndoTextEditorHost* host) { gHost = host; }
+void UndoTextEditorHost_Set(IUndoTextEditorHost* host) { gUndoTextEditorHost = host; }
 
-IUndoTextEditorHost* UndoTextEditorHost_Get() { return gHost; }
+IUndoTextEditorHost* UndoTextEditorHost_Get() { return gUndoTextEditorHost; }
 
-IUndoTextEditor* UNDO_CurTE() { return gHost ? gHost->CurrentTextEditor() : nullptr; }
+IUndoTextEditor* UNDO_CurTE() {
+    return gUndoTextEditorHost ? gUndoTextEditorHost->CurrentTextEditor() : nullptr;
+}

@@ -21,7 +21,7 @@ constexpr Int kRBfVersion = 10;
 // What an object block is written as: objects follow the blocks as records of their own.
 constexpr Long kObjMark = 1;
 
-std::vector<char> Bytes(const rValue& v) {
+std::vector<char> RBfBytes(const rValue& v) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }
 
@@ -62,7 +62,7 @@ bool cRBf::RBf_Block(UInt field, rValue* out) const {
 
 // Values are kept with their exact length: padding an odd one would enter it one byte longer.
 void cRBf::RBf_Store_Block(UInt field, const rValue& value) {
-    const std::vector<char> bytes = Bytes(value);
+    const std::vector<char> bytes = RBfBytes(value);
     if (bytes.empty())
         mValues->IB_Clr_Blk(field);
     else
@@ -339,7 +339,7 @@ Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
             if (ObjRef_Obj(v)) blocks.IB_Add_Blk(i, false, reinterpret_cast<const char*>(&kObjMark), 0, 4);
             continue;
         }
-        const std::vector<char> bytes = Bytes(v);
+        const std::vector<char> bytes = RBfBytes(v);
         blocks.IB_Add_Blk(i, false, bytes.data(), 0, Long(bytes.size()));
     }
     if ((err = blocks.Obj_ApndTo_RWBf(stream))) return err;

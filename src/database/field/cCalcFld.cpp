@@ -15,7 +15,7 @@
 
 namespace {
 // Item 15 of collection 508: the placeholder text of a computed value.
-constexpr Long kDBStrings = 508;
+constexpr Long kCalcFldDBStrings = 508;
 constexpr Long kCalcPlaceholder = 15;
 }  // namespace
 
@@ -76,7 +76,7 @@ void cCalcFld::CalcFld_Clear_Value_ValBlk(UInt record) {
 
 rValue cCalcFld::CalcFld_Calculate_Value(UInt, bool, cLRBf*) {
     static std::u16string scratch;
-    cStr text(kDBStrings, kCalcPlaceholder, cStr::kXMLStrings);
+    cStr text(kCalcFldDBStrings, kCalcPlaceholder, cStr::kXMLStrings);
     Fld_Text_Units(&text, scratch);
     return scratch.empty() ? rValue() : rValue(scratch.data(), 0, Long(scratch.size() * 2));
 }

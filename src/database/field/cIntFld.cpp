@@ -43,15 +43,15 @@ rValue Fld_Int_Value_From_Dbl(Double d, bool emptyBelow, Int* scratch) {
 }
 
 namespace {
-constexpr Int kNilI = NilI;
-constexpr Long kNilL = NilL;
+constexpr Int kIntFldNilI = NilI;
+constexpr Long kIntFldNilL = NilL;
 }  // namespace
 
 Int cIntFld::ObjectType() const { return kObjectType; }
 cObj* cIntFld::NewSameClassObject() const { return new cIntFld; }
 Int cIntFld::FieldType() const { return FldTyp_Int; }
 Int cIntFld::FieldDataType() const { return DTyp_Short; }
-const char* cIntFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kNilI); }
+const char* cIntFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kIntFldNilI); }
 
 void cIntFld::Fld_Vdate_EInfo(rEInfo* info) {
     if (!info) return;
@@ -95,7 +95,7 @@ Int cLIntFld::ObjectType() const { return kObjectType; }
 cObj* cLIntFld::NewSameClassObject() const { return new cLIntFld; }
 Int cLIntFld::FieldType() const { return FldTyp_LInt; }
 Int cLIntFld::FieldDataType() const { return DTyp_Long; }
-const char* cLIntFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kNilL); }
+const char* cLIntFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kIntFldNilL); }
 
 void cLIntFld::Fld_Vdate_EInfo(rEInfo* info) {
     if (!info) return;

@@ -15,8 +15,8 @@
 
 namespace {
 // Text 8 of collection 508 names a file or field that was given no name.
-constexpr Long kDBStrings = 508;
-constexpr Long kUntitledIndex = 8;
+constexpr Long kFileObjDBStrings = 508;
+constexpr Long kFileObjUntitledIndex = 8;
 
 const char kRevLnkSwap[] = "ii";
 }  // namespace
@@ -82,7 +82,8 @@ cFld* cFileObj::File_Add_New_Fld(Long position, Long id, cFld* field, const cStr
     if (!field) return nullptr;
     cStr untitled;
     if (!name || name->Str_Empty()) {
-        untitled.Str_Get_From_XML_StringCollection(kDBStrings, kUntitledIndex, cStr::kXMLStrings);
+        untitled.Str_Get_From_XML_StringCollection(kFileObjDBStrings, kFileObjUntitledIndex,
+                                                   cStr::kXMLStrings);
         name = &untitled;
     }
     if (!cFld::initializeNewField(field, name, flag1, flag2)) return nullptr;

@@ -21,7 +21,7 @@
 namespace {
 
 // Collection of the field type names; items 21 and 22 start the description.
-constexpr Long kFldTypeNames = 680;
+constexpr Long kCalculationFldFldTypeNames = 680;
 constexpr Long kGivingItem = 22;
 // A text result keeps at most this many UTF-16 units.
 constexpr Long kMaxTextResult = 255;
@@ -140,14 +140,14 @@ Int cCalculationFld::CalculationFld_Display_FldType() const {
 
 void cCalculationFld::CalculationFld_ReturnType_Str(cStr* out) const {
     if (out)
-        out->Str_Get_From_XML_StringCollection(kFldTypeNames, CalculationFld_Display_FldType(),
+        out->Str_Get_From_XML_StringCollection(kCalculationFldFldTypeNames, CalculationFld_Display_FldType(),
                                                cStr::kXMLStrings);
 }
 
 void cCalculationFld::Fld_Description_Result_Str(cStr* out) {
     if (!out) return;
     cStr giving, type;
-    giving.Str_Get_From_XML_StringCollection(kFldTypeNames, kGivingItem, cStr::kXMLStrings);
+    giving.Str_Get_From_XML_StringCollection(kCalculationFldFldTypeNames, kGivingItem, cStr::kXMLStrings);
     CalculationFld_ReturnType_Str(&type);
     out->Str_Cat(", ");
     out->Str_Cat(&giving);

@@ -25,9 +25,9 @@ namespace {
 // The file GUID that stands for the document's own file.
 const std::wstring kThisFileGUID;
 
-bool Empty(cCalcAtom& a) { return a.CalcAtom_IsEmpty(false); }
+bool DBFldCalcEmpty(cCalcAtom& a) { return a.CalcAtom_IsEmpty(false); }
 
-void SetEmpty(cCalcAtom* atom, Int type) {
+void DBFldCalcSetEmpty(cCalcAtom* atom, Int type) {
     atom->CalcAtom_Set_DataType(type);
     atom->CalcAtom_Empty(type);
 }
@@ -226,7 +226,7 @@ bool cDBFldCalc::DBFldCalc_Read_Unit(Long* unit, bool* empty) {
     cCalcAtom u(mTypeOnly);
     if (!Calculation_Read_Arg(&u, DTyp_Double, false) || !Calculation_Close_Paren()) return false;
     if (mTypeOnly) return true;
-    if (Empty(u)) {
+    if (DBFldCalcEmpty(u)) {
         *empty = true;
         return true;
     }
@@ -269,8 +269,9 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
-    if (unitEmpty || Empty(startDate) || Empty(endDate) || (longForm && (Empty(second) || Empty(endTime)))) {
-        SetEmpty(atom, DTyp_Double);
+    if (unitEmpty || DBFldCalcEmpty(startDate) || DBFldCalcEmpty(endDate) ||
+        (longForm && (DBFldCalcEmpty(second) || DBFldCalcEmpty(endTime)))) {
+        DBFldCalcSetEmpty(atom, DTyp_Double);
         return true;
     }
     const rMoment end(CalcAtom_Trunc(endDate.CalcAtom_Value()),
@@ -279,7 +280,7 @@ bool cDBFldCalc::Calculation_Eval_Func_Duration(cCalcAtom* atom, Int) {
     cDateTime::CalculateUnits(Start_Moment(startDate, second, longForm), end, unit, DBFldCalc_Calendar(),
                               units);
     if (IS_NilD(units) || !std::isfinite(units))
-        SetEmpty(atom, DTyp_Double);
+        DBFldCalcSetEmpty(atom, DTyp_Double);
     else
         atom->CalcAtom_Set_Data(std::rint(units) + 0.0);
     return true;
@@ -299,8 +300,9 @@ bool cDBFldCalc::Calculation_Eval_Func_GetDate(cCalcAtom* atom, Int) {
     if (!DBFldCalc_Read_Unit(&unit, &unitEmpty)) return false;
     atom->CalcAtom_Set_DataType(DTyp_Date);
     if (mTypeOnly) return true;
-    if (unitEmpty || Empty(startDate) || Empty(duration) || (longForm && Empty(second))) {
-        SetEmpty(atom, DTyp_Date);
+    if (unitEmpty || DBFldCalcEmpty(startDate) || DBFldCalcEmpty(duration) ||
+        (longForm && DBFldCalcEmpty(second))) {
+        DBFldCalcSetEmpty(atom, DTyp_Date);
         return true;
     }
     rMoment finish;
@@ -326,7 +328,7 @@ bool cDBFldCalc::Calculation_Eval_Func_DBDateTime(cCalcAtom* atom, Int id) {
 
 bool cDBFldCalc::DBFldCalc_Hours(cCalcAtom* atom, Int minutes) {
     if (minutes == NilI)
-        SetEmpty(atom, DTyp_Double);
+        DBFldCalcSetEmpty(atom, DTyp_Double);
     else
         atom->CalcAtom_Set_Data(Double(minutes) / 60.0);
     return true;
@@ -353,7 +355,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_TypTot(cCalcAtom* atom, Int) {
     atom->CalcAtom_Set_DataType(DTyp_Double);
     if (mTypeOnly) return true;
     // An empty weekday gives the empty number, as empty inputs do elsewhere.
-    if (Empty(weekday)) return DBFldCalc_Hours(atom, NilI);
+    if (DBFldCalcEmpty(weekday)) return DBFldCalc_Hours(atom, NilI);
     const Long day = CalcAtom_Trunc(weekday.CalcAtom_Value());
     if (day < 1 || day > 7) {
         Calculation_Set_EvalErrCd(CalcErr_ExpErr);
@@ -370,7 +372,7 @@ bool cDBFldCalc::Calculation_Eval_Func_WrkCal_DateTot(cCalcAtom* atom, Int) {
     if (mTypeOnly) return true;
     const cWrkCal* cal = DBFldCalc_Calendar();
     const IFormulaWrkCalHost* hours = FormulaWrkCalHost_Get();
-    if (Empty(date) || !cal || !hours) return DBFldCalc_Hours(atom, NilI);
+    if (DBFldCalcEmpty(date) || !cal || !hours) return DBFldCalc_Hours(atom, NilI);
     return DBFldCalc_Hours(atom, hours->dayMinutes(*cal, CalcAtom_Trunc(date.CalcAtom_Value())));
 }
 

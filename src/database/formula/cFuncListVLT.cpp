@@ -7,7 +7,7 @@
 #include "core/text/cStr.h"
 
 namespace {
-constexpr Int kLine = 14;
+constexpr Int kFuncListVLTLine = 14;
 
 void Store(char* p, const rFuncListTL& l) {
     const Int fields[7] = {l.key, l.nameSource, l.nameList, l.helpSource, l.helpList, l.index, l.selection};
@@ -15,12 +15,12 @@ void Store(char* p, const rFuncListTL& l) {
 }
 }  // namespace
 
-cFuncListVLT::cFuncListVLT() : cVLT(kLine) {}
+cFuncListVLT::cFuncListVLT() : cVLT(kFuncListVLTLine) {}
 
 cObj* cFuncListVLT::NewSameClassObject() const { return new cFuncListVLT; }
 
 void cFuncListVLT::FuncListVLT_Append(const rFuncListTL& line) {
-    char p[kLine];
+    char p[kFuncListVLTLine];
     Store(p, line);
     Ins_LDataPtr(0, p);
 }
@@ -55,9 +55,9 @@ void cFuncListVLT::FuncListVLT_Sort_By_Name() {
         Set_NumLines(0);
         return;
     }
-    std::vector<char> lines(size_t(work.size()) * kLine);
+    std::vector<char> lines(size_t(work.size()) * kFuncListVLTLine);
     for (size_t k = 0; k < work.size(); ++k)
-        std::memcpy(lines.data() + k * kLine, L_Ptr(work[k].first), kLine);
+        std::memcpy(lines.data() + k * kFuncListVLTLine, L_Ptr(work[k].first), kFuncListVLTLine);
     Set_LinesHdl_Data(lines.data(), 0, Long(lines.size()));
 }
 

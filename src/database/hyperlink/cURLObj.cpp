@@ -29,14 +29,14 @@ constexpr Int kFileNotFound = -43;
 
 using U16 = std::u16string;
 
-U16 Units(const cStr& s) {
+U16 URLObjUnits(const cStr& s) {
     U16 out;
     out.reserve(size_t(s.Str_Length()));
     for (Long i = 0; i < s.Str_Length(); ++i) out.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return out;
 }
 
-void Put(cStr* out, const U16& s) {
+void URLObjPut(cStr* out, const U16& s) {
     if (out) out->Str_nCpy(s.data(), Long(s.size()));
 }
 
@@ -69,7 +69,7 @@ bool StartsWith(const U16& text, const U16& prefix) {
 
 std::string UTF8(const U16& s) {
     cStr c;
-    Put(&c, s);
+    URLObjPut(&c, s);
     std::string out;
     c.Str_Get_UTF8string(out);
     return out;
@@ -120,7 +120,7 @@ bool PercentDecode(const U16& in, U16* out) {
     if (!PercentDecode(UTF8(in), &bytes)) return false;
     cStr c;
     c.Str_Cpy(bytes);
-    *out = Units(c);
+    *out = URLObjUnits(c);
     return true;
 }
 
@@ -185,12 +185,12 @@ U16 BaseFolder(const cDB* document, bool fileOnly) {
     if (!document) return U16();
     cStr base, file;
     HyperlinkHost().DocumentPaths(document, &base, &file);
-    U16 b = Units(base);
+    U16 b = URLObjUnits(base);
     if (!fileOnly && !b.empty()) {
         if (b.back() != u'/') b.push_back(u'/');
         return b;
     }
-    const U16 f = Units(file);
+    const U16 f = URLObjUnits(file);
     const size_t slash = f.rfind(u'/');
     return slash == U16::npos ? U16() : f.substr(0, slash + 1);
 }
@@ -200,7 +200,7 @@ void CannotOpen() { HyperlinkHost().SHOW_OK_ALERT(0, kLinkStrings, kCannotOpenTe
 void LogWith(const char* text, const U16& s) {
     cStr line(text);
     cStr tail;
-    Put(&tail, s);
+    URLObjPut(&tail, s);
     line.Str_Cat(&tail);
     W_Bug(line);
 }
@@ -312,11 +312,11 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
         return true;
     }
     U16 t[9];
-    for (Long i = 1; i <= 8; ++i) t[i] = Units(cStr(kLinkStrings, i, cStr::kXMLTooltips));
-    U16 addr = Units(*address);
+    for (Long i = 1; i <= 8; ++i) t[i] = URLObjUnits(cStr(kLinkStrings, i, cStr::kXMLTooltips));
+    U16 addr = URLObjUnits(*address);
     U16 base = BaseFolder(document, false);
     auto answer = [&](const U16& r) {
-        Put(result, r);
+        URLObjPut(result, r);
         return true;
     };
 
@@ -357,7 +357,7 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
     for (long p; (p = Find(addr, u"%20", false)) >= 0;) addr.replace(size_t(p), 3, u" ");
     U16 decoded = addr;
     if (!PercentDecode(addr, &decoded)) decoded = addr;
-    Put(address, addr);
+    URLObjPut(address, addr);
 
     U16 path = decoded;
     if (windowsStyle)
@@ -392,7 +392,7 @@ bool cURLObj::URLObj_Validate_AddressStr(cStr* address, cStr* result, bool valid
     if (!StartsWith(text, u"localhost/")) {
         const std::vector<cStr> volumes = HyperlinkHost().MountedVolumes();
         for (size_t i = 0; i < volumes.size(); ++i) {
-            const U16 name = Units(volumes[i]);
+            const U16 name = URLObjUnits(volumes[i]);
             if (name.empty() || !StartsWith(text, name)) continue;
             if (i == 0)
                 text.erase(0, name.size());
@@ -423,7 +423,7 @@ Int cURLObj::URLObj_MacOSXlaunchServiceLaunchURL(cStr* url) {
             "URLObj_MacOSXlaunchServiceLaunchURL - LOGIC ERROR, aOrigStr == NULL or aOrigStr->Str_Empty()");
         return kErr_NotOpened;
     }
-    const U16 text = Units(*url);
+    const U16 text = URLObjUnits(*url);
     LogWith("URLObj_MacOSXlaunchServiceLaunchURL - original string = ", text);
     IHyperlinkHost* host = &HyperlinkHost();
     const U16 scheme = Scheme(text);

@@ -7,7 +7,7 @@
 #include "database/objfield/ObjRef.h"
 
 namespace {
-cObj* const kNoObj = nullptr;
+cObj* const kObjFldNoObj = nullptr;
 }  // namespace
 
 cObjFld::cObjFld() : cFixedFld(Int(kObjRefSize)) {}
@@ -18,7 +18,7 @@ Int cObjFld::ObjectType() const { return kObjectType; }
 Int cObjFld::FieldType() const { return FldTyp_Obj; }
 Int cObjFld::FieldDataType() const { return DTyp_None; }
 bool cObjFld::Fld_Stores_Objects() const { return true; }
-const char* cObjFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kNoObj); }
+const char* cObjFld::Fld_Nil_Val_Ptr() const { return reinterpret_cast<const char*>(&kObjFldNoObj); }
 
 bool cObjFld::Fld_Value_Empty(const rValue& value) {
     return cFixedFld::Fld_Value_Empty(value) || ObjRef_Obj(value) == nullptr;
@@ -28,7 +28,7 @@ void cObjFld::ObjFld_Disp_All_Objs() {
     if (!mValTbl) return;
     for (Long r = 1; r <= mValTbl->mNumLines; ++r) {
         DISP_Obj(ObjFld_Obj(UInt(r)));
-        mValTbl->Put_LDataPtr(r, &kNoObj);
+        mValTbl->Put_LDataPtr(r, &kObjFldNoObj);
     }
 }
 

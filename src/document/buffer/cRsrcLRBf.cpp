@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr UInt kRsrcName = 2;
+constexpr UInt kRsrcLRBfRsrcName = 2;
 constexpr UInt kRsrcRecData = 9;
 constexpr UInt kRsrcGUID = 12;
 constexpr UInt kRsrcWorkCalendar = 16;
@@ -34,11 +34,11 @@ void cRsrcLRBf::setWorkCalendarId(Long calendar, Long baseCalendar) {
 }
 
 bool cRsrcLRBf::setResourceName(const std::wstring& name) {
-    return cVPlnDB::VPlnDB_Accept_ResourceName(name) && setString(kFile, kRsrcName, name);
+    return cVPlnDB::VPlnDB_Accept_ResourceName(name) && setString(kFile, kRsrcLRBfRsrcName, name);
 }
 
 bool cRsrcLRBf::acceptText(UInt file, UInt field, const cStr* text) {
-    if (file != kFile || field != kRsrcName || !text) return true;
+    if (file != kFile || field != kRsrcLRBfRsrcName || !text) return true;
     std::wstring name;
     text->Str_Get(name);
     return cVPlnDB::VPlnDB_Accept_ResourceName(name);
@@ -84,8 +84,8 @@ void cRsrcLRBf::UpdateInitials(bool isNew) {
     };
     if (modified(kRsrcFirstName) || modified(kRsrcMiddleName) || modified(kRsrcLastName))
         initials = initialsOf(kRsrcFirstName) + initialsOf(kRsrcMiddleName) + initialsOf(kRsrcLastName);
-    else if (modified(kRsrcName))
-        initials = initialsOf(kRsrcName);
+    else if (modified(kRsrcLRBfRsrcName))
+        initials = initialsOf(kRsrcLRBfRsrcName);
     // One letter is too little to tell resources apart.
     if (initials.size() >= 2) setString(kFile, kRsrcInitials, initials);
 }
@@ -106,7 +106,7 @@ void cRsrcLRBf::handleNewResourceRecord() {
 
     std::wstring name;
     getResourceName(name);
-    if (!isValueModified(kFile, kRsrcName) && name.empty()) {
+    if (!isValueModified(kFile, kRsrcLRBfRsrcName) && name.empty()) {
         name = ResourceUtils::MakeUnigueName(db, std::wstring());
         setResourceName(name);
     }

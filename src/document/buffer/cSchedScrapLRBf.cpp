@@ -13,7 +13,7 @@ namespace {
 
 constexpr UInt kItemData = 4;
 constexpr UInt kActTInfo = 3;
-constexpr UInt kRsrcRecData = 9;
+constexpr UInt kSchedScrapLRBfRsrcRecData = 9;
 constexpr UInt kRsrcTInfo = 11;
 // Text-attribute lines: 24 bytes, the font id first. The font of a text item is its text
 // attributes' first value, after the 60-byte item header; a picture's kind sits at the same place.
@@ -113,12 +113,12 @@ void cRsrcScrapLRBf::VRLScrapLRBf_VDate_Record_TInfo(Int mode) {
     if (!vm || !b) return;
     ConvertTInfoLines(this, vm, kResourcesFile, kRsrcTInfo, mode);
     cVPlnDB* db = getDB();
-    cFld* dataField = db ? db->DB_Fld(kResourcesFile, kRsrcRecData) : nullptr;
+    cFld* dataField = db ? db->DB_Fld(kResourcesFile, kSchedScrapLRBfRsrcRecData) : nullptr;
     if (!dataField || !dataField->Fld_Stores_Objects()) return;
     cObj* data = nullptr;
-    getObj(kResourcesFile, kRsrcRecData, data);
+    getObj(kResourcesFile, kSchedScrapLRBfRsrcRecData, data);
     if (!data) return;
     // The row's own copy changes in place: it is entered as changed.
     vm->convertResourceDataFonts(mode, data);
-    b->RBf_Flag_Value_Mod(kRsrcRecData);
+    b->RBf_Flag_Value_Mod(kSchedScrapLRBfRsrcRecData);
 }

@@ -31,7 +31,7 @@ Int ReadWide(cRWBf* stream, std::wstring& text) {
 }
 
 // A count read from the stream: not negative and small enough for the bytes left.
-Int CheckCount(cRWBf* stream, Long count, Long minBytesEach) {
+Int ConsolidationManagerCheckCount(cRWBf* stream, Long count, Long minBytesEach) {
     if (count < 0 || (count > 0 && count > stream->RWBf_Bytes_Left() / minBytesEach)) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
@@ -76,7 +76,7 @@ Int ConsolidationManager::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Bool(mSeparateProjects))) return err;
     Long n = 0;
     if ((err = stream->RWBf_Get_Long(n))) return err;
-    if ((err = CheckCount(stream, n, kMinStrBytes))) return err;
+    if ((err = ConsolidationManagerCheckCount(stream, n, kMinStrBytes))) return err;
     for (Long i = 0; i < n; ++i) {
         std::wstring guid;
         if ((err = ReadWide(stream, guid))) return err;
@@ -84,7 +84,8 @@ Int ConsolidationManager::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
     Long m = 0;
     if ((err = stream->RWBf_Get_Long(m))) return err;
-    if ((err = CheckCount(stream, m, kMinEntryBytes - (version >= 2 ? 0 : 4)))) return err;
+    if ((err = ConsolidationManagerCheckCount(stream, m, kMinEntryBytes - (version >= 2 ? 0 : 4))))
+        return err;
     for (Long i = 0; i < m; ++i) {
         std::wstring key;
         FileInfo info;

@@ -18,7 +18,7 @@ std::wstring Trimmed(const std::wstring& s) {
     return s.substr(a, b - a);
 }
 
-std::wstring Lower(std::wstring s) {
+std::wstring ResourceNameFieldParserLower(std::wstring s) {
     for (auto& c : s) c = wchar_t(std::towlower(wint_t(c)));
     return s;
 }
@@ -45,7 +45,8 @@ long LeadingLong(const std::wstring& text) {
 }  // namespace
 
 bool compareWorkContourStringToEnum(const std::wstring& text, Long type) {
-    return text == Lower(ContourName(type, false)) || text == Lower(ContourName(type, true));
+    return text == ResourceNameFieldParserLower(ContourName(type, false)) ||
+           text == ResourceNameFieldParserLower(ContourName(type, true));
 }
 
 Long getWorkContourType(const std::wstring& text) {
@@ -126,7 +127,7 @@ bool ResourceNameFieldParser::parseResources(const std::wstring& piece, Resource
             Trimmed(rest.substr(after, close == std::wstring::npos ? std::wstring::npos : close - after));
     }
     const bool fromNumber = contour.empty();
-    std::wstring candidate = Lower(fromNumber ? number : contour);
+    std::wstring candidate = ResourceNameFieldParserLower(fromNumber ? number : contour);
     if (const size_t close = candidate.find(L']'); close != std::wstring::npos) candidate.resize(close);
     if (const Long type = getWorkContourType(candidate); type != 0) {
         info.workContour = type;

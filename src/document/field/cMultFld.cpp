@@ -15,12 +15,12 @@
 namespace {
 
 constexpr UInt kBarIdFld = 17;
-constexpr UInt kBarPredTblFld = 57;
-constexpr UInt kBarSuccTblFld = 58;
+constexpr UInt kMultFldBarPredTblFld = 57;
+constexpr UInt kMultFldBarSuccTblFld = 58;
 // The fewest bytes of a stored string (its kind and length).
 constexpr Long kMinStringBytes = 6;
 
-rValue TextValue(const std::u16string& text) {
+rValue MultFldTextValue(const std::u16string& text) {
     return text.empty() ? rValue() : rValue(text.data(), 0, Long(text.size() * 2));
 }
 
@@ -103,7 +103,7 @@ Int cMultFld::FieldDataType() const { return DTyp_Text; }
 
 bool cMultFld::Fld_Conv_Str_To_Value(const cStr* text, const rFldDisp*, rValue* out) {
     LinkText_Units(text, mText);
-    if (out) *out = TextValue(mText);
+    if (out) *out = MultFldTextValue(mText);
     return true;
 }
 
@@ -121,7 +121,7 @@ rValue cMultFld::CalcFld_Calculate_Value(UInt record, bool, cLRBf* buffer) {
     cStr text;
     MultFld_Calculate_Str(record, text, buffer);
     LinkText_Units(&text, mText);
-    return TextValue(mText);
+    return MultFldTextValue(mText);
 }
 
 void cMultFld::MultFld_Calculate_Str(UInt, cStr& text, cLRBf*) { text.Str_Cpy(""); }
@@ -167,7 +167,7 @@ Int cMultFld::CalcFld_ValBlk_GetFrom_RWBf(cRWBf* stream) {
     std::u16string s;
     for (Long record = 1; err == 0 && record <= n; ++record) {
         err = GetStr(stream, s);
-        if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), TextValue(s));
+        if (err == 0 && !s.empty()) CalcFld_Store_Value_ValBlk(UInt(record), MultFldTextValue(s));
     }
     return err;
 }
@@ -188,7 +188,7 @@ Int PredecessorsListFld::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 void PredecessorsListFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {
     cVPlnDB* db = MultFld_Document();
-    PredecessorsText(db, RowValue(db, kBarPredTblFld, record, buffer), text);
+    PredecessorsText(db, RowValue(db, kMultFldBarPredTblFld, record, buffer), text);
 }
 
 void PredecessorsListFld::PredecessorsListFld_Get_Value(UInt bar, cStr& text) {
@@ -208,7 +208,7 @@ Int SuccessorsListFld::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 void SuccessorsListFld::MultFld_Calculate_Str(UInt record, cStr& text, cLRBf* buffer) {
     cVPlnDB* db = MultFld_Document();
-    SuccessorsText(db, RowValue(db, kBarSuccTblFld, record, buffer), text);
+    SuccessorsText(db, RowValue(db, kMultFldBarSuccTblFld, record, buffer), text);
 }
 
 void SuccessorsListFld::SuccessorsListFld_Get_Value(UInt bar, cStr& text) {

@@ -15,7 +15,7 @@
 namespace {
 
 // Unit names after the "/": item 91 hours, 92 days, ... 96 years.
-constexpr Long kUnitNames = 515;
+constexpr Long kRsrcRateFldUnitNames = 515;
 constexpr Long kFirstUnitName = 91;
 constexpr Long kDayName = 92;
 
@@ -46,7 +46,7 @@ IDocumentViewModel* RateModel(cVPlnDB* db) {
     return vm ? vm : &plain;
 }
 
-cStr Trimmed(const cStr& text) {
+cStr RsrcRateFldTrimmed(const cStr& text) {
     Long first = 0, last = text.Str_Length() - 1;
     while (first <= last && cStr::Str_Char_Is_WhiteSpace(text.Str_Chr_At_Pos(first))) ++first;
     while (last >= first && cStr::Str_Char_Is_WhiteSpace(text.Str_Chr_At_Pos(last))) --last;
@@ -166,7 +166,7 @@ cStr* cRsrcRateFld::Fld_Cpy_Value_To_Str(const rValue& value, const rFldDisp* fo
     out->Str_Cat("/");
     // Elapsed and work units share one name; an unknown unit reads as days.
     const Long item = d.unit >= 1 && d.unit <= 12 ? kFirstUnitName + (d.unit - 1) / 2 : kDayName;
-    out->Str_Cat(kUnitNames, item, cStr::kXMLStrings);
+    out->Str_Cat(kRsrcRateFldUnitNames, item, cStr::kXMLStrings);
     return out;
 }
 
@@ -180,14 +180,14 @@ bool cRsrcRateFld::RsrcRateFld_RatePerUnit_From_Str(const cStr* text, Double* ra
     else
         text->Str_Get(&amount, 0, slash - 1);
     cNumLib::NumLib_Strip_CurrencySymbols(&amount, false);
-    amount = Trimmed(amount);
+    amount = RsrcRateFldTrimmed(amount);
     Double d = NilD;
     if (!amount.Str_Empty() && !cNumLib::NumLib_Double_From_NumStr(&amount, &d, nullptr)) return false;
     Int u = UnitsManager::kWorkHours;
     if (slash >= 0) {
         cStr name;
         text->Str_Get(&name, slash + 1, text->Str_Length() - 1);
-        name = Trimmed(name);
+        name = RsrcRateFldTrimmed(name);
         // Typed rates are always in work units; the letters are lower case only.
         switch (name.Str_Empty() ? 0 : name.Str_Chr_At_Pos(0)) {
         case 'd':

@@ -15,7 +15,7 @@ constexpr Long kLFromLineBytes = 4;
 constexpr Long kSlotBytes = 4;
 
 // A count read from the stream: not negative and each of its lines able to fit in what is left.
-Int CheckCount(cRWBf* stream, Long count, Long minLineBytes) {
+Int BarSuccIndxTblCheckCount(cRWBf* stream, Long count, Long minLineBytes) {
     if (count < 0 || count > stream->RWBf_Bytes_Left() / minLineBytes) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
@@ -44,7 +44,7 @@ Int GetIndex(cRWBf* stream, cIOT& index, Int (Table::*get)(cRWBf*)) {
     Long n = 0;
     Int err = stream->RWBf_Get_Int(version);
     if (err == 0) err = stream->RWBf_Get_Long(n);
-    if (err == 0) err = CheckCount(stream, n, kSlotBytes);
+    if (err == 0) err = BarSuccIndxTblCheckCount(stream, n, kSlotBytes);
     if (err != 0) return err;
     // New lines hold whatever the memory held: clear them before objects go in.
     index.Set_NumLines(n);
@@ -98,7 +98,7 @@ Int cBarSuccVLT::BarSuccVLT_GetFrom_RWBf(cRWBf* stream) {
     Long n = 0;
     Int err = stream->RWBf_Get_Int(version);
     if (err == 0) err = stream->RWBf_Get_Long(n);
-    if (err == 0) err = CheckCount(stream, n, kSuccLineBytes);
+    if (err == 0) err = BarSuccIndxTblCheckCount(stream, n, kSuccLineBytes);
     for (Long i = 1; err == 0 && i <= n; ++i) {
         rSuccLinkTL l;
         Long a = 0, b = 0, c = 0;
@@ -163,7 +163,7 @@ Int cLFromTbl::LFromTbl_GetFrom_RWBf(cRWBf* stream) {
     Int err = stream->RWBf_Get_Int(version);
     if (err == 0) err = stream->RWBf_Get_UInt(mOwner);
     if (err == 0) err = stream->RWBf_Get_Long(n);
-    if (err == 0) err = CheckCount(stream, n, kLFromLineBytes);
+    if (err == 0) err = BarSuccIndxTblCheckCount(stream, n, kLFromLineBytes);
     for (Long i = 1; err == 0 && i <= n; ++i) {
         rLinkFromTL l;
         err = stream->RWBf_Get_UInt(l.file);

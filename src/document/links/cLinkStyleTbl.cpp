@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Long kSlotBytes = 4;
+constexpr Long kLinkStyleTblSlotBytes = 4;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ Int cLinkStyleTbl::Obj_GetFrom_RWBf(cRWBf* stream) {
     Long n = 0;
     if ((err = stream->RWBf_Get_Int(version))) return err;
     if ((err = stream->RWBf_Get_Long(n))) return err;
-    if (n < 0 || n > stream->RWBf_Bytes_Left() / kSlotBytes) {
+    if (n < 0 || n > stream->RWBf_Bytes_Left() / kLinkStyleTblSlotBytes) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }

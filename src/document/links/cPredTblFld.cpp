@@ -17,8 +17,8 @@
 namespace {
 
 // The bar fields that hold the predecessor and successor lines.
-constexpr UInt kBarPredTblFld = 57;
-constexpr UInt kBarSuccTblFld = 58;
+constexpr UInt kPredTblFldBarPredTblFld = 57;
+constexpr UInt kPredTblFldBarSuccTblFld = 58;
 
 // Streams of this format or older stored no lag-calendar codes worth keeping.
 constexpr Long kLastFormatWithoutLagCalendars = 138;
@@ -233,8 +233,8 @@ private:
 
 Long LinkTables_Drop_Dangling_Lines(cVPlnDB* db) {
     const cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
-    cFld* const pred = bars ? db->DB_Fld(kBarsFile, kBarPredTblFld) : nullptr;
-    cFld* const succ = bars ? db->DB_Fld(kBarsFile, kBarSuccTblFld) : nullptr;
+    cFld* const pred = bars ? db->DB_Fld(kBarsFile, kPredTblFldBarPredTblFld) : nullptr;
+    cFld* const succ = bars ? db->DB_Fld(kBarsFile, kPredTblFldBarSuccTblFld) : nullptr;
     if (!pred || !succ) return 0;
     const BarsInUse inUse(db, bars);
     // The bytes are copied only for a bar that has a line to drop: copying every bar's two

@@ -5,7 +5,7 @@
 namespace {
 
 // Service, three stored strings (UInt version, Long count each) and a moment.
-constexpr Long kMinEntryBytes = 2 + 3 * 6 + 6;
+constexpr Long kPublishLogMinEntryBytes = 2 + 3 * 6 + 6;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ Int cPublishLog::Obj_GetFrom_RWBf(cRWBf* stream) {
     Long count = 0;
     if ((err = stream->RWBf_Get_Long(count))) return err;
     // A count the rest of the stream cannot hold is damage: refuse it before allocating.
-    if (count < 0 || (count > 0 && count > stream->RWBf_Bytes_Left() / kMinEntryBytes)) {
+    if (count < 0 || (count > 0 && count > stream->RWBf_Bytes_Left() / kPublishLogMinEntryBytes)) {
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;
     }

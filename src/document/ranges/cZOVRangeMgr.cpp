@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Long kRangeNames = 671;
+constexpr Long kZOVRangeMgrRangeNames = 671;
 // Item 101 names a new range.
 constexpr Long kNewRangeNames = 3695;
 constexpr Long kNewRangeName = 101;
@@ -86,7 +86,7 @@ Int cZOVRangeMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
 
 void cZOVRangeMgr::ZOVRangeMgr_Build_MasterRange() {
     cZOVRange* range = ZOVRangeMgr_Create_New_Range();
-    range->ZOVRange_Set_Name(cStr(kRangeNames, 1, cStr::kXMLStrings));
+    range->ZOVRange_Set_Name(cStr(kZOVRangeMgrRangeNames, 1, cStr::kXMLStrings));
     range->ZOVRange_Set_Kind(cZOVRange::kCustom);
     range->ZOVRange_Set_DaysAfter(13);
     range->ZOVRange_Set_DaysBefore(0);

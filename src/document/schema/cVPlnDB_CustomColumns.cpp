@@ -89,7 +89,7 @@ const rCustomRange kCustomRanges[] = {
 
 using Names = std::unique_ptr<VADIZ::cDialogStrings>;
 
-[[noreturn]] void Fail(const char* message, Long line) {
+[[noreturn]] void CustomColumnsFail(const char* message, Long line) {
     throw VADIZ::cZOVException(message, "VRL/Source/Vplndbbl", line);
 }
 
@@ -142,12 +142,13 @@ void cVPlnDB::VPlnDB_Build_Custom_Columns() {
     // Both sets of names first: a document gets all its custom fields or none.
     Names schedule(VADIZ::cDialogStrings::ReadDialogStrings(kScheduleCustomFieldNames));
     if (!schedule)
-        Fail("cVPlnDB::VPlnDB_Build_Custom_Columns: null ScheduleCustomFieldNames field name strings",
-             __LINE__);
+        CustomColumnsFail(
+            "cVPlnDB::VPlnDB_Build_Custom_Columns: null ScheduleCustomFieldNames field name strings",
+            __LINE__);
     Names resource(VADIZ::cDialogStrings::ReadDialogStrings(kResourceCustomFieldNames));
     if (!resource)
-        Fail("cVPlnDB::VPlnDB_Build_Custom_Columns: null ResourceCustomFldNames field name strings",
-             __LINE__);
+        CustomColumnsFail(
+            "cVPlnDB::VPlnDB_Build_Custom_Columns: null ResourceCustomFldNames field name strings", __LINE__);
 
     const rAttachments attachments = Make_Attachments();
     std::vector<std::pair<UInt, UInt>> added;

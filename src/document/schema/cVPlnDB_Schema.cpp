@@ -40,28 +40,28 @@ namespace {
 // File names: collection 650, item = file id. Field names: one collection per file, item =
 // field id.
 constexpr Long kFileNames = 650;
-constexpr Long kBarFieldNames = 651;
-constexpr Long kActivityFieldNames = 652;
-constexpr Long kBarStyleFieldNames = 653;
+constexpr Long kSchemaBarFieldNames = 651;
+constexpr Long kSchemaActivityFieldNames = 652;
+constexpr Long kSchemaBarStyleFieldNames = 653;
 constexpr Long kBarPointFieldNames = 654;
-constexpr Long kPictureFieldNames = 655;
-constexpr Long kTextBlockFieldNames = 656;
-constexpr Long kResourceFieldNames = 662;
+constexpr Long kSchemaPictureFieldNames = 655;
+constexpr Long kSchemaTextBlockFieldNames = 656;
+constexpr Long kSchemaResourceFieldNames = 662;
 
 // Field class tags.
 constexpr Int kVar = cVarFld::kObjectType;
 constexpr Int kTxt = cTxtFld::kObjectType;
-constexpr Int kNote = cNoteFld::kObjectType;
+constexpr Int kSchemaNote = cNoteFld::kObjectType;
 constexpr Int kShort = cIntFld::kObjectType;
 constexpr Int kLong = cLIntFld::kObjectType;
-constexpr Int kDate = cDateFld::kObjectType;
-constexpr Int kTime = cTimeFld::kObjectType;
-constexpr Int kDbl = cDblFld::kObjectType;
-constexpr Int kDur = cDurFld::kObjectType;
+constexpr Int kSchemaDate = cDateFld::kObjectType;
+constexpr Int kSchemaTime = cTimeFld::kObjectType;
+constexpr Int kSchemaDbl = cDblFld::kObjectType;
+constexpr Int kSchemaDur = cDurFld::kObjectType;
 constexpr Int kLink = cLinkFld::kObjectType;
-constexpr Int kURL = cURLFld::kObjectType;
-constexpr Int kImage = ZOV::ImageField::kObjectType;
-constexpr Int kFlag = cFlagFld::kObjectType;
+constexpr Int kSchemaURL = cURLFld::kObjectType;
+constexpr Int kSchemaImage = ZOV::ImageField::kObjectType;
+constexpr Int kSchemaFlag = cFlagFld::kObjectType;
 
 constexpr Int kBarRsrcList = cBarRsrcListFld::kObjectType;
 constexpr Int kBarRsrcTot = cBarRsrcTotFld::kObjectType;
@@ -76,45 +76,45 @@ constexpr Extra kNone = Extra::None;
 
 // Bars (file 1), ids 1 to 64.
 const rBuiltInFld kBarFlds[] = {
-    {1, 1, kDate, true, false, kNone},  // scheduled start
-    {2, 2, kTime, true, false, kNone},
-    {3, 3, kDate, true, false, kNone},  // scheduled finish
-    {4, 4, kTime, true, false, kNone},
-    {5, 5, kDur, true, false, Extra::DurationFlag},
-    {6, 6, kDate, true, false, kNone},  // revised start
-    {7, 7, kTime, true, false, kNone},
-    {8, 8, kDate, true, false, kNone},  // revised finish
-    {9, 9, kTime, true, false, kNone},
-    {10, 10, kDur, true, false, Extra::DurationFlag},
-    {11, 11, kDate, true, false, kNone},  // actual start
-    {12, 12, kTime, true, false, kNone},
-    {13, 13, kDate, true, false, kNone},  // actual finish
-    {14, 14, kTime, true, false, kNone},
-    {15, 15, kDur, true, false, kNone},
+    {1, 1, kSchemaDate, true, false, kNone},  // scheduled start
+    {2, 2, kSchemaTime, true, false, kNone},
+    {3, 3, kSchemaDate, true, false, kNone},  // scheduled finish
+    {4, 4, kSchemaTime, true, false, kNone},
+    {5, 5, kSchemaDur, true, false, Extra::DurationFlag},
+    {6, 6, kSchemaDate, true, false, kNone},  // revised start
+    {7, 7, kSchemaTime, true, false, kNone},
+    {8, 8, kSchemaDate, true, false, kNone},  // revised finish
+    {9, 9, kSchemaTime, true, false, kNone},
+    {10, 10, kSchemaDur, true, false, Extra::DurationFlag},
+    {11, 11, kSchemaDate, true, false, kNone},  // actual start
+    {12, 12, kSchemaTime, true, false, kNone},
+    {13, 13, kSchemaDate, true, false, kNone},  // actual finish
+    {14, 14, kSchemaTime, true, false, kNone},
+    {15, 15, kSchemaDur, true, false, kNone},
     {16, 16, cPerComplFld::kObjectType, true, false, kNone},
     {17, 17, cUniqueIDFld::kObjectType, true, false, kNone},
-    {18, 18, kDbl, true, false, Extra::NoDecimals},  // priority
+    {18, 18, kSchemaDbl, true, false, Extra::NoDecimals},  // priority
     {21, 21, kBarRsrcList, true, false, kNone},
     {22, 23, kBarRsrcTot, true, false, kNone},  // work and resource cost
     {24, 26, kShort, false, false, kNone},      // vertical offset, bar bits, bar style
     {27, 27, kLink, false, false, Extra::LinkFlag},
     {28, 28, cBarRowIDFld::kObjectType, true, false, kNone},
-    {29, 29, kDate, true, false, kNone},  // early start
-    {30, 30, kTime, true, false, kNone},
-    {31, 31, kDate, true, false, kNone},  // early finish
-    {32, 32, kTime, true, false, kNone},
-    {33, 33, kDate, true, false, kNone},  // late start
-    {34, 34, kTime, true, false, kNone},
-    {35, 35, kDate, true, false, kNone},  // late finish
-    {36, 36, kTime, true, false, kNone},
+    {29, 29, kSchemaDate, true, false, kNone},  // early start
+    {30, 30, kSchemaTime, true, false, kNone},
+    {31, 31, kSchemaDate, true, false, kNone},  // early finish
+    {32, 32, kSchemaTime, true, false, kNone},
+    {33, 33, kSchemaDate, true, false, kNone},  // late start
+    {34, 34, kSchemaTime, true, false, kNone},
+    {35, 35, kSchemaDate, true, false, kNone},  // late finish
+    {36, 36, kSchemaTime, true, false, kNone},
     {37, 37, ConstraintTypeFld::kObjectType, true, false, kNone},
-    {38, 38, kDate, true, false, kNone},  // constraint moment
-    {39, 39, kTime, true, false, kNone},
-    {40, 43, kDur, true, false, kNone},              // finish, start, free and total float
-    {44, 44, kFlag, true, false, Extra::DefaultNo},  // critical
+    {38, 38, kSchemaDate, true, false, kNone},  // constraint moment
+    {39, 39, kSchemaTime, true, false, kNone},
+    {40, 43, kSchemaDur, true, false, kNone},              // finish, start, free and total float
+    {44, 44, kSchemaFlag, true, false, Extra::DefaultNo},  // critical
     {45, 45, kTotalCost, true, false, kNone},
-    {46, 46, kDbl, true, false, kNone},  // fixed cost
-    {47, 47, kDur, true, false, kNone},  // work
+    {46, 46, kSchemaDbl, true, false, kNone},  // fixed cost
+    {47, 47, kSchemaDur, true, false, kNone},  // work
     {48, 48, kTxt, false, false, Extra::DefaultNow},
     {49, 49, PredecessorsListFld::kObjectType, true, false, kNone},
     {50, 50, SuccessorsListFld::kObjectType, true, false, kNone},
@@ -124,22 +124,22 @@ const rBuiltInFld kBarFlds[] = {
     {57, 57, cPredTblFld::kObjectType, false, false, kNone},
     {58, 58, cSuccTblFld::kObjectType, false, false, kNone},
     {59, 59, TaskCalendarField::kObjectType, true, false, kNone},
-    {60, 60, kFlag, true, false, Extra::DefaultYes},  // effort driven
-    {61, 61, kFlag, true, false, Extra::DefaultNo},   // fixed duration
+    {60, 60, kSchemaFlag, true, false, Extra::DefaultYes},  // effort driven
+    {61, 61, kSchemaFlag, true, false, Extra::DefaultNo},   // fixed duration
     {62, 62, kPercentUsed, true, false, kNone},
     {63, 63, kStatus, true, false, kNone},
-    {64, 64, kFlag, true, false, Extra::DefaultNo},  // ignore resource calendars
+    {64, 64, kSchemaFlag, true, false, Extra::DefaultNo},  // ignore resource calendars
 };
 
 // Activities (file 4), ids 1 to 19.
 const rBuiltInFld kActivityFlds[] = {
     {1, 1, cActDataFld::kObjectType, false, true, Extra::HiddenFromForms},
-    {2, 2, kNote, true, true, kNone},  // name
+    {2, 2, kSchemaNote, true, true, kNone},  // name
     {3, 3, cAColTInfo::kObjectType, false, true, Extra::NoOptions},
     {4, 4, cItmVisOrdFld::kObjectType, false, true, Extra::NoOptions},
     {5, 5, cCompActsFld::kObjectType, false, true, Extra::NoOptions},
     {6, 6, cSumBaryOffTblFld::kObjectType, false, true, Extra::NoOptions},
-    {9, 9, kNote, true, true, kNone},  // notes
+    {9, 9, kSchemaNote, true, true, kNone},  // notes
     {10, 11, kLong, true, false, kNone},
     {12, 13, kTxt, false, false, kNone},  // GUIDs of the source file and of the activity
     {14, 15, kLong, false, false, kNone},
@@ -150,17 +150,17 @@ const rBuiltInFld kActivityFlds[] = {
 
 // Text blocks (file 2) and pictures (file 3), ids 1 to 10.
 const rBuiltInFld kTextBlockFlds[] = {
-    {1, 1, kDate, false, false, kNone},  {2, 2, kTime, false, false, kNone},
-    {3, 3, kShort, false, false, kNone}, {4, 4, kVar, false, false, kNone},
-    {5, 5, kTxt, false, false, kNone},   {6, 6, kLink, false, false, Extra::LinkFlag},
-    {7, 8, kTxt, false, false, kNone},   {9, 10, kLong, false, false, kNone},
+    {1, 1, kSchemaDate, false, false, kNone}, {2, 2, kSchemaTime, false, false, kNone},
+    {3, 3, kShort, false, false, kNone},      {4, 4, kVar, false, false, kNone},
+    {5, 5, kTxt, false, false, kNone},        {6, 6, kLink, false, false, Extra::LinkFlag},
+    {7, 8, kTxt, false, false, kNone},        {9, 10, kLong, false, false, kNone},
 };
 
 const rBuiltInFld kPictureFlds[] = {
-    {1, 1, kDate, false, false, kNone},  {2, 2, kTime, false, false, kNone},
-    {3, 3, kShort, false, false, kNone}, {4, 4, kVar, false, false, kNone},
-    {5, 5, kVar, false, false, kNone},   {6, 6, kLink, false, false, Extra::LinkFlag},
-    {7, 8, kTxt, false, false, kNone},   {9, 10, kLong, false, false, kNone},
+    {1, 1, kSchemaDate, false, false, kNone}, {2, 2, kSchemaTime, false, false, kNone},
+    {3, 3, kShort, false, false, kNone},      {4, 4, kVar, false, false, kNone},
+    {5, 5, kVar, false, false, kNone},        {6, 6, kLink, false, false, Extra::LinkFlag},
+    {7, 8, kTxt, false, false, kNone},        {9, 10, kLong, false, false, kNone},
 };
 
 // Bar styles (file 5), ids 1 to 21. Per component part (scheduled 1-5, revised 6-10, actual
@@ -184,9 +184,9 @@ const rBuiltInFld kBarPointFlds[] = {
 // Resources (file 7), ids 1 to 174.
 const rBuiltInFld kResourceFlds[] = {
     {1, 1, cUniqueIDFld::kObjectType, true, false, kNone},
-    {2, 2, kNote, true, true, Extra::Unique},  // name
-    {3, 3, kNote, true, true, Extra::Proposals},
-    {4, 4, kDbl, true, true, Extra::Currency},  // fixed cost
+    {2, 2, kSchemaNote, true, true, Extra::Unique},  // name
+    {3, 3, kSchemaNote, true, true, Extra::Proposals},
+    {4, 4, kSchemaDbl, true, true, Extra::Currency},  // fixed cost
     {5, 6, cRsrcRateFld::kObjectType, true, true, kNone},
     {7, 8, kBarRsrcTot, true, true, kNone},  // work and cost
     {9, 9, kRsrcData, false, false, kNone},
@@ -195,34 +195,34 @@ const rBuiltInFld kResourceFlds[] = {
     {14, 15, kLong, false, false, kNone},
     {16, 16, kLong, false, false, kNone},  // own work calendar id
     {17, 17, ResourceBaseCalendarField::kObjectType, true, false, kNone},
-    {18, 20, kNote, true, true, kNone},
-    {50, 59, kNote, true, true, kNone},
-    {70, 70, kImage, true, true, kNone},
-    {80, 97, kNote, true, true, kNone},
-    {100, 110, kNote, true, true, kNone},
-    {120, 125, kNote, true, true, kNone},
-    {140, 145, kNote, true, true, kNone},
-    {160, 161, kURL, true, true, kNone},
-    {162, 162, kURL, false, true, kNone},
-    {170, 174, kNote, true, true, kNone},
+    {18, 20, kSchemaNote, true, true, kNone},
+    {50, 59, kSchemaNote, true, true, kNone},
+    {70, 70, kSchemaImage, true, true, kNone},
+    {80, 97, kSchemaNote, true, true, kNone},
+    {100, 110, kSchemaNote, true, true, kNone},
+    {120, 125, kSchemaNote, true, true, kNone},
+    {140, 145, kSchemaNote, true, true, kNone},
+    {160, 161, kSchemaURL, true, true, kNone},
+    {162, 162, kSchemaURL, false, true, kNone},
+    {170, 174, kSchemaNote, true, true, kNone},
 };
 
 cStr FieldName(UInt file, UInt id) {
     switch (file) {
     case kBarsFile:
-        return cStr(kBarFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaBarFieldNames, id, cStr::kXMLStrings);
     case kTextBlocksFile:
-        return cStr(kTextBlockFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaTextBlockFieldNames, id, cStr::kXMLStrings);
     case kPicturesFile:
-        return cStr(kPictureFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaPictureFieldNames, id, cStr::kXMLStrings);
     case kActivitiesFile:
-        return cStr(kActivityFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaActivityFieldNames, id, cStr::kXMLStrings);
     case kBarStylesFile:
-        return cStr(kBarStyleFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaBarStyleFieldNames, id, cStr::kXMLStrings);
     case kBarPointsFile:
         return cStr(kBarPointFieldNames, id, cStr::kXMLStrings);
     default:
-        return cStr(kResourceFieldNames, id, cStr::kXMLStrings);
+        return cStr(kSchemaResourceFieldNames, id, cStr::kXMLStrings);
     }
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 // Smallest entry of a map: three empty text records.
-constexpr ULong kMinEntryBytes = 6;
+constexpr ULong kDocPropertiesMinEntryBytes = 6;
 
 void PutU32(std::string& out, ULong v) {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -47,13 +47,13 @@ void PutDouble(std::string& out, Double d) {
 }
 
 // Seconds that do not fit the stored 32 bits are none rather than a wrapped, wrong date.
-ULong StoredSeconds(int64_t seconds) {
+ULong DocPropertiesStoredSeconds(int64_t seconds) {
     if (seconds < std::numeric_limits<int32_t>::min() || seconds > std::numeric_limits<int32_t>::max())
         return 0;
     return ULong(int32_t(seconds));
 }
 
-void PutText(std::string& out, const std::wstring& text) {
+void DocPropertiesPutText(std::string& out, const std::wstring& text) {
     const std::string utf8 = cDocProperties::DocProperties_StoredUTF8(text);
     const UInt n = UInt(utf8.size());
     out.push_back(char(n >> 8));
@@ -75,9 +75,9 @@ void PutMap(std::string& out, const cDocProperties::KTV_Map& map) {
     }
     PutU32(out, ULong(stored.size()));
     for (const auto& [key, entry] : stored) {
-        PutText(out, key);
-        PutText(out, entry->second.first);
-        PutText(out, entry->second.second);
+        DocPropertiesPutText(out, key);
+        DocPropertiesPutText(out, entry->second.first);
+        DocPropertiesPutText(out, entry->second.second);
     }
 }
 
@@ -86,10 +86,10 @@ std::string Body(const std::wstring (&texts)[cDocProperties::kNumTexts], int64_t
                  const cDocProperties::KTV_Map& custom) {
     std::string out;
     PutU32(out, cDocProperties::kTrailerVersion);
-    for (const std::wstring& t : texts) PutText(out, t);
-    PutU32(out, StoredSeconds(due));
-    PutU32(out, StoredSeconds(start));
-    PutU32(out, StoredSeconds(finish));
+    for (const std::wstring& t : texts) DocPropertiesPutText(out, t);
+    PutU32(out, DocPropertiesStoredSeconds(due));
+    PutU32(out, DocPropertiesStoredSeconds(start));
+    PutU32(out, DocPropertiesStoredSeconds(finish));
     PutDouble(out, duration);
     PutMap(out, data);
     PutMap(out, custom);
@@ -272,7 +272,8 @@ Int cDocProperties::DocProperties_Read_KTV_Map(Int fileRef, KTV_Map& out) {
     if (err) return err;
     W_Bug("cDocProperties::DocProperties_Read_KTV_Map - entries", Long(count));
     // A count the bytes left cannot hold is a damaged trailer, not billions of empty reads.
-    if (mBodyLeft >= 0 && uint64_t(count) * kMinEntryBytes > uint64_t(mBodyLeft)) return kErr_BadTrailer;
+    if (mBodyLeft >= 0 && uint64_t(count) * kDocPropertiesMinEntryBytes > uint64_t(mBodyLeft))
+        return kErr_BadTrailer;
     for (ULong i = 0; i < count; ++i) {
         std::wstring key, type, value;
         if ((err = DocProperties_Read_wstring(fileRef, key))) return err;
@@ -290,7 +291,7 @@ Int cDocProperties::DocProperties_Read_KTV_Map(Int fileRef, KTV_Map& out) {
 
 Int cDocProperties::DocProperties_Write_wstring(Int fileRef, const std::wstring& text, Long& written) {
     std::string bytes;
-    PutText(bytes, text);
+    DocPropertiesPutText(bytes, text);
     written = Long(bytes.size());
     return cFileInfo::FileInfo_File_Write(fileRef, bytes.data(), 0, written);
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr UInt kBarLink = 1;
 // Bars field 58: 16-byte successor lines (successor id, type, lag, lag-calendar code, duration).
-constexpr UInt kBarSuccTbl = 58;
+constexpr UInt kReLnkTblBarSuccTbl = 58;
 constexpr Long kSuccLine = 16;
 
 struct Line {
@@ -42,7 +42,7 @@ struct Line {
     void setL(Int at, Long v) { set(at, &v, 4); }
 };
 
-bool BarExists(const cVPlnDB& db, UInt bar) {
+bool ReLnkTblBarExists(const cVPlnDB& db, UInt bar) {
     return bar != 0 && db.DB_File(kBarsFile) && !db.DB_File_Record_Free(kBarsFile, bar, nullptr);
 }
 
@@ -69,7 +69,8 @@ bool Reaches(cVPlnDB& db, UInt from, UInt to) {
 // missing or summary bar, or a link that would close a cycle.
 bool LinkBars(cVPlnDB& db, UInt pred, UInt succ, const rLink& link) {
     if (link.type < 0 || link.type >= 5 || pred == succ) return false;
-    if (!BarExists(db, pred) || !BarExists(db, succ) || db.isSummaryBar(pred) || db.isSummaryBar(succ))
+    if (!ReLnkTblBarExists(db, pred) || !ReLnkTblBarExists(db, succ) || db.isSummaryBar(pred) ||
+        db.isSummaryBar(succ))
         return false;
     SuccessorsTable succs;
     db.getSuccessorsTable(pred, succs);
@@ -143,7 +144,7 @@ void SwapLine(char* p) {
     Swap2(p + 24);
 }
 
-bool IsLinkStyle(const cObj* obj) { return dynamic_cast<const cLinkStyle*>(obj) != nullptr; }
+bool ReLnkTblIsLinkStyle(const cObj* obj) { return dynamic_cast<const cLinkStyle*>(obj) != nullptr; }
 
 UInt Flags(bool sourceFinal, bool targetFinal) {
     return UInt((sourceFinal ? cReLnkTbl::kSourceFinal : 0) | (targetFinal ? cReLnkTbl::kTargetFinal : 0));
@@ -181,7 +182,7 @@ void cReLnkTbl::ReLnkTbl_AddLink(UInt file, UInt id, UInt target, bool sourceFin
 void cReLnkTbl::ReLnkTbl_AddBarLink(UInt bar, UInt target, bool sourceFinal, bool targetFinal) {
     if (!mDB) return;
     rValue v;
-    mDB->DB_Get_Value(kBarsFile, kBarsFile, kBarSuccTbl, bar, false, v);
+    mDB->DB_Get_Value(kBarsFile, kBarsFile, kReLnkTblBarSuccTbl, bar, false, v);
     const Long count = v.size / kSuccLine;
     for (Long n = 1; n <= count; ++n) {
         const char* succ = v.bytes() + (n - 1) * kSuccLine;
@@ -397,7 +398,7 @@ Int cReLnkTbl::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (kind == kBarLink) continue;
         Long none = 0;
         std::memcpy(p + 10, &none, 4);
-        auto* style = static_cast<cLinkStyle*>(stream->RWBf_Read_Obj(IsLinkStyle));
+        auto* style = static_cast<cLinkStyle*>(stream->RWBf_Read_Obj(ReLnkTblIsLinkStyle));
         if (!style) {
             err = stream->RWBf_Last_Err() != 0 ? stream->RWBf_Last_Err() : RWBf_Err_BadClass;
             break;

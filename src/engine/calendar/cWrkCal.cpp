@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr Long kStringCollection = 682;
+constexpr Long kWrkCalStringCollection = 682;
 
 const rUnTypWrkDay* LowerBound(const cWrkCal::ExceptionTable& t, Long dayNumber) {
     return std::lower_bound(t.data(), t.data() + t.size(), dayNumber,
@@ -242,7 +242,7 @@ const rWrkDay& WrkCalCursor::at(Long dayNumber) {
 // ---- the calendar
 
 cWrkCal::cWrkCal(IEngineDocument* document)
-    : mDocument(document), mName(kStringCollection, 1, cStr::kXMLStrings) {}
+    : mDocument(document), mName(kWrkCalStringCollection, 1, cStr::kXMLStrings) {}
 
 cWrkCal::~cWrkCal() = default;
 

@@ -16,17 +16,18 @@
 
 namespace {
 
-constexpr int64_t kDayMinutes = 1440;
+constexpr int64_t kScheduleEngineUtilsDayMinutes = 1440;
 
-int64_t Key(const rMoment& m) {
-    return m.isEmpty() ? std::numeric_limits<int64_t>::min() : int64_t(m.day) * kDayMinutes + m.minute;
+int64_t ScheduleEngineUtilsKey(const rMoment& m) {
+    return m.isEmpty() ? std::numeric_limits<int64_t>::min()
+                       : int64_t(m.day) * kScheduleEngineUtilsDayMinutes + m.minute;
 }
 
 rMoment Shifted(const rMoment& m, int64_t minutes) {
-    const int64_t abs = int64_t(m.day) * kDayMinutes + m.minute + minutes;
-    int64_t day = abs / kDayMinutes, minute = abs % kDayMinutes;
+    const int64_t abs = int64_t(m.day) * kScheduleEngineUtilsDayMinutes + m.minute + minutes;
+    int64_t day = abs / kScheduleEngineUtilsDayMinutes, minute = abs % kScheduleEngineUtilsDayMinutes;
     if (minute < 0) {
-        minute += kDayMinutes;
+        minute += kScheduleEngineUtilsDayMinutes;
         --day;
     }
     return rMoment(Long(day), Int(minute));
@@ -63,7 +64,9 @@ bool SnapOnAssignments(const ScheduleBar& bar, rMoment& m, bool backward) {
             cal->snapDateBackward(c);
         else
             cal->snapDateForward(c);
-        if (!found || (backward ? Key(c) > Key(best) : Key(c) < Key(best))) best = c;
+        if (!found || (backward ? ScheduleEngineUtilsKey(c) > ScheduleEngineUtilsKey(best)
+                                : ScheduleEngineUtilsKey(c) < ScheduleEngineUtilsKey(best)))
+            best = c;
         found = true;
     }
     if (found) m = best;
@@ -141,7 +144,7 @@ ScheduleBar ScheduleBar::Of(IEngineDocument* document, UInt bar) {
 namespace ScheduleEngineUtils {
 
 int Compare(const rMoment& a, const rMoment& b) {
-    const int64_t x = Key(a), y = Key(b);
+    const int64_t x = ScheduleEngineUtilsKey(a), y = ScheduleEngineUtilsKey(b);
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
@@ -174,8 +177,9 @@ void SnapMomentClosest(const ScheduleBar& bar, rMoment& m) {
     SnapMomentForward(bar, f);
     SnapMomentBackward(bar, b);
     // Halfway from the forward to the backward snap, to the nearest minute, halves to even.
-    const int64_t half = int64_t(std::nearbyint(Double(Key(b) - Key(f)) / 2.0));
-    m = Key(m) > Key(f) + half ? f : b;
+    const int64_t half =
+        int64_t(std::nearbyint(Double(ScheduleEngineUtilsKey(b) - ScheduleEngineUtilsKey(f)) / 2.0));
+    m = ScheduleEngineUtilsKey(m) > ScheduleEngineUtilsKey(f) + half ? f : b;
 }
 
 void NextMoment(const ScheduleBar& bar, rMoment& m) {

@@ -50,7 +50,7 @@ using DoubleSetter = Int (IEngineDocument::*)(UInt, Double);
 
 bool SameDouble(Double a, Double b) { return a == b || (IS_NilD(a) && IS_NilD(b)); }
 
-Long ClampLong(int64_t v) { return v > MaxL ? MaxL : v < -MaxL ? -MaxL : Long(v); }
+Long EnterClampLong(int64_t v) { return v > MaxL ? MaxL : v < -MaxL ? -MaxL : Long(v); }
 
 }  // namespace
 
@@ -148,7 +148,7 @@ void ScheduleEngine::computeResults() {
             if (!mLinkDurationCalculators[l.type]->ends(e.start, e.finish, s.start, s.finish, a, b) ||
                 !l.lagCalendar)
                 continue;
-            mLinkDurations[at] = ClampLong(l.lagCalendar->workMinutesBetween(a, b));
+            mLinkDurations[at] = EnterClampLong(l.lagCalendar->workMinutesBetween(a, b));
         }
     }
 }

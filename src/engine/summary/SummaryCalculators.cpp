@@ -11,17 +11,19 @@ namespace {
 constexpr UInt kRevisedDurationField = 10;
 constexpr UInt kPercentCompleteField = 16;
 
-bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+bool SummaryCalculatorsIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
 // Exact comparison, with every stored form of the empty value equal.
-bool SameValue(Double a, Double b) { return (IsNil(a) && IsNil(b)) || a == b; }
+bool SameValue(Double a, Double b) {
+    return (SummaryCalculatorsIsNil(a) && SummaryCalculatorsIsNil(b)) || a == b;
+}
 
 }  // namespace
 
 Double ColumnSummaryCalculator::value(IEngineDocument& document, UInt bar) const {
     Double v = NilD;
     document.getBarNumber(bar, mField, v);
-    return IsNil(v) ? NilD : v;
+    return SummaryCalculatorsIsNil(v) ? NilD : v;
 }
 
 void ColumnSummaryCalculator::enter(IEngineDocument& document, UInt bar) {
@@ -139,7 +141,7 @@ void WeightedAverageSummaryCalculator::addBar(IEngineDocument& document, UInt ba
     Double w = NilD, x = NilD;
     document.getBarNumber(bar, kRevisedDurationField, w);
     document.getBarNumber(bar, kPercentCompleteField, x);
-    if (IsNil(w) || IsNil(x)) return;
+    if (SummaryCalculatorsIsNil(w) || SummaryCalculatorsIsNil(x)) return;
     // A zero-length bar (a milestone) still counts once.
     if (w == 0.0) w = 1.0;
     mSumOfWeights += w;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr UInt kBarsFile = 1;
+constexpr UInt kBarValidatorBarsFile = 1;
 constexpr Long kAlertList = 801;
 // Why a duration (677/21) or a lag (666/22) beyond 100 years was refused.
 constexpr Long kDocumentTexts = 677;
@@ -23,7 +23,7 @@ constexpr Long kDurationTooLongText = 21;
 constexpr Long kLinkTexts = 666;
 constexpr Long kLagTooLongText = 22;
 
-bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+bool BarValidatorIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
 // The date field of the pair a field belongs to (the time field is the next one).
 UInt DateFieldOf(UInt field) {
@@ -55,7 +55,7 @@ void IBarEditHost::CalculateFinishDate(IEngineDocument& document, UInt bar, cons
                                        Double duration, rMoment& finish) {
     finish.clear();
     cWrkCal* calendar = document.getWorkCalendar(Long(bar));
-    if (calendar && !start.isEmpty() && !IsNil(duration))
+    if (calendar && !start.isEmpty() && !BarValidatorIsNil(duration))
         calendar->calculateFinishDate(start, duration, finish, document.getDurationUnits());
 }
 
@@ -63,7 +63,7 @@ void IBarEditHost::CalculateStartDate(IEngineDocument& document, UInt bar, const
                                       Double duration, rMoment& start) {
     start.clear();
     cWrkCal* calendar = document.getWorkCalendar(Long(bar));
-    if (calendar && !finish.isEmpty() && !IsNil(duration))
+    if (calendar && !finish.isEmpty() && !BarValidatorIsNil(duration))
         calendar->calculateStartDate(finish, duration, start, document.getDurationUnits());
 }
 
@@ -100,7 +100,7 @@ void BarValidator::setMoment(UInt dateField, const rMoment& m) {
 
 Double BarValidator::value(UInt field) {
     const Double v = mRow->getRowDouble(field);
-    return IsNil(v) ? NilD : v;
+    return BarValidatorIsNil(v) ? NilD : v;
 }
 
 void BarValidator::setValue(UInt field, Double v) { mRow->setRowDouble(field, v); }
@@ -141,7 +141,7 @@ Int BarValidator::handleModifiedValue(UInt field, UInt record, IEngineBarRow* ro
     mRecord = record;
     mRow = row;
     mQuiet = quiet;
-    if (!row || row->getRowFile() != kBarsFile || !row->getEngineDocument()) return kAccepted;
+    if (!row || row->getRowFile() != kBarValidatorBarsFile || !row->getEngineDocument()) return kAccepted;
     switch (field) {
     case 1:
     case 2:
@@ -203,7 +203,7 @@ void BarValidator::applyNewBarStyle() {
 }
 
 Int BarValidator::checkMilestone(Double x) {
-    if (IsNil(x) || x <= 0.0 || !mRow->isRowMilestoneBarStyle()) return kAccepted;
+    if (BarValidatorIsNil(x) || x <= 0.0 || !mRow->isRowMilestoneBarStyle()) return kAccepted;
     if (!mQuiet && PromptHost().SHOW_CAN_ALERT(0, kAlertList, 108)) return kMilestoneCancelled;
     mRow->setRowBarStyleID(doc().getCurrentBarStyleMilestoneType() != 0 ? 0 : doc().getCurrentBarStyleId());
     return kAccepted;
@@ -521,7 +521,7 @@ Int BarValidator::handleActualDurationEntered() {
 
 void BarValidator::handlePercentCompleteEntered() {
     const Double raw = mRow->getRowDouble(16);
-    if (!IsNil(raw) && raw <= 0.0) {
+    if (!BarValidatorIsNil(raw) && raw <= 0.0) {
         setMoment(11, rMoment{});
         setMoment(13, rMoment{});
         setValue(15, NilD);
@@ -534,7 +534,7 @@ void BarValidator::handlePercentCompleteEntered() {
     }
     const rMoment s = moment(6);
     setMoment(11, s);
-    if (!IsNil(raw) && raw >= 100.0) {
+    if (!BarValidatorIsNil(raw) && raw >= 100.0) {
         const rMoment f = moment(8);
         setMoment(13, f);
         setValue(15, unitsBetween(s, f));
@@ -649,7 +649,7 @@ Int BarValidator::handleLinksEntered(UInt field) {
         if (!mHost->isValidLink(p, s)) return kInvalidLink;
         const Long calendar = doc().getLagWorkCalendarId(Long(p), Long(s), -4);
         const Double lag = mRow->getLinkLagMinutes(t, calendar);
-        sets.push_back(Planned{other, Int(t.linkType), IsNil(lag) ? 0 : Long(std::trunc(lag))});
+        sets.push_back(Planned{other, Int(t.linkType), BarValidatorIsNil(lag) ? 0 : Long(std::trunc(lag))});
     }
     std::vector<UInt> removes;
     for (const rTypedLink& r : toRemove) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Long kStringCollection = 681;
+constexpr Long kWorkContourStringCollection = 681;
 
 struct Segment {
     Double share;
@@ -421,12 +421,12 @@ void WorkContour::getWorkContourString(Long type, cStr& name) {
     if (type < kFlatContour || type > kCustomContour)
         name.Str_Cpy("");
     else
-        name.Str_Get_From_XML_StringCollection(kStringCollection, type, cStr::kXMLStrings);
+        name.Str_Get_From_XML_StringCollection(kWorkContourStringCollection, type, cStr::kXMLStrings);
 }
 
 void WorkContour::getWorkContourShortString(Long type, cStr& name) {
     if (type < kFlatContour || type > kCustomContour)
         name.Str_Cpy("");
     else
-        name.Str_Get_From_XML_StringCollection(kStringCollection, 20 + type, cStr::kXMLStrings);
+        name.Str_Get_From_XML_StringCollection(kWorkContourStringCollection, 20 + type, cStr::kXMLStrings);
 }

@@ -22,7 +22,7 @@ namespace {
 ULong BE16(const unsigned char* p) { return ULong((p[0] << 8) | p[1]); }
 ULong BE32(const unsigned char* p) { return (BE16(p) << 16) | BE16(p + 2); }
 Int SBE16(const unsigned char* p) { return Int(short(BE16(p))); }
-Int LE16(const unsigned char* p) { return Int(UInt(p[0] | (p[1] << 8))); }
+Int LegacyPictureReaderLE16(const unsigned char* p) { return Int(UInt(p[0] | (p[1] << 8))); }
 
 bool Refuse(const DrawingContext& ctx, const Rectangle& r, const std::string& why) {
     W_Bug(("drawLegacyImageInRectangle: picture refused: " + why).c_str());
@@ -59,7 +59,8 @@ bool DrawLegacyPicture(const DrawingContext& ctx, const char* data, ULong size, 
     if (size < 10) return Refuse(ctx, r, "the block is shorter than a picture header");
 
     if (size >= 8 + ULong(WMFParser::kHeaderBytes) && WMFParser::IsWMF(b + 8)) {
-        const Rect frame{LE16(b + 2), LE16(b), LE16(b + 6), LE16(b + 4)};
+        const Rect frame{LegacyPictureReaderLE16(b + 2), LegacyPictureReaderLE16(b),
+                         LegacyPictureReaderLE16(b + 6), LegacyPictureReaderLE16(b + 4)};
         std::string why;
         if (!WMFParser::Validate(b + 8, size - 8, frame, &why)) return Refuse(ctx, r, why);
         WMFParser parser(b + 8, size - 8);

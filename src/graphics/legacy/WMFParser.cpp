@@ -11,12 +11,12 @@
 
 namespace {
 
-ULong LE16(const unsigned char* p) { return ULong(p[0] | (p[1] << 8)); }
-ULong LE32(const unsigned char* p) { return LE16(p) | (LE16(p + 2) << 16); }
+ULong WMFParserLE16(const unsigned char* p) { return ULong(p[0] | (p[1] << 8)); }
+ULong WMFParserLE32(const unsigned char* p) { return WMFParserLE16(p) | (WMFParserLE16(p + 2) << 16); }
 
 // Records whose parameters hold counts that libwmf follows: the counts must fit the record.
 bool CountsFit(ULong function, const unsigned char* params, ULong paramWords) {
-    auto word = [&](ULong i) { return i < paramWords ? LE16(params + 2 * i) : 0xFFFFFFFFul; };
+    auto word = [&](ULong i) { return i < paramWords ? WMFParserLE16(params + 2 * i) : 0xFFFFFFFFul; };
     switch (function) {
     case 0x0324:  // polygon
     case 0x0325:  // polyline
@@ -43,9 +43,9 @@ bool CountsFit(ULong function, const unsigned char* params, ULong paramWords) {
         const ULong skip = function == 0x0940 ? 8 : (function == 0x0b41 ? 10 : 11);
         if (paramWords < skip + 20) return function == 0x0940 || function == 0x0b41;
         const unsigned char* info = params + 2 * skip;
-        if (LE32(info) != 40) return false;
-        const long long w = int32_t(LE32(info + 4)), h = int32_t(LE32(info + 8));
-        const ULong bits = LE16(info + 14);
+        if (WMFParserLE32(info) != 40) return false;
+        const long long w = int32_t(WMFParserLE32(info + 4)), h = int32_t(WMFParserLE32(info + 8));
+        const ULong bits = WMFParserLE16(info + 14);
         if (w <= 0 || w > 30000 || h == 0 || h > 30000 || h < -30000 || bits == 0 || bits > 32) return false;
         const long long rowBytes = ((w * bits + 31) / 32) * 4;
         const long long pixels = rowBytes * (h < 0 ? -h : h);
@@ -98,14 +98,14 @@ bool WMFParser::Validate(const unsigned char* m, ULong length, const Rect& frame
         return refuse("the frame is larger than 30000 x 30000");
     if (!m || length < ULong(kHeaderBytes)) return refuse("the block is shorter than the metafile header");
     if (!IsWMF(m)) return refuse("the header is not a metafile header");
-    const ULong totalWords = LE32(m + 6), maxRecord = LE32(m + 12);
+    const ULong totalWords = WMFParserLE32(m + 6), maxRecord = WMFParserLE32(m + 12);
     if (totalWords < 9 || totalWords > length / 2)
         return refuse("the metafile size runs past the end of the block");
     const ULong end = totalWords * 2;
     ULong at = ULong(kHeaderBytes);
     while (true) {
         if (end - at < 6) return refuse("the metafile is truncated: a record runs past its end");
-        const ULong words = LE32(m + at), function = LE16(m + at + 4);
+        const ULong words = WMFParserLE32(m + at), function = WMFParserLE16(m + at + 4);
         if (words < 3 || words > (end - at) / 2)
             return refuse("a record's size runs past the end of the metafile");
         if (words > maxRecord) return refuse("a record is larger than the header's largest record");
@@ -125,7 +125,7 @@ const unsigned char* WMFParser::GetEmbeddedImage(ULong& length) {
     }
     const Int w = Int(mFrame.right - mFrame.left), h = Int(mFrame.bottom - mFrame.top);
     std::vector<unsigned char> file = PlaceableHeader(w, h);
-    file.insert(file.end(), mMetafile, mMetafile + LE32(mMetafile + 6) * 2);
+    file.insert(file.end(), mMetafile, mMetafile + WMFParserLE32(mMetafile + 6) * 2);
 
     wmfAPI_Options options;
     std::memset(&options, 0, sizeof options);

@@ -341,13 +341,13 @@ const rStyleDef kStyles[kStyleCount] = {
      kBlack},
 };
 
-void PutInt(Char* at, Int v) { std::memcpy(at, &v, 2); }
+void BuiltInBarStylesPutInt(Char* at, Int v) { std::memcpy(at, &v, 2); }
 
 // Colour, 8 bytes: UInt red, green, blue (8-bit values), Char 16-bit flag 0, Char null flag 0.
 void PutColor(Char* at, const rRGB& c) {
-    PutInt(at, Int(c.r));
-    PutInt(at + 2, Int(c.g));
-    PutInt(at + 4, Int(c.b));
+    BuiltInBarStylesPutInt(at, Int(c.r));
+    BuiltInBarStylesPutInt(at + 2, Int(c.g));
+    BuiltInBarStylesPutInt(at + 4, Int(c.b));
     at[6] = 0;
     at[7] = 0;
 }
@@ -355,12 +355,12 @@ void PutColor(Char* at, const rRGB& c) {
 // Point definition, 36 bytes: 0 size, 2 fill pattern, 8 outline width, 10 outline flag,
 // 16 horizontal offset, 18 vertical offset, 20 fill colour, 28 outline colour.
 void SetPoint(Char* p, const rPointDef& d) {
-    PutInt(p, d.size);
-    PutInt(p + 2, d.pattern);
-    PutInt(p + 8, d.width);
-    PutInt(p + 10, 1);
-    PutInt(p + 16, d.h);
-    PutInt(p + 18, d.v);
+    BuiltInBarStylesPutInt(p, d.size);
+    BuiltInBarStylesPutInt(p + 2, d.pattern);
+    BuiltInBarStylesPutInt(p + 8, d.width);
+    BuiltInBarStylesPutInt(p + 10, 1);
+    BuiltInBarStylesPutInt(p + 16, d.h);
+    BuiltInBarStylesPutInt(p + 18, d.v);
     PutColor(p + 20, d.fill);
     PutColor(p + 28, d.line);
 }
@@ -368,10 +368,10 @@ void SetPoint(Char* p, const rPointDef& d) {
 // Bar definition, 32 bytes: 0 height, 2 fill pattern, 8 outline width, 10 outline flag,
 // 16 fill colour, 24 outline colour.
 void SetBody(Char* p, const rBodyDef& d) {
-    PutInt(p, d.height);
-    PutInt(p + 2, d.pattern);
-    PutInt(p + 8, d.width);
-    PutInt(p + 10, 1);
+    BuiltInBarStylesPutInt(p, d.height);
+    BuiltInBarStylesPutInt(p + 2, d.pattern);
+    BuiltInBarStylesPutInt(p + 8, d.width);
+    BuiltInBarStylesPutInt(p + 10, 1);
     PutColor(p + 16, d.fill);
     PutColor(p + 24, d.line);
 }
@@ -384,8 +384,8 @@ rBarDataCell MakeCell(const rCellDef& d) {
     cell.hOffset = Char(int8_t(d.value));
     if (d.date) {
         // The date fields' default display.
-        PutInt(cell.displayFormat, 3);
-        PutInt(cell.displayFormat + 2, 1);
+        BuiltInBarStylesPutInt(cell.displayFormat, 3);
+        BuiltInBarStylesPutInt(cell.displayFormat + 2, 1);
     }
     rTInfo text;
     GET_DEFAULT_BarDataCell_TInfo(&text);
@@ -410,15 +410,15 @@ void VPlnDB_Build_App_BarStyle(rBarStyle* style, Int n, Int pointIds[6], const r
     if (!style || n < 1 || n > kStyleCount) return;
     const rStyleDef& d = kStyles[n - 1];
     Char* h = style->header;
-    PutInt(h, d.milestone);
+    BuiltInBarStylesPutInt(h, d.milestone);
     for (Int i = 0; i < 5; ++i) h[2 + i] = Char(int8_t(d.header[i]));
-    PutInt(h + 14, d.header14);
-    PutInt(h + 16, d.header16);
+    BuiltInBarStylesPutInt(h + 14, d.header14);
+    BuiltInBarStylesPutInt(h + 16, d.header16);
     UInt flags = 0;
     std::memcpy(&flags, h + 18, 2);
     flags = UInt((flags & 0x0FFF) | 0xE000);
     std::memcpy(h + 18, &flags, 2);
-    PutInt(h + 20, 0);
+    BuiltInBarStylesPutInt(h + 20, 0);
     h[22] = 0;
     for (Int k = 0; k < 3; ++k) {
         const rPartDef& p = d.parts[k];

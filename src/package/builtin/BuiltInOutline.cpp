@@ -16,11 +16,11 @@ namespace {
 
 constexpr Long kSummaryLabels = 669;
 
-struct rRGB {
+struct rRGBBuiltInOutline {
     UInt r, g, b;
 };
 
-const rRGB kLevelBackgrounds[6] = {
+const rRGBBuiltInOutline kLevelBackgrounds[6] = {
     {218, 218, 218}, {207, 207, 255}, {191, 235, 255}, {255, 196, 196}, {171, 214, 214}, {235, 237, 255},
 };
 
@@ -41,7 +41,7 @@ struct rGraphRow {
     Int label, unit;
     UInt field;
     Int calculation;
-    rRGB color;
+    rRGBBuiltInOutline color;
 };
 const rGraphRow kGraphRows[8] = {
     {8, 4, 46, 7, {2, 107, 72}},    {7, 3, 46, 7, {2, 107, 72}},    {6, 4, 45, 2, {71, 173, 110}},
@@ -51,7 +51,7 @@ const rGraphRow kGraphRows[8] = {
 
 cVPlnSRpt* ScheduleViewModel(cVPlnDB& db) { return dynamic_cast<cVPlnSRpt*>(db.DB_Rpt(1)); }
 
-cZOVColor Color(const rRGB& c) { return cZOVColor(c.r, c.g, c.b, false); }
+cZOVColor Color(const rRGBBuiltInOutline& c) { return cZOVColor(c.r, c.g, c.b, false); }
 
 }  // namespace
 

@@ -14,16 +14,16 @@ namespace {
 // 516: the names of the 22 named ranges; 671: 1 the master range, 2 and 3 the two ranges
 // relative to today; 677 item 12: the prefix of renamed ranges.
 constexpr Long kNamedRangeNames = 516;
-constexpr Long kRangeNames = 671;
-constexpr Long kDocumentNames = 677;
-constexpr Long kOldPrefix = 12;
+constexpr Long kBuiltInRangesRangeNames = 671;
+constexpr Long kBuiltInRangesDocumentNames = 677;
+constexpr Long kBuiltInRangesOldPrefix = 12;
 constexpr Int kNamedRanges = 22;
 constexpr Int kMonth = 4;
 constexpr Int kYear = 6;
 constexpr Int kFutureMonths = 24;
 constexpr Int kFutureYears = 4;
 
-void Log(const cStr& name, bool existed, Long position) {
+void BuiltInRangesLog(const cStr& name, bool existed, Long position) {
     cStr line(name);
     line.Str_Cat(existed ? " Existed at Position " : " Inserted at Position ");
     line.Str_Cat_Long(position);
@@ -50,7 +50,7 @@ public:
         if (VPlnDB_Build_Ranges_GetExisting_Range_Position(&mManager, range->ZOVRange_Name(), &existing) !=
             NilI) {
             mReference = existing;
-            Log(range->ZOVRange_Name(), true, existing);
+            BuiltInRangesLog(range->ZOVRange_Name(), true, existing);
             return;
         }
         const Long position = Long(mReference) + 1;
@@ -58,7 +58,7 @@ public:
         mManager.ZOVRangeMgr_AddRange(owned.release(), position);
         mReference = Int(position);
         count();
-        Log(name, false, position);
+        BuiltInRangesLog(name, false, position);
     }
 
 private:
@@ -140,7 +140,7 @@ void VPlnDB_Build_Ranges(cVPlnDB& db, bool addMaster, bool renameExisting, bool 
     cZOVRangeMgr& manager = *db.getRangeMgr();
 
     if (renameExisting) {
-        const cStr prefix(kDocumentNames, kOldPrefix, cStr::kXMLStrings);
+        const cStr prefix(kBuiltInRangesDocumentNames, kBuiltInRangesOldPrefix, cStr::kXMLStrings);
         for (Long i = 1; i <= manager.ZOVRangeMgr_NumRanges(); ++i) {
             cZOVRange* range = manager.ZOVRangeMgr_GetRange(i);
             if (!range) continue;
@@ -154,18 +154,18 @@ void VPlnDB_Build_Ranges(cVPlnDB& db, bool addMaster, bool renameExisting, bool 
 
     cRangeAdder adder(manager, onlyMissing, added);
     if (addMaster) {
-        const cStr masterName(kRangeNames, 1, cStr::kXMLStrings);
+        const cStr masterName(kBuiltInRangesRangeNames, 1, cStr::kXMLStrings);
         Int existing = NilI;
         if (onlyMissing &&
             VPlnDB_Build_Ranges_GetExisting_Range_Position(&manager, masterName, &existing) != NilI) {
             adder.setReference(existing);
-            Log(masterName, true, existing);
+            BuiltInRangesLog(masterName, true, existing);
         } else {
             manager.ZOVRangeMgr_Build_MasterRange();
             if (onlyMissing) {
                 if (added) ++*added;
                 adder.setReference(1);
-                Log(masterName, false, 1);
+                BuiltInRangesLog(masterName, false, 1);
             }
         }
     }
@@ -184,7 +184,7 @@ void VPlnDB_Build_Ranges(cVPlnDB& db, bool addMaster, bool renameExisting, bool 
     AddPeriods(adder, kYear, onlyMissing ? 4 : 2, kFutureYears);
 
     for (Int item : {2, 3}) {
-        cZOVRange* range = NewRange(cStr(kRangeNames, item, cStr::kXMLStrings));
+        cZOVRange* range = NewRange(cStr(kBuiltInRangesRangeNames, item, cStr::kXMLStrings));
         range->ZOVRange_Set_Kind(cZOVRange::kRelativeToToday);
         range->ZOVRange_Set_DaysAfter(item == 2 ? 14 : 90);
         adder.add(range);

@@ -8,7 +8,7 @@ namespace {
 
 IAutoSaveScheduleHost* gSchedule = nullptr;
 
-constexpr Long kInitialIntervalTicks = 36000;
+constexpr Long kAutoSaveInitialIntervalTicks = 36000;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool cAutoSave::sAutoSaveOn = false;
 bool cAutoSave::sAutoSavePrompt = false;
 bool cAutoSave::sPromptForPropertiesOnSave = false;
 bool cAutoSave::sAutoSaveOnCloseOrQuit = false;
-Long cAutoSave::sAutoSaveIntervalTicks = kInitialIntervalTicks;
+Long cAutoSave::sAutoSaveIntervalTicks = kAutoSaveInitialIntervalTicks;
 bool cAutoSave::sAutoSaveInitialized = false;
 
 void cAutoSave::AutoSave_Init() {
@@ -68,6 +68,6 @@ void cAutoSave::AutoSave_Forget() {
     sAutoSavePrompt = false;
     sPromptForPropertiesOnSave = false;
     sAutoSaveOnCloseOrQuit = false;
-    sAutoSaveIntervalTicks = kInitialIntervalTicks;
+    sAutoSaveIntervalTicks = kAutoSaveInitialIntervalTicks;
     sAutoSaveInitialized = false;
 }

@@ -85,7 +85,7 @@ std::string Utf8(const std::u16string& s) {
     return out;
 }
 
-std::u16string Utf16(const std::string& s) {
+std::u16string PreferencesUtf16(const std::string& s) {
     std::u16string out;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = s[i];
@@ -160,7 +160,7 @@ bool Read(const XML::CXMLObject& e, PrefValue& v, int depth) {
     }
     if (kind == "string") {
         v.kind = PrefValue::kString;
-        v.string = Utf16(text);
+        v.string = PreferencesUtf16(text);
         return true;
     }
     if (kind == "bool") {

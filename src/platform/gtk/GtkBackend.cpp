@@ -31,12 +31,12 @@ namespace {
 // Grey of a window's background, as the headless snapshot paints it.
 constexpr double kBackground = 0.93;
 // Flavours the desktop clipboard carries between programs.
-const char* const kUtf8Text = "text/plain";
-const char* const kUtf16Text = "text/plain;charset=utf-16";
+const char* const kGtkBackendUtf8Text = "text/plain";
+const char* const kGtkBackendUtf16Text = "text/plain;charset=utf-16";
 // What a drop from another program brings, as the drop target lists it.
 enum : guint { kDropFiles = 1, kDropText = 2 };
 
-std::string Utf8(const std::u16string& s) {
+std::string GtkBackendUtf8(const std::u16string& s) {
     if (s.empty()) return {};
     gchar* out = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(s.data()), glong(s.size()), nullptr,
                                  nullptr, nullptr);
@@ -45,7 +45,7 @@ std::string Utf8(const std::u16string& s) {
     return r;
 }
 
-std::u16string Utf16(const char* s, glong len = -1) {
+std::u16string GtkBackendUtf16(const char* s, glong len = -1) {
     if (!s) return {};
     gunichar2* out = g_utf8_to_utf16(s, len, nullptr, nullptr, nullptr);
     std::u16string r = out ? reinterpret_cast<const char16_t*>(out) : u"";
@@ -121,11 +121,11 @@ public:
         Refresh();
         mMem.putFirstItemFlavour(identifier, data, size);
         std::string text;
-        if (identifier == kUtf8Text)
+        if (identifier == kGtkBackendUtf8Text)
             text.assign(static_cast<const char*>(data), size_t(std::max<Long>(0, size)));
-        else if (identifier == kUtf16Text)
-            text =
-                Utf8(std::u16string(static_cast<const char16_t*>(data), size_t(std::max<Long>(0, size)) / 2));
+        else if (identifier == kGtkBackendUtf16Text)
+            text = GtkBackendUtf8(
+                std::u16string(static_cast<const char16_t*>(data), size_t(std::max<Long>(0, size)) / 2));
         else {
             OfferPrivate();
             return;
@@ -150,7 +150,7 @@ private:
         mOffered = mMem.itemFlavours(1);
         std::vector<GtkTargetEntry> entries;
         for (size_t i = 0; i < mOffered.size(); ++i)
-            if (mOffered[i] != kUtf8Text && mOffered[i] != kUtf16Text)
+            if (mOffered[i] != kGtkBackendUtf8Text && mOffered[i] != kGtkBackendUtf16Text)
                 entries.push_back({const_cast<gchar*>(mOffered[i].c_str()), GTK_TARGET_SAME_APP, guint(i)});
         GtkTargetList* list = gtk_target_list_new(entries.data(), guint(entries.size()));
         if (mOurs) gtk_target_list_add_text_targets(list, kTextInfo);
@@ -187,11 +187,11 @@ private:
         mOurs.reset();
         mMem.clear();
         if (now.empty()) return false;
-        const std::u16string wide = Utf16(now.c_str());
-        mMem.addItem(
-            {{kUtf16Text, std::vector<char>(reinterpret_cast<const char*>(wide.data()),
-                                            reinterpret_cast<const char*>(wide.data() + wide.size()))},
-             {kUtf8Text, std::vector<char>(now.begin(), now.end())}});
+        const std::u16string wide = GtkBackendUtf16(now.c_str());
+        mMem.addItem({{kGtkBackendUtf16Text,
+                       std::vector<char>(reinterpret_cast<const char*>(wide.data()),
+                                         reinterpret_cast<const char*>(wide.data() + wide.size()))},
+                      {kGtkBackendUtf8Text, std::vector<char>(now.begin(), now.end())}});
         mOurs = now;
         return true;
     }
@@ -253,7 +253,7 @@ void OnMenuItemActivate(GtkMenuItem* widget, gpointer data) {
 GtkWidget* MenuItemWidget(Menu* menu, UInt index, MenuChoice* choice) {
     const MenuItem* item = menu->Item(index);
     if (item->attributes & kMenuItemAttrSeparator) return gtk_separator_menu_item_new();
-    const std::string label = Utf8(item->text);
+    const std::string label = GtkBackendUtf8(item->text);
     GtkWidget* w = item->marked ? gtk_check_menu_item_new_with_label(label.c_str())
                                 : gtk_menu_item_new_with_label(label.c_str());
     if (item->marked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(w), TRUE);
@@ -720,14 +720,14 @@ public:
                                     : alert.style == 2 ? GTK_MESSAGE_ERROR
                                                        : GTK_MESSAGE_WARNING;
         GtkWidget* dialog = gtk_message_dialog_new(Parent(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                                   Utf8(alert.message).c_str());
+                                                   GtkBackendUtf8(alert.message).c_str());
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
-                                                 Utf8(alert.informative).c_str());
+                                                 GtkBackendUtf8(alert.informative).c_str());
         const Int count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
         // The desktop puts the first button on the right: the buttons are added last first.
         for (Int i = count - 1; i >= 0; --i) {
             const std::string title =
-                Utf8(alert.buttons.empty() ? DefaultAlertButtonTitle() : alert.buttons[size_t(i)]);
+                GtkBackendUtf8(alert.buttons.empty() ? DefaultAlertButtonTitle() : alert.buttons[size_t(i)]);
             gtk_dialog_add_button(GTK_DIALOG(dialog), title.c_str(), i);
         }
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
@@ -810,7 +810,7 @@ public:
         mHelpTag = gtk_window_new(GTK_WINDOW_POPUP);
         gtk_window_set_type_hint(GTK_WINDOW(mHelpTag), GDK_WINDOW_TYPE_HINT_TOOLTIP);
         gtk_window_set_resizable(GTK_WINDOW(mHelpTag), FALSE);
-        GtkWidget* label = gtk_label_new(Utf8(text).c_str());
+        GtkWidget* label = gtk_label_new(GtkBackendUtf8(text).c_str());
         gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
         gtk_label_set_max_width_chars(GTK_LABEL(label), 60);
         gtk_widget_set_margin_start(label, 6);
@@ -851,7 +851,7 @@ private:
     void Apply(Win* d) {
         Window* w = d->window;
         GtkWindow* top = GTK_WINDOW(d->top);
-        const std::string title = Utf8(w->Title());
+        const std::string title = GtkBackendUtf8(w->Title());
         if (title != d->title) {
             d->title = title;
             gtk_window_set_title(top, title.c_str());
@@ -1100,7 +1100,7 @@ private:
         gtk_im_context_get_preedit_string(im, &text, nullptr, nullptr);
         RawInput in;
         in.kind = RawInput::kComposing;
-        in.text = text ? Utf16(text) : std::u16string();
+        in.text = text ? GtkBackendUtf16(text) : std::u16string();
         g_free(text);
         DeliverRawInput(in);
     }
@@ -1119,7 +1119,7 @@ private:
         }
         RawInput in;
         in.kind = RawInput::kText;
-        in.text = Utf16(text);
+        in.text = GtkBackendUtf16(text);
         if (!in.text.empty()) DeliverRawInput(in);
     }
 
@@ -1200,7 +1200,7 @@ private:
                 g_strfreev(uris);
             }
         } else if (guchar* text = gtk_selection_data_get_text(selection)) {
-            drag->SetText(Utf16(reinterpret_cast<const char*>(text)));
+            drag->SetText(GtkBackendUtf16(reinterpret_cast<const char*>(text)));
             g_free(text);
         }
         const bool any = !drag->Files().empty() || !drag->Text().empty();

@@ -21,7 +21,7 @@ namespace plat {
 namespace {
 
 // Grey of a window's background, as a desktop theme paints it.
-constexpr double kBackground = 0.93;
+constexpr double kHeadlessBackendBackground = 0.93;
 
 HIPoint Global(Window* w, double x, double y) {
     if (!w || !IsValidWindowPtr(w)) return {x, y};
@@ -31,7 +31,8 @@ HIPoint Global(Window* w, double x, double y) {
 
 // Contexts keep a reference to their colour, so it outlives them.
 const ZOV::cColor& BackgroundColour() {
-    static const ZOV::cColor grey{float(kBackground), float(kBackground), float(kBackground), 1.0f};
+    static const ZOV::cColor grey{float(kHeadlessBackendBackground), float(kHeadlessBackendBackground),
+                                  float(kHeadlessBackendBackground), 1.0f};
     return grey;
 }
 

@@ -27,7 +27,7 @@ public:
     ULong modifiers;
 };
 
-std::u16string Text(const cStr& s) {
+std::u16string ContextMenuHostText(const cStr& s) {
     std::u16string out(size_t(std::max<Long>(0, s.Str_Length())) + 1, u'\0');
     s.Str_Get(out.data(), Long(out.size()), true);
     out.resize(size_t(std::max<Long>(0, s.Str_Length())));
@@ -40,7 +40,7 @@ MenuRef Build(const rContextMenu& from) {
     CreateNewMenu(from.id, 0, &menu);
     UInt index = 0;
     for (const rContextMenuItem& item : from.items) {
-        InsertMenuItemText(menu, item.separator ? u"" : Text(item.title), index,
+        InsertMenuItemText(menu, item.separator ? u"" : ContextMenuHostText(item.title), index,
                            item.separator ? ULong(kMenuItemAttrSeparator) : ULong(0), 0);
         ++index;
         if (!item.enabled || item.separator) DisableMenuItem(menu, index);
@@ -78,7 +78,7 @@ ContextMenuChoice ContextMenuHost::ContextualMenuSelect(const rContextMenu& from
         const UInt count = CountMenuItems(menu);
         InsertMenuItemText(menu, u"", count, kMenuItemAttrSeparator, 0);
         DisableMenuItem(menu, count + 1);
-        InsertMenuItemText(menu, Text(*helpTitle), count + 1, 0, kHelpCommand);
+        InsertMenuItemText(menu, ContextMenuHostText(*helpTitle), count + 1, 0, kHelpCommand);
     }
     MenuRef chosen = nullptr;
     UInt index = 0;

@@ -14,7 +14,7 @@ using namespace plat;
 
 namespace {
 
-std::string Utf8(const std::u16string& s) {
+std::string TFileSpecUtf8(const std::u16string& s) {
     cStr text(s.c_str());
     std::string out;
     text.Str_Get_UTF8string(out);
@@ -55,7 +55,7 @@ bool TFileSpec::SetFrom(const FSRef& ref) {
 
 bool TFileSpec::CopyRef(FSRef& out) const {
     if (mName.empty() || !mParent.IsSet()) return false;
-    const std::string path = (mParent.path == "/" ? "" : mParent.path) + "/" + Utf8(mName);
+    const std::string path = (mParent.path == "/" ? "" : mParent.path) + "/" + TFileSpecUtf8(mName);
     return FSRef::Make(path, out);
 }
 

@@ -13,7 +13,7 @@ using namespace plat;
 
 namespace {
 
-constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
+constexpr ULong TObjectC(const char (&s)[5]) { return FOUR_CC(s); }
 
 // The construct procedures by class, handed to the class handler as its construct data.
 struct ConstructRecord {
@@ -34,13 +34,14 @@ EventTarget* TObject::GetEventTarget() { return mHIObject ? mHIObject->Target() 
 OSStatus TObject::Initialize(TCarbonEvent&) { return noErr; }
 
 OSStatus TObject::ActivateInterface(ULong interface) {
-    if (interface == C("cmds")) {
-        const EventTypeSpec types[] = {{C("cmds"), 1}, {C("cmds"), 2}};
+    if (interface == TObjectC("cmds")) {
+        const EventTypeSpec types[] = {{TObjectC("cmds"), 1}, {TObjectC("cmds"), 2}};
         return RegisterForEvents(2, types);
     }
-    if (interface == C("acce")) {
-        const EventTypeSpec types[] = {{C("acce"), 1},  {C("acce"), 2},  {C("acce"), 21}, {C("acce"), 25},
-                                       {C("acce"), 22}, {C("acce"), 23}, {C("acce"), 24}};
+    if (interface == TObjectC("acce")) {
+        const EventTypeSpec types[] = {{TObjectC("acce"), 1},  {TObjectC("acce"), 2},  {TObjectC("acce"), 21},
+                                       {TObjectC("acce"), 25}, {TObjectC("acce"), 22}, {TObjectC("acce"), 23},
+                                       {TObjectC("acce"), 24}};
         return RegisterForEvents(7, types);
     }
     return paramErr;
@@ -66,15 +67,15 @@ OSStatus TObject::ProcessCommand(EventHandlerCallRef, HICommandExtended&) { retu
 
 OSStatus TObject::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
-    if (cls == C("cmds")) {
+    if (cls == TObjectC("cmds")) {
         HICommandExtended command;
-        OSStatus st = event.GetParameter(C("----"), command);
+        OSStatus st = event.GetParameter(TObjectC("----"), command);
         if (st != noErr) return st;
         if (kind == 1) return ProcessCommand(callRef, command);
         if (kind == 2) return UpdateCommandStatus(callRef, command);
         return eventNotHandledErr;
     }
-    if (cls == C("acce")) {
+    if (cls == TObjectC("acce")) {
         switch (kind) {
         case 1:
             return CopyAccessibleChildAtPoint(event);
@@ -112,20 +113,20 @@ OSStatus TObject::RegisterSubclass(const std::string& classID, const std::string
     return HIObjectRegisterSubclass(classID, baseClassID, ObjectEventHandler, &r);
 }
 
-EventRef TObject::CreateInitializationEvent() { return CreateEvent(C("hiob"), 2); }
+EventRef TObject::CreateInitializationEvent() { return CreateEvent(TObjectC("hiob"), 2); }
 
 OSStatus TObject::ObjectEventHandler(EventHandlerCallRef callRef, EventRef event, void* userData) {
-    if (event->Class() != C("hiob")) return eventNotHandledErr;
+    if (event->Class() != TObjectC("hiob")) return eventNotHandledErr;
     switch (event->Kind()) {
     case 1: {
         View* peer = nullptr;
-        OSStatus st = event->Get(C("hioi"), C("hiob"), peer);
+        OSStatus st = event->Get(TObjectC("hioi"), TObjectC("hiob"), peer);
         if (st != noErr) return st;
         TObject* object = nullptr;
         st = static_cast<ConstructRecord*>(userData)->proc(peer, &object);
         if (st != noErr) return st;
         void* instance = object;
-        event->Set(C("hioi"), C("void"), instance);
+        event->Set(TObjectC("hioi"), TObjectC("void"), instance);
         return noErr;
     }
     case 2: {
@@ -137,13 +138,14 @@ OSStatus TObject::ObjectEventHandler(EventHandlerCallRef callRef, EventRef event
     case 3: {
         TObject* object = static_cast<TObject*>(userData);
         View* named = nullptr;
-        if (event->Get(C("hioi"), C("hiob"), named) != noErr || named == object->mHIObject) delete object;
+        if (event->Get(TObjectC("hioi"), TObjectC("hiob"), named) != noErr || named == object->mHIObject)
+            delete object;
         return noErr;
     }
     case 5: {
         TObject* object = static_cast<TObject*>(userData);
         View* named = nullptr;
-        if (event->Get(C("hioi"), C("hiob"), named) != noErr || named == object->mHIObject)
+        if (event->Get(TObjectC("hioi"), TObjectC("hiob"), named) != noErr || named == object->mHIObject)
             object->PrintDebugInfoSelf();
         return noErr;
     }
@@ -154,27 +156,30 @@ OSStatus TObject::ObjectEventHandler(EventHandlerCallRef callRef, EventRef event
 
 TView::TView(View* control) : TObject(control) {
     static const EventTypeSpec kTypes[] = {
-        {C("cmds"), 1},   {C("cmds"), 2},   {C("cntl"), 1000}, {C("cntl"), 4},    {C("cntl"), 3},
-        {C("cntl"), 101}, {C("cntl"), 104}, {C("cntl"), 103},  {C("cntl"), 1003}, {C("cntl"), 154},
-        {C("cntl"), 51},  {C("cntl"), 105}, {C("cntl"), 1},    {C("cntl"), 160},  {C("cntl"), 9},
-        {C("cntl"), 10},  {C("cntl"), 151}, {C("cntl"), 158},  {C("cntl"), 161},  {C("cntl"), 159},
-        {C("cntl"), 157}};
+        {TObjectC("cmds"), 1},    {TObjectC("cmds"), 2},   {TObjectC("cntl"), 1000}, {TObjectC("cntl"), 4},
+        {TObjectC("cntl"), 3},    {TObjectC("cntl"), 101}, {TObjectC("cntl"), 104},  {TObjectC("cntl"), 103},
+        {TObjectC("cntl"), 1003}, {TObjectC("cntl"), 154}, {TObjectC("cntl"), 51},   {TObjectC("cntl"), 105},
+        {TObjectC("cntl"), 1},    {TObjectC("cntl"), 160}, {TObjectC("cntl"), 9},    {TObjectC("cntl"), 10},
+        {TObjectC("cntl"), 151},  {TObjectC("cntl"), 158}, {TObjectC("cntl"), 161},  {TObjectC("cntl"), 159},
+        {TObjectC("cntl"), 157}};
     RegisterForEvents(Long(std::size(kTypes)), kTypes);
 }
 
 OSStatus TView::Initialize(TCarbonEvent&) { return noErr; }
 
 OSStatus TView::ActivateInterface(ULong interface) {
-    if (interface == C("focu")) {
-        const EventTypeSpec types[] = {{C("cntl"), 7}, {C("text"), 2}};
+    if (interface == TObjectC("focu")) {
+        const EventTypeSpec types[] = {{TObjectC("cntl"), 7}, {TObjectC("text"), 2}};
         return RegisterForEvents(2, types);
     }
-    if (interface == C("scro")) {
-        const EventTypeSpec types[] = {{C("scrl"), 1}, {C("scrl"), 10}, {C("cntl"), 105}};
+    if (interface == TObjectC("scro")) {
+        const EventTypeSpec types[] = {
+            {TObjectC("scrl"), 1}, {TObjectC("scrl"), 10}, {TObjectC("cntl"), 105}};
         return RegisterForEvents(3, types);
     }
-    if (interface == C("drag")) {
-        const EventTypeSpec types[] = {{C("cntl"), 18}, {C("cntl"), 20}, {C("cntl"), 19}, {C("cntl"), 21}};
+    if (interface == TObjectC("drag")) {
+        const EventTypeSpec types[] = {
+            {TObjectC("cntl"), 18}, {TObjectC("cntl"), 20}, {TObjectC("cntl"), 19}, {TObjectC("cntl"), 21}};
         return RegisterForEvents(4, types);
     }
     return TObject::ActivateInterface(interface);
@@ -199,7 +204,7 @@ OSStatus TView::ControlHit(Int, ULong) { return eventNotHandledErr; }
 OSStatus TView::Draw(const HIRect*, ZOV::DrawingContext*) { return eventNotHandledErr; }
 
 OSStatus TView::GetData(ULong tag, Int, size_t size, size_t* outSize, void* data) {
-    if (tag != C("kind")) return eventNotHandledErr;
+    if (tag != TObjectC("kind")) return eventNotHandledErr;
     if (size != sizeof(ControlKind)) {
         if (outSize) *outSize = sizeof(ControlKind);
         return errDataSizeMismatch;
@@ -243,27 +248,27 @@ void TView::ChangeAutoInvalidateFlags(ULong set, ULong clear) {
 OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
     EventRef e = event.GetEventRef();
-    if (cls == C("text")) return TextInput(event);
-    if (cls == C("scrl")) {
+    if (cls == TObjectC("text")) return TextInput(event);
+    if (cls == TObjectC("scrl")) {
         if (kind == 1) {
             HISize image, view, line;
             HIPoint origin;
             OSStatus st = ScrollableGetInfo(&image, &view, &line, &origin);
             if (st != noErr) return st;
-            event.SetParameter(C("imsz"), image);
-            event.SetParameter(C("vwsz"), view);
-            event.SetParameter(C("lnsz"), line);
-            event.SetParameter(C("orgn"), origin);
+            event.SetParameter(TObjectC("imsz"), image);
+            event.SetParameter(TObjectC("vwsz"), view);
+            event.SetParameter(TObjectC("lnsz"), line);
+            event.SetParameter(TObjectC("orgn"), origin);
             return noErr;
         }
         if (kind == 10) {
             HIPoint origin;
-            event.GetParameter(C("orgn"), origin);
+            event.GetParameter(TObjectC("orgn"), origin);
             return ScrollableScrollTo(&origin);
         }
         return TObject::HandleEvent(callRef, event);
     }
-    if (cls != C("cntl")) return TObject::HandleEvent(callRef, event);
+    if (cls != TObjectC("cntl")) return TObject::HandleEvent(callRef, event);
     auto invalidateWhen = [&](ULong flag) {
         if (mAutoInvalidateFlags & flag) Invalidate();
     };
@@ -271,36 +276,36 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     case 1: {
         Int part = 0;
         ULong mods = 0;
-        e->Get(C("cprt"), C("cprt"), part);
-        e->Get(C("kmod"), C("magn"), mods);
+        e->Get(TObjectC("cprt"), TObjectC("cprt"), part);
+        e->Get(TObjectC("kmod"), TObjectC("magn"), mods);
         return ControlHit(part, mods);
     }
     case 3: {
         HIPoint where;
-        event.GetParameter(C("mloc"), where);
+        event.GetParameter(TObjectC("mloc"), where);
         Int part = 0;
         OSStatus st = HitTest(where, part);
         if (st != noErr) return st;
-        event.SetParameter(C("cprt"), part);
+        event.SetParameter(TObjectC("cprt"), part);
         return noErr;
     }
     case 4: {
         HIRect shape;
-        const bool hasShape = e->Get(C("shap"), C("hirc"), shape) == noErr;
+        const bool hasShape = e->Get(TObjectC("shap"), TObjectC("hirc"), shape) == noErr;
         ZOV::DrawingContext* context = nullptr;
-        e->Get(C("cntx"), C("cntx"), context);
+        e->Get(TObjectC("cntx"), TObjectC("cntx"), context);
         return Draw(hasShape ? &shape : nullptr, context);
     }
     case 7: {
         Int part = 0;
-        OSStatus st = e->Get(C("cprt"), C("cprt"), part);
+        OSStatus st = e->Get(TObjectC("cprt"), TObjectC("cprt"), part);
         if (st != noErr) return st;
         bool everything = false;
-        event.GetParameter(C("cfev"), everything);
+        event.GetParameter(TObjectC("cfev"), everything);
         Int out = part;
         st = SetFocusPart(part, everything, &out);
         if (st != noErr) return st;
-        event.SetParameter(C("cprt"), out);
+        event.SetParameter(TObjectC("cprt"), out);
         return noErr;
     }
     case 9:
@@ -312,59 +317,60 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     case 19:
     case 20: {
         void* drag = nullptr;
-        event.GetParameter(C("drag"), drag);
+        event.GetParameter(TObjectC("drag"), drag);
         const bool liked = kind == 18 ? DragEnter(drag) : kind == 19 ? DragWithin(drag) : DragLeave(drag);
-        event.SetParameter(C("cldg"), liked);
+        event.SetParameter(TObjectC("cldg"), liked);
         return noErr;
     }
     case 21: {
         void* drag = nullptr;
-        event.GetParameter(C("drag"), drag);
+        event.GetParameter(TObjectC("drag"), drag);
         return DragReceive(drag);
     }
     case 51: {
         Int part = 0;
         OSStatus st = Track(event, &part);
         if (st != noErr) return st;
-        event.SetParameter(C("cprt"), part);
+        event.SetParameter(TObjectC("cprt"), part);
         return noErr;
     }
     case 101: {
         Int part = 0;
-        e->Get(C("cprt"), C("cprt"), part);
+        e->Get(TObjectC("cprt"), TObjectC("cprt"), part);
         void* region = nullptr;
-        e->Get(C("crgn"), C("rgnh"), region);
+        e->Get(TObjectC("crgn"), TObjectC("rgnh"), region);
         return GetRegion(part, region);
     }
     case 103: {
         Int part = 0;
         ULong tag = 0, size = 0;
         void* buffer = nullptr;
-        e->Get(C("cprt"), C("cprt"), part);
-        e->Get(C("cdtg"), C("enum"), tag);
-        e->Get(C("cdbf"), C("ptr "), buffer);
-        e->Get(C("cdbs"), C("long"), size);
+        e->Get(TObjectC("cprt"), TObjectC("cprt"), part);
+        e->Get(TObjectC("cdtg"), TObjectC("enum"), tag);
+        e->Get(TObjectC("cdbf"), TObjectC("ptr "), buffer);
+        e->Get(TObjectC("cdbs"), TObjectC("long"), size);
         return SetData(tag, part, size, buffer);
     }
     case 104: {
         Int part = 0;
         ULong tag = 0, size = 0;
         void* buffer = nullptr;
-        e->Get(C("cprt"), C("cprt"), part);
-        e->Get(C("cdtg"), C("enum"), tag);
-        e->Get(C("cdbf"), C("ptr "), buffer);
-        e->Get(C("cdbs"), C("long"), size);
+        e->Get(TObjectC("cprt"), TObjectC("cprt"), part);
+        e->Get(TObjectC("cdtg"), TObjectC("enum"), tag);
+        e->Get(TObjectC("cdbf"), TObjectC("ptr "), buffer);
+        e->Get(TObjectC("cdbs"), TObjectC("long"), size);
         size_t outSize = 0;
         OSStatus st = GetData(tag, part, size, &outSize, buffer);
-        if (st == noErr || st == errDataSizeMismatch) e->Set(C("cdbs"), C("long"), ULong(outSize));
+        if (st == noErr || st == errDataSizeMismatch)
+            e->Set(TObjectC("cdbs"), TObjectC("long"), ULong(outSize));
         return st;
     }
     case 105: {
         HISize min, max;
         OSStatus st = GetSizeConstraints(&min, &max);
         if (st != noErr) return st;
-        event.SetParameter(C("mnsz"), min);
-        event.SetParameter(C("mxsz"), max);
+        event.SetParameter(TObjectC("mnsz"), min);
+        event.SetParameter(TObjectC("mxsz"), max);
         return noErr;
     }
     case 151:
@@ -374,9 +380,9 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     case 154: {
         ULong attr = 0;
         HIRect before, after;
-        event.GetParameter(C("attr"), attr);
-        event.GetParameter(C("orct"), before);
-        event.GetParameter(C("crct"), after);
+        event.GetParameter(TObjectC("attr"), attr);
+        event.GetParameter(TObjectC("orct"), before);
+        event.GetParameter(TObjectC("crct"), after);
         BoundsChanged(attr, before, after);
         return noErr;
     }
@@ -389,15 +395,15 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
         return noErr;
     case 159: {
         Window *before = nullptr, *after = nullptr;
-        e->Get(C("coow"), C("wind"), before);
-        e->Get(C("ccow"), C("wind"), after);
+        e->Get(TObjectC("coow"), TObjectC("wind"), before);
+        e->Get(TObjectC("ccow"), TObjectC("wind"), after);
         OwningWindowChanged(before, after);
         return noErr;
     }
     case 160: {
         Int before = 0, after = 0;
-        e->Get(C("copc"), C("cprt"), before);
-        e->Get(C("cnpc"), C("cprt"), after);
+        e->Get(TObjectC("copc"), TObjectC("cprt"), before);
+        e->Get(TObjectC("cnpc"), TObjectC("cprt"), after);
         HiliteChanged(before, after);
         invalidateWhen(kAutoInvalidateOnHilite);
         return noErr;
@@ -414,8 +420,8 @@ OSStatus TView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
         const HIRect frame = GetHIObject() ? GetHIObject()->Frame() : HIRect{};
         Rect r{Int(frame.origin.y), Int(frame.origin.x), Int(frame.origin.y + size.height),
                Int(frame.origin.x + size.width)};
-        event.SetParameter(C("cobn"), r);
-        e->Set(C("cobo"), C("shrt"), Int(baseline));
+        event.SetParameter(TObjectC("cobn"), r);
+        e->Set(TObjectC("cobo"), TObjectC("shrt"), Int(baseline));
         return noErr;
     }
     default:
@@ -439,8 +445,9 @@ OSStatus TXView::HandleEvent_FromOtherTarget(EventHandlerCallRef, TCarbonEvent&)
 OSStatus TXView::OnCapturedMouseEvent(TCarbonEvent&, const HIPoint&) { return eventNotHandledErr; }
 
 OSStatus TXView::ChangeInterfaces(ULong add, ULong remove) {
-    static const EventTypeSpec kMouse[] = {{C("cntl"), 23}, {C("cntl"), 24}, {C("cntl"), 11},
-                                           {C("cntl"), 13}, {C("cntl"), 12}, {C("mous"), 10}};
+    static const EventTypeSpec kMouse[] = {{TObjectC("cntl"), 23}, {TObjectC("cntl"), 24},
+                                           {TObjectC("cntl"), 11}, {TObjectC("cntl"), 13},
+                                           {TObjectC("cntl"), 12}, {TObjectC("mous"), 10}};
     if (add & 1) {
         if (View* v = GetHIObject()) v->SetTracksMouse(true);
         RegisterForEvents(6, kMouse);
@@ -451,7 +458,7 @@ OSStatus TXView::ChangeInterfaces(ULong add, ULong remove) {
 
 OSStatus TXView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
-    if (cls == C("cntl")) {
+    if (cls == TObjectC("cntl")) {
         if (kind == 23 || kind == 24) return OnMouseMovedInOrOut(callRef, event, kind == 23);
         if (kind == 11 || kind == 12 || kind == 13) {
             // The platform's own handling (for a click, tracking) follows whatever these answer.
@@ -461,6 +468,6 @@ OSStatus TXView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
             return TView::HandleEvent(callRef, event);
         }
     }
-    if (cls == C("mous") && kind == 10) return OnMouseWheelMoved(callRef, event);
+    if (cls == TObjectC("mous") && kind == 10) return OnMouseWheelMoved(callRef, event);
     return TView::HandleEvent(callRef, event);
 }

@@ -9,14 +9,14 @@
 using namespace plat;
 
 namespace {
-TSimpleView* gConstructed = nullptr;
+TSimpleView* gTSimpleViewConstructed = nullptr;
 }
 
 const char* TSimpleView::TSimpleViewClassID() { return "com.vantrel.schedule.tview.tsimpleview"; }
 
 OSStatus TSimpleView::Construct(View* peer, TObject** out) {
-    gConstructed = new TSimpleView(peer);
-    *out = gConstructed;
+    gTSimpleViewConstructed = new TSimpleView(peer);
+    *out = gTSimpleViewConstructed;
     return noErr;
 }
 
@@ -27,9 +27,9 @@ bool TSimpleView::RegisterClass() {
 
 TSimpleView* TSimpleView::Create() {
     if (!RegisterClass()) return nullptr;
-    gConstructed = nullptr;
+    gTSimpleViewConstructed = nullptr;
     if (!HIObjectCreate(TSimpleViewClassID(), nullptr)) return nullptr;
-    return gConstructed;
+    return gTSimpleViewConstructed;
 }
 
 TSimpleView::TSimpleView(View* peer) : TXView(peer) {

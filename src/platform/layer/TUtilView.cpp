@@ -25,15 +25,15 @@ using namespace plat;
 
 namespace {
 
-constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
+constexpr ULong TUtilViewC(const char (&s)[5]) { return FOUR_CC(s); }
 
-TUtilView* gConstructed = nullptr;
+TUtilView* gTUtilViewConstructed = nullptr;
 
 // Mouse tracking states.
 enum : Int { kMouseDown = 1, kMouseUp = 2, kMouseDragged = 5, kUserCancelled = 7, kTimedOut = 8 };
 // The focus requests for the next and previous part.
 constexpr Int kFocusNextPart = Int(65534), kFocusPreviousPart = Int(65535);
-constexpr ULong kControlKey = 0x1000;
+constexpr ULong kTUtilViewControlKey = 0x1000;
 
 Int Trunc(double v) { return Int(std::trunc(v)); }
 Point ToPoint(const HIPoint& p) { return Point{Trunc(p.y), Trunc(p.x)}; }
@@ -109,8 +109,8 @@ void TUtilViewOverlayWindow::Close() {
 const char* TUtilView::TUtilViewClassID() { return "com.vantrel.schedule.tview.tutilview"; }
 
 OSStatus TUtilView::Construct(View* peer, TObject** out) {
-    gConstructed = new TUtilView(peer);
-    *out = gConstructed;
+    gTUtilViewConstructed = new TUtilView(peer);
+    *out = gTUtilViewConstructed;
     return noErr;
 }
 
@@ -121,23 +121,24 @@ bool TUtilView::RegisterClass() {
 
 TUtilView* TUtilView::Create() {
     if (!RegisterClass()) return nullptr;
-    gConstructed = nullptr;
+    gTUtilViewConstructed = nullptr;
     if (!HIObjectCreate(TUtilViewClassID(), nullptr)) return nullptr;
-    return gConstructed;
+    return gTUtilViewConstructed;
 }
 
 TUtilView* TUtilView::FromView(View* peer) {
-    if (!peer || peer->KindSignature() != C("HClr") || peer->KindCode() != C("HClr")) return nullptr;
+    if (!peer || peer->KindSignature() != TUtilViewC("HClr") || peer->KindCode() != TUtilViewC("HClr"))
+        return nullptr;
     return static_cast<TUtilView*>(static_cast<TObject*>(peer->Reference()));
 }
 
 TUtilView::TUtilView(View* peer) : TXView(peer) {
     ChangeAutoInvalidateFlags(7, 0);
-    peer->SetKind(C("HClr"), C("HClr"));
+    peer->SetKind(TUtilViewC("HClr"), TUtilViewC("HClr"));
     peer->SetReference(static_cast<TObject*>(this));
     peer->SetFocusable(true);
     peer->SetFocusOnClick(true);
-    ActivateInterface(C("focu"));
+    ActivateInterface(TUtilViewC("focu"));
     ChangeInterfaces(1, 0);
 }
 
@@ -342,8 +343,8 @@ void TUtilView::setEnabledOverlays(bool enabled) {
 }
 
 OSStatus TUtilView::GetKind(ControlKind& kind) {
-    kind.signature = C("HClr");
-    kind.kind = C("HClr");
+    kind.signature = TUtilViewC("HClr");
+    kind.kind = TUtilViewC("HClr");
     return noErr;
 }
 
@@ -404,11 +405,11 @@ OSStatus TUtilView::SetFocusPart(Int part, bool, Int* outPart) {
 OSStatus TUtilView::TextInput(TCarbonEvent& event) {
     if (event.GetKind() != 2 || !mUtil) return eventNotHandledErr;
     size_t size = 0;
-    OSStatus st = event.GetParameterSize(C("tstx"), &size);
+    OSStatus st = event.GetParameterSize(TUtilViewC("tstx"), &size);
     if (st != noErr) return st;
     std::u16string text(size / sizeof(char16_t), u'\0');
     if (!text.empty()) {
-        st = event.GetParameter(C("tstx"), C("utxt"), size, text.data());
+        st = event.GetParameter(TUtilViewC("tstx"), TUtilViewC("utxt"), size, text.data());
         if (st != noErr) return st;
     }
     // Held: a key may close the document and with it this view's editor.
@@ -433,20 +434,20 @@ OSStatus TUtilView::Track(TCarbonEvent& event, Int* outPart) {
     if (!mUtil) return eventNotHandledErr;
     EventRef e = event.GetEventRef();
     UInt button = 0;
-    OSStatus st = e->Get(C("mbtn"), C("mbtn"), button);
+    OSStatus st = e->Get(TUtilViewC("mbtn"), TUtilViewC("mbtn"), button);
     if (st != noErr) return st;
     ULong modifiers = 0;
-    e->Get(C("kmod"), C("magn"), modifiers);
+    e->Get(TUtilViewC("kmod"), TUtilViewC("magn"), modifiers);
     ContextMenuHost::NoteMouseClick(button, modifiers);
     if (button != 1) return noErr;
-    st = e->Get(C("kmod"), C("magn"), modifiers);
+    st = e->Get(TUtilViewC("kmod"), TUtilViewC("magn"), modifiers);
     if (st != noErr) return st;
     // A control-click belongs to the contextual menu.
-    if (modifiers & kControlKey) return noErr;
+    if (modifiers & kTUtilViewControlKey) return noErr;
     HIPoint global;
     ULong clicks = 0;
-    st = event.GetParameter(C("mloc"), global);
-    if (st == noErr) st = e->Get(C("ccnt"), C("magn"), clicks);
+    st = event.GetParameter(TUtilViewC("mloc"), global);
+    if (st == noErr) st = e->Get(TUtilViewC("ccnt"), TUtilViewC("magn"), clicks);
     if (st != noErr) return st;
     Window* owner = GetOwner();
     if (owner && owner->Focus() != GetHIObject()) SetKeyboardFocus(owner, GetHIObject(), 1);
@@ -491,9 +492,9 @@ OSStatus TUtilView::OnMouseWheelMoved(EventHandlerCallRef, TCarbonEvent& event) 
     HIPoint inWindow;
     UInt axis = 0;
     Long delta = 0;
-    OSStatus st = event.GetParameter(C("wmou"), inWindow);
-    if (st == noErr) st = e->Get(C("mwax"), C("mwax"), axis);
-    if (st == noErr) st = e->Get(C("mwdl"), C("long"), delta);
+    OSStatus st = event.GetParameter(TUtilViewC("wmou"), inWindow);
+    if (st == noErr) st = e->Get(TUtilViewC("mwax"), TUtilViewC("mwax"), axis);
+    if (st == noErr) st = e->Get(TUtilViewC("mwdl"), TUtilViewC("long"), delta);
     if (st != noErr) return st;
     Int direction = cUtil::kDirNone;
     if (axis == 1 && delta > 0) direction = 1;
@@ -524,9 +525,9 @@ bool LocalMouse(const TUtilView& view, TCarbonEvent& event, Point* out) {
 
 OSStatus TUtilView::OnContextClick(EventHandlerCallRef, TCarbonEvent& event) {
     UInt button = 2;
-    ULong modifiers = kControlKey;
-    event.GetEventRef()->Get(C("mbtn"), C("mbtn"), button);
-    event.GetEventRef()->Get(C("kmod"), C("magn"), modifiers);
+    ULong modifiers = kTUtilViewControlKey;
+    event.GetEventRef()->Get(TUtilViewC("mbtn"), TUtilViewC("mbtn"), button);
+    event.GetEventRef()->Get(TUtilViewC("kmod"), TUtilViewC("magn"), modifiers);
     ContextMenuHost::NoteMouseClick(button, modifiers);
     Point p;
     if (mUtil && LocalMouse(*this, event, &p)) mUtil->Util_Context_Click(p);

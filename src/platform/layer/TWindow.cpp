@@ -11,7 +11,7 @@ using namespace plat;
 
 namespace {
 
-constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
+constexpr ULong TWindowC(const char (&s)[5]) { return FOUR_CC(s); }
 
 HIRect FromQD(const Rect& r) { return MakeRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -25,7 +25,7 @@ TWindow::~TWindow() {
     if (mWindow) {
         Window* w = mWindow;
         mWindow = nullptr;
-        w->RemoveProperty(C("hifr"), C("twin"));
+        w->RemoveProperty(TWindowC("hifr"), TWindowC("twin"));
         DisposeWindow(w);
     }
 }
@@ -33,7 +33,7 @@ TWindow::~TWindow() {
 TWindow* TWindow::FromWindow(Window* window) {
     TWindow* object = nullptr;
     if (!IsValidWindowPtr(window) ||
-        window->GetProperty(C("hifr"), C("twin"), sizeof object, nullptr, &object) != noErr)
+        window->GetProperty(TWindowC("hifr"), TWindowC("twin"), sizeof object, nullptr, &object) != noErr)
         return nullptr;
     return object;
 }
@@ -44,11 +44,12 @@ OSStatus TWindow::Init(Window* window) {
     if (!window) return paramErr;
     mWindow = window;
     static const EventTypeSpec kTypes[] = {
-        {C("wind"), 72}, {C("wind"), 91}, {C("wind"), 92}, {C("wind"), 1005}, {C("wind"), 27},
-        {C("wind"), 80}, {C("wind"), 81}, {C("wind"), 82}, {C("cmds"), 1},    {C("cmds"), 2}};
+        {TWindowC("wind"), 72}, {TWindowC("wind"), 91}, {TWindowC("wind"), 92}, {TWindowC("wind"), 1005},
+        {TWindowC("wind"), 27}, {TWindowC("wind"), 80}, {TWindowC("wind"), 81}, {TWindowC("wind"), 82},
+        {TWindowC("cmds"), 1},  {TWindowC("cmds"), 2}};
     OSStatus st = RegisterForEvents(Long(std::size(kTypes)), kTypes);
     TWindow* self = this;
-    OSStatus st2 = window->SetProperty(C("hifr"), C("twin"), sizeof self, &self);
+    OSStatus st2 = window->SetProperty(TWindowC("hifr"), TWindowC("twin"), sizeof self, &self);
     return st != noErr ? st : st2;
 }
 
@@ -84,8 +85,8 @@ void TWindow::SetBounds(const Rect& bounds) {
 }
 
 OSStatus TWindow::UpdateCommandStatus(EventHandlerCallRef, HICommandExtended& command) {
-    if (command.commandID != C("clos")) return eventNotHandledErr;
-    EnableMenuCommand(nullptr, C("clos"));
+    if (command.commandID != TWindowC("clos")) return eventNotHandledErr;
+    EnableMenuCommand(nullptr, TWindowC("clos"));
     return noErr;
 }
 
@@ -93,18 +94,18 @@ OSStatus TWindow::ProcessCommand(EventHandlerCallRef, HICommandExtended&) { retu
 
 OSStatus TWindow::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
-    if (cls == C("cmds")) {
+    if (cls == TWindowC("cmds")) {
         HICommandExtended command;
-        if (event.GetParameter(C("----"), command) != noErr) return eventNotHandledErr;
+        if (event.GetParameter(TWindowC("----"), command) != noErr) return eventNotHandledErr;
         if (kind == 2) return UpdateCommandStatus(callRef, command);
         if (kind == 1) return ProcessCommand(callRef, command);
         return eventNotHandledErr;
     }
-    if (cls != C("wind")) return eventNotHandledErr;
+    if (cls != TWindowC("wind")) return eventNotHandledErr;
     switch (kind) {
     case 27: {
         ULong attr = 0;
-        event.GetParameter(C("attr"), attr);
+        event.GetParameter(TWindowC("attr"), attr);
         if (attr & kWindowBoundsChangeSizeChanged)
             Resized();
         else if (attr & kWindowBoundsChangeOriginChanged)
@@ -121,7 +122,7 @@ OSStatus TWindow::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) 
     case 82: {
         const Point p = kind == 80 ? GetIdealSize() : kind == 81 ? GetMinimumSize() : GetMaximumSize();
         if (p.h == 0 || p.v == 0) return eventNotHandledErr;
-        event.SetParameter(C("dims"), p);
+        event.SetParameter(TWindowC("dims"), p);
         return noErr;
     }
     case 91:
@@ -223,8 +224,9 @@ OSStatus TXWindow::Init(Window* window) {
     if (window && IsValidWindowPtr(window)) {
         mWrapper = CWindowWrapper(window);
         // Mouse moves too, so that they reach the view under the mouse.
-        static const EventTypeSpec kTypes[] = {{C("wind"), 26},  {C("wind"), 210}, {C("wind"), 211},
-                                               {C("wind"), 212}, {C("wind"), 213}, {C("mous"), 5}};
+        static const EventTypeSpec kTypes[] = {{TWindowC("wind"), 26},  {TWindowC("wind"), 210},
+                                               {TWindowC("wind"), 211}, {TWindowC("wind"), 212},
+                                               {TWindowC("wind"), 213}, {TWindowC("mous"), 5}};
         st = RegisterForEvents(6, kTypes);
         InitializeHackForTabControls(mWrapper.GetContentView());
     }
@@ -283,7 +285,7 @@ OSStatus TXWindow::HandleEventClass_Mouse(EventHandlerCallRef, TCarbonEvent& eve
     View* content = mWrapper.GetContentView();
     if (!content) return eventNotHandledErr;
     HIPoint global;
-    if (event.GetParameter(C("mloc"), global) != noErr) return eventNotHandledErr;
+    if (event.GetParameter(TWindowC("mloc"), global) != noErr) return eventNotHandledErr;
     const HIRect c = mWindow->ContentBounds();
     View* view = content->FindViewAt({global.x - c.origin.x, global.y - c.origin.y});
     // The background (the root and the content view) is not forwarded.
@@ -295,16 +297,16 @@ OSStatus TXWindow::HandleEventClass_Mouse(EventHandlerCallRef, TCarbonEvent& eve
 OSStatus TXWindow::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
     OSStatus st = eventNotHandledErr;
-    if (cls == C("mous")) {
+    if (cls == TWindowC("mous")) {
         st = HandleEventClass_Mouse(callRef, event);
-    } else if (cls == C("wind") && (kind == 26 || kind == 27)) {
+    } else if (cls == TWindowC("wind") && (kind == 26 || kind == 27)) {
         SBoundsChangeInfo info;
-        if (event.GetParameter(C("attr"), info.attributes) == noErr) {
-            event.GetParameter(C("orct"), info.original);
-            event.GetParameter(C("prct"), info.previous);
-            event.GetParameter(C("crct"), info.current);
+        if (event.GetParameter(TWindowC("attr"), info.attributes) == noErr) {
+            event.GetParameter(TWindowC("orct"), info.original);
+            event.GetParameter(TWindowC("prct"), info.previous);
+            event.GetParameter(TWindowC("crct"), info.current);
             if (OnBoundsChange(info, kind == 26)) {
-                event.SetParameter(C("crct"), info.current);
+                event.SetParameter(TWindowC("crct"), info.current);
                 st = noErr;
             }
         }
@@ -314,7 +316,8 @@ OSStatus TXWindow::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event)
 }
 
 bool HackForTabControls(View* control) {
-    if (!control || control->KindSignature() != C("appl") || control->KindCode() != C("tabs")) return false;
+    if (!control || control->KindSignature() != TWindowC("appl") || control->KindCode() != TWindowC("tabs"))
+        return false;
     for (View* sub : control->Subviews()) sub->SetVisible(sub->IDNumber() == control->Value());
     return true;
 }

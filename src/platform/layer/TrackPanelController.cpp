@@ -14,7 +14,7 @@ using namespace plat;
 
 namespace {
 
-std::u16string Utf16(const cStr& s) {
+std::u16string TrackPanelControllerUtf16(const cStr& s) {
     std::u16string out(size_t(s.Str_Length() > 0 ? s.Str_Length() : 0), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
     return out;
@@ -65,13 +65,13 @@ void TrackPanelController::setDataSource(TrackWindowDataSource* source) {
     ensureWindow();
     cStr name;
     source->operationName(name);
-    SetWindowTitle(mWindow, Utf16(name));
-    if (View* operation = mObjects->Outlet("operation")) operation->SetTitle(Utf16(name));
+    SetWindowTitle(mWindow, TrackPanelControllerUtf16(name));
+    if (View* operation = mObjects->Outlet("operation")) operation->SetTitle(TrackPanelControllerUtf16(name));
     const int cells = cellCount();
     for (int i = 0; i < source->elementCount() && i < cells; ++i) {
         cStr title;
         source->titleForElement(i, title);
-        titleCell(i)->SetTitle(Utf16(title));
+        titleCell(i)->SetTitle(TrackPanelControllerUtf16(title));
     }
 }
 
@@ -87,7 +87,7 @@ void TrackPanelController::moveToCursor() {
         for (int i = 0; i < mDataSource->elementCount() && i < cells; ++i) {
             cStr value;
             mDataSource->valueForElement(i, value);
-            valueCell(i)->SetTitle(Utf16(value));
+            valueCell(i)->SetTitle(TrackPanelControllerUtf16(value));
         }
     }
     // Screen coordinates grow downward here: the panel's top is 10 points below the mouse.

@@ -45,7 +45,7 @@ bool IsOwnAction(const std::string& selector) {
                        [&](const char* a) { return selector == a; });
 }
 
-std::u16string Utf16(const cStr& s) {
+std::u16string VRLApplicationDelegateUtf16(const cStr& s) {
     std::u16string out(size_t(std::max<Long>(0, s.Str_Length())), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
     return out;
@@ -105,7 +105,7 @@ plat::MenuRef VRLApplicationDelegate::vantrelScheduleFontMenu() {
         for (Long line = 1; table && line <= table->mNumLines; ++line) {
             cStr name;
             cFontTbl::FontTbl_Get_DisplayFontName(line, &name);
-            plat::InsertMenuItemText(m, Utf16(name), plat::CountMenuItems(m), 0, 0);
+            plat::InsertMenuItemText(m, VRLApplicationDelegateUtf16(name), plat::CountMenuItems(m), 0, 0);
         }
         return m;
     }();
@@ -292,10 +292,10 @@ Int DisplayAlert(Int style, const cStr* message, const cStr* informative, const 
     if (!message || !informative) return NilI;
     plat::AlertRequest alert;
     alert.style = style;
-    alert.message = Utf16(*message);
-    alert.informative = Utf16(*informative);
+    alert.message = VRLApplicationDelegateUtf16(*message);
+    alert.informative = VRLApplicationDelegateUtf16(*informative);
     for (const cStr* b : {button1, button2, button3})
-        if (b) alert.buttons.push_back(Utf16(*b));
+        if (b) alert.buttons.push_back(VRLApplicationDelegateUtf16(*b));
     return plat::RunAlert(alert);
 }
 

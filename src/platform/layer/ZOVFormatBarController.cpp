@@ -47,7 +47,7 @@ std::optional<Date> DateOfMoment(const rMoment& m) {
     return ZOVNSDateAdditions::dateWithZOVMoment(&m);
 }
 
-std::u16string Utf16(const cStr& s) {
+std::u16string ZOVFormatBarControllerUtf16(const cStr& s) {
     std::u16string out(size_t(s.Str_Length() > 0 ? s.Str_Length() : 0), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
     return out;
@@ -69,11 +69,11 @@ std::u16string DateText(const std::optional<Date>& d) {
     if (!d) return std::u16string();
     cStr text;
     cDateTime::DateTime_DateStr_From_DayNum(DayOf(d, 0), &text, 3, 1);
-    return Utf16(text);
+    return ZOVFormatBarControllerUtf16(text);
 }
 
 const plat::EventTypeSpec kBarEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("keyb"), 1}};
-const plat::EventTypeSpec kTrackEvent{FOUR_CC("cntl"), 51};
+const plat::EventTypeSpec kZOVFormatBarControllerTrackEvent{FOUR_CC("cntl"), 51};
 
 struct TrackContext {
     ZOVFormatBarController* bar;
@@ -154,7 +154,8 @@ void ZOVFormatBarController::awakeFromNib() {
     if (outlet("rangeFinishDateMenu"))
         mFinishPicker = std::make_unique<ZOVGraphicalDatePickerController>(this, "rangeFinishDate");
     if (View* outline = outlet("outlinePopUp"))
-        plat::InstallEventHandler(outline->Target(), OnOutlineTrack, 1, &kTrackEvent, this, nullptr);
+        plat::InstallEventHandler(outline->Target(), OnOutlineTrack, 1, &kZOVFormatBarControllerTrackEvent,
+                                  this, nullptr);
     controlledViewFrameChanged();
 }
 
@@ -278,7 +279,7 @@ void ZOVFormatBarController::updateFormatBarUI() {
     cStr name;
     update(kFFNa, mark, enabled, &name);
     std::optional<std::u16string> newName;
-    if (!name.Str_Empty()) newName = Utf16(name);
+    if (!name.Str_Empty()) newName = ZOVFormatBarControllerUtf16(name);
     if (newName != mFontName) {
         willChange("selectedFontName");
         mFontName = newName;
@@ -351,7 +352,7 @@ void ZOVFormatBarController::rebuildBarStylesMenu() {
     if (!document) return;
     cStr title;
     title.Str_Get_From_XML_StringCollection(11111, 30002, cStr::XML_StringCollections(1));
-    plat::InsertMenuItemText(menu, Utf16(title), 0, 0, 0);
+    plat::InsertMenuItemText(menu, ZOVFormatBarControllerUtf16(title), 0, 0, 0);
     plat::InsertMenuItemText(menu, u"", 1, plat::kMenuItemAttrSeparator, 0);
     const cVLT* order = document->VPlnDB_BarStyleOrdTbl();
     for (Long line = 1; order && line <= order->mNumLines; ++line) {
@@ -435,7 +436,7 @@ void ZOVFormatBarController::updateControl(View& control) {
 void ZOVFormatBarController::outlineMenuNeedsUpdate() {
     auto* popup = dynamic_cast<plat::PopupButtonView*>(outlet("outlinePopUp"));
     if (!popup) return;
-    std::vector<MenuItem> entries;
+    std::vector<::MenuItem> entries;
     if (CommandHandler* h = CommandHandler::currentCommandHandler()) h->executeCommand(kPSOM, &entries);
     plat::MenuRef menu = popup->Menu();
     const UInt wanted = UInt(entries.size() + 1);

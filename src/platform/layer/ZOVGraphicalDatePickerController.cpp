@@ -37,7 +37,7 @@ OSStatus OnPickerEvent(EventHandlerCallRef, EventRef e, void* self) {
     return noErr;
 }
 
-Long DayOf(const Date& d) { return ZOVNSDateAdditions::zovMoment(d).day; }
+Long ZOVGraphicalDatePickerControllerDayOf(const Date& d) { return ZOVNSDateAdditions::zovMoment(d).day; }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void ZOVGraphicalDatePickerController::setDateValue(const std::optional<Date>& d
 
 void ZOVGraphicalDatePickerController::showDateInPicker() {
     auto* picker = dynamic_cast<DatePickerView*>(datePicker());
-    if (picker && mDate) picker->SetDateValue(DayOf(*mDate));
+    if (picker && mDate) picker->SetDateValue(ZOVGraphicalDatePickerControllerDayOf(*mDate));
 }
 
 void ZOVGraphicalDatePickerController::shiftYearForward() {

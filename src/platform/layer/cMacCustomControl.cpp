@@ -21,7 +21,7 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacCustomControl";
+const char* const kMacCustomControlSource = "UI/Framework/Mac/MacCustomControl";
 const EventTypeSpec kControlEvents[] = {
     {FOUR_CC("cntl"), 13},  // click
     {FOUR_CC("cntl"), 12},  // contextual-menu click
@@ -30,7 +30,7 @@ const EventTypeSpec kControlEvents[] = {
 };
 const EventTypeSpec kKeyEvents[] = {{FOUR_CC("keyb"), 1}, {FOUR_CC("keyb"), 2}};
 // Focus moving forward or backward through the window.
-constexpr Int kFocusNextPart = -1, kFocusPreviousPart = -2;
+constexpr Int kMacCustomControlFocusNextPart = -1, kFocusPreviousPart = -2;
 
 HIPoint WindowPoint(const Window& w, const HIPoint& global) {
     return {global.x - w.ContentBounds().origin.x, global.y - w.ContentBounds().origin.y};
@@ -50,10 +50,10 @@ void cMacCustomControl::Create() {
     view->SetFocusable(mWantFocus);
     view->SetFocusOnClick(mWantFocus);
     cMacControl::Finish(*this, mControlRef, view, ControlHandler, kControlEvents,
-                        Long(std::size(kControlEvents)), kSource, 70);
+                        Long(std::size(kControlEvents)), kMacCustomControlSource, 70);
     const OSStatus st = InstallEventHandler(view->Target(), KeyHandler, Long(std::size(kKeyEvents)),
                                             kKeyEvents, this, nullptr);
-    if (st != noErr) throw cZOVException(kSource, 74, st);
+    if (st != noErr) throw cZOVException(kMacCustomControlSource, 74, st);
     DisableSelf();
     cCustomControl::Create();
 }
@@ -122,7 +122,7 @@ OSStatus cMacCustomControl::HandleControlEvent(EventRef e) {
     case 7: {
         Int part = 0;
         e->Get(FOUR_CC("cprt"), FOUR_CC("cprt"), part);
-        if (part == kFocusNextPart || part == kFocusPreviousPart)
+        if (part == kMacCustomControlFocusNextPart || part == kFocusPreviousPart)
             mHasFocus = !mHasFocus;
         else
             mHasFocus = part != 0;

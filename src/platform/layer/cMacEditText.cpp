@@ -23,7 +23,7 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacEditText";
+const char* const kMacEditTextSource = "UI/Framework/Mac/MacEditText";
 const EventTypeSpec kEvents[] = {
     {FOUR_CC("text"), 1}, {FOUR_CC("text"), 2}, {FOUR_CC("keyb"), 2}, {FOUR_CC("keyb"), 1},
     {FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}, {FOUR_CC("cmds"), 2},
@@ -57,7 +57,7 @@ ControlRef cMacEditText::RestoreFocusControl() { return gRestoreFocusControl; }
 
 void cMacEditText::Create() {
     if (mControlRef) return;
-    const std::u16string text = cMacControl::Title(mDescriptor, "title is NULL", kSource, 95);
+    const std::u16string text = cMacControl::Title(mDescriptor, "title is NULL", kMacEditTextSource, 95);
     auto* view = new EditTextView;
     // The drawn field draws its frame inside its bounds, so it fills the pane's frame.
     view->SetFrame(cMacControl::Bounds(*this, mFrameSize.height));
@@ -67,8 +67,8 @@ void cMacEditText::Create() {
     view->SetJustification(cMacStaticText::Justification(mFontFormat.mJust));
     view->SetText(text);
     view->SetKeyFilter(EditProc, this);
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        110);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)),
+                        kMacEditTextSource, 110);
     DisableSelf();
     HideSelf();
     cEditText::Create();
@@ -335,7 +335,7 @@ OSStatus cMacEditText::HandleCommandStatus(EventRef e) {
     case FOUR_CC("undo"): {
         static const Long kRedoTitles[] = {15, 22, 23, 24, 27};
         static const Long kUndoTitlesOf[] = {14, 16, 17, 18, 21};
-        MenuItem* entry = command.menu->Item(item);
+        plat::MenuItem* entry = command.menu->Item(item);
         if (v->CanRedo()) {
             if (entry) entry->text = Title(kRedoTitles[v->RedoAction()]);
             enable(true);

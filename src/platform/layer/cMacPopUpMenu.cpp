@@ -18,8 +18,9 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacPopUpMenu";
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 4}, {FOUR_CC("cntl"), 13}};
+const char* const kMacPopUpMenuSource = "UI/Framework/Mac/MacPopUpMenu";
+const EventTypeSpec kMacPopUpMenuEvents[] = {
+    {FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 4}, {FOUR_CC("cntl"), 13}};
 // The menu attribute of a plain menu without the check-mark column.
 constexpr ULong kMenuAttrExcludesMarkColumn = 1u << 4;
 
@@ -57,19 +58,19 @@ void cMacPopUpMenu::Create() {
     MenuRef menu = nullptr;
     if (mOwnerDraw) {
         if (!mMDEF) mMDEF = new cCustomMDEF(this);
-        if (!mMDEF->CreateMenu(&menu)) throw cZOVException(kSource, 70, 0);
+        if (!mMDEF->CreateMenu(&menu)) throw cZOVException(kMacPopUpMenuSource, 70, 0);
     } else {
         const OSStatus st =
             CreateNewMenu(++sMenuID, mExcludeMarkColumn ? kMenuAttrExcludesMarkColumn : 0, &menu);
-        if (!menu) throw cZOVException(kSource, 73, st);
+        if (!menu) throw cZOVException(kMacPopUpMenuSource, 73, st);
     }
     auto* view = new PopupButtonView(menu);
     view->SetFrame(cMacControl::Bounds(*this, height));
     view->SetMenuDefinition(mMDEF);
     view->SetExcludesMarkColumn(mExcludeMarkColumn);
     view->SetValue(mControlValue);
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        80);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kMacPopUpMenuEvents,
+                        Long(std::size(kMacPopUpMenuEvents)), kMacPopUpMenuSource, 80);
     DisableSelf();
     cPopUpMenu::Create();
 }
@@ -115,7 +116,8 @@ bool cMacPopUpMenu::RawAddString(const std::wstring& text, Long position) const 
     MenuRef menu = GetMenu();
     if (!menu) return false;
     std::u16string shown;
-    if (!cMacControl::ToPlatformText(text, shown)) throw cZOVException("text is NULL", kSource, 130);
+    if (!cMacControl::ToPlatformText(text, shown))
+        throw cZOVException("text is NULL", kMacPopUpMenuSource, 130);
     const Long count = CountMenuItems(menu);
     const UInt after = position >= 1 && position <= count ? UInt(position - 1) : UInt(count);
     return InsertMenuItemText(menu, shown, after, 0, 0) == noErr;

@@ -19,11 +19,11 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacPushButton";
+const char* const kMacPushButtonSource = "UI/Framework/Mac/MacPushButton";
 // Resource type of the program's icons ('IC' in the resource index).
 constexpr Int kIconResourceType = Int(('I' << 8) | 'C');
 
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
+const EventTypeSpec kMacPushButtonEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
 
 PushButtonView* ViewOf(ControlRef ref) { return static_cast<PushButtonView*>(ToPlatView(ref)); }
 
@@ -60,7 +60,7 @@ void cMacPushButton::Create() {
     const std::u16string title =
         mHelp || mIconID >= 1
             ? std::u16string()
-            : cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kSource, 97);
+            : cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kMacPushButtonSource, 97);
     PushButtonView* view = nullptr;
     if (mHelp) {
         view = new PushButtonView(PushButtonView::kRound);
@@ -79,8 +79,8 @@ void cMacPushButton::Create() {
     }
     view->SetFrame(bounds);
     view->SetTitle(title);
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        150);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kMacPushButtonEvents,
+                        Long(std::size(kMacPushButtonEvents)), kMacPushButtonSource, 150);
     DisableSelf();
     if (mStayDown) view->SetBevelKind(PushButtonView::kBevelRounded);
     cPushButton::Create();

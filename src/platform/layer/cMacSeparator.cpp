@@ -9,7 +9,7 @@ using namespace plat;
 namespace VADIZ {
 
 namespace {
-const char* const kSource = "UI/Framework/Mac/MacSeparator";
+const char* const kMacSeparatorSource = "UI/Framework/Mac/MacSeparator";
 }
 
 cMacSeparator::~cMacSeparator() { cMacControl::Dispose(mControlRef); }
@@ -18,7 +18,7 @@ void cMacSeparator::Create() {
     if (mControlRef) return;
     auto* view = new SeparatorView;
     view->SetFrame(cMacControl::Bounds(*this, mFrameSize.height));
-    cMacControl::Finish(*this, mControlRef, view, nullptr, nullptr, 0, kSource, 30);
+    cMacControl::Finish(*this, mControlRef, view, nullptr, nullptr, 0, kMacSeparatorSource, 30);
     DisableSelf();
     cSeparator::Create();
 }

@@ -14,8 +14,8 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacStaticText";
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 13}};
+const char* const kMacStaticTextSource = "UI/Framework/Mac/MacStaticText";
+const EventTypeSpec kMacStaticTextEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 13}};
 
 }  // namespace
 
@@ -35,14 +35,14 @@ Int cMacStaticText::Justification(Long alignment) {
 void cMacStaticText::Create() {
     if (mControlRef) return;
     const std::u16string text =
-        cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kSource, 52);
+        cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kMacStaticTextSource, 52);
     auto* view = new StaticTextView;
     view->SetFrame(cMacControl::Bounds(*this, mFrameSize.height));
     view->SetTitle(text);
     // Only the alignment of the format counts: the label keeps the small system font.
     view->SetJustification(Justification(mFontFormat.mJust));
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        60);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kMacStaticTextEvents,
+                        Long(std::size(kMacStaticTextEvents)), kMacStaticTextSource, 60);
     DisableSelf();
     cStaticText::Create();
 }

@@ -11,7 +11,7 @@ using namespace plat;
 namespace VADIZ {
 
 namespace {
-const char* const kSource = "UI/Framework/Mac/MacSystemGroupBox";
+const char* const kMacSystemGroupBoxSource = "UI/Framework/Mac/MacSystemGroupBox";
 }
 
 cMacSystemGroupBox::~cMacSystemGroupBox() { cMacControl::Dispose(mControlRef); }
@@ -19,11 +19,11 @@ cMacSystemGroupBox::~cMacSystemGroupBox() { cMacControl::Dispose(mControlRef); }
 void cMacSystemGroupBox::Create() {
     if (mControlRef) return;
     const std::u16string title =
-        cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kSource, 40);
+        cMacControl::Title(mDescriptor, "Control Title CFString is NULL", kMacSystemGroupBoxSource, 40);
     auto* view = new GroupBoxView;
     view->SetFrame(cMacControl::Bounds(*this, mFrameSize.height));
     view->SetTitle(title);
-    cMacControl::Finish(*this, mControlRef, view, nullptr, nullptr, 0, kSource, 46);
+    cMacControl::Finish(*this, mControlRef, view, nullptr, nullptr, 0, kMacSystemGroupBoxSource, 46);
     DisableSelf();
     cSystemGroupBox::Create();
 }
@@ -43,7 +43,7 @@ void cMacSystemGroupBox::InvalidateSelf() { cMacControl::Invalidate(mControlRef)
 
 bool cMacSystemGroupBox::SetDescriptor(const std::wstring& text) {
     if (View* v = ToPlatView(mControlRef))
-        v->SetTitle(cMacControl::Title(text, "Descriptor CFString is NULL", kSource, 70));
+        v->SetTitle(cMacControl::Title(text, "Descriptor CFString is NULL", kMacSystemGroupBoxSource, 70));
     return cSystemGroupBox::SetDescriptor(text);
 }
 

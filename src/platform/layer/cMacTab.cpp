@@ -17,8 +17,8 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacTab";
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 13}};
+const char* const kMacTabSource = "UI/Framework/Mac/MacTab";
+const EventTypeSpec kMacTabEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 13}};
 
 }  // namespace
 
@@ -44,11 +44,12 @@ void cMacTab::Create() {
     std::vector<TabsView::Entry> entries;
     for (Long n = 1; n <= GetPageCount(); ++n)
         entries.push_back(
-            {cMacControl::Title(GetPageTitle(n), "cMacTab::Create - CFString is NULL", kSource, 60), true});
+            {cMacControl::Title(GetPageTitle(n), "cMacTab::Create - CFString is NULL", kMacTabSource, 60),
+             true});
     auto* view = new TabsView(TabsView::Direction(PlatformDirection(mDirection)), std::move(entries));
     view->SetFrame(cMacControl::Bounds(*this, mFrameSize.height));
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        66);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kMacTabEvents, Long(std::size(kMacTabEvents)),
+                        kMacTabSource, 66);
     DisableSelf();
     cTab::Create();
 }

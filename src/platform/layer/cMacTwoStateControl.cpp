@@ -18,7 +18,7 @@ namespace VADIZ {
 
 namespace {
 
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
+const EventTypeSpec kMacTwoStateControlEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
 
 }  // namespace
 
@@ -40,8 +40,8 @@ void cMacTwoStateControl<B, V, T>::Create() {
     }
     // A value set before the control existed is shown; the framework toggles it, not the view.
     view->SetValue(std::max<Long>(0, B::TwoStateToPlatform(this->mControlValue)));
-    cMacControl::Finish(*this, this->mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)),
-                        T::kSource, 70);
+    cMacControl::Finish(*this, this->mControlRef, view, EventHandler, kMacTwoStateControlEvents,
+                        Long(std::size(kMacTwoStateControlEvents)), T::kSource, 70);
     DisableSelf();
     B::Create();
 }

@@ -17,8 +17,8 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacUpDown";
-const EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
+const char* const kMacUpDownSource = "UI/Framework/Mac/MacUpDown";
+const EventTypeSpec kMacUpDownEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 7}};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void cMacUpDown::Create() {
     if (mControlRef) return;
     cWindow* window = GetContainingWindow();
     if (!window || !window->GetWindowImp() || !window->GetWindowImp()->GetPlatformWindow())
-        throw cZOVException("aWindowRef is NULL", kSource, 40);
+        throw cZOVException("aWindowRef is NULL", kMacUpDownSource, 40);
     // Always the theme's size: the pane's own width and height are not used.
     cPoint location;
     cPane::GetOSEmbedderFrameLocation(location);
@@ -36,8 +36,8 @@ void cMacUpDown::Create() {
     view->SetFrame(
         cMacControl::Bounds(location, Long(LittleArrowsView::kWidth), Long(LittleArrowsView::kHeight)));
     view->SetValue(0);
-    cMacControl::Finish(*this, mControlRef, view, EventHandler, kEvents, Long(std::size(kEvents)), kSource,
-                        52);
+    cMacControl::Finish(*this, mControlRef, view, EventHandler, kMacUpDownEvents,
+                        Long(std::size(kMacUpDownEvents)), kMacUpDownSource, 52);
     DisableSelf();
     cUpDown::Create();
 }

@@ -23,8 +23,8 @@ namespace VADIZ {
 
 namespace {
 
-constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
-const char* const kSource = "UI/Framework/Mac/MacWindowImp";
+constexpr ULong MacWindowImpC(const char (&s)[5]) { return FOUR_CC(s); }
+const char* const kMacWindowImpSource = "UI/Framework/Mac/MacWindowImp";
 
 // How long one piece of mouse tracking waits for the button.
 constexpr double kStillDownTimeout = 1.0 / 12.0;
@@ -66,15 +66,15 @@ ULong cMacWindowImp::WindowClassFor(Long kind, bool modal) {
 }
 
 void cMacWindowImp::Create() {
-    if (!mOwner) throw cZOVException("GetWindow() is NULL", kSource, 40);
-    if (mWindowRef) throw cZOVException("GetWindowRef() is not NULL", kSource, 41);
+    if (!mOwner) throw cZOVException("GetWindow() is NULL", kMacWindowImpSource, 40);
+    if (mWindowRef) throw cZOVException("GetWindowRef() is not NULL", kMacWindowImpSource, 41);
     const ULong cls = WindowClassFor(mWindowKind, mOwner->IsModal());
     const HIRect content = MakeRect(mWindowInfo.mLocation.x, mWindowInfo.mLocation.y, mPaneInfo.mSize.width,
                                     mPaneInfo.mSize.height);
     Window* w = CreateNewWindow(cls, kWindowCompositingAttribute | kWindowStandardHandlerAttribute, content);
     if (!w) {
         W_Bug("cMacWindowImp::cMacWindowImp: Failed to create window");
-        throw cZOVException(kSource, 66, paramErr);
+        throw cZOVException(kMacWindowImpSource, 66, paramErr);
     }
     mWindowRef = ToWindowRef(w);
     InstallEventHandler();
@@ -85,22 +85,26 @@ void cMacWindowImp::Create() {
 
 void cMacWindowImp::InstallEventHandler() {
     Window* w = PlatformWindow();
-    if (!w) throw cZOVException("mWndRef is NULL", kSource, 465);
+    if (!w) throw cZOVException("mWndRef is NULL", kMacWindowImpSource, 465);
     static const EventTypeSpec kTypes[] = {
-        {C("wind"), 1004}, {C("wind"), 1005}, {C("wind"), 72}, {C("wind"), 26}, {C("wind"), 27},
-        {C("wind"), 78},   {C("wind"), 5},    {C("wind"), 6},  {C("wind"), 24}, {C("wind"), 25},
-        {C("wind"), 200},  {C("wind"), 201},  {C("mous"), 1},  {C("mous"), 2},  {C("mous"), 6},
-        {C("mous"), 5},    {C("mous"), 10},   {C("keyb"), 1},  {C("cmds"), 1}};
+        {MacWindowImpC("wind"), 1004}, {MacWindowImpC("wind"), 1005}, {MacWindowImpC("wind"), 72},
+        {MacWindowImpC("wind"), 26},   {MacWindowImpC("wind"), 27},   {MacWindowImpC("wind"), 78},
+        {MacWindowImpC("wind"), 5},    {MacWindowImpC("wind"), 6},    {MacWindowImpC("wind"), 24},
+        {MacWindowImpC("wind"), 25},   {MacWindowImpC("wind"), 200},  {MacWindowImpC("wind"), 201},
+        {MacWindowImpC("mous"), 1},    {MacWindowImpC("mous"), 2},    {MacWindowImpC("mous"), 6},
+        {MacWindowImpC("mous"), 5},    {MacWindowImpC("mous"), 10},   {MacWindowImpC("keyb"), 1},
+        {MacWindowImpC("cmds"), 1}};
     OSStatus st = plat::InstallEventHandler(w->Target(), WindowEventHandler, Long(std::size(kTypes)), kTypes,
                                             this, nullptr);
-    if (st != noErr) throw cZOVException(kSource, 465, st);
+    if (st != noErr) throw cZOVException(kMacWindowImpSource, 465, st);
 }
 
 OSStatus cMacWindowImp::WindowEventHandler(EventHandlerCallRef callRef, EventRef event, void* userData) {
     auto* self = static_cast<cMacWindowImp*>(userData);
     if (!self) return CallNextEventHandler(callRef, event);
     Window* named = nullptr;
-    if (event->Get(C("----"), C("wind"), named) == noErr && named && named->RefCon() != self)
+    if (event->Get(MacWindowImpC("----"), MacWindowImpC("wind"), named) == noErr && named &&
+        named->RefCon() != self)
         return CallNextEventHandler(callRef, event);
     if (!self->mOwner) return CallNextEventHandler(callRef, event);
     OSStatus status = eventNotHandledErr;
@@ -118,14 +122,14 @@ OSStatus cMacWindowImp::ProcessOK() {
     View* button = w->DefaultButton();
     if (!button || !button->IsShown() || !button->IsEnabled()) return noErr;
     {
-        EventHolder click(CreateEvent(C("cntl"), 2, GetCurrentEventTime() + 3));
-        click->Set(C("----"), C("ctrl"), button);
-        click->Set(C("cprt"), C("cprt"), Int(10));
+        EventHolder click(CreateEvent(MacWindowImpC("cntl"), 2, GetCurrentEventTime() + 3));
+        click->Set(MacWindowImpC("----"), MacWindowImpC("ctrl"), button);
+        click->Set(MacWindowImpC("cprt"), MacWindowImpC("cprt"), Int(10));
         SendEventToEventTarget(click.get(), button->Target());
     }
-    EventHolder hit(CreateEvent(C("cntl"), 1));
-    hit->Set(C("----"), C("ctrl"), button);
-    hit->Set(C("cprt"), C("cprt"), Int(10));
+    EventHolder hit(CreateEvent(MacWindowImpC("cntl"), 1));
+    hit->Set(MacWindowImpC("----"), MacWindowImpC("ctrl"), button);
+    hit->Set(MacWindowImpC("cprt"), MacWindowImpC("cprt"), Int(10));
     return SendEventToEventTarget(hit.get(), button->Target());
 }
 
@@ -134,34 +138,39 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
     const ULong cls = event->Class(), kind = event->Kind();
     OSStatus status = eventNotHandledErr;
     bool answered = false;
-    auto pointIn = [&](ULong name, HIPoint& p) { return event->Get(name, C("hipt"), p) == noErr; };
-    if (cls == C("cmds") && kind == 1) {
+    auto pointIn = [&](ULong name, HIPoint& p) {
+        return event->Get(name, MacWindowImpC("hipt"), p) == noErr;
+    };
+    if (cls == MacWindowImpC("cmds") && kind == 1) {
         HICommandExtended command;
-        if (event->Get(C("----"), C("hcmd"), command) == noErr && command.commandID == C("ok  ")) {
+        if (event->Get(MacWindowImpC("----"), MacWindowImpC("hcmd"), command) == noErr &&
+            command.commandID == MacWindowImpC("ok  ")) {
             status = ProcessOK();
             answered = true;
         }
-    } else if (cls == C("keyb") && kind == 1) {
+    } else if (cls == MacWindowImpC("keyb") && kind == 1) {
         char16_t ch = 0;
         ULong code = 0, mods = 0;
-        event->Get(C("kuni"), C("utxt"), ch);
-        event->Get(C("kcod"), C("magn"), code);
+        event->Get(MacWindowImpC("kuni"), MacWindowImpC("utxt"), ch);
+        event->Get(MacWindowImpC("kcod"), MacWindowImpC("magn"), code);
         if (ch == 0) {
             // Return and Enter type nothing: they press the default button.
             status = code == 36 || code == 76 ? ProcessOK() : eventNotHandledErr;
             answered = true;
-        } else if (event->Get(C("kmod"), C("magn"), mods) == noErr) {
+        } else if (event->Get(MacWindowImpC("kmod"), MacWindowImpC("magn"), mods) == noErr) {
             cKeyInfo info(ULong(ch), mods);
             mOwner->ProcessEvent(mOwner, kMsgKeyDown, mOwner->GetPaneID(), &info);
         }
-    } else if (cls == C("mous") && kind == 1) {
+    } else if (cls == MacWindowImpC("mous") && kind == 1) {
         HIPoint where;
         UInt button = 1;
-        if (pointIn(C("wmou"), where) && event->Get(C("mbtn"), C("mbtn"), button) == noErr && w) {
+        if (pointIn(MacWindowImpC("wmou"), where) &&
+            event->Get(MacWindowImpC("mbtn"), MacWindowImpC("mbtn"), button) == noErr && w) {
             View* under = w->Root()->FindViewAt(where);
             cPane* pane = PaneOf(under);
             const bool onCancel =
-                under && under->KindSignature() == C("appl") && under->KindCode() == C("push") &&
+                under && under->KindSignature() == MacWindowImpC("appl") &&
+                under->KindCode() == MacWindowImpC("push") &&
                 (under == w->CancelButton() ||
                  (pane && mOwner->GetCancelButtonID() && pane->GetPaneID() == mOwner->GetCancelButtonID()));
             // A press on Cancel must not make the fields check their contents first.
@@ -170,25 +179,26 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
                 mOwner->BroadcastPaneMessage(kMsgLeftButtonDown, &p);
             }
         }
-    } else if (cls == C("mous") && kind == 2) {
+    } else if (cls == MacWindowImpC("mous") && kind == 2) {
         HIPoint where;
         UInt button = 1;
-        if (pointIn(C("wmou"), where) && event->Get(C("mbtn"), C("mbtn"), button) == noErr && button == 1) {
+        if (pointIn(MacWindowImpC("wmou"), where) &&
+            event->Get(MacWindowImpC("mbtn"), MacWindowImpC("mbtn"), button) == noErr && button == 1) {
             cPoint p(Long(where.x), Long(where.y));
             mOwner->ProcessEvent(mOwner, kMsgLeftButtonUp, kNullPaneID, &p);
         }
-    } else if (cls == C("mous") && (kind == 5 || kind == 6) && w) {
+    } else if (cls == MacWindowImpC("mous") && (kind == 5 || kind == 6) && w) {
         HIPoint where;
-        if (pointIn(C("wmou"), where)) {
+        if (pointIn(MacWindowImpC("wmou"), where)) {
             View* under = w->Root()->FindViewAt(where);
             if (under && under != w->Root() && under != mContentView && under->IsActive()) {
-                EventHolder test(CreateEvent(C("cntl"), 3));
-                test->Set(C("mloc"), C("hipt"), under->ConvertFromWindow(where));
+                EventHolder test(CreateEvent(MacWindowImpC("cntl"), 3));
+                test->Set(MacWindowImpC("mloc"), MacWindowImpC("hipt"), under->ConvertFromWindow(where));
                 Int part = 0;
                 if (SendEventToEventTarget(test.get(), under->Target()) == noErr)
-                    test->Get(C("cprt"), C("cprt"), part);
-                if (kind == 5 && part == 5 && under->KindSignature() == C("appl") &&
-                    under->KindCode() == C("eutx")) {
+                    test->Get(MacWindowImpC("cprt"), MacWindowImpC("cprt"), part);
+                if (kind == 5 && part == 5 && under->KindSignature() == MacWindowImpC("appl") &&
+                    under->KindCode() == MacWindowImpC("eutx")) {
                     SET_CURSOR(506);
                     status = noErr;
                     answered = true;
@@ -198,7 +208,7 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
                 }
             }
         }
-    } else if (cls == C("wind")) {
+    } else if (cls == MacWindowImpC("wind")) {
         switch (kind) {
         case 5:
             mOwner->ProcessEvent(mOwner, kMsgWindowActivate, kNullPaneID, nullptr);
@@ -216,7 +226,7 @@ OSStatus cMacWindowImp::HandleWindowEvent(EventHandlerCallRef callRef, EventRef 
             return noErr;
         case 78: {
             HIPoint global;
-            if (pointIn(C("mloc"), global) && w) {
+            if (pointIn(MacWindowImpC("mloc"), global) && w) {
                 const HIRect c = w->ContentBounds();
                 cPoint p(Long(global.x - c.origin.x), Long(global.y - c.origin.y));
                 mOwner->ProcessEvent(mOwner, kMsgContextClick, kNullPaneID, &p);
@@ -247,7 +257,7 @@ void cMacWindowImp::ShowModal(cWindow*, bool standardLoop) {
     Window* w = PlatformWindow();
     if (standardLoop) {
         OSStatus st = w ? RunAppModalLoopForWindow(w) : paramErr;
-        if (st != noErr) throw cZOVException(kSource, 239, st);
+        if (st != noErr) throw cZOVException(kMacWindowImpSource, 239, st);
         return;
     }
     RunCustomLoop();
@@ -255,13 +265,13 @@ void cMacWindowImp::ShowModal(cWindow*, bool standardLoop) {
 
 void cMacWindowImp::RunCustomLoop() {
     Window* w = PlatformWindow();
-    if (!w) throw cZOVException(kSource, 246, Long(C("!wnd")));
+    if (!w) throw cZOVException(kMacWindowImpSource, 246, Long(MacWindowImpC("!wnd")));
     const HIRect bounds = GetWindowBounds(w, kWindowStructureRgn);
     RetainWindow(w);
     OSStatus st = BeginAppModalStateForWindow(w);
     if (st != noErr) {
         ReleaseWindow(w);
-        throw cZOVException(kSource, 257, st);
+        throw cZOVException(kMacWindowImpSource, 257, st);
     }
     while (!mStandardModalLoop) {
         EventRef e = nullptr;
@@ -281,7 +291,8 @@ void cMacWindowImp::RunCustomLoop() {
             break;
         }
         HIPoint global;
-        if (e->Class() == C("mous") && e->Kind() == 1 && e->Get(C("mloc"), C("hipt"), global) == noErr &&
+        if (e->Class() == MacWindowImpC("mous") && e->Kind() == 1 &&
+            e->Get(MacWindowImpC("mloc"), MacWindowImpC("hipt"), global) == noErr &&
             !bounds.Contains(global)) {
             // The click that closes a pop-up is consumed.
             EndDialog();
@@ -289,7 +300,7 @@ void cMacWindowImp::RunCustomLoop() {
             break;
         }
         st = SendEventToEventTarget(e, GetEventDispatcherTarget());
-        if (e->Class() == C("mous") && e->Kind() == 5 && st == paramErr) st = noErr;
+        if (e->Class() == MacWindowImpC("mous") && e->Kind() == 5 && st == paramErr) st = noErr;
         ReleaseEvent(e);
         if (st != noErr && st != eventNotHandledErr) break;
     }

@@ -17,7 +17,7 @@ struct Folder {
     std::string path;
 };
 
-struct Table {
+struct FolderIdsTable {
     std::mutex lock;
     std::vector<std::uint64_t> devices;  // volume -100 - i is devices[i]
     std::map<std::pair<std::uint64_t, std::uint64_t>, Long> byIdentity;
@@ -26,14 +26,14 @@ struct Table {
     Long nextId = 100;
 };
 
-Table& TheTable() {
-    static Table t;
+FolderIdsTable& FolderIdsTheTable() {
+    static FolderIdsTable t;
     return t;
 }
 
 constexpr Int kFirstVolume = -100;
 
-Int VolumeLocked(Table& t, std::uint64_t dev) {
+Int VolumeLocked(FolderIdsTable& t, std::uint64_t dev) {
     for (size_t i = 0; i < t.devices.size(); ++i)
         if (t.devices[i] == dev) return Int(kFirstVolume - Int(i));
     t.devices.push_back(dev);
@@ -45,7 +45,7 @@ Int VolumeLocked(Table& t, std::uint64_t dev) {
 namespace FolderIds {
 
 Int VolumeOf(std::uint64_t dev) {
-    Table& t = TheTable();
+    FolderIdsTable& t = FolderIdsTheTable();
     std::lock_guard<std::mutex> g(t.lock);
     return VolumeLocked(t, dev);
 }
@@ -53,7 +53,7 @@ Int VolumeOf(std::uint64_t dev) {
 bool IdsOf(const std::string& path, Int& vRefNum, Long& dirID) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    Table& t = TheTable();
+    FolderIdsTable& t = FolderIdsTheTable();
     std::lock_guard<std::mutex> g(t.lock);
     vRefNum = VolumeLocked(t, std::uint64_t(st.st_dev));
     auto key = std::make_pair(std::uint64_t(st.st_dev), std::uint64_t(st.st_ino));
@@ -70,7 +70,7 @@ bool IdsOf(const std::string& path, Int& vRefNum, Long& dirID) {
 }
 
 Int PathOf(Int vRefNum, Long dirID, std::string& path) {
-    Table& t = TheTable();
+    FolderIdsTable& t = FolderIdsTheTable();
     Folder f;
     {
         std::lock_guard<std::mutex> g(t.lock);

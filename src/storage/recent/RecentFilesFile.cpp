@@ -11,7 +11,7 @@
 namespace {
 
 constexpr ULong kMagic = FOUR_CC("VRcF");
-constexpr UInt kVersion = 1;
+constexpr UInt kRecentFilesFileVersion = 1;
 // Entries larger than this are damage, not alias records.
 constexpr Long kMaxEntry = 1 << 20;
 
@@ -58,7 +58,7 @@ void rRecentFiles::SetDead(size_t i, bool d) {
 std::vector<char> rRecentFiles::Bytes() const {
     std::vector<char> out;
     Put(out, kMagic);
-    Put(out, kVersion);
+    Put(out, kRecentFilesFileVersion);
     Put(out, hasMax ? max : NilI);
     Put(out, hasList ? Long(entries.size()) : Long(-1));
     if (hasList)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr UInt kVersion = 2;
+constexpr UInt kResLoctrVersion = 2;
 constexpr Int kFolder = cFileInfo::FileInf_UserData_Shared_AppData;
 constexpr Int kType = 1;
 constexpr Int kId = 1000;
@@ -130,7 +130,7 @@ Int cResLoctr::ResLoctr_ApndTo_RWBf(cRWBf* stream) {
     W_Bug_Str("cResLoctr - mCommonResPath: ", *mCommonResPath);
     W_Bug_Str("cResLoctr - mCommonResPath2: ", *mCommonResPath2);
     W_Bug_Str("cResLoctr - mUIResPath: ", *mUIResPath);
-    Int err = stream->RWBf_Apnd_UInt(kVersion);
+    Int err = stream->RWBf_Apnd_UInt(kResLoctrVersion);
     if (!err) err = stream->RWBf_Apnd_Bool(Bool(mFlag ? 1 : 0));
     if (!err) err = mCommonResPath->Str_ApndTo_RWBf(stream);
     if (!err) err = mCommonResPath2->Str_ApndTo_RWBf(stream);

@@ -18,8 +18,8 @@ namespace VADIZ {
 
 namespace {
 
-constexpr PopUpMessages kMessages{kMsgBarPopUpClick, kMsgBarPopUpSetup, kMsgBarPopUpGainFocus,
-                                  kMsgBarPopUpLoseFocus};
+constexpr PopUpMessages kBarPopUpMessages{kMsgBarPopUpClick, kMsgBarPopUpSetup, kMsgBarPopUpGainFocus,
+                                          kMsgBarPopUpLoseFocus};
 
 const char* const kModeWords[] = {"bar", "milestone", "all"};
 
@@ -157,13 +157,14 @@ bool cBarPopUp::DrawItem(cPopUpMenuItem& item) {
 }
 
 bool cBarPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
+    if (!source || source != mPart)
+        return HandlePopUpOwnEvent(*this, kBarPopUpMessages, source, msg, id, data);
     switch (msg) {
     case kMsgPopUpMenuClick: {
         if (!mDocument) break;
         const auto chosen = mStyleMap.find(mPart->GetControlValue());
         mControlValue = chosen == mStyleMap.end() ? 0 : Long(chosen->second);
-        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+        return cControl::HandleEvent(this, kBarPopUpMessages.click, mPaneID, nullptr);
     }
     case kMsgPopUpMenuCustomDraw:
         if (!mDocument || !data) break;
@@ -175,7 +176,7 @@ bool cBarPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) 
     default:
         break;
     }
-    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kBarPopUpMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

@@ -22,24 +22,25 @@ constexpr ULong kPushButtonIDFactor = 2000;
 constexpr Long kButtonWidth = 13;
 constexpr Long kEditTextInset = 14;
 
-struct Word {
+struct ClockWord {
     const char* word;
     Long value;
 };
 
 // Each format has a long name, which the writer uses, and a short one.
-const Word kDateWords[] = {{"mmddyy", cClock::kMMDDYY},     {"dmy", cClock::kMMDDYY},
-                           {"mmddyyyy", cClock::kMMDDYYYY}, {"dmyy", cClock::kMMDDYYYY},
-                           {"mmyy", cClock::kMMYY},         {"my", cClock::kMMYY},
-                           {"mmyyyy", cClock::kMMYYYY},     {"myy", cClock::kMMYYYY}};
-const Word kTimeWords[] = {
+const ClockWord kDateWords[] = {{"mmddyy", cClock::kMMDDYY},     {"dmy", cClock::kMMDDYY},
+                                {"mmddyyyy", cClock::kMMDDYYYY}, {"dmyy", cClock::kMMDDYYYY},
+                                {"mmyy", cClock::kMMYY},         {"my", cClock::kMMYY},
+                                {"mmyyyy", cClock::kMMYYYY},     {"myy", cClock::kMMYYYY}};
+const ClockWord kTimeWords[] = {
     {"hhmm", cClock::kHHMM}, {"hm", cClock::kHHMM}, {"hhmmss", cClock::kHHMMSS}, {"hms", cClock::kHHMMSS}};
 
 template <size_t N>
-void ReadWord(const XML::CXMLObject& element, const char* attribute, const Word (&words)[N], Long& value) {
+void ClockReadWord(const XML::CXMLObject& element, const char* attribute, const ClockWord (&words)[N],
+                   Long& value) {
     std::string word;
     if (!element.GetAttribute(attribute, word)) return;
-    for (const Word& w : words)
+    for (const ClockWord& w : words)
         if (word == w.word) {
             value = w.value;
             return;
@@ -47,8 +48,8 @@ void ReadWord(const XML::CXMLObject& element, const char* attribute, const Word 
 }
 
 template <size_t N>
-const char* LongWord(const Word (&words)[N], Long value) {
-    for (const Word& w : words)
+const char* LongWord(const ClockWord (&words)[N], Long value) {
+    for (const ClockWord& w : words)
         if (w.value == value) return w.word;
     return nullptr;
 }
@@ -84,8 +85,8 @@ void cClock::ReadAttributes(cResourceParser& parser, const XML::CXMLObject& elem
             mMode = kTimeMode;
     }
     if (const XML::CXMLObject* display = element.FindEmbeddedChild(std::string("display"), false)) {
-        ReadWord(*display, "date", kDateWords, mDateFormat);
-        ReadWord(*display, "time", kTimeWords, mTimeFormat);
+        ClockReadWord(*display, "date", kDateWords, mDateFormat);
+        ClockReadWord(*display, "time", kTimeWords, mTimeFormat);
     }
     // The older name counts only where the newer one is absent.
     if (element.FindEmbeddedChild(std::string("allowempty"), false))

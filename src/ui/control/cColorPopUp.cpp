@@ -13,8 +13,8 @@ namespace VADIZ {
 
 namespace {
 
-constexpr PopUpMessages kMessages{kMsgColorPopUpClick, kMsgColorPopUpSetup, kMsgColorPopUpGainFocus,
-                                  kMsgColorPopUpLoseFocus};
+constexpr PopUpMessages kColorPopUpMessages{kMsgColorPopUpClick, kMsgColorPopUpSetup, kMsgColorPopUpGainFocus,
+                                            kMsgColorPopUpLoseFocus};
 
 }  // namespace
 
@@ -94,7 +94,8 @@ bool cColorPopUp::DrawSwatch(void* data) {
 }
 
 bool cColorPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
+    if (!source || source != mPart)
+        return HandlePopUpOwnEvent(*this, kColorPopUpMessages, source, msg, id, data);
     switch (msg) {
     case kMsgTooltip:
     case kMsgBalloon:
@@ -104,10 +105,10 @@ bool cColorPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data
         const cZOVColor before = mColor;
         cColorMgr::ShowColorDialog(&mColor);
         if (mColor != before || mColor.IsNull() != before.IsNull()) mPart->Invalidate();
-        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+        return cControl::HandleEvent(this, kColorPopUpMessages.click, mPaneID, nullptr);
     }
     case kMsgCustomControlSetup:
-        return cControl::HandleEvent(this, kMessages.setup, mPaneID, data);
+        return cControl::HandleEvent(this, kColorPopUpMessages.setup, mPaneID, data);
     case kMsgCustomControlDraw:
         return DrawSwatch(data);
     default:

@@ -12,13 +12,13 @@ namespace VADIZ {
 
 namespace {
 
-struct Flag {
+struct ComboBoxFlag {
     const char* name;
     bool cComboBox::*member;
     bool byDefault;
 };
 
-const Flag kFlags[] = {
+const ComboBoxFlag kComboBoxFlags[] = {
     {"wantenter", &cComboBox::mWantEnter, false},
     {"wantescape", &cComboBox::mWantEscape, false},
     {"wanttab", &cComboBox::mWantTab, false},
@@ -42,7 +42,8 @@ void cComboBox::ReadAttributes(cResourceParser& parser, const XML::CXMLObject& e
     cStandardControl::ReadAttributes(parser, element);
     mFormatChecker.Read(parser, element);
     mFontFormat.Read(parser, element);
-    for (const Flag& f : kFlags) cResourceParser::GetChildBool(element, f.name, this->*f.member);
+    for (const ComboBoxFlag& f : kComboBoxFlags)
+        cResourceParser::GetChildBool(element, f.name, this->*f.member);
     ReadLayoutItems(parser, element, mPaneID, mLayoutItems);
 }
 
@@ -50,7 +51,7 @@ void cComboBox::WriteAttributes(cResourceParser& parser, XML::CXMLObject& elemen
     cStandardControl::WriteAttributes(parser, element);
     mFormatChecker.Write(parser, element);
     mFontFormat.Write(parser, element);
-    for (const Flag& f : kFlags)
+    for (const ComboBoxFlag& f : kComboBoxFlags)
         if (this->*f.member != f.byDefault)
             cResourceParser::AddChildValue(element, f.name, this->*f.member ? "true" : "false");
     WriteLayoutItems(parser, element, mLayoutItems);

@@ -9,7 +9,7 @@ namespace VADIZ {
 
 namespace {
 
-constexpr ULong kPartIDFactor = 1000;
+constexpr ULong kCustomGroupBoxPartIDFactor = 1000;
 constexpr Long kTitleHeight = 14;
 constexpr Long kRuleHeight = 2;
 
@@ -39,7 +39,7 @@ void cCustomGroupBox::Create() {
             delete title;
             delete rule;
         } else {
-            const ULong id = mPaneID * kPartIDFactor;
+            const ULong id = mPaneID * kCustomGroupBoxPartIDFactor;
             const Long width = mFrameSize.width;
             title->SetPaneInfo(
                 cPaneInfo(id, kNullPoint, cSize(width, kTitleHeight), mDescriptor, true, true));

@@ -17,25 +17,25 @@ namespace VADIZ {
 
 namespace {
 
-std::wstring Wide(const cStr& s) {
+std::wstring EditTextWide(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
     return w;
 }
 
-cStr Str(const std::wstring& w) {
+cStr EditTextStr(const std::wstring& w) {
     cStr s;
     s.Str_Cpy(w);
     return s;
 }
 
-struct Flag {
+struct EditTextFlag {
     const char* name;
     bool cEditText::*member;
     bool byDefault;
 };
 
-const Flag kFlags[] = {
+const EditTextFlag kEditTextFlags[] = {
     {"password", &cEditText::mPassword, false},      {"thin", &cEditText::mThin, false},
     {"multiline", &cEditText::mMultiline, false},    {"wantenter", &cEditText::mWantEnter, false},
     {"wantescape", &cEditText::mWantEscape, false},  {"wanttab", &cEditText::mWantTab, false},
@@ -80,13 +80,14 @@ IXMLResource* cEditText::CreateInstance() {
 void cEditText::ReadAttributes(cResourceParser& parser, const XML::CXMLObject& element) {
     mFormatChecker.Read(parser, element);
     mFontFormat.Read(parser, element);
-    for (const Flag& f : kFlags) cResourceParser::GetChildBool(element, f.name, this->*f.member);
+    for (const EditTextFlag& f : kEditTextFlags)
+        cResourceParser::GetChildBool(element, f.name, this->*f.member);
 }
 
 void cEditText::WriteAttributes(cResourceParser& parser, XML::CXMLObject& element) const {
     mFormatChecker.Write(parser, element);
     mFontFormat.Write(parser, element);
-    for (const Flag& f : kFlags)
+    for (const EditTextFlag& f : kEditTextFlags)
         if (this->*f.member != f.byDefault)
             cResourceParser::AddChildValue(element, f.name, this->*f.member ? "true" : "false");
 }
@@ -229,19 +230,19 @@ bool cEditText::SetFloat(Double value) {
     cStr out;
     cNumLib::NumLib_NumStr_From_Double(value, &out, true, cNumLib::NumLib_NumDispFormat(2), nullptr, nullptr,
                                        true);
-    return SetDescriptor(Wide(out));
+    return SetDescriptor(EditTextWide(out));
 }
 
 bool cEditText::SetDate(Long day) {
     cStr out;
     cDateTime::DateTime_DateStr_From_DayNum(day, &out, 3, 7);
-    return SetDescriptor(Wide(out));
+    return SetDescriptor(EditTextWide(out));
 }
 
 bool cEditText::SetTime(Int minute) {
     cStr out;
     cDateTime::DateTime_TimeStr_From_MinNum(minute, &out, -1);
-    return SetDescriptor(Wide(out));
+    return SetDescriptor(EditTextWide(out));
 }
 
 Long cEditText::GetInteger() const {
@@ -254,7 +255,7 @@ Double cEditText::GetFloat() const {
     std::wstring text;
     GetDescriptor(text);
     if (text.empty()) return NilD;
-    const cStr in = Str(text);
+    const cStr in = EditTextStr(text);
     Double value = NilD;
     return cNumLib::NumLib_Double_From_NumStr(&in, &value, nullptr) ? value : NilD;
 }
@@ -262,7 +263,7 @@ Double cEditText::GetFloat() const {
 Long cEditText::GetDate() const {
     std::wstring text;
     GetDescriptor(text);
-    const cStr in = Str(text);
+    const cStr in = EditTextStr(text);
     Long day = NilL;
     return cDateTime::DateTime_DayNum_From_Str(&in, &day, NilI) ? day : NilL;
 }
@@ -270,7 +271,7 @@ Long cEditText::GetDate() const {
 Int cEditText::GetTime() const {
     std::wstring text;
     GetDescriptor(text);
-    const cStr in = Str(text);
+    const cStr in = EditTextStr(text);
     Int minute = NilI;
     return cDateTime::DateTime_MinNum_From_Str(&in, &minute, NilI) ? minute : NilI;
 }

@@ -63,7 +63,8 @@ UInt Component(const std::string& word) {
 }
 
 // Reads one of three words into 1, 2 or 3; any other word leaves the value.
-void ReadWord(const XML::CXMLObject& font, const char* name, const char* const (&words)[3], Long& value) {
+void FontFormatReadWord(const XML::CXMLObject& font, const char* name, const char* const (&words)[3],
+                        Long& value) {
     std::string word;
     if (!font.GetAttribute(name, word)) return;
     for (Long i = 0; i < 3; ++i)
@@ -108,12 +109,12 @@ void cFontFormat::Read(cResourceParser&, const XML::CXMLObject& element) {
     static const char* const kSpacing[3] = {"single", "oneandahalf", "double"};
     static const char* const kVJust[3] = {"top", "center", "bottom"};
     static const char* const kJust[3] = {"left", "center", "right"};
-    ReadWord(*font, "spacing", kSpacing, mSpacing);
-    ReadWord(*font, "vjust", kVJust, mVertJust);
+    FontFormatReadWord(*font, "spacing", kSpacing, mSpacing);
+    FontFormatReadWord(*font, "vjust", kVJust, mVertJust);
     if (font->GetAttribute("just", text))
-        ReadWord(*font, "just", kJust, mJust);
+        FontFormatReadWord(*font, "just", kJust, mJust);
     else
-        ReadWord(*font, "justification", kJust, mJust);
+        FontFormatReadWord(*font, "justification", kJust, mJust);
 }
 
 void cFontFormat::Write(cResourceParser&, XML::CXMLObject& element) const {

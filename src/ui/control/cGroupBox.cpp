@@ -12,7 +12,7 @@ namespace VADIZ {
 namespace {
 
 // Parts of a control take their owner's pane id times 1000.
-constexpr ULong kPartIDFactor = 1000;
+constexpr ULong kGroupBoxPartIDFactor = 1000;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void cGroupBox::Create() {
         } else {
             cPaneInfo info = GetPaneInfo();
             info.mLocation = kNullPoint;
-            info.mID = mPaneID * kPartIDFactor;
+            info.mID = mPaneID * kGroupBoxPartIDFactor;
             inner->SetPaneInfo(info);
             inner->PutInside(this);
             // First among the sub-panes: the view's creation below makes it before the group's

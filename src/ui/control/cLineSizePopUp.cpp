@@ -18,8 +18,8 @@ namespace VADIZ {
 
 namespace {
 
-constexpr PopUpMessages kMessages{kMsgLineSizePopUpClick, kMsgLineSizePopUpSetup, kMsgLineSizePopUpGainFocus,
-                                  kMsgLineSizePopUpLoseFocus};
+constexpr PopUpMessages kLineSizePopUpMessages{kMsgLineSizePopUpClick, kMsgLineSizePopUpSetup,
+                                               kMsgLineSizePopUpGainFocus, kMsgLineSizePopUpLoseFocus};
 
 // The menu always has this many items.
 constexpr Long kMenuItems = 7;
@@ -29,7 +29,7 @@ constexpr Long kMinMenuWidth = 90;
 constexpr double kFloatStep = 0.25;
 constexpr Long kFloatPlaces = 2;
 
-struct Flag {
+struct LineSizePopUpFlag {
     const char* name;
     bool cLineSizePopUp::*member;
     bool byDefault;
@@ -37,7 +37,7 @@ struct Flag {
 
 Int Cut16(Long v) { return Int(std::clamp<Long>(v, -32768, 32767)); }
 
-const Flag kFlags[] = {
+const LineSizePopUpFlag kLineSizePopUpFlags[] = {
     {"showhairline", &cLineSizePopUp::mShowHairline, true},
     {"showzero", &cLineSizePopUp::mShowZero, false},
     {"longwords", &cLineSizePopUp::mLongWords, true},
@@ -57,14 +57,15 @@ IXMLResource* cLineSizePopUp::CreateInstance() {
 
 void cLineSizePopUp::ReadAttributes(cResourceParser& parser, const XML::CXMLObject& element) {
     cControl::ReadAttributes(parser, element);
-    for (const Flag& f : kFlags) cResourceParser::GetChildBool(element, f.name, this->*f.member);
+    for (const LineSizePopUpFlag& f : kLineSizePopUpFlags)
+        cResourceParser::GetChildBool(element, f.name, this->*f.member);
     mFrameSize.height = GetControlMacHeight();
     W_Bug("cLineSizePopUp::ReadAttributes - mFrameSize.width = ", mFrameSize.width);
 }
 
 void cLineSizePopUp::WriteAttributes(cResourceParser& parser, XML::CXMLObject& element) const {
     cControl::WriteAttributes(parser, element);
-    for (const Flag& f : kFlags)
+    for (const LineSizePopUpFlag& f : kLineSizePopUpFlags)
         if (this->*f.member != f.byDefault)
             cResourceParser::AddChildValue(element, f.name, this->*f.member ? "true" : "false");
 }
@@ -167,12 +168,13 @@ void cLineSizePopUp::DrawLine(ZOV::DrawingContext& dc, Long item, Rect r) {
 }
 
 bool cLineSizePopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (!source || source != Part()) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
+    if (!source || source != Part())
+        return HandlePopUpOwnEvent(*this, kLineSizePopUpMessages, source, msg, id, data);
     switch (msg) {
     case kMsgPopUpMenuClick:
         if (mFloatSize) return false;
         mLineSize = LineSizeFromControlValue(mPopUpPart->GetControlValue());
-        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+        return cControl::HandleEvent(this, kLineSizePopUpMessages.click, mPaneID, nullptr);
     case kMsgSpinBoxModified: {
         if (!mFloatSize) return false;
         // To the nearest hundredth: 0.29 points is held as a double just below 0.29.
@@ -181,14 +183,14 @@ bool cLineSizePopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* d
             const double hundredths = std::round(points * 100.0);
             if (hundredths > double(NilL) && hundredths <= double(MaxL)) mLineSize = Long(hundredths);
         }
-        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+        return cControl::HandleEvent(this, kLineSizePopUpMessages.click, mPaneID, nullptr);
     }
     case kMsgSpinBoxSetup:
         return false;
     case kMsgSpinBoxGainFocus:
-        return cControl::HandleEvent(this, kMessages.gainFocus, mPaneID, data);
+        return cControl::HandleEvent(this, kLineSizePopUpMessages.gainFocus, mPaneID, data);
     case kMsgSpinBoxLoseFocus:
-        return cControl::HandleEvent(this, kMessages.loseFocus, mPaneID, data);
+        return cControl::HandleEvent(this, kLineSizePopUpMessages.loseFocus, mPaneID, data);
     case kMsgPopUpMenuCustomDraw: {
         if (mFloatSize) return false;
         if (!data) break;
@@ -216,7 +218,7 @@ bool cLineSizePopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* d
     default:
         break;
     }
-    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kLineSizePopUpMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

@@ -14,8 +14,8 @@ namespace VADIZ {
 
 namespace {
 
-constexpr PopUpMessages kMessages{kMsgPatternPopUpClick, kMsgPatternPopUpSetup, kMsgPatternPopUpGainFocus,
-                                  kMsgPatternPopUpLoseFocus};
+constexpr PopUpMessages kPatternPopUpMessages{kMsgPatternPopUpClick, kMsgPatternPopUpSetup,
+                                              kMsgPatternPopUpGainFocus, kMsgPatternPopUpLoseFocus};
 
 // The drawing layer's pattern items.
 constexpr Long kPatternItems = 58;
@@ -107,12 +107,13 @@ bool cPatternPopUp::DrawItem(cPopUpMenuItem& item) {
 }
 
 bool cPatternPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* data) {
-    if (!source || source != mPart) return HandlePopUpOwnEvent(*this, kMessages, source, msg, id, data);
+    if (!source || source != mPart)
+        return HandlePopUpOwnEvent(*this, kPatternPopUpMessages, source, msg, id, data);
     switch (msg) {
     case kMsgPopUpMenuClick:
         mPatID = PATID_FROM_ITEMNUM(Int(mPart->GetControlValue()));
         mPart->SetControlValue(ITEMNUM_FROM_PATID(mPatID));
-        return cControl::HandleEvent(this, kMessages.click, mPaneID, nullptr);
+        return cControl::HandleEvent(this, kPatternPopUpMessages.click, mPaneID, nullptr);
     case kMsgPopUpMenuCustomDraw:
         if (!data) break;
         // The no-pattern text travels on, so the controller may add to it.
@@ -125,7 +126,7 @@ bool cPatternPopUp::HandleEvent(cPane* source, MessageID msg, ULong id, void* da
     default:
         break;
     }
-    return HandlePopUpPartEvent(*this, kMessages, source, msg, id, data);
+    return HandlePopUpPartEvent(*this, kPatternPopUpMessages, source, msg, id, data);
 }
 
 }  // namespace VADIZ

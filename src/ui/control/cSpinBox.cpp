@@ -15,9 +15,9 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/SpinBox";
+const char* const kSpinBoxSource = "UI/Framework/SpinBox";
 // The parts' ids are the spin box's times these.
-constexpr ULong kEditTextIDFactor = 1000;
+constexpr ULong kSpinBoxEditTextIDFactor = 1000;
 constexpr ULong kUpDownIDFactor = 2000;
 
 // A whole number toward zero, held to the 32-bit range.
@@ -69,11 +69,11 @@ void cSpinBox::Create() {
     const cPaneInfo info = GetPaneInfo();
 
     cEditText* edit = factory ? factory->CreateEditTextControl() : nullptr;
-    if (!edit) throw cZOVException("mEditText is NULL", kSource, 89);
+    if (!edit) throw cZOVException("mEditText is NULL", kSpinBoxSource, 89);
     cPaneInfo editInfo = info;
     editInfo.mLocation = cPoint(0, 1);
     editInfo.mSize = cSize(info.mSize.width - 20, info.mSize.height);
-    editInfo.mID = info.mID * kEditTextIDFactor;
+    editInfo.mID = info.mID * kSpinBoxEditTextIDFactor;
     edit->SetPaneInfo(editInfo);
     edit->PutInside(this);
     edit->GetFormatChecker() = mFormatChecker;
@@ -81,7 +81,7 @@ void cSpinBox::Create() {
     mEditText = edit;
 
     cUpDown* arrows = factory ? factory->CreateUpDownControl() : nullptr;
-    if (!arrows) throw cZOVException("mUpDown is NULL", kSource, 100);
+    if (!arrows) throw cZOVException("mUpDown is NULL", kSpinBoxSource, 100);
     cPaneInfo arrowsInfo = info;
     arrowsInfo.mLocation = cPoint(info.mSize.width - 14, 0);
     arrowsInfo.mSize = cSize(14, info.mSize.height);

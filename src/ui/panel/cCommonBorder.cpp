@@ -20,7 +20,7 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/CommonBorder";
+const char* const kCommonBorderSource = "UI/Framework/CommonBorder";
 // The words that begin the note of a reduced scale: plain string 1.
 constexpr Long kScaleNote = 10035;
 // The note of a disabled example.
@@ -29,7 +29,7 @@ const cZOVColor kDisabledTextColor(0x8080, 0x8080, 0x8080, true);
 [[noreturn]] void Missing(const char* member, Long line) {
     const std::string message =
         std::string("cCommonBorderHelper::HandlePreSetup: ") + member + " control is NULL";
-    throw cZOVException(message.c_str(), kSource, line);
+    throw cZOVException(message.c_str(), kCommonBorderSource, line);
 }
 
 // A spin box's value as a size of the border: never negative, never past 16 bits; an empty

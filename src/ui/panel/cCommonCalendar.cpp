@@ -34,7 +34,7 @@ constexpr Long kGridTop = 17;
 // release cannot hold the popup.
 constexpr int kMaxQuietSamples = 600;
 
-Long Today() { return cDateTime::DateTime_Cur_Moment().day; }
+Long CommonCalendarToday() { return cDateTime::DateTime_Cur_Moment().day; }
 
 template <class T>
 T* Bound(cPane* pane) {
@@ -68,7 +68,7 @@ rTInfo TextAttributes(SysFontType type, const cZOVColor& colour) {
 // The date style of the year and today labels.
 cDateTime::rDateStl LabelStyle() { return cDateTime::mDateStls[cUApp::getCountryCode() == 40 ? 1 : 0]; }
 
-std::wstring Wide(const cStr& s) {
+std::wstring CommonCalendarWide(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
     return w;
@@ -79,7 +79,7 @@ std::wstring Wide(const cStr& s) {
 cPaneHelper* cCommonCalendar::CreateHelper() { return new cCommonCalendarHelper; }
 
 cCommonCalendarHelper::cCommonCalendarHelper() : mWeekStart(cDateTime::mStartDayOfWeek) {
-    const Long today = Today();
+    const Long today = CommonCalendarToday();
     mOriginalDayNum = mCurrentDayNum = today;
     ShowMonthOf(today);
 }
@@ -200,9 +200,10 @@ bool cCommonCalendarHelper::HandleStaticTextSetup(cStaticText* text, ULong id) {
         cDateTime::rDateStl style = LabelStyle();
         cStr year;
         if (style.year != 1 && style.year != 2 && cDateTime::DateTime_CanDo_ImperialEras()) {
-            // Today's month and day in the shown year, so that only the year in its era form shows.
+            // CommonCalendarToday's month and day in the shown year, so that only the year in its era form
+            // shows.
             Int month = 1, day = 1;
-            cDateTime::DateTime_Date_From_DayNum(Today(), &month, &day, nullptr);
+            cDateTime::DateTime_Date_From_DayNum(CommonCalendarToday(), &month, &day, nullptr);
             style.weekDay = 0;
             style.month = 0;
             style.day = 0;
@@ -221,10 +222,10 @@ bool cCommonCalendarHelper::HandleStaticTextSetup(cStaticText* text, ULong id) {
         if (style.day == 0) style.day = 2;
         if (style.year == 0) style.year = 2;
         cStr date;
-        cDateTime::DateTime_DateStr_From_DayNum_DateStl(Today(), style, &date);
+        cDateTime::DateTime_DateStr_From_DayNum_DateStl(CommonCalendarToday(), style, &date);
         std::wstring label;
         if (cDialogStrings* strings = GetDialogStrings()) label = strings->GetString(kTodayText);
-        text->SetDescriptor(label + L" " + Wide(date));
+        text->SetDescriptor(label + L" " + CommonCalendarWide(date));
         return true;
     }
     return false;
@@ -324,7 +325,7 @@ void cCommonCalendarHelper::Draw(ZOV::DrawingContext& dc) const {
     dc.resetBrushState();
     // The frame of the opening day; the calendar views' today colour is not reachable from here.
     const cZOVColor frame = cZOVColor::lightGray;
-    const Long today = Today();
+    const Long today = CommonCalendarToday();
 
     dc.setFontInfo(TextAttributes(kEmphasizedFont, cZOVColor::black));
     for (Long column = 1; column <= mColumns; ++column) {

@@ -31,12 +31,12 @@ constexpr Long kShadowBottom = 7;
 constexpr Int kHandTolerance = 4;
 // Dragging gives up after this many samples without a move (some 50 seconds), so that a lost
 // release cannot hold the popup.
-constexpr int kMaxQuietSamples = 600;
+constexpr int kCommonClockMaxQuietSamples = 600;
 // The minute items of the layout: 0, 5, ... 55; a 13th shows a minute between them.
 constexpr Long kMinuteItems = 12;
 
 template <class T>
-T* Bound(cPane* pane) {
+T* CommonClockBound(cPane* pane) {
     return dynamic_cast<T*>(pane);
 }
 
@@ -215,22 +215,22 @@ void cCommonClockHelper::DragTo(const cSize& face, const cPoint& p) {
 bool cCommonClockHelper::HandlePreSetup(cPane* pane, ULong id) {
     switch (id) {
     case kFace:
-        mFace = Bound<cCustomControl>(pane);
+        mFace = CommonClockBound<cCustomControl>(pane);
         return true;
     case kEarlier:
-        mEarlier = Bound<cPushButton>(pane);
+        mEarlier = CommonClockBound<cPushButton>(pane);
         return true;
     case kLater:
-        mLater = Bound<cPushButton>(pane);
+        mLater = CommonClockBound<cPushButton>(pane);
         return true;
     case kHourMenu:
-        mHourMenu = Bound<cPopUpMenu>(pane);
+        mHourMenu = CommonClockBound<cPopUpMenu>(pane);
         return true;
     case kMinuteMenu:
-        mMinuteMenu = Bound<cPopUpMenu>(pane);
+        mMinuteMenu = CommonClockBound<cPopUpMenu>(pane);
         return true;
     case kHalfMenu:
-        mHalfMenu = Bound<cPopUpMenu>(pane);
+        mHalfMenu = CommonClockBound<cPopUpMenu>(pane);
         return true;
     default:
         return false;
@@ -358,7 +358,7 @@ bool cCommonClockHelper::HandleCustomControlClick(cCustomControl* control, ULong
     cWindow* window = control->GetContainingWindow();
     cPoint previous = where;
     int quiet = 0;
-    while (window && quiet < kMaxQuietSamples && window->StillDown()) {
+    while (window && quiet < kCommonClockMaxQuietSamples && window->StillDown()) {
         cPoint p = window->GetMouse();
         control->NormalizePoint(p);
         if (p == previous) {

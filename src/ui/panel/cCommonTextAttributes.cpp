@@ -24,14 +24,14 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/CommonTextAttributes";
+const char* const kCommonTextAttributesSource = "UI/Framework/CommonTextAttributes";
 
 // The style buttons in the order of their bits 1, 2, 4, 8 and 16.
 const ULong kStyleButtonIDs[] = {
     cCommonTextAttributesHelper::kBoldButton, cCommonTextAttributesHelper::kItalicButton,
     cCommonTextAttributesHelper::kUnderlineButton, cCommonTextAttributesHelper::kStyle8Button,
     cCommonTextAttributesHelper::kStyle16Button};
-const ULong kLabelIDs[] = {11005, 11010, 11013, 11018};
+const ULong kCommonTextAttributesLabelIDs[] = {11005, 11010, 11013, 11018};
 
 constexpr Char kMixedStyle = Char(128);
 constexpr Char kMixedVAlign = 127;
@@ -83,8 +83,8 @@ bool cCommonTextAttributesHelper::HandlePreSetup(cPane* pane, ULong id) {
         // Every pane of the panel has been offered by now: the font popup must have been among them.
         if (!m11003PopUpMenu)
             throw cZOVException(
-                "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL", kSource,
-                __LINE__);
+                "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL",
+                kCommonTextAttributesSource, __LINE__);
         // The embedding dialog receives the panel's own set-up.
         return false;
     }
@@ -93,8 +93,8 @@ bool cCommonTextAttributesHelper::HandlePreSetup(cPane* pane, ULong id) {
         m11003PopUpMenu = Bind<cPopUpMenu>(pane);
         if (!m11003PopUpMenu)
             throw cZOVException(
-                "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL", kSource,
-                __LINE__);
+                "cCommonTextAttributesHelper::HandlePreSetup: m11003PopUpMenu control is NULL",
+                kCommonTextAttributesSource, __LINE__);
         FillFontPopUp();
         break;
     case kSizeCombo:
@@ -121,8 +121,8 @@ bool cCommonTextAttributesHelper::HandlePreSetup(cPane* pane, ULong id) {
     default:
         for (size_t i = 0; i < std::size(kStyleButtonIDs); ++i)
             if (kStyleButtonIDs[i] == id) mStyleButtons[i] = Bind<cPushButton>(pane);
-        for (size_t i = 0; i < std::size(kLabelIDs); ++i)
-            if (kLabelIDs[i] == id) mLabels[i] = Bind<cStaticText>(pane);
+        for (size_t i = 0; i < std::size(kCommonTextAttributesLabelIDs); ++i)
+            if (kCommonTextAttributesLabelIDs[i] == id) mLabels[i] = Bind<cStaticText>(pane);
         break;
     }
     return true;

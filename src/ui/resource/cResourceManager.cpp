@@ -43,7 +43,7 @@ XML::CXMLObject* cResourceManager::mRootObject = nullptr;
 
 namespace {
 
-namespace SU = XML::StringUtilities;
+namespace ResourceManagerSU = XML::StringUtilities;
 
 // The kind elements of the index, in the order they are written.
 const wchar_t* const kIndexKinds[] = {L"commonview", L"dialog",        L"popup",  L"stringcollection",
@@ -51,17 +51,17 @@ const wchar_t* const kIndexKinds[] = {L"commonview", L"dialog",        L"popup",
 
 std::string Narrow(const std::wstring& w) {
     std::string s;
-    SU::WStringToUTF8(w, s);
+    ResourceManagerSU::WStringToUTF8(w, s);
     return s;
 }
 
-std::wstring Wide(const std::string& s) {
+std::wstring ResourceManagerWide(const std::string& s) {
     std::wstring w;
-    SU::UTF8ToWString(s.c_str(), (unsigned long)s.size(), w);
+    ResourceManagerSU::UTF8ToWString(s.c_str(), (unsigned long)s.size(), w);
     return w;
 }
 
-std::wstring Wide(const cStr& s) {
+std::wstring ResourceManagerWide(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
     return w;
@@ -99,7 +99,7 @@ struct FromFileScope {
 
 // The object read, when it is of class T; anything else is deleted.
 template <class T>
-std::unique_ptr<T> As(IXMLResource* object) {
+std::unique_ptr<T> ResourceManagerAs(IXMLResource* object) {
     T* typed = dynamic_cast<T*>(object);
     if (!typed) delete object;
     return std::unique_ptr<T>(typed);
@@ -107,8 +107,8 @@ std::unique_ptr<T> As(IXMLResource* object) {
 
 // The dialog strings of a layout, read before it so that its panes take their texts from them.
 std::unique_ptr<cDialogStrings> ReadLayoutStrings(cResourceParser& parser, Long id) {
-    auto strings =
-        As<cDialogStrings>(cResourceManager::Read(parser, id, cResourceManager::ResourceType_DialogStrings));
+    auto strings = ResourceManagerAs<cDialogStrings>(
+        cResourceManager::Read(parser, id, cResourceManager::ResourceType_DialogStrings));
     parser.mDialogStrings = strings.get();
     return strings;
 }
@@ -162,7 +162,7 @@ cDialogWindow* cResourceManager::ReadDialog(Long id, bool fromFile) {
     FromFileScope scope(fromFile);
     cResourceParser parser;
     std::unique_ptr<cDialogStrings> strings = ReadLayoutStrings(parser, id);
-    auto dialog = As<cDialogWindow>(Read(parser, id, ResourceType_Dialog));
+    auto dialog = ResourceManagerAs<cDialogWindow>(Read(parser, id, ResourceType_Dialog));
     if (!dialog) return nullptr;
     dialog->SetPositionKey(ULong(id));
     if (strings && strings.get() != dialog->GetContainingStrings())
@@ -179,7 +179,7 @@ cView* cResourceManager::ReadCommonView(Long id, cCommonView* owner, bool fromFi
     FromFileScope scope(fromFile);
     cResourceParser parser;
     std::unique_ptr<cDialogStrings> texts = ReadLayoutStrings(parser, id);
-    auto view = As<cView>(Read(parser, id, ResourceType_CommonView));
+    auto view = ResourceManagerAs<cView>(Read(parser, id, ResourceType_CommonView));
     if (owner) {
         owner->SetDialogStrings(texts.release());
         return view.release();
@@ -192,7 +192,7 @@ cView* cResourceManager::ReadCommonView(Long id, cCommonView* owner, bool fromFi
 cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
     if (!HasID(id, "cResourceManager::ReadDialogStrings")) return nullptr;
     cResourceParser parser;
-    if (auto strings = As<cDialogStrings>(Read(parser, id, ResourceType_DialogStrings)))
+    if (auto strings = ResourceManagerAs<cDialogStrings>(Read(parser, id, ResourceType_DialogStrings)))
         return strings.release();
     return cDialogStrings::ReadDialogStrings(id);
 }
@@ -200,7 +200,7 @@ cDialogStrings* cResourceManager::ReadDialogStrings(Long id) {
 cUIQwikTip* cResourceManager::ReadQwikTip(Long id) {
     if (!HasID(id, "cResourceManager::ReadQwikTip")) return nullptr;
     cResourceParser parser;
-    return As<cUIQwikTip>(Read(parser, id, ResourceType_QwikTip)).release();
+    return ResourceManagerAs<cUIQwikTip>(Read(parser, id, ResourceType_QwikTip)).release();
 }
 
 cPopupWindow* cResourceManager::ReadPopup(Long id) {
@@ -208,7 +208,7 @@ cPopupWindow* cResourceManager::ReadPopup(Long id) {
     cResourceParser parser;
     // The strings serve the parse; the popup does not keep them.
     std::unique_ptr<cDialogStrings> strings = ReadLayoutStrings(parser, id);
-    return As<cPopupWindow>(Read(parser, id, ResourceType_Popup)).release();
+    return ResourceManagerAs<cPopupWindow>(Read(parser, id, ResourceType_Popup)).release();
 }
 
 Int cResourceManager::GetResourceTypeID(const std::wstring& kind) {
@@ -223,14 +223,14 @@ Int cResourceManager::GetResourceTypeID(const std::wstring& kind) {
 std::wstring cResourceManager::GetResPath() {
     cStr package;
     UZOVUtils::GetPackagePath(package);
-    const std::wstring p = Wide(package);
+    const std::wstring p = ResourceManagerWide(package);
     if (!p.empty() && Exists(p + L"Resources/index.xml")) return p + L"Resources/";
     cResLoctr* locator = cResLoctr::sharedResourceLocator();
     if (!locator || !locator->mUIResPath) return std::wstring();
     locator->ResLoctr_Validate(0x0100, true);
     cStr folder;
     cResLoctr::ResLoctr_ResourceFolder(*locator->mUIResPath, &folder);
-    return Wide(folder);
+    return ResourceManagerWide(folder);
 }
 
 std::wstring cResourceManager::GetLocalizedResPath(const std::wstring& base, int language) {
@@ -287,9 +287,9 @@ std::wstring cResourceManager::FindFileHelper(Long id, const std::wstring& folde
     const XML::CXMLObject* group = root->FindEmbeddedChild(kind, false);
     if (!group) return std::wstring();
     const XML::CXMLObject* file =
-        group->FindEmbeddedChild(std::string("id"), SU::WStringFromLong(id, 0), false);
+        group->FindEmbeddedChild(std::string("id"), ResourceManagerSU::WStringFromLong(id, 0), false);
     if (!file) return std::wstring();
-    return folder + Wide(file->GetText());
+    return folder + ResourceManagerWide(file->GetText());
 }
 
 void cResourceManager::RebuildIndex() {
@@ -304,7 +304,7 @@ void cResourceManager::RebuildIndexHelper(const std::wstring& folder, const std:
         // The application's own resource list is also an index.xml: never write over another file.
         XML::CXMLDocument old;
         XML::CXMLObject* root = ReadRoot(old, indexPath);
-        if (!root || Wide(root->GetXMLTag()) != ResourceIndexTag) {
+        if (!root || ResourceManagerWide(root->GetXMLTag()) != ResourceIndexTag) {
             W_Bug("cResourceManager::RebuildIndexHelper - index.xml is not a resource index; left as it is");
             return;
         }
@@ -327,14 +327,14 @@ void cResourceManager::RebuildIndexHelper(const std::wstring& folder, const std:
 
 Long cResourceManager::RebuildIndex_HK(cFileInfo* folder, cStr* name, bool, char*) {
     if (!mRootObject || !folder || !name) return 0;
-    const std::wstring file = Wide(*name);
+    const std::wstring file = ResourceManagerWide(*name);
     for (const wchar_t* skip : {L"index.xml", L"helpindex.xml", L"helpindex_win.xml", L"helpindex_mac.xml"})
         if (file == skip) return 0;
     const size_t at = file.find(L".xml");
     if (at == std::wstring::npos || at + 4 != file.size()) return 0;
     cStr folderPath;
     folder->FileInfo_FullPathName(&folderPath, 0);
-    const std::wstring full = Wide(folderPath) + file;
+    const std::wstring full = ResourceManagerWide(folderPath) + file;
     XML::CXMLDocument doc;
     XML::CXMLObject* root = ReadRoot(doc, full);
     if (!root) {

@@ -13,7 +13,7 @@ namespace VADIZ {
 
 namespace {
 
-namespace SU = XML::StringUtilities;
+namespace ResourceManagerHelpSU = XML::StringUtilities;
 
 // String collection and item of the help folder's name.
 constexpr Long kProductTexts = 817;
@@ -50,25 +50,26 @@ std::wstring cResourceManager::GetHelpFolder() {
 bool cResourceManager::FindHelpFile(Long index, std::wstring& path, const char* caller) {
     const std::wstring folder = GetHelpFolder();
     if (folder.empty()) return false;
-    const std::wstring indexPath = SU::ValidateFilePath(folder + L"/" + L"index.xml");
+    const std::wstring indexPath = ResourceManagerHelpSU::ValidateFilePath(folder + L"/" + L"index.xml");
     XML::CXMLDocument doc;
     const XML::CXMLObject* root = doc.ReadXMLStream(indexPath.c_str());
     if (!root) return false;
     const XML::CXMLObject* entry =
-        root->FindEmbeddedChild(std::string("id"), SU::WStringFromLong(index, 0), false);
+        root->FindEmbeddedChild(std::string("id"), ResourceManagerHelpSU::WStringFromLong(index, 0), false);
     if (!entry) {
         W_Bug((std::string(caller) + " - FindEmbeddedChild FAILED").c_str());
         return false;
     }
     std::wstring file;
-    SU::UTF8ToWString(entry->GetText().c_str(), (unsigned long)entry->GetText().size(), file);
-    file = SU::ValidateFilePath(file);
+    ResourceManagerHelpSU::UTF8ToWString(entry->GetText().c_str(), (unsigned long)entry->GetText().size(),
+                                         file);
+    file = ResourceManagerHelpSU::ValidateFilePath(file);
     if (!InsideFolder(file)) {
         W_Bug((std::string(caller) + " - the help index names a file outside the help folder; not opened")
                   .c_str());
         return false;
     }
-    path = SU::ValidateFilePath(folder + L"/" + file);
+    path = ResourceManagerHelpSU::ValidateFilePath(folder + L"/" + file);
     return true;
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-Int ClampInt(Long v) { return Int(std::clamp<Long>(v, -32767, 32767)); }
+Int ValidateClampInt(Long v) { return Int(std::clamp<Long>(v, -32767, 32767)); }
 
 }  // namespace
 
@@ -261,7 +261,7 @@ void cSRE::SRE_VDate_LinesTbl() {
     cSRpt& r = *mSRpt;
     Long y = Long(mContRect.top) - l.offset;
     for (Long k = 1; k <= count; ++k) {
-        const Int top = ClampInt(y);
+        const Int top = ValidateClampInt(y);
         mLinesTbl->Put_LDataPtr(k, &top);
         if (k < count) y += r.SRpt_LineHth(l.firstLine + k - 1);
     }
@@ -292,7 +292,7 @@ void cSRE::SRE_VDate_ColsTbl() {
                     mColsTbl->Set_NumLines(n);
                     mColsTbl->Put_LDataPtr(n, none);
                 }
-                const Int edge[2] = {ClampInt(x), ClampInt(x + w)};
+                const Int edge[2] = {ValidateClampInt(x), ValidateClampInt(x + w)};
                 mColsTbl->Put_LDataPtr(p, edge);
                 x += w;
             }

@@ -1,8 +1,8 @@
 #include "viewengine/host/IMouseTrackingHost.h"
 
 namespace {
-IMouseTrackingHost* gHost = nullptr;
+IMouseTrackingHost* gMouseTrackingHost = nullptr;
 }
 
-void MouseTrackingHost_Set(IMouseTrackingHost* host) { gHost = host; }
-IMouseTrackingHost* MouseTrackingHost_Get() { return gHost; }
+void MouseTrackingHost_Set(IMouseTrackingHost* host) { gMouseTrackingHost = host; }
+IMouseTrackingHost* MouseTrackingHost_Get() { return gMouseTrackingHost; }

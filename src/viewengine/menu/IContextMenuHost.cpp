@@ -1,8 +1,8 @@
 #include "viewengine/menu/IContextMenuHost.h"
 
 namespace {
-IContextMenuHost* gHost = nullptr;
+IContextMenuHost* gContextMenuHost = nullptr;
 }
 
-void ContextMenuHost_Set(IContextMenuHost* host) { gHost = host; }
-IContextMenuHost* ContextMenuHost_Get() { return gHost; }
+void ContextMenuHost_Set(IContextMenuHost* host) { gContextMenuHost = host; }
+IContextMenuHost* ContextMenuHost_Get() { return gContextMenuHost; }

@@ -7,7 +7,9 @@
 namespace {
 
 // The colour's components and its null flag; a null colour is never equal to a real one.
-bool SameColor(const cZOVColor& a, const cZOVColor& b) { return a == b && a.IsNull() == b.IsNull(); }
+bool TextAttributesSameColor(const cZOVColor& a, const cZOVColor& b) {
+    return a == b && a.IsNull() == b.IsNull();
+}
 
 Int Rounded(float value) { return Int(std::lround(value)); }
 
@@ -21,7 +23,7 @@ rTInfo COMPARE_TInfo(const rTInfo& a, const rTInfo& b) {
     if (a.vAlign == b.vAlign) t.vAlign = a.vAlign;
     if (a.hAlign == b.hAlign) t.hAlign = a.hAlign;
     if (a.lineSpacing == b.lineSpacing) t.lineSpacing = a.lineSpacing;
-    if (SameColor(a.color, b.color)) t.color = a.color;
+    if (TextAttributesSameColor(a.color, b.color)) t.color = a.color;
     return t;
 }
 
@@ -38,7 +40,7 @@ bool COMPARE_SET_TInfo_AMBIGUOUS(rTInfo& accumulated, const rTInfo& next) {
     mark(accumulated.vAlign, kNilVAlign, next.vAlign);
     mark(accumulated.hAlign, NilI, next.hAlign);
     mark(accumulated.lineSpacing, NilI, next.lineSpacing);
-    if (!SameColor(accumulated.color, next.color)) {
+    if (!TextAttributesSameColor(accumulated.color, next.color)) {
         accumulated.color = cZOVColor::nullColor;
         differed = true;
     }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr Int kCommandKey = 55;
 constexpr Int kShiftKey = 56;
-constexpr Int kMaxSel = 32000;
+constexpr Int kTEMaxSel = 32000;
 
 // The engine's wrap mode for the edit metrics' one.
 Int EngineWrap(Int wrap) {
@@ -136,7 +136,7 @@ void cTE::TE_Set_Sel(Int start, Int end) {
 void cTE::TE_Get_Sel(Int* start, Int* end) { mEngine->TxtEdit_GetSel(start, end); }
 
 void cTE::TE_Select_All() {
-    TE_Set_Sel(0, Int(std::min<Long>(kMaxSel, mEngine->TxtEdit_NumChars())));
+    TE_Set_Sel(0, Int(std::min<Long>(kTEMaxSel, mEngine->TxtEdit_NumChars())));
     invalidateEditor();
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr UInt kSpace = 32;
-constexpr Int kShiftKey = 56;
+constexpr Int kTxtEditShiftKey = 56;
 
 bool IsBlank(UInt c) { return c == kSpace || c == cTxtEdit::kLineBreak; }
 Int Round(float f) { return Int(std::lround(f)); }
@@ -389,7 +389,7 @@ void cTxtEdit::TxtEdit_InsStringAtCharPos(rCharPos at, const cStr* text) {
 }
 
 Int cTxtEdit::TxtEdit_DirFromKey(UInt key, Int verticalAllowed) const {
-    const bool shift = CUREVENT_KEY_DOWN(kShiftKey);
+    const bool shift = CUREVENT_KEY_DOWN(kTxtEditShiftKey);
     Int s = 0, e = 0;
     TxtEdit_GetSel(&s, &e);
     const bool range = mSelKind == 2;

@@ -12,7 +12,7 @@
 namespace {
 
 // Bar date fields (bars file, ids below 15) were stored as long by older versions.
-constexpr UInt kBarsFile = 1;
+constexpr UInt kFltrLinesTblBarsFile = 1;
 constexpr UInt kFirstNonDateBarField = 15;
 
 Int Refuse(cRWBf* stream, Int err) {
@@ -226,7 +226,8 @@ Int cFltrLinesTbl::FltrLinesTbl_GetFrom_RWBf(cRWBf* stream) {
         }
         if ((err = stream->RWBf_Get_Bool(line.mOpenParen))) return err;
         if ((err = stream->RWBf_Get_Bool(line.mCloseParen))) return err;
-        if (line.mFileID == kBarsFile && line.mFldID < kFirstNonDateBarField && line.mDataType == 3)
+        if (line.mFileID == kFltrLinesTblBarsFile && line.mFldID < kFirstNonDateBarField &&
+            line.mDataType == 3)
             line.mDataType = 7;
     }
     return 0;

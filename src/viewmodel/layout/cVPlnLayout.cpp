@@ -20,13 +20,13 @@ namespace {
 
 constexpr Int kActnTypeResourceLines = 2;
 
-UInt IdAt(const cVLT* table, Long n) {
+UInt VPlnLayoutIdAt(const cVLT* table, Long n) {
     UInt id = NilUI;
     if (table) table->Get_LData(n, &id);
     return id;
 }
 
-Long Count(const cVLT* table) { return table ? table->mNumLines : 0; }
+Long VPlnLayoutCount(const cVLT* table) { return table ? table->mNumLines : 0; }
 
 // A stored count of 16-bit ids that the rest of the stream cannot hold is refused.
 bool CountFits(cRWBf* stream, Long count, Long size) {
@@ -50,8 +50,9 @@ Int ReadIds(cRWBf* stream, cVLT* table) {
 }
 
 Int WriteIds(cRWBf* stream, const cVLT* table) {
-    Int err = stream->RWBf_Apnd_Long(Count(table));
-    for (Long n = 1; n <= Count(table) && err == 0; ++n) err = stream->RWBf_Apnd_UInt(IdAt(table, n));
+    Int err = stream->RWBf_Apnd_Long(VPlnLayoutCount(table));
+    for (Long n = 1; n <= VPlnLayoutCount(table) && err == 0; ++n)
+        err = stream->RWBf_Apnd_UInt(VPlnLayoutIdAt(table, n));
     return err;
 }
 
@@ -179,7 +180,7 @@ UInt cVPlnLayout::VPlnLayout_ColID_From_ColNum(Long n) const {
         throw VADIZ::cZOVException(
             "cVPlnLayout::VPlnLayout_ColID_From_ColNum - THROWING due to INVALID column number",
             "VRL/Source/VRLLayout", 292);
-    return n <= Count(mColDisTbl) ? IdAt(mColDisTbl, n) : NilUI;
+    return n <= VPlnLayoutCount(mColDisTbl) ? VPlnLayoutIdAt(mColDisTbl, n) : NilUI;
 }
 
 UInt cVPlnLayout::VPlnLayout_GetDel_ColID(Long n) {
@@ -208,27 +209,27 @@ Long ColumnOfAdjusted(Int p, Long columns, Long n, bool* timeline) {
 
 UInt cVPlnLayout::VPlnLayout_ColID_From_AdjColNum(Long n) const {
     bool timeline = false;
-    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, Count(mColDisTbl), n, &timeline);
+    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, VPlnLayoutCount(mColDisTbl), n, &timeline);
     if (timeline || col < 1) return NilUI;
     return VPlnLayout_ColID_From_ColNum(col);
 }
 
 void cVPlnLayout::VPlnLayout_Add_ColID_AdjColNum(Long n, UInt id) {
     bool timeline = false;
-    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, Count(mColDisTbl), n, &timeline);
+    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, VPlnLayoutCount(mColDisTbl), n, &timeline);
     if (!timeline) VPlnLayout_Add_ColID(col, id);
 }
 
 UInt cVPlnLayout::VPlnLayout_GetDel_ColID_AdjColNum(Long n) {
     bool timeline = false;
-    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, Count(mColDisTbl), n, &timeline);
+    const Long col = ColumnOfAdjusted(mSchdlBeforeRptCol, VPlnLayoutCount(mColDisTbl), n, &timeline);
     return timeline ? NilUI : VPlnLayout_GetDel_ColID(col);
 }
 
-Long cVPlnLayout::VPlnLayout_Get_NumColumns() const { return Count(mColDisTbl); }
+Long cVPlnLayout::VPlnLayout_Get_NumColumns() const { return VPlnLayoutCount(mColDisTbl); }
 
 Long cVPlnLayout::VPlnLayout_Get_NumDisLines() const {
-    return Count(mColDisTbl) + (mSchdlBeforeRptCol != NilI ? 1 : 0);
+    return VPlnLayoutCount(mColDisTbl) + (mSchdlBeforeRptCol != NilI ? 1 : 0);
 }
 
 void cVPlnLayout::VPlnLayout_Get_ColID_Name(UInt id, cVPlnSRpt* viewModel, cStr* out) const {
@@ -240,7 +241,7 @@ void cVPlnLayout::VPlnLayout_Get_ColID_Name(UInt id, cVPlnSRpt* viewModel, cStr*
 void cVPlnLayout::VPlnLayout_VDate_For_Deleted_Column(UInt id) {
     Long q = 0;
     if (!mColDisTbl || !mColDisTbl->LSearch(&id, 2, 0, 1, &q)) return;
-    const Long c = Count(mColDisTbl);
+    const Long c = VPlnLayoutCount(mColDisTbl);
     if (q <= mLLck)
         --mLLck;
     else if (q >= c + 1 - mRLck)
@@ -265,9 +266,9 @@ Long cVPlnLayout::VPlnLayout_Search_RowID(UInt id) const {
     return mTimePerSumDisTbl && mTimePerSumDisTbl->LSearch(&id, 2, 0, 1, &pos) ? pos : 0;
 }
 
-UInt cVPlnLayout::VPlnLayout_RowID_From_RowNum(Long n) const { return IdAt(mTimePerSumDisTbl, n); }
+UInt cVPlnLayout::VPlnLayout_RowID_From_RowNum(Long n) const { return VPlnLayoutIdAt(mTimePerSumDisTbl, n); }
 
-Long cVPlnLayout::VPlnLayout_Get_NumDisRows() const { return Count(mTimePerSumDisTbl); }
+Long cVPlnLayout::VPlnLayout_Get_NumDisRows() const { return VPlnLayoutCount(mTimePerSumDisTbl); }
 
 void cVPlnLayout::VPlnLayout_Clear_RowDisTbl() {
     if (mTimePerSumDisTbl) mTimePerSumDisTbl->Set_NumLines(0);
@@ -327,15 +328,15 @@ bool cVPlnLayout::VPlnLayout_Equal_ActnCols(cVPlnSRpt* viewModel) const {
 bool cVPlnLayout::VPlnLayout_Equal_SRpt(cVPlnSRpt* viewModel) {
     if (!viewModel) return false;
     const Long c = viewModel->SRpt_NumRptColumns();
-    if (Count(mColDisTbl) != c) return false;
+    if (VPlnLayoutCount(mColDisTbl) != c) return false;
     for (Long r = 1; r <= c; ++r)
-        if (IdAt(mColDisTbl, r) != viewModel->SRpt_ColDisTbl_ColID(r)) return false;
+        if (VPlnLayoutIdAt(mColDisTbl, r) != viewModel->SRpt_ColDisTbl_ColID(r)) return false;
     if (VPlnLayout_HdgFlag(kHdgTimePerSum)) {
         const cTimePeriodSummary* sums = viewModel->SRpt_TimePerSum();
         const Long rows = sums ? sums->TimePerSum_Num_DisLines() : 0;
-        if (Count(mTimePerSumDisTbl) != rows) return false;
+        if (VPlnLayoutCount(mTimePerSumDisTbl) != rows) return false;
         for (Long n = 1; n <= rows; ++n)
-            if (IdAt(mTimePerSumDisTbl, n) != sums->TimePerSum_Dis_RowID(n)) return false;
+            if (VPlnLayoutIdAt(mTimePerSumDisTbl, n) != sums->TimePerSum_Dis_RowID(n)) return false;
     }
     const Int p = viewModel->SRpt_SchedColPos();
     if (p != mSchdlBeforeRptCol && !(p > c && mSchdlBeforeRptCol > c)) return false;
@@ -367,14 +368,15 @@ void cVPlnLayout::VPlnLayout_Dump() {
               Long(UInt((UInt(Char(mActionColFlags[0])) << 8) | Char(mActionColFlags[1]))));
     if (mColDisTbl) {
         W_Bug("   * Num DisCols = ", mColDisTbl->mNumLines);
-        for (Long n = 1; n <= mColDisTbl->mNumLines; ++n) W_Bug("      ", Long(IdAt(mColDisTbl, n)));
+        for (Long n = 1; n <= mColDisTbl->mNumLines; ++n)
+            W_Bug("      ", Long(VPlnLayoutIdAt(mColDisTbl, n)));
     } else {
         W_Bug("ColDisTbl is NULL");
     }
     if (mTimePerSumDisTbl) {
         W_Bug("   * Num TiemPerSumRows = ", mTimePerSumDisTbl->mNumLines);
         for (Long n = 1; n <= mTimePerSumDisTbl->mNumLines; ++n)
-            W_Bug("      ", Long(IdAt(mTimePerSumDisTbl, n)));
+            W_Bug("      ", Long(VPlnLayoutIdAt(mTimePerSumDisTbl, n)));
     } else {
         W_Bug("TimePerSumDisTbl is NULL");
     }
@@ -391,9 +393,9 @@ void cVPlnLayout::VPlnLayout_Apply(cVPlnSRpt* viewModel, bool resetOrigins, bool
 void cVPlnLayout::VPlnLayout_Apply_Base(cVPlnSRpt* viewModel, bool resetOrigins, bool redraw) {
     viewModel->VPlnSRpt_Set_CurLayoutName(&mName);
 
-    const Long count = Count(mColDisTbl);
+    const Long count = VPlnLayoutCount(mColDisTbl);
     std::vector<UInt> ids(static_cast<size_t>(count));
-    for (Long n = 1; n <= count; ++n) ids[size_t(n - 1)] = IdAt(mColDisTbl, n);
+    for (Long n = 1; n <= count; ++n) ids[size_t(n - 1)] = VPlnLayoutIdAt(mColDisTbl, n);
     viewModel->VPlnSRpt_Set_ColDisTbl(ids.data(), count);
 
     const Long c = viewModel->SRpt_NumRptColumns();
@@ -407,8 +409,8 @@ void cVPlnLayout::VPlnLayout_Apply_Base(cVPlnSRpt* viewModel, bool resetOrigins,
 
     if (cTimePeriodSummary* sums = viewModel->SRpt_TimePerSum()) {
         sums->TimePerSum_Clear_DisIDs();
-        for (Long n = 1; n <= Count(mTimePerSumDisTbl); ++n) {
-            const UInt id = IdAt(mTimePerSumDisTbl, n);
+        for (Long n = 1; n <= VPlnLayoutCount(mTimePerSumDisTbl); ++n) {
+            const UInt id = VPlnLayoutIdAt(mTimePerSumDisTbl, n);
             // A layout may name a summary row that the view no longer has.
             if (sums->TimePerSum_Row(id)) sums->TimePerSum_Add_DisID(id, MaxL);
         }

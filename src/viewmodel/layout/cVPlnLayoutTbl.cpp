@@ -12,7 +12,7 @@ namespace {
 // flag bytes and two counts.
 constexpr Long kMinStoredLayout = 6 + 2 + 6 + 6 + 3 + 4 + 4 + 4;
 
-bool CountFits(cRWBf* stream, Long count, Long size) {
+bool VPlnLayoutTblCountFits(cRWBf* stream, Long count, Long size) {
     if (count >= 0 && count <= stream->RWBf_Bytes_Left() / size) return true;
     stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
     return false;
@@ -158,7 +158,7 @@ Int cVPlnLayoutTbl::VPlnLayoutTbl_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     Long slots = 0;
     if ((err = stream->RWBf_Get_Long(slots))) return err;
-    if (!CountFits(stream, slots, 4)) return RWBf_Err_BadCount;
+    if (!VPlnLayoutTblCountFits(stream, slots, 4)) return RWBf_Err_BadCount;
     Disp_Lines();
     mDisTbl->Set_NumLines(0);
     for (Long n = 1; n <= slots; ++n) {
@@ -178,7 +178,7 @@ Int cVPlnLayoutTbl::VPlnLayoutTbl_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Int(disVersion))) return err;
     Long entries = 0;
     if ((err = stream->RWBf_Get_Long(entries))) return err;
-    if (!CountFits(stream, entries, 4)) return RWBf_Err_BadCount;
+    if (!VPlnLayoutTblCountFits(stream, entries, 4)) return RWBf_Err_BadCount;
     for (Long n = 1; n <= entries; ++n) {
         Long id = 0;
         if ((err = stream->RWBf_Get_Long(id))) return err;

@@ -4,13 +4,13 @@
 #include "core/stream/cExpRWBf.h"
 
 namespace {
-constexpr Int kLineSize = Int(sizeof(rTInfo));
+constexpr Int kColOLPrpMgrLineSize = Int(sizeof(rTInfo));
 // A stored text-attribute record takes 19 bytes.
 constexpr Long kStoredTInfoSize = 19;
 constexpr Long kMaxLevels = MaxI;
 }  // namespace
 
-cColOLPrpMgr::cColOLPrpMgr() : cVLT(kLineSize) {}
+cColOLPrpMgr::cColOLPrpMgr() : cVLT(kColOLPrpMgrLineSize) {}
 
 bool cColOLPrpMgr::Get_ColOLPrp(Long level, rTInfo& out) const { return Get_LData(level, &out); }
 

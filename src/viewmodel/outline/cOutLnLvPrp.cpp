@@ -38,7 +38,7 @@ void cOutLnLvPrp::SetRecData(cRecData* data) const {
 namespace {
 
 // Every stored style takes at least its presence word.
-constexpr Long kMaxLevels = MaxI;
+constexpr Long kOutLnLvPrpMaxLevels = MaxI;
 
 bool AcceptStyle(const cObj* obj) { return dynamic_cast<const cOutLnLvPrp*>(obj) != nullptr; }
 
@@ -58,7 +58,7 @@ cOutLnLvPrp* cOutLnLvPrpMgr::Get_OutLnLvPrp(Long level) const {
 }
 
 void cOutLnLvPrpMgr::Put_OutLnLvPrp(Long level, cOutLnLvPrp* style) {
-    if (level < 1 || level > kMaxLevels) {
+    if (level < 1 || level > kOutLnLvPrpMaxLevels) {
         DISP_Obj(style);
         return;
     }
@@ -87,7 +87,7 @@ Int cOutLnLvPrpMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err) return err;
     Long count = 0;
     if ((err = stream->RWBf_Get_Long(count))) return err;
-    if (count < 0 || count > kMaxLevels || count > stream->RWBf_Bytes_Left() / 4) {
+    if (count < 0 || count > kOutLnLvPrpMaxLevels || count > stream->RWBf_Bytes_Left() / 4) {
         W_Bug("cOutLnLvPrpMgr::Obj_GetFrom_RWBf - bad level count", count);
         stream->RWBf_Set_Last_Err(RWBf_Err_BadCount);
         return RWBf_Err_BadCount;

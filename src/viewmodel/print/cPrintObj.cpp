@@ -25,7 +25,7 @@ constexpr Long kMaxPrintBlock = 1 << 20;
 constexpr Rect kDefaultPaper{-18, -18, 774, 594};
 constexpr Rect kDefaultPage{0, 0, 756, 576};
 
-Long RefOf(const void* p) { return Long(reinterpret_cast<uintptr_t>(p)); }
+Long PrintObjRefOf(const void* p) { return Long(reinterpret_cast<uintptr_t>(p)); }
 
 // Truncated toward zero into 16 bits, saturating.
 Int Coord(Double v) {
@@ -354,7 +354,7 @@ bool cPrintObj::PrintObj_Show_PgSetup() {
 }
 
 bool cPrintObj::PrintObj_Show_PrJob(IPrJobView* view, bool showDialog) {
-    W_Bug_Hex("PrintObj_Show_PrJob - REF UTIL (mRefUtil) [SRE/CalView] = ", RefOf(view));
+    W_Bug_Hex("PrintObj_Show_PrJob - REF UTIL (mRefUtil) [SRE/CalView] = ", PrintObjRefOf(view));
     if (!OPEN_PRINTER()) {
         LogOpenFailure(
             "PrintObj_Show_PrJob - OPEN_PRINTER FAILED; PRINTER_ERR(), wPrMgr->PrMgr_PrError() = ");
@@ -450,7 +450,7 @@ bool cPrintObj::PrintObj_Print_PrJob(Long flags, Int meterSteps, Int meterCollec
     const Long start = reverse ? last : first, end = reverse ? first : last, step = reverse ? -1 : 1;
     cJobMeter meter(meterSteps, meterCollection, meterIndex, last - first + 1);
 
-    W_Bug_Hex("PrintObj_Print_PrJob - PRINTING session REF = ", RefOf(session));
+    W_Bug_Hex("PrintObj_Print_PrJob - PRINTING session REF = ", PrintObjRefOf(session));
     Long err = session->Session_Begin_Document(job, *mPageFormat, view->fontMap());
     if (err) {
         wPrMgr->PrMgr_Set_CurError(err);

@@ -25,7 +25,7 @@ namespace {
 // The marker a caller passes for "no field" besides null.
 cFld* const kNoField = reinterpret_cast<cFld*>(~uintptr_t(0));
 
-UInt IdAt(const cDynVLT* table, Long r) {
+UInt ColumnsIdAt(const cDynVLT* table, Long r) {
     if (!table || r < 1 || r > table->mNumLines) return NilUI;
     UInt id = 0;
     table->Get_LData(r, &id);
@@ -100,7 +100,7 @@ Long cSRpt::SRpt_Num_BEnclosed_SchedCols(Long a, Long t, Long first) const {
 
 // ---- Lookups ----
 
-UInt cSRpt::SRpt_ColDisTbl_ColID(Long r) const { return IdAt(mColDisTbl, r); }
+UInt cSRpt::SRpt_ColDisTbl_ColID(Long r) const { return ColumnsIdAt(mColDisTbl, r); }
 
 rColTL* cSRpt::SRpt_ColID_ColPtr(UInt id) const {
     if (id < 1 || id > mColTbl->mNumLines) return nullptr;

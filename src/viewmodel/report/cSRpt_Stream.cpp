@@ -24,14 +24,14 @@ constexpr Int kRecordIdSize = 2;
 
 // A failure the stream did not record itself is recorded as a bad value, so that the caller
 // always learns of it.
-Int Fail(cRWBf* s, Int err) {
+Int StreamFail(cRWBf* s, Int err) {
     if (err == 0) err = RWBf_Err_BadCount;
     if (s->RWBf_Last_Err() == 0) s->RWBf_Set_Last_Err(err);
     return err;
 }
 
 // An object record that could not be read: the stream's own error when it has one.
-Int FailedObj(cRWBf* s) { return Fail(s, s->RWBf_Last_Err()); }
+Int FailedObj(cRWBf* s) { return StreamFail(s, s->RWBf_Last_Err()); }
 
 Int ApndMomentMinuteFirst(cRWBf* s, const rMoment& m) {
     Int err = s->RWBf_Apnd_Int(m.minute);
@@ -54,7 +54,7 @@ Int ApndPresentObj(cRWBf* s, cObj* obj) {
 // An object record read into made (released on failure); null with 0 for a record of null.
 Int GetObjInto(cRWBf* s, cObj* made, cObj** out) {
     *out = nullptr;
-    if (!made) return Fail(s, RWBf_Err_BadClass);
+    if (!made) return StreamFail(s, RWBf_Err_BadClass);
     cObj* obj = s->RWBf_Get_Obj(made);
     if (!obj) return FailedObj(s);
     *out = obj;
@@ -73,7 +73,7 @@ cIOT* GetScaleTable(cRWBf* s, Int& err) {
     if (read && table->mNumLines > cSRpt::kNumUnits) {
         W_Bug("cSRpt::Obj_GetFrom_RWBf - scale table of too many units", table->mNumLines);
         DISP_Obj(table);
-        err = Fail(s, RWBf_Err_BadCount);
+        err = StreamFail(s, RWBf_Err_BadCount);
         return nullptr;
     }
     return static_cast<cIOT*>(read);
@@ -91,7 +91,7 @@ cDynVLT* GetIdTable(cRWBf* s, Int& err) {
     } else if (table->mSizeLine != kRecordIdSize) {
         W_Bug("cSRpt::Obj_GetFrom_RWBf - id table of another line size", table->mSizeLine);
         DISP_Obj(table);
-        err = Fail(s, RWBf_Err_BadCount);
+        err = StreamFail(s, RWBf_Err_BadCount);
         return nullptr;
     }
     table->VLT_Swap_LineData(s, "i");
@@ -236,7 +236,7 @@ Int cSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     // Versions before 1 do not exist, and a later one holds fields this reader cannot know.
     if (version < 1 || version > kClassVersion) {
         W_Bug("cSRpt::Obj_GetFrom_RWBf - unknown report version", version);
-        return Fail(s, RWBf_Err_BadCount);
+        return StreamFail(s, RWBf_Err_BadCount);
     }
     mVersion = version;
     if ((err = s->RWBf_Get_Rect(mStoredRect1))) return err;
@@ -274,7 +274,7 @@ Int cSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     // Column counts: none can be negative, and the timeline's is Nil while a finish is set.
     if (mNumLLckCols < 0 || mNumRLckCols < 0 || (mNumSchedCols < 0 && mNumSchedCols != NilL)) {
         W_Bug("cSRpt::Obj_GetFrom_RWBf - bad column counts", mNumLLckCols, mNumRLckCols, mNumSchedCols);
-        return Fail(s, RWBf_Err_BadCount);
+        return StreamFail(s, RWBf_Err_BadCount);
     }
     if (version >= 7) {
         if ((err = s->RWBf_Get_Bool(mUseAppStartDay))) return err;

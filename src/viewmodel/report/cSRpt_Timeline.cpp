@@ -46,7 +46,7 @@ Long DayOfMonthIndex(int64_t index) {
     return cDateTime::DateTime_DayNum_From_Date(month, 1, year);
 }
 
-Long WeekStart(Long day, Int startDay) {
+Long TimelineWeekStart(Long day, Int startDay) {
     const Int w = cDateTime::DateTime_WeekDay_From_DayNum(day);
     return day - ((w - startDay + 7) % 7);
 }
@@ -268,8 +268,8 @@ void cSRpt::SRpt_VDate_Low_Moment() {
     }
     case kUnitWeeks: {
         const Int startDay = SRpt_WeekStartDay();
-        mLowMom = rMoment(WeekStart(mStartMom.day, startDay), 0);
-        if (finish) count = (WeekStart(mFinishMom.day, startDay) - mLowMom.day) / 7 + 1;
+        mLowMom = rMoment(TimelineWeekStart(mStartMom.day, startDay), 0);
+        if (finish) count = (TimelineWeekStart(mFinishMom.day, startDay) - mLowMom.day) / 7 + 1;
         break;
     }
     case kUnitMonths: {
@@ -533,7 +533,7 @@ void cSRpt::SRpt_Round_Moment(Int unit, rMoment* m, bool nearest, Int fiscalMont
         *m = rMoment(m->day + (nearest && m->minute >= 721 ? 1 : 0), 0);
         break;
     case kUnitWeeks: {
-        const Long start = WeekStart(m->day, SRpt_WeekStartDay());
+        const Long start = TimelineWeekStart(m->day, SRpt_WeekStartDay());
         const int64_t into = Minutes(*m) - int64_t(start) * 1440;
         *m = rMoment(start + (nearest && into >= 5041 ? 7 : 0), 0);
         break;

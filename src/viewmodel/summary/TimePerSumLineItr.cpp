@@ -14,9 +14,9 @@
 
 namespace {
 
-bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+bool TimePerSumLineItrIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
-ZOV::HorizontalAlignment HAlign(Int h) {
+ZOV::HorizontalAlignment TimePerSumLineItrHAlign(Int h) {
     return h < 0 ? ZOV::kAlignLeft : (h == 0 ? ZOV::kAlignCenter : ZOV::kAlignRight);
 }
 
@@ -64,7 +64,7 @@ Int c_TimePerSumLineItr::TimePerSumLineItr_RectOffset(const cTimePerSumSum& sum,
     if (bar) *bar = Rect{NilI, p.left, NilI, p.right};
     if (!there) return NilI;
     Double v = sum.TimePerSumSum_Get_Double(i);
-    if (IsNil(v) || !std::isfinite(v)) v = 0;
+    if (TimePerSumLineItrIsNil(v) || !std::isfinite(v)) v = 0;
     // A scale that cannot divide draws the value at the baseline.
     const Double scaled = mMaximum > 0 && std::isfinite(mMaximum) ? v / mMaximum * Double(h) : 0.0;
     const Long d = Long(std::clamp(scaled, -Double(MaxI), Double(MaxI)));
@@ -143,7 +143,7 @@ void c_TimePerSumLineItr::DrawBars(const cTimePerSumSum& sum, const Rect& p, con
     if (sum.mDisplay != 3 || !exists) return;
     const Long i = mValueNum - 1;
     Double v = sum.TimePerSumSum_Get_Double(i);
-    if (IsNil(v)) v = 0;
+    if (TimePerSumLineItrIsNil(v)) v = 0;
     cStr text;
     sum.TimePerSumSum_Get_Str(i, &text);
     Rect t = shown;
@@ -155,7 +155,8 @@ void c_TimePerSumLineItr::DrawBars(const cTimePerSumSum& sum, const Rect& p, con
         t.top = Int((hasBar ? (bar.bottom < p.top ? p.top : bar.bottom) : y) + 2);
         vAlign = ZOV::kAlignTop;
     }
-    mDC.drawStringLineWithAlignment(text, ZOV::Rectangle(t), HAlign(mRow->mValueTInfo.hAlign), vAlign);
+    mDC.drawStringLineWithAlignment(text, ZOV::Rectangle(t),
+                                    TimePerSumLineItrHAlign(mRow->mValueTInfo.hAlign), vAlign);
 }
 
 void c_TimePerSumLineItr::DrawLine(const cTimePerSumSum& sum, const Rect& p) {
@@ -182,6 +183,6 @@ void c_TimePerSumLineItr::DrawLine(const cTimePerSumSum& sum, const Rect& p) {
     cStr text;
     sum.TimePerSumSum_Get_Str(i, &text);
     const ZOV::Point2D o = mDC.stringLineOriginWithAlignment(
-        text, ZOV::Rectangle(p), HAlign(mRow->mValueTInfo.hAlign), ZOV::kAlignTop);
+        text, ZOV::Rectangle(p), TimePerSumLineItrHAlign(mRow->mValueTInfo.hAlign), ZOV::kAlignTop);
     mDC.drawStringLineAtCoordinates(text, o.x(), float(y) - width - 2.0f);
 }

@@ -33,13 +33,13 @@ constexpr UInt kSumBarsFile = 1;
 constexpr UInt kSumActivitiesFile = 4;
 constexpr UInt kBarActivity = 27;
 constexpr UInt kActDisplayData = 1;
-constexpr Int kBarBitSummary = 4;
+constexpr Int kColumnSummaryBarBitSummary = 4;
 constexpr Int kBarBitMasterSummary = 16;
 
 // Print order k holds option kPrintOrder[k - 1].
 constexpr Int kPrintOrder[6] = {2, 3, 6, 4, 5, 1};
 
-bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+bool ColumnSummaryIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
 bool AnyBit(const Char bits[2]) { return bits[0] != 0 || bits[1] != 0; }
 
@@ -396,9 +396,9 @@ void cColumnSummary::ProcessInto(CalcCol& c, UInt rec) {
     rColSumTL& r = c.tl;
     if (c.dataType != DTyp_Double) ++r.count;
     const Double x = db->DB_Get_Val_As_Dbl(c.file, c.file, c.fld, rec);
-    if (IsNil(x)) return;
+    if (ColumnSummaryIsNil(x)) return;
     if (c.dataType == DTyp_Double) ++r.count;
-    if (IsNil(r.sum)) {
+    if (ColumnSummaryIsNil(r.sum)) {
         r.stdDev = x * x;
         r.sum = r.minimum = r.maximum = x;
     } else {
@@ -415,14 +415,14 @@ void cColumnSummary::ColSum_End_Calc(UInt colID) {
         if (colID != 0 && c.colID != colID) continue;
         rColSumTL& r = c.tl;
         const Double n = Double(r.count);
-        if (r.count > 1 && !IsNil(r.sum)) {
+        if (r.count > 1 && !ColumnSummaryIsNil(r.sum)) {
             // Rounding can make the variance of equal values a little below 0.
             const Double variance = (n * r.stdDev - r.sum * r.sum) / (n * (n - 1));
             r.stdDev = variance > 0 ? std::sqrt(variance) : 0.0;
         } else {
             r.stdDev = NilD;
         }
-        r.average = !IsNil(r.sum) && r.count > 0 ? r.sum / n : NilD;
+        r.average = !ColumnSummaryIsNil(r.sum) && r.count > 0 ? r.sum / n : NilD;
         mTbl->ColSumTbl_PutTL(c.colID, r);
     }
     if (colID == 0) {
@@ -451,7 +451,7 @@ bool cColumnSummary::ColSum_Allow_Process_Val(UInt file, UInt, UInt rec, UInt) {
     auto* data = dynamic_cast<cActData*>(doc->VPlnDB_RecData(kSumActivitiesFile, kActDisplayData, activity));
     if (!data) return false;
     const Int bits = doc->VPlnDB_BarBits(rec);
-    if ((bits & kBarBitSummary) == 0) return true;
+    if ((bits & kColumnSummaryBarBitSummary) == 0) return true;
     // A summary bar stands for its hidden children only while its activity is collapsed.
     return data->ActData_Collapsed() && (bits & kBarBitMasterSummary) != 0;
 }
@@ -484,7 +484,7 @@ void cColumnSummary::ColSum_Get_Val_Str(UInt colID, Int option, cStr* out) {
     }
     if (!ColSum_Has_Val_Opt(colID, option)) return;
     const Double d = ColSum_Get_Val_Dbl(colID, option);
-    if (IsNil(d)) return;
+    if (ColumnSummaryIsNil(d)) return;
     if (option == kOptCount) {
         cNumLib::NumLib_NumStr_From_Double(d, out, true, cNumLib::NumLib_NumDispFormat(0), nullptr, nullptr,
                                            false);

@@ -14,7 +14,7 @@ namespace {
 // Texts of the summary rows: 9 the name of a new row, 10 the word that marks a copy.
 constexpr Long kSummaryRowStrings = 669;
 
-bool IsNil(Double d) { return d == NilD || IS_NilD(d); }
+bool TimePerSumRowIsNil(Double d) { return d == NilD || IS_NilD(d); }
 
 bool IsSum(const cObj* obj) { return dynamic_cast<const cTimePerSumSum*>(obj) != nullptr; }
 
@@ -196,12 +196,12 @@ void cTimePerSumRow::TimePerSumRow_Put_Double(Long sum, Long period, Double valu
 }
 
 Double cTimePerSumRow::TimePerSumRow_Get_MaxDouble(Long* valueCount, bool* hasNegatives) {
-    if (IsNil(mMaximum) || !std::isfinite(mMaximum) || mMaximum <= 0) {
+    if (TimePerSumRowIsNil(mMaximum) || !std::isfinite(mMaximum) || mMaximum <= 0) {
         Double most = 0;
         bool negatives = false;
         for (const auto& s : mSums)
             for (Double v : s->mValues) {
-                if (IsNil(v) || !std::isfinite(v)) continue;
+                if (TimePerSumRowIsNil(v) || !std::isfinite(v)) continue;
                 most = std::max(most, std::trunc(std::fabs(v)));
                 negatives |= v < 0;
             }

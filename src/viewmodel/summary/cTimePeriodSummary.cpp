@@ -20,7 +20,7 @@
 namespace {
 
 // Texts of the summary rows: 9 the name of a new row, 10 the word that marks a copy.
-constexpr Long kSummaryRowStrings = 669;
+constexpr Long kTimePeriodSummarySummaryRowStrings = 669;
 
 constexpr Int kKindValues = 11;
 constexpr Int kKindLabel = 12;
@@ -28,13 +28,13 @@ constexpr Int kKindLine = 16;
 constexpr Int kKindSection = 17;
 constexpr UInt kOptionBit = 2;
 constexpr UInt kShiftBit = 4;
-constexpr Int kOptionKey = 58;
+constexpr Int kTimePeriodSummaryOptionKey = 58;
 
 bool IsRow(const cObj* obj) { return dynamic_cast<const cTimePerSumRow*>(obj) != nullptr; }
 
 Rect NoRect() { return Rect{0, 0, 0, 0}; }
 
-ZOV::Point2D At(Long x, Long y) { return ZOV::Point2D(float(x), float(y)); }
+ZOV::Point2D TimePeriodSummaryAt(Long x, Long y) { return ZOV::Point2D(float(x), float(y)); }
 
 // The last position of pattern in text; -1 when absent or the pattern is empty.
 Long LastIndexOf(const std::u16string& text, const std::u16string& pattern) {
@@ -206,9 +206,9 @@ void cTimePeriodSummary::TimePerSum_Duplicate_Row(Long line, cSRpt* report) {
     cTimePerSumRow* copy = row ? row->TimePerSumRow_Duplicate() : nullptr;
     if (!copy) return;
     if (!report) {
-        copy->mLabels[0] = cStr(kSummaryRowStrings, 9, cStr::kXMLStrings);
+        copy->mLabels[0] = cStr(kTimePeriodSummarySummaryRowStrings, 9, cStr::kXMLStrings);
     } else {
-        const std::u16string mark = U16(cStr(kSummaryRowStrings, 10, cStr::kXMLStrings));
+        const std::u16string mark = U16(cStr(kTimePeriodSummarySummaryRowStrings, 10, cStr::kXMLStrings));
         std::u16string base = U16(row->mLabels[0]) + u" ";
         const Long cut = LastIndexOf(base, mark);
         if (cut >= 0) base.resize(size_t(cut));
@@ -563,7 +563,8 @@ bool cTimePeriodSummary::TimePerSum_Analyze_Point(Point p, Int mode, rTimePerSum
                 return true;
             }
     }
-    if (!SumHost_ContextClick() && !SumHost_Blocks_Row_Resize() && !CUREVENT_KEY_DOWN(kOptionKey)) {
+    if (!SumHost_ContextClick() && !SumHost_Blocks_Row_Resize() &&
+        !CUREVENT_KEY_DOWN(kTimePeriodSummaryOptionKey)) {
         for (Long j = 1; j <= n; ++j)
             if (inBand(boundary(j))) {
                 hit->actionType = 1;
@@ -783,7 +784,7 @@ void cTimePeriodSummary::TimePerSum_Draw_Frame(ZOV::DrawingContext& dc) {
                                                   {&mValueRect, mValueRect.left},
                                                   {&mValueRect, mValueRect.right - 1}};
     for (const auto& [r, x] : edges)
-        if (!Empty_Rect(*r)) dc.strokeLine(At(x, top), At(x, bottom));
+        if (!Empty_Rect(*r)) dc.strokeLine(TimePeriodSummaryAt(x, top), TimePeriodSummaryAt(x, bottom));
 }
 
 void cTimePeriodSummary::TimePerSum_Draw_Lines(ZOV::DrawingContext& dc) {
@@ -802,7 +803,7 @@ void cTimePeriodSummary::TimePerSum_Draw_Lines(ZOV::DrawingContext& dc) {
                                                {mSectionRect[0].left, mSectionRect[0].right - 1},
                                                {mSectionRect[2].left, mSectionRect[2].right - 1}};
         for (const auto& [a, b] : spans)
-            if (b > a) dc.strokeLine(At(a, y), At(b, y));
+            if (b > a) dc.strokeLine(TimePeriodSummaryAt(a, y), TimePeriodSummaryAt(b, y));
     }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 template <class T>
-void Put(Char* out, Long at, T v) {
+void ItemDefaultsPut(Char* out, Long at, T v) {
     std::memcpy(out + at, &v, sizeof v);
 }
 
@@ -19,9 +19,9 @@ void Put(Char* out, Long at, T v) {
 void PutColor(Char* at, const cZOVColor& c) {
     UInt r = 0, g = 0, b = 0;
     c.GetRGBColor(&r, &g, &b, c.Is16Bit());
-    Put(at, 0, r);
-    Put(at, 2, g);
-    Put(at, 4, b);
+    ItemDefaultsPut(at, 0, r);
+    ItemDefaultsPut(at, 2, g);
+    ItemDefaultsPut(at, 4, b);
     at[6] = c.Is16Bit() ? 1 : 0;
     at[7] = c.IsNull() ? 1 : 0;
 }
@@ -29,12 +29,12 @@ void PutColor(Char* at, const cZOVColor& c) {
 // Point appearance: size at 0, fill colour 20, line colour 28. Body: height at 0, fill colour
 // 16, line colour 24.
 void SetPoint(Char* p, Int size, const cZOVColor& c) {
-    Put(p, 0, size);
+    ItemDefaultsPut(p, 0, size);
     PutColor(p + 20, c);
     PutColor(p + 28, c);
 }
 void SetBody(Char* p, Int height, const cZOVColor& c) {
-    Put(p, 0, height);
+    ItemDefaultsPut(p, 0, height);
     PutColor(p + 16, c);
     PutColor(p + 24, c);
 }
@@ -45,10 +45,10 @@ void ItemBorder_To_Bytes(const rItemBorder& border, Char out[44]) {
     // 0 Long, 4 Int margin, 6 Int line width, 8 Long, 12 Int corner radius, 14 Int shadow offset,
     // 16 Long, 20 fill colour, 28 frame colour, 36 shadow colour.
     std::memset(out, 0, 44);
-    Put(out, 4, border.backMargin);
-    Put(out, 6, border.lineSize);
-    Put(out, 12, border.cornerRadius);
-    Put(out, 14, border.shadowSize);
+    ItemDefaultsPut(out, 4, border.backMargin);
+    ItemDefaultsPut(out, 6, border.lineSize);
+    ItemDefaultsPut(out, 12, border.cornerRadius);
+    ItemDefaultsPut(out, 14, border.shadowSize);
     PutColor(out + 20, border.backColor);
     PutColor(out + 28, border.lineColor);
     PutColor(out + 36, border.shadowColor);
@@ -58,12 +58,12 @@ void TInfo_To_Bytes(const rTInfo& t, Char out[24]) {
     // Form "iicciiCiA": font, size, style, vertical and horizontal alignment, line spacing, six
     // bytes carried (zero here), colour.
     std::memset(out, 0, 24);
-    Put(out, 0, t.font);
-    Put(out, 2, t.size);
+    ItemDefaultsPut(out, 0, t.font);
+    ItemDefaultsPut(out, 2, t.size);
     out[4] = t.style;
     out[5] = t.vAlign;
-    Put(out, 6, t.hAlign);
-    Put(out, 8, t.lineSpacing);
+    ItemDefaultsPut(out, 6, t.hAlign);
+    ItemDefaultsPut(out, 8, t.lineSpacing);
     PutColor(out + 16, t.color);
 }
 
@@ -78,7 +78,7 @@ void GET_DEFAULT_BarStyle(rBarStyle* style) {
     if (!style) return;
     *style = rBarStyle();
     Char* h = style->header;
-    Put(h, 0, Int(kBarStyle_Bar));
+    ItemDefaultsPut(h, 0, Int(kBarStyle_Bar));
     h[2] = 1;                 // revised: a separate bar
     h[3] = Char(int8_t(-8));  // 8 pixels below the centre
     h[4] = 2;                 // actual: progress inside the bar
@@ -86,9 +86,9 @@ void GET_DEFAULT_BarStyle(rBarStyle* style) {
     h[6] = 0;
     rBarAlignment a;
     GET_DEFAULT_BarAlignment(&a);
-    Put(h, 14, a.first);
-    Put(h, 16, a.second);
-    Put(h, 18, a.bits);
+    ItemDefaultsPut(h, 14, a.first);
+    ItemDefaultsPut(h, 16, a.second);
+    ItemDefaultsPut(h, 18, a.bits);
     for (rCOMPONENTPARTDef& part : style->parts) GET_DEFAULT_COMPONENTPARTDef(&part);
 
     const cZOVColor revised(127, 207, 183, false);
@@ -114,10 +114,10 @@ void GET_DFLT_SchedItem(void* item, Int size) {
     GET_DFLT_ItemBorder(&border);
     ItemBorder_To_Bytes(border, out);
     // Height and width (less one), placement 0 (on the schedule), then -1 and two Longs 0.
-    Put(out, 44, Int(80));
-    Put(out, 46, Int(100));
-    Put(out, 48, Int(0));
-    Put(out, 50, Int(-1));
+    ItemDefaultsPut(out, 44, Int(80));
+    ItemDefaultsPut(out, 46, Int(100));
+    ItemDefaultsPut(out, 48, Int(0));
+    ItemDefaultsPut(out, 50, Int(-1));
 }
 
 void GET_DFLT_TxtItem(void* item) {

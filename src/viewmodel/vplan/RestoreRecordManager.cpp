@@ -28,7 +28,9 @@ Int BadCount(cRWBf* stream) {
     return RWBf_Err_BadCount;
 }
 
-bool CountFits(cRWBf* stream, Long n) { return n >= 0 && n <= stream->RWBf_Bytes_Left() / kMinStoredRecord; }
+bool RestoreRecordManagerCountFits(cRWBf* stream, Long n) {
+    return n >= 0 && n <= stream->RWBf_Bytes_Left() / kMinStoredRecord;
+}
 
 UInt LineRec(const cDynVLT* table, Long line) {
     if (!table || line < 1 || line > table->mNumLines) return 0;
@@ -261,7 +263,7 @@ Int Record::read(cRWBf* stream) {
     Int err = stream->RWBf_Get_UInt(id);
     if (err == 0) err = stream->RWBf_Get_Long(count);
     if (err) return err;
-    if (!CountFits(stream, count)) return BadCount(stream);
+    if (!RestoreRecordManagerCountFits(stream, count)) return BadCount(stream);
     // Records are appended as they are read, so a count that the data does not back allocates
     // nothing. Only the deepest list grows while its entry is on top of the stack.
     struct Level {
@@ -281,7 +283,7 @@ Int Record::read(cRWBf* stream) {
         UInt rec = 0;
         Long n = 0;
         if ((err = stream->RWBf_Get_UInt(rec)) || (err = stream->RWBf_Get_Long(n))) return err;
-        if (!CountFits(stream, n)) return BadCount(stream);
+        if (!RestoreRecordManagerCountFits(stream, n)) return BadCount(stream);
         list->emplace_back(rec);
         if (n == 0) continue;
         if (Long(stack.size()) >= RestoreRecordManager::kMaxDepth) return BadCount(stream);
@@ -346,7 +348,7 @@ Int RestoreRecordManager::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (err == 0) err = stream->RWBf_Get_Long(height);
     if (err == 0) err = stream->RWBf_Get_Long(count);
     if (err) return err;
-    if (!CountFits(stream, count)) return BadCount(stream);
+    if (!RestoreRecordManagerCountFits(stream, count)) return BadCount(stream);
     std::vector<Record> records;
     for (Long i = 0; i < count; ++i) {
         records.emplace_back();

@@ -21,13 +21,13 @@ rActnColTL ColLine(const cDynVLT* table, Long line) {
     return tl;
 }
 
-Int IdAt(const cVLT* table, Long position) {
+Int ActnColIdAt(const cVLT* table, Long position) {
     Int id = 0;
     if (table && position >= 1 && position <= table->mNumLines) std::memcpy(&id, table->L_Ptr(position), 2);
     return id;
 }
 
-Int Fail(cRWBf* stream, Int err) {
+Int ActnColFail(cRWBf* stream, Int err) {
     if (err == 0) err = RWBf_Err_BadCount;
     if (stream->RWBf_Last_Err() == 0) stream->RWBf_Set_Last_Err(err);
     return err;
@@ -39,7 +39,7 @@ template <class T>
 T* GetTable(cRWBf* stream, Int size, const char* swap, Int& err) {
     cObj* read = stream->RWBf_Get_Obj(new T(size));
     if (!read) {
-        err = Fail(stream, stream->RWBf_Last_Err());
+        err = ActnColFail(stream, stream->RWBf_Last_Err());
         return nullptr;
     }
     T* table = static_cast<T*>(read);
@@ -48,7 +48,7 @@ T* GetTable(cRWBf* stream, Int size, const char* swap, Int& err) {
     } else if (table->mSizeLine != size) {
         W_Bug("cActnCol::Obj_GetFrom_RWBf - table of another line size", table->mSizeLine);
         DISP_Obj(table);
-        err = Fail(stream, RWBf_Err_BadCount);
+        err = ActnColFail(stream, RWBf_Err_BadCount);
         return nullptr;
     }
     table->VLT_Swap_LineData(stream, swap);
@@ -108,13 +108,13 @@ Long cActnCol::ActnCol_NumDisColumns() const { return mColDisTbl ? mColDisTbl->m
 
 Long cActnCol::ActnCol_ColDisNum_From_ColID(Int column) {
     for (Long pos = 1; pos <= ActnCol_NumDisColumns(); ++pos)
-        if (IdAt(mColDisTbl, pos) == column) return pos;
+        if (ActnColIdAt(mColDisTbl, pos) == column) return pos;
     return NilI;
 }
 
 bool cActnCol::ActnCol_Displaying_ColID(Int column) { return ActnCol_ColDisNum_From_ColID(column) != NilI; }
 
-Int cActnCol::ActnCol_ColID_From_ColDisNum(Long position) const { return IdAt(mColDisTbl, position); }
+Int cActnCol::ActnCol_ColID_From_ColDisNum(Long position) const { return ActnColIdAt(mColDisTbl, position); }
 
 void cActnCol::ActnCol_Add_Column_To_ColDisTbl(Int column, Int position) {
     ActnCol_Build_ColDisTbl();
@@ -142,7 +142,7 @@ Int cActnCol::ActnCol_VDate_ColWth() {
     if (mColTbl)
         for (Long pos = 1; pos <= ActnCol_NumDisColumns(); ++pos) {
             // A displayed id without a column line (a damaged file) takes no room.
-            const Int w = ActnCol_Get_ColID_Wth(UInt(IdAt(mColDisTbl, pos)));
+            const Int w = ActnCol_Get_ColID_Wth(UInt(ActnColIdAt(mColDisTbl, pos)));
             if (w != NilI && w > 0) total += w;
         }
     mTotWth = Int(total > MaxI ? MaxI : total);
@@ -211,7 +211,7 @@ Int cActnCol::Obj_GetFrom_RWBf(cRWBf* stream) {
     if ((err = stream->RWBf_Get_Bool(mVisible))) return err;
     if (stream->RWBf_FormatNum() < kFormatWideColumns && mColTbl)
         for (Long pos = 1; pos <= ActnCol_NumDisColumns(); ++pos) {
-            const UInt id = UInt(IdAt(mColDisTbl, pos));
+            const UInt id = UInt(ActnColIdAt(mColDisTbl, pos));
             rActnColTL tl;
             if (!ActnCol_Get_ColTL(id, &tl) || tl.type == kRowID || tl.width >= kColumnWidth) continue;
             mTotWth = Int(mTotWth + kColumnWidth - tl.width);

@@ -7,7 +7,7 @@
 namespace {
 
 // The record on a line; 0 for none.
-UInt LineRec(const cDynVLT* table, Long line) {
+UInt MasterLineRec(const cDynVLT* table, Long line) {
     if (!table || line < 1 || line > table->mNumLines) return 0;
     UInt id = 0;
     table->Get_LData(line, &id);
@@ -65,7 +65,7 @@ Long cSchedSRpt::SRpt_MstrRecDisTbl_RecLNum(UInt rec) {
 UInt cSchedSRpt::SRpt_MstrRecDisTbl_RecID_From_DisLNum(Long line) {
     if (!SchedSRpt_Master_Separate()) return SRpt_RecDisTbl_RecID(line);
     // The position of the shown line's record among the top-level records.
-    const UInt rec = LineRec(mRecDisTbl, line);
+    const UInt rec = MasterLineRec(mRecDisTbl, line);
     const Long n = rec != 0 ? SRpt_MstrRecDisTbl_RecLNum(rec) : 0;
     if (n == 0) return NilUI;
     return SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n);
@@ -85,7 +85,7 @@ void cSchedSRpt::SRpt_Add_Record(UInt rec, Long line, bool master, bool redraw, 
         refresh = redraw;
     }
     if (SchedSRpt_Master_Separate() && master) {
-        const UInt replaced = LineRec(mRecDisTbl, line);
+        const UInt replaced = MasterLineRec(mRecDisTbl, line);
         mRestoreRecordManager.addRecord(rec, replaced, replaced == 0 ? Long(dflt) : 0);
     }
     mRecDisTbl->Put_LDataPtr(line, &rec);
@@ -101,7 +101,7 @@ void cSchedSRpt::SRpt_Insert_Record(UInt rec, Long line, bool master, bool redra
         mRecDisTbl->Ins_Line(line);
     else
         mTotHthLines += (line - 1 - count) * Long(SRpt_HthDfltLine());
-    const UInt above = LineRec(mRecDisTbl, line - 1);
+    const UInt above = MasterLineRec(mRecDisTbl, line - 1);
     mRecDisTbl->Put_LDataPtr(line, &rec);
     SRpt_Inval_LineTops();
     const Long height = SRpt_LineHth(line);

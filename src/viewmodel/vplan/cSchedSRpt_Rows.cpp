@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr UInt kActRecData = 1;
+constexpr UInt kRowsActRecData = 1;
 constexpr UInt kActName = 2;
-constexpr UInt kActChildren = 5;
+constexpr UInt kRowsActChildren = 5;
 constexpr UInt kActRowID = 10;
 constexpr UInt kActLineNum = 11;
 constexpr UInt kActWBS = 16;
@@ -63,12 +63,12 @@ void PutText(cVPlnDB* db, cFld* f, UInt rec, const std::u16string& text) {
 
 // The children of a collapsed activity (activities field 5), copied: numbering writes to the
 // activities file. False for an expanded one or one without children.
-bool Children(cVPlnDB* db, UInt act, std::vector<UInt>& kids) {
+bool RowsChildren(cVPlnDB* db, UInt act, std::vector<UInt>& kids) {
     kids.clear();
-    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, kActRecData, act));
+    auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, kRowsActRecData, act));
     if (!data || !data->ActData_Collapsed()) return false;
     rValue v;
-    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildren, act, false, v);
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kRowsActChildren, act, false, v);
     if (v.empty()) return false;
     kids.resize(size_t(v.size / 2));
     if (!kids.empty()) std::memcpy(kids.data(), v.bytes(), kids.size() * 2);
@@ -129,7 +129,7 @@ void cSchedSRpt::renumberRowIDField() {
     for (Long line = 1; line <= lines; ++line) {
         const UInt act = SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(line);
         if (!number(act)) continue;
-        if (Children(db, act, kids)) stack.push_back({kids, 0});
+        if (RowsChildren(db, act, kids)) stack.push_back({kids, 0});
         while (!stack.empty()) {
             Frame& f = stack.back();
             if (f.next >= f.kids.size()) {
@@ -137,7 +137,7 @@ void cSchedSRpt::renumberRowIDField() {
                 continue;
             }
             const UInt child = f.kids[f.next++];
-            if (number(child) && Children(db, child, kids)) stack.push_back({kids, 0});
+            if (number(child) && RowsChildren(db, child, kids)) stack.push_back({kids, 0});
         }
     }
 }

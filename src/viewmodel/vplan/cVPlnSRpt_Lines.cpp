@@ -38,7 +38,7 @@ struct rTInfoLine {
     explicit rTInfoLine(const rTInfo& t) { std::memcpy(bytes, &t, sizeof t); }
 };
 
-constexpr UInt kActChildren = 5;
+constexpr UInt kLinesActChildren = 5;
 
 // The children of a collapsed activity, in order; none for an expanded one.
 std::vector<UInt> CollapsedChildren(cVPlnDB* db, UInt act) {
@@ -46,7 +46,7 @@ std::vector<UInt> CollapsedChildren(cVPlnDB* db, UInt act) {
     auto* data = dynamic_cast<cActData*>(db->VPlnDB_RecData(kActivitiesFile, 1, act));
     if (!data || !data->ActData_Collapsed()) return kids;
     rValue v;
-    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kActChildren, act, false, v);
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kLinesActChildren, act, false, v);
     if (v.empty()) return kids;
     kids.resize(size_t(v.size / 2));
     if (!kids.empty()) std::memcpy(kids.data(), v.bytes(), kids.size() * 2);

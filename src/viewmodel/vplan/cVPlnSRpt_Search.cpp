@@ -22,7 +22,7 @@ constexpr Int kFilteringLabel = 49;
 constexpr Long kQuickFilterNames = 659;
 constexpr Long kSelectedValueFilter = 1;
 // Selection kind of whole rows.
-constexpr Int kSelRows = 5;
+constexpr Int kSearchSelRows = 5;
 
 VPlnSearchMeter* tActiveMeter = nullptr;
 
@@ -93,7 +93,7 @@ bool cVPlnSRpt::VPlnSRpt_Search_Lines(cVPlnFilter* filter, ISRE* editor, bool se
             const bool matched = table[size_t(line - 1)] == 0;
             const bool keep = matched != filter->mInverse;
             if (selectOnly) {
-                if (keep && editor) editor->SRE_Flag_Item_Sel(kSelRows, line);
+                if (keep && editor) editor->SRE_Flag_Item_Sel(kSearchSelRows, line);
                 continue;
             }
             if (keep) continue;

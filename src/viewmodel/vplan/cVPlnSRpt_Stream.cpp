@@ -38,7 +38,7 @@ constexpr const char* kTxtItemSwap = "{{CuiCuuCAAA}piiiuui}Tii";
 constexpr const char* kPictItemSwap = "{{CiiCuuCAAA}piiiuui}i[10i]cc";
 
 // A failure the stream did not record itself is recorded, so that the caller learns of it.
-Int Fail(cRWBf* s, Int err) {
+Int VPlnStreamFail(cRWBf* s, Int err) {
     if (err == 0) err = RWBf_Err_BadCount;
     if (s->RWBf_Last_Err() == 0) s->RWBf_Set_Last_Err(err);
     return err;
@@ -47,7 +47,7 @@ Int Fail(cRWBf* s, Int err) {
 bool IsExport(const cObj* obj) { return dynamic_cast<const cExport*>(obj) != nullptr; }
 bool IsImport(const cObj* obj) { return dynamic_cast<const cImport*>(obj) != nullptr; }
 
-Int ApndPresentObj(cRWBf* s, cObj* obj) {
+Int StreamApndPresentObj(cRWBf* s, cObj* obj) {
     Int err = s->RWBf_Apnd_DataRef(obj);
     if (err == 0 && obj) err = obj->Obj_ApndTo_RWBf(s);
     return err;
@@ -78,12 +78,12 @@ Int cVPlnSRpt::VPlnSRpt_Apnd_Registered_Obj(cRWBf* s, cObj* obj) {
 
 Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(const cObj*), cObj** out) {
     *out = nullptr;
-    if (Int err = s->SkipBytes(4)) return Fail(s, err);
+    if (Int err = s->SkipBytes(4)) return VPlnStreamFail(s, err);
     Int tag = 0;
     if (Int err = s->RWBf_Get_Int(tag)) return err;
     if (tag == 0) return 0;
     if (held && tag == held->ObjectType()) {
-        if (held->Obj_GetFrom_RWBf(s) != 0) return Fail(s, s->RWBf_Last_Err());
+        if (held->Obj_GetFrom_RWBf(s) != 0) return VPlnStreamFail(s, s->RWBf_Last_Err());
         *out = held;
         return 0;
     }
@@ -92,11 +92,11 @@ Int cVPlnSRpt::VPlnSRpt_Get_Registered_Obj(cRWBf* s, cObj* held, bool (*accept)(
     if (!made || typeid(*made) == typeid(cObj) || !accept || !accept(made)) {
         if (made) made->release();
         W_Bug("cVPlnSRpt::Obj_GetFrom_RWBf - a stored object of a class this view model cannot hold", tag);
-        return Fail(s, RWBf_Err_BadClass);
+        return VPlnStreamFail(s, RWBf_Err_BadClass);
     }
     if (made->Obj_GetFrom_RWBf(s) != 0) {
         made->release();
-        return Fail(s, s->RWBf_Last_Err());
+        return VPlnStreamFail(s, s->RWBf_Last_Err());
     }
     *out = made;
     return 0;
@@ -122,7 +122,7 @@ Int cVPlnSRpt::Obj_ApndTo_RWBf(cRWBf* s) {
     if ((err = VPlnSRpt_Apnd_TrkWndOptions(s))) return err;
     if ((err = VPlnSRpt_Apnd_ActnCol(s))) return err;
     for (cVLT* table : mPgItmsVisTbl)
-        if ((err = ApndPresentObj(s, table))) return err;
+        if ((err = StreamApndPresentObj(s, table))) return err;
     if ((err =
              s->RWBf_Appnd_Sz_Blk(reinterpret_cast<const char*>(mDfltTxtItem), 0, Long(sizeof mDfltTxtItem))))
         return err;
@@ -175,10 +175,10 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
         if (!present) continue;
         auto* read = static_cast<cVLT*>(s->RWBf_Get_Obj(new cVLT(Int(kPgItmLine))));
         // Where a table could not be read the rest of the record cannot be found either.
-        if (!read) return Fail(s, s->RWBf_Last_Err());
+        if (!read) return VPlnStreamFail(s, s->RWBf_Last_Err());
         if (read->mSizeLine != kPgItmLine) {
             DISP_Obj(read);
-            return Fail(s, RWBf_Err_BadCount);
+            return VPlnStreamFail(s, RWBf_Err_BadCount);
         }
         read->VLT_Swap_LineData(s, "iu");
         table = read;
@@ -209,7 +209,7 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     }
 
     auto* monitor = static_cast<cRstrMon*>(s->RWBf_Get_Obj(new cRstrMon(this)));
-    if (!monitor) return Fail(s, s->RWBf_Last_Err());
+    if (!monitor) return VPlnStreamFail(s, s->RWBf_Last_Err());
     VPlnSRpt_Set_RstrMon(monitor);
     if (mSortTbl && (err = mSortTbl->VPlnSortTbl_GetFrom_RWBf(this, s))) return err;
     const Int filterErr = mFilterTbl ? mFilterTbl->VPlnFilterTbl_GetFrom_RWBf(this, s) : Int(0);
@@ -239,7 +239,7 @@ Int cVPlnSRpt::Obj_GetFrom_RWBf(cRWBf* s) {
     if (!mOutLnLvPrpMgr) mOutLnLvPrpMgr = new cOutLnLvPrpMgr;
     // Read into the view model's own styles: the stream releases an object it cannot read.
     mOutLnLvPrpMgr->retain();
-    if (!s->RWBf_Get_Obj(mOutLnLvPrpMgr)) return Fail(s, s->RWBf_Last_Err());
+    if (!s->RWBf_Get_Obj(mOutLnLvPrpMgr)) return VPlnStreamFail(s, s->RWBf_Last_Err());
     mOutLnLvPrpMgr->release();
     if (mClassVersion >= 3) {
         Bool show = 1;

@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr Long kAlerts = 801;
+constexpr Long kVRLTimePerSumAlerts = 801;
 constexpr Long kRegenerateMeterText = 74;
 constexpr Long kLastRowAlert = 95;
 constexpr Int kKindWholeLine = 16;
 constexpr UInt kActItemsFld = 4;
 constexpr UInt kActChildrenFld = 5;
 constexpr UInt kBarStyleFld = 26;
-constexpr UInt kActRecData = 1;
+constexpr UInt kVRLTimePerSumActRecData = 1;
 
 bool IsCount(Int kind) { return kind == 1 || kind == 9 || kind == 10; }
 // Field ids whose counts test the bar's own start, finish or completion.
@@ -68,7 +68,7 @@ bool PassesMomentTest(UInt field, const cVRLTimePerSum::BarMoments& m, const cVR
 class RegenerateMeter {
 public:
     explicit RegenerateMeter(Long maximum) : mHost(PrintMeterHost_Get()) {
-        if (mHost) mHost->PrintMeter_Begin(Int(kAlerts), Int(kRegenerateMeterText), maximum);
+        if (mHost) mHost->PrintMeter_Begin(Int(kVRLTimePerSumAlerts), Int(kRegenerateMeterText), maximum);
     }
     ~RegenerateMeter() {
         if (mHost) mHost->PrintMeter_End();
@@ -139,7 +139,7 @@ Long cVRLTimePerSum::TimePerSum_Insert_Row(Long line) {
 }
 
 void cVRLTimePerSum::TimePerSum_Alert_No_Delete_Last() {
-    PromptHost().SHOW_OK_ALERT(0, kAlerts, kLastRowAlert);
+    PromptHost().SHOW_OK_ALERT(0, kVRLTimePerSumAlerts, kLastRowAlert);
 }
 
 void cVRLTimePerSum::TimePerSum_Regenerate(const rMoment* from, const rMoment* to) {

@@ -22,7 +22,7 @@ public:
     mutable int calls = 0;
 };
 
-Long Day(Int m, Int d, Int y) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long LabelDay(Int m, Int d, Int y) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
 std::string Week(Int week, Long day, const cDateTime::rDateStl& stl) {
     cStr out = Text("old");
@@ -45,7 +45,7 @@ std::string FiscalYear(Int year, Int label, Int form) {
 }  // namespace
 
 TEST_F(Labels, WeekNumbers) {
-    const Long in2009 = Day(6, 1, 2009);
+    const Long in2009 = LabelDay(6, 1, 2009);
     struct Case {
         Int week;
         Long day;
@@ -59,7 +59,7 @@ TEST_F(Labels, WeekNumbers) {
         {21, in2009, Stl(0, 0, 0, 3, 0, "", "", ""), "21st"},
         {22, in2009, Stl(0, 0, 0, 6, 0, "", "", ""), "22nd week"},
         {5, in2009, Stl(0, 0, 0, 5, 1, "", "", ""), "05 week09"},
-        {1, Day(12, 30, 2009), Stl(0, 0, 3, 1, 2, " ", ", ", ""), "Week 1, 2010"},
+        {1, LabelDay(12, 30, 2009), Stl(0, 0, 3, 1, 2, " ", ", ", ""), "Week 1, 2010"},
         {7, in2009, Stl(0, 0, 1, 2, 0, ":", "", ""), "W:07"},
         {7, in2009, Stl(0, 0, 0, 0, 0, "", "-", ""), "-"},
     };

@@ -9,7 +9,7 @@ namespace {
 using Period = DateTest;
 using Eras = DateTest;
 
-Long Day(Int m, Int d, Int y) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long PeriodDay(Int m, Int d, Int y) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
 struct Range {
     rMoment start, end;
@@ -36,8 +36,8 @@ Range Get(Which which, Int kind, rMoment at, bool endOfDay) {
 }  // namespace
 
 TEST_F(Period, Ranges) {
-    const Long mar15 = Day(3, 15, 2010);
-    const Long sunday = Day(1, 16, 2000);
+    const Long mar15 = PeriodDay(3, 15, 2010);
+    const Long sunday = PeriodDay(1, 16, 2000);
     struct Case {
         const char* name;
         Which which;
@@ -50,49 +50,79 @@ TEST_F(Period, Ranges) {
         {"day, next midnight", kCurrent, 2, {10000, 700}, false, {10000, 0}, {10001, 0}},
         {"hour at day end", kCurrent, 1, {10000, 1430}, true, {10000, 1380}, {10000, 1440}},
         {"hour at day end, next midnight", kCurrent, 1, {10000, 1430}, false, {10000, 1380}, {10001, 0}},
-        {"year", kCurrent, 6, {mar15, 600}, true, {Day(1, 1, 2010), 0}, {Day(12, 31, 2010), 1440}},
-        {"quarter", kCurrent, 5, {Day(11, 15, 2010), 1}, false, {Day(10, 1, 2010), 0}, {Day(1, 1, 2011), 0}},
+        {"year",
+         kCurrent,
+         6,
+         {mar15, 600},
+         true,
+         {PeriodDay(1, 1, 2010), 0},
+         {PeriodDay(12, 31, 2010), 1440}},
+        {"quarter",
+         kCurrent,
+         5,
+         {PeriodDay(11, 15, 2010), 1},
+         false,
+         {PeriodDay(10, 1, 2010), 0},
+         {PeriodDay(1, 1, 2011), 0}},
         {"month after 2069",
          kCurrent,
          4,
-         {Day(2, 10, 2100), 1},
+         {PeriodDay(2, 10, 2100), 1},
          true,
-         {Day(2, 1, 2100), 0},
-         {Day(2, 28, 2100), 1440}},
+         {PeriodDay(2, 1, 2100), 0},
+         {PeriodDay(2, 28, 2100), 1440}},
         {"month before 1890",
          kCurrent,
          4,
-         {Day(2, 10, 1888), 1},
+         {PeriodDay(2, 10, 1888), 1},
          true,
-         {Day(2, 1, 1888), 0},
-         {Day(2, 29, 1888), 1440}},
-        {"kind 9 is a month", kCurrent, 9, {mar15, 1}, false, {Day(3, 1, 2010), 0}, {Day(4, 1, 2010), 0}},
-        {"last month", kLast, 4, {mar15, 600}, true, {Day(2, 1, 2010), 0}, {Day(2, 28, 2010), 1440}},
+         {PeriodDay(2, 1, 1888), 0},
+         {PeriodDay(2, 29, 1888), 1440}},
+        {"kind 9 is a month",
+         kCurrent,
+         9,
+         {mar15, 1},
+         false,
+         {PeriodDay(3, 1, 2010), 0},
+         {PeriodDay(4, 1, 2010), 0}},
+        {"last month",
+         kLast,
+         4,
+         {mar15, 600},
+         true,
+         {PeriodDay(2, 1, 2010), 0},
+         {PeriodDay(2, 28, 2010), 1440}},
         {"last month, next midnight",
          kLast,
          4,
          {mar15, 600},
          false,
-         {Day(2, 1, 2010), 0},
-         {Day(3, 1, 2010), 0}},
+         {PeriodDay(2, 1, 2010), 0},
+         {PeriodDay(3, 1, 2010), 0}},
         {"next month",
          kNext,
          4,
-         {Day(1, 31, 2010), 600},
+         {PeriodDay(1, 31, 2010), 600},
          true,
-         {Day(2, 1, 2010), 0},
-         {Day(2, 28, 2010), 1440}},
+         {PeriodDay(2, 1, 2010), 0},
+         {PeriodDay(2, 28, 2010), 1440}},
         {"last hour over midnight", kLast, 1, {10000, 30}, true, {9999, 1380}, {9999, 1440}},
         {"next hour over midnight", kNext, 1, {10000, 1400}, true, {10001, 0}, {10001, 60}},
         {"last week", kLast, 3, {sunday, 5}, true, {sunday - 7, 0}, {sunday - 1, 1440}},
         {"next quarter",
          kNext,
          5,
-         {Day(11, 15, 2010), 1},
+         {PeriodDay(11, 15, 2010), 1},
          true,
-         {Day(1, 1, 2011), 0},
-         {Day(3, 31, 2011), 1440}},
-        {"last year", kLast, 6, {Day(1, 1, 2001), 0}, true, {Day(1, 1, 2000), 0}, {Day(12, 31, 2000), 1440}},
+         {PeriodDay(1, 1, 2011), 0},
+         {PeriodDay(3, 31, 2011), 1440}},
+        {"last year",
+         kLast,
+         6,
+         {PeriodDay(1, 1, 2001), 0},
+         true,
+         {PeriodDay(1, 1, 2000), 0},
+         {PeriodDay(12, 31, 2000), 1440}},
         {"next day", kNext, 2, {10000, 1440}, false, {10001, 0}, {10002, 0}},
     };
     for (const auto& c : cases) {
@@ -104,7 +134,7 @@ TEST_F(Period, Ranges) {
 }
 
 TEST_F(Period, WeeksFollowTheFirstDayOfTheWeek) {
-    const Long sunday = Day(1, 16, 2000);
+    const Long sunday = PeriodDay(1, 16, 2000);
     cDateTime::mStartDayOfWeek = 2;
     Range r = Get(kCurrent, 3, {sunday, 100}, true);
     EXPECT_EQ(r.start, rMoment(sunday - 6, 0));
@@ -143,8 +173,8 @@ std::vector<char> EraRecord(Long count = 2) {
     image.u8(0).i16(1).i32(count);
     const std::u16string showa[6] = {u"", u"Showa", u"S.", u"\u662D\u548C", u"S", u"\u5143\u5E74"};
     const std::u16string heisei[6] = {u"", u"Heisei", u"H.", u"\u5E73\u6210", u"H", u"\u5143\u5E74"};
-    EraLine(image, Day(12, 25, 1926), Day(1, 7, 1989), showa);
-    EraLine(image, Day(1, 8, 1989), Day(4, 30, 2019), heisei);
+    EraLine(image, PeriodDay(12, 25, 1926), PeriodDay(1, 7, 1989), showa);
+    EraLine(image, PeriodDay(1, 8, 1989), PeriodDay(4, 30, 2019), heisei);
     return image.bytes();
 }
 
@@ -154,7 +184,7 @@ TEST_F(Eras, WithoutATable) {
     EXPECT_FALSE(cDateTime::DateTime_Read_ImperialErasManager());
     EXPECT_FALSE(cDateTime::DateTime_CanDo_ImperialEras());
     cStr out;
-    cDateTime::DateTime_ImperialEra_From_DayNum(Day(5, 15, 2009), &out, 4);
+    cDateTime::DateTime_ImperialEra_From_DayNum(PeriodDay(5, 15, 2009), &out, 4);
     EXPECT_EQ(Utf8(out), "2009");
     cStr name = Text("x");
     EXPECT_FALSE(
@@ -177,12 +207,12 @@ TEST_F(Eras, NamesAndYears) {
         Int form;
         const char* expected;
     } shown[] = {
-        {Day(5, 15, 2009), 4, "Heisei 21"},
-        {Day(5, 15, 2009), 3, "H. 21"},
-        {Day(2, 1, 1989), 4, "Heisei\xE5\x85\x83\xE5\xB9\xB4"},
-        {Day(1, 7, 1989), 4, "Showa 64"},
-        {Day(5, 15, 1900), 4, "1900"},
-        {Day(5, 15, 2009), 2, "2009"},
+        {PeriodDay(5, 15, 2009), 4, "Heisei 21"},
+        {PeriodDay(5, 15, 2009), 3, "H. 21"},
+        {PeriodDay(2, 1, 1989), 4, "Heisei\xE5\x85\x83\xE5\xB9\xB4"},
+        {PeriodDay(1, 7, 1989), 4, "Showa 64"},
+        {PeriodDay(5, 15, 1900), 4, "1900"},
+        {PeriodDay(5, 15, 2009), 2, "2009"},
     };
     for (const auto& c : shown) {
         SCOPED_TRACE(c.expected);
@@ -210,7 +240,7 @@ TEST_F(Eras, NamesAndYears) {
 
     cUApp::setCountryCode(40);
     cStr out;
-    cDateTime::DateTime_ImperialEra_From_DayNum(Day(5, 15, 2009), &out, 4);
+    cDateTime::DateTime_ImperialEra_From_DayNum(PeriodDay(5, 15, 2009), &out, 4);
     EXPECT_EQ(Utf8(out), "\xE5\xB9\xB3\xE6\x88\x90 21");
 }
 
@@ -219,7 +249,7 @@ TEST_F(Eras, DatesWithEraYears) {
     ASSERT_EQ(store_.WriteAppData(8, 4, 1015, record.data(), 0, Long(record.size())), 0);
     ASSERT_TRUE(cDateTime::DateTime_Read_ImperialErasManager())
         << "the second record serves when the first is missing";
-    const Long may15 = Day(5, 15, 2009);
+    const Long may15 = PeriodDay(5, 15, 2009);
     EXPECT_EQ(Utf8(DateText(may15, Stl(2, 0, 1, 1, 4, " ", "/", ""))), "Heisei 21 5/15");
     Long day = 0;
     EXPECT_TRUE(

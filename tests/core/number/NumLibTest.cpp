@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Utf8(const cStr& s) {
+std::string NumLibUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -20,7 +20,7 @@ std::string Utf8(const cStr& s) {
 
 const cStr* P(const cStr& s) { return &s; }
 
-cStr Text(const char* utf8) {
+cStr NumLibText(const char* utf8) {
     cStr s;
     s.Str_Cpy(std::string(utf8));
     return s;
@@ -55,9 +55,9 @@ protected:
 
     static std::string Show(Double v, bool useFormat, cNumLib::rNumFormat f, const char* lead = nullptr,
                             bool useApp = false) {
-        cStr out, symbol = Text(lead ? lead : "");
+        cStr out, symbol = NumLibText(lead ? lead : "");
         cNumLib::NumLib_NumStr_From_Double(v, &out, useFormat, f, lead ? &symbol : nullptr, nullptr, useApp);
-        return Utf8(out);
+        return NumLibUtf8(out);
     }
 
     cMemAppDataStore store_;
@@ -80,12 +80,12 @@ TEST_F(NumLibTest, InitWritesTheSystemDefaults) {
         AppDataStoreHost_Set(&fresh);
         cNumLib::mCurSep[0].Str_Cpy("$");
         cNumLib::NumLib_Init();
-        EXPECT_EQ(Utf8(cNumLib::mDecPt), ".");
-        EXPECT_EQ(Utf8(cNumLib::mThouSep), ",");
-        EXPECT_EQ(Utf8(cNumLib::mCurSep[0]), "");
-        EXPECT_EQ(Utf8(cNumLib::mCurSep[1]), "");
-        EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "-");
-        EXPECT_EQ(Utf8(cNumLib::mPercentSign), "%");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mDecPt), ".");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mThouSep), ",");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mCurSep[0]), "");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mCurSep[1]), "");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mNegativeSign), "-");
+        EXPECT_EQ(NumLibUtf8(cNumLib::mPercentSign), "%");
         EXPECT_TRUE(fresh.HasRecord(8, 4, 1020));
         AppDataStoreHost_Set(&store_);
     }
@@ -103,14 +103,14 @@ TEST_F(NumLibTest, LocaleConventions) {
     german.currencyAfter = " \xE2\x82\xAC";
     german.negativeSign = "-";
     cNumLib::NumLib_Init_Dflt_From_Locale(german, true, true);
-    EXPECT_EQ(Utf8(cNumLib::mDecPt), ",");
-    EXPECT_EQ(Utf8(cNumLib::mIntlDecPt), ",");
-    EXPECT_EQ(Utf8(cNumLib::mThouSep), ".");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mDecPt), ",");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mIntlDecPt), ",");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mThouSep), ".");
     EXPECT_EQ(Show(-1234.5, true, Format(2, {0, 1})), "-1.234,50 \xE2\x82\xAC");
     // A locale with a decimal comma and no grouping gets the point for the thousands flag.
     german.thousandsSep.clear();
     cNumLib::NumLib_Init_Dflt_From_Locale(german, true, false);
-    EXPECT_EQ(Utf8(cNumLib::mThouSep), ".");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mThouSep), ".");
 }
 
 TEST_F(NumLibTest, DisplayTexts) {
@@ -164,17 +164,17 @@ TEST_F(NumLibTest, OtherSeparators) {
     cNumLib::mDecPt.Str_Cpy(",");
     cNumLib::mThouSep.Str_Cpy(".");
     cNumLib::mCurSep[0].Str_Cpy();
-    cNumLib::mCurSep[1] = Text(" \xE2\x82\xAC");
+    cNumLib::mCurSep[1] = NumLibText(" \xE2\x82\xAC");
     EXPECT_EQ(Show(-1234.5, true, Format(2, {0, 1})), "-1.234,50 \xE2\x82\xAC");
     Double v = 0;
-    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("-1.234,50 \xE2\x82\xAC")), &v, nullptr));
+    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(NumLibText("-1.234,50 \xE2\x82\xAC")), &v, nullptr));
     EXPECT_DOUBLE_EQ(v, -1234.5);
 
-    cNumLib::mNegativeSign = Text("\xE2\x88\x92");
+    cNumLib::mNegativeSign = NumLibText("\xE2\x88\x92");
     EXPECT_EQ(Show(-2.5, true, Format(1, {})), "\xE2\x88\x92"
                                                "2,5");
-    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("\xE2\x88\x92"
-                                                          "2,5")),
+    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(NumLibText("\xE2\x88\x92"
+                                                                "2,5")),
                                                    &v, nullptr));
     EXPECT_DOUBLE_EQ(v, -2.5);
 }
@@ -203,7 +203,7 @@ TEST_F(NumLibTest, Reading) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Double v = 99;
-        EXPECT_EQ(cNumLib::NumLib_Double_From_NumStr(P(Text(c.text)), &v, nullptr), c.ok);
+        EXPECT_EQ(cNumLib::NumLib_Double_From_NumStr(P(NumLibText(c.text)), &v, nullptr), c.ok);
         if (!c.ok)
             EXPECT_EQ(v, 99);
         else if (IS_NilD(c.value))
@@ -212,15 +212,15 @@ TEST_F(NumLibTest, Reading) {
             EXPECT_DOUBLE_EQ(v, c.value);
     }
     Double v = 0;
-    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(Text("1234,5")), &v, P(Text(","))));
+    EXPECT_TRUE(cNumLib::NumLib_Double_From_NumStr(P(NumLibText("1234,5")), &v, P(NumLibText(","))));
     EXPECT_DOUBLE_EQ(v, 1234.5);
 
     Long n = 7;
-    EXPECT_TRUE(cNumLib::NumLib_Long_From_NumStr(P(Text("-2.9")), &n));
+    EXPECT_TRUE(cNumLib::NumLib_Long_From_NumStr(P(NumLibText("-2.9")), &n));
     EXPECT_EQ(n, -2);
-    EXPECT_FALSE(cNumLib::NumLib_Long_From_NumStr(P(Text("x")), &n));
+    EXPECT_FALSE(cNumLib::NumLib_Long_From_NumStr(P(NumLibText("x")), &n));
     EXPECT_EQ(n, -2);
-    EXPECT_FALSE(cNumLib::NumLib_Long_From_NumStr(P(Text("99999999999")), &n));
+    EXPECT_FALSE(cNumLib::NumLib_Long_From_NumStr(P(NumLibText("99999999999")), &n));
     EXPECT_EQ(n, -2);
 }
 
@@ -232,9 +232,9 @@ TEST_F(NumLibTest, StrippingCurrency) {
         {"($1,234.50)", "(1,234.50)"}, {"$-5", "-5"}, {"-$5", "-5"}, {"$5", "5"}, {"5", "5"}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        cStr s = Text(c.text);
+        cStr s = NumLibText(c.text);
         cNumLib::NumLib_Strip_CurrencySymbols(&s, false);
-        EXPECT_EQ(Utf8(s), c.expected);
+        EXPECT_EQ(NumLibUtf8(s), c.expected);
     }
     EXPECT_TRUE(cNumLib::NumLib_Char_IsCurrency('$', true));
     EXPECT_FALSE(cNumLib::NumLib_Char_IsCurrency('5', true));
@@ -253,14 +253,14 @@ TEST_F(NumLibTest, NumberTests) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        cStr s = Text(c.text);
+        cStr s = NumLibText(c.text);
         EXPECT_EQ(s.Str_IsNumber(c.allowMinus), c.isNumber);
-        EXPECT_EQ(Utf8(s), c.text);
+        EXPECT_EQ(NumLibUtf8(s), c.text);
         EXPECT_EQ(s.Str_IsDouble(c.allowMinus), c.isDouble);
     }
-    cStr s = Text("$12");
+    cStr s = NumLibText("$12");
     s.Str_IsDouble(false);
-    EXPECT_EQ(Utf8(s), "12");
+    EXPECT_EQ(NumLibUtf8(s), "12");
 }
 
 TEST_F(NumLibTest, DisplayFormatStoredForm) {
@@ -305,11 +305,11 @@ TEST_F(NumLibTest, SettingsRecordRoundTrip) {
     cNumLib::NumLib_Init_Dflt_From_System(true, true);
     cNumLib::mNegativeSign.Str_Cpy();
     ASSERT_TRUE(cNumLib::NumLib_Read());
-    EXPECT_EQ(Utf8(cNumLib::mDecPt), ",");
-    EXPECT_EQ(Utf8(cNumLib::mThouSep), " ");
-    EXPECT_EQ(Utf8(cNumLib::mCurSep[1]), " SEK");
-    EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "~");
-    EXPECT_EQ(Utf8(cNumLib::mIntlDecPt), ".");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mDecPt), ",");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mThouSep), " ");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mCurSep[1]), " SEK");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mNegativeSign), "~");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mIntlDecPt), ".");
     EXPECT_EQ(store_.OutstandingBlocks(), 0);
 }
 
@@ -321,10 +321,10 @@ TEST_F(NumLibTest, SettingsRecordOfABigEndianVersion1Writer) {
     ASSERT_EQ(store_.WriteAppData(8, 4, 1020, b.data(), 0, Long(b.size())), 0);
     cNumLib::mNegativeSign.Str_Cpy();
     cNumLib::NumLib_Init();
-    EXPECT_EQ(Utf8(cNumLib::mDecPt), ",");
-    EXPECT_EQ(Utf8(cNumLib::mThouSep), ".");
-    EXPECT_EQ(Utf8(cNumLib::mCurSep[1]), " F");
-    EXPECT_EQ(Utf8(cNumLib::mNegativeSign), "-");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mDecPt), ",");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mThouSep), ".");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mCurSep[1]), " F");
+    EXPECT_EQ(NumLibUtf8(cNumLib::mNegativeSign), "-");
     EXPECT_EQ(store_.Record(8, 4, 1020), b) << "a record that was read is not written again";
 }
 

@@ -21,13 +21,13 @@
 
 namespace {
 
-std::string utf8(const cStr& s) {
+std::string utf8Platform(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
-::testing::AssertionResult RectIs(const Rect& got, Int t, Int l, Int b, Int r) {
+::testing::AssertionResult PlatformRectIs(const Rect& got, Int t, Int l, Int b, Int r) {
     if (got.top == t && got.left == l && got.bottom == b && got.right == r)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -96,7 +96,7 @@ struct FakeMenu : IMenuItems {
         touched.push_back(i);
         items[size_t(i - 1)].checked = c;
     }
-    void SetMenuItemText(Int i, const cStr& t) override { items[size_t(i - 1)].text = utf8(t); }
+    void SetMenuItemText(Int i, const cStr& t) override { items[size_t(i - 1)].text = utf8Platform(t); }
 };
 
 // Installs a host for the life of a test and removes it after.
@@ -214,7 +214,7 @@ TEST(UZOVUtils, ConstrainRectToRect) {
                      << c.r.top << ", " << c.r.left << ", " << c.r.bottom << ", " << c.r.right);
         Rect r = c.r;
         UZOVUtils::ConstrainRectToRect(r, c.bounds);
-        EXPECT_TRUE(RectIs(r, c.want.top, c.want.left, c.want.bottom, c.want.right));
+        EXPECT_TRUE(PlatformRectIs(r, c.want.top, c.want.left, c.want.bottom, c.want.right));
     }
 }
 
@@ -242,23 +242,23 @@ TEST(UZOVUtils, ScreensAndDominantDevice) {
         SCOPED_TRACE(testing::Message() << c.r.left << ".." << c.r.right);
         EXPECT_EQ(UZOVUtils::FindDominantDevice(c.r), c.device);
     }
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDevice(0, false), 22, 0, 768, 1024));
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDevice(2, true), 3, 1027, 1037, 2941));
+    EXPECT_TRUE(PlatformRectIs(UZOVUtils::GetAvailableRectForDevice(0, false), 22, 0, 768, 1024));
+    EXPECT_TRUE(PlatformRectIs(UZOVUtils::GetAvailableRectForDevice(2, true), 3, 1027, 1037, 2941));
     EXPECT_TRUE(Equal_Rect(UZOVUtils::GetAvailableRectForDevice(4, true), NullRect));
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, 900, 200, 1200}, false), 0,
-                       1024, 1040, 2944));
-    EXPECT_TRUE(RectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, -300, 200, -100}, false), 22, 0,
-                       768, 1024));
+    EXPECT_TRUE(PlatformRectIs(UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, 900, 200, 1200}, false),
+                               0, 1024, 1040, 2944));
+    EXPECT_TRUE(PlatformRectIs(
+        UZOVUtils::GetAvailableRectForDeviceWithRect(Rect{100, -300, 200, -100}, false), 22, 0, 768, 1024));
 
     Rect r{1000, 2000, 1100, 2100};
     UZOVUtils::ConstrainRectToDeviceWithRect(r, NullRect);
-    EXPECT_TRUE(RectIs(r, 937, 2000, 1037, 2100));
+    EXPECT_TRUE(PlatformRectIs(r, 937, 2000, 1037, 2100));
     Rect empty{10, 10, 10, 10};
     UZOVUtils::ConstrainRectToDevice(empty, 1);
-    EXPECT_TRUE(RectIs(empty, 10, 10, 10, 10));
+    EXPECT_TRUE(PlatformRectIs(empty, 10, 10, 10, 10));
     Rect offLeft{0, -50, 50, 50};
     UZOVUtils::ConstrainRectToDevice(offLeft, 0);
-    EXPECT_TRUE(RectIs(offLeft, 25, 3, 75, 103));
+    EXPECT_TRUE(PlatformRectIs(offLeft, 25, 3, 75, 103));
 }
 
 TEST(UZOVUtils, FrontWindowModality) {
@@ -297,7 +297,7 @@ TEST(UZOVUtils, NamesAndProgramFolder) {
 
     cStr path("unchanged");
     UZOVUtils::GetPackagePath(path);
-    const std::string p = utf8(path);
+    const std::string p = utf8Platform(path);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.back(), '/');
     EXPECT_TRUE(std::filesystem::exists(p + "core_tests") || std::filesystem::is_directory(p)) << p;
@@ -307,7 +307,7 @@ TEST(UZOVUtils, StringConversions) {
     const std::u16string s = u"Plan \u00e4 \U0001F600";
     cStr c;
     UZOVUtils::CFStringTocStr(s, c);
-    EXPECT_EQ(utf8(c), "Plan \xC3\xA4 \xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8Platform(c), "Plan \xC3\xA4 \xF0\x9F\x98\x80");
     std::u16string back;
     UZOVUtils::cStrToCFString(c, back);
     EXPECT_EQ(back, s);

@@ -261,7 +261,7 @@ TEST(RWBf, PrimitivesRoundTripInEveryByteOrder) {
 }
 
 TEST(RWBf, ReadPastTheEndFailsAndReadsNothing) {
-    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4, 5, 6, 7}));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(std::vector<unsigned char>{1, 2, 3, 4, 5, 6, 7}));
     Long l = 0;
     ASSERT_EQ(s->RWBf_Get_Long(l), 0);
     EXPECT_EQ(l, 0x04030201);
@@ -310,14 +310,15 @@ TEST(RWBf, ExplicitPositionEndsTheRewind) {
 TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
     // String longer than the caller's buffer: refused, buffer untouched.
     {
-        auto s = ZOV::RetainPointer<cRWBf>::Adopt(
-            StreamOver({10, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(
+            std::vector<unsigned char>{10, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}));
         char buf[4] = {'z', 'z', 'z', 'z'};
         EXPECT_NE(s->RWBf_Get_String(buf, sizeof buf), 0);
         EXPECT_EQ(std::string(buf, 4), "zzzz");
     }
     {
-        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(
+            StreamOver(std::vector<unsigned char>{3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0}));
         char buf[4] = {};
         ASSERT_EQ(s->RWBf_Get_String(buf, sizeof buf), 0);
         EXPECT_EQ(std::string(buf), "abc");
@@ -326,13 +327,14 @@ TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
     }
     // Sized block claiming 2 GB with 4 bytes behind it: refused before any allocation.
     {
-        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(
+            StreamOver(std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}));
         Long n = 0;
         EXPECT_EQ(s->RWBf_Get_Sz_Hdl(&n), nullptr);
         EXPECT_NE(s->RWBf_Last_Err(), 0);
     }
     {
-        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(std::vector<unsigned char>{1, 2, 3, 4}));
         EXPECT_EQ(s->RWBf_Get_Hdl(5), nullptr);
         EXPECT_NE(s->RWBf_Last_Err(), 0);
         EXPECT_EQ(s->RWBf_Get_Hdl(0), nullptr);
@@ -342,7 +344,7 @@ TEST(RWBf, StoredLengthsAreCheckedBeforeUse) {
         DISP_HDL(h);
     }
     {
-        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver({1, 2, 3, 4}));
+        auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(std::vector<unsigned char>{1, 2, 3, 4}));
         EXPECT_NE(s->SkipBytes(5), 0);
         ASSERT_EQ(s->SkipBytes(3), 0);
         Char c = 0;
@@ -563,8 +565,8 @@ TEST(RWBf, ObjectRecords) {
 
 TEST(RWBf, DumpVersion) {
     cBugCapture log;
-    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(
-        {0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
+    auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(std::vector<unsigned char>{
+        0, 0, 0, 28, 0, 0, 0, 139, 0, 0, 0, 0, 0, 0, 0, 12, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
     ASSERT_EQ(s->RWBf_Read_Version(), 0);
     s->RWBf_Dump_Version();
     EXPECT_TRUE(log.contains("RWBf_Dump_Version - VerNum, wSwap = 139, 1"));

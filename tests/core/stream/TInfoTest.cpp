@@ -42,7 +42,7 @@ const Bytes kTInfoLE = {21, 0, 12, 0, 5, 1, 1, 0, 0xFD, 0xFF, 0, 0, 0x34, 0x12, 
 
 TEST(TInfo, StoredFormRoundTripsInEveryByteOrder) {
     rTInfo t = Sample();
-    auto* w = StreamOver({});
+    auto* w = StreamOver(std::vector<unsigned char>{});
     w->RWBf_Apnd_Version();
     ASSERT_EQ(w->RWBf_Apnd_TInfo(t), 0);
     ASSERT_EQ(w->RWBf_Apnd_Color(cZOVColor(255, 128, 0, false)), 0);
@@ -100,7 +100,7 @@ TEST(TInfo, SaveTimeFontChangeAltersTheRecordItself) {
         ChangeTInfo_OnSave() = rChangeTInfo{c.on, c.font, c.delta};
         rTInfo t = Sample();
         t.size = c.size;
-        auto* w = StreamOver({});
+        auto* w = StreamOver(std::vector<unsigned char>{});
         ASSERT_EQ(w->RWBf_Apnd_TInfo(t), 0);
         EXPECT_EQ(t.font, c.wantFont);
         EXPECT_EQ(t.size, c.wantSize);
@@ -113,7 +113,7 @@ TEST(TInfo, SaveTimeFontChangeAltersTheRecordItself) {
 }
 
 TEST(TInfo, SwapTInfoReversesTheNumbers) {
-    auto* s = StreamOver({}, MachineType_Mac);
+    auto* s = StreamOver(std::vector<unsigned char>{}, MachineType_Mac);
     rTInfo t = Sample();
     t.color.SetNull(true);
     s->Swap_TInfo(&t);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::u16string U(const cStr& s) {
+std::u16string StrConvertU(const cStr& s) {
     std::u16string u;
     for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return u;
@@ -66,13 +66,13 @@ TEST(StrConvert, WideToMultiAndEightBitForms) {
     euro.Str_Get_Multi(multi, 8);
     EXPECT_STREQ(multi, "a\xDB");
     cStr s("caf\x8E");
-    EXPECT_EQ(U(s), u"caf\u00e9");
+    EXPECT_EQ(StrConvertU(s), u"caf\u00e9");
 }
 
 TEST(StrConvert, CharactersBeyondTheBasicPlaneUseSurrogatePairs) {
     cStr s;
     s.Str_Cpy(std::wstring(L"a\U0001F600"));
-    EXPECT_EQ(U(s), u"a\xD83D\xDE00");
+    EXPECT_EQ(StrConvertU(s), u"a\xD83D\xDE00");
     std::wstring back;
     s.Str_Get(back);
     EXPECT_EQ(back, L"a\U0001F600");
@@ -80,13 +80,13 @@ TEST(StrConvert, CharactersBeyondTheBasicPlaneUseSurrogatePairs) {
     s.Str_Get(w, 3, true);
     EXPECT_EQ(std::wstring(w), L"a\U0001F600");
     s.Str_Cpy(std::string("\xF0\x9F\x98\x80"));
-    EXPECT_EQ(U(s), u"\xD83D\xDE00");
+    EXPECT_EQ(StrConvertU(s), u"\xD83D\xDE00");
     std::string utf8;
     s.Str_Get_UTF8string(utf8);
     EXPECT_EQ(Hex(utf8), "F09F9880");
     cStr cat(u"x");
     cat.Str_Cat(L"\U00010348");
-    EXPECT_EQ(U(cat), u"x\xD800\xDF48");
+    EXPECT_EQ(StrConvertU(cat), u"x\xD800\xDF48");
     // A lone surrogate has no UTF-8 form.
     cStr lone(u"a\xD800"
               u"b");
@@ -115,7 +115,7 @@ TEST(StrConvert, InvalidUTF8BecomesReplacementCharacters) {
          "a\x80"
          "b",
          u"a\uFFFDb"},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"above StrConvertU+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"truncated at end", "\xF0\x9F\x98", u"\uFFFD"},
         {"valid", "\xC3\xA9\xE2\x82\xAC", u"\u00e9\u20ac"},
     };
@@ -123,7 +123,7 @@ TEST(StrConvert, InvalidUTF8BecomesReplacementCharacters) {
         SCOPED_TRACE(c.name);
         cStr s;
         s.Str_Cpy(std::string(c.bytes));
-        EXPECT_EQ(U(s), c.text);
+        EXPECT_EQ(StrConvertU(s), c.text);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(StrConvert, TextFileData) {
         cStr s;
         s.Str_Reference_TextFile_Data(reinterpret_cast<char*>(data.data()), 0, Long(data.size()), true,
                                       c.utf8);
-        EXPECT_EQ(U(s), c.text);
+        EXPECT_EQ(StrConvertU(s), c.text);
         EXPECT_EQ(s.Str_Kind(), cStr::kKindUTF16);
         EXPECT_TRUE(s.Str_Owned());
     }
@@ -165,20 +165,20 @@ TEST(StrConvert, TextFileData) {
     view.Str_Reference_TextFile_Data(reinterpret_cast<char*>(one), 0, 1, false, false);
     EXPECT_EQ(view.Str_Kind(), cStr::kKind8Bit);
     EXPECT_FALSE(view.Str_Owned());
-    EXPECT_EQ(U(view), u"Q");
+    EXPECT_EQ(StrConvertU(view), u"Q");
     unsigned char swapped[] = {0xFE, 0xFF, 0x00, 0x42, 0x20, 0xAC};
     view.Str_Reference_TextFile_Data(reinterpret_cast<char*>(swapped), 0, 6, false, false);
-    EXPECT_EQ(U(view), u"B\u20ac");
+    EXPECT_EQ(StrConvertU(view), u"B\u20ac");
     EXPECT_EQ(swapped[2], 0x42);
 }
 
 TEST(StrConvert, PascalBOMAndOtherForms) {
     cStr s(u"ab");
     s.Str_Prepend_BOM();
-    EXPECT_EQ(U(s), u"\uFEFFab");
+    EXPECT_EQ(StrConvertU(s), u"\uFEFFab");
     cStr e;
     e.Str_Prepend_BOM();
-    EXPECT_EQ(U(e), u"\uFEFF");
+    EXPECT_EQ(StrConvertU(e), u"\uFEFF");
 
     std::u16string many(300, u'x');
     cStr longText(many.c_str());
@@ -189,14 +189,14 @@ TEST(StrConvert, PascalBOMAndOtherForms) {
     cStr p;
     EXPECT_TRUE(p.Str_Cpy_Pascal(nullptr)->Str_Empty());
     const unsigned char ps[] = {3, 'a', 0x8E, 'c'};
-    EXPECT_EQ(U(*p.Str_Cpy_Pascal(ps)), u"a\u00e9c");
+    EXPECT_EQ(StrConvertU(*p.Str_Cpy_Pascal(ps)), u"a\u00e9c");
 
     std::string big(2000, 'y');
     cStr multi;
     multi.Str_Cpy_Multi(big.c_str(), Long(big.size()));
     EXPECT_EQ(multi.Str_Length(), 2000);
     multi.Str_Cpy_Multi_Data("..ab", 2, 2);
-    EXPECT_EQ(U(multi), u"ab");
+    EXPECT_EQ(StrConvertU(multi), u"ab");
 
     struct Case {
         const char16_t* in;
@@ -209,7 +209,7 @@ TEST(StrConvert, PascalBOMAndOtherForms) {
     };
     for (const auto& c : cases) {
         cStr t(c.in);
-        EXPECT_EQ(U(*t.Canonicalize()), c.out);
+        EXPECT_EQ(StrConvertU(*t.Canonicalize()), c.out);
     }
 }
 
@@ -230,12 +230,12 @@ TEST(StrConvert, JapaneseScriptAndApplicationEncoding) {
     cStr::Str_Set_KeyScript(1);
     cStr kana("\x82\xA0");
     cStr::Str_Set_KeyScript(0);
-    EXPECT_EQ(U(kana), u"\u3042");
+    EXPECT_EQ(StrConvertU(kana), u"\u3042");
 
     cStr::Str_Set_AppTextEncoding("ISO-8859-1");
     cStr latin("\xE9");
     cStr::Str_Set_AppTextEncoding(nullptr);
-    EXPECT_EQ(U(latin), u"\u00e9");
+    EXPECT_EQ(StrConvertU(latin), u"\u00e9");
     EXPECT_STREQ(cStr::Str_Get_AppTextEncoding(), "macos-0_2-10.2");
 }
 
@@ -263,14 +263,14 @@ TEST(StrConvert, FileContentsAndPath) {
     cBugCapture log;
     cStr s;
     s.Str_Cpy_FileContents(someFile, true);
-    EXPECT_EQ(U(s), u"caf\u00e9");
+    EXPECT_EQ(StrConvertU(s), u"caf\u00e9");
     EXPECT_TRUE(log.contains("Str_Cpy_FileContents - Text File String (converted from UTF8): "));
     files.contents = "caf\x8E";
-    EXPECT_EQ(U(*s.Str_Cpy_FileContents(someFile, false)), u"caf\u00e9");
+    EXPECT_EQ(StrConvertU(*s.Str_Cpy_FileContents(someFile, false)), u"caf\u00e9");
     files.readable = false;
     EXPECT_TRUE(s.Str_Cpy_FileContents(someFile, false)->Str_Empty());
     EXPECT_TRUE(s.Str_Cpy_FileContents(nullptr, false)->Str_Empty());
-    EXPECT_EQ(U(*s.Str_Cpy_FilePath(someFile)), u"/tmp/plan.vrl");
+    EXPECT_EQ(StrConvertU(*s.Str_Cpy_FilePath(someFile)), u"/tmp/plan.vrl");
     EXPECT_TRUE(log.contains("Str_Cpy_FilePath - Full file's path: </tmp/plan.vrl>"));
     EXPECT_TRUE(s.Str_Cpy_FilePath(nullptr)->Str_Empty());
     StrFileAccessHost_Set(nullptr);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::u16string U(const cStr& s) {
+std::u16string StrLocalizedU(const cStr& s) {
     std::u16string u;
     for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return u;
@@ -52,15 +52,15 @@ TEST(DialogStrings, MissingIndexBecomesAnEmptyEntry) {
 
 TEST_F(StrLocalized, LookupOfEachKind) {
     Add(11);
-    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLStrings)), u"Open");
-    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLTooltips)), u"Opens a file");
-    EXPECT_EQ(U(cStr(11, 1, cStr::kXMLMenuHelps)), u"\xD83D\xDE00");
-    EXPECT_EQ(U(cStr(11, 1, cStr::XML_StringCollections(9))), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr(11, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr(11, 1, cStr::kXMLTooltips)), u"Opens a file");
+    EXPECT_EQ(StrLocalizedU(cStr(11, 1, cStr::kXMLMenuHelps)), u"\xD83D\xDE00");
+    EXPECT_EQ(StrLocalizedU(cStr(11, 1, cStr::XML_StringCollections(9))), u"Open");
     EXPECT_TRUE(cStr(11, 1, cStr::kXMLBalloons).Str_Empty());
     EXPECT_TRUE(cStr(11, 40, cStr::kXMLStrings).Str_Empty());
     cStr s(u"[");
     s.Str_Cat(11, 1, cStr::kXMLStrings);
-    EXPECT_EQ(U(s), u"[Open");
+    EXPECT_EQ(StrLocalizedU(s), u"[Open");
     std::wstring w;
     s.Str_Get_From_XML_StringCollection(w, 11, 2, cStr::kXMLStrings);
     EXPECT_EQ(w, L"Caf\u00e9");
@@ -71,9 +71,9 @@ TEST_F(StrLocalized, CollectionsAreReadOnceAndTextsCached) {
     EXPECT_TRUE(cStr(0, 1, cStr::kXMLStrings).Str_Empty());
     EXPECT_TRUE(cStr(12, -1, cStr::kXMLStrings).Str_Empty());
     EXPECT_EQ(mSource.ReadCount(12), 0);
-    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLStrings)), u"Open");
-    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLStrings)), u"Open");
-    EXPECT_EQ(U(cStr(12, 1, cStr::kXMLTooltips)), u"Opens a file");
+    EXPECT_EQ(StrLocalizedU(cStr(12, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr(12, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr(12, 1, cStr::kXMLTooltips)), u"Opens a file");
     EXPECT_EQ(mSource.ReadCount(12), 1);
     // A cached empty text is not looked up again, so the table does not grow twice.
     EXPECT_EQ(cStrLst::XML_StringCollection_NumStrings(12, cStr::kXMLStrings), 3);
@@ -104,7 +104,7 @@ TEST_F(StrLocalized, MissingCollectionIsTriedAgainAndThrowsWhenCounted) {
                  VADIZ::cZOVException);
     EXPECT_NE(err2.text().find("(StrObj:3958)"), std::string::npos);
     Add(13);
-    EXPECT_EQ(U(cStr(13, 1, cStr::kXMLStrings)), u"Open");
+    EXPECT_EQ(StrLocalizedU(cStr(13, 1, cStr::kXMLStrings)), u"Open");
 }
 
 TEST_F(StrLocalized, CountsListsAndReverseLookup) {
@@ -115,7 +115,7 @@ TEST_F(StrLocalized, CountsListsAndReverseLookup) {
     cStrLst* list = cStrLst::XML_StringCollection_StrLst_Load(14, cStr::kXMLStrings);
     ASSERT_EQ(list->StrLst_Count(), 3);
     cStr s;
-    EXPECT_EQ(U(*list->StrLst_Get_Str(2, &s)), u"Caf\u00e9");
+    EXPECT_EQ(StrLocalizedU(*list->StrLst_Get_Str(2, &s)), u"Caf\u00e9");
     DISP_Obj(list);
     list = cStrLst::XML_StringCollection_StrLst_Load(14, cStr::kXMLBalloons);
     EXPECT_EQ(list->StrLst_Count(), 0);
@@ -135,13 +135,13 @@ TEST(StrFromRes, IndexedStringsAndTheJapaneseScript) {
     cMemAppResources* res = resources.get();
     app.UApp_Set_Resources(std::move(resources));
     cStr s;
-    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 1)), u"hi");
+    EXPECT_EQ(StrLocalizedU(*s.Str_Get_From_Res(128, 1)), u"hi");
     EXPECT_TRUE(s.Str_Get_From_Res(128, 3)->Str_Empty());
     EXPECT_TRUE(s.Str_Get_From_Res(0, 1)->Str_Empty());
     EXPECT_TRUE(s.Str_Get_From_Res(128, 0)->Str_Empty());
-    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 2)), u"\u00c7\u2020");
+    EXPECT_EQ(StrLocalizedU(*s.Str_Get_From_Res(128, 2)), u"\u00c7\u2020");
     cUApp::setCountryCode(40);
-    EXPECT_EQ(U(*s.Str_Get_From_Res(128, 2)), u"\u3042");
+    EXPECT_EQ(StrLocalizedU(*s.Str_Get_From_Res(128, 2)), u"\u3042");
     cUApp::setCountryCode(1);
     EXPECT_EQ(cStr::Str_Get_KeyScript(), 0);
     EXPECT_EQ(res->OutstandingHandles(), 0);

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::u16string U(const cStr& s) {
+std::u16string StrLstU(const cStr& s) {
     std::u16string u;
     for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return u;
@@ -24,7 +24,7 @@ std::u16string U(const cStr& s) {
 std::vector<std::u16string> Entries(const cStrLst& list) {
     std::vector<std::u16string> out;
     cStr s;
-    for (Long i = 1; i <= list.StrLst_Count(); ++i) out.push_back(U(*list.StrLst_Get_Str(i, &s)));
+    for (Long i = 1; i <= list.StrLst_Count(); ++i) out.push_back(StrLstU(*list.StrLst_Get_Str(i, &s)));
     return out;
 }
 
@@ -182,9 +182,9 @@ TEST(StrLst, LegacyResources) {
     EXPECT_EQ(res->OutstandingHandles(), 0);
 
     cStr out;
-    EXPECT_EQ(U(*cStrLst::StrLst_Get_Str(&out, 700, 1, 2)), u"tw\u00e9");
+    EXPECT_EQ(StrLstU(*cStrLst::StrLst_Get_Str(&out, 700, 1, 2)), u"tw\u00e9");
     res->RemoveResource(700, 1);
-    EXPECT_EQ(U(*out.Str_Get_From_Res(700, 1, 1)), u"one");
+    EXPECT_EQ(StrLstU(*out.Str_Get_From_Res(700, 1, 1)), u"one");
     EXPECT_TRUE(out.Str_Get_From_Res(700, 1, 3)->Str_Empty());
     EXPECT_TRUE(out.Str_Get_From_Res(700, 9, 1)->Str_Empty());
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::u16string U(const cStr& s) {
+std::u16string StrU(const cStr& s) {
     std::u16string u;
     for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return u;
@@ -46,16 +46,16 @@ TEST(Str, CopiesOwnTheirCharacters) {
     cStr a(u"hello");
     cStr b(a);
     a.Str_Set_Chr_At_Pos(0, 'j');
-    EXPECT_EQ(U(a), u"jello");
-    EXPECT_EQ(U(b), u"hello");
+    EXPECT_EQ(StrU(a), u"jello");
+    EXPECT_EQ(StrU(b), u"hello");
     EXPECT_NE(a.Str_Get_DataPtr(), b.Str_Get_DataPtr());
     b = b;
-    EXPECT_EQ(U(b), u"hello");
+    EXPECT_EQ(StrU(b), u"hello");
     b.Str_Cpy(&b, 1, 3);
-    EXPECT_EQ(U(b), u"ell");
+    EXPECT_EQ(StrU(b), u"ell");
     cStr c;
     c.Str_Cpy(&a, 2, NilL);
-    EXPECT_EQ(U(c), u"llo");
+    EXPECT_EQ(StrU(c), u"llo");
     c.Str_Cpy(&a, 5, 1);
     EXPECT_TRUE(c.Str_Empty());
 }
@@ -65,14 +65,14 @@ TEST(Str, ViewsAreNotEdited) {
     cStr v;
     v.Str_Reference_Data(cStr::kKindUTF16, reinterpret_cast<char*>(data), 2, 4);
     EXPECT_FALSE(v.Str_Owned());
-    EXPECT_EQ(U(v), u"bc");
+    EXPECT_EQ(StrU(v), u"bc");
     v.Str_Insert_Char(0, 'x');
     v.Str_Delete(0, 0);
     v.Str_Set_Chr_At_Pos(0, 'z');
-    EXPECT_EQ(U(v), u"bc");
+    EXPECT_EQ(StrU(v), u"bc");
     v.Str_Cpy(u"new");
     EXPECT_TRUE(v.Str_Owned());
-    EXPECT_EQ(U(v), u"new");
+    EXPECT_EQ(StrU(v), u"new");
     EXPECT_EQ(std::u16string(data, 3), u"abc");
 }
 
@@ -81,13 +81,13 @@ TEST(Str, NumberTexts) {
     EXPECT_TRUE(s.Str_Cpy_UInt(0)->Str_Empty());
     EXPECT_TRUE(s.Str_Cpy_Int(NilI)->Str_Empty());
     EXPECT_TRUE(s.Str_Cpy_Long(NilL)->Str_Empty());
-    EXPECT_EQ(U(*s.Str_Cpy_Long(-2147483647 - 1)), u"-2147483648");
-    EXPECT_EQ(U(*s.Str_Cpy_Bool(false)), u"false");
+    EXPECT_EQ(StrU(*s.Str_Cpy_Long(-2147483647 - 1)), u"-2147483648");
+    EXPECT_EQ(StrU(*s.Str_Cpy_Bool(false)), u"false");
     s.Str_Cpy(u"n=");
     s.Str_Cat(Long(7));
     s.Str_Cat_Long(NilL);
     s.Str_Cat_Int(-3);
-    EXPECT_EQ(U(s), u"n=7-3");
+    EXPECT_EQ(StrU(s), u"n=7-3");
 
     struct Case {
         double d;
@@ -103,7 +103,7 @@ TEST(Str, NumberTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d);
-        EXPECT_EQ(U(*s.Str_Cpy_Double(c.d, c.decimals, false, false)), c.text);
+        EXPECT_EQ(StrU(*s.Str_Cpy_Double(c.d, c.decimals, false, false)), c.text);
     }
 }
 
@@ -224,15 +224,15 @@ TEST(Str, Searching) {
     EXPECT_EQ(text.Str_Chr('z'), -1);
     cStr tail(u"unchanged");
     EXPECT_EQ(text.Str_rChr('z', &tail), -1);
-    EXPECT_EQ(U(tail), u"unchanged");
+    EXPECT_EQ(StrU(tail), u"unchanged");
     EXPECT_EQ(text.Str_rChr('b', &tail), 4);
-    EXPECT_EQ(U(tail), u"bc");
+    EXPECT_EQ(StrU(tail), u"bc");
 
     EXPECT_EQ(text.Str_iStr(&empty), -1);
     cStr resume(u"my resume"), pattern(u"R\u00e9sum\u00e9");
     EXPECT_EQ(resume.Str_iStr(&pattern), 3);
     EXPECT_EQ(resume.Str_iStr(&pattern, &tail), 3);
-    EXPECT_EQ(U(tail), u"resume");
+    EXPECT_EQ(StrU(tail), u"resume");
     Long at = -1;
     const char16_t hay[] = u"xyab", needle[] = u"AB";
     EXPECT_TRUE(cStr::Str_Find_Chars(reinterpret_cast<const char*>(needle), 4,
@@ -245,18 +245,18 @@ TEST(Str, Searching) {
 TEST(Str, InsertDeleteAndMarks) {
     cStr s(u"abcdef");
     s.Str_Delete(2, 100);
-    EXPECT_EQ(U(s), u"ab");
+    EXPECT_EQ(StrU(s), u"ab");
     s.Str_Delete(4, 2);
-    EXPECT_EQ(U(s), u"ab");
+    EXPECT_EQ(StrU(s), u"ab");
     cStr x(u"x");
     s.Str_Insert(&x, MaxL);
     s.Str_Insert(&x, 0);
-    EXPECT_EQ(U(s), u"xabx");
+    EXPECT_EQ(StrU(s), u"xabx");
     s.Str_Insert(&s, 2);
-    EXPECT_EQ(U(s), u"xaxabxbx");
+    EXPECT_EQ(StrU(s), u"xaxabxbx");
     s.Str_Cpy(u"ab");
     s.Str_Bracket()->Str_Insert_EOL(1);
-    EXPECT_EQ(U(s), u"[\rab]");
+    EXPECT_EQ(StrU(s), u"[\rab]");
 
     struct Case {
         bool last, remove, space;
@@ -271,38 +271,38 @@ TEST(Str, InsertDeleteAndMarks) {
         SCOPED_TRACE(testing::Message() << c.last << c.remove << c.space);
         cStr t(u"a#b#c");
         t.Str_Insert_At_Mark(&x, '#', c.last, c.remove, c.space);
-        EXPECT_EQ(U(t), c.result);
+        EXPECT_EQ(StrU(t), c.result);
     }
     cStr none(u"ab");
     none.Str_Insert_At_Mark(&x, '#', false, true, true);
-    EXPECT_EQ(U(none), u"ab x");
+    EXPECT_EQ(StrU(none), u"ab x");
 }
 
 TEST(Str, TrimReplaceAndTruncate) {
     cStr s(u"a.b.c");
     EXPECT_TRUE(s.Str_Truncate('.', true, true));
-    EXPECT_EQ(U(s), u"a.b");
+    EXPECT_EQ(StrU(s), u"a.b");
     s.Str_Cpy(u"a.b.c");
     EXPECT_TRUE(s.Str_Truncate('.', false, false));
-    EXPECT_EQ(U(s), u"a.");
+    EXPECT_EQ(StrU(s), u"a.");
     s.Str_Cpy(u"abc");
     EXPECT_FALSE(s.Str_Truncate('.', false, false));
-    EXPECT_EQ(U(s), u"abc");
+    EXPECT_EQ(StrU(s), u"abc");
 
     s.Str_Cpy(u"   ");
     EXPECT_TRUE(s.Str_Trim_Char(' ')->Str_Empty());
     s.Str_Cpy(u"--a-b--");
-    EXPECT_EQ(U(*s.Str_Trim_Char('-')), u"a-b");
+    EXPECT_EQ(StrU(*s.Str_Trim_Char('-')), u"a-b");
     s.Str_Cpy(u" a   b  ");
-    EXPECT_EQ(U(*s.Str_Trim_Consecutive_Spaces()), u" a b ");
+    EXPECT_EQ(StrU(*s.Str_Trim_Consecutive_Spaces()), u" a b ");
     s.Str_Cpy(u"\rx\r");
-    EXPECT_EQ(U(*s.Str_Replace_Char_by_CharCode(13, 32)), u" x ");
+    EXPECT_EQ(StrU(*s.Str_Replace_Char_by_CharCode(13, 32)), u" x ");
     s.Str_Cpy(u"a,b;c d");
-    EXPECT_EQ(U(*s.Str_Replace_Chars('_', 3, ',', ';', ' ')), u"a_b_c_d");
+    EXPECT_EQ(StrU(*s.Str_Replace_Chars('_', 3, ',', ';', ' ')), u"a_b_c_d");
     s.Str_Cpy(u"abz\u00e9{");
-    EXPECT_EQ(U(*s.Str_Change_To_Upper()), u"ABZ\u00e9{");
+    EXPECT_EQ(StrU(*s.Str_Change_To_Upper()), u"ABZ\u00e9{");
     s.Str_Cpy(u"a\r\nb\r\n\nc\n\r");
-    EXPECT_EQ(U(*s.Str_Convert_CRLF_To_CR()), u"a\rb\r\nc\n\r");
+    EXPECT_EQ(StrU(*s.Str_Convert_CRLF_To_CR()), u"a\rb\r\nc\n\r");
 }
 
 TEST(Str, FileExtensions) {
@@ -319,10 +319,10 @@ TEST(Str, FileExtensions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ext);
         cStr s(c.name);
-        EXPECT_EQ(U(*s.SetFileExtensionTo(c.ext)), c.result);
+        EXPECT_EQ(StrU(*s.SetFileExtensionTo(c.ext)), c.result);
     }
     cStr s(u"plan.doc"), ext(u"caf\u00e9");
-    EXPECT_EQ(U(*s.SetFileExtensionTo(ext)), u"plan.caf\u00e9");
+    EXPECT_EQ(StrU(*s.SetFileExtensionTo(ext)), u"plan.caf\u00e9");
 }
 
 TEST(Str, GettingCharacters) {
@@ -338,7 +338,7 @@ TEST(Str, GettingCharacters) {
     EXPECT_EQ(std::wstring(wide), L"a\u00e9");
     cStr part;
     s.Str_Get(&part, 1, 9);
-    EXPECT_EQ(U(part), u"\u00e9\u20ac");
+    EXPECT_EQ(StrU(part), u"\u00e9\u20ac");
     s.Str_Get(&part, 2, 1);
     EXPECT_TRUE(part.Str_Empty());
     char16_t* block = s.Str_Get_Hdl(static_cast<char16_t*>(nullptr));
@@ -372,7 +372,7 @@ TEST(Str, StoredFormRoundTrip) {
     cStr back(u"old"), empty(u"old");
     ASSERT_EQ(back.Str_GetFrom_RWBf(h.get()), 0);
     ASSERT_EQ(empty.Str_GetFrom_RWBf(h.get()), 0);
-    EXPECT_EQ(U(back), U(written));
+    EXPECT_EQ(StrU(back), StrU(written));
     EXPECT_TRUE(empty.Str_Empty());
 }
 
@@ -385,7 +385,7 @@ TEST(Str, StoredFormFromTheOtherByteOrder) {
                               sizeof image);
     cStr s;
     ASSERT_EQ(s.Str_GetFrom_RWBf(h.get()), 0);
-    EXPECT_EQ(U(s), u"A\u00e9\u20ac");
+    EXPECT_EQ(StrU(s), u"A\u00e9\u20ac");
 }
 
 TEST(Str, FailedReadLeavesTheString) {
@@ -396,16 +396,16 @@ TEST(Str, FailedReadLeavesTheString) {
                               sizeof image);
     cStr s(u"keep");
     EXPECT_NE(s.Str_GetFrom_RWBf(h.get()), 0);
-    EXPECT_EQ(U(s), u"keep");
+    EXPECT_EQ(StrU(s), u"keep");
 }
 
 TEST(Str, NumberFormatTextComesFromTheNumberLibrary) {
     cStr expected, s;
     cNumLib::NumLib_NumStr_From_Double(1234567.5, &expected, true, cNumLib::NumLib_NumDispFormat(2), nullptr,
                                        nullptr, false);
-    EXPECT_EQ(U(*s.Str_Cpy_Double(1234567.5, 2, true, false)), U(expected));
+    EXPECT_EQ(StrU(*s.Str_Cpy_Double(1234567.5, 2, true, false)), StrU(expected));
     cNumLib::rNumFormat currency = cNumLib::NumLib_NumDispFormat(30);
     currency.flags[cNumLib::kFlagCurrency] = true;
     cNumLib::NumLib_NumStr_From_Double(-3.25, &expected, true, currency, nullptr, nullptr, false);
-    EXPECT_EQ(U(*s.Str_Cpy_Double(-3.25, 45, true, true)), U(expected));
+    EXPECT_EQ(StrU(*s.Str_Cpy_Double(-3.25, 45, true, true)), StrU(expected));
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::u16string U(const cStr& s) {
+std::u16string StrTokenizerU(const cStr& s) {
     std::u16string u;
     for (Long i = 0; i < s.Str_Length(); ++i) u.push_back(char16_t(s.Str_Chr_At_Pos(i)));
     return u;
@@ -23,7 +23,7 @@ Fields Split(const char16_t* text, Int kind, bool braces, bool quotes, bool keep
     Long pos = 0;
     for (int guard = 0; guard < 50; ++guard) {
         Int r = s.Str_Get_Next_Str(&pos, s.Str_Length(), kind, braces, quotes, keepFields, keepLines, &field);
-        out.push_back({U(field), r});
+        out.push_back({StrTokenizerU(field), r});
         if (r == 4 || r == 6) break;
     }
     return out;

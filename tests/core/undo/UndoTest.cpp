@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string utf8(const cStr& s) {
+std::string utf8Undo(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -41,7 +41,7 @@ struct FakeEditor : IUndoTextEditor {
         *e = selEnd;
     }
     void TE_Set_TE_String(const cStr& t, Int s, Int e) override {
-        text = utf8(t);
+        text = utf8Undo(t);
         selStart = s;
         selEnd = e;
     }
@@ -210,7 +210,7 @@ TEST_F(Undo, TypingJoinsOneCommandUntilAClick) {
     UNDO_TE_Mouse(&ed);
     ed.type('f', &window);
     EXPECT_NE(CurCmnd, nullptr);
-    EXPECT_EQ(utf8(*static_cast<cCmndTxt*>(CurCmnd)->CmndTxt_SavedText()), "abcde");
+    EXPECT_EQ(utf8Undo(*static_cast<cCmndTxt*>(CurCmnd)->CmndTxt_SavedText()), "abcde");
 
     // Undo restores the text before the typing, redo brings the typing back.
     DO_CurCmnd();
@@ -232,7 +232,7 @@ TEST_F(Undo, TypingJoinsOneCommandUntilAClick) {
     ed.type('x', &window);
     EXPECT_NE(CurCmnd, nullptr);
     EXPECT_EQ(CurCmnd_STATUS(), 1);
-    EXPECT_EQ(utf8(*static_cast<cCmndTxt*>(CurCmnd)->CmndTxt_SavedText()), "abcde");
+    EXPECT_EQ(utf8Undo(*static_cast<cCmndTxt*>(CurCmnd)->CmndTxt_SavedText()), "abcde");
 
     // Another editor starts its own command.
     FakeEditor other;

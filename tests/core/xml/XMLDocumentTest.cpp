@@ -27,7 +27,7 @@ std::string Written(const CXMLObject& o) {
     return os.str();
 }
 
-CXMLObject* Read(CXMLDocument& doc, const std::string& text) {
+CXMLObject* XMLDocumentRead(CXMLDocument& doc, const std::string& text) {
     return doc.ReadXMLStream(text.data(), text.size());
 }
 
@@ -104,7 +104,7 @@ TEST(XMLWriter, AThrowingStepStopsTheElementAndFailsTheStream) {
 
 TEST(XMLReader, BuildsTheTree) {
     CXMLDocument doc;
-    CXMLObject* root = Read(
+    CXMLObject* root = XMLDocumentRead(
         doc,
         "<?xml version=\"1.0\"?>\n<r x=\"1\">\n  head <a k=\"v\">one</a>\n  <b><![CDATA[<raw>]]></b> tail\n"
         "  <c>\n    </c>\n</r>");
@@ -127,7 +127,7 @@ TEST(XMLReader, BuildsTheTree) {
 TEST(XMLReader, EncodingsComeOutAsUTF8) {
     CXMLDocument doc;
     std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"caf\xE9\">\xE9</r>";
-    CXMLObject* root = Read(doc, latin);
+    CXMLObject* root = XMLDocumentRead(doc, latin);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetText(), "\xC3\xA9");
     std::wstring w;
@@ -141,7 +141,7 @@ TEST(XMLReader, Failures) {
     EXPECT_EQ(a.ReadXMLStream("<r/>", 0), nullptr);
     EXPECT_EQ(a.ReadXMLStream(static_cast<std::istream*>(nullptr)), nullptr);
     CXMLDocument b;
-    EXPECT_EQ(Read(b, "<r><a>text</a><b>"), nullptr);
+    EXPECT_EQ(XMLDocumentRead(b, "<r><a>text</a><b>"), nullptr);
     ASSERT_NE(b.GetRootObject(), nullptr);
     EXPECT_EQ(b.GetRootObject()->GetObjectCount(), 2u);
     CXMLDocument c;
@@ -159,10 +159,10 @@ TEST(XMLReader, EntityDeclarationsAreRefused) {
     for (const char* d : documents) {
         SCOPED_TRACE(d);
         CXMLDocument doc;
-        EXPECT_EQ(Read(doc, d), nullptr);
+        EXPECT_EQ(XMLDocumentRead(doc, d), nullptr);
     }
     CXMLDocument plain;
-    CXMLObject* r = Read(plain, "<!DOCTYPE r [<!ELEMENT r (#PCDATA)>]><r>&amp;&#x41;</r>");
+    CXMLObject* r = XMLDocumentRead(plain, "<!DOCTYPE r [<!ELEMENT r (#PCDATA)>]><r>&amp;&#x41;</r>");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->GetText(), "&A");
 }
@@ -175,9 +175,9 @@ TEST(XMLReader, NestingIsCapped) {
         return s;
     };
     CXMLDocument ok;
-    EXPECT_NE(Read(ok, nested(CXMLDocument::kMaxDepth)), nullptr);
+    EXPECT_NE(XMLDocumentRead(ok, nested(CXMLDocument::kMaxDepth)), nullptr);
     CXMLDocument deep;
-    EXPECT_EQ(Read(deep, nested(CXMLDocument::kMaxDepth + 1)), nullptr);
+    EXPECT_EQ(XMLDocumentRead(deep, nested(CXMLDocument::kMaxDepth + 1)), nullptr);
 }
 
 TEST(XMLReader, StreamsInChunks) {
@@ -264,7 +264,7 @@ TEST(XMLAttributes, TypedAccess) {
 TEST(XMLObject, SearchOrder) {
     // r: a(x=1) [ d(x=2) ], b [ c(x=3) ], c(x=4)
     CXMLDocument doc;
-    CXMLObject* r = Read(doc, "<r><a x=\"1\"><d x=\"2\"/></a><b><c x=\"3\"/></b><c x=\"4\"/></r>");
+    CXMLObject* r = XMLDocumentRead(doc, "<r><a x=\"1\"><d x=\"2\"/></a><b><c x=\"3\"/></b><c x=\"4\"/></r>");
     ASSERT_NE(r, nullptr);
     std::string x;
     ASSERT_TRUE(r->FindEmbeddedChild(std::string("c"), true)->GetAttribute("x", x));
@@ -280,7 +280,7 @@ TEST(XMLObject, SearchOrder) {
 
 TEST(XMLObject, ChildrenOwnershipAndCopies) {
     CXMLDocument doc;
-    CXMLObject* r = Read(doc, "<r><a><b k=\"v\">t</b></a><c/></r>");
+    CXMLObject* r = XMLDocumentRead(doc, "<r><a><b k=\"v\">t</b></a><c/></r>");
     ASSERT_NE(r, nullptr);
     CXMLObject* a = r->GetFirstEmbeddedChild();
     CXMLObject* copy = a->MakeNewClone();
@@ -323,7 +323,7 @@ TEST(XMLDocument, FactoryLookup) {
     CXMLDocument doc;
     doc.RegisterCreator("task", []() -> CXMLObject* { return new Task; });
     doc.RegisterCreator("skip", []() -> CXMLObject* { return nullptr; });
-    CXMLObject* r = Read(doc, "<r><task/><skip><inner/></skip></r>");
+    CXMLObject* r = XMLDocumentRead(doc, "<r><task/><skip><inner/></skip></r>");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->GetFirstEmbeddedChild()->GetClassID(), FOUR_CC("task"));
     // The children of an element without an object join the nearest ancestor.
@@ -331,6 +331,6 @@ TEST(XMLDocument, FactoryLookup) {
     EXPECT_NE(r->FindEmbeddedChild(std::string("inner"), false), nullptr);
     CXMLDocument none;
     none.SetDefaultCreator(nullptr);
-    EXPECT_EQ(Read(none, "<r><a/></r>"), nullptr);
+    EXPECT_EQ(XMLDocumentRead(none, "<r><a/></r>"), nullptr);
     EXPECT_EQ(none.GetRootObject(), nullptr);
 }

@@ -23,14 +23,14 @@ using namespace formulatest;
 
 namespace {
 
-struct DBDeleter {
+struct FormulaFieldDBDeleter {
     void operator()(cDB* db) const { DISP_Obj(db); }
 };
-using DBPtr = std::unique_ptr<cFormulaDB, DBDeleter>;
+using FormulaFieldDBPtr = std::unique_ptr<cFormulaDB, FormulaFieldDBDeleter>;
 
 // File 1 with the input fields of every kind and three records; record 3 holds nothing.
 struct rInputs {
-    DBPtr db;
+    FormulaFieldDBPtr db;
     UInt n = 0, t = 0, dt = 0, tm = 0, i = 0;
 };
 
@@ -258,7 +258,7 @@ TEST(FormulaField, RowBeingEditedAndProgress) {
 }
 
 TEST(FormulaField, DurationsAndDatesOnTheProjectCalendar) {
-    DBPtr db(NewFormulaDB(1));
+    FormulaFieldDBPtr db(NewFormulaDB(1));
     db->mDurationUnits = 1;
     const UInt f = AddFormulaFld(db.get(), 1, "F");
     const Long march1 = Day(3, 1, 2026);
@@ -322,7 +322,7 @@ public:
 }  // namespace
 
 TEST(FormulaField, WorkingHoursOfTheProjectCalendar) {
-    DBPtr db(NewFormulaDB(1));
+    FormulaFieldDBPtr db(NewFormulaDB(1));
     const UInt f = AddFormulaFld(db.get(), 1, "F");
     cFakeHours hours;
     hours.mShortDay = Day(3, 2, 2026);

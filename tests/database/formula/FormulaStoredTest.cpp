@@ -20,7 +20,7 @@ using namespace formulatest;
 
 namespace {
 
-struct DBDeleter {
+struct FormulaStoredDBDeleter {
     void operator()(cDB* db) const { DISP_Obj(db); }
 };
 
@@ -73,7 +73,7 @@ std::vector<char> FieldImage(Int type, std::initializer_list<int> value, bool in
 }  // namespace
 
 TEST(FormulaStored, FieldRoundTrip) {
-    std::unique_ptr<cFormulaDB, DBDeleter> db(NewFormulaDB(3));
+    std::unique_ptr<cFormulaDB, FormulaStoredDBDeleter> db(NewFormulaDB(3));
     const UInt n = AddFld(db.get(), 1, 0, FldTyp_Dbl, "N")->Fld_ID();
     db->DB_Set_Double(1, n, 1, 1.25);
     db->DB_Set_Double(1, n, 3, -4);
@@ -154,7 +154,7 @@ TEST(FormulaStored, ReadsTheOtherByteOrder) {
 }
 
 TEST(FormulaStored, DatabaseWithFormulasRoundTrips) {
-    std::unique_ptr<cFormulaDB, DBDeleter> db(NewFormulaDB(2));
+    std::unique_ptr<cFormulaDB, FormulaStoredDBDeleter> db(NewFormulaDB(2));
     const UInt a = AddFld(db.get(), 1, 0, FldTyp_Dbl, "A")->Fld_ID();
     db->DB_Set_Double(1, a, 1, 3);
     const UInt c = AddFormulaFld(db.get(), 1, "C");
@@ -162,7 +162,7 @@ TEST(FormulaStored, DatabaseWithFormulasRoundTrips) {
     ASSERT_EQ(SetFormula(db.get(), 1, c, "[A] + 1"), 0);
     ASSERT_EQ(SetFormula(db.get(), 1, d, "[C] * 2"), 0);
 
-    std::unique_ptr<cFormulaDB, DBDeleter> copy(new cFormulaDB);
+    std::unique_ptr<cFormulaDB, FormulaStoredDBDeleter> copy(new cFormulaDB);
     ASSERT_EQ(ReadInto(Written(db.get()), MachineType_Native, copy.get()), 0);
     ExpectSameDB(*db, *copy);
     EXPECT_EQ(UpdateList(copy.get(), 1, a), UpdateList(db.get(), 1, a));

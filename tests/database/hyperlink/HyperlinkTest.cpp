@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Utf8(const cStr& s) {
+std::string HyperlinkUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -52,7 +52,7 @@ public:
         file->Str_Cpy(p.file);
     }
     Int QwikBox_SHOW(const cStr& text, Int buttons, Int icon) override {
-        mBoxes.push_back(Utf8(text) + " " + std::to_string(buttons) + " " + std::to_string(icon));
+        mBoxes.push_back(HyperlinkUtf8(text) + " " + std::to_string(buttons) + " " + std::to_string(icon));
         return mBoxAnswer;
     }
     void SHOW_OK_ALERT(Long list, Long collection, Long index) override {
@@ -68,17 +68,17 @@ public:
         return mDialogConfirms;
     }
     bool ConfirmOpen(const cStr& target) override {
-        mAsked.push_back(Utf8(target));
+        mAsked.push_back(HyperlinkUtf8(target));
         return mConfirm;
     }
     Int OpenURL(const cStr& target) override {
-        mOpened.push_back(Utf8(target));
+        mOpened.push_back(HyperlinkUtf8(target));
         return 0;
     }
     void DrawText(ZOV::DrawingContext&, const rTInfo& t, const Rect& r, const Rect& clip,
                   const cStr& s) override {
-        mDrawn.push_back(Utf8(s) + " style " + std::to_string(t.style) + " in " + RectText(r) + " clip " +
-                         RectText(clip));
+        mDrawn.push_back(HyperlinkUtf8(s) + " style " + std::to_string(t.style) + " in " + RectText(r) +
+                         " clip " + RectText(clip));
         mDrawnColor = t.color;
     }
     bool MouseTracking(cUtil&, Point* where) override {
@@ -127,7 +127,7 @@ struct cWarmLinkTexts {
         DialogStringsHost_Set(nullptr);
     }
 };
-const cWarmLinkTexts sWarm;
+const cWarmLinkTexts sHyperlinkWarm;
 
 class HyperlinkTest : public testing::Test {
 protected:
@@ -162,7 +162,7 @@ protected:
                   bool validate = true) {
         cStr a = FromUtf8(address), r;
         const bool ok = cURLObj::URLObj_Validate_AddressStr(&a, &r, validate, file, document);
-        *result = Utf8(r);
+        *result = HyperlinkUtf8(r);
         return ok;
     }
 
@@ -185,17 +185,17 @@ TEST_F(HyperlinkTest, DisplayNameFallsBackToTheAddress) {
     const cStr name("Home");
     link.URLObj_Set_DisplayNameStr(&name);
     link.URLObj_Get_AddressStr(&out);
-    EXPECT_EQ(Utf8(out), "Home") << "a name given to an empty link is its address too";
+    EXPECT_EQ(HyperlinkUtf8(out), "Home") << "a name given to an empty link is its address too";
     const cStr address("http://example.com"), other("Work");
     link.URLObj_Set_AddressStr(&address);
     link.URLObj_Set_DisplayNameStr(&other);
     link.URLObj_Get_AddressStr(&out);
-    EXPECT_EQ(Utf8(out), "http://example.com");
+    EXPECT_EQ(HyperlinkUtf8(out), "http://example.com");
 
     cURLObj bare;
     bare.URLObj_Set_AddressStr(&address);
     bare.URLObj_Get_DisplayNameStr(&out);
-    EXPECT_EQ(Utf8(out), "http://example.com");
+    EXPECT_EQ(HyperlinkUtf8(out), "http://example.com");
     EXPECT_EQ(bare.URLObj_LinkStyle(), 4);
     EXPECT_TRUE(bare.URLObj_LinkColor() == cZOVColor::blue);
 }
@@ -444,7 +444,7 @@ TEST_F(HyperlinkClipboardTest, CopiesTheAddressOrLeavesTheClipboardEmpty) {
     EXPECT_TRUE(link->URLObj_CopyLink_toClipBoard());
     cStr got;
     EXPECT_TRUE(got.Str_Get_Scrap());
-    EXPECT_EQ(Utf8(got), "http://plan.example");
+    EXPECT_EQ(HyperlinkUtf8(got), "http://plan.example");
     DISP_Obj(link);
 }
 

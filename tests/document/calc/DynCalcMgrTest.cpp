@@ -17,7 +17,7 @@ namespace {
 using ZOV::RetainPointer;
 using Pairs = std::vector<std::pair<UInt, UInt>>;
 
-Pairs List(const cVLT* list) {
+Pairs DynCalcMgrList(const cVLT* list) {
     Pairs out;
     for (Long i = 1; list && i <= list->mNumLines; ++i)
         out.emplace_back(VLT_UInt(list, i, 0), VLT_UInt(list, i, 2));
@@ -31,7 +31,7 @@ std::vector<std::pair<std::pair<UInt, UInt>, Pairs>> Table(const cDBCalcMgr& mgr
     for (Long i = 1; t && i <= t->mNumLines; ++i) {
         rModUpdtTL l;
         std::memcpy(&l, t->L_Ptr(i), sizeof l);
-        out.push_back({{l.file, l.field}, List(l.list)});
+        out.push_back({{l.file, l.field}, DynCalcMgrList(l.list)});
     }
     return out;
 }
@@ -63,7 +63,7 @@ TEST(VPlnDynCalcMgr, ANewDocumentKnowsWhatEachValueDrives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "file " << c.file << " field " << c.field);
-        EXPECT_EQ(List(mgr->DBCalcMgr_FileFld_UpdateTbl(c.file, c.field)), c.dependants);
+        EXPECT_EQ(DynCalcMgrList(mgr->DBCalcMgr_FileFld_UpdateTbl(c.file, c.field)), c.dependants);
     }
     // Sources: bars 6-10, 16, 17, 23, 46, 62, resources 2, 4-6 and the current moment.
     EXPECT_EQ(Table(*mgr).size(), 15u);

@@ -27,7 +27,7 @@ std::vector<char> Bytes(const cVPlnDB* doc, UInt file, UInt field, UInt id) {
     return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
 }
 
-Int IntAt(const std::vector<char>& b, size_t at) {
+Int EditCmdSpiesIntAt(const std::vector<char>& b, size_t at) {
     Int v = 0;
     if (at + 2 <= b.size()) std::memcpy(&v, b.data() + at, 2);
     return v;
@@ -257,7 +257,7 @@ void CmdSpyView::SchedSRE_Size_Item(UInt kind, UInt id, Long, const rMoment& off
 bool CmdSpyView::SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) {
     if (mDoc->DB_File_Record_Free(kind, id, nullptr)) return false;
     mDoc->getMoment(id, kind, 1, 2, *offset);
-    *height = IntAt(Bytes(mDoc, kind, 4, id), kItemHeight);
+    *height = EditCmdSpiesIntAt(Bytes(mDoc, kind, 4, id), kItemHeight);
     return true;
 }
 
@@ -396,8 +396,8 @@ void CmdSpyView::VPlnPgE_Move_Sel_Items(Int dx, Int dy) {
     mCalls.push_back("movePageItems(" + std::to_string(dx) + "," + std::to_string(dy) + ")");
     for (const rSelTL& l : Selection()) {
         std::vector<char> at = Bytes(mDoc, l.a, 1, l.b);
-        PutIntAt(at, 0, Int(IntAt(at, 0) + dx));
-        PutIntAt(at, 2, Int(IntAt(at, 2) + dy));
+        PutIntAt(at, 0, Int(EditCmdSpiesIntAt(at, 0) + dx));
+        PutIntAt(at, 2, Int(EditCmdSpiesIntAt(at, 2) + dy));
         Put(mDoc, l.a, 1, l.b, at);
     }
 }
@@ -407,10 +407,10 @@ bool CmdSpyView::itemSelectionRectangle(UInt kind, Long number, Rect* rect) {
     if (mDoc->DB_File_Record_Free(kind, id, nullptr)) return false;
     const std::vector<char> at = Bytes(mDoc, kind, 1, id);
     const std::vector<char> item = Bytes(mDoc, kind, 4, id);
-    rect->left = IntAt(at, 0);
-    rect->top = IntAt(at, 2);
-    rect->bottom = Int(rect->top + IntAt(item, kItemHeight));
-    rect->right = Int(rect->left + IntAt(item, kItemWidth));
+    rect->left = EditCmdSpiesIntAt(at, 0);
+    rect->top = EditCmdSpiesIntAt(at, 2);
+    rect->bottom = Int(rect->top + EditCmdSpiesIntAt(item, kItemHeight));
+    rect->right = Int(rect->left + EditCmdSpiesIntAt(item, kItemWidth));
     return true;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string RecDataFldUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
@@ -104,10 +104,10 @@ TEST(RecDataFld, NewValuesAndTheirText) {
     cObj* slot = obj.get();
     cStr text;
     f.Fld_Cpy_Value_To_Str(ObjRef_Value(&slot), nullptr, &text);
-    EXPECT_EQ(Utf8(text), "Hth =  20");
+    EXPECT_EQ(RecDataFldUtf8(text), "Hth =  20");
     cStr none("x");
     f.Fld_Cpy_Value_To_Str(rValue(), nullptr, &none);
-    EXPECT_EQ(Utf8(none), "");
+    EXPECT_EQ(RecDataFldUtf8(none), "");
 
     cRsrcWrkCalFld cal;
     EXPECT_EQ(cal.ObjectType(), 333);

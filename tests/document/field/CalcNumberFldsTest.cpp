@@ -21,7 +21,7 @@ RetainPointer<T> FieldOf(cVPlnDB* doc, UInt file, UInt id, T* made) {
     return f;
 }
 
-std::string Text(cFld& f, Double d) {
+std::string CalcNumberFldsText(cFld& f, Double d) {
     cStr text;
     f.Fld_Cpy_Value_To_Str(f.Fld_Conv_Dbl_To_Val(d), nullptr, &text);
     std::string s;
@@ -116,7 +116,7 @@ TEST_F(CalcNumberFldsTest, PercentUsedAgainstTheCurrentMoment) {
     const UInt open = mDoc->DB_File(kBarsFile)->File_New_RecID();
     EXPECT_DOUBLE_EQ(used->CalcNumberFld_Calculate(open, nullptr), 100.0);
     cNumLib::mPercentSign.Str_Cpy("%");
-    EXPECT_EQ(Text(*used, 39.6), "40%");
+    EXPECT_EQ(CalcNumberFldsText(*used, 39.6), "40%");
 }
 
 TEST(StatusCalcFld, StatusFromPercentCompleteAndPercentUsed) {
@@ -132,8 +132,8 @@ TEST(StatusCalcFld, StatusFromPercentCompleteAndPercentUsed) {
     cStatusCalcFld field;
     cStr text;
     cStatusCalcFld::getTaskStatusString(3, text);
-    EXPECT_EQ(Text(field, 3.7), "On schedule");
-    EXPECT_EQ(Text(field, 7.0), "");
+    EXPECT_EQ(CalcNumberFldsText(field, 3.7), "On schedule");
+    EXPECT_EQ(CalcNumberFldsText(field, 7.0), "");
     EXPECT_EQ(cStatusCalcFld::getTaskStatusEnum(text), 3);
     EXPECT_EQ(cStatusCalcFld::getTaskStatusEnum(cStr("6")), 6);
     EXPECT_EQ(cStatusCalcFld::getTaskStatusEnum(cStr("late")), 0);

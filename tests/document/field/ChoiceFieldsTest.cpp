@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string Utf8(const cStr& s) {
+std::string ChoiceFieldsUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
@@ -33,7 +33,7 @@ std::vector<std::string> Choices(const cFldChoicLMgr* list) {
     for (Int n = 1; n <= Int(const_cast<cFldChoicLMgr*>(list)->FldChoicLMgr_NumChoices(false)); ++n) {
         cStr s;
         list->FldChoicLMgr_Get_Str(&s, n);
-        out.push_back(Utf8(s));
+        out.push_back(ChoiceFieldsUtf8(s));
     }
     return out;
 }
@@ -67,7 +67,7 @@ TEST(PerComplFld, TypedNumbersOutsideZeroToHundredAreRefused) {
     const Double d = 37.0;
     cStr shown;
     f.Fld_Cpy_Value_To_Str(rValue(&d, 0, 8), nullptr, &shown);
-    EXPECT_EQ(Utf8(shown), "37%");
+    EXPECT_EQ(ChoiceFieldsUtf8(shown), "37%");
     cNumLib::mPercentSign = keepSign;
     char swap[8];
     EXPECT_STREQ(f.Fld_Disp_SwapStr(swap), "!8i");
@@ -105,11 +105,11 @@ TEST(ConstraintTypeFld, WordsAndTypes) {
         SCOPED_TRACE(type);
         cStr word;
         ConstraintTypeFld::getConstraintString(type, word);
-        EXPECT_EQ(Utf8(word), all[size_t(type - 1)]);
+        EXPECT_EQ(ChoiceFieldsUtf8(word), all[size_t(type - 1)]);
         EXPECT_EQ(ConstraintTypeFld::getConstraintEnum(word), type);
         cStr shown;
         f.Fld_Cpy_Value_To_Str(rValue(&type, 0, 2), nullptr, &shown);
-        EXPECT_EQ(Utf8(shown), Utf8(word));
+        EXPECT_EQ(ChoiceFieldsUtf8(shown), ChoiceFieldsUtf8(word));
     }
     cStr none;
     ConstraintTypeFld::getConstraintString(9, none);
@@ -136,7 +136,7 @@ TEST(ConstraintTypeFld, TheMasterSummaryBarOffersTwoTypes) {
     cStr asap, snet;
     ConstraintTypeFld::getConstraintString(1, asap);
     ConstraintTypeFld::getConstraintString(3, snet);
-    EXPECT_EQ(two, (std::vector<std::string>{Utf8(asap), Utf8(snet)}));
+    EXPECT_EQ(two, (std::vector<std::string>{ChoiceFieldsUtf8(asap), ChoiceFieldsUtf8(snet)}));
     EXPECT_EQ(Choices(f->ConstraintTypeFld_ChoicLMgr(other)).size(), 8u);
 }
 
@@ -157,16 +157,16 @@ TEST(CalendarFields, NamesIdsAndChoices) {
     ASSERT_NE(base, nullptr);
     const cStr projectWord(679, 1, cStr::kXMLStrings);
     const Long night = cals.getNightShiftCalendarId();
-    const std::string nightName = Utf8(cals.getWorkCalendar(night)->getCalendarName());
+    const std::string nightName = ChoiceFieldsUtf8(cals.getWorkCalendar(night)->getCalendarName());
 
     cStr shown;
     task->Fld_Cpy_Value_To_Str(rValue(&night, 0, 4), nullptr, &shown);
-    EXPECT_EQ(Utf8(shown), nightName);
+    EXPECT_EQ(ChoiceFieldsUtf8(shown), nightName);
     const Long gone = 999;
     task->Fld_Cpy_Value_To_Str(rValue(&gone, 0, 4), nullptr, &shown);
-    EXPECT_EQ(Utf8(shown), Utf8(projectWord));
+    EXPECT_EQ(ChoiceFieldsUtf8(shown), ChoiceFieldsUtf8(projectWord));
     task->Fld_Cpy_Value_To_Str(rValue(), nullptr, &shown);
-    EXPECT_EQ(Utf8(shown), Utf8(projectWord));
+    EXPECT_EQ(ChoiceFieldsUtf8(shown), ChoiceFieldsUtf8(projectWord));
     base->Fld_Cpy_Value_To_Str(rValue(&gone, 0, 4), nullptr, &shown);
     EXPECT_TRUE(shown.Str_Empty());
 
@@ -185,9 +185,9 @@ TEST(CalendarFields, NamesIdsAndChoices) {
     std::vector<std::string> names;
     for (const auto& [calId, cal] : cals.getWorkCalendars())
         if (cal->getCalendarType() == cWrkCal::kBaseCalendarType)
-            names.push_back(Utf8(cal->getCalendarName()));
+            names.push_back(ChoiceFieldsUtf8(cal->getCalendarName()));
     EXPECT_EQ(Choices(base->Fld_ChoicLMgr()), names);
-    names.insert(names.begin(), Utf8(projectWord));
+    names.insert(names.begin(), ChoiceFieldsUtf8(projectWord));
     EXPECT_EQ(Choices(task->Fld_ChoicLMgr()), names);
 }
 

@@ -22,7 +22,7 @@ protected:
     IDialogStringsHost* mPrev = nullptr;
 };
 
-std::string Utf8(const cStr& s) {
+std::string FlagFldUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
@@ -37,7 +37,7 @@ TEST_F(FlagFldTest, WordsOfTheValues) {
         SCOPED_TRACE(c.value);
         cStr out("x");
         cFlagFld::getValueTypeString(c.value, out);
-        EXPECT_EQ(Utf8(out), c.word);
+        EXPECT_EQ(FlagFldUtf8(out), c.word);
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(FlagFldTest, TypeAndValueTexts) {
     const Int yes = 1, no = 2;
     cStr out;
     f.Fld_Cpy_Value_To_Str(rValue(&yes, 0, 2), nullptr, &out);
-    EXPECT_EQ(Utf8(out), "Yes");
+    EXPECT_EQ(FlagFldUtf8(out), "Yes");
     f.Fld_Cpy_Value_To_Str(rValue(), nullptr, &out);
-    EXPECT_EQ(Utf8(out), "");
+    EXPECT_EQ(FlagFldUtf8(out), "");
     EXPECT_TRUE(f.Fld_Equal_Values(1, rValue(&yes, 0, 2), rValue(&yes, 0, 2), false));
     EXPECT_FALSE(f.Fld_Equal_Values(1, rValue(&yes, 0, 2), rValue(&no, 0, 2), false));
     EXPECT_FALSE(f.Fld_Equal_Values(1, rValue(), rValue(&no, 0, 2), false));

@@ -14,7 +14,7 @@ namespace {
 using ZOV::RetainPointer;
 
 template <class T>
-std::vector<char> Bytes(T& obj) {
+std::vector<char> MultFldBytes(T& obj) {
     auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     EXPECT_EQ(obj.Obj_ApndTo_RWBf(s.get()), 0);
     return Written(s.get());
@@ -27,7 +27,7 @@ RetainPointer<T> ReadBack(const std::vector<char>& bytes) {
     return RetainPointer<T>::Adopt(dynamic_cast<T*>(s->RWBf_Read_Obj()));
 }
 
-std::u16string Text(const rValue& v) {
+std::u16string MultFldText(const rValue& v) {
     return v.data ? std::u16string(reinterpret_cast<const char16_t*>(v.bytes()), size_t(v.size / 2)) : u"";
 }
 
@@ -35,12 +35,12 @@ TEST(MultFld, LinkTextFieldsKeepTheirValues) {
     PredecessorsListFld field;
     const std::u16string text = u"4, 9FS+1.00";
     field.CalcFld_Store_Value_ValBlk(3, rValue(text.data(), 0, Long(text.size() * 2)));
-    const std::vector<char> bytes = Bytes(field);
+    const std::vector<char> bytes = MultFldBytes(field);
     auto back = ReadBack<PredecessorsListFld>(bytes);
     ASSERT_TRUE(back);
-    EXPECT_EQ(Text(back->Fld_Get_Value(3, false)), text);
-    EXPECT_EQ(Text(back->Fld_Get_Value(1, false)), u"");
-    EXPECT_EQ(Bytes(*back), bytes);
+    EXPECT_EQ(MultFldText(back->Fld_Get_Value(3, false)), text);
+    EXPECT_EQ(MultFldText(back->Fld_Get_Value(1, false)), u"");
+    EXPECT_EQ(MultFldBytes(*back), bytes);
 }
 
 TEST(MultFld, BarIdTextSettingsRoundTrip) {
@@ -49,7 +49,7 @@ TEST(MultFld, BarIdTextSettingsRoundTrip) {
     EXPECT_EQ(field.mSettings.prefix, u"Hid");
     field.mSettings.text2 = u"x";
     field.mSettings.flag2 = false;
-    auto back = ReadBack<cBarRowIDFld>(Bytes(field));
+    auto back = ReadBack<cBarRowIDFld>(MultFldBytes(field));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->mSettings, field.mSettings);
 }
@@ -58,7 +58,7 @@ TEST(MultFld, BarIdTextSettingsRoundTrip) {
 TEST(MultFld, OldBarLinkFieldReadsSettingsFromVersionTwo) {
     cBarRowIDFld source;
     source.mSettings.prefix = u"P";
-    std::vector<char> bytes = Bytes(source);
+    std::vector<char> bytes = MultFldBytes(source);
     auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     ASSERT_EQ(source.mSettings.Apnd(s.get()), 0);
     const size_t settings = Written(s.get()).size();
@@ -71,7 +71,7 @@ TEST(MultFld, OldBarLinkFieldReadsSettingsFromVersionTwo) {
         ASSERT_TRUE(back);
         EXPECT_EQ(back->mVersion9, version);
         EXPECT_EQ(back->mSettings.prefix, version == 2 ? u"P" : u"Hid");
-        EXPECT_TRUE(Bytes(*back).empty());
+        EXPECT_TRUE(MultFldBytes(*back).empty());
     }
 }
 
@@ -82,8 +82,8 @@ TEST(MultFld, BarIdText) {
     ASSERT_EQ(doc->DB_Put_Value(kBarsFile, 17, bar, rValue(&id, 0, 4)), 0);
     cBarRowIDFld field;
     field.Fld_Set_File_FldID(doc->DB_File(kBarsFile), 28);
-    EXPECT_EQ(Text(field.CalcFld_Calculate_Value(bar, true, nullptr)), u"3");
-    EXPECT_EQ(Text(field.CalcFld_Calculate_Value(0, true, nullptr)), u"");
+    EXPECT_EQ(MultFldText(field.CalcFld_Calculate_Value(bar, true, nullptr)), u"3");
+    EXPECT_EQ(MultFldText(field.CalcFld_Calculate_Value(0, true, nullptr)), u"");
 }
 
 }  // namespace

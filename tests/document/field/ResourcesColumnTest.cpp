@@ -18,7 +18,7 @@
 namespace {
 
 using ZOV::RetainPointer;
-using Info = ResourceNameFieldParser::ResourceInfo;
+using ResourcesColumnInfo = ResourceNameFieldParser::ResourceInfo;
 using List = ResourceNameFieldParser::ResourceInfoList;
 
 std::wstring Written(const List& list) {

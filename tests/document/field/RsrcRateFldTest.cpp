@@ -17,19 +17,19 @@ namespace {
 using ZOV::RetainPointer;
 using Rate = cRsrcRateFld::rRsrcRateData;
 
-std::string Utf8(const cStr& s) {
+std::string RsrcRateFldUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
 }
 
-std::string UnitName(Long item) { return Utf8(cStr(515, item, cStr::kXMLStrings)); }
+std::string UnitName(Long item) { return RsrcRateFldUtf8(cStr(515, item, cStr::kXMLStrings)); }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-rValue Bytes(const Rate& r, char* buffer) {
+rValue RsrcRateFldBytes(const Rate& r, char* buffer) {
     cRsrcRateFld::RsrcRateFld_Pack(r, buffer);
     return rValue(buffer, 0, cRsrcRateFld::kValueSize);
 }
@@ -241,39 +241,48 @@ TEST_F(RsrcRateFldTest, TextOfARate) {
         SCOPED_TRACE(c.unit);
         char buffer[cRsrcRateFld::kValueSize];
         cStr out;
-        mField->Fld_Cpy_Value_To_Str(Bytes({0.5, 12.5, c.unit}, buffer), nullptr, &out);
-        const std::string text = Utf8(out);
+        mField->Fld_Cpy_Value_To_Str(RsrcRateFldBytes({0.5, 12.5, c.unit}, buffer), nullptr, &out);
+        const std::string text = RsrcRateFldUtf8(out);
         EXPECT_NE(text.find("12.50"), std::string::npos) << text;
         EXPECT_TRUE(EndsWith(text, "/" + UnitName(c.item))) << text;
     }
     char buffer[cRsrcRateFld::kValueSize];
     cStr out("x");
-    mField->Fld_Cpy_Value_To_Str(Bytes({NilD, 12, 4}, buffer), nullptr, &out);
-    EXPECT_EQ(Utf8(out), "");
+    mField->Fld_Cpy_Value_To_Str(RsrcRateFldBytes({NilD, 12, 4}, buffer), nullptr, &out);
+    EXPECT_EQ(RsrcRateFldUtf8(out), "");
 
     // Through the resource field's default display; nothing for a field that does not exist.
     cStr shown;
     cRsrcRateFld::RsrcRateFld_Cpy_RsrcRateData_To_Str({1.0, 480, 4}, cRsrcRateFld::kStandardRateFld, &shown,
                                                       mDoc.get());
-    EXPECT_TRUE(EndsWith(Utf8(shown), "/" + UnitName(92)));
+    EXPECT_TRUE(EndsWith(RsrcRateFldUtf8(shown), "/" + UnitName(92)));
     cStr untouched("keep");
     cRsrcRateFld::RsrcRateFld_Cpy_RsrcRateData_To_Str({1.0, 480, 4}, 999, &untouched, mDoc.get());
-    EXPECT_EQ(Utf8(untouched), "keep");
+    EXPECT_EQ(RsrcRateFldUtf8(untouched), "keep");
 }
 
 TEST_F(RsrcRateFldTest, EqualAndCompareByRatePerMinute) {
     char a[18], b[18];
     // b's rate per minute is recomputed from its amount: 480 per work day is 1.0 per minute.
-    EXPECT_TRUE(mField->Fld_Equal_Values(1, Bytes({1.0, 60, 2}, a), Bytes({0, 480, 4}, b), false));
-    EXPECT_FALSE(mField->Fld_Equal_Values(0, Bytes({1.0, 60, 2}, a), Bytes({0, 480, 4}, b), false));
-    EXPECT_FALSE(mField->Fld_Equal_Values(1, Bytes({1.0, 60, 2}, a), Bytes({0, 240, 4}, b), false));
-    EXPECT_FALSE(mField->Fld_Equal_Values(1, Bytes({1.0, 60, 2}, a), rValue(), false));
+    EXPECT_TRUE(mField->Fld_Equal_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a),
+                                         RsrcRateFldBytes({0, 480, 4}, b), false));
+    EXPECT_FALSE(mField->Fld_Equal_Values(0, RsrcRateFldBytes({1.0, 60, 2}, a),
+                                          RsrcRateFldBytes({0, 480, 4}, b), false));
+    EXPECT_FALSE(mField->Fld_Equal_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a),
+                                          RsrcRateFldBytes({0, 240, 4}, b), false));
+    EXPECT_FALSE(mField->Fld_Equal_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a), rValue(), false));
     EXPECT_TRUE(mField->Fld_Equal_Values(1, rValue(), rValue(), false));
 
-    EXPECT_EQ(mField->Fld_Compare_Values(1, Bytes({1.0, 60, 2}, a), Bytes({0, 480, 4}, b)), 0);
-    EXPECT_EQ(mField->Fld_Compare_Values(1, Bytes({1.0, 60, 2}, a), Bytes({0, 960, 4}, b)), -1);
-    EXPECT_EQ(mField->Fld_Compare_Values(1, Bytes({1.0, 60, 2}, a), Bytes({0, 240, 4}, b)), 1);
-    EXPECT_EQ(mField->Fld_Compare_Values(1, Bytes({1.0, 60, 2}, a), rValue()), 2);
+    EXPECT_EQ(
+        mField->Fld_Compare_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a), RsrcRateFldBytes({0, 480, 4}, b)),
+        0);
+    EXPECT_EQ(
+        mField->Fld_Compare_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a), RsrcRateFldBytes({0, 960, 4}, b)),
+        -1);
+    EXPECT_EQ(
+        mField->Fld_Compare_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a), RsrcRateFldBytes({0, 240, 4}, b)),
+        1);
+    EXPECT_EQ(mField->Fld_Compare_Values(1, RsrcRateFldBytes({1.0, 60, 2}, a), rValue()), 2);
 
     EXPECT_TRUE(cRsrcRateFld::RsrcRateFld_Equal_RsrcRateData({1.0, 60, 2}, {1.0, 480, 4}));
     EXPECT_FALSE(cRsrcRateFld::RsrcRateFld_Equal_RsrcRateData({1.0, 60, 2}, {0.5, 60, 2}));
@@ -282,7 +291,8 @@ TEST_F(RsrcRateFldTest, EqualAndCompareByRatePerMinute) {
 TEST_F(RsrcRateFldTest, NumberFormIsPerTheDurationUnit) {
     mDoc->setDurationUnits(UnitsManager::kWorkDays);
     char a[18];
-    EXPECT_DOUBLE_EQ(mField->Fld_Conv_Val_To_Dbl(Bytes({0, 60, UnitsManager::kWorkHours}, a)), 480);
+    EXPECT_DOUBLE_EQ(mField->Fld_Conv_Val_To_Dbl(RsrcRateFldBytes({0, 60, UnitsManager::kWorkHours}, a)),
+                     480);
     EXPECT_TRUE(IS_NilD(mField->Fld_Conv_Val_To_Dbl(rValue())));
     const rValue v = mField->Fld_Conv_Dbl_To_Val(240);
     ASSERT_EQ(v.size, cRsrcRateFld::kValueSize);
@@ -294,7 +304,7 @@ TEST_F(RsrcRateFldTest, NumberFormIsPerTheDurationUnit) {
     // A field outside a document has no duration unit.
     cRsrcRateFld loose;
     EXPECT_TRUE(loose.Fld_Conv_Dbl_To_Val(5).empty());
-    EXPECT_TRUE(IS_NilD(loose.Fld_Conv_Val_To_Dbl(Bytes({0, 60, 2}, a))));
+    EXPECT_TRUE(IS_NilD(loose.Fld_Conv_Val_To_Dbl(RsrcRateFldBytes({0, 60, 2}, a))));
 }
 
 TEST(RsrcRateFld, FieldCodesAndEditing) {
@@ -368,7 +378,7 @@ TEST(RsrcRateFld, StoredFieldReadsInBothByteOrders) {
         auto f = RetainPointer<cRsrcRateFld>::Adopt(
             static_cast<cRsrcRateFld*>(in->RWBf_Get_Obj(new cRsrcRateFld)));
         ASSERT_TRUE(f);
-        EXPECT_EQ(Utf8(f->Fld_Name()), "Rate");
+        EXPECT_EQ(RsrcRateFldUtf8(f->Fld_Name()), "Rate");
         const Rate r = cRsrcRateFld::RsrcRateFld_Unpack(f->Fld_Get_Value(1, false).bytes());
         EXPECT_EQ(r.ratePerMinute, 0.5);
         EXPECT_EQ(r.ratePerUnit, 240);

@@ -17,7 +17,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::u16string Text(const cStr& s) {
+std::u16string ItemsText(const cStr& s) {
     std::u16string out(size_t(s.Str_Length()), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
     return out;
@@ -228,7 +228,7 @@ TEST_F(Items, SuccessorLineTexts) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " column " << c.column);
         cStr out("x");
         mDoc->VPlnDB_Str_From_SuccTL(&out, {1, {c.type, c.lag, 0, c.duration}}, c.column);
-        EXPECT_EQ(Text(out), c.text);
+        EXPECT_EQ(ItemsText(out), c.text);
     }
 }
 

@@ -19,14 +19,14 @@ namespace {
 using ZOV::RetainPointer;
 
 template <class T>
-RetainPointer<T> ReadBack(const std::vector<char>& bytes, bool withVersion) {
+RetainPointer<T> LinkTablesReadBack(const std::vector<char>& bytes, bool withVersion) {
     RegisterDocumentObjTypes();
     auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(bytes, withVersion));
     return RetainPointer<T>::Adopt(dynamic_cast<T*>(s->RWBf_Read_Obj()));
 }
 
 template <class T>
-std::vector<char> Bytes(T& obj) {
+std::vector<char> LinkTablesBytes(T& obj) {
     auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     EXPECT_EQ(obj.Obj_ApndTo_RWBf(s.get()), 0);
     return Written(s.get());
@@ -57,8 +57,8 @@ TEST(LinkStyleTbl, RoundTripAndDuplicate) {
     auto table = RetainPointer<cLinkStyleTbl>::Adopt(new cLinkStyleTbl);
     table->LinkStyleTbl_Init_LinkStyles();
     table->Put_Obj(10, new cLinkStyle);  // slot 9 stays empty
-    const std::vector<char> bytes = Bytes(*table);
-    auto back = ReadBack<cLinkStyleTbl>(bytes, false);
+    const std::vector<char> bytes = LinkTablesBytes(*table);
+    auto back = LinkTablesReadBack<cLinkStyleTbl>(bytes, false);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->LinkStyleTbl_NumStyles(), 10);
     EXPECT_EQ(back->Get_Obj(9), nullptr);
@@ -66,7 +66,7 @@ TEST(LinkStyleTbl, RoundTripAndDuplicate) {
         SCOPED_TRACE(i);
         EXPECT_EQ(*back->LinkStyleTbl_LinkStyle(i), *table->LinkStyleTbl_LinkStyle(i));
     }
-    EXPECT_EQ(Bytes(*back), bytes);
+    EXPECT_EQ(LinkTablesBytes(*back), bytes);
 
     auto copy = RetainPointer<cLinkStyleTbl>::Adopt(table->LinkStyleTbl_Duplicate());
     ASSERT_TRUE(copy);
@@ -83,7 +83,7 @@ TEST(LinkStyleTbl, ReadsBigEndianImage) {
     img.f64(0.5).i16(8).i16(0).i16(1);
     img.i16(0).i16(0).i16(0).i16(0).u8(1);
     img.i16(2);
-    auto back = ReadBack<cLinkStyleTbl>(img.bytes(), true);
+    auto back = LinkTablesReadBack<cLinkStyleTbl>(img.bytes(), true);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->LinkStyleTbl_NumStyles(), 2);
     EXPECT_EQ(back->Get_Obj(1), nullptr);
@@ -98,8 +98,8 @@ TEST(LinkIndexTables, RoundTrip) {
     rSuccLinkTL l{5, {kLink_StartToStart, 120, kLagCal_Successor, 120}};
     lines->Ins_LDataPtr(0, &l);
     succ.Put_Obj(2, lines);
-    const std::vector<char> sBytes = Bytes(succ);
-    auto sBack = ReadBack<cBarSuccIndxTbl>(sBytes, false);
+    const std::vector<char> sBytes = LinkTablesBytes(succ);
+    auto sBack = LinkTablesReadBack<cBarSuccIndxTbl>(sBytes, false);
     ASSERT_TRUE(sBack);
     EXPECT_EQ(sBack->mNumLines, 2);
     EXPECT_EQ(sBack->BarSuccIndxTbl_Table(1), nullptr);
@@ -110,7 +110,7 @@ TEST(LinkIndexTables, RoundTrip) {
     EXPECT_EQ(Long(r.link.type), kLink_StartToStart);
     EXPECT_EQ(Long(r.link.lag), 120);
     EXPECT_EQ(Long(r.link.lagCalendar), kLagCal_Successor);
-    EXPECT_EQ(Bytes(*sBack), sBytes);
+    EXPECT_EQ(LinkTablesBytes(*sBack), sBytes);
 
     cLFromIndxTbl from;
     auto* preds = new cLFromTbl;
@@ -118,8 +118,8 @@ TEST(LinkIndexTables, RoundTrip) {
     rLinkFromTL p{1, 8, {kLink_FinishToStart, 60, -1, 60}};
     preds->Ins_LDataPtr(0, &p);
     from.Put_Obj(3, preds);
-    const std::vector<char> fBytes = Bytes(from);
-    auto fBack = ReadBack<cLFromIndxTbl>(fBytes, false);
+    const std::vector<char> fBytes = LinkTablesBytes(from);
+    auto fBack = LinkTablesReadBack<cLFromIndxTbl>(fBytes, false);
     ASSERT_TRUE(fBack);
     ASSERT_NE(fBack->LFromIndxTbl_Table(3), nullptr);
     EXPECT_EQ(fBack->LFromIndxTbl_Table(3)->mOwner, 3);
@@ -138,7 +138,7 @@ TEST(LinkIndexTables, ReadBigEndianImages) {
     s.version(0).header(cBarSuccIndxTbl::kObjectType).i16(1).i32(2).i32(1);
     s.i16(1).i32(1).i16(7).i16(3).i32(999).i32(-3).i32(240);
     s.i32(0);
-    auto sBack = ReadBack<cBarSuccIndxTbl>(s.bytes(), true);
+    auto sBack = LinkTablesReadBack<cBarSuccIndxTbl>(s.bytes(), true);
     ASSERT_TRUE(sBack);
     EXPECT_EQ(sBack->mNumLines, 2);
     ASSERT_NE(sBack->BarSuccIndxTbl_Table(1), nullptr);
@@ -153,7 +153,7 @@ TEST(LinkIndexTables, ReadBigEndianImages) {
     ImageBytes f(true);
     f.version(0).header(cLFromIndxTbl::kObjectType).i16(1).i32(1).i32(1);
     f.i16(1).i16(4).i32(2).i16(1).i16(9).i16(2).i16(3);
-    auto fBack = ReadBack<cLFromIndxTbl>(f.bytes(), true);
+    auto fBack = LinkTablesReadBack<cLFromIndxTbl>(f.bytes(), true);
     ASSERT_TRUE(fBack);
     cLFromTbl* t = fBack->LFromIndxTbl_Table(1);
     ASSERT_NE(t, nullptr);
@@ -166,7 +166,7 @@ TEST(LinkIndexTables, ReadBigEndianImages) {
 
     ImageBytes bad(true);
     bad.version(0).header(cLFromIndxTbl::kObjectType).i16(1).i32(1000000);
-    EXPECT_FALSE(ReadBack<cLFromIndxTbl>(bad.bytes(), true));
+    EXPECT_FALSE(LinkTablesReadBack<cLFromIndxTbl>(bad.bytes(), true));
 }
 
 // A successor field's stored form, with the given lines for record 1 and 2, read back through
@@ -178,7 +178,7 @@ protected:
         field.initializeFieldAfterConstruction();
         field.Fld_Put_Value(1, rValue(one.data(), 0, Long(one.size() * sizeof(rSuccLinkTL))));
         field.Fld_Put_Value(2, rValue(two.data(), 0, Long(two.size() * sizeof(rSuccLinkTL))));
-        return Bytes(field);
+        return LinkTablesBytes(field);
     }
     std::vector<rSuccLinkTL> Lines(cSuccTblFld& f, UInt record) {
         rValue v = f.Fld_Get_Value(record, false);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using Info = LinkFieldParser::LinkInfo;
-using List = LinkFieldParser::LinkInfoList;
+using LinkTextInfo = LinkFieldParser::LinkInfo;
+using LinkTextList = LinkFieldParser::LinkInfoList;
 
 // Rows 4 and 9 hold one bar each, row 7 two bars and a summary bar; row 5 names no activity.
 class RowsDoc : public IEngineDocument {
@@ -44,8 +44,9 @@ private:
     std::map<UInt, std::vector<rRowItemTL>> mItems;
 };
 
-Info Link(UInt row, UInt bar, Double lag, Long type, Long unit = LinkFieldParser::kUnit_DocumentDuration) {
-    Info i;
+LinkTextInfo Link(UInt row, UInt bar, Double lag, Long type,
+                  Long unit = LinkFieldParser::kUnit_DocumentDuration) {
+    LinkTextInfo i;
     i.rowId = row;
     i.barId = bar;
     i.lag = lag;
@@ -54,7 +55,7 @@ Info Link(UInt row, UInt bar, Double lag, Long type, Long unit = LinkFieldParser
     return i;
 }
 
-std::u16string Print(const List& list) {
+std::u16string Print(const LinkTextList& list) {
     RowsDoc doc;
     cStr text;
     LinkFieldParser::Stringenize(doc, list, text);
@@ -70,7 +71,7 @@ protected:
 };
 
 TEST_F(LinkText, ReadsAndPrintsBackTheColumnText) {
-    List list;
+    LinkTextList list;
     ASSERT_EQ(LinkFieldParser::Tokenize(std::u16string(u"4, 7:2SS+1.50, 9FF-2.00"), list), 0);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], Link(4, 0, 0.0, 1));
@@ -82,7 +83,7 @@ TEST_F(LinkText, ReadsAndPrintsBackTheColumnText) {
 TEST_F(LinkText, ReadsPieces) {
     struct Case {
         const char16_t* text;
-        std::vector<Info> want;
+        std::vector<LinkTextInfo> want;
     } cases[] = {
         {u"12", {Link(12, 0, 0.0, 1)}},
         {u"12 : 3 ss + 2 d", {Link(12, 3, 2.0, 2, UnitsManager::kWorkDays)}},
@@ -98,7 +99,7 @@ TEST_F(LinkText, ReadsPieces) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
-        List list;
+        LinkTextList list;
         EXPECT_EQ(LinkFieldParser::Tokenize(std::u16string(c.text), list), 0);
         EXPECT_EQ(list, c.want);
     }
@@ -121,7 +122,7 @@ TEST_F(LinkText, RefusesWhatNoLinkCanHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
-        List list = {Link(1, 0, 0.0, 1)};
+        LinkTextList list = {Link(1, 0, 0.0, 1)};
         EXPECT_EQ(LinkFieldParser::Tokenize(std::u16string(c.text), list), c.err);
         EXPECT_TRUE(list.empty());
         cStr message;
@@ -151,7 +152,7 @@ TEST_F(LinkText, LagsBeyondOneHundredYearsAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
-        List list;
+        LinkTextList list;
         ASSERT_EQ(LinkFieldParser::Tokenize(std::u16string(c.text), list), 0);
         EXPECT_EQ(LinkFieldParser::CheckLags(doc, list), c.err);
     }
@@ -162,7 +163,7 @@ TEST_F(LinkText, LagsBeyondOneHundredYearsAreRefused) {
 
 TEST_F(LinkText, PrintsRowsBarsTypesAndLags) {
     struct Case {
-        List list;
+        LinkTextList list;
         const char16_t* want;
     } cases[] = {
         {{Link(12, 0, 0.0, 1)}, u"12"},
@@ -188,19 +189,19 @@ TEST_F(LinkText, LagMinutes) {
 }
 
 TEST_F(LinkText, DuplicatesAndDifferences) {
-    List dup = {Link(5, 1, 1.0, 1), Link(3, 0, 0.0, 1), Link(5, 1, 2.0, 1)};
+    LinkTextList dup = {Link(5, 1, 1.0, 1), Link(3, 0, 0.0, 1), Link(5, 1, 2.0, 1)};
     EXPECT_TRUE(LinkFieldParser::IsDuplicates(dup));
-    List distinct = {Link(5, 1, 1.0, 1), Link(5, 2, 1.0, 1)};
+    LinkTextList distinct = {Link(5, 1, 1.0, 1), Link(5, 2, 1.0, 1)};
     EXPECT_FALSE(LinkFieldParser::IsDuplicates(distinct));
-    List one = {Link(5, 1, 1.0, 1)};
+    LinkTextList one = {Link(5, 1, 1.0, 1)};
     EXPECT_FALSE(LinkFieldParser::IsDuplicates(one));
 
-    List fresh = {Link(9, 0, 1.0, 2), Link(4, 0, 0.0, 1), Link(6, 0, 0.0, 1)};
-    List old = {Link(4, 0, 0.0, 1), Link(9, 0, 0.0, 2), Link(7, 0, 0.0, 1)};
-    List toSet, toRemove;
+    LinkTextList fresh = {Link(9, 0, 1.0, 2), Link(4, 0, 0.0, 1), Link(6, 0, 0.0, 1)};
+    LinkTextList old = {Link(4, 0, 0.0, 1), Link(9, 0, 0.0, 2), Link(7, 0, 0.0, 1)};
+    LinkTextList toSet, toRemove;
     LinkFieldParser::Diff(fresh, old, toSet, toRemove);
-    EXPECT_EQ(toSet, (List{Link(6, 0, 0.0, 1), Link(9, 0, 1.0, 2)}));
-    EXPECT_EQ(toRemove, (List{Link(7, 0, 0.0, 1)}));
+    EXPECT_EQ(toSet, (LinkTextList{Link(6, 0, 0.0, 1), Link(9, 0, 1.0, 2)}));
+    EXPECT_EQ(toRemove, (LinkTextList{Link(7, 0, 0.0, 1)}));
 }
 
 }  // namespace

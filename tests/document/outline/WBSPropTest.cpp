@@ -12,7 +12,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Text(const cStr& s) {
+std::string WBSPropText(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -33,7 +33,7 @@ std::string Code(const cWBSProp& p, const std::vector<Long>& positions) {
         p.getValue(level, positions[i], &part);
         code.Str_Cat(&part);
     }
-    return Text(code);
+    return WBSPropText(code);
 }
 
 TEST(WBSProp, CodesFromPrefixAndLevelLines) {
@@ -68,14 +68,14 @@ TEST(WBSProp, LevelParts) {
         p.Add_WBSPropTblLn({c.sequence, c.length, L"."});
         cStr out;
         p.getValue(1, c.number, &out);
-        EXPECT_EQ(Text(out), c.part);
+        EXPECT_EQ(WBSPropText(out), c.part);
     }
     // An unknown sequence leaves the text as it was.
     cWBSProp p;
     p.Add_WBSPropTblLn({9, ULong(MaxL), L"."});
     cStr out("keep");
     p.getValue(1, 3, &out);
-    EXPECT_EQ(Text(out), "keep");
+    EXPECT_EQ(WBSPropText(out), "keep");
 }
 
 TEST(WBSProp, NumberToLetterCountsInBijectiveBase26) {

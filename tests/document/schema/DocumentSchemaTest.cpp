@@ -32,13 +32,15 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string DocumentSchemaUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
 }
 
-std::string Text(Long collection, Long item) { return Utf8(cStr(collection, item, cStr::kXMLStrings)); }
+std::string DocumentSchemaText(Long collection, Long item) {
+    return DocumentSchemaUtf8(cStr(collection, item, cStr::kXMLStrings));
+}
 
 std::set<UInt> FieldIds(cVPlnDB* doc, UInt file) {
     std::set<UInt> ids;
@@ -66,13 +68,13 @@ std::set<UInt> BuiltInIds(cVPlnDB* doc, UInt file, UInt below) {
 std::string DefaultText(cFld* field) {
     cStr text;
     if (field && field->Fld_DBDflVal()) field->Fld_DBDflVal()->DflVal_Get_Default_Str(&text);
-    return Utf8(text);
+    return DocumentSchemaUtf8(text);
 }
 
 std::string Shown(cFld* field, Double d) {
     cStr out;
     field->Fld_Cpy_Value_To_Str(rValue(&d, 0, 8), nullptr, &out);
-    return Utf8(out);
+    return DocumentSchemaUtf8(out);
 }
 
 TEST(DocumentSchema, SevenFilesNamedByTheirIds) {
@@ -86,8 +88,8 @@ TEST(DocumentSchema, SevenFilesNamedByTheirIds) {
         cFileObj* f = doc->DB_File(c.id);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->File_ID(), c.id);
-        EXPECT_EQ(Utf8(f->File_Name()), Text(650, c.id));
-        EXPECT_FALSE(Text(650, c.id).empty());
+        EXPECT_EQ(DocumentSchemaUtf8(f->File_Name()), DocumentSchemaText(650, c.id));
+        EXPECT_FALSE(DocumentSchemaText(650, c.id).empty());
         EXPECT_EQ(f->File_Flag1(), c.rowFile);
         EXPECT_EQ(f->File_Flag2(), c.rowFile);
     }
@@ -145,10 +147,10 @@ TEST(DocumentSchema, FieldsAreNamedFromTheirFilesCollections) {
         for (UInt id : BuiltInIds(doc.get(), file, 250)) {
             SCOPED_TRACE(testing::Message() << "file " << file << " field " << id);
             cFld* f = doc->DB_Fld(file, id);
-            EXPECT_EQ(Utf8(f->Fld_Name()), Text(collection, id));
+            EXPECT_EQ(DocumentSchemaUtf8(f->Fld_Name()), DocumentSchemaText(collection, id));
             cStr dflt;
             f->Fld_Cpy_Default_Name(&dflt);
-            EXPECT_EQ(Utf8(dflt), Text(collection, id));
+            EXPECT_EQ(DocumentSchemaUtf8(dflt), DocumentSchemaText(collection, id));
         }
     }
 }
@@ -276,7 +278,7 @@ TEST(DocumentSchema, ExtrasOfTheBuiltInFields) {
         cFld* f = doc->DB_Fld(kBarsFile, c.field);
         ASSERT_NE(f->Fld_DBDflVal(), nullptr);
         EXPECT_EQ(f->Fld_DBDflVal()->DflVal_Kind(), cDBDflVal::kStatic);
-        EXPECT_EQ(DefaultText(f), Utf8(c.word));
+        EXPECT_EQ(DefaultText(f), DocumentSchemaUtf8(c.word));
     }
 
     cDBDflVal* stamp = doc->DB_Fld(kBarsFile, 48)->Fld_DBDflVal();
@@ -313,12 +315,12 @@ TEST(DocumentSchema, ResourceFieldExtras) {
     for (Int i = 1; i <= 8; ++i) {
         cStr s;
         list->FldChoicLMgr_Get_Str(&s, i);
-        EXPECT_EQ(Utf8(s), Text(670, i)) << i;
+        EXPECT_EQ(DocumentSchemaUtf8(s), DocumentSchemaText(670, i)) << i;
     }
 
     const std::string shown = Shown(doc->DB_Fld(kResourcesFile, 4), 1234.5);
     EXPECT_NE(shown.find("1,234.50"), std::string::npos) << shown;
-    EXPECT_NE(shown.find(Utf8(doc->DB_CurrencySymbol(0))), std::string::npos) << shown;
+    EXPECT_NE(shown.find(DocumentSchemaUtf8(doc->DB_CurrencySymbol(0))), std::string::npos) << shown;
     EXPECT_FALSE(doc->DB_CurrencySymbol(0).Str_Empty());
 }
 
@@ -371,7 +373,7 @@ TEST(DocumentSchema, CustomFieldRanges) {
             cFld* f = doc->DB_Fld(r.file, id);
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->FieldType(), r.type);
-            EXPECT_EQ(Utf8(f->Fld_Name()), Text(r.names, id));
+            EXPECT_EQ(DocumentSchemaUtf8(f->Fld_Name()), DocumentSchemaText(r.names, id));
             EXPECT_FALSE(f->Fld_Name().Str_Empty());
             EXPECT_TRUE(f->Fld_Visible());
             EXPECT_TRUE(f->Fld_Custom());
@@ -396,7 +398,7 @@ TEST(DocumentSchema, CustomFieldExtras) {
     for (auto [file, id] : std::vector<std::pair<UInt, UInt>>{{4, 760}, {4, 779}, {7, 710}, {7, 729}}) {
         SCOPED_TRACE(testing::Message() << "file " << file << " field " << id);
         cFld* f = doc->DB_Fld(file, id);
-        EXPECT_EQ(DefaultText(f), Utf8(no));
+        EXPECT_EQ(DefaultText(f), DocumentSchemaUtf8(no));
         EXPECT_EQ(cFlagFld::getValueTypeEnum(cStr(DefaultText(f).c_str())), cFlagFld::kNo);
     }
     for (UInt id : {830, 839, 1610, 1619}) {
@@ -409,7 +411,7 @@ TEST(DocumentSchema, CustomFieldExtras) {
         EXPECT_EQ(d.Word(4), 2);
         const std::string shown = Shown(f, 1234.5);
         EXPECT_NE(shown.find("1,234.50"), std::string::npos) << shown;
-        EXPECT_NE(shown.find(Utf8(doc->DB_CurrencySymbol(0))), std::string::npos) << shown;
+        EXPECT_NE(shown.find(DocumentSchemaUtf8(doc->DB_CurrencySymbol(0))), std::string::npos) << shown;
     }
     EXPECT_EQ(doc->DB_Fld(kBarsFile, 250)->Fld_Dflt_FldDisp(), cDblFld().Fld_Dflt_FldDisp());
     // The fields own their copies of the shared lists.

@@ -12,7 +12,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string AutoArchiveSettingsUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -42,7 +42,7 @@ TEST(AutoArchiveSettings, PersistentDataRoundTrips) {
         ASSERT_EQ(b->AutoArchiveSettings_ReadPersistentData(s.get()), 0);
         EXPECT_EQ(b->mEnabled, c.enabled);
         EXPECT_EQ(b->mUseDefaultLocation, c.useDefault);
-        EXPECT_EQ(Utf8(b->mLocation), c.location);
+        EXPECT_EQ(AutoArchiveSettingsUtf8(b->mLocation), c.location);
         EXPECT_EQ(b->mCount, c.count);
         EXPECT_EQ(b->mLastArchiveTime, c.last);
         EXPECT_EQ(s->RWBf_Bytes_Left(), 0);
@@ -60,7 +60,7 @@ TEST(AutoArchiveSettings, ReadsABigEndianImage) {
     ASSERT_EQ(a->AutoArchiveSettings_ReadPersistentData(s.get()), 0);
     EXPECT_TRUE(a->mEnabled);
     EXPECT_FALSE(a->mUseDefaultLocation);
-    EXPECT_EQ(Utf8(a->mLocation), "/srv/arc");
+    EXPECT_EQ(AutoArchiveSettingsUtf8(a->mLocation), "/srv/arc");
     EXPECT_EQ(a->mCount, 12u);
     EXPECT_EQ(a->mLastArchiveTime, 0x01020304);
 }
@@ -114,7 +114,7 @@ TEST(AutoArchiveSettings, NewSettingsArchiveIntoTheDefaultFolder) {
         auto a = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
         EXPECT_TRUE(a->mEnabled);
         EXPECT_TRUE(a->mUseDefaultLocation);
-        EXPECT_EQ(Utf8(a->mLocation), c.location);
+        EXPECT_EQ(AutoArchiveSettingsUtf8(a->mLocation), c.location);
         EXPECT_EQ(a->mCount, 0u);
         EXPECT_EQ(a->mLastArchiveTime, 0);
     }
@@ -131,7 +131,7 @@ TEST(AutoArchiveSettings, ArchiveCopySettingsAndRestoringThem) {
     doc->AutoArchiveSettings_PrepareForArchiving(*saved);
     EXPECT_FALSE(doc->mEnabled);
     EXPECT_TRUE(doc->mUseDefaultLocation);
-    EXPECT_EQ(Utf8(doc->mLocation), "/home/ann/Archives/");
+    EXPECT_EQ(AutoArchiveSettingsUtf8(doc->mLocation), "/home/ann/Archives/");
     EXPECT_EQ(doc->mCount, 0u);
     EXPECT_EQ(doc->mLastArchiveTime, -1);
 
@@ -139,7 +139,7 @@ TEST(AutoArchiveSettings, ArchiveCopySettingsAndRestoringThem) {
     *doc = *doc;
     EXPECT_TRUE(doc->mEnabled);
     EXPECT_FALSE(doc->mUseDefaultLocation);
-    EXPECT_EQ(Utf8(doc->mLocation), "/srv/own/");
+    EXPECT_EQ(AutoArchiveSettingsUtf8(doc->mLocation), "/srv/own/");
     EXPECT_EQ(doc->mCount, 41u);
     EXPECT_EQ(doc->mLastArchiveTime, 1700000000);
 }

@@ -27,7 +27,9 @@ void Spill(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-std::string Bytes(const ImageBytes& image) { return std::string(image.bytes().begin(), image.bytes().end()); }
+std::string DocPropertiesBytes(const ImageBytes& image) {
+    return std::string(image.bytes().begin(), image.bytes().end());
+}
 
 // An open file reference on a path, closed when the object goes.
 class OpenFile {
@@ -136,7 +138,7 @@ TEST(DocProperties, ReadsAHandMadeBigEndianTrailer) {
     ImageBytes file(true);
     file.raw({'X', 'Y'}).raw(body.bytes()).i32(static_cast<long long>(body.bytes().size())).i32(0xF7B9D4BF);
     testsupport::TempDir dir;
-    Spill(dir / "hand.vrl", Bytes(file));
+    Spill(dir / "hand.vrl", DocPropertiesBytes(file));
 
     auto p = NewProps();
     {
@@ -259,7 +261,7 @@ std::string TrailerFile(const ImageBytes& body) {
         .raw(body.bytes())
         .i32(static_cast<long long>(body.bytes().size()))
         .i32(0xF7B9D4BF);
-    return Bytes(file);
+    return DocPropertiesBytes(file);
 }
 
 // Keys, types, values and texts that hold control characters are read in the form the writer
@@ -400,7 +402,7 @@ TEST(DocProperties, CraftedTrailersFailWithoutReadingOutsideTheBody) {
     auto withLength = [](const std::string& prefix, const std::string& b, ULong n) {
         ImageBytes tail(true);
         tail.i32(static_cast<long long>(n)).i32(0xF7B9D4BF);
-        return prefix + b + Bytes(tail);
+        return prefix + b + DocPropertiesBytes(tail);
     };
     // A body whose custom map holds one entry whose value runs over the body's end into the
     // length word, which an unbounded reader would take as the value's bytes.
@@ -449,7 +451,7 @@ TEST(DocProperties, MapCountsThatCannotFitFailAtOnce) {
         b.i32(static_cast<long long>(c.count)).zeros(c.entryBytes).i32(0);
         ImageBytes file(true);
         file.raw(b.bytes()).i32(static_cast<long long>(b.bytes().size())).i32(0xF7B9D4BF);
-        Spill(dir / "count", Bytes(file));
+        Spill(dir / "count", DocPropertiesBytes(file));
         auto p = NewProps();
         EXPECT_EQ(ReadInto(*p, dir / "count"), c.ok);
     }

@@ -174,7 +174,7 @@ TEST_F(ReLnkStreamTest, RoundTripKeepsLinesAndStyles) {
 }
 
 // A link style's object record: shape 2, line pattern 5, width 3, the given arrowhead length.
-void StyleImage(ImageBytes& img, int length) {
+void ReLnkTblDocStyleImage(ImageBytes& img, int length) {
     img.header(cLinkStyle::kObjectType).i16(2).u8(2).u8(0).i16(5).i16(3);
     img.i16(0).i16(1).i16(2).i16(3).u8(1);
     img.f64(0.75).i16(length).i16(1).i16(6);
@@ -193,8 +193,8 @@ TEST_F(ReLnkStreamTest, ReadsImagesOfEitherByteOrder) {
         b.i16(2).i16(8).i16(6).i32(1).i32(77).i16(2).i16(1).i16(6).i16(3).i16(1).i16(0).i16(0x8000);
         // A leader of picture 9 to row 12 at day 9000, minute 480, anchor 5.
         b.i16(3).i16(9).i16(MaxUI).i32(0).i32(77).i16(1).i16(12).i32(9000).i16(480).i16(5).i16(0x4000);
-        StyleImage(b, 9);
-        StyleImage(b, 11);
+        ReLnkTblDocStyleImage(b, 9);
+        ReLnkTblDocStyleImage(b, 11);
         cReLnkTbl t(mDoc.get());
         ASSERT_EQ(Read(t, b.bytes()), 0);
         ASSERT_EQ(t.mNumLines, 3);
@@ -236,7 +236,7 @@ TEST_F(ReLnkStreamTest, AMissingStyleFailsAndKeepsWhatWasRead) {
     b.version(2).header(cVLT::kObjectType).i32(2).i16(cReLnkTbl::kLineSize).i32(2 * 28);
     for (int i = 1; i <= 2; ++i)
         b.i16(2).i16(8).i16(6).i32(i).i32(0).i16(2).i16(1).i16(6).i16(3).i16(1).i16(0).i16(0xC000);
-    StyleImage(b, 9);
+    ReLnkTblDocStyleImage(b, 9);
     cReLnkTbl t(mDoc.get());
     EXPECT_NE(Read(t, b.bytes()), 0);
     EXPECT_NE(t.ReLnkTbl_Style(1), nullptr);

@@ -28,7 +28,7 @@ void ExpectSameDays(const cWrkCal& a, const cWrkCal& b) {
     }
 }
 
-ImageBytes& Text(ImageBytes& img, const std::u16string& s) {
+ImageBytes& WrkCalText(ImageBytes& img, const std::u16string& s) {
     img.i16(1).i32((long long)s.size() * 2);
     for (char16_t c : s) img.i16(c);
     return img;
@@ -294,7 +294,7 @@ TEST_F(CalendarTest, StreamRoundTrip) {
 TEST_F(CalendarTest, ReadsABigEndianImage) {
     ImageBytes img(true);
     img.version(MachineType_Mac).header(cWrkCal::kObjectType).i16(2);
-    Text(img, u"Ma\u00e9l").i16(77);
+    WrkCalText(img, u"Ma\u00e9l").i16(77);
     for (int i = 0; i < 8; ++i) {
         if (i == 2)
             StoredDay(img, NilI, {{480, 720}});
@@ -305,13 +305,13 @@ TEST_F(CalendarTest, ReadsABigEndianImage) {
     }
     img.i16(0).i32(1).i32(2);
     img.i32(kMonday);
-    Text(img, u"Audit");
+    WrkCalText(img, u"Audit");
     StoredDay(img, 20, {{480, 500}});
     img.i32(kFriday);
-    Text(img, u"");
+    WrkCalText(img, u"");
     StoredDay(img, NilI, {});
     img.i32(5).i32(9);
-    Text(img, u"{G}").u8(1);
+    WrkCalText(img, u"{G}").u8(1);
     auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
     auto cal = ZOV::RetainPointer<cWrkCal>::Adopt(static_cast<cWrkCal*>(s->RWBf_Get_Obj(new cWrkCal(&doc))));
     ASSERT_TRUE(cal);
@@ -337,7 +337,7 @@ TEST_F(CalendarTest, ReadsTheOldLayoutInBothByteOrders) {
         SCOPED_TRACE(big ? "big-endian" : "little-endian");
         ImageBytes img(big);
         img.version(big ? MachineType_Mac : MachineType_PC).header(cWrkCal::kObjectType).i16(1);
-        Text(img, u"Old");
+        WrkCalText(img, u"Old");
         img.i16(0);
         for (int i = 0; i < 8; ++i) StoredDay(img, i == 4 ? 240 : 0, {{600, i == 4 ? 840 : 600}});
         img.i16(0).i32(1);
@@ -363,7 +363,7 @@ TEST_F(CalendarTest, ReadsTheOldLayoutInBothByteOrders) {
 TEST_F(CalendarTest, RefusesACountBeyondTheData) {
     ImageBytes img(false);
     img.version(MachineType_PC).header(cWrkCal::kObjectType).i16(2);
-    Text(img, u"X").i16(0);
+    WrkCalText(img, u"X").i16(0);
     for (int i = 0; i < 8; ++i) StoredDay(img, 0, {});
     img.i16(0).i32(1).i32(0x7FFFFFF0);
     auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
@@ -417,26 +417,26 @@ TEST_F(CalendarTest, RefusesDamagedShifts) {
             // A week day.
             ImageBytes wd(big);
             wd.version(mach).header(cWrkCal::kObjectType).i16(2);
-            Text(wd, u"W").i16(0);
+            WrkCalText(wd, u"W").i16(0);
             week(wd, c.shifts, 3);
             wd.i16(0).i32(0).i32(0).i32(7);
-            Text(wd, u"").u8(0);
+            WrkCalText(wd, u"").u8(0);
             images.emplace_back("week day", wd);
             // An exception day.
             ImageBytes ex(big);
             ex.version(mach).header(cWrkCal::kObjectType).i16(2);
-            Text(ex, u"E").i16(0);
+            WrkCalText(ex, u"E").i16(0);
             week(ex, {}, -1);
             ex.i16(0).i32(1).i32(1).i32(kMonday);
-            Text(ex, u"");
+            WrkCalText(ex, u"");
             StoredDay(ex, 0, c.shifts);
             ex.i32(0).i32(7);
-            Text(ex, u"").u8(0);
+            WrkCalText(ex, u"").u8(0);
             images.emplace_back("exception day", ex);
             // An exception day of the old layout.
             ImageBytes old(big);
             old.version(mach).header(cWrkCal::kObjectType).i16(1);
-            Text(old, u"O").i16(0);
+            WrkCalText(old, u"O").i16(0);
             week(old, {}, -1);
             old.i16(0).i32(1).header(10).i32(1).i16(38).i32(38).i32(kMonday);
             StoredDay(old, 0, c.shifts);

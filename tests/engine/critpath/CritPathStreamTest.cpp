@@ -14,13 +14,13 @@ namespace {
 
 using ZOV::RetainPointer;
 
-constexpr Long kMonday = 16443;
+constexpr Long kCritPathStreamMonday = 16443;
 
 class CritPathStreamTest : public testing::Test {
 protected:
     void addBar(UInt id, Long startDay, Long finishDay) {
-        doc.bar(id).revisedStart = rMoment(kMonday + startDay, 480);
-        doc.bar(id).revisedFinish = rMoment(kMonday + finishDay, 1020);
+        doc.bar(id).revisedStart = rMoment(kCritPathStreamMonday + startDay, 480);
+        doc.bar(id).revisedFinish = rMoment(kCritPathStreamMonday + finishDay, 1020);
     }
     void link(UInt from, UInt to, Long duration, Long lag = 0) {
         doc.link(from, to, kLink_FinishToStart, lag, -3);

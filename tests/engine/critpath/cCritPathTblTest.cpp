@@ -18,7 +18,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-constexpr Long kMonday = 16443;
+constexpr Long kCritPathTblMonday = 16443;
 
 // A document whose bars have revised dates given in days after the project's first Monday, and
 // links that carry the link durations a pass would have stored.
@@ -26,8 +26,8 @@ class CritPathTest : public testing::Test {
 protected:
     void addBar(UInt id, Long startDay, Long finishDay, Double priority = NilD) {
         FakeBar& b = doc.bar(id);
-        b.revisedStart = startDay == NilL ? rMoment() : rMoment(kMonday + startDay, 480);
-        b.revisedFinish = finishDay == NilL ? rMoment() : rMoment(kMonday + finishDay, 1020);
+        b.revisedStart = startDay == NilL ? rMoment() : rMoment(kCritPathTblMonday + startDay, 480);
+        b.revisedFinish = finishDay == NilL ? rMoment() : rMoment(kCritPathTblMonday + finishDay, 1020);
         b.priority = priority;
     }
     void link(UInt from, UInt to, Long duration, Int type = kLink_FinishToStart) {
@@ -232,7 +232,7 @@ TEST_F(CritPathTest, ACycleLosesTheLinkThePassLeavesOut) {
 // takes B first and leaves out A → B; a path cut at the other link would leave the finish bar A
 // without a path.
 TEST_F(CritPathTest, TheLinksLeftOutAreThoseOfThePass) {
-    doc.projects[std::wstring()].start = rMoment(kMonday, 480);
+    doc.projects[std::wstring()].start = rMoment(kCritPathTblMonday, 480);
     for (UInt id = 1; id <= 2; ++id) doc.bar(id).revisedDuration = 1;
     doc.link(1, 2);
     doc.link(2, 1);

@@ -11,15 +11,15 @@
 
 namespace {
 
-struct Piece {
+struct WorkSchedulePiece {
     Double start, finish, effort;
     Long ordinal;
 };
 
-void ExpectPieces(const WorkRangeTable& t, std::initializer_list<Piece> expected) {
+void ExpectPieces(const WorkRangeTable& t, std::initializer_list<WorkSchedulePiece> expected) {
     ASSERT_EQ(t.size(), expected.size());
     size_t i = 0;
-    for (const Piece& p : expected) {
+    for (const WorkSchedulePiece& p : expected) {
         SCOPED_TRACE(testing::Message() << "piece " << i);
         EXPECT_DOUBLE_EQ(t[i].getStartDurationMinute(), p.start);
         EXPECT_DOUBLE_EQ(t[i].getFinishDurationMinute(), p.finish);
@@ -31,7 +31,7 @@ void ExpectPieces(const WorkRangeTable& t, std::initializer_list<Piece> expected
 
 Double Abs(Long day, int hour, int minute = 0) { return Double(day) * 1440 + hour * 60 + minute; }
 
-WorkContour Flat(Double work, Double effort) {
+WorkContour WorkScheduleFlat(Double work, Double effort) {
     WorkContour c;
     c.setPercentEffort(effort);
     c.setWorkMinutes(work);
@@ -39,9 +39,9 @@ WorkContour Flat(Double work, Double effort) {
 }
 
 // A schedule holding the given pieces, merged into an empty one (which copies them).
-WorkSchedule Schedule(std::initializer_list<Piece> pieces) {
+WorkSchedule Schedule(std::initializer_list<WorkSchedulePiece> pieces) {
     WorkRangeTable t;
-    for (const Piece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
+    for (const WorkSchedulePiece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
     WorkSchedule s;
     s.scheduleMoreWork(t);
     return s;
@@ -63,32 +63,32 @@ void ExpectContiguousWork(const WorkRangeTable& t, Double work) {
 
 TEST_F(CalendarTest, LaysAContourOnWorkingTime) {
     WorkRangeTable t;
-    standard().scheduleWorkFromStart(At(kMonday, 8), Flat(480, 1.0), t);
+    standard().scheduleWorkFromStart(At(kMonday, 8), WorkScheduleFlat(480, 1.0), t);
     ExpectPieces(t, {{Abs(kMonday, 8), Abs(kMonday, 12), 1, 0},
                      {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
                      {Abs(kMonday, 13), Abs(kMonday, 17), 1, 0}});
-    standard().scheduleWorkFromFinish(At(kMonday, 17), Flat(480, 1.0), t);
+    standard().scheduleWorkFromFinish(At(kMonday, 17), WorkScheduleFlat(480, 1.0), t);
     ExpectPieces(t, {{Abs(kMonday, 8), Abs(kMonday, 12), 1, 0},
                      {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
                      {Abs(kMonday, 13), Abs(kMonday, 17), 1, 0}});
     // Half effort over the weekend from a non-working start.
-    standard().scheduleWorkFromStart(At(kFriday, 18), Flat(60, 0.5), t);
+    standard().scheduleWorkFromStart(At(kFriday, 18), WorkScheduleFlat(60, 0.5), t);
     ExpectPieces(t, {{Abs(kNextMonday, 8), Abs(kNextMonday, 10), 0.5, 0}});
-    standard().scheduleWorkFromFinish(At(kNextMonday, 7), Flat(60, 0.5), t);
+    standard().scheduleWorkFromFinish(At(kNextMonday, 7), WorkScheduleFlat(60, 0.5), t);
     ExpectPieces(t, {{Abs(kFriday, 15), Abs(kFriday, 17), 0.5, 0}});
     // Zero work: one empty piece at the moment itself.
     standard().scheduleWorkFromStart(At(kMonday, 6), WorkContour(), t);
     ExpectPieces(t, {{Abs(kMonday, 6), Abs(kMonday, 6), 0, NilL}});
     standard().scheduleWorkFromFinish(At(kMonday, 6), WorkContour(), t);
     ExpectPieces(t, {{Abs(kMonday, 6), Abs(kMonday, 6), 0, NilL}});
-    standard().scheduleWorkFromStart(rMoment(), Flat(60, 1), t);
+    standard().scheduleWorkFromStart(rMoment(), WorkScheduleFlat(60, 1), t);
     EXPECT_TRUE(t.empty());
 }
 
 TEST_F(CalendarTest, LaysEveryShapeBothWays) {
     for (Long type = 1; type <= 8; ++type) {
         SCOPED_TRACE(type);
-        WorkContour c = Flat(3000, 0.75);
+        WorkContour c = WorkScheduleFlat(3000, 0.75);
         c.setWorkContourType(type);
         const size_t segments = c.getWorkContourTable().size();
         WorkRangeTable fwd, bwd;
@@ -106,7 +106,7 @@ TEST_F(CalendarTest, LaysEveryShapeBothWays) {
 }
 
 TEST_F(CalendarTest, LaysACustomContourWithGapsFromItsFinish) {
-    WorkContour c = Flat(480, 1.0);
+    WorkContour c = WorkScheduleFlat(480, 1.0);
     c.setPercentEffort(0, 240, 0.5);
     c.setPercentEffort(600, 700, 1.0);
     WorkRangeTable fwd, bwd;
@@ -182,8 +182,8 @@ TEST(WorkSchedule, MergesOverlappingLists) {
 
 TEST_F(CalendarTest, MergesTwoAssignmentsOfAResource) {
     WorkSchedule s;
-    s.scheduleWorkFromStart(Flat(480, 1.0), &standard(), At(kMonday, 8));
-    s.scheduleMoreWorkFromFinish(Flat(240, 0.5), &standard(), At(kMonday, 17));
+    s.scheduleWorkFromStart(WorkScheduleFlat(480, 1.0), &standard(), At(kMonday, 8));
+    s.scheduleMoreWorkFromFinish(WorkScheduleFlat(240, 0.5), &standard(), At(kMonday, 17));
     ExpectPieces(s.getWorkScheduleTable(), {{Abs(kMonday, 8), Abs(kMonday, 12), 1.5, NilL},
                                             {Abs(kMonday, 12), Abs(kMonday, 13), 0, NilL},
                                             {Abs(kMonday, 13), Abs(kMonday, 17), 1.5, NilL}});
@@ -200,13 +200,13 @@ TEST(WorkSchedule, ShortensToAWorkingDuration) {
 
 TEST_F(CalendarTest, WorkingMinutesForDatesAroundASchedule) {
     WorkSchedule s;
-    s.scheduleWorkFromStart(Flat(240, 0.5), &standard(), At(kTuesday, 8));
+    s.scheduleWorkFromStart(WorkScheduleFlat(240, 0.5), &standard(), At(kTuesday, 8));
     // Monday's working day before the schedule counts on top of the schedule's own minutes.
     EXPECT_EQ(s.calculateDurationMinutesForDates(At(kMonday, 0), At(kTuesday, 17), &standard()), 480 + 480);
     EXPECT_EQ(s.calculateDurationMinutesForDates(At(kMonday, 0), At(kTuesday, 17), nullptr), 480);
     EXPECT_EQ(s.calculateDurationMinutesForDates(At(kTuesday, 8), At(kMonday + 2, 17), &standard()),
               480 + 480);
-    const WorkContour c = Flat(240, 0.5);
+    const WorkContour c = WorkScheduleFlat(240, 0.5);
     EXPECT_EQ(s.calculateWorkMinutesForDates(c, &standard(), At(kMonday, 0), At(kTuesday, 17)), 480);
     WorkContour none;
     none.setPercentEffort(0);
@@ -241,7 +241,7 @@ const Double kLastMinute = Double(MaxL) * 1440;
 
 struct DamageCase {
     const char* name;
-    std::vector<Piece> pieces;
+    std::vector<WorkSchedulePiece> pieces;
     bool walkable;
 };
 
@@ -265,9 +265,9 @@ const std::vector<DamageCase>& DamageCases() {
     return cases;
 }
 
-WorkRangeTable TableOf(const std::vector<Piece>& pieces) {
+WorkRangeTable TableOf(const std::vector<WorkSchedulePiece>& pieces) {
     WorkRangeTable t;
-    for (const Piece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
+    for (const WorkSchedulePiece& p : pieces) t.emplace_back(p.start, p.finish, p.effort, p.ordinal);
     return t;
 }
 
@@ -280,7 +280,7 @@ TEST(WorkSchedule, ReaderRefusesPiecesNoWalkCanFinish) {
             ImageBytes img(big);
             img.version(big ? MachineType_Mac : MachineType_PC);
             img.i16(1).i32(Long(c.pieces.size()));
-            for (const Piece& p : c.pieces)
+            for (const WorkSchedulePiece& p : c.pieces)
                 img.i16(1).f64(p.start).f64(p.finish).f64(p.effort).i32(p.ordinal);
             auto s = ZOV::RetainPointer<cRWBf>::Adopt(StreamOver(img.bytes()));
             WorkSchedule schedule = Schedule({{1, 2, 1, 1}});
@@ -371,7 +371,7 @@ TEST(WorkRange, DebugLine) {
 // The layouts look at every piece: a table whose last piece is in reach but whose first one
 // starts far before duration minute 0 would send them walking towards the first day.
 TEST_F(CalendarTest, LayoutsRefuseAContourWhoseFirstPieceIsBeyondReach) {
-    WorkContour c = Flat(10, 1.0);
+    WorkContour c = WorkScheduleFlat(10, 1.0);
     c.setPercentEffort(-53000000, -1, 1.0);
     ASSERT_EQ(c.getWorkContourTable().back().getFinishDurationMinute(), 10);
     WorkRangeTable fwd, bwd;
@@ -394,7 +394,7 @@ TEST_F(CalendarTest, LayoutsAndAmountsStopAtTheLongestWalk) {
     } cases[] = {{"within the walk", (days - 20) * 1440, true}, {"beyond the walk", days * 1440, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const WorkContour contour = Flat(c.work, 1.0);
+        const WorkContour contour = WorkScheduleFlat(c.work, 1.0);
         WorkRangeTable fwd, bwd;
         sparse.scheduleWorkFromStart(At(kMonday, 0), contour, fwd);
         sparse.scheduleWorkFromFinish(At(kMonday, 0), contour, bwd);

@@ -28,10 +28,10 @@ std::u16string U16(const cStr& s) {
     return out;
 }
 
-class FixedClock : public IClockHost {
+class AutoArchiveFixedClock : public IClockHost {
 public:
-    explicit FixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    explicit AutoArchiveFixedClock(Long now) : mNow(now) { ClockHost_Set(this); }
+    ~AutoArchiveFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return mNow; }
 
 private:
@@ -175,7 +175,7 @@ TEST_F(AutoArchiveTest, ArchiveFileNames) {
 
 TEST_F(AutoArchiveTest, TheNextArchiveNameIsOneNoItemOfTheFolderHas) {
     InstallPackageHosts();
-    FixedClock clock(1700000000);
+    AutoArchiveFixedClock clock(1700000000);
     cAutoArchive::AutoArchive_Init();
     const std::string folder = mRoot + "/arch/";
     std::filesystem::create_directories(folder);

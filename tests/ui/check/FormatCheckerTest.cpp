@@ -215,7 +215,7 @@ TEST(FormatChecker, DisplayErrorShowsTheMessageWithItsArgument) {
 
 namespace {
 
-std::unique_ptr<XML::CXMLDocument> Parse(const std::string& xml) {
+std::unique_ptr<XML::CXMLDocument> FormatCheckerParse(const std::string& xml) {
     auto doc = std::make_unique<XML::CXMLDocument>();
     EXPECT_NE(doc->ReadXMLStream(xml.data(), (unsigned long)xml.size()), nullptr) << xml;
     return doc;
@@ -225,7 +225,7 @@ std::unique_ptr<XML::CXMLDocument> Parse(const std::string& xml) {
 
 TEST(FormatChecker, ReadsTheFormatElement) {
     VADIZ::cResourceParser parser;
-    auto doc = Parse(
+    auto doc = FormatCheckerParse(
         "<edittext><format type=\"numeric\" numbertype=\"float\" numbersign=\"positive\" max=\"50\" "
         "placesAfter=\"2\" allowempty=\"true\" allownull=\"false\" datetype=\"dmyy\" texttype=\"Uppercase\"/>"
         "</edittext>");
@@ -240,7 +240,7 @@ TEST(FormatChecker, ReadsTheFormatElement) {
     EXPECT_EQ(c.mDateType, cFormatChecker::kMMDDYYYY);
     EXPECT_EQ(c.mTextCase, cFormatChecker::kAnyCase) << "the words are compared exactly";
 
-    auto none = Parse("<edittext/>");
+    auto none = FormatCheckerParse("<edittext/>");
     cFormatChecker d;
     d.Read(parser, *none->GetRootObject());
     EXPECT_EQ(d.mType, cFormatChecker::kAlphaNumeric);
@@ -248,7 +248,7 @@ TEST(FormatChecker, ReadsTheFormatElement) {
 
 TEST(FormatChecker, WritesOnlyWhatDiffersAndReadsItBack) {
     VADIZ::cResourceParser parser;
-    auto doc = Parse("<edittext/>");
+    auto doc = FormatCheckerParse("<edittext/>");
     cFormatChecker().Write(parser, *doc->GetRootObject());
     EXPECT_EQ(doc->GetRootObject()->GetObjectCount(), 0u) << "a default checker writes no element";
 
@@ -259,7 +259,7 @@ TEST(FormatChecker, WritesOnlyWhatDiffersAndReadsItBack) {
     c.mMax = 10;
     c.mPlacesBefore = 2;
     c.mAllowEmpty = false;
-    auto out = Parse("<edittext/>");
+    auto out = FormatCheckerParse("<edittext/>");
     c.Write(parser, *out->GetRootObject());
     const XML::CXMLObject* f = out->GetRootObject()->FindEmbeddedChild(std::string("format"), false);
     ASSERT_NE(f, nullptr);

@@ -18,12 +18,12 @@ using namespace VADIZ;
 
 namespace {
 
-std::string Document(const char* kind, int id, const std::string& object) {
+std::string ResourceReadersDocument(const char* kind, int id, const std::string& object) {
     return std::string("<resource type=\"") + kind + "\" id=\"" + std::to_string(id) + "\" version=\"1\">" +
            object + "</resource>";
 }
 
-const char* const kStrings = R"(<dialogstrings><stringcollection type="strings">
+const char* const kResourceReadersStrings = R"(<dialogstrings><stringcollection type="strings">
     <string id="3">From the strings</string><string id="12">Store</string></stringcollection>
     <stringcollection type="tooltips"><string id="3">Tip</string></stringcollection></dialogstrings>)";
 
@@ -58,8 +58,8 @@ protected:
 }  // namespace
 
 TEST_F(Readers, ADialogTakesItsTextsFromItsStringsAndOwnsThem) {
-    Add(2002, 1234, Document("dialogstrings", 1234, kStrings));
-    Add(2000, 1234, Document("dialog", 1234, Panes("dialog")));
+    Add(2002, 1234, ResourceReadersDocument("dialogstrings", 1234, kResourceReadersStrings));
+    Add(2000, 1234, ResourceReadersDocument("dialog", 1234, Panes("dialog")));
     std::unique_ptr<cDialogWindow> dialog(cResourceManager::ReadDialog(1234, false));
     ASSERT_NE(dialog, nullptr);
     std::wstring text;
@@ -74,7 +74,7 @@ TEST_F(Readers, ADialogTakesItsTextsFromItsStringsAndOwnsThem) {
 }
 
 TEST_F(Readers, WithoutStringsADialogKeepsTheLayoutsTexts) {
-    Add(2000, 1234, Document("dialog", 1234, Panes("dialog")));
+    Add(2000, 1234, ResourceReadersDocument("dialog", 1234, Panes("dialog")));
     std::unique_ptr<cDialogWindow> dialog(cResourceManager::ReadDialog(1234, false));
     ASSERT_NE(dialog, nullptr);
     std::wstring text;
@@ -85,11 +85,11 @@ TEST_F(Readers, WithoutStringsADialogKeepsTheLayoutsTexts) {
 }
 
 TEST_F(Readers, WrongKindsAndMissingIdsGiveNull) {
-    Add(2002, 50, Document("dialogstrings", 50, kStrings));
+    Add(2002, 50, ResourceReadersDocument("dialogstrings", 50, kResourceReadersStrings));
     // A common view stored where a dialog is asked for, and a dialog where a tip is.
-    Add(2000, 50, Document("commonview", 50, Panes("view")));
-    Add(2005, 50, Document("qwiktip", 50, Panes("dialog")));
-    Add(2003, 51, Document("commonview", 51, Panes("dialog")));
+    Add(2000, 50, ResourceReadersDocument("commonview", 50, Panes("view")));
+    Add(2005, 50, ResourceReadersDocument("qwiktip", 50, Panes("dialog")));
+    Add(2003, 51, ResourceReadersDocument("commonview", 51, Panes("dialog")));
     EXPECT_EQ(cResourceManager::ReadDialog(50, false), nullptr);
     EXPECT_EQ(cResourceManager::ReadDialog(777, false), nullptr);
     EXPECT_EQ(cResourceManager::ReadQwikTip(50), nullptr);
@@ -106,8 +106,8 @@ TEST_F(Readers, WrongKindsAndMissingIdsGiveNull) {
 }
 
 TEST_F(Readers, ACommonViewHandsItsStringsToTheCaller) {
-    Add(2002, 60, Document("dialogstrings", 60, kStrings));
-    Add(2003, 60, Document("commonview", 60, Panes("view")));
+    Add(2002, 60, ResourceReadersDocument("dialogstrings", 60, kResourceReadersStrings));
+    Add(2003, 60, ResourceReadersDocument("commonview", 60, Panes("view")));
     cDialogStrings* strings = nullptr;
     std::unique_ptr<cView> view(cResourceManager::ReadCommonView(60, nullptr, false, &strings));
     std::unique_ptr<cDialogStrings> owned(strings);
@@ -118,7 +118,7 @@ TEST_F(Readers, ACommonViewHandsItsStringsToTheCaller) {
     view->FindPaneByID(3)->GetDescriptor(text);
     EXPECT_EQ(text, L"From the strings");
     // Strings whose view is missing are not handed out.
-    Add(2002, 61, Document("dialogstrings", 61, kStrings));
+    Add(2002, 61, ResourceReadersDocument("dialogstrings", 61, kResourceReadersStrings));
     strings = reinterpret_cast<cDialogStrings*>(1);
     EXPECT_EQ(cResourceManager::ReadCommonView(61, nullptr, false, &strings), nullptr);
     EXPECT_EQ(strings, nullptr);
@@ -128,8 +128,8 @@ TEST_F(Readers, ACommonViewHandsItsStringsToTheCaller) {
 }
 
 TEST_F(Readers, APopupUsesItsStringsWithoutKeepingThem) {
-    Add(2002, 70, Document("dialogstrings", 70, kStrings));
-    Add(2007, 70, Document("popup", 70, Panes("popup")));
+    Add(2002, 70, ResourceReadersDocument("dialogstrings", 70, kResourceReadersStrings));
+    Add(2007, 70, ResourceReadersDocument("popup", 70, Panes("popup")));
     std::unique_ptr<cPopupWindow> popup(cResourceManager::ReadPopup(70));
     ASSERT_NE(popup, nullptr);
     std::wstring text;
@@ -139,13 +139,13 @@ TEST_F(Readers, APopupUsesItsStringsWithoutKeepingThem) {
 }
 
 TEST_F(Readers, TipsAndStrings) {
-    Add(2005, 152, Document("qwiktip", 152, "<qwiktip><title>Exporting</title></qwiktip>"));
+    Add(2005, 152, ResourceReadersDocument("qwiktip", 152, "<qwiktip><title>Exporting</title></qwiktip>"));
     std::unique_ptr<cUIQwikTip> tip(cResourceManager::ReadQwikTip(152));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->mID, 152);
     EXPECT_EQ(tip->mTitle, L"Exporting");
 
-    Add(2002, 80, Document("dialogstrings", 80, kStrings));
+    Add(2002, 80, ResourceReadersDocument("dialogstrings", 80, kResourceReadersStrings));
     std::unique_ptr<cDialogStrings> strings(cResourceManager::ReadDialogStrings(80));
     ASSERT_NE(strings, nullptr);
     EXPECT_EQ(strings->GetString(12), L"Store");

@@ -43,14 +43,14 @@ std::vector<char> Image(bool big, int machine, const std::vector<int>& ids) {
     return b.bytes();
 }
 
-std::unique_ptr<XML::CXMLDocument> Parse(const std::string& xml) {
+std::unique_ptr<XML::CXMLDocument> QwikTipParse(const std::string& xml) {
     auto doc = std::make_unique<XML::CXMLDocument>();
     EXPECT_NE(doc->ReadXMLStream(xml.data(), (unsigned long)xml.size()), nullptr) << xml;
     return doc;
 }
 
 cUIQwikTip ReadTip(const std::string& xml) {
-    auto doc = Parse(xml);
+    auto doc = QwikTipParse(xml);
     VADIZ::cResourceParser parser;
     cUIQwikTip tip;
     tip.Read(parser, *doc->GetRootObject()->GetFirstEmbeddedChild());
@@ -140,7 +140,7 @@ TEST(QwikTip, WriteAndReadBack) {
     tip.mButtonType = cUIQwikTip::kOkCancel;
     tip.mTitle = L"Titre \u00e9";
     tip.mMessage = L"Line one\rline two";
-    auto doc = Parse("<resource type=\"qwiktip\" id=\"44\" version=\"1\"/>");
+    auto doc = QwikTipParse("<resource type=\"qwiktip\" id=\"44\" version=\"1\"/>");
     VADIZ::cResourceParser parser;
     tip.Write(parser, *doc->GetRootObject());
     const XML::CXMLObject* e = doc->GetRootObject()->GetFirstEmbeddedChild();

@@ -215,7 +215,7 @@ TEST(EditMetrics, FromFixedMetrics) {
         EXPECT_EQ(Calc_EInfo_LineHth(&e, 0), 2 * c.margin + 1);
         EXPECT_EQ(Calc_EInfo_LineHth(&e, 3), 3 * c.height + 2 * c.margin + 1);
     }
-    EXPECT_EQ(Calc_EInfo_LineHth(nullptr, 3), 0);
+    EXPECT_EQ(Calc_EInfo_LineHth(static_cast<const rEInfo*>(nullptr), 3), 0);
 }
 
 // With the pinned test font: the line grows with the size, and measuring leaves the layout

@@ -28,8 +28,8 @@ std::vector<char> Written(cObj* obj) {
 }
 
 // Reads a record (no version record) into new properties; null on failure, with the error.
-RetainPointer<cCalViewProp> ReadBack(const std::vector<char>& bytes, Int* err = nullptr,
-                                     Long* left = nullptr) {
+RetainPointer<cCalViewProp> CalViewPropReadBack(const std::vector<char>& bytes, Int* err = nullptr,
+                                                Long* left = nullptr) {
     cExpRWBf* s = StreamOver(bytes, false);
     auto* read = static_cast<cCalViewProp*>(s->RWBf_Get_Obj(new cCalViewProp));
     if (err) *err = s->RWBf_Last_Err();
@@ -38,7 +38,7 @@ RetainPointer<cCalViewProp> ReadBack(const std::vector<char>& bytes, Int* err = 
     return RetainPointer<cCalViewProp>::Adopt(read);
 }
 
-Long Day(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long CalViewPropDay(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
 // The view the properties are attached to, recording what they ask of it.
 class cRecordingView : public ICalViewPropView {
@@ -62,7 +62,7 @@ struct SundayWeeks {
 
 // Properties with every stored field away from its default.
 void Scramble(cCalViewProp& p) {
-    p.SetRange(Day(2025, 3, 3), Day(2025, 4, 20));
+    p.SetRange(CalViewPropDay(2025, 3, 3), CalViewPropDay(2025, 4, 20));
     p.mBarStyleMode = 2;
     p.mBarHeight = 11;
     p.mArrowSize = 12;
@@ -108,8 +108,8 @@ void Scramble(cCalViewProp& p) {
     p.mMargins[3] = 99.25;
     p.mPageVAlign = 2;
     p.mPageHAlign = -1;
-    p.mPrintStart = Day(2025, 3, 10);
-    p.mPrintFinish = Day(2025, 3, 20);
+    p.mPrintStart = CalViewPropDay(2025, 3, 10);
+    p.mPrintFinish = CalViewPropDay(2025, 3, 20);
     p.mShowToday = 0;
     p.mTodayColor = cZOVColor(21, 22, 23, false);
     p.mTodayPattern = 1;
@@ -174,9 +174,9 @@ TEST(CalViewProp, RowsCountWholeWeeksOfTheRange) {
         const char* name;
         Long start, finish, rows;
     } cases[] = {
-        {"February 2024", Day(2024, 2, 1), Day(2024, 2, 29), 5},
-        {"one day", Day(2024, 2, 1), Day(2024, 2, 1), 1},
-        {"Saturday to Sunday", Day(2024, 2, 3), Day(2024, 2, 4), 2},
+        {"February 2024", CalViewPropDay(2024, 2, 1), CalViewPropDay(2024, 2, 29), 5},
+        {"one day", CalViewPropDay(2024, 2, 1), CalViewPropDay(2024, 2, 1), 1},
+        {"Saturday to Sunday", CalViewPropDay(2024, 2, 3), CalViewPropDay(2024, 2, 4), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +188,7 @@ TEST(CalViewProp, RowsCountWholeWeeksOfTheRange) {
 // Heights and widths are clamped; the range is cut only while a view is attached.
 TEST(CalViewProp, ResizingClampsTheCellsAndCutsTheBodyOfAnAttachedView) {
     SundayWeeks sunday;
-    const Long sun = Day(2024, 2, 4);
+    const Long sun = CalViewPropDay(2024, 2, 4);
     struct Case {
         const char* name;
         bool view;
@@ -349,13 +349,13 @@ TEST(CalViewProp, TheStoredFormRoundTrips) {
     const std::vector<char> bytes = Written(&p);
     Int err = -1;
     Long left = -1;
-    RetainPointer<cCalViewProp> back = ReadBack(bytes, &err, &left);
+    RetainPointer<cCalViewProp> back = CalViewPropReadBack(bytes, &err, &left);
     ASSERT_TRUE(back);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(left, 0);
     EXPECT_EQ(back->CalViewProp_Version(), 7);
-    EXPECT_EQ(back->mRangeStart, Day(2025, 3, 3));
-    EXPECT_EQ(back->mRangeFinish, Day(2025, 4, 20));
+    EXPECT_EQ(back->mRangeStart, CalViewPropDay(2025, 3, 3));
+    EXPECT_EQ(back->mRangeFinish, CalViewPropDay(2025, 4, 20));
     EXPECT_EQ(back->mRowHeight, 300);
     EXPECT_EQ(back->mOutsideRangeColor, cZOVColor(0x1234, 0x2345, 0x3456, true));
     EXPECT_EQ(back->mLabelOptions.mBorderWidth, -1);
@@ -390,7 +390,7 @@ TEST(CalViewProp, TheStoredFormRoundTrips) {
     // Properties of no view model write an empty header and footer, so that they read back.
     cCalViewProp bare;
     const std::vector<char> plain = Written(&bare);
-    RetainPointer<cCalViewProp> bareBack = ReadBack(plain, &err);
+    RetainPointer<cCalViewProp> bareBack = CalViewPropReadBack(plain, &err);
     ASSERT_TRUE(bareBack);
     EXPECT_EQ(Written(bareBack.get()), plain);
 }

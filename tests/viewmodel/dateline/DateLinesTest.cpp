@@ -17,7 +17,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-Long Day(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long DateLinesDay(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
 class FixedClock : public IClockHost {
 public:
@@ -72,7 +72,7 @@ TEST(DateLines, TheCurrentDateLineMovesAndEditorsRedrawIt) {
     report.Rpt_Set_DB(nullptr, doc.get());
     cRecordingSRE editor;
     report.SRpt_Add_SRE(&editor);
-    const rMoment m(Day(2024, 3, 4), 600);
+    const rMoment m(DateLinesDay(2024, 3, 4), 600);
     report.SRpt_Update_SchedMom(m);
     EXPECT_EQ(report.SRpt_DateLine(0).moment, m);
     EXPECT_EQ(Count(editor.Take(), "SRE_Inval_DateLines"), 2);
@@ -85,7 +85,7 @@ TEST(DateLines, TheCurrentDateLineMovesAndEditorsRedrawIt) {
 }
 
 TEST(DateLines, TheCurrentDateLineFollowsTheClock) {
-    const rMoment start(Day(2024, 3, 4), 600);
+    const rMoment start(DateLinesDay(2024, 3, 4), 600);
     FixedClock clock(start);
     ClockHost_Set(&clock);
     cTestSRpt report;
@@ -116,7 +116,7 @@ TEST(DateLines, StreamRoundTripAndOlderVersions) {
         l.color = cZOVColor(UInt(i), UInt(2 * i), 7, false);
         l.pattern = Int(i + 3);
         l.width = Int(i % 4);
-        l.moment = rMoment(Day(2023, 1, 1) + i, Int(i * 10));
+        l.moment = rMoment(DateLinesDay(2023, 1, 1) + i, Int(i * 10));
         l.interval = Int(i == 0 ? 30 : NilI);
     }
     written.SRpt_Set_ShowDateLines(false);
@@ -237,12 +237,12 @@ protected:
     }
     void Hours() {
         mReport.SetUnit(1);
-        mReport.SetPeriod(rMoment(Day(2024, 3, 4), 0), cDateTime::NilMoment, 48);
+        mReport.SetPeriod(rMoment(DateLinesDay(2024, 3, 4), 0), cDateTime::NilMoment, 48);
         mReport.SRpt_VDate_Low_Moment();
     }
     void Days() {
         mReport.SetUnit(2);
-        mReport.SetPeriod(rMoment(Day(2024, 3, 4), 0), cDateTime::NilMoment, 26);
+        mReport.SetPeriod(rMoment(DateLinesDay(2024, 3, 4), 0), cDateTime::NilMoment, 26);
         mReport.SRpt_VDate_Low_Moment();
     }
     cTestSRpt mReport;
@@ -250,7 +250,7 @@ protected:
 
 TEST_F(GridSnapping, DefaultHourGrid) {
     Hours();
-    const Long d = Day(2024, 3, 5);
+    const Long d = DateLinesDay(2024, 3, 5);
     struct Case {
         Int minute, snapped;
     } cases[] = {{608, 615}, {607, 600}, {600, 600}, {622, 615}, {623, 630}, {1439, 1440}};
@@ -269,7 +269,7 @@ TEST_F(GridSnapping, DefaultHourGrid) {
 TEST_F(GridSnapping, CellsOfSeveralPeriodsBothSidesOfTheLowMoment) {
     Days();
     mReport.SRpt_Set_Grid(2, 2, 2, 2);
-    const Long low = Day(2024, 3, 4);
+    const Long low = DateLinesDay(2024, 3, 4);
     // Periods 1-2, 3-4, … after the low moment; -2..-1, -4..-3 before it.
     struct Case {
         Long day;

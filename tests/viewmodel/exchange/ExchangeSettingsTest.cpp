@@ -17,13 +17,13 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string ExchangeSettingsUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
-std::vector<char> Written(cObj* obj) {
+std::vector<char> ExchangeSettingsWritten(cObj* obj) {
     cExpRWBf* s = NewMemStream();
     EXPECT_EQ(obj->Obj_ApndTo_RWBf(s), 0);
     std::vector<char> out = Written(s);
@@ -127,22 +127,23 @@ TEST(ExchangeSettings, EachKindRoundTripsWithItsFileAndPageSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<char> bytes = Written(c.obj);
+        const std::vector<char> bytes = ExchangeSettingsWritten(c.obj);
         Int err = -1;
         Long left = -1;
         RetainPointer<cObj> back = ReadInto(c.make(), bytes, false, &err, &left);
         ASSERT_TRUE(back);
         EXPECT_EQ(err, 0);
         EXPECT_EQ(left, 0);
-        EXPECT_EQ(Written(back.get()), bytes);
+        EXPECT_EQ(ExchangeSettingsWritten(back.get()), bytes);
         auto clone = RetainPointer<cObj>::Adopt(c.obj->Clone());
         ASSERT_TRUE(clone);
         EXPECT_EQ(clone->ObjectType(), c.obj->ObjectType());
-        EXPECT_EQ(Written(clone.get()), bytes);
+        EXPECT_EQ(ExchangeSettingsWritten(clone.get()), bytes);
     }
 
     Int err = -1;
-    RetainPointer<cSchedExport> e = ReadInto(new cSchedExport, Written(schedExport.get()), false, &err);
+    RetainPointer<cSchedExport> e =
+        ReadInto(new cSchedExport, ExchangeSettingsWritten(schedExport.get()), false, &err);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->mVersion, 3u);
     EXPECT_EQ(e->mDestination, cExport::kDiskUTF16);
@@ -151,11 +152,12 @@ TEST(ExchangeSettings, EachKindRoundTripsWithItsFileAndPageSettings) {
     ASSERT_NE(e->Export_FileInfo(), nullptr);
     cStr path;
     e->Export_FileInfo()->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    EXPECT_EQ(Utf8(path), "/nowhere/vantrel/plan.txt");
+    EXPECT_EQ(ExchangeSettingsUtf8(path), "/nowhere/vantrel/plan.txt");
     ASSERT_NE(e->Export_HTMLPrefs(), nullptr);
-    EXPECT_EQ(Utf8(e->Export_HTMLPrefs()->mEmail), "a@b.example");
+    EXPECT_EQ(ExchangeSettingsUtf8(e->Export_HTMLPrefs()->mEmail), "a@b.example");
     EXPECT_EQ(e->Export_HTMLPrefs()->mCellPadding, 4);
-    RetainPointer<cSchedImport> i = ReadInto(new cSchedImport, Written(schedImport.get()), false, &err);
+    RetainPointer<cSchedImport> i =
+        ReadInto(new cSchedImport, ExchangeSettingsWritten(schedImport.get()), false, &err);
     ASSERT_TRUE(i);
     EXPECT_EQ(i->mVersion, 2u);
     EXPECT_EQ(i->mOutlineLevels, 3);
@@ -189,8 +191,8 @@ TEST(ExchangeSettings, ReadsRecordsOfTheOtherByteOrder) {
     EXPECT_TRUE(e->mSkipParentRows);
     EXPECT_TRUE(e->mBarsInOneRecord);
     ASSERT_NE(e->Export_HTMLPrefs(), nullptr);
-    EXPECT_EQ(Utf8(e->Export_HTMLPrefs()->mFooter), "Foot");
-    EXPECT_EQ(Utf8(e->Export_HTMLPrefs()->mDate), "1/2/2025");
+    EXPECT_EQ(ExchangeSettingsUtf8(e->Export_HTMLPrefs()->mFooter), "Foot");
+    EXPECT_EQ(ExchangeSettingsUtf8(e->Export_HTMLPrefs()->mDate), "1/2/2025");
     EXPECT_TRUE(e->Export_HTMLPrefs()->mShowEmail);
     EXPECT_EQ(e->Export_HTMLPrefs()->mAlignment, 1);
     EXPECT_EQ(e->Export_HTMLPrefs()->mCellPadding, -4);
@@ -246,7 +248,7 @@ TEST(ExchangeSettings, ARecordThatCannotBeReadFailsWithAnError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<char> whole = Written(c.obj);
+        const std::vector<char> whole = ExchangeSettingsWritten(c.obj);
         for (size_t n = 6; n < whole.size(); ++n) {
             SCOPED_TRACE(n);
             Int err = 0;

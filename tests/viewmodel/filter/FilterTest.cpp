@@ -296,12 +296,12 @@ TEST_F(FilterLines, DeepParenthesesMeetNothingInMemory) {
 
 // ---- Date ranges ----------------------------------------------------------------------------
 
-class FixedClock : public IClockHost {
+class FilterFixedClock : public IClockHost {
 public:
-    explicit FixedClock(rMoment now) : mNow(cDateTime::DateTime_time_t_From_Moment(now)) {
+    explicit FilterFixedClock(rMoment now) : mNow(cDateTime::DateTime_time_t_From_Moment(now)) {
         ClockHost_Set(this);
     }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    ~FilterFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return Long(mNow); }
 
 private:
@@ -310,7 +310,7 @@ private:
 
 TEST(FilterRanges, NamedRangesAreMeasuredFromNow) {
     // Wednesday 11 March 2026, 10:30; weeks start on Sunday.
-    FixedClock clock(At(2026, 3, 11, 10, 30));
+    FilterFixedClock clock(At(2026, 3, 11, 10, 30));
     cVPlnFilter filter;
     struct Case {
         Int n;
@@ -385,7 +385,7 @@ TEST(FilterNames, ComparedExactly) {
         EXPECT_FALSE(filter.VPlnFilter_Equal_Name(cStr(other))) << other;
 }
 
-RetainPointer<cExpRWBf> Written(cObj* obj) {
+RetainPointer<cExpRWBf> FilterWritten(cObj* obj) {
     auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     EXPECT_EQ(obj->Obj_ApndTo_RWBf(s.get()), 0);
     return RetainPointer<cExpRWBf>::Adopt(StreamOver(::Written(s.get()), false));
@@ -465,7 +465,7 @@ TEST(FilterStream, AnActivityFilterRoundTrips) {
     filter->mFinishBound.formula = INIT_NEW_DBFldCalc(new cDBFldCalc, f.doc.get(), kBarsFile, 0);
     filter->mHideFailingBars = true;
 
-    auto s = Written(filter.get());
+    auto s = FilterWritten(filter.get());
     auto back = RetainPointer<cSchedFilter>::Adopt(
         static_cast<cSchedFilter*>(s->RWBf_Get_Obj(new cSchedFilter(f.report))));
     ASSERT_NE(back.get(), nullptr);
@@ -496,7 +496,7 @@ TEST(FilterStream, AnActivityFilterRoundTrips) {
     EXPECT_EQ(back->mStartBound.formula, nullptr);
     EXPECT_TRUE(back->mHideFailingBars);
     // The copy writes the same bytes again.
-    EXPECT_EQ(::Written(Written(back.get()).get()), ::Written(Written(filter.get()).get()));
+    EXPECT_EQ(::Written(FilterWritten(back.get()).get()), ::Written(FilterWritten(filter.get()).get()));
 
     auto copy = RetainPointer<cVPlnFilter>::Adopt(filter->VPlnFilter_Duplicate(f.report));
     ASSERT_NE(dynamic_cast<cSchedFilter*>(copy.get()), nullptr);
@@ -515,7 +515,7 @@ TEST(FilterStream, AResourceFilterRoundTrips) {
     filter.mNamedRange = 14;
     filter.mStartBound.moment = At(2026, 2, 2);
     filter.mFinishBound.kind = rRangeBound::kFormula;
-    auto s = Written(&filter);
+    auto s = FilterWritten(&filter);
     auto back = RetainPointer<cRsrcFilter>::Adopt(static_cast<cRsrcFilter*>(s->RWBf_Read_Obj()));
     ASSERT_NE(back.get(), nullptr);
     back->VPlnFilter_Set_ViewModel(f.report);

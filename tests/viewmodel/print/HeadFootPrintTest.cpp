@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Utf8(const cStr& s) {
+std::string HeadFootPrintUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -28,7 +28,7 @@ class cPageHeadFoot : public cHeadFoot {
 public:
     cPageHeadFoot() : cHeadFoot(nullptr) {}
     bool HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) override {
-        if (!name || Utf8(*name) != "Page") return false;
+        if (!name || HeadFootPrintUtf8(*name) != "Page") return false;
         calc->HFCalc_Set_Varbl_Code(4);
         return true;
     }

@@ -19,21 +19,21 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string HeadFootUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
 // Knows one variable, "Page": the page number as text.
-class cPageHeadFoot : public cHeadFoot {
+class cPageHeadFootHeadFoot : public cHeadFoot {
 public:
     static constexpr Int kPageCode = 4;
     using cHeadFoot::cHeadFoot;
-    cObj* NewSameClassObject() const override { return new cPageHeadFoot; }
-    cHeadFoot* HeadFoot_GetNewDupObj() override { return new cPageHeadFoot(HeadFoot_Owner()); }
+    cObj* NewSameClassObject() const override { return new cPageHeadFootHeadFoot; }
+    cHeadFoot* HeadFoot_GetNewDupObj() override { return new cPageHeadFootHeadFoot(HeadFoot_Owner()); }
     bool HeadFoot_Add_Variables_To_Calc(cStr* name, cHFCalc* calc) override {
-        if (!name || Utf8(*name) != "Page") return false;
+        if (!name || HeadFootUtf8(*name) != "Page") return false;
         calc->HFCalc_Set_Varbl_Code(kPageCode);
         return true;
     }
@@ -65,12 +65,12 @@ public:
     ~cRecordingCellText() override { CellTextHost_Set(nullptr); }
     void TE_Draw_TE_Text(ZOV::DrawingContext&, const rTInfo&, const rCellEInfo&, Rect r, Rect, bool,
                          const cStr& text) override {
-        drawn.push_back(Utf8(text) + "@" + std::to_string(r.top));
+        drawn.push_back(HeadFootUtf8(text) + "@" + std::to_string(r.top));
     }
     std::vector<std::string> drawn;
 };
 
-void Add(cHeadFoot& hf, Int col, Long row, HeadFootPos pos, const char* text, Int option = 0) {
+void HeadFootAdd(cHeadFoot& hf, Int col, Long row, HeadFootPos pos, const char* text, Int option = 0) {
     rCellContent c = cHeadFoot::HeadFoot_Build_CellContent(col, rCellContent::kText, nullptr);
     c.pageOption = option;
     const cStr s(text);
@@ -81,7 +81,7 @@ std::string CellText(cHeadFoot& hf, Long row, Int col, HeadFootPos pos) {
     rCellContent c;
     cStr* text = nullptr;
     if (!hf.HeadFoot_GetCell(row, col, pos, &c, &text) || !text) return "<none>";
-    return Utf8(*text);
+    return HeadFootUtf8(*text);
 }
 
 TEST(HeadFoot, ANewOneIsEmpty) {
@@ -100,15 +100,15 @@ TEST(HeadFoot, ANewOneIsEmpty) {
     rCellContent blank = cHeadFoot::HeadFoot_Build_CellContent(2, rCellContent::kBlank, nullptr);
     hf.HeadFoot_InsCell(&blank, 1, kHeadFootFooter, nullptr);
     EXPECT_TRUE(hf.HeadFoot_IsEmpty());
-    Add(hf, 2, 1, kHeadFootFooter, "x");
+    HeadFootAdd(hf, 2, 1, kHeadFootFooter, "x");
     EXPECT_FALSE(hf.HeadFoot_IsEmpty());
 }
 
 // "=" and the spaces after it make a formula cell; the list shows "= " and the formula.
 TEST(HeadFoot, EnteringAFormulaStoresACalculatedCell) {
     cHeadFoot hf(nullptr);
-    Add(hf, 1, 1, kHeadFootHeader, "=  page()");
-    Add(hf, 1, 2, kHeadFootHeader, "Plain text");
+    HeadFootAdd(hf, 1, 1, kHeadFootHeader, "=  page()");
+    HeadFootAdd(hf, 1, 2, kHeadFootHeader, "Plain text");
     rCellContent c;
     ASSERT_TRUE(hf.HeadFoot_GetCell(1, 1, kHeadFootHeader, &c, nullptr));
     EXPECT_EQ(c.kind, rCellContent::kCalc);
@@ -123,16 +123,16 @@ TEST(HeadFoot, EnteringAFormulaStoresACalculatedCell) {
         SCOPED_TRACE(k.row);
         cStr shown("unchanged");
         hf.HeadFoot_GetCellDisplayText(k.row, 1, kHeadFootHeader, &shown);
-        EXPECT_EQ(Utf8(shown), k.shown);
+        EXPECT_EQ(HeadFootUtf8(shown), k.shown);
     }
     cStr untouched("unchanged");
     hf.HeadFoot_GetCellDisplayText(3, 1, kHeadFootHeader, &untouched);
-    EXPECT_EQ(Utf8(untouched), "unchanged");
+    EXPECT_EQ(HeadFootUtf8(untouched), "unchanged");
 }
 
 TEST(HeadFoot, ColumnsGrowWithBlanksAndAreTrimmed) {
     cHeadFoot hf(nullptr);
-    Add(hf, 0, 4, kHeadFootHeader, "fourth");
+    HeadFootAdd(hf, 0, 4, kHeadFootHeader, "fourth");
     ASSERT_EQ(hf.HeadFoot_NumCells(0, kHeadFootHeader), 4);
     for (Long row = 1; row <= 3; ++row) {
         rCellContent c;
@@ -161,8 +161,8 @@ TEST(HeadFoot, ColumnsGrowWithBlanksAndAreTrimmed) {
 
     // Moving a cell down past the end fills the gap; the blanks left at the end go.
     cHeadFoot m(nullptr);
-    Add(m, 0, 1, kHeadFootHeader, "a");
-    Add(m, 0, 2, kHeadFootHeader, "b");
+    HeadFootAdd(m, 0, 1, kHeadFootHeader, "a");
+    HeadFootAdd(m, 0, 2, kHeadFootHeader, "b");
     EXPECT_TRUE(m.HeadFoot_MoveCell(1, 0, kHeadFootHeader, 4));
     EXPECT_EQ(m.HeadFoot_NumCells(0, kHeadFootHeader), 4);
     EXPECT_EQ(CellText(m, 1, 0, kHeadFootHeader), "b");
@@ -186,7 +186,7 @@ TEST(HeadFoot, ColumnsGrowWithBlanksAndAreTrimmed) {
 
 TEST(HeadFoot, PageOptionsChooseThePages) {
     cHeadFoot hf(nullptr);
-    for (Int option = 0; option <= 4; ++option) Add(hf, 0, option + 1, kHeadFootHeader, "x", option);
+    for (Int option = 0; option <= 4; ++option) HeadFootAdd(hf, 0, option + 1, kHeadFootHeader, "x", option);
     cFixedPages pages(0, 3);
     struct Case {
         Int page;
@@ -208,10 +208,10 @@ TEST(HeadFoot, PageOptionsChooseThePages) {
 // band is as tall as the tallest column, whatever the page options.
 TEST(HeadFoot, CellsOfOtherPagesTakeNoSpace) {
     cHeadFoot hf(nullptr);
-    Add(hf, 0, 1, kHeadFootHeader, "First only", rCellContent::kFirstPageOnly);
-    Add(hf, 0, 2, kHeadFootHeader, "Always");
-    Add(hf, 2, 1, kHeadFootHeader, "Right");
-    Add(hf, 1, 1, kHeadFootFooter, "Last only", rCellContent::kLastPageOnly);
+    HeadFootAdd(hf, 0, 1, kHeadFootHeader, "First only", rCellContent::kFirstPageOnly);
+    HeadFootAdd(hf, 0, 2, kHeadFootHeader, "Always");
+    HeadFootAdd(hf, 2, 1, kHeadFootHeader, "Right");
+    HeadFootAdd(hf, 1, 1, kHeadFootFooter, "Last only", rCellContent::kLastPageOnly);
     const Int line = hf.HeadFoot_GetCellHeight(1, 2, kHeadFootHeader);
     ASSERT_GT(line, 0);
     EXPECT_EQ(hf.HeadFoot_GetHeaderHeight(), 2 * line);
@@ -242,7 +242,7 @@ TEST(HeadFoot, CellsOfOtherPagesTakeNoSpace) {
 }
 
 TEST(HeadFoot, FormulasEvaluateForEachPage) {
-    cPageHeadFoot hf(nullptr);
+    cPageHeadFootHeadFoot hf(nullptr);
     cFixedPages pages(2, 5);
     struct Case {
         const char* formula;
@@ -261,20 +261,20 @@ TEST(HeadFoot, FormulasEvaluateForEachPage) {
         cStr out;
         const cStr formula(c.formula);
         EXPECT_EQ(hf.HeadFoot_Text_FromCalc(&out, &formula), c.ok);
-        EXPECT_EQ(Utf8(out), c.text);
+        EXPECT_EQ(HeadFootUtf8(out), c.text);
     }
     // The base class knows the variables of its collection (526) only.
     cHeadFoot base(nullptr);
     cStr out;
     const cStr page("[Page] + \" of \" + [Pages]");
     EXPECT_TRUE(base.HeadFoot_Text_FromCalc(&out, &page));
-    EXPECT_EQ(Utf8(out), "2 of 5");
+    EXPECT_EQ(HeadFootUtf8(out), "2 of 5");
     const cStr unknown("[Current View]");
     EXPECT_FALSE(base.HeadFoot_Text_FromCalc(&out, &unknown));
-    EXPECT_EQ(Utf8(out), "#Error");
+    EXPECT_EQ(HeadFootUtf8(out), "#Error");
 }
 
-RetainPointer<cObj> ReadBack(cObj* obj, std::vector<char>* bytes) {
+RetainPointer<cObj> HeadFootReadBack(cObj* obj, std::vector<char>* bytes) {
     auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
     EXPECT_EQ(obj->Obj_ApndTo_RWBf(s.get()), 0);
     *bytes = Written(s.get());
@@ -288,9 +288,9 @@ TEST(HeadFoot, RoundTripsAndDuplicates) {
     cHeadFoot hf(nullptr);
     hf.HeadFoot_Set_FooterShown(false);
     hf.HeadFoot_SetBottomMargin(1.25);
-    Add(hf, 0, 1, kHeadFootHeader, "gone");
-    Add(hf, 0, 3, kHeadFootHeader, "Left", rCellContent::kAllButFirst);
-    Add(hf, 2, 1, kHeadFootHeader, "==1");
+    HeadFootAdd(hf, 0, 1, kHeadFootHeader, "gone");
+    HeadFootAdd(hf, 0, 3, kHeadFootHeader, "Left", rCellContent::kAllButFirst);
+    HeadFootAdd(hf, 2, 1, kHeadFootHeader, "==1");
     rCellContent styled = cHeadFoot::HeadFoot_Build_CellContent(1, rCellContent::kText, nullptr);
     styled.attrs = Make_TInfo(3, 14, 1, 0, 1, cZOVColor::red);
     const cStr styledText(u"Überschrift");
@@ -300,7 +300,7 @@ TEST(HeadFoot, RoundTripsAndDuplicates) {
     hf.HeadFoot_AddCell(&blank, 1, kHeadFootHeader, nullptr);
 
     std::vector<char> first;
-    RetainPointer<cObj> back = ReadBack(&hf, &first);
+    RetainPointer<cObj> back = HeadFootReadBack(&hf, &first);
     // The blank put back at row 1 leaves "Left" in row 2.
     auto* read = dynamic_cast<cHeadFoot*>(back.get());
     ASSERT_NE(read, nullptr);
@@ -331,18 +331,18 @@ TEST(HeadFoot, RoundTripsAndDuplicates) {
     EXPECT_EQ(indexes, (std::vector<Int>{1, 2, 3}));
     // The deleted text left a gap in the indexes written first; once renumbered, the bytes stay.
     std::vector<char> second, third;
-    RetainPointer<cObj> again = ReadBack(read, &second);
+    RetainPointer<cObj> again = HeadFootReadBack(read, &second);
     ASSERT_NE(again.get(), nullptr);
-    ReadBack(again.get(), &third);
+    HeadFootReadBack(again.get(), &third);
     EXPECT_NE(second, first);
     EXPECT_EQ(third, second);
 
     auto copy = RetainPointer<cHeadFoot>::Adopt(hf.HeadFoot_Duplicate());
     ASSERT_NE(copy.get(), nullptr);
     EXPECT_EQ(CellText(*copy, 1, 1, kHeadFootFooter), "Überschrift");
-    cPageHeadFoot derived(nullptr);
+    cPageHeadFootHeadFoot derived(nullptr);
     auto derivedCopy = RetainPointer<cHeadFoot>::Adopt(derived.HeadFoot_Duplicate());
-    EXPECT_NE(dynamic_cast<cPageHeadFoot*>(derivedCopy.get()), nullptr);
+    EXPECT_NE(dynamic_cast<cPageHeadFootHeadFoot*>(derivedCopy.get()), nullptr);
 }
 
 // A big-endian writer's header and footer reads cell by cell; a cell naming another column
@@ -454,9 +454,9 @@ public:
 
 TEST(HeadFoot, SpellingChecksTheTextCells) {
     cHeadFoot hf(nullptr);
-    Add(hf, 0, 1, kHeadFootHeader, "left");
-    Add(hf, 1, 2, kHeadFootHeader, "=Upper(\"f\")");
-    Add(hf, 2, 1, kHeadFootFooter, "foot");
+    HeadFootAdd(hf, 0, 1, kHeadFootHeader, "left");
+    HeadFootAdd(hf, 1, 2, kHeadFootHeader, "=Upper(\"f\")");
+    HeadFootAdd(hf, 2, 1, kHeadFootFooter, "foot");
     cSelectionEdit edit;
     cUpperSpeller speller;
     EXPECT_TRUE(hf.checkSpelling(speller));

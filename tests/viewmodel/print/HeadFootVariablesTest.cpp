@@ -27,7 +27,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string HeadFootVariablesUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -58,7 +58,7 @@ Value Get(cHeadFoot& hf, Int code) {
         std::memcpy(&n, raw, 4);
         v.number = n;
     }
-    v.text = Utf8(text);
+    v.text = HeadFootVariablesUtf8(text);
     return v;
 }
 
@@ -68,7 +68,7 @@ std::string Eval(cHeadFoot& hf, const char* formula, bool* ok = nullptr) {
     const cStr f(formula);
     const bool good = hf.HeadFoot_Text_FromCalc(&out, &f);
     if (ok) *ok = good;
-    return Utf8(out);
+    return HeadFootVariablesUtf8(out);
 }
 
 // A schedule view model over a new document with one live editor.
@@ -265,7 +265,7 @@ TEST(HeadFootVariables, PeriodAndUnits) {
     cStandInCalendar views;
     views.schedule = f.doc.get();
     f.doc->setDurationUnits(4);
-    EXPECT_EQ(Get(hf, 29).text, Utf8(cStr(515, 82, cStr::kXMLStrings)));
+    EXPECT_EQ(Get(hf, 29).text, HeadFootVariablesUtf8(cStr(515, 82, cStr::kXMLStrings)));
     EXPECT_FALSE(Get(hf, 29).text.empty());
 }
 
@@ -286,7 +286,7 @@ TEST(HeadFootVariables, CalendarVariables) {
         EXPECT_EQ(Get(hf, 16).type, DTyp_Text);
         cStr day;
         cDateTime::DateTime_DateStr_From_DayNum(views.start, &day, 3, 7);
-        EXPECT_EQ(Get(hf, 16).text, Utf8(day));
+        EXPECT_EQ(Get(hf, 16).text, HeadFootVariablesUtf8(day));
         views.calendar = false;
         EXPECT_EQ(Get(hf, 4).text, "0");
         EXPECT_EQ(Get(hf, 5).text, "0");
@@ -323,7 +323,7 @@ TEST(HeadFootVariables, StoredUnderTheirOwnTags) {
         ASSERT_NE(read, nullptr);
         cStr shown;
         read->HeadFoot_GetCellDisplayText(1, 1, kHeadFootHeader, &shown);
-        EXPECT_EQ(Utf8(shown), "= [Page]");
+        EXPECT_EQ(HeadFootVariablesUtf8(shown), "= [Page]");
 
         ImageBytes big(true);
         big.version(MachineType_Mac).header(c.tag).i16(5).u8(1).u8(0).i16(40).i16(60);

@@ -14,7 +14,7 @@ using ZOV::RetainPointer;
 
 namespace {
 
-bool SameRect(const Rect& a, const Rect& b) {
+bool PageOptionsSameRect(const Rect& a, const Rect& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 
@@ -49,10 +49,10 @@ TEST_F(PageOptions, EachKindHasItsDefaults) {
         const rPrintPreviewPageOptions o = cSRpt::SRpt_Dflt_PrintPreviewPageOptions(c.kind);
         EXPECT_EQ(o.mPageKind, c.kind);
         EXPECT_EQ(o.mHorizAlign, c.align);
-        EXPECT_TRUE(SameRect(o.mMargins, Rect{100, 50, 100, 50}));
+        EXPECT_TRUE(PageOptionsSameRect(o.mMargins, Rect{100, 50, 100, 50}));
         EXPECT_EQ(o.mFrameShown, c.frame);
         EXPECT_EQ(o.mFrameWidth, c.frameWidth);
-        EXPECT_TRUE(SameRect(o.mFrameGaps, c.gaps));
+        EXPECT_TRUE(PageOptionsSameRect(o.mFrameGaps, c.gaps));
         EXPECT_EQ(o.mBlankLinesMin, 0);
         EXPECT_EQ(o.mBlankLinesMax, 0);
         EXPECT_TRUE(o.mFillBlankLines);
@@ -180,7 +180,7 @@ TEST_F(PageOptions, PrintSettingsAreMadeOnlyWhenThePrinterOpens) {
     EXPECT_FALSE(report->SRpt_Init_PrintObj());
     EXPECT_FALSE(report->SRpt_Get_Paper_Page_Rects(&paper, &page, &inner));
     EXPECT_EQ(report->SRpt_PrintObj(), nullptr);
-    EXPECT_TRUE(SameRect(paper, Rect{1, 1, 1, 1}));
+    EXPECT_TRUE(PageOptionsSameRect(paper, Rect{1, 1, 1, 1}));
     wPrMgr = manager;
 
     // Print settings the report already has (read with it) are used at once.
@@ -189,9 +189,9 @@ TEST_F(PageOptions, PrintSettingsAreMadeOnlyWhenThePrinterOpens) {
     ASSERT_TRUE(report->SRpt_Get_Paper_Page_Rects(&paper, &page, &inner));
     Rect wantPaper{0, 0, 0, 0}, wantPage{0, 0, 0, 0};
     report->mPrintObj->PrintObj_Page_Useable_Rects(&wantPaper, &wantPage);
-    EXPECT_TRUE(SameRect(paper, wantPaper));
-    EXPECT_TRUE(SameRect(page, wantPage));
-    EXPECT_TRUE(SameRect(
+    EXPECT_TRUE(PageOptionsSameRect(paper, wantPaper));
+    EXPECT_TRUE(PageOptionsSameRect(page, wantPage));
+    EXPECT_TRUE(PageOptionsSameRect(
         inner, cPrintObj::PrintObj_PageR_From_Margins(wantPaper, wantPage, 72, 72, 100, 100, 100, 100)));
 }
 
@@ -213,7 +213,7 @@ TEST_F(PageOptions, TheHeaderFooterIsReplacedByAFreshOne) {
     EXPECT_EQ(report->SRpt_HeadFoot(), nullptr);
     EXPECT_FALSE(report->SRpt_Get_HeadFoot_UsableRect(Rect{0, 0, 100, 100}, Rect{10, 10, 90, 90},
                                                       Rect{20, 20, 80, 80}, &out));
-    EXPECT_TRUE(SameRect(out, Rect{0, 0, 0, 0}));
+    EXPECT_TRUE(PageOptionsSameRect(out, Rect{0, 0, 0, 0}));
     // The caller keeps what the factory makes.
     RetainPointer<cHeadFoot> made = RetainPointer<cHeadFoot>::Adopt(report->SRpt_Init_New_HeaderFooter());
     EXPECT_NE(made.get(), nullptr);

@@ -40,7 +40,7 @@ std::string Str(const cZOVColor& c) {
     return o.str();
 }
 
-std::string Utf8(const cStr& s) {
+std::string ReportStreamUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
@@ -64,7 +64,7 @@ std::string Str(const rDateLine& l) {
     return o.str();
 }
 
-std::string Ids(const cVLT* t) {
+std::string ReportStreamIds(const cVLT* t) {
     if (!t) return "null";
     std::string s;
     for (Long i = 1; i <= t->mNumLines; ++i) {
@@ -158,11 +158,11 @@ std::vector<std::pair<std::string, std::string>> cStreamSRpt::StoredFields() con
     add("mHthTopHdgs", std::to_string(mHthTopHdgs));
     add("mHthBotHdgs", std::to_string(mHthBotHdgs));
     add("mHdgValueC", std::to_string(mHdgValueC));
-    add("mRecDisTbl", Ids(mRecDisTbl));
+    add("mRecDisTbl", ReportStreamIds(mRecDisTbl));
     add("mMstrTotHthLines", std::to_string(mMstrTotHthLines));
-    add("mMstrRecDisTbl", mMstrRecDisTbl == mRecDisTbl ? "shown" : Ids(mMstrRecDisTbl));
+    add("mMstrRecDisTbl", mMstrRecDisTbl == mRecDisTbl ? "shown" : ReportStreamIds(mMstrRecDisTbl));
     add("mColTbl", BytesOf([&](cRWBf* s) { return self->SRpt_ColTbl_ApndTo_RWBf(s); }));
-    add("mColDisTbl", Ids(mColDisTbl));
+    add("mColDisTbl", ReportStreamIds(mColDisTbl));
     add("mViewValueD", std::to_string(mViewValueD));
     add("mEditNotesFlag", std::to_string(mEditNotesFlag));
     add("mViewFlagE", std::to_string(mViewFlagE));
@@ -364,7 +364,7 @@ TEST_F(StreamFixture, ARecordReadBackHoldsEveryField) {
     const auto got = back->StoredFields();
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].second, expected[i].second) << got[i].first;
-    EXPECT_EQ(Utf8(back->Rpt_Name()), "Schedule");
+    EXPECT_EQ(ReportStreamUtf8(back->Rpt_Name()), "Schedule");
     EXPECT_EQ(back->Rpt_FileID(), kActivitiesFile);
     // Summaries know their report again.
     EXPECT_EQ(back->SRpt_ColSum()->ColSum_SRpt(), back.get());
@@ -465,9 +465,9 @@ TEST_F(StreamFixture, ReadsAVersion8RecordOfTheOtherByteOrder) {
     EXPECT_EQ(r->SRpt_Sched_ColWth(6), 26);
     EXPECT_TRUE(r->SRpt_ShadeNonWrk(2));
     EXPECT_EQ(r->SRpt_HthTopHdgs(), 30);
-    EXPECT_EQ(Ids(r->SRpt_RecDisTbl()), "3 1 2 /2");
+    EXPECT_EQ(ReportStreamIds(r->SRpt_RecDisTbl()), "3 1 2 /2");
     EXPECT_EQ(r->SRpt_MstrRecDisTbl(), r->SRpt_RecDisTbl());
-    EXPECT_EQ(Utf8(r->SRpt_FontMap()->FontMap_DfltFontName()), "Helvetica");
+    EXPECT_EQ(ReportStreamUtf8(r->SRpt_FontMap()->FontMap_DfltFontName()), "Helvetica");
     EXPECT_EQ(r->mViewEnumI, 2);
     EXPECT_EQ(r->mRsrcUsageGraph.mGraphHeight, 40);
     EXPECT_EQ(r->mRsrcUsageGraph.mGraphResourceID, 12);
@@ -538,9 +538,9 @@ TEST_F(StreamFixture, ASeparateMasterTableIsReadAfterItsHeight) {
     RetainPointer<cStreamSRpt> r = Read(ReportImage(spec).bytes(), true);
     ASSERT_TRUE(r);
     EXPECT_NE(r->SRpt_MstrRecDisTbl(), r->SRpt_RecDisTbl());
-    EXPECT_EQ(Ids(r->SRpt_MstrRecDisTbl()), "1 2 /2");
+    EXPECT_EQ(ReportStreamIds(r->SRpt_MstrRecDisTbl()), "1 2 /2");
     EXPECT_EQ(r->SRpt_MstrTotHthLines(), 36);
-    EXPECT_EQ(Ids(r->SRpt_RecDisTbl()), "2 /2");
+    EXPECT_EQ(ReportStreamIds(r->SRpt_RecDisTbl()), "2 /2");
 }
 
 // Every cut of a record fails with an error; so do counts beyond the data or outside their

@@ -20,9 +20,9 @@ namespace {
 using ZOV::BitmapQuartzDrawingContext;
 using ZOV::RetainPointer;
 
-Long Day(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long ScaleDrawDay(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
-std::string Utf8(const cStr& s) {
+std::string ScaleDrawUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
@@ -92,7 +92,7 @@ protected:
         mReport.SetUnit(unit);
         mReport.SetSchedColWth(unit, width);
         // Monday 4 March 2024.
-        mReport.SetPeriod(rMoment(Day(2024, 3, 4), 0), cDateTime::NilMoment, 200);
+        mReport.SetPeriod(rMoment(ScaleDrawDay(2024, 3, 4), 0), cDateTime::NilMoment, 200);
         mReport.SRpt_VDate();
     }
 
@@ -151,7 +151,7 @@ TEST_F(ScaleDrawing, EveryLineOfTheDayScaleLabelsItsCells) {
     ASSERT_EQ(area.bottom, 64);
     const auto lines = TopCells(area, 1, 0);
     ASSERT_EQ(lines.size(), 4u);
-    // Day cells follow the columns; weeks start on Mondays here and months are whole.
+    // ScaleDrawDay cells follow the columns; weeks start on Mondays here and months are whole.
     ASSERT_GE(lines[0].cells.size(), 66u);
     EXPECT_EQ(lines[0].cells[0].left, 0);
     EXPECT_EQ(lines[0].cells[0].right, 25);
@@ -234,7 +234,7 @@ TEST_F(ScaleDrawing, NarrowCellsClipTheMasterLineAndDropOtherLabels) {
     Use(2, 9);
     const Rect area{0, 0, Int(mReport.SRpt_HthTopHdgs()), 900};
     const auto lines = TopCells(area, 1, 0);
-    // Day numbers do not fit 9 pixels: they are clipped to each cell, one pixel in.
+    // ScaleDrawDay numbers do not fit 9 pixels: they are clipped to each cell, one pixel in.
     Bitmap days(900, area.bottom);
     DrawLine(days, area, 1, 1, 0);
     days.take();
@@ -266,7 +266,7 @@ std::vector<std::string> Labels(cSRpt& report, ZOV::DrawingContext& dc, Long lin
     std::vector<std::string> labels;
     if (!itr.Iterator_Init()) return labels;
     while (itr.Iterator_Next()) {
-        labels.push_back(Utf8(itr.label()));
+        labels.push_back(ScaleDrawUtf8(itr.label()));
         itr.Iterator_Do();
         if (!itr.Iterator_Continue()) break;
     }

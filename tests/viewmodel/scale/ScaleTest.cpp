@@ -20,13 +20,13 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string ScaleUtf8(const cStr& s) {
     std::string out;
     s.Str_Get(out);
     return out;
 }
 
-std::string Affix(const char16_t* field) { return Utf8(cStr(field)); }
+std::string Affix(const char16_t* field) { return ScaleUtf8(cStr(field)); }
 
 rScaleLine Line(Int kind, Int height, bool master = false) {
     rScaleLine l = cSRpt::SRpt_Dflt_ScaleLine(kind);
@@ -121,7 +121,7 @@ RetainPointer<cScale> EveryKind() {
     return s;
 }
 
-void ExpectSameLines(const cScale& a, const cScale& b) {
+void ScaleExpectSameLines(const cScale& a, const cScale& b) {
     ASSERT_EQ(a.Scale_NumLines(), b.Scale_NumLines());
     EXPECT_EQ(a.mUnit, b.mUnit);
     for (Long i = 1; i <= a.Scale_NumLines(); ++i) {
@@ -185,7 +185,7 @@ TEST(Scale, StreamRoundTrip) {
     ASSERT_TRUE(read);
     auto* scale = dynamic_cast<cScale*>(read.get());
     ASSERT_NE(scale, nullptr);
-    ExpectSameLines(*original, *scale);
+    ScaleExpectSameLines(*original, *scale);
 }
 
 // A scale of one generic line and one month line, written big-endian by hand.
@@ -269,7 +269,7 @@ TEST(Scale, DateStylesFollowTheApplicationOrder) {
         cScale::Scale_VDate_Display_DateDisp_With_DateTime(&stl);
         std::string got;
         for (int i = 0; i < 3; ++i) {
-            const std::string t = Utf8(cStr(stl.sep[i]));
+            const std::string t = ScaleUtf8(cStr(stl.sep[i]));
             got += (i ? " " : "") + (t.empty() ? std::string("-") : t);
         }
         EXPECT_EQ(got, c.expected);
@@ -350,7 +350,7 @@ TEST(GenericLabels, AffixesGiveWayToANarrowCell) {
     cStr text;
     rGenericDisp g;
     std::memcpy(g.prefix, u"P", 4);
-    EXPECT_EQ(Utf8(*GENERICSTR_FROM_GEN_STL(-12, g, &text)), "P-12");
+    EXPECT_EQ(ScaleUtf8(*GENERICSTR_FROM_GEN_STL(-12, g, &text)), "P-12");
 }
 
 }  // namespace

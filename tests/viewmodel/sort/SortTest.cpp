@@ -30,7 +30,7 @@ using ZOV::RetainPointer;
 
 constexpr UInt kName = 2, kLong = 902, kFlag = 903, kNum = 904;
 
-std::string Utf8(const std::u16string& s) {
+std::string SortUtf8(const std::u16string& s) {
     cStr c(s.c_str());
     std::string out;
     c.Str_Get_UTF8string(out);
@@ -75,7 +75,7 @@ struct SortFixture : VPlnFixture {
         std::string out;
         for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line) {
             if (!out.empty()) out += ' ';
-            out += Utf8(GetText(doc.get(), kActivitiesFile, kName, report->SRpt_RecDisTbl_RecID(line)));
+            out += SortUtf8(GetText(doc.get(), kActivitiesFile, kName, report->SRpt_RecDisTbl_RecID(line)));
         }
         return out;
     }

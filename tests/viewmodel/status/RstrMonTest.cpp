@@ -17,7 +17,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-std::string Utf8(const cStr& s) {
+std::string RstrMonUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -46,7 +46,7 @@ struct StatusFixture : VPlnFixture {
     std::string Status() const {
         cStr s;
         mon()->RstrMon_Get_Status_Str(&s);
-        return Utf8(s);
+        return RstrMonUtf8(s);
     }
     RetainPointer<cVPlnSort> sort = RetainPointer<cVPlnSort>::Adopt(new cVPlnSort(report));
 };
@@ -79,7 +79,7 @@ TEST(RstrMon, TheStatusNamesTheFilterAndTheSort) {
         EXPECT_EQ(bar.count, (c.sorted ? 1 : 0) + (c.filterState != cRstrMon::kNotFiltered ? 1 : 0));
         cStr last("x");
         f.mon()->RstrMon_Get_Last_Filter_Str(&last);
-        EXPECT_EQ(Utf8(last), c.filterState == cRstrMon::kFiltered ? "Late" : "");
+        EXPECT_EQ(RstrMonUtf8(last), c.filterState == cRstrMon::kFiltered ? "Late" : "");
         f.mon()->RstrMon_Get_Last_Filter_Str(nullptr);
     }
 }
@@ -116,7 +116,7 @@ TEST(RstrMon, LeavingRestoreModeForgetsTheNames) {
     EXPECT_EQ(f.mon()->RstrMon_SortState(), 0);
     cStr last("x");
     f.mon()->RstrMon_Get_Last_Sort_Str(&last);
-    EXPECT_EQ(Utf8(last), "");
+    EXPECT_EQ(RstrMonUtf8(last), "");
 }
 
 TEST(RstrMon, StoredFormsReadBack) {
@@ -134,9 +134,9 @@ TEST(RstrMon, StoredFormsReadBack) {
     EXPECT_EQ(mon->RstrMon_SortState(), 1);
     cStr text;
     mon->RstrMon_Get_Last_Filter_Str(&text);
-    EXPECT_EQ(Utf8(text), "Spät");
+    EXPECT_EQ(RstrMonUtf8(text), "Spät");
     mon->RstrMon_Get_Last_Sort_Str(&text);
-    EXPECT_EQ(Utf8(text), "By name");
+    EXPECT_EQ(RstrMonUtf8(text), "By name");
 
     ImageBytes img(true);
     img.version(MachineType_Mac);
@@ -150,9 +150,9 @@ TEST(RstrMon, StoredFormsReadBack) {
     ASSERT_NE(bigMon, nullptr);
     EXPECT_EQ(bigMon->RstrMon_FilterState(), 1);
     bigMon->RstrMon_Get_Last_Filter_Str(&text);
-    EXPECT_EQ(Utf8(text), "Critical");
+    EXPECT_EQ(RstrMonUtf8(text), "Critical");
     bigMon->RstrMon_Get_Last_Sort_Str(&text);
-    EXPECT_EQ(Utf8(text), "By start");
+    EXPECT_EQ(RstrMonUtf8(text), "By start");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 
 using ZOV::RetainPointer;
 
-constexpr UInt kNum = 901, kLong = 902, kText = 903, kDate = 904;
+constexpr UInt kColumnSummaryNum = 901, kColumnSummaryLong = 902, kText = 903, kDate = 904;
 
 // A report over a schedule document's activities with a number, a long, a text and a date
 // column, and a column summary tied to it.
@@ -39,8 +39,8 @@ struct SummedReport : ReportFixture {
             UInt id;
             Int type;
             const char* name;
-        } fields[] = {{kNum, FldTyp_Dbl, "Number"},
-                      {kLong, FldTyp_LInt, "Count"},
+        } fields[] = {{kColumnSummaryNum, FldTyp_Dbl, "Number"},
+                      {kColumnSummaryLong, FldTyp_LInt, "Count"},
                       {kText, FldTyp_Txt, "Text"},
                       {kDate, FldTyp_Date, "When"}};
         for (const auto& f : fields) {
@@ -52,7 +52,7 @@ struct SummedReport : ReportFixture {
         }
         sum->ColSum_Set_SRpt(report);
     }
-    UInt col(UInt fld) const { return cols[size_t(fld - kNum)]; }
+    UInt col(UInt fld) const { return cols[size_t(fld - kColumnSummaryNum)]; }
     UInt AddLine() {
         const UInt rec = doc->DB_File(kActivitiesFile)->File_New_RecID();
         report->SRpt_Add_Record(rec, report->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
@@ -62,7 +62,7 @@ struct SummedReport : ReportFixture {
     void Lines(const std::vector<std::optional<double>>& values) {
         for (const auto& v : values) {
             const UInt rec = AddLine();
-            if (v) doc->DB_Set_Double(kActivitiesFile, kNum, rec, *v);
+            if (v) doc->DB_Set_Double(kActivitiesFile, kColumnSummaryNum, rec, *v);
         }
     }
     void AllOptions(UInt id) {
@@ -99,7 +99,7 @@ TEST(ColumnSummary, StatisticsOfTheShownValues) {
         SCOPED_TRACE(c.name);
         SummedReport s;
         s.Lines(c.values);
-        const UInt id = s.col(kNum);
+        const UInt id = s.col(kColumnSummaryNum);
         s.AllOptions(id);
         s.sum->ColSum_Calc_Vals(0);
         const double expected[6] = {c.count, c.sum, c.average, c.minimum, c.maximum, c.deviation};
@@ -118,15 +118,15 @@ TEST(ColumnSummary, StatisticsOfTheShownValues) {
 TEST(ColumnSummary, OnlyTheColumnAskedForIsCalculated) {
     SummedReport s;
     const UInt rec = s.AddLine();
-    s.doc->DB_Set_Double(kActivitiesFile, kNum, rec, 7);
-    s.doc->DB_Set_Long(kActivitiesFile, kLong, rec, 3);
-    s.sum->ColSum_Set_Val_Opt(s.col(kNum), 2, true);
-    s.sum->ColSum_Set_Val_Opt(s.col(kLong), 1, true);
-    s.sum->ColSum_Calc_Vals(s.col(kLong));
-    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kLong), 1), 1);
-    EXPECT_TRUE(IsNilD(s.sum->ColSum_Get_Val_Dbl(s.col(kNum), 2)));
+    s.doc->DB_Set_Double(kActivitiesFile, kColumnSummaryNum, rec, 7);
+    s.doc->DB_Set_Long(kActivitiesFile, kColumnSummaryLong, rec, 3);
+    s.sum->ColSum_Set_Val_Opt(s.col(kColumnSummaryNum), 2, true);
+    s.sum->ColSum_Set_Val_Opt(s.col(kColumnSummaryLong), 1, true);
+    s.sum->ColSum_Calc_Vals(s.col(kColumnSummaryLong));
+    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kColumnSummaryLong), 1), 1);
+    EXPECT_TRUE(IsNilD(s.sum->ColSum_Get_Val_Dbl(s.col(kColumnSummaryNum), 2)));
     s.sum->ColSum_Calc_Vals(0);
-    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kNum), 2), 7);
+    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kColumnSummaryNum), 2), 7);
 }
 
 TEST(ColumnSummary, OtherTypesCountEveryValueThatIsNotEmpty) {
@@ -135,12 +135,12 @@ TEST(ColumnSummary, OtherTypesCountEveryValueThatIsNotEmpty) {
     for (int k = 0; k < 3; ++k) {
         const UInt rec = s.AddLine();
         if (k != 1) s.doc->DB_Put_ValueStr(kActivitiesFile, kText, rec, nullptr, &word);
-        s.doc->DB_Set_Long(kActivitiesFile, kLong, rec, 10 * (k + 1));
+        s.doc->DB_Set_Long(kActivitiesFile, kColumnSummaryLong, rec, 10 * (k + 1));
     }
-    for (UInt f : {kText, kLong}) s.sum->ColSum_Set_Val_Opt(s.col(f), 1, true);
+    for (UInt f : {kText, kColumnSummaryLong}) s.sum->ColSum_Set_Val_Opt(s.col(f), 1, true);
     s.sum->ColSum_Calc_Vals(0);
     EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kText), 1), 2);
-    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kLong), 1), 3);
+    EXPECT_EQ(s.sum->ColSum_Get_Val_Dbl(s.col(kColumnSummaryLong), 1), 3);
 }
 
 TEST(ColumnSummary, ASummaryBarCountsOnlyForACollapsedActivity) {
@@ -193,7 +193,11 @@ TEST(ColumnSummary, TheFieldTypeDecidesTheOptions) {
     struct Case {
         UInt fld;
         const char* allowed;  // options 1 to 6
-    } cases[] = {{kNum, "111111"}, {kDate, "101110"}, {kLong, "100000"}, {kText, "100000"}, {999, "000000"}};
+    } cases[] = {{kColumnSummaryNum, "111111"},
+                 {kDate, "101110"},
+                 {kColumnSummaryLong, "100000"},
+                 {kText, "100000"},
+                 {999, "000000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fld);
         for (Int o = 1; o <= 6; ++o)
@@ -203,21 +207,21 @@ TEST(ColumnSummary, TheFieldTypeDecidesTheOptions) {
                 << "option " << o;
     }
     // A long column that had the sum too keeps only the count when its field is looked at again.
-    const UInt id = s.col(kLong);
+    const UInt id = s.col(kColumnSummaryLong);
     s.sum->ColSum_Set_Val_Opt(id, 1, true);
     s.sum->ColSum_Set_Val_Opt(id, 2, true);
-    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kLong, 0, false, false);
+    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kColumnSummaryLong, 0, false, false);
     EXPECT_TRUE(s.sum->ColSum_Has_Val_Opt(id, 2));
-    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kLong, 0, true, false);
+    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kColumnSummaryLong, 0, true, false);
     EXPECT_TRUE(s.sum->ColSum_Has_Val_Opt(id, 1));
     EXPECT_FALSE(s.sum->ColSum_Has_Val_Opt(id, 2));
-    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kLong, 0, false, true);
+    s.sum->ColSum_VDate_For_Mod_Field(kActivitiesFile, kColumnSummaryLong, 0, false, true);
     EXPECT_FALSE(s.sum->ColSum_Has_Entry(id));
 }
 
 TEST(ColumnSummary, RecordsLastWhileAValueOptionIsOn) {
     SummedReport s;
-    const UInt a = s.col(kNum), b = s.col(kDate);
+    const UInt a = s.col(kColumnSummaryNum), b = s.col(kDate);
     // Without a record: label style 1, no value option.
     EXPECT_TRUE(s.sum->ColSum_Has_Disp_Opt(a, 1));
     EXPECT_FALSE(s.sum->ColSum_Has_Disp_Opt(a, 2));
@@ -249,7 +253,7 @@ TEST(ColumnSummary, RecordsLastWhileAValueOptionIsOn) {
 
 TEST(ColumnSummary, AttributesEqualToTheColumnsAreNotKept) {
     SummedReport s;
-    const UInt id = s.col(kNum);
+    const UInt id = s.col(kColumnSummaryNum);
     s.sum->ColSum_Set_Val_Opt(id, 2, true);
     const rTInfo column = s.report->SRpt_Column_TInfo(s.report->SRpt_DisColNum_From_ColID(id), 0, 0);
     EXPECT_TRUE(EQUAL_TInfo(s.sum->ColSum_Get_TInfo(id), column));
@@ -268,7 +272,7 @@ TEST(ColumnSummary, AttributesEqualToTheColumnsAreNotKept) {
 TEST(ColumnSummary, WhileSuspendedNothingIsCalculatedAndValuesReadStars) {
     SummedReport s;
     s.Lines({1.0, 3.0});
-    const UInt id = s.col(kNum);
+    const UInt id = s.col(kColumnSummaryNum);
     s.sum->ColSum_Set_Val_Opt(id, 1, true);
     s.sum->ColSum_Set_Val_Opt(id, 2, true);
     s.sum->ColSum_Set_Suspended(true, false, false);
@@ -287,10 +291,10 @@ TEST(ColumnSummary, WhileSuspendedNothingIsCalculatedAndValuesReadStars) {
     // A recalculation asked for together with suspending still runs once.
     SummedReport t;
     t.Lines({5.0});
-    t.sum->ColSum_Set_Val_Opt(t.col(kNum), 2, true);
+    t.sum->ColSum_Set_Val_Opt(t.col(kColumnSummaryNum), 2, true);
     t.sum->ColSum_Set_Suspended(true, true, false);
     EXPECT_TRUE(t.sum->ColSum_Suspended());
-    EXPECT_EQ(t.sum->ColSum_Get_Val_Dbl(t.col(kNum), 2), 5);
+    EXPECT_EQ(t.sum->ColSum_Get_Val_Dbl(t.col(kColumnSummaryNum), 2), 5);
 }
 
 TEST(ColumnSummary, PrintOrderAndOptionsMapBothWays) {
@@ -324,7 +328,7 @@ TEST(ColumnSummary, TheDefaultRecordHasNoValueYet) {
 TEST(ColumnSummary, StreamRoundTrip) {
     SummedReport s;
     s.Lines({1.0, 3.0});
-    s.AllOptions(s.col(kNum));
+    s.AllOptions(s.col(kColumnSummaryNum));
     s.sum->ColSum_Set_Val_Opt(s.col(kText), 1, true);
     s.sum->ColSum_Set_Label_Disp(s.col(kText), 3);
     rTInfo t = NIL_TInfo();
@@ -348,7 +352,7 @@ TEST(ColumnSummary, StreamRoundTrip) {
         EXPECT_EQ(std::string(a, size_t(la)), std::string(b, size_t(lb)));
     }
     back->ColSum_Set_SRpt(s.report);
-    EXPECT_NEAR(back->ColSum_Get_Val_Dbl(s.col(kNum), 6), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(back->ColSum_Get_Val_Dbl(s.col(kColumnSummaryNum), 6), std::sqrt(2.0), 1e-12);
     EXPECT_EQ(back->ColSum_Label_Disp(s.col(kText)), 3);
     EXPECT_EQ(back->ColSum_Get_TInfo(s.col(kText)).size, 20);
 }
@@ -430,7 +434,7 @@ struct ShownSummary : SummedReport {
 
 TEST(ColumnSummary, HeightsFollowTheOptionsAndTheAttributes) {
     ShownSummary s;
-    const UInt a = s.col(kNum), b = s.col(kDate);
+    const UInt a = s.col(kColumnSummaryNum), b = s.col(kDate);
     s.sum->ColSum_Set_Val_Opt(a, 1, true);
     s.sum->ColSum_Set_Val_Opt(a, 2, true);
     s.sum->ColSum_Set_Val_Opt(b, 4, true);
@@ -448,24 +452,25 @@ TEST(ColumnSummary, HeightsFollowTheOptionsAndTheAttributes) {
 
 TEST(ColumnSummary, CellsAreTheColumnsCutToTheSummaryRow) {
     ShownSummary s;
-    const Rect cell = s.sum->ColSum_ColSum_ColRect(s.col(kLong), false, false);
+    const Rect cell = s.sum->ColSum_ColSum_ColRect(s.col(kColumnSummaryLong), false, false);
     EXPECT_EQ(cell.top, 100);
     EXPECT_EQ(cell.bottom, 140);
     EXPECT_EQ(cell.left, 100);
     EXPECT_EQ(cell.right, 200);
-    const Rect inset = s.sum->ColSum_ColSum_ColRect(s.col(kLong), true, false);
+    const Rect inset = s.sum->ColSum_ColSum_ColRect(s.col(kColumnSummaryLong), true, false);
     EXPECT_EQ(inset.left, 101);
     EXPECT_EQ(inset.bottom, 139);
     EXPECT_TRUE(Empty_Rect(s.sum->ColSum_ColSum_ColRect(77, true, false)));
     // Only cells that changed since they were drawn are redrawn when asked.
     s.Lines({1.0});
-    s.sum->ColSum_Set_Val_Opt(s.col(kNum), 2, true);
+    s.sum->ColSum_Set_Val_Opt(s.col(kColumnSummaryNum), 2, true);
     s.sum->ColSum_Calc_Vals(0);
     s.editor.Take();
     s.sum->ColSum_Inval(true);
     EXPECT_EQ(s.editor.Take(), (std::vector<std::string>{"invalidateRect(101,1,139,99)"}));
-    s.sum->ColSum_Draw_Contents(s.bitmap, s.sum->ColSum_ColSum_ColRect(s.col(kNum), false, false), Rect{},
-                                s.col(kNum), s.sum->ColSum_Get_TInfo(s.col(kNum)));
+    s.sum->ColSum_Draw_Contents(s.bitmap,
+                                s.sum->ColSum_ColSum_ColRect(s.col(kColumnSummaryNum), false, false), Rect{},
+                                s.col(kColumnSummaryNum), s.sum->ColSum_Get_TInfo(s.col(kColumnSummaryNum)));
     s.sum->ColSum_Inval(true);
     EXPECT_TRUE(s.editor.Take().empty());
     s.sum->ColSum_Inval(false);
@@ -482,9 +487,12 @@ TEST(ColumnSummary, HitsEdgesAndCells) {
         Int cursor, action;
         UInt fld;
     } cases[] = {
-        {120, 99, false, true, 501, 3, kNum},   {120, 102, false, true, 501, 3, kNum},
-        {101, 50, false, true, 502, 2, kNum},   {120, 50, false, true, 510, 1, kNum},
-        {120, 150, false, true, 510, 1, kLong}, {120, 99, true, true, 510, 1, kNum},
+        {120, 99, false, true, 501, 3, kColumnSummaryNum},
+        {120, 102, false, true, 501, 3, kColumnSummaryNum},
+        {101, 50, false, true, 502, 2, kColumnSummaryNum},
+        {120, 50, false, true, 510, 1, kColumnSummaryNum},
+        {120, 150, false, true, 510, 1, kColumnSummaryLong},
+        {120, 99, true, true, 510, 1, kColumnSummaryNum},
         {150, 50, false, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -508,7 +516,7 @@ TEST(ColumnSummary, HitsEdgesAndCells) {
     EXPECT_EQ(s.editor.Take(),
               (std::vector<std::string>{"SRE_Track_SzRptCol(2,3," + std::to_string(combined) + ")",
                                         "SRE_Track_HeaderHeight(1)", "SRE_Track_Sel_Item(13,2)"}));
-    s.sum->ColSum_DblClick_SumCell(s.col(kNum));
+    s.sum->ColSum_DblClick_SumCell(s.col(kColumnSummaryNum));
     EXPECT_EQ(s.editor.Take(), (std::vector<std::string>{"SRE_Show_ColumnFormat(5)"}));
 }
 
@@ -549,7 +557,7 @@ TEST(ColumnSummary, CellsDrawALabelAtTheLeftAndTheValueAtTheRight) {
         SCOPED_TRACE(c.name);
         ShownSummary s;
         s.Lines({1.0, 3.0});
-        const UInt id = s.col(kNum);
+        const UInt id = s.col(kColumnSummaryNum);
         s.sum->ColSum_Set_Val_Opt(id, 1, true);
         s.sum->ColSum_Set_Label_Disp(id, c.style);
         s.sum->ColSum_Calc_Vals(0);
@@ -572,7 +580,7 @@ TEST(ColumnSummary, CellsDrawALabelAtTheLeftAndTheValueAtTheRight) {
 TEST(ColumnSummary, ACellWithoutRecordDrawsNothing) {
     ShownSummary s;
     const Rect cell{10, 10, 60, 200};
-    s.sum->ColSum_Draw_Contents(s.bitmap, cell, cell, s.col(kNum), Default_TInfo());
+    s.sum->ColSum_Draw_Contents(s.bitmap, cell, cell, s.col(kColumnSummaryNum), Default_TInfo());
     Pixels px(s.bitmap);
     EXPECT_EQ(px.In(0, 0, 400, 200), 0);
 }

@@ -202,8 +202,8 @@ TEST(TimePeriodSummary, AColumnThatGoesTurnsItsSumsIntoCounts) {
 
 // The summary from y 200 to 300: locked columns 0 to 100, the middle 100 to 400 with the
 // timeline from 150; lines 30 and 40 high.
-struct ShownSummary : Summary {
-    ShownSummary() {
+struct TimePeriodSummaryShownSummary : Summary {
+    TimePeriodSummaryShownSummary() {
         editor.mSections = {{0, {0, 100}}, {1, {100, 400}}};
         editor.mTimeline = {150, 400};
         editor.mLineArea = {0, 400};
@@ -217,7 +217,7 @@ struct ShownSummary : Summary {
 };
 
 TEST(TimePeriodSummary, LinesCellsAndTheLineUnderAPoint) {
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     EXPECT_TRUE(Equal_Rect(s.sum->TimePerSum_Value_Rect(), Rect{200, 150, 300, 400}));
     EXPECT_TRUE(Equal_Rect(s.sum->TimePerSum_Section_Rect(0), Rect{200, 0, 300, 100}));
     EXPECT_TRUE(Equal_Rect(s.sum->TimePerSum_Section_Rect(2), Rect{0, 0, 0, 0}));
@@ -274,7 +274,7 @@ TEST(TimePeriodSummary, PointsHitBoundariesValuesAndLabels) {
         {"no resizing on a context click", 201, 200, 0, true, 3, 509, 1, 0},
         {"past the last line", 290, 200, 0, false, 0, 0, 0, 0},
     };
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         s.editor.mKeyBits = c.keys;
@@ -292,7 +292,7 @@ TEST(TimePeriodSummary, PointsHitBoundariesValuesAndLabels) {
 }
 
 TEST(TimePeriodSummary, InsertingAtTheBottomBoundaryAddsARowAfterTheLast) {
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     s.editor.mKeyBits = 2;
     s.editor.Take();
     EXPECT_TRUE(s.sum->TimePerSum_Mouse(Point{271, 200}, 2));
@@ -309,7 +309,7 @@ TEST(TimePeriodSummary, InsertingAtTheBottomBoundaryAddsARowAfterTheLast) {
 }
 
 TEST(TimePeriodSummary, MouseActionsReachTheEditor) {
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     s.editor.Take();
     EXPECT_TRUE(s.sum->TimePerSum_Mouse(Point{228, 200}, 0));
     EXPECT_TRUE(s.sum->TimePerSum_Mouse(Point{250, 200}, 0));
@@ -337,7 +337,7 @@ TEST(TimePeriodSummary, MouseActionsReachTheEditor) {
 }
 
 TEST(TimePeriodSummary, ResumingRegeneratesAndRedrawsTheValues) {
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     s.editor.Take();
     s.sum->TimePerSum_Set_Suspended(true, false, true);
     EXPECT_TRUE(s.sum->TimePerSum_Suspended());
@@ -366,7 +366,7 @@ TEST(TimePeriodSummary, DraggedLinesMoveTogether) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownSummary s;
+        TimePeriodSummaryShownSummary s;
         s.AddRow("C", 30);
         s.AddRow("D", 30);
         s.editor.mSelKind = 16;
@@ -388,7 +388,7 @@ TEST(TimePeriodSummary, DraggedLinesMoveTogether) {
         EXPECT_EQ(got, flags);
     }
     // A release far outside the editor changes nothing; no drag is a click.
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     s.editor.mDrags = true;
     s.editor.mRelease = Point{900, 200};
     rTimePerSumA hit;
@@ -402,7 +402,7 @@ TEST(TimePeriodSummary, DraggedLinesMoveTogether) {
 }
 
 TEST(TimePeriodSummary, LabelsAreSpellCheckedAndCorrected) {
-    ShownSummary s;
+    TimePeriodSummaryShownSummary s;
     s.report->SetLockedCols(1, 1);
     s.editor.mSections[2] = {350, 400};
     s.sum->TimePerSum_VDate(Rect{200, 0, 300, 400});
@@ -489,8 +489,8 @@ TEST(TimePeriodSummary, StreamRoundTrip) {
 
 // A summary written on a big-endian machine: row ids 1 (free) and 2, line 1 showing row 2,
 // the row of one sum with the given value count.
-std::vector<char> BigEndianSummary(long long rows = 2, long long sums = 1, long long values = 2,
-                                   long long shown = 1) {
+std::vector<char> TimePeriodSummaryBigEndianSummary(long long rows = 2, long long sums = 1,
+                                                    long long values = 2, long long shown = 1) {
     ImageBytes b(true);
     auto tinfo = [&b](int size, int align) {
         b.i16(0).i16(size).u8(0).u8(1).i16(align).i16(0);
@@ -517,7 +517,7 @@ std::vector<char> BigEndianSummary(long long rows = 2, long long sums = 1, long 
 }
 
 TEST(TimePeriodSummary, ReadsTheOtherByteOrder) {
-    auto stream = RetainPointer<cExpRWBf>::Adopt(StreamOver(BigEndianSummary()));
+    auto stream = RetainPointer<cExpRWBf>::Adopt(StreamOver(TimePeriodSummaryBigEndianSummary()));
     auto read = RetainPointer<cObj>::Adopt(stream->RWBf_Read_Obj());
     auto* s = dynamic_cast<cTimePeriodSummary*>(read.get());
     ASSERT_NE(s, nullptr) << stream->RWBf_Last_Err();
@@ -559,8 +559,8 @@ TEST(TimePeriodSummary, CountsBeyondTheBytesOrTheirDomainFailTheRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto stream =
-            RetainPointer<cExpRWBf>::Adopt(StreamOver(BigEndianSummary(c.rows, c.sums, c.values, c.shown)));
+        auto stream = RetainPointer<cExpRWBf>::Adopt(
+            StreamOver(TimePeriodSummaryBigEndianSummary(c.rows, c.sums, c.values, c.shown)));
         testsupport::LogCapture log;
         EXPECT_EQ(stream->RWBf_Read_Obj(), nullptr);
         EXPECT_NE(stream->RWBf_Last_Err(), 0);

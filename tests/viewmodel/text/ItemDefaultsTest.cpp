@@ -8,7 +8,7 @@
 
 namespace {
 
-Int At(const Char* p, int offset) {
+Int ItemDefaultsAt(const Char* p, int offset) {
     Int v;
     std::memcpy(&v, p + offset, 2);
     return v;
@@ -43,10 +43,10 @@ TEST(ItemDefaults, TheDefaultBarStyle) {
     EXPECT_EQ(int8_t(h[3]), -8);
     EXPECT_EQ(h[4], 2);
     EXPECT_EQ(h[5], 0);
-    EXPECT_EQ(At(h, 14), 0);
-    EXPECT_EQ(At(h, 16), 3);
-    EXPECT_EQ(UInt(At(h, 18)), 0xE000u);
-    EXPECT_EQ(At(h, 20), 0);
+    EXPECT_EQ(ItemDefaultsAt(h, 14), 0);
+    EXPECT_EQ(ItemDefaultsAt(h, 16), 3);
+    EXPECT_EQ(UInt(ItemDefaultsAt(h, 18)), 0xE000u);
+    EXPECT_EQ(ItemDefaultsAt(h, 20), 0);
     EXPECT_EQ(style.numDataDisp, 0);
     EXPECT_EQ(style.color, cZOVColor::black);
 
@@ -61,11 +61,11 @@ TEST(ItemDefaults, TheDefaultBarStyle) {
         EXPECT_EQ(p.startShape, c.startShape);
         EXPECT_EQ(p.endShape, 5);
         EXPECT_EQ(p.startData, nullptr);
-        EXPECT_EQ(At(p.startAppearance, 0), c.startSize);
-        EXPECT_EQ(At(p.bodyAppearance, 0), c.bodyHeight);
-        EXPECT_EQ(At(p.endAppearance, 0), c.endSize);
-        EXPECT_EQ(UInt(At(p.bodyAppearance, 16)), c.red);
-        EXPECT_EQ(UInt(At(p.endAppearance, 28)), c.red);
+        EXPECT_EQ(ItemDefaultsAt(p.startAppearance, 0), c.startSize);
+        EXPECT_EQ(ItemDefaultsAt(p.bodyAppearance, 0), c.bodyHeight);
+        EXPECT_EQ(ItemDefaultsAt(p.endAppearance, 0), c.endSize);
+        EXPECT_EQ(UInt(ItemDefaultsAt(p.bodyAppearance, 16)), c.red);
+        EXPECT_EQ(UInt(ItemDefaultsAt(p.endAppearance, 28)), c.red);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(ItemDefaults, ASchedItemIsClearedOverItsSize) {
     Char item[90];
     std::memset(item, 0x5A, sizeof item);
     GET_DFLT_SchedItem(item, 84);
-    EXPECT_EQ(At(item, 44), 80);
-    EXPECT_EQ(At(item, 46), 100);
-    EXPECT_EQ(At(item, 60), 0);
+    EXPECT_EQ(ItemDefaultsAt(item, 44), 80);
+    EXPECT_EQ(ItemDefaultsAt(item, 46), 100);
+    EXPECT_EQ(ItemDefaultsAt(item, 60), 0);
     EXPECT_EQ(item[83], 0);
     EXPECT_EQ(item[84], 0x5A);
     Char small[10];

@@ -30,7 +30,7 @@ std::vector<Int> Shown(cActnCol& a) {
 }
 
 template <class T>
-RetainPointer<T> ReadInto(T* fresh, const std::vector<char>& bytes, bool withVersion, Int* err) {
+RetainPointer<T> ActnColReadInto(T* fresh, const std::vector<char>& bytes, bool withVersion, Int* err) {
     auto s = RetainPointer<cExpRWBf>::Adopt(StreamOver(bytes, withVersion));
     cObj* read = s->RWBf_Get_Obj(fresh);
     *err = s->RWBf_Last_Err();
@@ -114,7 +114,7 @@ TEST(ActnCol, StreamRoundTripsInBothByteOrders) {
     ASSERT_EQ(a->Obj_ApndTo_RWBf(s.get()), 0);
     const std::vector<char> bytes = Written(s.get());
     Int err = 0;
-    auto back = ReadInto(new cSchedActnCol, bytes, false, &err);
+    auto back = ActnColReadInto(new cSchedActnCol, bytes, false, &err);
     ASSERT_NE(back.get(), nullptr);
     EXPECT_EQ(Shown(*back), (std::vector<Int>{1, 3, 4, 5}));
     EXPECT_EQ(Widths(*back), (std::vector<Int>{30, 19, 19, 19}));
@@ -149,7 +149,7 @@ TEST(ActnCol, StreamRoundTripsInBothByteOrders) {
             old.i16(57).u8(1).i16(2);
             image = old.bytes();
         }
-        auto read = ReadInto(new cSchedActnCol, image, true, &err);
+        auto read = ActnColReadInto(new cSchedActnCol, image, true, &err);
         ASSERT_NE(read.get(), nullptr);
         EXPECT_EQ(Widths(*read), c.widths);
         EXPECT_EQ(read->ActnCol_TotWth(), c.total);
@@ -166,7 +166,7 @@ TEST(ActnCol, DamagedStreamsFailTheRead) {
     cut.header(cVPlnActnCol::kObjectType).i16(2).i32(1).header(cVLT::kObjectType).i32(5).i16(6).i32(30);
     for (const ImageBytes* img : {&wrongSize, &cut}) {
         Int err = 0;
-        auto read = ReadInto(new cSchedActnCol, img->bytes(), false, &err);
+        auto read = ActnColReadInto(new cSchedActnCol, img->bytes(), false, &err);
         EXPECT_EQ(read.get(), nullptr);
         EXPECT_NE(err, 0);
     }

@@ -33,8 +33,8 @@ using ZOV::RetainPointer;
 constexpr UInt kStyleHeaderFld = 16;
 
 // Three activities on lines 1 to 3; the first has two bars, one of them hidden, plus one more.
-struct Lines : SchedFixture {
-    Lines() {
+struct SchedSRptLinesLines : SchedFixture {
+    SchedSRptLinesLines() {
         for (const char16_t* n : {u"Alpha", u"Beta", u"Alpha"}) acts.push_back(Activity(n, 1));
         vm->Show(acts);
         for (int k = 0; k < 3; ++k) Bar(acts[0]);
@@ -61,10 +61,10 @@ struct Lines : SchedFixture {
 };
 
 // The print meter as the search drives it, and an editor that records what the search asks.
-class cRecordingMeter : public IPrintMeterHost {
+class cRecordingMeterSchedSRptLines : public IPrintMeterHost {
 public:
-    cRecordingMeter() { PrintMeterHost_Set(this); }
-    ~cRecordingMeter() override { PrintMeterHost_Set(nullptr); }
+    cRecordingMeterSchedSRptLines() { PrintMeterHost_Set(this); }
+    ~cRecordingMeterSchedSRptLines() override { PrintMeterHost_Set(nullptr); }
     void PrintMeter_Begin(Int collection, Int index, Long maximum) override {
         mLog += "begin " + std::to_string(collection) + "/" + std::to_string(index) + " of " +
                 std::to_string(maximum) + ";";
@@ -83,7 +83,7 @@ public:
     void VPlnSRE_VDate_Sel_For_CurBarID() override { mCalls.push_back("current bar"); }
 };
 
-std::vector<UInt> Shown(cSRpt* r) {
+std::vector<UInt> SchedSRptLinesShown(cSRpt* r) {
     std::vector<UInt> out;
     for (Long line = 1; line <= r->SRpt_RecDisTbl_NumLines(); ++line)
         out.push_back(r->SRpt_RecDisTbl_RecID(line));
@@ -169,7 +169,7 @@ std::vector<UInt> ShownColumnIds(const cSRpt* r) {
 // otherwise by the grid mode, less the style's offset. Mode 4 with stack index 1 stacks the new
 // bar under the line's visible bars.
 TEST(SchedSRptBarPlacement, ANewBarFollowsTheVerticalGrid) {
-    Lines f;
+    SchedSRptLinesLines f;
     const UInt placed = f.Style(4, 0xE000);
     const UInt free = f.Style(4, 0xC000);
     const Int half = Int(f.vm->SRpt_LineHth(1) / 2);
@@ -200,7 +200,7 @@ TEST(SchedSRptBarPlacement, ANewBarFollowsTheVerticalGrid) {
 
 // A bar column needs one text line per visible bar of the line's activity.
 TEST(SchedSRptBarPlacement, ABarColumnHasALinePerVisibleBar) {
-    Lines f;
+    SchedSRptLinesLines f;
     cVLT table(2);
     EXPECT_EQ(f.vm->SRpt_Build_ColID_RevLinkTbl(1, 0, &table), 2);
     ASSERT_EQ(table.mNumLines, 2);
@@ -212,7 +212,7 @@ TEST(SchedSRptBarPlacement, ABarColumnHasALinePerVisibleBar) {
 }
 
 TEST(SchedSRptBarPlacement, TheCurrentStyleTellsItsMilestoneType) {
-    Lines f;
+    SchedSRptLinesLines f;
     const UInt style = f.Style(0, 0);
     f.vm->VPlnSRpt_Set_CurBarID(Int(style));
     EXPECT_EQ(f.vm->getCurrentBarStyleMilestoneType(), 0);
@@ -229,7 +229,7 @@ TEST(SchedSRptBarPlacement, TheCurrentStyleTellsItsMilestoneType) {
 // Row buffers of the view are schedule row buffers bound to it; the header and footer is the
 // schedule's, which knows the project variables.
 TEST(SchedSRptBarPlacement, RowBuffersAndHeaderAreTheSchedulesOwn) {
-    Lines f;
+    SchedSRptLinesLines f;
     RetainPointer<cSRptLRBf> row = RetainPointer<cSRptLRBf>::Adopt(f.vm->SRpt_Build_LRBf(kBarsFile));
     ASSERT_TRUE(row);
     EXPECT_NE(dynamic_cast<cSchedLRBf*>(row.get()), nullptr);
@@ -244,7 +244,7 @@ TEST(SchedSRptBarPlacement, RowBuffersAndHeaderAreTheSchedulesOwn) {
 // Line heights come from the activity's display data, a collapsed activity's from its collapsed
 // height; a height set through the row buffer is the line's and moves the total.
 TEST(SchedSRptLines, LineHeightsFollowTheDisplayData) {
-    Lines f;
+    SchedSRptLinesLines f;
     const Int dflt = f.vm->SRpt_HthDfltLine();
     EXPECT_EQ(f.vm->SRpt_LineHth(2), dflt);
     f.vm->SRpt_VDate_TotHthLines(false);
@@ -266,7 +266,7 @@ TEST(SchedSRptLines, LineHeightsFollowTheDisplayData) {
 // The last line with data: items on the activity, a value in a shown column of activities, or a
 // collapsed parent.
 TEST(SchedSRptLines, TheLastDataLine) {
-    Lines f;
+    SchedSRptLinesLines f;
     EXPECT_TRUE(f.vm->VPlnSRpt_Line_Has_Data(1));
     EXPECT_FALSE(f.vm->VPlnSRpt_Line_Has_Data(4));
     f.vm->SRpt_Add_Dflt_Col(kActivitiesFile, 2, 1);
@@ -284,7 +284,7 @@ TEST(SchedSRptLines, TheLastDataLine) {
 // A record's own attributes for a column are stored, merged and cleared; a collapsed parent
 // takes its children with it.
 TEST(SchedSRptLines, PerRecordCellAttributes) {
-    Lines f;
+    SchedSRptLinesLines f;
     const UInt parent = f.acts[1];
     const UInt child = f.Activity(u"Kid", 2);
     f.Collapse(parent, {child});
@@ -315,11 +315,11 @@ TEST(SchedSRptLines, PerRecordCellAttributes) {
 // The search shows its meter over the lines, hides the editor's scroll bars while it runs and
 // redraws the editor once they are back; selecting only selects the kept lines as rows.
 TEST(SchedSRptSearch, TheSearchDrivesItsMeterAndTheEditor) {
-    Lines f;
-    cRecordingMeter meter;
+    SchedSRptLinesLines f;
+    cRecordingMeterSchedSRptLines meter;
     cSearchSRE editor;
     f.vm->VPlnSRpt_FilterOnTheFly(false, kActivitiesFile, 2, f.acts[0], &editor);
-    EXPECT_EQ(Shown(f.vm), (std::vector<UInt>{f.acts[0], f.acts[2]}));
+    EXPECT_EQ(SchedSRptLinesShown(f.vm), (std::vector<UInt>{f.acts[0], f.acts[2]}));
     EXPECT_EQ(meter.mLog, "begin 801/49 of 3;1;2;3;end;");
     ASSERT_FALSE(editor.mCalls.empty());
     EXPECT_EQ(editor.mCalls.front(), "bars off");
@@ -331,7 +331,7 @@ TEST(SchedSRptSearch, TheSearchDrivesItsMeterAndTheEditor) {
     EXPECT_GT(last.Str_Length(), 0);
 
     // Selecting only: the kept lines are selected, none removed.
-    Lines g;
+    SchedSRptLinesLines g;
     cSearchSRE selecting;
     auto filter = RetainPointer<cVPlnFilter>::Adopt(cVPlnFilter::VPlnFilter_Get_Dflt(g.vm));
     filter->mInverse = true;
@@ -339,7 +339,7 @@ TEST(SchedSRptSearch, TheSearchDrivesItsMeterAndTheEditor) {
     const char16_t* alpha = u"Alpha";
     filter->VPlnFilter_Set_Key(1, reinterpret_cast<const char*>(alpha), 0, 10);
     g.vm->VPlnSRpt_Search_Records(filter.get(), &selecting, true, true);
-    EXPECT_EQ(Shown(g.vm), g.acts);
+    EXPECT_EQ(SchedSRptLinesShown(g.vm), g.acts);
     std::vector<std::string> selected;
     for (const std::string& call : selecting.mCalls)
         if (call.rfind("select", 0) == 0) selected.push_back(call);
@@ -349,12 +349,12 @@ TEST(SchedSRptSearch, TheSearchDrivesItsMeterAndTheEditor) {
 // The inverse filter by a selected value keeps the other lines; a field that does not exist
 // filters nothing.
 TEST(SchedSRptSearch, TheInverseFilterByValueKeepsTheOthers) {
-    Lines f;
+    SchedSRptLinesLines f;
     f.vm->VPlnSRpt_FilterOnTheFly(true, kActivitiesFile, 2, f.acts[0], nullptr);
-    EXPECT_EQ(Shown(f.vm), (std::vector<UInt>{f.acts[1]}));
-    Lines g;
+    EXPECT_EQ(SchedSRptLinesShown(f.vm), (std::vector<UInt>{f.acts[1]}));
+    SchedSRptLinesLines g;
     g.vm->VPlnSRpt_FilterOnTheFly(false, kActivitiesFile, 999, g.acts[0], nullptr);
-    EXPECT_EQ(Shown(g.vm), g.acts);
+    EXPECT_EQ(SchedSRptLinesShown(g.vm), g.acts);
 }
 
 // The working weekdays and hours of the timeline from a calendar's standard week.
@@ -433,7 +433,7 @@ TEST(SchedSRptValidators, ActivityValuesPassTheActivityValidator) {
 // A custom bar field moved to the activities keeps its column, now showing the activity field,
 // and the activities take the values of their first visible bar.
 TEST(SchedSRptLines, ACustomFieldMovesBetweenBarsAndActivities) {
-    Lines f;
+    SchedSRptLinesLines f;
     UInt field = 0;
     for (UInt id = 250; id < 300 && field == 0; ++id)
         if (f.doc->DB_Fld(kBarsFile, id) && !f.doc->DB_Fld(kActivitiesFile, id)) field = id;
@@ -457,7 +457,7 @@ TEST(SchedSRptLines, ACustomFieldMovesBetweenBarsAndActivities) {
 
 // A new current bar style reaches the active editors' selections, once per change.
 TEST(SchedSRptBarPlacement, TheActiveEditorsFollowTheCurrentBarStyle) {
-    Lines f;
+    SchedSRptLinesLines f;
     cSearchSRE active, idle;
     idle.mActive = false;
     f.vm->SRpt_Add_SRE(&active);
@@ -483,7 +483,7 @@ TEST(SchedSRptColumns, AFreezeThroughAnEditorIsUndoable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "recorded " << c.recorded);
         DISP_CurCmnd();
-        Lines f;
+        SchedSRptLinesLines f;
         const auto grid = GridColumns(f.vm);
         ASSERT_GE(grid.size(), 3u);
         EXPECT_FALSE(f.vm->SRpt_Is_RptColumn_Frozen(grid[1].first));
@@ -519,7 +519,7 @@ TEST(SchedSRptColumns, HidingRemovesTheSelectedColumns) {
         SCOPED_TRACE(testing::Message()
                      << "undoable " << c.undoable << " view " << c.withView << " type " << c.selType);
         DISP_CurCmnd();
-        Lines f;
+        SchedSRptLinesLines f;
         const auto grid = GridColumns(f.vm);
         std::vector<UInt> ids = ShownColumnIds(f.vm);
         ASSERT_GE(grid.size(), 3u);

@@ -25,7 +25,7 @@ rPredLinkTL PredLine(cVPlnDB& doc, UInt bar, UInt from) {
     return rPredLinkTL{};
 }
 
-Long Count(cVPlnDB& doc, UInt bar, bool successors) {
+Long SchedSRptLinksCount(cVPlnDB& doc, UInt bar, bool successors) {
     Long n = 0;
     if (successors)
         doc.getSuccessorLines(bar, n);
@@ -61,8 +61,8 @@ TEST(SchedSRptLinks, AddLinkKeepsOrDefaultsTheLagCalendar) {
     EXPECT_EQ(+back.link.lagCalendar, 5);
     // The same link again changes nothing and is still accepted.
     ASSERT_TRUE(f.vm->addLink(a, b, kLink_FinishToFinish, -15, 0));
-    EXPECT_EQ(Count(*f.doc, a, true), 1);
-    EXPECT_EQ(Count(*f.doc, b, false), 1);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, a, true), 1);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, b, false), 1);
     EXPECT_TRUE(f.vm->isLinked(a, b));
     EXPECT_FALSE(f.vm->isLinked(b, a));
 }
@@ -92,9 +92,9 @@ TEST(SchedSRptLinks, RefusedLinksChangeNothing) {
         SCOPED_TRACE(t.what);
         EXPECT_FALSE(f.vm->addLink(t.pred, t.succ, t.type, 0, 0));
     }
-    EXPECT_EQ(Count(*f.doc, a, true), 1);
-    EXPECT_EQ(Count(*f.doc, c, true), 0);
-    EXPECT_EQ(Count(*f.doc, a, false), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, a, true), 1);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, c, true), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, a, false), 0);
     // Reaching a bar again by another path is no loop.
     EXPECT_TRUE(f.vm->isValidLink(a, c));
     EXPECT_FALSE(f.vm->isValidLink(c, a));
@@ -162,13 +162,13 @@ TEST(SchedSRptLinks, LagsAndClearing) {
     EXPECT_FALSE(f.vm->setLinkLag(b, c, 45));
     ASSERT_TRUE(f.vm->getParentLink(c, b, &line));
     EXPECT_EQ(+line.link.lag, 45);
-    EXPECT_EQ(Count(*f.doc, c, false), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, c, false), 0);
 
     EXPECT_FALSE(f.vm->addLink(c, a, kLink_StartToStart, 0, 0));
     f.vm->clearLinks(b);
-    EXPECT_EQ(Count(*f.doc, b, true), 0);
-    EXPECT_EQ(Count(*f.doc, b, false), 0);
-    EXPECT_EQ(Count(*f.doc, a, true), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, b, true), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, b, false), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, a, true), 0);
     EXPECT_FALSE(f.vm->clearLink(a, b));
 }
 
@@ -332,7 +332,7 @@ TEST(SchedSRptBars, MilestonesAndBarsAndResetDates) {
     ASSERT_TRUE(f.vm->addLink(bars[0], bars[1], kLink_FinishToStart, 0, 0));
     f.vm->deleteBar(bars[1], 2);
     EXPECT_TRUE(f.doc->DB_File(kBarsFile)->File_Record_Free(bars[1], nullptr));
-    EXPECT_EQ(Count(*f.doc, bars[0], true), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, bars[0], true), 0);
     f.doc->setBarBits(bars[0], kBarBit_Summary);
     f.vm->deleteBar(bars[0], 1);
     EXPECT_FALSE(f.doc->DB_File(kBarsFile)->File_Record_Free(bars[0], nullptr));
@@ -366,7 +366,7 @@ TEST(SchedSRptBars, ValuesPassTheValidator) {
     const cStr self("1");
     EXPECT_FALSE(f.vm->setBarValue(bars[0], 1, 49, &self, &modified));
     EXPECT_TRUE(modified);
-    EXPECT_EQ(Count(*f.doc, bars[0], false), 0);
+    EXPECT_EQ(SchedSRptLinksCount(*f.doc, bars[0], false), 0);
     const cStr other("2");
     EXPECT_TRUE(f.vm->setBarValue(bars[0], 1, 50, &other, &modified));
     EXPECT_TRUE(f.vm->isLinked(bars[0], bars[1]));
