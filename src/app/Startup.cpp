@@ -34,6 +34,7 @@
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
+#include "views/InstallViewsHosts.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -65,6 +66,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallPackageHosts();
     InstallCipherPassphrase();
     InstallViewEngineHosts();
+    InstallViewsHosts();
     InstallPlatformHosts();
     INIT_GRLIB();
     INIT_FontMgr();

@@ -44,6 +44,7 @@
 #include "document/IDocumentWindowHost.h"
 #include "document/IViewModelHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
@@ -97,6 +98,7 @@
 #include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
+#include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/IPrintPort.h"
@@ -495,6 +497,7 @@ const rHost kInstalledHosts[] = {
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
+    {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
@@ -520,6 +523,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
+    {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
+    {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.
