@@ -347,6 +347,11 @@ TEST_F(LegendFixture, NewItemsEntryAndStyleUpkeep) {
     EXPECT_EQ(made->CompPict_ID(), 1);
     EXPECT_EQ(view.calls, std::vector<std::string>{"add -100"});
     EXPECT_FALSE(view.added.empty());
+    std::string title;
+    static_cast<cLegend*>(made)->title().Str_Get_UTF8string(title);
+    EXPECT_EQ(title, "Legend");
+    EXPECT_TRUE(static_cast<cLegend*>(made)->titleShown());
+    EXPECT_FALSE(made->isSetUp());
     DISP_Obj(made);
 
     // A stored legend writes its data into field 5 of its record; deleted lines are dropped.

@@ -1,0 +1,457 @@
+#include "package/templates/TemplateClearing.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/mem/cHdl.h"
+#include "core/except/cZOVException.h"
+#include "core/obj/RetainPointer.h"
+#include "core/stream/cExpRWBf.h"
+#include "core/table/cVLT.h"
+#include "database/db/rValue.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cItmVisOrdFld.h"
+#include "document/field/cUniqueIDFld.h"
+#include "document/ranges/cZOVRangeMgr.h"
+#include "document/settings/cDocProperties.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "package/builtin/BuiltInViews.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "database/buffer/cLRBf.h"
+#include "core/server/cIDSrv.h"
+#include "database/field/cTableFld.h"
+#include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+
+namespace {
+
+IMacroClearHost* gMacroClearHost = nullptr;
+
+// Bar fields.
+constexpr UInt kBarSchedStart = 1, kBarSchedStartMin = 2, kBarSchedFinish = 3, kBarSchedFinishMin = 4;
+constexpr UInt kBarSchedDur = 5;
+constexpr UInt kBarRevStart = 6, kBarRevStartMin = 7, kBarRevFinish = 8, kBarRevFinishMin = 9, kBarRevDur = 10;
+constexpr UInt kBarActStart = 11, kBarActStartMin = 12, kBarActFinish = 13, kBarActFinishMin = 14;
+constexpr UInt kBarActDur = 15, kBarPercent = 16, kBarUniqueID = 17;
+constexpr UInt kBarFirstAssignFld = 21, kBarLastAssignFld = 23;
+constexpr UInt kBarFirstCustomFld = 66;
+constexpr UInt kActNotesFld = 9, kActFirstCustomFld = 20, kActItemsFld = 4;
+constexpr UInt kRsrcUniqueID = 1, kRsrcFirstAssignFld = 7, kRsrcLastAssignFld = 8, kRsrcFirstCustomFld = 175;
+// Item types of an activity's visual-order table.
+constexpr UInt kItemBar = 1, kItemText = 2, kItemPicture = 3;
+
+[[noreturn]] void ClearingFails(const char* message) { throw VADIZ::cZOVException(message, "cVPlnDB_Template", 0); }
+
+cSchedSRpt* SchedOf(cVPlnDB& db, const char* message) {
+    auto* s = dynamic_cast<cSchedSRpt*>(db.DB_Rpt(1));
+    if (!s) ClearingFails(message);
+    return s;
+}
+
+cRsrcSRpt* RsrcOf(cVPlnDB& db, const char* message) {
+    auto* r = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2));
+    if (!r) ClearingFails(message);
+    return r;
+}
+
+cVPlnSRpt* ViewOf(cVPlnDB& db, Int view, const char* schedMessage, const char* rsrcMessage) {
+    if (view == 0) return SchedOf(db, schedMessage);
+    if (view == 2) return RsrcOf(db, rsrcMessage);
+    return nullptr;
+}
+
+cFileObj* FileOf(cVPlnDB& db, UInt file, const char* message) {
+    cFileObj* f = db.DB_File(file);
+    if (!f) ClearingFails(message);
+    return f;
+}
+
+// Every record id in use in the file, from 1 to the highest handed out.
+std::vector<UInt> RecordsOf(cFileObj* file) {
+    std::vector<UInt> ids;
+    cIDSrv* server = file ? file->File_RecIDs() : nullptr;
+    if (!server) return ids;
+    for (Long id = 1; id <= server->mHighID && id <= Long(MaxUI); ++id)
+        if (!file->File_Record_Free(UInt(id), nullptr)) ids.push_back(UInt(id));
+    return ids;
+}
+
+std::vector<UInt> LinesOf(cSRpt* view) {
+    std::vector<UInt> ids;
+    for (Long line = 1; line <= view->SRpt_RecDisTbl_NumLines(); ++line) ids.push_back(view->SRpt_RecDisTbl_RecID(line));
+    return ids;
+}
+
+ZOV::RetainPointer<cSRptLRBf> RowOf(cSRpt* view, UInt file) {
+    auto row = ZOV::RetainPointer<cSRptLRBf>::Adopt(view->SRpt_Build_LRBf(file));
+    if (!row) ClearingFails("lrbf is NULL");
+    return row;
+}
+
+void ClearFields(cLRBf* row, UInt file, UInt first, UInt last) {
+    bool changed = false;
+    for (UInt f = first; f <= last && f >= first; ++f) row->setValue(file, f, rValue(), &changed);
+}
+
+// The activity's items in visual order, (type, record id) per line.
+std::vector<std::pair<UInt, UInt>> ItemsOf(cVPlnDB& db, UInt activity, cVLT* table) {
+    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kActItemsFld));
+    if (!field) ClearingFails("ItmVisOrdFld is NULL");
+    table->Set_NumLines(0);
+    field->TableFld_Load_Tbl(activity, table);
+    std::vector<std::pair<UInt, UInt>> items;
+    for (Long i = 1; i <= table->mNumLines; ++i) items.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
+    return items;
+}
+
+// A new, empty assignment store in place of the document's (read from an empty one's stored
+// form, so that every table the old one held is let go).
+void ResetAssignments(cVPlnDB& db) {
+    cAssignDB* store = db.getAssignDB();
+    if (!store) return;
+    auto empty = ZOV::RetainPointer<cAssignDB>::Adopt(new cAssignDB(&db));
+    auto s = ZOV::RetainPointer<cExpRWBf>::Adopt(new cExpRWBf);
+    INIT_NEW_RWBf(s.get(), 512, true, MachineType_Native);
+    if (empty->Obj_ApndTo_RWBf(s.get()) != 0) return;
+    auto in = ZOV::RetainPointer<cExpRWBf>::Adopt(new cExpRWBf);
+    INIT_NEW_RWBf(in.get(), 512, false, MachineType_Native);
+    in->RWBf_Set_DataHdl(DATA_TO_HDL(s->RWBf_Data(), 0, s->RWBf_Length()), s->RWBf_Length());
+    in->SkipBytes(6);  // the record header
+    store->Obj_GetFrom_RWBf(in.get());
+    store->setDocument(&db);
+}
+
+void ClearResourceAssignFields(cVPlnDB& db, cRsrcSRpt* rsrc) {
+    auto row = RowOf(rsrc, kResourcesFile);
+    for (UInt id : LinesOf(rsrc)) {
+        rsrc->SRpt_Load_LRBf(row.get(), rsrc->SRpt_RecDisTbl_RecLNum(id), id);
+        ClearFields(row.get(), kResourcesFile, kRsrcFirstAssignFld, kRsrcLastAssignFld);
+        row->enter();
+    }
+    (void)db;
+}
+
+void RestartUniqueIDs(cVPlnDB& db, UInt file, UInt field, const char* message) {
+    auto* unique = dynamic_cast<cUniqueIDFld*>(db.DB_Fld(file, field));
+    if (!unique) ClearingFails(message);
+    unique->UniqueIDFld_Init_DflVal();
+}
+
+void DeleteRow(cSRpt* view, cSRptLRBf* row, Long line, UInt id) {
+    view->SRpt_Load_LRBf(row, line, id);
+    row->deleteRecord();
+    row->enter();
+}
+
+}  // namespace
+
+void MacroClearHost_Set(IMacroClearHost* host) { gMacroClearHost = host; }
+IMacroClearHost* MacroClearHost_Get() { return gMacroClearHost; }
+
+void VPlnDB_Delete_All_Custom_Layouts(cVPlnDB& db, Int view) {
+    cVPlnLayoutTbl* table = nullptr;
+    if (view == 0) {
+        table = SchedOf(db, "mSchedSRpt is null")->VPlnSRpt_LayoutTbl();
+        if (!table) ClearingFails("mSchedSRpt->mLayoutTbl is null");
+    } else if (view == 2) {
+        table = RsrcOf(db, "mRsrcSRpt is null")->VPlnSRpt_LayoutTbl();
+        if (!table) ClearingFails("mRsrcSRpt->mLayoutTbl is null");
+    } else {
+        ClearingFails("layoutTbl is null");
+    }
+    bool had = false;
+    for (Long id = table->mNumLines; id >= 1; --id) {
+        if (!table->VPlnLayoutTbl_VPlnLayout(id)) continue;
+        table->VPlnLayoutTbl_Delete_VPlnLayout(id);
+        had = true;
+    }
+    if (!had) return;
+    Int count = 0;
+    if (view == 0)
+        VPlnDB_Build_Layouts_Sched(db, false, false, &count);
+    else
+        VPlnDB_Build_Layouts_Rsrc(db, false, false, &count);
+}
+
+void VPlnDB_Delete_All_Searches(cVPlnDB& db, Int view) {
+    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    if (!vm) return;
+    cVPlnFilterTbl* filters = vm->VPlnSRpt_FilterTbl();
+    if (!filters) ClearingFails(view == 0 ? "mSchedSRpt->mFilterTbl is null" : "mRsrcSRpt->mFilterTbl is null");
+    filters->VPlnFilterTbl_Delete_All_Filters();
+}
+
+void VPlnDB_Delete_All_Sorts(cVPlnDB& db, Int view) {
+    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    if (!vm) return;
+    cVPlnSortTbl* sorts = vm->VPlnSRpt_SortTbl();
+    if (!sorts) ClearingFails(view == 0 ? "mSchedSRpt->mSortTbl is null" : "mRsrcSRpt->mSortTbl is null");
+    sorts->VPlnSortTbl_Delete_All_Sorts();
+}
+
+void VPlnDB_Delete_All_HeaderFooter(cVPlnDB& db, Int view) {
+    if (cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null")) vm->SRpt_Delete_HeaderFooter();
+}
+
+void VPlnDB_Delete_All_PgE_Items(cVPlnDB& db, Int view) {
+    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    if (!vm) ClearingFails("srpt is null");
+    for (Int set = 0; set < 3; ++set) {
+        ZOV::RetainPointer<cSRptLRBf> row;
+        UInt rowFile = 0;
+        for (cVLT* items = vm->VPlnSRpt_PgItmsVisTbl(set); items && items->mNumLines > 0;
+             items = vm->VPlnSRpt_PgItmsVisTbl(set)) {
+            const Long last = items->mNumLines;
+            const UInt file = VLT_UInt(items, last, 0), id = VLT_UInt(items, last, 2);
+            // One row buffer while consecutive items are of the same file.
+            if (!row || file != rowFile) {
+                row = ZOV::RetainPointer<cSRptLRBf>::Adopt(vm->SRpt_Build_LRBf(file));
+                rowFile = file;
+            }
+            if (row) {
+                row->load(id);
+                row->deleteRecord();
+                row->enter();
+            }
+            vm->VPlnSRpt_Delete_PgItm(set, Int(file), id);
+            // An item the table would not let go ends the walk rather than looping.
+            cVLT* after = vm->VPlnSRpt_PgItmsVisTbl(set);
+            if (after && after->mNumLines >= last) after->Del_Line(last);
+        }
+    }
+}
+
+void VPlnDB_Delete_All_SummaryGraphs(cVPlnDB& db, Int view) {
+    if (view != 0) return;
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
+    cTimePeriodSummary* summary = sched->SRpt_TimePerSum();
+    if (!summary) ClearingFails("mSchedSRpt->TimePerSum is null");
+    summary->TimePerSum_Clear_All();
+}
+
+void VPlnDB_Delete_All_Activities(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    FileOf(db, kTextBlocksFile, "TxtFile is null");
+    if (!FileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs()) ClearingFails("ActivityFile->RecSrv is null");
+    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) ClearResourceAssignFields(db, rsrc);
+    ResetAssignments(db);
+    FileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
+    VPlnDB_Delete_All_ActGraphicItems(db);
+    FileOf(db, kActivitiesFile, "DB_File(FID_Activities) is NULL")->File_Clear_All_Records();
+    sched->SRpt_RecDisTbl()->Set_NumLines(0);
+    if (sched->SRpt_MstrRecDisTbl()) sched->SRpt_MstrRecDisTbl()->Set_NumLines(0);
+    ResetAssignments(db);
+    RestartUniqueIDs(db, kBarsFile, kBarUniqueID, "DB_Fld(FID_ActBars, FldID_BarID) is NULL");
+}
+
+void VPlnDB_Delete_All_ActCustomColData(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    cFileObj* activities = FileOf(db, kActivitiesFile, "ActivityFile is NULL");
+    cFileObj* bars = FileOf(db, kBarsFile, "ABarFile is NULL");
+    auto activityRow = RowOf(sched, kActivitiesFile);
+    auto barRow = RowOf(sched, kBarsFile);
+    cVLT items(4);
+    for (UInt act : LinesOf(sched)) {
+        const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
+        sched->SRpt_Load_LRBf(activityRow.get(), line, act);
+        ClearFields(activityRow.get(), kActivitiesFile, kActFirstCustomFld, UInt(activities->File_Highest_FldID()));
+        ClearFields(activityRow.get(), kActivitiesFile, kActNotesFld, kActNotesFld);
+        activityRow->enter();
+        const auto list = ItemsOf(db, act, &items);
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (it->first != kItemBar) continue;
+            sched->SRpt_Load_LRBf(barRow.get(), line, it->second);
+            ClearFields(barRow.get(), kBarsFile, kBarFirstCustomFld, UInt(bars->File_Highest_FldID()));
+            barRow->enter();
+        }
+    }
+}
+
+void VPlnDB_Delete_All_ActGraphicItems(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    ZOV::RetainPointer<cSRptLRBf> rows[2];
+    cVLT items(4);
+    for (UInt act : LinesOf(sched)) {
+        const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
+        const auto list = ItemsOf(db, act, &items);
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (it->first != kItemText && it->first != kItemPicture) continue;
+            auto& row = rows[it->first == kItemText ? 0 : 1];
+            if (!row) row = RowOf(sched, it->first);
+            DeleteRow(sched, row.get(), line, it->second);
+        }
+    }
+}
+
+void VPlnDB_Delete_All_ActBars(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kActItemsFld));
+    if (!field) ClearingFails("ItmVisOrdFld is NULL");
+    auto row = RowOf(sched, kBarsFile);
+    cVLT items(4);
+    for (UInt act : LinesOf(sched)) {
+        const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
+        ItemsOf(db, act, &items);
+        for (Long i = items.mNumLines; i >= 1; --i) {
+            if (VLT_UInt(&items, i, 0) != kItemBar) continue;
+            DeleteRow(sched, row.get(), line, VLT_UInt(&items, i, 2));
+            items.Del_Line(i);
+        }
+        field->TableFld_Put_Tbl(act, &items, false);
+    }
+    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) ClearResourceAssignFields(db, rsrc);
+    ResetAssignments(db);
+}
+
+void VPlnDB_Delete_All_ActBarsActual(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
+    auto row = RowOf(sched, kBarsFile);
+    const std::pair<UInt, UInt> copies[] = {{kBarSchedStart, kBarRevStart},     {kBarSchedStartMin, kBarRevStartMin},
+                                            {kBarSchedFinish, kBarRevFinish},   {kBarSchedFinishMin, kBarRevFinishMin},
+                                            {kBarSchedDur, kBarRevDur}};
+    for (UInt bar : RecordsOf(bars)) {
+        row->load(bar);
+        for (const auto& [from, to] : copies) {
+            rValue v;
+            db.DB_Get_Value(kBarsFile, kBarsFile, from, bar, false, v);
+            const std::vector<char> bytes(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
+            bool changed = false;
+            row->setValue(kBarsFile, to, rValue(bytes.data(), 0, Long(bytes.size())), &changed);
+        }
+        row->enter();
+        db.markBarRevised(bar, false);
+    }
+}
+
+void VPlnDB_Delete_All_ActBarsRevised(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
+    auto row = RowOf(sched, kBarsFile);
+    for (UInt bar : RecordsOf(bars)) {
+        row->load(bar);
+        row->setMoment(kBarsFile, kBarActStart, kBarActStartMin, cDateTime::NilMoment);
+        row->setMoment(kBarsFile, kBarActFinish, kBarActFinishMin, cDateTime::NilMoment);
+        row->setDouble(kBarsFile, kBarActDur, NilD);
+        row->setDouble(kBarsFile, kBarPercent, 0);
+        row->enter();
+    }
+}
+
+void VPlnDB_Delete_All_ActLinks(cVPlnDB& db) {
+    SchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
+    for (UInt bar : RecordsOf(bars)) {
+        db.clearSuccessorsTable(bar);
+        db.clearPredecessorsTable(bar);
+    }
+}
+
+void VPlnDB_Delete_All_Resources(cVPlnDB& db) {
+    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is NULL");
+    if (!rsrc->SRpt_RecDisTbl()) ClearingFails("mRsrcSRpt->RecDisTbl is NULL");
+    cFileObj* resources = FileOf(db, kResourcesFile, "ResourceFile is null");
+    if (!resources->File_RecIDs()) ClearingFails("ResourceFile->RecSrv is null");
+    if (cFileObj* bars = db.DB_File(kBarsFile)) {
+        if (auto* sched = dynamic_cast<cSchedSRpt*>(db.DB_Rpt(1))) {
+            auto row = RowOf(sched, kBarsFile);
+            for (UInt bar : RecordsOf(bars)) {
+                row->load(bar);
+                ClearFields(row.get(), kBarsFile, kBarFirstAssignFld, kBarLastAssignFld);
+                row->enter();
+            }
+        }
+    }
+    for (UInt id : RecordsOf(resources)) {
+        Long calendar = 0;
+        db.getResourceWorkCalendarId(Long(id), calendar);
+        if (calendar > 0) db.getWorkCalendarDB()->deleteWorkCalendar(calendar);
+    }
+    FileOf(db, kResourcesFile, "DB_File(FID_Resources) is NULL")->File_Clear_All_Records();
+    ResetAssignments(db);
+    rsrc->SRpt_RecDisTbl()->Set_NumLines(0);
+    if (rsrc->SRpt_MstrRecDisTbl()) rsrc->SRpt_MstrRecDisTbl()->Set_NumLines(0);
+    RestartUniqueIDs(db, kResourcesFile, kRsrcUniqueID, "DB_Fld(FID_Resources, FldID_ResID) is NULL");
+}
+
+void VPlnDB_Delete_All_RsrcCustomColData(cVPlnDB& db) {
+    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is NULL");
+    if (!rsrc->SRpt_RecDisTbl()) ClearingFails("mRsrcSRpt->RecDisTbl is NULL");
+    cFileObj* resources = FileOf(db, kResourcesFile, "ResourceFile is NULL");
+    auto row = RowOf(rsrc, kResourcesFile);
+    for (UInt id : LinesOf(rsrc)) {
+        rsrc->SRpt_Load_LRBf(row.get(), rsrc->SRpt_RecDisTbl_RecLNum(id), id);
+        ClearFields(row.get(), kResourcesFile, kRsrcFirstCustomFld, UInt(resources->File_Highest_FldID()));
+        row->enter();
+    }
+}
+
+void VPlnDB_Delete_All_Ranges(cVPlnDB& db) {
+    cZOVRangeMgr* ranges = db.getRangeMgr();
+    if (!ranges) ClearingFails("mRangeMgr is null");
+    for (Long position = ranges->ZOVRangeMgr_NumRanges(); position >= 1; --position)
+        ranges->ZOVRangeMgr_DeleteRange(position);
+}
+
+void VPlnDB_Delete_All_QwikSteps(cVPlnDB& db) {
+    IMacroClearHost* host = gMacroClearHost;
+    if (!host) return;
+    if (!host->MacroMgr_ClearMacros(&db)) ClearingFails("MacroMgr is null");
+}
+
+void VPlnDB_Set_CurrentLayouts_Master(cVPlnDB& db) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
+    if (!sched->VPlnSRpt_LayoutTbl()) ClearingFails("mSchedSRpt->mLayoutTbl is null");
+    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is null");
+    if (!rsrc->VPlnSRpt_LayoutTbl()) ClearingFails("mRsrcSRpt->mLayoutTbl is null");
+}
+
+void DB_Clear_All_Values(cVPlnDB& db, bool keepViews) {
+    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
+    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is null");
+    if (keepViews)
+        if (ConsolidationManager* consolidation = db.getConsolidationManager()) consolidation->clear();
+    VPlnDB_Delete_All_Activities(db);
+    VPlnDB_Delete_All_Resources(db);
+    if (!keepViews) {
+        for (Int view : {Int(0), Int(2)}) {
+            VPlnDB_Delete_All_Custom_Layouts(db, view);
+            VPlnDB_Delete_All_Searches(db, view);
+            VPlnDB_Delete_All_Sorts(db, view);
+            VPlnDB_Delete_All_PgE_Items(db, view);
+            VPlnDB_Delete_All_HeaderFooter(db, view);
+            if (view == 0) VPlnDB_Delete_All_SummaryGraphs(db, view);
+        }
+        VPlnDB_Delete_All_Ranges(db);
+        VPlnDB_Delete_All_QwikSteps(db);
+    } else {
+        VPlnDB_Set_CurrentLayouts_Master(db);
+    }
+    cIOT* textLeaders = db.VPlnDB_TxtBlkLeaderIndex();
+    if (!textLeaders) ClearingFails("TxtBlkLinkIndxTbl is null");
+    textLeaders->Disp_Lines();
+    cIOT* pictLeaders = db.VPlnDB_PictBlkLeaderIndex();
+    if (!pictLeaders) ClearingFails("PictBlkLinkIndxTbl is null");
+    pictLeaders->Disp_Lines();
+    sched->Rpt_Clear();
+    rsrc->Rpt_Clear();
+
+    if (cDocProperties* props = db.getDocProperties()) {
+        rMoment due = cDateTime::DateTime_Cur_Moment();
+        due.day += 90;
+        due.minute = 1440;
+        if (cWrkCal* calendar = db.getProjectWorkCalendar(kThisFileGUID)) calendar->snapDateBackward(due);
+        if (!due.isEmpty()) props->mDueDate = cDateTime::DateTime_time_t_From_DayNum_MinNum(due.day, due.minute);
+    }
+}
