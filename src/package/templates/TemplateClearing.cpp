@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "core/date/cDateTime.h"
-#include "core/mem/cHdl.h"
 #include "core/except/cZOVException.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
+#include "core/server/cIDSrv.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/table/cVLT.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
+#include "database/field/cTableFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
@@ -22,9 +25,6 @@
 #include "package/builtin/BuiltInViews.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
-#include "database/buffer/cLRBf.h"
-#include "core/server/cIDSrv.h"
-#include "database/field/cTableFld.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -37,7 +37,8 @@ IMacroClearHost* gMacroClearHost = nullptr;
 // Bar fields.
 constexpr UInt kBarSchedStart = 1, kBarSchedStartMin = 2, kBarSchedFinish = 3, kBarSchedFinishMin = 4;
 constexpr UInt kBarSchedDur = 5;
-constexpr UInt kBarRevStart = 6, kBarRevStartMin = 7, kBarRevFinish = 8, kBarRevFinishMin = 9, kBarRevDur = 10;
+constexpr UInt kBarRevStart = 6, kBarRevStartMin = 7, kBarRevFinish = 8, kBarRevFinishMin = 9,
+               kBarRevDur = 10;
 constexpr UInt kBarActStart = 11, kBarActStartMin = 12, kBarActFinish = 13, kBarActFinishMin = 14;
 constexpr UInt kBarActDur = 15, kBarPercent = 16, kBarUniqueID = 17;
 constexpr UInt kBarFirstAssignFld = 21, kBarLastAssignFld = 23;
@@ -47,7 +48,9 @@ constexpr UInt kRsrcUniqueID = 1, kRsrcFirstAssignFld = 7, kRsrcLastAssignFld = 
 // Item types of an activity's visual-order table.
 constexpr UInt kItemBar = 1, kItemText = 2, kItemPicture = 3;
 
-[[noreturn]] void ClearingFails(const char* message) { throw VADIZ::cZOVException(message, "cVPlnDB_Template", 0); }
+[[noreturn]] void ClearingFails(const char* message) {
+    throw VADIZ::cZOVException(message, "cVPlnDB_Template", 0);
+}
 
 cSchedSRpt* SchedOf(cVPlnDB& db, const char* message) {
     auto* s = dynamic_cast<cSchedSRpt*>(db.DB_Rpt(1));
@@ -85,7 +88,8 @@ std::vector<UInt> RecordsOf(cFileObj* file) {
 
 std::vector<UInt> LinesOf(cSRpt* view) {
     std::vector<UInt> ids;
-    for (Long line = 1; line <= view->SRpt_RecDisTbl_NumLines(); ++line) ids.push_back(view->SRpt_RecDisTbl_RecID(line));
+    for (Long line = 1; line <= view->SRpt_RecDisTbl_NumLines(); ++line)
+        ids.push_back(view->SRpt_RecDisTbl_RecID(line));
     return ids;
 }
 
@@ -107,7 +111,8 @@ std::vector<std::pair<UInt, UInt>> ItemsOf(cVPlnDB& db, UInt activity, cVLT* tab
     table->Set_NumLines(0);
     field->TableFld_Load_Tbl(activity, table);
     std::vector<std::pair<UInt, UInt>> items;
-    for (Long i = 1; i <= table->mNumLines; ++i) items.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
+    for (Long i = 1; i <= table->mNumLines; ++i)
+        items.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
     return items;
 }
 
@@ -184,7 +189,8 @@ void VPlnDB_Delete_All_Searches(cVPlnDB& db, Int view) {
     cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
     if (!vm) return;
     cVPlnFilterTbl* filters = vm->VPlnSRpt_FilterTbl();
-    if (!filters) ClearingFails(view == 0 ? "mSchedSRpt->mFilterTbl is null" : "mRsrcSRpt->mFilterTbl is null");
+    if (!filters)
+        ClearingFails(view == 0 ? "mSchedSRpt->mFilterTbl is null" : "mRsrcSRpt->mFilterTbl is null");
     filters->VPlnFilterTbl_Delete_All_Filters();
 }
 
@@ -197,7 +203,8 @@ void VPlnDB_Delete_All_Sorts(cVPlnDB& db, Int view) {
 }
 
 void VPlnDB_Delete_All_HeaderFooter(cVPlnDB& db, Int view) {
-    if (cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null")) vm->SRpt_Delete_HeaderFooter();
+    if (cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null"))
+        vm->SRpt_Delete_HeaderFooter();
 }
 
 void VPlnDB_Delete_All_PgE_Items(cVPlnDB& db, Int view) {
@@ -240,7 +247,8 @@ void VPlnDB_Delete_All_Activities(cVPlnDB& db) {
     cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
     if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
     FileOf(db, kTextBlocksFile, "TxtFile is null");
-    if (!FileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs()) ClearingFails("ActivityFile->RecSrv is null");
+    if (!FileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs())
+        ClearingFails("ActivityFile->RecSrv is null");
     if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) ClearResourceAssignFields(db, rsrc);
     ResetAssignments(db);
     FileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
@@ -263,7 +271,8 @@ void VPlnDB_Delete_All_ActCustomColData(cVPlnDB& db) {
     for (UInt act : LinesOf(sched)) {
         const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
         sched->SRpt_Load_LRBf(activityRow.get(), line, act);
-        ClearFields(activityRow.get(), kActivitiesFile, kActFirstCustomFld, UInt(activities->File_Highest_FldID()));
+        ClearFields(activityRow.get(), kActivitiesFile, kActFirstCustomFld,
+                    UInt(activities->File_Highest_FldID()));
         ClearFields(activityRow.get(), kActivitiesFile, kActNotesFld, kActNotesFld);
         activityRow->enter();
         const auto list = ItemsOf(db, act, &items);
@@ -318,8 +327,10 @@ void VPlnDB_Delete_All_ActBarsActual(cVPlnDB& db) {
     cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
     cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
     auto row = RowOf(sched, kBarsFile);
-    const std::pair<UInt, UInt> copies[] = {{kBarSchedStart, kBarRevStart},     {kBarSchedStartMin, kBarRevStartMin},
-                                            {kBarSchedFinish, kBarRevFinish},   {kBarSchedFinishMin, kBarRevFinishMin},
+    const std::pair<UInt, UInt> copies[] = {{kBarSchedStart, kBarRevStart},
+                                            {kBarSchedStartMin, kBarRevStartMin},
+                                            {kBarSchedFinish, kBarRevFinish},
+                                            {kBarSchedFinishMin, kBarRevFinishMin},
                                             {kBarSchedDur, kBarRevDur}};
     for (UInt bar : RecordsOf(bars)) {
         row->load(bar);
@@ -452,6 +463,7 @@ void DB_Clear_All_Values(cVPlnDB& db, bool keepViews) {
         due.day += 90;
         due.minute = 1440;
         if (cWrkCal* calendar = db.getProjectWorkCalendar(kThisFileGUID)) calendar->snapDateBackward(due);
-        if (!due.isEmpty()) props->mDueDate = cDateTime::DateTime_time_t_From_DayNum_MinNum(due.day, due.minute);
+        if (!due.isEmpty())
+            props->mDueDate = cDateTime::DateTime_time_t_From_DayNum_MinNum(due.day, due.minute);
     }
 }
