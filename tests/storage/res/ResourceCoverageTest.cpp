@@ -58,7 +58,7 @@ const Need kNeeds[] = {
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
-    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {57, 57}, {71, 71}}},
+    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {43, 45}, {57, 57}, {71, 71}}},
     // The Undo and Redo titles of the Edit menu over a text field.
     {502, VADIZ::cDialogStrings::kStrings, {{14, 27}}},
     // The family of a report's default font.
@@ -90,7 +90,7 @@ const Need kNeeds[] = {
     {652, VADIZ::cDialogStrings::kStrings, {{1, 6}, {9, 19}}},
     {653, VADIZ::cDialogStrings::kStrings, {{1, 21}}},
     {654, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
-    {655, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
+    {655, VADIZ::cDialogStrings::kStrings, {{1, 11}}},
     {656, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
     {662,
      VADIZ::cDialogStrings::kStrings,
@@ -175,7 +175,7 @@ const Need kNeeds[] = {
 };
 
 // The indexed-string lists the code reads, with the items it needs.
-const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}};
+const std::pair<Int, Range> kListNeeds[] = {{132, {1, 6}}, {2050, {1, 1}}};
 
 // Reads whose collection is not written at the call: where the collection comes from.
 const std::pair<const char*, const char*> kIndirect[] = {
