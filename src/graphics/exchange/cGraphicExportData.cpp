@@ -8,9 +8,9 @@
 namespace {
 
 // The picture-export file kind of the save dialog and its codes.
-constexpr Int kPictureExportKind = 27;
-constexpr ULong kPictureCreator = 0x6F676C65;  // 'ogle'
-constexpr ULong kPictureType = 0x50494354;     // 'PICT'
+constexpr Int kExportDataFileKind = 27;
+constexpr ULong kExportDataCreator = 0x6F676C65;  // 'ogle'
+constexpr ULong kExportDataType = 0x50494354;     // 'PICT'
 
 }  // namespace
 
@@ -65,7 +65,7 @@ bool cGraphicExportData::Build_FileInfo() {
     name.Str_Get_From_XML_StringCollection(508, 8, cStr::kXMLStrings);
     if (name.Str_Length() == 0) name.Str_Cpy("untitled");
     cFileInfo* chosen =
-        cFilePkg::FilePkg_SFPUT_FileInfo(kPictureExportKind, kPictureCreator, kPictureType, &name);
+        cFilePkg::FilePkg_SFPUT_FileInfo(kExportDataFileKind, kExportDataCreator, kExportDataType, &name);
     if (!chosen) return false;
     DISP_Obj(mFile);
     mFile = chosen;

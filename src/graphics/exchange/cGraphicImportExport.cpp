@@ -38,7 +38,7 @@ namespace {
 IPictureExchangeHost* gPictureExchangeHost = nullptr;
 
 // The open dialog's kind of picture files.
-constexpr Int kPictureFileKind = 6;
+constexpr Int kExchangePictureFileKind = 6;
 
 void ExchangeAlert(Long item) { PromptHost().SHOW_OK_ALERT(0, cGraphicImportExport::kAlertCollection, item); }
 
@@ -80,7 +80,7 @@ bool WriteExportFile(const std::string& path, const char* bytes, Long size) {
     return !ec;
 }
 
-bool IsBitmapFormat(Int format) {
+bool IsExchangeBitmapFormat(Int format) {
     return format == cGraphicExportData::kFormatJPEG || format == cGraphicExportData::kFormatPNG;
 }
 
@@ -97,7 +97,7 @@ std::optional<std::vector<char>> ReadExchangeFile(const std::string& path) {
     return bytes;
 }
 
-std::string LowerExtension(const std::string& path) {
+std::string ExchangeLowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext;
@@ -175,7 +175,7 @@ cImage* cGraphicImportExport::exportToImageObject() {
     const cFontMap* fontMap = mPreview ? mPreview->fontMap() : mEditor ? mEditor->fontMap() : nullptr;
     const Int format = mData ? mData->format() : cGraphicExportData::kFormatPDF;
     std::unique_ptr<OffscreenDrawingContext> ctx;
-    if (IsBitmapFormat(format))
+    if (IsExchangeBitmapFormat(format))
         ctx = std::make_unique<BitmapQuartzDrawingContext>(Rectangle::emptyRectangle, fontMap);
     else
         ctx = std::make_unique<PDFDrawingContext>(Rectangle::emptyRectangle, fontMap);
@@ -355,7 +355,7 @@ bool cGraphicImportExport::importFileUsingQuartz(cFileInfo* file, char** data, L
     const std::string path = ExchangeFilePath(file);
     std::optional<std::vector<char>> contents = ReadExchangeFile(path);
     const bool pdfMagic = contents && contents->size() >= 5 && std::string(contents->data(), 5) == "%PDF-";
-    if (!contents || (!pdfMagic && LowerExtension(path) != ".pdf")) return false;
+    if (!contents || (!pdfMagic && ExchangeLowerExtension(path) != ".pdf")) return false;
     if (contents->empty() || contents->size() > size_t(MaxL)) return false;
     RetainPointer<cPDFImage> pdf = RetainPointer<cPDFImage>::Adopt(
         new cPDFImage(reinterpret_cast<const unsigned char*>(contents->data()), Long(contents->size())));
@@ -396,7 +396,8 @@ bool cGraphicImportExport::Import_File_QuickTime(cFileInfo* file, char** data, L
     gint width = 0, height = 0;
     GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
     if (!format) {
-        W_Bug(cStr(("Import_File_QuickTime - No Good importer for type " + LowerExtension(path)).c_str()));
+        W_Bug(cStr(
+            ("Import_File_QuickTime - No Good importer for type " + ExchangeLowerExtension(path)).c_str()));
         if (showAlert) ExchangeAlert(kAlertUnreadable);
         return false;
     }
@@ -439,7 +440,7 @@ bool cGraphicImportExport::ReadPictureFile(cFileInfo* file, bool showAlert, char
 
 bool cGraphicImportExport::Import_File(cFileInfo* file) {
     if (!file)
-        file = cFilePkg::FilePkg_SFGET_FileInfo(kPictureFileKind, false, false);
+        file = cFilePkg::FilePkg_SFGET_FileInfo(kExchangePictureFileKind, false, false);
     else
         file->retain();
     if (!file) return false;
@@ -471,7 +472,7 @@ void cGraphicImportExport::Import_Scrap(IPasteboard* pasteboard) {
 
 cLegacyImage* cGraphicImportExport::ImportFileIntoImageObject(cFileInfo* file, bool showAlert) {
     if (!file)
-        file = cFilePkg::FilePkg_SFGET_FileInfo(kPictureFileKind, false, false);
+        file = cFilePkg::FilePkg_SFGET_FileInfo(kExchangePictureFileKind, false, false);
     else
         file->retain();
     if (!file) return nullptr;

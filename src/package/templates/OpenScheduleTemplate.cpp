@@ -14,7 +14,7 @@
 
 namespace {
 
-using Opt = cTemplateOptions;
+using TplOpt = cTemplateOptions;
 
 [[noreturn]] void TemplateFails(const char* message) {
     throw VADIZ::cZOVException(message, "OPEN_SCHEDULE_TEMPLATE", 0);
@@ -31,47 +31,47 @@ cSchedSRpt* CheckTemplateDocument(cVPlnDB* db) {
 
 bool ApplyTemplateOptions(cVPlnDB* db, cSchedSRpt* sched, const cTemplateOptions& o) {
     sched->SchedSRpt_ExpandAll(false, MaxI);
-    if (o.IsSet(Opt::KeepAll)) return true;
-    if (o.IsSet(Opt::ResetAll)) {
+    if (o.IsSet(TplOpt::KeepAll)) return true;
+    if (o.IsSet(TplOpt::ResetAll)) {
         DB_Clear_All_Values(*db, false);
         sched->SRpt_Regenerate_Summaries(false);
         return true;
     }
     sched->SRpt_Disp_MstrRecDisTbl();
-    if (o.IsSet(Opt::DeleteScheduleLayouts)) VPlnDB_Delete_All_Custom_Layouts(*db, 0);
-    if (o.IsSet(Opt::DeleteScheduleFilters)) VPlnDB_Delete_All_Searches(*db, 0);
-    if (o.IsSet(Opt::DeleteScheduleSorts)) VPlnDB_Delete_All_Sorts(*db, 0);
-    if (o.IsSet(Opt::ResetScheduleHeaderFooter)) VPlnDB_Delete_All_HeaderFooter(*db, 0);
-    if (o.IsSet(Opt::DeleteSchedulePageItems)) VPlnDB_Delete_All_PgE_Items(*db, 0);
-    if (o.IsSet(Opt::DeleteSummaryGraphs)) VPlnDB_Delete_All_SummaryGraphs(*db, 0);
-    if (o.IsSet(Opt::DeleteActivities)) {
+    if (o.IsSet(TplOpt::DeleteScheduleLayouts)) VPlnDB_Delete_All_Custom_Layouts(*db, 0);
+    if (o.IsSet(TplOpt::DeleteScheduleFilters)) VPlnDB_Delete_All_Searches(*db, 0);
+    if (o.IsSet(TplOpt::DeleteScheduleSorts)) VPlnDB_Delete_All_Sorts(*db, 0);
+    if (o.IsSet(TplOpt::ResetScheduleHeaderFooter)) VPlnDB_Delete_All_HeaderFooter(*db, 0);
+    if (o.IsSet(TplOpt::DeleteSchedulePageItems)) VPlnDB_Delete_All_PgE_Items(*db, 0);
+    if (o.IsSet(TplOpt::DeleteSummaryGraphs)) VPlnDB_Delete_All_SummaryGraphs(*db, 0);
+    if (o.IsSet(TplOpt::DeleteActivities)) {
         VPlnDB_Delete_All_Activities(*db);
     } else {
-        if (o.IsSet(Opt::DeleteActivityCustomData)) VPlnDB_Delete_All_ActCustomColData(*db);
-        if (o.IsSet(Opt::DeleteGraphicItems)) VPlnDB_Delete_All_ActGraphicItems(*db);
-        if (o.IsSet(Opt::DeleteBars)) {
+        if (o.IsSet(TplOpt::DeleteActivityCustomData)) VPlnDB_Delete_All_ActCustomColData(*db);
+        if (o.IsSet(TplOpt::DeleteGraphicItems)) VPlnDB_Delete_All_ActGraphicItems(*db);
+        if (o.IsSet(TplOpt::DeleteBars)) {
             VPlnDB_Delete_All_ActBars(*db);
         } else {
             // Each of these two runs the operation that bears the other's name: resetting the
             // revised bars is the "actual" one, clearing progress the "revised" one.
-            if (o.IsSet(Opt::ResetRevisedBars)) VPlnDB_Delete_All_ActBarsActual(*db);
-            if (o.IsSet(Opt::ClearActualProgress)) VPlnDB_Delete_All_ActBarsRevised(*db);
-            if (o.IsSet(Opt::DeleteLinks)) VPlnDB_Delete_All_ActLinks(*db);
+            if (o.IsSet(TplOpt::ResetRevisedBars)) VPlnDB_Delete_All_ActBarsActual(*db);
+            if (o.IsSet(TplOpt::ClearActualProgress)) VPlnDB_Delete_All_ActBarsRevised(*db);
+            if (o.IsSet(TplOpt::DeleteLinks)) VPlnDB_Delete_All_ActLinks(*db);
         }
     }
-    if (o.IsSet(Opt::ResetCalendarHeaderFooter))
+    if (o.IsSet(TplOpt::ResetCalendarHeaderFooter))
         if (cCalViewProp* calendar = sched->VPlnSRpt_CalViewProp()) calendar->VPlnCalViewHeadFooterDelete();
-    if (o.IsSet(Opt::DeleteResourceLayouts)) VPlnDB_Delete_All_Custom_Layouts(*db, 2);
-    if (o.IsSet(Opt::DeleteResourceFilters)) VPlnDB_Delete_All_Searches(*db, 2);
-    if (o.IsSet(Opt::DeleteResourceSorts)) VPlnDB_Delete_All_Sorts(*db, 2);
-    if (o.IsSet(Opt::ResetResourceHeaderFooter)) VPlnDB_Delete_All_HeaderFooter(*db, 2);
-    if (o.IsSet(Opt::DeleteResourcePageItems)) VPlnDB_Delete_All_PgE_Items(*db, 2);
-    if (o.IsSet(Opt::DeleteResources))
+    if (o.IsSet(TplOpt::DeleteResourceLayouts)) VPlnDB_Delete_All_Custom_Layouts(*db, 2);
+    if (o.IsSet(TplOpt::DeleteResourceFilters)) VPlnDB_Delete_All_Searches(*db, 2);
+    if (o.IsSet(TplOpt::DeleteResourceSorts)) VPlnDB_Delete_All_Sorts(*db, 2);
+    if (o.IsSet(TplOpt::ResetResourceHeaderFooter)) VPlnDB_Delete_All_HeaderFooter(*db, 2);
+    if (o.IsSet(TplOpt::DeleteResourcePageItems)) VPlnDB_Delete_All_PgE_Items(*db, 2);
+    if (o.IsSet(TplOpt::DeleteResources))
         VPlnDB_Delete_All_Resources(*db);
-    else if (o.IsSet(Opt::DeleteResourceCustomData))
+    else if (o.IsSet(TplOpt::DeleteResourceCustomData))
         VPlnDB_Delete_All_RsrcCustomColData(*db);
-    if (o.IsSet(Opt::DeleteRanges)) VPlnDB_Delete_All_Ranges(*db);
-    if (o.IsSet(Opt::DeleteQwikSteps)) VPlnDB_Delete_All_QwikSteps(*db);
+    if (o.IsSet(TplOpt::DeleteRanges)) VPlnDB_Delete_All_Ranges(*db);
+    if (o.IsSet(TplOpt::DeleteQwikSteps)) VPlnDB_Delete_All_QwikSteps(*db);
 
     sched->calculateSchedule();
     sched->calculateSummaryBars(false);
@@ -90,7 +90,7 @@ bool OPEN_SCHEDULE_TEMPLATE(cVPlnDB* db, const cTemplateOptions& options) {
 bool OPEN_SCHEDULE_TEMPLATE(cVPlnDB* db, bool ask) {
     cSchedSRpt* sched = CheckTemplateDocument(db);
     cTemplateOptions options;
-    options.Set(Opt::KeepAll, true);
+    options.Set(TplOpt::KeepAll, true);
     if (ask) {
         ITemplateOptionsHost* dialog = TemplateOptionsHost_Get();
         if (!dialog || !dialog->OpenTemplateOptions_Show(options)) {

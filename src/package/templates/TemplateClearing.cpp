@@ -35,49 +35,51 @@ namespace {
 IMacroClearHost* gMacroClearHost = nullptr;
 
 // Bar fields.
-constexpr UInt kBarSchedStart = 1, kBarSchedStartMin = 2, kBarSchedFinish = 3, kBarSchedFinishMin = 4;
-constexpr UInt kBarSchedDur = 5;
-constexpr UInt kBarRevStart = 6, kBarRevStartMin = 7, kBarRevFinish = 8, kBarRevFinishMin = 9,
-               kBarRevDur = 10;
-constexpr UInt kBarActStart = 11, kBarActStartMin = 12, kBarActFinish = 13, kBarActFinishMin = 14;
-constexpr UInt kBarActDur = 15, kBarPercent = 16, kBarUniqueID = 17;
-constexpr UInt kBarFirstAssignFld = 21, kBarLastAssignFld = 23;
-constexpr UInt kBarFirstCustomFld = 66;
-constexpr UInt kActNotesFld = 9, kActFirstCustomFld = 20, kActItemsFld = 4;
-constexpr UInt kRsrcUniqueID = 1, kRsrcFirstAssignFld = 7, kRsrcLastAssignFld = 8, kRsrcFirstCustomFld = 175;
+constexpr UInt kTplBarSchedStart = 1, kTplBarSchedStartMin = 2, kTplBarSchedFinish = 3,
+               kTplBarSchedFinishMin = 4;
+constexpr UInt kTplBarSchedDur = 5;
+constexpr UInt kTplBarRevStart = 6, kTplBarRevStartMin = 7, kTplBarRevFinish = 8, kTplBarRevFinishMin = 9,
+               kTplBarRevDur = 10;
+constexpr UInt kTplBarActStart = 11, kTplBarActStartMin = 12, kTplBarActFinish = 13, kTplBarActFinishMin = 14;
+constexpr UInt kTplBarActDur = 15, kTplBarPercent = 16, kTplBarUniqueID = 17;
+constexpr UInt kTplBarFirstAssignFld = 21, kTplBarLastAssignFld = 23;
+constexpr UInt kTplBarFirstCustomFld = 66;
+constexpr UInt kTplActNotesFld = 9, kTplActFirstCustomFld = 20, kTplActItemsFld = 4;
+constexpr UInt kTplRsrcUniqueID = 1, kTplRsrcFirstAssignFld = 7, kTplRsrcLastAssignFld = 8,
+               kTplRsrcFirstCustomFld = 175;
 // Item types of an activity's visual-order table.
-constexpr UInt kItemBar = 1, kItemText = 2, kItemPicture = 3;
+constexpr UInt kTplItemBar = 1, kTplItemText = 2, kTplItemPicture = 3;
 
-[[noreturn]] void ClearingFails(const char* message) {
+[[noreturn]] void TplClearingFails(const char* message) {
     throw VADIZ::cZOVException(message, "cVPlnDB_Template", 0);
 }
 
-cSchedSRpt* SchedOf(cVPlnDB& db, const char* message) {
+cSchedSRpt* TplSchedOf(cVPlnDB& db, const char* message) {
     auto* s = dynamic_cast<cSchedSRpt*>(db.DB_Rpt(1));
-    if (!s) ClearingFails(message);
+    if (!s) TplClearingFails(message);
     return s;
 }
 
-cRsrcSRpt* RsrcOf(cVPlnDB& db, const char* message) {
+cRsrcSRpt* TplRsrcOf(cVPlnDB& db, const char* message) {
     auto* r = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2));
-    if (!r) ClearingFails(message);
+    if (!r) TplClearingFails(message);
     return r;
 }
 
-cVPlnSRpt* ViewOf(cVPlnDB& db, Int view, const char* schedMessage, const char* rsrcMessage) {
-    if (view == 0) return SchedOf(db, schedMessage);
-    if (view == 2) return RsrcOf(db, rsrcMessage);
+cVPlnSRpt* TplViewOf(cVPlnDB& db, Int view, const char* schedMessage, const char* rsrcMessage) {
+    if (view == 0) return TplSchedOf(db, schedMessage);
+    if (view == 2) return TplRsrcOf(db, rsrcMessage);
     return nullptr;
 }
 
-cFileObj* FileOf(cVPlnDB& db, UInt file, const char* message) {
+cFileObj* TplFileOf(cVPlnDB& db, UInt file, const char* message) {
     cFileObj* f = db.DB_File(file);
-    if (!f) ClearingFails(message);
+    if (!f) TplClearingFails(message);
     return f;
 }
 
 // Every record id in use in the file, from 1 to the highest handed out.
-std::vector<UInt> RecordsOf(cFileObj* file) {
+std::vector<UInt> TplRecordsOf(cFileObj* file) {
     std::vector<UInt> ids;
     cIDSrv* server = file ? file->File_RecIDs() : nullptr;
     if (!server) return ids;
@@ -86,28 +88,28 @@ std::vector<UInt> RecordsOf(cFileObj* file) {
     return ids;
 }
 
-std::vector<UInt> LinesOf(cSRpt* view) {
+std::vector<UInt> TplLinesOf(cSRpt* view) {
     std::vector<UInt> ids;
     for (Long line = 1; line <= view->SRpt_RecDisTbl_NumLines(); ++line)
         ids.push_back(view->SRpt_RecDisTbl_RecID(line));
     return ids;
 }
 
-ZOV::RetainPointer<cSRptLRBf> RowOf(cSRpt* view, UInt file) {
+ZOV::RetainPointer<cSRptLRBf> TplRowOf(cSRpt* view, UInt file) {
     auto row = ZOV::RetainPointer<cSRptLRBf>::Adopt(view->SRpt_Build_LRBf(file));
-    if (!row) ClearingFails("lrbf is NULL");
+    if (!row) TplClearingFails("lrbf is NULL");
     return row;
 }
 
-void ClearFields(cLRBf* row, UInt file, UInt first, UInt last) {
+void TplClearFields(cLRBf* row, UInt file, UInt first, UInt last) {
     bool changed = false;
     for (UInt f = first; f <= last && f >= first; ++f) row->setValue(file, f, rValue(), &changed);
 }
 
 // The activity's items in visual order, (type, record id) per line.
-std::vector<std::pair<UInt, UInt>> ItemsOf(cVPlnDB& db, UInt activity, cVLT* table) {
-    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kActItemsFld));
-    if (!field) ClearingFails("ItmVisOrdFld is NULL");
+std::vector<std::pair<UInt, UInt>> TplItemsOf(cVPlnDB& db, UInt activity, cVLT* table) {
+    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kTplActItemsFld));
+    if (!field) TplClearingFails("ItmVisOrdFld is NULL");
     table->Set_NumLines(0);
     field->TableFld_Load_Tbl(activity, table);
     std::vector<std::pair<UInt, UInt>> items;
@@ -118,7 +120,7 @@ std::vector<std::pair<UInt, UInt>> ItemsOf(cVPlnDB& db, UInt activity, cVLT* tab
 
 // A new, empty assignment store in place of the document's (read from an empty one's stored
 // form, so that every table the old one held is let go).
-void ResetAssignments(cVPlnDB& db) {
+void TplResetAssignments(cVPlnDB& db) {
     cAssignDB* store = db.getAssignDB();
     if (!store) return;
     auto empty = ZOV::RetainPointer<cAssignDB>::Adopt(new cAssignDB(&db));
@@ -133,23 +135,23 @@ void ResetAssignments(cVPlnDB& db) {
     store->setDocument(&db);
 }
 
-void ClearResourceAssignFields(cVPlnDB& db, cRsrcSRpt* rsrc) {
-    auto row = RowOf(rsrc, kResourcesFile);
-    for (UInt id : LinesOf(rsrc)) {
+void TplClearResourceAssignFields(cVPlnDB& db, cRsrcSRpt* rsrc) {
+    auto row = TplRowOf(rsrc, kResourcesFile);
+    for (UInt id : TplLinesOf(rsrc)) {
         rsrc->SRpt_Load_LRBf(row.get(), rsrc->SRpt_RecDisTbl_RecLNum(id), id);
-        ClearFields(row.get(), kResourcesFile, kRsrcFirstAssignFld, kRsrcLastAssignFld);
+        TplClearFields(row.get(), kResourcesFile, kTplRsrcFirstAssignFld, kTplRsrcLastAssignFld);
         row->enter();
     }
     (void)db;
 }
 
-void RestartUniqueIDs(cVPlnDB& db, UInt file, UInt field, const char* message) {
+void TplRestartUniqueIDs(cVPlnDB& db, UInt file, UInt field, const char* message) {
     auto* unique = dynamic_cast<cUniqueIDFld*>(db.DB_Fld(file, field));
-    if (!unique) ClearingFails(message);
+    if (!unique) TplClearingFails(message);
     unique->UniqueIDFld_Init_DflVal();
 }
 
-void DeleteRow(cSRpt* view, cSRptLRBf* row, Long line, UInt id) {
+void TplDeleteRow(cSRpt* view, cSRptLRBf* row, Long line, UInt id) {
     view->SRpt_Load_LRBf(row, line, id);
     row->deleteRecord();
     row->enter();
@@ -163,13 +165,13 @@ IMacroClearHost* MacroClearHost_Get() { return gMacroClearHost; }
 void VPlnDB_Delete_All_Custom_Layouts(cVPlnDB& db, Int view) {
     cVPlnLayoutTbl* table = nullptr;
     if (view == 0) {
-        table = SchedOf(db, "mSchedSRpt is null")->VPlnSRpt_LayoutTbl();
-        if (!table) ClearingFails("mSchedSRpt->mLayoutTbl is null");
+        table = TplSchedOf(db, "mSchedSRpt is null")->VPlnSRpt_LayoutTbl();
+        if (!table) TplClearingFails("mSchedSRpt->mLayoutTbl is null");
     } else if (view == 2) {
-        table = RsrcOf(db, "mRsrcSRpt is null")->VPlnSRpt_LayoutTbl();
-        if (!table) ClearingFails("mRsrcSRpt->mLayoutTbl is null");
+        table = TplRsrcOf(db, "mRsrcSRpt is null")->VPlnSRpt_LayoutTbl();
+        if (!table) TplClearingFails("mRsrcSRpt->mLayoutTbl is null");
     } else {
-        ClearingFails("layoutTbl is null");
+        TplClearingFails("layoutTbl is null");
     }
     bool had = false;
     for (Long id = table->mNumLines; id >= 1; --id) {
@@ -186,30 +188,30 @@ void VPlnDB_Delete_All_Custom_Layouts(cVPlnDB& db, Int view) {
 }
 
 void VPlnDB_Delete_All_Searches(cVPlnDB& db, Int view) {
-    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    cVPlnSRpt* vm = TplViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
     if (!vm) return;
     cVPlnFilterTbl* filters = vm->VPlnSRpt_FilterTbl();
     if (!filters)
-        ClearingFails(view == 0 ? "mSchedSRpt->mFilterTbl is null" : "mRsrcSRpt->mFilterTbl is null");
+        TplClearingFails(view == 0 ? "mSchedSRpt->mFilterTbl is null" : "mRsrcSRpt->mFilterTbl is null");
     filters->VPlnFilterTbl_Delete_All_Filters();
 }
 
 void VPlnDB_Delete_All_Sorts(cVPlnDB& db, Int view) {
-    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    cVPlnSRpt* vm = TplViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
     if (!vm) return;
     cVPlnSortTbl* sorts = vm->VPlnSRpt_SortTbl();
-    if (!sorts) ClearingFails(view == 0 ? "mSchedSRpt->mSortTbl is null" : "mRsrcSRpt->mSortTbl is null");
+    if (!sorts) TplClearingFails(view == 0 ? "mSchedSRpt->mSortTbl is null" : "mRsrcSRpt->mSortTbl is null");
     sorts->VPlnSortTbl_Delete_All_Sorts();
 }
 
 void VPlnDB_Delete_All_HeaderFooter(cVPlnDB& db, Int view) {
-    if (cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null"))
+    if (cVPlnSRpt* vm = TplViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null"))
         vm->SRpt_Delete_HeaderFooter();
 }
 
 void VPlnDB_Delete_All_PgE_Items(cVPlnDB& db, Int view) {
-    cVPlnSRpt* vm = ViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
-    if (!vm) ClearingFails("srpt is null");
+    cVPlnSRpt* vm = TplViewOf(db, view, "mSchedSRpt is null", "mRsrcSRpt is null");
+    if (!vm) TplClearingFails("srpt is null");
     for (Int set = 0; set < 3; ++set) {
         ZOV::RetainPointer<cSRptLRBf> row;
         UInt rowFile = 0;
@@ -237,102 +239,102 @@ void VPlnDB_Delete_All_PgE_Items(cVPlnDB& db, Int view) {
 
 void VPlnDB_Delete_All_SummaryGraphs(cVPlnDB& db, Int view) {
     if (view != 0) return;
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is null");
     cTimePeriodSummary* summary = sched->SRpt_TimePerSum();
-    if (!summary) ClearingFails("mSchedSRpt->TimePerSum is null");
+    if (!summary) TplClearingFails("mSchedSRpt->TimePerSum is null");
     summary->TimePerSum_Clear_All();
 }
 
 void VPlnDB_Delete_All_Activities(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
-    FileOf(db, kTextBlocksFile, "TxtFile is null");
-    if (!FileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs())
-        ClearingFails("ActivityFile->RecSrv is null");
-    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) ClearResourceAssignFields(db, rsrc);
-    ResetAssignments(db);
-    FileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) TplClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    TplFileOf(db, kTextBlocksFile, "TxtFile is null");
+    if (!TplFileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs())
+        TplClearingFails("ActivityFile->RecSrv is null");
+    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) TplClearResourceAssignFields(db, rsrc);
+    TplResetAssignments(db);
+    TplFileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
     VPlnDB_Delete_All_ActGraphicItems(db);
-    FileOf(db, kActivitiesFile, "DB_File(FID_Activities) is NULL")->File_Clear_All_Records();
+    TplFileOf(db, kActivitiesFile, "DB_File(FID_Activities) is NULL")->File_Clear_All_Records();
     sched->SRpt_RecDisTbl()->Set_NumLines(0);
     if (sched->SRpt_MstrRecDisTbl()) sched->SRpt_MstrRecDisTbl()->Set_NumLines(0);
-    ResetAssignments(db);
-    RestartUniqueIDs(db, kBarsFile, kBarUniqueID, "DB_Fld(FID_ActBars, FldID_BarID) is NULL");
+    TplResetAssignments(db);
+    TplRestartUniqueIDs(db, kBarsFile, kTplBarUniqueID, "DB_Fld(FID_ActBars, FldID_BarID) is NULL");
 }
 
 void VPlnDB_Delete_All_ActCustomColData(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
-    cFileObj* activities = FileOf(db, kActivitiesFile, "ActivityFile is NULL");
-    cFileObj* bars = FileOf(db, kBarsFile, "ABarFile is NULL");
-    auto activityRow = RowOf(sched, kActivitiesFile);
-    auto barRow = RowOf(sched, kBarsFile);
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) TplClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    cFileObj* activities = TplFileOf(db, kActivitiesFile, "ActivityFile is NULL");
+    cFileObj* bars = TplFileOf(db, kBarsFile, "ABarFile is NULL");
+    auto activityRow = TplRowOf(sched, kActivitiesFile);
+    auto barRow = TplRowOf(sched, kBarsFile);
     cVLT items(4);
-    for (UInt act : LinesOf(sched)) {
+    for (UInt act : TplLinesOf(sched)) {
         const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
         sched->SRpt_Load_LRBf(activityRow.get(), line, act);
-        ClearFields(activityRow.get(), kActivitiesFile, kActFirstCustomFld,
-                    UInt(activities->File_Highest_FldID()));
-        ClearFields(activityRow.get(), kActivitiesFile, kActNotesFld, kActNotesFld);
+        TplClearFields(activityRow.get(), kActivitiesFile, kTplActFirstCustomFld,
+                       UInt(activities->File_Highest_FldID()));
+        TplClearFields(activityRow.get(), kActivitiesFile, kTplActNotesFld, kTplActNotesFld);
         activityRow->enter();
-        const auto list = ItemsOf(db, act, &items);
+        const auto list = TplItemsOf(db, act, &items);
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
-            if (it->first != kItemBar) continue;
+            if (it->first != kTplItemBar) continue;
             sched->SRpt_Load_LRBf(barRow.get(), line, it->second);
-            ClearFields(barRow.get(), kBarsFile, kBarFirstCustomFld, UInt(bars->File_Highest_FldID()));
+            TplClearFields(barRow.get(), kBarsFile, kTplBarFirstCustomFld, UInt(bars->File_Highest_FldID()));
             barRow->enter();
         }
     }
 }
 
 void VPlnDB_Delete_All_ActGraphicItems(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) TplClearingFails("mSchedSRpt->RecDisTbl is NULL");
     ZOV::RetainPointer<cSRptLRBf> rows[2];
     cVLT items(4);
-    for (UInt act : LinesOf(sched)) {
+    for (UInt act : TplLinesOf(sched)) {
         const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
-        const auto list = ItemsOf(db, act, &items);
+        const auto list = TplItemsOf(db, act, &items);
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
-            if (it->first != kItemText && it->first != kItemPicture) continue;
-            auto& row = rows[it->first == kItemText ? 0 : 1];
-            if (!row) row = RowOf(sched, it->first);
-            DeleteRow(sched, row.get(), line, it->second);
+            if (it->first != kTplItemText && it->first != kTplItemPicture) continue;
+            auto& row = rows[it->first == kTplItemText ? 0 : 1];
+            if (!row) row = TplRowOf(sched, it->first);
+            TplDeleteRow(sched, row.get(), line, it->second);
         }
     }
 }
 
 void VPlnDB_Delete_All_ActBars(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    if (!sched->SRpt_RecDisTbl()) ClearingFails("mSchedSRpt->RecDisTbl is NULL");
-    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kActItemsFld));
-    if (!field) ClearingFails("ItmVisOrdFld is NULL");
-    auto row = RowOf(sched, kBarsFile);
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    if (!sched->SRpt_RecDisTbl()) TplClearingFails("mSchedSRpt->RecDisTbl is NULL");
+    auto* field = dynamic_cast<cTableFld*>(db.DB_Fld(kActivitiesFile, kTplActItemsFld));
+    if (!field) TplClearingFails("ItmVisOrdFld is NULL");
+    auto row = TplRowOf(sched, kBarsFile);
     cVLT items(4);
-    for (UInt act : LinesOf(sched)) {
+    for (UInt act : TplLinesOf(sched)) {
         const Long line = sched->SRpt_RecDisTbl_RecLNum(act);
-        ItemsOf(db, act, &items);
+        TplItemsOf(db, act, &items);
         for (Long i = items.mNumLines; i >= 1; --i) {
-            if (VLT_UInt(&items, i, 0) != kItemBar) continue;
-            DeleteRow(sched, row.get(), line, VLT_UInt(&items, i, 2));
+            if (VLT_UInt(&items, i, 0) != kTplItemBar) continue;
+            TplDeleteRow(sched, row.get(), line, VLT_UInt(&items, i, 2));
             items.Del_Line(i);
         }
         field->TableFld_Put_Tbl(act, &items, false);
     }
-    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) ClearResourceAssignFields(db, rsrc);
-    ResetAssignments(db);
+    if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) TplClearResourceAssignFields(db, rsrc);
+    TplResetAssignments(db);
 }
 
 void VPlnDB_Delete_All_ActBarsActual(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
-    auto row = RowOf(sched, kBarsFile);
-    const std::pair<UInt, UInt> copies[] = {{kBarSchedStart, kBarRevStart},
-                                            {kBarSchedStartMin, kBarRevStartMin},
-                                            {kBarSchedFinish, kBarRevFinish},
-                                            {kBarSchedFinishMin, kBarRevFinishMin},
-                                            {kBarSchedDur, kBarRevDur}};
-    for (UInt bar : RecordsOf(bars)) {
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = TplFileOf(db, kBarsFile, "file is NULL");
+    auto row = TplRowOf(sched, kBarsFile);
+    const std::pair<UInt, UInt> copies[] = {{kTplBarSchedStart, kTplBarRevStart},
+                                            {kTplBarSchedStartMin, kTplBarRevStartMin},
+                                            {kTplBarSchedFinish, kTplBarRevFinish},
+                                            {kTplBarSchedFinishMin, kTplBarRevFinishMin},
+                                            {kTplBarSchedDur, kTplBarRevDur}};
+    for (UInt bar : TplRecordsOf(bars)) {
         row->load(bar);
         for (const auto& [from, to] : copies) {
             rValue v;
@@ -347,70 +349,71 @@ void VPlnDB_Delete_All_ActBarsActual(cVPlnDB& db) {
 }
 
 void VPlnDB_Delete_All_ActBarsRevised(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is NULL");
-    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
-    auto row = RowOf(sched, kBarsFile);
-    for (UInt bar : RecordsOf(bars)) {
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = TplFileOf(db, kBarsFile, "file is NULL");
+    auto row = TplRowOf(sched, kBarsFile);
+    for (UInt bar : TplRecordsOf(bars)) {
         row->load(bar);
-        row->setMoment(kBarsFile, kBarActStart, kBarActStartMin, cDateTime::NilMoment);
-        row->setMoment(kBarsFile, kBarActFinish, kBarActFinishMin, cDateTime::NilMoment);
-        row->setDouble(kBarsFile, kBarActDur, NilD);
-        row->setDouble(kBarsFile, kBarPercent, 0);
+        row->setMoment(kBarsFile, kTplBarActStart, kTplBarActStartMin, cDateTime::NilMoment);
+        row->setMoment(kBarsFile, kTplBarActFinish, kTplBarActFinishMin, cDateTime::NilMoment);
+        row->setDouble(kBarsFile, kTplBarActDur, NilD);
+        row->setDouble(kBarsFile, kTplBarPercent, 0);
         row->enter();
     }
 }
 
 void VPlnDB_Delete_All_ActLinks(cVPlnDB& db) {
-    SchedOf(db, "mSchedSRpt is NULL");
-    cFileObj* bars = FileOf(db, kBarsFile, "file is NULL");
-    for (UInt bar : RecordsOf(bars)) {
+    TplSchedOf(db, "mSchedSRpt is NULL");
+    cFileObj* bars = TplFileOf(db, kBarsFile, "file is NULL");
+    for (UInt bar : TplRecordsOf(bars)) {
         db.clearSuccessorsTable(bar);
         db.clearPredecessorsTable(bar);
     }
 }
 
 void VPlnDB_Delete_All_Resources(cVPlnDB& db) {
-    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is NULL");
-    if (!rsrc->SRpt_RecDisTbl()) ClearingFails("mRsrcSRpt->RecDisTbl is NULL");
-    cFileObj* resources = FileOf(db, kResourcesFile, "ResourceFile is null");
-    if (!resources->File_RecIDs()) ClearingFails("ResourceFile->RecSrv is null");
+    cRsrcSRpt* rsrc = TplRsrcOf(db, "mRsrcSRpt is NULL");
+    if (!rsrc->SRpt_RecDisTbl()) TplClearingFails("mRsrcSRpt->RecDisTbl is NULL");
+    cFileObj* resources = TplFileOf(db, kResourcesFile, "ResourceFile is null");
+    if (!resources->File_RecIDs()) TplClearingFails("ResourceFile->RecSrv is null");
     if (cFileObj* bars = db.DB_File(kBarsFile)) {
         if (auto* sched = dynamic_cast<cSchedSRpt*>(db.DB_Rpt(1))) {
-            auto row = RowOf(sched, kBarsFile);
-            for (UInt bar : RecordsOf(bars)) {
+            auto row = TplRowOf(sched, kBarsFile);
+            for (UInt bar : TplRecordsOf(bars)) {
                 row->load(bar);
-                ClearFields(row.get(), kBarsFile, kBarFirstAssignFld, kBarLastAssignFld);
+                TplClearFields(row.get(), kBarsFile, kTplBarFirstAssignFld, kTplBarLastAssignFld);
                 row->enter();
             }
         }
     }
-    for (UInt id : RecordsOf(resources)) {
+    for (UInt id : TplRecordsOf(resources)) {
         Long calendar = 0;
         db.getResourceWorkCalendarId(Long(id), calendar);
         if (calendar > 0) db.getWorkCalendarDB()->deleteWorkCalendar(calendar);
     }
-    FileOf(db, kResourcesFile, "DB_File(FID_Resources) is NULL")->File_Clear_All_Records();
-    ResetAssignments(db);
+    TplFileOf(db, kResourcesFile, "DB_File(FID_Resources) is NULL")->File_Clear_All_Records();
+    TplResetAssignments(db);
     rsrc->SRpt_RecDisTbl()->Set_NumLines(0);
     if (rsrc->SRpt_MstrRecDisTbl()) rsrc->SRpt_MstrRecDisTbl()->Set_NumLines(0);
-    RestartUniqueIDs(db, kResourcesFile, kRsrcUniqueID, "DB_Fld(FID_Resources, FldID_ResID) is NULL");
+    TplRestartUniqueIDs(db, kResourcesFile, kTplRsrcUniqueID, "DB_Fld(FID_Resources, FldID_ResID) is NULL");
 }
 
 void VPlnDB_Delete_All_RsrcCustomColData(cVPlnDB& db) {
-    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is NULL");
-    if (!rsrc->SRpt_RecDisTbl()) ClearingFails("mRsrcSRpt->RecDisTbl is NULL");
-    cFileObj* resources = FileOf(db, kResourcesFile, "ResourceFile is NULL");
-    auto row = RowOf(rsrc, kResourcesFile);
-    for (UInt id : LinesOf(rsrc)) {
+    cRsrcSRpt* rsrc = TplRsrcOf(db, "mRsrcSRpt is NULL");
+    if (!rsrc->SRpt_RecDisTbl()) TplClearingFails("mRsrcSRpt->RecDisTbl is NULL");
+    cFileObj* resources = TplFileOf(db, kResourcesFile, "ResourceFile is NULL");
+    auto row = TplRowOf(rsrc, kResourcesFile);
+    for (UInt id : TplLinesOf(rsrc)) {
         rsrc->SRpt_Load_LRBf(row.get(), rsrc->SRpt_RecDisTbl_RecLNum(id), id);
-        ClearFields(row.get(), kResourcesFile, kRsrcFirstCustomFld, UInt(resources->File_Highest_FldID()));
+        TplClearFields(row.get(), kResourcesFile, kTplRsrcFirstCustomFld,
+                       UInt(resources->File_Highest_FldID()));
         row->enter();
     }
 }
 
 void VPlnDB_Delete_All_Ranges(cVPlnDB& db) {
     cZOVRangeMgr* ranges = db.getRangeMgr();
-    if (!ranges) ClearingFails("mRangeMgr is null");
+    if (!ranges) TplClearingFails("mRangeMgr is null");
     for (Long position = ranges->ZOVRangeMgr_NumRanges(); position >= 1; --position)
         ranges->ZOVRangeMgr_DeleteRange(position);
 }
@@ -418,19 +421,19 @@ void VPlnDB_Delete_All_Ranges(cVPlnDB& db) {
 void VPlnDB_Delete_All_QwikSteps(cVPlnDB& db) {
     IMacroClearHost* host = gMacroClearHost;
     if (!host) return;
-    if (!host->MacroMgr_ClearMacros(&db)) ClearingFails("MacroMgr is null");
+    if (!host->MacroMgr_ClearMacros(&db)) TplClearingFails("MacroMgr is null");
 }
 
 void VPlnDB_Set_CurrentLayouts_Master(cVPlnDB& db) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
-    if (!sched->VPlnSRpt_LayoutTbl()) ClearingFails("mSchedSRpt->mLayoutTbl is null");
-    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is null");
-    if (!rsrc->VPlnSRpt_LayoutTbl()) ClearingFails("mRsrcSRpt->mLayoutTbl is null");
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is null");
+    if (!sched->VPlnSRpt_LayoutTbl()) TplClearingFails("mSchedSRpt->mLayoutTbl is null");
+    cRsrcSRpt* rsrc = TplRsrcOf(db, "mRsrcSRpt is null");
+    if (!rsrc->VPlnSRpt_LayoutTbl()) TplClearingFails("mRsrcSRpt->mLayoutTbl is null");
 }
 
 void DB_Clear_All_Values(cVPlnDB& db, bool keepViews) {
-    cSchedSRpt* sched = SchedOf(db, "mSchedSRpt is null");
-    cRsrcSRpt* rsrc = RsrcOf(db, "mRsrcSRpt is null");
+    cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is null");
+    cRsrcSRpt* rsrc = TplRsrcOf(db, "mRsrcSRpt is null");
     if (keepViews)
         if (ConsolidationManager* consolidation = db.getConsolidationManager()) consolidation->clear();
     VPlnDB_Delete_All_Activities(db);
@@ -450,10 +453,10 @@ void DB_Clear_All_Values(cVPlnDB& db, bool keepViews) {
         VPlnDB_Set_CurrentLayouts_Master(db);
     }
     cIOT* textLeaders = db.VPlnDB_TxtBlkLeaderIndex();
-    if (!textLeaders) ClearingFails("TxtBlkLinkIndxTbl is null");
+    if (!textLeaders) TplClearingFails("TxtBlkLinkIndxTbl is null");
     textLeaders->Disp_Lines();
     cIOT* pictLeaders = db.VPlnDB_PictBlkLeaderIndex();
-    if (!pictLeaders) ClearingFails("PictBlkLinkIndxTbl is null");
+    if (!pictLeaders) TplClearingFails("PictBlkLinkIndxTbl is null");
     pictLeaders->Disp_Lines();
     sched->Rpt_Clear();
     rsrc->Rpt_Clear();
