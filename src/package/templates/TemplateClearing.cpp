@@ -16,14 +16,17 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
+#include "document/field/cAColTInfo.h"
 #include "document/field/cItmVisOrdFld.h"
 #include "document/field/cUniqueIDFld.h"
+#include "document/items/rSchdlItem.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/settings/cDocProperties.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "package/builtin/BuiltInViews.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -44,6 +47,7 @@ constexpr UInt kTplBarActStart = 11, kTplBarActStartMin = 12, kTplBarActFinish =
 constexpr UInt kTplBarActDur = 15, kTplBarPercent = 16, kTplBarUniqueID = 17;
 constexpr UInt kTplBarFirstAssignFld = 21, kTplBarLastAssignFld = 23;
 constexpr UInt kTplBarFirstCustomFld = 66;
+constexpr UInt kTplActTInfoFld = 3, kTplRsrcTInfoFld = 11;
 constexpr UInt kTplActNotesFld = 9, kTplActFirstCustomFld = 20, kTplActItemsFld = 4;
 constexpr UInt kTplRsrcUniqueID = 1, kTplRsrcFirstAssignFld = 7, kTplRsrcLastAssignFld = 8,
                kTplRsrcFirstCustomFld = 175;
@@ -151,6 +155,26 @@ void TplRestartUniqueIDs(cVPlnDB& db, UInt file, UInt field, const char* message
     unique->UniqueIDFld_Init_DflVal();
 }
 
+// Gives the font uses of every record's per-cell text attributes back to the view's font map.
+void TplReleaseRowFonts(cVPlnDB& db, UInt file, UInt field, IDocumentViewModel* view) {
+    auto* attributes = dynamic_cast<cAColTInfo*>(db.DB_Fld(file, field));
+    if (!attributes || !view) return;
+    for (UInt id : TplRecordsOf(db.DB_File(file))) attributes->AColTInfo_VDate_TInfo_For_Delete(id, view);
+}
+
+// Gives the font uses of every text block's attributes back to the schedule's font map.
+void TplReleaseTextBlockFonts(cVPlnDB& db, cSchedSRpt* sched, cFileObj* textBlocks) {
+    cFontMap* map = sched->SRpt_FontMap();
+    if (!map) return;
+    for (UInt id : TplRecordsOf(textBlocks)) {
+        rTxtItem item{};
+        if (!db.VPlnDB_Get_TxtItem(id, &item)) continue;
+        Int font = 0;
+        std::memcpy(&font, item.textInfo, 2);
+        if (font > 0) map->FontMap_Dec_ID(font);
+    }
+}
+
 void TplDeleteRow(cSRpt* view, cSRptLRBf* row, Long line, UInt id) {
     view->SRpt_Load_LRBf(row, line, id);
     row->deleteRecord();
@@ -248,11 +272,14 @@ void VPlnDB_Delete_All_SummaryGraphs(cVPlnDB& db, Int view) {
 void VPlnDB_Delete_All_Activities(cVPlnDB& db) {
     cSchedSRpt* sched = TplSchedOf(db, "mSchedSRpt is NULL");
     if (!sched->SRpt_RecDisTbl()) TplClearingFails("mSchedSRpt->RecDisTbl is NULL");
-    TplFileOf(db, kTextBlocksFile, "TxtFile is null");
+    cFileObj* textBlocks = TplFileOf(db, kTextBlocksFile, "TxtFile is null");
     if (!TplFileOf(db, kActivitiesFile, "ActivityFile is null")->File_RecIDs())
         TplClearingFails("ActivityFile->RecSrv is null");
+    if (!textBlocks->File_RecIDs()) TplClearingFails("TxtFile->RecSrv is null");
+    TplReleaseTextBlockFonts(db, sched, textBlocks);
     if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) TplClearResourceAssignFields(db, rsrc);
     TplResetAssignments(db);
+    TplReleaseRowFonts(db, kActivitiesFile, kTplActTInfoFld, db.VPlnDB_SchedViewModel());
     TplFileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
     VPlnDB_Delete_All_ActGraphicItems(db);
     TplFileOf(db, kActivitiesFile, "DB_File(FID_Activities) is NULL")->File_Clear_All_Records();
@@ -386,6 +413,7 @@ void VPlnDB_Delete_All_Resources(cVPlnDB& db) {
             }
         }
     }
+    TplReleaseRowFonts(db, kResourcesFile, kTplRsrcTInfoFld, db.VPlnDB_RsrcViewModel());
     for (UInt id : TplRecordsOf(resources)) {
         Long calendar = 0;
         db.getResourceWorkCalendarId(Long(id), calendar);
