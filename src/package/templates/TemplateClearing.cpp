@@ -155,11 +155,22 @@ void TplRestartUniqueIDs(cVPlnDB& db, UInt file, UInt field, const char* message
     unique->UniqueIDFld_Init_DflVal();
 }
 
-// Gives the font uses of every record's per-cell text attributes back to the view's font map.
-void TplReleaseRowFonts(cVPlnDB& db, UInt file, UInt field, IDocumentViewModel* view) {
+// Gives the font uses of every record's per-cell text attributes back to the view's font map
+// (each cell's first 16-bit value is a font-map id; empty cells hold none).
+void TplReleaseRowFonts(cVPlnDB& db, UInt file, UInt field, cSRpt* view) {
     auto* attributes = dynamic_cast<cAColTInfo*>(db.DB_Fld(file, field));
-    if (!attributes || !view) return;
-    for (UInt id : TplRecordsOf(db.DB_File(file))) attributes->AColTInfo_VDate_TInfo_For_Delete(id, view);
+    cFontMap* map = view ? view->SRpt_FontMap() : nullptr;
+    if (!attributes || !map) return;
+    cVLT cells(cAColTInfo::kLineSize);
+    for (UInt id : TplRecordsOf(db.DB_File(file))) {
+        cells.Set_NumLines(0);
+        attributes->TableFld_Load_Tbl(id, &cells);
+        for (Long i = 1; i <= cells.mNumLines; ++i) {
+            Int font = 0;
+            std::memcpy(&font, cells.L_Ptr(i), 2);
+            if (font > 0) map->FontMap_Dec_ID(font);
+        }
+    }
 }
 
 // Gives the font uses of every text block's attributes back to the schedule's font map.
@@ -279,7 +290,7 @@ void VPlnDB_Delete_All_Activities(cVPlnDB& db) {
     TplReleaseTextBlockFonts(db, sched, textBlocks);
     if (cRsrcSRpt* rsrc = dynamic_cast<cRsrcSRpt*>(db.DB_Rpt(2))) TplClearResourceAssignFields(db, rsrc);
     TplResetAssignments(db);
-    TplReleaseRowFonts(db, kActivitiesFile, kTplActTInfoFld, db.VPlnDB_SchedViewModel());
+    TplReleaseRowFonts(db, kActivitiesFile, kTplActTInfoFld, sched);
     TplFileOf(db, kBarsFile, "DB_File(FID_ActBars) is NULL")->File_Clear_All_Records();
     VPlnDB_Delete_All_ActGraphicItems(db);
     TplFileOf(db, kActivitiesFile, "DB_File(FID_Activities) is NULL")->File_Clear_All_Records();
@@ -413,7 +424,7 @@ void VPlnDB_Delete_All_Resources(cVPlnDB& db) {
             }
         }
     }
-    TplReleaseRowFonts(db, kResourcesFile, kTplRsrcTInfoFld, db.VPlnDB_RsrcViewModel());
+    TplReleaseRowFonts(db, kResourcesFile, kTplRsrcTInfoFld, rsrc);
     for (UInt id : TplRecordsOf(resources)) {
         Long calendar = 0;
         db.getResourceWorkCalendarId(Long(id), calendar);

@@ -2,6 +2,7 @@
 // and the reset of a whole document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
+#include "document/field/cAColTInfo.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "document/settings/cDocProperties.h"
 #include "engine/calendar/cWrkCal.h"
@@ -29,6 +31,7 @@
 #include "storage/res/cResDialogStrings.h"
 #include "support/TempDir.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
@@ -362,6 +365,27 @@ TEST_F(TemplateTest, SupersedingOptionsRunOnce) {
     // Layouts, filters and sorts were not chosen.
     EXPECT_EQ(Layouts(mSched), 41);
     EXPECT_GT(mSched->VPlnSRpt_FilterTbl()->VPlnFilterTbl_NumFilters(), 0);
+}
+
+TEST_F(TemplateTest, DeletedActivitiesGiveTheirFontUsesBack) {
+    const UInt a = Activity(u"A", 1);
+    cFontMap* map = mSched->SRpt_FontMap();
+    ASSERT_NE(map, nullptr);
+    const Int id = map->FontMap_Inc_FontNum(21);
+    ASSERT_GT(id, 0);
+    const Int before = map->FontMap_Use_Count(id);
+    map->FontMap_Inc_ID(id, 21);
+    auto* cells = dynamic_cast<cAColTInfo*>(mDoc->DB_Fld(kActivitiesFile, 3));
+    ASSERT_NE(cells, nullptr);
+    char cell[24] = {};
+    std::memcpy(cell, &id, 2);
+    const Int size = 12;
+    std::memcpy(cell + 2, &size, 2);
+    cells->TableFld_Put_LDataPtr(a, 1, cell, nullptr, false);
+    ASSERT_EQ(map->FontMap_Use_Count(id), before + 1);
+    VPlnDB_Delete_All_Activities(*mDoc);
+    EXPECT_EQ(map->FontMap_Use_Count(id), before);
+    EXPECT_EQ(Records(mDoc, kActivitiesFile), 0);
 }
 
 TEST_F(TemplateTest, MissingPartsAreNamedAndResetFailuresReachTheCaller) {
