@@ -50,6 +50,8 @@
 #include "graphics/image/cImage.h"
 #include "package/builtin/IQwikStepHost.h"
 #include "package/settings/cAutoSave.h"
+#include "package/templates/TemplateClearing.h"
+#include "package/templates/cTemplateOptions.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/Panels.h"
 #include "platform/layer/TRezuzuveView.h"
@@ -525,6 +527,8 @@ const rHost kHostsNotYetImplemented[] = {
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
+    {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
+    {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.
