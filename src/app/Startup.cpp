@@ -39,6 +39,7 @@
 #include "viewmodel/InstallViewModelHosts.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
+#include "views/InstallViewsHosts.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -76,6 +77,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallPackageHosts();
     InstallCipherPassphrase();
     InstallViewEngineHosts();
+    InstallViewsHosts();
     InstallPlatformHosts();
     InstallExchangeHosts();
     InstallConsolidationHosts();

@@ -47,11 +47,14 @@
 #include "document/IViewModelHost.h"
 #include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "package/builtin/IQwikStepHost.h"
 #include "package/settings/cAutoSave.h"
+#include "package/templates/TemplateClearing.h"
+#include "package/templates/cTemplateOptions.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/Panels.h"
 #include "platform/layer/TRezuzuveView.h"
@@ -102,6 +105,7 @@
 #include "viewmodel/fonts/IFontNameHost.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
+#include "viewmodel/legend/ILegendHosts.h"
 #include "viewmodel/print/IHeadFootHosts.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/IPrintPort.h"
@@ -546,6 +550,7 @@ const rHost kInstalledHosts[] = {
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
+    {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
@@ -572,6 +577,10 @@ const rHost kHostsNotYetImplemented[] = {
     {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
+    {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
+    {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
+    {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
+    {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -58,7 +58,7 @@ const Need kNeeds[] = {
     {4150, VADIZ::cDialogStrings::kStrings, {{2009, 2019}}},
     // The application's own alerts: the typing alerts of a text being edited (shown by the
     // shell's alert for the editor's validation result), resources missing, the last-chance alert.
-    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {14, 22}, {57, 57}, {59, 59}, {71, 71}}},
+    {500, VADIZ::cDialogStrings::kStrings, {{6, 10}, {14, 22}, {43, 45}, {57, 57}, {59, 59}, {71, 71}}},
     // The system's names and version word, the free-memory text and a fixed text; the build's
     // language code; the update service's address (empty: no check is made until the user sets
     // one), the version sent with the update request and the program's version text.
@@ -98,7 +98,7 @@ const Need kNeeds[] = {
     {652, VADIZ::cDialogStrings::kStrings, {{1, 6}, {9, 19}}},
     {653, VADIZ::cDialogStrings::kStrings, {{1, 21}}},
     {654, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
-    {655, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
+    {655, VADIZ::cDialogStrings::kStrings, {{1, 11}}},
     {656, VADIZ::cDialogStrings::kStrings, {{1, 10}}},
     {662,
      VADIZ::cDialogStrings::kStrings,
@@ -199,8 +199,8 @@ const Need kNeeds[] = {
 };
 
 // The indexed-string lists the code reads, with the items it needs.
-// 128: the headline of the message boxes.
-const std::pair<Int, Range> kListNeeds[] = {{128, {1, 1}}, {132, {1, 6}}};
+// 128: the headline of the message boxes; 2050: the legend's default title.
+const std::pair<Int, Range> kListNeeds[] = {{128, {1, 1}}, {132, {1, 6}}, {2050, {1, 1}}};
 
 // Fixed reads of items that ship empty on purpose.
 const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}};

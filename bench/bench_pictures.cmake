@@ -1,0 +1,1 @@
+vantrel_bench(bench_pictures vantrel::graphics)

@@ -1,0 +1,13 @@
+#include "viewmodel/legend/ILegendHosts.h"
+
+namespace {
+
+ILegendBarHost* gLegendBarHost = nullptr;
+ICompPictViewHost* gCompPictViewHost = nullptr;
+
+}  // namespace
+
+void LegendBarHost_Set(ILegendBarHost* host) { gLegendBarHost = host; }
+ILegendBarHost* LegendBarHost_Get() { return gLegendBarHost; }
+void CompPictViewHost_Set(ICompPictViewHost* host) { gCompPictViewHost = host; }
+ICompPictViewHost* CompPictViewHost_Get() { return gCompPictViewHost; }
