@@ -49,6 +49,16 @@ cBarAssTbl* Assignments(const ScheduleBar& bar) {
     return table && table->countAssignments() > 0 ? table : nullptr;
 }
 
+// The assignments that can lay work: those with a calendar. A bar with none of them has its
+// dates from its own calendar, and so keeps its own duration too.
+cBarAssTbl* WorkingAssignments(const ScheduleBar& bar) {
+    cBarAssTbl* table = Assignments(bar);
+    if (!table) return nullptr;
+    for (Long i = 1; i <= table->countAssignments(); ++i)
+        if (CalendarAt(bar, *table, i) && table->getAssignmentByPosition(i)) return table;
+    return nullptr;
+}
+
 // Snaps a copy of m on every assignment's calendar and keeps the earliest (forward) or the
 // latest (backward); false when no assignment has a calendar.
 bool SnapOnAssignments(const ScheduleBar& bar, rMoment& m, bool backward) {
@@ -213,7 +223,7 @@ void CalculateFloatDuration(const ScheduleBar& bar, const rMoment& from, const r
 }
 
 void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out, Long unit) {
-    if (cBarAssTbl* table = Assignments(bar)) {
+    if (cBarAssTbl* table = WorkingAssignments(bar)) {
         WorkSchedule merged;
         for (Long i = 1; i <= table->countAssignments(); ++i) {
             const cAssignment* a = table->getAssignmentByPosition(i);
@@ -231,7 +241,7 @@ void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& 
 
 void CalculateUnits(const ScheduleBar& bar, Double& out, Long unit) {
     const UnitsManager units(bar.document);
-    if (cBarAssTbl* table = Assignments(bar)) {
+    if (cBarAssTbl* table = WorkingAssignments(bar)) {
         std::vector<const WorkRangeTable*> lists;
         for (Long i = 1; i <= table->countAssignments(); ++i)
             if (const cAssignment* a = table->getAssignmentByPosition(i))

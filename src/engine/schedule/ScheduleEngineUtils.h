@@ -39,8 +39,11 @@ void PrevMoment(const ScheduleBar& bar, rMoment& m);
 // Working time from one moment to another on the bar's own calendar (negative backwards).
 void CalculateFloatDuration(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out,
                             Long unit);
+// The bar's duration between two moments: its assignments' work laid between them, else (no
+// assignment with a calendar) the working time of its own calendar.
 void CalculateUnits(const ScheduleBar& bar, const rMoment& from, const rMoment& to, Double& out, Long unit);
-// The bar's present duration: its merged work schedule, else its revised duration.
+// The bar's present duration: its merged work schedule, else (no assignment with a calendar)
+// its revised duration.
 void CalculateUnits(const ScheduleBar& bar, Double& out, Long unit);
 void CalculateWorkScheduleFromStart(const ScheduleBar& bar, const rMoment& start, int64_t minutes,
                                     WorkSchedule& schedule);

@@ -8,6 +8,7 @@
 
 #include "core/log/W_Bug.h"
 #include "engine/CalendarFixture.h"
+#include "engine/assign/cAssignDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
@@ -506,6 +507,90 @@ TEST_F(ScheduleTest, RevisedBarKeepsItsScheduledDates) {
     EXPECT_EQ(doc.bars[2].scheduledStart, At(kMon, 8));
     EXPECT_FALSE(doc.bars[2].bits & 32);
     EXPECT_EQ(doc.bars[3].scheduledFinish, At(kMon, 17));
+}
+
+// Bar 1 of 3 WD with assignments (resource, work minutes) before bar 2 of 2 WD. Resource 1 has
+// no calendar (a calendar removed, a damaged or imported file), resource 2 the standard one.
+// Laying work needs a calendar: a bar none of whose assignments has one keeps its own
+// duration and dates, where any other bar takes its duration from its assignments' work.
+TEST_F(ScheduleTest, BarWhoseResourcesHaveNoCalendarKeepsItsDuration) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Long, Double>> assignments;
+        Double duration;
+        rMoment finish, nextStart, nextFinish;
+    } cases[] = {
+        {"a resource without a calendar", {{1, 2 * kWD}}, 3, At(kWed, 17), At(kThu, 8), At(kFri, 17)},
+        {"a resource without a calendar and no work", {{1, 0}}, 3, At(kWed, 17), At(kThu, 8), At(kFri, 17)},
+        {"a resource with a calendar", {{2, 2 * kWD}}, 2, At(kTue, 17), At(kWed, 8), At(kThu, 17)},
+        {"one resource with and one without",
+         {{1, 4 * kWD}, {2, 2 * kWD}},
+         2,
+         At(kTue, 17),
+         At(kWed, 8),
+         At(kThu, 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEngineDocument d;
+        d.projects[std::wstring()].start = At(kMon, 8);
+        d.resource(1).calendar = NilL;
+        d.resource(2).calendar = 1;
+        d.bar(1).revisedDuration = d.bar(1).scheduledDuration = 3;
+        d.bar(2).revisedDuration = 2;
+        d.link(1, 2);
+        for (const auto& [resource, work] : c.assignments)
+            ASSERT_NE(d.store()->addAssignment(resource, 1, work, 1), nullptr);
+        ScheduleEngine e(&d);
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass);
+            ScheduleResult r = e.calculate();
+            ASSERT_TRUE(r.ok) << r.reason;
+            const FakeBar& b = d.bars[1];
+            EXPECT_DOUBLE_EQ(b.revisedDuration, c.duration);
+            EXPECT_DOUBLE_EQ(b.scheduledDuration, c.duration);
+            EXPECT_EQ(b.revisedStart, At(kMon, 8));
+            EXPECT_EQ(b.revisedFinish, c.finish);
+            EXPECT_EQ(d.bars[2].revisedStart, c.nextStart);
+            EXPECT_EQ(d.bars[2].revisedFinish, c.nextFinish);
+        }
+    }
+}
+
+// The duration of such a bar between two moments is the working time of its own calendar, as
+// its dates are; a bar with one resource that has a calendar (here the all-day one) measures
+// its assignments' work.
+TEST_F(ScheduleTest, DurationBetweenMomentsOfABarWhoseResourcesHaveNoCalendar) {
+    doc.resource(1).calendar = NilL;
+    doc.resource(2).calendar = 2;
+    task(1, 3).revisedStart = At(kMon, 8);
+    task(2, 3).revisedStart = At(kMon, 8);
+    doc.store()->addAssignment(1, 1, 2 * kWD, 1);
+    doc.store()->addAssignment(1, 2, 4 * kWD, 1);
+    doc.store()->addAssignment(2, 2, 2 * kWD, 1);
+    doc.store()->performScheduleCalculations(1);
+    doc.store()->performScheduleCalculations(2);
+    struct Case {
+        UInt bar;
+        rMoment from, to;
+        Double days;
+    } cases[] = {
+        {1, At(kMon, 8), At(kWed, 17), 3},
+        {1, At(kMon, 8), At(kMon, 12), 0.5},
+        {2, At(kMon, 8), At(kWed, 17), 57.0 / 8},
+        {2, At(kMon, 8), At(kMon, 12), 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar " << c.bar << " to " << c.to);
+        Double out = NilD;
+        ScheduleEngineUtils::CalculateUnits(&doc, c.bar, c.from, c.to, out, UnitsManager::kWorkDays);
+        EXPECT_DOUBLE_EQ(out, c.days);
+    }
+    Double present = NilD;
+    ScheduleEngineUtils::CalculateUnits(&doc, 1, present, UnitsManager::kWorkHours);
+    EXPECT_DOUBLE_EQ(present, 24);
+    ScheduleEngineUtils::CalculateUnits(&doc, 2, present, UnitsManager::kWorkHours);
+    EXPECT_DOUBLE_EQ(present, 16);
 }
 
 // A document whose reads fail part-way through the pass.
