@@ -38,6 +38,7 @@
 #include "database/objfield/IPictureHost.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
+#include "document/IDocConversionHost.h"
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
@@ -461,6 +462,7 @@ const rHost kInstalledHosts[] = {
     {"DocFilePkgHost", "package", [] { return DocFilePkgHost_Get() != nullptr; }},
     {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
     {"BuiltInContentHost", "package", [] { return BuiltInContentHost_Get() != nullptr; }},
+    {"DocConversionHost", "package", [] { return DocConversionHost_Get() != nullptr; }},
     {"ViewObjectFactoryHost", "platform", [] { return VADIZ::ViewObjectFactoryHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
     {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},

@@ -1,0 +1,12 @@
+// The built-in fields that older documents lack, added while they are converted.
+#pragma once
+
+class CustomFieldIDCounter;
+class cVPlnDB;
+
+// After the renumbering: the built-in fields of the current schema that a version-9 document
+// lacks in its seven files; the old link-text columns (bars 19, 20; activities 7, 8) move to
+// the fields that replace them.
+void Version9_Build_Field_Sets(cVPlnDB& doc, CustomFieldIDCounter& counter);
+// Bars fields 59 to 64 of the current scheduling model, each with a column that is not shown.
+void Version10_Build_Bar_Fields(cVPlnDB& doc);
