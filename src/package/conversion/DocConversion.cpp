@@ -82,8 +82,9 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
             PromptHost().SHOW_OK_ALERT(0, kConversionAlerts, item);
             return kErr_RangeRunOut;
         }
+        // The file takes over our reference.
         if (file->File_Add_Fld(field.get(), 0, newId) != newId) return kErr_RangeRunOut;
-        field.reset();
+        field.release();
         if (!report || !report->SRpt_ColTbl()) continue;
         cDynVLT* cols = report->SRpt_ColTbl();
         for (Long n = 1; n <= cols->mNumLines; ++n) {

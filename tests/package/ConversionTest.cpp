@@ -1,0 +1,312 @@
+// Documents of older releases, written in their layouts by the fixture builder and read through
+// the real reader: custom fields renumbered, references following them, the version-9 records
+// and the version-10 scheduling options converted; a conversion that fails opens nothing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/IDocConversionHost.h"
+#include "document/cVPlnDB.h"
+#include "engine/links/rLink.h"
+#include "package/OldDocFixture.h"
+#include "package/PackageTestSupport.h"
+#include "package/conversion/CustomFieldIDCounter.h"
+#include "package/conversion/CyclicLinkReport.h"
+#include "package/conversion/DocConversion.h"
+#include "storage/pkg/IFileDialogHost.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "viewmodel/filter/cFltrLinesTbl.h"
+#include "viewmodel/filter/cVPlnFilter.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/summary/cTimePerSumRow.h"
+#include "viewmodel/summary/cTimePerSumSum.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace {
+
+using namespace olddoc;
+using ZOV::RetainPointer;
+
+UInt FieldIdNamed(cVPlnDB* doc, UInt file, const std::string& name) {
+    cFileObj* f = doc->DB_File(file);
+    for (Long p = 1; f && p <= f->File_NumFldPositions(); ++p) {
+        cFld* fld = f->File_Fld(f->File_Fld_ID(p));
+        std::string n;
+        if (fld) fld->Fld_Name().Str_Get(n);
+        if (fld && n == name) return fld->Fld_ID();
+    }
+    return 0;
+}
+
+std::string Name(UInt file, UInt id) { return "Custom " + std::to_string(file) + "/" + std::to_string(id); }
+
+// A save dialog that answers with a path chosen by the test.
+class ChosenPath : public IFileDialogHost {
+public:
+    explicit ChosenPath(std::string p) : path(std::move(p)) { FileDialogHost_Set(this); }
+    ~ChosenPath() override { FileDialogHost_Set(nullptr); }
+    bool FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*, std::string&) override {
+        return false;
+    }
+    bool FileDialog_PutFile(const rFileDialogOptions& o, std::string& out) override {
+        o.proposedName.Str_Get(proposed);
+        out = path;
+        return !path.empty();
+    }
+    bool FileDialog_ChooseFolder(const rFileDialogOptions&, std::string&) override { return false; }
+    std::string path, proposed;
+};
+
+}  // namespace
+
+TEST(CustomFieldIDCounter, FixedMovesMapsAndSharedRanges) {
+    CustomFieldIDCounter c;
+    struct Case {
+        UInt file, old, want;
+    } fixed[] = {{1, 19, 49}, {1, 20, 50}, {4, 7, 16}, {4, 8, 17}, {4, 12, 0}, {7, 30, 0}, {2, 7, 0}};
+    for (const auto& k : fixed) {
+        SCOPED_TRACE(testing::Message() << k.file << "/" << k.old);
+        EXPECT_EQ(c.getNewFieldID(k.file, k.old), k.want);
+    }
+    // The activity field 12 that was never renumbered is now recorded as 0.
+    EXPECT_EQ(c.getNewFieldID(4, 12), 0);
+    // Bars and activities share the text counter; resources have their own.
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Txt, 1, 30), 450);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Note, 4, 9), 451);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Txt, 7, 12), 450);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Calculation, 7, 13), 780);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_URL, 1, 31), 700);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Date, 1, 32), 0);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_Dbl, 2, 40), 0);
+    EXPECT_EQ(c.getNewFieldID(1, 30), 450);
+    EXPECT_EQ(c.getNewFieldID(4, 9), 451);
+    EXPECT_EQ(c.getNewFieldID(1, 32), 0);
+    // A hyperlink range of ten: the eleventh gets 0, recorded.
+    for (UInt i = 0; i < 9; ++i) EXPECT_NE(c.getNextFieldID(FldTyp_URL, 4, UInt(100 + i)), 0);
+    EXPECT_EQ(c.getNextFieldID(FldTyp_URL, 4, 200), 0);
+    EXPECT_EQ(c.getNewFieldID(4, 200), 0);
+}
+
+TEST(Conversion, FiftyNumberFieldsTakeTheRangeBarsFirst) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    for (UInt i = 0; i < 30; ++i) AddOldField(doc, kBarsFile, UInt(29 + i), FldTyp_Dbl);
+    for (UInt i = 0; i < 20; ++i) AddOldField(doc, kActivitiesFile, UInt(9 + i), FldTyp_Dbl);
+    AddBar(doc, true);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(err, 0);
+    for (UInt i = 0; i < 30; ++i) EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29 + i)), 250 + i) << i;
+    for (UInt i = 0; i < 20; ++i) EXPECT_EQ(FieldIdNamed(back.get(), kActivitiesFile, Name(4, 9 + i)), 280 + i) << i;
+    // The built-in fields of the current schema are back under their ids.
+    for (UInt id : {29, 37, 44, 49, 50, 57, 58, 59, 64}) EXPECT_NE(back->DB_Fld(kBarsFile, id), nullptr) << id;
+}
+
+TEST(Conversion, TheFiftyFirstNumberFieldEndsTheReadWithError17) {
+    ScriptedPrompts prompts;
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    for (UInt i = 0; i < 30; ++i) AddOldField(doc, kBarsFile, UInt(29 + i), FldTyp_Dbl);
+    for (UInt i = 0; i < 30; ++i) AddOldField(doc, kActivitiesFile, UInt(9 + i), FldTyp_Dbl);
+    Int err = 0;
+    cVPlnDB* back = ReadOldDoc(WriteOldDoc(doc, 6), &err);
+    EXPECT_EQ(back, nullptr);
+    EXPECT_EQ(err, 17);
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"ok 801/142"});
+}
+
+TEST(Conversion, AFailedConversionOpensNothing) {
+    ScriptedPrompts prompts;
+    testsupport::TempDir dir("vantrel-conv");
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    for (UInt i = 0; i < 11; ++i) AddOldField(doc, kBarsFile, UInt(29 + i), FldTyp_URL);
+    std::vector<char> bytes = WriteOldDoc(doc, 6);
+    // The file: the version record, no header blocks (a 0 length), the document.
+    std::vector<char> file(bytes.begin(), bytes.begin() + 28);
+    file.insert(file.end(), 4, '\0');
+    file.insert(file.end(), bytes.begin() + 28, bytes.end());
+    const std::string path = dir / "Old.vrl";
+    pkgtest::WriteBytes(path, file);
+    const Long before = pkgtest::ManagedCount();
+    cVPlnDB* opened = nullptr;
+    EXPECT_NE(pkgtest::Open(path, &opened), 0);
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(pkgtest::ManagedCount(), before);
+    EXPECT_EQ(prompts.shown.back(), "ok 801/144");
+}
+
+TEST(Conversion, WithoutTheHostAnOlderDocumentIsRefused) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const std::vector<char> bytes = WriteOldDoc(doc, 7);
+    DocConversionHost_Set(nullptr);
+    Int err = 0;
+    cVPlnDB* back = ReadOldDoc(bytes, &err);
+    DocConversionHost_Set(&DocConversionHost_Package());
+    EXPECT_EQ(back, nullptr);
+    EXPECT_EQ(err, cVPlnDB::kErr_OldSection);
+    // A current generation with an old section is refused the same way.
+    DocConversionHost_Set(nullptr);
+    back = ReadOldDoc(WriteOldDoc(doc, 7, {}, {}, 16), &err);
+    DocConversionHost_Set(&DocConversionHost_Package());
+    EXPECT_EQ(back, nullptr);
+    EXPECT_EQ(err, cVPlnDB::kErr_OldSection);
+}
+
+TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
+    auto* sched = dynamic_cast<cVPlnSRpt*>(doc->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    cVPlnFilterTbl* filters = sched->VPlnSRpt_FilterTbl();
+    ASSERT_TRUE(filters && filters->VPlnFilterTbl_NumFilters() > 0);
+    // The first filter with lines: its first names bars field 19, its last the custom field 29.
+    Long which = 0;
+    for (Long n = 1; n <= filters->VPlnFilterTbl_NumFilters() && !which; ++n)
+        if (filters->VPlnFilterTbl_Filter(n)->VPlnFilter_NumLines() >= 2) which = n;
+    ASSERT_NE(which, 0);
+    cFltrLinesTbl* lines = filters->VPlnFilterTbl_Filter(which)->VPlnFilter_Lines();
+    lines->FltrLinesTbl_TL(1)->mFileID = 1;
+    lines->FltrLinesTbl_TL(1)->mFldID = 19;
+    lines->FltrLinesTbl_TL(2)->mFileID = 1;
+    lines->FltrLinesTbl_TL(2)->mFldID = 29;
+    cTimePeriodSummary* tps = sched->SRpt_TimePerSum() ? sched->SRpt_TimePerSum() : sched->SRpt_Init_New_TimePerSum();
+    ASSERT_NE(tps, nullptr);
+    const UInt row = tps->TimePerSum_Add_Dflt_TimePerSumRow(1, 0);
+    ASSERT_NE(row, 0);
+    ASSERT_NE(tps->TimePerSum_Row(row)->TimePerSumRow_Add_Dflt_Sum(0, 1, 19, 0, 0), nullptr);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    auto* bsched = dynamic_cast<cVPlnSRpt*>(back->DB_Rpt(1));
+    cFltrLinesTbl* blines = bsched->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Filter(which)->VPlnFilter_Lines();
+    EXPECT_EQ(blines->FltrLinesTbl_TL(1)->mFldID, 49);
+    EXPECT_EQ(blines->FltrLinesTbl_TL(2)->mFldID, 250);
+    cTimePeriodSummary* btps = bsched->SRpt_TimePerSum();
+    ASSERT_NE(btps, nullptr);
+    bool found = false;
+    for (Long id = 1; id <= btps->TimePerSum_Num_RowIDs(); ++id) {
+        cTimePerSumRow* r = btps->TimePerSum_Row(UInt(id));
+        for (Long k = 1; r && k <= r->TimePerSumRow_Num_Sums(); ++k) {
+            UInt f = 0, d = 0;
+            r->TimePerSumRow_Sum(k)->TimePerSumSum_Get_FileID_FldID(&f, &d);
+            if (f == 1 && d == 19) found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBar) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    std::vector<UInt> bars;
+    for (int i = 0; i < 3; ++i) bars.push_back(AddBar(doc, true));
+    for (Int v : {7, 6}) {
+        SCOPED_TRACE(v);
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, v), &err));
+        ASSERT_TRUE(back) << err;
+        EXPECT_TRUE(back->isFixedDuration());
+        for (UInt bar : bars) {
+            EXPECT_TRUE(back->isIgnoreResourceCalendars(bar)) << bar;
+            EXPECT_FALSE(back->isEffortDriven(bar)) << bar;
+            EXPECT_TRUE(back->isFixedDuration(bar)) << bar;
+        }
+    }
+}
+
+TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
+    ScriptedPrompts prompts;
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const UInt a = AddBar(doc, true), b = AddBar(doc, true), empty = AddBar(doc, false), c = AddBar(doc, true);
+    UInt emptyAct = 0;
+    doc->getBarActivityID(empty, emptyAct);
+    // a <-> b both ways; a -> c; a predecessor line of c naming b without a successor line,
+    // and one naming a bar that is not there.
+    const std::vector<rOldLink> links = {{a, b}, {b, a}, {a, c, kLink_StartToStart, 60}};
+    Int err = -1;
+    RetainPointer<cVPlnDB> back =
+        RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6, links, {{b, c}, {900, c}}), &err));
+    ASSERT_TRUE(back) << err;
+    EXPECT_FALSE(back->isBarInUse(empty));
+    EXPECT_EQ(back->VPlnDB_Activity_VisItem_ItemNum(emptyAct, 1, empty), 0);
+    auto* sched = dynamic_cast<cVPlnSRpt*>(back->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    EXPECT_TRUE(sched->isLinked(a, b));
+    EXPECT_FALSE(sched->isLinked(b, a));
+    EXPECT_TRUE(sched->isLinked(a, c));
+    PredecessorsTable preds;
+    back->getPredecessorsTable(c, preds);
+    ASSERT_EQ(preds.mNumLines, 1);
+    const rPredLinkTL line = preds.Line(1);
+    const UInt predId = line.id;
+    const Int type = line.link.type;
+    const Long lag = line.link.lag, lagCalendar = line.link.lagCalendar;
+    EXPECT_EQ(predId, a);
+    EXPECT_EQ(type, kLink_StartToStart);
+    EXPECT_EQ(lag, 60);
+    EXPECT_EQ(lagCalendar, kLagCal_Default);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].rfind("box ", 0), 0u);
+    // The old link-text fields are gone, their successors there.
+    EXPECT_EQ(back->DB_Fld(kBarsFile, 19), nullptr);
+    EXPECT_EQ(back->DB_Fld(kActivitiesFile, 8), nullptr);
+    EXPECT_NE(back->DB_Fld(kActivitiesFile, 17), nullptr);
+}
+
+TEST(Conversion, APasswordGivesPrivacyLevel3) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddBar(doc, true);
+    const std::vector<char> bytes = WriteOldDoc(doc, 6);
+    for (bool password : {true, false}) {
+        SCOPED_TRACE(password);
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(bytes, &err, password));
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ(back->getPrivacyLevel(), password ? 3 : 0);
+        EXPECT_EQ(back->getFillDescriptiveProperties(), !password);
+    }
+}
+
+TEST(CyclicLinkReport, TheTextFileIsWrittenInUTF8AndOpenedWithoutAShell) {
+    testsupport::TempDir dir("vantrel-cyc");
+    const std::string bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    const std::string seen = dir / "seen.txt";
+    {
+        std::ofstream script(bin + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << seen << "'\n";
+    }
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    testsupport::EnvScope env;
+    env.Set("PATH", bin + ":/usr/bin:/bin");
+    const std::string path = dir / "Liens é; $(x).txt";
+    ChosenPath dialog(path);
+    cStr text(u"\n\nPr\u00e9d\u00e9cesseur: 3    Successor: 4\n\n");
+    ASSERT_TRUE(saveMessageToTextFile(cStr("Links.txt"), text));
+    EXPECT_EQ(dialog.proposed, "Links.txt");
+    const std::vector<char> got = pkgtest::ReadBytes(path);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "\n\nPr\xC3\xA9" "d\xC3\xA9" "cesseur: 3    Successor: 4\n\n");
+    for (int i = 0; i < 200 && !std::filesystem::exists(seen); ++i) usleep(10000);
+    const std::vector<char> arg = pkgtest::ReadBytes(seen);
+    EXPECT_EQ(std::string(arg.begin(), arg.end()), path);
+    // Cancelled: nothing written.
+    ChosenPath cancel("");
+    EXPECT_FALSE(saveMessageToTextFile(cStr("Links.txt"), text));
+}
