@@ -231,6 +231,7 @@ TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBar) {
 
 TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     ScriptedPrompts prompts;
+    ChosenPath dialog("");  // the report's file is not kept
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
     const UInt a = AddBar(doc, true), b = AddBar(doc, true), empty = AddBar(doc, false), c = AddBar(doc, true);
@@ -262,7 +263,10 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     EXPECT_EQ(lag, 60);
     EXPECT_EQ(lagCalendar, kLagCal_Default);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].rfind("box ", 0), 0u);
+    // The message comes even with no line listed (the activities' row-id field is one the
+    // conversion adds, still empty here), then the save dialog with the proposed name.
+    EXPECT_EQ(prompts.shown[0].rfind("box Some links of this older document", 0), 0u) << prompts.shown[0];
+    EXPECT_EQ(dialog.proposed, "Removed Links.txt");
     // The old link-text fields are gone, their successors there.
     EXPECT_EQ(back->DB_Fld(kBarsFile, 19), nullptr);
     EXPECT_EQ(back->DB_Fld(kActivitiesFile, 8), nullptr);
