@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -313,4 +314,20 @@ TEST(CyclicLinkReport, TheTextFileIsWrittenInUTF8AndOpenedWithoutAShell) {
     // Cancelled: nothing written.
     ChosenPath cancel("");
     EXPECT_FALSE(saveMessageToTextFile(cStr("Links.txt"), text));
+}
+
+// With VANTREL_OLD_CORPUS set to a folder, writes the older layouts there for the document
+// reader's fuzz corpus (tests/fuzz/corpus/document_stream).
+TEST(Conversion, WritesTheFuzzSeedsWhenAsked) {
+    const char* folder = std::getenv("VANTREL_OLD_CORPUS");
+    if (!folder) GTEST_SKIP() << "VANTREL_OLD_CORPUS not set";
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
+    AddOldField(doc, kActivitiesFile, 9, FldTyp_Txt);
+    AddOldField(doc, kResourcesFile, 12, FldTyp_URL);
+    const UInt a = AddBar(doc, true), b = AddBar(doc, true);
+    AddBar(doc, false);
+    pkgtest::WriteBytes(std::string(folder) + "/seed-old-v7", WriteOldDoc(doc, 7));
+    pkgtest::WriteBytes(std::string(folder) + "/seed-old-v6", WriteOldDoc(doc, 6, {{a, b}, {b, a}}, {{900, b}}));
 }
