@@ -1,7 +1,5 @@
 #include "package/OldDocFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,7 +28,28 @@ using ZOV::RetainPointer;
 
 cVPlnDB* NewOldSchemaDoc() {
     cVPlnDB* doc = BUILD_VPlnDB(false);
-    if (!doc) return nullptr;
+    if (doc) MakeOldSchema(doc);
+    return doc;
+}
+
+std::vector<rOldLink> CurrentLinks(cVPlnDB* doc) {
+    std::vector<rOldLink> links;
+    cFileObj* bars = doc->DB_File(kBarsFile);
+    for (UInt bar = 1; bars && bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        SuccessorsTable table;
+        doc->getSuccessorsTable(bar, table);
+        for (Long n = 1; n <= table.mNumLines; ++n) {
+            const rSuccLinkTL l = table.Line(n);
+            const Int type = l.link.type;
+            const Long lag = l.link.lag;
+            links.push_back({bar, l.bar, type, lag});
+        }
+    }
+    return links;
+}
+
+void MakeOldSchema(cVPlnDB* doc) {
     const struct {
         UInt file, first;
     } cut[] = {{1, 29}, {4, 9}, {7, 12}, {2, 7}, {3, 7}, {5, 18}, {6, 4}};
@@ -44,7 +63,6 @@ cVPlnDB* NewOldSchemaDoc() {
         cStr name(("Old link text " + std::to_string(file) + "/" + std::to_string(id)).c_str());
         doc->DB_Add_New_Fld(file, id, doc->DB_Alloc_Fld(FldTyp_Txt), &name, true, false);
     }
-    return doc;
 }
 
 void AddOldField(cVPlnDB* doc, UInt file, UInt id, Int fieldType) {
@@ -170,21 +188,20 @@ Int OldDoc_Section(cVPlnDB* doc, cRWBf* s, Int v, const std::vector<rOldLink>& l
 std::vector<char> WriteOldDoc(cVPlnDB* doc, Int sectionVersion, const std::vector<rOldLink>& links,
                               const std::vector<rOldLink>& extraPredLines, Int generation) {
     auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
-    EXPECT_EQ(s->RWBf_Apnd_Version(), 0);
-    EXPECT_EQ(doc->cDB::Obj_ApndTo_RWBf(s.get()), 0);
-    EXPECT_EQ(OldDoc_Section(doc, s.get(), sectionVersion, links, extraPredLines), 0);
+    if (s->RWBf_Apnd_Version() || doc->cDB::Obj_ApndTo_RWBf(s.get()) ||
+        OldDoc_Section(doc, s.get(), sectionVersion, links, extraPredLines))
+        return {};
     std::vector<char> bytes = Written(s.get());
     // Generation 14 and older: the schedule view model keeps an Int after its class version.
     if (auto* sched = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1)); sched && generation <= 14) {
         auto whole = RetainPointer<cRWBf>::Adopt(NewMemStream());
         auto base = RetainPointer<cRWBf>::Adopt(NewMemStream());
-        EXPECT_EQ(sched->Obj_ApndTo_RWBf(whole.get()), 0);
-        EXPECT_EQ(sched->cVPlnSRpt::Obj_ApndTo_RWBf(base.get()), 0);
+        if (sched->Obj_ApndTo_RWBf(whole.get()) || sched->cVPlnSRpt::Obj_ApndTo_RWBf(base.get())) return {};
         const std::vector<char> rpt = Written(whole.get());
         const size_t before = Written(base.get()).size();
         auto at = std::search(bytes.begin(), bytes.end(), rpt.begin(), rpt.end());
-        EXPECT_NE(at, bytes.end());
-        if (at != bytes.end()) bytes.insert(at + Long(before) + 2, 2, '\0');
+        if (at == bytes.end()) return {};
+        bytes.insert(at + Long(before) + 2, 2, '\0');
     }
     // The seventh library version of the version record (offset 26) is the generation.
     std::memcpy(bytes.data() + 26, &generation, 2);

@@ -17,6 +17,13 @@ namespace olddoc {
 // fields of the other files removed. Registered with the document manager like any new one.
 cVPlnDB* NewOldSchemaDoc();
 
+// The same for a document already built.
+void MakeOldSchema(cVPlnDB* doc);
+
+struct rOldLink;
+// Every link of the document, by its successor tables (read before MakeOldSchema drops them).
+std::vector<rOldLink> CurrentLinks(cVPlnDB* doc);
+
 // A custom field under its old id.
 void AddOldField(cVPlnDB* doc, UInt file, UInt id, Int fieldType);
 
@@ -30,7 +37,8 @@ struct rOldLink {
 };
 
 // The document's stream: version record with library version 14 (generation), the
-// record-database part as written now, then the section in its old layout. Links are written
+// record-database part as written now, then the section in its old layout; empty when a
+// writer failed. Links are written
 // into the old index tables; extraPredLines adds predecessor lines (pred -> succ) that have no
 // successor line.
 std::vector<char> WriteOldDoc(cVPlnDB* doc, Int sectionVersion, const std::vector<rOldLink>& links = {},
