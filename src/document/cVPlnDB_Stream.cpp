@@ -1,7 +1,11 @@
 // The document's section of the object stream: after the record-database part, the items of
 // the document in a fixed order (written by Obj_ApndTo_RWBf, read by Obj_GetFrom_RWBf), then
 // the repairs and the recalculation every read performs.
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -84,6 +88,32 @@ Int StreamSection_Skip(cRWBf* stream, Long bytes) {
 template <class T>
 T* StreamSection_GetOld(cRWBf* stream, T* fresh) {
     return static_cast<T*>(stream->RWBf_Get_Obj(fresh));
+}
+
+// Data cells of the bar styles, 88 bytes each; version-8 writers could repeat a cell: a cell whose
+// key (byte 1) and (file, field) pair (bytes 84 and 86) repeat a kept one is dropped.
+void StreamSection_Dedupe_DataCells(cVPlnDB* doc) {
+    cFld* cells = doc->DB_Fld(kBarStylesFile, 17);
+    if (!cells) return;
+    constexpr Long kCell = 88;
+    ForEachRecordUnchanged(doc, kBarStylesFile, [&](UInt rec) {
+        const rValue v = cells->Fld_Get_Value(rec, false);
+        if (v.empty() || v.size < kCell) return;
+        std::vector<char> kept;
+        std::vector<std::tuple<char, UInt, UInt>> seen;
+        for (Long at = 0; at + kCell <= v.size; at += kCell) {
+            const char* c = v.bytes() + at;
+            UInt file = 0, field = 0;
+            std::memcpy(&file, c + 84, 2);
+            std::memcpy(&field, c + 86, 2);
+            const auto key = std::make_tuple(c[1], file, field);
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            kept.insert(kept.end(), c, c + kCell);
+        }
+        if (Long(kept.size()) != v.size - v.size % kCell || v.size % kCell)
+            cells->Fld_Put_Value(rec, rValue(kept.data(), 0, Long(kept.size())));
+    });
 }
 
 // Calendar with the old calendar, 682/14 names the old default resource calendar.
@@ -430,7 +460,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
     for (IDocumentViewModel* vm : {sched, rsrc})
         if (vm) vm->validateGenericBarStyles();
-    if (version == 8) mConsolidation->issue993Fix(this);
+    if (version == 8) {
+        mConsolidation->issue993Fix(this);
+        StreamSection_Dedupe_DataCells(this);
+    }
 
     // Hidden bars that are not summary bars.
     Long hidden = 0;
@@ -455,6 +488,23 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             if (bits == NilI) bits = 0;
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
         });
+    }
+    // Version-8 files may keep bars of sub-projects that are no longer consolidated.
+    if (version == 8) {
+        std::vector<UInt> strays;
+        ForEachRecordUnchanged(this, kBarsFile, [&](UInt rec) {
+            std::wstring guid;
+            getBarFileGUID(rec, guid);
+            if (guid != kThisFileGUID && !mConsolidation->hasFileGUID(guid)) strays.push_back(rec);
+        });
+        for (UInt bar : strays) deleteBarRecord(bar);
+        if (!strays.empty() && sched) {
+            sched->calculateSchedule();
+            sched->calculateSummaryBars(true);
+            sched->calculateCriticalPath();
+            sched->calculateColumnSummaries();
+            sched->calculateGraphSummaries();
+        }
     }
     if (sched) {
         sched->setHiddenBarCount(hidden);
