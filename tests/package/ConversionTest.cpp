@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -314,6 +315,39 @@ TEST(CyclicLinkReport, TheTextFileIsWrittenInUTF8AndOpenedWithoutAShell) {
     // Cancelled: nothing written.
     ChosenPath cancel("");
     EXPECT_FALSE(saveMessageToTextFile(cStr("Links.txt"), text));
+}
+
+TEST(Conversion, Version8DropsStrayBarsAndRepeatedDataCells) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    const UInt mine = AddBar(doc, true), stray = AddBar(doc, true);
+    const cStr ghost("GHOST-GUID");
+    doc->DB_Put_ValueStr(kBarsFile, 52, stray, nullptr, &ghost);
+    // The first bar style's data cells, each twice; and a cell of its own once.
+    cFileObj* styles = doc->DB_File(kBarStylesFile);
+    UInt style = 1;
+    while (style <= styles->File_Highest_RecID() && styles->File_Record_Free(style, nullptr)) ++style;
+    ASSERT_LE(style, styles->File_Highest_RecID());
+    std::vector<char> cells(88 * 3, 0);
+    cells[1] = 5;
+    const UInt file = 1, field = 6, other = 8;
+    for (int c = 0; c < 3; ++c) {
+        cells[size_t(88 * c + 1)] = 5;
+        std::memcpy(&cells[size_t(88 * c + 84)], &file, 2);
+        std::memcpy(&cells[size_t(88 * c + 86)], c == 2 ? &other : &field, 2);
+    }
+    doc->DB_Put_Value(kBarStylesFile, 17, style, rValue(cells.data(), 0, Long(cells.size())));
+    for (Int v : {8, 9}) {
+        SCOPED_TRACE(v);
+        Int err = -1;
+        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, v), &err));
+        ASSERT_TRUE(back) << err;
+        EXPECT_TRUE(back->isBarInUse(mine));
+        EXPECT_EQ(back->isBarInUse(stray), v != 8);
+        rValue kept;
+        back->DB_Get_Value(kBarStylesFile, kBarStylesFile, 17, style, false, kept);
+        EXPECT_EQ(kept.size, v == 8 ? 176 : 264);
+    }
 }
 
 // With VANTREL_OLD_CORPUS set to a folder, writes the older layouts there for the document

@@ -208,6 +208,18 @@ std::vector<char> WriteOldDoc(cVPlnDB* doc, Int sectionVersion, const std::vecto
     return bytes;
 }
 
+std::vector<char> WriteWithSectionVersion(cVPlnDB* doc, Int v) {
+    auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
+    auto base = RetainPointer<cRWBf>::Adopt(NewMemStream());
+    if (s->RWBf_Apnd_Version() || doc->Obj_ApndTo_RWBf(s.get()) || doc->cDB::Obj_ApndTo_RWBf(base.get())) return {};
+    std::vector<char> bytes = Written(s.get());
+    // The section version follows the record-database part, after the 28-byte version record.
+    const size_t at = 28 + Written(base.get()).size();
+    if (at + 2 > bytes.size()) return {};
+    std::memcpy(bytes.data() + at, &v, 2);
+    return bytes;
+}
+
 cVPlnDB* ReadOldDoc(const std::vector<char>& bytes, Int* err, bool password) {
     auto s = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, true));
     s->RWBf_Set_PassWord(password);

@@ -44,6 +44,10 @@ struct rOldLink {
 std::vector<char> WriteOldDoc(cVPlnDB* doc, Int sectionVersion, const std::vector<rOldLink>& links = {},
                               const std::vector<rOldLink>& extraPredLines = {}, Int generation = 14);
 
+// The document written now, its section version changed to v (8: the last layout before the
+// current one, whose reader repairs what version-8 writers left).
+std::vector<char> WriteWithSectionVersion(cVPlnDB* doc, Int v);
+
 // Reads the stream into a new document; the stream's error through err. With password, the
 // stream says the document carries one.
 cVPlnDB* ReadOldDoc(const std::vector<char>& bytes, Int* err, bool password = false);
