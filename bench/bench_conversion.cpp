@@ -60,7 +60,8 @@ const Images& Built() {
         const cStr text("note");
         for (UInt r = 1; r != 0 && r <= acts->File_Highest_RecID(); ++r) {
             if (acts->File_Record_Free(r, nullptr)) continue;
-            for (UInt i = 0; i < 20; ++i) doc->DB_Put_ValueStr(kActivitiesFile, UInt(9 + i), r, nullptr, &text);
+            for (UInt i = 0; i < 20; ++i)
+                doc->DB_Put_ValueStr(kActivitiesFile, UInt(9 + i), r, nullptr, &text);
         }
         im.old = olddoc::WriteOldDoc(doc.get(), 6, links);
         // The same document read once converts it; written again it is the current format.
@@ -68,7 +69,8 @@ const Images& Built() {
         RetainPointer<cVPlnDB> converted = RetainPointer<cVPlnDB>::Adopt(olddoc::ReadOldDoc(im.old, &err));
         if (!converted) return im;
         auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
-        if (s->RWBf_Apnd_Version() == 0 && converted->Obj_ApndTo_RWBf(s.get()) == 0) im.current = Written(s.get());
+        if (s->RWBf_Apnd_Version() == 0 && converted->Obj_ApndTo_RWBf(s.get()) == 0)
+            im.current = Written(s.get());
         return im;
     }();
     return images;

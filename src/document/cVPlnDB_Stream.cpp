@@ -22,7 +22,6 @@
 #include "database/report/cRpt.h"
 #include "document/IDocConversionHost.h"
 #include "document/IDocumentViewModel.h"
-#include "document/links/cBarSuccIndxTbl.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
@@ -30,6 +29,7 @@
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cMultFld.h"
+#include "document/links/cBarSuccIndxTbl.h"
 #include "document/links/cPredTblFld.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -416,7 +416,8 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     mConsolidation->clear();
     if (version <= 6) {
         if (!mPublishLog) mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
-        if (!mAutoArchive) mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+        if (!mAutoArchive)
+            mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
         err = conversion->convertVersion9(*this, *stream);
         mOldSuccIndx.reset();
         mOldLFromIndx.reset();

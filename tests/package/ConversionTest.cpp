@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,10 +110,13 @@ TEST(Conversion, FiftyNumberFieldsTakeTheRangeBarsFirst) {
     RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
     ASSERT_TRUE(back) << err;
     EXPECT_EQ(err, 0);
-    for (UInt i = 0; i < 30; ++i) EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29 + i)), 250 + i) << i;
-    for (UInt i = 0; i < 20; ++i) EXPECT_EQ(FieldIdNamed(back.get(), kActivitiesFile, Name(4, 9 + i)), 280 + i) << i;
+    for (UInt i = 0; i < 30; ++i)
+        EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 29 + i)), 250 + i) << i;
+    for (UInt i = 0; i < 20; ++i)
+        EXPECT_EQ(FieldIdNamed(back.get(), kActivitiesFile, Name(4, 9 + i)), 280 + i) << i;
     // The built-in fields of the current schema are back under their ids.
-    for (UInt id : {29, 37, 44, 49, 50, 57, 58, 59, 64}) EXPECT_NE(back->DB_Fld(kBarsFile, id), nullptr) << id;
+    for (UInt id : {29, 37, 44, 49, 50, 57, 58, 59, 64})
+        EXPECT_NE(back->DB_Fld(kBarsFile, id), nullptr) << id;
 }
 
 TEST(Conversion, TheFiftyFirstNumberFieldEndsTheReadWithError17) {
@@ -186,7 +189,8 @@ TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     lines->FltrLinesTbl_TL(1)->mFldID = 19;
     lines->FltrLinesTbl_TL(2)->mFileID = 1;
     lines->FltrLinesTbl_TL(2)->mFldID = 29;
-    cTimePeriodSummary* tps = sched->SRpt_TimePerSum() ? sched->SRpt_TimePerSum() : sched->SRpt_Init_New_TimePerSum();
+    cTimePeriodSummary* tps =
+        sched->SRpt_TimePerSum() ? sched->SRpt_TimePerSum() : sched->SRpt_Init_New_TimePerSum();
     ASSERT_NE(tps, nullptr);
     const UInt row = tps->TimePerSum_Add_Dflt_TimePerSumRow(1, 0);
     ASSERT_NE(row, 0);
@@ -236,7 +240,8 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     ChosenPath dialog("");  // the report's file is not kept
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
-    const UInt a = AddBar(doc, true), b = AddBar(doc, true), empty = AddBar(doc, false), c = AddBar(doc, true);
+    const UInt a = AddBar(doc, true), b = AddBar(doc, true), empty = AddBar(doc, false),
+               c = AddBar(doc, true);
     UInt emptyAct = 0;
     doc->getBarActivityID(empty, emptyAct);
     // a <-> b both ways; a -> c; a predecessor line of c naming b without a successor line,
@@ -308,7 +313,9 @@ TEST(CyclicLinkReport, TheTextFileIsWrittenInUTF8AndOpenedWithoutAShell) {
     ASSERT_TRUE(saveMessageToTextFile(cStr("Links.txt"), text));
     EXPECT_EQ(dialog.proposed, "Links.txt");
     const std::vector<char> got = pkgtest::ReadBytes(path);
-    EXPECT_EQ(std::string(got.begin(), got.end()), "\n\nPr\xC3\xA9" "d\xC3\xA9" "cesseur: 3    Successor: 4\n\n");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "\n\nPr\xC3\xA9"
+                                                   "d\xC3\xA9"
+                                                   "cesseur: 3    Successor: 4\n\n");
     for (int i = 0; i < 200 && !std::filesystem::exists(seen); ++i) usleep(10000);
     const std::vector<char> arg = pkgtest::ReadBytes(seen);
     EXPECT_EQ(std::string(arg.begin(), arg.end()), path);
@@ -340,7 +347,8 @@ TEST(Conversion, Version8DropsStrayBarsAndRepeatedDataCells) {
     for (Int v : {8, 9}) {
         SCOPED_TRACE(v);
         Int err = -1;
-        RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, v), &err));
+        RetainPointer<cVPlnDB> back =
+            RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteWithSectionVersion(doc, v), &err));
         ASSERT_TRUE(back) << err;
         EXPECT_TRUE(back->isBarInUse(mine));
         EXPECT_EQ(back->isBarInUse(stray), v != 8);
@@ -363,5 +371,6 @@ TEST(Conversion, WritesTheFuzzSeedsWhenAsked) {
     const UInt a = AddBar(doc, true), b = AddBar(doc, true);
     AddBar(doc, false);
     pkgtest::WriteBytes(std::string(folder) + "/seed-old-v7", WriteOldDoc(doc, 7));
-    pkgtest::WriteBytes(std::string(folder) + "/seed-old-v6", WriteOldDoc(doc, 6, {{a, b}, {b, a}}, {{900, b}}));
+    pkgtest::WriteBytes(std::string(folder) + "/seed-old-v6",
+                        WriteOldDoc(doc, 6, {{a, b}, {b, a}}, {{900, b}}));
 }

@@ -12,11 +12,11 @@
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
 #include "document/consolidation/ConsolidationManager.h"
-#include "document/publish/cPublishLog.h"
-#include "document/settings/cAutoArchiveSettings.h"
 #include "document/data/cActData.h"
 #include "document/links/cBarSuccIndxTbl.h"
+#include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "document/settings/cAutoArchiveSettings.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "support/ByteImage.h"
@@ -50,9 +50,7 @@ std::vector<rOldLink> CurrentLinks(cVPlnDB* doc) {
 }
 
 void MakeOldSchema(cVPlnDB* doc) {
-    const struct {
-        UInt file, first;
-    } cut[] = {{1, 29}, {4, 9}, {7, 12}, {2, 7}, {3, 7}, {5, 18}, {6, 4}};
+    const struct { UInt file, first; } cut[] = {{1, 29}, {4, 9}, {7, 12}, {2, 7}, {3, 7}, {5, 18}, {6, 4}};
     for (const auto& c : cut) {
         cFileObj* file = doc->DB_File(c.file);
         if (!file) continue;
@@ -211,7 +209,8 @@ std::vector<char> WriteOldDoc(cVPlnDB* doc, Int sectionVersion, const std::vecto
 std::vector<char> WriteWithSectionVersion(cVPlnDB* doc, Int v) {
     auto s = RetainPointer<cRWBf>::Adopt(NewMemStream());
     auto base = RetainPointer<cRWBf>::Adopt(NewMemStream());
-    if (s->RWBf_Apnd_Version() || doc->Obj_ApndTo_RWBf(s.get()) || doc->cDB::Obj_ApndTo_RWBf(base.get())) return {};
+    if (s->RWBf_Apnd_Version() || doc->Obj_ApndTo_RWBf(s.get()) || doc->cDB::Obj_ApndTo_RWBf(base.get()))
+        return {};
     std::vector<char> bytes = Written(s.get());
     // The section version follows the record-database part, after the 28-byte version record.
     const size_t at = 28 + Written(base.get()).size();

@@ -7,12 +7,17 @@ namespace {
 // Index of the kind of a field type, -1 for a type that has no custom range.
 int CustomFieldKind(Int fieldType) {
     switch (fieldType) {
-        case FldTyp_Calculation: return 0;
-        case FldTyp_Dbl: return 1;
-        case FldTyp_Txt:
-        case FldTyp_Note: return 2;
-        case FldTyp_URL: return 3;
-        default: return -1;
+    case FldTyp_Calculation:
+        return 0;
+    case FldTyp_Dbl:
+        return 1;
+    case FldTyp_Txt:
+    case FldTyp_Note:
+        return 2;
+    case FldTyp_URL:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -22,7 +27,8 @@ int CustomFieldMapIndex(UInt fileId) { return fileId == 4 ? 0 : fileId == 1 ? 1 
 }  // namespace
 
 CustomFieldIDCounter::CustomFieldIDCounter()
-    : mRanges{{{1730, 1829}, {250, 299}, {450, 549}, {700, 709}}, {{780, 879}, {250, 299}, {450, 499}, {650, 659}}} {}
+    : mRanges{{{1730, 1829}, {250, 299}, {450, 549}, {700, 709}},
+              {{780, 879}, {250, 299}, {450, 499}, {650, 659}}} {}
 
 CustomFieldIDCounter::rRange* CustomFieldIDCounter::Range(Int fieldType, UInt fileId) {
     const int kind = CustomFieldKind(fieldType);

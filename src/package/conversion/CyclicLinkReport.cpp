@@ -18,12 +18,11 @@ constexpr Long kConversionAlerts = 801;
 constexpr Long kFileNames = 817;
 }  // namespace
 
-void Version9_Cyclic_Link_Report(cVPlnDB& doc, cVPlnSRpt* schedule, const std::vector<std::pair<UInt, UInt>>& links,
-                                 cStr& report) {
+void Version9_Cyclic_Link_Report(cVPlnDB& doc, cVPlnSRpt* schedule,
+                                 const std::vector<std::pair<UInt, UInt>>& links, cStr& report) {
     report = cStr("\n\n");
     for (const auto& [pred, succ] : links) {
-        if (schedule)
-            schedule->clearLink(pred, succ);
+        if (schedule) schedule->clearLink(pred, succ);
         UInt predAct = 0, succAct = 0;
         doc.getBarActivityID(pred, predAct);
         doc.getBarActivityID(succ, succAct);

@@ -47,14 +47,16 @@ cVPlnSRpt* Conv_ViewModel(cVPlnDB& doc, Long report) { return dynamic_cast<cVPln
 // The full rule for a (file, field) reference; 0 when a custom field has no new id.
 UInt Conv_FullRule(CustomFieldIDCounter& counter, UInt file, UInt field) {
     switch (file) {
-        case 1:
-            if (field == 19 || field == 20 || field >= 29) return counter.getNewFieldID(1, field);
-            return field;
-        case 4:
-            if (field == 7 || field == 8 || field >= 9) return counter.getNewFieldID(4, field);
-            return field;
-        case 7: return field >= 12 ? counter.getNewFieldID(7, field) : field;
-        default: return field;
+    case 1:
+        if (field == 19 || field == 20 || field >= 29) return counter.getNewFieldID(1, field);
+        return field;
+    case 4:
+        if (field == 7 || field == 8 || field >= 9) return counter.getNewFieldID(4, field);
+        return field;
+    case 7:
+        return field >= 12 ? counter.getNewFieldID(7, field) : field;
+    default:
+        return field;
     }
 }
 
@@ -78,7 +80,10 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
         const Int type = field->FieldType();
         const UInt newId = counter.getNextFieldID(type, file->File_ID(), oldId);
         if (newId == 0) {
-            const Long item = type == FldTyp_Dbl ? 142 : type == FldTyp_Calculation ? 143 : type == FldTyp_URL ? 144 : 141;
+            const Long item = type == FldTyp_Dbl           ? 142
+                              : type == FldTyp_Calculation ? 143
+                              : type == FldTyp_URL         ? 144
+                                                           : 141;
             PromptHost().SHOW_OK_ALERT(0, kConversionAlerts, item);
             return kErr_RangeRunOut;
         }
@@ -123,7 +128,8 @@ public:
             cSRpt* report;
         } files[] = {{1, 29, sched}, {4, 9, sched}, {7, 12, rsrc}};
         std::vector<RetainPointer<cFld>> lists[3];
-        for (int i = 0; i < 3; ++i) lists[i] = Conv_Take_Custom_Fields(doc.DB_File(files[i].file), files[i].first);
+        for (int i = 0; i < 3; ++i)
+            lists[i] = Conv_Take_Custom_Fields(doc.DB_File(files[i].file), files[i].first);
         for (int i = 0; i < 3; ++i) {
             cFileObj* file = doc.DB_File(files[i].file);
             if (!file) continue;
@@ -302,17 +308,24 @@ void cDocConversion::Convert_ActBars(cVPlnDB& doc) {
                 removal.push_back(bar);
                 continue;
             }
-            if (rs.isEmpty()) rs = rf;
-            else if (rf.isEmpty()) rf = rs;
+            if (rs.isEmpty())
+                rs = rf;
+            else if (rf.isEmpty())
+                rf = rs;
             if (ss.isEmpty() && sf.isEmpty() && IS_NilD(sd)) {
                 removal.push_back(bar);
                 continue;
             }
-            if (ss.isEmpty()) ss = sf;
-            else if (sf.isEmpty()) sf = ss;
-            if (IS_NilD(sd) && IS_NilD(rd)) sd = rd = 0;
-            else if (!IS_NilD(rd)) sd = rd;
-            else rd = sd;
+            if (ss.isEmpty())
+                ss = sf;
+            else if (sf.isEmpty())
+                sf = ss;
+            if (IS_NilD(sd) && IS_NilD(rd))
+                sd = rd = 0;
+            else if (!IS_NilD(rd))
+                sd = rd;
+            else
+                rd = sd;
             doc.setRevisedStartMoment(bar, rs);
             doc.setRevisedFinishMoment(bar, rf);
             doc.setScheduledStartMoment(bar, ss);
@@ -350,7 +363,8 @@ void cDocConversion::Convert_ActBars(cVPlnDB& doc) {
         cStr guid;
         CreateNewGUID(guid);
         doc.DB_Put_ValueStr(kBarsFile, 51, bar, nullptr, &guid);
-        const bool revised = (!ss.isEmpty() && !rs.isEmpty() && ss != rs) || (!sf.isEmpty() && !rf.isEmpty() && sf != rf);
+        const bool revised =
+            (!ss.isEmpty() && !rs.isEmpty() && ss != rs) || (!sf.isEmpty() && !rf.isEmpty() && sf != rf);
         bits = revised ? (bits | kBarBit_Revised) : (bits & ~kBarBit_Revised);
         doc.setBarBits(bar, bits);
         // Successors, every line kept; a link that closes a cycle is noted and removed below.
@@ -425,7 +439,9 @@ void cDocConversion::Convert_ActBars(cVPlnDB& doc) {
 
 class cDocConversionHost : public IDocConversionHost {
 public:
-    std::unique_ptr<IDocConversion> beginDocConversion() override { return std::make_unique<cDocConversion>(); }
+    std::unique_ptr<IDocConversion> beginDocConversion() override {
+        return std::make_unique<cDocConversion>();
+    }
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/default/cDBDflVal.h"
 #include "database/field/cDateFld.h"
 #include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
@@ -17,79 +20,123 @@
 #include "document/field/cFlagFld.h"
 #include "document/field/cMultFld.h"
 #include "document/links/cPredTblFld.h"
-#include "document/schema/detail/SchemaFields.h"
 #include "package/conversion/CustomFieldIDCounter.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/report/rColTL.h"
-#include "core/table/cVLT.h"
-
-using schema::Extra;
-using schema::rBuiltInFld;
 
 namespace {
 
-constexpr Int kV9Txt = cTxtFld::kObjectType;
-constexpr Int kV9Note = cNoteFld::kObjectType;
-constexpr Int kV9Long = cLIntFld::kObjectType;
-constexpr Int kV9Date = cDateFld::kObjectType;
-constexpr Int kV9Time = cTimeFld::kObjectType;
-constexpr Int kV9Dur = cDurFld::kObjectType;
-constexpr Int kV9Flag = cFlagFld::kObjectType;
+enum class Extra : Char { None, DefaultNo, DefaultYes, DefaultNow };
+
+using tV9Maker = cFld* (*)();
+
+// The fields of ids first..last, all of one class, made alike.
+struct rV9Fld {
+    UInt first, last;
+    tV9Maker make;
+    bool reportable, second;
+    Extra extra;
+};
+
+template <class T>
+cFld* V9_Make() {
+    return new T;
+}
+
+constexpr tV9Maker kV9Txt = V9_Make<cTxtFld>;
+constexpr tV9Maker kV9Note = V9_Make<cNoteFld>;
+constexpr tV9Maker kV9Long = V9_Make<cLIntFld>;
+constexpr tV9Maker kV9Date = V9_Make<cDateFld>;
+constexpr tV9Maker kV9Time = V9_Make<cTimeFld>;
+constexpr tV9Maker kV9Dur = V9_Make<cDurFld>;
+constexpr tV9Maker kV9Flag = V9_Make<cFlagFld>;
 constexpr Extra kV9None = Extra::None;
 
 // Bars (file 1), ids 29 to 58: the fields that follow the old built-in ones.
-const rBuiltInFld kV9BarFlds[] = {
-    {29, 29, kV9Date, true, false, kV9None}, {30, 30, kV9Time, true, false, kV9None},
-    {31, 31, kV9Date, true, false, kV9None}, {32, 32, kV9Time, true, false, kV9None},
-    {33, 33, kV9Date, true, false, kV9None}, {34, 34, kV9Time, true, false, kV9None},
-    {35, 35, kV9Date, true, false, kV9None}, {36, 36, kV9Time, true, false, kV9None},
-    {37, 37, ConstraintTypeFld::kObjectType, true, false, kV9None},
-    {38, 38, kV9Date, true, false, kV9None}, {39, 39, kV9Time, true, false, kV9None},
-    {40, 43, kV9Dur, true, false, kV9None},  {44, 44, kV9Flag, true, false, Extra::DefaultNo},
-    {45, 45, cTotalCostCalcFld::kObjectType, true, false, kV9None},
-    {46, 46, cDblFld::kObjectType, true, false, kV9None},
-    {47, 47, kV9Dur, true, false, kV9None},  {48, 48, kV9Txt, false, false, Extra::DefaultNow},
-    {49, 49, PredecessorsListFld::kObjectType, true, false, kV9None},
-    {50, 50, SuccessorsListFld::kObjectType, true, false, kV9None},
-    {51, 52, kV9Txt, false, false, kV9None}, {53, 54, kV9Long, false, false, kV9None},
+const rV9Fld kV9BarFlds[] = {
+    {29, 29, kV9Date, true, false, kV9None},
+    {30, 30, kV9Time, true, false, kV9None},
+    {31, 31, kV9Date, true, false, kV9None},
+    {32, 32, kV9Time, true, false, kV9None},
+    {33, 33, kV9Date, true, false, kV9None},
+    {34, 34, kV9Time, true, false, kV9None},
+    {35, 35, kV9Date, true, false, kV9None},
+    {36, 36, kV9Time, true, false, kV9None},
+    {37, 37, V9_Make<ConstraintTypeFld>, true, false, kV9None},
+    {38, 38, kV9Date, true, false, kV9None},
+    {39, 39, kV9Time, true, false, kV9None},
+    {40, 43, kV9Dur, true, false, kV9None},
+    {44, 44, kV9Flag, true, false, Extra::DefaultNo},
+    {45, 45, V9_Make<cTotalCostCalcFld>, true, false, kV9None},
+    {46, 46, V9_Make<cDblFld>, true, false, kV9None},
+    {47, 47, kV9Dur, true, false, kV9None},
+    {48, 48, kV9Txt, false, false, Extra::DefaultNow},
+    {49, 49, V9_Make<PredecessorsListFld>, true, false, kV9None},
+    {50, 50, V9_Make<SuccessorsListFld>, true, false, kV9None},
+    {51, 52, kV9Txt, false, false, kV9None},
+    {53, 54, kV9Long, false, false, kV9None},
     {55, 56, kV9Txt, true, false, kV9None},
-    {57, 57, cPredTblFld::kObjectType, false, false, kV9None},
-    {58, 58, cSuccTblFld::kObjectType, false, false, kV9None},
+    {57, 57, V9_Make<cPredTblFld>, false, false, kV9None},
+    {58, 58, V9_Make<cSuccTblFld>, false, false, kV9None},
 };
 
-const rBuiltInFld kV9ActivityFlds[] = {
+const rV9Fld kV9ActivityFlds[] = {
     {9, 9, kV9Note, true, true, kV9None},    {10, 11, kV9Long, true, false, kV9None},
     {12, 13, kV9Txt, false, false, kV9None}, {14, 15, kV9Long, false, false, kV9None},
     {16, 17, kV9Txt, true, false, kV9None},  {18, 18, kV9Long, true, false, kV9None},
     {19, 19, kV9Txt, true, false, kV9None},
 };
 
-const rBuiltInFld kV9ResourceFlds[] = {{12, 13, kV9Txt, false, false, kV9None}, {14, 15, kV9Long, false, false, kV9None}};
-const rBuiltInFld kV9TextBlockFlds[] = {{7, 8, kV9Txt, false, false, kV9None}, {9, 10, kV9Long, false, false, kV9None}};
-const rBuiltInFld kV9PictureFlds[] = {{7, 8, kV9Txt, false, false, kV9None}};
-const rBuiltInFld kV9BarStyleFlds[] = {{18, 19, kV9Txt, false, false, kV9None}};
-const rBuiltInFld kV9BarPointFlds[] = {{4, 5, kV9Txt, false, false, kV9None}};
+const rV9Fld kV9ResourceFlds[] = {{12, 13, kV9Txt, false, false, kV9None},
+                                  {14, 15, kV9Long, false, false, kV9None}};
+const rV9Fld kV9TextBlockFlds[] = {{7, 8, kV9Txt, false, false, kV9None},
+                                   {9, 10, kV9Long, false, false, kV9None}};
+const rV9Fld kV9PictureFlds[] = {{7, 8, kV9Txt, false, false, kV9None}};
+const rV9Fld kV9BarStyleFlds[] = {{18, 19, kV9Txt, false, false, kV9None}};
+const rV9Fld kV9BarPointFlds[] = {{4, 5, kV9Txt, false, false, kV9None}};
 
 // Bars fields 59 to 64 of the current scheduling model.
-const rBuiltInFld kV10BarFlds[] = {
-    {59, 59, TaskCalendarField::kObjectType, true, false, kV9None},
+const rV9Fld kV10BarFlds[] = {
+    {59, 59, V9_Make<TaskCalendarField>, true, false, kV9None},
     {60, 60, kV9Flag, true, false, Extra::DefaultNo},   // effort driven
     {61, 61, kV9Flag, true, false, Extra::DefaultYes},  // fixed duration
-    {62, 62, cPercentUsedCalcFld::kObjectType, true, false, kV9None},
-    {63, 63, cStatusCalcFld::kObjectType, true, false, kV9None},
+    {62, 62, V9_Make<cPercentUsedCalcFld>, true, false, kV9None},
+    {63, 63, V9_Make<cStatusCalcFld>, true, false, kV9None},
     {64, 64, kV9Flag, true, false, Extra::DefaultYes},  // ignore resource calendars
 };
 
 Long V9_NameCollection(UInt file) {
     switch (file) {
-        case 1: return 651;
-        case 2: return 656;
-        case 3: return 655;
-        case 4: return 652;
-        case 5: return 653;
-        case 6: return 654;
-        default: return 662;
+    case 1:
+        return 651;
+    case 2:
+        return 656;
+    case 3:
+        return 655;
+    case 4:
+        return 652;
+    case 5:
+        return 653;
+    case 6:
+        return 654;
+    default:
+        return 662;
     }
+}
+
+// Static defaults of flag fields (the flag's yes or no word) and the current moment as text.
+void V9_Apply_Extra(cFld* field, Extra extra) {
+    if (extra == Extra::None) return;
+    auto dflt = ZOV::RetainPointer<cDBDflVal>::Adopt(new cDBDflVal);
+    if (extra == Extra::DefaultNow) {
+        dflt->DflVal_Set_Type(cDBDflVal::kCurrent, FldTyp_Txt);
+    } else {
+        dflt->DflVal_Set_Type(cDBDflVal::kStatic, cFlagFld::kFieldType);
+        cStr word;
+        cFlagFld::getValueTypeString(extra == Extra::DefaultYes ? cFlagFld::kYes : cFlagFld::kNo, word);
+        dflt->DflVal_Set_Static_Str(&word);
+    }
+    field->Fld_Dup_DBDflVal(dflt.get(), false);
 }
 
 bool V9_NameTaken(cFileObj* file, const cStr& name) {
@@ -103,11 +150,12 @@ bool V9_NameTaken(cFileObj* file, const cStr& name) {
 // Adds the table's fields that the file lacks; the bars, activities and resources files get
 // names no other field of theirs bears ("Name 1", "Name 2", ...). The ids added are appended.
 template <size_t N>
-void V9_Build_Fields(cVPlnDB& doc, UInt fileId, const rBuiltInFld (&table)[N], std::vector<UInt>* added = nullptr) {
+void V9_Build_Fields(cVPlnDB& doc, UInt fileId, const rV9Fld (&table)[N],
+                     std::vector<UInt>* added = nullptr) {
     cFileObj* file = doc.DB_File(fileId);
     if (!file) return;
     const bool unique = fileId == 1 || fileId == 4 || fileId == 7;
-    for (const rBuiltInFld& line : table) {
+    for (const rV9Fld& line : table) {
         for (UInt id = line.first; id <= line.last; ++id) {
             if (file->File_Fld(id)) continue;
             const cStr base(V9_NameCollection(fileId), id, cStr::kXMLStrings);
@@ -116,11 +164,15 @@ void V9_Build_Fields(cVPlnDB& doc, UInt fileId, const rBuiltInFld (&table)[N], s
                 name = base;
                 name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
             }
-            cFld* field = schema::Make_Field(line.tag, id, name, line.reportable, line.second);
-            if (!field) continue;
-            schema::Apply_Extra(field, line.extra);
+            cFld* field = cFld::initializeNewField(line.make(), &name, line.reportable, line.second);
+            V9_Apply_Extra(field, line.extra);
             field->Fld_Set_Default_Name(&base);
-            if (schema::Add_Field(file, field, id) && added && line.reportable) added->push_back(id);
+            // The file takes our reference.
+            if (file->File_Add_Fld(field, 0, id) == 0) {
+                field->release();
+                continue;
+            }
+            if (added && line.reportable) added->push_back(id);
         }
     }
 }
