@@ -30,6 +30,9 @@
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/sort/cVPlnSort.h"
+#include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/sort/rSortTL.h"
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -171,7 +174,7 @@ TEST(Conversion, WithoutTheHostAnOlderDocumentIsRefused) {
     EXPECT_EQ(err, cVPlnDB::kErr_OldSection);
 }
 
-TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
+TEST(Conversion, FilterAndSortLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
     AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
@@ -189,6 +192,10 @@ TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     lines->FltrLinesTbl_TL(1)->mFldID = 19;
     lines->FltrLinesTbl_TL(2)->mFileID = 1;
     lines->FltrLinesTbl_TL(2)->mFldID = 29;
+    cVPlnSortTbl* sorts = sched->VPlnSRpt_SortTbl();
+    ASSERT_TRUE(sorts && sorts->mNumLines > 0 && sorts->VPlnSortTbl_Sort(1)->VPlnSort_NumLines() > 0);
+    sorts->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fileID = 4;
+    sorts->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fldID = 7;
     cTimePeriodSummary* tps =
         sched->SRpt_TimePerSum() ? sched->SRpt_TimePerSum() : sched->SRpt_Init_New_TimePerSum();
     ASSERT_NE(tps, nullptr);
@@ -202,6 +209,7 @@ TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     cFltrLinesTbl* blines = bsched->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Filter(which)->VPlnFilter_Lines();
     EXPECT_EQ(blines->FltrLinesTbl_TL(1)->mFldID, 49);
     EXPECT_EQ(blines->FltrLinesTbl_TL(2)->mFldID, 250);
+    EXPECT_EQ(bsched->VPlnSRpt_SortTbl()->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fldID, 16);
     cTimePeriodSummary* btps = bsched->SRpt_TimePerSum();
     ASSERT_NE(btps, nullptr);
     bool found = false;
@@ -214,6 +222,40 @@ TEST(Conversion, FilterLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    cFileObj* styles = doc->DB_File(kBarStylesFile);
+    UInt style = 1;
+    while (style <= styles->File_Highest_RecID() && styles->File_Record_Free(style, nullptr)) ++style;
+    ASSERT_LE(style, styles->File_Highest_RecID());
+    // A resource field, activity field 8, a custom bars field that no longer exists, a text block field.
+    const UInt pairs[][2] = {{7, 2}, {4, 8}, {1, 40}, {2, 5}};
+    std::vector<char> cells(88 * 4, 0);
+    for (int c = 0; c < 4; ++c) {
+        cells[size_t(88 * c)] = char(c + 1);
+        std::memcpy(&cells[size_t(88 * c + 84)], &pairs[c][0], 2);
+        std::memcpy(&cells[size_t(88 * c + 86)], &pairs[c][1], 2);
+    }
+    doc->DB_Put_Value(kBarStylesFile, 17, style, rValue(cells.data(), 0, Long(cells.size())));
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    rValue kept;
+    back->DB_Get_Value(kBarStylesFile, kBarStylesFile, 17, style, false, kept);
+    ASSERT_EQ(kept.size, 176);
+    UInt file = 0, field = 0;
+    std::memcpy(&file, kept.bytes() + 84, 2);
+    std::memcpy(&field, kept.bytes() + 86, 2);
+    EXPECT_EQ(kept.bytes()[0], 2);
+    EXPECT_EQ(file, 4);
+    EXPECT_EQ(field, 17);
+    std::memcpy(&file, kept.bytes() + 88 + 84, 2);
+    std::memcpy(&field, kept.bytes() + 88 + 86, 2);
+    EXPECT_EQ(file, 2);
+    EXPECT_EQ(field, 5);
 }
 
 TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBar) {

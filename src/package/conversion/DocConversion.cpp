@@ -5,6 +5,7 @@
 #include "package/conversion/DocConversion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/report/rColTL.h"
+#include "viewmodel/sort/cVPlnSort.h"
+#include "viewmodel/sort/cVPlnSortTbl.h"
+#include "viewmodel/sort/rSortTL.h"
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -149,10 +153,16 @@ public:
     Int convertCustomFields(cVPlnDB& doc) override {
         Convert_TPS(doc);
         Convert_Filters(doc);
+        Convert_Sorts(doc);
+        Convert_BarDataDisp(doc);
         return 0;
     }
 
     Int convertVersion9(cVPlnDB& doc, cRWBf& stream) override {
+        // Every item gets a GUID: text blocks, pictures, bar styles, bar points, resources,
+        // activities (the bars get theirs as they are converted).
+        for (auto [file, field] : {std::pair<UInt, UInt>{2, 7}, {3, 7}, {5, 18}, {6, 4}, {7, 12}, {4, 13}})
+            Conv_New_GUIDs(doc, file, field);
         Convert_Activities(doc);
         Convert_ActBars(doc);
         rMoment start;
@@ -229,6 +239,69 @@ private:
                     }
                 }
             }
+        }
+    }
+
+    static void Conv_New_GUIDs(cVPlnDB& doc, UInt fileId, UInt field) {
+        cFileObj* file = doc.DB_File(fileId);
+        if (!file || !file->File_Fld(field)) return;
+        for (UInt rec = 1; rec != 0 && rec <= file->File_Highest_RecID(); ++rec) {
+            if (file->File_Record_Free(rec, nullptr)) continue;
+            cStr guid;
+            CreateNewGUID(guid);
+            doc.DB_Put_ValueStr(fileId, field, rec, nullptr, &guid);
+        }
+    }
+
+    void Convert_Sorts(cVPlnDB& doc) {
+        cVPlnSRpt* sched = Conv_ViewModel(doc, 1);
+        cVPlnSortTbl* schedTbl = sched ? sched->VPlnSRpt_SortTbl() : nullptr;
+        if (!schedTbl || schedTbl->mNumLines == 0) return;
+        cVPlnSRpt* rsrc = Conv_ViewModel(doc, 2);
+        for (cVPlnSortTbl* tbl : {schedTbl, rsrc ? rsrc->VPlnSRpt_SortTbl() : nullptr}) {
+            if (!tbl) continue;
+            const bool schedule = tbl == schedTbl;
+            for (Long n = 1; n <= tbl->mNumLines; ++n) {
+                cVPlnSort* sort = tbl->VPlnSortTbl_Sort(n);
+                for (Long l = 1; sort && l <= sort->VPlnSort_NumLines(); ++l) {
+                    rSortTL* line = sort->VPlnSort_SortTLPtr(l);
+                    if (!line) continue;
+                    if (schedule && (line->fileID == 1 || line->fileID == 4)) {
+                        const UInt id = Conv_FullRule(mCounter, line->fileID, line->fldID);
+                        if (id) line->fldID = id;
+                    } else if (!schedule && line->fileID == 7) {
+                        line->fldID = Conv_CustomRule(mCounter, 7, line->fldID);
+                    }
+                }
+            }
+        }
+    }
+
+    // Data cells of the bar styles, 88 bytes each, naming their field by the 16-bit file and
+    // field ids at bytes 84 and 86: resource cells and cells of fields that have no new id go.
+    void Convert_BarDataDisp(cVPlnDB& doc) {
+        cFileObj* styles = doc.DB_File(kBarStylesFile);
+        cFld* cellsFld = styles ? styles->File_Fld(17) : nullptr;
+        if (!cellsFld) return;
+        constexpr Long kCell = 88;
+        for (UInt rec = 1; rec != 0 && rec <= styles->File_Highest_RecID(); ++rec) {
+            if (styles->File_Record_Free(rec, nullptr)) continue;
+            const rValue v = cellsFld->Fld_Get_Value(rec, false);
+            if (v.empty() || v.size < kCell) continue;
+            std::vector<char> kept;
+            for (Long at = 0; at + kCell <= v.size; at += kCell) {
+                char cell[kCell];
+                std::memcpy(cell, v.bytes() + at, kCell);
+                UInt file = 0, field = 0;
+                std::memcpy(&file, cell + 84, 2);
+                std::memcpy(&field, cell + 86, 2);
+                if (file == 7) continue;
+                if (file == 1 || file == 4) field = Conv_FullRule(mCounter, file, field);
+                if (field == 0) continue;
+                std::memcpy(cell + 86, &field, 2);
+                kept.insert(kept.end(), cell, cell + kCell);
+            }
+            cellsFld->Fld_Put_Value(rec, kept.empty() ? rValue() : rValue(kept.data(), 0, Long(kept.size())));
         }
     }
 
