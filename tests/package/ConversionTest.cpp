@@ -258,17 +258,26 @@ TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
     EXPECT_EQ(field, 5);
 }
 
-TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBar) {
+TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
     std::vector<UInt> bars;
     for (int i = 0; i < 3; ++i) bars.push_back(AddBar(doc, true));
+    const UInt nameless = doc->DB_File(kResourcesFile)->File_New_RecID();
+    const UInt named = doc->DB_File(kResourcesFile)->File_New_RecID();
+    doc->setResourceName(named, L"Crane");
     for (Int v : {7, 6}) {
         SCOPED_TRACE(v);
         Int err = -1;
         RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, v), &err));
         ASSERT_TRUE(back) << err;
         EXPECT_TRUE(back->isFixedDuration());
+        std::wstring name;
+        back->getResourceName(named, name);
+        EXPECT_EQ(name, L"Crane");
+        back->getResourceName(nameless, name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_NE(name, L"Crane");
         for (UInt bar : bars) {
             EXPECT_TRUE(back->isIgnoreResourceCalendars(bar)) << bar;
             EXPECT_FALSE(back->isEffortDriven(bar)) << bar;

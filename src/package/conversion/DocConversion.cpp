@@ -17,11 +17,16 @@
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/calc/cDBCalcMgr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocConversionHost.h"
+#include "document/IDocumentViewModel.h"
+#include "document/buffer/ResourceUtils.h"
 #include "document/cVPlnDB.h"
 #include "document/links/cBarSuccIndxTbl.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/links/rLink.h"
 #include "package/conversion/CustomFieldIDCounter.h"
 #include "package/conversion/CyclicLinkReport.h"
@@ -186,13 +191,50 @@ public:
 
     Int convertVersion10(cVPlnDB& doc) override {
         doc.setFixedDuration(true);
-        if (cFileObj* bars = doc.DB_File(kBarsFile)) {
-            for (UInt bar = 1; bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
-                if (bars->File_Record_Free(bar, nullptr)) continue;
-                doc.setIgnoreResourceCalendars(bar, true);
-                doc.setEffortDriven(bar, false);
-                doc.setFixedDuration(bar, true);
+        cFileObj* bars = doc.DB_File(kBarsFile);
+        cAssignDB* assign = doc.getAssignDB();
+        std::vector<UInt> used;
+        for (UInt bar = 1; bars && bar != 0 && bar <= bars->File_Highest_RecID(); ++bar) {
+            if (bars->File_Record_Free(bar, nullptr)) continue;
+            used.push_back(bar);
+            doc.setIgnoreResourceCalendars(bar, true);
+            doc.setEffortDriven(bar, false);
+            doc.setFixedDuration(bar, true);
+            // The bar's assignments are fitted to its dates in the next calculation.
+            if (assign) assign->setTaskAttributeFixed(bar, 1);
+        }
+        // Resources without a name get the default name with the first free number.
+        if (cFileObj* rsrcs = doc.DB_File(kResourcesFile)) {
+            for (UInt r = 1; r != 0 && r <= rsrcs->File_Highest_RecID(); ++r) {
+                if (rsrcs->File_Record_Free(r, nullptr)) continue;
+                std::wstring name;
+                doc.getResourceName(r, name);
+                if (name.empty()) doc.setResourceName(r, ResourceUtils::MakeUnigueName(&doc, name));
             }
+        }
+        IDocumentViewModel* sched = doc.VPlnDB_SchedViewModel();
+        if (sched) sched->calculateSchedule();
+        // The old per-period efforts become the assignments' contours: 0 stays a period of its
+        // own (1e-10), an empty period is skipped, the last one tells the assignment.
+        for (UInt bar : used) {
+            cBarAssTbl* table = assign ? assign->getAssignedResources(bar) : nullptr;
+            if (!table) continue;
+            for (Long pos = 1; pos <= table->mNumLines; ++pos) {
+                cAssignment* a = assign->getAssignmentByPosition(bar, pos);
+                if (!a || a->getLegacyAllocations().empty()) continue;
+                const std::vector<Long> values = a->getLegacyAllocations();
+                for (size_t k = 0; k < values.size(); ++k) {
+                    if (values[k] == NilL) continue;
+                    const Double v = values[k] == 0 ? 1e-10 : Double(values[k]);
+                    a->setPercentEffort(a->getLegacyAllocationUnit(), Long(k + 1), v, k + 1 == values.size());
+                }
+                a->clearLegacyAllocations();
+            }
+            doc.updateBarCalculationValue(bar, 21);
+        }
+        if (cDBCalcMgr* calc = doc.DB_CalcMgr()) {
+            calc->DBCalcMgr_Recalc_All_For_Fld(kResourcesFile, 7, true);
+            calc->DBCalcMgr_Recalc_All_For_Fld(kBarsFile, 22, true);
         }
         return 0;
     }
