@@ -18,6 +18,8 @@
 #include "database/file/cFileObj.h"
 #include "document/IDocConversionHost.h"
 #include "document/cVPlnDB.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "package/OldDocFixture.h"
 #include "package/PackageTestSupport.h"
@@ -278,6 +280,19 @@ TEST(Conversion, Version10SetsTheSchedulingOptionsOfEveryBarAndNamesResources) {
         back->getResourceName(nameless, name);
         EXPECT_FALSE(name.empty());
         EXPECT_NE(name, L"Crane");
+        // Each resource has a work calendar of its own, named after it, based on the default
+        // resource base calendar.
+        for (UInt r : {named, nameless}) {
+            std::wstring who;
+            back->getResourceName(r, who);
+            const Long own = back->DB_Get_Long(kResourcesFile, kResourcesFile, 16, r);
+            ASSERT_TRUE(back->getWorkCalendarDB()->hasWorkCalendar(own)) << r;
+            cWrkCal* cal = back->getWorkCalendarDB()->getWorkCalendar(own);
+            std::wstring calName;
+            cal->getCalendarName().Str_Get(calName);
+            EXPECT_EQ(calName, who);
+            EXPECT_EQ(cal->getCalendarType(), cWrkCal::kResourceCalendarType);
+        }
         for (UInt bar : bars) {
             EXPECT_TRUE(back->isIgnoreResourceCalendars(bar)) << bar;
             EXPECT_FALSE(back->isEffortDriven(bar)) << bar;

@@ -152,6 +152,8 @@ public:
 
     Int buildVersion10Fields(cVPlnDB& doc) override {
         Version10_Build_Bar_Fields(doc);
+        Version10_Build_Resource_Fields(doc);
+        Version10_Convert_Resource_Calendars(doc);
         return 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -12,6 +13,8 @@
 #include "database/field/cIntFld.h"
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ModularField.h"
+#include "database/objfield/cURLFld.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cVPlnDB.h"
 #include "document/field/ConstraintTypeFld.h"
@@ -19,7 +22,11 @@
 #include "document/field/cCalcNumberFlds.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cMultFld.h"
+#include "document/field/cRecDataFld.h"
 #include "document/links/cPredTblFld.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/rWrkDay.h"
 #include "package/conversion/CustomFieldIDCounter.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/report/rColTL.h"
@@ -103,6 +110,21 @@ const rV9Fld kV10BarFlds[] = {
     {62, 62, V9_Make<cPercentUsedCalcFld>, true, false, kV9None},
     {63, 63, V9_Make<cStatusCalcFld>, true, false, kV9None},
     {64, 64, kV9Flag, true, false, Extra::DefaultYes},  // ignore resource calendars
+};
+
+// Resources (file 7), ids 16 to 174: own and base work calendars and the newer resource fields.
+const rV9Fld kV10ResourceFlds[] = {
+    {16, 16, kV9Long, false, false, kV9None},
+    {17, 17, V9_Make<ResourceBaseCalendarField>, true, false, kV9None},
+    {18, 20, kV9Note, true, true, kV9None},
+    {50, 59, kV9Note, true, true, kV9None},
+    {70, 70, V9_Make<ZOV::ImageField>, true, true, kV9None},
+    {80, 97, kV9Note, true, true, kV9None},
+    {100, 110, kV9Note, true, true, kV9None},
+    {120, 125, kV9Note, true, true, kV9None},
+    {140, 145, kV9Note, true, true, kV9None},
+    {160, 162, V9_Make<cURLFld>, true, true, kV9None},
+    {170, 174, kV9Note, true, true, kV9None},
 };
 
 Long V9_NameCollection(UInt file) {
@@ -232,4 +254,52 @@ void Version10_Build_Bar_Fields(cVPlnDB& doc) {
     V9_Build_Fields(doc, 1, kV10BarFlds, &added);
     if (IDocumentViewModel* vm = doc.VPlnDB_SchedViewModel())
         for (UInt id : added) vm->addDefaultColumn(1, id);
+}
+
+void Version10_Build_Resource_Fields(cVPlnDB& doc) {
+    if (!doc.DB_File(kResourcesFile)) return;
+    IDocumentViewModel* vm = doc.VPlnDB_RsrcViewModel();
+    if (!vm) {
+        W_Bug("Version_10_Build_Resource_Fields: Couldn't get the resource srpt");
+        return;
+    }
+    std::vector<UInt> added;
+    V9_Build_Fields(doc, kResourcesFile, kV10ResourceFlds, &added);
+    for (UInt id : added)
+        if (id != 16) vm->addDefaultColumn(kResourcesFile, id);
+}
+
+void Version10_Convert_Resource_Calendars(cVPlnDB& doc) {
+    cFileObj* rsrcs = doc.DB_File(kResourcesFile);
+    if (!rsrcs) return;
+    WorkCalendarDB* calendars = doc.getWorkCalendarDB();
+    const Long baseId = calendars->getDefaultResourceBaseCalendarId();
+    auto* oldField = dynamic_cast<cRsrcWrkCalFld*>(rsrcs->File_Fld(10));
+    for (UInt r = 1; r != 0 && r <= rsrcs->File_Highest_RecID(); ++r) {
+        if (rsrcs->File_Record_Free(r, nullptr)) continue;
+        auto* old = oldField ? dynamic_cast<cWrkCal*>(oldField->ObjFld_Obj(r)) : nullptr;
+        if (old) old->setBaseCalendarId(baseId);
+        const cWrkCal* source = old ? old : doc.getDefaultResourceWorkCalendar();
+        if (!source) continue;
+        cWrkCal* copy = source->WrkCal_Duplicate(nullptr);
+        if (!copy) continue;
+        std::wstring name;
+        doc.getResourceName(r, name);
+        cStr calName;
+        calName.Str_Cat(name);
+        copy->setCalendarName(calName);
+        copy->setCalendarType(cWrkCal::kResourceCalendarType);
+        const Long id = calendars->addWorkCalendar(copy);
+        doc.setResourceWorkCalendarId(r, id, baseId);
+        // Days of an old calendar that equal the base calendar's follow it from now on.
+        const cWrkCal* base =
+            old && calendars->hasWorkCalendar(baseId) ? calendars->getWorkCalendar(baseId) : nullptr;
+        for (Int d = 1; base && d <= 7; ++d) {
+            rWrkDay day = copy->getStandardDay(d, false);
+            if (day.isDefault() || !(day == base->getStandardDay(d, true))) continue;
+            day.setDefault();
+            copy->setStandardDay(d, day);
+        }
+    }
+    if (oldField) rsrcs->File_Disp_Fld(10);
 }

@@ -10,3 +10,8 @@ class cVPlnDB;
 void Version9_Build_Field_Sets(cVPlnDB& doc, CustomFieldIDCounter& counter);
 // Bars fields 59 to 64 of the current scheduling model, each with a column that is not shown.
 void Version10_Build_Bar_Fields(cVPlnDB& doc);
+// Resources fields 16 to 174 with their columns in the resource view model.
+void Version10_Build_Resource_Fields(cVPlnDB& doc);
+// Every resource gets a work calendar of its own in the calendar table, a copy of its old one
+// (resources field 10, removed afterwards) or of the document's default resource calendar.
+void Version10_Convert_Resource_Calendars(cVPlnDB& doc);
