@@ -24,6 +24,9 @@
 #include "document/IDocumentViewModel.h"
 #include "document/buffer/ResourceUtils.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "document/field/cCalcNumberFlds.h"
+#include "document/field/cMultFld.h"
 #include "document/links/cBarSuccIndxTbl.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
@@ -112,6 +115,25 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
     return 0;
 }
 
+// Recomputes the field for all records when it exists with the class expected.
+template <class T>
+void Conv_Evaluate(cVPlnDB& doc, UInt file, UInt field) {
+    if (auto* f = dynamic_cast<T*>(doc.DB_Fld(file, field))) f->CalcFld_Evaluate_All_Records();
+}
+
+// The calculated bar and resource fields of a version-9 document, in their order.
+void Version_9_Update_Calculations(cVPlnDB& doc) {
+    Conv_Evaluate<cBarRsrcListFld>(doc, 1, 21);
+    Conv_Evaluate<cBarRsrcTotFld>(doc, 1, 22);
+    Conv_Evaluate<cBarRsrcTotFld>(doc, 1, 23);
+    Conv_Evaluate<cTotalCostCalcFld>(doc, 1, 45);
+    Conv_Evaluate<cBarRowIDFld>(doc, 1, 28);
+    Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 8);
+    Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 7);
+    Conv_Evaluate<PredecessorsListFld>(doc, 1, 49);
+    Conv_Evaluate<SuccessorsListFld>(doc, 1, 50);
+}
+
 // Takes the fields from firstId up out of the file, in ascending id order.
 std::vector<RetainPointer<cFld>> Conv_Take_Custom_Fields(cFileObj* file, UInt firstId) {
     std::vector<RetainPointer<cFld>> taken;
@@ -182,6 +204,8 @@ public:
             sched->updateParentTreeAndWBS();
         }
         doc.VPlnDB_Init_DefaultFieldNames();
+        Version_9_Update_Calculations(doc);
+        if (cDBCalcMgr* calc = doc.DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
         for (auto [file, field] : {std::pair<UInt, UInt>{1, 19}, {1, 20}, {4, 7}, {4, 8}})
             if (cFileObj* f = doc.DB_File(file); f && f->File_Fld(field)) f->File_Disp_Fld(field);
         if (stream.RWBf_PassWord()) {
@@ -238,6 +262,13 @@ public:
             calc->DBCalcMgr_Recalc_All_For_Fld(kResourcesFile, 7, true);
             calc->DBCalcMgr_Recalc_All_For_Fld(kBarsFile, 22, true);
         }
+        Conv_Evaluate<cPercentUsedCalcFld>(doc, 1, 62);
+        Conv_Evaluate<cStatusCalcFld>(doc, 1, 63);
+        Conv_Evaluate<cBarRsrcTotFld>(doc, 1, 22);
+        Conv_Evaluate<cBarRsrcTotFld>(doc, 1, 23);
+        Conv_Evaluate<cTotalCostCalcFld>(doc, 1, 45);
+        Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 8);
+        Conv_Evaluate<cBarRsrcTotFld>(doc, 7, 7);
         return 0;
     }
 
