@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
@@ -26,6 +27,7 @@
 #include "package/conversion/CustomFieldIDCounter.h"
 #include "package/conversion/CyclicLinkReport.h"
 #include "package/conversion/DocConversion.h"
+#include "package/conversion/Version9FieldSets.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -174,6 +176,47 @@ TEST(Conversion, WithoutTheHostAnOlderDocumentIsRefused) {
     DocConversionHost_Set(&DocConversionHost_Package());
     EXPECT_EQ(back, nullptr);
     EXPECT_EQ(err, cVPlnDB::kErr_OldSection);
+}
+
+TEST(Conversion, TheCustomRangesAreFilledFromTheFirstFreeId) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 29, FldTyp_Dbl);
+    AddOldField(doc, kBarsFile, 31, FldTyp_Dbl);
+    AddOldField(doc, kActivitiesFile, 9, FldTyp_Note);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(FieldIdNamed(back.get(), kBarsFile, Name(1, 31)), 251);
+    struct Case {
+        UInt file, id;
+        Int type;
+    } cases[] = {{1, 252, FldTyp_Dbl},   {1, 299, FldTyp_Dbl},   {4, 451, FldTyp_Note},
+                 {4, 549, FldTyp_Note},  {4, 700, FldTyp_URL},   {1, 1730, FldTyp_Calculation},
+                 {1, 890, FldTyp_Dur},   {7, 250, FldTyp_Dbl},   {7, 780, FldTyp_Calculation},
+                 {1, 1310, FldTyp_Date}, {1, 1019, FldTyp_Time}, {4, 1880, FldTyp_Image}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << "/" << c.id);
+        cFld* f = back->DB_Fld(c.file, c.id);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->FieldType(), c.type);
+    }
+    // A custom flag of the activities defaults to "no".
+    ASSERT_NE(back->DB_Fld(kActivitiesFile, 760), nullptr);
+    EXPECT_NE(back->DB_Fld(kActivitiesFile, 760)->Fld_DBDflVal(), nullptr);
+}
+
+TEST(Conversion, WithoutTheCustomFieldNamesNothingOpens) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const std::vector<char> bytes = WriteOldDoc(doc, 6);
+    IDialogStringsHost* strings = DialogStringsHost_Get();
+    DialogStringsHost_Set(nullptr);
+    Int err = 0;
+    cVPlnDB* back = ReadOldDoc(bytes, &err);
+    DialogStringsHost_Set(strings);
+    EXPECT_EQ(back, nullptr);
+    EXPECT_EQ(err, kErr_V9_MissingNames);
 }
 
 TEST(Conversion, FilterAndSortLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {

@@ -56,5 +56,7 @@ UInt CustomFieldIDCounter::getNewFieldID(UInt fileId, UInt oldId) {
 }
 
 UInt CustomFieldIDCounter::nextID(Int fieldType, UInt fileId) const {
-    return const_cast<CustomFieldIDCounter*>(this)->Range(fieldType, fileId)->next;
+    const int kind = CustomFieldKind(fieldType);
+    if (kind < 0 || (fileId != 1 && fileId != 4 && fileId != 7)) return 0;
+    return mRanges[fileId == 7 ? 1 : 0][kind].next;
 }

@@ -167,13 +167,14 @@ public:
             if (Int err = Reset_FldTbl_FldIDs_Version9(files[i].report, file, lists[i], mCounter)) return err;
         }
         Version9_Build_Field_Sets(doc, mCounter);
-        return 0;
+        return Version9_Build_Custom_Ranges(doc, mCounter);
     }
 
     UInt newBarFieldID(UInt oldId) override { return mCounter.getNewFieldID(1, oldId); }
 
     Int buildVersion10Fields(cVPlnDB& doc) override {
         Version10_Build_Bar_Fields(doc);
+        if (Int err = Version10_Build_Image_Fields(doc)) return err;
         Version10_Build_Resource_Fields(doc);
         Version10_Convert_Resource_Calendars(doc);
         return 0;

@@ -1,10 +1,12 @@
 #include "package/conversion/Version9FieldSets.h"
 
+#include <memory>
 #include <string>
 
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
+#include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/default/cDBDflVal.h"
 #include "database/field/cDateFld.h"
@@ -13,6 +15,7 @@
 #include "database/field/cIntFld.h"
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
+#include "database/formula/cCalculationFld.h"
 #include "database/objfield/ModularField.h"
 #include "database/objfield/cURLFld.h"
 #include "document/IDocumentViewModel.h"
@@ -302,4 +305,119 @@ void Version10_Convert_Resource_Calendars(cVPlnDB& doc) {
         }
     }
     if (oldField) rsrcs->File_Disp_Fld(10);
+}
+
+namespace {
+
+// Names of the custom fields by id: schedule (bars and activities) and resources.
+constexpr Long kScheduleCustomNames = 661;
+constexpr Long kResourceCustomNames = 668;
+
+// A custom range: new fields of one class for first..last; hidden from the activity window
+// when five or more numbered names had to be tried. The ids added are appended.
+void V9_Build_Custom_Range(cVPlnDB& doc, UInt fileId, UInt first, UInt last, tV9Maker make, Extra extra,
+                           const VADIZ::cDialogStrings& names, std::vector<UInt>& added) {
+    cFileObj* file = doc.DB_File(fileId);
+    if (!file) return;
+    for (Int id = Int(first); id <= Int(last); ++id) {
+        if (file->File_Fld(id)) continue;
+        cStr base;
+        base.Str_Cat(names.GetString(id));
+        cStr name(base);
+        Long tried = 0;
+        for (Long n = 1; V9_NameTaken(file, name); ++n) {
+            name = base;
+            name.Str_Cat(std::wstring(L" ") + std::to_wstring(n));
+            tried = n;
+        }
+        cFld* field = cFld::initializeNewField(make(), &name, true, true);
+        if (tried >= 5) field->Fld_Set_Options(16);
+        V9_Apply_Extra(field, extra);
+        if (file->File_Add_Fld(field, 0, id) == 0) {
+            field->release();
+            continue;
+        }
+        field->Fld_Set_Default_Name(&base);
+        added.push_back(UInt(id));
+    }
+}
+
+}  // namespace
+
+Int Version9_Build_Custom_Ranges(cVPlnDB& doc, const CustomFieldIDCounter& counter) {
+    std::unique_ptr<VADIZ::cDialogStrings> sched(
+        VADIZ::cDialogStrings::ReadDialogStrings(kScheduleCustomNames));
+    std::unique_ptr<VADIZ::cDialogStrings> rsrc(
+        VADIZ::cDialogStrings::ReadDialogStrings(kResourceCustomNames));
+    if (!sched || !rsrc) {
+        W_Bug("The names of the custom fields are missing: the document cannot be converted");
+        return kErr_V9_MissingNames;
+    }
+    const tV9Maker kDbl = V9_Make<cDblFld>;
+    const tV9Maker kCalc = V9_Make<cCalculationFld>;
+    const tV9Maker kURL = V9_Make<cURLFld>;
+    const struct {
+        UInt file, first, last;
+        tV9Maker make;
+        Extra extra;
+    } ranges[] = {
+        {1, counter.nextID(FldTyp_Dbl, 1), 299, kDbl, kV9None},
+        {4, counter.nextID(FldTyp_Txt, 4), 549, kV9Note, kV9None},
+        {4, counter.nextID(FldTyp_URL, 4), 709, kURL, kV9None},
+        {1, counter.nextID(FldTyp_Calculation, 1), 1829, kCalc, kV9None},
+        {1, 890, 899, kV9Dur, kV9None},
+        {1, 1550, 1559, kV9Dur, kV9None},
+        {1, 1670, 1679, kDbl, kV9None},
+        {7, counter.nextID(FldTyp_Calculation, 7), 879, kCalc, kV9None},
+        {7, counter.nextID(FldTyp_URL, 7), 659, kURL, kV9None},
+        {7, counter.nextID(FldTyp_Txt, 7), 499, kV9Note, kV9None},
+        {7, counter.nextID(FldTyp_Dbl, 7), 299, kDbl, kV9None},
+        {4, 760, 779, kV9Flag, Extra::DefaultNo},
+        {7, 710, 729, kV9Flag, Extra::DefaultNo},
+        {1, 830, 839, kDbl, kV9None},
+        {1, 1610, 1619, kDbl, kV9None},
+        {1, 1310, 1319, kV9Date, kV9None},
+        {1, 1430, 1439, kV9Date, kV9None},
+        {1, 1190, 1199, kV9Date, kV9None},
+        {1, 1070, 1079, kV9Date, kV9None},
+        {1, 950, 959, kV9Date, kV9None},
+        {1, 1370, 1379, kV9Time, kV9None},
+        {1, 1490, 1499, kV9Time, kV9None},
+        {1, 1130, 1139, kV9Time, kV9None},
+        {1, 1250, 1259, kV9Time, kV9None},
+        {1, 1010, 1019, kV9Time, kV9None},
+    };
+    std::vector<UInt> added[8];
+    for (const auto& r : ranges)
+        V9_Build_Custom_Range(doc, r.file, r.first, r.last, r.make, r.extra, r.file == 7 ? *rsrc : *sched,
+                              added[r.file]);
+    IDocumentViewModel* schedVM = doc.VPlnDB_SchedViewModel();
+    IDocumentViewModel* rsrcVM = doc.VPlnDB_RsrcViewModel();
+    for (UInt file : {1, 4})
+        for (UInt id : added[file])
+            if (schedVM) schedVM->addDefaultColumn(file, id);
+    for (UInt id : added[7])
+        if (rsrcVM) rsrcVM->addDefaultColumn(7, id);
+    return 0;
+}
+
+Int Version10_Build_Image_Fields(cVPlnDB& doc) {
+    const struct {
+        UInt file, first, last;
+        Long names;
+    } ranges[] = {{4, 1880, 1889, kScheduleCustomNames}, {7, 930, 939, kResourceCustomNames}};
+    for (const auto& r : ranges) {
+        if (!doc.DB_File(r.file)) continue;
+        IDocumentViewModel* vm = r.file == 7 ? doc.VPlnDB_RsrcViewModel() : doc.VPlnDB_SchedViewModel();
+        if (!vm) continue;
+        std::unique_ptr<VADIZ::cDialogStrings> names(VADIZ::cDialogStrings::ReadDialogStrings(r.names));
+        if (!names) {
+            W_Bug("The names of the custom fields are missing: the document cannot be converted");
+            return kErr_V9_MissingNames;
+        }
+        std::vector<UInt> added;
+        V9_Build_Custom_Range(doc, r.file, r.first, r.last, V9_Make<ZOV::ImageField>, kV9None, *names, added);
+        for (UInt id : added) vm->addDefaultColumn(r.file, id);
+    }
+    return 0;
 }
