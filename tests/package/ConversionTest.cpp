@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "core/table/cVLT.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
@@ -34,6 +36,8 @@
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
+#include "viewmodel/report/cSRpt.h"
+#include "viewmodel/report/rColTL.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/sort/rSortTL.h"
@@ -204,6 +208,60 @@ TEST(Conversion, TheCustomRangesAreFilledFromTheFirstFreeId) {
     // A custom flag of the activities defaults to "no".
     ASSERT_NE(back->DB_Fld(kActivitiesFile, 760), nullptr);
     EXPECT_NE(back->DB_Fld(kActivitiesFile, 760)->Fld_DBDflVal(), nullptr);
+}
+
+// The column records of the schedule view model showing (file, field).
+std::vector<Long> ColumnsShowing(cVPlnDB* doc, UInt file, UInt field) {
+    std::vector<Long> lines;
+    auto* sched = dynamic_cast<cSRpt*>(doc->DB_Rpt(1));
+    cDynVLT* cols = sched ? sched->SRpt_ColTbl() : nullptr;
+    for (Long n = 1; cols && n <= cols->mNumLines; ++n) {
+        auto* col = reinterpret_cast<rColTL*>(cols->Line_Ptr(n));
+        if (col && col->mFileID == file && col->mFldID == field) lines.push_back(n);
+    }
+    return lines;
+}
+
+TEST(Conversion, ColumnsFollowTheirFieldsOnce) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    AddOldField(doc, kBarsFile, 35, FldTyp_Dbl);
+    AddOldField(doc, kBarsFile, 250, FldTyp_Dbl);
+    auto* sched = dynamic_cast<cSRpt*>(doc->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    // The line of the column just added for each field (the view model may show some already).
+    auto added = [&](UInt field) {
+        const std::vector<Long> before = ColumnsShowing(doc, kBarsFile, field);
+        EXPECT_NE(sched->SRpt_Add_Dflt_Col(kBarsFile, field, NilL), 0);
+        for (Long line : ColumnsShowing(doc, kBarsFile, field))
+            if (std::find(before.begin(), before.end(), line) == before.end()) return line;
+        return Long(0);
+    };
+    const Long col35 = added(35), col250 = added(250), col20 = added(20);
+    ASSERT_TRUE(col35 && col250 && col20);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6), &err));
+    ASSERT_TRUE(back) << err;
+    auto shows = [&](Long line, UInt field) {
+        const std::vector<Long> lines = ColumnsShowing(back.get(), kBarsFile, field);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(shows(col35, 250));
+    EXPECT_TRUE(shows(col250, 251));
+    // The old successor-text column shows the successor list field, under the old field's name.
+    EXPECT_TRUE(shows(col20, 50));
+    std::string name;
+    back->DB_Fld(kBarsFile, 50)->Fld_Name().Str_Get(name);
+    EXPECT_EQ(name, "Old link text 1/20");
+    // New custom fields have columns of their own, 60 pixels wide, that cannot be deleted.
+    const std::vector<Long> col299 = ColumnsShowing(back.get(), kBarsFile, 299);
+    // (the fixture's document may keep a column of its own for the id: the new one comes last)
+    ASSERT_FALSE(col299.empty());
+    auto* c = reinterpret_cast<rColTL*>(
+        dynamic_cast<cSRpt*>(back->DB_Rpt(1))->SRpt_ColTbl()->Line_Ptr(col299.back()));
+    EXPECT_EQ(c->mWidth, 60);
+    EXPECT_TRUE(c->mColFlag2);
+    EXPECT_FALSE(c->mUseFldName);
 }
 
 TEST(Conversion, WithoutTheCustomFieldNamesNothingOpens) {

@@ -149,6 +149,20 @@ Long V9_NameCollection(UInt file) {
     }
 }
 
+// A column record for the field at position nil (in the table, in no display order) that the
+// view model refuses to delete; a custom one is 60 pixels wide and headed by its own text.
+void V9_Add_Column(cVPlnDB& doc, Long report, UInt file, UInt id, bool custom) {
+    auto* vm = dynamic_cast<cSRpt*>(doc.DB_Rpt(report));
+    if (!vm) return;
+    const UInt col = vm->SRpt_Add_Dflt_Col(file, id, NilL);
+    if (col == 0) return;
+    if (custom) vm->SRpt_Set_Column_UseFldName(col, false);
+    rColTL* c = vm->SRpt_ColID_ColPtr(col);
+    if (!c) return;
+    if (custom) c->mWidth = 60;
+    c->mColFlag2 = true;
+}
+
 // Static defaults of flag fields (the flag's yes or no word) and the current moment as text.
 void V9_Apply_Extra(cFld* field, Extra extra) {
     if (extra == Extra::None) return;
@@ -233,30 +247,26 @@ void Version9_Build_Field_Sets(cVPlnDB& doc, CustomFieldIDCounter&) {
     V9_Build_Fields(doc, 3, kV9PictureFlds);
     V9_Build_Fields(doc, 6, kV9BarPointFlds);
     auto* sched = dynamic_cast<cSRpt*>(doc.DB_Rpt(1));
-    IDocumentViewModel* schedVM = doc.VPlnDB_SchedViewModel();
-    IDocumentViewModel* rsrcVM = doc.VPlnDB_RsrcViewModel();
     for (UInt id : bars) {
         if (id == 49 || id == 50)
             Version_9_Replace_ColTbl_Field(doc, sched, 1, id, id - 30);
-        else if (schedVM)
-            schedVM->addDefaultColumn(1, id);
+        else
+            V9_Add_Column(doc, 1, 1, id, false);
     }
     for (UInt id : acts) {
         if (id == 16 || id == 17)
             Version_9_Replace_ColTbl_Field(doc, sched, 4, id, id - 9);
-        else if (schedVM)
-            schedVM->addDefaultColumn(4, id);
+        else
+            V9_Add_Column(doc, 1, 4, id, false);
     }
-    for (UInt id : rsrcs)
-        if (rsrcVM) rsrcVM->addDefaultColumn(7, id);
+    for (UInt id : rsrcs) V9_Add_Column(doc, 2, 7, id, false);
 }
 
 void Version10_Build_Bar_Fields(cVPlnDB& doc) {
     if (!doc.DB_File(1) || !doc.DB_Rpt(1)) return;
     std::vector<UInt> added;
     V9_Build_Fields(doc, 1, kV10BarFlds, &added);
-    if (IDocumentViewModel* vm = doc.VPlnDB_SchedViewModel())
-        for (UInt id : added) vm->addDefaultColumn(1, id);
+    for (UInt id : added) V9_Add_Column(doc, 1, 1, id, true);
 }
 
 void Version10_Build_Resource_Fields(cVPlnDB& doc) {
@@ -269,7 +279,7 @@ void Version10_Build_Resource_Fields(cVPlnDB& doc) {
     std::vector<UInt> added;
     V9_Build_Fields(doc, kResourcesFile, kV10ResourceFlds, &added);
     for (UInt id : added)
-        if (id != 16) vm->addDefaultColumn(kResourcesFile, id);
+        if (id != 16) V9_Add_Column(doc, 2, kResourcesFile, id, true);
 }
 
 void Version10_Convert_Resource_Calendars(cVPlnDB& doc) {
@@ -391,13 +401,9 @@ Int Version9_Build_Custom_Ranges(cVPlnDB& doc, const CustomFieldIDCounter& count
     for (const auto& r : ranges)
         V9_Build_Custom_Range(doc, r.file, r.first, r.last, r.make, r.extra, r.file == 7 ? *rsrc : *sched,
                               added[r.file]);
-    IDocumentViewModel* schedVM = doc.VPlnDB_SchedViewModel();
-    IDocumentViewModel* rsrcVM = doc.VPlnDB_RsrcViewModel();
     for (UInt file : {1, 4})
-        for (UInt id : added[file])
-            if (schedVM) schedVM->addDefaultColumn(file, id);
-    for (UInt id : added[7])
-        if (rsrcVM) rsrcVM->addDefaultColumn(7, id);
+        for (UInt id : added[file]) V9_Add_Column(doc, 1, file, id, true);
+    for (UInt id : added[7]) V9_Add_Column(doc, 2, 7, id, true);
     return 0;
 }
 
@@ -417,7 +423,7 @@ Int Version10_Build_Image_Fields(cVPlnDB& doc) {
         }
         std::vector<UInt> added;
         V9_Build_Custom_Range(doc, r.file, r.first, r.last, V9_Make<ZOV::ImageField>, kV9None, *names, added);
-        for (UInt id : added) vm->addDefaultColumn(r.file, id);
+        for (UInt id : added) V9_Add_Column(doc, r.file == 7 ? 2 : 1, r.file, id, true);
     }
     return 0;
 }
