@@ -327,6 +327,27 @@ TEST(Conversion, FilterAndSortLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     EXPECT_TRUE(found);
 }
 
+TEST(Conversion, DurationColumnsGiveTheirUnitToTheirField) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    // A duration field of the document with two columns: the last one's unit wins.
+    AddOldField(doc, kBarsFile, 890, FldTyp_Dur);
+    auto* sched = dynamic_cast<cSRpt*>(doc->DB_Rpt(1));
+    ASSERT_NE(sched, nullptr);
+    for (Int unit : {9, 7}) {
+        const UInt col = sched->SRpt_Add_Dflt_Col(kBarsFile, 890, NilL);
+        ASSERT_NE(col, 0);
+        sched->SRpt_ColID_ColPtr(col)->mFldDisp.Set_Word(0, unit);
+    }
+    // A current generation: no renumbering, and so no new columns for the custom fields.
+    Int err = -1;
+    RetainPointer<cVPlnDB> back =
+        RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7, {}, {}, 16), &err));
+    ASSERT_TRUE(back) << err;
+    ASSERT_NE(back->DB_Fld(kBarsFile, 890), nullptr);
+    EXPECT_EQ(back->DB_Fld(kBarsFile, 890)->Fld_Dflt_FldDisp().Word(0), 7);
+}
+
 TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);

@@ -18,6 +18,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/calc/cDBCalcMgr.h"
+#include "database/field/cDblFld.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/IDocConversionHost.h"
@@ -262,6 +263,25 @@ public:
         if (cDBCalcMgr* calc = doc.DB_CalcMgr()) {
             calc->DBCalcMgr_Recalc_All_For_Fld(kResourcesFile, 7, true);
             calc->DBCalcMgr_Recalc_All_For_Fld(kBarsFile, 22, true);
+        }
+        // A duration column's unit becomes its field's default unit (the resource view model's
+        // columns last, so theirs win).
+        for (Long report : {1, 2}) {
+            auto* vm = dynamic_cast<cSRpt*>(doc.DB_Rpt(report));
+            cDynVLT* cols = vm ? vm->SRpt_ColTbl() : nullptr;
+            for (Long n = 1; cols && n <= cols->mNumLines; ++n) {
+                auto* col = reinterpret_cast<rColTL*>(cols->Line_Ptr(n));
+                if (!col || col->mFileID == 0) continue;
+                auto* dur = dynamic_cast<cDurFld*>(doc.DB_Fld(col->mFileID, col->mFldID));
+                if (!dur) continue;
+                rFldDisp format = dur->Fld_Dflt_FldDisp();
+                format.Set_Word(0, col->mFldDisp.Word(0));
+                dur->Fld_Set_Dflt_FldDisp(format);
+            }
+        }
+        if (auto* vplan = Conv_ViewModel(doc, 1)) {
+            vplan->VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int(doc.getDurationUnits()));
+            vplan->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(Int(doc.getWorkUnits()));
         }
         Conv_Evaluate<cPercentUsedCalcFld>(doc, 1, 62);
         Conv_Evaluate<cStatusCalcFld>(doc, 1, 63);
