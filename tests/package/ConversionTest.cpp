@@ -164,6 +164,20 @@ TEST(Conversion, AFailedConversionOpensNothing) {
     EXPECT_EQ(prompts.shown.back(), "ok 801/144");
 }
 
+TEST(Conversion, ACutOffOlderDocumentFailsWithTheStreamError) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    const UInt a = AddBar(doc, true), b = AddBar(doc, true);
+    const std::vector<char> whole = WriteOldDoc(doc, 6, {{a, b}});
+    for (size_t cut : {whole.size() - 3, whole.size() - 200, whole.size() / 2}) {
+        SCOPED_TRACE(cut);
+        Int err = 0;
+        cVPlnDB* back = ReadOldDoc(std::vector<char>(whole.begin(), whole.begin() + long(cut)), &err);
+        EXPECT_EQ(back, nullptr);
+        EXPECT_NE(err, 0);
+    }
+}
+
 TEST(Conversion, WithoutTheHostAnOlderDocumentIsRefused) {
     cVPlnDB* doc = NewOldSchemaDoc();
     ASSERT_NE(doc, nullptr);
@@ -434,7 +448,7 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     doc->getBarActivityID(empty, emptyAct);
     // a <-> b both ways; a -> c; a predecessor line of c naming b without a successor line,
     // and one naming a bar that is not there.
-    const std::vector<rOldLink> links = {{a, b}, {b, a}, {a, c, kLink_StartToStart, 60}};
+    const std::vector<rOldLink> links = {{a, b}, {b, a}, {a, c, kLink_StartToStart, 60}, {a, 950}};
     Int err = -1;
     RetainPointer<cVPlnDB> back =
         RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 6, links, {{b, c}, {900, c}}), &err));
@@ -446,6 +460,11 @@ TEST(Conversion, Version9RemovesEmptyBarsAndCyclicLinks) {
     EXPECT_TRUE(sched->isLinked(a, b));
     EXPECT_FALSE(sched->isLinked(b, a));
     EXPECT_TRUE(sched->isLinked(a, c));
+    // The successor line naming a bar that is not there is skipped.
+    SuccessorsTable succs;
+    back->getSuccessorsTable(a, succs);
+    EXPECT_EQ(succs.mNumLines, 2);
+    EXPECT_FALSE(sched->isLinked(a, 950));
     PredecessorsTable preds;
     back->getPredecessorsTable(c, preds);
     ASSERT_EQ(preds.mNumLines, 1);
