@@ -33,6 +33,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -313,6 +314,16 @@ TEST(Conversion, FilterAndSortLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     ASSERT_TRUE(sorts && sorts->mNumLines > 0 && sorts->VPlnSortTbl_Sort(1)->VPlnSort_NumLines() > 0);
     sorts->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fileID = 4;
     sorts->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fldID = 7;
+    // Calendar-view labels: a custom field and a built-in one.
+    cCalViewProp* cal = dynamic_cast<cVPlnSRpt*>(doc->DB_Rpt(1))->VPlnSRpt_CalViewProp();
+    ASSERT_NE(cal, nullptr);
+    while (cal->CalViewProp_Num_LblFlds() > 0) {
+        Long f = 0, d = 0;
+        cal->CalViewProp_Get_LblFld(1, &f, &d);
+        cal->CalViewProp_Remove_LblFld(f, d);
+    }
+    cal->CalViewProp_Add_LblFld(1, 29);
+    cal->CalViewProp_Add_LblFld(1, 5);
     cTimePeriodSummary* tps =
         sched->SRpt_TimePerSum() ? sched->SRpt_TimePerSum() : sched->SRpt_Init_New_TimePerSum();
     ASSERT_NE(tps, nullptr);
@@ -326,6 +337,13 @@ TEST(Conversion, FilterAndSortLinesFollowTheFixedMovesTimePeriodSumsKeepThem) {
     cFltrLinesTbl* blines = bsched->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Filter(which)->VPlnFilter_Lines();
     EXPECT_EQ(blines->FltrLinesTbl_TL(1)->mFldID, 49);
     EXPECT_EQ(blines->FltrLinesTbl_TL(2)->mFldID, 250);
+    cCalViewProp* bcal = bsched->VPlnSRpt_CalViewProp();
+    Long f = 0, d = 0;
+    ASSERT_EQ(bcal->CalViewProp_Num_LblFlds(), 2);
+    bcal->CalViewProp_Get_LblFld(1, &f, &d);
+    EXPECT_EQ(d, 250);
+    bcal->CalViewProp_Get_LblFld(2, &f, &d);
+    EXPECT_EQ(d, 5);
     EXPECT_EQ(bsched->VPlnSRpt_SortTbl()->VPlnSortTbl_Sort(1)->VPlnSort_SortTLPtr(1)->fldID, 16);
     cTimePeriodSummary* btps = bsched->SRpt_TimePerSum();
     ASSERT_NE(btps, nullptr);

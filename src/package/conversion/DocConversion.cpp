@@ -35,6 +35,7 @@
 #include "package/conversion/CustomFieldIDCounter.h"
 #include "package/conversion/CyclicLinkReport.h"
 #include "package/conversion/Version9FieldSets.h"
+#include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/filter/cFltrLinesTbl.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -196,6 +197,7 @@ public:
             Conv_New_GUIDs(doc, file, field);
         Convert_Activities(doc);
         Convert_ActBars(doc);
+        Convert_CalViewLabels(doc);
         rMoment start;
         doc.getDefaultProjectStartMoment(start);
         doc.setProjectStartMoment(kThisFileGUID, start);
@@ -336,6 +338,27 @@ private:
                 }
             }
         }
+    }
+
+    // The label fields of the calendar view: every pair looked up, kept when it has no new id.
+    void Convert_CalViewLabels(cVPlnDB& doc) {
+        cVPlnSRpt* sched = Conv_ViewModel(doc, 1);
+        cCalViewProp* props = sched ? sched->VPlnSRpt_CalViewProp() : nullptr;
+        if (!props) return;
+        std::vector<std::pair<Long, Long>> pairs;
+        for (Long n = 1; n <= props->CalViewProp_Num_LblFlds(); ++n) {
+            Long file = 0, field = 0;
+            if (!props->CalViewProp_Get_LblFld(n, &file, &field)) continue;
+            const UInt id = mCounter.getNewFieldID(UInt(file), UInt(field));
+            pairs.emplace_back(file, id ? Long(id) : field);
+        }
+        // A pair with a 0 is never found, and so cannot be removed: it stays where it is.
+        for (Long n = props->CalViewProp_Num_LblFlds(); n > 0; --n) {
+            Long file = 0, field = 0;
+            props->CalViewProp_Get_LblFld(n, &file, &field);
+            props->CalViewProp_Remove_LblFld(file, field);
+        }
+        for (const auto& [file, field] : pairs) props->CalViewProp_Add_LblFld(file, field);
     }
 
     static void Conv_New_GUIDs(cVPlnDB& doc, UInt fileId, UInt field) {
