@@ -46,6 +46,7 @@
 #include "viewmodel/summary/cTimePerSumRow.h"
 #include "viewmodel/summary/cTimePerSumSum.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -191,6 +192,16 @@ public:
     }
 
     Int convertVersion9(cVPlnDB& doc, cRWBf& stream) override {
+        // All outline levels expanded from the stored master order; a master line without a
+        // record gets a default one.
+        if (auto* sched = dynamic_cast<cSchedSRpt*>(doc.DB_Rpt(1))) {
+            sched->SRpt_Restore_Master_Info(false, false);
+            sched->SchedSRpt_ExpandAll(false, 0);
+            for (Long line = 1; sched->SRpt_MstrRecDisTbl() && line <= sched->SRpt_MstrRecDisTbl()->mNumLines;
+                 ++line)
+                if (sched->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(line) == 0)
+                    doc.VPlnDB_Add_Dflt_Record(doc.VPlnDB_SchedViewModel(), line, false);
+        }
         // Every item gets a GUID: text blocks, pictures, bar styles, bar points, resources,
         // activities (the bars get theirs as they are converted).
         for (auto [file, field] : {std::pair<UInt, UInt>{2, 7}, {3, 7}, {5, 18}, {6, 4}, {7, 12}, {4, 13}})
