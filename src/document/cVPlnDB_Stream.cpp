@@ -441,6 +441,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         }
     }
     if (version <= 7) {
+        mConsolidation->convertToVrl10(this);
         if ((err = conversion->convertVersion10(*this))) return Fail(stream, err);
         if (projectIs24Hour && sched) sched->projectCalendarChanged(getProjectWorkCalendar(kThisFileGUID));
         if (sched) {
