@@ -21,6 +21,7 @@
 #include "database/file/cFileObj.h"
 #include "document/IDocConversionHost.h"
 #include "document/cVPlnDB.h"
+#include "document/consolidation/ConsolidationManager.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
@@ -378,6 +379,22 @@ TEST(Conversion, DurationColumnsGiveTheirUnitToTheirField) {
     ASSERT_TRUE(back) << err;
     ASSERT_NE(back->DB_Fld(kBarsFile, 890), nullptr);
     EXPECT_EQ(back->DB_Fld(kBarsFile, 890)->Fld_Dflt_FldDisp().Word(0), 7);
+}
+
+TEST(Conversion, ConsolidatedFilesTakeTheProjectCalendar) {
+    cVPlnDB* doc = NewOldSchemaDoc();
+    ASSERT_NE(doc, nullptr);
+    ConsolidationManager::FileInfo info;
+    info.path = L"/p/sub";
+    info.name = L"Sub";
+    info.projectCalendarId = 77;
+    doc->getConsolidationManager()->insertFile(L"GUID-1", info);
+    Int err = -1;
+    RetainPointer<cVPlnDB> back = RetainPointer<cVPlnDB>::Adopt(ReadOldDoc(WriteOldDoc(doc, 7), &err));
+    ASSERT_TRUE(back) << err;
+    ConsolidationManager::FileInfo got;
+    ASSERT_TRUE(back->getConsolidationManager()->getFileInfo(L"GUID-1", got));
+    EXPECT_EQ(got.projectCalendarId, back->getWorkCalendarDB()->getProjectCalendarId());
 }
 
 TEST(Conversion, BarStyleCellsFollowTheirFieldsOrGo) {
