@@ -149,7 +149,7 @@ const Need kNeeds[] = {
     // The field types (there is no type 17) and the two words of a field's description.
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
-    {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}, {14, 14}}},
     // The spelling dictionaries (item 2, a second one, may be left out) and the spelling alerts.
     {675, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {683, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
@@ -159,7 +159,11 @@ const Need kNeeds[] = {
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
     // The schedule view model's filtering progress label and the four refusals of a typed link.
-    {801, VADIZ::cDialogStrings::kStrings, {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {148, 149}, {162, 163}}},
+    {801,
+     VADIZ::cDialogStrings::kStrings,
+     {{2, 26}, {48, 50}, {75, 75}, {132, 135}, {141, 144}, {148, 149}, {162, 163}, {197, 197}}},
+    // The words of the removed-links list of a converted older document.
+    {665, VADIZ::cDialogStrings::kStrings, {{4, 4}, {6, 6}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
@@ -167,7 +171,7 @@ const Need kNeeds[] = {
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 7}, {12, 12}, {16, 17}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
@@ -186,6 +190,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
      "the names and keys of the built-in filters: 516, 651, 659, 667, 670, 676, 677 and 4010 (named here)"},
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
+    {"package/conversion/Version9FieldSets.cpp", "the names of the fields an older document gains: 651-656 "
+                                                 "and 662 by file, 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
     {"ui/resource/cResourceManager.cpp",
      "the callers name the collection or the layout whose texts are read"},
