@@ -362,6 +362,10 @@ public:
     void VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(UInt bar, UInt file, UInt id);
     cIOT* VPlnDB_TxtBlkLeaderIndex() const { return mTxtBlkLeaders.get(); }
     cIOT* VPlnDB_PictBlkLeaderIndex() const { return mPictBlkLeaders.get(); }
+    // The link index tables of a version-9 document (cBarSuccIndxTbl, cLFromIndxTbl), held only
+    // while the reader converts it.
+    cIOT* VPlnDB_OldSuccIndxTbl() const { return mOldSuccIndx.get(); }
+    cIOT* VPlnDB_OldLFromIndxTbl() const { return mOldLFromIndx.get(); }
     // Stream form of one leader index (written after the record files).
     static Int VPlnDB_Apnd_LeaderIndex(cRWBf* stream, cIOT* index);
     // A new index read from the stream, or null with the stream's error in err.
@@ -734,6 +738,8 @@ private:
 
     ZOV::RetainPointer<cIOT> mTxtBlkLeaders;
     ZOV::RetainPointer<cIOT> mPictBlkLeaders;
+    ZOV::RetainPointer<cIOT> mOldSuccIndx;
+    ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;
     ZOV::RetainPointer<cVLT> mBarPointDisTbl;
     ZOV::RetainPointer<cActData> mDfltActData;

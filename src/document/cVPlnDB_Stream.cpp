@@ -1,7 +1,11 @@
 // The document's section of the object stream: after the record-database part, the items of
 // the document in a fixed order (written by Obj_ApndTo_RWBf, read by Obj_GetFrom_RWBf), then
 // the repairs and the recalculation every read performs.
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
@@ -16,6 +20,7 @@
 #include "database/field/cTxtFld.h"
 #include "database/file/cFileObj.h"
 #include "database/report/cRpt.h"
+#include "document/IDocConversionHost.h"
 #include "document/IDocumentViewModel.h"
 #include "document/cSumBarFldTbl.h"
 #include "document/cVPlnDB.h"
@@ -24,6 +29,7 @@
 #include "document/detail/RecordWalk.h"
 #include "document/field/cFlagFld.h"
 #include "document/field/cMultFld.h"
+#include "document/links/cBarSuccIndxTbl.h"
 #include "document/links/cPredTblFld.h"
 #include "document/publish/cPublishLog.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -58,6 +64,60 @@ bool NameTaken(cFileObj* file, const cStr& name) {
     }
     return false;
 }
+
+// The conversion of an older document, or null with the stream's error set and a log line.
+std::unique_ptr<IDocConversion> StreamSection_BeginConversion(cRWBf* stream) {
+    IDocConversionHost* host = DocConversionHost_Get();
+    std::unique_ptr<IDocConversion> conversion = host ? host->beginDocConversion() : nullptr;
+    if (!conversion) {
+        W_Bug("A document of an older release cannot be converted: no conversion installed");
+        Fail(stream, cVPlnDB::kErr_OldSection);
+    }
+    return conversion;
+}
+
+Int StreamSection_Skip(cRWBf* stream, Long bytes) {
+    for (; bytes > 0; --bytes) {
+        Char c = 0;
+        if (Int err = stream->RWBf_Get_Char(c)) return err;
+    }
+    return 0;
+}
+
+// An object of the old section: null, the error left in the stream, when it could not be read.
+template <class T>
+T* StreamSection_GetOld(cRWBf* stream, T* fresh) {
+    return static_cast<T*>(stream->RWBf_Get_Obj(fresh));
+}
+
+// Data cells of the bar styles, 88 bytes each; version-8 writers could repeat a cell: a cell whose
+// key (byte 1) and (file, field) pair (bytes 84 and 86) repeat a kept one is dropped.
+void StreamSection_Dedupe_DataCells(cVPlnDB* doc) {
+    cFld* cells = doc->DB_Fld(kBarStylesFile, 17);
+    if (!cells) return;
+    constexpr Long kCell = 88;
+    ForEachRecordUnchanged(doc, kBarStylesFile, [&](UInt rec) {
+        const rValue v = cells->Fld_Get_Value(rec, false);
+        if (v.empty() || v.size < kCell) return;
+        std::vector<char> kept;
+        std::vector<std::tuple<char, UInt, UInt>> seen;
+        for (Long at = 0; at + kCell <= v.size; at += kCell) {
+            const char* c = v.bytes() + at;
+            UInt file = 0, field = 0;
+            std::memcpy(&file, c + 84, 2);
+            std::memcpy(&field, c + 86, 2);
+            const auto key = std::make_tuple(c[1], file, field);
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            kept.insert(kept.end(), c, c + kCell);
+        }
+        if (Long(kept.size()) != v.size - v.size % kCell || v.size % kCell)
+            cells->Fld_Put_Value(rec, rValue(kept.data(), 0, Long(kept.size())));
+    });
+}
+
+// Calendar with the old calendar, 682/14 names the old default resource calendar.
+constexpr Long kCalendarTexts = 682;
 
 }  // namespace
 
@@ -130,14 +190,22 @@ Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
     return stream->RWBf_Apnd_Long(mDefaultBarStyleId);
 }
 
+// Older sections (version 9 and below, as older releases wrote them) differ from the one above:
+//   V <= 7: a byte after the version; V <= 6: four more bytes after the duration units, V = 7 one;
+//   V <= 7: an object cWrkCal (old default resource calendar, may be absent) after the resource
+//   data; V <= 6: four bytes before the setting; V <= 7: an object cWrkCal (old project calendar)
+//   in place of the calendars; V <= 6: object cBarSuccIndxTbl before the leader indexes and
+//   object cLFromIndxTbl after them, 59 bytes after the bar-point display table, and nothing
+//   after the view type; V = 7: nothing after the descriptive-properties flag.
+// Such a document is converted while it is read; a conversion that fails ends the read.
 Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
-    // Older files need the conversions of older documents, which this reader does not have:
-    // refuse them rather than misread them.
     const Int generation = stream->RWBf_LibVersion(7);
-    if (generation <= 14) return Fail(stream, kErr_OldSection);
+    std::unique_ptr<IDocConversion> conversion;
+    if (generation <= 14 && !(conversion = StreamSection_BeginConversion(stream))) return kErr_OldSection;
 
     Int err = cDB::Obj_GetFrom_RWBf(stream);
     if (err) return err;
+    if (generation <= 14 && (err = conversion->resetFieldIDs(*this))) return Fail(stream, err);
 
     // Activity fields 18 and 19, named from their collection with a free name.
     const struct {
@@ -169,13 +237,17 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
 
     Int version = 0;
     if ((err = stream->RWBf_Get_Int(version))) return err;
-    if (version < kSectionVersion) return Fail(stream, kErr_OldSection);
+    if (version < 1) return Fail(stream, kErr_OldSection);
     if (version > kSectionVersion) return Fail(stream, kErr_NewSection);
+    if (version <= 7 && !conversion && !(conversion = StreamSection_BeginConversion(stream)))
+        return kErr_OldSection;
     mSectionVersion = version;
     Bool recording = 0;
     Int units = 0;
+    if (version <= 7 && (err = StreamSection_Skip(stream, 1))) return err;
     if ((err = stream->RWBf_Get_Bool(recording))) return err;
     if ((err = stream->RWBf_Get_Int(units))) return err;
+    if ((err = StreamSection_Skip(stream, version <= 6 ? 4 : version == 7 ? 1 : 0))) return err;
     mRecordOldVals = recording != 0;
     mDurationUnits = units;
 
@@ -184,16 +256,75 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!actData) return NestedErr(stream);
     mDfltActData.adopt(actData);
     if ((err = mSumBarFldTbl->SumBarFldTbl_GetFrom_RWBf(stream))) return err;
+    if (generation <= 14) {
+        // Its lines name bars fields by their old ids.
+        for (Long n = 1; n <= mSumBarFldTbl->mNumLines; ++n) {
+            UInt line[2] = {0, 0};
+            mSumBarFldTbl->Get_LData(n, line);
+            if (line[0] < 29) continue;
+            line[0] = conversion->newBarFieldID(line[0]);
+            mSumBarFldTbl->Put_LDataPtr(n, line);
+        }
+    }
     auto* rsrcData = static_cast<cRecData*>(stream->RWBf_Get_Obj(new cRecData(106)));
     if (!rsrcData) return NestedErr(stream);
+    RetainPointer<cWrkCal> oldRsrcCal;
+    if (version <= 7) {
+        Long present = 0;
+        if ((err = stream->RWBf_Get_DataRef(present))) {
+            rsrcData->release();
+            return err;
+        }
+        if (present) {
+            cWrkCal* cal = StreamSection_GetOld(stream, new cWrkCal(this));
+            if (!cal) {
+                rsrcData->release();
+                return NestedErr(stream);
+            }
+            oldRsrcCal.adopt(cal);
+        }
+    }
     if (mDfltRsrcData)
         rsrcData->release();
     else
         mDfltRsrcData.adopt(rsrcData);
+    if (version <= 6 && (err = StreamSection_Skip(stream, 4))) return err;
     if ((err = stream->RWBf_Get_Int(mSetting))) return err;
 
-    if ((err = mCalendars.Obj_GetFrom_RWBf(stream))) return err;
-    VPlnDB_Make_Default_RsrcWrkCal();
+    bool projectIs24Hour = false;
+    if (version >= 8) {
+        if ((err = mCalendars.Obj_GetFrom_RWBf(stream))) return err;
+        VPlnDB_Make_Default_RsrcWrkCal();
+    } else {
+        mCalendars.init();
+        if (oldRsrcCal) {
+            oldRsrcCal->setCalendarName(cStr(kCalendarTexts, 14, cStr::kXMLStrings));
+            oldRsrcCal->setBaseCalendarId(0);
+            cWrkCal* added = oldRsrcCal.get();
+            added->retain();
+            mCalendars.setDefaultResourceBaseCalendarId(mCalendars.addWorkCalendar(added));
+        }
+        VPlnDB_Make_Default_RsrcWrkCal();
+        auto* old = StreamSection_GetOld(stream, new cWrkCal(this));
+        if (!old) return NestedErr(stream);
+        auto oldProject = RetainPointer<cWrkCal>::Adopt(old);
+        cWrkCal* standard = mCalendars.getWorkCalendar(mCalendars.getStandardCalendarId());
+        if (UnitsManager::IsWorkUnitType(mDurationUnits)) {
+            // The old project calendar takes the standard calendar's place, id and name.
+            for (Int d = 0; d <= 7; ++d) standard->setStandardDay(d, oldProject->getStandardDay(d, false));
+            mCalendars.setProjectCalendarId(mCalendars.getStandardCalendarId());
+        } else {
+            mCalendars.setProjectCalendarId(mCalendars.get24HourCalendarId());
+            mHoursPerDay = 24.0;
+            mHoursPerWeek = 168.0;
+            if (mDurationUnits >= 1 && mDurationUnits <= 11 && (mDurationUnits & 1)) ++mDurationUnits;
+            mCalendars.setDefaultLagCalendar(-3);
+            standard->setStandardDay(0, oldProject->getStandardDay(0, false));
+            projectIs24Hour = true;
+        }
+        mDaysPerMonth = 22.0;
+        if ((err = conversion->buildVersion10Fields(*this))) return Fail(stream, err);
+    }
     // A project calendar whose first standard day has no shift gets the working day 8:00-17:00.
     bool calendarChanged = false;
     if (mCalendars.hasWorkCalendar(mCalendars.getProjectCalendarId())) {
@@ -206,12 +337,22 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         }
     }
 
+    if (version <= 6) {
+        auto* succ = StreamSection_GetOld(stream, new cBarSuccIndxTbl);
+        if (!succ) return NestedErr(stream);
+        mOldSuccIndx.adopt(succ);
+    }
     cIOT* leaders = VPlnDB_Read_LeaderIndex(stream, err);
     if (!leaders) return err ? err : NestedErr(stream);
     mTxtBlkLeaders.adopt(leaders);
     leaders = VPlnDB_Read_LeaderIndex(stream, err);
     if (!leaders) return err ? err : NestedErr(stream);
     mPictBlkLeaders.adopt(leaders);
+    if (version <= 6) {
+        auto* from = StreamSection_GetOld(stream, new cLFromIndxTbl);
+        if (!from) return NestedErr(stream);
+        mOldLFromIndx.adopt(from);
+    }
 
     for (RetainPointer<cVLT>* table : {&mBarStyleOrdTbl, &mBarPointDisTbl}) {
         auto* t = static_cast<cVLT*>(stream->RWBf_Get_Obj(new cVLT(2)));
@@ -223,6 +364,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         t->VLT_Swap_LineData(stream, "u");
         table->adopt(t);
     }
+    if (version <= 6 && (err = StreamSection_Skip(stream, 59))) return err;
 
     Long critPath = 0;
     if ((err = stream->RWBf_Get_DataRef(critPath))) return err;
@@ -256,6 +398,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         if (sched) sched->swapDefaultItems(stream);
         if (rsrc) rsrc->swapDefaultItems(stream);
     }
+    if (version <= 6 && (err = conversion->convertCustomFields(*this))) return Fail(stream, err);
     if (rsrc) {
         rsrc->refreshLineHeights();
         rsrc->refreshHeadingHeights();
@@ -271,32 +414,61 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (!mConsolidation)
         mConsolidation = RetainPointer<ConsolidationManager>::Adopt(new ConsolidationManager);
     mConsolidation->clear();
-    if ((err = mConsolidation->Obj_GetFrom_RWBf(stream))) return err;
-    if ((err = stream->RWBf_Get_Moment(mProjectStart))) return err;
-    if ((err = stream->RWBf_Get_Moment(mProjectFinish))) return err;
-    mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
-    if ((err = mPublishLog->Obj_GetFrom_RWBf(stream))) return err;
-    if (!mAutoArchive) mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
-    if ((err = mAutoArchive->AutoArchiveSettings_ReadPersistentData(stream))) return err;
-    if ((err = stream->RWBf_Get_Long(mPrivacyLevel))) return err;
-    if ((err = stream->RWBf_Get_Bool(mFillDescriptive))) return err;
-    if ((err = stream->RWBf_Get_Int(mSourceFormat))) return err;
-    if ((err = stream->RWBf_Get_Double(mHoursPerDay))) return err;
-    if ((err = stream->RWBf_Get_Double(mHoursPerWeek))) return err;
-    if ((err = stream->RWBf_Get_Double(mDaysPerMonth))) return err;
-    if ((err = stream->RWBf_Get_Long(mDefaultBarStyleId))) return err;
-    // After the work-time settings: the link texts give lags in the document's hours per day,
-    // not in those of a bare document.
-    if (sched) {
-        sched->renumberRowIDField();
-        sched->renumberLineNumField();
-        sched->updateParentTreeAndWBS();
-        sched->updateLinkColumnCalculations();
+    if (version <= 6) {
+        if (!mPublishLog) mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
+        if (!mAutoArchive)
+            mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+        err = conversion->convertVersion9(*this, *stream);
+        mOldSuccIndx.reset();
+        mOldLFromIndx.reset();
+        if (err) return Fail(stream, err);
+    } else {
+        if ((err = mConsolidation->Obj_GetFrom_RWBf(stream))) return err;
+        if ((err = stream->RWBf_Get_Moment(mProjectStart))) return err;
+        if ((err = stream->RWBf_Get_Moment(mProjectFinish))) return err;
+        mPublishLog = RetainPointer<cPublishLog>::Adopt(new cPublishLog);
+        if ((err = mPublishLog->Obj_GetFrom_RWBf(stream))) return err;
+        if (!mAutoArchive)
+            mAutoArchive = RetainPointer<cAutoArchiveSettings>::Adopt(new cAutoArchiveSettings);
+        if ((err = mAutoArchive->AutoArchiveSettings_ReadPersistentData(stream))) return err;
+        if ((err = stream->RWBf_Get_Long(mPrivacyLevel))) return err;
+        if ((err = stream->RWBf_Get_Bool(mFillDescriptive))) return err;
+        if (version >= 8) {
+            if ((err = stream->RWBf_Get_Int(mSourceFormat))) return err;
+            if ((err = stream->RWBf_Get_Double(mHoursPerDay))) return err;
+            if ((err = stream->RWBf_Get_Double(mHoursPerWeek))) return err;
+            if ((err = stream->RWBf_Get_Double(mDaysPerMonth))) return err;
+            if ((err = stream->RWBf_Get_Long(mDefaultBarStyleId))) return err;
+        }
+        // After the work-time settings: the link texts give lags in the document's hours per day,
+        // not in those of a bare document.
+        if (sched) {
+            sched->renumberRowIDField();
+            sched->renumberLineNumField();
+            sched->updateParentTreeAndWBS();
+            sched->updateLinkColumnCalculations();
+        }
+    }
+    if (version <= 7) {
+        mConsolidation->convertToVrl10(this);
+        if ((err = conversion->convertVersion10(*this))) return Fail(stream, err);
+        if (projectIs24Hour && sched) sched->projectCalendarChanged(getProjectWorkCalendar(kThisFileGUID));
+        if (sched) {
+            sched->calculateSchedule();
+            sched->calculateSummaryBars(true);
+            sched->calculateCriticalPath();
+            sched->calculateColumnSummaries();
+            sched->calculateGraphSummaries();
+        }
     }
 
     if (cDBCalcMgr* calc = DB_CalcMgr()) calc->DBCalcMgr_Build_ModUpadteTbl(0);
     for (IDocumentViewModel* vm : {sched, rsrc})
         if (vm) vm->validateGenericBarStyles();
+    if (version == 8) {
+        mConsolidation->issue993Fix(this);
+        StreamSection_Dedupe_DataCells(this);
+    }
 
     // Hidden bars that are not summary bars.
     Long hidden = 0;
@@ -322,6 +494,23 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             if ((bits & kBarBit_Hidden) && !(bits & kBarBit_Summary)) ++hidden;
         });
     }
+    // Version-8 files may keep bars of sub-projects that are no longer consolidated.
+    if (version == 8) {
+        std::vector<UInt> strays;
+        ForEachRecordUnchanged(this, kBarsFile, [&](UInt rec) {
+            std::wstring guid;
+            getBarFileGUID(rec, guid);
+            if (guid != kThisFileGUID && !mConsolidation->hasFileGUID(guid)) strays.push_back(rec);
+        });
+        for (UInt bar : strays) deleteBarRecord(bar);
+        if (!strays.empty() && sched) {
+            sched->calculateSchedule();
+            sched->calculateSummaryBars(true);
+            sched->calculateCriticalPath();
+            sched->calculateColumnSummaries();
+            sched->calculateGraphSummaries();
+        }
+    }
     if (sched) {
         sched->setHiddenBarCount(hidden);
         // A current style that is not chosen or has no data-display lines is the default one.
@@ -345,3 +534,10 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
     }
     return 0;
 }
+
+namespace {
+IDocConversionHost* gDocConversionHost = nullptr;
+}
+
+void DocConversionHost_Set(IDocConversionHost* host) { gDocConversionHost = host; }
+IDocConversionHost* DocConversionHost_Get() { return gDocConversionHost; }

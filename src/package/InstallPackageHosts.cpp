@@ -2,9 +2,11 @@
 
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
+#include "document/IDocConversionHost.h"
 #include "document/IDocFilePkgHost.h"
 #include "package/builtin/BuiltInContentHost.h"
 #include "package/cVPlnDBFilePkg.h"
+#include "package/conversion/DocConversion.h"
 #include "package/settings/AutoSettingsHost.h"
 
 namespace {
@@ -23,4 +25,5 @@ void InstallPackageHosts() {
     DocFilePkgHost_Set(&gDocFilePkgMaker);
     AutoSettingsHost_Set(&AutoSettingsHost_Package());
     BuiltInContentHost_Set(&BuiltInContentHost_Package());
+    DocConversionHost_Set(&DocConversionHost_Package());
 }

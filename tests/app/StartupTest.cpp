@@ -40,6 +40,7 @@
 #include "database/objfield/IPictureHost.h"
 #include "document/IAutoSettingsHost.h"
 #include "document/IBuiltInContentHost.h"
+#include "document/IDocConversionHost.h"
 #include "document/IDocFilePkgHost.h"
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
@@ -516,6 +517,7 @@ const rHost kInstalledHosts[] = {
     {"AutoSettingsHost", "package", [] { return AutoSettingsHost_Get() != nullptr; }},
     {"BuiltInContentHost", "package", [] { return BuiltInContentHost_Get() != nullptr; }},
     {"ConsolidationHost", "consolidation", [] { return ConsolidationHost_Get() != nullptr; }},
+    {"DocConversionHost", "package", [] { return DocConversionHost_Get() != nullptr; }},
     {"ViewObjectFactoryHost", "platform", [] { return VADIZ::ViewObjectFactoryHost_Get() != nullptr; }},
     {"ScreenHost", "platform", [] { return ScreenHost_Get() != nullptr; }},
     {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},

@@ -408,7 +408,9 @@ TEST_F(StreamSection, BadSectionValuesAreRefused) {
         int width;
         Int want;
     } cases[] = {
-        {"section version 9", at, 9, 2, cVPlnDB::kErr_OldSection},
+        // Sections 8 and 9 read as the current one; older ones need the conversion, not installed here.
+        {"section version 7", at, 7, 2, cVPlnDB::kErr_OldSection},
+        {"section version 0", at, 0, 2, cVPlnDB::kErr_OldSection},
         {"section version 11", at, 11, 2, cVPlnDB::kErr_NewSection},
         {"huge summary-bar count", sumBarCount, 0x7FFFFFFF, 4, RWBf_Err_BadCount},
         {"negative summary-bar count", sumBarCount, -5, 4, RWBf_Err_BadCount},

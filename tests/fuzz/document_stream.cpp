@@ -1,12 +1,17 @@
 // The schedule document's stream: a version record and a document record, as a document file
-// holds them. What reads is written out again, as saving it would.
+// holds them. What reads is written out again, as saving it would. Documents of older releases
+// go through the conversions of the package, with the view models they hold.
 #include "FuzzSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
 #include "database/RegisterDatabaseObjTypes.h"
+#include "document/IDocConversionHost.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
 #include "engine/RegisterEngineObjTypes.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "package/conversion/DocConversion.h"
+#include "viewmodel/RegisterViewModelObjTypes.h"
 
 namespace {
 
@@ -14,6 +19,9 @@ bool SetUp() {
     RegisterDatabaseObjTypes();
     RegisterEngineObjTypes();
     RegisterDocumentObjTypes();
+    RegisterViewModelObjTypes();
+    RegisterPackageObjTypes();
+    DocConversionHost_Set(&DocConversionHost_Package());
     cNumLib::NumLib_Init_Dflt_From_System(true, true);
     cDateTime::DateTime_Init_Dflt_From_System();
     return true;

@@ -157,7 +157,7 @@ const Need kNeeds[] = {
     // The field types (there is no type 17) and the two words of a field's description.
     {680, VADIZ::cDialogStrings::kStrings, {{1, 16}, {18, 22}}},
     {681, VADIZ::cDialogStrings::kStrings, {{1, 9}, {21, 29}}},
-    {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}}},
+    {682, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 6}, {14, 14}}},
     // The spelling dictionaries (item 2, a second one, may be left out) and the spelling alerts.
     {675, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {683, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
@@ -176,11 +176,15 @@ const Need kNeeds[] = {
       {75, 75},
       {132, 135},
       {138, 139},
+      {141, 144},
       {146, 151},
       {162, 163},
       {181, 184},
       {186, 190},
+      {197, 197},
       {211, 212}}},
+    // The words of the removed-links list of a converted older document.
+    {665, VADIZ::cDialogStrings::kStrings, {{4, 4}, {6, 6}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
@@ -191,7 +195,7 @@ const Need kNeeds[] = {
     {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     // The texts of the calendar-difference log of a consolidation run.
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 17}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
@@ -214,6 +218,8 @@ const std::pair<const char*, const char*> kIndirect[] = {
      "the names and keys of the built-in filters: 516, 651, 659, 667, 670, 676, 677 and 4010 (named here)"},
     {"document/cVPlnDB_Fields.cpp",
      "the default field names: 651-656 and 662 (rows here), 661 and 668 for custom fields"},
+    {"package/conversion/Version9FieldSets.cpp", "the names of the fields an older document gains: 651-656 "
+                                                 "and 662 by file, 661 and 668 for custom fields"},
     {"ui/alert/cQwikBox.cpp", "the callers name the collection: 801 for the format checker's messages"},
     {"shell/alerts/cQwikBox.cpp", "the callers name the collection; the button titles are 801 (rows here)"},
     {"ui/resource/cResourceManager.cpp",
