@@ -90,8 +90,8 @@ void StoreImportedLayouts(cVPlnDB* db) {
     for (IDocumentViewModel* model : {db->VPlnDB_SchedViewModel(), db->VPlnDB_RsrcViewModel()}) {
         auto* viewModel = dynamic_cast<cVPlnSRpt*>(model);
         if (!viewModel || !viewModel->VPlnSRpt_LayoutTbl()) continue;
-        viewModel->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_Set_Layout_From_SRpt(viewModel,
-                                                                           viewModel->VPlnSRpt_CurLayoutID());
+        viewModel->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_Set_Layout_From_SRpt(
+            viewModel, viewModel->VPlnSRpt_CurLayoutID());
     }
 }
 
@@ -143,10 +143,10 @@ bool Importer::Go() {
     bool ok = true;
     try {
         using Pass = void (Importer::*)(XML::CXMLObject*);
-        const Pass passes[] = {&Importer::ProcessCalendars,     &Importer::ProcessProject,
-                               &Importer::ProcessWBSFormat,     &Importer::ProcessCustomColumns,
-                               &Importer::ProcessTasks,         &Importer::ProcessLinks,
-                               &Importer::ProcessResources,     &Importer::ProcessAssignments};
+        const Pass passes[] = {&Importer::ProcessCalendars, &Importer::ProcessProject,
+                               &Importer::ProcessWBSFormat, &Importer::ProcessCustomColumns,
+                               &Importer::ProcessTasks,     &Importer::ProcessLinks,
+                               &Importer::ProcessResources, &Importer::ProcessAssignments};
         Long step = 1;
         for (Pass pass : passes) {
             host.meterSet(step++);

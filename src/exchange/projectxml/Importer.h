@@ -116,8 +116,8 @@ private:
     static bool IsElapsedDuration(XML::CXMLObject* task);
     void ReadBaseLines(XML::CXMLObject* task, Long uid, LRBfWrapper& buffers);
     void ReadBaseLine(XML::CXMLObject* baseline, Long uid, LRBfWrapper& buffers);
-    void EnterDate(const char* startTag, UInt sDate, UInt sTime, const char* finishTag, UInt fDate, UInt fTime,
-                   XML::CXMLObject* element, LRBfWrapper& buffers, bool repair);
+    void EnterDate(const char* startTag, UInt sDate, UInt sTime, const char* finishTag, UInt fDate,
+                   UInt fTime, XML::CXMLObject* element, LRBfWrapper& buffers, bool repair);
     cWrkCal* GetWorkCalendar(LRBfWrapper& buffers);
     // Makes the master summary bar of an activity; its record id, 0 when it could not be made.
     UInt createSummaryBar(UInt activity);
@@ -134,7 +134,8 @@ private:
     void ReadRatesRanges(XML::CXMLObject* resource, Long uid);
     static void ReadRates(XML::CXMLObject* element, std::string& costPerUse, std::string& standard,
                           std::string& overtime);
-    void GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPerUse, cStr& standard, cStr& overtime);
+    void GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPerUse, cStr& standard,
+                             cStr& overtime);
     void EnterRates(LRBfWrapper& buffers, cStr& costPerUse, cStr& standard, cStr& overtime);
     void EnterResourceCalendar(XML::CXMLObject* resource, LRBfWrapper& buffers);
     bool IsResourceMaterialType(UInt resource);

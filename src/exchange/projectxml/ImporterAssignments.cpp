@@ -42,7 +42,8 @@ Long Importer::ReadResourceUID(XML::CXMLObject* element) {
 
 Long Importer::ReadTaskUID(XML::CXMLObject* element) {
     std::string text;
-    if (!Text(element, "TaskUID", text)) throw std::string("Importer::ReadTaskUID: couldn't read TaskUID node");
+    if (!Text(element, "TaskUID", text))
+        throw std::string("Importer::ReadTaskUID: couldn't read TaskUID node");
     return LongOf(text);
 }
 
@@ -54,7 +55,8 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     const Long taskUID = ReadTaskUID(element);
     auto bar = m_barByTask.find(taskUID);
     auto resource = m_resourceByUID.find(resourceUID);
-    if (bar == m_barByTask.end() || !bar->second || resource == m_resourceByUID.end() || !resource->second) return;
+    if (bar == m_barByTask.end() || !bar->second || resource == m_resourceByUID.end() || !resource->second)
+        return;
     const bool material = IsResourceMaterialType(resource->second);
     std::string text;
     const Double units = Text(element, "Units", text) ? DoubleOf(text) : 1.0;
@@ -62,8 +64,8 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     const Double work = Utils::ParseDuration(text) / 60.0;
     cAssignDB* table = m_db->getAssignDB();
     if (!table) return;
-    cAssignment* assignment = table->addAssignment(Long(resource->second), Long(bar->second), work,
-                                                   material ? 0.0 : units);
+    cAssignment* assignment =
+        table->addAssignment(Long(resource->second), Long(bar->second), work, material ? 0.0 : units);
     if (!assignment) return;
     rMoment start, finish;
     m_db->VPlnDB_Get_Bar_Revised_Moms(bar->second, &start, &finish);
@@ -94,7 +96,8 @@ void Importer::EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& s
     if (!overtime.Str_Empty()) AssignmentUtils::SetOvertimeRate(assignment, overtime);
 }
 
-void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar) {
+void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment,
+                                        const cWrkCal* calendar) {
     WorkContour contour;
     Double position = 0;
     for (XML::CXMLObject* child : element->GetObjects()) {
@@ -128,9 +131,11 @@ void Importer::ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data
     if (Text(element, "Type", text)) data.type = LongOf(text);
     data.UID = ReadUID(element);
     data.unit = Text(element, "Unit", text) ? LongOf(text) : 0;
-    if (!Text(element, "Start", text)) throw std::string("Importer::ReadTimephasedData: failed to read start date");
+    if (!Text(element, "Start", text))
+        throw std::string("Importer::ReadTimephasedData: failed to read start date");
     Utils::ParseDateTime(text, data.startDate, data.startTime);
-    if (!Text(element, "Finish", text)) throw std::string("Importer::ReadTimephasedData: failed to read finish date");
+    if (!Text(element, "Finish", text))
+        throw std::string("Importer::ReadTimephasedData: failed to read finish date");
     Utils::ParseDateTime(text, data.finishDate, data.finishTime);
     data.value = Text(element, "Value", text) ? Utils::ParseDuration(text) : 0;
 }

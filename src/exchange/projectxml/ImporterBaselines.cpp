@@ -54,7 +54,8 @@ void Importer::ReadBaseLine(XML::CXMLObject* baseline, Long uid, LRBfWrapper& bu
         Int current = 0;
         if (bar) {
             bar->getValue(kBarsFile, kBaselineBarBits, true, bits);
-            if (!bits.empty() && bits.size == 2) current = Int(*reinterpret_cast<const int16_t*>(bits.bytes()));
+            if (!bits.empty() && bits.size == 2)
+                current = Int(*reinterpret_cast<const int16_t*>(bits.bytes()));
         }
         ImportValues::PutShort(bar, kBarsFile, kBaselineBarBits, current | kBarBit_Revised);
         return;
@@ -79,8 +80,8 @@ void Importer::ReadBaseLine(XML::CXMLObject* baseline, Long uid, LRBfWrapper& bu
         ImportValues::PutDouble(bar, kBarsFile, 1549 + k, Utils::ParseDuration(text) / 3600.0);
 }
 
-void Importer::EnterDate(const char* startTag, UInt sDate, UInt sTime, const char* finishTag, UInt fDate, UInt fTime,
-                         XML::CXMLObject* element, LRBfWrapper& buffers, bool repair) {
+void Importer::EnterDate(const char* startTag, UInt sDate, UInt sTime, const char* finishTag, UInt fDate,
+                         UInt fTime, XML::CXMLObject* element, LRBfWrapper& buffers, bool repair) {
     std::string text;
     rMoment start = Text(element, startTag, text) ? MomentOf(text) : rMoment();
     rMoment finish = Text(element, finishTag, text) ? MomentOf(text) : rMoment();

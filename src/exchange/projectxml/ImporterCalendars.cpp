@@ -98,7 +98,8 @@ void Importer::ReadCalendar(XML::CXMLObject* calendar, Utils::CalendarWeek& week
         day.followsBase = !working && !isBase;
         if (!working) continue;
         XML::CXMLObject* times = Child(weekDay, "WorkingTimes");
-        if (!times) throw std::string("Importer::ReadCalendar: invalid work day format, workingIimesObject = NULL");
+        if (!times)
+            throw std::string("Importer::ReadCalendar: invalid work day format, workingIimesObject = NULL");
         CalendarReadWorkingTimes(times, day.workingTimes);
     }
 }
@@ -106,10 +107,12 @@ void Importer::ReadCalendar(XML::CXMLObject* calendar, Utils::CalendarWeek& week
 void Importer::ReadCalendarExceptionDay(XML::CXMLObject* weekDay, Utils::CalendarWeek& week) {
     XML::CXMLObject* period = Child(weekDay, "TimePeriod");
     if (!period)
-        throw std::string("Importer::ReadCalendarExceptionDay: invalid work day format, timePeriodbject = NULL");
+        throw std::string(
+            "Importer::ReadCalendarExceptionDay: invalid work day format, timePeriodbject = NULL");
     std::string from, to, date, time, working;
     if (!Text(period, "FromDate", from))
-        throw std::string("Importer::ReadCalendarExceptionDay: invalid work day format, fromDateObject = NULL");
+        throw std::string(
+            "Importer::ReadCalendarExceptionDay: invalid work day format, fromDateObject = NULL");
     if (!Text(period, "ToDate", to))
         throw std::string("Importer::ReadCalendarExceptionDay: invalid work day format, toDateObject = NULL");
     Utils::ParseDateTime(from, date, time);
@@ -117,7 +120,8 @@ void Importer::ReadCalendarExceptionDay(XML::CXMLObject* weekDay, Utils::Calenda
     Utils::ParseDateTime(to, date, time);
     const Long last = Utils::DayNum(date);
     if (!Text(weekDay, "DayWorking", working))
-        throw std::string("Importer::ReadCalendarExceptionDay: invalid work day format, dayWorkingObject = NULL");
+        throw std::string(
+            "Importer::ReadCalendarExceptionDay: invalid work day format, dayWorkingObject = NULL");
     if (first == NilL || last == NilL || first > last) return;
     // A period beyond a few years is no calendar exception Project writes; it would only
     // spend memory.
@@ -125,7 +129,8 @@ void Importer::ReadCalendarExceptionDay(XML::CXMLObject* weekDay, Utils::Calenda
     const bool isWorking = LongOf(working) == 1;
     for (Long d = first; d <= last; ++d) {
         const Int weekday = cDateTime::DateTime_WeekDay_From_DayNum(d);
-        if (weekday < 1 || weekday > 7) throw std::string("Importer::ReadCalendarExceptionDay: parsed invalid day");
+        if (weekday < 1 || weekday > 7)
+            throw std::string("Importer::ReadCalendarExceptionDay: parsed invalid day");
         const Int record = weekday == 1 ? 6 : weekday - 2;
         std::vector<Utils::TimeRange> times;
         if (isWorking) {

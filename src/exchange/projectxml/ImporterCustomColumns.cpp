@@ -47,7 +47,8 @@ void Importer::ProcessCustomColumns(XML::CXMLObject* project) {
 
 void Importer::ProcessCustomColumn(XML::CXMLObject* attribute) {
     std::string fieldID;
-    if (!Text(attribute, "FieldID", fieldID)) throw std::string("Importer::ReadCustomColumn: couldn't find FieldID node");
+    if (!Text(attribute, "FieldID", fieldID))
+        throw std::string("Importer::ReadCustomColumn: couldn't find FieldID node");
     cVPlnSRpt* viewModel = nullptr;
     if (!fieldID.empty() && fieldID[0] == '1')
         viewModel = scheduleModel();

@@ -63,8 +63,7 @@ void Importer::ProcessLink(Long successor, XML::CXMLObject* link) {
             Double d = NilD;
             m_db->getRevisedDuration(succBar, d);
             if (d != NilD)
-                lag = m_db->getUnitsManager().getMinutesFromUnits(d * lag / 100.0,
-                                                                  m_db->getDurationUnits());
+                lag = m_db->getUnitsManager().getMinutesFromUnits(d * lag / 100.0, m_db->getDurationUnits());
         }
     }
     if (!std::isfinite(lag) || std::fabs(lag) > 2.0e9) lag = 0;

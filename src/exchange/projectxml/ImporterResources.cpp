@@ -162,8 +162,9 @@ void Importer::GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPe
 
 void Importer::EnterRates(LRBfWrapper& buffers, cStr& costPerUse, cStr& standard, cStr& overtime) {
     // The file's texts carry a decimal point; the fields read the user's.
-    const std::pair<UInt, cStr*> fields[] = {
-        {kResourceCostPerUse, &costPerUse}, {kResourceStandardRate, &standard}, {kResourceOvertimeRate, &overtime}};
+    const std::pair<UInt, cStr*> fields[] = {{kResourceCostPerUse, &costPerUse},
+                                             {kResourceStandardRate, &standard},
+                                             {kResourceOvertimeRate, &overtime}};
     for (const auto& [field, text] : fields) {
         std::string utf8;
         text->Str_Get_UTF8string(utf8);

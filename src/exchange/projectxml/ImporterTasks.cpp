@@ -6,8 +6,8 @@
 #include "core/xml/CXMLObject.h"
 #include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
-#include "database/objfield/cURLFld.h"
 #include "database/hyperlink/cURLObj.h"
+#include "database/objfield/cURLFld.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
@@ -75,7 +75,8 @@ void Importer::ProcessTasks(XML::CXMLObject* project) {
 }
 
 void Importer::ProcessTask(XML::CXMLObject* task) {
-    if (!task || task->GetXMLTag() != "Task") throw std::string("Importer::ProcessTask: could not find Task node");
+    if (!task || task->GetXMLTag() != "Task")
+        throw std::string("Importer::ProcessTask: could not find Task node");
     const Long uid = ReadUID(task);
     if (uid == 0) return;
     TaskInfo& info = m_taskInfo[uid];
@@ -139,11 +140,21 @@ bool Importer::IsElapsedDuration(XML::CXMLObject* task) {
     std::string text;
     if (!Text(task, "DurationFormat", text)) return false;
     switch (LongOf(text)) {
-        case 4: case 6: case 8: case 10: case 12: case 20:
-        case 36: case 38: case 40: case 42: case 44: case 52:
-            return true;
-        default:
-            return false;
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 20:
+    case 36:
+    case 38:
+    case 40:
+    case 42:
+    case 44:
+    case 52:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -184,7 +195,8 @@ void Importer::EnterBarDuration(XML::CXMLObject* task, LRBfWrapper& buffers, boo
     rMoment finish = Text(task, "Finish", text) ? MomentOf(text) : rMoment();
     cWrkCal* calendar = GetWorkCalendar(buffers);
     if (!calendar) return;
-    const bool milestone = Flag(task, "Milestone") && !start.isEmpty() && !finish.isEmpty() && start.day == finish.day;
+    const bool milestone =
+        Flag(task, "Milestone") && !start.isEmpty() && !finish.isEmpty() && start.day == finish.day;
     if (!milestone) {
         if (!start.isEmpty() && start.minute == 0) calendar->snapDateForward(start);
         if (!finish.isEmpty() && finish.minute == 0) {
@@ -207,8 +219,7 @@ void Importer::EnterWork(XML::CXMLObject* task, LRBfWrapper& buffers) {
     std::string text;
     if (!Text(task, "Work", text)) return;
     const Double hours = Utils::ParseDuration(text) / 3600.0;
-    if (hours > 0)
-        ImportValues::PutNumberText(TaskBarBuffer(buffers), kBarsFile, kTaskBarWork, hours, 5);
+    if (hours > 0) ImportValues::PutNumberText(TaskBarBuffer(buffers), kBarsFile, kTaskBarWork, hours, 5);
 }
 
 void Importer::EnterPercentComplete(XML::CXMLObject* task, LRBfWrapper& buffers) {
@@ -220,7 +231,8 @@ void Importer::EnterPercentComplete(XML::CXMLObject* task, LRBfWrapper& buffers)
     if (percent <= 0) return;
     if (Text(task, "ActualStart", text)) {
         const rMoment m = MomentOf(text);
-        if (!m.isEmpty()) ImportValues::PutMoment(bar, kBarsFile, kTaskBarActualStartDate, kTaskBarActualStartTime, m);
+        if (!m.isEmpty())
+            ImportValues::PutMoment(bar, kBarsFile, kTaskBarActualStartDate, kTaskBarActualStartTime, m);
     }
     if (percent >= 100 && Text(task, "ActualFinish", text)) {
         const rMoment m = MomentOf(text);
@@ -253,13 +265,15 @@ void Importer::EnterHyperlink(XML::CXMLObject* task, LRBfWrapper& buffers) {
 
 void Importer::EnterNotes(XML::CXMLObject* task, LRBfWrapper& buffers) {
     std::string text;
-    if (Text(task, "Notes", text)) Utils::FieldUtils::SetVRLFieldValue(kActivitiesFile, 9, buffers, text, nullptr);
+    if (Text(task, "Notes", text))
+        Utils::FieldUtils::SetVRLFieldValue(kActivitiesFile, 9, buffers, text, nullptr);
 }
 
 void Importer::EnterFixedCost(XML::CXMLObject* task, LRBfWrapper& buffers) {
     std::string text;
     if (Text(task, "FixedCost", text))
-        ImportValues::PutNumberText(TaskBarBuffer(buffers), kBarsFile, kTaskBarFixedCost, DoubleOf(text) * 0.01, 2);
+        ImportValues::PutNumberText(TaskBarBuffer(buffers), kBarsFile, kTaskBarFixedCost,
+                                    DoubleOf(text) * 0.01, 2);
 }
 
 UInt Importer::findMasterSummaryBarID(UInt activity) const {
@@ -274,7 +288,8 @@ UInt Importer::createSummaryBar(UInt activity) {
     if (!activity) return 0;
     UInt style = 0;
     if (cVPlnSRpt* schedule = scheduleModel())
-        if (auto* data = dynamic_cast<cActData*>(schedule->VPlnSRpt_DB_RecData(activity))) style = data->SumBarStyle();
+        if (auto* data = dynamic_cast<cActData*>(schedule->VPlnSRpt_DB_RecData(activity)))
+            style = data->SumBarStyle();
     return m_db->createSummaryBar(activity, style, true);
 }
 
