@@ -98,6 +98,8 @@ void Importer::EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& s
 
 void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment,
                                         const cWrkCal* calendar) {
+    // The assignment's calendar; the project calendar when it has none.
+    if (!calendar) calendar = m_db->getProjectWorkCalendar(kThisFileGUID);
     WorkContour contour;
     Double position = 0;
     for (XML::CXMLObject* child : element->GetObjects()) {
@@ -115,8 +117,8 @@ void Importer::CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* a
             if (start.minute == 0) start = rMoment(start.day - 1, 1440);
             if (finish.minute == 0) finish = rMoment(finish.day - 1, 1440);
         }
-        Double minutes = 0;
-        cDateTime::CalculateUnits(start, finish, 15, calendar, minutes);
+        Double minutes = NilD;
+        if (calendar) calendar->calculateUnits(start, finish, minutes, 15);
         if (!std::isfinite(minutes) || minutes == NilD) continue;
         const Double end = std::trunc(position + minutes);
         if (end == position) continue;

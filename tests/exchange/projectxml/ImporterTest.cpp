@@ -15,6 +15,7 @@
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cRsrcRateFld.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -305,8 +306,7 @@ std::string Resource(Long uid, const std::string& rest) {
     return "<Resource><UID>" + std::to_string(uid) + "</UID>" + rest + "</Resource>";
 }
 
-// The rate check fails: the standard rate field reads "60" in a unit other than per hour.
-TEST_F(ProjectXMLPasses, DISABLED_ResourcesNamesRatesAndCalendars) {
+TEST_F(ProjectXMLPasses, ResourcesNamesRatesAndCalendars) {
     const std::string rates =
         "<Rates><Rate><RatesFrom>1984-01-01T00:00:00</RatesFrom><RatesTo>2009-12-31T23:59:00</RatesTo>"
         "<RateTable>0</RateTable><StandardRate>50</StandardRate></Rate>"
@@ -326,18 +326,19 @@ TEST_F(ProjectXMLPasses, DISABLED_ResourcesNamesRatesAndCalendars) {
         doc->getResourceName(resources->SRpt_RecDisTbl_RecID(line), name);
         EXPECT_EQ(name, std::wstring(kNames[line - 1], kNames[line - 1] + std::strlen(kNames[line - 1])));
     }
-    cStr rate;
-    doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, 5, resources->SRpt_RecDisTbl_RecID(1), nullptr,
-                         &rate);
-    std::string rateText;
-    rate.Str_Get_UTF8string(rateText);
-    EXPECT_EQ(rateText.rfind("60", 0), 0u) << rateText;
+    // The range that holds the import's day (2011): 60 an hour.
+    const rRsrcRateData rate = cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(1), doc);
+    EXPECT_DOUBLE_EQ(rate.ratePerUnit, 60.0);
+    EXPECT_EQ(rate.unit, 2);
+    EXPECT_DOUBLE_EQ(rate.ratePerMinute, 1.0);
+    // A material resource keeps its cost per use and has no rates.
+    EXPECT_TRUE(cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(3), doc)
+                    .ratePerMinute == NilD);
     EXPECT_DOUBLE_EQ(
         doc->DB_Get_Val_As_Dbl(kResourcesFile, kResourcesFile, 4, resources->SRpt_RecDisTbl_RecID(3)), 25.0);
 }
 
-// Fails: the working minutes of a period count 0, so no range is made.
-TEST_F(ProjectXMLPasses, DISABLED_ContouredAssignmentFromTimephasedWork) {
+TEST_F(ProjectXMLPasses, ContouredAssignmentFromTimephasedWork) {
     const std::string tp =
         "<TimephasedData><Type>1</Type><UID>1</UID><Start>2009-06-01T08:00:00</Start>"
         "<Finish>2009-06-01T17:00:00</Finish><Unit>2</Unit><Value>PT4H0M0S</Value></TimephasedData>";
