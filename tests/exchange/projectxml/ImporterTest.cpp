@@ -327,7 +327,8 @@ TEST_F(ProjectXMLPasses, ResourcesNamesRatesAndCalendars) {
         EXPECT_EQ(name, std::wstring(kNames[line - 1], kNames[line - 1] + std::strlen(kNames[line - 1])));
     }
     // The range that holds the import's day (2011): 60 an hour.
-    const rRsrcRateData rate = cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(1), doc);
+    const rRsrcRateData rate =
+        cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(1), doc);
     EXPECT_DOUBLE_EQ(rate.ratePerUnit, 60.0);
     EXPECT_EQ(rate.unit, 2);
     EXPECT_DOUBLE_EQ(rate.ratePerMinute, 1.0);
