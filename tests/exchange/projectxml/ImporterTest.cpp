@@ -11,11 +11,13 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cRsrcRateFld.h"
+#include "document/outline/cWBSProp.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -24,9 +26,12 @@
 #include "engine/work/WorkContour.h"
 #include "engine/work/WorkRange.h"
 #include "exchange/IImportHost.h"
+#include "exchange/InstallExchangeHosts.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/IForeignFileHost.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -389,6 +394,244 @@ TEST_F(ProjectXMLPasses, CalendarsDerivedBeforeBaseAndExceptionDays) {
     Long project = 0;
     doc->getProjectWorkCalendarId(kThisFileGUID, project);
     EXPECT_EQ(project, baseId);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ActivityText(cVPlnDB* doc, UInt activity, UInt field) {
+    cStr text;
+    doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, field, activity, nullptr, &text);
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    return utf8;
+}
+
+TEST_F(ProjectXMLPasses, AForeignFileOpensThroughTheDocumentManagersOpenPath) {
+    InstallExchangeHosts();
+    const std::string path = std::string(testing::TempDir()) + "PLAN.XML";
+    std::ofstream(path, std::ios::binary)
+        << Project("<Tasks>" +
+                   Task(1, "<Name>Top</Name><Summary>1</Summary><OutlineLevel>1</OutlineLevel>"
+                           "<Start>2009-06-01T08:00:00</Start>") +
+                   Plain(2, "<OutlineLevel>2</OutlineLevel>") +
+                   Plain(3, "<OutlineLevel>2</OutlineLevel>" + Link(2, 1, 0)) + "</Tasks>");
+    cFileInfo* file = FileFor(path);
+    cDB* db = DBMgr_Open_Foreign_File(file, false);
+    auto* doc = dynamic_cast<cVPlnDB*>(db);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    EXPECT_EQ(wDBMgr->DBMgr_CurDB(), db);
+    EXPECT_TRUE(doc->DB_Mod());
+    EXPECT_EQ(doc->getSourceFormat(), 1);
+    // Scheduled: the second task follows the first.
+    rMoment first, second;
+    doc->getEarlyStartMoment(Bar(doc, 2), first);
+    doc->getEarlyStartMoment(Bar(doc, 3), second);
+    EXPECT_EQ(first.day, At("2009-06-01", 0).day);
+    EXPECT_EQ(second.day, At("2009-06-02", 0).day);
+    // Outline parents and WBS codes already set.
+    EXPECT_EQ(ActivityText(doc, Activity(doc, 1), 16), "1");
+    EXPECT_EQ(ActivityText(doc, Activity(doc, 3), 16), "1.2");
+    EXPECT_FALSE(ActivityText(doc, Activity(doc, 2), 17).empty());
+    // A file of the program's own kind is not taken.
+    cStr own("/tmp/plan.vrl");
+    cFileInfo* mine = new cFileInfo(0, 0, &own);
+    EXPECT_EQ(DBMgr_Open_Foreign_File(mine, false), nullptr);
+    DISP_Obj(mine);
+    ForeignFileHost_Set(nullptr);
+}
+
+TEST_F(ProjectXMLPasses, MilestoneStyleBaselinesAndCosts) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" +
+        Task(1, "<Name>M</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T08:00:00</Finish>") +
+        Task(2, "<Name>B</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-03T17:00:00</Finish>"
+                "<FixedCost>12345</FixedCost><Baseline><Number>0</Number><Start>2009-06-01T08:00:00</Start>"
+                "<Finish>2009-06-05T17:00:00</Finish></Baseline>"
+                "<Baseline><Number>3</Number><Cost>150000</Cost></Baseline>") +
+        Task(3, "<Name>C</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T17:00:00</Finish>"
+                "<Baseline><Number>0</Number><Start>2009-06-03T10:00:00</Start><Finish>2009-06-02T12:00:00</"
+                "Finish>"
+                "</Baseline>") +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    const UInt milestone = doc->VPlnDB_Get_First_MilestoneStyleID();
+    ASSERT_NE(milestone, 0u);
+    UInt style = 0;
+    doc->getBarStyleID(Bar(doc, 1), style);
+    EXPECT_EQ(style, milestone);
+    doc->getBarStyleID(Bar(doc, 2), style);
+    EXPECT_NE(style, milestone);
+    Double scheduled = 0, revised = 0;
+    doc->getScheduledDuration(Bar(doc, 2), scheduled);
+    doc->getRevisedDuration(Bar(doc, 2), revised);
+    EXPECT_DOUBLE_EQ(scheduled, 5.0);
+    EXPECT_DOUBLE_EQ(revised, 3.0);
+    EXPECT_TRUE(doc->isBarRevised(Bar(doc, 2)));
+    EXPECT_NEAR(doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 46, Bar(doc, 2)), 123.45, 1e-9);
+    EXPECT_NEAR(doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 1612, Bar(doc, 2)), 1500.0, 1e-9);
+    // A baseline that starts after it finishes: 08:00 to 17:00 of the finish day.
+    rMoment start, finish;
+    doc->VPlnDB_Get_Bar_Sched_Moms(Bar(doc, 3), &start, &finish);
+    EXPECT_EQ(start.day, At("2009-06-02", 0).day);
+    EXPECT_EQ(start.minute, 480);
+    EXPECT_EQ(finish.minute, 1020);
+    doc->getScheduledDuration(Bar(doc, 3), scheduled);
+    EXPECT_DOUBLE_EQ(scheduled, 1.0);
+}
+
+TEST_F(ProjectXMLPasses, ExtendedAttributesBindTaskAndResourceColumns) {
+    cVPlnDB* doc = ImportText(Project(
+        "<ExtendedAttributes>"
+        "<ExtendedAttribute><FieldID>188743731</FieldID><FieldName>Text1</FieldName><Alias>Room</Alias>"
+        "</ExtendedAttribute>"
+        "<ExtendedAttribute><FieldID>205520904</FieldID><FieldName>Text1</FieldName><Alias>Team</Alias>"
+        "</ExtendedAttribute>"
+        "<ExtendedAttribute><FieldID>188744999</FieldID><FieldName>Text31</FieldName></ExtendedAttribute>"
+        "</ExtendedAttributes><Tasks>" +
+        Plain(1, "<ExtendedAttribute><FieldID>188743731</FieldID><Value>R12</Value></ExtendedAttribute>"
+                 "<ExtendedAttribute><FieldID>188744999</FieldID><Value>lost</Value></ExtendedAttribute>") +
+        "</Tasks><Resources>" +
+        Resource(
+            1,
+            "<Name>R</Name><Type>1</Type><ExtendedAttribute><FieldID>205520904</FieldID><Value>Blue</Value>"
+            "</ExtendedAttribute>") +
+        "</Resources>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    bool taskValue = false, resourceValue = false;
+    for (UInt field = 1; field < 2000; ++field) {
+        cStr text;
+        for (UInt file : {kBarsFile, kActivitiesFile}) {
+            const UInt record = file == kBarsFile ? Bar(doc, 1) : Activity(doc, 1);
+            if (!doc->DB_Fld(file, field)) continue;
+            doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &text);
+            std::string utf8;
+            text.Str_Get_UTF8string(utf8);
+            if (utf8 == "R12") taskValue = true;
+            EXPECT_NE(utf8, "lost");
+        }
+        if (!doc->DB_Fld(kResourcesFile, field)) continue;
+        doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, field, Resources(doc)->SRpt_RecDisTbl_RecID(1),
+                             nullptr, &text);
+        std::string utf8;
+        text.Str_Get_UTF8string(utf8);
+        if (utf8 == "Blue") resourceValue = true;
+    }
+    EXPECT_TRUE(taskValue);
+    EXPECT_TRUE(resourceValue);
+}
+
+TEST_F(ProjectXMLPasses, MaterialAssignmentsAndContourTypes) {
+    struct Case {
+        Long contour;
+        Long type;
+    };
+    for (const Case& c : {Case{6, 8}, Case{7, 7}, Case{1, 2}}) {
+        cVPlnDB* doc = ImportText(Project(
+            "<Tasks>" + Plain(1) + "</Tasks><Resources>" + Resource(1, "<Name>W</Name><Type>1</Type>") +
+            "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</"
+            "ResourceUID>"
+            "<Work>PT8H0M0S</Work><WorkContour>" +
+            std::to_string(c.contour) + "</WorkContour></Assignment></Assignments>"));
+        ASSERT_NE(doc, nullptr);
+        cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, 1)),
+                                                           Long(Resources(doc)->SRpt_RecDisTbl_RecID(1)));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(Long(a->getWorkContour().getWorkContourType()), c.type) << c.contour;
+    }
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Plain(1) + Plain(2) + "</Tasks><Resources>" +
+        Resource(1, "<Name>Sand</Name><Type>0</Type><StandardRate>2.5</StandardRate>") +
+        "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Units>20</Units><Work>PT20H0M0S</Work><WorkContour>6</WorkContour></Assignment>"
+        "<Assignment><UID>2</UID><TaskUID>2</TaskUID><ResourceUID>1</ResourceUID></Assignment>"
+        "</Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    const Long sand = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1));
+    cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, 1)), sand);
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->getFixedCost(true), 20 * a->getStandardRate());
+    EXPECT_EQ(Long(a->getWorkContour().getWorkContourType()), 1);
+    // Without Work no assignment is made.
+    EXPECT_EQ(doc->getAssignDB()->getAssignment(Long(Bar(doc, 2)), sand), nullptr);
+}
+
+TEST_F(ProjectXMLPasses, ExceptionPeriodFiledDayByDay) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Holidays</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>2</DayType><DayWorking>1</DayWorking><WorkingTimes><WorkingTime><FromTime>08:00:00"
+        "</FromTime><ToTime>12:00:00</ToTime></WorkingTime></WorkingTimes></WeekDay>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-02T00:00:00"
+        "</FromDate><ToDate>2009-01-04T23:59:00</ToDate></TimePeriod></WeekDay>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-09T00:00:00"
+        "</FromDate><ToDate>2009-01-08T23:59:00</ToDate></TimePeriod></WeekDay>"
+        "</WeekDays></Calendar></Calendars>"));
+    ASSERT_NE(doc, nullptr);
+    cStr name("Holidays");
+    const Long id = doc->getWorkCalendarDB()->findCalendarId(name, 0);
+    ASSERT_NE(id, NilL);
+    cWrkCal* calendar = doc->getWorkCalendarDB()->getWorkCalendar(id);
+    // 2 January 2009 (a Friday) is no working day; Monday 5 January works 08:00 to 12:00.
+    Double minutes = NilD;
+    calendar->calculateUnits(At("2009-01-02", 0), At("2009-01-03", 0), minutes, 15);
+    EXPECT_EQ(minutes, 0);
+    calendar->calculateUnits(At("2009-01-05", 0), At("2009-01-06", 0), minutes, 15);
+    EXPECT_EQ(minutes, 240);
+}
+
+TEST_F(ProjectXMLPasses, WBSMasksBecomeLevelLines) {
+    cVPlnDB* doc =
+        ImportText(Project("<WBSMasks><WBSMask><Level>2</Level><Type>1</Type><Length>2</Length>"
+                           "<Separator>.</Separator></WBSMask><WBSMask><Level>1</Level><Type>7</Type>"
+                           "</WBSMask></WBSMasks>"));
+    ASSERT_NE(doc, nullptr);
+    cWBSProp* wbs = dynamic_cast<cSchedSRpt*>(Schedule(doc))->SchedSRpt_WBSProp();
+    ASSERT_NE(wbs, nullptr);
+    const UInt count = UInt(wbs->Num_WBSPropTblLns());
+    ASSERT_GE(count, 2u);
+    cWBSProp::rWBSPropTblLn line;
+    wbs->WBSPropTblLn(count - 1, line);
+    EXPECT_EQ(line.sequence, 2u);
+    EXPECT_EQ(line.length, 2u);
+    EXPECT_EQ(line.separator, L".");
+    wbs->WBSPropTblLn(count, line);
+    EXPECT_EQ(line.sequence, 1u);
+}
+
+// Values the reader writes as numbers read back the same under a decimal comma.
+TEST_F(ProjectXMLPasses, TheSameValuesUnderADecimalComma) {
+    const std::string text = Project(
+        "<Tasks>" + Plain(1, "<Work>PT12H30M0S</Work><FixedCost>12345</FixedCost>") + "</Tasks><Resources>" +
+        Resource(
+            1, "<Name>R</Name><Type>1</Type><CostPerUse>2550</CostPerUse><StandardRate>12.5</StandardRate>") +
+        "</Resources>");
+    auto read = [&](cVPlnDB* doc) {
+        return std::vector<Double>{
+            doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 47, Bar(doc, 1)),
+            doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 46, Bar(doc, 1)),
+            doc->DB_Get_Val_As_Dbl(kResourcesFile, kResourcesFile, 4,
+                                   Resources(doc)->SRpt_RecDisTbl_RecID(1)),
+            cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, Resources(doc)->SRpt_RecDisTbl_RecID(1), doc)
+                .ratePerUnit};
+    };
+    cVPlnDB* point = ImportText(text);
+    ASSERT_NE(point, nullptr);
+    const std::vector<Double> expected = read(point);
+    EXPECT_NEAR(expected[1], 123.45, 1e-9);
+    EXPECT_NEAR(expected[2], 25.5, 1e-9);
+    EXPECT_NEAR(expected[3], 12.5, 1e-9);
+    const cStr savedPoint = cNumLib::mDecPt, savedThousands = cNumLib::mThouSep;
+    cNumLib::mDecPt.Str_Cpy(",");
+    cNumLib::mThouSep.Str_Cpy(".");
+    cVPlnDB* comma = ImportText(text);
+    cNumLib::mDecPt = savedPoint;
+    cNumLib::mThouSep = savedThousands;
+    ASSERT_NE(comma, nullptr);
+    const std::vector<Double> got = read(comma);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
 }
 
 }  // namespace
