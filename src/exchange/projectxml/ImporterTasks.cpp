@@ -259,8 +259,8 @@ void Importer::EnterHyperlink(XML::CXMLObject* task, LRBfWrapper& buffers) {
         address.Str_Cpy(text);
         link->URLObj_Set_AddressStr(&address);
     }
+    // The buffer takes over the reference.
     activity->setObj(kActivitiesFile, 700, link);
-    DISP_Obj(link);
 }
 
 void Importer::EnterNotes(XML::CXMLObject* task, LRBfWrapper& buffers) {

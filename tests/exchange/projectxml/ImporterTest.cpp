@@ -635,3 +635,33 @@ TEST_F(ProjectXMLPasses, TheSameValuesUnderADecimalComma) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, ProgressHyperlinkAndNotes) {
+    const std::string actual = "<ActualStart>2009-06-01T09:00:00</ActualStart><ActualFinish>2009-06-01T16:00:00"
+                               "</ActualFinish>";
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" +
+        Plain(1, "<PercentComplete>50</PercentComplete>" + actual +
+                     "<Hyperlink>Home</Hyperlink><HyperlinkAddress>http://example.com/a</HyperlinkAddress>"
+                     "<HyperlinkSubAddress>part</HyperlinkSubAddress><Notes>First note</Notes>") +
+        Plain(2, "<PercentComplete>100</PercentComplete>" + actual) + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    rMoment start, finish;
+    doc->getActualStartMoment(Bar(doc, 1), start);
+    doc->getActualFinishMoment(Bar(doc, 1), finish);
+    EXPECT_EQ(start.minute, 540);
+    EXPECT_TRUE(finish.isEmpty());
+    // 100 percent: an actual finish too (the recalculation places it from the actual duration).
+    doc->getActualFinishMoment(Bar(doc, 2), finish);
+    EXPECT_FALSE(finish.isEmpty());
+    EXPECT_FALSE(doc->DB_Value_Empty(kActivitiesFile, kActivitiesFile, 700, Activity(doc, 1)));
+    cStr notes;
+    doc->getNotes(Activity(doc, 1), notes);
+    std::string utf8;
+    notes.Str_Get_UTF8string(utf8);
+    EXPECT_EQ(utf8, "First note");
+}
+
+}  // namespace
