@@ -14,6 +14,8 @@
 #include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/field/cRsrcRateFld.h"
@@ -28,9 +30,11 @@
 #include "exchange/IImportHost.h"
 #include "exchange/InstallExchangeHosts.h"
 #include "exchange/projectxml/ImportXML.h"
+#include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -639,8 +643,9 @@ TEST_F(ProjectXMLPasses, TheSameValuesUnderADecimalComma) {
 namespace {
 
 TEST_F(ProjectXMLPasses, ProgressHyperlinkAndNotes) {
-    const std::string actual = "<ActualStart>2009-06-01T09:00:00</ActualStart><ActualFinish>2009-06-01T16:00:00"
-                               "</ActualFinish>";
+    const std::string actual =
+        "<ActualStart>2009-06-01T09:00:00</ActualStart><ActualFinish>2009-06-01T16:00:00"
+        "</ActualFinish>";
     cVPlnDB* doc = ImportText(Project(
         "<Tasks>" +
         Plain(1, "<PercentComplete>50</PercentComplete>" + actual +
@@ -662,6 +667,62 @@ TEST_F(ProjectXMLPasses, ProgressHyperlinkAndNotes) {
     std::string utf8;
     notes.Str_Get_UTF8string(utf8);
     EXPECT_EQ(utf8, "First note");
+}
+
+}  // namespace
+
+namespace {
+
+// The engines' letters in call order: S schedule, B summary bars (B+ all rows), P critical path,
+// C column summaries, G graph summaries.
+class RecordingRecalc : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt&) override { calls += "S"; }
+    void calculateSummaryBars(cVPlnSRpt&, bool all) override { calls += all ? "B+" : "B"; }
+    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
+    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
+    void calculateCriticalPath(cVPlnSRpt&) override { calls += "P"; }
+    void calculateColumnSummaries(cVPlnSRpt&) override { calls += "C"; }
+    void calculateGraphSummaries(cVPlnSRpt&) override { calls += "G"; }
+    std::string calls;
+};
+
+TEST_F(ProjectXMLPasses, RecalculatedOnceInOrderAlsoAfterAFailedPass) {
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case kCases[] = {{Project("<Tasks>" + Plain(1) + Plain(2, Link(1, 1, 0)) + "</Tasks>"), true},
+                           {Project("<Tasks>" + Plain(1) + "<Task><Name>x</Name></Task></Tasks>"), false}};
+    for (const Case& c : kCases) {
+        cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+        ASSERT_NE(doc, nullptr);
+        opened.push_back(doc);
+        RecordingRecalc engines;
+        Schedule(doc)->VPlnSRpt_Set_RecalcEngines(&engines);
+        XML::CXMLDocument xml;
+        XML::CXMLObject* root = xml.ReadXMLStream(c.text.data(), c.text.size());
+        ASSERT_NE(root, nullptr);
+        {
+            ProjectXML::Importer importer(doc, root);
+            EXPECT_EQ(importer.Go(), c.ok);
+        }
+        EXPECT_EQ(engines.calls, "SB+PCG") << c.ok;
+        Schedule(doc)->VPlnSRpt_Set_RecalcEngines(nullptr);
+    }
+}
+
+TEST_F(ProjectXMLPasses, TheConstructorRefusesWhatIsNoProject) {
+    cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    XML::CXMLDocument xml;
+    const std::string text = "<project/>";
+    XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+    ASSERT_NE(root, nullptr);
+    EXPECT_THROW(ProjectXML::Importer(doc, root), std::string);
+    EXPECT_THROW(ProjectXML::Importer(nullptr, root), std::string);
+    EXPECT_THROW(ProjectXML::Importer(doc, nullptr), std::string);
 }
 
 }  // namespace
