@@ -65,6 +65,7 @@ public:
     const std::map<Long, UInt>& activityByTask() const { return m_activityByTask; }
     const std::map<Long, UInt>& barByTask() const { return m_barByTask; }
     const std::map<Long, UInt>& resourceByUID() const { return m_resourceByUID; }
+    const std::map<Long, Utils::CalendarWeek>& calendarWeeks() const { return m_calendarWeeks; }
     UInt milestoneStyle() const { return m_milestoneStyle; }
 
     // The passes.

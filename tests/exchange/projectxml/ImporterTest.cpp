@@ -726,3 +726,45 @@ TEST_F(ProjectXMLPasses, TheConstructorRefusesWhatIsNoProject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, AnExceptionPeriodOfThreeDaysFilesEachUnderItsWeekday) {
+    cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    const std::string text = Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Base</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-02T00:00:00"
+        "</FromDate><ToDate>2009-01-04T23:59:00</ToDate></TimePeriod></WeekDay></WeekDays></Calendar>"
+        "<Calendar><UID>4</UID><Name>No base</Name><IsBaseCalendar>0</IsBaseCalendar></Calendar>"
+        "<Calendar><UID>6</UID><Name>No flag</Name></Calendar></Calendars>");
+    XML::CXMLDocument xml;
+    XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+    ASSERT_NE(root, nullptr);
+    ProjectXML::Importer importer(doc, root);
+    importer.ProcessCalendars(root);
+    const auto& weeks = importer.calendarWeeks();
+    ASSERT_EQ(weeks.size(), 1u);
+    const ProjectXML::Utils::CalendarWeek& week = weeks.at(3);
+    // Friday 2, Saturday 3 and Sunday 4 January 2009: records 4, 5 and 6 (Monday first).
+    const size_t kExpected[] = {0, 0, 0, 0, 1, 1, 1};
+    for (int d = 0; d < 7; ++d) EXPECT_EQ(week.days[d].exceptions.size(), kExpected[d]) << d;
+    EXPECT_EQ(week.days[4].exceptions[0].first, At("2009-01-02", 0).day);
+    EXPECT_TRUE(week.days[4].exceptions[0].second.empty());
+}
+
+TEST_F(ProjectXMLPasses, UnknownCalendarsAndACancelledPanel) {
+    // A task calendar no Calendar had: the task has none of its own and the import goes on.
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + Plain(1, "<CalendarUID>42</CalendarUID>") + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    Long calendar = 0;
+    doc->getTaskWorkCalendarId(Bar(doc, 1), calendar);
+    EXPECT_TRUE(calendar == 0 || calendar == NilL) << calendar;
+    // No file and the open panel cancelled: nothing, and no alert.
+    EXPECT_EQ(ImportXML::Import(nullptr, false), nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+}
+
+}  // namespace
