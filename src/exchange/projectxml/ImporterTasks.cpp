@@ -60,6 +60,14 @@ void Importer::ProcessTasks(XML::CXMLObject* project) {
     XML::CXMLObject* tasks = Child(project, "Tasks");
     if (!tasks) return;
     for (XML::CXMLObject* task : tasks->GetObjects()) ProcessTask(task);
+    // The rows were entered without renumbering each time (which costs a walk of every row per
+    // row); the numbers, link columns and outline texts follow once here.
+    if (IDocumentViewModel* schedule = m_db->VPlnDB_SchedViewModel()) {
+        schedule->renumberLineNumField();
+        schedule->renumberRowIDField();
+        schedule->updateLinkColumnCalculations();
+        schedule->updateParentTreeAndWBS();
+    }
     // Outline levels, from the last row up: a level of 0 takes the level of the row below it.
     Long below = 1;
     for (auto it = m_taskByActivity.rbegin(); it != m_taskByActivity.rend(); ++it) {
@@ -87,6 +95,8 @@ void Importer::ProcessTask(XML::CXMLObject* task) {
     std::string text;
     {
         LRBfWrapper buffers(schedule, kActivitiesFile, kBarsFile);
+        for (UInt file : {kActivitiesFile, kBarsFile})
+            if (cVPlnLRBf* buffer = buffers.GetLRBf(file)) buffer->setVDateFlag(false);
         cStr name;
         ReadName(task, name);
         std::string utf8;
