@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -87,7 +88,11 @@ BENCHMARK(BM_ReadValueTexts)->Unit(benchmark::kMillisecond);
 // bytes, the object-model read, each pass, the recalculation and the whole import.
 namespace {
 
-constexpr int kTasks = 10000;
+// VANTREL_BENCH_TASKS changes the number of tasks, to see how each pass grows.
+const int kTasks = [] {
+    const char* n = std::getenv("VANTREL_BENCH_TASKS");
+    return n && std::atoi(n) > 20 ? std::atoi(n) : 10000;
+}();
 constexpr int kResources = 500;
 
 std::string DateText(int dayOffset, int hour) {

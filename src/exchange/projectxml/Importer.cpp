@@ -5,11 +5,14 @@
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
 #include "database/db/cDBMgr.h"
+#include "database/db/rValue.h"
 #include "database/field/cCalcFld.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "exchange/IImportHost.h"
@@ -177,13 +180,20 @@ bool Importer::Go() {
 
 void Importer::ApplyMilestoneStyle() {
     if (!m_milestoneStyle) return;
-    for (const auto& [uid, bar] : m_barByTask) {
-        if (!bar) continue;
+    cFileObj* bars = m_db->DB_File(kBarsFile);
+    const cIDSrv* ids = bars ? bars->File_RecIDs() : nullptr;
+    if (!ids) return;
+    // Every bar in use, ascending.
+    for (Long id = 1; id <= ids->mHighID; ++id) {
+        const UInt bar = UInt(id);
+        if (m_db->DB_File_Record_Free(kBarsFile, bar, nullptr)) continue;
         const Double actual = m_db->DB_Get_Double(kBarsFile, kBarsFile, 15, bar);
         const Double revised = m_db->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
         const Double scheduled = m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar);
-        if (revised == 0 && scheduled == 0 && (actual == 0 || actual == NilD))
-            m_db->setBarStyleID(bar, m_milestoneStyle);
+        if (revised == 0 && scheduled == 0 && (actual == 0 || actual == NilD)) {
+            const UInt style = m_milestoneStyle;
+            m_db->DB_Put_Value(kBarsFile, 26, bar, rValue(&style, 0, 2));
+        }
     }
 }
 
