@@ -7,6 +7,7 @@
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
+#include "engine/assign/rRsrcRateData.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/work/WorkContour.h"
 #include "exchange/projectxml/Importer.h"
@@ -73,7 +74,10 @@ void Importer::ProcessAssignment(XML::CXMLObject* element) {
     GetRatesForDateTime(start, resourceUID, costPerUse, standard, overtime);
     if (material) {
         AssignmentUtils::SetStandardRate(assignment, standard);
-        const Double rate = assignment->getStandardRate();
+        // A material's rate is a price per unit of the material, as entered (not per minute).
+        rRsrcRateData rateData;
+        assignment->getStandardRate(rateData);
+        const Double rate = rateData.ratePerUnit == NilD ? 0.0 : rateData.ratePerUnit;
         cStr none;
         EnterSpotRates(assignment, costPerUse, none, none);
         assignment->setFixedCost(units * rate);

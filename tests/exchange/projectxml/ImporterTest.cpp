@@ -557,7 +557,7 @@ TEST_F(ProjectXMLPasses, MaterialAssignmentsAndContourTypes) {
     const Long sand = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1));
     cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, 1)), sand);
     ASSERT_NE(a, nullptr);
-    EXPECT_DOUBLE_EQ(a->getFixedCost(true), 20 * a->getStandardRate());
+    EXPECT_DOUBLE_EQ(a->getFixedCost(true), 50.0);
     EXPECT_EQ(Long(a->getWorkContour().getWorkContourType()), 1);
     // Without Work no assignment is made.
     EXPECT_EQ(doc->getAssignDB()->getAssignment(Long(Bar(doc, 2)), sand), nullptr);
