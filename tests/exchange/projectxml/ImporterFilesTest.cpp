@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
@@ -113,7 +116,8 @@ TEST(ProjectXMLSharedFiles, ImportScheduleAndMatchTheStoredEarlyDates) {
     ASSERT_FALSE(files.empty());
     CountingPrompts prompts;
     PromptHost_Set(&prompts);
-    std::printf("%-58s %10s %8s\n", "file", "comparable", "matching");
+    std::printf("%-58s %10s %8s %6s %6s %6s %6s %6s\n", "file", "comparable", "matching", "rows", "bars",
+                "links", "rsrc", "asgn");
     for (const fs::path& path : files) {
         SCOPED_TRACE(path.filename().string());
         prompts.alerts.clear();
@@ -141,6 +145,49 @@ TEST(ProjectXMLSharedFiles, ImportScheduleAndMatchTheStoredEarlyDates) {
             for (XML::CXMLObject* r : list->GetObjects())
                 if (Number(ChildText(r, "UID")) != 0) ++resourceCount;
         EXPECT_EQ(resources->SRpt_RecDisTbl_NumLines(), resourceCount);
+
+        // Bars: ordinary tasks with a Start; links: those between two of them, each pair once;
+        // assignments: those of a bar and a resource of the file with Work, each pair once.
+        std::map<Long, UInt> barOfTask;
+        std::set<Long> summaries;
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            const Long uid = Number(ChildText(tasks[i], "UID"));
+            if (Number(ChildText(tasks[i], "Summary")) == 1) summaries.insert(uid);
+            const UInt bar =
+                doc->VPlnDB_Activity_VisBar_RecID(schedule->SRpt_RecDisTbl_RecID(Long(i + 1)), 1);
+            if (bar != 0 && bar != NilUI) barOfTask[uid] = bar;
+        }
+        std::set<std::pair<Long, Long>> links;
+        for (XML::CXMLObject* t : tasks)
+            for (XML::CXMLObject* link : t->GetObjects()) {
+                if (link->GetXMLTag() != "PredecessorLink") continue;
+                const Long pred = Number(ChildText(link, "PredecessorUID")),
+                           succ = Number(ChildText(t, "UID"));
+                if (barOfTask.count(pred) && barOfTask.count(succ) && !summaries.count(pred) &&
+                    !summaries.count(succ))
+                    links.emplace(pred, succ);
+            }
+        Long linkCount = 0, assignmentCount = 0;
+        for (const auto& [uid, bar] : barOfTask) {
+            SuccessorsTable table;
+            doc->getSuccessorsTable(bar, table);
+            linkCount += table.mNumLines;
+            assignmentCount += doc->getAssignDB()->countResourcesAssigned(Long(bar));
+        }
+        EXPECT_EQ(linkCount, Long(links.size()));
+        std::set<Long> resourceUIDs;
+        if (XML::CXMLObject* list = root->FindEmbeddedChild(std::string("Resources"), false))
+            for (XML::CXMLObject* r : list->GetObjects())
+                if (Number(ChildText(r, "UID")) != 0) resourceUIDs.insert(Number(ChildText(r, "UID")));
+        std::set<std::pair<Long, Long>> assignments;
+        if (XML::CXMLObject* list = root->FindEmbeddedChild(std::string("Assignments"), false))
+            for (XML::CXMLObject* a : list->GetObjects()) {
+                const Long task = Number(ChildText(a, "TaskUID")),
+                           resource = Number(ChildText(a, "ResourceUID"));
+                if (barOfTask.count(task) && resourceUIDs.count(resource) && HasChild(a, "Work"))
+                    assignments.emplace(task, resource);
+            }
+        EXPECT_EQ(assignmentCount, Long(assignments.size()));
 
         Long comparable = 0, matching = 0;
         for (size_t i = 0; i < tasks.size(); ++i) {
@@ -180,7 +227,9 @@ TEST(ProjectXMLSharedFiles, ImportScheduleAndMatchTheStoredEarlyDates) {
                             << "\": file " << MomentText(es) << " to " << MomentText(ef) << ", got "
                             << MomentText(gotStart) << " to " << MomentText(gotFinish);
         }
-        std::printf("%-58s %10ld %8ld\n", path.filename().string().c_str(), long(comparable), long(matching));
+        std::printf("%-58s %10ld %8ld %6ld %6ld %6ld %6ld %6ld\n", path.filename().string().c_str(),
+                    long(comparable), long(matching), long(tasks.size()), long(barOfTask.size()),
+                    long(linkCount), long(resourceCount), long(assignmentCount));
         wDBMgr->DBMgr_Close_DB(doc);
     }
     PromptHost_Set(nullptr);
