@@ -1,8 +1,8 @@
 // What the importers need of the program around them: a new schedule document, showing it, the
 // preference that fits its columns, the front editors, a progress meter, the open panel and the
-// clock of the rates in effect. The application shell installs its implementation; the headless
-// default builds a plain new document, shows nothing, skips the editors and reads the system
-// clock. Alerts go through the prompt host.
+// clock of the rates in effect. Without one installed (ImportHost_Set), the headless
+// default builds a plain new document, shows nothing, skips the editors, asks for a file
+// through the program's file dialogs and reads the system clock. Alerts go through the prompt host.
 #pragma once
 
 #include "core/cTypes.h"
@@ -28,8 +28,9 @@ public:
     virtual void meterOpen(Long /*collection*/, Long /*item*/, Long /*maximum*/) {}
     virtual void meterSet(Long /*value*/) {}
     virtual void meterClose() {}
-    // The open panel for a file of the kind; null when the user cancelled.
-    virtual cFileInfo* chooseFile(Int /*kind*/) { return nullptr; }
+    // The open panel for a file of the kind (the program's file dialogs); null when the user
+    // cancelled or there is no panel.
+    virtual cFileInfo* chooseFile(Int kind);
     // Now, for the rates in effect.
     virtual rMoment now() const;
 };
