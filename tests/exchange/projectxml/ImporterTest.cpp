@@ -768,3 +768,26 @@ TEST_F(ProjectXMLPasses, UnknownCalendarsAndACancelledPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values no saving program writes, which would otherwise spend memory without end or overflow.
+TEST_F(ProjectXMLPasses, OutlandishValuesAreBounded) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Long</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>1900-01-01T00:00:00"
+        "</FromDate><ToDate>2900-12-31T23:59:00</ToDate></TimePeriod></WeekDay></WeekDays></Calendar></"
+        "Calendars>"
+        "<Tasks>" +
+        Plain(1) +
+        Plain(2, "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>1e30</LinkLag>"
+                 "</PredecessorLink>") +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    SuccessorsTable table;
+    doc->getSuccessorsTable(Bar(doc, 1), table);
+    ASSERT_EQ(table.mNumLines, 1);
+    EXPECT_EQ(table.Line(1).link.lag, 0);
+}
+
+}  // namespace
