@@ -14,8 +14,8 @@ public:
     }
 };
 
-ExchangeForeignFileHost sForeignFileHost;
+ExchangeForeignFileHost sExchangeForeignFileHost;
 
 }  // namespace
 
-void InstallExchangeHosts() { ForeignFileHost_Set(&sForeignFileHost); }
+void InstallExchangeHosts() { ForeignFileHost_Set(&sExchangeForeignFileHost); }
