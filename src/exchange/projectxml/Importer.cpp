@@ -14,6 +14,7 @@
 #include "database/field/cCalcFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/field/cBarRsrcListFld.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "exchange/IImportHost.h"
 #include "exchange/projectxml/Utils.h"
@@ -175,6 +176,9 @@ bool Importer::Go() {
         schedule->calculateGraphSummaries();
     }
     ApplyMilestoneStyle();
+    // The resources text of the bars follows the assignments just made.
+    if (auto* resources = dynamic_cast<cBarRsrcListFld*>(m_db->DB_Fld(kBarsFile, 21)))
+        resources->CalcFld_Evaluate_All_Records();
     return ok;
 }
 

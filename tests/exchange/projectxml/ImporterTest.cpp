@@ -791,3 +791,20 @@ TEST_F(ProjectXMLPasses, OutlandishValuesAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, TheBarsResourcesTextFollowsTheAssignments) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Plain(1) + "</Tasks><Resources>" + Resource(1, "<Name>Rita</Name><Type>1</Type>") +
+        "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Work>PT8H0M0S</Work></Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    cStr text;
+    doc->getResourcesAssigned(Bar(doc, 1), text);
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    EXPECT_NE(utf8.find("Rita"), std::string::npos) << utf8;
+}
+
+}  // namespace
