@@ -1,13 +1,34 @@
 // The Project XML value texts, as a file of many tasks writes and reads them: 100,000 moments,
-// durations and costs written, and 100,000 date-and-time and duration texts read.
+// durations and costs written, and 100,000 date-and-time and duration texts read; and the import
+// of a generated Project XML file of 10,000 tasks, timed pass by pass.
 #include <benchmark/benchmark.h>
+#include <expat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
+#include "document/support/ScheduleGenerator.h"
+#include "exchange/IImportHost.h"
+#include "exchange/projectxml/ImportXML.h"
+#include "exchange/projectxml/Importer.h"
 #include "exchange/projectxml/Utils.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "storage/file/cFileInfo.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace PU = ProjectXML::Utils;
 
@@ -57,5 +78,220 @@ void BM_ReadValueTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kValues * 2);
 }
 BENCHMARK(BM_ReadValueTexts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Project XML import of a generated file of 10,000 tasks ----
+// Fixed seed: a five-level outline, about 1.5 links per task of all four types with lags, 3
+// calendars with 20 exception days, 500 resources with rate tables, one assignment per task of
+// which a tenth with timephased work, 5 extended attributes. Timed apart: expat alone over the
+// bytes, the object-model read, each pass, the recalculation and the whole import.
+namespace {
+
+// VANTREL_BENCH_TASKS changes the number of tasks, to see how each pass grows.
+const int kTasks = [] {
+    const char* n = std::getenv("VANTREL_BENCH_TASKS");
+    return n && std::atoi(n) > 20 ? std::atoi(n) : 10000;
+}();
+constexpr int kResources = 500;
+
+std::string DateText(int dayOffset, int hour) {
+    const Long first = cDateTime::DateTime_DayNum_From_Date(1, 6, 2009);
+    std::string out;
+    PU::BuildDateTime(rMoment(first + dayOffset, Int(hour * 60)), out);
+    return out;
+}
+
+const std::string& GeneratedProjectXML() {
+    static const std::string text = [] {
+        std::mt19937 rng(20090601);
+        std::string x = "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                        "<StartDate>2009-06-01T08:00:00</StartDate><CalendarUID>1</CalendarUID>"
+                        "<MinutesPerDay>480</MinutesPerDay><MinutesPerWeek>2400</MinutesPerWeek>";
+        x += "<Calendars>";
+        for (int c = 1; c <= 3; ++c) {
+            x += "<Calendar><UID>" + std::to_string(c) + "</UID><Name>Calendar " + std::to_string(c) +
+                 "</Name><IsBaseCalendar>" + (c == 1 ? "1" : "0") + "</IsBaseCalendar>" +
+                 (c == 1 ? "" : "<BaseCalendarUID>1</BaseCalendarUID>") + "<WeekDays>";
+            for (int d = 2; d <= 6; ++d)
+                x += "<WeekDay><DayType>" + std::to_string(d) +
+                     "</DayType><DayWorking>1</DayWorking><WorkingTimes><WorkingTime><FromTime>08:00:00</"
+                     "FromTime>"
+                     "<ToTime>12:00:00</ToTime></WorkingTime><WorkingTime><FromTime>13:00:00</FromTime>"
+                     "<ToTime>17:00:00</ToTime></WorkingTime></WorkingTimes></WeekDay>";
+            for (int e = 0; e < 20; ++e) {
+                const int day = int(rng() % 700);
+                x += "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>" +
+                     DateText(day, 0) + "</FromDate><ToDate>" + DateText(day, 23) +
+                     "</ToDate></TimePeriod></WeekDay>";
+            }
+            x += "</WeekDays></Calendar>";
+        }
+        x += "</Calendars><ExtendedAttributes>";
+        const char* const kFields[][2] = {{"188743731", "Text1"},
+                                          {"188743734", "Text2"},
+                                          {"188743737", "Text3"},
+                                          {"188743767", "Number1"},
+                                          {"205520904", "Text1"}};
+        for (const auto& f : kFields)
+            x += std::string("<ExtendedAttribute><FieldID>") + f[0] + "</FieldID><FieldName>" + f[1] +
+                 "</FieldName><Alias>Custom " + f[1] + "</Alias></ExtendedAttribute>";
+        x += "</ExtendedAttributes><Tasks>";
+        int level = 1;
+        std::vector<bool> summary(kTasks + 1, false);
+        std::vector<int> levels(kTasks + 1, 1);
+        for (int t = 1; t <= kTasks; ++t) {
+            // Every fifth row opens a level (up to five); levels close at random.
+            if (t > 1 && summary[t - 1])
+                level = std::min(level + 1, 5);
+            else if (level > 1 && rng() % 4 == 0)
+                --level;
+            levels[t] = level;
+            summary[t] = level < 5 && t % 5 == 1 && t < kTasks;
+        }
+        for (int t = 1; t <= kTasks; ++t) {
+            const int start = int(rng() % 300);
+            x += "<Task><UID>" + std::to_string(t) + "</UID><Name>Task " + std::to_string(t) +
+                 "</Name><OutlineLevel>" + std::to_string(levels[t]) + "</OutlineLevel>";
+            if (summary[t]) {
+                x += "<Summary>1</Summary><Start>" + DateText(start, 8) + "</Start></Task>";
+                continue;
+            }
+            x += "<Start>" + DateText(start, 8) + "</Start><Finish>" + DateText(start + int(rng() % 10), 17) +
+                 "</Finish><CalendarUID>" + std::to_string(1 + int(rng() % 3)) + "</CalendarUID>" +
+                 "<ExtendedAttribute><FieldID>188743731</FieldID><Value>v" + std::to_string(t % 17) +
+                 "</Value></ExtendedAttribute>";
+            const int links = (t % 2 == 0) ? 2 : 1;
+            for (int l = 0; l < links && t > 10; ++l) {
+                const int pred = t - 1 - int(rng() % 9);
+                if (summary[pred]) continue;
+                x += "<PredecessorLink><PredecessorUID>" + std::to_string(pred) + "</PredecessorUID><Type>" +
+                     std::to_string(int(rng() % 4)) + "</Type><LinkLag>" +
+                     std::to_string(int(rng() % 3) * 4800) +
+                     "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
+            }
+            x += "</Task>";
+        }
+        x += "</Tasks><Resources>";
+        for (int r = 1; r <= kResources; ++r)
+            x += "<Resource><UID>" + std::to_string(r) + "</UID><Name>Person " + std::to_string(r % 450) +
+                 "</Name><Type>1</Type><StandardRate>40</StandardRate><CalendarUID>-1</CalendarUID><Rates>"
+                 "<Rate><RatesFrom>1984-01-01T00:00:00</RatesFrom><RatesTo>2009-12-31T23:59:00</RatesTo>"
+                 "<RateTable>0</RateTable><StandardRate>50</StandardRate></Rate>"
+                 "<Rate><RatesFrom>2010-01-01T00:00:00</RatesFrom><RatesTo>2049-12-31T23:59:00</RatesTo>"
+                 "<RateTable>0</RateTable><StandardRate>60</StandardRate></Rate></Rates></Resource>";
+        x += "</Resources><Assignments>";
+        for (int t = 1; t <= kTasks; ++t) {
+            if (summary[t]) continue;
+            x += "<Assignment><UID>" + std::to_string(t) + "</UID><TaskUID>" + std::to_string(t) +
+                 "</TaskUID><ResourceUID>" + std::to_string(1 + int(rng() % kResources)) +
+                 "</ResourceUID><Work>PT8H0M0S</Work>";
+            if (t % 10 == 0)
+                x += "<WorkContour>8</WorkContour><TimephasedData><Type>1</Type><UID>" + std::to_string(t) +
+                     "</UID><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T17:00:00</Finish><Unit>2</"
+                     "Unit>"
+                     "<Value>PT8H0M0S</Value></TimephasedData>";
+            x += "</Assignment>";
+        }
+        x += "</Assignments></Project>";
+        return x;
+    }();
+    return text;
+}
+
+bool SetUpImport() {
+    static const bool ok = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        return true;
+    }();
+    return ok;
+}
+
+void BM_ImportExpatAlone(benchmark::State& state) {
+    const std::string& x = GeneratedProjectXML();
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));
+        XML_ParserFree(parser);
+    }
+    state.SetBytesProcessed(state.iterations() * Long(x.size()));
+}
+BENCHMARK(BM_ImportExpatAlone)->Unit(benchmark::kMillisecond);
+
+void BM_ImportObjectModelRead(benchmark::State& state) {
+    const std::string& x = GeneratedProjectXML();
+    for (auto _ : state) {
+        XML::CXMLDocument doc;
+        benchmark::DoNotOptimize(doc.ReadXMLStream(x.data(), x.size()));
+    }
+}
+BENCHMARK(BM_ImportObjectModelRead)->Unit(benchmark::kMillisecond);
+
+// Each pass on a new document after the passes before it (untimed), then the recalculation.
+void BM_ImportPass(benchmark::State& state) {
+    if (!SetUpImport()) {
+        state.SkipWithError("no resources");
+        return;
+    }
+    using Pass = void (ProjectXML::Importer::*)(XML::CXMLObject*);
+    const Pass passes[] = {
+        &ProjectXML::Importer::ProcessCalendars, &ProjectXML::Importer::ProcessProject,
+        &ProjectXML::Importer::ProcessWBSFormat, &ProjectXML::Importer::ProcessCustomColumns,
+        &ProjectXML::Importer::ProcessTasks,     &ProjectXML::Importer::ProcessLinks,
+        &ProjectXML::Importer::ProcessResources, &ProjectXML::Importer::ProcessAssignments};
+    const int which = int(state.range(0));
+    XML::CXMLDocument xml;
+    const std::string& x = GeneratedProjectXML();
+    XML::CXMLObject* root = xml.ReadXMLStream(x.data(), x.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        cVPlnDB* doc = ImportHost().newSchedule(cStr("bench"), 1);
+        auto* importer = new ProjectXML::Importer(doc, root);
+        for (int p = 0; p < which && p < 8; ++p) (importer->*passes[p])(root);
+        state.ResumeTiming();
+        if (which < 8) {
+            (importer->*passes[which])(root);
+        } else {
+            auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+            schedule->calculateSchedule();
+            schedule->calculateSummaryBars(true);
+            schedule->calculateCriticalPath();
+            schedule->calculateColumnSummaries();
+            schedule->calculateGraphSummaries();
+        }
+        state.PauseTiming();
+        delete importer;
+        wDBMgr->DBMgr_Close_DB(doc);
+        state.ResumeTiming();
+    }
+    static const char* const kNames[] = {"calendars",           "project",     "WBS masks",
+                                         "extended attributes", "tasks",       "links",
+                                         "resources",           "assignments", "recalculation"};
+    state.SetLabel(kNames[which]);
+}
+BENCHMARK(BM_ImportPass)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportWhole(benchmark::State& state) {
+    if (!SetUpImport()) {
+        state.SkipWithError("no resources");
+        return;
+    }
+    const std::string path = "/tmp/vantrel-bench-import-" + std::to_string(getpid()) + ".xml";
+    std::ofstream(path, std::ios::binary) << GeneratedProjectXML();
+    for (auto _ : state) {
+        cStr p(path.c_str());
+        cVPlnDB* doc = ImportXML::Import(new cFileInfo(0, 0, &p), true);
+        state.PauseTiming();
+        if (doc)
+            wDBMgr->DBMgr_Close_DB(doc);
+        else
+            state.SkipWithError("import failed");
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ImportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

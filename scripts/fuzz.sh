@@ -37,13 +37,17 @@ run() {
   case $h in
     db_stream | table_stream | calendar) max_len=65536 ;;
     xml | formula | file_info | appdata_storage | doc_trailer) max_len=16384 ;;
+    project_xml) max_len=131072 ;;
   esac
+  # The shared Microsoft Project XML files seed the importer's run, read in place.
+  local extra=()
+  if [ "$h" = project_xml ] && [ -d ../shared/testdata/mspdi ]; then extra=(../shared/testdata/mspdi); fi
   local scratch=build/fuzz/scratch/$h findings=build/fuzz/findings/$h
   mkdir -p "$scratch" "$findings"
   echo "fuzz: $h for ${seconds}s"
   build/fuzz/tests/fuzz/fuzz_"$h" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
     -timeout=10 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -artifact_prefix="$findings/" "$scratch" "tests/fuzz/corpus/$h" >"build/fuzz/$h.log" 2>&1 || true
+    -artifact_prefix="$findings/" "$scratch" "tests/fuzz/corpus/$h" "${extra[@]}" >"build/fuzz/$h.log" 2>&1 || true
   echo "fuzz: $h done, $(find "$findings" -type f | wc -l) finding(s); log build/fuzz/$h.log"
 }
 

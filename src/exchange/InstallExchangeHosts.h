@@ -1,5 +1,5 @@
-// Installs what the exchange formats implement of the hosts declared below them. None yet: the
-// start-up calls it in its place so that the first one needs no change there.
+// Installs what the exchange formats implement of the hosts declared below them: the importers
+// of foreign files by file kind, which the document manager's open path calls.
 #pragma once
 
 void InstallExchangeHosts();

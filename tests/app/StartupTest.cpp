@@ -77,6 +77,7 @@
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "support/TempDir.h"
@@ -540,6 +541,7 @@ const rHost kInstalledHosts[] = {
                 plat::HIObjectIsRegistered(TRezuzuveView::TRezuzuveViewClassID());
      }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
+    {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
     {"StatusBarHost", "viewengine", [] { return StatusBarHost_Get() != nullptr; }},
     {"FontNameHost", "viewengine", [] { return FontNameHost_Get() != nullptr; }},

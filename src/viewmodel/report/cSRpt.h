@@ -324,6 +324,14 @@ public:
     bool SRpt_Skips_NonWrk() const;
     // The weekday on which weeks begin.
     Int SRpt_WeekStartDay() const;
+    // A week start of the document's own (1 Sunday … 7 Saturday; other days keep the one held)
+    // in the given mode; the application's start day no longer applies.
+    void SRpt_Set_WeekStart(Int day, Int mode) {
+        if (day >= 1 && day <= 7) mStartDayOfWeek = day;
+        mWeekMode = mode;
+        mUseAppStartDay = false;
+    }
+    Int SRpt_WeekMode() const { return mWeekMode; }
 
     rMoment SRpt_StartMom() const { return mStartMom; }
     rMoment SRpt_FinishMom() const { return mFinishMom; }

@@ -1,0 +1,259 @@
+#include "exchange/projectxml/Importer.h"
+
+#include <exception>
+
+#include "core/app/IPromptHost.h"
+#include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLObject.h"
+#include "core/xml/XMLStringUtilities.h"
+#include "database/db/cDBMgr.h"
+#include "database/db/rValue.h"
+#include "database/field/cCalcFld.h"
+#include "database/file/cFileObj.h"
+#include "document/cVPlnDB.h"
+#include "document/field/cBarRsrcListFld.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "exchange/IImportHost.h"
+#include "exchange/projectxml/Utils.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace ProjectXML {
+
+namespace ImportText {
+
+XML::CXMLObject* Child(XML::CXMLObject* node, const char* tag) {
+    return node ? node->FindEmbeddedChild(std::string(tag), false) : nullptr;
+}
+
+bool Text(XML::CXMLObject* node, const char* tag, std::string& text) {
+    XML::CXMLObject* child = Child(node, tag);
+    if (!child) return false;
+    text = child->GetText();
+    return true;
+}
+
+Long LongOf(const std::string& text) { return XML::StringUtilities::LongFromString(text); }
+Double DoubleOf(const std::string& text) { return XML::StringUtilities::DoubleFromString(text); }
+
+bool Flag(XML::CXMLObject* node, const char* tag) {
+    std::string text;
+    return Text(node, tag, text) && LongOf(text) == 1;
+}
+
+rMoment MomentOf(const std::string& dateTime) {
+    std::string date, time;
+    Utils::ParseDateTime(dateTime, date, time);
+    rMoment m;
+    const Long day = Utils::DayNum(date);
+    const Int minute = Utils::MinNum(time);
+    if (day == NilL || minute == NilI) return m;
+    m.day = day;
+    m.minute = minute;
+    return m;
+}
+
+}  // namespace ImportText
+
+using namespace ImportText;
+
+namespace {
+
+// The settings every import starts from: days on the timeline, work days and work hours.
+constexpr Int kImportTimelineUnit = 2;
+constexpr Long kImportDurationUnits = 4;
+constexpr Long kImportWorkUnits = 2;
+constexpr Int kOriginProjectXML = 1;
+
+void PrepareImportDocument(cVPlnDB* db) {
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(db->VPlnDB_SchedViewModel());
+    auto* resources = dynamic_cast<cVPlnSRpt*>(db->VPlnDB_RsrcViewModel());
+    if (schedule) schedule->SRpt_Set_SchedUnits(kImportTimelineUnit);
+    if (resources) resources->SRpt_Set_SchedUnits(kImportTimelineUnit);
+    db->setDurationUnits(kImportDurationUnits);
+    db->setWorkUnits(kImportWorkUnits);
+    if (schedule) schedule->SRpt_Set_WrkTimeOnly(kImportTimelineUnit, false);
+    db->setSourceFormat(kOriginProjectXML);
+}
+
+void RefreshImportedViews(cVPlnDB* db) {
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(db->VPlnDB_SchedViewModel());
+    auto* resources = dynamic_cast<cVPlnSRpt*>(db->VPlnDB_RsrcViewModel());
+    if (schedule) schedule->SRpt_VDate();
+    if (resources) resources->SRpt_VDate();
+    if (schedule) schedule->VPlnSRpt_VDate_ColumnHeadings_For_Mod_DurUnits(Int(db->getDurationUnits()));
+    if (resources) resources->VPlnSRpt_VDate_ColumnHeadings_For_Mod_WorkUnits(Int(db->getWorkUnits()));
+    if (schedule) schedule->SRpt_VDate_All_SREs(1, 1);
+    if (resources) resources->SRpt_VDate_All_SREs(1, 1);
+}
+
+void StoreImportedLayouts(cVPlnDB* db) {
+    for (IDocumentViewModel* model : {db->VPlnDB_SchedViewModel(), db->VPlnDB_RsrcViewModel()}) {
+        auto* viewModel = dynamic_cast<cVPlnSRpt*>(model);
+        if (!viewModel || !viewModel->VPlnSRpt_LayoutTbl()) continue;
+        viewModel->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_Set_Layout_From_SRpt(
+            viewModel, viewModel->VPlnSRpt_CurLayoutID());
+    }
+}
+
+}  // namespace
+
+cVPlnDB* Importer::Import(XML::CXMLObject* root, bool silent) {
+    const cStr name(817, 14, cStr::kXMLStrings);
+    cVPlnDB* db = ImportHost().newSchedule(name, 1);
+    if (!db) return nullptr;
+    PrepareImportDocument(db);
+    bool ok = false;
+    {
+        Importer importer(db, root);
+        ok = importer.Go();
+    }
+    if (!ok) {
+        if (!silent) PromptHost().SHOW_OK_ALERT(0, 801, 98);
+        if (wDBMgr) wDBMgr->DBMgr_Close_DB(db);
+        return nullptr;
+    }
+    ImportHost().showSchedule(db);
+    db->DB_Flag_Mod(true, nullptr);
+    RefreshImportedViews(db);
+    ImportHost().fitFrontEditors(db, ImportHost().fitColumnsAfterImport());
+    StoreImportedLayouts(db);
+    return db;
+}
+
+Importer::Importer(cVPlnDB* db, XML::CXMLObject* root) : m_db(db), m_xml(root) {
+    if (!db) throw std::string("Importer::Importer: db is NULL");
+    if (!root) throw std::string("Importer::Importer: m_xml is NULL");
+    if (root->GetXMLTag() != "Project") throw std::string("Importer::Importer: incorrect root node");
+    Utils::CreateFieldTables(m_taskFields, m_resourceFields);
+    // The first milestone style in the style order.
+    const UInt style = db->VPlnDB_Get_First_MilestoneStyleID();
+    m_milestoneStyle = style == NilUI ? 0 : style;
+}
+
+Importer::~Importer() { Utils::DisposeFieldTables(m_taskFields, m_resourceFields); }
+
+cVPlnSRpt* Importer::scheduleModel() const { return dynamic_cast<cVPlnSRpt*>(m_db->VPlnDB_SchedViewModel()); }
+cVPlnSRpt* Importer::resourceModel() const { return dynamic_cast<cVPlnSRpt*>(m_db->VPlnDB_RsrcViewModel()); }
+
+bool Importer::Go() {
+    cVPlnSRpt* schedule = scheduleModel();
+    if (schedule) schedule->SRpt_Set_Summariess_Suspend(true, false, false);
+    IImportHost& host = ImportHost();
+    host.meterOpen(813, 13, 9);
+    bool ok = true;
+    try {
+        using Pass = void (Importer::*)(XML::CXMLObject*);
+        const Pass passes[] = {&Importer::ProcessCalendars, &Importer::ProcessProject,
+                               &Importer::ProcessWBSFormat, &Importer::ProcessCustomColumns,
+                               &Importer::ProcessTasks,     &Importer::ProcessLinks,
+                               &Importer::ProcessResources, &Importer::ProcessAssignments};
+        Long step = 1;
+        for (Pass pass : passes) {
+            host.meterSet(step++);
+            (this->*pass)(m_xml);
+        }
+    } catch (const std::string& text) {
+        W_Bug_Str("Importer::Go()", text.c_str());
+        ok = false;
+    } catch (const char* text) {
+        W_Bug_Str("Importer::Go()", text ? text : "");
+        ok = false;
+    } catch (...) {
+        ok = false;
+    }
+    host.meterSet(9);
+    host.meterClose();
+    if (schedule) {
+        schedule->SRpt_Set_Summariess_Suspend(false, false, false);
+        schedule->calculateSchedule();
+        schedule->calculateSummaryBars(true);
+        schedule->calculateCriticalPath();
+        schedule->calculateColumnSummaries();
+        schedule->calculateGraphSummaries();
+    }
+    ApplyMilestoneStyle();
+    // The resources text of the bars follows the assignments just made.
+    if (auto* resources = dynamic_cast<cBarRsrcListFld*>(m_db->DB_Fld(kBarsFile, 21)))
+        resources->CalcFld_Evaluate_All_Records();
+    return ok;
+}
+
+void Importer::ApplyMilestoneStyle() {
+    if (!m_milestoneStyle) return;
+    cFileObj* bars = m_db->DB_File(kBarsFile);
+    const cIDSrv* ids = bars ? bars->File_RecIDs() : nullptr;
+    if (!ids) return;
+    // Every bar in use, ascending.
+    for (Long id = 1; id <= ids->mHighID; ++id) {
+        const UInt bar = UInt(id);
+        if (m_db->DB_File_Record_Free(kBarsFile, bar, nullptr)) continue;
+        const Double actual = m_db->DB_Get_Double(kBarsFile, kBarsFile, 15, bar);
+        const Double revised = m_db->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
+        const Double scheduled = m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar);
+        if (revised == 0 && scheduled == 0 && (actual == 0 || actual == NilD)) {
+            const UInt style = m_milestoneStyle;
+            m_db->DB_Put_Value(kBarsFile, 26, bar, rValue(&style, 0, 2));
+        }
+    }
+}
+
+Long Importer::ReadUID(XML::CXMLObject* node) {
+    std::string text;
+    if (!Text(node, "UID", text)) throw std::string("Importer::ReadUID: couldn't find UID object");
+    return LongOf(text);
+}
+
+Long Importer::ReadCalendarUID(XML::CXMLObject* node) {
+    std::string text;
+    return Text(node, "CalendarUID", text) ? LongOf(text) : 0;
+}
+
+void Importer::ReadName(XML::CXMLObject* node, cStr& name) {
+    std::string text;
+    if (!Text(node, "Name", text) || text.empty()) text = " ";
+    name.Str_Cpy(text);
+}
+
+bool Importer::IsNull(XML::CXMLObject* node) { return Flag(node, "IsNull"); }
+bool Importer::IsSummary(XML::CXMLObject* node) { return Flag(node, "Summary"); }
+
+Long Importer::CalendarFor(Long uid, const char* who) {
+    auto it = m_calendarByUID.find(uid);
+    if (it != m_calendarByUID.end() && it->second) return it->second;
+    W_Bug(who, uid);
+    return 0;
+}
+
+void Importer::ProcessProject(XML::CXMLObject* node) {
+    if (!node || node->GetXMLTag() != "Project")
+        throw std::string("Importer::ProcessProject: could not find Project node");
+    std::string text;
+    if (Text(node, "CalendarUID", text) && LongOf(text) != 0) {
+        auto it = m_calendarByUID.find(LongOf(text));
+        Long id = it == m_calendarByUID.end() ? 0 : it->second;
+        // A UID that no Calendar element had: the standard calendar.
+        if (!id) id = 1;
+        m_db->setProjectWorkCalendarId(kThisFileGUID, id);
+    }
+    if (Text(node, "StartDate", text)) {
+        const rMoment start = MomentOf(text);
+        if (!start.isEmpty()) {
+            m_db->setProjectStartMoment(kThisFileGUID, start);
+            m_db->setProjectFinishMoment(kThisFileGUID, start);
+        }
+    }
+    if (Text(node, "MinutesPerDay", text)) m_db->setHoursPerDay(Double(LongOf(text)) / 60.0);
+    if (Text(node, "MinutesPerWeek", text)) m_db->setHoursPerWeek(Double(LongOf(text)) / 60.0);
+    if (Text(node, "DaysPerMonth", text)) m_db->setDaysPerMonth(Double(LongOf(text)));
+    if (Text(node, "WeekStartDay", text)) {
+        const Long day = LongOf(text);
+        if (cVPlnSRpt* schedule = scheduleModel())
+            schedule->SRpt_Set_WeekStart(day >= 0 && day <= 6 ? Int(day + 1) : Int(0), 1);
+    }
+}
+
+}  // namespace ProjectXML

@@ -1,0 +1,183 @@
+// The Microsoft Project XML reader: turns a "Project" element of the XML object model into a
+// new, recalculated schedule document. It runs its passes in a fixed order (calendars, project
+// settings, WBS masks, extended attributes, tasks with their baselines, links, resources,
+// assignments) and hands results from pass to pass through maps from the file's UIDs to the new
+// records' ids. A pass refuses by throwing a text; Go catches it and the import fails.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/cTypes.h"
+#include "core/date/rMoment.h"
+#include "exchange/projectxml/CalendarWeek.h"
+#include "exchange/projectxml/CustomColumn.h"
+#include "exchange/projectxml/RateRange.h"
+
+class LRBfWrapper;
+class cAssignment;
+class cStr;
+class cVPlnDB;
+class cVPlnSRpt;
+class cWrkCal;
+namespace XML {
+class CXMLObject;
+}
+
+namespace ProjectXML {
+
+class Importer {
+public:
+    struct TaskInfo {
+        bool hasBaseline = false;
+        Long outlineLevel = 1;
+        bool elapsed = false;
+        bool summary = false;
+        rMoment start;
+    };
+    using RateRange = ProjectXML::RateRange;
+    struct Rates {
+        std::string costPerUse;
+        std::string standardRate;
+        std::string overtimeRate;
+    };
+    struct TimephasedData {
+        Long UID = 0;
+        Long type = 0;
+        Long unit = 0;
+        std::string startDate, startTime, finishDate, finishTime;
+        Double value = 0;
+    };
+
+    // The new document shown in a window, or null; silent keeps the failure alert back.
+    static cVPlnDB* Import(XML::CXMLObject* root, bool silent);
+
+    Importer(cVPlnDB* db, XML::CXMLObject* root);
+    virtual ~Importer();
+    Importer(const Importer&) = delete;
+    Importer& operator=(const Importer&) = delete;
+
+    // Runs the passes and the recalculation; true when every pass ran.
+    bool Go();
+
+    // What the passes left, for the callers and the tests.
+    const std::map<Long, Long>& calendarByUID() const { return m_calendarByUID; }
+    const std::map<Long, UInt>& activityByTask() const { return m_activityByTask; }
+    const std::map<Long, UInt>& barByTask() const { return m_barByTask; }
+    const std::map<Long, UInt>& resourceByUID() const { return m_resourceByUID; }
+    const std::map<Long, Utils::CalendarWeek>& calendarWeeks() const { return m_calendarWeeks; }
+    UInt milestoneStyle() const { return m_milestoneStyle; }
+
+    // The passes.
+    void ProcessCalendars(XML::CXMLObject* project);
+    void ProcessProject(XML::CXMLObject* project);
+    void ProcessWBSFormat(XML::CXMLObject* project);
+    void ProcessCustomColumns(XML::CXMLObject* project);
+    void ProcessTasks(XML::CXMLObject* project);
+    void ProcessLinks(XML::CXMLObject* project);
+    void ProcessResources(XML::CXMLObject* project);
+    void ProcessAssignments(XML::CXMLObject* project);
+
+    // Shared element readers.
+    static Long ReadUID(XML::CXMLObject* node);
+    static Long ReadCalendarUID(XML::CXMLObject* node);
+    static void ReadName(XML::CXMLObject* node, cStr& name);
+    static bool IsNull(XML::CXMLObject* node);
+    static bool IsSummary(XML::CXMLObject* node);
+
+private:
+    cVPlnSRpt* scheduleModel() const;
+    cVPlnSRpt* resourceModel() const;
+    // A task or resource CalendarUID to the document's calendar; 0 (and one debug-log line)
+    // for a UID no Calendar element had.
+    Long CalendarFor(Long uid, const char* who);
+
+    // Calendars.
+    void ReadCalendar(XML::CXMLObject* calendar, Utils::CalendarWeek& week);
+    void ReadCalendarExceptionDay(XML::CXMLObject* weekDay, Utils::CalendarWeek& week);
+    void EnterCalendar(Long uid, Utils::CalendarWeek& week, Int kind);
+
+    // WBS masks and extended attributes.
+    void ProcessCustomColumn(XML::CXMLObject* attribute);
+    Utils::ICustomColumn* GetColumn(cVPlnSRpt* viewModel, const std::string& fieldName);
+    void EnterCustomColumns(XML::CXMLObject* item, LRBfWrapper& buffers);
+    void EnterSummaryTaskValues(XML::CXMLObject* task, LRBfWrapper& buffers);
+
+    // Tasks and baselines.
+    void ProcessTask(XML::CXMLObject* task);
+    void EnterTaskCalendar(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterConstraint(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterBarDuration(XML::CXMLObject* task, LRBfWrapper& buffers, bool revisedOnly);
+    void EnterWork(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterPercentComplete(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterHyperlink(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterNotes(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void EnterFixedCost(XML::CXMLObject* task, LRBfWrapper& buffers);
+    void ReadOutlineLevel(XML::CXMLObject* task, TaskInfo& info);
+    static bool IsElapsedDuration(XML::CXMLObject* task);
+    void ReadBaseLines(XML::CXMLObject* task, Long uid, LRBfWrapper& buffers);
+    void ReadBaseLine(XML::CXMLObject* baseline, Long uid, LRBfWrapper& buffers);
+    void EnterDate(const char* startTag, UInt sDate, UInt sTime, const char* finishTag, UInt fDate,
+                   UInt fTime, XML::CXMLObject* element, LRBfWrapper& buffers, bool repair);
+    cWrkCal* GetWorkCalendar(LRBfWrapper& buffers);
+    // Makes the master summary bar of an activity; its record id, 0 when it could not be made.
+    UInt createSummaryBar(UInt activity);
+    UInt findMasterSummaryBarID(UInt activity) const;
+
+    // Links.
+    void ProcessLink(Long successorUID, XML::CXMLObject* link);
+
+    // Resources and rates.
+    void ProcessResource(XML::CXMLObject* resource);
+    void EnterResourceName(LRBfWrapper& buffers, cStr& name);
+    bool IsDuplicateResourceName(LRBfWrapper& buffers, cStr& name);
+    static void ReadType(XML::CXMLObject* resource, cStr& type);
+    void ReadRatesRanges(XML::CXMLObject* resource, Long uid);
+    static void ReadRates(XML::CXMLObject* element, std::string& costPerUse, std::string& standard,
+                          std::string& overtime);
+    void GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPerUse, cStr& standard,
+                             cStr& overtime);
+    void EnterRates(LRBfWrapper& buffers, cStr& costPerUse, cStr& standard, cStr& overtime);
+    void EnterResourceCalendar(XML::CXMLObject* resource, LRBfWrapper& buffers);
+    bool IsResourceMaterialType(UInt resource);
+
+    // Assignments.
+    void ProcessAssignment(XML::CXMLObject* assignment);
+    static Long ReadResourceUID(XML::CXMLObject* element);
+    static Long ReadTaskUID(XML::CXMLObject* element);
+    void EnterSpotRates(cAssignment* assignment, cStr& costPerUse, cStr& standard, cStr& overtime);
+    void CalculateSpotAllocations(XML::CXMLObject* element, cAssignment* assignment, const cWrkCal* calendar);
+    static void ReadTimephasedData(XML::CXMLObject* element, TimephasedData& data);
+
+    void ApplyMilestoneStyle();
+
+    cVPlnDB* m_db = nullptr;
+    XML::CXMLObject* m_xml = nullptr;
+    std::map<UInt, Long> m_taskByActivity;
+    std::map<Long, UInt> m_activityByTask;
+    std::map<Long, UInt> m_barByTask;
+    std::map<Long, UInt> m_resourceByUID;
+    UInt m_milestoneStyle = 0;
+    std::map<Long, Utils::CalendarWeek> m_calendarWeeks;
+    std::map<Long, Long> m_calendarByUID;
+    std::map<Long, TaskInfo> m_taskInfo;
+    std::map<std::string, Utils::ICustomColumn*> m_columnByFieldID;
+    Utils::FieldTable m_taskFields;
+    Utils::FieldTable m_resourceFields;
+    std::map<Long, std::map<RateRange, Rates>> m_rates;
+};
+
+// Small readers shared by the pass files.
+namespace ImportText {
+XML::CXMLObject* Child(XML::CXMLObject* node, const char* tag);
+// The child's text; false (text untouched) when there is no such child.
+bool Text(XML::CXMLObject* node, const char* tag, std::string& text);
+Long LongOf(const std::string& text);
+Double DoubleOf(const std::string& text);
+// Whether the child exists and reads exactly 1.
+bool Flag(XML::CXMLObject* node, const char* tag);
+// A year-month-day "T" time text as a moment; empty when it is not one.
+rMoment MomentOf(const std::string& dateTime);
+}  // namespace ImportText
+
+}  // namespace ProjectXML

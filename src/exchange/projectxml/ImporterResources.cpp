@@ -1,0 +1,197 @@
+#include <string>
+
+#include "core/text/cStr.h"
+#include "core/xml/CXMLObject.h"
+#include "core/xml/XMLStringUtilities.h"
+#include "database/db/rValue.h"
+#include "database/field/cFld.h"
+#include "document/buffer/cVPlnLRBf.h"
+#include "document/cVPlnDB.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "exchange/IImportHost.h"
+#include "exchange/LRBfWrapper.h"
+#include "exchange/projectxml/FieldUtils.h"
+#include "exchange/projectxml/Importer.h"
+#include "exchange/projectxml/ImporterValues.h"
+#include "exchange/projectxml/Utils.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace ProjectXML {
+
+using namespace ImportText;
+
+namespace {
+
+enum : UInt {
+    kResourceName = 2,
+    kResourceType = 3,
+    kResourceCostPerUse = 4,
+    kResourceStandardRate = 5,
+    kResourceOvertimeRate = 6,
+    kResourceCalendar = 16,
+    kResourceBaseCalendar = 17,
+};
+
+void ResourcePutText(LRBfWrapper& buffers, UInt field, const cStr& text) {
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    Utils::FieldUtils::SetVRLFieldValue(kResourcesFile, field, buffers, utf8, nullptr);
+}
+
+}  // namespace
+
+void Importer::ProcessResources(XML::CXMLObject* project) {
+    if (!project) throw std::string("Importer::ProcessResources: Project node is NULL");
+    XML::CXMLObject* resources = Child(project, "Resources");
+    if (!resources) return;
+    for (XML::CXMLObject* resource : resources->GetObjects()) ProcessResource(resource);
+}
+
+void Importer::ProcessResource(XML::CXMLObject* resource) {
+    if (!resource || resource->GetXMLTag() != "Resource")
+        throw std::string("Importer::ProcessResource: could not find Resource node");
+    const Long uid = ReadUID(resource);
+    if (uid == 0) return;
+    const bool null = IsNull(resource);
+    cVPlnSRpt* viewModel = resourceModel();
+    if (!viewModel) return;
+    {
+        LRBfWrapper buffers(viewModel, kResourcesFile);
+        cStr name;
+        ReadName(resource, name);
+        EnterResourceName(buffers, name);
+        if (!null) {
+            cStr type;
+            ReadType(resource, type);
+            ResourcePutText(buffers, kResourceType, type);
+            ReadRatesRanges(resource, uid);
+            cStr costPerUse, standard, overtime;
+            GetRatesForDateTime(ImportHost().now(), uid, costPerUse, standard, overtime);
+            std::string typeText;
+            type.Str_Get_UTF8string(typeText);
+            if (typeText == "Material") {
+                standard.Str_Cpy("");
+                overtime.Str_Cpy("");
+            }
+            EnterRates(buffers, costPerUse, standard, overtime);
+            EnterCustomColumns(resource, buffers);
+            EnterResourceCalendar(resource, buffers);
+        }
+        if (!buffers.Commit()) throw std::string("Importer::ProcessResource: " + buffers.failure());
+    }
+    m_resourceByUID[uid] = viewModel->SRpt_RecDisTbl_RecID(viewModel->SRpt_RecDisTbl_NumLines());
+}
+
+void Importer::EnterResourceName(LRBfWrapper& buffers, cStr& name) {
+    std::string base;
+    name.Str_Get_UTF8string(base);
+    cStr candidate;
+    candidate.Str_Cpy(base);
+    for (Long n = 2; IsDuplicateResourceName(buffers, candidate); ++n)
+        candidate.Str_Cpy(base + " " + std::to_string(n));
+    ResourcePutText(buffers, kResourceName, candidate);
+}
+
+bool Importer::IsDuplicateResourceName(LRBfWrapper& /*buffers*/, cStr& name) {
+    cFld* field = m_db->DB_Fld(kResourcesFile, kResourceName);
+    if (!field) return false;
+    rValue value;
+    if (!field->Fld_Conv_Str_To_Value(&name, nullptr, &value)) return false;
+    return m_db->DB_Get_RecID(kResourcesFile, kResourceName, value) != NilUI;
+}
+
+void Importer::ReadType(XML::CXMLObject* resource, cStr& type) {
+    std::string text;
+    type.Str_Cpy("");
+    if (!Text(resource, "Type", text)) return;
+    const Long value = LongOf(text);
+    if (value == 0) type.Str_Cpy("Material");
+    if (value == 1) type.Str_Cpy("Work");
+}
+
+void Importer::ReadRates(XML::CXMLObject* element, std::string& costPerUse, std::string& standard,
+                         std::string& overtime) {
+    std::string text;
+    if (Text(element, "CostPerUse", text))
+        costPerUse = XML::StringUtilities::StringFromDouble(DoubleOf(text) / 100.0, 0, 0);
+    Text(element, "StandardRate", standard);
+    Text(element, "OvertimeRate", overtime);
+}
+
+void Importer::ReadRatesRanges(XML::CXMLObject* resource, Long uid) {
+    Rates rates;
+    ReadRates(resource, rates.costPerUse, rates.standardRate, rates.overtimeRate);
+    std::map<RateRange, Rates> ranges;
+    ranges[RateRange{}] = rates;
+    if (XML::CXMLObject* list = Child(resource, "Rates")) {
+        for (XML::CXMLObject* rate : list->GetObjects()) {
+            std::string table, from, to;
+            if (!Text(rate, "RateTable", table)) return;
+            if (LongOf(table) != 0) continue;
+            if (!Text(rate, "RatesFrom", from) || !Text(rate, "RatesTo", to)) return;
+            ReadRates(rate, rates.costPerUse, rates.standardRate, rates.overtimeRate);
+            ranges[RateRange{from, to}] = rates;
+        }
+    }
+    m_rates[uid] = ranges;
+}
+
+void Importer::GetRatesForDateTime(const rMoment& moment, Long uid, cStr& costPerUse, cStr& standard,
+                                   cStr& overtime) {
+    // A resource whose rates could not be read has none.
+    auto found = m_rates.find(uid);
+    if (found == m_rates.end() || found->second.empty()) {
+        costPerUse.Str_Cpy("");
+        standard.Str_Cpy("");
+        overtime.Str_Cpy("");
+        return;
+    }
+    const auto& ranges = found->second;
+    const Rates* chosen = &ranges.begin()->second;
+    for (auto it = std::next(ranges.begin()); it != ranges.end(); ++it) {
+        if (Utils::DateInRange(moment, it->first.from, it->first.to)) {
+            chosen = &it->second;
+            break;
+        }
+    }
+    costPerUse.Str_Cpy(chosen->costPerUse);
+    standard.Str_Cpy(chosen->standardRate);
+    overtime.Str_Cpy(chosen->overtimeRate);
+}
+
+void Importer::EnterRates(LRBfWrapper& buffers, cStr& costPerUse, cStr& standard, cStr& overtime) {
+    // The file's texts carry a decimal point; the fields read the user's.
+    const std::pair<UInt, cStr*> fields[] = {{kResourceCostPerUse, &costPerUse},
+                                             {kResourceStandardRate, &standard},
+                                             {kResourceOvertimeRate, &overtime}};
+    for (const auto& [field, text] : fields) {
+        std::string utf8;
+        text->Str_Get_UTF8string(utf8);
+        ImportValues::LocalizeNumberText(utf8);
+        Utils::FieldUtils::SetVRLFieldValue(kResourcesFile, field, buffers, utf8, nullptr);
+    }
+}
+
+void Importer::EnterResourceCalendar(XML::CXMLObject* resource, LRBfWrapper& buffers) {
+    const Long uid = ReadCalendarUID(resource);
+    // -1 is Project's "no calendar of its own", as for tasks.
+    if (uid == 0 || uid == -1) return;
+    const Long id = CalendarFor(uid, "Importer::EnterResourceCalendar: no calendar has the UID");
+    if (!id) return;
+    WorkCalendarDB* table = m_db->getWorkCalendarDB();
+    const Long base = table->hasWorkCalendar(id) ? table->getWorkCalendar(id)->getBaseCalendarId() : 0;
+    cVPlnLRBf* buffer = buffers.GetLRBf(kResourcesFile);
+    ImportValues::PutLong(buffer, kResourcesFile, kResourceCalendar, id);
+    ImportValues::PutLong(buffer, kResourcesFile, kResourceBaseCalendar, base);
+}
+
+bool Importer::IsResourceMaterialType(UInt resource) {
+    cStr text;
+    m_db->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kResourceType, resource, nullptr, &text);
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    return utf8 == "Material";
+}
+
+}  // namespace ProjectXML

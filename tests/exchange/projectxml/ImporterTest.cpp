@@ -1,0 +1,810 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app/IPromptHost.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/obj/cObj.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
+#include "document/field/cRsrcRateFld.h"
+#include "document/outline/cWBSProp.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
+#include "engine/work/WorkContour.h"
+#include "engine/work/WorkRange.h"
+#include "exchange/IImportHost.h"
+#include "exchange/InstallExchangeHosts.h"
+#include "exchange/projectxml/ImportXML.h"
+#include "exchange/projectxml/Importer.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/pkg/IForeignFileHost.h"
+#include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/IRecalcEngines.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace {
+
+class RecordingPrompts : public IPromptHost {
+public:
+    std::vector<std::pair<Long, Long>> alerts;
+    void SHOW_OK_ALERT(Long, Long collection, Long item) override { alerts.emplace_back(collection, item); }
+    bool SHOW_CAN_ALERT(Long, Long, Long) override { return false; }
+    Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
+    bool QwikTips_Show(Long) override { return true; }
+};
+
+// A fixed "today" for the rates in effect.
+class FixedClockHost : public IImportHost {
+public:
+    rMoment today;
+    rMoment now() const override { return today; }
+};
+
+class ProjectXMLImport : public testing::Test {
+protected:
+    void SetUp() override {
+        PromptHost_Set(&prompts);
+        Long day = NilL;
+        cStr text("2011-06-15");
+        cDateTime::DateTime_DayNum_From_Str(&text, &day, 2);
+        host.today = rMoment(day, 600);
+        ImportHost_Set(&host);
+    }
+    void TearDown() override {
+        for (cVPlnDB* doc : opened)
+            if (wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
+        PromptHost_Set(nullptr);
+        ImportHost_Set(nullptr);
+    }
+
+    static cFileInfo* FileFor(const std::string& path) {
+        cStr p(path.c_str());
+        return new cFileInfo(0, 0, &p);
+    }
+
+    cVPlnDB* ImportPath(const std::string& path, bool silent) {
+        cVPlnDB* doc = ImportXML::Import(FileFor(path), silent);
+        if (doc) opened.push_back(doc);
+        return doc;
+    }
+
+    cVPlnDB* ImportText(const std::string& xml, bool silent = false) {
+        const std::string path = std::string(testing::TempDir()) + "vrl_import_" +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".xml";
+        std::ofstream(path, std::ios::binary) << xml;
+        return ImportPath(path, silent);
+    }
+
+    static std::string Project(const std::string& body) {
+        return "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+               "<StartDate>2009-06-01T08:00:00</StartDate>" +
+               body + "</Project>";
+    }
+
+    static cVPlnSRpt* Schedule(cVPlnDB* doc) {
+        return dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    }
+    static cVPlnSRpt* Resources(cVPlnDB* doc) {
+        return dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_RsrcViewModel());
+    }
+    static UInt Activity(cVPlnDB* doc, Long line) { return Schedule(doc)->SRpt_RecDisTbl_RecID(line); }
+    static UInt Bar(cVPlnDB* doc, Long line) {
+        return doc->VPlnDB_Activity_VisBar_RecID(Activity(doc, line), 1);
+    }
+
+    static rMoment At(const char* date, Int minute) {
+        Long day = NilL;
+        cStr text(date);
+        cDateTime::DateTime_DayNum_From_Str(&text, &day, 2);
+        return rMoment(day, minute);
+    }
+
+    RecordingPrompts prompts;
+    FixedClockHost host;
+    std::vector<cVPlnDB*> opened;
+};
+
+std::string Task(Long uid, const std::string& rest) {
+    return "<Task><UID>" + std::to_string(uid) + "</UID>" + rest + "</Task>";
+}
+
+TEST_F(ProjectXMLImport, FilesThatAreNoProjectGiveTheUnreadableAlertAndNoDocument) {
+    const char* const kTexts[] = {
+        "",
+        "<?xml version=\"1.0\"?>",
+        "<?xml version=\"1.0\"?><project><Name>x</Name></project>",
+        "<?xml version=\"1.0\"?><APIBusinessObjects><Project/></APIBusinessObjects>",
+        "<Project><Tasks>",
+        // Entity declarations are refused by the reader, and nothing outside the file is read.
+        "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e \"x\">]><Project><Name>&e;</Name></Project>",
+        "<?xml version=\"1.0\"?><!DOCTYPE Project [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<Project><Name>&e;</Name></Project>",
+    };
+    for (bool silent : {false, true}) {
+        for (const char* text : kTexts) {
+            prompts.alerts.clear();
+            const Long before = wDBMgr->ObjPosSrv_Num_Pos();
+            EXPECT_EQ(ImportText(text, silent), nullptr) << text;
+            EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 200}})) << text;
+            EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before) << text;
+        }
+    }
+    // Nesting beyond the reader's cap.
+    std::string deep = "<Project>";
+    for (int i = 0; i < 5000; ++i) deep += "<a>";
+    prompts.alerts.clear();
+    EXPECT_EQ(ImportText(deep), nullptr);
+    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 200}}));
+}
+
+TEST_F(ProjectXMLImport, TheFileInfoIsReleasedOnceOnEveryPath) {
+    for (const std::string& text : {std::string("<x/>"), Project(Task(1, "<Name>A</Name>")),
+                                    Project("<Tasks><Task><Name>no uid</Name></Task></Tasks>")}) {
+        const std::string path = std::string(testing::TempDir()) + "vrl_release.xml";
+        std::ofstream(path, std::ios::binary) << text;
+        cFileInfo* file = FileFor(path);
+        file->retain();
+        cVPlnDB* doc = ImportXML::Import(file, true);
+        if (doc) opened.push_back(doc);
+        EXPECT_EQ(file->retainCount(), 1) << text;
+        DISP_Obj(file);
+    }
+}
+
+TEST_F(ProjectXMLImport, ATaskWithoutUIDFailsTheWholeImport) {
+    const std::string text =
+        Project("<Tasks>" + Task(1, "<Name>A</Name>") + "<Task><Name>B</Name></Task></Tasks>");
+    const Long before = wDBMgr->ObjPosSrv_Num_Pos();
+    EXPECT_EQ(ImportText(text, false), nullptr);
+    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 98}}));
+    EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before);
+    prompts.alerts.clear();
+    EXPECT_EQ(ImportText(text, true), nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), before);
+}
+
+TEST_F(ProjectXMLImport, ProjectSettings) {
+    cVPlnDB* doc = ImportText(Project("<CalendarUID>77</CalendarUID><MinutesPerDay>480</MinutesPerDay>"
+                                      "<MinutesPerWeek>2400</MinutesPerWeek><WeekStartDay>1</WeekStartDay>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_DOUBLE_EQ(doc->getHoursPerDay(), 8.0);
+    EXPECT_DOUBLE_EQ(doc->getHoursPerWeek(), 40.0);
+    EXPECT_EQ(Schedule(doc)->SRpt_WeekStartDay(), 2);
+    EXPECT_EQ(Schedule(doc)->SRpt_WeekMode(), 1);
+    Long calendar = 0;
+    doc->getProjectWorkCalendarId(kThisFileGUID, calendar);
+    // 77 names no Calendar of the file: the standard calendar.
+    EXPECT_EQ(calendar, 1);
+    EXPECT_EQ(doc->getSourceFormat(), 1);
+    EXPECT_EQ(doc->getDurationUnits(), 4);
+    EXPECT_EQ(doc->getWorkUnits(), 2);
+    EXPECT_EQ(wDBMgr->DBMgr_CurDB(), doc);
+}
+
+TEST_F(ProjectXMLImport, TasksOutlineDurationsAndSummaryConstraint) {
+    cVPlnDB* doc = ImportText(
+        Project("<Tasks>" + Task(0, "<Name>project</Name>") +
+                Task(1, "<Name>Top</Name><Summary>1</Summary><OutlineLevel>1</OutlineLevel>"
+                        "<Start>2009-06-01T08:00:00</Start><ConstraintType>4</ConstraintType>") +
+                Task(2, "<Name>A</Name><OutlineLevel>2</OutlineLevel><Start>2009-06-01T08:00:00</Start>"
+                        "<Finish>2009-06-03T17:00:00</Finish>") +
+                Task(3, "<Name>B</Name><OutlineLevel>3</OutlineLevel><Start>2009-06-01T08:00:00</Start>"
+                        "<Finish>2009-06-01T17:00:00</Finish>") +
+                Task(4, "<OutlineLevel>2</OutlineLevel><Start>2009-06-01T08:00:00</Start>"
+                        "<Finish>2009-06-01T17:00:00</Finish>") +
+                "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Schedule(doc)->SRpt_RecDisTbl_NumLines(), 4);
+    const Int levels[] = {1, 2, 3, 2};
+    for (Long line = 1; line <= 4; ++line)
+        EXPECT_EQ(doc->VPlnDB_Activity_Level(Activity(doc, line)), levels[line - 1]);
+    Double revised = 0, scheduled = 0;
+    doc->getRevisedDuration(Bar(doc, 2), revised);
+    doc->getScheduledDuration(Bar(doc, 2), scheduled);
+    EXPECT_DOUBLE_EQ(revised, 3.0);
+    EXPECT_DOUBLE_EQ(scheduled, 3.0);
+    cStr name;
+    doc->getActivityName(Activity(doc, 4), name);
+    std::string utf8;
+    name.Str_Get_UTF8string(utf8);
+    EXPECT_EQ(utf8, " ");
+    // One master summary bar, start no earlier than the summary's Start.
+    Long masters = 0;
+    UInt master = 0;
+    for (Long n = 1;; ++n) {
+        const UInt bar = doc->VPlnDB_Activity_VisBar_RecID(Activity(doc, 1), n);
+        if (!bar || bar == NilUI) break;
+        if (doc->isMasterSummaryBar(bar)) ++masters, master = bar;
+    }
+    ASSERT_EQ(masters, 1);
+    EXPECT_EQ(doc->getConstraintType(master), 3u);
+    rMoment m;
+    doc->getConstraintMoment(master, m);
+    EXPECT_EQ(m.day, At("2009-06-01", 0).day);
+    EXPECT_EQ(m.minute, 480);
+}
+
+}  // namespace
+
+namespace {
+
+class ProjectXMLPasses : public ProjectXMLImport {};
+
+std::string Link(Long pred, Long type, Long lag) {
+    return "<PredecessorLink><PredecessorUID>" + std::to_string(pred) + "</PredecessorUID><Type>" +
+           std::to_string(type) + "</Type><LinkLag>" + std::to_string(lag) +
+           "</LinkLag><LagFormat>7</LagFormat>"
+           "</PredecessorLink>";
+}
+
+std::string Plain(Long uid, const std::string& rest = "") {
+    return Task(uid, "<Name>T" + std::to_string(uid) +
+                         "</Name><Start>2009-06-01T08:00:00</Start>"
+                         "<Finish>2009-06-01T17:00:00</Finish>" +
+                         rest);
+}
+
+TEST_F(ProjectXMLPasses, LinkTypesAndLags) {
+    struct Case {
+        Long type, lag;
+        Int documentType;
+        Long minutes;
+    };
+    const Case kCases[] = {{1, 4800, 1, 480}, {0, 0, 3, 0},  {2, 0, 4, 0},
+                           {3, 0, 2, 0},      {1, 15, 1, 1}, {1, -4800, 1, -480}};
+    for (const Case& c : kCases) {
+        cVPlnDB* doc =
+            ImportText(Project("<Tasks>" + Plain(1) + Plain(2, Link(1, c.type, c.lag)) + "</Tasks>"));
+        ASSERT_NE(doc, nullptr) << c.type;
+        SuccessorsTable table;
+        doc->getSuccessorsTable(Bar(doc, 1), table);
+        ASSERT_EQ(table.mNumLines, 1) << c.type;
+        EXPECT_EQ(table.Line(1).bar, Bar(doc, 2));
+        EXPECT_EQ(table.Line(1).link.type, c.documentType) << c.type;
+        EXPECT_EQ(table.Line(1).link.lag, c.minutes) << c.type;
+        EXPECT_EQ(table.Line(1).link.lagCalendar, -3);
+    }
+    prompts.alerts.clear();
+    EXPECT_EQ(ImportText(Project("<Tasks>" + Plain(1) + Plain(2, Link(1, 4, 0)) + "</Tasks>"), true),
+              nullptr);
+}
+
+TEST_F(ProjectXMLPasses, ALinkFromASummaryPinsTheSuccessorAtItsStart) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Task(1, "<Name>S</Name><Summary>1</Summary><Start>2009-06-01T08:00:00</Start>") +
+        Task(2, "<Name>B</Name><Start>2009-06-02T08:00:00</Start><Finish>2009-06-02T17:00:00</Finish>" +
+                    Link(1, 1, 0)) +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    PredecessorsTable table;
+    doc->getPredecessorsTable(Bar(doc, 2), table);
+    EXPECT_EQ(table.mNumLines, 0);
+    EXPECT_EQ(doc->getConstraintType(Bar(doc, 2)), 3u);
+    rMoment m;
+    doc->getConstraintMoment(Bar(doc, 2), m);
+    EXPECT_EQ(m.day, At("2009-06-02", 0).day);
+    EXPECT_EQ(m.minute, 480);
+}
+
+TEST_F(ProjectXMLPasses, ALinkCycleStillImports) {
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + Plain(1, Link(2, 1, 0)) + Plain(2, Link(1, 1, 0)) +
+                                      Plain(3, Link(3, 1, 0)) + "</Tasks>"));
+    EXPECT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+}
+
+std::string Resource(Long uid, const std::string& rest) {
+    return "<Resource><UID>" + std::to_string(uid) + "</UID>" + rest + "</Resource>";
+}
+
+TEST_F(ProjectXMLPasses, ResourcesNamesRatesAndCalendars) {
+    const std::string rates =
+        "<Rates><Rate><RatesFrom>1984-01-01T00:00:00</RatesFrom><RatesTo>2009-12-31T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>50</StandardRate></Rate>"
+        "<Rate><RatesFrom>2010-01-01T00:00:00</RatesFrom><RatesTo>2049-12-31T23:59:00</RatesTo>"
+        "<RateTable>0</RateTable><StandardRate>60</StandardRate></Rate></Rates>";
+    cVPlnDB* doc = ImportText(Project(
+        "<Resources>" + Resource(1, "<Name>Ann</Name><Type>1</Type><CalendarUID>-1</CalendarUID>" + rates) +
+        Resource(2, "<Name>Ann</Name><Type>1</Type><CalendarUID>99</CalendarUID>") +
+        Resource(3, "<Name>Ann</Name><Type>0</Type><CostPerUse>2500</CostPerUse>") + "</Resources>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    cVPlnSRpt* resources = Resources(doc);
+    ASSERT_EQ(resources->SRpt_RecDisTbl_NumLines(), 3);
+    const char* const kNames[] = {"Ann", "Ann 2", "Ann 3"};
+    for (Long line = 1; line <= 3; ++line) {
+        std::wstring name;
+        doc->getResourceName(resources->SRpt_RecDisTbl_RecID(line), name);
+        EXPECT_EQ(name, std::wstring(kNames[line - 1], kNames[line - 1] + std::strlen(kNames[line - 1])));
+    }
+    // The range that holds the import's day (2011): 60 an hour.
+    const rRsrcRateData rate =
+        cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(1), doc);
+    EXPECT_DOUBLE_EQ(rate.ratePerUnit, 60.0);
+    EXPECT_EQ(rate.unit, 2);
+    EXPECT_DOUBLE_EQ(rate.ratePerMinute, 1.0);
+    // A material resource keeps its cost per use and has no rates.
+    EXPECT_TRUE(cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, resources->SRpt_RecDisTbl_RecID(3), doc)
+                    .ratePerMinute == NilD);
+    EXPECT_DOUBLE_EQ(
+        doc->DB_Get_Val_As_Dbl(kResourcesFile, kResourcesFile, 4, resources->SRpt_RecDisTbl_RecID(3)), 25.0);
+}
+
+TEST_F(ProjectXMLPasses, ContouredAssignmentFromTimephasedWork) {
+    const std::string tp =
+        "<TimephasedData><Type>1</Type><UID>1</UID><Start>2009-06-01T08:00:00</Start>"
+        "<Finish>2009-06-01T17:00:00</Finish><Unit>2</Unit><Value>PT4H0M0S</Value></TimephasedData>";
+    const std::string assignment = "<Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+                                   "<Work>PT8H0M0S</Work><WorkContour>8</WorkContour>" +
+                                   tp + "</Assignment>";
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Plain(1) + "</Tasks><Resources>" + Resource(1, "<Name>R</Name><Type>1</Type>") +
+        "</Resources><Assignments>" + assignment +
+        "<Assignment><UID>2</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID><Work>PT2H0M0S</Work></"
+        "Assignment>"
+        "<Assignment><UID>3</UID><TaskUID>1</TaskUID><ResourceUID>-65535</ResourceUID><Work>PT2H0M0S</Work>"
+        "</Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    cAssignDB* table = doc->getAssignDB();
+    cAssignment* a = table->getAssignment(Long(Bar(doc, 1)), Long(Resources(doc)->SRpt_RecDisTbl_RecID(1)));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(table->getAssignmentByPosition(Long(Bar(doc, 1)), 2), nullptr);
+    const WorkRangeTable& ranges = a->getWorkContour().getWorkContourTable();
+    bool found = false;
+    for (const WorkRange& r : ranges)
+        if (r.getStartDurationMinute() == 0 && r.getFinishDurationMinute() == 480) {
+            found = true;
+            EXPECT_DOUBLE_EQ(r.getPercentEffort(), 0.5);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ProjectXMLPasses, CalendarsDerivedBeforeBaseAndExceptionDays) {
+    const std::string week =
+        "<WeekDays><WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod>"
+        "<FromDate>2009-01-02T00:00:00</FromDate><ToDate>2009-01-04T23:59:00</ToDate></TimePeriod></WeekDay>"
+        "</WeekDays>";
+    cVPlnDB* doc = ImportText(
+        Project("<Calendars><Calendar><UID>5</UID><Name>Derived</Name><IsBaseCalendar>0</IsBaseCalendar>"
+                "<BaseCalendarUID>3</BaseCalendarUID></Calendar>"
+                "<Calendar><UID>3</UID><Name>Base</Name><IsBaseCalendar>1</IsBaseCalendar>" +
+                week + "</Calendar></Calendars><CalendarUID>3</CalendarUID>"));
+    ASSERT_NE(doc, nullptr);
+    WorkCalendarDB* cals = doc->getWorkCalendarDB();
+    cStr base("Base"), derived("Derived");
+    const Long baseId = cals->findCalendarId(base, 0);
+    const Long derivedId = cals->findCalendarId(derived, 1);
+    ASSERT_NE(baseId, NilL);
+    ASSERT_NE(derivedId, NilL);
+    EXPECT_EQ(cals->getWorkCalendar(derivedId)->getBaseCalendarId(), baseId);
+    Long project = 0;
+    doc->getProjectWorkCalendarId(kThisFileGUID, project);
+    EXPECT_EQ(project, baseId);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ActivityText(cVPlnDB* doc, UInt activity, UInt field) {
+    cStr text;
+    doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, field, activity, nullptr, &text);
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    return utf8;
+}
+
+TEST_F(ProjectXMLPasses, AForeignFileOpensThroughTheDocumentManagersOpenPath) {
+    InstallExchangeHosts();
+    const std::string path = std::string(testing::TempDir()) + "PLAN.XML";
+    std::ofstream(path, std::ios::binary)
+        << Project("<Tasks>" +
+                   Task(1, "<Name>Top</Name><Summary>1</Summary><OutlineLevel>1</OutlineLevel>"
+                           "<Start>2009-06-01T08:00:00</Start>") +
+                   Plain(2, "<OutlineLevel>2</OutlineLevel>") +
+                   Plain(3, "<OutlineLevel>2</OutlineLevel>" + Link(2, 1, 0)) + "</Tasks>");
+    cFileInfo* file = FileFor(path);
+    cDB* db = DBMgr_Open_Foreign_File(file, false);
+    auto* doc = dynamic_cast<cVPlnDB*>(db);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    EXPECT_EQ(wDBMgr->DBMgr_CurDB(), db);
+    EXPECT_TRUE(doc->DB_Mod());
+    EXPECT_EQ(doc->getSourceFormat(), 1);
+    // Scheduled: the second task follows the first.
+    rMoment first, second;
+    doc->getEarlyStartMoment(Bar(doc, 2), first);
+    doc->getEarlyStartMoment(Bar(doc, 3), second);
+    EXPECT_EQ(first.day, At("2009-06-01", 0).day);
+    EXPECT_EQ(second.day, At("2009-06-02", 0).day);
+    // Outline parents and WBS codes already set.
+    EXPECT_EQ(ActivityText(doc, Activity(doc, 1), 16), "1");
+    EXPECT_EQ(ActivityText(doc, Activity(doc, 3), 16), "1.2");
+    EXPECT_FALSE(ActivityText(doc, Activity(doc, 2), 17).empty());
+    // A file of the program's own kind is not taken.
+    cStr own("/tmp/plan.vrl");
+    cFileInfo* mine = new cFileInfo(0, 0, &own);
+    EXPECT_EQ(DBMgr_Open_Foreign_File(mine, false), nullptr);
+    DISP_Obj(mine);
+    ForeignFileHost_Set(nullptr);
+}
+
+TEST_F(ProjectXMLPasses, MilestoneStyleBaselinesAndCosts) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" +
+        Task(1, "<Name>M</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T08:00:00</Finish>") +
+        Task(2, "<Name>B</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-03T17:00:00</Finish>"
+                "<FixedCost>12345</FixedCost><Baseline><Number>0</Number><Start>2009-06-01T08:00:00</Start>"
+                "<Finish>2009-06-05T17:00:00</Finish></Baseline>"
+                "<Baseline><Number>3</Number><Cost>150000</Cost></Baseline>") +
+        Task(3, "<Name>C</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T17:00:00</Finish>"
+                "<Baseline><Number>0</Number><Start>2009-06-03T10:00:00</Start><Finish>2009-06-02T12:00:00</"
+                "Finish>"
+                "</Baseline>") +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    const UInt milestone = doc->VPlnDB_Get_First_MilestoneStyleID();
+    ASSERT_NE(milestone, 0u);
+    UInt style = 0;
+    doc->getBarStyleID(Bar(doc, 1), style);
+    EXPECT_EQ(style, milestone);
+    doc->getBarStyleID(Bar(doc, 2), style);
+    EXPECT_NE(style, milestone);
+    Double scheduled = 0, revised = 0;
+    doc->getScheduledDuration(Bar(doc, 2), scheduled);
+    doc->getRevisedDuration(Bar(doc, 2), revised);
+    EXPECT_DOUBLE_EQ(scheduled, 5.0);
+    EXPECT_DOUBLE_EQ(revised, 3.0);
+    EXPECT_TRUE(doc->isBarRevised(Bar(doc, 2)));
+    EXPECT_NEAR(doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 46, Bar(doc, 2)), 123.45, 1e-9);
+    EXPECT_NEAR(doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 1612, Bar(doc, 2)), 1500.0, 1e-9);
+    // A baseline that starts after it finishes: 08:00 to 17:00 of the finish day.
+    rMoment start, finish;
+    doc->VPlnDB_Get_Bar_Sched_Moms(Bar(doc, 3), &start, &finish);
+    EXPECT_EQ(start.day, At("2009-06-02", 0).day);
+    EXPECT_EQ(start.minute, 480);
+    EXPECT_EQ(finish.minute, 1020);
+    doc->getScheduledDuration(Bar(doc, 3), scheduled);
+    EXPECT_DOUBLE_EQ(scheduled, 1.0);
+}
+
+TEST_F(ProjectXMLPasses, ExtendedAttributesBindTaskAndResourceColumns) {
+    cVPlnDB* doc = ImportText(Project(
+        "<ExtendedAttributes>"
+        "<ExtendedAttribute><FieldID>188743731</FieldID><FieldName>Text1</FieldName><Alias>Room</Alias>"
+        "</ExtendedAttribute>"
+        "<ExtendedAttribute><FieldID>205520904</FieldID><FieldName>Text1</FieldName><Alias>Team</Alias>"
+        "</ExtendedAttribute>"
+        "<ExtendedAttribute><FieldID>188744999</FieldID><FieldName>Text31</FieldName></ExtendedAttribute>"
+        "</ExtendedAttributes><Tasks>" +
+        Plain(1, "<ExtendedAttribute><FieldID>188743731</FieldID><Value>R12</Value></ExtendedAttribute>"
+                 "<ExtendedAttribute><FieldID>188744999</FieldID><Value>lost</Value></ExtendedAttribute>") +
+        "</Tasks><Resources>" +
+        Resource(
+            1,
+            "<Name>R</Name><Type>1</Type><ExtendedAttribute><FieldID>205520904</FieldID><Value>Blue</Value>"
+            "</ExtendedAttribute>") +
+        "</Resources>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    bool taskValue = false, resourceValue = false;
+    for (UInt field = 1; field < 2000; ++field) {
+        cStr text;
+        for (UInt file : {kBarsFile, kActivitiesFile}) {
+            const UInt record = file == kBarsFile ? Bar(doc, 1) : Activity(doc, 1);
+            if (!doc->DB_Fld(file, field)) continue;
+            doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &text);
+            std::string utf8;
+            text.Str_Get_UTF8string(utf8);
+            if (utf8 == "R12") taskValue = true;
+            EXPECT_NE(utf8, "lost");
+        }
+        if (!doc->DB_Fld(kResourcesFile, field)) continue;
+        doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, field, Resources(doc)->SRpt_RecDisTbl_RecID(1),
+                             nullptr, &text);
+        std::string utf8;
+        text.Str_Get_UTF8string(utf8);
+        if (utf8 == "Blue") resourceValue = true;
+    }
+    EXPECT_TRUE(taskValue);
+    EXPECT_TRUE(resourceValue);
+}
+
+TEST_F(ProjectXMLPasses, MaterialAssignmentsAndContourTypes) {
+    struct Case {
+        Long contour;
+        Long type;
+    };
+    for (const Case& c : {Case{6, 8}, Case{7, 7}, Case{1, 2}}) {
+        cVPlnDB* doc = ImportText(Project(
+            "<Tasks>" + Plain(1) + "</Tasks><Resources>" + Resource(1, "<Name>W</Name><Type>1</Type>") +
+            "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</"
+            "ResourceUID>"
+            "<Work>PT8H0M0S</Work><WorkContour>" +
+            std::to_string(c.contour) + "</WorkContour></Assignment></Assignments>"));
+        ASSERT_NE(doc, nullptr);
+        cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, 1)),
+                                                           Long(Resources(doc)->SRpt_RecDisTbl_RecID(1)));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(Long(a->getWorkContour().getWorkContourType()), c.type) << c.contour;
+    }
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Plain(1) + Plain(2) + "</Tasks><Resources>" +
+        Resource(1, "<Name>Sand</Name><Type>0</Type><StandardRate>2.5</StandardRate>") +
+        "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Units>20</Units><Work>PT20H0M0S</Work><WorkContour>6</WorkContour></Assignment>"
+        "<Assignment><UID>2</UID><TaskUID>2</TaskUID><ResourceUID>1</ResourceUID></Assignment>"
+        "</Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    const Long sand = Long(Resources(doc)->SRpt_RecDisTbl_RecID(1));
+    cAssignment* a = doc->getAssignDB()->getAssignment(Long(Bar(doc, 1)), sand);
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->getFixedCost(true), 50.0);
+    EXPECT_EQ(Long(a->getWorkContour().getWorkContourType()), 1);
+    // Without Work no assignment is made.
+    EXPECT_EQ(doc->getAssignDB()->getAssignment(Long(Bar(doc, 2)), sand), nullptr);
+}
+
+TEST_F(ProjectXMLPasses, ExceptionPeriodFiledDayByDay) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Holidays</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>2</DayType><DayWorking>1</DayWorking><WorkingTimes><WorkingTime><FromTime>08:00:00"
+        "</FromTime><ToTime>12:00:00</ToTime></WorkingTime></WorkingTimes></WeekDay>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-02T00:00:00"
+        "</FromDate><ToDate>2009-01-04T23:59:00</ToDate></TimePeriod></WeekDay>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-09T00:00:00"
+        "</FromDate><ToDate>2009-01-08T23:59:00</ToDate></TimePeriod></WeekDay>"
+        "</WeekDays></Calendar></Calendars>"));
+    ASSERT_NE(doc, nullptr);
+    cStr name("Holidays");
+    const Long id = doc->getWorkCalendarDB()->findCalendarId(name, 0);
+    ASSERT_NE(id, NilL);
+    cWrkCal* calendar = doc->getWorkCalendarDB()->getWorkCalendar(id);
+    // 2 January 2009 (a Friday) is no working day; Monday 5 January works 08:00 to 12:00.
+    Double minutes = NilD;
+    calendar->calculateUnits(At("2009-01-02", 0), At("2009-01-03", 0), minutes, 15);
+    EXPECT_EQ(minutes, 0);
+    calendar->calculateUnits(At("2009-01-05", 0), At("2009-01-06", 0), minutes, 15);
+    EXPECT_EQ(minutes, 240);
+}
+
+TEST_F(ProjectXMLPasses, WBSMasksBecomeLevelLines) {
+    cVPlnDB* doc =
+        ImportText(Project("<WBSMasks><WBSMask><Level>2</Level><Type>1</Type><Length>2</Length>"
+                           "<Separator>.</Separator></WBSMask><WBSMask><Level>1</Level><Type>7</Type>"
+                           "</WBSMask></WBSMasks>"));
+    ASSERT_NE(doc, nullptr);
+    cWBSProp* wbs = dynamic_cast<cSchedSRpt*>(Schedule(doc))->SchedSRpt_WBSProp();
+    ASSERT_NE(wbs, nullptr);
+    const UInt count = UInt(wbs->Num_WBSPropTblLns());
+    ASSERT_GE(count, 2u);
+    cWBSProp::rWBSPropTblLn line;
+    wbs->WBSPropTblLn(count - 1, line);
+    EXPECT_EQ(line.sequence, 2u);
+    EXPECT_EQ(line.length, 2u);
+    EXPECT_EQ(line.separator, L".");
+    wbs->WBSPropTblLn(count, line);
+    EXPECT_EQ(line.sequence, 1u);
+}
+
+// Values the reader writes as numbers read back the same under a decimal comma.
+TEST_F(ProjectXMLPasses, TheSameValuesUnderADecimalComma) {
+    const std::string text = Project(
+        "<Tasks>" + Plain(1, "<Work>PT12H30M0S</Work><FixedCost>12345</FixedCost>") + "</Tasks><Resources>" +
+        Resource(
+            1, "<Name>R</Name><Type>1</Type><CostPerUse>2550</CostPerUse><StandardRate>12.5</StandardRate>") +
+        "</Resources>");
+    auto read = [&](cVPlnDB* doc) {
+        return std::vector<Double>{
+            doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 47, Bar(doc, 1)),
+            doc->DB_Get_Val_As_Dbl(kBarsFile, kBarsFile, 46, Bar(doc, 1)),
+            doc->DB_Get_Val_As_Dbl(kResourcesFile, kResourcesFile, 4,
+                                   Resources(doc)->SRpt_RecDisTbl_RecID(1)),
+            cRsrcRateFld::RsrcRateFld_RsrcRateData_From_Fld(5, Resources(doc)->SRpt_RecDisTbl_RecID(1), doc)
+                .ratePerUnit};
+    };
+    cVPlnDB* point = ImportText(text);
+    ASSERT_NE(point, nullptr);
+    const std::vector<Double> expected = read(point);
+    EXPECT_NEAR(expected[1], 123.45, 1e-9);
+    EXPECT_NEAR(expected[2], 25.5, 1e-9);
+    EXPECT_NEAR(expected[3], 12.5, 1e-9);
+    const cStr savedPoint = cNumLib::mDecPt, savedThousands = cNumLib::mThouSep;
+    cNumLib::mDecPt.Str_Cpy(",");
+    cNumLib::mThouSep.Str_Cpy(".");
+    cVPlnDB* comma = ImportText(text);
+    cNumLib::mDecPt = savedPoint;
+    cNumLib::mThouSep = savedThousands;
+    ASSERT_NE(comma, nullptr);
+    const std::vector<Double> got = read(comma);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, ProgressHyperlinkAndNotes) {
+    const std::string actual =
+        "<ActualStart>2009-06-01T09:00:00</ActualStart><ActualFinish>2009-06-01T16:00:00"
+        "</ActualFinish>";
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" +
+        Plain(1, "<PercentComplete>50</PercentComplete>" + actual +
+                     "<Hyperlink>Home</Hyperlink><HyperlinkAddress>http://example.com/a</HyperlinkAddress>"
+                     "<HyperlinkSubAddress>part</HyperlinkSubAddress><Notes>First note</Notes>") +
+        Plain(2, "<PercentComplete>100</PercentComplete>" + actual) + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    rMoment start, finish;
+    doc->getActualStartMoment(Bar(doc, 1), start);
+    doc->getActualFinishMoment(Bar(doc, 1), finish);
+    EXPECT_EQ(start.minute, 540);
+    EXPECT_TRUE(finish.isEmpty());
+    // 100 percent: an actual finish too (the recalculation places it from the actual duration).
+    doc->getActualFinishMoment(Bar(doc, 2), finish);
+    EXPECT_FALSE(finish.isEmpty());
+    EXPECT_FALSE(doc->DB_Value_Empty(kActivitiesFile, kActivitiesFile, 700, Activity(doc, 1)));
+    cStr notes;
+    doc->getNotes(Activity(doc, 1), notes);
+    std::string utf8;
+    notes.Str_Get_UTF8string(utf8);
+    EXPECT_EQ(utf8, "First note");
+}
+
+}  // namespace
+
+namespace {
+
+// The engines' letters in call order: S schedule, B summary bars (B+ all rows), P critical path,
+// C column summaries, G graph summaries.
+class RecordingRecalc : public IRecalcEngines {
+public:
+    void calculateSchedule(cVPlnSRpt&) override { calls += "S"; }
+    void calculateSummaryBars(cVPlnSRpt&, bool all) override { calls += all ? "B+" : "B"; }
+    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
+    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
+    void calculateCriticalPath(cVPlnSRpt&) override { calls += "P"; }
+    void calculateColumnSummaries(cVPlnSRpt&) override { calls += "C"; }
+    void calculateGraphSummaries(cVPlnSRpt&) override { calls += "G"; }
+    std::string calls;
+};
+
+TEST_F(ProjectXMLPasses, RecalculatedOnceInOrderAlsoAfterAFailedPass) {
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case kCases[] = {{Project("<Tasks>" + Plain(1) + Plain(2, Link(1, 1, 0)) + "</Tasks>"), true},
+                           {Project("<Tasks>" + Plain(1) + "<Task><Name>x</Name></Task></Tasks>"), false}};
+    for (const Case& c : kCases) {
+        cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+        ASSERT_NE(doc, nullptr);
+        opened.push_back(doc);
+        RecordingRecalc engines;
+        Schedule(doc)->VPlnSRpt_Set_RecalcEngines(&engines);
+        XML::CXMLDocument xml;
+        XML::CXMLObject* root = xml.ReadXMLStream(c.text.data(), c.text.size());
+        ASSERT_NE(root, nullptr);
+        {
+            ProjectXML::Importer importer(doc, root);
+            EXPECT_EQ(importer.Go(), c.ok);
+        }
+        EXPECT_EQ(engines.calls, "SB+PCG") << c.ok;
+        Schedule(doc)->VPlnSRpt_Set_RecalcEngines(nullptr);
+    }
+}
+
+TEST_F(ProjectXMLPasses, TheConstructorRefusesWhatIsNoProject) {
+    cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    XML::CXMLDocument xml;
+    const std::string text = "<project/>";
+    XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+    ASSERT_NE(root, nullptr);
+    EXPECT_THROW(ProjectXML::Importer(doc, root), std::string);
+    EXPECT_THROW(ProjectXML::Importer(nullptr, root), std::string);
+    EXPECT_THROW(ProjectXML::Importer(doc, nullptr), std::string);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, AnExceptionPeriodOfThreeDaysFilesEachUnderItsWeekday) {
+    cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
+    ASSERT_NE(doc, nullptr);
+    opened.push_back(doc);
+    const std::string text = Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Base</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>2009-01-02T00:00:00"
+        "</FromDate><ToDate>2009-01-04T23:59:00</ToDate></TimePeriod></WeekDay></WeekDays></Calendar>"
+        "<Calendar><UID>4</UID><Name>No base</Name><IsBaseCalendar>0</IsBaseCalendar></Calendar>"
+        "<Calendar><UID>6</UID><Name>No flag</Name></Calendar></Calendars>");
+    XML::CXMLDocument xml;
+    XML::CXMLObject* root = xml.ReadXMLStream(text.data(), text.size());
+    ASSERT_NE(root, nullptr);
+    ProjectXML::Importer importer(doc, root);
+    importer.ProcessCalendars(root);
+    const auto& weeks = importer.calendarWeeks();
+    ASSERT_EQ(weeks.size(), 1u);
+    const ProjectXML::Utils::CalendarWeek& week = weeks.at(3);
+    // Friday 2, Saturday 3 and Sunday 4 January 2009: records 4, 5 and 6 (Monday first).
+    const size_t kExpected[] = {0, 0, 0, 0, 1, 1, 1};
+    for (int d = 0; d < 7; ++d) EXPECT_EQ(week.days[d].exceptions.size(), kExpected[d]) << d;
+    EXPECT_EQ(week.days[4].exceptions[0].first, At("2009-01-02", 0).day);
+    EXPECT_TRUE(week.days[4].exceptions[0].second.empty());
+}
+
+TEST_F(ProjectXMLPasses, UnknownCalendarsAndACancelledPanel) {
+    // A task calendar no Calendar had: the task has none of its own and the import goes on.
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + Plain(1, "<CalendarUID>42</CalendarUID>") + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    Long calendar = 0;
+    doc->getTaskWorkCalendarId(Bar(doc, 1), calendar);
+    EXPECT_TRUE(calendar == 0 || calendar == NilL) << calendar;
+    // No file and the open panel cancelled: nothing, and no alert.
+    EXPECT_EQ(ImportXML::Import(nullptr, false), nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Values no saving program writes, which would otherwise spend memory without end or overflow.
+TEST_F(ProjectXMLPasses, OutlandishValuesAreBounded) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Calendars><Calendar><UID>3</UID><Name>Long</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>"
+        "<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking><TimePeriod><FromDate>1900-01-01T00:00:00"
+        "</FromDate><ToDate>2900-12-31T23:59:00</ToDate></TimePeriod></WeekDay></WeekDays></Calendar></"
+        "Calendars>"
+        "<Tasks>" +
+        Plain(1) +
+        Plain(2, "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>1e30</LinkLag>"
+                 "</PredecessorLink>") +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    SuccessorsTable table;
+    doc->getSuccessorsTable(Bar(doc, 1), table);
+    ASSERT_EQ(table.mNumLines, 1);
+    EXPECT_EQ(table.Line(1).link.lag, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectXMLPasses, TheBarsResourcesTextFollowsTheAssignments) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + Plain(1) + "</Tasks><Resources>" + Resource(1, "<Name>Rita</Name><Type>1</Type>") +
+        "</Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID>"
+        "<Work>PT8H0M0S</Work></Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    cStr text;
+    doc->getResourcesAssigned(Bar(doc, 1), text);
+    std::string utf8;
+    text.Str_Get_UTF8string(utf8);
+    EXPECT_NE(utf8.find("Rita"), std::string::npos) << utf8;
+}
+
+}  // namespace
