@@ -69,7 +69,7 @@ void AddLines(cVPlnFilter* f, std::initializer_list<rLine> lines) {
     }
 }
 
-void Log(const cStr& name, const char* what, Long position) {
+void BuiltInFiltersLog(const cStr& name, const char* what, Long position) {
     cStr line(name);
     line.Str_Cat(what);
     line.Str_Cat(position);
@@ -102,7 +102,7 @@ public:
         }
         Int found = NilI;
         if (VPlnDB_Build_Filters_GetExisting_Filter_Position(table, f->VPlnFilter_Name(), &found) != NilI) {
-            Log(f->VPlnFilter_Name(), " Existed at Position ", found);
+            BuiltInFiltersLog(f->VPlnFilter_Name(), " Existed at Position ", found);
             DISP_Obj(f);
             mNext = found + 1;
             return;
@@ -110,7 +110,7 @@ public:
         const cStr name = f->VPlnFilter_Name();
         table->VPlnFilterTbl_Add_Filter(mNext, f);
         if (mCount) ++*mCount;
-        Log(name, " Inserted at Position ", mNext);
+        BuiltInFiltersLog(name, " Inserted at Position ", mNext);
         ++mNext;
     }
 
