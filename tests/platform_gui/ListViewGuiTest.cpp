@@ -120,8 +120,9 @@ TEST_F(ListViewGui, AClickOpensTheEditorOverTheCell) {
     Window* w = Platform();
     MoveWindowStructure(w, 140, 100);
     const HIRect content = w->ContentBounds();
-    for (int i = 0; i < 300 && !(mX.FindTopLevel("List With Editor") &&
-                                 mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) == kListViewGrey);
+    for (int i = 0;
+         i < 300 && !(mX.FindTopLevel("List With Editor") &&
+                      mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) == kListViewGrey);
          ++i)
         Pump(1);
     ASSERT_NE(mX.FindTopLevel("List With Editor"), 0u);

@@ -25,11 +25,19 @@ TEST(RangePanel, DurationsCountWholeUnits) {
         int unit;
         Long duration;
     } cases[] = {
-        {"1 March 0:00 to 10:00 in days", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 1), 600}, 2, 1},
+        {"1 March 0:00 to 10:00 in days",
+         {RangeGridlineDay(2026, 3, 1), 0},
+         {RangeGridlineDay(2026, 3, 1), 600},
+         2,
+         1},
         {"1 to 3 March in days", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 3), 0}, 2, 3},
         {"two weeks", {RangeGridlineDay(2026, 3, 2), 0}, {RangeGridlineDay(2026, 3, 15), 0}, 3, 2},
         {"a day in hours", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0}, 1, 24},
-        {"an unknown unit counts hours", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0}, 9, 24},
+        {"an unknown unit counts hours",
+         {RangeGridlineDay(2026, 3, 1), 0},
+         {RangeGridlineDay(2026, 3, 1), 0},
+         9,
+         24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,8 +52,8 @@ TEST(RangePanel, DurationsCountWholeUnits) {
 // A start after the end, while the duration follows the dates, gives one unit.
 TEST(RangePanel, ANewStartMovesTheEndOrTheDuration) {
     cCommonRangeHelper range;
-    range.UpdateValues(2, {RangeGridlineDay(2026, 1, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 5), 0}, 5, false,
-                       nullptr);
+    range.UpdateValues(2, {RangeGridlineDay(2026, 1, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0},
+                       {RangeGridlineDay(2026, 3, 5), 0}, 5, false, nullptr);
     range.SetRangeStart({RangeGridlineDay(2026, 3, 10), 0}, false);
     EXPECT_EQ(range.mDuration, 1);
     EXPECT_EQ(range.mEnd.day, RangeGridlineDay(2026, 3, 10));

@@ -163,7 +163,7 @@ void AddPeriod(cFilterRun& run, Int kind, const rMoment& start, const rMoment& f
 }
 
 // past periods before the current one, oldest first, then coming ones from the current one.
-void AddPeriods(cFilterRun& run, Int kind, Int past, Int coming) {
+void BuiltInFiltersAddPeriods(cFilterRun& run, Int kind, Int past, Int coming) {
     rMoment start, finish;
     cDateTime::DateTime_Get_Range(kind, start, finish, true);
     for (Int i = 0; i <= past; ++i) cDateTime::DateTime_Get_Range_Last(kind, start, finish, true);
@@ -283,8 +283,8 @@ void VPlnDB_Build_Filters_Sched(cVPlnDB& db, bool prefixOld, bool merge, Int* co
         s->mNamedRange = Int(n);
         run.Add(s);
     }
-    AddPeriods(run, 4, merge ? 48 : 12, 24);
-    AddPeriods(run, 6, merge ? 4 : 2, 4);
+    BuiltInFiltersAddPeriods(run, 4, merge ? 48 : 12, 24);
+    BuiltInFiltersAddPeriods(run, 6, merge ? 4 : 2, 4);
     for (Long k = 0; k < 4; ++k) {
         cSchedFilter* s = NewSched(run, Text(builtin::kFilterNames, 2 + k), false, false);
         if (!s) continue;

@@ -144,7 +144,8 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
         const HIRect part = MakeRect(x, header.origin.y, c.width, kHeaderHeight);
         UseSmallSystemFont(dc, live);
         cStr title(c.title.c_str());
-        dc.drawStringLineWithAlignment(title, DataBrowserListRect(part), ZOV::kAlignCenter, ZOV::kAlignMiddle);
+        dc.drawStringLineWithAlignment(title, DataBrowserListRect(part), ZOV::kAlignCenter,
+                                       ZOV::kAlignMiddle);
         x += c.width;
         dc.setColor(DimBorderColor());
         dc.strokeLine(ZOV::Point2D(float(x - 0.5), float(header.origin.y + 3)),

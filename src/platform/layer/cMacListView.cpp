@@ -201,7 +201,8 @@ void cMacListView::createColumn(const ColumnInfo& info, Long position) {
     std::u16string title;
     cMacControl::ToPlatformText(info.mTitle, title);
     if (!b || !b->AddColumn(position, width, title))
-        throw cZOVException("cMacListView::createColumn: failed to insert system column", kMacListViewSource, 210);
+        throw cZOVException("cMacListView::createColumn: failed to insert system column", kMacListViewSource,
+                            210);
 }
 
 bool cMacListView::CreateRow() {

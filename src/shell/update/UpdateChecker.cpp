@@ -87,7 +87,8 @@ void UpdateChecker::loadData() {
 void UpdateChecker::saveData() {
     // The mode (main thread) and the check time (worker) both write the record.
     FunctionLock lock("UpdateChecker::saveData");
-    Stream s = Stream::Adopt(AppDRWBf_Init_New(new cAppDRWBf, kUpdateCheckerUserFolder, kUpdateCheckerKind, Int(kRecord)));
+    Stream s = Stream::Adopt(
+        AppDRWBf_Init_New(new cAppDRWBf, kUpdateCheckerUserFolder, kUpdateCheckerKind, Int(kRecord)));
     if (!s) throw Exception("UpdateChecker::saveData: rwbf = NULL");
     s->RWBf_Build_BfBlkHdl();
     if (s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 && s->RWBf_Apnd_Long(Long(mIntervalMode)) == 0 &&

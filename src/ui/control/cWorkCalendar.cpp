@@ -298,7 +298,8 @@ void cWorkCalendar::DrawCalendar(ZOV::DrawingContext& dc) {
         dc.drawStringLine(number, WorkCalendarRect(cRect(cell.left + 2, cell.top, cell.right, middle)));
         if (enabled) {
             dc.setFontInfo(Font(kSmallFont, colour, 0));
-            dc.drawStringLine(WorkCalendarStr(DataText(day)), WorkCalendarRect(cRect(cell.left, middle, cell.right, cell.bottom)));
+            dc.drawStringLine(WorkCalendarStr(DataText(day)),
+                              WorkCalendarRect(cRect(cell.left, middle, cell.right, cell.bottom)));
         }
         dc.setLegacyColor(kDisabledText, 1.0f);
         dc.strokeRectangle(WorkCalendarRect(Grown(cell, 1)));

@@ -76,7 +76,8 @@ bool cCommonSetupHelper::SetCommonSetupImp(cCommonSetupHelperCallbacks* callback
         return false;
     }
     if (!mListView)
-        throw cZOVException("cCommonSetupHelper::SetCommonSetupImp: mListView control is NULL", kCommonSetupSource, 88);
+        throw cZOVException("cCommonSetupHelper::SetCommonSetupImp: mListView control is NULL",
+                            kCommonSetupSource, 88);
     if (callbacks != mCallbacks) delete mCallbacks;
     mListView->RemoveAllRows(true);
     mCallbacks = callbacks;

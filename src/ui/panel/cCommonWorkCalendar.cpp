@@ -92,7 +92,8 @@ void CommonWorkCalendarSetEnabled(cPane* pane, bool enabled) {
 cPaneHelper* cCommonWorkCalendar::CreateHelper() { return new cCommonWorkCalendarHelper; }
 
 cCommonWorkCalendarHelper::cCommonWorkCalendarHelper()
-    : mValue(CommonWorkCalendarToday()), mShownMonth(CommonWorkCalendarFirstOfMonth(CommonWorkCalendarToday())) {}
+    : mValue(CommonWorkCalendarToday()),
+      mShownMonth(CommonWorkCalendarFirstOfMonth(CommonWorkCalendarToday())) {}
 
 void cCommonWorkCalendarHelper::InitValues(cWrkCal* calendar, cZOVColor nonWorkColor, Long nonWorkPattern,
                                            IEngineDocument* document) {

@@ -11,7 +11,9 @@ namespace {
 cRezuzuveMon* gOwned = nullptr;
 cRezuzuveMon* gGlobal = nullptr;
 
-bool RezuzuveMonIn(Point p, const Rect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
+bool RezuzuveMonIn(Point p, const Rect& r) {
+    return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
+}
 bool Same(const Rect& a, const Rect& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
@@ -37,12 +39,14 @@ bool cRezuzuveMon::RezuzuveMon_Process_Update(ZOV::DrawingContext& dc) {
 }
 
 bool cRezuzuveMon::RezuzuveMon_Process_Mouse(Int h, Int v) {
-    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect())) return false;
+    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect()))
+        return false;
     return mBox->Rezuzuve_Mouse(h, v);
 }
 
 bool cRezuzuveMon::RezuzuveMon_Process_Cursor(Int h, Int v) {
-    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect())) return false;
+    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect()))
+        return false;
     return mBox->Rezuzuve_Cursor(h, v);
 }
 

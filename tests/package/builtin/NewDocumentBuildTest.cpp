@@ -66,7 +66,9 @@ std::string NewDocumentUtf8(const cStr& s) {
     return out;
 }
 
-std::string Text(Long collection, Long item) { return NewDocumentUtf8(cStr(collection, item, cStr::kXMLStrings)); }
+std::string Text(Long collection, Long item) {
+    return NewDocumentUtf8(cStr(collection, item, cStr::kXMLStrings));
+}
 
 std::string MonthName(int y, int m, bool yearOnly) {
     cDateTime::rDateStl style = cDateTime::mDateStls[cDateTime::kLongStl];
