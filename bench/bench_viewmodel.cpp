@@ -622,6 +622,7 @@ public:
     void calculateSchedule(cVPlnSRpt&) override {}
     void calculateSummaryBars(cVPlnSRpt&, bool) override {}
     void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
+    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
     void calculateCriticalPath(cVPlnSRpt&) override {}
     void calculateColumnSummaries(cVPlnSRpt&) override {}
     void calculateGraphSummaries(cVPlnSRpt&) override {}
