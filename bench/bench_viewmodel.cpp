@@ -622,120 +622,134 @@ public:
     void calculateSchedule(cVPlnSRpt&) override {}
     void calculateSummaryBars(cVPlnSRpt&, bool) override {}
     void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
+    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
     void calculateCriticalPath(cVPlnSRpt&) override {}
     void calculateColumnSummaries(cVPlnSRpt&) override {}
     void calculateGraphSummaries(cVPlnSRpt&) override {}
 };
 
 void BM_TimePerSumEightRows(benchmark::State& state) {
-    // ---- Filtering, restoring, collapsing and expanding the schedule's rows ----
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    std::mt19937 rng(7);
+    for (Long bar = 1; bar <= 65535; ++bar)
+        for (UInt field : {23u, 45u, 46u})
+            d.doc->DB_Set_Double(kBarsFile, field, UInt(bar), Double(rng() % 1000));
+    d.vm->SRpt_Set_SchedUnits(2);
+    d.vm->SRpt_Set_StartDate(ScheduleGenerator::kProjectStartDay);
+    d.vm->SRpt_Set_Duration(365);
+    cTimePeriodSummary* sum = d.vm->SRpt_TimePerSum();
+    sum->TimePerSum_Set_Suspended(true, false, false);
+    sum->TimePerSum_Clear_All();
+    const std::pair<UInt, Int> rows[8] = {{46, 7}, {46, 7}, {45, 2}, {45, 2},
+                                          {23, 2}, {23, 2}, {46, 2}, {46, 2}};
+    for (const auto& [field, kind] : rows) {
+        cTimePerSumRow* row = sum->TimePerSum_Build_Dflt_TimePerSumRow(2);
+        cTimePerSumSum* s = row->TimePerSumRow_Sum(1);
+        s->TimePerSumSum_Set_FileID_FldID(kBarsFile, field);
+        s->mKind = kind;
+        sum->TimePerSum_Add_Row(0, 1000, row);
+    }
+    for (auto _ : state) sum->TimePerSum_Regenerate(nullptr, nullptr);
+    state.counters["periods"] = double(sum->TimePerSum_Dis_Row(1)->TimePerSumRow_Num_Values(d.vm));
+}
+BENCHMARK(BM_TimePerSumEightRows)->Unit(benchmark::kMillisecond);
 
-    // Keeps the activities whose name has a "7" (about a third of them), with their parents and
-    // children (outline mode 3), starting from the lines shown.
-    struct NameFilter {
-        explicit NameFilter(cSchedSRpt* vm) : filter(vm) {
-            filter.mCriteriaMode = 2;
-            filter.mRestoreFirst = false;
-            filter.mExpandFirst = false;
-            filter.mFitTimelineAfter = false;
-            filter.VPlnFilter_Set_FileID_FldID(1, kActivitiesFile, 2);
-            filter.VPlnFilter_Set_Comparer(1, kFltr_Contains);
-            filter.VPlnFilter_Enter_Key_Value(1, cStr("7"));
-        }
-        cSchedFilter filter;
+void BM_SaveBaseline(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    NoEngines none;
+    if (state.range(0) == 0) d.vm->VPlnSRpt_Set_RecalcEngines(&none);
+    for (auto _ : state) d.vm->saveBaseline(1);
+    d.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
+}
+BENCHMARK(BM_SaveBaseline)->Arg(0)->Arg(1)->ArgName("recalculate")->Unit(benchmark::kMillisecond);
+
+void BM_AddLinksOneByOne(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(10000);
+    struct Link {
+        UInt pred, succ;
+        Int type;
+        Long lag;
     };
-
-    void BM_ScheduleSearch(benchmark::State & state) {
-        if (!SchedBenchReady(state)) return;
-        SchedDocument d(65535);
-        d.vm->calculateSchedule();
-        d.vm->calculateSummaryBars(true);
-        std::mt19937 rng(7);
-        for (Long bar = 1; bar <= 65535; ++bar)
-            for (UInt field : {23u, 45u, 46u})
-                d.doc->DB_Set_Double(kBarsFile, field, UInt(bar), Double(rng() % 1000));
-        d.vm->SRpt_Set_SchedUnits(2);
-        d.vm->SRpt_Set_StartDate(ScheduleGenerator::kProjectStartDay);
-        d.vm->SRpt_Set_Duration(365);
-        cTimePeriodSummary* sum = d.vm->SRpt_TimePerSum();
-        sum->TimePerSum_Set_Suspended(true, false, false);
-        sum->TimePerSum_Clear_All();
-        const std::pair<UInt, Int> rows[8] = {{46, 7}, {46, 7}, {45, 2}, {45, 2},
-                                              {23, 2}, {23, 2}, {46, 2}, {46, 2}};
-        for (const auto& [field, kind] : rows) {
-            cTimePerSumRow* row = sum->TimePerSum_Build_Dflt_TimePerSumRow(2);
-            cTimePerSumSum* s = row->TimePerSumRow_Sum(1);
-            s->TimePerSumSum_Set_FileID_FldID(kBarsFile, field);
-            s->mKind = kind;
-            sum->TimePerSum_Add_Row(0, 1000, row);
+    std::vector<Link> links;
+    for (UInt bar = 1; bar <= 10000; ++bar) {
+        SuccessorsTable t;
+        d.doc->getSuccessorsTable(bar, t);
+        for (Long i = 1; i <= t.mNumLines; ++i) {
+            const rSuccLinkTL l = t.Line(i);
+            links.push_back(Link{bar, l.bar, l.link.type, l.link.lag});
         }
-        for (auto _ : state) sum->TimePerSum_Regenerate(nullptr, nullptr);
-        state.counters["periods"] = double(sum->TimePerSum_Dis_Row(1)->TimePerSumRow_Num_Values(d.vm));
     }
-    BENCHMARK(BM_TimePerSumEightRows)->Unit(benchmark::kMillisecond);
-
-    void BM_SaveBaseline(benchmark::State & state) {
-        NameFilter f(d.vm);
-        Long shown = 0;
-        for (auto _ : state) {
-            d.vm->VPlnSRpt_Search_Records(&f.filter, nullptr, false, true);
-            state.PauseTiming();
-            shown = d.vm->SRpt_RecDisTbl_NumLines();
-            d.vm->SRpt_Restore_Master_Info(false, false);
-            state.ResumeTiming();
-        }
-        state.counters["shown"] = double(shown);
-        if (d.vm->SRpt_RecDisTbl_NumLines() != 65535) state.SkipWithError("lines were lost");
-    }
-    BENCHMARK(BM_ScheduleSearch)->Unit(benchmark::kMillisecond);
-
-    void BM_ScheduleRestore(benchmark::State & state) {
-        if (!SchedBenchReady(state)) return;
-        SchedDocument d(65535);
-        d.vm->calculateSchedule();
-        d.vm->calculateSummaryBars(true);
-        NoEngines none;
-        if (state.range(0) == 0) d.vm->VPlnSRpt_Set_RecalcEngines(&none);
-        for (auto _ : state) d.vm->saveBaseline(1);
-        d.vm->VPlnSRpt_Set_RecalcEngines(nullptr);
-    }
-    BENCHMARK(BM_SaveBaseline)->Arg(0)->Arg(1)->ArgName("recalculate")->Unit(benchmark::kMillisecond);
-
-    void BM_AddLinksOneByOne(benchmark::State & state) {
-        if (!SchedBenchReady(state)) return;
-        SchedDocument d(10000);
-        struct Link {
-            UInt pred, succ;
-            Int type;
-            Long lag;
-        };
-        std::vector<Link> links;
+    std::shuffle(links.begin(), links.end(), std::mt19937(11));
+    auto clear = [&] {
         for (UInt bar = 1; bar <= 10000; ++bar) {
-            SuccessorsTable t;
-            d.doc->getSuccessorsTable(bar, t);
-            for (Long i = 1; i <= t.mNumLines; ++i) {
-                const rSuccLinkTL l = t.Line(i);
-                links.push_back(Link{bar, l.bar, l.link.type, l.link.lag});
-            }
+            d.doc->DB_Put_Value(kBarsFile, 57, bar, rValue());
+            d.doc->DB_Put_Value(kBarsFile, 58, bar, rValue());
         }
-        std::shuffle(links.begin(), links.end(), std::mt19937(11));
-        auto clear = [&] {
-            for (UInt bar = 1; bar <= 10000; ++bar) {
-                d.doc->DB_Put_Value(kBarsFile, 57, bar, rValue());
-                d.doc->DB_Put_Value(kBarsFile, 58, bar, rValue());
-            }
-        };
-        Long added = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            clear();
-            added = 0;
-            state.ResumeTiming();
-            for (const Link& l : links) added += d.vm->addLink(l.pred, l.succ, l.type, l.lag, 0) ? 1 : 0;
-        }
-        state.counters["links"] = double(added);
+    };
+    Long added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear();
+        added = 0;
+        state.ResumeTiming();
+        for (const Link& l : links) added += d.vm->addLink(l.pred, l.succ, l.type, l.lag, 0) ? 1 : 0;
     }
-    BENCHMARK(BM_AddLinksOneByOne)->Unit(benchmark::kMillisecond);
+    state.counters["links"] = double(added);
+}
+BENCHMARK(BM_AddLinksOneByOne)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- Filtering, restoring, collapsing and expanding the schedule's rows ----
+
+// Keeps the activities whose name has a "7" (about a third of them), with their parents and
+// children (outline mode 3), starting from the lines shown.
+struct NameFilter {
+    explicit NameFilter(cSchedSRpt* vm) : filter(vm) {
+        filter.mCriteriaMode = 2;
+        filter.mRestoreFirst = false;
+        filter.mExpandFirst = false;
+        filter.mFitTimelineAfter = false;
+        filter.VPlnFilter_Set_FileID_FldID(1, kActivitiesFile, 2);
+        filter.VPlnFilter_Set_Comparer(1, kFltr_Contains);
+        filter.VPlnFilter_Enter_Key_Value(1, cStr("7"));
+    }
+    cSchedFilter filter;
+};
+
+void BM_ScheduleSearch(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
+    NameFilter f(d.vm);
+    Long shown = 0;
+    for (auto _ : state) {
+        d.vm->VPlnSRpt_Search_Records(&f.filter, nullptr, false, true);
+        state.PauseTiming();
+        shown = d.vm->SRpt_RecDisTbl_NumLines();
+        d.vm->SRpt_Restore_Master_Info(false, false);
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = double(shown);
+    if (d.vm->SRpt_RecDisTbl_NumLines() != 65535) state.SkipWithError("lines were lost");
+}
+BENCHMARK(BM_ScheduleSearch)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleRestore(benchmark::State& state) {
+    if (!SchedBenchReady(state)) return;
+    SchedDocument d(65535);
+    d.vm->calculateSchedule();
+    d.vm->calculateSummaryBars(true);
     NameFilter f(d.vm);
     for (auto _ : state) {
         state.PauseTiming();

@@ -16,7 +16,7 @@ using namespace VADIZ;
 
 namespace {
 
-struct Owner : cCommonSetupHelperCallbacks {
+struct SetupListOwner : cCommonSetupHelperCallbacks {
     std::vector<std::wstring> names;
     std::vector<bool> first, second;
     std::vector<std::wstring> questions;
@@ -61,7 +61,7 @@ struct Owner : cCommonSetupHelperCallbacks {
     }
 };
 
-class Recorder : public cPaneHelper {
+class SetupListRecorder : public cPaneHelper {
 public:
     bool HandleCommonViewModified(cCommonView*, ULong) override {
         ++modified;
@@ -70,7 +70,7 @@ public:
     int modified = 0;
 };
 
-const char* const kDialog =
+const char* const kSetupListDialog =
     R"(<dialog><paneinfo id="1" descriptor="Setups"><framesize width="340" height="280"/></paneinfo>
   <modal value="false"/>
   <commonsetup><paneinfo id="500"><framesize width="300" height="210"/><framelocation x="20" y="10"/></paneinfo>
@@ -79,15 +79,15 @@ const char* const kDialog =
 class SetupListPanel : public PlatformDialogTest {
 protected:
     void Open(std::vector<std::wstring> names) {
-        recorder = new Recorder;
-        dialog = MakeDialog(kDialog, recorder);
+        recorder = new SetupListRecorder;
+        dialog = MakeDialog(kSetupListDialog, recorder);
         ASSERT_NE(dialog, nullptr);
         dialog->Show();
         panel = dynamic_cast<cCommonSetup*>(dialog->FindPaneByID(500));
         ASSERT_NE(panel, nullptr);
         helper = dynamic_cast<cCommonSetupHelper*>(panel->GetPaneHelper());
         ASSERT_NE(helper, nullptr);
-        owner = new Owner;
+        owner = new SetupListOwner;
         owner->names = names;
         owner->first.assign(names.size(), false);
         owner->second.assign(names.size(), false);
@@ -100,11 +100,11 @@ protected:
     bool Enabled(cPane* pane) const { return pane && pane->GetEnabledState() != cPane::kOff; }
     cPane* OK() const { return dialog->FindPaneByID(8); }
 
-    Recorder* recorder = nullptr;
+    SetupListRecorder* recorder = nullptr;
     std::unique_ptr<cDialogWindow> dialog;
     cCommonSetup* panel = nullptr;
     cCommonSetupHelper* helper = nullptr;
-    Owner* owner = nullptr;
+    SetupListOwner* owner = nullptr;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ using namespace VADIZ;
 
 namespace {
 
-const char* const kDialog =
+const char* const kWorkCalendarSnapshotDialog =
     R"(<dialog><paneinfo id="1" descriptor="Work Calendar"><framesize width="540" height="410"/></paneinfo>
   <modal value="false"/>
   <wrkcal><paneinfo id="500"><framesize width="520" height="350"/><framelocation x="10" y="6"/></paneinfo></wrkcal>
@@ -40,7 +40,7 @@ protected:
         rWrkDay off;
         off.clear();
         calendar->addExceptionDay(Day(2026, 3, 20), off)->setName(cStr("Holiday"));
-        dialog = MakeDialog(kDialog, nullptr);
+        dialog = MakeDialog(kWorkCalendarSnapshotDialog, nullptr);
         ASSERT_NE(dialog, nullptr);
         panel = dynamic_cast<cCommonView*>(dialog->FindPaneByID(500));
         ASSERT_NE(panel, nullptr);

@@ -34,9 +34,9 @@ namespace {
 using namespace plat;
 using namespace VADIZ;
 
-constexpr unsigned long kGrey = 0xEEEEEE;
+constexpr unsigned long kListViewGrey = 0xEEEEEE;
 
-const char* const kLayout = R"(<resource type="dialog" id="79" version="1"><dialog>
+const char* const kListViewLayout = R"(<resource type="dialog" id="79" version="1"><dialog>
   <paneinfo id="1" descriptor="List With Editor"><framesize width="360" height="200"/></paneinfo>
   <modal value="false"/>
   <listview><paneinfo id="50"><framesize width="320" height="131"/><framelocation x="20" y="16"/></paneinfo>
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(ListViewGui, AClickOpensTheEditorOverTheCell) {
     cResourceParser parser;
-    const std::string xml = kLayout;
+    const std::string xml = kListViewLayout;
     IXMLResource* object = parser.ReadBuffer(xml.data(), ULong(xml.size()), L"dialog");
     mDialog.reset(dynamic_cast<cDialogWindow*>(object));
     ASSERT_NE(mDialog, nullptr);
@@ -120,8 +120,9 @@ TEST_F(ListViewGui, AClickOpensTheEditorOverTheCell) {
     Window* w = Platform();
     MoveWindowStructure(w, 140, 100);
     const HIRect content = w->ContentBounds();
-    for (int i = 0; i < 300 && !(mX.FindTopLevel("List With Editor") &&
-                                 mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) == kGrey);
+    for (int i = 0;
+         i < 300 && !(mX.FindTopLevel("List With Editor") &&
+                      mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) == kListViewGrey);
          ++i)
         Pump(1);
     ASSERT_NE(mX.FindTopLevel("List With Editor"), 0u);

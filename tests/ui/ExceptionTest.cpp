@@ -4,6 +4,7 @@
 
 #include "core/except/cZOVException.h"
 #include "core/text/cDialogStrings.h"
+#include "core/text/cStr.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/except/HandleMacException.h"
@@ -97,6 +98,8 @@ TEST(LastChance, ShowsTheAlert) {
     // The program's string collections come back for the tests after this one.
     IDialogStringsHost* const installed = DialogStringsHost_Get();
     DialogStringsHost_Set(nullptr);
+    // Texts an earlier test read are kept for the run; this one's must not outlive it either.
+    cStr::Str_Forget_XML_StringCollections();
     HandleMacException();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].rfind(
@@ -113,6 +116,7 @@ TEST(LastChance, ShowsTheAlert) {
     DialogStringsHost_Set(&host);
     HandleMacException();
     DialogStringsHost_Set(installed);
+    cStr::Str_Forget_XML_StringCollections();
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[1], "box Something went wrong.|");
 }

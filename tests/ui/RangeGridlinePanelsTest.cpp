@@ -13,7 +13,7 @@ using namespace VADIZ;
 
 namespace {
 
-Long Day(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long RangeGridlineDay(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
 }  // namespace
 
@@ -25,36 +25,44 @@ TEST(RangePanel, DurationsCountWholeUnits) {
         int unit;
         Long duration;
     } cases[] = {
-        {"1 March 0:00 to 10:00 in days", {Day(2026, 3, 1), 0}, {Day(2026, 3, 1), 600}, 2, 1},
-        {"1 to 3 March in days", {Day(2026, 3, 1), 0}, {Day(2026, 3, 3), 0}, 2, 3},
-        {"two weeks", {Day(2026, 3, 2), 0}, {Day(2026, 3, 15), 0}, 3, 2},
-        {"a day in hours", {Day(2026, 3, 1), 0}, {Day(2026, 3, 1), 0}, 1, 24},
-        {"an unknown unit counts hours", {Day(2026, 3, 1), 0}, {Day(2026, 3, 1), 0}, 9, 24},
+        {"1 March 0:00 to 10:00 in days",
+         {RangeGridlineDay(2026, 3, 1), 0},
+         {RangeGridlineDay(2026, 3, 1), 600},
+         2,
+         1},
+        {"1 to 3 March in days", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 3), 0}, 2, 3},
+        {"two weeks", {RangeGridlineDay(2026, 3, 2), 0}, {RangeGridlineDay(2026, 3, 15), 0}, 3, 2},
+        {"a day in hours", {RangeGridlineDay(2026, 3, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0}, 1, 24},
+        {"an unknown unit counts hours",
+         {RangeGridlineDay(2026, 3, 1), 0},
+         {RangeGridlineDay(2026, 3, 1), 0},
+         9,
+         24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(cCommonRangeHelper::CalcDuration(c.start, c.end, c.unit), c.duration);
     }
-    const rMoment end = cCommonRangeHelper::CalcEndMoment({Day(2026, 3, 1), 0}, 2, 2);
+    const rMoment end = cCommonRangeHelper::CalcEndMoment({RangeGridlineDay(2026, 3, 1), 0}, 2, 2);
     // A finish at the end of a day is that day's minute 1440.
-    EXPECT_EQ(end.day, Day(2026, 3, 2));
+    EXPECT_EQ(end.day, RangeGridlineDay(2026, 3, 2));
     EXPECT_EQ(end.minute, 1440);
 }
 
 // A start after the end, while the duration follows the dates, gives one unit.
 TEST(RangePanel, ANewStartMovesTheEndOrTheDuration) {
     cCommonRangeHelper range;
-    range.UpdateValues(2, {Day(2026, 1, 1), 0}, {Day(2026, 3, 1), 0}, {Day(2026, 3, 5), 0}, 5, false,
-                       nullptr);
-    range.SetRangeStart({Day(2026, 3, 10), 0}, false);
+    range.UpdateValues(2, {RangeGridlineDay(2026, 1, 1), 0}, {RangeGridlineDay(2026, 3, 1), 0},
+                       {RangeGridlineDay(2026, 3, 5), 0}, 5, false, nullptr);
+    range.SetRangeStart({RangeGridlineDay(2026, 3, 10), 0}, false);
     EXPECT_EQ(range.mDuration, 1);
-    EXPECT_EQ(range.mEnd.day, Day(2026, 3, 10));
+    EXPECT_EQ(range.mEnd.day, RangeGridlineDay(2026, 3, 10));
     range.SetRangeDuration(4);
     EXPECT_TRUE(range.mKeepDuration);
-    EXPECT_EQ(range.mEnd.day, Day(2026, 3, 13));
-    range.SetRangeStart({Day(2026, 3, 20), 0}, false);
-    EXPECT_EQ(range.mEnd.day, Day(2026, 3, 23)) << "the duration is kept";
-    range.SetRangeEnd({Day(2026, 3, 22), 0});
+    EXPECT_EQ(range.mEnd.day, RangeGridlineDay(2026, 3, 13));
+    range.SetRangeStart({RangeGridlineDay(2026, 3, 20), 0}, false);
+    EXPECT_EQ(range.mEnd.day, RangeGridlineDay(2026, 3, 23)) << "the duration is kept";
+    range.SetRangeEnd({RangeGridlineDay(2026, 3, 22), 0});
     EXPECT_FALSE(range.mKeepDuration);
     EXPECT_EQ(range.mDuration, 3);
 }
@@ -88,7 +96,7 @@ TEST(DatelinePanel, TheMomentFollowsTheCurrentDateline) {
     ASSERT_NE(dateline, nullptr);
     auto* date = p.Find<cClock>(cCommonDatelineHelper::kDate);
     ASSERT_NE(date, nullptr);
-    const Long march3 = Day(2026, 3, 3);
+    const Long march3 = RangeGridlineDay(2026, 3, 3);
     dateline->UpdateValues(true, cZOVColor::red, 2, 1, rMoment(march3, 600), 0, 3);
     dateline->mCurrentDateline = 3;
     dateline->ValidateHelperParent();

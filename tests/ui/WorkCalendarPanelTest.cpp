@@ -22,9 +22,9 @@ using namespace VADIZ;
 
 namespace {
 
-Long Day(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
+Long WorkCalendarDay(Int y, Int m, Int d) { return cDateTime::DateTime_DayNum_From_Date(m, d, y); }
 
-Int Minutes(Int h, Int m) { return Int(h * 60 + m); }
+Int WorkCalendarMinutes(Int h, Int m) { return Int(h * 60 + m); }
 
 rWrkDay DayOf(std::initializer_list<std::pair<Int, Int>> shifts) {
     rWrkDay day;
@@ -88,18 +88,22 @@ TEST_F(WorkCalendarPanel, ShiftsAreNormalisedWhenStored) {
         std::vector<std::pair<Int, Int>> stored;
     } cases[] = {
         {"overlapping shifts",
-         DayOf({{Minutes(8, 0), Minutes(12, 0)}, {Minutes(11, 0), Minutes(17, 0)}}),
-         {{Minutes(8, 0), Minutes(12, 0)}, {Minutes(12, 1), Minutes(17, 0)}}},
+         DayOf({{WorkCalendarMinutes(8, 0), WorkCalendarMinutes(12, 0)},
+                {WorkCalendarMinutes(11, 0), WorkCalendarMinutes(17, 0)}}),
+         {{WorkCalendarMinutes(8, 0), WorkCalendarMinutes(12, 0)},
+          {WorkCalendarMinutes(12, 1), WorkCalendarMinutes(17, 0)}}},
         {"a finish before the start",
-         DayOf({{Minutes(9, 0), Minutes(8, 0)}}),
-         {{Minutes(9, 0), Minutes(9, 1)}}},
+         DayOf({{WorkCalendarMinutes(9, 0), WorkCalendarMinutes(8, 0)}}),
+         {{WorkCalendarMinutes(9, 0), WorkCalendarMinutes(9, 1)}}},
         {"a first shift to 24:00",
-         DayOf({{Minutes(8, 0), 1440}, {Minutes(9, 0), Minutes(10, 0)}}),
-         {{Minutes(8, 0), 1440}}},
-        {"a missing finish", DayOf({{Minutes(8, 0), NilI}}), {{Minutes(8, 0), Minutes(8, 1)}}},
+         DayOf({{WorkCalendarMinutes(8, 0), 1440}, {WorkCalendarMinutes(9, 0), WorkCalendarMinutes(10, 0)}}),
+         {{WorkCalendarMinutes(8, 0), 1440}}},
+        {"a missing finish",
+         DayOf({{WorkCalendarMinutes(8, 0), NilI}}),
+         {{WorkCalendarMinutes(8, 0), WorkCalendarMinutes(8, 1)}}},
         {"a start at 24:00",
-         DayOf({{Minutes(8, 0), Minutes(23, 59)}, {1440, 1440}}),
-         {{Minutes(8, 0), Minutes(23, 59)}}},
+         DayOf({{WorkCalendarMinutes(8, 0), WorkCalendarMinutes(23, 59)}, {1440, 1440}}),
+         {{WorkCalendarMinutes(8, 0), WorkCalendarMinutes(23, 59)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +116,7 @@ TEST_F(WorkCalendarPanel, ShiftsAreNormalisedWhenStored) {
     EXPECT_EQ(ShiftsOf(Edited()->getStandardDay(3, false)),
               (std::vector<std::pair<Int, Int>>{{180, 240}, {300, 360}}));
     // A shift typed for a date of a base calendar makes an exception day.
-    const Long date = Day(2026, 3, 4);
+    const Long date = WorkCalendarDay(2026, 3, 4);
     panel.SetShiftSMin(date, 0, L"7:00 AM", false);
     ASSERT_NE(Edited()->getExceptionDayFromDayNum(date), nullptr);
     EXPECT_EQ(panel.GetShiftSMin(date, 0, false), L"7:00 AM");
@@ -150,29 +154,29 @@ TEST_F(WorkCalendarPanel, StoringChecksTheWorkingTime) {
     EXPECT_FALSE(Edited()->isEmpty()) << "the edited calendar is the stored one again";
 
     // A change that keeps working time is stored.
-    panel.EnterShifts(2, DayOf({{Minutes(7, 0), Minutes(15, 0)}}), true);
+    panel.EnterShifts(2, DayOf({{WorkCalendarMinutes(7, 0), WorkCalendarMinutes(15, 0)}}), true);
     EXPECT_TRUE(panel.SaveWorkCalendar(false, &document, edited, reverted));
     EXPECT_EQ(ShiftsOf(table->getWorkCalendar(baseId)->getStandardDay(2, false)),
-              (std::vector<std::pair<Int, Int>>{{Minutes(7, 0), Minutes(15, 0)}}));
+              (std::vector<std::pair<Int, Int>>{{WorkCalendarMinutes(7, 0), WorkCalendarMinutes(15, 0)}}));
 }
 
 // A copied calendar pastes into a calendar of its kind, keeping the edited one's name and id.
 TEST_F(WorkCalendarPanel, CalendarsAndDaysGoThroughTheClipboard) {
-    panel.EnterShifts(2, DayOf({{Minutes(6, 0), Minutes(14, 0)}}), true);
+    panel.EnterShifts(2, DayOf({{WorkCalendarMinutes(6, 0), WorkCalendarMinutes(14, 0)}}), true);
     ASSERT_TRUE(panel.CopyWorkCalendar(&clipboard));
     EXPECT_TRUE(panel.CanPasteWorkCalendar(&clipboard));
     const cStr name = Edited()->getCalendarName();
-    panel.EnterShifts(2, DayOf({{Minutes(9, 0), Minutes(10, 0)}}), true);
+    panel.EnterShifts(2, DayOf({{WorkCalendarMinutes(9, 0), WorkCalendarMinutes(10, 0)}}), true);
     ASSERT_TRUE(panel.PasteWorkCalendar(&clipboard));
     EXPECT_EQ(ShiftsOf(Edited()->getStandardDay(2, false)),
-              (std::vector<std::pair<Int, Int>>{{Minutes(6, 0), Minutes(14, 0)}}));
+              (std::vector<std::pair<Int, Int>>{{WorkCalendarMinutes(6, 0), WorkCalendarMinutes(14, 0)}}));
     EXPECT_EQ(Edited()->getCalendarId(), baseId);
     EXPECT_EQ(Edited()->getCalendarName().Str_Length(), name.Str_Length());
 
     ASSERT_TRUE(panel.CopyWorkDay(2, true, &clipboard));
     ASSERT_TRUE(panel.PasteWorkDay(5, true, &clipboard));
     EXPECT_EQ(ShiftsOf(Edited()->getStandardDay(5, false)),
-              (std::vector<std::pair<Int, Int>>{{Minutes(6, 0), Minutes(14, 0)}}));
+              (std::vector<std::pair<Int, Int>>{{WorkCalendarMinutes(6, 0), WorkCalendarMinutes(14, 0)}}));
 }
 
 // Damaged clipboard data is refused with a log line; nothing is pasted and nothing is read past
@@ -268,16 +272,16 @@ TEST(WorkCalendarControl, CellsFollowTheStartOfTheWeek) {
 
     control.SetMode(cWorkCalendar::kCalendarMode);
     // March 2026 starts on a Sunday: with Monday first, the grid starts on 23 February.
-    control.SetDate(Day(2026, 3, 15));
-    EXPECT_EQ(control.GetMonthStart(), Day(2026, 3, 1));
-    EXPECT_EQ(control.GetFirstShownDay(), Day(2026, 2, 23));
+    control.SetDate(WorkCalendarDay(2026, 3, 15));
+    EXPECT_EQ(control.GetMonthStart(), WorkCalendarDay(2026, 3, 1));
+    EXPECT_EQ(control.GetFirstShownDay(), WorkCalendarDay(2026, 2, 23));
     control.GenerateRects(cRect(0, 0, 214, 130));
     EXPECT_EQ(control.DayCells().size(), 42u);
-    control.SetSelection(Day(2026, 3, 28));
+    control.SetSelection(WorkCalendarDay(2026, 3, 28));
     cKeyInfo down(cKeys::kDownArrow);
     EXPECT_FALSE(control.HandleArrowKey(down));
-    EXPECT_EQ(control.GetSelection(), std::vector<Long>{Day(2026, 3, 28)});
+    EXPECT_EQ(control.GetSelection(), std::vector<Long>{WorkCalendarDay(2026, 3, 28)});
     cKeyInfo up(cKeys::kUpArrow);
     EXPECT_TRUE(control.HandleArrowKey(up));
-    EXPECT_EQ(control.GetSelection(), std::vector<Long>{Day(2026, 3, 21)});
+    EXPECT_EQ(control.GetSelection(), std::vector<Long>{WorkCalendarDay(2026, 3, 21)});
 }

@@ -297,6 +297,10 @@ struct HostFixture : ChainFixture {
     cRecordingHandler textEditing{"text editing", &log};
     void SetUp() override {
         ChainFixture::SetUp();
+        // The dispatch map is made on first use, registering every command; made here, before the
+        // host is installed, so that the host sees only what a test registers, whichever test ran
+        // first.
+        CommandHandler::CommandDispatchMap();
         CommandChainHost_Set(&host);
     }
     void TearDown() override { CommandChainHost_Set(nullptr); }

@@ -15,7 +15,7 @@
 
 namespace {
 
-rSelTL Cell(Long line, Long column) {
+rSelTL TrackingCell(Long line, Long column) {
     rSelTL l{};
     l.line = line;
     l.a = UInt(column);
@@ -110,8 +110,8 @@ TEST_F(Tracking, ADoubleClickOnAColumnBorderFitsItAsOneUndoStep) {
 }
 
 TEST_F(Tracking, DraggingASelectedColumnsBorderSizesEverySelectedColumn) {
-    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
-    E().SRE_Flag_Item_Sel_Helper(1, true, false, Cell(0, 2));
+    E().SRE_Flag_Item_Sel(1, true, false, TrackingCell(0, 1));
+    E().SRE_Flag_Item_Sel_Helper(1, true, false, TrackingCell(0, 2));
     const Point p = Border(1);
     EXPECT_TRUE(Drag(p, {Point{p.v, Int(p.h + 20)}}));
     EXPECT_EQ(g.R().SRpt_Rpt_ColWth(1), 100);
@@ -125,8 +125,8 @@ TEST_F(Tracking, ADragBackToTheStartRegistersUndoOnlyWhenAnotherSelectedColumnCh
     EXPECT_EQ(g.R().SRpt_Rpt_ColWth(1), 80);
     EXPECT_EQ(CurCmnd, nullptr);
     // Columns 1 (80) and 2 (120) selected: back to 80, column 2 still became 80.
-    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
-    E().SRE_Flag_Item_Sel_Helper(1, true, false, Cell(0, 2));
+    E().SRE_Flag_Item_Sel(1, true, false, TrackingCell(0, 1));
+    E().SRE_Flag_Item_Sel_Helper(1, true, false, TrackingCell(0, 2));
     EXPECT_TRUE(Drag(p, {Point{p.v, Int(p.h + 20)}, p}));
     EXPECT_EQ(g.R().SRpt_Rpt_ColWth(2), 80);
     EXPECT_NE(CurCmnd, nullptr);
@@ -274,8 +274,8 @@ std::vector<UInt> ColumnIds(const cSRpt& r) {
 }
 
 TEST_F(Tracking, ABlockOfColumnsDroppedInsideItselfStaysAndOneDroppedElsewhereMoves) {
-    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
-    E().SRE_Flag_Item_Sel_Helper(1, true, false, Cell(0, 2));
+    E().SRE_Flag_Item_Sel(1, true, false, TrackingCell(0, 1));
+    E().SRE_Flag_Item_Sel_Helper(1, true, false, TrackingCell(0, 2));
     const std::vector<UInt> before = ColumnIds(g.R());
     const Int v = Int(E().SRE_TopHdgsRect().top + 10);
     Int l1 = 0, r1 = 0, l2 = 0, r2 = 0, l3 = 0, r3 = 0;
@@ -290,7 +290,7 @@ TEST_F(Tracking, ABlockOfColumnsDroppedInsideItselfStaysAndOneDroppedElsewhereMo
     EXPECT_EQ(E().SRE_SelTbl()->mNumLines, 2);
     // Column 1 alone dropped on the locked-right column goes before it, after the timeline.
     E().SRE_Clear_Selection();
-    E().SRE_Flag_Item_Sel(1, true, false, Cell(0, 1));
+    E().SRE_Flag_Item_Sel(1, true, false, TrackingCell(0, 1));
     mouse.samples = {Point{v, Int(l1 + 30)}, Point{v, Int(l3 + 20)}};
     E().SRE_Track_MvTRptCol(Point{v, Int(l1 + 20)}, 1, a);
     EXPECT_EQ(ColumnIds(g.R()), (std::vector<UInt>{before[1], before[0], before[2]}));

@@ -263,7 +263,7 @@ TEST(TxtEdit, CaretBlinksEveryThirtyTicks) {
 }
 
 // The mouse as a script of local points; the drag ends when the script does.
-struct ScriptedMouse : IMouseTrackingHost {
+struct TxtEditScriptedMouse : IMouseTrackingHost {
     std::deque<Point> moves;
     MouseTrackingResult TrackMouseLocation(double, Point* global, Long* error) override {
         *error = 0;
@@ -279,7 +279,7 @@ struct ScriptedMouse : IMouseTrackingHost {
 TEST(TxtEdit, MouseDragsSelectFromWhereThePressStarted) {
     cRecordingViewHost host;
     cRecordingView* view = new cRecordingView(host);
-    ScriptedMouse mouse;
+    TxtEditScriptedMouse mouse;
     MouseTrackingHost_Set(&mouse);
     struct Case {
         Int x0;

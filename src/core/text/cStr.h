@@ -205,6 +205,9 @@ public:
     cStr* Str_Get_From_XML_StringCollection(Long collectionId, Long index, XML_StringCollections kind);
     cStr* Str_Get_From_XML_StringCollection(std::wstring& out, Long collectionId, Long index,
                                             XML_StringCollections kind);
+    // Forgets the string collections read and the texts kept from them, so that the next use reads
+    // them again (tests that change the string collections host).
+    static void Str_Forget_XML_StringCollections();
     cStr* Str_Get_From_Res(Int resourceId, Int index);
     cStr* Str_Get_From_Res(Int typeCode, Int resourceId, Int index);
 

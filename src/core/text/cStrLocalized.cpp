@@ -81,6 +81,11 @@ cStr* cStr::Str_Get_From_XML_StringCollection(std::wstring& out, Long collection
     return this;
 }
 
+void cStr::Str_Forget_XML_StringCollections() {
+    StringCache().clear();
+    CollectionTable().clear();
+}
+
 // Indexed-string list resource, as resources hold it (big-endian):
 //   0  UInt  count
 //   2  count texts, each a length byte and that many bytes of 8-bit text

@@ -69,7 +69,7 @@ void AddLines(cVPlnFilter* f, std::initializer_list<rLine> lines) {
     }
 }
 
-void Log(const cStr& name, const char* what, Long position) {
+void BuiltInFiltersLog(const cStr& name, const char* what, Long position) {
     cStr line(name);
     line.Str_Cat(what);
     line.Str_Cat(position);
@@ -102,7 +102,7 @@ public:
         }
         Int found = NilI;
         if (VPlnDB_Build_Filters_GetExisting_Filter_Position(table, f->VPlnFilter_Name(), &found) != NilI) {
-            Log(f->VPlnFilter_Name(), " Existed at Position ", found);
+            BuiltInFiltersLog(f->VPlnFilter_Name(), " Existed at Position ", found);
             DISP_Obj(f);
             mNext = found + 1;
             return;
@@ -110,7 +110,7 @@ public:
         const cStr name = f->VPlnFilter_Name();
         table->VPlnFilterTbl_Add_Filter(mNext, f);
         if (mCount) ++*mCount;
-        Log(name, " Inserted at Position ", mNext);
+        BuiltInFiltersLog(name, " Inserted at Position ", mNext);
         ++mNext;
     }
 
@@ -163,7 +163,7 @@ void AddPeriod(cFilterRun& run, Int kind, const rMoment& start, const rMoment& f
 }
 
 // past periods before the current one, oldest first, then coming ones from the current one.
-void AddPeriods(cFilterRun& run, Int kind, Int past, Int coming) {
+void BuiltInFiltersAddPeriods(cFilterRun& run, Int kind, Int past, Int coming) {
     rMoment start, finish;
     cDateTime::DateTime_Get_Range(kind, start, finish, true);
     for (Int i = 0; i <= past; ++i) cDateTime::DateTime_Get_Range_Last(kind, start, finish, true);
@@ -283,8 +283,8 @@ void VPlnDB_Build_Filters_Sched(cVPlnDB& db, bool prefixOld, bool merge, Int* co
         s->mNamedRange = Int(n);
         run.Add(s);
     }
-    AddPeriods(run, 4, merge ? 48 : 12, 24);
-    AddPeriods(run, 6, merge ? 4 : 2, 4);
+    BuiltInFiltersAddPeriods(run, 4, merge ? 48 : 12, 24);
+    BuiltInFiltersAddPeriods(run, 6, merge ? 4 : 2, 4);
     for (Long k = 0; k < 4; ++k) {
         cSchedFilter* s = NewSched(run, Text(builtin::kFilterNames, 2 + k), false, false);
         if (!s) continue;

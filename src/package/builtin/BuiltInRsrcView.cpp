@@ -108,7 +108,7 @@ Int ColumnWidth(UInt field) {
     }
 }
 
-bool Reportable(cVPlnDB& db, UInt field) {
+bool BuiltInRsrcViewReportable(cVPlnDB& db, UInt field) {
     const cFld* f = db.DB_Fld(R, field);
     return f && f->Fld_Visible();
 }
@@ -118,7 +118,7 @@ bool TakeForLayout12(const rColTL& c) { return c.mFileID == R ? c.mFldID >= 50 &
 
 void AdjustColumns(cVPlnDB& db, cVPlnSRpt* viewModel) {
     for (UInt field = 1; field <= kLastDefaultField; ++field) {
-        if (!Reportable(db, field)) continue;
+        if (!BuiltInRsrcViewReportable(db, field)) continue;
         UInt id = 0;
         if (!viewModel->SRpt_FileID_FldID_ColID(R, field, &id)) continue;
         viewModel->SRpt_Set_Column_UseFldName(id, false);
@@ -131,7 +131,7 @@ void AdjustColumns(cVPlnDB& db, cVPlnSRpt* viewModel) {
     }
 }
 
-cRsrcLayout* NewLayout(cVPlnLayoutTbl* table, Long item, Int timeline, Int lockedLeft) {
+cRsrcLayout* BuiltInRsrcViewNewLayout(cVPlnLayoutTbl* table, Long item, Int timeline, Int lockedLeft) {
     const cStr name(kLayoutNames, item, cStr::kXMLStrings);
     return dynamic_cast<cRsrcLayout*>(
         RsrcLayoutTbl_Build_Layout(table, 0, &name, timeline, lockedLeft, 0, {}));
@@ -247,18 +247,18 @@ void VPlnDB_Build_Layouts_Rsrc(cVPlnDB& db, bool adjustColumns, bool prefixOld, 
     if (!table) return;
     if (prefixOld) PrefixLayouts(table);
     for (const rRsrcLayout& l : Layouts()) {
-        cRsrcLayout* layout = NewLayout(table, l.item, l.timeline, l.lockedLeft);
+        cRsrcLayout* layout = BuiltInRsrcViewNewLayout(table, l.item, l.timeline, l.lockedLeft);
         if (!layout) continue;
         for (UInt field : l.fields) AddLayoutColumn(viewModel, layout, R, field);
         for (Long view : l.dataViews) layout->RsrcLayout_Add_DataView(view);
         Finish(layout, l.menu, l.separator);
     }
-    if (cRsrcLayout* layout = NewLayout(table, 53, NilI, 1)) {
+    if (cRsrcLayout* layout = BuiltInRsrcViewNewLayout(table, 53, NilI, 1)) {
         AddLayoutColumn(viewModel, layout, R, 2);
         AddOtherColumns(viewModel, layout, TakeForLayout12);
         Finish(layout, true, true);
     }
-    if (cRsrcLayout* layout = NewLayout(table, 54, NilI, 1)) {
+    if (cRsrcLayout* layout = BuiltInRsrcViewNewLayout(table, 54, NilI, 1)) {
         AddLayoutColumn(viewModel, layout, R, 2);
         AddOtherColumns(viewModel, layout, nullptr);
         Finish(layout, true, false);
@@ -282,7 +282,7 @@ void VPlnDB_Build_RsrcRpt(cVPlnDB& db) {
     db.VPlnDB_Set_Key_Files_Flds_Rpts();
     viewModel->SRpt_Set_SchedUnits(2);
     for (UInt field = 1; field <= kLastDefaultField; ++field)
-        if (Reportable(db, field)) DefaultColumn(viewModel, R, field, field == 2 ? 1 : NilI);
+        if (BuiltInRsrcViewReportable(db, field)) DefaultColumn(viewModel, R, field, field == 2 ? 1 : NilI);
     VPlnDB_Add_Custom_Columns_To_Resource_Layout(db, viewModel);
     viewModel->SRpt_Set_Rpt_ColWth(1, 160, false, false);
     viewModel->VPlnSRpt_Set_ColLocks(2, viewModel->SRpt_NumLLckCols(), viewModel->SRpt_NumRLckCols());

@@ -101,7 +101,7 @@ struct rSchedLayout {
     std::initializer_list<Long> summaryRows;
 };
 
-const std::initializer_list<rSchedLayout>& Layouts() {
+const std::initializer_list<rSchedLayout>& BuiltInSchedViewLayouts() {
     static const std::initializer_list<rSchedLayout> layouts = {
         {1, MaxI, 4, true, false, {{A, 2}, {B, 5}, {B, 1}, {B, 3}}, {}},
         {2, MaxI, 1, true, false, {{A, 2}}, {}},
@@ -344,7 +344,7 @@ void VPlnDB_Build_Layouts_Sched(cVPlnDB& db, bool buildColumns, bool prefixOld, 
     cVPlnLayoutTbl* table = viewModel->VPlnSRpt_LayoutTbl();
     if (!table) return;
     if (prefixOld) PrefixLayouts(table);
-    for (const rSchedLayout& l : Layouts()) BuildLayout(viewModel, table, l);
+    for (const rSchedLayout& l : BuiltInSchedViewLayouts()) BuildLayout(viewModel, table, l);
     for (Long j = 0; j < 10; ++j) {
         cVPlnLayout* layout = NewLayout(table, 27 + j, MaxI, 6, 0);
         for (const rFF c :

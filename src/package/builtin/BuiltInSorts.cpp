@@ -27,7 +27,7 @@ constexpr rSortDef kResourceSorts[] = {
     {9, kResourcesFile, 5}, {10, kResourcesFile, 4}, {11, kResourcesFile, 8},
 };
 
-void Log(const cStr& name, const char* what, Long position) {
+void BuiltInSortsLog(const cStr& name, const char* what, Long position) {
     cStr line(name);
     line.Str_Cat(what);
     line.Str_Cat_Long(position);
@@ -79,13 +79,13 @@ void BuildSorts(cVPlnDB& db, Long report, const rSortDef (&defs)[N], bool schedu
         Int found = NilI;
         if (VPlnDB_Build_Sorts_GetExisting_Sort_Position(table, name, &found) != NilI) {
             DISP_Obj(sort);
-            Log(name, " Existed at Position ", found);
+            BuiltInSortsLog(name, " Existed at Position ", found);
             next = found + 1;
             continue;
         }
         table->VPlnSortTbl_Add_Sort(next, sort);
         if (count) ++*count;
-        Log(name, " Inserted at Position ", next);
+        BuiltInSortsLog(name, " Inserted at Position ", next);
         ++next;
     }
 }

@@ -10,7 +10,7 @@ namespace plat {
 
 namespace {
 
-ZOV::Rectangle Rect(const HIRect& r) {
+ZOV::Rectangle DataBrowserListRect(const HIRect& r) {
     return ZOV::Rectangle(float(r.origin.x), float(r.origin.y), float(r.origin.x + r.size.width),
                           float(r.origin.y + r.size.height));
 }
@@ -112,12 +112,12 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
     const bool live = IsLive();
     dc.resetBrushState();
     dc.setColor(ZOV::cColor::white);
-    dc.fillRectangle(Rect(b));
+    dc.fillRectangle(DataBrowserListRect(b));
 
     const HIRect area = RowsArea();
     if (mDrawer) {
         dc.saveState();
-        dc.clipToRectangle(Rect(area));
+        dc.clipToRectangle(DataBrowserListRect(area));
         for (Long row = mTopRow; row <= mRowCount && row < mTopRow + PageRows(); ++row)
             for (Long column = 1; column <= ColumnCount(); ++column) {
                 HIRect cell;
@@ -134,7 +134,7 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
     const HIRect header = MakeRect(kFrameWidth, kFrameWidth, area.size.width, kHeaderHeight);
     dc.resetBrushState();
     dc.setColor(HeaderColor());
-    dc.fillRectangle(Rect(header));
+    dc.fillRectangle(DataBrowserListRect(header));
     dc.setColor(live ? BorderColor() : DimBorderColor());
     dc.strokeLine(ZOV::Point2D(float(header.origin.x), float(header.origin.y + kHeaderHeight - 0.5f)),
                   ZOV::Point2D(float(header.origin.x + header.size.width),
@@ -144,7 +144,8 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
         const HIRect part = MakeRect(x, header.origin.y, c.width, kHeaderHeight);
         UseSmallSystemFont(dc, live);
         cStr title(c.title.c_str());
-        dc.drawStringLineWithAlignment(title, Rect(part), ZOV::kAlignCenter, ZOV::kAlignMiddle);
+        dc.drawStringLineWithAlignment(title, DataBrowserListRect(part), ZOV::kAlignCenter,
+                                       ZOV::kAlignMiddle);
         x += c.width;
         dc.setColor(DimBorderColor());
         dc.strokeLine(ZOV::Point2D(float(x - 0.5), float(header.origin.y + 3)),
@@ -154,7 +155,7 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
     // The scroll bar: a track with a thumb as long as the shown part of the rows.
     const HIRect bar = ScrollBarArea();
     dc.setColor(PaneColor());
-    dc.fillRectangle(Rect(bar));
+    dc.fillRectangle(DataBrowserListRect(bar));
     const Long page = PageRows();
     if (mRowCount > page) {
         const double track = bar.size.height;
@@ -163,9 +164,9 @@ void DataBrowserList::Draw(ZOV::DrawingContext& dc) const {
         dc.setColor(live ? FaceColor() : PaneColor());
         const HIRect thumb = MakeRect(bar.origin.x + 2, bar.origin.y + std::min(start, track - length),
                                       bar.size.width - 4, length);
-        dc.fillRoundedRectangle(Rect(thumb), 3);
+        dc.fillRoundedRectangle(DataBrowserListRect(thumb), 3);
         dc.setColor(DimBorderColor());
-        dc.strokeRoundedRectangle(Rect(thumb), 3);
+        dc.strokeRoundedRectangle(DataBrowserListRect(thumb), 3);
     }
     dc.setColor(DimBorderColor());
     dc.strokeLine(ZOV::Point2D(float(bar.origin.x + 0.5), float(bar.origin.y)),

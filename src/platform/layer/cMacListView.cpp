@@ -33,8 +33,8 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/Mac/MacListView";
-const EventTypeSpec kControlEvents[] = {
+const char* const kMacListViewSource = "UI/Framework/Mac/MacListView";
+const EventTypeSpec kMacListViewControlEvents[] = {
     {FOUR_CC("cntl"), 13},  // click
     {FOUR_CC("cntl"), 7},   // focus part
     {FOUR_CC("cntl"), 11},  // mouse moved over the list
@@ -51,7 +51,7 @@ constexpr int kMaxQuietSamples = 600;
 constexpr Long kLittleArrowsWidth = 15;
 constexpr Long kCheckBoxSize = 12;
 
-ZOV::Rectangle Rect(const cRect& r) {
+ZOV::Rectangle MacListViewRect(const cRect& r) {
     return ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom));
 }
 
@@ -126,8 +126,8 @@ void cMacListView::Create() {
     view->SetFrame(cMacControl::Bounds(*this, height));
     view->SetRowHeight(mRowHeight);
     view->SetFocusOnClick(true);
-    cMacControl::Finish(*this, mControlRef, view, ControlProc, kControlEvents,
-                        Long(std::size(kControlEvents)), kSource, 120);
+    cMacControl::Finish(*this, mControlRef, view, ControlProc, kMacListViewControlEvents,
+                        Long(std::size(kMacListViewControlEvents)), kMacListViewSource, 120);
     view->SetCellDrawer([this](ZOV::DrawingContext& dc, Long row, Long column, const HIRect&) {
         try {
             DrawItem(dc, row, column);
@@ -201,7 +201,8 @@ void cMacListView::createColumn(const ColumnInfo& info, Long position) {
     std::u16string title;
     cMacControl::ToPlatformText(info.mTitle, title);
     if (!b || !b->AddColumn(position, width, title))
-        throw cZOVException("cMacListView::createColumn: failed to insert system column", kSource, 210);
+        throw cZOVException("cMacListView::createColumn: failed to insert system column", kMacListViewSource,
+                            210);
 }
 
 bool cMacListView::CreateRow() {
@@ -298,7 +299,7 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
     auto fill = [&](const ZOV::cColor& colour) {
         dc.resetBrushState();
         dc.setColor(colour);
-        dc.fillRectangle(Rect(r));
+        dc.fillRectangle(MacListViewRect(r));
     };
     auto background = [&] {
         fill(selected ? (focused && active ? PrimaryHighlight() : SecondaryHighlight()) : ZOV::cColor::white);
@@ -312,7 +313,7 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
         ControlView::UseSmallSystemFont(dc, active);
         const std::wstring shown =
             Truncated(dc, t, float(box.right - 1 - box.left), info->mTruncLocation != 0);
-        dc.drawStringLineWithAlignment(Str(shown), Rect(box), Justification(item.mFontFormat),
+        dc.drawStringLineWithAlignment(Str(shown), MacListViewRect(box), Justification(item.mFontFormat),
                                        ZOV::kAlignTop);
     };
     auto editorOn = [&](auto& holder) {
@@ -335,7 +336,7 @@ bool cMacListView::DrawItem(ZOV::DrawingContext& dc, Long row, Long column) {
         const bool live = active && item.mValue != kValueMixed;
         dc.resetBrushState();
         dc.setColor(ZOV::cColor::white);
-        dc.fillRectangle(Rect(box));
+        dc.fillRectangle(MacListViewRect(box));
         dc.setColor(live ? ControlView::BorderColor() : ControlView::DimBorderColor());
         dc.strokeRectangle(ZOV::Rectangle(float(box.left) + 0.5f, float(box.top) + 0.5f,
                                           float(box.right) - 0.5f, float(box.bottom) - 0.5f));

@@ -30,7 +30,7 @@ fs::path sIconFolder;
 
 constexpr const char* kApplicationName = "Vantrel Schedule";
 
-std::string Utf8(const cStr& s) {
+std::string ResourcesUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -41,7 +41,7 @@ std::string SharedFolder() {
     if (!shared) return StandardFolders::SharedDataFolder();
     cStr path;
     shared->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    return Utf8(path);
+    return ResourcesUtf8(path);
 }
 
 bool Exists(const fs::path& p) {
@@ -166,7 +166,7 @@ bool cVPlnApp::UApp_Launch_FileOrFolder_Exists(Int nameIndex, std::string& path)
     fs::path candidate;
     bool exists = false;
     if (nameIndex != NilI) {
-        const std::string name = Utf8(cStr(817, nameIndex, cStr::kXMLStrings));
+        const std::string name = ResourcesUtf8(cStr(817, nameIndex, cStr::kXMLStrings));
         if (name.empty()) return false;
         candidate = fs::path(SharedFolder()) / name;
         exists = Exists(candidate);

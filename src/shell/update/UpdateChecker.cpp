@@ -22,9 +22,9 @@
 //   5  Long  last check time, seconds since 1970 (0: never)
 namespace {
 
-constexpr Int kUserFolder = 8;
-constexpr Int kAppFolder = 0;
-constexpr Int kKind = 1;
+constexpr Int kUpdateCheckerUserFolder = 8;
+constexpr Int kUpdateCheckerAppFolder = 0;
+constexpr Int kUpdateCheckerKind = 1;
 constexpr int64_t kDay = 86400;
 constexpr Long kDutch = 23;
 
@@ -69,8 +69,8 @@ UpdateChecker::~UpdateChecker() { stop(); }
 int64_t UpdateChecker::now() const { return mClock ? mClock() : int64_t(std::time(nullptr)); }
 
 void UpdateChecker::loadData() {
-    for (Int folder : {kUserFolder, kAppFolder}) {
-        Stream s = Stream::Adopt(AppDRWBf_Init_New(new cAppDRWBf, folder, kKind, Int(kRecord)));
+    for (Int folder : {kUpdateCheckerUserFolder, kUpdateCheckerAppFolder}) {
+        Stream s = Stream::Adopt(AppDRWBf_Init_New(new cAppDRWBf, folder, kUpdateCheckerKind, Int(kRecord)));
         if (!s) throw Exception("UpdateChecker::UpdateChecker: rwbf = NULL");
         if (s->RWBf_Load_Blk() != 0) continue;
         Char machine = 0;
@@ -87,7 +87,8 @@ void UpdateChecker::loadData() {
 void UpdateChecker::saveData() {
     // The mode (main thread) and the check time (worker) both write the record.
     FunctionLock lock("UpdateChecker::saveData");
-    Stream s = Stream::Adopt(AppDRWBf_Init_New(new cAppDRWBf, kUserFolder, kKind, Int(kRecord)));
+    Stream s = Stream::Adopt(
+        AppDRWBf_Init_New(new cAppDRWBf, kUpdateCheckerUserFolder, kUpdateCheckerKind, Int(kRecord)));
     if (!s) throw Exception("UpdateChecker::saveData: rwbf = NULL");
     s->RWBf_Build_BfBlkHdl();
     if (s->RWBf_Apnd_Char(Char(MachineType_Native)) == 0 && s->RWBf_Apnd_Long(Long(mIntervalMode)) == 0 &&

@@ -21,7 +21,7 @@ namespace {
 // The Control key's system code: snapping while it is down.
 constexpr Int kControlKey = 59;
 constexpr Long kClickSlop = 3;
-constexpr int kMaxQuietSamples = 600;
+constexpr int kPolygonEditorMaxQuietSamples = 600;
 
 cRect Bounds(const std::vector<cPoint>& points) {
     if (points.empty()) return cRect();
@@ -305,7 +305,7 @@ void cPolygonEditor::Click(const cPoint& p) {
     Send(kMsgPolygonEditorClick);
     if (point < 0) return;
     int quiet = 0;
-    while (quiet < kMaxQuietSamples && window->StillDown()) {
+    while (quiet < kPolygonEditorMaxQuietSamples && window->StillDown()) {
         cPoint m = window->GetMouse();
         if (mInner)
             mInner->NormalizePoint(m);

@@ -24,14 +24,14 @@ namespace VADIZ {
 namespace {
 
 constexpr SysFontType kSmallFont = 3;
-constexpr SysFontType kEmphasizedFont = 2;
+constexpr SysFontType kWorkCalendarEmphasizedFont = 2;
 constexpr Long kClickTolerance = 3;
 
 // The control's background and its texts, enabled and disabled.
 const cZOVColor kControlBackground(0xE8E8, 0xE8E8, 0xE8E8, true);
 const cZOVColor kDisabledText(0x9999, 0x9999, 0x9999, true);
 
-ZOV::Rectangle Rect(const cRect& r) {
+ZOV::Rectangle WorkCalendarRect(const cRect& r) {
     return ZOV::Rectangle(float(r.left), float(r.top), float(r.right), float(r.bottom));
 }
 
@@ -60,7 +60,7 @@ std::wstring Hours(Long minutes) {
     return s;
 }
 
-cStr Str(const std::wstring& w) {
+cStr WorkCalendarStr(const std::wstring& w) {
     cStr s;
     s.Str_Cpy(w);
     return s;
@@ -267,13 +267,13 @@ void cWorkCalendar::DrawCalendar(ZOV::DrawingContext& dc) {
         const cRect& cell = mHeaderCells[size_t(i)];
         dc.resetBrushState();
         dc.setLegacyColor(enabled ? cZOVColor::white : kControlBackground, 1.0f);
-        dc.fillRectangle(Rect(cell));
+        dc.fillRectangle(WorkCalendarRect(cell));
         cStr name;
         cDateTime::DateTime_DayName_From_WeekDay(Int(WeekdayOfColumn(i)), 2, &name);
-        dc.setFontInfo(Font(kEmphasizedFont, text, -1));
-        dc.drawStringLine(name, Rect(cRect(cell.left + 2, cell.top, cell.right, cell.bottom)));
+        dc.setFontInfo(Font(kWorkCalendarEmphasizedFont, text, -1));
+        dc.drawStringLine(name, WorkCalendarRect(cRect(cell.left + 2, cell.top, cell.right, cell.bottom)));
         dc.setLegacyColor(kDisabledText, 1.0f);
-        dc.strokeRectangle(Rect(Grown(cell, 1)));
+        dc.strokeRectangle(WorkCalendarRect(Grown(cell, 1)));
     }
     for (const auto& [day, cell] : mDayCells) {
         const bool inMonth = day >= mMonthStart && day < mMonthEnd;
@@ -289,19 +289,20 @@ void cWorkCalendar::DrawCalendar(ZOV::DrawingContext& dc) {
         }
         dc.resetBrushState();
         dc.setLegacyColor(fill, 1.0f);
-        dc.fillRectangle(Rect(cell));
+        dc.fillRectangle(WorkCalendarRect(cell));
         const cZOVColor& colour = inMonth ? cZOVColor::black : kDisabledText;
         const Long middle = (cell.top + cell.bottom) / 2;
         cStr number;
         cDateTime::DateTime_DateStr_From_DayNum(day, &number, 1, 7);
-        dc.setFontInfo(Font(kEmphasizedFont, colour, -1));
-        dc.drawStringLine(number, Rect(cRect(cell.left + 2, cell.top, cell.right, middle)));
+        dc.setFontInfo(Font(kWorkCalendarEmphasizedFont, colour, -1));
+        dc.drawStringLine(number, WorkCalendarRect(cRect(cell.left + 2, cell.top, cell.right, middle)));
         if (enabled) {
             dc.setFontInfo(Font(kSmallFont, colour, 0));
-            dc.drawStringLine(Str(DataText(day)), Rect(cRect(cell.left, middle, cell.right, cell.bottom)));
+            dc.drawStringLine(WorkCalendarStr(DataText(day)),
+                              WorkCalendarRect(cRect(cell.left, middle, cell.right, cell.bottom)));
         }
         dc.setLegacyColor(kDisabledText, 1.0f);
-        dc.strokeRectangle(Rect(Grown(cell, 1)));
+        dc.strokeRectangle(WorkCalendarRect(Grown(cell, 1)));
     }
     if (!mHeaderCells.empty()) {
         const cRect& first = mHeaderCells.front();
@@ -325,21 +326,21 @@ void cWorkCalendar::DrawTypical(ZOV::DrawingContext& dc) {
         if (!enabled) fill = kControlBackground;
         dc.resetBrushState();
         dc.setLegacyColor(fill, 1.0f);
-        dc.fillRectangle(Rect(cell));
+        dc.fillRectangle(WorkCalendarRect(cell));
         const Long middle = (cell.top + cell.bottom) / 2;
         cStr name;
         cDateTime::DateTime_DayName_From_WeekDay(weekday, 2, &name);
         const cZOVColor& text = enabled ? cZOVColor::black : kDisabledText;
-        dc.setFontInfo(Font(kEmphasizedFont, text, 0));
-        dc.drawStringLine(name, Rect(cRect(cell.left, cell.top, cell.right, middle)));
+        dc.setFontInfo(Font(kWorkCalendarEmphasizedFont, text, 0));
+        dc.drawStringLine(name, WorkCalendarRect(cRect(cell.left, cell.top, cell.right, middle)));
         if (enabled) {
             const rWrkDay& day = mCalendar->getStandardDay(weekday, true);
             dc.setFontInfo(Font(kSmallFont, text, 0));
-            dc.drawStringLine(Str(Hours(day.isDefault() ? 0 : day.getShiftsTotal())),
-                              Rect(cRect(cell.left, middle, cell.right, cell.bottom)));
+            dc.drawStringLine(WorkCalendarStr(Hours(day.isDefault() ? 0 : day.getShiftsTotal())),
+                              WorkCalendarRect(cRect(cell.left, middle, cell.right, cell.bottom)));
         }
         dc.setLegacyColor(kDisabledText, 1.0f);
-        dc.strokeRectangle(Rect(Grown(cell, 1)));
+        dc.strokeRectangle(WorkCalendarRect(Grown(cell, 1)));
     }
     if (enabled) DrawSelection(dc);
 }
@@ -356,7 +357,7 @@ void cWorkCalendar::DrawSelection(ZOV::DrawingContext& dc) {
             if (it == mDayCells.end()) continue;
             cell = it->second;
         }
-        ZOV::drawSelectionOverlay(dc, Rect(Grown(cell, 1)), true, true, true, true, true, true);
+        ZOV::drawSelectionOverlay(dc, WorkCalendarRect(Grown(cell, 1)), true, true, true, true, true, true);
     }
 }
 

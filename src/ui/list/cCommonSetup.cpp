@@ -17,13 +17,13 @@ namespace VADIZ {
 
 namespace {
 
-const char* const kSource = "UI/Framework/CommonSetup";
+const char* const kCommonSetupSource = "UI/Framework/CommonSetup";
 constexpr ULong kOKButton = 8;
 // The system key codes of the Control and Shift keys.
-constexpr Int kControlKey = 59, kShiftKey = 56;
+constexpr Int kCommonSetupControlKey = 59, kCommonSetupShiftKey = 56;
 
 template <class T>
-T* Bound(cPane* pane) {
+T* CommonSetupBound(cPane* pane) {
     return dynamic_cast<T*>(pane);
 }
 
@@ -57,7 +57,7 @@ void cCommonSetup::WriteAttributes(cResourceParser& parser, XML::CXMLObject& ele
 
 void cCommonSetup::Create() {
     auto* list = dynamic_cast<cListView*>(cView::FindPaneByID(cCommonSetupHelper::kList));
-    if (!list) throw cZOVException("cCommonSetup::Create: mListView control is NULL", kSource, 60);
+    if (!list) throw cZOVException("cCommonSetup::Create: mListView control is NULL", kCommonSetupSource, 60);
     list->XML_SetColumnTitle(1, mColumnTitle);
     cCommonView::Create();
 }
@@ -76,7 +76,8 @@ bool cCommonSetupHelper::SetCommonSetupImp(cCommonSetupHelperCallbacks* callback
         return false;
     }
     if (!mListView)
-        throw cZOVException("cCommonSetupHelper::SetCommonSetupImp: mListView control is NULL", kSource, 88);
+        throw cZOVException("cCommonSetupHelper::SetCommonSetupImp: mListView control is NULL",
+                            kCommonSetupSource, 88);
     if (callbacks != mCallbacks) delete mCallbacks;
     mListView->RemoveAllRows(true);
     mCallbacks = callbacks;
@@ -86,11 +87,11 @@ bool cCommonSetupHelper::SetCommonSetupImp(cCommonSetupHelperCallbacks* callback
 
 bool cCommonSetupHelper::HandlePreSetup(cPane* pane, ULong id) {
     auto bind = [&](auto*& member, const char* name) {
-        member = Bound<std::remove_reference_t<decltype(*member)>>(pane);
+        member = CommonSetupBound<std::remove_reference_t<decltype(*member)>>(pane);
         if (!member)
             throw cZOVException(
                 (std::string("cCommonSetupHelper::HandlePreSetup: ") + name + " control is NULL").c_str(),
-                kSource, 105);
+                kCommonSetupSource, 105);
         return true;
     };
     switch (id) {
@@ -128,7 +129,7 @@ void cCommonSetupHelper::UpdateButtons() {
     mListView->GetSelectionList(selected);
     if (selected.size() > 1) {
         SetEnabled(mEditButton, false);
-        SetEnabled(mCopyButton, KEY_DOWN(kControlKey) && KEY_DOWN(kShiftKey));
+        SetEnabled(mCopyButton, KEY_DOWN(kCommonSetupControlKey) && KEY_DOWN(kCommonSetupShiftKey));
         SetEnabled(mDeleteButton, true);
     } else {
         SetEnabled(mEditButton, selected.size() == 1);

@@ -42,13 +42,13 @@ const char* WordOfKind(Long kind) {
     return "static";
 }
 
-std::wstring Wide(const cStr& s) {
+std::wstring ListViewWide(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
     return w;
 }
 
-cStr Str(const std::wstring& w) {
+cStr ListViewStr(const std::wstring& w) {
     cStr s;
     s.Str_Cpy(w);
     return s;
@@ -59,7 +59,7 @@ std::wstring Upper(std::wstring s) {
     return s;
 }
 
-std::string Narrow(const std::wstring& w) {
+std::string ListViewNarrow(const std::wstring& w) {
     std::string s;
     XML::StringUtilities::WStringToUTF8(w, s);
     return s;
@@ -156,7 +156,7 @@ void cListView::WriteColumns(cResourceParser& parser, XML::CXMLObject& element) 
             column->AddEmbeddedChild(strings);
             for (const auto& [index, text] : info.mStrings) {
                 XML::CXMLObject* s = XML::CXMLGenericObject::CreateInstance(std::string("string"));
-                s->SetText(Narrow(text));
+                s->SetText(ListViewNarrow(text));
                 strings->AddEmbeddedChild(s);
             }
         }
@@ -314,7 +314,7 @@ cListView::cItem* cListView::GetClientData(Long row, Long column) {
     Send(kMsgListViewItemGet, &cell->mItem);
     cListViewItem& item = cell->mItem;
     if (item.mValue == 0 && !item.mText.empty()) {
-        const cStr text = Str(item.mText);
+        const cStr text = ListViewStr(item.mText);
         const Long kind = KindOf(item);
         if (kind == cListViewItem::kDate) {
             Long day = 0;
@@ -333,11 +333,11 @@ void cListView::SetClientData(const cListViewItem& offered) {
     if (kind == cListViewItem::kDate) {
         cStr text;
         cDateTime::DateTime_DateStr_From_DayNum(item.mValue, &text, 3, 7);
-        item.mText = Wide(text);
+        item.mText = ListViewWide(text);
     } else if (kind == cListViewItem::kTime) {
         cStr text;
         cDateTime::DateTime_TimeStr_From_MinNum(Int(item.mValue & 0xFFFF), &text, 0);
-        item.mText = Wide(text);
+        item.mText = ListViewWide(text);
     }
     if (!Send(kMsgListViewItemSet, &item)) return;
     if (item.mRow < 1 || item.mRow > GetRowCount()) return;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Int kDefaultInterval = 15;
 
-bool Same(const rMoment& a, const rMoment& b) { return a.day == b.day && a.minute == b.minute; }
+bool CommonDatelineSame(const rMoment& a, const rMoment& b) { return a.day == b.day && a.minute == b.minute; }
 
 }  // namespace
 
@@ -259,7 +259,7 @@ bool cCommonDatelineHelper::HandleClockSetup(cClock* clock, ULong id) {
         const rMoment before = d.moment;
         if (id == kDate && (d.moment.day == 0 || d.moment.day == NilL)) d.moment.day = now.day;
         if (id == kTime && (d.moment.minute == 0 || d.moment.minute == NilI)) d.moment.minute = now.minute;
-        if (!Same(before, d.moment)) SendModifiedMessage();
+        if (!CommonDatelineSame(before, d.moment)) SendModifiedMessage();
     }
     clock->SetControlValue(id == kDate ? d.moment.day : Long(d.moment.minute));
     return true;
@@ -273,7 +273,7 @@ bool cCommonDatelineHelper::HandleClockClick(cClock* clock, ULong id) {
         d.moment.day = clock->GetControlValue();
     else
         d.moment.minute = Int(clock->GetControlValue());
-    if (!Same(before, d.moment)) SendModifiedMessage();
+    if (!CommonDatelineSame(before, d.moment)) SendModifiedMessage();
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace VADIZ {
 
 namespace {
 
-rMoment Now() { return cDateTime::DateTime_Cur_Moment(); }
+rMoment CommonRangeNow() { return cDateTime::DateTime_Cur_Moment(); }
 
 bool Same(const rMoment& a, const rMoment& b) { return a.day == b.day && a.minute == b.minute; }
 
@@ -33,7 +33,7 @@ void cCommonRange::WriteAttributes(cResourceParser& parser, XML::CXMLObject& ele
 }
 
 cCommonRangeHelper::cCommonRangeHelper(bool shiftItems)
-    : mShow11057(shiftItems), mBase(Now()), mStart(Now()), mEnd(Now()) {}
+    : mShow11057(shiftItems), mBase(CommonRangeNow()), mStart(CommonRangeNow()), mEnd(CommonRangeNow()) {}
 
 Long cCommonRangeHelper::UnitType(int unit) {
     switch (unit) {

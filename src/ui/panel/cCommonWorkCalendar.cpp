@@ -32,21 +32,21 @@ bool cCommonWorkCalendarHelper::sCopiedBase = false;
 
 namespace {
 
-Long Today() { return cDateTime::DateTime_Cur_Moment().day; }
+Long CommonWorkCalendarToday() { return cDateTime::DateTime_Cur_Moment().day; }
 
-Long FirstOfMonth(Long day) {
+Long CommonWorkCalendarFirstOfMonth(Long day) {
     Int m = 1, d = 1, y = 1980;
     cDateTime::DateTime_Date_From_DayNum(day, &m, &d, &y);
     return cDateTime::DateTime_DayNum_From_Date(m, 1, y);
 }
 
-std::wstring Wide(const cStr& s) {
+std::wstring CommonWorkCalendarWide(const cStr& s) {
     std::wstring w;
     s.Str_Get(w);
     return w;
 }
 
-cStr Str(const std::wstring& w) {
+cStr CommonWorkCalendarStr(const std::wstring& w) {
     cStr s;
     s.Str_Cpy(w);
     return s;
@@ -55,7 +55,7 @@ cStr Str(const std::wstring& w) {
 std::wstring TimeText(Int minute) {
     cStr out;
     cDateTime::DateTime_TimeStr_From_MinNum(minute, &out, 0);
-    return Wide(out);
+    return CommonWorkCalendarWide(out);
 }
 
 std::wstring HoursText(Long minutes) {
@@ -72,14 +72,14 @@ bool Alert(Long index, const std::wstring& name = std::wstring()) {
     std::wstring format = strings ? strings->GetString(index) : std::wstring();
     delete strings;
     const std::wstring text = name.empty() ? format : cQwikBox::Format(format, name);
-    const cStr shown = Str(text);
+    const cStr shown = CommonWorkCalendarStr(text);
     return cQwikBox::QwikBox_SHOW(&shown, cQwikBox::kButtCustom, cQwikBox::kIconNote);
 }
 
 // A copy of the calendar through its stored form, for the table and the backups.
 cWrkCal* Copy(const cWrkCal* calendar) { return calendar ? calendar->WrkCal_Duplicate(nullptr) : nullptr; }
 
-void SetEnabled(cPane* pane, bool enabled) {
+void CommonWorkCalendarSetEnabled(cPane* pane, bool enabled) {
     if (!pane) return;
     if (enabled)
         pane->Enable();
@@ -92,7 +92,8 @@ void SetEnabled(cPane* pane, bool enabled) {
 cPaneHelper* cCommonWorkCalendar::CreateHelper() { return new cCommonWorkCalendarHelper; }
 
 cCommonWorkCalendarHelper::cCommonWorkCalendarHelper()
-    : mValue(Today()), mShownMonth(FirstOfMonth(Today())) {}
+    : mValue(CommonWorkCalendarToday()),
+      mShownMonth(CommonWorkCalendarFirstOfMonth(CommonWorkCalendarToday())) {}
 
 void cCommonWorkCalendarHelper::InitValues(cWrkCal* calendar, cZOVColor nonWorkColor, Long nonWorkPattern,
                                            IEngineDocument* document) {
@@ -154,7 +155,7 @@ std::wstring cCommonWorkCalendarHelper::GetShiftTotal(Long value, Long shift, bo
 namespace {
 
 Int ParseTime(const std::wstring& text) {
-    const cStr in = Str(text);
+    const cStr in = CommonWorkCalendarStr(text);
     Int minute = NilI;
     if (text.empty() || !cDateTime::DateTime_MinNum_From_Str(&in, &minute, NilI)) return NilI;
     return minute;
@@ -251,7 +252,7 @@ bool cCommonWorkCalendarHelper::SaveWorkCalendar(bool ask, IEngineDocument* docu
         calendar = copy;
         reverted = true;
     };
-    if (ask && !Alert(kAskToStore, Wide(mCalendar->getCalendarName()))) {
+    if (ask && !Alert(kAskToStore, CommonWorkCalendarWide(mCalendar->getCalendarName()))) {
         replaceEdited(stored);
         return false;
     }
@@ -438,7 +439,7 @@ void cCommonWorkCalendarHelper::Select(Long value, Mode mode) {
     mMode = mode;
     if (mode == kCalendar) {
         if (mWeek) mWeek->ClearSelection();
-        mShownMonth = FirstOfMonth(value);
+        mShownMonth = CommonWorkCalendarFirstOfMonth(value);
         if (mMonth) mMonth->SetSelection(value);
     } else if (mMonth) {
         mMonth->ClearSelection();
@@ -503,7 +504,7 @@ bool cCommonWorkCalendarHelper::HandleListViewSetup(cListView* list, ULong id) {
             enabled = !mCalendar->getStandardDay(Int(mValue), false).isDefault();
         else if (!mCalendar->isBaseCalendar())
             enabled = HasOwnException(mValue);
-        SetEnabled(list, enabled);
+        CommonWorkCalendarSetEnabled(list, enabled);
         return true;
     }
     if (id == kExceptions && list == mExceptionList) {
@@ -548,10 +549,10 @@ bool cCommonWorkCalendarHelper::HandleListViewItemGet(cListView* list, ULong id,
         if (item.mColumn == 2) {
             cStr text;
             cDateTime::DateTime_DateStr_From_DayNum(e.dayNumber, &text, 3, 7);
-            item.mText = Wide(text);
+            item.mText = CommonWorkCalendarWide(text);
             item.mValue = e.dayNumber;
         } else if (item.mColumn == 3) {
-            item.mText = Wide(e.getName());
+            item.mText = CommonWorkCalendarWide(e.getName());
         }
         return true;
     }
@@ -575,7 +576,7 @@ bool cCommonWorkCalendarHelper::HandleListViewItemSet(cListView* list, ULong id,
         if (!table || item.mRow < 1 || item.mRow > Long(table->size())) return false;
         const rUnTypWrkDay e = (*table)[size_t(item.mRow - 1)];
         if (item.mColumn == 3) {
-            mCalendar->getExceptionDayFromDayNum(e.dayNumber)->setName(Str(item.mText));
+            mCalendar->getExceptionDayFromDayNum(e.dayNumber)->setName(CommonWorkCalendarStr(item.mText));
             mChanged = true;
             SendModifiedMessage();
             return true;
@@ -625,7 +626,7 @@ bool cCommonWorkCalendarHelper::HandlePopUpMenuSetup(cPopUpMenu* popup, ULong id
         for (Int m = 1; m <= 12; ++m) {
             cStr name;
             cDateTime::DateTime_MonthName_From_MonthNum(m, 5, &name);
-            popup->AddString(Wide(name), 0);
+            popup->AddString(CommonWorkCalendarWide(name), 0);
         }
     }
     Int m = 1, d = 1, y = 1980;
@@ -705,19 +706,19 @@ bool cCommonWorkCalendarHelper::HandlePushButtonSetup(cPushButton* button, ULong
     switch (id) {
     case kRemoveException:
     case kRemoveException2:
-        SetEnabled(button, own);
+        CommonWorkCalendarSetEnabled(button, own);
         return true;
     case kNonWorking:
-        SetEnabled(button, !own && (!Typical() || !mCalendar->isBaseCalendar()));
+        CommonWorkCalendarSetEnabled(button, !own && (!Typical() || !mCalendar->isBaseCalendar()));
         return true;
     case kPasteCalendar:
-        SetEnabled(button, CanPasteWorkCalendar());
+        CommonWorkCalendarSetEnabled(button, CanPasteWorkCalendar());
         return true;
     case kPasteDay:
-        SetEnabled(button, FIND_SCRAP(kDayScrap));
+        CommonWorkCalendarSetEnabled(button, FIND_SCRAP(kDayScrap));
         return true;
     case kClearDay:
-        SetEnabled(button, CanClearWorkDay(mValue, Typical()));
+        CommonWorkCalendarSetEnabled(button, CanClearWorkDay(mValue, Typical()));
         return true;
     default:
         return false;
@@ -760,7 +761,7 @@ bool cCommonWorkCalendarHelper::HandlePushButtonClick(cPushButton* button, ULong
 bool cCommonWorkCalendarHelper::HandleWorkCalendarPopUpSetup(cWorkCalendarPopUp* popup, ULong id) {
     if (id != kBaseCalendar || !popup || popup != mBasePopup || !mCalendar) return false;
     popup->SetupList(mDocument, mCalendar->getBaseCalendarId());
-    SetEnabled(popup, !mCalendar->isBaseCalendar());
+    CommonWorkCalendarSetEnabled(popup, !mCalendar->isBaseCalendar());
     if (!mCalendar->isBaseCalendar())
         for (cWorkCalendar* control : {mWeek, mMonth})
             if (control) control->SetWorkCalendar(mCalendar);

@@ -23,7 +23,7 @@ namespace {
 
 bool In(Point p, const Rect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-Rect Sect(const Rect& a, const Rect& b) {
+Rect AnalyzeSect(const Rect& a, const Rect& b) {
     Rect r{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
            std::min(a.right, b.right)};
     return r;
@@ -66,8 +66,8 @@ Int cSRE::SRE_Get_SectorType(Point p, Int* colSect) const {
     *colSect = s;
     const bool timeline = In(p, mSchedRect[s]);
     const Rect base = timeline ? mSchedRect[s] : mColSectRect[s];
-    const Rect lines = Sect(base, mContRect), top = Sect(base, mTopHdgsRect),
-               bottom = Sect(base, mBotHdgsRect), usage = Sect(base, mRsrcGraphRect);
+    const Rect lines = AnalyzeSect(base, mContRect), top = AnalyzeSect(base, mTopHdgsRect),
+               bottom = AnalyzeSect(base, mBotHdgsRect), usage = AnalyzeSect(base, mRsrcGraphRect);
     if (!Empty(lines) && In(p, lines)) return timeline ? STyp_SchedCont : STyp_RptCont;
     if (!Empty(top) && In(p, top)) return timeline ? STyp_SchedTHdg : STyp_RptTHdg;
     if (!Empty(bottom) && In(p, bottom)) return timeline ? STyp_SchedBHdg : STyp_RptBHdg;

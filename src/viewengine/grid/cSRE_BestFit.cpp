@@ -43,7 +43,7 @@ struct MeasureScope {
 namespace {
 
 constexpr Int kMeasureTall = 32000;
-constexpr Int kFldTypImage = 10;
+constexpr Int kBestFitFldTypImage = 10;
 
 void KeyAppend(std::string& key, const void* p, size_t n) { key.append(static_cast<const char*>(p), n); }
 
@@ -95,7 +95,7 @@ Int cSRE::RecommendedCellHeightForRowColumn(Long line, Long column) const {
     cFld* field = db ? db->DB_Fld(file, fld) : nullptr;
     if (!col || !field) return dflt;
     // Pictures keep the default height: the fitted picture size is the picture cells' own.
-    if (field->FieldType() == kFldTypImage) return dflt;
+    if (field->FieldType() == kBestFitFldTypImage) return dflt;
     cSRE& self = const_cast<cSRE&>(*this);
     const rTInfo attrs = r.SRpt_Column_TInfo(own, rec, line);
     ZOV::TextLayoutManager& layout = self.asyncTextLayoutManager();
@@ -281,7 +281,7 @@ void cSRE::SRE_Best_Fit_Column_Width(Long column, Int l1, Int l2, Int l3) {
     UInt file = 0, fld = 0;
     r.SRpt_ColDis_FileID_FldID(own, &file, &fld);
     cFld* field = db ? db->DB_Fld(file, fld) : nullptr;
-    if (!col || !field || field->FieldType() == kFldTypImage) return;
+    if (!col || !field || field->FieldType() == kBestFitFldTypImage) return;
     const Long n = mRecDisTbl ? mRecDisTbl->mNumLines : 0;
     std::unique_ptr<WaitMeter> meter;
     if (l1 != l2) meter = std::make_unique<WaitMeter>(l1, l2, n);

@@ -23,10 +23,10 @@ namespace {
 constexpr UInt kHome = 1, kEnter = 3, kEnd = 4, kTab = 9, kPageUp = 11, kPageDown = 12, kReturn = 13,
                kEscape = 27, kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
 
-bool OptionDown() { return (CUREVENT_KEY_BITS() & 2) != 0; }
-bool ShiftDown() { return (CUREVENT_KEY_BITS() & 4) != 0; }
+bool KeysOptionDown() { return (CUREVENT_KEY_BITS() & 2) != 0; }
+bool KeysShiftDown() { return (CUREVENT_KEY_BITS() & 4) != 0; }
 
-rSelTL CellTL(Long line, Long column) {
+rSelTL KeysCellTL(Long line, Long column) {
     rSelTL l;
     l.line = line;
     l.a = UInt(ULong(column) & 0xFFFF);
@@ -74,7 +74,7 @@ Int cSRE::Util_Dir_From_Key(UInt key) {
         case kDown:
             return kDirDown;
         case kTab:
-            return ShiftDown() ? kDirLeft : kDirRight;
+            return KeysShiftDown() ? kDirLeft : kDirRight;
         default:
             return kDirNone;
         }
@@ -108,7 +108,7 @@ void cSRE::SRE_VDate_Last_Sel_Report_Cell() {
 }
 
 bool cSRE::SRE_Advance_Sel(UInt key, Int direction) {
-    const bool tab = key == kTab, shiftTab = tab && ShiftDown();
+    const bool tab = key == kTab, shiftTab = tab && KeysShiftDown();
     switch (mSelType) {
     case 1:
     case 2:
@@ -161,7 +161,7 @@ bool cSRE::SRE_Advance_Cell_Selection(Int direction) {
     if (mSRpt->SRpt_ColType(column, &c) != 1) return false;
     const Long L = SRE_Last_Nav_Line(), N = mSRpt->SRpt_NumRptColumns();
     Long nl = l, nc = c;
-    if (OptionDown()) {
+    if (KeysOptionDown()) {
         if (direction == kDirUp) nl = 1;
         if (direction == kDirLeft) nc = 1;
         if (direction == kDirDown) nl = std::min(SRE_Last_Record_Line(), L);
@@ -205,7 +205,7 @@ bool cSRE::SRE_Advance_Row_Selection(Int direction) {
     const Long L = SRE_Last_Nav_Line();
     const bool back = direction == kDirUp || direction == kDirLeft;
     Long nl;
-    if (OptionDown())
+    if (KeysOptionDown())
         nl = back ? 1 : SRE_Last_Record_Line();
     else
         nl = back ? (l > 1 ? l - 1 : L) : (l < L ? l + 1 : 1);
@@ -221,7 +221,7 @@ bool cSRE::SRE_Advance_Column_Heading_Selection(Int direction) {
     mSRpt->SRpt_ColType(column, &c);
     const Long N = mSRpt->SRpt_NumRptColumns();
     const bool back = direction == kDirUp || direction == kDirLeft;
-    const Long nc = OptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
+    const Long nc = KeysOptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
     if (nc != c) SRE_Curs_Key_Sel_Cell(0, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
     return true;
 }
@@ -234,7 +234,7 @@ bool cSRE::SRE_Advance_Column_Summary_Selection(Int direction) {
     mSRpt->SRpt_ColType(column, &c);
     const Long N = mSRpt->SRpt_NumRptColumns();
     const bool back = direction == kDirUp || direction == kDirLeft;
-    const Long nc = OptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
+    const Long nc = KeysOptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
     if (nc != c) SRE_Curs_Key_Sel_Cell(0, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
     return true;
 }
@@ -250,7 +250,7 @@ bool cSRE::SRE_Advance_Timescale_Selection(Int direction) {
     // Top lines count upward from the grid and bottom lines downward: up always moves up.
     const bool upward = mSelType == 3 ? back : !back;
     Long t;
-    if (OptionDown())
+    if (KeysOptionDown())
         t = mSelType == 3 ? (back ? K : 1) : (back ? 1 : K);
     else
         t = upward ? (n < K ? n + 1 : 1) : (n > 1 ? n - 1 : K);
@@ -260,7 +260,7 @@ bool cSRE::SRE_Advance_Timescale_Selection(Int direction) {
 
 bool cSRE::SRE_Advance_TE_Selection(UInt key, Int direction) {
     if (mSelType != 7 || !mSRpt) return false;
-    const bool option = OptionDown();
+    const bool option = KeysOptionDown();
     if (!ENT_CUR_Util_SEL()) return true;
     Long l = 0, column = 0;
     if (!SRE_Get_Sel_Cell(7, 1, &l, &column)) return false;
@@ -363,7 +363,7 @@ bool cSRE::SRE_Advance_TE_Selection(UInt key, Int direction) {
     default:
         return false;
     }
-    if (tab && !ShiftDown()) {
+    if (tab && !KeysShiftDown()) {
         if (mTabRetCol == 0) mTabRetCol = Int(c);
     } else if (!returnKey) {
         mTabRetCol = 0;
@@ -539,7 +539,7 @@ bool cSRE::SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStar
     if (!CurEditUtil) CurEditUtil = this;
     if (!ENT_CUR_Util_SEL()) return false;
     UNDO_CUR_Util_SEL();
-    const rSelTL l = CellTL(line, column);
+    const rSelTL l = KeysCellTL(line, column);
     SRE_Set_Sel(7, editable ? selStart : 0, editable ? selEnd : 32000, &l, cellLine);
     if (isActive()) {
         CurEditUtil = this;
@@ -551,7 +551,7 @@ bool cSRE::SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStar
 }
 
 void cSRE::SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd) {
-    if (SRE_Equal_Sel(7, CellTL(line, column), cellLine) && mSelType == 7) return;
+    if (SRE_Equal_Sel(7, KeysCellTL(line, column), cellLine) && mSelType == 7) return;
     SRE_Show_Cell(line, column, cellLine);
     if (!SRE_TE_Select_Cell(line, column, cellLine, selStart, selEnd)) return;
     mSavedLineHth = NilI;

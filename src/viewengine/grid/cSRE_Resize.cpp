@@ -29,7 +29,7 @@ Int LineHeight(const cScale* scale, Long n) {
     return l ? l->mHeight : Int(0);
 }
 
-rSelTL LineOf(const cVLT* t, Long i) {
+rSelTL ResizeLineOf(const cVLT* t, Long i) {
     rSelTL l;
     t->Get_LData(i, &l);
     return l;
@@ -144,7 +144,7 @@ void cSRE::SRE_Set_Top_ScaleLineHth(Long line, Int h) {
         return;
     }
     for (Long i = 1; i <= mSelTbl->mNumLines; ++i)
-        mSRpt->SRpt_Set_Top_ScaleLineHth(LineOf(mSelTbl, i).line, h, i == mSelTbl->mNumLines);
+        mSRpt->SRpt_Set_Top_ScaleLineHth(ResizeLineOf(mSelTbl, i).line, h, i == mSelTbl->mNumLines);
 }
 
 void cSRE::SRE_Set_Bot_ScaleLineHth(Long line, Int h) {
@@ -156,7 +156,7 @@ void cSRE::SRE_Set_Bot_ScaleLineHth(Long line, Int h) {
         return;
     }
     for (Long i = 1; i <= mSelTbl->mNumLines; ++i)
-        mSRpt->SRpt_Set_Bot_ScaleLineHth(LineOf(mSelTbl, i).line, h, i == mSelTbl->mNumLines);
+        mSRpt->SRpt_Set_Bot_ScaleLineHth(ResizeLineOf(mSelTbl, i).line, h, i == mSelTbl->mNumLines);
 }
 
 void cSRE::SRE_Set_RptLine_LineHth(Long line, Int h) {
@@ -172,7 +172,7 @@ void cSRE::SRE_Set_RptLine_LineHth(Long line, Int h) {
     rSelTL row{};
     row.line = line;
     if (SRE_Item_Selected(5, nullptr, row)) {
-        for (Long i = 1; i <= mSelTbl->mNumLines; ++i) set(LineOf(mSelTbl, i).line);
+        for (Long i = 1; i <= mSelTbl->mNumLines; ++i) set(ResizeLineOf(mSelTbl, i).line);
     } else {
         set(line);
     }
@@ -252,7 +252,7 @@ void cSRE::SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a) {
     if (!mSelTbl || mSelTbl->mNumLines == 0) return;
     std::vector<Long> selected;
     for (Long i = 1; i <= mSelTbl->mNumLines; ++i) {
-        const rSelTL l = LineOf(mSelTbl, i);
+        const rSelTL l = ResizeLineOf(mSelTbl, i);
         const Long c = Long(ULong(l.a) | (ULong(l.b) << 16));
         if (mSRpt->SRpt_ColType(c, nullptr) == 1) selected.push_back(c);
     }

@@ -26,7 +26,7 @@ rSelTL CellTL(Long line, Long column) {
     l.b = UInt(ULong(column) >> 16);
     return l;
 }
-rSelTL LineOf(const cVLT* t, Long i) {
+rSelTL SelectLineOf(const cVLT* t, Long i) {
     rSelTL l;
     t->Get_LData(i, &l);
     return l;
@@ -43,12 +43,12 @@ Long SearchPos(const cVLT* t, Int type, const rSelTL& key, bool* equal) {
     Long lo = 1, hi = t->mNumLines + 1;
     while (lo < hi) {
         const Long mid = (lo + hi) / 2;
-        if (less(LineOf(t, mid), key))
+        if (less(SelectLineOf(t, mid), key))
             lo = mid + 1;
         else
             hi = mid;
     }
-    *equal = lo <= t->mNumLines && !less(key, LineOf(t, lo));
+    *equal = lo <= t->mNumLines && !less(key, SelectLineOf(t, lo));
     return lo;
 }
 
@@ -79,7 +79,7 @@ void RangeSelectionHelper::restoreRange(cSRE* editor, const rSRECell& c1, const 
             editor->SRE_Flag_Item_Sel_Helper(t, false, false, CellTL(l, c));
         }
     for (Long i = 1; i <= items->mNumLines; ++i)
-        editor->SRE_Flag_Item_Sel_Helper(type, true, true, LineOf(items, i));
+        editor->SRE_Flag_Item_Sel_Helper(type, true, true, SelectLineOf(items, i));
 }
 
 // ---- Setting and testing ----
@@ -143,7 +143,7 @@ bool cSRE::SRE_Item_Selected(Int type, Long* position, const rSelTL& l) const {
     const cVLT* t = mSelTbl;
     if (type == 8 || type == 14) {
         for (Long i = 1; i <= t->mNumLines; ++i) {
-            const rSelTL e = LineOf(t, i);
+            const rSelTL e = SelectLineOf(t, i);
             if (e.a == l.a && e.b == l.b) {
                 if (position) *position = i;
                 return true;
@@ -153,7 +153,7 @@ bool cSRE::SRE_Item_Selected(Int type, Long* position, const rSelTL& l) const {
     }
     if (type == 9) {
         for (Long i = 1; i <= t->mNumLines; ++i) {
-            const rSelTL e = LineOf(t, i);
+            const rSelTL e = SelectLineOf(t, i);
             if (e.line == l.line && e.a == l.a && e.b == l.b) {
                 if (position) *position = i;
                 return true;
@@ -178,7 +178,7 @@ bool cSRE::SRE_Item_Selected(Int type, Long* position, const rSelTL& l) const {
 bool cSRE::SRE_Equal_Sel(Int type, const rSelTL& l, Long textLine) const {
     if (type == 10 || type == 14) {
         if (type != mSelType || mSelTbl->mNumLines < 1) return false;
-        const rSelTL e = LineOf(mSelTbl, 1);
+        const rSelTL e = SelectLineOf(mSelTbl, 1);
         return e.line == l.line && Int(e.a) == Int(l.a) && e.b == l.b;
     }
     if (type == 15) {
@@ -210,7 +210,7 @@ bool cSRE::SRE_Get_Sel_Cell(Int type, Long maximum, Long* line, Long* column) co
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
     auto first = [&] {
         if (n < 1 || n > maximum) return false;
-        const rSelTL e = LineOf(mSelTbl, 1);
+        const rSelTL e = SelectLineOf(mSelTbl, 1);
         if (line) *line = e.line;
         if (column) *column = ColOf(e);
         return true;
@@ -233,7 +233,7 @@ bool cSRE::SRE_Get_Sel_SchedCell(Int type, Long maximum, Long* line, UInt* a, UI
     if (type > 0 && type != mSelType) return false;
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
     if (n < 1 || n > maximum) return false;
-    const rSelTL e = LineOf(mSelTbl, 1);
+    const rSelTL e = SelectLineOf(mSelTbl, 1);
     if (line) *line = e.line;
     if (a) *a = e.a;
     if (b) *b = e.b;
@@ -244,7 +244,7 @@ bool cSRE::SRE_Get_Sel_Item(Int type, Long maximum, Long* line, Int* kind, UInt*
     if (type > 0 && type != mSelType) return false;
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
     if (n < 1 || n > maximum) return false;
-    const rSelTL e = LineOf(mSelTbl, 1);
+    const rSelTL e = SelectLineOf(mSelTbl, 1);
     if (line) *line = e.line;
     if (kind) *kind = Int(e.a);
     if (number) *number = e.b;
@@ -300,7 +300,7 @@ void cSRE::SRE_Flag_Item_Sel(Int type, bool select, bool invalidate, const rSelT
     mRangeSel.clear();
     SRE_Flag_Item_Sel_Helper(type, select, invalidate, l);
     if (mSelTbl->mNumLines > 0) {
-        const rSelTL e = LineOf(mSelTbl, 1);
+        const rSelTL e = SelectLineOf(mSelTbl, 1);
         mRangeSel.type = type;
         mRangeSel.anchorLine = e.line;
         mRangeSel.anchorColumn = ColOf(e);
@@ -342,7 +342,7 @@ bool cSRE::SRE_Sel_Item(Int type, Int mode, const rSelTL& l) {
     mRangeSel.clear();
     const bool done = SRE_Sel_Item_Helper(type, mode, l);
     if (mSelTbl->mNumLines > 0) {
-        const rSelTL e = LineOf(mSelTbl, 1);
+        const rSelTL e = SelectLineOf(mSelTbl, 1);
         mRangeSel.type = mSelType;
         mRangeSel.anchorLine = e.line;
         mRangeSel.anchorColumn = ColOf(e);
@@ -363,7 +363,7 @@ bool cSRE::SRE_Mouse_Sel_Item(Point p, Int clicks, Int type, Int mode, const rSe
     mRangeSel.clear();
     const bool done = SRE_Mouse_Sel_Item_Helper(p, clicks, type, mode, l);
     if (mSelTbl->mNumLines > 0) {
-        const rSelTL e = LineOf(mSelTbl, 1);
+        const rSelTL e = SelectLineOf(mSelTbl, 1);
         mRangeSel.type = mSelType;
         mRangeSel.anchorLine = e.line;
         mRangeSel.anchorColumn = ColOf(e);
@@ -402,7 +402,7 @@ void cSRE::SRE_Clear_Selection() {
     const bool any = mSelTbl->mNumLines > 0;
     const Int type = mSelType;
     for (Long i = mSelTbl->mNumLines; i >= 1; --i)
-        SRE_Flag_Item_Sel_Helper(type, false, false, LineOf(mSelTbl, i));
+        SRE_Flag_Item_Sel_Helper(type, false, false, SelectLineOf(mSelTbl, i));
     if (any) invalidate();
     mRangeSel.clear();
 }
@@ -443,7 +443,7 @@ void cSRE::SRE_Sel_Range(Int mode, Int type, Long aL, Long aC, Long nL, Long nC,
         if (!reference) return false;
         if (wholeLines) {
             for (Long i = 1; i <= reference->mNumLines; ++i)
-                if (LineOf(reference, i).line == l) return true;
+                if (SelectLineOf(reference, i).line == l) return true;
             return false;
         }
         return Cell_Prev_Sel(reference, l, c);
@@ -584,7 +584,7 @@ void cSRE::SRE_Track_Sel_Item(Point p, Int clicks, Int type, Long line, Long col
         } else if (wasAnchor) {
             mRangeSel.clear();
             if (mSelTbl->mNumLines > 0) {
-                const rSelTL e = LineOf(mSelTbl, 1);
+                const rSelTL e = SelectLineOf(mSelTbl, 1);
                 mRangeSel.type = type;
                 mRangeSel.anchorLine = e.line;
                 mRangeSel.anchorColumn = ColOf(e);
@@ -696,7 +696,7 @@ void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     const bool top = mSelType == 3;
     auto selected = [&](Long n) {
         for (Long i = 1; i <= mSelTbl->mNumLines; ++i)
-            if (LineOf(mSelTbl, i).line == n) return true;
+            if (SelectLineOf(mSelTbl, i).line == n) return true;
         return false;
     };
     auto band = [&](bool inTop, Long n, bool omitTop, bool omitBottom) {
@@ -716,7 +716,7 @@ void cSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         }
     };
     for (Long i = 1; i <= mSelTbl->mNumLines; ++i) {
-        const Long n = LineOf(mSelTbl, i).line;
+        const Long n = SelectLineOf(mSelTbl, i).line;
         // Top lines count upward from the grid, bottom lines downward.
         if (top) {
             band(true, n, selected(n + 1), selected(n - 1));

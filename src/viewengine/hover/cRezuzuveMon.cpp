@@ -11,7 +11,9 @@ namespace {
 cRezuzuveMon* gOwned = nullptr;
 cRezuzuveMon* gGlobal = nullptr;
 
-bool In(Point p, const Rect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
+bool RezuzuveMonIn(Point p, const Rect& r) {
+    return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
+}
 bool Same(const Rect& a, const Rect& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
@@ -37,12 +39,14 @@ bool cRezuzuveMon::RezuzuveMon_Process_Update(ZOV::DrawingContext& dc) {
 }
 
 bool cRezuzuveMon::RezuzuveMon_Process_Mouse(Int h, Int v) {
-    if (!mActive || !mShown || !mInteractive || !mBox || !In(Point{v, h}, mBox->localRect())) return false;
+    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect()))
+        return false;
     return mBox->Rezuzuve_Mouse(h, v);
 }
 
 bool cRezuzuveMon::RezuzuveMon_Process_Cursor(Int h, Int v) {
-    if (!mActive || !mShown || !mInteractive || !mBox || !In(Point{v, h}, mBox->localRect())) return false;
+    if (!mActive || !mShown || !mInteractive || !mBox || !RezuzuveMonIn(Point{v, h}, mBox->localRect()))
+        return false;
     return mBox->Rezuzuve_Cursor(h, v);
 }
 
@@ -114,16 +118,16 @@ void cRezuzuveMon::RezuzuveMon_Process() {
     if (mDelayPassed) {
         if (mInteractive) {
             for (const Rect& r : mCorridor)
-                if (In(p, r)) {
+                if (RezuzuveMonIn(p, r)) {
                     if (!mShown) showBox();
                     return;
                 }
         }
-        if (!In(p, mWatched)) {
+        if (!RezuzuveMonIn(p, mWatched)) {
             RezuzuveMon_Nil();
             return;
         }
-        if (In(p, mHot)) {
+        if (RezuzuveMonIn(p, mHot)) {
             if (!mShown) showBox();
             return;
         }
@@ -133,7 +137,7 @@ void cRezuzuveMon::RezuzuveMon_Process() {
         }
         return;
     }
-    if (!In(p, mHot)) {
+    if (!RezuzuveMonIn(p, mHot)) {
         RezuzuveMon_Nil();
         return;
     }

@@ -27,10 +27,10 @@
 namespace {
 
 // Timeline column widths of a new view, hour to year (units 1 to 6).
-constexpr Int kNewColumnWidths[] = {74, 42, 64, 262, 472, 472};
+constexpr Int kRsrcSRptNewColumnWidths[] = {74, 42, 64, 262, 472, 472};
 // Data lines of a new view: percent usage, hour usage, assignment bars.
 constexpr Long kNewDataLines[] = {1, 2, 3};
-constexpr Int kSelRows = 5;
+constexpr Int kRsrcSRptSelRows = 5;
 // The resource file's rate fields (standard, overtime and the two others).
 constexpr UInt kFirstRateFld = 5;
 constexpr UInt kLastRateFld = 8;
@@ -51,7 +51,7 @@ public:
 
 IRsrcDataHost* gRsrcDataHost = nullptr;
 
-Long IdAt(const cVLT* table, Long n) {
+Long RsrcSRptIdAt(const cVLT* table, Long n) {
     Long id = NilL;
     if (table && n >= 1 && n <= table->mNumLines) table->Get_LData(n, &id);
     return id;
@@ -81,7 +81,7 @@ void cRsrcSRpt::initializeReportAfterConstruction() {
     cVPlnSRpt::initializeReportAfterConstruction();
     SRpt_Build_Scales();
     for (Int u = 1; u <= 6; ++u) {
-        mSchedColWth[u] = kNewColumnWidths[u - 1];
+        mSchedColWth[u] = kRsrcSRptNewColumnWidths[u - 1];
         mWrkTimeOnly[u] = false;
         mShadeNonWrk[u] = true;
     }
@@ -232,11 +232,11 @@ cRecData* cRsrcSRpt::LineData(Long line) {
 
 bool cRsrcSRpt::SelectedRows(ISRE* editor, std::vector<Long>& lines) {
     lines.clear();
-    if (!editor || editor->SRE_Sel_Type() != kSelRows || !HeadFoot_End_Selection_Edit()) return false;
+    if (!editor || editor->SRE_Sel_Type() != kRsrcSRptSelRows || !HeadFoot_End_Selection_Edit()) return false;
     Long line = 0;
     Int kind = 0;
     Long number = 0;
-    for (Long pos = 1; editor->SRE_Get_Sel_Item(kSelRows, pos, &line, &kind, &number); ++pos)
+    for (Long pos = 1; editor->SRE_Get_Sel_Item(kRsrcSRptSelRows, pos, &line, &kind, &number); ++pos)
         if (line >= 1) lines.push_back(line);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -299,11 +299,11 @@ cVLT* cRsrcSRpt::RsrcSRpt_DataLineDisTbl() {
 
 Long cRsrcSRpt::RsrcSRpt_NumDataLines() const { return mDataLineDisTbl ? mDataLineDisTbl->mNumLines : 0; }
 
-Long cRsrcSRpt::RsrcSRpt_DataLineDisTbl_DataID(Long n) const { return IdAt(mDataLineDisTbl, n); }
+Long cRsrcSRpt::RsrcSRpt_DataLineDisTbl_DataID(Long n) const { return RsrcSRptIdAt(mDataLineDisTbl, n); }
 
 Long cRsrcSRpt::RsrcSRpt_RsrcDataLNum_From_ID(Long id) const {
     for (Long n = 1; n <= RsrcSRpt_NumDataLines(); ++n)
-        if (IdAt(mDataLineDisTbl, n) == id) return n;
+        if (RsrcSRptIdAt(mDataLineDisTbl, n) == id) return n;
     return 0;
 }
 
@@ -332,7 +332,7 @@ void cRsrcSRpt::RsrcSRpt_Show_RsrcDataLine(Long id) {
     cVLT* table = RsrcSRpt_DataLineDisTbl();
     Long at = 0;
     for (Long n = 1; n <= table->mNumLines && at == 0; ++n)
-        if (IdAt(table, n) > id) at = n;
+        if (RsrcSRptIdAt(table, n) > id) at = n;
     table->Ins_LDataPtr(at, &id);
     cRecData* dflt = DefaultData();
     AdjustHeights(dflt ? RsrcDataHost_Get().dataLineHeight(*dflt, id) : 0);
@@ -345,7 +345,7 @@ void cRsrcSRpt::RsrcSRpt_Hide_RsrcDataLine(Long n) {
     if (FirstEditorIsResourceEditor())
         for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
             if (cRecData* data = LineData(line)) host.releaseDataLineScrollBar(*data, n);
-    const Long id = IdAt(mDataLineDisTbl, n);
+    const Long id = RsrcSRptIdAt(mDataLineDisTbl, n);
     mDataLineDisTbl->Del_Line(n);
     cRecData* dflt = DefaultData();
     AdjustHeights(dflt ? -host.dataLineHeight(*dflt, id) : 0);

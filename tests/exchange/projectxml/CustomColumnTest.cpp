@@ -24,7 +24,7 @@ namespace PU = ProjectXML::Utils;
 
 namespace {
 
-const Long kJune1st2009 = cDateTime::DateTime_DayNum_From_Date(6, 1, 2009);
+const Long kCustomColumnJune1st2009 = cDateTime::DateTime_DayNum_From_Date(6, 1, 2009);
 
 // A new document with the two tables, one activity and one bar record.
 class CustomColumnTest : public testing::Test {
@@ -118,7 +118,7 @@ TEST_F(CustomColumnTest, ValuesAsTheFileWritesThem) {
     cStr text;
     text.Str_Cpy(std::string("Caf\xC3\xA9 \xF0\x9F\x98\x80"));
     doc()->DB_Put_ValueStr(kActivitiesFile, 450, mActivity, nullptr, &text);
-    doc()->DB_Set_Long(kBarsFile, 1192, mBar, kJune1st2009);
+    doc()->DB_Set_Long(kBarsFile, 1192, mBar, kCustomColumnJune1st2009);
     doc()->DB_Set_Int(kBarsFile, 1252, mBar, 480);
 
     EXPECT_EQ(ValueOf("Number1"), "12.50");
@@ -172,7 +172,7 @@ TEST_F(CustomColumnTest, ValuesEnteredFromTheFile) {
     task("Finish2")->SetValue(Attribute("2009-06-01T08:30:00").get(), buffers);
     rMoment m;
     buffers.GetLRBf(kBarsFile)->getMoment(kBarsFile, 1071, 1131, m);
-    EXPECT_EQ(m, rMoment(kJune1st2009, 510));
+    EXPECT_EQ(m, rMoment(kCustomColumnJune1st2009, 510));
     // A text that is no date leaves the field empty.
     task("Finish3")->SetValue(Attribute("sometime").get(), buffers);
     buffers.GetLRBf(kBarsFile)->getMoment(kBarsFile, 1072, 1132, m);

@@ -41,10 +41,10 @@
 
 namespace {
 
-class FixedClock : public IClockHost {
+class NewDocumentFixedClock : public IClockHost {
 public:
-    FixedClock() { ClockHost_Set(this); }
-    ~FixedClock() override { ClockHost_Set(nullptr); }
+    NewDocumentFixedClock() { ClockHost_Set(this); }
+    ~NewDocumentFixedClock() override { ClockHost_Set(nullptr); }
     Long Now() override { return mNow; }
     void at(int y, int m, int d) {
         std::tm t{};
@@ -60,13 +60,15 @@ private:
     Long mNow = 0;
 };
 
-std::string Utf8(const cStr& s) {
+std::string NewDocumentUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
 }
 
-std::string Text(Long collection, Long item) { return Utf8(cStr(collection, item, cStr::kXMLStrings)); }
+std::string Text(Long collection, Long item) {
+    return NewDocumentUtf8(cStr(collection, item, cStr::kXMLStrings));
+}
 
 std::string MonthName(int y, int m, bool yearOnly) {
     cDateTime::rDateStl style = cDateTime::mDateStls[cDateTime::kLongStl];
@@ -76,7 +78,7 @@ std::string MonthName(int y, int m, bool yearOnly) {
     cStr name;
     cDateTime::DateTime_DateStr_From_DayNum_DateStl(cDateTime::DateTime_DayNum_From_Date(Int(m), 1, Int(y)),
                                                     style, &name);
-    return Utf8(name);
+    return NewDocumentUtf8(name);
 }
 
 // A new document of the package's building, made on 15 March 2026.
@@ -111,18 +113,18 @@ protected:
         std::vector<std::string> out;
         cVPlnFilterTbl* table = viewModel->VPlnSRpt_FilterTbl();
         for (Long n = 1; n <= table->VPlnFilterTbl_NumFilters(); ++n)
-            out.push_back(Utf8(table->VPlnFilterTbl_Filter(n)->VPlnFilter_Name()));
+            out.push_back(NewDocumentUtf8(table->VPlnFilterTbl_Filter(n)->VPlnFilter_Name()));
         return out;
     }
     static std::vector<std::string> SortNames(cVPlnSRpt* viewModel) {
         std::vector<std::string> out;
         cVPlnSortTbl* table = viewModel->VPlnSRpt_SortTbl();
         for (Long n = 1; n <= table->mNumLines; ++n)
-            out.push_back(Utf8(table->VPlnSortTbl_Sort(n)->VPlnSort_Name()));
+            out.push_back(NewDocumentUtf8(table->VPlnSortTbl_Sort(n)->VPlnSort_Name()));
         return out;
     }
 
-    FixedClock mClock;
+    NewDocumentFixedClock mClock;
     cVPlnDB* mDoc = nullptr;
     cSchedSRpt* mSched = nullptr;
     cRsrcSRpt* mRsrc = nullptr;
@@ -187,7 +189,7 @@ TEST_F(NewDocumentBuildTest, TheLayoutsMenusOfBothViews) {
     EXPECT_EQ(Menu(mSched), schedule);
     EXPECT_EQ(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl()->mNumLines, 41);
     EXPECT_EQ(mSched->VPlnSRpt_CurLayoutID(), 1);
-    EXPECT_EQ(Utf8(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
+    EXPECT_EQ(NewDocumentUtf8(mSched->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
               Text(657, 1));
 
     // No default document: the resource view is built with all 13 of its layouts.
@@ -198,7 +200,7 @@ TEST_F(NewDocumentBuildTest, TheLayoutsMenusOfBothViews) {
     EXPECT_EQ(Menu(mRsrc), resource);
     auto* first = dynamic_cast<cRsrcLayout*>(mRsrc->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(1));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Utf8(first->VPlnLayout_Name()), Text(657, 42));
+    EXPECT_EQ(NewDocumentUtf8(first->VPlnLayout_Name()), Text(657, 42));
     EXPECT_FALSE(first->VPlnLayout_BuiltIn());
     // Layout 8 shows the resource name, the image and the ten resource picture columns.
     cVPlnLayout* pictures = mRsrc->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_VPlnLayout(8);
@@ -270,14 +272,14 @@ TEST_F(NewDocumentBuildTest, ScheduleFiltersOfADocumentMadeOnTheFifteenthOfMarch
     cStr key;
     status->VPlnFilter_Get_Key_Str(1, key);
     // The status field shows the number 2 by its name.
-    EXPECT_EQ(Utf8(key), Text(678, 2));
+    EXPECT_EQ(NewDocumentUtf8(key), Text(678, 2));
     EXPECT_EQ(dynamic_cast<cSchedFilter*>(status)->mOutlineMode, 3);
 }
 
 TEST_F(NewDocumentBuildTest, RegeneratingFiltersInTheSameMonthAddsOnlyTheOlderPeriods) {
     cVPlnFilterTbl* table = mSched->VPlnSRpt_FilterTbl();
     cVPlnFilter* critical = table->VPlnFilterTbl_Filter(65);
-    ASSERT_EQ(Utf8(critical->VPlnFilter_Name()), Text(659, 6));
+    ASSERT_EQ(NewDocumentUtf8(critical->VPlnFilter_Name()), Text(659, 6));
     critical->mShowInMenu = false;
     Int count = -1;
     mDoc->VPlnDB_Build_Filters_Sched(false, true, &count);
@@ -340,7 +342,7 @@ TEST_F(NewDocumentBuildTest, TheScheduleSortsAndTheirMerge) {
         SCOPED_TRACE(n);
         auto* sort = dynamic_cast<cSchedSort*>(table->VPlnSortTbl_Sort(n));
         ASSERT_NE(sort, nullptr);
-        EXPECT_EQ(Utf8(sort->VPlnSort_Name()), Text(658, n));
+        EXPECT_EQ(NewDocumentUtf8(sort->VPlnSort_Name()), Text(658, n));
         ASSERT_EQ(sort->VPlnSort_NumLines(), 1);
         const rSortTL* line = sort->VPlnSort_SortTLPtr(1);
         EXPECT_EQ(line->fileID, keys[size_t(n - 1)].first);
@@ -374,9 +376,9 @@ TEST_F(NewDocumentBuildTest, RegeneratingLayoutsRenamesTheOldOnesAndAppendsTheBu
     EXPECT_EQ(count, 0);
     cVPlnLayoutTbl* table = mSched->VPlnSRpt_LayoutTbl();
     EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->mNumLines, 82);
-    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(2)->VPlnLayout_Name()),
+    EXPECT_EQ(NewDocumentUtf8(table->VPlnLayoutTbl_VPlnLayout(2)->VPlnLayout_Name()),
               Text(677, 12) + " " + Text(657, 2));
-    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(43)->VPlnLayout_Name()), Text(657, 2));
+    EXPECT_EQ(NewDocumentUtf8(table->VPlnLayoutTbl_VPlnLayout(43)->VPlnLayout_Name()), Text(657, 2));
 }
 
 namespace {
@@ -407,7 +409,7 @@ TEST_F(NewDocumentBuildTest, RegeneratingResourceLayoutsWithShiftHeldTakesTheOld
     }
     cVPlnLayoutTbl* table = mRsrc->VPlnSRpt_LayoutTbl();
     EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->mNumLines, 13);
-    EXPECT_EQ(Utf8(table->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
+    EXPECT_EQ(NewDocumentUtf8(table->VPlnLayoutTbl_VPlnLayout(1)->VPlnLayout_Name()),
               Text(677, 12) + " " + Text(657, 42));
     EXPECT_EQ(table->VPlnLayoutTbl_DisTbl()->VPlnLayoutDisTbl_LayoutID_From_Num(1), 14);
     EXPECT_EQ(mRsrc->SRpt_ColTbl()->mNumLines, columns);
@@ -419,7 +421,7 @@ TEST_F(NewDocumentBuildTest, TheResourceViewModelOfANewDocument) {
     EXPECT_EQ(mRsrc->SRpt_SchedUnits(), 2);
     EXPECT_EQ(mRsrc->getWorkUnits(), 2);
     EXPECT_EQ(mDoc->getWorkUnits(), 2);
-    EXPECT_EQ(Utf8(mRsrc->Rpt_Name()), Text(811, 2));
+    EXPECT_EQ(NewDocumentUtf8(mRsrc->Rpt_Name()), Text(811, 2));
     // The resource name is shown first, 160 wide and bold.
     UInt file = 0, field = 0;
     mRsrc->SRpt_ColDis_FileID_FldID(1, &file, &field);
@@ -485,7 +487,7 @@ protected:
         folder->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
         cFileInfo::FileInfo_Path_AppendEnding_DirSeparator(&path, true);
         path.Str_Cat(builtin::kProductStrings, builtin::kDefaultDocumentName, cStr::kXMLStrings);
-        mPath = Utf8(path);
+        mPath = NewDocumentUtf8(path);
         ASSERT_EQ(mPath.rfind(mHome.str(), 0), 0u) << mPath;
     }
     void TearDown() override { cFileInfo::FileInfo_Dispose_All_FileInfos(); }
@@ -525,7 +527,7 @@ TEST_F(DefaultDocumentTest, ANewDocumentTakesTheResourceViewOfTheDefaultDocument
     EXPECT_EQ(taken->Rpt_DB(), doc);
     cVPlnLayoutDisTbl* order = taken->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl();
     ASSERT_EQ(order->mNumLines, 1);
-    EXPECT_EQ(Utf8(order->VPlnLayoutDisTbl_Layout_From_Num(1)->VPlnLayout_Name()), "Team Plan");
+    EXPECT_EQ(NewDocumentUtf8(order->VPlnLayoutDisTbl_Layout_From_Num(1)->VPlnLayout_Name()), "Team Plan");
     EXPECT_EQ(taken->VPlnSRpt_FilterTbl()->VPlnFilterTbl_NumFilters(), 0);
     EXPECT_EQ(taken->VPlnSRpt_SortTbl()->mNumLines, 0);
     EXPECT_EQ(taken->RsrcSRpt_NumDataLines(), 2);

@@ -89,7 +89,7 @@ public:
     int shown = 0;
 };
 
-std::string Utf8(const cStr& s) {
+std::string TemplateUtf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
@@ -179,7 +179,7 @@ protected:
         cVPlnLayoutDisTbl* order = vm->VPlnSRpt_LayoutTbl()->VPlnLayoutTbl_DisTbl();
         for (Long n = 1; n <= order->mNumLines; ++n)
             if (cVPlnLayout* l = order->VPlnLayoutDisTbl_Layout_From_Num(n))
-                names.push_back(Utf8(l->VPlnLayout_Name()));
+                names.push_back(TemplateUtf8(l->VPlnLayout_Name()));
         return names;
     }
 
@@ -267,7 +267,7 @@ TEST_F(TemplateTest, DeletingScheduleLayoutsLeavesTheBuiltInOnes) {
     const auto names = LayoutNames(mSched);
     EXPECT_EQ(names.size(), 41u);
     EXPECT_EQ(std::count(names.begin(), names.end(), "My layout"), 0);
-    EXPECT_EQ(names.front(), Utf8(cStr(657, 1, cStr::kXMLStrings)));
+    EXPECT_EQ(names.front(), TemplateUtf8(cStr(657, 1, cStr::kXMLStrings)));
     // The resource view was not asked.
     EXPECT_EQ(Layouts(mRsrc), 13);
     // The single options recalculate once, in their order (the rebuilt layouts update their

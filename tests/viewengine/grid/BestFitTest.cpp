@@ -9,7 +9,7 @@
 
 namespace {
 
-rSelTL Cell(Long line, Long column) {
+rSelTL BestFitCell(Long line, Long column) {
     rSelTL l{};
     l.line = line;
     l.a = UInt(column);
@@ -41,9 +41,9 @@ TEST_F(BestFit, ACellSelectionFitsOnlyItsLinesToTheirTallestSelectedCell) {
     ASSERT_GT(tall, 18);
     g.R().SRpt_Set_LineHth(4, 60, false);
     g.R().SRpt_Set_LineHth(1, 40, false);
-    E().SRE_Flag_Item_Sel(6, true, false, Cell(2, 1));
-    E().SRE_Flag_Item_Sel_Helper(6, true, false, Cell(2, 2));
-    E().SRE_Flag_Item_Sel_Helper(6, true, false, Cell(4, 2));
+    E().SRE_Flag_Item_Sel(6, true, false, BestFitCell(2, 1));
+    E().SRE_Flag_Item_Sel_Helper(6, true, false, BestFitCell(2, 2));
+    E().SRE_Flag_Item_Sel_Helper(6, true, false, BestFitCell(4, 2));
     E().SRE_Best_Fit(NilI, NilI, NilI);
     EXPECT_EQ(H(2), tall);
     // Line 4's long name is in a cell that is not selected.
@@ -56,9 +56,9 @@ TEST_F(BestFit, ARowSelectionNeverGoesBelowTheRowsOwnHeightOrItsTallestCell) {
     g.R().SRpt_Set_LineHth(4, 10, false);
     g.R().SRpt_Set_LineHth(5, 10, false);
     g.R().SRpt_Set_LineHth(3, 50, false);
-    E().SRE_Flag_Item_Sel(5, true, false, Cell(3, 0));
-    E().SRE_Flag_Item_Sel_Helper(5, true, false, Cell(4, 0));
-    E().SRE_Flag_Item_Sel_Helper(5, true, false, Cell(5, 0));
+    E().SRE_Flag_Item_Sel(5, true, false, BestFitCell(3, 0));
+    E().SRE_Flag_Item_Sel_Helper(5, true, false, BestFitCell(4, 0));
+    E().SRE_Flag_Item_Sel_Helper(5, true, false, BestFitCell(5, 0));
     E().SRE_Best_Fit(NilI, NilI, NilI);
     EXPECT_EQ(H(3), 18);
     EXPECT_EQ(H(4), E().RecommendedCellHeightForRowColumn(4, 1));

@@ -12,7 +12,7 @@ namespace {
 
 constexpr UInt kTab = 9, kReturn = 13, kEscape = 27, kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
 
-rSelTL Cell(Long line, Long column) {
+rSelTL KeysCell(Long line, Long column) {
     rSelTL l{};
     l.line = line;
     l.a = UInt(column);
@@ -28,7 +28,7 @@ protected:
         return {line, column};
     }
     void Select(Int type, Long line, Long column) {
-        E().SRE_Flag_Item_Sel(type, true, false, Cell(line, column));
+        E().SRE_Flag_Item_Sel(type, true, false, KeysCell(line, column));
     }
     ScriptedInput input;
     InteractionGrid<> g;

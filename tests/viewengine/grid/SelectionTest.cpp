@@ -56,7 +56,7 @@ Cells Selected(const cSRE& e) {
     return out;
 }
 
-Cells Rect(Long l1, Long l2, std::initializer_list<Long> columns) {
+Cells SelectionRect(Long l1, Long l2, std::initializer_list<Long> columns) {
     Cells out;
     for (Long l = l1; l <= l2; ++l)
         for (Long c : columns) out.insert({l, c});
@@ -145,9 +145,9 @@ TEST_F(Selection, ShiftClicksSelectRectanglesAndRestoreTheSelectionBeforeThem) {
     Click(1, 1, false, true);
     EXPECT_EQ(Selected(E()), (Cells{{8, 15}, {1, 1}}));
     Click(3, 2, true);
-    EXPECT_EQ(Selected(E()), Rect(1, 3, {1, 2}) + Cells({{8, 15}}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 3, {1, 2}) + Cells({{8, 15}}));
     Click(2, 1, true);
-    EXPECT_EQ(Selected(E()), Rect(1, 2, {1}) + Cells({{8, 15}}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 2, {1}) + Cells({{8, 15}}));
 }
 
 TEST_F(Selection, CommandClickOnTheAnchorMovesItToTheFirstRemainingCell) {
@@ -161,38 +161,38 @@ TEST_F(Selection, CommandClickOnTheAnchorMovesItToTheFirstRemainingCell) {
     EXPECT_EQ(E().SRE_RangeSel().anchorColumn, 1);
     // A shift-click now ranges from the new anchor.
     Click(3, 2, true);
-    EXPECT_EQ(Selected(E()), Rect(2, 3, {1, 2}) + Cells({{4, 2}}));
+    EXPECT_EQ(Selected(E()), SelectionRect(2, 3, {1, 2}) + Cells({{4, 2}}));
 }
 
 TEST_F(Selection, AShiftRangeAcrossTheTimelineSelectsTheReportCellsBetween) {
     Click(2, 2);
     Click(4, 14, true);
-    EXPECT_EQ(Selected(E()), Rect(2, 4, {2, 3, 14}));
+    EXPECT_EQ(Selected(E()), SelectionRect(2, 4, {2, 3, 14}));
     // And back again from the right side.
     Click(5, 15);
     Click(6, 3, true);
-    EXPECT_EQ(Selected(E()), Rect(5, 6, {3, 14, 15}));
+    EXPECT_EQ(Selected(E()), SelectionRect(5, 6, {3, 14, 15}));
 }
 
 TEST_F(Selection, ShiftWithTheArrowKeysExtendsFromTheAnchorAcrossTheTimeline) {
     Click(1, 3);
     input.set(false, false, true);
     EXPECT_TRUE(E().SRE_Advance_Sel(29, cUtil::kDirRight));
-    EXPECT_EQ(Selected(E()), Rect(1, 1, {3, 14}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 1, {3, 14}));
     EXPECT_TRUE(E().SRE_Advance_Sel(31, cUtil::kDirDown));
-    EXPECT_EQ(Selected(E()), Rect(1, 2, {3, 14}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 2, {3, 14}));
     EXPECT_TRUE(E().SRE_Advance_Sel(28, cUtil::kDirLeft));
-    EXPECT_EQ(Selected(E()), Rect(1, 2, {3}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 2, {3}));
 }
 
 TEST_F(Selection, DraggingAcrossTheTimelineSelectsReportCellsOnly) {
     const Point start = At(1, 3);
     mouse.samples = {At(1, 6), At(2, 9), At(2, 13), At(2, 14)};
     E().SRE_Track_Sel_Item(start, 1, 6, 1, 3);
-    EXPECT_EQ(Selected(E()), Rect(1, 2, {3, 14}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 2, {3, 14}));
     // The drag leaves a range: a shift-click replaces its rectangle.
     Click(3, 3, true);
-    EXPECT_EQ(Selected(E()), Rect(1, 3, {3}));
+    EXPECT_EQ(Selected(E()), SelectionRect(1, 3, {3}));
 }
 
 }  // namespace

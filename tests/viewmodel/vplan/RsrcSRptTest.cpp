@@ -228,7 +228,7 @@ public:
     std::vector<Long> mLines;
 };
 
-std::vector<UInt> Shown(const cRsrcSRpt* vm) {
+std::vector<UInt> RsrcSRptShown(const cRsrcSRpt* vm) {
     std::vector<UInt> out;
     for (Long line = 1; line <= vm->SRpt_RecDisTbl_NumLines(); ++line)
         out.push_back(vm->SRpt_RecDisTbl_RecID(line));
@@ -243,19 +243,19 @@ TEST(RsrcSRpt, ResourcesWithoutDisplayDataStayShown) {
     RsrcFixture f;
     std::vector<UInt> ids;
     for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) ids.push_back(f.vm->addResource(name));
-    ASSERT_EQ(Shown(f.vm), ids);
+    ASSERT_EQ(RsrcSRptShown(f.vm), ids);
     for (UInt id : ids) EXPECT_EQ(f.vm->VPlnSRpt_DB_RecData(id), nullptr);
 
     cResourceRowsSRE editor(f.vm);
     f.vm->SRpt_Add_SRE(&editor);
     editor.mLines = {2};
     f.vm->VPlnSRpt_Hide_Records(&editor);
-    EXPECT_EQ(Shown(f.vm), ids);
+    EXPECT_EQ(RsrcSRptShown(f.vm), ids);
     // The selection is undone all the same.
     EXPECT_EQ(editor.mSelType, 0);
     editor.mSelType = 5;
     f.vm->VPlnSRpt_ShowOnly_Records(&editor);
-    EXPECT_EQ(Shown(f.vm), ids);
+    EXPECT_EQ(RsrcSRptShown(f.vm), ids);
     // Nothing was hidden: the view is not marked as filtered.
     EXPECT_NE(f.vm->VPlnSRpt_RstrMon()->RstrMon_FilterState(), cRstrMon::kHiddenByHand);
     f.vm->SRpt_Remove_SRE(&editor);
