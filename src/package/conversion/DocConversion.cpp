@@ -54,7 +54,7 @@ namespace {
 using ZOV::RetainPointer;
 
 // Alerts of a custom-field range that ran out: collection 801, one item per kind of field.
-constexpr Long kConversionAlerts = 801;
+constexpr Long kDocConversionAlerts = 801;
 constexpr Int kErr_RangeRunOut = 17;
 
 cVPlnSRpt* Conv_ViewModel(cVPlnDB& doc, Long report) { return dynamic_cast<cVPlnSRpt*>(doc.DB_Rpt(report)); }
@@ -99,7 +99,7 @@ Int Reset_FldTbl_FldIDs_Version9(cSRpt* report, cFileObj* file, std::vector<Reta
                               : type == FldTyp_Calculation ? 143
                               : type == FldTyp_URL         ? 144
                                                            : 141;
-            PromptHost().SHOW_OK_ALERT(0, kConversionAlerts, item);
+            PromptHost().SHOW_OK_ALERT(0, kDocConversionAlerts, item);
             return kErr_RangeRunOut;
         }
         // The file takes over our reference.
