@@ -56,6 +56,10 @@ struct GanttFixture {
     // Makes the editor (released first by the destructor); again after a change of the report.
     void MakeEditor();
 
+    // A new activity on the next display line with one bar from startDay 8:00 to finishDay 17:00
+    // (days after the timeline's first moment), resting 9 pixels below its row top; its bar.
+    UInt AddActivityWithBar(Long startDay, Long finishDay);
+
     cGanttFixtureHost host;
     cVPlnDB* doc = nullptr;
     cSchedSRpt* report = nullptr;  // the document's

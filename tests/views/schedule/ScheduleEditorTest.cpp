@@ -198,4 +198,43 @@ TEST(ScheduleEditorTest, ThreeAdjacentSelectedCellsInOneRowDrawOneFramedBlock) {
     EXPECT_TRUE(differs(x, bottom - 1) || differs(x, bottom - 2));
 }
 
+TEST(ScheduleEditorTest, TheGanttViewDrawsTheBarsOfItsLinesOnTheTimeline) {
+    ScheduleEditorTestFixture f;
+    ASSERT_NE(f.report, nullptr);
+    // The report's own records first: the bars go on the lines after them.
+    const Long firstLine = f.report->SRpt_RecDisTbl_NumLines() + 1;
+    f.AddActivityWithBar(1, 5);
+    f.AddActivityWithBar(6, 9);
+    const UInt hidden = f.AddActivityWithBar(3, 8);
+    f.doc->VPlnDB_Set_BarBit(hidden, kBarBit_Hidden, true);
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->SRE_Draw(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-bars");
+
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    ASSERT_GT(timeline.right, timeline.left);
+    auto paintedOnLine = [&](Long line, Long day) {
+        Int top = 0, bottom = 0;
+        f.editor->SRE_Line_TBRect(line, &top, &bottom);
+        const rMoment origin = f.report->SRpt_StartMom();
+        const Int x = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + day, 720));
+        // Anything but the white background and grid lines: a bar body is filled.
+        long coloured = 0;
+        for (int y = top + 1; y < bottom - 1; ++y) {
+            const viewstest::RGB p = canvas.at(x, y);
+            if (p.a > 0 && !(p.r == p.g && p.g == p.b)) ++coloured;
+        }
+        return coloured > 0;
+    };
+    EXPECT_TRUE(paintedOnLine(firstLine, 3));
+    EXPECT_FALSE(paintedOnLine(firstLine, 7));
+    EXPECT_TRUE(paintedOnLine(firstLine + 1, 7));
+    EXPECT_FALSE(paintedOnLine(firstLine + 1, 3));
+    EXPECT_FALSE(paintedOnLine(firstLine + 2, 5));
+}
+
 }  // namespace

@@ -22,7 +22,12 @@ public:
     bool VPlnSRE_Has_Picts() const override { return true; }
     void VPlnSRE_VDate_FontMgr_Settings() override { Util_VDate_FontMgr_Settings(); }
 
-    void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext&, Int, Long, const Rect&) const override {}
+    // The bars of the line's activity in the order of its item table (back to front), each drawn
+    // when its rectangle with labels meets the area being drawn, clipped to the line.
+    void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
+                                         const Rect& lineRect) const override;
+    void SchedSRE_Draw_Line_Bar(ZOV::DrawingContext& dc, UInt bar, Int section, const Rect& lineRect,
+                                const Rect& clipped) const;
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 
