@@ -7,6 +7,9 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/links/cLinkStyle.h"
+#include "document/links/cLinkStyleTbl.h"
+#include "engine/links/rLink.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "viewmodel/print/cHeadFoot.h"
@@ -235,6 +238,70 @@ TEST(ScheduleEditorTest, TheGanttViewDrawsTheBarsOfItsLinesOnTheTimeline) {
     EXPECT_TRUE(paintedOnLine(firstLine + 1, 7));
     EXPECT_FALSE(paintedOnLine(firstLine + 1, 3));
     EXPECT_FALSE(paintedOnLine(firstLine + 2, 5));
+}
+
+TEST(ScheduleEditorTest, AFinishToStartLinkRunsFromTheFinishOfAToThePulledBackStartOfB) {
+    ScheduleEditorTestFixture f;
+    ASSERT_NE(f.report, nullptr);
+    const UInt a = f.AddActivityWithBar(1, 5);
+    const UInt b = f.AddActivityWithBar(6, 9);
+    const UInt styleId = f.doc->VPlnDB_Get_First_BarStyleID();
+    ASSERT_GE(styleId, 1);
+    f.doc->setBarStyleID(a, styleId);
+    f.doc->setBarStyleID(b, styleId);
+    SuccessorsTable successors;
+    rSuccLinkTL leg;
+    leg.bar = b;
+    leg.link.type = kLink_FinishToStart;
+    successors.Append(leg);
+    f.doc->setSuccessorsTable(a, successors);
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+
+    rBarStyle style;
+    f.doc->VPlnDB_Get_BarStyle(styleId, &style, false, false);
+    const rBarPoint finishPoint = Part_FinishPoint(style.parts[0]);
+    const rBarPoint startPoint = Part_StartPoint(style.parts[0]);
+    rMoment finishA, startB;
+    f.doc->getScheduledFinishMoment(a, finishA);
+    f.doc->getScheduledStartMoment(b, startB);
+    Long lineA = 0, topA = 0, lineB = 0, topB = 0;
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_LineNum_RTop32(a, &lineA, &topA));
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_LineNum_RTop32(b, &lineB, &topB));
+    EXPECT_EQ(lineB, lineA + 1);
+
+    rGraphLink link;
+    SuccessorsTable stored;
+    f.doc->getSuccessorsTable(a, stored);
+    ASSERT_EQ(stored.mNumLines, 1);
+    ASSERT_NE(f.report->SchedSRpt_LinkStyles(), nullptr);
+    ASSERT_GE(f.report->SchedSRpt_LinkStyles()->LinkStyleTbl_NumStyles(), 2);
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_GraphLink(a, topA, 1, &link));
+    EXPECT_EQ(link.start.h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, finishA) + finishPoint.hOffset);
+    EXPECT_EQ(link.start.v, topA + 9 - finishPoint.vOffset);
+    EXPECT_EQ(link.end.h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, startB) + startPoint.hOffset);
+    EXPECT_EQ(link.end.v, topB + 9 - startPoint.vOffset);
+    ASSERT_NE(link.style, nullptr);
+    EXPECT_GT(link.style->mArrowHead.length, 0);
+    EXPECT_EQ(link.endArrowSize, startPoint.size / 2);
+    EXPECT_EQ(link.startArrowSize, 0);
+    EXPECT_EQ(link.style, f.report->SchedSRpt_LinkStyles()->LinkStyleTbl_LinkStyle(2));
+    // No second successor.
+    EXPECT_FALSE(f.editor->SchedSRE_Get_Bar_GraphLink(a, topA, 2, &link));
+}
+
+TEST(ScheduleEditorTest, TheSymbolRadiusOfABarPointIsHalfItsSize) {
+    ScheduleEditorTestFixture f;
+    const UInt styleId = f.doc->VPlnDB_Get_First_BarStyleID();
+    rBarStyle style;
+    f.doc->VPlnDB_Get_BarStyle(styleId, &style, false, false);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, 0, 1), 5);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 0), 0);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 10), 0);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 1), Part_StartPoint(style.parts[0]).size / 2);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 3), Part_FinishPoint(style.parts[0]).size / 2);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 4), Part_StartPoint(style.parts[1]).size / 2);
+    EXPECT_EQ(Get_Link_RadOff(f.doc, 2, styleId, 4), Part_FinishPoint(style.parts[1]).size / 2);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "views/schedule/nav/BarCircleIterator.h"
 
 class cSchedSRpt;
+struct rGraphLink;
+
+// Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
+Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
 
 class cSchedSRE : public cVPlnSRE {
 public:
@@ -30,6 +34,18 @@ public:
                                 const Rect& clipped) const;
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
+
+    // ---- Link geometry (cSchedSRE_Links.cpp); line tops and link ends are 32-bit ----
+
+    // The display line of a bar's activity and that line's true top; false off the display.
+    bool SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const;
+    // The point of a bar where a bar-to-bar link ends, kind 1 (start) or 3 (finish), moved to the
+    // revised bar when that is shown; v is relative to the top of the bar's line. The pull-back
+    // is the radius of the symbol at that point when asked, else 0.
+    bool SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, Int* h, Int* v, bool wantPullBack,
+                                      Int* pullBack) const;
+    // The link record of the n-th successor (1-based) of a bar whose line top is rowTop.
+    bool SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraphLink* link) const;
 
     BarCircleIterator& barIterator() { return mBarIterator; }
 
