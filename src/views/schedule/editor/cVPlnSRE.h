@@ -1,0 +1,78 @@
+// The editor layer shared by the schedule and resource views: it knows that its document is a
+// schedule document and its view model a schedule-family one, and adds what both views need over
+// the generic grid-and-timeline editor: restore mode, the recalculation entry points, the
+// lifecycle around the drop target, and the queries of which timeline items the view shows.
+#pragma once
+
+#include "viewengine/grid/cSRE.h"
+
+class cDropTarget;
+class cHeadFoot;
+class cTE;
+class cVPlnSRpt;
+struct rGraphBar;
+
+class cVPlnSRE : public cSRE {
+public:
+    cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report);
+    ~cVPlnSRE() override;
+
+    // The displayed view of the front document window when it is a schedule-family editor;
+    // null without a window or for any other kind of view.
+    static cVPlnSRE* frontSRE(bool visibleOnly);
+
+    cVPlnSRpt* VPlnSRpt() const;
+    cObj* headerFooter() const override;
+    const cFontMap* fontMap() const override;
+    const cFontMap* Util_PrJob_Get_FontMap() override { return fontMap(); }
+
+    // Each asks the view model to recalculate one thing, then invalidates the whole view; none
+    // calls another, so a caller's full sequence costs one redraw when the host draws.
+    void calculateSchedule();
+    void calculateSummaryBars(bool allRows);
+    void calculateColumnSummaries();
+    void calculateGraphSummaries();
+    void calculateCriticalPath();
+
+    void SRE_Flag_Master_Info_Loaded(bool loaded) override;
+    void SRE_SaveCurLayout() override;
+    void SRE_Get_SBar_Offsets(Int direction, Rect* offsets) override;
+    void SRE_VDate_Menus_For_Sel() override { VPlnSRE_VDate_FontMgr_Settings(); }
+
+    // Rows and cells are drawn as blocks: an edge gets a frame line only where the neighbour on
+    // that side is not selected.
+    bool hasGlowingSelection() const override;
+    void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+
+    void Util_Activate(bool active) override;
+    void Util_PreShow() override;
+    void Util_PreHide() override;
+    void Util_Undo_Sel() override;
+
+    // True when undoing the current cell selection must redraw the whole cell: its row takes its
+    // colour from the record, or its text is white (invisible without the selection behind it).
+    bool VPlnSRE_Sel_Record_Needs_Redrawn();
+
+    // ---- Which timeline items the view shows (base: none) ----
+    virtual bool VPlnSRE_Has_Bars() const { return false; }
+    virtual bool VPlnSRE_Has_Links() const { return false; }
+    virtual bool VPlnSRE_Has_TBlocks() const { return false; }
+    virtual bool VPlnSRE_Has_Picts() const { return false; }
+    virtual bool VPlnSRE_Has_Legends() const { return false; }
+    virtual bool VPlnSRE_Has_Pointers() const { return false; }
+    virtual bool VPlnSRE_Has_OLE() const { return false; }
+    virtual void VPlnSRE_ShowHide_SBars(bool) {}
+    // Brings the font menu and the format bar up to date with the selection.
+    virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
+    // The view's drop target, attached before the view is first shown; null for none.
+    virtual cDropTarget* VPlnSRE_Build_DropTarget() { return nullptr; }
+    virtual bool displaysTimeline() const { return true; }
+
+    // The drawable record of a bar on the row whose top is rowTop, placed by the timeline of the
+    // section; true when the bar is visible (its start or finish lies on the 16-bit range).
+    bool VPlnSRE_Get_Bar_GraphBar(UInt bar, Int section, Int rowTop, bool styleFlag, rGraphBar* out) const;
+
+protected:
+    // The text editor kept for laying out the text of items; released with the view.
+    cTE* mGraphTxtTE = nullptr;
+};
