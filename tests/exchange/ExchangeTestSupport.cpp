@@ -17,40 +17,14 @@
 #include "package/RegisterPackageObjTypes.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
+#include "support/PackageEnvironment.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
 
-class ExchangeEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        mApp = std::make_unique<cUApp>();
-        auto res = std::make_unique<cFileAppResources>();
-        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
-        mApp->UApp_Set_Resources(std::move(res));
-        DialogStringsHost_Set(&mStrings);
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-    }
-    void TearDown() override {
-        DISP_DBMgr();
-        DialogStringsHost_Set(nullptr);
-        mApp.reset();
-    }
-
-private:
-    std::unique_ptr<cUApp> mApp;
-    cResDialogStrings mStrings;
-};
-
-testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new ExchangeEnvironment);
+testing::Environment* const sExchangeEnvironment =
+    testing::AddGlobalTestEnvironment(new testsupport::PackageEnvironment);
 
 }  // namespace
 

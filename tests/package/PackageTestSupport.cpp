@@ -23,38 +23,12 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
+#include "support/PackageEnvironment.h"
 
 namespace {
 
-class PackageEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        mApp = std::make_unique<cUApp>();
-        auto res = std::make_unique<cFileAppResources>();
-        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
-        mApp->UApp_Set_Resources(std::move(res));
-        DialogStringsHost_Set(&mStrings);
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-    }
-    void TearDown() override {
-        DISP_DBMgr();
-        DialogStringsHost_Set(nullptr);
-        mApp.reset();
-    }
-
-private:
-    std::unique_ptr<cUApp> mApp;
-    cResDialogStrings mStrings;
-};
-
-testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new PackageEnvironment);
+testing::Environment* const sPackageEnvironment =
+    testing::AddGlobalTestEnvironment(new testsupport::PackageEnvironment);
 
 }  // namespace
 

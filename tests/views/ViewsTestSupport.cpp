@@ -24,6 +24,7 @@
 #include "package/RegisterPackageObjTypes.h"
 #include "storage/res/cFileAppResources.h"
 #include "storage/res/cResDialogStrings.h"
+#include "support/PackageEnvironment.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/text/rItemBorder.h"
@@ -31,35 +32,8 @@
 
 namespace {
 
-class ViewsEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        mApp = std::make_unique<cUApp>();
-        auto res = std::make_unique<cFileAppResources>();
-        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
-        mApp->UApp_Set_Resources(std::move(res));
-        DialogStringsHost_Set(&mStrings);
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-    }
-    void TearDown() override {
-        DISP_DBMgr();
-        DialogStringsHost_Set(nullptr);
-        mApp.reset();
-    }
-
-private:
-    std::unique_ptr<cUApp> mApp;
-    cResDialogStrings mStrings;
-};
-
-testing::Environment* const sEnvironment = testing::AddGlobalTestEnvironment(new ViewsEnvironment);
+testing::Environment* const sViewsEnvironment =
+    testing::AddGlobalTestEnvironment(new testsupport::PackageEnvironment);
 
 }  // namespace
 
