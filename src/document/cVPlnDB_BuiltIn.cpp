@@ -53,8 +53,8 @@ void cVPlnDB::VPlnDB_Build_SummaryGraphs(bool clear) {
 }
 
 void cVPlnDB::VPlnDB_Build_SchedRpt() {
-    if (gHost) {
-        gHost->buildScheduleViewModel(*this);
+    if (gBuiltInHost) {
+        gBuiltInHost->buildScheduleViewModel(*this);
         return;
     }
     IViewModelHost* host = ViewModelHost_Get();
@@ -66,37 +66,37 @@ void cVPlnDB::VPlnDB_Build_SchedRpt() {
 }
 
 void cVPlnDB::VPlnDB_Build_RsrcRpt() {
-    if (gHost) gHost->buildResourceViewModel(*this);
+    if (gBuiltInHost) gBuiltInHost->buildResourceViewModel(*this);
 }
 
 void cVPlnDB::VPlnDB_Build_Layouts_Sched(bool buildColumns, bool prefixOld, bool, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildLayouts(*this, 1, buildColumns, prefixOld, count);
+    if (gBuiltInHost) gBuiltInHost->buildLayouts(*this, 1, buildColumns, prefixOld, count);
 }
 
 void cVPlnDB::VPlnDB_Build_Layouts_Rsrc(bool adjustColumns, bool prefixOld, bool, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildLayouts(*this, 2, adjustColumns, prefixOld, count);
+    if (gBuiltInHost) gBuiltInHost->buildLayouts(*this, 2, adjustColumns, prefixOld, count);
 }
 
 void cVPlnDB::VPlnDB_Build_Filters_Sched(bool prefixOld, bool merge, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildFilters(*this, 1, prefixOld, merge, count);
+    if (gBuiltInHost) gBuiltInHost->buildFilters(*this, 1, prefixOld, merge, count);
 }
 
 void cVPlnDB::VPlnDB_Build_Filters_Rsrc(bool prefixOld, bool merge, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildFilters(*this, 2, prefixOld, merge, count);
+    if (gBuiltInHost) gBuiltInHost->buildFilters(*this, 2, prefixOld, merge, count);
 }
 
 void cVPlnDB::VPlnDB_Build_Sorts_Sched(bool prefixOld, bool merge, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildSorts(*this, 1, prefixOld, merge, count);
+    if (gBuiltInHost) gBuiltInHost->buildSorts(*this, 1, prefixOld, merge, count);
 }
 
 void cVPlnDB::VPlnDB_Build_Sorts_Rsrc(bool prefixOld, bool merge, Int* count) {
     Zero(count);
-    if (gHost) gHost->buildSorts(*this, 2, prefixOld, merge, count);
+    if (gBuiltInHost) gBuiltInHost->buildSorts(*this, 2, prefixOld, merge, count);
 }
 
 void cVPlnDB::VPlnDB_Build_DB() {
