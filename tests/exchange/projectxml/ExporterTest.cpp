@@ -1,0 +1,530 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../ExchangeTestSupport.h"
+#include "core/app/IPromptHost.h"
+#include "core/date/cDateTime.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "database/db/cDBMgr.h"
+#include "database/host/IFilePkg.h"
+#include "document/cVPlnDB.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
+#include "exchange/IImportHost.h"
+#include "exchange/projectxml/Exporter.h"
+#include "exchange/projectxml/ImportXML.h"
+#include "storage/file/cFileInfo.h"
+
+namespace {
+
+class ExporterTestPrompts : public IPromptHost {
+public:
+    std::vector<std::pair<Long, Long>> alerts;
+    void SHOW_OK_ALERT(Long, Long collection, Long item) override { alerts.emplace_back(collection, item); }
+    bool SHOW_CAN_ALERT(Long, Long, Long) override { return false; }
+    Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
+    bool QwikTips_Show(Long) override { return true; }
+};
+
+class ExporterTestClock : public IImportHost {
+public:
+    rMoment now() const override { return rMoment(11000, 600); }
+};
+
+std::vector<XML::CXMLObject*> ExporterTestChildren(const XML::CXMLObject* parent, const std::string& tag) {
+    std::vector<XML::CXMLObject*> out;
+    if (!parent) return out;
+    for (XML::CXMLObject* child : parent->GetObjects())
+        if (child->GetXMLTag() == tag) out.push_back(child);
+    return out;
+}
+
+XML::CXMLObject* ExporterTestChild(const XML::CXMLObject* parent, const std::string& tag) {
+    auto all = ExporterTestChildren(parent, tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::string ExporterTestText(const XML::CXMLObject* parent, const std::string& tag) {
+    XML::CXMLObject* child = ExporterTestChild(parent, tag);
+    return child ? child->GetText() : std::string("<absent>");
+}
+
+std::vector<std::string> ExporterTestTags(const XML::CXMLObject* parent) {
+    std::vector<std::string> out;
+    for (XML::CXMLObject* child : parent->GetObjects()) out.push_back(child->GetXMLTag());
+    return out;
+}
+
+// Whether the tags follow the sequence (each tag at most once, in the sequence's order).
+bool ExporterTestFollows(const std::vector<std::string>& tags, const std::vector<std::string>& sequence) {
+    size_t at = 0;
+    for (const std::string& tag : tags) {
+        while (at < sequence.size() && sequence[at] != tag) ++at;
+        if (at == sequence.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+cFileInfo* ExporterTestFile(const std::string& path) {
+    cStr p(path.c_str());
+    return new cFileInfo(0, 0, &p);
+}
+
+std::string ExporterTestRead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ProjectXMLExport : public testing::Test {
+protected:
+    void SetUp() override {
+        PromptHost_Set(&prompts);
+        ImportHost_Set(&clock);
+    }
+    void TearDown() override {
+        for (cVPlnDB* doc : opened)
+            if (wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
+        PromptHost_Set(nullptr);
+        ImportHost_Set(nullptr);
+    }
+
+    std::string TempPath(const std::string& suffix) const {
+        return std::string(testing::TempDir()) + "vrl_export_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + suffix;
+    }
+
+    cVPlnDB* ImportText(const std::string& xml) {
+        const std::string path = TempPath("_in.xml");
+        std::ofstream(path, std::ios::binary) << xml;
+        cVPlnDB* doc = ImportXML::Import(ExporterTestFile(path), true);
+        if (doc) opened.push_back(doc);
+        return doc;
+    }
+
+    // Exports the document and reads the file back; null when the export failed or the file
+    // does not parse.
+    XML::CXMLObject* ExportAndRead(cVPlnDB* doc) {
+        const std::string path = TempPath("_out.xml");
+        ::unlink(path.c_str());
+        if (!ProjectXML::Exporter::Export(doc, ExporterTestFile(path), true)) return nullptr;
+        written = ExporterTestRead(path);
+        reader = std::make_unique<XML::CXMLDocument>();
+        return reader->ReadXMLStream(written.data(), written.size());
+    }
+
+    static std::string Project(const std::string& body) {
+        return "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+               "<StartDate>2009-06-01T08:00:00</StartDate>" +
+               body + "</Project>";
+    }
+
+    ExporterTestPrompts prompts;
+    ExporterTestClock clock;
+    std::vector<cVPlnDB*> opened;
+    std::string written;
+    std::unique_ptr<XML::CXMLDocument> reader;
+};
+
+TEST(ProjectXMLExportForms, ValueTexts) {
+    EXPECT_EQ(ProjectXML::Exporter::BuildDateTime(rMoment()), "");
+    Long day = NilL;
+    cStr text("2009-03-05");
+    cDateTime::DateTime_DayNum_From_Str(&text, &day, 2);
+    EXPECT_EQ(ProjectXML::Exporter::BuildDateTime(rMoment(day, 480)), "2009-03-05T08:00:00");
+    EXPECT_EQ(ProjectXML::Exporter::BuildDateTime(rMoment(day, 0)), "2009-03-05T00:00:00");
+    EXPECT_EQ(ProjectXML::Exporter::BuildDateTime(rMoment(day, 1440)), "2009-03-05T23:59:00");
+    EXPECT_EQ(ProjectXML::Exporter::BuildTime(1020), "17:00:00");
+    EXPECT_EQ(ProjectXML::Exporter::BuildTime(1440), "23:59:00");
+    EXPECT_EQ(ProjectXML::Exporter::BuildTime(65), "01:05:00");
+    EXPECT_EQ(ProjectXML::Exporter::outlineString({}), "0");
+    EXPECT_EQ(ProjectXML::Exporter::outlineString({1, 2, 3}), "1.2.3");
+}
+
+TEST_F(ProjectXMLExport, ProjectNameTitleAndSettings) {
+    struct Case {
+        const char* file;
+        const char* title;
+    };
+    const Case cases[] = {{"Plan.vrl", "Plan"}, {"a.b.vrl", "a.b"}, {"Plan", "Plan"}};
+    for (const Case& c : cases) {
+        exchangetest::NewDocument fresh;
+        cStr name(c.file);
+        fresh.doc()->DB_FilePkg()->FilePkg_Set_FileName(&name);
+        XML::CXMLObject* project = ExportAndRead(fresh.doc());
+        ASSERT_NE(project, nullptr) << c.file;
+        EXPECT_EQ(ExporterTestText(project, "Name"), c.file);
+        EXPECT_EQ(ExporterTestText(project, "Title"), c.title);
+        std::string xmlns;
+        EXPECT_TRUE(project->GetAttribute("xmlns", xmlns));
+        EXPECT_EQ(xmlns, "http://schemas.microsoft.com/project");
+        EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+        EXPECT_EQ(ExporterTestText(project, "ScheduleFromStart"), "1");
+        EXPECT_EQ(ExporterTestText(project, "DefaultStartTime"), "08:00:00");
+        EXPECT_EQ(ExporterTestText(project, "DefaultFinishTime"), "17:00:00");
+        EXPECT_EQ(ExporterTestText(project, "MinutesPerDay"), "480");
+        EXPECT_EQ(ExporterTestText(project, "MinutesPerWeek"), "2400");
+        // A new document holds no custom values: the definitions are there, empty.
+        ASSERT_NE(ExporterTestChild(project, "ExtendedAttributes"), nullptr);
+        EXPECT_EQ(ExporterTestChild(project, "ExtendedAttributes")->GetObjectCount(), 0u);
+        // CalendarUID names the project calendar's Calendar element.
+        const std::string uid = ExporterTestText(project, "CalendarUID");
+        Long projectId = 0;
+        fresh.doc()->getProjectWorkCalendarId(kThisFileGUID, projectId);
+        cStr projectName;
+        fresh.doc()->getWorkCalendarDB()->getWorkCalendar(projectId)->getCalendarName(projectName);
+        std::string expectedName;
+        projectName.Str_Get_UTF8string(expectedName);
+        bool found = false;
+        for (XML::CXMLObject* calendar :
+             ExporterTestChildren(ExporterTestChild(project, "Calendars"), "Calendar"))
+            if (ExporterTestText(calendar, "UID") == uid) {
+                found = true;
+                EXPECT_EQ(ExporterTestText(calendar, "Name"), expectedName);
+            }
+        EXPECT_TRUE(found) << uid;
+    }
+    EXPECT_TRUE(prompts.alerts.empty());
+}
+
+TEST_F(ProjectXMLExport, ProjectMinutesFormatsAndAlias) {
+    cVPlnDB* doc = ImportText(Project(
+        "<MinutesPerDay>450</MinutesPerDay><MinutesPerWeek>2250</MinutesPerWeek>"
+        "<ExtendedAttributes><ExtendedAttribute><FieldID>188743731</FieldID><FieldName>Text1</FieldName>"
+        "<Alias>Customer</Alias></ExtendedAttribute></ExtendedAttributes><Tasks><Task><UID>1</UID>"
+        "<Name>T1</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T17:00:00</Finish>"
+        "<ExtendedAttribute><FieldID>188743731</FieldID><Value>ACME</Value></ExtendedAttribute>"
+        "</Task></Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(ExporterTestText(project, "MinutesPerDay"), "450");
+    auto attributes =
+        ExporterTestChildren(ExporterTestChild(project, "ExtendedAttributes"), "ExtendedAttribute");
+    XML::CXMLObject* text1 = nullptr;
+    for (XML::CXMLObject* a : attributes) {
+        if (ExporterTestText(a, "FieldName") == "Text1") text1 = a;
+        // Text columns without values get no definition.
+        else
+            EXPECT_NE(ExporterTestText(a, "FieldName").rfind("Text", 0), 0u);
+    }
+    ASSERT_NE(text1, nullptr);
+    EXPECT_EQ(ExporterTestText(text1, "FieldID"), "188743731");
+    EXPECT_EQ(ExporterTestText(text1, "Alias"), "Customer");
+}
+
+TEST_F(ProjectXMLExport, StandardCalendarWeekAndExceptionDays) {
+    exchangetest::NewDocument fresh;
+    WorkCalendarDB* table = fresh.doc()->getWorkCalendarDB();
+    std::vector<Long> ids;
+    for (const auto& entry : table->getWorkCalendars()) ids.push_back(entry.first);
+    for (Long id : ids) table->deleteWorkCalendar(id);
+    auto* standard = new cWrkCal(fresh.doc());
+    standard->initStandard();
+    standard->setCalendarName(cStr("Standard"));
+    const Long base = table->addWorkCalendar(standard);
+    auto* resource = new cWrkCal(fresh.doc());
+    resource->initResource(base);
+    resource->setCalendarName(cStr("Only defaults"));
+    table->addWorkCalendar(resource);
+    auto* other = new cWrkCal(fresh.doc());
+    other->initStandard();
+    other->setCalendarName(cStr("Holidays"));
+    Long day = NilL;
+    cStr text("2009-12-28");
+    cDateTime::DateTime_DayNum_From_Str(&text, &day, 2);
+    rWrkDay off;
+    off.clear();
+    for (Long d = day; d < day + 3; ++d) other->addExceptionDay(d, off);
+    rWrkDay morning;
+    morning.clear();
+    morning.setShift(0, 540, 780);
+    other->addExceptionDay(day + 5, morning);
+    table->addWorkCalendar(other);
+    table->setProjectCalendarId(base);
+
+    XML::CXMLObject* project = ExportAndRead(fresh.doc());
+    ASSERT_NE(project, nullptr);
+    auto calendars = ExporterTestChildren(ExporterTestChild(project, "Calendars"), "Calendar");
+    ASSERT_EQ(calendars.size(), 3u);
+    // Base calendars first: ids base < resource < other give the UIDs 1, 3, 2.
+    EXPECT_EQ(ExporterTestText(calendars[0], "Name"), "Standard");
+    EXPECT_EQ(ExporterTestText(calendars[0], "UID"), "1");
+    EXPECT_EQ(ExporterTestText(calendars[1], "Name"), "Holidays");
+    EXPECT_EQ(ExporterTestText(calendars[1], "UID"), "2");
+    EXPECT_EQ(ExporterTestText(calendars[2], "Name"), "Only defaults");
+    EXPECT_EQ(ExporterTestText(calendars[2], "UID"), "3");
+    EXPECT_EQ(ExporterTestText(project, "CalendarUID"), "1");
+
+    // The resource calendar only follows its base.
+    EXPECT_EQ(ExporterTestTags(calendars[2]),
+              (std::vector<std::string>{"UID", "Name", "IsBaseCalendar", "BaseCalendarUID"}));
+    EXPECT_EQ(ExporterTestText(calendars[2], "IsBaseCalendar"), "0");
+    EXPECT_EQ(ExporterTestText(calendars[2], "BaseCalendarUID"), "1");
+
+    auto week = ExporterTestChildren(ExporterTestChild(calendars[0], "WeekDays"), "WeekDay");
+    ASSERT_EQ(week.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(ExporterTestText(week[i], "DayType"), std::to_string(i + 1));
+        const bool working = i != 0 && i != 6;
+        EXPECT_EQ(ExporterTestText(week[i], "DayWorking"), working ? "1" : "0");
+        XML::CXMLObject* times = ExporterTestChild(week[i], "WorkingTimes");
+        if (!working) {
+            EXPECT_EQ(times, nullptr);
+            continue;
+        }
+        auto shifts = ExporterTestChildren(times, "WorkingTime");
+        ASSERT_EQ(shifts.size(), 2u);
+        EXPECT_EQ(ExporterTestText(shifts[0], "FromTime"), "08:00:00");
+        EXPECT_EQ(ExporterTestText(shifts[0], "ToTime"), "12:00:00");
+        EXPECT_EQ(ExporterTestText(shifts[1], "FromTime"), "13:00:00");
+        EXPECT_EQ(ExporterTestText(shifts[1], "ToTime"), "17:00:00");
+    }
+
+    auto days = ExporterTestChildren(ExporterTestChild(calendars[1], "WeekDays"), "WeekDay");
+    ASSERT_EQ(days.size(), 7u + 4u);
+    const char* const kDates[] = {"2009-12-28", "2009-12-29", "2009-12-30"};
+    for (size_t i = 0; i < 3; ++i) {
+        XML::CXMLObject* d = days[7 + i];
+        EXPECT_EQ(ExporterTestText(d, "DayType"), "0");
+        EXPECT_EQ(ExporterTestText(d, "DayWorking"), "0");
+        EXPECT_EQ(ExporterTestChild(d, "WorkingTimes"), nullptr);
+        XML::CXMLObject* period = ExporterTestChild(d, "TimePeriod");
+        EXPECT_EQ(ExporterTestText(period, "FromDate"), std::string(kDates[i]) + "T00:00:00");
+        EXPECT_EQ(ExporterTestText(period, "ToDate"), std::string(kDates[i]) + "T23:59:00");
+    }
+    XML::CXMLObject* working = days[10];
+    EXPECT_EQ(ExporterTestText(working, "DayWorking"), "1");
+    auto shifts = ExporterTestChildren(ExporterTestChild(working, "WorkingTimes"), "WorkingTime");
+    ASSERT_EQ(shifts.size(), 1u);
+    EXPECT_EQ(ExporterTestText(shifts[0], "FromTime"), "09:00:00");
+    EXPECT_EQ(ExporterTestText(shifts[0], "ToTime"), "13:00:00");
+}
+
+TEST_F(ProjectXMLExport, CalendarShiftEndsAndGaps) {
+    exchangetest::NewDocument fresh;
+    auto* calendar = new cWrkCal(fresh.doc());
+    calendar->init24Hour();
+    rWrkDay night;
+    night.clear();
+    night.setShift(0, 0, 180);
+    night.setShift(1, 240, 480);
+    night.setShift(2, 1380, 1440);
+    calendar->setStandardDay(2, night);
+    rWrkDay gap;
+    gap.clear();
+    gap.setShift(0, 480, 600);
+    gap.setShift(2, 700, 800);
+    calendar->setStandardDay(3, gap);
+    calendar->setCalendarName(cStr("Shifts"));
+    fresh.doc()->getWorkCalendarDB()->addWorkCalendar(calendar);
+    XML::CXMLObject* project = ExportAndRead(fresh.doc());
+    ASSERT_NE(project, nullptr);
+    XML::CXMLObject* shifts = nullptr;
+    for (XML::CXMLObject* c : ExporterTestChildren(ExporterTestChild(project, "Calendars"), "Calendar"))
+        if (ExporterTestText(c, "Name") == "Shifts") shifts = c;
+    ASSERT_NE(shifts, nullptr);
+    auto week = ExporterTestChildren(ExporterTestChild(shifts, "WeekDays"), "WeekDay");
+    ASSERT_EQ(week.size(), 7u);
+    auto Times = [&](size_t i) {
+        std::vector<std::string> out;
+        for (XML::CXMLObject* t :
+             ExporterTestChildren(ExporterTestChild(week[i], "WorkingTimes"), "WorkingTime"))
+            out.push_back(ExporterTestText(t, "FromTime") + "-" + ExporterTestText(t, "ToTime"));
+        return out;
+    };
+    EXPECT_EQ(Times(0), (std::vector<std::string>{"00:00:00-00:00:00"}));
+    EXPECT_EQ(Times(1),
+              (std::vector<std::string>{"00:00:00-03:00:00", "04:00:00-08:00:00", "23:00:00-00:00:00"}));
+    EXPECT_EQ(Times(2), (std::vector<std::string>{"08:00:00-10:00:00"}));
+}
+
+// The element sequences of the published schema, as far as this writer writes them.
+TEST_F(ProjectXMLExport, ElementsFollowTheSchemaSequences) {
+    const std::vector<std::string> kProject = {"SaveVersion",
+                                               "UID",
+                                               "Name",
+                                               "Title",
+                                               "Subject",
+                                               "Category",
+                                               "Company",
+                                               "Manager",
+                                               "Author",
+                                               "CreationDate",
+                                               "Revision",
+                                               "LastSaved",
+                                               "ScheduleFromStart",
+                                               "StartDate",
+                                               "FinishDate",
+                                               "FYStartDate",
+                                               "CriticalSlackLimit",
+                                               "CurrencyDigits",
+                                               "CurrencySymbol",
+                                               "CurrencyCode",
+                                               "CurrencySymbolPosition",
+                                               "CalendarUID",
+                                               "DefaultStartTime",
+                                               "DefaultFinishTime",
+                                               "MinutesPerDay",
+                                               "MinutesPerWeek",
+                                               "DaysPerMonth",
+                                               "DefaultTaskType",
+                                               "DefaultFixedCostAccrual",
+                                               "DefaultStandardRate",
+                                               "DefaultOvertimeRate",
+                                               "DurationFormat",
+                                               "WorkFormat",
+                                               "EditableActualCosts",
+                                               "HonorConstraints",
+                                               "EarnedValueMethod",
+                                               "InsertedProjectsLikeSummary",
+                                               "MultipleCriticalPaths",
+                                               "NewTasksEffortDriven",
+                                               "NewTasksEstimated",
+                                               "SplitsInProgressTasks",
+                                               "SpreadActualCost",
+                                               "SpreadPercentComplete",
+                                               "TaskUpdatesResource",
+                                               "FiscalYearStart",
+                                               "WeekStartDay",
+                                               "MoveCompletedEndsBack",
+                                               "MoveRemainingStartsBack",
+                                               "MoveRemainingStartsForward",
+                                               "MoveCompletedEndsForward",
+                                               "BaselineForEarnedValue",
+                                               "AutoAddNewResourcesAndTasks",
+                                               "StatusDate",
+                                               "CurrentDate",
+                                               "MicrosoftProjectServerURL",
+                                               "Autolink",
+                                               "NewTaskStartDate",
+                                               "DefaultTaskEVMethod",
+                                               "ProjectExternallyEdited",
+                                               "ExtendedCreationDate",
+                                               "ActualsInSync",
+                                               "RemoveFileProperties",
+                                               "AdminProject",
+                                               "OutlineCodes",
+                                               "WBSMasks",
+                                               "ExtendedAttributes",
+                                               "Calendars",
+                                               "Tasks",
+                                               "Resources",
+                                               "Assignments"};
+    const std::vector<std::string> kCalendar = {"UID", "Name", "IsBaseCalendar", "BaseCalendarUID",
+                                                "WeekDays"};
+    const std::vector<std::string> kWeekDay = {"DayType", "DayWorking", "TimePeriod", "WorkingTimes"};
+    const std::vector<std::string> kWorkingTime = {"FromTime", "ToTime"};
+    const std::vector<std::string> kAttribute = {"FieldID", "FieldName", "Alias"};
+
+    cVPlnDB* doc = ImportText(Project(
+        "<ExtendedAttributes><ExtendedAttribute><FieldID>188743731</FieldID><FieldName>Text1</FieldName>"
+        "<Alias>Customer</Alias></ExtendedAttribute></ExtendedAttributes><Calendars><Calendar><UID>1</UID>"
+        "<Name>Std</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays><WeekDay><DayType>2</DayType>"
+        "<DayWorking>1</DayWorking><WorkingTimes><WorkingTime><FromTime>08:00:00</FromTime>"
+        "<ToTime>12:00:00</ToTime></WorkingTime></WorkingTimes></WeekDay><WeekDay><DayType>0</DayType>"
+        "<DayWorking>0</DayWorking><TimePeriod><FromDate>2009-06-03T00:00:00</FromDate>"
+        "<ToDate>2009-06-03T23:59:00</ToDate></TimePeriod></WeekDay></WeekDays></Calendar></Calendars>"
+        "<Tasks><Task><UID>1</UID><Name>T1</Name><Start>2009-06-01T08:00:00</Start>"
+        "<Finish>2009-06-01T17:00:00</Finish><ExtendedAttribute><FieldID>188743731</FieldID>"
+        "<Value>ACME</Value></ExtendedAttribute></Task></Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    EXPECT_TRUE(ExporterTestFollows(ExporterTestTags(project), kProject));
+    size_t seenWorkingTimes = 0, seenPeriods = 0;
+    for (XML::CXMLObject* calendar :
+         ExporterTestChildren(ExporterTestChild(project, "Calendars"), "Calendar")) {
+        EXPECT_TRUE(ExporterTestFollows(ExporterTestTags(calendar), kCalendar));
+        for (XML::CXMLObject* day :
+             ExporterTestChildren(ExporterTestChild(calendar, "WeekDays"), "WeekDay")) {
+            EXPECT_TRUE(ExporterTestFollows(ExporterTestTags(day), kWeekDay));
+            if (ExporterTestChild(day, "TimePeriod")) ++seenPeriods;
+            for (XML::CXMLObject* t :
+                 ExporterTestChildren(ExporterTestChild(day, "WorkingTimes"), "WorkingTime")) {
+                ++seenWorkingTimes;
+                EXPECT_TRUE(ExporterTestFollows(ExporterTestTags(t), kWorkingTime));
+            }
+        }
+    }
+    EXPECT_GT(seenWorkingTimes, 0u);
+    EXPECT_GT(seenPeriods, 0u);
+    for (XML::CXMLObject* a :
+         ExporterTestChildren(ExporterTestChild(project, "ExtendedAttributes"), "ExtendedAttribute"))
+        EXPECT_TRUE(ExporterTestFollows(ExporterTestTags(a), kAttribute));
+}
+
+// Markup characters, characters beyond the 16-bit range and control characters in a name.
+TEST_F(ProjectXMLExport, NamesWithMarkupAndWideCharactersParseBack) {
+    exchangetest::NewDocument fresh;
+    auto* calendar = new cWrkCal(fresh.doc());
+    calendar->initStandard();
+    const std::string name = "<b>\"R&D\"</b> \xF0\x9F\x98\x80";
+    cStr wide;
+    wide.Str_Cpy(name + "\x01");
+    calendar->setCalendarName(wide);
+    fresh.doc()->getWorkCalendarDB()->addWorkCalendar(calendar);
+    XML::CXMLObject* project = ExportAndRead(fresh.doc());
+    ASSERT_NE(project, nullptr);
+    EXPECT_NE(written.find("\xF0\x9F\x98\x80"), std::string::npos);
+    bool found = false;
+    for (XML::CXMLObject* c : ExporterTestChildren(ExporterTestChild(project, "Calendars"), "Calendar"))
+        if (ExporterTestText(c, "Name") == name) found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ProjectXMLExport, WritesReplaceTheDestinationOrLeaveItAlone) {
+    exchangetest::NewDocument fresh;
+    const std::string path = TempPath(".xml");
+    { std::ofstream(path, std::ios::binary) << std::string(200000, 'x'); }
+    ASSERT_TRUE(ProjectXML::Exporter::Export(fresh.doc(), ExporterTestFile(path), true));
+    std::string text = ExporterTestRead(path);
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(text.find('x' + std::string(10, 'x')), std::string::npos);
+    EXPECT_TRUE(prompts.alerts.empty());
+
+    // A folder that does not exist: alert, no file.
+    const std::string missing = std::string(testing::TempDir()) + "vrl_no_such_folder/out.xml";
+    EXPECT_FALSE(ProjectXML::Exporter::Export(fresh.doc(), ExporterTestFile(missing), true));
+    EXPECT_NE(::access(missing.c_str(), F_OK), 0);
+    ASSERT_EQ(prompts.alerts.size(), 1u);
+    EXPECT_EQ(prompts.alerts[0], (std::pair<Long, Long>(801, 194)));
+
+    // A failed write leaves the old file as it was and no temporary file behind.
+    const std::string folder = std::string(testing::TempDir()) + "vrl_export_full";
+    ::mkdir(folder.c_str(), 0755);
+    const std::string kept = folder + "/kept.xml";
+    std::ofstream(kept, std::ios::binary) << "old";
+    // A destination that is a folder cannot be renamed over.
+    const std::string blocked = folder + "/blocked.xml";
+    ::mkdir(blocked.c_str(), 0755);
+    ::mkdir((blocked + "/child").c_str(), 0755);
+    EXPECT_FALSE(ProjectXML::Exporter::WriteFileSafely(blocked, "new"));
+    EXPECT_EQ(ExporterTestRead(kept), "old");
+    std::vector<std::string> listing;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(dir))
+            if (entry->d_name[0] != '.' || std::string(entry->d_name).size() > 2)
+                listing.push_back(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(listing.begin(), listing.end());
+    listing.erase(std::remove(listing.begin(), listing.end(), std::string("..")), listing.end());
+    EXPECT_EQ(listing, (std::vector<std::string>{"blocked.xml", "kept.xml"}));
+}
+
+}  // namespace
