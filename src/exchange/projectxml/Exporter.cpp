@@ -73,6 +73,8 @@ XML::CXMLObject* Exporter::BuildTree() {
     project->SetAttribute("xmlns", kExporterNamespace);
     WriteProject(project.get());
     WriteCalendars(project.get());
+    WriteTasks(project.get());
+    WriteLinks(project.get());
     return project.release();
 }
 

@@ -15,6 +15,7 @@
 class cFileInfo;
 class cStr;
 class cVPlnDB;
+class cVPlnSRpt;
 class cWrkCal;
 struct rWrkDay;
 namespace XML {
@@ -45,6 +46,13 @@ public:
     // Sections.
     void WriteProject(XML::CXMLObject* project);
     void WriteCalendars(XML::CXMLObject* project);
+    void WriteTasks(XML::CXMLObject* project);
+    void WriteTasks(XML::CXMLObject* tasks, UInt activity);
+    // The Task element of one bar of the activity (0: a task without a bar); the caller owns it.
+    XML::CXMLObject* WriteTask(UInt activity, UInt bar);
+    void WriteLinks(XML::CXMLObject* project);
+    // The PredecessorLink elements of one Task element.
+    void WriteLink(XML::CXMLObject* task);
 
     // Calendars.
     Long WriteBaseCalendar(XML::CXMLObject* calendars, const cWrkCal* calendar);
@@ -65,9 +73,21 @@ public:
     static std::string outlineString(const std::vector<Int>& counters);
 
     const std::map<Long, Long>& calendarMap() const { return m_calendarMap; }
+    const std::map<Long, Long>& activityToTask() const { return m_activityToTask; }
+    const std::map<Long, Long>& barToTask() const { return m_barToTask; }
 
 private:
     Long CalendarUIDFor(Long calendarId) const;
+    cVPlnSRpt* scheduleModel() const;
+    // The display text of a document value.
+    std::string GetDBValue(UInt file, UInt field, UInt record) const;
+    bool GetDBMoment(UInt dateField, UInt timeField, UInt bar, rMoment& moment) const;
+    std::string BuildDuration(Double value, Long unit) const;
+    // The bars of an activity's item table, or (barsOnly false) the ids of a 2-byte table.
+    void ItemTable(UInt activity, UInt field, std::vector<UInt>& out, bool barsOnly) const;
+    // The activities hidden under a collapsed activity, in outline order.
+    void CompactedChildren(UInt activity, std::vector<UInt>& out) const;
+    void WriteBaselines(XML::CXMLObject* task, UInt bar);
 
     Utils::FieldTable m_taskColumns;
     Utils::FieldTable m_resourceColumns;
@@ -75,6 +95,10 @@ private:
     cFileInfo* m_file;
     std::map<Long, Long> m_calendarMap;
     Long m_calendarUID = 1;
+    std::map<Long, Long> m_activityToTask, m_taskToActivity, m_barToTask, m_taskToBar;
+    Long m_taskUID = 1;
+    std::vector<Int> m_outline;
+    Int m_lastLevel = 0;
 };
 
 }  // namespace ProjectXML

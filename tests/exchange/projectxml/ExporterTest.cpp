@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -22,10 +25,12 @@
 #include "document/cVPlnDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/calendar/rWrkDay.h"
 #include "exchange/IImportHost.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "storage/file/cFileInfo.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
 
@@ -525,6 +530,121 @@ TEST_F(ProjectXMLExport, WritesReplaceTheDestinationOrLeaveItAlone) {
     std::sort(listing.begin(), listing.end());
     listing.erase(std::remove(listing.begin(), listing.end(), std::string("..")), listing.end());
     EXPECT_EQ(listing, (std::vector<std::string>{"blocked.xml", "kept.xml"}));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ExporterTestSharedFiles() {
+    if (const char* dir = std::getenv("VANTREL_MSPDI_DIR")) return fs::path(dir);
+    return fs::path(VANTREL_SOURCE_DIR) / ".." / "shared" / "testdata" / "mspdi";
+}
+
+// What a document holds that the file carries both ways: activities with their names and bars,
+// the bars' durations and constraints, the calendars with their weeks and exception days.
+struct ExporterTestSummary {
+    std::vector<std::string> activities;
+    std::vector<std::string> bars;
+    std::vector<std::string> calendars;
+    bool operator==(const ExporterTestSummary&) const = default;
+};
+
+ExporterTestSummary ExporterTestSummarize(cVPlnDB* doc) {
+    ExporterTestSummary out;
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    for (Long n = 1; schedule && n <= schedule->SRpt_RecDisTbl_NumLines(); ++n) {
+        const UInt activity = schedule->SRpt_RecDisTbl_RecID(n);
+        cStr name;
+        doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, 2, activity, nullptr, &name);
+        std::string text;
+        name.Str_Get_UTF8string(text);
+        out.activities.push_back(text + " level " + std::to_string(doc->VPlnDB_Activity_Level(activity)));
+        for (Long b = 1;; ++b) {
+            const UInt bar = doc->VPlnDB_Activity_VisBar_RecID(activity, b);
+            if (bar == 0 || bar == NilUI) break;
+            char line[160];
+            std::snprintf(line, sizeof line, "%s bar %ld: %.4f constraint %d", text.c_str(), long(b),
+                          doc->DB_Get_Double(kBarsFile, kBarsFile, 10, bar),
+                          int(doc->DB_Get_Int(kBarsFile, kBarsFile, 37, bar)));
+            out.bars.push_back(line);
+        }
+    }
+    for (const auto& [id, calendar] : doc->getWorkCalendarDB()->getWorkCalendars()) {
+        if (!calendar) continue;
+        std::string text;
+        calendar->getCalendarName().Str_Get_UTF8string(text);
+        for (Int day = 1; day <= 7; ++day) {
+            const rWrkDay& w = calendar->getStandardDay(day, true);
+            text += " " + std::to_string(w.isDefault() ? -1 : w.total);
+        }
+        if (const cWrkCal::ExceptionTable* table = calendar->getExceptionDayTable())
+            for (const rUnTypWrkDay& e : *table)
+                text += " x" + std::to_string(e.dayNumber) + ":" + std::to_string(e.day.total);
+        out.calendars.push_back(text);
+    }
+    std::sort(out.calendars.begin(), out.calendars.end());
+    return out;
+}
+
+// The export of a document without the texts that change from run to run.
+std::string ExporterTestStable(const std::string& text) {
+    std::string out = text;
+    // Resources are not written yet: the definitions of resource columns do not come back.
+    for (const char* tag : {"CurrentDate", "Name", "Title", "ExtendedAttributes"}) {
+        const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
+        const size_t a = out.find(open);
+        if (a == std::string::npos) continue;
+        const size_t b = out.find(close, a);
+        if (b != std::string::npos) out.erase(a + open.size(), b - a - open.size());
+    }
+    for (const char* tag : {"Company", "Author", "ExtendedAttributes"}) {
+        const std::string empty = std::string("<") + tag + "/>";
+        for (size_t a = out.find(empty); a != std::string::npos; a = out.find(empty))
+            out.replace(a, empty.size(), std::string("<") + tag + "></" + tag + ">");
+    }
+    return out;
+}
+
+TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
+    const fs::path folder = ExporterTestSharedFiles();
+    if (!fs::is_directory(folder)) {
+        if (std::getenv("CI")) FAIL() << "the shared Project XML files are missing: " << folder;
+        GTEST_SKIP() << "the shared Project XML files are not here: " << folder;
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        cStr p(path.string().c_str());
+        cVPlnDB* first = ImportXML::Import(new cFileInfo(0, 0, &p), true);
+        ASSERT_NE(first, nullptr);
+        opened.push_back(first);
+        ASSERT_NE(ExportAndRead(first), nullptr);
+        const std::string exported = written;
+        const std::string again = TempPath("_again.xml");
+        std::ofstream(again, std::ios::binary) << exported;
+        cStr q(again.c_str());
+        cVPlnDB* second = ImportXML::Import(new cFileInfo(0, 0, &q), true);
+        ASSERT_NE(second, nullptr);
+        opened.push_back(second);
+        const ExporterTestSummary a = ExporterTestSummarize(first), b = ExporterTestSummarize(second);
+        EXPECT_EQ(a.activities, b.activities);
+        EXPECT_EQ(a.calendars, b.calendars);
+        // Resources and assignments are not written yet; the work they carry drives durations
+        // and costs, so bars are compared only in documents without resources.
+        auto* resources = dynamic_cast<cVPlnSRpt*>(first->VPlnDB_RsrcViewModel());
+        if (resources && resources->SRpt_RecDisTbl_NumLines() > 0) continue;
+        EXPECT_EQ(a.bars, b.bars);
+        ASSERT_NE(ExportAndRead(second), nullptr);
+        EXPECT_EQ(ExporterTestStable(exported), ExporterTestStable(written));
+        EXPECT_TRUE(prompts.alerts.empty());
+    }
 }
 
 }  // namespace
