@@ -21,6 +21,7 @@
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
 #include "database/db/cDBMgr.h"
+#include "database/db/rValue.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
@@ -645,6 +646,130 @@ TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
         EXPECT_EQ(ExporterTestStable(exported), ExporterTestStable(written));
         EXPECT_TRUE(prompts.alerts.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string ExporterTestTask(Long uid, const std::string& rest) {
+    return "<Task><UID>" + std::to_string(uid) + "</UID><Name>T" + std::to_string(uid) +
+           "</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-01T17:00:00</Finish>" + rest + "</Task>";
+}
+
+std::vector<XML::CXMLObject*> ExporterTestTasks(XML::CXMLObject* project) {
+    return ExporterTestChildren(ExporterTestChild(project, "Tasks"), "Task");
+}
+
+TEST_F(ProjectXMLExport, TaskWithoutBarHoldsOnlyItsRowElements) {
+    cVPlnDB* doc = ImportText(Project("<Tasks><Task><UID>1</UID><IsNull>1</IsNull></Task></Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(ExporterTestTags(tasks[0]),
+              (std::vector<std::string>{"UID", "ID", "Name", "Type", "IsNull", "WBS", "OutlineLevel",
+                                        "OutlineNumber", "Priority", "IsSubProject", "IsSubprojectReadOnly",
+                                        "ExternalTask", "Notes"}));
+    EXPECT_EQ(ExporterTestText(tasks[0], "UID"), "1");
+    EXPECT_EQ(ExporterTestText(tasks[0], "ID"), "1");
+    EXPECT_EQ(ExporterTestText(tasks[0], "IsNull"), "1");
+    EXPECT_EQ(ExporterTestText(tasks[0], "Priority"), "500");
+    EXPECT_EQ(ExporterTestText(tasks[0], "OutlineNumber"), "1");
+}
+
+TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" + ExporterTestTask(1, "<OutlineLevel>1</OutlineLevel><FixedCost>29</FixedCost>") +
+        ExporterTestTask(2, "<OutlineLevel>2</OutlineLevel><ConstraintType>4</ConstraintType>"
+                            "<ConstraintDate>2009-06-01T08:00:00</ConstraintDate>") +
+        ExporterTestTask(3,
+                         "<OutlineLevel>2</OutlineLevel><PredecessorLink><PredecessorUID>2</PredecessorUID>"
+                         "<Type>3</Type><LinkLag>900</LinkLag><LagFormat>5</LagFormat></PredecessorLink>") +
+        ExporterTestTask(4,
+                         "<OutlineLevel>1</OutlineLevel><FixedCost>1250</"
+                         "FixedCost><PredecessorLink><PredecessorUID>3</PredecessorUID>"
+                         "<Type>1</Type><LinkLag>-300</LinkLag><LagFormat>5</LagFormat></PredecessorLink>") +
+        "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    // The parent keeps its own bar beside its summary bar: two tasks of one name, the second at
+    // the next outline number of the same level.
+    ASSERT_EQ(tasks.size(), 5u);
+    const char* const kNames[] = {"T1", "T1", "T2", "T3", "T4"};
+    const char* const kOutline[] = {"1", "2", "2.1", "2.2", "3"};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(ExporterTestText(tasks[i], "UID"), std::to_string(i + 1));
+        EXPECT_EQ(ExporterTestText(tasks[i], "ID"), std::to_string(i + 1));
+        EXPECT_EQ(ExporterTestText(tasks[i], "Name"), kNames[i]);
+        EXPECT_EQ(ExporterTestText(tasks[i], "OutlineNumber"), kOutline[i]);
+        EXPECT_EQ(ExporterTestText(tasks[i], "IsNull"), "0");
+        // Without a task calendar of its own.
+        EXPECT_EQ(ExporterTestText(tasks[i], "CalendarUID"), "-1");
+    }
+    EXPECT_EQ(ExporterTestText(tasks[0], "Summary"), "0");
+    EXPECT_EQ(ExporterTestText(tasks[1], "Summary"), "1");
+    tasks.erase(tasks.begin() + 1);
+    // The nudged currency: 0.29 is 29 hundredths.
+    EXPECT_EQ(ExporterTestText(tasks[0], "FixedCost"), "29");
+    EXPECT_EQ(ExporterTestText(tasks[3], "FixedCost"), "1250");
+    EXPECT_EQ(ExporterTestText(tasks[1], "ConstraintType"), "4");
+    EXPECT_EQ(ExporterTestText(tasks[1], "ConstraintDate"), "2009-06-01T08:00:00");
+    EXPECT_EQ(ExporterTestText(tasks[0], "ConstraintType"), "0");
+    auto links = ExporterTestChildren(tasks[2], "PredecessorLink");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(ExporterTestTags(links[0]),
+              (std::vector<std::string>{"PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat"}));
+    EXPECT_EQ(ExporterTestText(links[0], "PredecessorUID"), "3");
+    EXPECT_EQ(ExporterTestText(links[0], "Type"), "3");
+    EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "900");
+    // The document is kept in days.
+    EXPECT_EQ(ExporterTestText(links[0], "LagFormat"), "7");
+    links = ExporterTestChildren(tasks[3], "PredecessorLink");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(ExporterTestText(links[0], "Type"), "1");
+    EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "-300");
+}
+
+TEST_F(ProjectXMLExport, ConstraintOutsideTheKnownTypesGivesAnEmptyElement) {
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + ExporterTestTask(1, "") + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(schedule, nullptr);
+    const UInt bar = doc->VPlnDB_Activity_VisBar_RecID(schedule->SRpt_RecDisTbl_RecID(1), 1);
+    ASSERT_NE(bar, 0u);
+    const Int outside = 12;
+    doc->DB_Put_Value(kBarsFile, 37, bar, rValue(&outside, 0, sizeof outside));
+    ASSERT_EQ(doc->DB_Get_Int(kBarsFile, kBarsFile, 37, bar), 12);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 1u);
+    ASSERT_NE(ExporterTestChild(tasks[0], "ConstraintType"), nullptr);
+    EXPECT_EQ(ExporterTestText(tasks[0], "ConstraintType"), "");
+}
+
+TEST_F(ProjectXMLExport, ActivityNameWithMarkupAndAnEmojiComesBackUnchanged) {
+    const std::string name = "<b>\"R&D\"</b> \xF0\x9F\x98\x80";
+    cVPlnDB* doc = ImportText(Project("<Tasks><Task><UID>1</UID><Name>&lt;b&gt;&quot;R&amp;D&quot;&lt;/b&gt; "
+                                      "\xF0\x9F\x98\x80</Name><Start>2009-06-01T08:00:00</Start>"
+                                      "<Finish>2009-06-01T17:00:00</Finish></Task></Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(ExporterTestText(tasks[0], "Name"), name);
+    const std::string path = TempPath("_again.xml");
+    std::ofstream(path, std::ios::binary) << written;
+    cVPlnDB* again = ImportXML::Import(ExporterTestFile(path), true);
+    ASSERT_NE(again, nullptr);
+    opened.push_back(again);
+    EXPECT_EQ(ExporterTestSummarize(again).activities, ExporterTestSummarize(doc).activities);
+    EXPECT_EQ(ExporterTestSummarize(again).activities.at(0), name + " level 1");
 }
 
 }  // namespace
