@@ -75,6 +75,7 @@ XML::CXMLObject* Exporter::BuildTree() {
     WriteCalendars(project.get());
     WriteTasks(project.get());
     WriteLinks(project.get());
+    WriteResources(project.get());
     return project.release();
 }
 

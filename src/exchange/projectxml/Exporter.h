@@ -53,6 +53,8 @@ public:
     void WriteLinks(XML::CXMLObject* project);
     // The PredecessorLink elements of one Task element.
     void WriteLink(XML::CXMLObject* task);
+    void WriteResources(XML::CXMLObject* project);
+    void WriteResource(UInt resource, XML::CXMLObject* resources);
 
     // Calendars.
     Long WriteBaseCalendar(XML::CXMLObject* calendars, const cWrkCal* calendar);
@@ -88,6 +90,9 @@ private:
     // The activities hidden under a collapsed activity, in outline order.
     void CompactedChildren(UInt activity, std::vector<UInt>& out) const;
     void WriteBaselines(XML::CXMLObject* task, UInt bar);
+    // The resource's name without list separators.
+    std::string GetResourceName(UInt resource) const;
+    std::string GetRateText(UInt field, UInt resource) const;
 
     Utils::FieldTable m_taskColumns;
     Utils::FieldTable m_resourceColumns;
@@ -99,6 +104,8 @@ private:
     Long m_taskUID = 1;
     std::vector<Int> m_outline;
     Int m_lastLevel = 0;
+    std::map<Long, Long> m_resourceToUID, m_uidToResource;
+    Long m_resourceUID = 1;
 };
 
 }  // namespace ProjectXML

@@ -550,6 +550,7 @@ struct ExporterTestSummary {
     std::vector<std::string> activities;
     std::vector<std::string> bars;
     std::vector<std::string> calendars;
+    std::vector<std::string> resources;
     bool operator==(const ExporterTestSummary&) const = default;
 };
 
@@ -587,6 +588,21 @@ ExporterTestSummary ExporterTestSummarize(cVPlnDB* doc) {
         out.calendars.push_back(text);
     }
     std::sort(out.calendars.begin(), out.calendars.end());
+    auto* resources = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_RsrcViewModel());
+    for (Long n = 1; resources && n <= resources->SRpt_RecDisTbl_NumLines(); ++n) {
+        const UInt resource = resources->SRpt_RecDisTbl_RecID(n);
+        std::string line;
+        for (UInt field : {2u, 3u, 4u, 5u, 6u}) {
+            cStr text;
+            doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, field, resource, nullptr, &text);
+            std::string utf8;
+            text.Str_Get_UTF8string(utf8);
+            // A cost per use is always written: an empty one comes back as nought.
+            if (field == 4 && utf8.empty()) utf8 = "$0.00";
+            line += utf8 + " | ";
+        }
+        out.resources.push_back(line);
+    }
     return out;
 }
 
@@ -637,6 +653,7 @@ TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
         const ExporterTestSummary a = ExporterTestSummarize(first), b = ExporterTestSummarize(second);
         EXPECT_EQ(a.activities, b.activities);
         EXPECT_EQ(a.calendars, b.calendars);
+        EXPECT_EQ(a.resources, b.resources);
         // Resources and assignments are not written yet; the work they carry drives durations
         // and costs, so bars are compared only in documents without resources.
         auto* resources = dynamic_cast<cVPlnSRpt*>(first->VPlnDB_RsrcViewModel());
@@ -732,6 +749,33 @@ TEST_F(ProjectXMLExport, TaskValuesOutlineAndLinks) {
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(ExporterTestText(links[0], "Type"), "1");
     EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "-300");
+}
+
+TEST_F(ProjectXMLExport, ResourceElements) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Resources><Resource><UID>7</UID><Name>Ann</Name><Type>1</Type><CostPerUse>1250</CostPerUse>"
+        "<StandardRate>25</StandardRate></Resource><Resource><UID>9</UID><Name>Bob</Name><Type>1</Type>"
+        "</Resource><Resource><UID>11</UID><Name>Sand</Name><Type>0</Type></Resource></Resources>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto resources = ExporterTestChildren(ExporterTestChild(project, "Resources"), "Resource");
+    ASSERT_EQ(resources.size(), 3u);
+    EXPECT_EQ(ExporterTestText(resources[2], "Type"), "0");
+    const char* const kNames[] = {"Ann", "Bob"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(ExporterTestText(resources[i], "UID"), std::to_string(i + 1));
+        EXPECT_EQ(ExporterTestText(resources[i], "ID"), std::to_string(i + 1));
+        EXPECT_EQ(ExporterTestText(resources[i], "Name"), kNames[i]);
+        EXPECT_EQ(ExporterTestText(resources[i], "Type"), "1");
+        EXPECT_EQ(ExporterTestText(resources[i], "MaxUnits"), "1.00");
+        EXPECT_EQ(ExporterTestText(resources[i], "PeakUnits"), "1.00");
+        EXPECT_EQ(ExporterTestText(resources[i], "OverAllocated"), "0");
+        EXPECT_EQ(ExporterTestText(resources[i], "Work"), "PT0H0M0S");
+    }
+    EXPECT_EQ(ExporterTestText(resources[0], "CostPerUse"), "1250.000000");
+    EXPECT_EQ(ExporterTestText(resources[1], "CostPerUse"), "0.000000");
+    EXPECT_EQ(ExporterTestText(resources[0], "StandardRate"), "25.000000");
 }
 
 TEST_F(ProjectXMLExport, ConstraintOutsideTheKnownTypesGivesAnEmptyElement) {
