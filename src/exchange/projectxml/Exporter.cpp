@@ -76,6 +76,7 @@ XML::CXMLObject* Exporter::BuildTree() {
     WriteTasks(project.get());
     WriteLinks(project.get());
     WriteResources(project.get());
+    WriteAssignments(project.get());
     return project.release();
 }
 

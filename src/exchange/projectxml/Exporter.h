@@ -12,6 +12,7 @@
 #include "core/date/rMoment.h"
 #include "exchange/projectxml/CustomColumn.h"
 
+class cAssignment;
 class cFileInfo;
 class cStr;
 class cVPlnDB;
@@ -55,6 +56,9 @@ public:
     void WriteLink(XML::CXMLObject* task);
     void WriteResources(XML::CXMLObject* project);
     void WriteResource(UInt resource, XML::CXMLObject* resources);
+    void WriteAssignments(XML::CXMLObject* project);
+    void WriteAssignments(XML::CXMLObject* assignments, UInt activity);
+    void WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignments);
 
     // Calendars.
     Long WriteBaseCalendar(XML::CXMLObject* calendars, const cWrkCal* calendar);
@@ -106,6 +110,7 @@ private:
     Int m_lastLevel = 0;
     std::map<Long, Long> m_resourceToUID, m_uidToResource;
     Long m_resourceUID = 1;
+    Long m_assignmentUID = 1;
 };
 
 }  // namespace ProjectXML

@@ -24,6 +24,8 @@
 #include "database/db/rValue.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/calendar/rWrkDay.h"
@@ -572,6 +574,18 @@ ExporterTestSummary ExporterTestSummarize(cVPlnDB* doc) {
                           doc->DB_Get_Double(kBarsFile, kBarsFile, 10, bar),
                           int(doc->DB_Get_Int(kBarsFile, kBarsFile, 37, bar)));
             out.bars.push_back(line);
+            cAssignDB* store = doc->getAssignDB();
+            for (Long i = 1; store && i <= store->countResourcesAssigned(bar); ++i)
+                if (cAssignment* assignment = store->getAssignmentByPosition(bar, i)) {
+                    cStr resource;
+                    doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, 2, assignment->getResourceID(),
+                                         nullptr, &resource);
+                    std::string who;
+                    resource.Str_Get_UTF8string(who);
+                    std::snprintf(line, sizeof line, "%s assigned %s units %.4f work %.1f", text.c_str(),
+                                  who.c_str(), assignment->getPercentEffort(), assignment->getWorkMinutes());
+                    out.bars.push_back(line);
+                }
         }
     }
     for (const auto& [id, calendar] : doc->getWorkCalendarDB()->getWorkCalendars()) {
@@ -609,8 +623,7 @@ ExporterTestSummary ExporterTestSummarize(cVPlnDB* doc) {
 // The export of a document without the texts that change from run to run.
 std::string ExporterTestStable(const std::string& text) {
     std::string out = text;
-    // Resources are not written yet: the definitions of resource columns do not come back.
-    for (const char* tag : {"CurrentDate", "Name", "Title", "ExtendedAttributes"}) {
+    for (const char* tag : {"CurrentDate", "Name", "Title"}) {
         const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
         const size_t a = out.find(open);
         if (a == std::string::npos) continue;
@@ -654,10 +667,6 @@ TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
         EXPECT_EQ(a.activities, b.activities);
         EXPECT_EQ(a.calendars, b.calendars);
         EXPECT_EQ(a.resources, b.resources);
-        // Resources and assignments are not written yet; the work they carry drives durations
-        // and costs, so bars are compared only in documents without resources.
-        auto* resources = dynamic_cast<cVPlnSRpt*>(first->VPlnDB_RsrcViewModel());
-        if (resources && resources->SRpt_RecDisTbl_NumLines() > 0) continue;
         EXPECT_EQ(a.bars, b.bars);
         ASSERT_NE(ExportAndRead(second), nullptr);
         EXPECT_EQ(ExporterTestStable(exported), ExporterTestStable(written));
