@@ -32,6 +32,7 @@
 #include "exchange/IImportHost.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
+#include "exchange/projectxml/Utils.h"
 #include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -785,6 +786,47 @@ TEST_F(ProjectXMLExport, ResourceElements) {
     EXPECT_EQ(ExporterTestText(resources[0], "CostPerUse"), "1250.000000");
     EXPECT_EQ(ExporterTestText(resources[1], "CostPerUse"), "0.000000");
     EXPECT_EQ(ExporterTestText(resources[0], "StandardRate"), "25.000000");
+}
+
+TEST_F(ProjectXMLExport, AssignmentWorkSplitAndTimephasedData) {
+    cVPlnDB* doc = ImportText(Project(
+        "<Tasks>" +
+        ExporterTestTask(1, "<Duration>PT8H0M0S</Duration><PercentComplete>50</PercentComplete>") +
+        "<Task><UID>2</UID><Name>T2</Name><Start>2009-06-02T08:00:00</Start><Finish>2009-06-11T17:00:00</Finish>"
+        "<Duration>PT64H0M0S</Duration></Task></Tasks><Resources><Resource><UID>1</UID><Name>Ann</Name>"
+        "<Type>1</Type></Resource></Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID>"
+        "<ResourceUID>1</ResourceUID><Units>1</Units><Work>PT8H0M0S</Work></Assignment><Assignment><UID>2</UID>"
+        "<TaskUID>2</TaskUID><ResourceUID>1</ResourceUID><Units>2</Units><Work>PT128H0M0S</Work>"
+        "<WorkContour>1</WorkContour></Assignment></Assignments>"));
+    ASSERT_NE(doc, nullptr);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto assignments = ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment");
+    ASSERT_EQ(assignments.size(), 2u);
+    EXPECT_EQ(ExporterTestText(assignments[0], "UID"), "1");
+    EXPECT_EQ(ExporterTestText(assignments[0], "TaskUID"), "1");
+    EXPECT_EQ(ExporterTestText(assignments[0], "ResourceUID"), "1");
+    EXPECT_EQ(ExporterTestText(assignments[0], "Work"), "PT8H0M0S");
+    EXPECT_EQ(ExporterTestText(assignments[0], "ActualWork"), "PT4H0M0S");
+    EXPECT_EQ(ExporterTestText(assignments[0], "RemainingWork"), "PT4H0M0S");
+    EXPECT_EQ(ExporterTestText(assignments[0], "Units"), "1.000000");
+    EXPECT_EQ(ExporterTestText(assignments[0], "WorkContour"), "0");
+    EXPECT_EQ(ExporterTestChild(assignments[0], "TimephasedData"), nullptr);
+
+    XML::CXMLObject* shaped = assignments[1];
+    EXPECT_EQ(ExporterTestText(shaped, "UID"), "2");
+    EXPECT_EQ(ExporterTestText(shaped, "Units"), "2.000000");
+    EXPECT_EQ(ExporterTestText(shaped, "WorkContour"), "1");
+    auto phased = ExporterTestChildren(shaped, "TimephasedData");
+    ASSERT_FALSE(phased.empty());
+    Double minutes = 0;
+    for (XML::CXMLObject* d : phased) {
+        EXPECT_EQ(ExporterTestText(d, "UID"), "2");
+        EXPECT_EQ(ExporterTestText(d, "Unit"), "2");
+        EXPECT_EQ(ExporterTestText(d, "Type"), "1");
+        minutes += ProjectXML::Utils::ParseDuration(ExporterTestText(d, "Value"));
+    }
+    EXPECT_NEAR(minutes, ProjectXML::Utils::ParseDuration(ExporterTestText(shaped, "Work")), 1.0);
 }
 
 TEST_F(ProjectXMLExport, ConstraintOutsideTheKnownTypesGivesAnEmptyElement) {
