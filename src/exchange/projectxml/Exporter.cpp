@@ -21,6 +21,7 @@
 #include "document/cVPlnDB.h"
 #include "exchange/projectxml/Utils.h"
 #include "storage/file/cFileInfo.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace ProjectXML {
 
@@ -47,9 +48,15 @@ bool ExporterWriteAll(int fd, const std::string& text) {
 }  // namespace
 
 bool Exporter::Export(cVPlnDB* document, cFileInfo* file, bool quiet) {
-    (void)quiet;
     if (!document || !file) {
         if (file) DISP_Obj(file);
+        return false;
+    }
+    // The file always holds the whole document; a filtered, sorted or partly hidden view is
+    // announced first, and the user may stop there.
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(document->VPlnDB_SchedViewModel());
+    if (!quiet && schedule && schedule->SRpt_Needs_Restored() && !PromptHost().QwikTips_Show(146)) {
+        DISP_Obj(file);
         return false;
     }
     bool ok;

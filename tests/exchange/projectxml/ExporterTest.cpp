@@ -30,10 +30,12 @@
 #include "engine/calendar/cWrkCal.h"
 #include "engine/calendar/rWrkDay.h"
 #include "exchange/IImportHost.h"
+#include "exchange/InstallExchangeHosts.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Utils.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/IForeignFileHost.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -792,10 +794,12 @@ TEST_F(ProjectXMLExport, AssignmentWorkSplitAndTimephasedData) {
     cVPlnDB* doc = ImportText(Project(
         "<Tasks>" +
         ExporterTestTask(1, "<Duration>PT8H0M0S</Duration><PercentComplete>50</PercentComplete>") +
-        "<Task><UID>2</UID><Name>T2</Name><Start>2009-06-02T08:00:00</Start><Finish>2009-06-11T17:00:00</Finish>"
+        "<Task><UID>2</UID><Name>T2</Name><Start>2009-06-02T08:00:00</Start><Finish>2009-06-11T17:00:00</"
+        "Finish>"
         "<Duration>PT64H0M0S</Duration></Task></Tasks><Resources><Resource><UID>1</UID><Name>Ann</Name>"
         "<Type>1</Type></Resource></Resources><Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID>"
-        "<ResourceUID>1</ResourceUID><Units>1</Units><Work>PT8H0M0S</Work></Assignment><Assignment><UID>2</UID>"
+        "<ResourceUID>1</ResourceUID><Units>1</Units><Work>PT8H0M0S</Work></Assignment><Assignment><UID>2</"
+        "UID>"
         "<TaskUID>2</TaskUID><ResourceUID>1</ResourceUID><Units>2</Units><Work>PT128H0M0S</Work>"
         "<WorkContour>1</WorkContour></Assignment></Assignments>"));
     ASSERT_NE(doc, nullptr);
@@ -827,6 +831,55 @@ TEST_F(ProjectXMLExport, AssignmentWorkSplitAndTimephasedData) {
         minutes += ProjectXML::Utils::ParseDuration(ExporterTestText(d, "Value"));
     }
     EXPECT_NEAR(minutes, ProjectXML::Utils::ParseDuration(ExporterTestText(shaped, "Work")), 1.0);
+}
+
+// A view that shows less than the document asks first; refusing writes nothing and shows no
+// alert. The installed host exports file kind 12.
+class ProjectXMLExportTipPrompts : public ExporterTestPrompts {
+public:
+    bool goOn = false;
+    std::vector<Long> tips;
+    bool QwikTips_Show(Long tip) override {
+        tips.push_back(tip);
+        return goOn;
+    }
+};
+
+TEST_F(ProjectXMLExport, FilteredViewAsksFirstAndTheHostExportsKind12) {
+    cVPlnDB* doc =
+        ImportText(Project("<Tasks>" + ExporterTestTask(1, "") + ExporterTestTask(2, "") + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(schedule, nullptr);
+    const UInt bar = doc->VPlnDB_Activity_VisBar_RecID(schedule->SRpt_RecDisTbl_RecID(2), 1);
+    schedule->hideBar(bar, true);
+    ASSERT_TRUE(schedule->SRpt_Needs_Restored());
+    ProjectXMLExportTipPrompts tipPrompts;
+    PromptHost_Set(&tipPrompts);
+    const std::string path = TempPath(".xml");
+    ::unlink(path.c_str());
+    EXPECT_FALSE(ProjectXML::Exporter::Export(doc, ExporterTestFile(path), false));
+    EXPECT_EQ(tipPrompts.tips, (std::vector<Long>{146}));
+    EXPECT_TRUE(tipPrompts.alerts.empty());
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+    tipPrompts.goOn = true;
+    InstallExchangeHosts();
+    ASSERT_NE(ForeignFileHost_Get(), nullptr);
+    EXPECT_TRUE(ForeignFileHost_Get()->exportForeignFile(doc, ExporterTestFile(path), 12, false));
+    PromptHost_Set(&prompts);
+    // Every activity is written, the hidden bar too.
+    XML::CXMLDocument xml;
+    XML::CXMLObject* project = xml.ReadXMLStream(path.c_str());
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(ExporterTestText(tasks[1], "HideBar"), "1");
+    // Quiet: no tip.
+    tipPrompts.tips.clear();
+    PromptHost_Set(&tipPrompts);
+    EXPECT_TRUE(ProjectXML::Exporter::Export(doc, ExporterTestFile(path), true));
+    EXPECT_TRUE(tipPrompts.tips.empty());
+    PromptHost_Set(&prompts);
 }
 
 TEST_F(ProjectXMLExport, ConstraintOutsideTheKnownTypesGivesAnEmptyElement) {
