@@ -95,8 +95,6 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
     rMoment start, finish;
     schedule.getStartDate(start);
     schedule.getFinishDate(finish);
-    AddTag(a, "Start", BuildDateTime(start));
-    AddTag(a, "Finish", BuildDateTime(finish));
 
     // The completion point: where the summed durations of the ranges that carry effort reach the
     // completed work.
@@ -128,8 +126,11 @@ void Exporter::WriteAssignment(cAssignment* assignment, XML::CXMLObject* assignm
     // Work done over every range: the completion point is the end of the last one.
     if (before && !IS_NilD(done) && done != 0 && !finish.isEmpty()) completion = finish;
 
+    // The schema orders these elements by name.
     AddTag(a, "ActualWork", BuildDuration(actual, UnitsManager::kWorkMinutes));
+    AddTag(a, "Finish", BuildDateTime(finish));
     AddTag(a, "RemainingWork", BuildDuration(remaining, UnitsManager::kWorkMinutes));
+    AddTag(a, "Start", BuildDateTime(start));
     AddTag(a, "Units", XML::StringUtilities::StringFromDouble(assignment->getPercentEffort(), 0, 0));
     AddTag(a, "Work", BuildDuration(work, UnitsManager::kWorkMinutes));
     const Long contour = Long(assignment->getWorkContourType());

@@ -1,6 +1,7 @@
 // The links of the tasks, written into the Task elements once every task has its UID. The type
 // and lag of a link come from the predecessor's successor line that names the task's bar.
 #include <string>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/xml/CXMLObject.h"
@@ -60,6 +61,7 @@ void Exporter::WriteLink(XML::CXMLObject* task) {
     Long count = 0;
     const rPredLinkTL* predecessors = m_db->getPredecessorLines(bar, count);
     const Long lagFormat = ExportLinksLagFormat(m_db->getDurationUnits());
+    std::vector<XML::CXMLObject*> links;
     for (Long i = 0; predecessors && i < count; ++i) {
         const rPredLinkTL predecessor = predecessors[i];
         if (predecessor.file != kBarsFile) continue;
@@ -81,13 +83,22 @@ void Exporter::WriteLink(XML::CXMLObject* task) {
             continue;
         }
         auto* link = new XML::CXMLGenericObject("PredecessorLink");
-        task->AddEmbeddedChild(link);
+        links.push_back(link);
         AddTag(link, "PredecessorUID", from->second);
         AddTag(link, "Type", ExportLinksType(line->link.type));
         AddTag(link, "CrossProject", "0");
         AddTag(link, "LinkLag", Long(line->link.lag * 10));
         AddTag(link, "LagFormat", lagFormat);
     }
+    if (links.empty()) return;
+    // The schema puts the links before the custom values and baselines of the task.
+    std::vector<XML::CXMLObject*> after;
+    for (XML::CXMLObject* child : task->GetObjects())
+        if (child->GetXMLTag() == "ExtendedAttribute" || child->GetXMLTag() == "Baseline")
+            after.push_back(child);
+    for (XML::CXMLObject* child : after) task->DetachEmbeddedChild(child);
+    for (XML::CXMLObject* link : links) task->AddEmbeddedChild(link);
+    for (XML::CXMLObject* child : after) task->AddEmbeddedChild(child);
 }
 
 }  // namespace ProjectXML

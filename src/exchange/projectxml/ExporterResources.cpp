@@ -86,6 +86,11 @@ void Exporter::WriteResource(UInt resource, XML::CXMLObject* resources) {
     AddTag(r, "MaxUnits", "1.00");
     AddTag(r, "PeakUnits", "1.00");
     AddTag(r, "OverAllocated", "0");
+    // In the order of the schema: work and rates before the calendar, custom values last.
+    AddTag(r, "Work", BuildDuration(IS_NilD(work) ? 0.0 : work, UnitsManager::kWorkMinutes));
+    AddTag(r, "StandardRate", GetRateText(cRsrcRateFld::kStandardRateFld, resource));
+    AddTag(r, "OvertimeRate", GetRateText(cRsrcRateFld::kOvertimeRateFld, resource));
+    AddTag(r, "CostPerUse", ExportResourcesFixed(costPerUse * 100.0));
     AddTag(r, "CalendarUID", CalendarUIDFor(calendar));
     cVPlnSRpt* schedule = scheduleModel();
     for (const auto& [key, column] : m_resourceColumns) {
@@ -98,10 +103,6 @@ void Exporter::WriteResource(UInt resource, XML::CXMLObject* resources) {
         column->GetValue(schedule, resource, 0, value);
         AddTag(attribute, "Value", value);
     }
-    AddTag(r, "Work", BuildDuration(IS_NilD(work) ? 0.0 : work, UnitsManager::kWorkMinutes));
-    AddTag(r, "StandardRate", GetRateText(cRsrcRateFld::kStandardRateFld, resource));
-    AddTag(r, "OvertimeRate", GetRateText(cRsrcRateFld::kOvertimeRateFld, resource));
-    AddTag(r, "CostPerUse", ExportResourcesFixed(costPerUse * 100.0));
     ++m_resourceUID;
 }
 

@@ -163,8 +163,8 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
     AddTag(t, "Type", "0");
     AddTag(t, "IsNull", bar ? "0" : "1");
     AddTag(t, "WBS", GetDBValue(kActivitiesFile, 16, activity));
-    AddTag(t, "OutlineLevel", Long(level));
     AddTag(t, "OutlineNumber", outlineString(m_outline));
+    AddTag(t, "OutlineLevel", Long(level));
     AddTag(t, "Priority", bar ? GetDBValue(kBarsFile, 18, bar) : std::string("500"));
     Double duration = 0;
     rMoment m;
@@ -186,7 +186,7 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         AddTag(t, "Summary", Long((m_db->VPlnDB_BarBits(bar) & kBarBit_Summary) ? 1 : 0));
         AddTag(t, "Critical", m_db->DB_Get_Int(kBarsFile, kBarsFile, 44, bar) == 1 ? "1" : "0");
     }
-    AddTag(t, "IsSubProject", Long(0));
+    AddTag(t, "IsSubproject", Long(0));
     AddTag(t, "IsSubprojectReadOnly", Long(0));
     AddTag(t, "ExternalTask", Long(0));
     if (bar) {
@@ -202,17 +202,18 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
             Utils::BuildCurrency(fixed, money);
             AddTag(t, "FixedCost", money);
         }
-        const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 45, bar);
-        if (!IS_NilD(cost)) {
-            Utils::BuildCurrency(cost, money);
-            AddTag(t, "Cost", money);
-        }
         AddTag(t, "FixedCostAccrual", "2");
         Double percent = 0;
         m_db->getPercentComplete(bar, percent);
         if (IS_NilD(percent)) percent = 0;
         AddTag(t, "PercentComplete", Long(std::rint(percent)));
         AddTag(t, "PercentWorkComplete", Long(std::rint(percent)));
+        // The schema has the cost after the percentages.
+        const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 45, bar);
+        if (!IS_NilD(cost)) {
+            Utils::BuildCurrency(cost, money);
+            AddTag(t, "Cost", money);
+        }
         GetDBMoment(11, 12, bar, m);
         if (!m.isEmpty()) AddTag(t, "ActualStart", BuildDateTime(m));
         GetDBMoment(13, 14, bar, m);
@@ -229,10 +230,10 @@ XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
         AddTag(t, "CalendarUID", calendar == NilL ? Long(-1) : CalendarUIDFor(calendar));
         GetDBMoment(38, 39, bar, m);
         if (!m.isEmpty()) AddTag(t, "ConstraintDate", BuildDateTime(m));
-        AddTag(t, "IgnoreResourceCalendar", m_db->isIgnoreResourceCalendars(bar) ? "1" : "0");
         AddTag(t, "LevelAssignments", "0");
         AddTag(t, "LevelingCanSplit", "0");
         AddTag(t, "LevelingDelay", "0");
+        AddTag(t, "IgnoreResourceCalendar", m_db->isIgnoreResourceCalendars(bar) ? "1" : "0");
     }
     AddTag(t, "Notes", GetDBValue(kActivitiesFile, 9, activity));
     if (bar) {

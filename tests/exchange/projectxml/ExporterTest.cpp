@@ -89,6 +89,91 @@ bool ExporterTestFollows(const std::vector<std::string>& tags, const std::vector
     return true;
 }
 
+// The element sequences of the published schema (Task, Resource, Assignment and the elements
+// they hold), as far as this writer writes them.
+void ExporterTestCheckItemSequences(const XML::CXMLObject* project) {
+    const std::vector<std::string> kTask = {"UID",
+                                            "ID",
+                                            "Name",
+                                            "Type",
+                                            "IsNull",
+                                            "WBS",
+                                            "OutlineNumber",
+                                            "OutlineLevel",
+                                            "Priority",
+                                            "Start",
+                                            "Finish",
+                                            "Duration",
+                                            "DurationFormat",
+                                            "Work",
+                                            "EffortDriven",
+                                            "Recurring",
+                                            "Estimated",
+                                            "Milestone",
+                                            "Summary",
+                                            "Critical",
+                                            "IsSubproject",
+                                            "IsSubprojectReadOnly",
+                                            "ExternalTask",
+                                            "EarlyStart",
+                                            "EarlyFinish",
+                                            "LateStart",
+                                            "LateFinish",
+                                            "FixedCost",
+                                            "FixedCostAccrual",
+                                            "PercentComplete",
+                                            "PercentWorkComplete",
+                                            "Cost",
+                                            "ActualStart",
+                                            "ActualFinish",
+                                            "ActualDuration",
+                                            "RemainingDuration",
+                                            "ConstraintType",
+                                            "CalendarUID",
+                                            "ConstraintDate",
+                                            "LevelAssignments",
+                                            "LevelingCanSplit",
+                                            "LevelingDelay",
+                                            "IgnoreResourceCalendar",
+                                            "Notes",
+                                            "HideBar",
+                                            "PredecessorLink",
+                                            "ExtendedAttribute",
+                                            "Baseline"};
+    const std::vector<std::string> kLink = {"PredecessorUID", "Type", "CrossProject", "LinkLag", "LagFormat"};
+    const std::vector<std::string> kBaseline = {"Number",         "Start", "Finish", "Duration",
+                                                "DurationFormat", "Work",  "Cost"};
+    const std::vector<std::string> kResource = {
+        "UID",           "ID",           "Name",       "Type",        "IsNull",           "Initials",
+        "MaterialLabel", "EmailAddress", "MaxUnits",   "PeakUnits",   "OverAllocated",    "Work",
+        "StandardRate",  "OvertimeRate", "CostPerUse", "CalendarUID", "ExtendedAttribute"};
+    const std::vector<std::string> kAssignment = {"UID",    "TaskUID",       "ResourceUID",   "ActualWork",
+                                                  "Finish", "RemainingWork", "Start",         "Units",
+                                                  "Work",   "WorkContour",   "TimephasedData"};
+    const std::vector<std::string> kTimephased = {"Type", "UID", "Start", "Finish", "Unit", "Value"};
+    // Repeated elements may follow each other.
+    auto Follows = [](const std::vector<std::string>& tags, const std::vector<std::string>& sequence) {
+        std::vector<std::string> once;
+        for (const std::string& tag : tags)
+            if (once.empty() || once.back() != tag) once.push_back(tag);
+        return ExporterTestFollows(once, sequence);
+    };
+    for (XML::CXMLObject* task : ExporterTestChildren(ExporterTestChild(project, "Tasks"), "Task")) {
+        EXPECT_TRUE(Follows(ExporterTestTags(task), kTask)) << ExporterTestText(task, "UID");
+        for (XML::CXMLObject* link : ExporterTestChildren(task, "PredecessorLink"))
+            EXPECT_TRUE(Follows(ExporterTestTags(link), kLink));
+        for (XML::CXMLObject* baseline : ExporterTestChildren(task, "Baseline"))
+            EXPECT_TRUE(Follows(ExporterTestTags(baseline), kBaseline));
+    }
+    for (XML::CXMLObject* r : ExporterTestChildren(ExporterTestChild(project, "Resources"), "Resource"))
+        EXPECT_TRUE(Follows(ExporterTestTags(r), kResource));
+    for (XML::CXMLObject* a : ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment")) {
+        EXPECT_TRUE(Follows(ExporterTestTags(a), kAssignment));
+        for (XML::CXMLObject* d : ExporterTestChildren(a, "TimephasedData"))
+            EXPECT_TRUE(Follows(ExporterTestTags(d), kTimephased));
+    }
+}
+
 cFileInfo* ExporterTestFile(const std::string& path) {
     cStr p(path.c_str());
     return new cFileInfo(0, 0, &p);
@@ -658,7 +743,9 @@ TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
         cVPlnDB* first = ImportXML::Import(new cFileInfo(0, 0, &p), true);
         ASSERT_NE(first, nullptr);
         opened.push_back(first);
-        ASSERT_NE(ExportAndRead(first), nullptr);
+        XML::CXMLObject* project = ExportAndRead(first);
+        ASSERT_NE(project, nullptr);
+        ExporterTestCheckItemSequences(project);
         const std::string exported = written;
         const std::string again = TempPath("_again.xml");
         std::ofstream(again, std::ios::binary) << exported;
@@ -698,8 +785,8 @@ TEST_F(ProjectXMLExport, TaskWithoutBarHoldsOnlyItsRowElements) {
     auto tasks = ExporterTestTasks(project);
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(ExporterTestTags(tasks[0]),
-              (std::vector<std::string>{"UID", "ID", "Name", "Type", "IsNull", "WBS", "OutlineLevel",
-                                        "OutlineNumber", "Priority", "IsSubProject", "IsSubprojectReadOnly",
+              (std::vector<std::string>{"UID", "ID", "Name", "Type", "IsNull", "WBS", "OutlineNumber",
+                                        "OutlineLevel", "Priority", "IsSubproject", "IsSubprojectReadOnly",
                                         "ExternalTask", "Notes"}));
     EXPECT_EQ(ExporterTestText(tasks[0], "UID"), "1");
     EXPECT_EQ(ExporterTestText(tasks[0], "ID"), "1");
@@ -805,6 +892,7 @@ TEST_F(ProjectXMLExport, AssignmentWorkSplitAndTimephasedData) {
     ASSERT_NE(doc, nullptr);
     XML::CXMLObject* project = ExportAndRead(doc);
     ASSERT_NE(project, nullptr);
+    ExporterTestCheckItemSequences(project);
     auto assignments = ExporterTestChildren(ExporterTestChild(project, "Assignments"), "Assignment");
     ASSERT_EQ(assignments.size(), 2u);
     EXPECT_EQ(ExporterTestText(assignments[0], "UID"), "1");
