@@ -365,12 +365,17 @@ void BM_ExportWhole(benchmark::State& state) {
 BENCHMARK(BM_ExportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportExpatReadsTheWrittenFile(benchmark::State& state) {
-    std::ifstream in(ExportBenchPath(), std::ios::binary);
-    const std::string x((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (x.empty()) {
-        state.SkipWithError("no written file");
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
         return;
     }
+    // The bytes the export writes to the file.
+    ProjectXML::Exporter exporter(doc, nullptr);
+    XML::CXMLDocument tree(exporter.BuildTree());
+    std::ostringstream out;
+    tree.WriteXMLStream(out);
+    const std::string x = out.str();
     for (auto _ : state) {
         XML_Parser parser = XML_ParserCreate(nullptr);
         benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));
