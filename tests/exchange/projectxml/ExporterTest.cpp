@@ -970,6 +970,33 @@ TEST_F(ProjectXMLExport, FilteredViewAsksFirstAndTheHostExportsKind12) {
     PromptHost_Set(&prompts);
 }
 
+// A hidden summary bar is no task of the file: a link from it would name the project summary
+// task (UID 0), so it is left out.
+TEST_F(ProjectXMLExport, LinkFromAHiddenSummaryBarIsLeftOut) {
+    cVPlnDB* doc = ImportText(Project("<Tasks>" + ExporterTestTask(1, "") + ExporterTestTask(2, "") +
+                                      ExporterTestTask(3, "") + "</Tasks>"));
+    ASSERT_NE(doc, nullptr);
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(schedule, nullptr);
+    UInt bars[3];
+    for (Long n = 0; n < 3; ++n)
+        bars[n] = doc->VPlnDB_Activity_VisBar_RecID(schedule->SRpt_RecDisTbl_RecID(n + 1), 1);
+    ASSERT_TRUE(schedule->addLink(bars[0], bars[2], 1, 0, 0));
+    ASSERT_TRUE(schedule->addLink(bars[1], bars[2], 2, 90, 0));
+    doc->VPlnDB_Set_BarBit(bars[0], kBarBit_Summary, true);
+    schedule->hideBar(bars[0], true);
+    XML::CXMLObject* project = ExportAndRead(doc);
+    ASSERT_NE(project, nullptr);
+    auto tasks = ExporterTestTasks(project);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(ExporterTestText(tasks[0], "IsNull"), "1");
+    auto links = ExporterTestChildren(tasks[2], "PredecessorLink");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(ExporterTestText(links[0], "PredecessorUID"), "2");
+    EXPECT_EQ(ExporterTestText(links[0], "Type"), "3");
+    EXPECT_EQ(ExporterTestText(links[0], "LinkLag"), "900");
+}
+
 TEST_F(ProjectXMLExport, ConstraintOutsideTheKnownTypesGivesAnEmptyElement) {
     cVPlnDB* doc = ImportText(Project("<Tasks>" + ExporterTestTask(1, "") + "</Tasks>"));
     ASSERT_NE(doc, nullptr);
