@@ -1,6 +1,7 @@
 // The Project XML value texts, as a file of many tasks writes and reads them: 100,000 moments,
 // durations and costs written, and 100,000 date-and-time and duration texts read; and the import
-// of a generated Project XML file of 10,000 tasks, timed pass by pass.
+// of a generated Project XML file of 10,000 tasks, timed pass by pass; and the export of the
+// imported document, tree and file apart.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
 #include "exchange/IImportHost.h"
+#include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "exchange/projectxml/Utils.h"
@@ -293,5 +297,93 @@ void BM_ImportWhole(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ImportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The export of the imported 10,000-task document: the tree build and the file writing apart,
+// the whole export, and expat alone reading the written file for the comparison.
+cVPlnDB* ExportBenchDocument() {
+    static cVPlnDB* doc = [] {
+        if (!SetUpImport()) return static_cast<cVPlnDB*>(nullptr);
+        const std::string path = "/tmp/vantrel-bench-export-in-" + std::to_string(getpid()) + ".xml";
+        std::ofstream(path, std::ios::binary) << GeneratedProjectXML();
+        cStr p(path.c_str());
+        cVPlnDB* d = ImportXML::Import(new cFileInfo(0, 0, &p), true);
+        std::remove(path.c_str());
+        return d;
+    }();
+    return doc;
+}
+
+std::string ExportBenchPath() { return "/tmp/vantrel-bench-export-" + std::to_string(getpid()) + ".xml"; }
+
+void BM_ExportTreeBuild(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    for (auto _ : state) {
+        ProjectXML::Exporter exporter(doc, nullptr);
+        XML::CXMLDocument tree(exporter.BuildTree());
+        benchmark::DoNotOptimize(tree.GetRootObject());
+    }
+}
+BENCHMARK(BM_ExportTreeBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportFileWriting(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    ProjectXML::Exporter exporter(doc, nullptr);
+    XML::CXMLDocument tree(exporter.BuildTree());
+    Long bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        tree.WriteXMLStream(out);
+        const std::string text = out.str();
+        bytes = Long(text.size());
+        if (!ProjectXML::Exporter::WriteFileSafely(ExportBenchPath(), text))
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_ExportFileWriting)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportWhole(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    for (auto _ : state) {
+        cStr p(ExportBenchPath().c_str());
+        if (!ProjectXML::Exporter::Export(doc, new cFileInfo(0, 0, &p), true))
+            state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(BM_ExportWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportExpatReadsTheWrittenFile(benchmark::State& state) {
+    cVPlnDB* doc = ExportBenchDocument();
+    if (!doc) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    // The bytes the export writes to the file.
+    ProjectXML::Exporter exporter(doc, nullptr);
+    XML::CXMLDocument tree(exporter.BuildTree());
+    std::ostringstream out;
+    tree.WriteXMLStream(out);
+    const std::string x = out.str();
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        benchmark::DoNotOptimize(XML_Parse(parser, x.data(), int(x.size()), 1));
+        XML_ParserFree(parser);
+    }
+    state.SetBytesProcessed(state.iterations() * Long(x.size()));
+    std::remove(ExportBenchPath().c_str());
+}
+BENCHMARK(BM_ExportExpatReadsTheWrittenFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

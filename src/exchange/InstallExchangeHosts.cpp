@@ -1,6 +1,7 @@
 #include "exchange/InstallExchangeHosts.h"
 
 #include "document/cVPlnDB.h"
+#include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "storage/pkg/IForeignFileHost.h"
 
@@ -11,6 +12,11 @@ public:
     Int foreignFileKind(const cStr& name) override { return ForeignFileKind(name); }
     cDB* importForeignFile(cFileInfo* file, Int kind, bool silent) override {
         return ImportForeignFile(file, kind, silent);
+    }
+    bool exportForeignFile(cDB* db, cFileInfo* file, Int kind, bool quiet) override {
+        auto* document = dynamic_cast<cVPlnDB*>(db);
+        if (kind != 12 || !document) return IForeignFileHost::exportForeignFile(db, file, kind, quiet);
+        return ProjectXML::Exporter::Export(document, file, quiet);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "storage/pkg/IForeignFileHost.h"
 
+#include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
 #include "storage/file/cFileInfo.h"
@@ -10,6 +11,11 @@ IForeignFileHost* sForeignFileHost = nullptr;
 
 void ForeignFileHost_Set(IForeignFileHost* host) { sForeignFileHost = host; }
 IForeignFileHost* ForeignFileHost_Get() { return sForeignFileHost; }
+
+bool IForeignFileHost::exportForeignFile(cDB*, cFileInfo* file, Int, bool) {
+    if (file) DISP_Obj(file);
+    return false;
+}
 
 cDB* DBMgr_Open_Foreign_File(cFileInfo* file, bool silent) {
     if (!file || !sForeignFileHost) return nullptr;

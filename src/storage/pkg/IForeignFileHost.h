@@ -15,6 +15,9 @@ public:
     virtual Int foreignFileKind(const cStr& name) = 0;
     // The new document imported from the file, or null; takes over the reference to the file.
     virtual cDB* importForeignFile(cFileInfo* file, Int kind, bool silent) = 0;
+    // Writes the document as a file of the kind; takes over the reference to the file. False
+    // when no exporter of the kind is installed or the export failed.
+    virtual bool exportForeignFile(cDB* db, cFileInfo* file, Int kind, bool quiet);
 };
 
 // Installs the host (not owned); null removes it.

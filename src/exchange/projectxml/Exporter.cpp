@@ -1,0 +1,178 @@
+#include "exchange/projectxml/Exporter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "core/app/IPromptHost.h"
+#include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
+#include "core/obj/cObj.h"
+#include "core/text/cStr.h"
+#include "core/xml/CXMLDocument.h"
+#include "core/xml/CXMLObject.h"
+#include "document/cVPlnDB.h"
+#include "exchange/projectxml/Utils.h"
+#include "storage/file/cFileInfo.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace ProjectXML {
+
+namespace {
+
+constexpr const char* kExporterNamespace = "http://schemas.microsoft.com/project";
+
+// Writes all of text to fd, going on after short writes and interruptions.
+bool ExporterWriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Exporter::Export(cVPlnDB* document, cFileInfo* file, bool quiet) {
+    if (!document || !file) {
+        if (file) DISP_Obj(file);
+        return false;
+    }
+    // The file always holds the whole document; a filtered, sorted or partly hidden view is
+    // announced first, and the user may stop there.
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(document->VPlnDB_SchedViewModel());
+    if (!quiet && schedule && schedule->SRpt_Needs_Restored() && !PromptHost().QwikTips_Show(146)) {
+        DISP_Obj(file);
+        return false;
+    }
+    bool ok;
+    {
+        Exporter exporter(document, file);
+        ok = exporter.Go();
+    }
+    if (!ok) PromptHost().SHOW_OK_ALERT(0, 801, 194);
+    DISP_Obj(file);
+    return ok;
+}
+
+Exporter::Exporter(cVPlnDB* document, cFileInfo* file) : m_db(document), m_file(file) {
+    Utils::CreateFieldTables(m_taskColumns, m_resourceColumns);
+}
+
+Exporter::~Exporter() { Utils::DisposeFieldTables(m_taskColumns, m_resourceColumns); }
+
+XML::CXMLObject* Exporter::BuildTree() {
+    auto project = std::make_unique<XML::CXMLGenericObject>("Project");
+    project->SetAttribute("xmlns", kExporterNamespace);
+    WriteProject(project.get());
+    WriteCalendars(project.get());
+    WriteTasks(project.get());
+    WriteLinks(project.get());
+    WriteResources(project.get());
+    WriteAssignments(project.get());
+    return project.release();
+}
+
+bool Exporter::Go() {
+    try {
+        if (!m_db) throw "Exporter::Go - no document";
+        XML::CXMLDocument xml(BuildTree());
+        std::ostringstream out;
+        if (!xml.WriteXMLStream(out)) throw "Exporter::Go - could not write the tree";
+        cStr path;
+        if (!m_file) throw "Exporter::Go - could not create destination file";
+        m_file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+        std::string p;
+        path.Str_Get_UTF8string(p);
+        if (p.empty() || !WriteFileSafely(p, out.str()))
+            throw "Exporter::Go - could not create destination file";
+        return true;
+    } catch (const char* text) {
+        W_Bug_Str("Exporter::Go()", text ? text : "");
+    } catch (...) {}
+    return false;
+}
+
+bool Exporter::WriteFileSafely(const std::string& path, const std::string& text) {
+    std::string folder = ".";
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
+    std::string temp = (folder == "/" ? "" : folder) + "/.export-XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    bool ok = ExporterWriteAll(fd, text) && ::fsync(fd) == 0;
+    // The new file gets the usual permissions of a created document, not mkstemp's 0600.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (ok) ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(name.data(), path.c_str()) == 0;
+    if (!ok) ::unlink(name.data());
+    return ok;
+}
+
+void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, Long value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%li", long(value));
+    AddTag(parent, tag, std::string(text));
+}
+
+void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, const std::string& value) {
+    if (!parent) return;
+    auto* child = new XML::CXMLGenericObject(tag);
+    child->SetText(value);
+    parent->AddEmbeddedChild(child);
+}
+
+void Exporter::AddTag(XML::CXMLObject* parent, const std::string& tag, const cStr& value) {
+    std::string text;
+    value.Str_Get_UTF8string(text);
+    AddTag(parent, tag, text);
+}
+
+std::string Exporter::BuildDateTime(const rMoment& m) {
+    std::string out;
+    Utils::BuildDateTime(m, out);
+    return out;
+}
+
+std::string Exporter::BuildTime(Int minuteOfDay) {
+    if (minuteOfDay >= 1440) minuteOfDay = 1439;
+    if (minuteOfDay < 0) minuteOfDay = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:00", int(minuteOfDay / 60), int(minuteOfDay % 60));
+    return text;
+}
+
+std::string Exporter::outlineString(const std::vector<Int>& counters) {
+    if (counters.empty()) return "0";
+    std::string out;
+    for (size_t i = 0; i < counters.size(); ++i) {
+        if (i) out += '.';
+        out += std::to_string(counters[i]);
+    }
+    return out;
+}
+
+Long Exporter::CalendarUIDFor(Long calendarId) const {
+    auto it = m_calendarMap.find(calendarId);
+    return it == m_calendarMap.end() ? 0 : it->second;
+}
+
+}  // namespace ProjectXML

@@ -1,0 +1,302 @@
+// The "Tasks" section: every activity in outline order (the activities hidden under a collapsed
+// one right after it), one Task per bar, or one task without a bar.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/text/cStr.h"
+#include "core/xml/CXMLObject.h"
+#include "core/xml/XMLStringUtilities.h"
+#include "database/field/cFld.h"
+#include "database/field/cTableFld.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "exchange/projectxml/Exporter.h"
+#include "exchange/projectxml/Utils.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+
+namespace ProjectXML {
+
+namespace {
+
+constexpr UInt kExportTasksItems = 4;
+constexpr UInt kExportTasksCompacted = 5;
+
+Long ExportTasksDurationFormat(Long unit) {
+    switch (unit) {
+    case 1:
+        return 6;
+    case 2:
+        return 5;
+    case 3:
+        return 8;
+    case 4:
+        return 7;
+    case 5:
+        return 10;
+    case 6:
+        return 9;
+    case 7:
+        return 12;
+    case 8:
+        return 11;
+    default:
+        return 7;
+    }
+}
+
+const char* ExportTasksConstraint(Int type) {
+    static const char* const kCodes[] = {"0", "1", "4", "6", "5", "7", "2", "3"};
+    return type >= 1 && type <= 8 ? kCodes[type - 1] : "";
+}
+
+}  // namespace
+
+cVPlnSRpt* Exporter::scheduleModel() const { return dynamic_cast<cVPlnSRpt*>(m_db->VPlnDB_SchedViewModel()); }
+
+std::string Exporter::GetDBValue(UInt file, UInt field, UInt record) const {
+    if (!m_db->DB_Fld(file, field)) throw "fld is NULL";
+    cStr text;
+    m_db->DB_Cpy_ValueStr(file, file, field, record, nullptr, &text);
+    std::string out;
+    text.Str_Get_UTF8string(out);
+    return out;
+}
+
+bool Exporter::GetDBMoment(UInt dateField, UInt timeField, UInt bar, rMoment& moment) const {
+    cFld* date = m_db->DB_Fld(kBarsFile, dateField);
+    if (!date) throw "dateFld is NULL";
+    cFld* time = m_db->DB_Fld(kBarsFile, timeField);
+    if (!time) throw "timefld is NULL";
+    m_db->VPlnDB_Get_Moment(date, time, bar, &moment);
+    return true;
+}
+
+std::string Exporter::BuildDuration(Double value, Long unit) const {
+    std::string out;
+    Utils::BuildDuration(m_db, value, UnitsManager::UnitType(unit), out);
+    return out;
+}
+
+void Exporter::ItemTable(UInt activity, UInt field, std::vector<UInt>& out, bool barsOnly) const {
+    out.clear();
+    auto* table = dynamic_cast<cTableFld*>(m_db->DB_Fld(kActivitiesFile, field));
+    rVLT t;
+    if (!table || !table->TableFld_Get_Tbl(activity, &t) || !t.firstLine) return;
+    for (Long n = 0; n < t.numLines; ++n) {
+        const char* line = t.firstLine + Long(t.sizeLine) * n;
+        uint16_t file = 0, id = 0;
+        if (barsOnly) {
+            if (t.sizeLine < 4) return;
+            std::memcpy(&file, line, 2);
+            std::memcpy(&id, line + 2, 2);
+            if (file == kBarsFile) out.push_back(id);
+        } else {
+            if (t.sizeLine < 2) return;
+            std::memcpy(&id, line, 2);
+            out.push_back(id);
+        }
+    }
+}
+
+void Exporter::CompactedChildren(UInt activity, std::vector<UInt>& out) const {
+    out.clear();
+    cVPlnSRpt* schedule = scheduleModel();
+    if (!schedule) return;
+    auto* data = dynamic_cast<cActData*>(schedule->VPlnSRpt_DB_RecData(activity));
+    if (!data || !data->ActData_Collapsed()) return;
+    ItemTable(activity, kExportTasksCompacted, out, false);
+}
+
+void Exporter::WriteTasks(XML::CXMLObject* project) {
+    if (!project) throw "Exporter::WriteTasks: Project node is NULL";
+    auto* tasks = new XML::CXMLGenericObject("Tasks");
+    project->AddEmbeddedChild(tasks);
+    cVPlnSRpt* schedule = scheduleModel();
+    if (!schedule) return;
+    for (Long n = 1; n <= schedule->SRpt_MstrRecDisTbl_NumLines(); ++n)
+        if (UInt activity = schedule->SRpt_MstrRecDisTbl_RecID_From_MstrDisLNum(n))
+            WriteTasks(tasks, activity);
+}
+
+void Exporter::WriteTasks(XML::CXMLObject* tasks, UInt activity) {
+    if (activity == 0) throw "Exporter::WriteTasks: recordID = 0 not valid";
+    std::vector<UInt> bars;
+    ItemTable(activity, kExportTasksItems, bars, true);
+    bool wrote = false;
+    for (UInt bar : bars) {
+        const Int bits = m_db->VPlnDB_BarBits(bar);
+        if ((bits & kBarBit_Summary) && (bits & kBarBit_Hidden)) continue;
+        tasks->AddEmbeddedChild(WriteTask(activity, bar));
+        wrote = true;
+    }
+    if (!wrote) tasks->AddEmbeddedChild(WriteTask(activity, 0));
+    std::vector<UInt> children;
+    CompactedChildren(activity, children);
+    for (UInt child : children) WriteTasks(tasks, child);
+}
+
+XML::CXMLObject* Exporter::WriteTask(UInt activity, UInt bar) {
+    if (activity == 0) throw "Exporter::WriteTask: recID = 0 not allowed";
+    auto task = std::make_unique<XML::CXMLGenericObject>("Task");
+    XML::CXMLObject* t = task.get();
+    const Long uid = m_taskUID;
+    m_activityToTask[activity] = uid;
+    m_taskToActivity[uid] = activity;
+
+    Int level = m_db->VPlnDB_Activity_Level(activity);
+    if (level < 1) level = 1;
+    if (m_outline.empty() || level > m_lastLevel) {
+        m_outline.push_back(1);
+    } else {
+        while (Int(m_outline.size()) > level) m_outline.pop_back();
+        ++m_outline.back();
+    }
+    m_lastLevel = level;
+
+    const Long durationUnit = m_db->getDurationUnits();
+    const Long workUnit = m_db->getWorkUnits();
+    AddTag(t, "UID", uid);
+    AddTag(t, "ID", uid);
+    AddTag(t, "Name", XML::StringUtilities::CRtoString(GetDBValue(kActivitiesFile, 2, activity), " - "));
+    AddTag(t, "Type", "0");
+    AddTag(t, "IsNull", bar ? "0" : "1");
+    AddTag(t, "WBS", GetDBValue(kActivitiesFile, 16, activity));
+    AddTag(t, "OutlineNumber", outlineString(m_outline));
+    AddTag(t, "OutlineLevel", Long(level));
+    AddTag(t, "Priority", bar ? GetDBValue(kBarsFile, 18, bar) : std::string("500"));
+    Double duration = 0;
+    rMoment m;
+    if (bar) {
+        GetDBMoment(6, 7, bar, m);
+        AddTag(t, "Start", BuildDateTime(m));
+        GetDBMoment(8, 9, bar, m);
+        AddTag(t, "Finish", BuildDateTime(m));
+        duration = m_db->DB_Get_Double(kBarsFile, kBarsFile, 10, bar);
+        if (IS_NilD(duration) || duration < 0) duration = 0;
+        AddTag(t, "Duration", BuildDuration(duration, durationUnit));
+        AddTag(t, "DurationFormat", ExportTasksDurationFormat(durationUnit));
+        const Double work = m_db->DB_Get_Double(kBarsFile, kBarsFile, 47, bar);
+        if (!IS_NilD(work)) AddTag(t, "Work", BuildDuration(work, workUnit));
+        AddTag(t, "EffortDriven", m_db->isEffortDriven(bar) ? "1" : "0");
+        AddTag(t, "Recurring", "0");
+        AddTag(t, "Estimated", "0");
+        AddTag(t, "Milestone", Long(m_db->isMilestoneBarStyle(bar) ? 1 : 0));
+        AddTag(t, "Summary", Long((m_db->VPlnDB_BarBits(bar) & kBarBit_Summary) ? 1 : 0));
+        AddTag(t, "Critical", m_db->DB_Get_Int(kBarsFile, kBarsFile, 44, bar) == 1 ? "1" : "0");
+    }
+    AddTag(t, "IsSubproject", Long(0));
+    AddTag(t, "IsSubprojectReadOnly", Long(0));
+    AddTag(t, "ExternalTask", Long(0));
+    if (bar) {
+        const UInt dates[][2] = {{29, 30}, {31, 32}, {33, 34}, {35, 36}};
+        const char* const tags[] = {"EarlyStart", "EarlyFinish", "LateStart", "LateFinish"};
+        for (int i = 0; i < 4; ++i) {
+            GetDBMoment(dates[i][0], dates[i][1], bar, m);
+            AddTag(t, tags[i], BuildDateTime(m));
+        }
+        std::string money;
+        const Double fixed = m_db->DB_Get_Double(kBarsFile, kBarsFile, 46, bar);
+        if (!IS_NilD(fixed)) {
+            Utils::BuildCurrency(fixed, money);
+            AddTag(t, "FixedCost", money);
+        }
+        AddTag(t, "FixedCostAccrual", "2");
+        Double percent = 0;
+        m_db->getPercentComplete(bar, percent);
+        if (IS_NilD(percent)) percent = 0;
+        AddTag(t, "PercentComplete", Long(std::rint(percent)));
+        AddTag(t, "PercentWorkComplete", Long(std::rint(percent)));
+        // The schema has the cost after the percentages.
+        const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 45, bar);
+        if (!IS_NilD(cost)) {
+            Utils::BuildCurrency(cost, money);
+            AddTag(t, "Cost", money);
+        }
+        GetDBMoment(11, 12, bar, m);
+        if (!m.isEmpty()) AddTag(t, "ActualStart", BuildDateTime(m));
+        GetDBMoment(13, 14, bar, m);
+        if (!m.isEmpty()) AddTag(t, "ActualFinish", BuildDateTime(m));
+        Double actual = m_db->DB_Get_Double(kBarsFile, kBarsFile, 15, bar);
+        if (IS_NilD(actual)) actual = percent / 100.0 * duration;
+        if (actual < 0) actual = 0;
+        AddTag(t, "ActualDuration", BuildDuration(actual, durationUnit));
+        AddTag(t, "RemainingDuration",
+               BuildDuration(duration - actual > 0 ? duration - actual : 0, durationUnit));
+        AddTag(t, "ConstraintType", ExportTasksConstraint(m_db->DB_Get_Int(kBarsFile, kBarsFile, 37, bar)));
+        Long calendar = NilL;
+        m_db->getTaskWorkCalendarId(bar, calendar);
+        AddTag(t, "CalendarUID", calendar == NilL ? Long(-1) : CalendarUIDFor(calendar));
+        GetDBMoment(38, 39, bar, m);
+        if (!m.isEmpty()) AddTag(t, "ConstraintDate", BuildDateTime(m));
+        AddTag(t, "LevelAssignments", "0");
+        AddTag(t, "LevelingCanSplit", "0");
+        AddTag(t, "LevelingDelay", "0");
+        AddTag(t, "IgnoreResourceCalendar", m_db->isIgnoreResourceCalendars(bar) ? "1" : "0");
+    }
+    AddTag(t, "Notes", GetDBValue(kActivitiesFile, 9, activity));
+    if (bar) {
+        AddTag(t, "HideBar", m_db->VPlnDB_Bar_Hidden(bar) ? "1" : "0");
+        m_barToTask[bar] = uid;
+        m_taskToBar[uid] = bar;
+        cVPlnSRpt* schedule = scheduleModel();
+        for (const auto& [key, column] : m_taskColumns) {
+            if (!column || !schedule || column->IsColumnEmpty(schedule)) continue;
+            auto* attribute = new XML::CXMLGenericObject("ExtendedAttribute");
+            t->AddEmbeddedChild(attribute);
+            AddTag(attribute, "UID", uid);
+            AddTag(attribute, "FieldID", column->GetProjectFieldID());
+            std::string value;
+            column->GetValue(schedule, activity, bar, value);
+            AddTag(attribute, "Value", value);
+        }
+        WriteBaselines(t, bar);
+    }
+    ++m_taskUID;
+    return task.release();
+}
+
+void Exporter::WriteBaselines(XML::CXMLObject* task, UInt bar) {
+    const Long durationUnit = m_db->getDurationUnits();
+    const Long workUnit = m_db->getWorkUnits();
+    rMoment scheduledStart, scheduledFinish, revisedStart, revisedFinish;
+    GetDBMoment(1, 2, bar, scheduledStart);
+    GetDBMoment(3, 4, bar, scheduledFinish);
+    GetDBMoment(6, 7, bar, revisedStart);
+    GetDBMoment(8, 9, bar, revisedFinish);
+    if (scheduledStart != revisedStart || scheduledFinish != revisedFinish) {
+        auto* baseline = new XML::CXMLGenericObject("Baseline");
+        task->AddEmbeddedChild(baseline);
+        AddTag(baseline, "Number", Long(0));
+        AddTag(baseline, "Start", BuildDateTime(scheduledStart));
+        AddTag(baseline, "Finish", BuildDateTime(scheduledFinish));
+        AddTag(baseline, "Duration",
+               BuildDuration(m_db->DB_Get_Double(kBarsFile, kBarsFile, 5, bar), durationUnit));
+    }
+    for (UInt n = 1; n <= 10; ++n) {
+        auto baseline = std::make_unique<XML::CXMLGenericObject>("Baseline");
+        AddTag(baseline.get(), "Number", Long(n));
+        rMoment m;
+        GetDBMoment(1309 + n, 1369 + n, bar, m);
+        if (!m.isEmpty()) AddTag(baseline.get(), "Start", BuildDateTime(m));
+        GetDBMoment(1429 + n, 1489 + n, bar, m);
+        if (!m.isEmpty()) AddTag(baseline.get(), "Finish", BuildDateTime(m));
+        const Double duration = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1549 + n, bar);
+        if (!IS_NilD(duration)) {
+            AddTag(baseline.get(), "Duration", BuildDuration(duration, durationUnit));
+            AddTag(baseline.get(), "DurationFormat", "7");
+        }
+        const Double work = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1669 + n, bar);
+        if (!IS_NilD(work)) AddTag(baseline.get(), "Work", BuildDuration(work, workUnit));
+        const Double cost = m_db->DB_Get_Double(kBarsFile, kBarsFile, 1609 + n, bar);
+        if (!IS_NilD(cost)) {
+            std::string money;
+            Utils::BuildCurrency(cost, money);
+            AddTag(baseline.get(), "Cost", money);
+        }
+        if (baseline->GetObjectCount() > 1) task->AddEmbeddedChild(baseline.release());
+    }
+}
+
+}  // namespace ProjectXML
