@@ -31,26 +31,26 @@ std::map<std::string, ViewMaker>& Makers() {
     return *makers;
 }
 
-ViewSpec SpecOf(const XML::CXMLObject& e) {
-    ViewSpec spec;
-    for (const auto& [key, value] : e.GetAttributes()) spec.attributes[key] = value.mValue;
-    spec.kind = spec.Text("kind");
-    spec.name = spec.Text("name");
-    spec.frame = MakeRect(spec.Number("x"), spec.Number("y"), spec.Number("width"), spec.Number("height"));
-    return spec;
+ViewDescription DescriptionOf(const XML::CXMLObject& e) {
+    ViewDescription desc;
+    for (const auto& [key, value] : e.GetAttributes()) desc.attributes[key] = value.mValue;
+    desc.kind = desc.Text("kind");
+    desc.name = desc.Text("name");
+    desc.frame = MakeRect(desc.Number("x"), desc.Number("y"), desc.Number("width"), desc.Number("height"));
+    return desc;
 }
 
 // The view of the element and its sub-views; null when a kind is unknown.
 View* BuildView(const XML::CXMLObject& e, NibObjects& objects, int depth) {
-    ViewSpec spec = SpecOf(e);
-    auto it = Makers().find(spec.kind);
+    ViewDescription desc = DescriptionOf(e);
+    auto it = Makers().find(desc.kind);
     if (it == Makers().end() || depth > 16) {
-        W_Bug("InterfaceDescription: no view kind ", cStr(spec.kind.c_str()));
+        W_Bug("InterfaceDescription: no view kind ", cStr(desc.kind.c_str()));
         return nullptr;
     }
-    View* view = it->second(spec);
+    View* view = it->second(desc);
     if (!view) return nullptr;
-    view->SetFrame(spec.frame);
+    view->SetFrame(desc.frame);
     for (const XML::CXMLObject* child : e.GetObjects()) {
         if (child->GetXMLTag() != "view") continue;
         View* sub = BuildView(*child, objects, depth + 1);
@@ -60,8 +60,8 @@ View* BuildView(const XML::CXMLObject& e, NibObjects& objects, int depth) {
         }
         view->AddSubview(sub);
     }
-    if (!spec.name.empty()) objects.outlets[spec.name] = view;
-    objects.specs[view] = std::move(spec);
+    if (!desc.name.empty()) objects.outlets[desc.name] = view;
+    objects.descriptions[view] = std::move(desc);
     return view;
 }
 
@@ -112,12 +112,12 @@ MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
 
 }  // namespace
 
-std::string ViewSpec::Text(const std::string& key, const std::string& fallback) const {
+std::string ViewDescription::Text(const std::string& key, const std::string& fallback) const {
     auto it = attributes.find(key);
     return it == attributes.end() ? fallback : it->second;
 }
 
-Long ViewSpec::Number(const std::string& key, Long fallback) const {
+Long ViewDescription::Number(const std::string& key, Long fallback) const {
     auto it = attributes.find(key);
     if (it == attributes.end() || it->second.empty()) return fallback;
     char* end = nullptr;
@@ -125,7 +125,7 @@ Long ViewSpec::Number(const std::string& key, Long fallback) const {
     return end && *end == 0 ? Long(v) : fallback;
 }
 
-ULong ViewSpec::Code(const std::string& key) const {
+ULong ViewDescription::Code(const std::string& key) const {
     const std::string t = Text(key);
     if (t.size() == 4 && !(t[0] >= '0' && t[0] <= '9')) return plat::Code(t);
     return ULong(Number(key, 0));
@@ -136,9 +136,9 @@ View* NibObjects::Outlet(const std::string& name) const {
     return it == outlets.end() ? nullptr : it->second;
 }
 
-const ViewSpec* NibObjects::SpecOf(const View* view) const {
-    auto it = specs.find(view);
-    return it == specs.end() ? nullptr : &it->second;
+const ViewDescription* NibObjects::DescriptionOf(const View* view) const {
+    auto it = descriptions.find(view);
+    return it == descriptions.end() ? nullptr : &it->second;
 }
 
 void RegisterViewKind(const std::string& kind, ViewMaker maker) { Makers()[kind] = maker; }

@@ -18,7 +18,7 @@ class Window;
 class View;
 
 // One view of a description: its kind, outlet name, frame in its parent and every attribute.
-struct ViewSpec {
+struct ViewDescription {
     std::string kind;
     std::string name;
     HIRect frame;
@@ -30,18 +30,18 @@ struct ViewSpec {
     ULong Code(const std::string& key) const;
 };
 
-// The views one description made: the top view, the views by outlet name and their specs.
+// The views one description made: the top view, the views by outlet name and their descriptions.
 struct NibObjects {
     View* root = nullptr;
     std::map<std::string, View*> outlets;
-    std::map<const View*, ViewSpec> specs;
+    std::map<const View*, ViewDescription> descriptions;
     View* Outlet(const std::string& name) const;
-    const ViewSpec* SpecOf(const View* view) const;
+    const ViewDescription* DescriptionOf(const View* view) const;
 };
 
-// Makes the view of a kind from its spec; its sub-views are added afterwards. The drawn
+// Makes the view of a kind from its description; its sub-views are added afterwards. The drawn
 // controls register their kinds (platform/layer/NibViews.h).
-using ViewMaker = View* (*)(const ViewSpec& spec);
+using ViewMaker = View* (*)(const ViewDescription& desc);
 void RegisterViewKind(const std::string& kind, ViewMaker maker);
 
 class InterfaceDescription {

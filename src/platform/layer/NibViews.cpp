@@ -32,10 +32,10 @@ ULong CodeOf(const std::string& t) {
     return ULong(std::strtoul(t.c_str(), nullptr, 10));
 }
 
-View* MakePlain(const ViewSpec&) { return new View; }
-View* MakeBackground(const ViewSpec&) { return new FormatBarBackgroundView; }
+View* MakePlain(const ViewDescription&) { return new View; }
+View* MakeBackground(const ViewDescription&) { return new FormatBarBackgroundView; }
 
-View* MakeLabel(const ViewSpec& s) {
+View* MakeLabel(const ViewDescription& s) {
     auto* v = new StaticTextView;
     v->SetTitle(NibText(s.Text("title")));
     const std::string align = s.Text("align");
@@ -45,14 +45,14 @@ View* MakeLabel(const ViewSpec& s) {
     return v;
 }
 
-View* MakeButton(const ViewSpec& s) {
+View* MakeButton(const ViewDescription& s) {
     auto* v = new PushButtonView(s.Text("form") == "bevel" ? PushButtonView::kBevel : PushButtonView::kPush);
     v->SetTitle(NibText(s.Text("title")));
     return v;
 }
 
 // Items are separated by "|"; an item "-" is a separator, "Title=CODE" carries a command.
-View* MakePopup(const ViewSpec& s) {
+View* MakePopup(const ViewDescription& s) {
     MenuRef menu = nullptr;
     CreateNewMenu(0, 0, &menu);
     for (const std::string& item : Split(s.Text("items"), '|')) {
@@ -72,7 +72,7 @@ View* MakePopup(const ViewSpec& s) {
     return v;
 }
 
-View* MakeTextField(const ViewSpec& s) {
+View* MakeTextField(const ViewDescription& s) {
     auto* v = new EditTextView;
     v->SetText(NibText(s.Text("text")));
     v->SetFocusable(true);
@@ -80,7 +80,7 @@ View* MakeTextField(const ViewSpec& s) {
 }
 
 // Segments are separated by "|", each "label=CODE"; a label starting with "@" names an image.
-View* MakeSegmented(const ViewSpec& s) {
+View* MakeSegmented(const ViewDescription& s) {
     auto* v = new SegmentedControl;
     const std::string mode = s.Text("mode");
     v->SetMode(mode == "any"         ? SegmentedControl::kSelectAny
@@ -100,8 +100,8 @@ View* MakeSegmented(const ViewSpec& s) {
     return v;
 }
 
-View* MakeColorWell(const ViewSpec&) { return new ColorWell; }
-View* MakeDatePicker(const ViewSpec&) { return new DatePickerView; }
+View* MakeColorWell(const ViewDescription&) { return new ColorWell; }
+View* MakeDatePicker(const ViewDescription&) { return new DatePickerView; }
 
 }  // namespace
 

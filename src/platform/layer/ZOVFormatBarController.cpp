@@ -116,7 +116,7 @@ ZOVFormatBarController::ZOVFormatBarController(const std::string& nibName, cUtil
     }
     // Hits reach the control alone; keys travel up from the focused field to the bar.
     plat::InstallEventHandler(mObjects->root->Target(), OnBarEvent, 1, &kBarEvents[1], this, nullptr);
-    for (const auto& [control, spec] : mObjects->specs)
+    for (const auto& [control, desc] : mObjects->descriptions)
         if (control != mObjects->root)
             plat::InstallEventHandler(const_cast<View*>(control)->Target(), OnBarEvent, 1, kBarEvents, this,
                                       nullptr);
@@ -421,11 +421,11 @@ void ZOVFormatBarController::updateControl(View& control) {
         validateSegmentedControl(*segmented);
         return;
     }
-    const plat::ViewSpec* spec = mObjects->SpecOf(&control);
-    if (!spec) return;
-    const std::string action = spec->Text("action");
+    const plat::ViewDescription* desc = mObjects->DescriptionOf(&control);
+    if (!desc) return;
+    const std::string action = desc->Text("action");
     ULong id = action.empty() ? 0 : VRLApplicationDelegate::commandIDForSelector(action);
-    if (id == 0) id = spec->Code("tag");
+    if (id == 0) id = desc->Code("tag");
     if (!CommandHandler::isValidCommandID(id)) return;
     bool mark = false, enabled = true;
     if (CommandHandler* h = CommandHandler::currentCommandHandler())

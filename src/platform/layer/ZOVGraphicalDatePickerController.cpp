@@ -57,7 +57,7 @@ ZOVGraphicalDatePickerController::ZOVGraphicalDatePickerController(IDateValueTar
     std::unique_ptr<InterfaceDescription> nib = InterfaceDescription::Open("ZOVGraphicalDatePicker");
     if (nib && nib->CreateView("pickerView", mObjects.get()) == noErr) {
         // Hits reach the control alone.
-        for (const auto& [control, spec] : mObjects->specs)
+        for (const auto& [control, desc] : mObjects->descriptions)
             InstallEventHandler(const_cast<View*>(control)->Target(), OnPickerEvent, 1, kHitEvents, this,
                                 nullptr);
         awakeFromNib();
