@@ -9,6 +9,7 @@
 #include "core/platform/Toolbox.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
+#include "ui/control/PopUpSupport.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/window/cViewObjectFactory.h"
@@ -187,14 +188,7 @@ void cPolygonEditor::Create() {
     if (!mInner) {
         cViewObjectFactory* factory = ViewObjectFactoryHost_Get();
         mInner = factory ? factory->CreateCustomControl() : nullptr;
-        if (mInner) {
-            cPaneInfo info = GetPaneInfo();
-            info.mID = mPaneID * 1000;
-            info.mLocation = cPoint(0, 0);
-            mInner->SetPaneInfo(info);
-            mInner->PutInside(this);
-            mInner->Create();
-        }
+        if (mInner) PlacePart(*this, *mInner);
     }
     const Long w = mFrameSize.width, h = mFrameSize.height;
     mGrid.mArea = cRect(2, 2, w - 2, h - 2);

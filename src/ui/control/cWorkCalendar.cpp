@@ -11,6 +11,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/overlay/SelectionOverlay.h"
+#include "ui/control/PopUpSupport.h"
 #include "ui/control/cCustomControl.h"
 #include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
@@ -112,14 +113,7 @@ void cWorkCalendar::Create() {
     if (!mInner) {
         cViewObjectFactory* factory = ViewObjectFactoryHost_Get();
         mInner = factory ? factory->CreateCustomControl() : nullptr;
-        if (mInner) {
-            cPaneInfo info = GetPaneInfo();
-            info.mID = mPaneID * 1000;
-            info.mLocation = cPoint(0, 0);
-            mInner->SetPaneInfo(info);
-            mInner->PutInside(this);
-            mInner->Create();
-        }
+        if (mInner) PlacePart(*this, *mInner);
     }
     cControl::Create();
 }
