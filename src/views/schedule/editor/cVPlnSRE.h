@@ -72,7 +72,21 @@ public:
     // section; true when the bar is visible (its start or finish lies on the 16-bit range).
     bool VPlnSRE_Get_Bar_GraphBar(UInt bar, Int section, Int rowTop, bool styleFlag, rGraphBar* out) const;
 
+    // ---- Editor layer operations and item text editors (cVPlnSRE.cpp, cVPlnSRE_Ops.cpp) ----
+
+    // ---- end of editor layer operations ----
+
+    // ---- Drawing of the editor layer (cVPlnSRE_Draw.cpp, cVPlnSRE_GraphItems.cpp) ----
+
+    // ---- end of drawing ----
+
 protected:
     // The text editor kept for laying out the text of items; released with the view.
     cTE* mGraphTxtTE = nullptr;
+
+    // ---- members: editor layer operations ----
+
+    // ---- members: drawing ----
+
+    // ---- end of members ----
 };

@@ -49,9 +49,41 @@ public:
 
     BarCircleIterator& barIterator() { return mBarIterator; }
 
+    // ---- Structure, keys and outline (cSchedSRE.cpp, cSchedSRE_Keys.cpp) ----
+
+    // ---- end of structure, keys and outline ----
+
+    // ---- Item selection and selection queries (cSchedSRE_Select.cpp) ----
+
+    // ---- end of selection ----
+
+    // ---- Cell entry, text styles, critical paths, hover triggers (cSchedSRE_Entry.cpp) ----
+
+    // ---- end of cell entry ----
+
+    // ---- Hit testing and mouse dispatch (cSchedSRE_Hit.cpp) ----
+
+    // ---- end of hit testing ----
+
+    // ---- More drawing (cSchedSRE_Draw.cpp) ----
+
+    // ---- end of more drawing ----
+
 private:
     BarCircleIterator mBarIterator;
     cSRptLRBf* mRowBuffer = nullptr;  // owned, made on first use
+
+    // ---- members: structure, keys and outline ----
+
+    // ---- members: selection ----
+
+    // ---- members: cell entry ----
+
+    // ---- members: hit testing ----
+
+    // ---- members: drawing ----
+
+    // ---- end of members ----
 };
 
 // The schedule editor of a document window over its schedule view model; the caller owns it.
