@@ -1,8 +1,14 @@
 #include "support/GanttFixture.h"
 
 #include "core/date/rMoment.h"
+#include "core/text/cStr.h"
+#include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/items/rSchdlItem.h"
+#include "engine/links/rLink.h"
+#include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -32,4 +38,106 @@ UInt GanttFixture::AddActivityWithBar(Long startDay, Long finishDay) {
     doc->setScheduledFinishMoment(bar, rMoment(origin.day + finishDay, 1020));
     report->SRpt_Add_Record(activity, report->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
     return bar;
+}
+
+UInt GanttFixture::AddEmptyActivity() {
+    const UInt activity = doc->DB_File(kActivitiesFile)->File_New_RecID();
+    report->SRpt_Add_Record(activity, report->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
+    return activity;
+}
+
+void GanttFixture::LinkFinishToStart(UInt predecessor, UInt successor) {
+    SuccessorsTable succ;
+    doc->getSuccessorsTable(predecessor, succ);
+    rSuccLinkTL s;
+    s.bar = successor;
+    s.link.type = kLink_FinishToStart;
+    succ.Append(s);
+    doc->setSuccessorsTable(predecessor, succ);
+    PredecessorsTable pred;
+    doc->getPredecessorsTable(successor, pred);
+    rPredLinkTL p;
+    p.file = UInt(kBarsFile);
+    p.id = predecessor;
+    p.link.type = kLink_FinishToStart;
+    pred.Append(p);
+    doc->setPredecessorsTable(successor, pred);
+}
+
+namespace {
+void GanttFixture_PlaceItem(cVPlnDB* doc, cSchedSRpt* report, UInt file, UInt id, UInt activity,
+                            Long startDay, Int vOffset) {
+    const rMoment origin = report->SRpt_StartMom();
+    doc->DB_Set_Long(file, 1, id, origin.day + startDay);
+    doc->DB_Set_Int(file, 2, id, 480);
+    doc->DB_Set_Int(file, 3, id, vOffset);
+    doc->DB_Set_Int(file, 6, id, Int(activity));
+    doc->VPlnDB_Add_Activity_VisItem(activity, Int(file), id, 0);
+}
+}  // namespace
+
+UInt GanttFixture::AddTextBlock(UInt activity, Long startDay, Int vOffset, Int height, Int width,
+                                const char* text, bool rowClip) {
+    const UInt id = doc->DB_File(kTextBlocksFile)->File_New_RecID();
+    rTxtItem item;
+    GET_DFLT_TxtItem(&item);
+    item.header.position.v = height;
+    item.header.position.h = width;
+    // The high byte's bit 0 of the placement word confines the item to its row.
+    item.header.placement = Int(rowClip ? 0x100 : 0);
+    doc->DB_Put_Value(kTextBlocksFile, 4, id, rValue(&item, 0, sizeof item));
+    const cStr s(text);
+    doc->DB_Put_ValueStr(kTextBlocksFile, 5, id, nullptr, &s);
+    GanttFixture_PlaceItem(doc, report, kTextBlocksFile, id, activity, startDay, vOffset);
+    return id;
+}
+
+UInt GanttFixture::AddPicture(UInt activity, Long startDay, Int vOffset, Int height, Int width) {
+    const UInt id = doc->DB_File(kPicturesFile)->File_New_RecID();
+    rPictItem item;
+    GET_DFLT_SchedItem(&item, Int(sizeof item));
+    item.header.position.v = height;
+    item.header.position.h = width;
+    item.kind = kPict_Platform;
+    doc->DB_Put_Value(kPicturesFile, 4, id, rValue(&item, 0, sizeof item));
+    GanttFixture_PlaceItem(doc, report, kPicturesFile, id, activity, startDay, vOffset);
+    return id;
+}
+
+GanttFixture::ABC GanttFixture::BuildABC(Long lineOfB) {
+    ABC abc;
+    // A new document's report starts with records of its own; A is to be on line 1.
+    for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    report->SRpt_Set_SchedUnits(kUnitDays);
+    report->SRpt_Set_HthDfltLine(18, true, false);
+    report->SchedSRpt_ShowHide_Links(true);
+    abc.barA = AddActivityWithBar(1, 5);
+    abc.activityA = report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines());
+    const bool far = lineOfB > 3;
+    if (!far) {
+        abc.barB = AddActivityWithBar(6, 9);
+        abc.activityB = report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines());
+    }
+    abc.barC = AddActivityWithBar(10, 12);
+    abc.activityC = report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines());
+    if (far) {
+        while (report->SRpt_RecDisTbl_NumLines() < lineOfB - 1) AddEmptyActivity();
+        abc.barB = AddActivityWithBar(6, 9);
+        abc.activityB = report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines());
+    }
+    LinkFinishToStart(abc.barA, abc.barB);
+    LinkFinishToStart(abc.barB, abc.barC);
+    abc.textBlock = AddTextBlock(abc.activityA, 2, 2, 30, 60, "Note on A", false);
+    doc->VPlnDB_Put_BlkLeader(kTextBlocksFile, abc.textBlock, 0, abc.barB, 1, NilI, nullptr);
+    abc.picture = AddPicture(abc.activityC, 13, 2, 14, 24);
+    MakeEditor();
+    editor->SRE_VDate(false, false);
+    return abc;
+}
+
+Long GanttFixture::LineOf(UInt activity) const {
+    for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line)
+        if (report->SRpt_RecDisTbl_RecID(line) == activity) return line;
+    return 0;
 }
