@@ -11,6 +11,8 @@ class cHeadFoot;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
+struct rGraphPict;
+struct rGraphTxt;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -80,6 +82,20 @@ public:
 
     // ---- Drawing of the editor layer (cVPlnSRE_Draw.cpp, cVPlnSRE_GraphItems.cpp) ----
 
+    // The drawable record of a text block on the row whose top is rowTop, placed by the
+    // timeline of the section; with wantEditor its text is laid out in the view's one item text
+    // editor, which the next record built with an editor takes over: draw a record before
+    // building the next. pageRect bounds the editor of items not placed on the timeline. True
+    // when the item has a position.
+    bool VPlnSRE_Get_GraphTxt(UInt id, Int section, Int rowTop, bool wantEditor, rGraphTxt* out,
+                              const Rect* pageRect) const;
+    // The drawable record of a picture item; with wantPicture its stored picture. True when it
+    // has a position.
+    bool VPlnSRE_Get_GraphPict(UInt id, Int section, Int rowTop, bool wantPicture, rGraphPict* out) const;
+    // Marks the grid cells that show a selected bar; the base marks none.
+    virtual void highlightSelectedBarDataCells(ZOV::DrawingContext&, Long /*line*/, UInt /*bar*/,
+                                               const Rect* /*lineRect*/, Long /*skippedColumn*/) const {}
+
     // ---- end of drawing ----
 
 protected:
@@ -89,6 +105,8 @@ protected:
     // ---- members: editor layer operations ----
 
     // ---- members: drawing ----
+    // Text layouts made by VPlnSRE_Get_GraphTxt (for the drawing's counters).
+    mutable Long mGraphTxtLayouts = 0;
 
     // ---- end of members ----
 };

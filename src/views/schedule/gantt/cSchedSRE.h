@@ -2,9 +2,14 @@
 // their bars, links, text blocks and pictures.
 #pragma once
 
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/nav/BarCircleIterator.h"
 
+class GanttReachIndex;
 class cSchedSRpt;
 struct rGraphLink;
 struct rLeaderTL;
@@ -33,12 +38,28 @@ public:
     bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
     void VPlnSRE_VDate_FontMgr_Settings() override { Util_VDate_FontMgr_Settings(); }
 
-    // The bars of the line's activity in the order of its item table (back to front), each drawn
-    // when its rectangle with labels meets the area being drawn, clipped to the line.
+    // The items of the line's activity in the order of its item table (back to front): pictures
+    // and text blocks after their leaders, bars after the links that leave or reach them, so
+    // that an item covers the ends of its lines. Bars are clipped to their line; links, leaders
+    // and items not confined to their row reach over other lines.
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
                                          const Rect& lineRect) const override;
     void SchedSRE_Draw_Line_Bar(ZOV::DrawingContext& dc, UInt bar, Int section, const Rect& lineRect,
+                                const Rect& clipped, bool visible) const;
+    // The successor links of a bar, once a pass when a drawn-links table is kept.
+    void SchedSRE_Draw_Bar_Succ_Links(ZOV::DrawingContext& dc, UInt bar, bool useDrawnTable) const;
+    // The leaders of a text block (file 2) or picture (3); an empty line rectangle takes the
+    // item's own line.
+    void SchedSRE_Draw_BlockLinks(ZOV::DrawingContext& dc, UInt file, UInt id, const Rect& lineRect,
+                                  bool useDrawnTable) const;
+    void SchedSRE_Draw_Line_Txt(ZOV::DrawingContext& dc, UInt id, Int section, const Rect& lineRect,
                                 const Rect& clipped) const;
+    void SchedSRE_Draw_Line_Pict(ZOV::DrawingContext& dc, UInt id, Int section, const Rect& lineRect,
+                                 const Rect& clipped) const;
+    // Whether the view shows links and the bar has successors or predecessors.
+    bool BAR_HAS_LINKS(UInt bar) const;
+    // Whether the document holds a leader table for the text block or picture.
+    bool Item_Has_Leaders(UInt file, UInt id) const;
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 
@@ -147,6 +168,32 @@ public:
 
     // ---- More drawing (cSchedSRE_Draw.cpp) ----
 
+    // Empties the drawn-links table, then draws as the generic editor does.
+    bool SRE_Draw(ZOV::DrawingContext& dc, Long* progress = nullptr) const override;
+    // The grid cells as the generic editor draws them; then the timeline of the lines that reach
+    // into the area (the visible lines, and the lines whose links, leaders or hanging items
+    // reach it, in display-line order), each clipped to the timeline only.
+    void SRE_Draw_Contents(ZOV::DrawingContext& dc) const override;
+    // Every display line's timeline contents are visited; the reach index gives the same
+    // drawing from the lines that can show anything.
+    Long firstTimelineLineToDraw() const override;
+    Long lastTimelineLineToDraw() const override;
+    // Forgets the links drawn in this pass (also when the selections are invalidated).
+    void SchedSRE_Clear_Drawn_Links() const { mDrawnLinks.clear(); }
+    // For tests: visit every display line as the plain walk does, instead of the reach index.
+    void SchedSRE_Set_Walk_All_Lines(bool all) { mWalkAllLines = all; }
+    // What the drawing did since the last reset: timeline lines visited, link and leader
+    // records built, text layouts made.
+    struct DrawCounters {
+        Long linesVisited = 0;
+        Long linkGeometries = 0;
+        Long textLayouts = 0;
+    };
+    DrawCounters SchedSRE_Draw_Counters() const;
+    void SchedSRE_Reset_Draw_Counters() const;
+    // The lines whose timeline contents can reach into lines first to last (display-line order).
+    void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
+
     // ---- end of more drawing ----
 
 private:
@@ -163,6 +210,13 @@ private:
     mutable HitCounters mHitCounters;
 
     // ---- members: drawing ----
+    // Keys (file << 16 | id) of the items whose links or leaders were drawn in this pass.
+    mutable std::unordered_set<ULong> mDrawnLinks;
+    mutable std::shared_ptr<GanttReachIndex> mReach;  // made on first use
+    mutable DrawCounters mCounters;
+    // True while the generic editor draws the grid cells: the timeline is drawn afterwards.
+    mutable bool mCellsPass = false;
+    bool mWalkAllLines = false;
 
     // ---- end of members ----
 };
