@@ -215,8 +215,8 @@ void cSchedSRE::SchedSRE_Draw_BlockLinks(ZOV::DrawingContext& dc, UInt file, UIn
     if (!leaders || leaders->mNumLines == 0) return;
     Long rowTop = lineRect.top;
     if (SchedSREDraw_Empty(lineRect) && lineRect.top == 0 && lineRect.bottom == 0) {
-        const Int activity = db->DB_Get_Int(file, file, kSchedSREDraw_ItemActivityFld, id);
-        const Long line = activity > 0 ? SRE_SRpt()->SRpt_RecDisTbl_RecLNum(UInt(activity)) : 0;
+        const UInt activity = db->DB_Get_UInt(file, file, kSchedSREDraw_ItemActivityFld, id);
+        const Long line = activity != 0 && activity != NilUI ? SRE_SRpt()->SRpt_RecDisTbl_RecLNum(activity) : 0;
         if (line < 1) return;
         SRE_Line_32_TBRect(line, &rowTop, nullptr);
     }
