@@ -12,6 +12,8 @@
 class GanttReachIndex;
 class cSchedSRpt;
 struct rGraphLink;
+struct rLeaderTL;
+struct rLongPoint;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -25,10 +27,15 @@ public:
     rMoment momentForPoint(const ZOV::Point2D& p) const override;
     cSRptLRBf* getLRBf(UInt file) override;
 
-    bool VPlnSRE_Has_Bars() const override { return true; }
-    bool VPlnSRE_Has_Links() const override { return true; }
-    bool VPlnSRE_Has_TBlocks() const override { return true; }
-    bool VPlnSRE_Has_Picts() const override { return true; }
+    // Whether the document has any such thing, for command enabling (cSchedSRE_Hit.cpp).
+    bool VPlnSRE_Has_Bars() const override;
+    bool VPlnSRE_Has_Links() const override;
+    bool VPlnSRE_Has_TBlocks() const override;
+    bool VPlnSRE_Has_Picts() const override;
+    bool VPlnSRE_Has_Legends() const override;
+    bool VPlnSRE_Has_Pointers() const override;
+    bool VPlnSRE_Has_OLE() const override;
+    bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
     void VPlnSRE_VDate_FontMgr_Settings() override { Util_VDate_FontMgr_Settings(); }
 
     // The items of the line's activity in the order of its item table (back to front): pictures
@@ -67,6 +74,31 @@ public:
                                       Int* pullBack) const;
     // The link record of the n-th successor (1-based) of a bar whose line top is rowTop.
     bool SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraphLink* link) const;
+    // Any of the nine points of a bar (1-3 scheduled start, middle, finish; 4-6 revised; 7-9
+    // actual, 8 the progress point), as leaders end there; v relative to the line top.
+    bool SchedSRE_Get_Bar_Link_Coords_Actual(Int kind, UInt bar, Int section, Int* h, Int* v,
+                                             bool wantPullBack, Int* pullBack) const;
+    // The start and finish link points of a bar and their v; false when the start has no place.
+    bool SchedSRE_Get_Bar_Link_Location(UInt bar, Int section, Int* startH, Int* finishH, Int v[2]) const;
+    // The x of a bar's scheduled start and finish and its vertical offset in its row.
+    bool SchedSRE_Get_Bar_Sched_Loc(UInt bar, Int section, Int* startH, Int* finishH, Int* v) const;
+    // A text block's (file 2) or picture's (file 3) x of its moment and its vertical offset.
+    bool SchedSRE_Get_Item_Loc(UInt file, UInt id, Int section, Int* h, Int* v) const;
+    // The display line of a text block or picture (its activity's) and that line's true top.
+    bool SchedSRE_Get_Item_LineNum_RTop32(UInt file, UInt id, Long* line, Long* top) const;
+    // The display line of an activity and its true top; either may be omitted.
+    bool SchedSRE_Get_Leader_LineNum_ActRTop(UInt activity, Long* line, Long* top) const;
+    // The rectangle of a text block or picture on the row whose true top is rowTop (NilL: its
+    // own line's), in 32 bits: far rows keep their place.
+    bool SchedSRE_Get_Item_Box(UInt file, UInt id, Int section, Long rowTop, rLongPoint* topLeft,
+                               rLongPoint* bottomRight) const;
+    // Where a leader leaves its item for the end point (endH, endV), by the style's routing.
+    void SchedSRE_Leader_GetStartCordsFromEndCord(UInt file, UInt id, Long rowTop, const rLeaderTL& leader,
+                                                  Long endH, Long endV, Long* startH, Long* startV,
+                                                  Int section) const;
+    // The link record of the n-th leader of a text block or picture whose line top is rowTop
+    // (NilL: its own line's); false when there is none or its target is on no display line.
+    bool SchedSRE_Get_Item_GraphLink(UInt file, UInt id, Long n, Long rowTop, rGraphLink* link) const;
 
     BarCircleIterator& barIterator() { return mBarIterator; }
 
@@ -83,6 +115,54 @@ public:
     // ---- end of cell entry ----
 
     // ---- Hit testing and mouse dispatch (cSchedSRE_Hit.cpp) ----
+
+    // The item locator of an analysis: item type (1 bar, 2 text block, 3 picture), item id (or
+    // a dateline's slot) and part (bar part, grab handle or link-hit code).
+    static Int SchedSREA_ItemType(const rSREA& a) { return Int(a.item[0] & 0xFFFF); }
+    static UInt SchedSREA_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
+    static Int SchedSREA_Part(const rSREA& a) { return Int(int16_t(a.item[1] & 0xFFFF)); }
+    static void SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part);
+
+    // Item kinds of a search: 1 bars, 2 text blocks, 4 pictures.
+    using rAnalPtBits = Int;
+
+    bool SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_Analyze_UsageSumHdg(Point p, Int mode, rSREA* a, Int* cursor) override;
+    // The topmost visible bar of a line under the point (line 0: the line under the point).
+    bool SchedSRE_Find_Activity_Bar(Point p, Int section, Long line, bool includeSummary, UInt* bar,
+                                    Int* part) const;
+    // The topmost item of the record's line under the point; top NilL takes the row's limits.
+    bool SchedSRE_PtIn_Activity_Item(Point p, Long top, Long bottom, rAnalPtBits kinds, rSREA* a) const;
+    // The same, line by line from last up to first.
+    bool SchedSRE_PtIn_Item(Point p, Long first, Long last, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_Activity_Bar(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    bool SchedSRE_PtIn_Activity_Txt(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    bool SchedSRE_PtIn_Activity_Pict(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    // Leaders and bar links of the record's line, or of the lines last up to first.
+    bool SchedSRE_PtIn_Activity_LnkItem(Point p, Long top, Long bottom, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_LnkItem(Point p, Long first, Long last, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_Leader(Point p, UInt itemType, UInt itemId, Long top, Int* code, Long* index) const;
+    bool SchedSRE_PtIn_Link(Point p, UInt bar, Long top, Int* code, Long* index) const;
+    // A dateline within its half width plus 2 pixels: analysis type 40, its slot as item id.
+    bool SchedSRE_PtIn_DateLine(Point p, rSREA* a) const;
+
+    void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
+    void SRE_Track_SchedCont(Point p, const rSREA& a) override;
+    // Press tracking of components, new links, bars and text blocks: nothing until it is built.
+    virtual void SchedSRE_Track_ActComp(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_LinkABar(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_New_TextBlk(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_New_GraphBar(Point, const rSREA&) {}
+
+    // Counters of the pointer analysis: link and leader geometries built, item tests made.
+    struct HitCounters {
+        Long linkGeometries = 0;
+        Long itemTests = 0;
+        Long linesWalked = 0;
+    };
+    const HitCounters& SchedSRE_HitCounters() const { return mHitCounters; }
+    void SchedSRE_Reset_HitCounters() { mHitCounters = HitCounters{}; }
 
     // ---- end of hit testing ----
 
@@ -127,6 +207,7 @@ private:
     // ---- members: cell entry ----
 
     // ---- members: hit testing ----
+    mutable HitCounters mHitCounters;
 
     // ---- members: drawing ----
     // Keys (file << 16 | id) of the items whose links or leaders were drawn in this pass.
