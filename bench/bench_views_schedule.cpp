@@ -23,16 +23,16 @@
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
 #include "document/support/ScheduleGenerator.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "support/GanttFixture.h"
 #include "viewmodel/report/TimelineUnits.h"
-#include "viewmodel/vplan/cSchedSRpt.h"
-#include "views/schedule/gantt/cSchedSRE.h"
-#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/text/rItemBorder.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/BarHits.h"
 #include "views/schedule/graphics/GraphLinks.h"
@@ -307,7 +307,9 @@ void BM_GanttPaintScreen(benchmark::State& state) {
         return;
     }
     const Long shown = 1000 / 18;
-    const Long top = state.range(1) == 0 ? 1 : state.range(1) == 1 ? b->bars / 2 : std::max<Long>(1, b->bars - shown + 3);
+    const Long top = state.range(1) == 0   ? 1
+                     : state.range(1) == 1 ? b->bars / 2
+                                           : std::max<Long>(1, b->bars - shown + 3);
     b->editor->SRE_Set_TopDisLNum(top);
     b->editor->SRE_VDate(false, false);
     ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
@@ -324,7 +326,8 @@ void BM_GanttPaintScreen(benchmark::State& state) {
     state.counters["lines"] = double(c.linesVisited) / frames;
     state.counters["links"] = double(c.linkGeometries) / frames;
     state.counters["layouts"] = double(c.textLayouts) / frames;
-    state.counters["shown"] = double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);
+    state.counters["shown"] =
+        double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);
 }
 BENCHMARK(BM_GanttPaintScreen)
     ->ArgsProduct({{1000, 65535}, {0, 1, 2}})
