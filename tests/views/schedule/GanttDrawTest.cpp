@@ -85,13 +85,14 @@ TEST(GanttDrawTest, ALinkFromLine500ToLine2IsDrawnWhileOnlyTheTopLinesShowAndOnl
     ASSERT_LT(f.editor->SRE_vView().lines.lastLine, 100);
     viewstest::Canvas shown(1200, 700), hidden(1200, 700);
     const cSchedSRE::DrawCounters c = f.Draw(shown, "gantt-link-500-to-2");
-    // A to B and B to C.
-    EXPECT_EQ(c.linkGeometries, 2);
+    // A to B, B to C and the text block's leader to B.
+    EXPECT_EQ(c.linkGeometries, 3);
     // The visible lines, and line 500 whose links reach them.
     EXPECT_LE(c.linesVisited, f.editor->SRE_vView().lines.lastLine + 2);
     f.report->SchedSRpt_ShowHide_Links(false);
     const cSchedSRE::DrawCounters none = f.Draw(hidden, "gantt-links-hidden");
-    EXPECT_EQ(none.linkGeometries, 0);
+    // Only the leader, which belongs to its text block.
+    EXPECT_EQ(none.linkGeometries, 1);
     EXPECT_GT(f.TimelineDifferences(shown, hidden, 3, 25), 20);
 
     // Both ends in view: lines 480 on show B (line 500) and its links run up off the top.
@@ -99,16 +100,17 @@ TEST(GanttDrawTest, ALinkFromLine500ToLine2IsDrawnWhileOnlyTheTopLinesShowAndOnl
     f.ScrollTo(480);
     viewstest::Canvas scrolled(1200, 700);
     const cSchedSRE::DrawCounters s = f.Draw(scrolled, "gantt-scrolled-480");
-    EXPECT_EQ(s.linkGeometries, 2);
+    EXPECT_EQ(s.linkGeometries, 3);
 }
 
 TEST(GanttDrawTest, EachLinkIsBuiltOncePerPassWhenBothItsEndsAreShown) {
     GanttDrawTestFixture f;
     f.BuildABC(2);
     viewstest::Canvas canvas(1200, 700);
-    // A-B and B-C, each reachable from the lines of both its bars.
-    EXPECT_EQ(f.Draw(canvas).linkGeometries, 2);
-    EXPECT_EQ(f.Draw(canvas).linkGeometries, 2);
+    // A-B and B-C, each reachable from the lines of both its bars, and the leader to B,
+    // reachable from the text block's line and B's.
+    EXPECT_EQ(f.Draw(canvas).linkGeometries, 3);
+    EXPECT_EQ(f.Draw(canvas).linkGeometries, 3);
 }
 
 // The reach index draws exactly what the walk over every line draws, on the documents with

@@ -83,12 +83,13 @@ void GanttReachIndex::Build(const cSchedSRE& view) {
     }
     const bool links = report->SchedSRpt_ShowLinks();
     auto barLine = [&](UInt bar) -> Long {
-        const Int a = db->DB_Get_Int(kBarsFile, kBarsFile, kGanttReach_BarActivityFld, bar);
-        return a > 0 ? LineOfActivity(UInt(a)) : 0;
+        // Activity ids run to 65,535: read unsigned.
+        const UInt a = db->DB_Get_UInt(kBarsFile, kBarsFile, kGanttReach_BarActivityFld, bar);
+        return a != NilUI ? LineOfActivity(a) : 0;
     };
     auto itemLine = [&](UInt file, UInt id) -> Long {
-        const Int a = db->DB_Get_Int(file, file, kGanttReach_ItemActivityFld, id);
-        return a > 0 ? LineOfActivity(UInt(a)) : 0;
+        const UInt a = db->DB_Get_UInt(file, file, kGanttReach_ItemActivityFld, id);
+        return a != NilUI ? LineOfActivity(a) : 0;
     };
     Long lo = 0, hi = 0;
     auto reach = [&](Long l) {

@@ -17,8 +17,6 @@
 
 namespace {
 constexpr UInt kSchedSREDraw_ItemTableFld = 4;
-constexpr UInt kSchedSREDraw_ItemActivityFld = 6;
-constexpr UInt kSchedSREDraw_BarActivityFld = 27;
 
 Rect SchedSREDraw_Intersection(const Rect& a, const Rect& b) {
     return Rect{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
@@ -214,16 +212,17 @@ void cSchedSRE::SchedSRE_Draw_BlockLinks(ZOV::DrawingContext& dc, UInt file, UIn
     const cVLT* leaders = db ? db->VPlnDB_BlkLinkTbl(file, id) : nullptr;
     if (!leaders || leaders->mNumLines == 0) return;
     Long rowTop = lineRect.top;
-    if (SchedSREDraw_Empty(lineRect) && lineRect.top == 0 && lineRect.bottom == 0) {
-        const Int activity = db->DB_Get_Int(file, file, kSchedSREDraw_ItemActivityFld, id);
-        const Long line = activity > 0 ? SRE_SRpt()->SRpt_RecDisTbl_RecLNum(UInt(activity)) : 0;
-        if (line < 1) return;
-        SRE_Line_32_TBRect(line, &rowTop, nullptr);
+    // From a bar's predecessor table no line is given: the item's own line.
+    if (lineRect.top == 0 && lineRect.left == 0 && lineRect.bottom == 0 && lineRect.right == 0 &&
+        !SchedSRE_Get_Item_LineNum_RTop32(file, id, nullptr, &rowTop))
+        return;
+    const bool thinner = !dc.hasBitmapDestination();
+    for (Long n = 1; n <= leaders->mNumLines; ++n) {
+        rGraphLink link;
+        ++mCounters.linkGeometries;
+        if (SchedSRE_Get_Item_GraphLink(file, id, n, rowTop, &link))
+            DRAW_GraphLink(dc, &link, thinner, false, true);
     }
-    // The leader geometry of a text block or picture is built with the hit testing; until it
-    // is there the leaders are visited and not drawn.
-    (void)dc;
-    (void)rowTop;
 }
 
 void cSchedSRE::SchedSRE_Draw_Line_Txt(ZOV::DrawingContext& dc, UInt id, Int section, const Rect& lineRect,
