@@ -153,7 +153,8 @@ TEST_F(GanttViewGui, ThePointerOverABarAFarLinkAndEmptyTimelineShowsTheirCursors
         const rLongPoint s = link.path[i], e = link.path[i + 1];
         for (int k = 1; k < 64 && onLink.v == 0; ++k) {
             const Long v = s.v + (e.v - s.v) * k / 64, h = s.h + (e.h - s.h) * k / 64;
-            if (v < lines.top + 30 || v > Long(topB) - 40 || h <= timeline.left + 5 || h >= timeline.right - 5)
+            if (v < lines.top + 30 || v > Long(topB) - 40 || h <= timeline.left + 5 ||
+                h >= timeline.right - 5)
                 continue;
             Long line = 0, t = 0, b = 0;
             if (!E().SRE_Find_LineNum(Point{Int(v), Int(h)}, lines, &line)) continue;

@@ -18,6 +18,20 @@ struct rLongPoint;
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
 
+// The data of the per-move hook of item dragging: the view, the timeline and alignment grid
+// arguments, the snap flags (bit 0 snap across to the timeline grid, bit 1 snap down to the
+// alignment grid) and whether the view scrolls toward the pointer.
+struct rItemTrkHookData {
+    class cSchedSRE* view = nullptr;
+    Int timelineGrid = 0;
+    Int alignGrid = 0;
+    ULong snapFlags = 0;
+    bool autoScroll = false;
+};
+// The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
+// Always 0: the drag goes on.
+Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
+
 class cSchedSRE : public cVPlnSRE {
 public:
     cSchedSRE(IUtilViewHost& host, cVPlnDB* db, cSchedSRpt* report);

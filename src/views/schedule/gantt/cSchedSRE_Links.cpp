@@ -487,3 +487,12 @@ bool cSchedSRE::SchedSRE_Get_Item_GraphLink(UInt file, UInt id, Long n, Long row
     link->pointCount = 0;
     return true;
 }
+
+Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data) {
+    const auto* d = reinterpret_cast<const rItemTrkHookData*>(data);
+    if (!d || !d->view || !pt) return 0;
+    if (d->snapFlags & 1) pt->h = d->view->SRE_Get_Sched_xGrid_Coord(cSRE::kSectMain, pt->h, d->timelineGrid);
+    if (d->snapFlags & 2) pt->v = d->view->SRE_Get_yGrid_Coord(pt->v, NilL, d->alignGrid, nullptr, 0, 0, 0);
+    if (d->autoScroll) Hk_SRE_Trk_Scrl(mouse, rect, pt, constraints, h, v, reinterpret_cast<char*>(d->view));
+    return 0;
+}
