@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/table/cVLT.h"
 #include "database/db/rValue.h"
 #include "document/cVPlnDB.h"
 #include "engine/links/rLink.h"
 #include "graphics/draw/DrawingContext.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/GanttReachIndex.h"
@@ -259,4 +261,45 @@ void cSchedSRE::SchedSRE_Draw_Line_Pict(ZOV::DrawingContext& dc, UInt id, Int se
     const bool rowClip = (p.header.placement & 0x100) != 0;
     const Rect limit = rowClip ? clipped : Rect{contents.top, clipped.left, contents.bottom, clipped.right};
     DRAW_GRAPH_PICT(dc, &p, limit, utilDB());
+}
+
+Int cSchedSRE::SRE_Row_Hth(Long line) {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    const UInt activity = SRE_RecDisTbl_RecID(line);
+    if (!db || !report || activity == 0 || activity == NilUI) return NilI;
+    rValue items;
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREDraw_ItemTableFld, activity, false, items);
+    std::vector<char> table(items.bytes() ? items.bytes() : nullptr,
+                            items.bytes() ? items.bytes() + items.size : nullptr);
+    Int rowTop = 0;
+    SRE_Line_TBRect(line, &rowTop, nullptr);
+    Int need = 0;
+    bool counted = false;
+    for (size_t at = 0; at + 4 <= table.size(); at += 4) {
+        Int file = 0;
+        UInt id = 0;
+        std::memcpy(&file, table.data() + at, 2);
+        std::memcpy(&id, table.data() + at + 2, 2);
+        Rect r{};
+        bool placed = false;
+        if (file == kPicturesFile && report->mFitRowsToPictures) {
+            rGraphPict p;
+            placed = VPlnSRE_Get_GraphPict(id, kSectMain, rowTop, false, &p);
+            r = p.rect;
+        } else if (file == kTextBlocksFile && report->mFitRowsToTextBlocks) {
+            rGraphTxt t;
+            placed = VPlnSRE_Get_GraphTxt(id, kSectMain, rowTop, false, &t, nullptr);
+            r = t.rect;
+        } else if (file == kBarsFile && report->mFitRowsToBars && !db->VPlnDB_Bar_Hidden(id)) {
+            rGraphBar g;
+            placed = VPlnSRE_Get_Bar_GraphBar(id, kSectMain, rowTop, false, &g) &&
+                     BAR_ENCL_RECT(asyncTextLayoutManager(), &g, &r, kLabelMode_Schedule);
+        } else {
+            continue;
+        }
+        counted = true;
+        if (placed && r.bottom >= rowTop) need = std::max<Int>(need, Int(r.bottom - rowTop));
+    }
+    return counted ? Int(1 + need) : Int(NilI + 1);
 }
