@@ -296,4 +296,45 @@ TEST(GanttDrawTest, SelectedTimelineItemsAreHighlighted) {
               0);
 }
 
+// A selected link is drawn highlighted; a selected bar marks its sub-line in the bar columns of
+// the locked sections.
+TEST(GanttDrawTest, SelectedLinksAndTheBarColumnsOfASelectedBarAreHighlighted) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    f.editor->SRE_Set_Sel_Type(9);
+    // The first item of line 1 is A's bar; its first successor link.
+    f.editor->SRE_Add_Item_To_SelTbl(LnkItem_SelTL(1, 1, 1));
+    EXPECT_TRUE(f.editor->hasGlowingSelection());
+    viewstest::Canvas links(1200, 700);
+    f.editor->drawSelectionOverlays(links.ctx());
+    links.take();
+    links.save("gantt-selected-link");
+    const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Int top = 0, bottom = 0, ignored = 0;
+    f.editor->SRE_Line_TBRect(1, &top, &ignored);
+    f.editor->SRE_Line_TBRect(2, &ignored, &bottom);
+    EXPECT_GT(links.paintedIn(t.left, top, t.right, bottom), 0);
+
+    f.editor->SRE_SelTbl()->Set_NumLines(0);
+    f.editor->SRE_Set_Sel_Type(8);
+    f.editor->SRE_Add_Item_To_SelTbl(Item_SelTL(2, 1, abc.barB));
+    viewstest::Canvas bar(1200, 700);
+    f.editor->drawSelectionOverlays(bar.ctx());
+    bar.take();
+    bar.save("gantt-selected-bar-cells");
+    const Rect grid = f.editor->SRE_ColSectRect(cSRE::kSectLockedLeft);
+    f.editor->SRE_Line_TBRect(2, &top, &bottom);
+    bool barColumn = false;
+    for (Long c = f.editor->SRE_hView().sect[0].firstCol; c <= f.editor->SRE_hView().sect[0].lastCol; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        barColumn = barColumn || file == kBarsFile;
+    }
+    if (grid.right > grid.left && barColumn) {
+        EXPECT_GT(bar.paintedIn(grid.left, top, grid.right, bottom), 0);
+    }
+}
+
 }  // namespace

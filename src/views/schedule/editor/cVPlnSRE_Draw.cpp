@@ -84,8 +84,8 @@ void cVPlnSRE::VPlnSRE_Draw_Item_Overlays(ZOV::DrawingContext& dc) const {
     const Rect lines = SRE_ContRect(), t = SRE_SchedRect(kSectMain);
     const Rect area{Int(lines.top + 1), Int(t.left + 1), Int(lines.bottom - 1), Int(t.right - 1)};
     if (area.right <= area.left || area.bottom <= area.top) return;
-    dc.saveState();
-    dc.clipToRectangle(ZOV::Rectangle(area));
+    // Each item is clipped to the timeline area (or its row) on its own: the marks of a
+    // selected bar's grid cells lie outside the timeline.
     for (Long i = 1; i <= table->mNumLines; ++i) {
         rSelTL e;
         std::memcpy(&e, table->L_Ptr(i), sizeof e);
@@ -129,5 +129,4 @@ void cVPlnSRE::VPlnSRE_Draw_Item_Overlays(ZOV::DrawingContext& dc) const {
             break;
         }
     }
-    dc.restoreState();
 }

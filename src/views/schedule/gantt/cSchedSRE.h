@@ -193,6 +193,14 @@ public:
     };
     DrawCounters SchedSRE_Draw_Counters() const;
     void SchedSRE_Reset_Draw_Counters() const;
+    // Link items (selection type 9) glow and are drawn highlighted; other selections as the
+    // editor layer draws them.
+    bool hasGlowingSelection() const override;
+    void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    // A right-pointing marker in the locked sections' bar columns, on the sub-line of the
+    // selected bar (bar 0: the empty sub-line after the last bar).
+    void highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect* lineRect,
+                                       Long skippedColumn) const override;
     // The lines whose timeline contents can reach into lines first to last (display-line order).
     void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
 
