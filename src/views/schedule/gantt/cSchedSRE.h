@@ -193,6 +193,12 @@ public:
     };
     DrawCounters SchedSRE_Draw_Counters() const;
     void SchedSRE_Reset_Draw_Counters() const;
+    // A grid cell: a bar column shows one sub-line per visible bar of the activity, summary
+    // bars in bold; the activity name of a collapsed activity ends in "...".
+    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                       Rect cell, Rect clip) const override;
+    // The resource-usage graph band, when shown, drawn by the view model's graph data.
+    void SRE_Draw_ResourceGraph(ZOV::DrawingContext& dc) const override;
     // Link items (selection type 9) glow and are drawn highlighted; other selections as the
     // editor layer draws them.
     bool hasGlowingSelection() const override;
