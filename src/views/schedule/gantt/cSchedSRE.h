@@ -207,6 +207,9 @@ public:
     // selected bar (bar 0: the empty sub-line after the last bar).
     void highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect* lineRect,
                                        Long skippedColumn) const override;
+    // The display line of an activity, 0 for none: one lookup in the reach index, which is
+    // brought up to date with the document and the display lines first.
+    Long SchedSRE_Activity_Line(UInt activity) const;
     // The lines whose timeline contents can reach into lines first to last (display-line order).
     void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
 

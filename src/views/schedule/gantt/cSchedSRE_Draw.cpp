@@ -29,6 +29,7 @@
 
 namespace {
 constexpr UInt kSchedSREDraw_ItemTableFld = 4;
+constexpr UInt kSchedSREDraw_BarActivityFld = 27;
 constexpr UInt kSchedSREDraw_ActNameFld = 2;
 constexpr UInt kSchedSREDraw_HiddenChildrenFld = 5;
 
@@ -67,6 +68,11 @@ void cSchedSRE::SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>
     if (!mReach) mReach = std::make_shared<GanttReachIndex>();
     mReach->Update(*this);
     mReach->LinesReaching(first, last, lines);
+}
+
+Long cSchedSRE::SchedSRE_Activity_Line(UInt activity) const {
+    if (!mReach) mReach = std::make_shared<GanttReachIndex>();
+    return mReach->CheckedLineOf(*this, activity);
 }
 
 cSchedSRE::DrawCounters cSchedSRE::SchedSRE_Draw_Counters() const {
@@ -208,8 +214,12 @@ void cSchedSRE::SchedSRE_Draw_Bar_Succ_Links(ZOV::DrawingContext& dc, UInt bar, 
     db->getSuccessorsTable(bar, succ);
     if (succ.mNumLines == 0) return;
     if (useDrawnTable && !mDrawnLinks.insert(SchedSREDraw_Key(kBarsFile, bar)).second) return;
-    Long line = 0, top = 0;
-    if (!SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, &top)) return;
+    // Activity ids run to 65,535: read unsigned.
+    const Long line =
+        SchedSRE_Activity_Line(db->DB_Get_UInt(kBarsFile, kBarsFile, kSchedSREDraw_BarActivityFld, bar));
+    if (line < 1) return;
+    Long top = 0;
+    SRE_Line_32_TBRect(line, &top, nullptr);
     const bool thinner = !dc.hasBitmapDestination();
     for (Long n = 1; n <= succ.mNumLines; ++n) {
         if (db->VPlnDB_Bar_Hidden(succ.Line(n).bar)) continue;
