@@ -134,6 +134,18 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
         EXPECT_LT(a.linesVisited, b.linesVisited);
         EXPECT_EQ(b.linesVisited, f.report->SRpt_RecDisTbl_NumLines());
     }
+    // An edit brings the index up to date: a text block on line 300 with a leader up to C.
+    const UInt far = f.AddTextBlock(f.report->SRpt_RecDisTbl_RecID(300), 12, 2, 14, 40, "Far", true);
+    f.doc->VPlnDB_Put_BlkLeader(kTextBlocksFile, far, 0,
+                                f.doc->VPlnDB_Activity_VisBar_RecID(f.report->SRpt_RecDisTbl_RecID(2), 1), 1,
+                                NilI, nullptr);
+    f.ScrollTo(1);
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    EXPECT_EQ(f.Draw(indexed, "gantt-far-leader").linkGeometries, 4);
+    f.editor->SchedSRE_Set_Walk_All_Lines(true);
+    f.Draw(walked);
+    f.editor->SchedSRE_Set_Walk_All_Lines(false);
+    EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
 }
 
 // A text block 30 pixels high in an 18-pixel row, anchored 12 pixels above its row's top:
