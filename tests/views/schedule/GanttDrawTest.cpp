@@ -349,4 +349,37 @@ TEST(GanttDrawTest, SelectedLinksAndTheBarColumnsOfASelectedBarAreHighlighted) {
     }
 }
 
+// Two neighbouring selected columns of one section make one framed block over the lines area:
+// no frame line between them.
+TEST(GanttDrawTest, NeighbouringSelectedColumnsDrawOneFramedBlock) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    const rColSect& left = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    ASSERT_GE(left.lastCol - left.firstCol, 1);
+    const Long first = left.firstCol;
+    f.editor->SRE_Set_Sel_Type(1);
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first)));
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first + 1)));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->drawSelectionOverlays(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-selected-columns");
+    Int l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    f.editor->SRE_Column_LRRect(first, cSRE::kSectLockedLeft, false, &l0, &r0);
+    f.editor->SRE_Column_LRRect(first + 1, cSRE::kSectLockedLeft, false, &l1, &r1);
+    const Rect lines = f.editor->SRE_ContRect();
+    const int y = (lines.top + lines.bottom) / 2;
+    const viewstest::RGB inside = canvas.at((l0 + r0) / 2, y);
+    ASSERT_GT(inside.a, 0);
+    auto differs = [&](int x) {
+        const viewstest::RGB p = canvas.at(x, y);
+        return std::abs(p.r - inside.r) > 2 || std::abs(p.g - inside.g) > 2 || std::abs(p.b - inside.b) > 2 ||
+               std::abs(p.a - inside.a) > 2;
+    };
+    EXPECT_TRUE(differs(l0) || differs(l0 + 1));
+    EXPECT_FALSE(differs(r0 - 1) || differs(r0) || differs(l1 + 1));
+    EXPECT_TRUE(differs(r1 - 1) || differs(r1 - 2));
+    EXPECT_GT(canvas.at((l1 + r1) / 2, y).a, 0);
+}
+
 }  // namespace
