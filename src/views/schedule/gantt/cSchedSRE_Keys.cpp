@@ -120,7 +120,7 @@ bool cSchedSRE::Util_KeyDown(UInt key) {
         if (mSelType == 6) {
             Long line = 0, column = 0;
             if (!SRE_Get_Sel_Cell(6, MaxL, &line, &column)) return cVPlnSRE::Util_KeyDown(key);
-            SRE_TE_Select_Cell(line, SRE_SRpt()->SRpt_ActCRptCNum_ColNum(column), mEditTextLine, 0, 0);
+            SRE_TE_Select_Cell(line, column, mEditTextLine, 0, 0);
             return true;
         }
         if (!SchedSRE_Keys_EventCommand()) return cVPlnSRE::Util_KeyDown(key);
@@ -154,7 +154,7 @@ bool cSchedSRE::Util_KeyDown(UInt key) {
             SRE_Sel_Item(5, 0, Cell_SelTL(line, 0));
             if (ISchedFormsHost* forms = SchedFormsHost_Get())
                 forms->ActivityInfo_Show(*this, activity, bars[0], bars[1], bars[2]);
-            SRE_TE_Select_Cell(line, SRE_SRpt()->SRpt_ActCRptCNum_ColNum(column), textLine, selStart, selEnd);
+            SRE_TE_Select_Cell(line, column, textLine, selStart, selEnd);
             return true;
         }
         return cVPlnSRE::Util_KeyDown(key);
@@ -231,8 +231,7 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
         const Long shifted = line != NilL ? line : edited;
         report->SchedSRpt_Shift_Activity_Level(shifted, levels, nullptr);
         SRE_Show_Cell(shifted, column, textLine);
-        if (!SRE_TE_Select_Cell(shifted, report->SRpt_ActCRptCNum_ColNum(column), textLine, selStart, selEnd))
-            return false;
+        if (!SRE_TE_Select_Cell(shifted, column, textLine, selStart, selEnd)) return false;
         SRE_Inval_TopDisLNum(shifted);
     } else {
         return false;
