@@ -404,8 +404,12 @@ TEST(GanttKeysTest, TheViewIsStoredClass734NamedScheduleView) {
     EXPECT_TRUE(f.editor->barIterator().entries().empty());
     RegisterViewsObjTypes();
     EXPECT_TRUE(IsObjTypeRegistered(cSchedSRE::kObjectType));
-    // A view is never read from a file: the factory makes none.
-    EXPECT_EQ(ObjFromRegistry(nullptr, cSchedSRE::kObjectType), nullptr);
+    // The factory's view belongs to no window and shows no document.
+    cObj* made = ObjFromRegistry(nullptr, cSchedSRE::kObjectType);
+    ASSERT_NE(dynamic_cast<cSchedSRE*>(made), nullptr);
+    EXPECT_EQ(static_cast<cSchedSRE*>(made)->utilDB(), nullptr);
+    EXPECT_EQ(static_cast<cSchedSRE*>(made)->VPlnSRpt(), nullptr);
+    DISP_Obj(made);
 }
 
 TEST(GanttKeysTest, EachFileGetsItsOwnRowBufferCarryingTheOutlineLevel) {
