@@ -23,7 +23,9 @@
 #include "support/LogCapture.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRECellTE.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/graph/ResourceUsageGraphData.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/RegisterViewsObjTypes.h"
@@ -501,6 +503,62 @@ TEST(GanttKeysTest, AContextClickActsAsAPlainClickAndOpensNoMenu) {
     ASSERT_TRUE(f.editor->SRE_Get_Sel_Cell(f.editor->SRE_Sel_Type(), 1, &l, &c));
     EXPECT_EQ(l, line);
     EXPECT_EQ(c, f.mainColumn);
+}
+
+// Entering the resource name typed over the usage graph makes that resource the one it shows; a
+// name no resource has changes nothing.
+TEST(GanttKeysTest, AnEnteredResourceNameBecomesTheGraphedResource) {
+    GanttKeysTest_Fixture f;
+    const UInt ann = f.doc->DB_File(kResourcesFile)->File_New_RecID();
+    cStr name("Ann");
+    f.doc->DB_Put_ValueStr(kResourcesFile, 2, ann, nullptr, &name);
+    ResourceUsageGraphData& graph = f.report->SRpt_RsrcUsageGraph();
+    graph.mResourcesBySelection = true;
+    graph.mGraphResourceID = 0;
+    struct Case {
+        const char* typed;
+        Long shown;
+        bool bySelection;
+    } cases[] = {{"Nobody", 0, true}, {"Ann", Long(ann), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        cStr text(c.typed);
+        const Rect r{10, 10, 30, 200};
+        auto* editor =
+            new cTE(f.editor->asyncTextLayoutManager(), f.editor, rTInfo{}, rEInfo{}, r, r, &text, 0, 0);
+        f.editor->setUtilTE(editor);
+        DISP_Obj(editor);
+        f.editor->SRE_Set_Sel_Type(19);
+        EXPECT_TRUE(f.editor->Util_Ent_Sel());
+        EXPECT_EQ(graph.mGraphResourceID, c.shown);
+        EXPECT_EQ(graph.mResourcesBySelection, c.bySelection);
+        f.editor->setUtilTE(nullptr);
+        f.editor->SRE_Set_Sel_Type(0);
+    }
+}
+
+// After Tab the indented activity's name cell lays out its editor one indent further right
+// than its parent's, and the next activity's stays where it was.
+TEST(GanttKeysTest, AnIndentedActivitysEditorStartsOneIndentFurtherRight) {
+    GanttKeysTest_Fixture f;
+    auto editorLeft = [&](UInt activity) {
+        const Rect r =
+            f.editor->SRE_Cell_Rect(7, f.editor->SRE_ColSectNum_From_ColNum(f.mainColumn), f.LineOf(activity),
+                                    f.mainColumn, 0, Rect{0, 0, 0, 0}, true, false, false);
+        return r.left;
+    };
+    const Int before = editorLeft(f.abc.activityB);
+    f.EditName(f.abc.activityB, 0);
+    ASSERT_TRUE(f.editor->Util_KeyDown(kGanttKeysTest_Tab));
+    UNDO_CUR_Util_SEL();
+    f.editor->SRE_VDate(false, false);
+    EXPECT_EQ(editorLeft(f.abc.activityB) - editorLeft(f.abc.activityA), 12);
+    EXPECT_EQ(editorLeft(f.abc.activityB) - before, 12);
+    EXPECT_EQ(editorLeft(f.abc.activityC), editorLeft(f.abc.activityA));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->SRE_Draw(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-keys-indented");
 }
 
 }  // namespace
