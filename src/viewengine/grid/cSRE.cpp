@@ -228,8 +228,9 @@ bool cSRE::Util_Cursor_Contents(Point p) {
     if (cs && mSRpt->SRpt_ColSum_Showable() && cs->ColSum_Cursor(p)) return true;
     rSREA a;
     Int cursor = 0;
-    SRE_Analyze_Point(p, 2, &a, &cursor);
+    const bool found = SRE_Analyze_Point(p, 2, &a, &cursor);
     SET_CURSOR(cursor);
+    if (found) SRE_Process_ToolTips(p, &a);
     return true;
 }
 

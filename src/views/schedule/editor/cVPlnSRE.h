@@ -76,6 +76,22 @@ public:
 
     // ---- end of editor layer operations ----
 
+    // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
+
+    // The drawable bar of the bar a hit points at; none in the base.
+    virtual bool VPlnSRE_Get_GraphBar(const rSREA&, bool, rGraphBar*) { return false; }
+    // The record form and the row format dialog of the selection.
+    virtual void VPlnSRE_Show_Record_Form() {}
+    virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
+    virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
+    virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // While a cell is edited, another buffer entered for the edited line reloads the view's own
+    // buffer, so that the open editor sees the change.
+    void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
+
+    // ---- end of item selection and cell entry ----
+
     // ---- Drawing of the editor layer (cVPlnSRE_Draw.cpp, cVPlnSRE_GraphItems.cpp) ----
 
     // ---- end of drawing ----
