@@ -120,7 +120,8 @@ public:
     virtual void SRE_Get_SBar_Offsets(Int /*direction*/, Rect* /*offsets*/) {}
     // Prepares the row buffer of a file for the subclass's record.
     virtual cSRptLRBf* getLRBf(UInt file) = 0;
-    virtual void SRE_Rebuild_LRBf() {}
+    // Replaces the line record buffer by a new one of the file; the subclasses make it.
+    virtual void SRE_Rebuild_LRBf(UInt /*file*/) {}
     virtual void SRE_Show_SchedCell() {}
     virtual void SRE_Go_To_Row_ID(UInt id, bool select);
     virtual bool SRE_Sel_OK_To_Edit(Int /*line*/, Long /*column*/, Long /*cellLine*/) { return true; }

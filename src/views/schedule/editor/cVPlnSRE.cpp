@@ -1,5 +1,7 @@
 #include "views/schedule/editor/cVPlnSRE.h"
 
+#include "views/schedule/editor/cVPlnSRE_EditCmd.h"
+
 #include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
 #include "viewengine/text/cTE.h"
@@ -8,11 +10,14 @@
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
-cVPlnSRE::cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report) : cSRE(host, Rect{}, db, report) {
+cVPlnSRE::cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report)
+    : cSRE(host, Rect{}, db, report), mEditCmdView(std::make_unique<EditCmdAdapter>(*this)) {
     SRE_Flag_Master_Info_Loaded(report && report->SRpt_Needs_Restored());
 }
 
 cVPlnSRE::~cVPlnSRE() { DISP_Obj(mGraphTxtTE); }
+
+IEditCmdView* cVPlnSRE::SRE_EditCmdView() const { return mEditCmdView.get(); }
 
 cVPlnSRE* cVPlnSRE::frontSRE(bool visibleOnly) {
     return dynamic_cast<cVPlnSRE*>(cUtil::frontUtil(visibleOnly));

@@ -10,6 +10,7 @@
 #include "views/schedule/nav/BarCircleIterator.h"
 
 class GanttReachIndex;
+class cReLnkTbl;
 class cSchedSRpt;
 class cFontMgr;
 struct rGraphLink;
@@ -104,6 +105,46 @@ public:
     BarCircleIterator& barIterator() { return mBarIterator; }
 
     // ---- Structure, keys and outline (cSchedSRE.cpp, cSchedSRE_Keys.cpp) ----
+
+    static constexpr Int kObjectType = 734;
+    Int ObjectType() const override { return kObjectType; }
+    const char* viewIdentifier() const override { return "ScheduleView"; }
+
+    // The schedule view of the front document window; null without one. With displayedOnly it
+    // is the window's displayed view only when that is a schedule view.
+    static cSchedSRE* frontScheduleView(bool displayedOnly);
+
+    // A new row buffer of the file replaces the view's line record buffer.
+    void SRE_Rebuild_LRBf(UInt file) override;
+    // The base load, then the buffer's cached outline level from the line's activity.
+    void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) override;
+    // The main column's editor starts right of the activity's outline indent.
+    void SRE_VDate_TE_Cell_Rect_For_Outline(Long line, Long column, Rect* r) override;
+
+    bool Util_Ent_Sel() override;
+    void Util_Undo_Sel() override { cVPlnSRE::Util_Undo_Sel(); }
+    void invalidateSelections() override;
+    Int Util_Dir_From_Key(UInt key) override;
+    bool Util_KeyDown(UInt key) override;
+    bool Util_Context_Click(Point p) override;
+
+    // Tab and shift-Tab or Delete change outline levels only while the caret stands before the
+    // first character of an activity's main-column cell (levels NilI: whether that is so).
+    bool SchedSRE_Sel_Can_Shift_Act_Level(Int levels);
+    // Indents (levels > 0) or outdents the selected activities, or the line given. Not
+    // undoable: the application's undo is discarded.
+    bool SchedSRE_Shift_Act_Level(Long line, Int levels);
+
+    // The base's sort, marked as the Gantt view's own: it keeps the outline.
+    cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction) override;
+
+    // Finding bars from the selection comes with the going-to operations; until then no bar is found.
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
+    void VPlnSRE_Show_Bar_From_Selection() override {}
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment&, Long&, rMoment&, rMoment&) override { return false; }
+
+    cReLnkTbl* SchedSRE_CurReLnkTbl() const { return mCurReLnkTbl; }
+    const rMoment& SchedSRE_LastShownBarMoment() const { return mLastShownBarMoment; }
 
     // ---- end of structure, keys and outline ----
 
@@ -249,10 +290,11 @@ public:
     // ---- end of more drawing ----
 
 private:
-    BarCircleIterator mBarIterator;
-    cSRptLRBf* mRowBuffer = nullptr;  // owned, made on first use
+    ScheduleBarCircleIterator mBarIterator;  // the bar cycler
 
     // ---- members: structure, keys and outline ----
+    rMoment mLastShownBarMoment{NilL, NilI};
+    cReLnkTbl* mCurReLnkTbl = nullptr;  // owned
 
     // ---- members: selection ----
 
