@@ -98,6 +98,13 @@ void cSRE::SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) {
     UInt file = 0, record = 0;
     SRE_Get_Record_From_Cell(line, column, cellLine, &file, &record);
     getLRBf(file);
+    // A cell of another file than the view model's shows a record of its own (a bar of the
+    // line's activity), not the line's record.
+    if (mSRpt && mLRBf && file != mSRpt->Rpt_FileID()) {
+        mSRpt->SRpt_Load_LRBf(mLRBf, SRE_SRpt_DisLNum(line), record);
+        mLoadedLine = line;
+        return;
+    }
     SRE_Load_LRBf(line, file);
 }
 

@@ -74,8 +74,7 @@ struct GanttEntryTestFixture : GanttFixture {
     cVPlnSRpt* Resources() const { return doc ? dynamic_cast<cVPlnSRpt*>(doc->DB_Rpt(2)) : nullptr; }
 
     void UseEntryEditor() {
-        DISP_Obj(editor);
-        editor = new GanttEntryTest_Editor(host, doc, report);
+        MakeEditor();
         editor->SRE_VDate(false, false);
     }
     // The combined column that shows the field; 0 when the layout shows none.
@@ -176,7 +175,12 @@ TEST(GanttEntryTest, UnreadablePredecessorTextShowsItsAlertAndKeepsTheEditorOpen
 
 TEST(GanttEntryTest, ANewDurationRecalculatesTheScheduleAndBothViewsSummaries) {
     GanttEntryTestFixture f;
+    // An activity made first: the bars' ids then differ from their activities' ids.
+    f.AddEmptyActivity();
     const GanttFixture::ABC abc = f.BuildABC();
+    ASSERT_NE(abc.barB, abc.activityB);
+    Double otherBefore = 0;
+    f.doc->getBarNumber(abc.activityB, 5, otherBefore);
     f.UseEntryEditor();
     GanttEntryTest_Engines engines;
     engines.schedule = f.report;
@@ -195,6 +199,9 @@ TEST(GanttEntryTest, ANewDurationRecalculatesTheScheduleAndBothViewsSummaries) {
     Double duration = 0;
     f.doc->getBarNumber(abc.barB, 5, duration);
     EXPECT_DOUBLE_EQ(duration, 7.0);
+    Double other = 0;
+    f.doc->getBarNumber(abc.activityB, 5, other);
+    EXPECT_EQ(other, otherBefore) << "the bar whose id is the activity's is left alone";
     EXPECT_FALSE(f.editor->utilTE() && f.editor->utilTE()->TE_Modified());
 
     // An activity's name: only the column summaries.
@@ -290,8 +297,7 @@ rSREA GanttEntryTest_ItemHit(Int type, Long line, UInt itemType, UInt id, Long c
     hit.colSect = cSRE::kSectMain;
     hit.line = line;
     hit.column = column;
-    const UInt item[4] = {0, itemType, id, 2};
-    std::memcpy(hit.item, item, sizeof item);
+    cSchedSRE::SchedSREA_Set_Item(&hit, Int(itemType), id, 2);
     return hit;
 }
 

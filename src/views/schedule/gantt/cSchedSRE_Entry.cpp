@@ -31,17 +31,6 @@ constexpr Long kSchedSREEntry_Alerts = 801;
 constexpr Long kSchedSREEntry_BadLinkText = 136, kSchedSREEntry_BadValue = 2;
 constexpr UInt kSchedSREEntry_ItemRecordFld = 4;
 
-// The item part of a hit: four 16-bit values (unused, item type, item id, part) in item[0..1].
-struct SchedSREEntry_HitItem {
-    UInt unused = 0, type = 0, id = 0, part = 0;
-};
-SchedSREEntry_HitItem SchedSREEntry_Item(const rSREA& hit) {
-    SchedSREEntry_HitItem item;
-    static_assert(sizeof item == sizeof hit.item);
-    std::memcpy(&item, hit.item, sizeof item);
-    return item;
-}
-
 // Writes the 24-byte text attributes of an item record (the layout TInfo_From_Block reads).
 void SchedSREEntry_TInfo_To_Block(const rTInfo& t, Char* b) {
     std::memcpy(b, &t.font, 2);
@@ -181,7 +170,7 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
 bool cSchedSRE::VPlnSRE_Get_GraphBar(const rSREA& hit, bool, rGraphBar* out) {
     Int top = 0, bottom = 0;
     SRE_Line_TBRect(hit.line, &top, &bottom);
-    return VPlnSRE_Get_Bar_GraphBar(SchedSREEntry_Item(hit).id, hit.colSect, top, true, out);
+    return VPlnSRE_Get_Bar_GraphBar(SchedSREA_ItemID(hit), hit.colSect, top, true, out);
 }
 
 // ---- Forms ----
@@ -344,26 +333,27 @@ void cSchedSRE::SchedSRE_Set_Show_CritPath(bool show) {
 void cSchedSRE::SRE_Process_ToolTips(const Point& p, rSREA* hit) {
     cRezuzuveMon* monitor = RezuzuveMon_Global();
     if (!monitor || !monitor->RezuzuveMon_Active() || !hit) return;
-    const SchedSREEntry_HitItem item = SchedSREEntry_Item(*hit);
+    const Int itemType = SchedSREA_ItemType(*hit);
+    const UInt itemId = SchedSREA_ItemID(*hit);
     if (hit->type == ATyp_SchedItem) {
-        if (item.type != kBarsFile || item.id == 0) return;
+        if (itemType != Int(kBarsFile) || itemId == 0) return;
         Long line = hit->line;
         Long top = 0;
-        if (line < 1 && !SchedSRE_Get_Bar_LineNum_RTop32(item.id, &line, &top)) return;
+        if (line < 1 && !SchedSRE_Get_Bar_LineNum_RTop32(itemId, &line, &top)) return;
         Int rowTop = 0, rowBottom = 0;
         SRE_Line_TBRect(line, &rowTop, &rowBottom);
         rGraphBar g;
         Rect r{};
-        if (!VPlnSRE_Get_Bar_GraphBar(item.id, kSectMain, rowTop, true, &g) ||
+        if (!VPlnSRE_Get_Bar_GraphBar(itemId, kSectMain, rowTop, true, &g) ||
             !BAR_ENCL_RECT(asyncTextLayoutManager(), &g, &r, kLabelMode_Schedule))
             return;
         monitor->RezuzuveMon_Setup(this, r, r, reinterpret_cast<char*>(hit), false, false, true);
     } else if (hit->type == ATyp_SchedLnkItem2) {
-        if (item.id == 0) return;
+        if (itemId == 0) return;
         Long line = 0, top = 0;
-        if (!SchedSRE_Get_Bar_LineNum_RTop32(item.id, &line, &top)) return;
+        if (!SchedSRE_Get_Bar_LineNum_RTop32(itemId, &line, &top)) return;
         rGraphLink link;
-        if (!SchedSRE_Get_Bar_GraphLink(item.id, top, hit->column, &link)) return;
+        if (!SchedSRE_Get_Bar_GraphLink(itemId, top, hit->column, &link)) return;
         const Rect r = GET_GraphLink_ENCL_RECT(&link);
         monitor->RezuzuveMon_Setup(this, r, r, reinterpret_cast<char*>(hit), false, false, true);
     }

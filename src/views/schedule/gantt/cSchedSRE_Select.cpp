@@ -25,56 +25,12 @@ namespace {
 // A dragged row keeps room for its bottom line and a sliver of its text.
 constexpr Int kSchedSRESelect_MinLineHeight = 4;
 constexpr Int kSchedSRESelect_UndoSzLine = 22;
-// Item files' anchor fields: day, minute, vertical offset.
-constexpr UInt kSchedSRESelect_DayFld = 1, kSchedSRESelect_MinuteFld = 2, kSchedSRESelect_VOffsetFld = 3;
 
 // Bit 0 of the placement word's high byte confines an item to its row.
 bool SchedSRESelect_RowClipped(const rSchdlItem& item) { return (UInt(item.placement) >> 8) & 1u; }
 
-// An item on the timeline: its header, picture kind (text blocks: 0) and rectangle at the row
-// top, as the drawing places it (a timeline anchor, or the stored rectangle of other placements).
-struct SchedSRESelect_Item {
-    rSchdlItem header{};
-    UInt pictKind = 0;
-    Rect rect{NilI, NilI, NilI, NilI};
-};
-
-bool SchedSRESelect_Get_Item(const cSchedSRE& view, UInt file, UInt id, Int section, Int rowTop,
-                             SchedSRESelect_Item* out) {
-    cVPlnDB* db = view.utilDB();
-    if (!db || id == 0) return false;
-    if (file == kTextBlocksFile) {
-        rTxtItem item;
-        if (!db->VPlnDB_Get_TxtItem(id, &item)) return false;
-        out->header = item.header;
-    } else if (file == kPicturesFile) {
-        rPictItem item;
-        if (!db->VPlnDB_Get_PictItem(id, &item)) return false;
-        out->header = item.header;
-        out->pictKind = item.kind;
-    } else {
-        return false;
-    }
-    const Int placement = Int(UInt(out->header.placement) & 0xFF);
-    Int left = NilI, top = NilI;
-    if (placement == 0) {
-        const rMoment m(db->DB_Get_Long(file, file, kSchedSRESelect_DayFld, id),
-                        db->DB_Get_Int(file, file, kSchedSRESelect_MinuteFld, id));
-        left = view.SRE_xCoord_From_Moment(section, m);
-        const Int offset = db->DB_Get_Int(file, file, kSchedSRESelect_VOffsetFld, id);
-        top = Int(rowTop + (offset == NilI ? 0 : offset));
-    } else {
-        return false;
-    }
-    if (left <= NilI || left >= MaxI) return false;
-    out->rect =
-        Rect{top, left, Int(top + out->header.position.v + 1), Int(left + out->header.position.h + 1)};
-    return true;
-}
-
 // The picture kinds as the item type codes know them: above 0 embedded objects.
-Int SchedSRESelect_PictType(UInt kind) {
-    const Int k = static_cast<Int>(static_cast<int16_t>(kind));
+Int SchedSRESelect_PictType(Int k) {
     if (k > 0) return 7;
     if (k == kGraphPict_Composite) return 5;
     if (k == kGraphPict_Legacy || k == kGraphPict_Bitmap) return 4;
@@ -139,13 +95,16 @@ void cSchedSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long f
                     db->getBarStyleID(id, style);
                     db->setCurrentBarStyleId(style);
                 }
-            } else if (file == kTextBlocksFile || file == kPicturesFile) {
-                SchedSRESelect_Item item;
-                if (SchedSRESelect_Get_Item(*this, file, id, section, top, &item) &&
-                    (!SchedSRESelect_RowClipped(item.header) || meetsLine)) {
-                    Rect ignored{};
-                    take = SECT_RECT(item.rect, marquee, &ignored);
-                }
+            } else if (file == kTextBlocksFile) {
+                rGraphTxt t;
+                if (VPlnSRE_Get_GraphTxt(id, section, top, false, &t, nullptr) &&
+                    (!SchedSRESelect_RowClipped(t.item.header) || meetsLine))
+                    take = GRAPH_TXT_IN_RECT(&t, marquee);
+            } else if (file == kPicturesFile) {
+                rGraphPict g;
+                if (VPlnSRE_Get_GraphPict(id, section, top, false, &g) &&
+                    (!SchedSRESelect_RowClipped(g.header) || meetsLine))
+                    take = GRAPH_PICT_IN_RECT(&g, marquee);
             }
             if (!take) continue;
             SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
@@ -180,7 +139,8 @@ void cSchedSRE::VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pict
             if (file == kPicturesFile) {
                 rPictItem item;
                 if (db->VPlnDB_Get_PictItem(id, &item)) {
-                    const Int type = SchedSRESelect_PictType(item.kind);
+                    const Int type =
+                        SchedSRESelect_PictType(static_cast<Int>(static_cast<int16_t>(item.kind)));
                     if ((type == 7 && objects) || (type == 5 && legends) || (type == 4 && pictures))
                         SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
                 }
@@ -218,8 +178,13 @@ Int cSchedSRE::VPlnSRE_Get_Selected_Item_Type() const {
         case kTextBlocksFile:
             return 3;
         case kPicturesFile: {
-            rPictItem item;
-            return db->VPlnDB_Get_PictItem(l.b, &item) ? SchedSRESelect_PictType(item.kind) : 0;
+            Int top = 0, bottom = 0;
+            SRE_Line_TBRect(l.line, &top, &bottom);
+            rGraphPict g;
+            // The kind is read even when the picture has no place on the timeline.
+            g.kind = 0;
+            VPlnSRE_Get_GraphPict(l.b, kSectMain, top, false, &g);
+            return SchedSRESelect_PictType(g.kind);
         }
         default:
             return 0;
@@ -280,11 +245,16 @@ Rect cSchedSRE::SchedSRE_Sel_Item_Encl_Rect() {
             if (!VPlnSRE_Get_Bar_GraphBar(l.b, kSectMain, top, true, &g) ||
                 !BAR_ENCL_RECT(asyncTextLayoutManager(), &g, &r, kLabelMode_Schedule))
                 continue;
+        } else if (l.a == kTextBlocksFile) {
+            rGraphTxt t;
+            if (!VPlnSRE_Get_GraphTxt(l.b, kSectMain, top, false, &t, nullptr)) continue;
+            r = t.rect;
+            GET_ITEM_ENCL_RECT(&r, &t.item.header);
         } else {
-            SchedSRESelect_Item item;
-            if (!SchedSRESelect_Get_Item(*this, l.a, l.b, kSectMain, top, &item)) continue;
-            r = item.rect;
-            GET_ITEM_ENCL_RECT(&r, &item.header);
+            rGraphPict g;
+            if (!VPlnSRE_Get_GraphPict(l.b, kSectMain, top, false, &g)) continue;
+            r = g.rect;
+            GET_ITEM_ENCL_RECT(&r, &g.header);
         }
         if (r.right <= r.left || r.bottom <= r.top) continue;
         if (!any) {
