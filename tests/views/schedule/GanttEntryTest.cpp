@@ -21,10 +21,13 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/outline/cColOLPrpMgr.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/report/rColTL.h"
 #include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphLinks.h"
@@ -383,6 +386,103 @@ TEST(GanttEntryTest, OnlyBarsSelectedShowTheViewsDefaultTextStyle) {
     f.editor->VPlnSRE_VDate_FontMgr_Settings();
     EXPECT_EQ(fontMgr->tInfo().style & 1, 1);
     UApp_Set_FontMgr(nullptr);
+}
+
+// The application's current-attributes manager for one test.
+struct GanttEntryTest_FontMgr {
+    GanttEntryTest_FontMgr() {
+        UApp_Set_FontMgr(manager);
+        manager->release();
+    }
+    ~GanttEntryTest_FontMgr() { UApp_Set_FontMgr(nullptr); }
+    cFontMgr* manager = new cFontMgr;
+};
+
+TEST(GanttEntryTest, BoldWithNothingSelectedGoesToTheFirstOutlineLevelAndRedrawsTheNames) {
+    GanttEntryTestFixture f;
+    f.BuildABC();
+    GanttEntryTest_FontMgr fonts;
+    Long from = 0;
+    const Long main = f.report->SRpt_FileID_FldID_DisColNum(kActivitiesFile, 2, &from);
+    rColTL* col = f.report->SRpt_ColDisTbl_ColPtr(main);
+    ASSERT_NE(col, nullptr);
+    if (!col->mColOLPrpMgr) col->mColOLPrpMgr = new cColOLPrpMgr;
+    col->mColOLPrpMgr->ColOLPrpMgr_Set_Use(true);
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.host.invalidatedRects.clear();
+    rTInfo bold = cFontMgr::FontMgr_Nil_TInfo();
+    bold.style = 1;
+    f.editor->SRE_Set_TInfo(bold, 1);
+    rTInfo level1;
+    ASSERT_TRUE(col->mColOLPrpMgr->Get_ColOLPrp(1, level1));
+    EXPECT_EQ(level1.style & 1, 1);
+    EXPECT_EQ(f.report->SRpt_Column_TInfo(main, f.report->SRpt_RecDisTbl_RecID(1), 1).style & 1, 1)
+        << "a level-1 activity's name shows it";
+    // The names' column is redrawn over all lines.
+    Int left = 0, right = 0;
+    f.editor->SRE_Column_LRRect(f.report->SRpt_ActCRptCNum_ColNum(main), -1, true, &left, &right);
+    const Rect contents = f.editor->SRE_ContRect();
+    bool names = false;
+    for (const Rect& r : f.host.invalidatedRects)
+        names = names ||
+                (r.left == left && r.right == right && r.top == contents.top && r.bottom == contents.bottom);
+    EXPECT_TRUE(names);
+}
+
+TEST(GanttEntryTest, TheOpenItemEditorTakesTheStyleAndShowsIt) {
+    GanttEntryTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    GanttEntryTest_FontMgr fonts;
+    rTxtItem stored;
+    ASSERT_TRUE(f.doc->VPlnDB_Get_TxtItem(abc.textBlock, &stored));
+    const rSelTL locator = Item_SelTL(f.LineOf(abc.activityA), kTextBlocksFile, abc.textBlock);
+    f.editor->SRE_Set_Sel(10, 0, 0, &locator);
+    const cStr text("Note on A");
+    auto* te = new cSREItemTE(*f.editor, TInfo_From_Block(stored.textInfo), rEInfo{}, Rect{10, 10, 40, 70},
+                              Rect{0, 0, 700, 1200}, &text, 0, 0);
+    te->mItemRecord = stored;
+    te->mItemNum = Int(abc.textBlock);
+    te->mOwnerSRE = f.editor;
+    f.editor->setUtilTE(te);
+    te->release();
+
+    rTInfo size = cFontMgr::FontMgr_Nil_TInfo();
+    size.size = 31;
+    f.editor->SRE_Set_TInfo(size, 2);
+    EXPECT_EQ(TInfo_From_Block(te->mItemRecord.textInfo).size, 31);
+    f.editor->VPlnSRE_VDate_FontMgr_Settings();
+    EXPECT_EQ(fonts.manager->tInfo().size, 31);
+
+    // Leaving the text selects the block.
+    EXPECT_TRUE(f.editor->SchedSRE_Reset_ItemTE_Sel());
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 8);
+    Long line = 0;
+    Int kind = 0;
+    UInt id = 0;
+    ASSERT_TRUE(f.editor->SRE_Get_Sel_Item(8, 1, &line, &kind, &id));
+    EXPECT_EQ(kind, Int(kTextBlocksFile));
+    EXPECT_EQ(id, abc.textBlock);
+}
+
+TEST(GanttEntryTest, ACursorUpdateOverABarArmsTheMonitorThroughTheHitAnalysis) {
+    GanttEntryTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    auto* monitor = new GanttEntryTest_Monitor;
+    RezuzuveMon_Set_Global(monitor);
+    monitor->RezuzuveMon_Activate(true);
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(f.LineOf(abc.activityB), &top, &bottom);
+    rGraphBar g;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_Bar_GraphBar(abc.barB, cSRE::kSectMain, top, true, &g));
+    const Point middle{g.centreY, Int((g.startX + g.finishX) / 2)};
+    EXPECT_TRUE(f.editor->Util_Cursor_Contents(middle));
+    EXPECT_EQ(monitor->view(), f.editor);
+    Rect r{};
+    ASSERT_TRUE(BAR_ENCL_RECT(f.editor->asyncTextLayoutManager(), &g, &r, kLabelMode_Schedule));
+    EXPECT_EQ(monitor->watchedRect().left, r.left);
+    EXPECT_EQ(monitor->watchedRect().right, r.right);
+    RezuzuveMon_Set_Global(nullptr);
+    delete monitor;
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "core/table/cVLT.h"
+#include "core/undo/cCmnd.h"
 #include "database/file/cFileObj.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
+#include "viewengine/track/cSRELayoutTrackingManager.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -251,6 +253,23 @@ TEST(GanttSelectionTest, ShiftAndExpandQueriesLookAtSelectedRows) {
     EXPECT_FALSE(f.editor->SchedSRE_Sel_CanShift_Levels(&in, &out, 0)) << "no entry looked at";
     bool expand = true, compact = true;
     EXPECT_FALSE(f.editor->SchedSRE_Sel_Can_ExpandCompact(&expand, &compact, 0)) << "line 2 has no children";
+}
+
+TEST(GanttSelectionTest, APressOnARowBorderDragsItsHeightAndADoubleClickFitsIt) {
+    GanttSelectionTestFixture f;
+    f.BuildABC();
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(2, &top, &bottom);
+    const Point border{Int(bottom - 1), Int(f.editor->SRE_ContRect().left + 20)};
+    f.editor->SRE_Track_SzRptLine(border, 1, 2);
+    EXPECT_NE(dynamic_cast<ZOV::cReportLineHeightTrackingManager*>(f.editor->trackingManager()), nullptr);
+    f.editor->cancelMouseTracking();
+    f.editor->setTrackingManager(nullptr);
+    f.editor->SRE_Track_SzRptLine(border, 2, 2);
+    EXPECT_EQ(f.editor->trackingManager(), nullptr) << "a double click fits the line at once";
+    EXPECT_NE(CurCmnd, nullptr) << "the fit can be undone";
+    // The command refers to this test's document.
+    DISP_CurCmnd();
 }
 
 }  // namespace

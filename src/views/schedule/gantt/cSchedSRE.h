@@ -200,6 +200,9 @@ public:
     void SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long line, UInt item);
     bool SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
     bool SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask);
+    // With nothing selected a style goes to outline level 1 of the main column's level styles,
+    // where this view model keeps the activity names' looks by level.
+    void SchedSRE_Set_OutlineLevel1_TInfo(const rTInfo& attrs, Int mask);
     // Makes the document's critical-path table (evaluated) or drops it; all lines are redrawn.
     void SchedSRE_Set_Show_CritPath(bool show);
     // Arms the hover monitor over the bar or bar link under the pointer.

@@ -14,12 +14,15 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/outline/cColOLPrpMgr.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
+#include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphLinks.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -215,6 +218,10 @@ void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
                 textContributed = true;
             }
             break;
+        case 10:
+            if (auto* te = dynamic_cast<cItemTE*>(utilTE()))
+                fontMgr->FontMgr_Set_TInfo(TInfo_From_Block(te->mItemRecord.textInfo), fontMap());
+            break;
         case 11:
             if (summary) fontMgr->FontMgr_Set_TInfo(summary->TimePerSum_Get_Row_TInfo(l.line), fontMap());
             break;
@@ -242,27 +249,49 @@ void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
 bool cSchedSRE::SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask) {
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
-    rTxtItem record;
-    if (!db || !report || !db->VPlnDB_Get_TxtItem(item, &record)) return false;
-    rTInfo look = TInfo_From_Block(record.textInfo);
+    if (!db || !report) return false;
+    Int top = 0, bottom = 0;
+    SRE_Line_TBRect(line, &top, &bottom);
+    rGraphTxt t;
+    if (!VPlnSRE_Get_GraphTxt(item, kSectMain, top, true, &t, nullptr)) return false;
+    rTInfo look = TInfo_From_Block(t.item.textInfo);
     if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attrs, &look, report->SRpt_FontMap(), mask)) return false;
-    SchedSREEntry_TInfo_To_Block(look, record.textInfo);
-    cSRptLRBf* buffer = report->SRpt_Build_LRBf(kTextBlocksFile);
+    SchedSREEntry_TInfo_To_Block(look, t.item.textInfo);
+    SRE_Rebuild_LRBf(kTextBlocksFile);
+    cSRptLRBf* buffer = SRE_LRBf();
     if (!buffer) return false;
-    buffer->load(item);
-    buffer->setDisplayLineNum(line);
-    buffer->setOldDisplayLineNum(line);
-    buffer->setValue(kTextBlocksFile, kSchedSREEntry_ItemRecordFld, rValue(&record, 0, sizeof record),
+    report->SRpt_Load_LRBf(buffer, SRE_SRpt_DisLNum(line), item);
+    // The block takes the size its text needs in the new look.
+    if (t.editor) {
+        RESET_TxtItem_TE_TEInfo(asyncTextLayoutManager(), &t.item, t.editor, false);
+        t.item.header.position = SIZE_FROM_RECT_OFFSET(t.editor->TE_TERect(), 0);
+    }
+    buffer->setValue(kTextBlocksFile, kSchedSREEntry_ItemRecordFld, rValue(&t.item, 0, sizeof t.item),
                      nullptr);
     buffer->enter();
-    DISP_Obj(buffer);
+    SRE_Rebuild_LRBf(report->Rpt_FileID());
     invalidate();
     return true;
 }
 
-bool cSchedSRE::SchedSRE_Set_ItemTE_TInfo(const rTInfo&, Int) {
-    // The item text editor keeps its own copy of the item's look; it is not open in this view yet.
-    return false;
+bool cSchedSRE::SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask) {
+    auto* te = dynamic_cast<cSREItemTE*>(utilTE());
+    cVPlnDB* db = utilDB();
+    cSRpt* report = SRE_SRpt();
+    if (!te || !db || !report) return true;
+    rTInfo look = TInfo_From_Block(te->mItemRecord.textInfo);
+    if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attrs, &look, report->SRpt_FontMap(), mask)) return true;
+    SchedSREEntry_TInfo_To_Block(look, te->mItemRecord.textInfo);
+    RESET_TxtItem_TE_TEInfo(asyncTextLayoutManager(), &te->mItemRecord, te, true);
+    rTxtItem stored;
+    if (te->mItemNum > 0 && db->VPlnDB_Get_TxtItem(UInt(te->mItemNum), &stored)) {
+        // The font id the font map now counts goes into the stored look at once; the rest
+        // follows when the text is entered.
+        std::memcpy(stored.textInfo, te->mItemRecord.textInfo, 2);
+        db->DB_Put_Value(kTextBlocksFile, kSchedSREEntry_ItemRecordFld, UInt(te->mItemNum),
+                         rValue(&stored, 0, sizeof stored));
+    }
+    return true;
 }
 
 void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
@@ -270,7 +299,11 @@ void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
     cSRpt* report = SRE_SRpt();
     cVPlnDB* db = utilDB();
     const cVLT* table = SRE_SelTbl();
-    if (!fontMgr || !report || !db || !table || table->mNumLines == 0) return;
+    if (!fontMgr || !report || !db) return;
+    if (!table || table->mNumLines == 0) {
+        SchedSRE_Set_OutlineLevel1_TInfo(attrs, mask);
+        return;
+    }
     cTimePeriodSummary* summary = report->SRpt_TimePerSum();
     bool refresh = false;
     for (Long i = 1; i <= table->mNumLines; ++i) {
@@ -306,6 +339,26 @@ void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
     report->SRpt_VDate_All_SREs(1, 1);
     db->DB_Flag_Mod(true, nullptr);
     invalidateSelections();
+}
+
+void cSchedSRE::SchedSRE_Set_OutlineLevel1_TInfo(const rTInfo& attrs, Int mask) {
+    cSRpt* report = SRE_SRpt();
+    cVPlnDB* db = utilDB();
+    if (!report || !db) return;
+    Long main = report->SRpt_Main_DisColNum(), from = 0;
+    // Without a main column of its own the view model's names column is the main one.
+    if (main < 1)
+        main = report->SRpt_FileID_FldID_DisColNum(kActivitiesFile, kSchedSREEntry_ActivityNameFld, &from);
+    rColTL* col = report->SRpt_ColDisTbl_ColPtr(main);
+    if (col && col->mColOLPrpMgr) {
+        rTInfo look;
+        if (!col->mColOLPrpMgr->Get_ColOLPrp(1, look)) look = report->SRpt_Column_TInfo(main, 0, 0);
+        if (cFontMgr::FontMgr_Compare_and_Set_TInfo(attrs, &look, report->SRpt_FontMap(), mask)) {
+            if (!col->mColOLPrpMgr->Put_ColOLPrp(1, look)) col->mColOLPrpMgr->Add_ColOLPrp(1, look);
+            db->DB_Flag_Mod(true, nullptr);
+        }
+    }
+    SRE_Inval_FileID_FldID(NilL, 0, kActivitiesFile, kSchedSREEntry_ActivityNameFld, MaxL);
 }
 
 // ---- Critical paths ----

@@ -12,6 +12,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/links/rLink.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -54,6 +55,7 @@ void cSchedSRE::SRE_Inval_TopDisLNum(Long line) {
 }
 
 void cSchedSRE::SRE_Track_SzRptLine(Point p, Int clicks, Long line) {
+    if (c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick()) return;
     if (clicks >= 2) {
         LOAD_UNDO(new cCmdSzLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kSchedSRESelect_UndoSzLine, line);
