@@ -1,6 +1,9 @@
 #include "support/GanttFixture.h"
 
+#include <vector>
+
 #include "core/date/rMoment.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
@@ -140,4 +143,57 @@ Long GanttFixture::LineOf(UInt activity) const {
     for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line)
         if (report->SRpt_RecDisTbl_RecID(line) == activity) return line;
     return 0;
+}
+
+void GanttFixture::BuildMany(Long n) {
+    for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    report->SRpt_Set_SchedUnits(kUnitDays);
+    report->SRpt_Set_HthDfltLine(18, true, false);
+    report->SchedSRpt_ShowHide_Links(true);
+    const rMoment origin = report->SRpt_StartMom();
+    std::vector<UInt> activities(static_cast<size_t>(n)), bars(static_cast<size_t>(n));
+    for (Long i = 0; i < n; ++i) {
+        const UInt activity = doc->DB_File(kActivitiesFile)->File_New_RecID();
+        const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
+        doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
+        doc->DB_Set_Int(kBarsFile, 24, bar, 9);
+        doc->VPlnDB_Add_Activity_VisItem(activity, Int(kBarsFile), bar, 0);
+        const Long day = origin.day + 1 + (i % 60);
+        doc->setScheduledStartMoment(bar, rMoment(day, 480));
+        doc->setScheduledFinishMoment(bar, rMoment(day + 2, 1020));
+        activities[size_t(i)] = activity;
+        bars[size_t(i)] = bar;
+    }
+    for (Long i = 0; i < n; ++i) {
+        SuccessorsTable succ;
+        PredecessorsTable pred;
+        auto succOf = [&](Long j) {
+            rSuccLinkTL s;
+            s.bar = bars[size_t(j)];
+            s.link.type = kLink_FinishToStart;
+            succ.Append(s);
+        };
+        auto predOf = [&](Long j) {
+            rPredLinkTL p;
+            p.file = UInt(kBarsFile);
+            p.id = bars[size_t(j)];
+            p.link.type = kLink_FinishToStart;
+            pred.Append(p);
+        };
+        if (i + 1 < n) succOf(i + 1);
+        if (i % 7 == 0 && i + 40 < n) succOf(i + 40);
+        if (i >= 1) predOf(i - 1);
+        if (i >= 40 && (i - 40) % 7 == 0) predOf(i - 40);
+        if (succ.mNumLines > 0) doc->setSuccessorsTable(bars[size_t(i)], succ);
+        if (pred.mNumLines > 0) doc->setPredecessorsTable(bars[size_t(i)], pred);
+        if (i % 100 == 50)
+            AddTextBlock(activities[size_t(i)], 1 + (i % 60), 4, 30, 70, "Hanging note", false);
+    }
+    report->SRpt_RecDisTbl()->Set_NumLines(n);
+    report->SRpt_Replace_RecDisTbl_Records(activities.data(), n);
+    report->SRpt_Adj_TotHthLines(report->SRpt_TotHthLines() + n * 18, report->SRpt_TotHthLines());
+    report->SRpt_Inval_LineTops();
+    MakeEditor();
+    editor->SRE_VDate(false, false);
 }

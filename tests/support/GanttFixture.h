@@ -83,6 +83,11 @@ struct GanttFixture {
         UInt textBlock = 0, picture = 0;
     };
     ABC BuildABC(Long lineOfB = 2);
+    // A large document in the ABC set-up: n activities with one bar each (days unit, 18-pixel
+    // rows, links shown), each bar linked finish-to-start to the next, every seventh also to the
+    // bar 40 lines below, and a text block hanging 30 pixels down on every hundredth line. The
+    // records are put on the lines in one go. The editor is made and brought up to date.
+    void BuildMany(Long n);
     // The display line of an activity; 0 when it is on none.
     Long LineOf(UInt activity) const;
 

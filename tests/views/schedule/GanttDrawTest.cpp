@@ -1,18 +1,62 @@
-// The Gantt view's drawing: the contents of timeline lines (bars, links, leaders, text blocks,
-// pictures) reached through the reach index, the shading of non-working time and the overlays.
+// The Gantt view's drawing: the contents of timeline lines (bars, links, text blocks, pictures)
+// reached through the reach index, compared with the walk over every line, and its costs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
 #include "support/GanttFixture.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
 
 struct GanttDrawTestFixture : GanttFixture {
     GanttDrawTestFixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {}
+
+    // Scrolls so that the line is the first shown, and validates.
+    void ScrollTo(Long line) {
+        editor->SRE_Set_TopDisLNum(line);
+        editor->SRE_VDate(false, false);
+    }
+    cSchedSRE::DrawCounters Draw(viewstest::Canvas& canvas, const char* png = nullptr) {
+        editor->SchedSRE_Reset_Draw_Counters();
+        editor->SRE_Draw(canvas.ctx());
+        canvas.take();
+        if (png) canvas.save(png);
+        return editor->SchedSRE_Draw_Counters();
+    }
+    // The timeline pixels between two lines' tops that differ between two drawings.
+    long TimelineDifferences(const viewstest::Canvas& a, const viewstest::Canvas& b, Long fromLine,
+                             Long toLine) const {
+        Int top = 0, bottom = 0, ignored = 0;
+        editor->SRE_Line_TBRect(fromLine, &top, &ignored);
+        editor->SRE_Line_TBRect(toLine, &ignored, &bottom);
+        const Rect t = editor->SRE_SchedRect(cSRE::kSectMain);
+        long n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = t.left; x < t.right; ++x) {
+                const viewstest::RGB p = a.at(x, y), q = b.at(x, y);
+                n += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+            }
+        return n;
+    }
 };
+
+bool GanttDrawTest_SameImage(const viewstest::Canvas& a, const viewstest::Canvas& b) {
+    for (int y = 0; y < a.mHeight; ++y)
+        for (int x = 0; x < a.mWidth; ++x) {
+            const viewstest::RGB p = a.at(x, y), q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+        }
+    return true;
+}
 
 TEST(GanttDrawTest, TheFixtureLaysOutABCWithItsItems) {
     for (Long lineOfB : {2L, 500L}) {
@@ -28,9 +72,159 @@ TEST(GanttDrawTest, TheFixtureLaysOutABCWithItsItems) {
         EXPECT_NE(f.doc->VPlnDB_TxtBlkLinkTbl(abc.textBlock), nullptr);
         EXPECT_NE(abc.picture, 0);
         viewstest::Canvas canvas(1200, 700);
-        f.editor->SRE_Draw(canvas.ctx());
-        canvas.take();
-        canvas.save(lineOfB == 2 ? "gantt-fixture" : "gantt-fixture-far");
+        f.Draw(canvas, lineOfB == 2 ? "gantt-fixture" : "gantt-fixture-far");
+    }
+}
+
+// B on line 500 links to C on line 2: with lines 1 to about 30 shown, the link is drawn from the
+// bottom of the view up to C, through the lines between; each link is built once a pass even
+// though the lines of both its ends reach it.
+TEST(GanttDrawTest, ALinkFromLine500ToLine2IsDrawnWhileOnlyTheTopLinesShowAndOnlyOnce) {
+    GanttDrawTestFixture f;
+    f.BuildABC(500);
+    ASSERT_LT(f.editor->SRE_vView().lines.lastLine, 100);
+    viewstest::Canvas shown(1200, 700), hidden(1200, 700);
+    const cSchedSRE::DrawCounters c = f.Draw(shown, "gantt-link-500-to-2");
+    // A to B, B to C and the text block's leader to B.
+    EXPECT_EQ(c.linkGeometries, 3);
+    // The visible lines, and line 500 whose links reach them.
+    EXPECT_LE(c.linesVisited, f.editor->SRE_vView().lines.lastLine + 2);
+    f.report->SchedSRpt_ShowHide_Links(false);
+    const cSchedSRE::DrawCounters none = f.Draw(hidden, "gantt-links-hidden");
+    // Only the leader, which belongs to its text block.
+    EXPECT_EQ(none.linkGeometries, 1);
+    EXPECT_GT(f.TimelineDifferences(shown, hidden, 3, 25), 20);
+
+    // Both ends in view: lines 480 on show B (line 500) and its links run up off the top.
+    f.report->SchedSRpt_ShowHide_Links(true);
+    f.ScrollTo(480);
+    viewstest::Canvas scrolled(1200, 700);
+    const cSchedSRE::DrawCounters s = f.Draw(scrolled, "gantt-scrolled-480");
+    EXPECT_EQ(s.linkGeometries, 3);
+}
+
+TEST(GanttDrawTest, EachLinkIsBuiltOncePerPassWhenBothItsEndsAreShown) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    viewstest::Canvas canvas(1200, 700);
+    // A-B and B-C, each reachable from the lines of both its bars, and the leader to B,
+    // reachable from the text block's line and B's.
+    EXPECT_EQ(f.Draw(canvas).linkGeometries, 3);
+    EXPECT_EQ(f.Draw(canvas).linkGeometries, 3);
+}
+
+// The reach index draws exactly what the walk over every line draws, on the documents with
+// links 500 lines long and text blocks hanging over the lines below, scrolled to either end.
+TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
+    GanttDrawTestFixture f;
+    f.BuildABC(500);
+    f.AddTextBlock(f.report->SRpt_RecDisTbl_RecID(20), 20, -12, 60, 80, "Hangs both ways", false);
+    f.editor->SRE_VDate(false, false);
+    for (Long top : {1L, 15L, 480L}) {
+        f.ScrollTo(top);
+        viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+        const cSchedSRE::DrawCounters a = f.Draw(indexed);
+        f.editor->SchedSRE_Set_Walk_All_Lines(true);
+        const cSchedSRE::DrawCounters b = f.Draw(walked);
+        f.editor->SchedSRE_Set_Walk_All_Lines(false);
+        EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked)) << "top line " << top;
+        EXPECT_LT(a.linesVisited, b.linesVisited);
+        EXPECT_EQ(b.linesVisited, f.report->SRpt_RecDisTbl_NumLines());
+    }
+}
+
+// A text block 30 pixels high in an 18-pixel row, anchored 12 pixels above its row's top:
+// without the row-clip flag its frame shows on the lines above and below, with it only within
+// its own line.
+TEST(GanttDrawTest, ATextBlockReachesOverNeighbouringLinesUnlessConfinedToItsRow) {
+    for (bool rowClip : {false, true}) {
+        GanttDrawTestFixture f;
+        const GanttFixture::ABC abc = f.BuildABC(2);
+        viewstest::Canvas before(1200, 700);
+        f.Draw(before);
+        const UInt text = f.AddTextBlock(abc.activityB, 20, -12, 40, 80, "Row text", rowClip);
+        f.editor->SRE_VDate(false, false);
+        viewstest::Canvas after(1200, 700);
+        f.Draw(after, rowClip ? "gantt-text-row-clipped" : "gantt-text-hanging");
+        Int top = 0, bottom = 0;
+        f.editor->SRE_Line_TBRect(2, &top, &bottom);
+        rGraphTxt g;
+        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphTxt(text, cSRE::kSectMain, top, false, &g, nullptr));
+        ASSERT_LT(g.rect.top, top);
+        ASSERT_GT(g.rect.bottom, bottom);
+        long above = 0, inside = 0, below = 0;
+        for (int x = g.rect.left; x < g.rect.right; ++x) {
+            for (int y = g.rect.top - 1; y < g.rect.bottom + 3; ++y) {
+                const viewstest::RGB p = before.at(x, y), q = after.at(x, y);
+                if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+                (y < top ? above : y >= bottom ? below : inside)++;
+            }
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(above > 0, !rowClip);
+        EXPECT_EQ(below > 0, !rowClip);
+    }
+}
+
+// One item text editor for the view: a second text record built with an editor takes it over,
+// laid out again with its own text.
+TEST(GanttDrawTest, TwoTextRecordsInTurnShareTheViewsOneTextEditor) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    const UInt second = f.AddTextBlock(abc.activityC, 4, 2, 14, 50, "Second", true);
+    f.editor->SchedSRE_Reset_Draw_Counters();
+    rGraphTxt one, two;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphTxt(abc.textBlock, cSRE::kSectMain, 100, true, &one, nullptr));
+    ASSERT_NE(one.editor, nullptr);
+    auto textOf = [](cTE* editor) {
+        cStr t;
+        editor->TE_Cpy_String(t);
+        std::string out;
+        t.Str_Get_UTF8string(out);
+        return out;
+    };
+    EXPECT_EQ(textOf(one.editor), "Note on A");
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphTxt(second, cSRE::kSectMain, 200, true, &two, nullptr));
+    EXPECT_EQ(two.editor, one.editor);
+    EXPECT_EQ(textOf(two.editor), "Second");
+    EXPECT_EQ(two.editor->TE_TERect().top, two.rect.top);
+    EXPECT_EQ(f.editor->SchedSRE_Draw_Counters().textLayouts, 2);
+    // Without an editor nothing is laid out.
+    rGraphTxt plain;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphTxt(second, cSRE::kSectMain, 200, false, &plain, nullptr));
+    EXPECT_EQ(plain.editor, nullptr);
+    EXPECT_EQ(plain.rect.bottom - plain.rect.top, 14 + 1);
+    EXPECT_EQ(plain.rect.right - plain.rect.left, 50 + 1);
+    EXPECT_FALSE(f.editor->VPlnSRE_Get_GraphTxt(0, cSRE::kSectMain, 200, false, &plain, nullptr));
+    rGraphPict pict;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(abc.picture, cSRE::kSectMain, 40, true, &pict));
+    EXPECT_EQ(pict.rect.top, 42);
+    EXPECT_EQ(pict.kind, kGraphPict_Legacy);
+}
+
+// The first screen of a 30,000-bar document visits the lines shown and the few whose links and
+// hanging text blocks reach into them, builds the links of those lines only, and lays out only
+// the text blocks near the screen.
+TEST(GanttDrawTest, TheFirstScreenOfALargeDocumentCostsWhatTheScreenShows) {
+    GanttDrawTestFixture f;
+    f.BuildMany(30000);
+    ASSERT_EQ(f.report->SRpt_RecDisTbl_NumLines(), 30000);
+    viewstest::Canvas canvas(1200, 700);
+    const cSchedSRE::DrawCounters c = f.Draw(canvas, "gantt-30000-first-screen");
+    const Long shown = f.editor->SRE_vView().lines.lastLine - f.editor->SRE_vView().lines.firstLine + 1;
+    ASSERT_GT(shown, 20);
+    ASSERT_LT(shown, 60);
+    // The lines shown, one more each side, and the lines up to 40 below whose links reach up.
+    EXPECT_LE(c.linesVisited, shown + 2 + 40);
+    EXPECT_GT(c.linkGeometries, 0);
+    EXPECT_LE(c.linkGeometries, 2 * (shown + 2 + 40));
+    EXPECT_LE(c.textLayouts, 2);
+    // The middle and the end cost the same.
+    for (Long top : {15000L, 30000L - shown + 1}) {
+        f.ScrollTo(top);
+        const cSchedSRE::DrawCounters m = f.Draw(canvas);
+        EXPECT_LE(m.linesVisited, shown + 2 + 80) << top;
+        EXPECT_LE(m.linkGeometries, 2 * (shown + 2 + 80)) << top;
     }
 }
 

@@ -94,10 +94,11 @@ TEST(ScheduleEditorTest, TheGanttViewShowsBarsLinksTextBlocksAndPicturesOnly) {
     ScheduleEditorTestFixture f;
     f.MakeEditor();
     const cVPlnSRE& e = *f.editor;
-    EXPECT_TRUE(e.VPlnSRE_Has_Bars());
-    EXPECT_TRUE(e.VPlnSRE_Has_Links());
-    EXPECT_TRUE(e.VPlnSRE_Has_TBlocks());
-    EXPECT_TRUE(e.VPlnSRE_Has_Picts());
+    // They answer what the document holds, and a new document holds none of them.
+    EXPECT_FALSE(e.VPlnSRE_Has_Bars());
+    EXPECT_FALSE(e.VPlnSRE_Has_Links());
+    EXPECT_FALSE(e.VPlnSRE_Has_TBlocks());
+    EXPECT_FALSE(e.VPlnSRE_Has_Picts());
     EXPECT_FALSE(e.VPlnSRE_Has_Legends());
     EXPECT_FALSE(e.VPlnSRE_Has_Pointers());
     EXPECT_FALSE(e.VPlnSRE_Has_OLE());

@@ -17,6 +17,8 @@ struct rItemTrackingData;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
+struct rGraphPict;
+struct rGraphTxt;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -67,6 +69,8 @@ public:
     virtual bool VPlnSRE_Has_Legends() const { return false; }
     virtual bool VPlnSRE_Has_Pointers() const { return false; }
     virtual bool VPlnSRE_Has_OLE() const { return false; }
+    // Whether a selection locator designates a bar; the views answer for their own items.
+    virtual bool VPlnSRE_Item_Is_Bar(const rSelTL&) const { return false; }
     virtual void VPlnSRE_ShowHide_SBars(bool) {}
     // Brings the font menu and the format bar up to date with the selection.
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
@@ -136,7 +140,37 @@ public:
 
     // ---- end of editor layer operations ----
 
+    // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
+
+    // The drawable bar of the bar a hit points at; none in the base.
+    virtual bool VPlnSRE_Get_GraphBar(const rSREA&, bool, rGraphBar*) { return false; }
+    // The record form and the row format dialog of the selection.
+    virtual void VPlnSRE_Show_Record_Form() {}
+    virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
+    virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
+    virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // While a cell is edited, another buffer entered for the edited line reloads the view's own
+    // buffer, so that the open editor sees the change.
+    void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
+
+    // ---- end of item selection and cell entry ----
+
     // ---- Drawing of the editor layer (cVPlnSRE_Draw.cpp, cVPlnSRE_GraphItems.cpp) ----
+
+    // The drawable record of a text block on the row whose top is rowTop, placed by the
+    // timeline of the section; with wantEditor its text is laid out in the view's one item text
+    // editor, which the next record built with an editor takes over: draw a record before
+    // building the next. pageRect bounds the editor of items not placed on the timeline. True
+    // when the item has a position.
+    bool VPlnSRE_Get_GraphTxt(UInt id, Int section, Int rowTop, bool wantEditor, rGraphTxt* out,
+                              const Rect* pageRect) const;
+    // The drawable record of a picture item; with wantPicture its stored picture. True when it
+    // has a position.
+    bool VPlnSRE_Get_GraphPict(UInt id, Int section, Int rowTop, bool wantPicture, rGraphPict* out) const;
+    // Marks the grid cells that show a selected bar; the base marks none.
+    virtual void highlightSelectedBarDataCells(ZOV::DrawingContext&, Long /*line*/, UInt /*bar*/,
+                                               const Rect* /*lineRect*/, Long /*skippedColumn*/) const {}
 
     // ---- end of drawing ----
 
@@ -150,6 +184,8 @@ protected:
     std::unique_ptr<EditCmdAdapter> mEditCmdView;
 
     // ---- members: drawing ----
+    // Text layouts made by VPlnSRE_Get_GraphTxt (for the drawing's counters).
+    mutable Long mGraphTxtLayouts = 0;
 
     // ---- end of members ----
 };
