@@ -50,6 +50,10 @@ bool cVPlnSRE::hasGlowingSelection() const {
 void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     const cVLT* table = SRE_SelTbl();
     const Int type = SRE_Sel_Type();
+    if (table && table->mNumLines > 0 && type == 8) {
+        VPlnSRE_Draw_Item_Overlays(dc);
+        return;
+    }
     if (!table || table->mNumLines == 0 || (type != 5 && type != 6)) {
         cSRE::drawSelectionOverlays(dc);
         return;

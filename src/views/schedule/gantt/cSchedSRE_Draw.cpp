@@ -1,11 +1,18 @@
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/table/cVLT.h"
 #include "database/db/rValue.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
+#include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
+#include "graphics/geometry/cGeometry.h"
+#include "graphics/overlay/SelectionOverlay.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/GanttReachIndex.h"
@@ -259,4 +266,135 @@ void cSchedSRE::SchedSRE_Draw_Line_Pict(ZOV::DrawingContext& dc, UInt id, Int se
     const bool rowClip = (p.header.placement & 0x100) != 0;
     const Rect limit = rowClip ? clipped : Rect{contents.top, clipped.left, contents.bottom, clipped.right};
     DRAW_GRAPH_PICT(dc, &p, limit, utilDB());
+}
+
+Int cSchedSRE::SRE_Row_Hth(Long line) {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    const UInt activity = SRE_RecDisTbl_RecID(line);
+    if (!db || !report || activity == 0 || activity == NilUI) return NilI;
+    rValue items;
+    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREDraw_ItemTableFld, activity, false, items);
+    std::vector<char> table(items.bytes() ? items.bytes() : nullptr,
+                            items.bytes() ? items.bytes() + items.size : nullptr);
+    Int rowTop = 0;
+    SRE_Line_TBRect(line, &rowTop, nullptr);
+    Int need = 0;
+    bool counted = false;
+    for (size_t at = 0; at + 4 <= table.size(); at += 4) {
+        Int file = 0;
+        UInt id = 0;
+        std::memcpy(&file, table.data() + at, 2);
+        std::memcpy(&id, table.data() + at + 2, 2);
+        Rect r{};
+        bool placed = false;
+        if (file == kPicturesFile && report->mFitRowsToPictures) {
+            rGraphPict p;
+            placed = VPlnSRE_Get_GraphPict(id, kSectMain, rowTop, false, &p);
+            r = p.rect;
+        } else if (file == kTextBlocksFile && report->mFitRowsToTextBlocks) {
+            rGraphTxt t;
+            placed = VPlnSRE_Get_GraphTxt(id, kSectMain, rowTop, false, &t, nullptr);
+            r = t.rect;
+        } else if (file == kBarsFile && report->mFitRowsToBars && !db->VPlnDB_Bar_Hidden(id)) {
+            rGraphBar g;
+            placed = VPlnSRE_Get_Bar_GraphBar(id, kSectMain, rowTop, false, &g) &&
+                     BAR_ENCL_RECT(asyncTextLayoutManager(), &g, &r, kLabelMode_Schedule);
+        } else {
+            continue;
+        }
+        counted = true;
+        if (placed && r.bottom >= rowTop) need = std::max<Int>(need, Int(r.bottom - rowTop));
+    }
+    return counted ? Int(1 + need) : Int(NilI + 1);
+}
+
+bool cSchedSRE::hasGlowingSelection() const {
+    const cVLT* table = SRE_SelTbl();
+    if (!table || table->mNumLines == 0 || SRE_Sel_Type() == 0) return false;
+    if (SRE_Sel_Type() == 9) return true;
+    return cVPlnSRE::hasGlowingSelection();
+}
+
+void cSchedSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
+    const cVLT* table = SRE_SelTbl();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    if (SRE_Sel_Type() != 9 || !table || !report) {
+        cVPlnSRE::drawSelectionOverlays(dc);
+        return;
+    }
+    const Rect contents = SRE_ContRect(), t = SRE_SchedRect(kSectMain);
+    dc.saveState();
+    dc.clipToRectangle(ZOV::Rectangle(
+        Rect{Int(contents.top + 1), Int(t.left + 1), Int(contents.bottom - 1), Int(t.right - 1)}));
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        rSelTL e;
+        std::memcpy(&e, table->L_Ptr(i), sizeof e);
+        if (e.line == NilL) continue;
+        Long top = 0;
+        SRE_Line_32_TBRect(e.line, &top, nullptr);
+        UInt file = 0, rec = 0;
+        rLeaderTL leader;
+        rSuccLinkTL succ;
+        if (!report->SchedSRpt_Get_Item_Link(e.line, e.a, e.b, &file, &rec, &leader, &succ)) continue;
+        rGraphLink link;
+        const bool built = file == kBarsFile ? SchedSRE_Get_Bar_GraphLink(rec, top, e.b, &link)
+                                             : SchedSRE_Get_Item_GraphLink(file, rec, e.b, top, &link);
+        if (built) drawSelectedLinkOverlay(dc, link, isActive());
+    }
+    dc.restoreState();
+}
+
+void cSchedSRE::highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect*,
+                                              Long skippedColumn) const {
+    cVPlnDB* db = utilDB();
+    cSRpt* report = SRE_SRpt();
+    const UInt activity = SRE_RecDisTbl_RecID(line);
+    if (!db || !report || activity == 0 || activity == NilUI) return;
+    Long subLine = 0;
+    if (bar != 0) {
+        subLine = db->VPlnDB_Activity_VisBar_ItemNum(activity, bar);
+    } else {
+        while (db->VPlnDB_Activity_VisBar_RecID(activity, subLine + 1) != 0) ++subLine;
+        ++subLine;
+    }
+    if (subLine < 1) return;
+    // One marker shape for the program, mapped onto each box.
+    static ZOV::cPolygon* marker = [] {
+        auto* p = new ZOV::cPolygon;
+        p->addPoint(ZOV::Point2D(0, 0));
+        p->addPoint(ZOV::Point2D(4, 3.5f));
+        p->addPoint(ZOV::Point2D(0, 7));
+        return p;
+    }();
+    Int top = 0, bottom = 0;
+    SRE_Line_TBRect(line, &top, &bottom);
+    const Rect contents = SRE_ContRect();
+    for (Int s : {Int(kSectLockedLeft), Int(kSectLockedRight)}) {
+        const rColSect& sect = SRE_hView().sect[s];
+        if (!sect.shown) continue;
+        const Rect sr = SRE_ColSectRect(s);
+        const Rect span{std::max(top, contents.top), sr.left, std::min(bottom, contents.bottom), sr.right};
+        if (span.bottom - 1 <= span.top + 1 || span.right - 1 <= span.left + 1) continue;
+        dc.saveState();
+        dc.clipToRectangle(ZOV::Rectangle(
+            Rect{Int(span.top + 1), Int(span.left + 1), Int(span.bottom - 1), Int(span.right - 1)}));
+        for (Long c = sect.firstCol; c <= sect.lastCol; ++c) {
+            if (c == skippedColumn) continue;
+            Long index = 0;
+            if (report->SRpt_ColType(c, &index) != 1) continue;
+            UInt file = 0, field = 0;
+            report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+            if (file != kBarsFile) continue;
+            const Rect cell = const_cast<cSchedSRE*>(this)->SRE_Cell_Rect(6, s, line, c, subLine, contents,
+                                                                          false, false, false);
+            const Int mid = Int((cell.top + cell.bottom) / 2);
+            const Rect box{Int(mid - 3), Int(cell.left + 1), Int(mid + 4), Int(cell.left + 5)};
+            marker->mapToBoundingRectangle(ZOV::Rectangle(box));
+            dc.resetBrushState();
+            if (const ZOV::cColor* colour = ZOV::alternateSelectionColor(isActive())) dc.setColor(*colour);
+            dc.fillGeometry(*marker);
+        }
+        dc.restoreState();
+    }
 }
