@@ -240,6 +240,9 @@ public:
     // Leaders and bar links of the record's line, or of the lines last up to first.
     bool SchedSRE_PtIn_Activity_LnkItem(Point p, Long top, Long bottom, rAnalPtBits kinds, rSREA* a) const;
     bool SchedSRE_PtIn_LnkItem(Point p, Long first, Long last, rAnalPtBits kinds, rSREA* a) const;
+    // The same answer over every line for a point on the line: only the lines whose links or
+    // leaders can reach it are tested, from the last up.
+    bool SchedSRE_PtIn_LnkItem_Reaching(Point p, Long line, rAnalPtBits kinds, rSREA* a) const;
     bool SchedSRE_PtIn_Leader(Point p, UInt itemType, UInt itemId, Long top, Int* code, Long* index) const;
     bool SchedSRE_PtIn_Link(Point p, UInt bar, Long top, Int* code, Long* index) const;
     // A dateline within its half width plus 2 pixels: analysis type 40, its slot as item id.

@@ -2,6 +2,7 @@
 // blocks, pictures, leaders, links, datelines) per tool and which cursor goes with it, the
 // table and resource-usage heading rules, and the dispatch of a press by the analysis.
 #include <algorithm>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
@@ -306,6 +307,22 @@ bool cSchedSRE::SchedSRE_PtIn_LnkItem(Point p, Long first, Long last, rAnalPtBit
     return false;
 }
 
+bool cSchedSRE::SchedSRE_PtIn_LnkItem_Reaching(Point p, Long line, rAnalPtBits kinds, rSREA* a) const {
+    // Two lines around the point's: a link's end handle is hit up to 16 pixels plus the slop away.
+    std::vector<Long> lines;
+    SchedSRE_Lines_Reaching(line - 2, line + 2, &lines);
+    const Long saved = a->line;
+    for (auto at = lines.rbegin(); at != lines.rend(); ++at) {
+        ++mHitCounters.linesWalked;
+        Long top = 0, bottom = 0;
+        SRE_Line_32_TBRect(*at, &top, &bottom);
+        a->line = *at;
+        if (SchedSRE_PtIn_Activity_LnkItem(p, top, bottom, kinds, a)) return true;
+    }
+    a->line = saved;
+    return false;
+}
+
 bool cSchedSRE::SchedSRE_PtIn_DateLine(Point p, rSREA* a) const {
     const cSRpt* report = SRE_SRpt();
     if (!report || !report->SRpt_ShowDateLines()) return false;
@@ -339,10 +356,6 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
     if ((a->keyBits & kSREAKeyCommand) && SRE_PtIn_SelRptCell(p, false, a, cursor)) return true;
 
     const Int selType = SRE_Sel_Type();
-    // Leaders and links of every line: those of lines far out of view can cross the point.
-    const Long firstLine = 1;
-    const Long lastLine =
-        std::max<Long>(lastTimelineLineToDraw(), SRE_SRpt() ? SRE_SRpt()->SRpt_RecDisTbl_NumLines() : 0);
     UInt bar = 0;
     Int part = 0;
     switch (tool) {
@@ -360,8 +373,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
             if (part >= 1 && part <= 6) {
                 *cursor = SchedSREHit_ArrowBarCursor(part);
                 rSREA copy = *a;
-                if (selType == kSchedSREHit_SelLinkItems &&
-                    SchedSRE_PtIn_LnkItem(p, firstLine, lastLine, 0, &copy))
+                if (selType == kSchedSREHit_SelLinkItems && SchedSRE_PtIn_LnkItem_Reaching(p, line, 0, &copy))
                     *cursor = (part == 3 || part == 6) ? 606 : 605;
             }
         }
@@ -371,8 +383,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
             return true;
         if (SchedSRE_PtIn_Item(p, SRE_PreDrawLine(), line - 1, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
             return true;
-        if (SchedSRE_PtIn_LnkItem(p, firstLine, lastLine, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
-            return true;
+        if (SchedSRE_PtIn_LnkItem_Reaching(p, line, kSchedSREHit_Texts | kSchedSREHit_Picts, a)) return true;
         if (SchedSRE_PtIn_DateLine(p, a)) return true;
         break;
     }
@@ -391,7 +402,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
     case kSchedSREHit_LinkTool: {
         *cursor = 704;
         if (selType == kSchedSREHit_SelLinkItems &&
-            SchedSRE_PtIn_LnkItem(p, firstLine, lastLine, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
+            SchedSRE_PtIn_LnkItem_Reaching(p, line, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
             return true;
         if (SchedSRE_Find_Activity_Bar(p, a->colSect, line, false, &bar, &part)) {
             switch (part) {
@@ -420,7 +431,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
             break;
         }
         if (selType != kSchedSREHit_SelLinkItems &&
-            SchedSRE_PtIn_LnkItem(p, firstLine, lastLine, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
+            SchedSRE_PtIn_LnkItem_Reaching(p, line, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
             return true;
         break;
     }
