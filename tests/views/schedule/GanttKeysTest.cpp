@@ -13,6 +13,7 @@
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "database/buffer/cLRBf.h"
+#include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
@@ -30,7 +31,8 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/RegisterViewsObjTypes.h"
 #include "views/ViewsTestSupport.h"
-#include "views/schedule/gantt/ISchedFormsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -288,18 +290,27 @@ TEST(GanttKeysTest, ReturnOnASelectedCellOpensItsEditor) {
     EXPECT_EQ(c, f.mainColumn);
 }
 
-class GanttKeysTest_Forms : public ISchedFormsHost {
+class GanttKeysTest_Forms : public IScheduleFormsHost, public IColumnFormatHost {
 public:
-    GanttKeysTest_Forms() { SchedFormsHost_Set(this); }
-    ~GanttKeysTest_Forms() override { SchedFormsHost_Set(nullptr); }
-    void ActivityInfo_Show(cSchedSRE& view, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
-        calls.push_back({"activity", activity, bar1, bar2, bar3, view.SRE_Sel_Type()});
+    GanttKeysTest_Forms() {
+        ScheduleFormsHost_Set(this);
+        ColumnFormatHost_Set(this);
     }
-    void FormatRow_Show(cSchedSRE& view) override {
-        calls.push_back({"row", 0, 0, 0, 0, view.SRE_Sel_Type()});
+    ~GanttKeysTest_Forms() override {
+        ScheduleFormsHost_Set(nullptr);
+        ColumnFormatHost_Set(nullptr);
     }
-    void ColumnFormat_Show(cSchedSRE& view, Int, Int) override {
-        calls.push_back({"column", 0, 0, 0, 0, view.SRE_Sel_Type()});
+    bool ShowActivityInfo(cUtil& view, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        calls.push_back({"activity", activity, bar1, bar2, bar3, SelTypeOf(view)});
+        return true;
+    }
+    void ShowFormatRow(cUtil& view, Int) override { calls.push_back({"row", 0, 0, 0, 0, SelTypeOf(view)}); }
+    void ShowColumnFormat(cUtil& view, Int, Int) override {
+        calls.push_back({"column", 0, 0, 0, 0, SelTypeOf(view)});
+    }
+    static Int SelTypeOf(cUtil& view) {
+        auto* gantt = dynamic_cast<cSchedSRE*>(&view);
+        return gantt ? gantt->SRE_Sel_Type() : -1;
     }
     struct Call {
         std::string form;
@@ -323,7 +334,7 @@ TEST(GanttKeysTest, CommandReturnInACellOpensTheActivityForm) {
     ASSERT_EQ(forms.calls.size(), 1u);
     EXPECT_EQ(forms.calls[0].form, "activity");
     EXPECT_EQ(forms.calls[0].activity, f.abc.activityB);
-    EXPECT_EQ(forms.calls[0].bar1, 0u);
+    EXPECT_EQ(forms.calls[0].bar1, NilUI);
     EXPECT_EQ(forms.calls[0].selType, 5);
     EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
     Int start = 0, end = 0;
@@ -340,7 +351,7 @@ TEST(GanttKeysTest, CommandReturnInACellOpensTheActivityForm) {
         EXPECT_TRUE(f.editor->Util_KeyDown(kGanttKeysTest_Return));
         ASSERT_EQ(forms.calls.size(), 2u);
         EXPECT_EQ(forms.calls[1].bar1, f.abc.barB);
-        EXPECT_EQ(forms.calls[1].bar2, 0u);
+        EXPECT_EQ(forms.calls[1].bar2, NilUI);
     }
     // Rows and column headings open their format dialogs.
     UNDO_CUR_Util_SEL();
@@ -350,6 +361,13 @@ TEST(GanttKeysTest, CommandReturnInACellOpensTheActivityForm) {
         EXPECT_TRUE(f.editor->Util_KeyDown(kGanttKeysTest_Enter));
     }
     EXPECT_EQ(forms.calls.back().form, "row");
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Sel_Item(1, 0, Cell_SelTL(0, UInt(f.mainColumn)));
+    {
+        GanttKeysTest_Modifiers mods(true);
+        EXPECT_TRUE(f.editor->Util_KeyDown(kGanttKeysTest_Return));
+    }
+    EXPECT_EQ(forms.calls.back().form, "column");
 }
 
 class GanttKeysTest_OtherView : public cUtil {
