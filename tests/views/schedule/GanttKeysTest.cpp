@@ -521,6 +521,13 @@ TEST(GanttKeysTest, AContextClickActsAsAPlainClickAndOpensNoMenu) {
     ASSERT_TRUE(f.editor->SRE_Get_Sel_Cell(f.editor->SRE_Sel_Type(), 1, &l, &c));
     EXPECT_EQ(l, line);
     EXPECT_EQ(c, f.mainColumn);
+
+    // Empty timeline right of the last bar of the line: the timeline's place, no menu.
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    const Point empty{Int((top + bottom) / 2), Int(timeline.right - 5)};
+    testsupport::LogCapture timelineLog;
+    EXPECT_TRUE(f.editor->Util_Context_Click(empty));
+    EXPECT_TRUE(timelineLog.contains("Analyze = 14"));
 }
 
 // Entering the resource name typed over the usage graph makes that resource the one it shows; a

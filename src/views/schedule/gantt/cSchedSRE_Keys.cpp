@@ -86,7 +86,7 @@ void cSchedSRE::invalidateSelections() {
         report->SRpt_RsrcUsageGraph().validate(this);
         invalidateRect(SRE_RsrcGraph_Rect());
     }
-    CLEAR_wABarIDTbl();
+    SchedSRE_Clear_Drawn_Links();
     cVPlnSRE::invalidateSelections();
 }
 
