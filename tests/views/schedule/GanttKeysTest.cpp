@@ -27,6 +27,7 @@
 #include "viewengine/text/cTE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/graph/ResourceUsageGraphData.h"
+#include "viewmodel/report/rColTL.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/RegisterViewsObjTypes.h"
@@ -584,6 +585,30 @@ TEST(GanttKeysTest, AnIndentedActivitysEditorStartsOneIndentFurtherRight) {
     f.editor->SRE_Draw(canvas.ctx());
     canvas.take();
     canvas.save("gantt-keys-indented");
+}
+
+// Undoing the edit of a cell whose text is white redraws the whole cell; the text colour is the
+// shown column's, found from the combined column the selection holds, here with the timeline
+// placed before the grid columns.
+TEST(GanttKeysTest, UndoingTheEditOfAWhiteCellRedrawsIt) {
+    GanttKeysTest_Fixture f;
+    f.report->VPlnSRpt_Set_ColLocks(1, 0, 0);
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+    const Long shown = f.report->SRpt_Main_DisColNum();
+    const Long combined = f.report->SRpt_ActCRptCNum_ColNum(shown);
+    ASSERT_NE(combined, shown);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(f.LineOf(f.abc.activityB), combined, 0, 0, 0));
+    EXPECT_FALSE(f.editor->VPlnSRE_Sel_Record_Needs_Redrawn());
+    // The column's own cell text white, with no outline-level styles over it.
+    f.report->SRpt_ColID_Replace_ColOLPrpMgr(f.report->SRpt_ColDisTbl_ColID(shown), nullptr);
+    rColTL* column = f.report->SRpt_ColDisTbl_ColPtr(shown);
+    ASSERT_NE(column, nullptr);
+    column->mCellTInfo.color = cZOVColor::white;
+    EXPECT_TRUE(f.editor->VPlnSRE_Sel_Record_Needs_Redrawn());
+    testsupport::LogCapture log;
+    f.editor->Util_Undo_Sel();
+    EXPECT_TRUE(log.contains("SelInvalid - Undo & Redraw"));
 }
 
 }  // namespace
