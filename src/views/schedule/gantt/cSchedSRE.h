@@ -10,10 +10,13 @@
 #include "views/schedule/nav/BarCircleIterator.h"
 
 class GanttReachIndex;
+class cReLnkTbl;
 class cSchedSRpt;
+class cFontMgr;
 struct rGraphLink;
 struct rLeaderTL;
 struct rLongPoint;
+struct rSchdlItem;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -50,7 +53,6 @@ public:
     bool VPlnSRE_Has_Pointers() const override;
     bool VPlnSRE_Has_OLE() const override;
     bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
-    void VPlnSRE_VDate_FontMgr_Settings() override { Util_VDate_FontMgr_Settings(); }
 
     // The items of the line's activity in the order of its item table (back to front): pictures
     // and text blocks after their leaders, bars after the links that leave or reach them, so
@@ -130,13 +132,107 @@ public:
 
     // ---- Structure, keys and outline (cSchedSRE.cpp, cSchedSRE_Keys.cpp) ----
 
+    static constexpr Int kObjectType = 734;
+    Int ObjectType() const override { return kObjectType; }
+    const char* viewIdentifier() const override { return "ScheduleView"; }
+
+    // The schedule view of the front document window; null without one. With displayedOnly it
+    // is the window's displayed view only when that is a schedule view.
+    static cSchedSRE* frontScheduleView(bool displayedOnly);
+
+    // A new row buffer of the file replaces the view's line record buffer.
+    void SRE_Rebuild_LRBf(UInt file) override;
+    // The base load, then the buffer's cached outline level from the line's activity.
+    void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) override;
+    // The main column's editor starts right of the activity's outline indent.
+    void SRE_VDate_TE_Cell_Rect_For_Outline(Long line, Long column, Rect* r) override;
+
+    bool Util_Ent_Sel() override;
+    void Util_Undo_Sel() override { cVPlnSRE::Util_Undo_Sel(); }
+    void invalidateSelections() override;
+    Int Util_Dir_From_Key(UInt key) override;
+    bool Util_KeyDown(UInt key) override;
+    bool Util_Context_Click(Point p) override;
+
+    // Tab and shift-Tab or Delete change outline levels only while the caret stands before the
+    // first character of an activity's main-column cell (levels NilI: whether that is so).
+    bool SchedSRE_Sel_Can_Shift_Act_Level(Int levels);
+    // Indents (levels > 0) or outdents the selected activities, or the line given. Not
+    // undoable: the application's undo is discarded.
+    bool SchedSRE_Shift_Act_Level(Long line, Int levels);
+
+    // The base's sort, marked as the Gantt view's own: it keeps the outline.
+    cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction) override;
+
+    // Finding bars from the selection comes with the going-to operations; until then no bar is found.
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
+    void VPlnSRE_Show_Bar_From_Selection() override {}
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment&, Long&, rMoment&, rMoment&) override { return false; }
+
+    cReLnkTbl* SchedSRE_CurReLnkTbl() const { return mCurReLnkTbl; }
+    const rMoment& SchedSRE_LastShownBarMoment() const { return mLastShownBarMoment; }
+
     // ---- end of structure, keys and outline ----
 
     // ---- Item selection and selection queries (cSchedSRE_Select.cpp) ----
 
+    // A link from a line above can cross any line: with links shown, the whole contents.
+    void SRE_Inval_TopDisLNum(Long line) override;
+    // A press on a row's bottom border drags its height; nothing during a context click.
+    void SRE_Track_SzRptLine(Point p, Int clicks, Long line) override;
+    // Adds every item the marquee meets on the lines first to last (below 1: 1 and the last line).
+    void VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long firstLine, Long lastLine) override;
+    // Adds every item of the chosen classes; links and leaders are link items (type 9).
+    void VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pictures, bool legends, bool objects,
+                                    bool links, bool pointers) override;
+    // 1 bar, 2 link, 3 text block, 4 picture, 5 legend, 6 pointer, 7 embedded object; 0 for none,
+    // several or anything else.
+    Int VPlnSRE_Get_Selected_Item_Type() const override;
+    // The selected text blocks and pictures (type 8) reach the minimum; bars do not count.
+    bool SchedSRE_Min_Sel_Items(Int minimum, Int* count) const;
+    // The selected link items (type 9) whose source is a bar reach the minimum.
+    bool SchedSRE_Min_Sel_BarLinks(Int minimum, UInt* count) const;
+    // The union of the selected items' rectangles (type 8); NullRect when none counts.
+    Rect SchedSRE_Sel_Item_Encl_Rect();
+    // Whether any of the first maxLines selected rows or cells can move a level in or out.
+    bool SchedSRE_Sel_CanShift_Levels(bool* canIndent, bool* canOutdent, Long maxLines);
+    bool SchedSRE_Sel_Can_ExpandCompact(bool* canExpand, bool* canCompact, Long unused);
+    // After a row buffer of an item was entered: a deleted item leaves the selection, a moved
+    // one follows to its new line.
+    void SchedSRE_Update_Item_With_LRBf(cLRBf* buffer);
+    void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
+    // Ends the editing of a text block's text and selects the block; false when entry failed.
+    bool SchedSRE_Reset_ItemTE_Sel();
+
     // ---- end of selection ----
 
     // ---- Cell entry, text styles, critical paths, hover triggers (cSchedSRE_Entry.cpp) ----
+
+    // A bar-file column shows one sub-line per visible bar of the line's activity.
+    void SRE_Get_Record_From_Cell(Long line, Long column, Long cellLine, UInt* file, UInt* record) override;
+    Long SRE_Get_NumCellLines(Long line, Long column) override;
+    // Parses the edited text into the line record buffer and enters it with its recalculation;
+    // false, the editor kept open, when the document refuses the text.
+    bool SRE_Enter_Cell_Text_LRBf() override;
+    bool VPlnSRE_Get_GraphBar(const rSREA& hit, bool unused, rGraphBar* out) override;
+    void VPlnSRE_Show_Record_Form() override;
+    void VPlnSRE_Show_Record_Format(Int tab) override;
+    // The selection's text attributes into the application's font manager.
+    void VPlnSRE_VDate_FontMgr_Settings() override;
+    void Util_VDate_FontMgr_Settings() override { VPlnSRE_VDate_FontMgr_Settings(); }
+    // Applies the masked fields of the attributes to the selection's text.
+    void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
+    void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
+    void SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long line, UInt item);
+    bool SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
+    bool SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask);
+    // With nothing selected a style goes to outline level 1 of the main column's level styles,
+    // where this view model keeps the activity names' looks by level.
+    void SchedSRE_Set_OutlineLevel1_TInfo(const rTInfo& attrs, Int mask);
+    // Makes the document's critical-path table (evaluated) or drops it; all lines are redrawn.
+    void SchedSRE_Set_Show_CritPath(bool show);
+    // Arms the hover monitor over the bar or bar link under the pointer.
+    void SRE_Process_ToolTips(const Point& p, rSREA* hit) override;
 
     // ---- end of cell entry ----
 
@@ -243,10 +339,11 @@ public:
     // ---- end of more drawing ----
 
 private:
-    BarCircleIterator mBarIterator;
-    cSRptLRBf* mRowBuffer = nullptr;  // owned, made on first use
+    ScheduleBarCircleIterator mBarIterator;  // the bar cycler
 
     // ---- members: structure, keys and outline ----
+    rMoment mLastShownBarMoment{NilL, NilI};
+    cReLnkTbl* mCurReLnkTbl = nullptr;  // owned
 
     // ---- members: selection ----
 
