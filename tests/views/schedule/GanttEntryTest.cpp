@@ -28,6 +28,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
+#include "views/schedule/gantt/ISchedFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphLinks.h"
@@ -483,6 +484,32 @@ TEST(GanttEntryTest, ACursorUpdateOverABarArmsTheMonitorThroughTheHitAnalysis) {
     EXPECT_EQ(monitor->watchedRect().right, r.right);
     RezuzuveMon_Set_Global(nullptr);
     delete monitor;
+}
+
+struct GanttEntryTest_Forms : ISchedFormsHost {
+    GanttEntryTest_Forms() { SchedFormsHost_Set(this); }
+    ~GanttEntryTest_Forms() override { SchedFormsHost_Set(nullptr); }
+    std::vector<std::string> shown;
+    void ActivityInfo_Show(cSchedSRE&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        shown.push_back("activity " + std::to_string(activity) + " " + std::to_string(bar1) + " " +
+                        std::to_string(bar2) + " " + std::to_string(bar3));
+    }
+    void FormatRow_Show(cSchedSRE&) override { shown.push_back("row format"); }
+    void ColumnFormat_Show(cSchedSRE&, Int, Int) override { shown.push_back("column format"); }
+};
+
+TEST(GanttEntryTest, TheRecordFormOpensOnTheSelectedActivityAndTheFormatOnTheRows) {
+    GanttEntryTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    GanttEntryTest_Forms forms;
+    f.editor->VPlnSRE_Show_Record_Form();
+    EXPECT_TRUE(forms.shown.empty()) << "nothing selected";
+    f.editor->SRE_Flag_Item_Sel(5, true, false, rSelTL{f.LineOf(abc.activityB), 0, 0});
+    f.editor->VPlnSRE_Show_Record_Form();
+    f.editor->VPlnSRE_Show_Record_Format(1);
+    const std::vector<std::string> expected = {"activity " + std::to_string(abc.activityB) + " 0 0 0",
+                                               "row format"};
+    EXPECT_EQ(forms.shown, expected);
 }
 
 }  // namespace
