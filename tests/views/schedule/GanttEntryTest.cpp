@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,23 +34,6 @@
 #include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
-
-// The view with the line record buffer that the cell being edited needs: its record's file,
-// the bar of the sub-line for bar cells.
-class GanttEntryTest_Editor : public cSchedSRE {
-public:
-    using cSchedSRE::cSchedSRE;
-    void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) override {
-        UInt file = 0, record = 0;
-        SRE_Get_Record_From_Cell(line, column, cellLine, &file, &record);
-        if (!mLRBf || mLRBf->LRBf_MasterFile() != file) {
-            DISP_Obj(mLRBf);
-            mLRBf = SRE_SRpt()->SRpt_Build_LRBf(file);
-        }
-        SRE_SRpt()->SRpt_Load_LRBf(mLRBf, line, record);
-        mLoadedLine = line;
-    }
-};
 
 // Records the recalculations of the view models, each with its view model.
 struct GanttEntryTest_Engines : IRecalcEngines {
