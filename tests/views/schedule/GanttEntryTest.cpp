@@ -201,6 +201,24 @@ TEST(GanttEntryTest, ANewDurationRecalculatesTheScheduleAndBothViewsSummaries) {
     EXPECT_EQ(engines.calls, summariesOnly);
 }
 
+TEST(GanttEntryTest, ANameTypedOnAnEmptyLineMakesItsActivity) {
+    GanttEntryTestFixture f;
+    f.BuildABC();
+    const Long name = f.ColumnOf(kActivitiesFile, 2);
+    ASSERT_GT(name, 0);
+    const Long line = f.report->SRpt_RecDisTbl_NumLines() + 1;
+    f.Type(line, name, 1, "Order the steel");
+    EXPECT_TRUE(f.editor->Util_Ent_Sel());
+    const UInt activity = f.report->SRpt_RecDisTbl_RecID(line);
+    ASSERT_NE(activity, 0u);
+    ASSERT_NE(activity, NilUI);
+    cStr stored;
+    f.doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, 2, activity, nullptr, &stored);
+    std::string utf8;
+    stored.Str_Get_UTF8string(utf8);
+    EXPECT_EQ(utf8, "Order the steel");
+}
+
 TEST(GanttEntryTest, CriticalPathsAreMadeOnceAndDroppedOnlyWhenThere) {
     GanttEntryTestFixture f;
     const GanttFixture::ABC abc = f.BuildABC();
