@@ -57,6 +57,9 @@ TEST(GanttSelectionTest, SelectAllWithOnlyTheLinksFlagTakesEverySuccessorLinkAls
         {f.LineOf(abc.activityB), UInt(f.ItemPosition(abc.activityB, kBarsFile, abc.barB))},
     };
     EXPECT_EQ(links, expected);
+    // Again: the links are listed once.
+    f.editor->VPlnSRE_SelAll_Sched_Items(false, false, false, false, false, true, false);
+    EXPECT_EQ(f.Selection().size(), 2u);
     EXPECT_EQ(f.editor->SchedSRE_Min_Sel_BarLinks(2, nullptr), true);
     EXPECT_EQ(f.editor->SchedSRE_Min_Sel_BarLinks(3, nullptr), false);
 }
@@ -189,6 +192,9 @@ TEST(GanttSelectionTest, AMarqueeAddsToTheSelectionAndItsLastBarSetsTheCurrentSt
     EXPECT_TRUE(items.count({kBarsFile, abc.barA}));
     EXPECT_TRUE(items.count({kBarsFile, abc.barC}));
     EXPECT_EQ(f.doc->getCurrentBarStyleId(), UInt(first + 1));
+    const size_t taken = f.Selection().size();
+    f.editor->VPlnSRE_Sel_Items_In_Rect(hit, Rect{top, timeline.left, bottom, timeline.right}, 1, 3);
+    EXPECT_EQ(f.Selection().size(), taken) << "items already selected stay listed once";
     const Rect all = f.editor->SchedSRE_Sel_Item_Encl_Rect();
     EXPECT_LT(all.left, all.right);
     EXPECT_LE(all.top, top + 9);
