@@ -228,6 +228,25 @@ TEST(GanttSelectionTest, TheSelectionFollowsAnItemMovedToAnotherLineAndLosesADel
     DISP_Obj(pict);
 }
 
+TEST(GanttSelectionTest, EnteringABarMovedToAnotherActivityMovesItsSelectionEntry) {
+    GanttSelectionTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const Long lineA = f.LineOf(abc.activityA), lineC = f.LineOf(abc.activityC);
+    // The view model tells the editor it shows.
+    f.editor->Util_Show(false);
+    f.Select(8, Item_SelTL(lineA, kBarsFile, abc.barA));
+    cSRptLRBf* row = f.report->SRpt_Build_LRBf(kBarsFile);
+    ASSERT_NE(row, nullptr);
+    f.report->SRpt_Load_LRBf(row, lineA, abc.barA);
+    row->setInt(kBarsFile, 27, Int(abc.activityC));
+    row->setDisplayLineNum(lineC);
+    ASSERT_TRUE(row->enter());
+    DISP_Obj(row);
+    ASSERT_EQ(f.Selection().size(), 1u);
+    EXPECT_EQ(f.Selection()[0].line, lineC);
+    EXPECT_EQ(f.Selection()[0].b, abc.barA);
+}
+
 TEST(GanttSelectionTest, WithLinksShownALineInvalidatesTheWholeContents) {
     GanttSelectionTestFixture f;
     f.BuildABC();
