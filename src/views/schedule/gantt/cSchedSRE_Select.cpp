@@ -79,7 +79,7 @@ void cSchedSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long f
     if (lastLine < 1) lastLine = SRE_NumLines();
     if (firstLine > lastLine) return;
     const Int section = Int(hit.colSect);
-    const Rect sect = SRE_SchedRect(section);
+    const Rect sect = SRE_ColSectRect(section);
     for (Long line = firstLine; line <= lastLine; ++line) {
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(line, &top, &bottom);
