@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "support/GanttFixture.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -131,6 +134,18 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
         EXPECT_LT(a.linesVisited, b.linesVisited);
         EXPECT_EQ(b.linesVisited, f.report->SRpt_RecDisTbl_NumLines());
     }
+    // An edit brings the index up to date: a text block on line 300 with a leader up to C.
+    const UInt far = f.AddTextBlock(f.report->SRpt_RecDisTbl_RecID(300), 12, 2, 14, 40, "Far", true);
+    f.doc->VPlnDB_Put_BlkLeader(kTextBlocksFile, far, 0,
+                                f.doc->VPlnDB_Activity_VisBar_RecID(f.report->SRpt_RecDisTbl_RecID(2), 1), 1,
+                                NilI, nullptr);
+    f.ScrollTo(1);
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    EXPECT_EQ(f.Draw(indexed, "gantt-far-leader").linkGeometries, 4);
+    f.editor->SchedSRE_Set_Walk_All_Lines(true);
+    f.Draw(walked);
+    f.editor->SchedSRE_Set_Walk_All_Lines(false);
+    EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
 }
 
 // A text block 30 pixels high in an 18-pixel row, anchored 12 pixels above its row's top:
@@ -226,6 +241,145 @@ TEST(GanttDrawTest, TheFirstScreenOfALargeDocumentCostsWhatTheScreenShows) {
         EXPECT_LE(m.linesVisited, shown + 2 + 80) << top;
         EXPECT_LE(m.linkGeometries, 2 * (shown + 2 + 80)) << top;
     }
+}
+
+// The shading table lists the non-working columns of the period shown, left to right, in the
+// day unit; the week unit, and the hour unit without hour shading, have none.
+TEST(GanttDrawTest, NonWorkingTimeIsShadedInTheDayUnitOnly) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    const cVLT* days = f.editor->SRE_GrayNonWrkTbl();
+    ASSERT_NE(days, nullptr);
+    // Saturdays and Sundays of the weeks shown.
+    EXPECT_GE(days->mNumLines, 4);
+    f.report->SRpt_Set_SchedUnits(kUnitWeeks);
+    f.editor->SRE_VDate(false, false);
+    EXPECT_EQ(f.editor->SRE_GrayNonWrkTbl(), nullptr);
+    f.report->SRpt_Set_SchedUnits(kUnitHours);
+    f.editor->SRE_VDate(false, false);
+    if (!f.report->SRpt_ShadeNonWrk(kUnitHours)) {
+        EXPECT_EQ(f.editor->SRE_GrayNonWrkTbl(), nullptr);
+    }
+}
+
+// The height a line's items need: none counted gives a value below any height; a counted item
+// wholly above the row top needs nothing.
+TEST(GanttDrawTest, TheRowHeightOfALineIsWhatItsCountedItemsNeed) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    f.report->mFitRowsToBars = f.report->mFitRowsToTextBlocks = f.report->mFitRowsToPictures = false;
+    EXPECT_EQ(f.editor->SRE_Row_Hth(1), NilI + 1);
+    f.report->mFitRowsToTextBlocks = true;
+    // The text block on A's line: 2 below the row top, 30 high, plus its frame line.
+    EXPECT_EQ(f.editor->SRE_Row_Hth(1), 1 + 2 + 30 + 1);
+    EXPECT_EQ(f.editor->SRE_Row_Hth(2), NilI + 1);
+    f.AddTextBlock(abc.activityB, 3, -40, 10, 20, "Above", false);
+    EXPECT_EQ(f.editor->SRE_Row_Hth(2), 1);
+}
+
+// A selected text block and bar are highlighted on the timeline; the selection table's item
+// entries are line, kind and record id.
+TEST(GanttDrawTest, SelectedTimelineItemsAreHighlighted) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    viewstest::Canvas plain(1200, 700), selected(1200, 700);
+    f.editor->drawSelectionOverlays(plain.ctx());
+    plain.take();
+    f.editor->SRE_Set_Sel_Type(8);
+    f.editor->SRE_Add_Item_To_SelTbl(Item_SelTL(1, 2, abc.textBlock));
+    f.editor->SRE_Add_Item_To_SelTbl(Item_SelTL(3, 1, abc.barC));
+    EXPECT_TRUE(f.editor->hasGlowingSelection());
+    f.editor->drawSelectionOverlays(selected.ctx());
+    selected.take();
+    selected.save("gantt-selected-items");
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(1, &top, &bottom);
+    rGraphTxt g;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphTxt(abc.textBlock, cSRE::kSectMain, top, false, &g, nullptr));
+    const int x = (g.rect.left + g.rect.right) / 2;
+    // The block hangs below its row and its overlay with it: it is not confined to its row.
+    EXPECT_GT(selected.paintedIn(x - 2, bottom + 2, x + 2, g.rect.bottom - 2), 0);
+    EXPECT_EQ(plain.paintedIn(x - 2, bottom + 2, x + 2, g.rect.bottom - 2), 0);
+    rGraphBar bar;
+    f.editor->SRE_Line_TBRect(3, &top, &bottom);
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_Bar_GraphBar(abc.barC, cSRE::kSectMain, top, false, &bar));
+    EXPECT_GT(selected.paintedIn((bar.startX + bar.finishX) / 2 - 2, top + 1,
+                                 (bar.startX + bar.finishX) / 2 + 2, bottom - 1),
+              0);
+}
+
+// A selected link is drawn highlighted; a selected bar marks its sub-line in the bar columns of
+// the locked sections.
+TEST(GanttDrawTest, SelectedLinksAndTheBarColumnsOfASelectedBarAreHighlighted) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    f.editor->SRE_Set_Sel_Type(9);
+    // The first item of line 1 is A's bar; its first successor link.
+    f.editor->SRE_Add_Item_To_SelTbl(LnkItem_SelTL(1, 1, 1));
+    EXPECT_TRUE(f.editor->hasGlowingSelection());
+    viewstest::Canvas links(1200, 700);
+    f.editor->drawSelectionOverlays(links.ctx());
+    links.take();
+    links.save("gantt-selected-link");
+    const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Int top = 0, bottom = 0, ignored = 0;
+    f.editor->SRE_Line_TBRect(1, &top, &ignored);
+    f.editor->SRE_Line_TBRect(2, &ignored, &bottom);
+    EXPECT_GT(links.paintedIn(t.left, top, t.right, bottom), 0);
+
+    f.editor->SRE_SelTbl()->Set_NumLines(0);
+    f.editor->SRE_Set_Sel_Type(8);
+    f.editor->SRE_Add_Item_To_SelTbl(Item_SelTL(2, 1, abc.barB));
+    viewstest::Canvas bar(1200, 700);
+    f.editor->drawSelectionOverlays(bar.ctx());
+    bar.take();
+    bar.save("gantt-selected-bar-cells");
+    const Rect grid = f.editor->SRE_ColSectRect(cSRE::kSectLockedLeft);
+    f.editor->SRE_Line_TBRect(2, &top, &bottom);
+    bool barColumn = false;
+    for (Long c = f.editor->SRE_hView().sect[0].firstCol; c <= f.editor->SRE_hView().sect[0].lastCol; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        barColumn = barColumn || file == kBarsFile;
+    }
+    if (grid.right > grid.left && barColumn) {
+        EXPECT_GT(bar.paintedIn(grid.left, top, grid.right, bottom), 0);
+    }
+}
+
+// Two neighbouring selected columns of one section make one framed block over the lines area:
+// no frame line between them.
+TEST(GanttDrawTest, NeighbouringSelectedColumnsDrawOneFramedBlock) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    const rColSect& left = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    ASSERT_GE(left.lastCol - left.firstCol, 1);
+    const Long first = left.firstCol;
+    f.editor->SRE_Set_Sel_Type(1);
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first)));
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first + 1)));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->drawSelectionOverlays(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-selected-columns");
+    Int l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    f.editor->SRE_Column_LRRect(first, cSRE::kSectLockedLeft, false, &l0, &r0);
+    f.editor->SRE_Column_LRRect(first + 1, cSRE::kSectLockedLeft, false, &l1, &r1);
+    const Rect lines = f.editor->SRE_ContRect();
+    const int y = (lines.top + lines.bottom) / 2;
+    const viewstest::RGB inside = canvas.at((l0 + r0) / 2, y);
+    ASSERT_GT(inside.a, 0);
+    auto differs = [&](int x) {
+        const viewstest::RGB p = canvas.at(x, y);
+        return std::abs(p.r - inside.r) > 2 || std::abs(p.g - inside.g) > 2 || std::abs(p.b - inside.b) > 2 ||
+               std::abs(p.a - inside.a) > 2;
+    };
+    EXPECT_TRUE(differs(l0) || differs(l0 + 1));
+    EXPECT_FALSE(differs(r0 - 1) || differs(r0) || differs(l1 + 1));
+    EXPECT_TRUE(differs(r1 - 1) || differs(r1 - 2));
+    EXPECT_GT(canvas.at((l1 + r1) / 2, y).a, 0);
 }
 
 }  // namespace

@@ -168,6 +168,20 @@ public:
     // The drawable record of a picture item; with wantPicture its stored picture. True when it
     // has a position.
     bool VPlnSRE_Get_GraphPict(UInt id, Int section, Int rowTop, bool wantPicture, rGraphPict* out) const;
+    // A row's background from its record's format (by the format's mode, over the grid sections,
+    // the timeline or both); one fill when both parts are the same.
+    void SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const override;
+    // The line under a row in its record's bottom-line format where the format's mode applies.
+    void SRE_Draw_Row_Line(ZOV::DrawingContext& dc, Long line, Int x1, Int y1, Int x2, Int y2, Int part,
+                           bool penSet) const override;
+    // The overlays of selected timeline items (bars, text blocks, pictures), clipped to the
+    // timeline, a row's items to their row.
+    void VPlnSRE_Draw_Item_Overlays(ZOV::DrawingContext& dc) const;
+    // Selected report columns: the heading drawn selected and the column over the lines area,
+    // neighbours of one section joined into one framed block.
+    void VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const;
+    // The column section (0 to 2) that shows a display column; -1 for none.
+    Int VPlnSRE_Column_Section(Long column) const;
     // Marks the grid cells that show a selected bar; the base marks none.
     virtual void highlightSelectedBarDataCells(ZOV::DrawingContext&, Long /*line*/, UInt /*bar*/,
                                                const Rect* /*lineRect*/, Long /*skippedColumn*/) const {}

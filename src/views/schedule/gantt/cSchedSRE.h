@@ -62,7 +62,9 @@ public:
     bool BAR_HAS_LINKS(UInt bar) const;
     // Whether the document holds a leader table for the text block or picture.
     bool Item_Has_Leaders(UInt file, UInt id) const;
-    void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
+    // The row height that the line's counted items need (the view model's fit-rows flags):
+    // 1 + the most any reaches below the row top; NilI + 1 when none counts.
+    Int SRE_Row_Hth(Long line) override;
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 
     // ---- Link geometry (cSchedSRE_Links.cpp); line tops and link ends are 32-bit ----
@@ -287,6 +289,23 @@ public:
     };
     DrawCounters SchedSRE_Draw_Counters() const;
     void SchedSRE_Reset_Draw_Counters() const;
+    // A grid cell: a bar column shows one sub-line per visible bar of the activity, summary
+    // bars in bold; the activity name of a collapsed activity ends in "...".
+    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                       Rect cell, Rect clip) const override;
+    // The resource-usage graph band, when shown, drawn by the view model's graph data.
+    void SRE_Draw_ResourceGraph(ZOV::DrawingContext& dc) const override;
+    // Link items (selection type 9) glow and are drawn highlighted; other selections as the
+    // editor layer draws them.
+    bool hasGlowingSelection() const override;
+    void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    // A right-pointing marker in the locked sections' bar columns, on the sub-line of the
+    // selected bar (bar 0: the empty sub-line after the last bar).
+    void highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect* lineRect,
+                                       Long skippedColumn) const override;
+    // The display line of an activity, 0 for none: one lookup in the reach index, which is
+    // brought up to date with the document and the display lines first.
+    Long SchedSRE_Activity_Line(UInt activity) const;
     // The lines whose timeline contents can reach into lines first to last (display-line order).
     void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
 
