@@ -402,6 +402,38 @@ TEST(GanttHitTest, ABlockHangingIntoTheRowBelowIsHitThereOnlyWhenNotConfined) {
     EXPECT_EQ(r.type, ATyp_SchedCont);
 }
 
+TEST(GanttHitTest, ALinkFromFarBelowIsHitWhereItCrossesTheWindowAsByTheWalkOverEveryLine) {
+    GanttHitTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(500);
+    // Lines 480 on: B (line 500) shows, and its link to C (line 2) runs up off the top.
+    f.editor->SRE_Set_TopDisLNum(480);
+    f.editor->SRE_VDate(false, false);
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain), lines = f.editor->SRE_ContRect();
+    const Long numLines = f.report->SRpt_RecDisTbl_NumLines();
+    Long farHits = 0, points = 0;
+    f.editor->SchedSRE_Reset_HitCounters();
+    for (Int y = Int(lines.top + 1); y < lines.bottom; y += 3) {
+        for (Int x = Int(timeline.left + 1); x < timeline.right; x += 3) {
+            const Point p{y, x};
+            Long line = 0;
+            if (!f.editor->SRE_Find_LineNum(p, lines, &line)) continue;
+            rSREA reach, all;
+            reach.line = all.line = line;
+            const bool byIndex = f.editor->SchedSRE_PtIn_LnkItem_Reaching(p, line, 6, &reach);
+            const bool byWalk = f.editor->SchedSRE_PtIn_LnkItem(p, 1, numLines, 6, &all);
+            ++points;
+            ASSERT_EQ(byIndex, byWalk) << "at " << x << ", " << y;
+            if (!byWalk) continue;
+            EXPECT_EQ(reach.line, all.line);
+            EXPECT_EQ(reach.item[1], all.item[1]);
+            if (cSchedSRE::SchedSREA_ItemID(all) == abc.barB && all.line == 500 && y < lines.top + 100)
+                ++farHits;
+        }
+    }
+    EXPECT_GT(farHits, 0) << "the link from line 500 to line 2 was not hit where it crosses the window";
+    EXPECT_GT(points, 1000);
+}
+
 TEST(GanttHitTest, TheViewTellsWhetherTheDocumentHasBarsLinksAndTextBlocks) {
     GanttHitTestFixture f;
     const UInt a = f.Bar(1, 3);
