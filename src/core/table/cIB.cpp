@@ -41,10 +41,17 @@ struct cIB::Blocks {
         for (Long k = i; k > 0; k -= Low(k)) s += sums[size_t(k)];
         return s;
     }
-    void Push_Empty() {
-        slots.push_back(Slot{});
-        const Long k = Count();
-        sums.push_back(Prefix(k - 1) - Prefix(k - Low(k)));
+    // Appends empty blocks up to n. A node over new blocks only sums to 0; the few whose range
+    // reaches back into the old blocks take the old part, so a record buffer growing to a high
+    // field number costs a pass over the new slots, not two prefix sums each.
+    void Grow_Empty(Long n) {
+        const Long old = Count();
+        if (n <= old) return;
+        const Long total = Prefix(old);
+        slots.resize(size_t(n));
+        sums.resize(size_t(n) + 1, 0);
+        for (Long k = old + 1; k <= n; ++k)
+            if (const Long from = k - Low(k); from < old) sums[size_t(k)] = total - Prefix(from);
     }
     void Rebuild() {
         const Long n = Count();
@@ -210,7 +217,7 @@ void cIB::IB_Set_NumBlks(Long n) {
         b.slots.pop_back();
         b.sums.pop_back();
     }
-    while (b.Count() < n) b.Push_Empty();
+    b.Grow_Empty(n);
 }
 
 void cIB::IB_Drop_Trailing_Empty() {

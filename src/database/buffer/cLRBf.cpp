@@ -392,8 +392,9 @@ void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
         cFld* f = fo->File_Fld(id);
         if (!f) continue;
         rValue current, deflt;
-        getValue(file, id, true, current);
-        if (f->Fld_Value_Empty(current) && f->Fld_Get_Default_Value(&deflt)) {
+        // Most fields have no default: their value need not be read.
+        if (f->Fld_DBDflVal()) getValue(file, id, true, current);
+        if (f->Fld_DBDflVal() && f->Fld_Value_Empty(current) && f->Fld_Get_Default_Value(&deflt)) {
             // A default that is a new object is released when nothing takes it.
             auto made =
                 ZOV::RetainPointer<cObj>::Adopt(f->Fld_Stores_Objects() ? ObjRef_Obj(deflt) : nullptr);

@@ -107,5 +107,8 @@ bool cVPlnSRE::VPlnSRE_Sel_Record_Needs_Redrawn() {
     const UInt record = SRE_RecDisTbl_RecID(line);
     if (record == NilUI) return false;
     if (db->VPlnDB_Record_Needs_Redrawn(report->Rpt_FileID(), record)) return true;
-    return report->SRpt_Column_TInfo(column, record, line).color == cZOVColor::white;
+    // The selection holds combined columns; the attributes belong to the shown column.
+    Long shown = 0;
+    if (report->SRpt_ColType(column, &shown) != 1) return false;
+    return report->SRpt_Column_TInfo(shown, record, line).color == cZOVColor::white;
 }

@@ -15,7 +15,8 @@
 #include "viewengine/text/cTE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
-#include "views/schedule/gantt/ISchedFormsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -85,7 +86,7 @@ void cSchedSRE::invalidateSelections() {
         report->SRpt_RsrcUsageGraph().validate(this);
         invalidateRect(SRE_RsrcGraph_Rect());
     }
-    CLEAR_wABarIDTbl();
+    SchedSRE_Clear_Drawn_Links();
     cVPlnSRE::invalidateSelections();
 }
 
@@ -120,17 +121,16 @@ bool cSchedSRE::Util_KeyDown(UInt key) {
         if (mSelType == 6) {
             Long line = 0, column = 0;
             if (!SRE_Get_Sel_Cell(6, MaxL, &line, &column)) return cVPlnSRE::Util_KeyDown(key);
-            SRE_TE_Select_Cell(line, SRE_SRpt()->SRpt_ActCRptCNum_ColNum(column), mEditTextLine, 0, 0);
+            SRE_TE_Select_Cell(line, column, mEditTextLine, 0, 0);
             return true;
         }
         if (!SchedSRE_Keys_EventCommand()) return cVPlnSRE::Util_KeyDown(key);
-        if (mSelType == 5 || mSelType == 1) {
-            if (ISchedFormsHost* forms = SchedFormsHost_Get()) {
-                if (mSelType == 5)
-                    forms->FormatRow_Show(*this);
-                else
-                    forms->ColumnFormat_Show(*this, 0, 0);
-            }
+        if (mSelType == 5) {
+            if (IScheduleFormsHost* forms = ScheduleFormsHost_Get()) forms->ShowFormatRow(*this, 0);
+            return true;
+        }
+        if (mSelType == 1) {
+            if (IColumnFormatHost* columns = ColumnFormatHost_Get()) columns->ShowColumnFormat(*this, 0, 0);
             return true;
         }
         if (mSelType == 7) {
@@ -148,13 +148,13 @@ bool cSchedSRE::Util_KeyDown(UInt key) {
             const bool nameCell = file == kActivitiesFile && field == kSchedSRE_Keys_ActNameFld;
             const Int barPosition = file == kBarsFile ? SchedSRE_Keys_BarFormPosition(field) : 0;
             if (!nameCell && barPosition == 0) return cVPlnSRE::Util_KeyDown(key);
-            UInt bars[3] = {0, 0, 0};
+            UInt bars[3] = {NilUI, NilUI, NilUI};
             if (barPosition != 0) bars[barPosition - 1] = record;
             UNDO_CUR_Util_SEL();
             SRE_Sel_Item(5, 0, Cell_SelTL(line, 0));
-            if (ISchedFormsHost* forms = SchedFormsHost_Get())
-                forms->ActivityInfo_Show(*this, activity, bars[0], bars[1], bars[2]);
-            SRE_TE_Select_Cell(line, SRE_SRpt()->SRpt_ActCRptCNum_ColNum(column), textLine, selStart, selEnd);
+            if (IScheduleFormsHost* forms = ScheduleFormsHost_Get())
+                forms->ShowActivityInfo(*this, activity, bars[0], bars[1], bars[2]);
+            SRE_TE_Select_Cell(line, column, textLine, selStart, selEnd);
             return true;
         }
         return cVPlnSRE::Util_KeyDown(key);
@@ -231,8 +231,7 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
         const Long shifted = line != NilL ? line : edited;
         report->SchedSRpt_Shift_Activity_Level(shifted, levels, nullptr);
         SRE_Show_Cell(shifted, column, textLine);
-        if (!SRE_TE_Select_Cell(shifted, report->SRpt_ActCRptCNum_ColNum(column), textLine, selStart, selEnd))
-            return false;
+        if (!SRE_TE_Select_Cell(shifted, column, textLine, selStart, selEnd)) return false;
         SRE_Inval_TopDisLNum(shifted);
     } else {
         return false;
