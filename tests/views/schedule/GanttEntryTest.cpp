@@ -27,7 +27,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
-#include "views/schedule/gantt/ISchedFormsHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphLinks.h"
@@ -486,16 +486,16 @@ TEST(GanttEntryTest, ACursorUpdateOverABarArmsTheMonitorThroughTheHitAnalysis) {
     delete monitor;
 }
 
-struct GanttEntryTest_Forms : ISchedFormsHost {
-    GanttEntryTest_Forms() { SchedFormsHost_Set(this); }
-    ~GanttEntryTest_Forms() override { SchedFormsHost_Set(nullptr); }
+struct GanttEntryTest_Forms : IScheduleFormsHost {
+    GanttEntryTest_Forms() { ScheduleFormsHost_Set(this); }
+    ~GanttEntryTest_Forms() override { ScheduleFormsHost_Set(nullptr); }
     std::vector<std::string> shown;
-    void ActivityInfo_Show(cSchedSRE&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
         shown.push_back("activity " + std::to_string(activity) + " " + std::to_string(bar1) + " " +
                         std::to_string(bar2) + " " + std::to_string(bar3));
+        return false;
     }
-    void FormatRow_Show(cSchedSRE&) override { shown.push_back("row format"); }
-    void ColumnFormat_Show(cSchedSRE&, Int, Int) override { shown.push_back("column format"); }
+    void ShowFormatRow(cUtil&, Int tab) override { shown.push_back("row format " + std::to_string(tab)); }
 };
 
 TEST(GanttEntryTest, TheRecordFormOpensOnTheSelectedActivityAndTheFormatOnTheRows) {
@@ -507,8 +507,10 @@ TEST(GanttEntryTest, TheRecordFormOpensOnTheSelectedActivityAndTheFormatOnTheRow
     f.editor->SRE_Flag_Item_Sel(5, true, false, rSelTL{f.LineOf(abc.activityB), 0, 0});
     f.editor->VPlnSRE_Show_Record_Form();
     f.editor->VPlnSRE_Show_Record_Format(1);
-    const std::vector<std::string> expected = {"activity " + std::to_string(abc.activityB) + " 0 0 0",
-                                               "row format"};
+    const std::vector<std::string> expected = {"activity " + std::to_string(abc.activityB) + " " +
+                                                   std::to_string(NilUI) + " " + std::to_string(NilUI) + " " +
+                                                   std::to_string(NilUI),
+                                               "row format 1"};
     EXPECT_EQ(forms.shown, expected);
 }
 

@@ -19,7 +19,7 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/editor/cItemTE.h"
-#include "views/schedule/gantt/ISchedFormsHost.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphItems.h"
@@ -179,16 +179,16 @@ bool cSchedSRE::VPlnSRE_Get_GraphBar(const rSREA& hit, bool, rGraphBar* out) {
 // ---- Forms ----
 
 void cSchedSRE::VPlnSRE_Show_Record_Form() {
-    ISchedFormsHost* forms = SchedFormsHost_Get();
+    IScheduleFormsHost* forms = ScheduleFormsHost_Get();
     const cVLT* table = SRE_SelTbl();
     if (!forms || !table || table->mNumLines < 1) return;
     const UInt activity = SRE_RecDisTbl_RecID(SchedSREEntry_Entry(table, 1).line);
     if (activity == 0 || activity == NilUI) return;
-    forms->ActivityInfo_Show(*this, activity, 0, 0, 0);
+    forms->ShowActivityInfo(*this, activity, NilUI, NilUI, NilUI);
 }
 
-void cSchedSRE::VPlnSRE_Show_Record_Format(Int) {
-    if (ISchedFormsHost* forms = SchedFormsHost_Get()) forms->FormatRow_Show(*this);
+void cSchedSRE::VPlnSRE_Show_Record_Format(Int tab) {
+    if (IScheduleFormsHost* forms = ScheduleFormsHost_Get()) forms->ShowFormatRow(*this, tab);
 }
 
 // ---- Text styles ----
