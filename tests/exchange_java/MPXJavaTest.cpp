@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "core/xml/CXMLObject.h"
@@ -53,16 +54,19 @@ const char* const kMPXJavaSample =
     "<StartDate>2009-06-01T08:00:00</StartDate><Tasks>"
     "<Task><UID>1</UID><Name>Dig</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-02T17:00:00</Finish>"
     "<Duration>PT16H0M0S</Duration></Task>"
-    "<Task><UID>2</UID><Name>Pour</Name><Start>2009-06-03T08:00:00</Start><Finish>2009-06-03T17:00:00</Finish>"
+    "<Task><UID>2</UID><Name>Pour</Name><Start>2009-06-03T08:00:00</Start><Finish>2009-06-03T17:00:00</"
+    "Finish>"
     "<Duration>PT8H0M0S</Duration><PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type>"
     "</PredecessorLink></Task>"
-    "<Task><UID>3</UID><Name>Cure</Name><Start>2009-06-04T08:00:00</Start><Finish>2009-06-05T17:00:00</Finish>"
+    "<Task><UID>3</UID><Name>Cure</Name><Start>2009-06-04T08:00:00</Start><Finish>2009-06-05T17:00:00</"
+    "Finish>"
     "<Duration>PT16H0M0S</Duration><PredecessorLink><PredecessorUID>2</PredecessorUID><Type>1</Type>"
     "<LinkLag>4800</LinkLag><LagFormat>7</LagFormat></PredecessorLink></Task></Tasks>"
     "<Resources><Resource><UID>1</UID><Name>Ann</Name><Type>1</Type></Resource>"
     "<Resource><UID>2</UID><Name>Bob</Name><Type>1</Type></Resource></Resources>"
     "<Assignments><Assignment><UID>1</UID><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID><Units>1</Units>"
-    "<Work>PT16H0M0S</Work></Assignment><Assignment><UID>2</UID><TaskUID>2</TaskUID><ResourceUID>2</ResourceUID>"
+    "<Work>PT16H0M0S</Work></Assignment><Assignment><UID>2</UID><TaskUID>2</TaskUID><ResourceUID>2</"
+    "ResourceUID>"
     "<Units>1</Units><Work>PT8H0M0S</Work></Assignment></Assignments></Project>";
 
 // Without a JDK the stand-in jars are not built: the tests are skipped, or fail under CI.
@@ -81,15 +85,17 @@ const char* const kMPXJavaThrowingJars = "";
 const char* const kMPXJavaRuntime = "";
 #endif
 
-#define MPX_JAVA_REQUIRE(jars)                                                                  \
-    do {                                                                                         \
-        if (!MPXJavaAvailable(jars)) {                                                           \
-            if (std::getenv("CI")) FAIL() << "no JDK: the stand-in converter jars were not built"; \
-            GTEST_SKIP() << "no JDK: the stand-in converter jars were not built";                 \
-        }                                                                                        \
+#define MPX_JAVA_REQUIRE(jars)                                                                               \
+    do {                                                                                                     \
+        if (!MPXJavaAvailable(jars)) {                                                                       \
+            if (std::getenv("CI")) FAIL() << "no JDK: the stand-in converter jars were not built";           \
+            GTEST_SKIP() << "no JDK: the stand-in converter jars were not built";                            \
+        }                                                                                                    \
     } while (0)
 
-void MPXJavaWrite(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void MPXJavaWrite(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::string MPXJavaRead(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -129,15 +135,16 @@ std::vector<std::string> MPXJavaSummary(cVPlnDB* doc, bool linksAndActivitiesOnl
                         MPXJavaChildText(task, "OutlineLevel") + " " + MPXJavaChildText(task, "Start") + " " +
                         MPXJavaChildText(task, "Finish") + " " + MPXJavaChildText(task, "Duration"));
         for (XML::CXMLObject* link : MPXJavaChildren(task, "PredecessorLink"))
-            lines.push_back("link " + MPXJavaChildText(link, "PredecessorUID") + ">" + MPXJavaChildText(task, "UID") +
-                            " " + MPXJavaChildText(link, "Type") + " " + MPXJavaChildText(link, "LinkLag"));
+            lines.push_back("link " + MPXJavaChildText(link, "PredecessorUID") + ">" +
+                            MPXJavaChildText(task, "UID") + " " + MPXJavaChildText(link, "Type") + " " +
+                            MPXJavaChildText(link, "LinkLag"));
     }
     if (linksAndActivitiesOnly) return lines;
     for (XML::CXMLObject* r : MPXJavaChildren(project->FindEmbeddedChild("Resources", false), "Resource"))
         lines.push_back("resource " + MPXJavaChildText(r, "UID") + " " + MPXJavaChildText(r, "Name"));
     for (XML::CXMLObject* a : MPXJavaChildren(project->FindEmbeddedChild("Assignments", false), "Assignment"))
-        lines.push_back("assignment " + MPXJavaChildText(a, "TaskUID") + " " + MPXJavaChildText(a, "ResourceUID") +
-                        " " + MPXJavaChildText(a, "Work"));
+        lines.push_back("assignment " + MPXJavaChildText(a, "TaskUID") + " " +
+                        MPXJavaChildText(a, "ResourceUID") + " " + MPXJavaChildText(a, "Work"));
     return lines;
 }
 
@@ -216,8 +223,9 @@ TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
     appDataPath.Str_Get_UTF8string(folder8);
     fs::create_directories(folder8);
     const fs::path planted = fs::path(folder8) / ProjectMPP::tempFilename;
-    const std::string plantedText = "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
-                                    "<Tasks><Task><UID>1</UID><Name>Planted</Name></Task></Tasks></Project>";
+    const std::string plantedText =
+        "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+        "<Tasks><Task><UID>1</UID><Name>Planted</Name></Task></Tasks></Project>";
     MPXJavaWrite(planted, plantedText);
 
     const fs::path xml = root / "sample.xml";
@@ -230,7 +238,8 @@ TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
     struct Case {
         const char* name;
         Int origin;
-    } cases[] = {{"sample.mpp", 1}, {"Plän 2024 ✓.mpp", 1}, {"Plan.MPT", 1}, {"Plan.xer", 6}, {"Plan.mpx", 3}};
+    } cases[] = {
+        {"sample.mpp", 1}, {"Plän 2024 ✓.mpp", 1}, {"Plan.MPT", 1}, {"Plan.xer", 6}, {"Plan.mpx", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path input = inputFolder / c.name;
@@ -257,12 +266,19 @@ TEST_F(MPXJava, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
         bool silent;
         size_t alerts;
     } cases[] = {
-        {"empty.mpp", "", false, 1},         // the stand-in writes a zero-length file
-        {"text.mpp", "not a plan", false, 1}, // the stand-in reader gives no project
-        {"empty.mpx", "", false, 1},
-        {"text.mpx", "not a plan", true, 0},
-        {"missing.mpp", nullptr, false, 1},   // the reader throws: no such file
+        {"empty.mpp", "", false, 1},           // the stand-in writes a zero-length file
+        {"text.mpp", "not a plan", false, 1},  // the stand-in reader gives no project
+        {"empty.mpx", "", false, 1},          {"text.mpx", "not a plan", true, 0},
+        {"missing.mpp", nullptr, false, 1},  // the reader throws: no such file
     };
+    // The debug log tells why: switched on once the machine exists, so that its class loading
+    // is not logged too.
+    const fs::path first = root / "first.mpp";
+    MPXJavaWrite(first, kMPXJavaSample);
+    Keep(ProjectMPP::Importer::Import(MPXJavaFile(first), true));
+    const bool logWasOn = BUG_Inited();
+    if (!logWasOn) INIT_BUG();
+    testing::internal::CaptureStderr();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path input = root / c.name;
@@ -272,6 +288,14 @@ TEST_F(MPXJava, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
         const std::vector<std::pair<Long, Long>> expected(c.alerts, std::pair<Long, Long>(801, 173));
         EXPECT_EQ(prompts.alerts, expected);
         EXPECT_TRUE(MPXJavaLeftovers().empty());
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (!logWasOn) CLEANUP_BUG();
+    if (BUG_Wanted()) {
+        EXPECT_NE(log.find("object_projectFile is null"), std::string::npos) << log;
+        EXPECT_NE(log.find("JavaException:\n" + (root / "missing.mpp").string()), std::string::npos) << log;
+        EXPECT_NE(log.find("JavaClass failed to convert input MPP file (output file missing)"),
+                  std::string::npos);
     }
 }
 
@@ -284,7 +308,8 @@ TEST_F(MPXJava, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
     const fs::path target = root / "Export ✓.mpx";
     MPXJavaWrite(target, "old content");
     ASSERT_NE(ForeignFileHost_Get(), nullptr);
-    EXPECT_TRUE(ForeignFileHost_Get()->exportForeignFile(doc, MPXJavaFile(target), ProjectMPP::kMPXFileKind, true));
+    EXPECT_TRUE(
+        ForeignFileHost_Get()->exportForeignFile(doc, MPXJavaFile(target), ProjectMPP::kMPXFileKind, true));
     EXPECT_TRUE(prompts.alerts.empty());
     EXPECT_TRUE(MPXJavaLeftovers().empty());
     EXPECT_NE(MPXJavaRead(target), "old content");
@@ -307,6 +332,12 @@ TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
     MPXJavaWrite(input, kMPXJavaSample);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        // The second round logs, once the machine exists.
+        const bool log = round == 1 && BUG_Wanted() && !BUG_Inited();
+        if (log) {
+            INIT_BUG();
+            testing::internal::CaptureStderr();
+        }
         prompts.alerts.clear();
         cStr in, out;
         in.Str_Cpy(input.string());
@@ -316,6 +347,14 @@ TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
         EXPECT_EQ(ProjectMPP::Importer::Import(MPXJavaFile(input), false), nullptr);
         EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 173}}));
         EXPECT_TRUE(MPXJavaLeftovers().empty());
+        if (log) {
+            const std::string text = testing::internal::GetCapturedStderr();
+            CLEANUP_BUG();
+            EXPECT_NE(text.find("object_projectFile is null\nJavaException:\nstand-in reader refused " +
+                                input.string()),
+                      std::string::npos)
+                << text;
+        }
     }
 }
 

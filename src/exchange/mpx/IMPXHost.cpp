@@ -9,7 +9,9 @@ IMPXHost* sMPXHost = nullptr;
 std::vector<std::string> sMPXHostRecorded;
 }  // namespace
 
-cVPlnDB* IMPXHost::frontScheduleDocument() { return wDBMgr ? dynamic_cast<cVPlnDB*>(wDBMgr->DBMgr_CurDB()) : nullptr; }
+cVPlnDB* IMPXHost::frontScheduleDocument() {
+    return wDBMgr ? dynamic_cast<cVPlnDB*>(wDBMgr->DBMgr_CurDB()) : nullptr;
+}
 
 void IMPXHost::openWebAddress(const std::string& address) { sMPXHostRecorded.push_back(address); }
 

@@ -47,7 +47,8 @@ bool JavaVMRunIsFile(const std::string& path) {
     sJavaVMRunLibrary = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!sJavaVMRunLibrary) {
         const char* why = ::dlerror();
-        W_Bug(("JavaVMRun: the Java runtime library does not load: " + std::string(why ? why : path)).c_str());
+        W_Bug(
+            ("JavaVMRun: the Java runtime library does not load: " + std::string(why ? why : path)).c_str());
         return false;
     }
     return true;
@@ -83,7 +84,8 @@ private:
         locale_t loc = ::newlocale(LC_CTYPE_MASK, "", locale_t(0));
         if (!loc) return false;
         const char* codeset = ::nl_langinfo_l(CODESET, loc);
-        const bool utf8 = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+        const bool utf8 =
+            codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
         ::freelocale(loc);
         return utf8;
     }
@@ -208,7 +210,8 @@ bool JavaVMRun::CreateVM(void* createFunction, const std::string& classPath) {
     if (!createFunction) return false;
     using CreateFn = jint (*)(JavaVM**, void**, void*);
     auto create = reinterpret_cast<CreateFn>(createFunction);
-    std::vector<std::string> texts = {std::string(JVM_CLASS_PATH) + classPath, JVM_DISABLE_AWT, JVM_REDUCE_SIGNALS};
+    std::vector<std::string> texts = {std::string(JVM_CLASS_PATH) + classPath, JVM_DISABLE_AWT,
+                                      JVM_REDUCE_SIGNALS};
 #if !defined(NDEBUG)
     if (BUG_Inited()) texts.push_back(JVM_VERBOSE_JNI);
 #endif
@@ -264,8 +267,9 @@ bool JavaVMRun::InvokeClassConvertingProperly(const std::u16string& input, const
     bool ok = false;
     try {
         static_assert(sizeof(jchar) == sizeof(char16_t));
-        jstring in = JavaVMRunCheck(env, env->NewString(reinterpret_cast<const jchar*>(input.data()), jsize(input.size())),
-                                    "object_input is null");
+        jstring in = JavaVMRunCheck(
+            env, env->NewString(reinterpret_cast<const jchar*>(input.data()), jsize(input.size())),
+            "object_input is null");
         jstring out = JavaVMRunCheck(
             env, env->NewString(reinterpret_cast<const jchar*>(output.data()), jsize(output.size())),
             "object_output is null");
@@ -273,34 +277,36 @@ bool JavaVMRun::InvokeClassConvertingProperly(const std::u16string& input, const
                                               "class_ProjectReaderUtility is null");
         jclass writerUtility = JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/writer/ProjectWriterUtility"),
                                               "class_ProjectWriterUtility is null");
-        jclass readerClass =
-            JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/reader/ProjectReader"), "class_ProjectReader is null");
-        jclass writerClass =
-            JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/writer/ProjectWriter"), "class_ProjectWriter is null");
+        jclass readerClass = JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/reader/ProjectReader"),
+                                            "class_ProjectReader is null");
+        jclass writerClass = JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/writer/ProjectWriter"),
+                                            "class_ProjectWriter is null");
         JavaVMRunCheck(env, env->FindClass("net/sf/mpxj/ProjectFile"), "class_ProjectFile is null");
-        jmethodID getReader = JavaVMRunCheck(
-            env,
-            env->GetStaticMethodID(readerUtility, "getProjectReader",
-                                   "(Ljava/lang/String;)Lnet/sf/mpxj/reader/ProjectReader;"),
-            "method_getProjectReader is null");
-        jmethodID getWriter = JavaVMRunCheck(
-            env,
-            env->GetStaticMethodID(writerUtility, "getProjectWriter",
-                                   "(Ljava/lang/String;)Lnet/sf/mpxj/writer/ProjectWriter;"),
-            "method_getProjectWriter is null");
+        jmethodID getReader =
+            JavaVMRunCheck(env,
+                           env->GetStaticMethodID(readerUtility, "getProjectReader",
+                                                  "(Ljava/lang/String;)Lnet/sf/mpxj/reader/ProjectReader;"),
+                           "method_getProjectReader is null");
+        jmethodID getWriter =
+            JavaVMRunCheck(env,
+                           env->GetStaticMethodID(writerUtility, "getProjectWriter",
+                                                  "(Ljava/lang/String;)Lnet/sf/mpxj/writer/ProjectWriter;"),
+                           "method_getProjectWriter is null");
         jmethodID read = JavaVMRunCheck(
             env, env->GetMethodID(readerClass, "read", "(Ljava/lang/String;)Lnet/sf/mpxj/ProjectFile;"),
             "method_read is null");
         jmethodID write = JavaVMRunCheck(
             env, env->GetMethodID(writerClass, "write", "(Lnet/sf/mpxj/ProjectFile;Ljava/lang/String;)V"),
             "method_write is null");
-        jobject reader =
-            JavaVMRunCheck(env, env->CallStaticObjectMethod(readerUtility, getReader, in), "object_reader is null");
-        jobject project = JavaVMRunCheck(env, env->CallObjectMethod(reader, read, in), "object_projectFile is null");
-        jobject writer =
-            JavaVMRunCheck(env, env->CallStaticObjectMethod(writerUtility, getWriter, out), "object_writer is null");
+        jobject reader = JavaVMRunCheck(env, env->CallStaticObjectMethod(readerUtility, getReader, in),
+                                        "object_reader is null");
+        jobject project =
+            JavaVMRunCheck(env, env->CallObjectMethod(reader, read, in), "object_projectFile is null");
+        jobject writer = JavaVMRunCheck(env, env->CallStaticObjectMethod(writerUtility, getWriter, out),
+                                        "object_writer is null");
         env->CallVoidMethod(writer, write, project, out);
-        if (jthrowable pending = env->ExceptionOccurred()) throw mpxj_exception(env, "Java Exception", pending);
+        if (jthrowable pending = env->ExceptionOccurred())
+            throw mpxj_exception(env, "Java Exception", pending);
         ok = true;
     } catch (const mpxj_exception& e) {
         W_Bug(e.what());
@@ -342,8 +348,7 @@ const char* mpxj_exception::what() const noexcept {
         env->ExceptionClear();
         try {
             mMessage += "\nJavaException:\n" + text;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return mMessage.c_str();
 }

@@ -28,7 +28,8 @@ public:
     static constexpr Long _Min_JNI_Version = 0x10006;
     static constexpr const char* _FOLDER_SEPERATOR = ":";
     // The converter's jars, in class-path order.
-    static constexpr const char* kJarNames[3] = {"mpxj.jar", "rtfparserkit-1.6.0.jar", "poi-3.12-20150511.jar"};
+    static constexpr const char* kJarNames[3] = {"mpxj.jar", "rtfparserkit-1.6.0.jar",
+                                                 "poi-3.12-20150511.jar"};
 
     // Result codes of a conversion: 0 the step ran (the output file tells whether it
     // converted), 1 no Java runtime, 2 JNI version refused, 3 the machine was not created.

@@ -152,7 +152,9 @@ cVPlnDB* ProjectMPPImport(cFileInfo* file, bool silent, bool mpp) {
         if (code != JavaVMRun::kResultRan) {
             if (mpp) W_Bug("JavaVM Failed with errorcode: ", code);
             const bool noJava = code == JavaVMRun::kResultNoJava || code == JavaVMRun::kResultVersionRefused;
-            if (!silent) PromptHost().SHOW_OK_ALERT(0, kProjectMPPAlerts, noJava ? kProjectMPPNoJava : kProjectMPPNoMachine);
+            if (!silent)
+                PromptHost().SHOW_OK_ALERT(0, kProjectMPPAlerts,
+                                           noJava ? kProjectMPPNoJava : kProjectMPPNoMachine);
             if (mpp && !silent && noJava) ProjectMPPOpenJavaAddress();
         } else if (folder.ok() && ProjectMPPHasOutput(folder.file())) {
             W_Bug("***convert via xml path");
@@ -178,7 +180,8 @@ bool ProjectMPPReadFile(const std::string& path, std::string& out) {
 // Steps before an export that the user or the current view may stop.
 bool ProjectMPPMayExport(cVPlnDB* document, bool silent) {
     auto* schedule = dynamic_cast<cSRpt*>(document->VPlnDB_SchedViewModel());
-    if (schedule && schedule->SRpt_Needs_Restored() && !silent && !PromptHost().QwikTips_Show(145)) return false;
+    if (schedule && schedule->SRpt_Needs_Restored() && !silent && !PromptHost().QwikTips_Show(145))
+        return false;
     if (!MPXHost().commitCurrentEdit()) return false;
     MPXHost().clearCurrentSelection();
     return true;
@@ -190,7 +193,9 @@ namespace ProjectMPP {
 
 cVPlnDB* Importer::Import(cFileInfo* file, bool silent) { return ProjectMPPImport(file, silent, true); }
 
-cVPlnDB* Importer::Import_MPX_XER(cFileInfo* file, bool silent) { return ProjectMPPImport(file, silent, false); }
+cVPlnDB* Importer::Import_MPX_XER(cFileInfo* file, bool silent) {
+    return ProjectMPPImport(file, silent, false);
+}
 
 bool Exporter::ExportMPX(cVPlnDB* document, cFileInfo* target) {
     if (!document || !target) return false;
@@ -268,7 +273,8 @@ void EXPORT_MPX(cVPlnDB* document, cFilePkg* package, bool silent) {
 
 bool EXPORT_MPX_To_File(cVPlnDB* document, cFileInfo* file, bool silent) {
     bool ok = false;
-    if (document && file && ProjectMPPMayExport(document, silent)) ok = ProjectMPP::Exporter::ExportMPX(document, file);
+    if (document && file && ProjectMPPMayExport(document, silent))
+        ok = ProjectMPP::Exporter::ExportMPX(document, file);
     if (file) DISP_Obj(file);
     return ok;
 }
@@ -300,7 +306,8 @@ cVPlnDB* ImportMPXForeignFile(cFileInfo* file, Int kind, bool silent) {
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
     std::string text = ProjectMPPUTF8(path);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     const bool xer = text.size() >= 4 && text.compare(text.size() - 4, 4, ".xer") == 0;
     result = ProjectMPP::Importer::Import(file, silent);
     if (result) result->setSourceFormat(xer ? kProjectMPPOriginXER : kProjectMPPOriginProject);

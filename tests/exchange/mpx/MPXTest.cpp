@@ -50,7 +50,9 @@ class MPXTestDialogs : public IFileDialogHost {
 public:
     std::vector<std::string> proposed;
     std::string answer;
-    bool FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*, std::string&) override { return false; }
+    bool FileDialog_GetFile(const rFileDialogOptions&, IFileDialogFilter*, std::string&) override {
+        return false;
+    }
     bool FileDialog_PutFile(const rFileDialogOptions& options, std::string& path) override {
         std::string name;
         options.proposedName.Str_Get_UTF8string(name);
@@ -149,7 +151,7 @@ TEST_F(MPXExchange, FileNamesChooseTheirImporter) {
     struct Case {
         const char* name;
         Int kind;
-    } cases[] = {{"a.mpp", 14}, {"a.MPT", 14}, {"a.xer", 14}, {"a.Mpx", 11}, {"a.xml", 12},
+    } cases[] = {{"a.mpp", 14}, {"a.MPT", 14}, {"a.xer", 14},  {"a.Mpx", 11},          {"a.xml", 12},
                  {"a.vrl", 0},  {"mpp", 0},    {"a.mpp/b", 0}, {"Plän 2024 ✓.mpp", 14}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,9 +166,8 @@ TEST_F(MPXExchange, TheProposedNameLosesTheDocumentExtensionOnlyAfterItsStart) {
         const char* display;
         const char* proposed;
     } cases[] = {
-        {"Plan.vrl", "Plan.mpx"},          {"Plan", "Plan.mpx"},
-        {"a.b.vrl", "a.b.mpx"},            {".vrl notes", ".vrl notes.mpx"},
-        {".vrl.bak", ".vrl.bak.mpx"},      {"x.vrl.bak", "x.vrl.mpx"},
+        {"Plan.vrl", "Plan.mpx"},         {"Plan", "Plan.mpx"},         {"a.b.vrl", "a.b.mpx"},
+        {".vrl notes", ".vrl notes.mpx"}, {".vrl.bak", ".vrl.bak.mpx"}, {"x.vrl.bak", "x.vrl.mpx"},
         {"Plän ✓.vrl", "Plän ✓.mpx"},
     };
     for (const Case& c : cases) {
