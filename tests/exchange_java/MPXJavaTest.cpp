@@ -5,6 +5,7 @@
 // process, the throwing stand-in build in another.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "exchange/InstallExchangeHosts.h"
+#include "exchange/mpx/IMPXHost.h"
 #include "exchange/mpx/JavaVMRun.h"
 #include "exchange/mpx/MPXSettings.h"
 #include "exchange/mpx/ProjectMPP.h"
@@ -356,6 +358,57 @@ TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
                 << text;
         }
     }
+}
+
+class MPXJavaRefused : public MPXJavaBase {
+protected:
+    void SetUp() override { SetUpWith(kMPXJavaPlainJars); }
+};
+
+class MPXJavaRefusedHost : public IMPXHost {
+public:
+    std::vector<std::string> opened;
+    void openWebAddress(const std::string& address) override { opened.push_back(address); }
+};
+
+// The stand-in runtime refuses the machine (VANTREL_FAKE_JVM_RESULT: -3 the JNI version, any
+// other code for another reason); the code is kept and later conversions answer it at once.
+TEST_F(MPXJavaRefused, AFailedCreationIsReportedAndNotTriedAgain) {
+    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+#if defined(VANTREL_FAKE_RUNTIME)
+    const char* fake = std::getenv("VANTREL_FAKE_JVM_RESULT");
+    if (!fake) GTEST_SKIP() << "run by its own test entries, which name the refusal";
+    ::setenv(kJavaRuntimeVariable, VANTREL_FAKE_RUNTIME, 1);
+    const bool version = std::atoi(fake) == -3;
+    const Long code = version ? JavaVMRun::kResultVersionRefused : JavaVMRun::kResultNotCreated;
+    MPXJavaRefusedHost host;
+    MPXHost_Set(&host);
+    const fs::path input = root / "sample.mpp";
+    MPXJavaWrite(input, kMPXJavaSample);
+    EXPECT_EQ(ProjectMPP::Importer::Import(MPXJavaFile(input), false), nullptr);
+    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
+    EXPECT_EQ(host.opened, version ? std::vector<std::string>{"https://openjdk.org/install/"}
+                                   : std::vector<std::string>{});
+
+    void* library = ::dlopen(JavaVMRun::JVMLibraryPath(VANTREL_FAKE_RUNTIME).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    const int* calls = static_cast<const int*>(::dlsym(library, "vantrel_fake_jvm_calls"));
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(*calls, 1);
+    cStr in, out;
+    in.Str_Cpy(input.string());
+    out.Str_Cpy((root / "out.xml").string());
+    EXPECT_EQ(JavaVMRun::InvokeConvertClass(&in, &out), code);
+    prompts.alerts.clear();
+    host.opened.clear();
+    EXPECT_EQ(IMPORT_MPX(MPXJavaFile(input), false, false), nullptr);
+    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(*calls, 1);
+    ::dlclose(library);
+    MPXHost_Set(nullptr);
+    EXPECT_TRUE(MPXJavaLeftovers().empty());
+#endif
 }
 
 }  // namespace
