@@ -242,6 +242,7 @@ TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
         Int origin;
     } cases[] = {
         {"sample.mpp", 1}, {"Plän 2024 ✓.mpp", 1}, {"Plan.MPT", 1}, {"Plan.xer", 6}, {"Plan.mpx", 3}};
+    // Every conversion after the first reuses the machine: a second creation would fail.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path input = inputFolder / c.name;

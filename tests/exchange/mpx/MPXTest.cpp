@@ -81,7 +81,7 @@ protected:
         root = fs::path(testing::TempDir()) / ("vrl_mpx_" + std::to_string(::getpid()));
         fs::create_directories(root);
         ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-        // A runtime folder without a virtual machine: no machine is ever created here.
+        // A runtime folder without a virtual machine: no machine is ever created in this program.
         ::setenv(kJavaRuntimeVariable, (root / "no-java").c_str(), 1);
         PromptHost_Set(&prompts);
         MPXHost_Set(&host);
@@ -143,6 +143,14 @@ TEST_F(MPXExchange, WithoutJavaTheImportsAlertAndOnlyTheMPPImportOpensTheAddress
         }
         EXPECT_TRUE(CacheIsEmpty());
     }
+}
+
+TEST_F(MPXExchange, CancellingTheOpenPanelOfTheMPXImportGivesNothingWithoutAlert) {
+    MPXTestDialogs dialogs;
+    FileDialogHost_Set(&dialogs);
+    EXPECT_EQ(IMPORT_MPX(nullptr, false, false), nullptr);
+    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_TRUE(CacheIsEmpty());
 }
 
 TEST_F(MPXExchange, FileNamesChooseTheirImporter) {
