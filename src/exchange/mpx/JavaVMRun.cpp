@@ -140,7 +140,12 @@ Long JavaVMRun::InvokeConvertClass(const cStr* inputPath, const cStr* outputPath
     if (!sJavaVMRunInstance) {
         try {
             auto* instance = new JavaVMRun;
-            instance->create();
+            try {
+                instance->create();
+            } catch (...) {
+                delete instance;
+                throw;
+            }
             sJavaVMRunInstance = instance;
         } catch (const ThreadException& e) {
             W_Bug(("JavaVMRun: " + e.message()).c_str());
@@ -175,6 +180,7 @@ void JavaVMRun::run() {
 }
 
 bool JavaVMRun::LoadVMWinthProperJars() {
+    if (mVM || mEnv) return false;
     const std::string folder = JavaJarFolder_FromSettings();
     std::string classPath;
     bool complete = true;
@@ -188,7 +194,6 @@ bool JavaVMRun::LoadVMWinthProperJars() {
         classPath += path;
     }
     if (!complete) return false;
-    if (mVM || mEnv) return false;
     try {
         return LoadVM(classPath);
     } catch (...) {
