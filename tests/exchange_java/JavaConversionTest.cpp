@@ -39,10 +39,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-testing::Environment* const sMPXJavaEnvironment =
+testing::Environment* const sJavaConversionEnvironment =
     testing::AddGlobalTestEnvironment(new testsupport::PackageEnvironment);
 
-class MPXJavaPrompts : public IPromptHost {
+class JavaConversionPrompts : public IPromptHost {
 public:
     std::vector<std::pair<Long, Long>> alerts;
     void SHOW_OK_ALERT(Long, Long collection, Long item) override { alerts.emplace_back(collection, item); }
@@ -51,7 +51,7 @@ public:
     bool QwikTips_Show(Long) override { return true; }
 };
 
-const char* const kMPXJavaSample =
+const char* const kJavaConversionSample =
     "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
     "<StartDate>2009-06-01T08:00:00</StartDate><Tasks>"
     "<Task><UID>1</UID><Name>Dig</Name><Start>2009-06-01T08:00:00</Start><Finish>2009-06-02T17:00:00</Finish>"
@@ -72,52 +72,52 @@ const char* const kMPXJavaSample =
     "<Units>1</Units><Work>PT8H0M0S</Work></Assignment></Assignments></Project>";
 
 // Without a JDK the stand-in jars are not built: the tests are skipped, or fail under CI.
-bool MPXJavaAvailable(const char* jars) {
+bool JavaConversionAvailable(const char* jars) {
     if (jars[0] && ::access((std::string(jars) + "/mpxj.jar").c_str(), R_OK) == 0) return true;
     return false;
 }
 
 #if defined(VANTREL_STANDIN_JARS)
-const char* const kMPXJavaPlainJars = VANTREL_STANDIN_JARS;
-const char* const kMPXJavaThrowingJars = VANTREL_STANDIN_THROWING_JARS;
-const char* const kMPXJavaRuntime = VANTREL_STANDIN_RUNTIME;
+const char* const kJavaConversionPlainJars = VANTREL_STANDIN_JARS;
+const char* const kJavaConversionThrowingJars = VANTREL_STANDIN_THROWING_JARS;
+const char* const kJavaConversionRuntime = VANTREL_STANDIN_RUNTIME;
 #else
-const char* const kMPXJavaPlainJars = "";
-const char* const kMPXJavaThrowingJars = "";
-const char* const kMPXJavaRuntime = "";
+const char* const kJavaConversionPlainJars = "";
+const char* const kJavaConversionThrowingJars = "";
+const char* const kJavaConversionRuntime = "";
 #endif
 
-#define MPX_JAVA_REQUIRE(jars)                                                                               \
+#define JAVA_CONVERSION_REQUIRE(jars)                                                                        \
     do {                                                                                                     \
-        if (!MPXJavaAvailable(jars)) {                                                                       \
+        if (!JavaConversionAvailable(jars)) {                                                                \
             if (std::getenv("CI")) FAIL() << "no JDK: the stand-in converter jars were not built";           \
             GTEST_SKIP() << "no JDK: the stand-in converter jars were not built";                            \
         }                                                                                                    \
     } while (0)
 
-void MPXJavaWrite(const fs::path& path, const std::string& text) {
+void JavaConversionWrite(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string MPXJavaRead(const fs::path& path) {
+std::string JavaConversionRead(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-cFileInfo* MPXJavaFile(const fs::path& path) {
+cFileInfo* JavaConversionFile(const fs::path& path) {
     cStr p;
     p.Str_Cpy(path.string());
     return new cFileInfo(0, 0, &p);
 }
 
-std::string MPXJavaChildText(XML::CXMLObject* node, const char* tag) {
+std::string JavaConversionChildText(XML::CXMLObject* node, const char* tag) {
     XML::CXMLObject* child = node ? node->FindEmbeddedChild(std::string(tag), false) : nullptr;
     return child ? child->GetText() : std::string("-");
 }
 
-std::vector<XML::CXMLObject*> MPXJavaChildren(XML::CXMLObject* node, const char* tag) {
+std::vector<XML::CXMLObject*> JavaConversionChildren(XML::CXMLObject* node, const char* tag) {
     std::vector<XML::CXMLObject*> out;
     if (!node) return out;
     for (XML::CXMLObject* child : node->GetObjects())
@@ -128,30 +128,36 @@ std::vector<XML::CXMLObject*> MPXJavaChildren(XML::CXMLObject* node, const char*
 // What of a document these tests compare, one line per item: its activities and bars (the
 // tasks, with their dates and durations), links, resources and assignments, as the Project XML
 // writer gives them.
-std::vector<std::string> MPXJavaSummary(cVPlnDB* doc, bool linksAndActivitiesOnly = false) {
+std::vector<std::string> JavaConversionSummary(cVPlnDB* doc, bool linksAndActivitiesOnly = false) {
     std::vector<std::string> lines;
     ProjectXML::Exporter exporter(doc, nullptr);
     std::unique_ptr<XML::CXMLObject> project(exporter.BuildTree());
-    for (XML::CXMLObject* task : MPXJavaChildren(project->FindEmbeddedChild("Tasks", false), "Task")) {
-        lines.push_back("task " + MPXJavaChildText(task, "UID") + " " + MPXJavaChildText(task, "Name") + " " +
-                        MPXJavaChildText(task, "OutlineLevel") + " " + MPXJavaChildText(task, "Start") + " " +
-                        MPXJavaChildText(task, "Finish") + " " + MPXJavaChildText(task, "Duration"));
-        for (XML::CXMLObject* link : MPXJavaChildren(task, "PredecessorLink"))
-            lines.push_back("link " + MPXJavaChildText(link, "PredecessorUID") + ">" +
-                            MPXJavaChildText(task, "UID") + " " + MPXJavaChildText(link, "Type") + " " +
-                            MPXJavaChildText(link, "LinkLag"));
+    for (XML::CXMLObject* task : JavaConversionChildren(project->FindEmbeddedChild("Tasks", false), "Task")) {
+        lines.push_back(
+            "task " + JavaConversionChildText(task, "UID") + " " + JavaConversionChildText(task, "Name") +
+            " " + JavaConversionChildText(task, "OutlineLevel") + " " +
+            JavaConversionChildText(task, "Start") + " " + JavaConversionChildText(task, "Finish") + " " +
+            JavaConversionChildText(task, "Duration"));
+        for (XML::CXMLObject* link : JavaConversionChildren(task, "PredecessorLink"))
+            lines.push_back("link " + JavaConversionChildText(link, "PredecessorUID") + ">" +
+                            JavaConversionChildText(task, "UID") + " " +
+                            JavaConversionChildText(link, "Type") + " " +
+                            JavaConversionChildText(link, "LinkLag"));
     }
     if (linksAndActivitiesOnly) return lines;
-    for (XML::CXMLObject* r : MPXJavaChildren(project->FindEmbeddedChild("Resources", false), "Resource"))
-        lines.push_back("resource " + MPXJavaChildText(r, "UID") + " " + MPXJavaChildText(r, "Name"));
-    for (XML::CXMLObject* a : MPXJavaChildren(project->FindEmbeddedChild("Assignments", false), "Assignment"))
-        lines.push_back("assignment " + MPXJavaChildText(a, "TaskUID") + " " +
-                        MPXJavaChildText(a, "ResourceUID") + " " + MPXJavaChildText(a, "Work"));
+    for (XML::CXMLObject* r :
+         JavaConversionChildren(project->FindEmbeddedChild("Resources", false), "Resource"))
+        lines.push_back("resource " + JavaConversionChildText(r, "UID") + " " +
+                        JavaConversionChildText(r, "Name"));
+    for (XML::CXMLObject* a :
+         JavaConversionChildren(project->FindEmbeddedChild("Assignments", false), "Assignment"))
+        lines.push_back("assignment " + JavaConversionChildText(a, "TaskUID") + " " +
+                        JavaConversionChildText(a, "ResourceUID") + " " + JavaConversionChildText(a, "Work"));
     return lines;
 }
 
 // The conversions' private folders left in the cache folder.
-std::vector<std::string> MPXJavaLeftovers() {
+std::vector<std::string> JavaConversionLeftovers() {
     std::vector<std::string> out;
     const std::string cache = ConversionCacheFolder();
     if (cache.empty() || !fs::exists(cache)) return out;
@@ -159,13 +165,13 @@ std::vector<std::string> MPXJavaLeftovers() {
     return out;
 }
 
-class MPXJavaBase : public testing::Test {
+class JavaConversionBase : public testing::Test {
 protected:
     void SetUpWith(const char* jars) {
         root = fs::path(testing::TempDir()) / ("vrl_mpx_java_" + std::to_string(::getpid()));
         fs::create_directories(root);
         ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-        if (kMPXJavaRuntime[0]) ::setenv(kJavaRuntimeVariable, kMPXJavaRuntime, 1);
+        if (kJavaConversionRuntime[0]) ::setenv(kJavaRuntimeVariable, kJavaConversionRuntime, 1);
         // The jars are taken from a folder whose name is not ASCII.
         const fs::path folder = root / "Jär ✓ ordner";
         fs::create_directories(folder);
@@ -187,31 +193,31 @@ protected:
     }
 
     fs::path root;
-    MPXJavaPrompts prompts;
+    JavaConversionPrompts prompts;
     std::vector<cVPlnDB*> opened;
 };
 
-class MPXJava : public MPXJavaBase {
+class JavaConversion : public JavaConversionBase {
 protected:
-    void SetUp() override { SetUpWith(kMPXJavaPlainJars); }
+    void SetUp() override { SetUpWith(kJavaConversionPlainJars); }
 };
 
 // First of the program: the machine is not created while a jar is missing, so a later
 // conversion with the jars in place still creates it.
-TEST_F(MPXJava, AMissingJarIsReportedAsAMissingOutput) {
-    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+TEST_F(JavaConversion, AMissingJarIsReportedAsAMissingOutput) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionPlainJars);
     const fs::path empty = root / "no jars";
     fs::create_directories(empty);
     ::setenv(kJavaFolderVariable, empty.c_str(), 1);
     const fs::path input = root / "sample.mpp";
-    MPXJavaWrite(input, kMPXJavaSample);
-    EXPECT_EQ(ProjectMPP::Importer::Import(MPXJavaFile(input), false), nullptr);
+    JavaConversionWrite(input, kJavaConversionSample);
+    EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
     EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 173}}));
-    EXPECT_TRUE(MPXJavaLeftovers().empty());
+    EXPECT_TRUE(JavaConversionLeftovers().empty());
 }
 
-TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
-    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+TEST_F(JavaConversion, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionPlainJars);
     // A file at the old fixed name in the application-data folder takes no part.
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
@@ -228,11 +234,11 @@ TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
     const std::string plantedText =
         "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
         "<Tasks><Task><UID>1</UID><Name>Planted</Name></Task></Tasks></Project>";
-    MPXJavaWrite(planted, plantedText);
+    JavaConversionWrite(planted, plantedText);
 
     const fs::path xml = root / "sample.xml";
-    MPXJavaWrite(xml, kMPXJavaSample);
-    cVPlnDB* direct = Keep(ImportXML::Import(MPXJavaFile(xml), true));
+    JavaConversionWrite(xml, kJavaConversionSample);
+    cVPlnDB* direct = Keep(ImportXML::Import(JavaConversionFile(xml), true));
     ASSERT_NE(direct, nullptr);
 
     const fs::path inputFolder = root / "Pläne";
@@ -246,23 +252,23 @@ TEST_F(MPXJava, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path input = inputFolder / c.name;
-        MPXJavaWrite(input, kMPXJavaSample);
+        JavaConversionWrite(input, kJavaConversionSample);
         prompts.alerts.clear();
-        cDB* db = DBMgr_Open_Foreign_File(MPXJavaFile(input), false);
+        cDB* db = DBMgr_Open_Foreign_File(JavaConversionFile(input), false);
         auto* converted = Keep(dynamic_cast<cVPlnDB*>(db));
         ASSERT_NE(converted, nullptr);
         EXPECT_TRUE(prompts.alerts.empty());
-        EXPECT_EQ(MPXJavaSummary(converted), MPXJavaSummary(direct));
+        EXPECT_EQ(JavaConversionSummary(converted), JavaConversionSummary(direct));
         EXPECT_EQ(converted->getSourceFormat(), c.origin);
-        EXPECT_TRUE(MPXJavaLeftovers().empty());
+        EXPECT_TRUE(JavaConversionLeftovers().empty());
         fs::remove(input);
     }
-    EXPECT_EQ(MPXJavaRead(planted), plantedText);
+    EXPECT_EQ(JavaConversionRead(planted), plantedText);
     cFileInfo::FileInfo_Dispose_All_FileInfos();
 }
 
-TEST_F(MPXJava, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
-    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+TEST_F(JavaConversion, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionPlainJars);
     struct Case {
         const char* name;
         const char* content;
@@ -277,20 +283,20 @@ TEST_F(MPXJava, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
     // The debug log tells why: switched on once the machine exists, so that its class loading
     // is not logged too.
     const fs::path first = root / "first.mpp";
-    MPXJavaWrite(first, kMPXJavaSample);
-    Keep(ProjectMPP::Importer::Import(MPXJavaFile(first), true));
+    JavaConversionWrite(first, kJavaConversionSample);
+    Keep(ProjectMPP::Importer::Import(JavaConversionFile(first), true));
     const bool logWasOn = BUG_Inited();
     if (!logWasOn) INIT_BUG();
     testing::internal::CaptureStderr();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path input = root / c.name;
-        if (c.content) MPXJavaWrite(input, c.content);
+        if (c.content) JavaConversionWrite(input, c.content);
         prompts.alerts.clear();
-        EXPECT_EQ(DBMgr_Open_Foreign_File(MPXJavaFile(input), c.silent), nullptr);
+        EXPECT_EQ(DBMgr_Open_Foreign_File(JavaConversionFile(input), c.silent), nullptr);
         const std::vector<std::pair<Long, Long>> expected(c.alerts, std::pair<Long, Long>(801, 173));
         EXPECT_EQ(prompts.alerts, expected);
-        EXPECT_TRUE(MPXJavaLeftovers().empty());
+        EXPECT_TRUE(JavaConversionLeftovers().empty());
     }
     const std::string log = testing::internal::GetCapturedStderr();
     if (!logWasOn) CLEANUP_BUG();
@@ -302,37 +308,37 @@ TEST_F(MPXJava, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
     }
 }
 
-TEST_F(MPXJava, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
-    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+TEST_F(JavaConversion, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionPlainJars);
     const fs::path xml = root / "export.xml";
-    MPXJavaWrite(xml, kMPXJavaSample);
-    cVPlnDB* doc = Keep(ImportXML::Import(MPXJavaFile(xml), true));
+    JavaConversionWrite(xml, kJavaConversionSample);
+    cVPlnDB* doc = Keep(ImportXML::Import(JavaConversionFile(xml), true));
     ASSERT_NE(doc, nullptr);
     const fs::path target = root / "Export ✓.mpx";
-    MPXJavaWrite(target, "old content");
+    JavaConversionWrite(target, "old content");
     ASSERT_NE(ForeignFileHost_Get(), nullptr);
-    EXPECT_TRUE(
-        ForeignFileHost_Get()->exportForeignFile(doc, MPXJavaFile(target), ProjectMPP::kMPXFileKind, true));
+    EXPECT_TRUE(ForeignFileHost_Get()->exportForeignFile(doc, JavaConversionFile(target),
+                                                         ProjectMPP::kMPXFileKind, true));
     EXPECT_TRUE(prompts.alerts.empty());
-    EXPECT_TRUE(MPXJavaLeftovers().empty());
-    EXPECT_NE(MPXJavaRead(target), "old content");
-    cVPlnDB* back = Keep(IMPORT_MPX(MPXJavaFile(target), false, false));
+    EXPECT_TRUE(JavaConversionLeftovers().empty());
+    EXPECT_NE(JavaConversionRead(target), "old content");
+    cVPlnDB* back = Keep(IMPORT_MPX(JavaConversionFile(target), false, false));
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(MPXJavaSummary(back, true), MPXJavaSummary(doc, true));
-    EXPECT_TRUE(MPXJavaLeftovers().empty());
+    EXPECT_EQ(JavaConversionSummary(back, true), JavaConversionSummary(doc, true));
+    EXPECT_TRUE(JavaConversionLeftovers().empty());
 }
 
-class MPXJavaThrowing : public MPXJavaBase {
+class JavaConversionThrowing : public JavaConversionBase {
 protected:
-    void SetUp() override { SetUpWith(kMPXJavaThrowingJars); }
+    void SetUp() override { SetUpWith(kJavaConversionThrowingJars); }
 };
 
 // The reader's exception is cleared after its message was taken, so the next conversion runs
 // on the same machine again.
-TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
-    MPX_JAVA_REQUIRE(kMPXJavaThrowingJars);
+TEST_F(JavaConversionThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionThrowingJars);
     const fs::path input = root / "sample.mpp";
-    MPXJavaWrite(input, kMPXJavaSample);
+    JavaConversionWrite(input, kJavaConversionSample);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         // The second round logs, once the machine exists.
@@ -347,9 +353,9 @@ TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
         out.Str_Cpy((root / "out.xml").string());
         EXPECT_EQ(JavaVMRun::InvokeConvertClass(&in, &out), JavaVMRun::kResultRan);
         EXPECT_FALSE(JavaVMRun::LastConversionCompleted());
-        EXPECT_EQ(ProjectMPP::Importer::Import(MPXJavaFile(input), false), nullptr);
+        EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
         EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 173}}));
-        EXPECT_TRUE(MPXJavaLeftovers().empty());
+        EXPECT_TRUE(JavaConversionLeftovers().empty());
         if (log) {
             const std::string text = testing::internal::GetCapturedStderr();
             CLEANUP_BUG();
@@ -361,12 +367,12 @@ TEST_F(MPXJavaThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesOn) {
     }
 }
 
-class MPXJavaRefused : public MPXJavaBase {
+class JavaConversionRefused : public JavaConversionBase {
 protected:
-    void SetUp() override { SetUpWith(kMPXJavaPlainJars); }
+    void SetUp() override { SetUpWith(kJavaConversionPlainJars); }
 };
 
-class MPXJavaRefusedHost : public IMPXHost {
+class JavaConversionRefusedHost : public IMPXHost {
 public:
     std::vector<std::string> opened;
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
@@ -374,19 +380,19 @@ public:
 
 // The stand-in runtime refuses the machine (VANTREL_FAKE_JVM_RESULT: -3 the JNI version, any
 // other code for another reason); the code is kept and later conversions answer it at once.
-TEST_F(MPXJavaRefused, AFailedCreationIsReportedAndNotTriedAgain) {
-    MPX_JAVA_REQUIRE(kMPXJavaPlainJars);
+TEST_F(JavaConversionRefused, AFailedCreationIsReportedAndNotTriedAgain) {
+    JAVA_CONVERSION_REQUIRE(kJavaConversionPlainJars);
 #if defined(VANTREL_FAKE_RUNTIME)
     const char* fake = std::getenv("VANTREL_FAKE_JVM_RESULT");
     if (!fake) GTEST_SKIP() << "run by its own test entries, which name the refusal";
     ::setenv(kJavaRuntimeVariable, VANTREL_FAKE_RUNTIME, 1);
     const bool version = std::atoi(fake) == -3;
     const Long code = version ? JavaVMRun::kResultVersionRefused : JavaVMRun::kResultNotCreated;
-    MPXJavaRefusedHost host;
+    JavaConversionRefusedHost host;
     MPXHost_Set(&host);
     const fs::path input = root / "sample.mpp";
-    MPXJavaWrite(input, kMPXJavaSample);
-    EXPECT_EQ(ProjectMPP::Importer::Import(MPXJavaFile(input), false), nullptr);
+    JavaConversionWrite(input, kJavaConversionSample);
+    EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
     EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
     EXPECT_EQ(host.opened, version ? std::vector<std::string>{"https://openjdk.org/install/"}
                                    : std::vector<std::string>{});
@@ -402,13 +408,13 @@ TEST_F(MPXJavaRefused, AFailedCreationIsReportedAndNotTriedAgain) {
     EXPECT_EQ(JavaVMRun::InvokeConvertClass(&in, &out), code);
     prompts.alerts.clear();
     host.opened.clear();
-    EXPECT_EQ(IMPORT_MPX(MPXJavaFile(input), false, false), nullptr);
+    EXPECT_EQ(IMPORT_MPX(JavaConversionFile(input), false, false), nullptr);
     EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(*calls, 1);
     ::dlclose(library);
     MPXHost_Set(nullptr);
-    EXPECT_TRUE(MPXJavaLeftovers().empty());
+    EXPECT_TRUE(JavaConversionLeftovers().empty());
 #endif
 }
 
