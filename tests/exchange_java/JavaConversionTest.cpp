@@ -33,6 +33,7 @@
 #include "exchange/projectxml/ImportXML.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
+#include "storage/pkg/cFilePkg.h"
 #include "support/PackageEnvironment.h"
 
 namespace {
@@ -325,6 +326,19 @@ TEST_F(JavaConversion, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
     cVPlnDB* back = Keep(IMPORT_MPX(JavaConversionFile(target), false, false));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(JavaConversionSummary(back, true), JavaConversionSummary(doc, true));
+    EXPECT_TRUE(JavaConversionLeftovers().empty());
+
+    // Into a package's file, which becomes an MPX file.
+    const fs::path packaged = root / "Packaged.mpx";
+    auto* package = new cFilePkg;
+    cFileInfo* info = JavaConversionFile(packaged);
+    package->FilePkg_Set_From_FileInfo(info, nullptr, false, false, false);
+    DISP_Obj(info);
+    EXPORT_MPX(doc, package, true);
+    EXPECT_EQ(package->FilePkg_Kind(), ProjectMPP::kMPXFileKind);
+    DISP_Obj(package);
+    EXPECT_EQ(JavaConversionRead(packaged), JavaConversionRead(target));
+    EXPECT_TRUE(prompts.alerts.empty());
     EXPECT_TRUE(JavaConversionLeftovers().empty());
 }
 
