@@ -8,6 +8,8 @@
 
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
+#include "core/stream/rTInfo.h"
+#include "core/text/cStr.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
@@ -19,6 +21,7 @@
 #include "support/GanttFixture.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphLinks.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -528,6 +531,37 @@ TEST(GanttHitTest, TheItemDragHookSnapsAcrossAndDownAsItsFlagsSay) {
     EXPECT_EQ(Hk_SRE_Trk_Item(mouse, Rect{}, &pt, 0, nullptr, nullptr, reinterpret_cast<char*>(&data)), 0);
     EXPECT_EQ(pt.h, f.editor->SRE_Get_Sched_xGrid_Coord(cSRE::kSectMain, mouse.h, 0));
     EXPECT_EQ(pt.v, mouse.v) << "no vertical snap without bit 1";
+}
+
+TEST(GanttHitTest, TheTextBoxToolPressedInTheBlockBeingEditedFindsThatBlock) {
+    GanttHitTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const Long lineA = f.LineOf(abc.activityA);
+    // Its editor over an empty stretch of the timeline: the analysis takes the editor's place.
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain), lines = f.editor->SRE_ContRect();
+    const Rect box{Int(lines.top + 40), Int(timeline.right - 200), Int(lines.top + 80),
+                   Int(timeline.right - 100)};
+    const rSelTL locator = Item_SelTL(lineA, kTextBlocksFile, abc.textBlock);
+    f.editor->SRE_Set_Sel(10, 0, 0, &locator);
+    const cStr text("Note on A");
+    auto* te = new cSREItemTE(*f.editor, rTInfo{}, rEInfo{}, box, lines, &text, 0, 0);
+    te->mItemNum = Int(abc.textBlock);
+    te->mLine = lineA;
+    te->mOwnerSRE = f.editor;
+    f.editor->setUtilTE(te);
+    te->release();
+    f.report->VPlnSRpt_Set_ToolID(6);
+    Int cursor = -1;
+    rSREA r = f.Analyze(Point{Int(box.top + 10), Int(box.left + 20)}, &cursor);
+    EXPECT_EQ(cursor, 705);
+    EXPECT_EQ(r.type, ATyp_SchedItem);
+    EXPECT_EQ(r.line, lineA);
+    EXPECT_EQ(cSchedSRE::SchedSREA_ItemType(r), 2);
+    EXPECT_EQ(cSchedSRE::SchedSREA_ItemID(r), abc.textBlock);
+    // Outside the editor the text box tool finds nothing there.
+    r = f.Analyze(Point{Int(box.bottom + 20), Int(box.left + 20)}, &cursor);
+    EXPECT_EQ(r.type, ATyp_SchedCont);
+    f.report->VPlnSRpt_Set_ToolID(1);
 }
 
 TEST(GanttHitTest, TheViewTellsWhetherTheDocumentHasBarsLinksAndTextBlocks) {

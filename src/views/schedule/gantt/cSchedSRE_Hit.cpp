@@ -16,6 +16,7 @@
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/GanttReachIndex.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarHits.h"
@@ -518,9 +519,16 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
     case kSchedSREHit_TextBox:
         *cursor = 705;
         if (a->mode == 1) break;
-        // The text block being edited is pressed through its editor; no item editor is open
-        // until item text editing is built, so selection type 10 has nothing to find here.
-        if (selType == kSchedSREHit_SelTextItem) W_Bug("SchedSRE - no item editor for the text selection");
+        // A press in the text block being edited goes to its editor.
+        if (selType == kSchedSREHit_SelTextItem) {
+            if (const auto* te = dynamic_cast<const cSREItemTE*>(utilTE());
+                te && SchedSREHit_In(p, te->TE_TERect())) {
+                a->type = ATyp_SchedItem;
+                a->line = te->mLine;
+                SchedSREA_Set_Item(a, Int(kTextBlocksFile), UInt(te->mItemNum), 0);
+                return true;
+            }
+        }
         if (SchedSRE_PtIn_Item(p, SRE_PreDrawLine(), line, kSchedSREHit_Texts, a)) return true;
         break;
     default:
