@@ -564,6 +564,28 @@ TEST(GanttHitTest, TheTextBoxToolPressedInTheBlockBeingEditedFindsThatBlock) {
     f.report->VPlnSRpt_Set_ToolID(1);
 }
 
+TEST(GanttHitTest, InTheTableARowBorderResizesTheRowAndACellTakesItsText) {
+    GanttHitTestFixture f;
+    f.Bar(1, 2);
+    f.Bar(3, 4);
+    f.Ready();
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Int left = 0, right = 0;
+    f.editor->SRE_Column_LRRect(1, 0, false, &left, &right);
+    ASSERT_LT(right, timeline.left);
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(1, &top, &bottom);
+    const Int x = Int((left + right) / 2);
+    Int cursor = -1;
+    rSREA r = f.Analyze(Point{Int(bottom - 1), x}, &cursor);
+    EXPECT_EQ(r.type, ATyp_SzRptLine);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(cursor, kCursSzLine);
+    r = f.Analyze(Point{Int((top + bottom) / 2 + 1), x}, &cursor);
+    EXPECT_EQ(r.type, ATyp_CellTE);
+    EXPECT_EQ(r.line, 1);
+}
+
 TEST(GanttHitTest, TheViewTellsWhetherTheDocumentHasBarsLinksAndTextBlocks) {
     GanttHitTestFixture f;
     const UInt a = f.Bar(1, 3);
