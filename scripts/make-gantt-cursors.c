@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
         const char* name;
         void (*draw)(cairo_t*);
     } cursors[] = {
-        {"601-BarStart", c601},   {"602-BarFinish", c602},  {"603-BarBody", c603},
-        {"605-LinkStart", c605},  {"606-LinkFinish", c606}, {"607-ReviseStart", c607},
-        {"608-ReviseBody", c608}, {"609-ReviseFinish", c609}, {"703-BarTool", bar_tool},
+        {"601-BarStart", c601},      {"602-BarFinish", c602},        {"603-BarBody", c603},
+        {"605-LinkStart", c605},     {"606-LinkFinish", c606},       {"607-ReviseStart", c607},
+        {"608-ReviseBody", c608},    {"609-ReviseFinish", c609},     {"703-BarTool", bar_tool},
         {"704-LinkTool", link_tool}, {"705-TextBoxTool", text_tool},
     };
     for (unsigned i = 0; i < sizeof cursors / sizeof cursors[0]; ++i) {
