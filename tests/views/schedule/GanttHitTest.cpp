@@ -586,6 +586,40 @@ TEST(GanttHitTest, InTheTableARowBorderResizesTheRowAndACellTakesItsText) {
     EXPECT_EQ(r.line, 1);
 }
 
+TEST(GanttHitTest, TheUsageHeadingGivesItsDividerItsLeftPartAndTheRest) {
+    GanttHitTestFixture f;
+    f.Bar(1, 2);
+    f.report->SRpt_RsrcUsageGraph().mShowPercentUsage = true;
+    f.Ready();
+    const Rect r = f.editor->SRE_RsrcGraph_Rect(), timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    ASSERT_GT(r.bottom - r.top, 20) << "no usage graph band";
+    struct Case {
+        bool bySelection;
+        Point p;
+        Int type, cursor;
+    };
+    const Point divider{Int(r.top + 1), Int(timeline.left + 50)};
+    const Point leftPart{Int(r.top + 10), Int(timeline.left - 60)};
+    const Point rest{Int(r.top + 10), Int(timeline.left + 50)};
+    const Case cases[] = {
+        {true, divider, 35, kCursSzLine},
+        {false, leftPart, 36, kCursText},
+        {true, leftPart, 34, kCursArrow},
+        {false, rest, 34, kCursArrow},
+    };
+    for (const Case& c : cases) {
+        f.report->SRpt_RsrcUsageGraph().mResourcesBySelection = c.bySelection;
+        rSREA a;
+        Int cursor = -1;
+        EXPECT_TRUE(f.editor->SRE_Analyze_UsageSumHdg(c.p, 2, &a, &cursor));
+        EXPECT_EQ(a.type, c.type) << "at " << c.p.h << ", " << c.p.v;
+        EXPECT_EQ(cursor, c.cursor) << "at " << c.p.h << ", " << c.p.v;
+    }
+    rSREA a;
+    Int cursor = -1;
+    EXPECT_FALSE(f.editor->SRE_Analyze_UsageSumHdg(Point{Int(r.top - 5), rest.h}, 2, &a, &cursor));
+}
+
 TEST(GanttHitTest, TheViewTellsWhetherTheDocumentHasBarsLinksAndTextBlocks) {
     GanttHitTestFixture f;
     const UInt a = f.Bar(1, 3);
