@@ -414,8 +414,9 @@ TEST(GanttDrawTest, ABarColumnShowsOneSubLinePerVisibleBar) {
     Int left = 0, right = 0, top = 0, bottom = 0;
     f.editor->SRE_Column_LRRect(column, cSRE::kSectLockedLeft, false, &left, &right);
     f.editor->SRE_Line_TBRect(1, &top, &bottom);
-    viewstest::Canvas both(1200, 700), one(1200, 700);
+    viewstest::Canvas both(1200, 700), one(1200, 700), corner(520, 140);
     f.Draw(both, "gantt-bar-column-two-bars");
+    f.Draw(corner, "gantt-bar-column-corner");
     f.doc->VPlnDB_Set_BarBit(second, kBarBit_Hidden, true);
     f.Draw(one);
     const int mid = (top + bottom) / 2;
