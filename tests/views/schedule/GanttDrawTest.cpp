@@ -382,6 +382,15 @@ TEST(GanttDrawTest, NeighbouringSelectedColumnsDrawOneFramedBlock) {
     EXPECT_FALSE(differs(r0 - 1) || differs(r0) || differs(l1 + 1));
     EXPECT_TRUE(differs(r1 - 1) || differs(r1 - 2));
     EXPECT_GT(canvas.at((l1 + r1) / 2, y).a, 0);
+
+    // Summary lines of a view that shows no time-period summary have no place: nothing drawn.
+    f.editor->SRE_SelTbl()->Set_NumLines(0);
+    f.editor->SRE_Set_Sel_Type(16);
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(1, 0));
+    viewstest::Canvas none(1200, 700);
+    f.editor->drawSelectionOverlays(none.ctx());
+    none.take();
+    EXPECT_EQ(none.paintedIn(0, 0, 1200, 700), 0);
 }
 
 // A bar column shows a sub-line per visible bar of the activity: hidden, a second bar takes none
