@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "support/GanttFixture.h"
@@ -380,6 +382,60 @@ TEST(GanttDrawTest, NeighbouringSelectedColumnsDrawOneFramedBlock) {
     EXPECT_FALSE(differs(r0 - 1) || differs(r0) || differs(l1 + 1));
     EXPECT_TRUE(differs(r1 - 1) || differs(r1 - 2));
     EXPECT_GT(canvas.at((l1 + r1) / 2, y).a, 0);
+
+    // Summary lines of a view that shows no time-period summary have no place: nothing drawn.
+    f.editor->SRE_SelTbl()->Set_NumLines(0);
+    f.editor->SRE_Set_Sel_Type(16);
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(1, 0));
+    viewstest::Canvas none(1200, 700);
+    f.editor->drawSelectionOverlays(none.ctx());
+    none.take();
+    EXPECT_EQ(none.paintedIn(0, 0, 1200, 700), 0);
+}
+
+// A bar column shows a sub-line per visible bar of the activity: hidden, a second bar takes none
+// and the cell is drawn as with one bar.
+TEST(GanttDrawTest, ABarColumnShowsOneSubLinePerVisibleBar) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    const UInt second = f.doc->DB_File(kBarsFile)->File_New_RecID();
+    f.doc->DB_Set_Int(kBarsFile, 27, second, Int(abc.activityA));
+    f.doc->VPlnDB_Add_Activity_VisItem(abc.activityA, Int(kBarsFile), second, 0);
+    const rMoment origin = f.report->SRpt_StartMom();
+    f.doc->setScheduledStartMoment(second, rMoment(origin.day + 3, 480));
+    f.doc->setScheduledFinishMoment(second, rMoment(origin.day + 4, 1020));
+    f.report->SRpt_Set_LineHth(1, 44, false);
+    f.editor->SRE_VDate(false, false);
+    // The first bar column of the locked-left section that shows a value for A.
+    const rColSect& sect = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    Long column = 0;
+    for (Long c = sect.firstCol; c <= sect.lastCol && column == 0; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        if (file != kBarsFile) continue;
+        cStr v;
+        f.doc->DB_Cpy_ValueStr(file, file, field, abc.barA, nullptr, &v);
+        if (!v.Str_Empty()) column = c;
+    }
+    ASSERT_NE(column, 0);
+    Int left = 0, right = 0, top = 0, bottom = 0;
+    f.editor->SRE_Column_LRRect(column, cSRE::kSectLockedLeft, false, &left, &right);
+    f.editor->SRE_Line_TBRect(1, &top, &bottom);
+    viewstest::Canvas both(1200, 700), one(1200, 700), corner(520, 140);
+    f.Draw(both, "gantt-bar-column-two-bars");
+    f.Draw(corner, "gantt-bar-column-corner");
+    f.doc->VPlnDB_Set_BarBit(second, kBarBit_Hidden, true);
+    f.Draw(one);
+    const int mid = (top + bottom) / 2;
+    long upper = 0, lower = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const viewstest::RGB p = both.at(x, y), q = one.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) (y < mid ? upper : lower)++;
+        }
+    EXPECT_GT(upper + lower, 0);
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ public:
     // Selected report columns: the heading drawn selected and the column over the lines area,
     // neighbours of one section joined into one framed block.
     void VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const;
+    // Selected time-period summary lines, neighbours joined into one framed block.
+    void VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const;
     // The column section (0 to 2) that shows a display column; -1 for none.
     Int VPlnSRE_Column_Section(Long column) const;
     // Marks the grid cells that show a selected bar; the base marks none.

@@ -54,6 +54,10 @@ void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         VPlnSRE_Draw_Item_Overlays(dc);
         return;
     }
+    if (table && table->mNumLines > 0 && (type == 11 || type == 16 || type == 17)) {
+        VPlnSRE_Draw_Summary_Overlays(dc);
+        return;
+    }
     if (table && table->mNumLines > 0 && type == 1) {
         VPlnSRE_Draw_Column_Overlays(dc);
         return;
@@ -132,5 +136,20 @@ void cVPlnSRE::VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const {
         const Rect r{lines.top, left, lines.bottom, Int(after ? right - 1 : right)};
         ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), true, true, !before, !after);
         dc.restoreState();
+    }
+}
+
+void cVPlnSRE::VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const {
+    const cVLT* table = SRE_SelTbl();
+    const Int type = SRE_Sel_Type();
+    auto* self = const_cast<cVPlnSRE*>(this);
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        const rSelTL l = VPlnSREOverlays_Entry(table, i);
+        const Rect r =
+            self->SRE_Cell_Rect(type, kSectMain, l.line, 0, 0, SRE_ViewRect(), false, false, false);
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(),
+                                  !VPlnSREOverlays_HasLine(table, l.line - 1),
+                                  !VPlnSREOverlays_HasLine(table, l.line + 1), true, true);
     }
 }
