@@ -72,7 +72,7 @@ struct GanttFixture {
     // text block is.
     UInt AddPicture(UInt activity, Long startDay, Int vOffset, Int height, Int width);
 
-    // The three activities: A (bar days 1-5), B (days 6-9), C (days 10-12), linked A to B
+    // Three activities: A (bar days 1-5), B (days 6-9), C (days 10-12), linked A to B
     // and B to C finish-to-start; days unit, 18-pixel rows, links shown; a text block on A's
     // line (day 2, 30 by 60 pixels, hanging into the lines below) with a leader to B's start, and a picture
     // on C's line. B is on line 2, or with lineOfB > 3 on that line, C then on line 2 and empty activities

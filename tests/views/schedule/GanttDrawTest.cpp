@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "support/GanttFixture.h"
@@ -134,6 +136,18 @@ TEST(GanttDrawTest, TheIndexedPaintEqualsTheWalkOverEveryLine) {
         EXPECT_LT(a.linesVisited, b.linesVisited);
         EXPECT_EQ(b.linesVisited, f.report->SRpt_RecDisTbl_NumLines());
     }
+    // An edit brings the index up to date: a text block on line 300 with a leader up to C.
+    const UInt far = f.AddTextBlock(f.report->SRpt_RecDisTbl_RecID(300), 12, 2, 14, 40, "Far", true);
+    f.doc->VPlnDB_Put_BlkLeader(kTextBlocksFile, far, 0,
+                                f.doc->VPlnDB_Activity_VisBar_RecID(f.report->SRpt_RecDisTbl_RecID(2), 1), 1,
+                                NilI, nullptr);
+    f.ScrollTo(1);
+    viewstest::Canvas indexed(1200, 700), walked(1200, 700);
+    EXPECT_EQ(f.Draw(indexed, "gantt-far-leader").linkGeometries, 4);
+    f.editor->SchedSRE_Set_Walk_All_Lines(true);
+    f.Draw(walked);
+    f.editor->SchedSRE_Set_Walk_All_Lines(false);
+    EXPECT_TRUE(GanttDrawTest_SameImage(indexed, walked));
 }
 
 // A text block 30 pixels high in an 18-pixel row, anchored 12 pixels above its row's top:
@@ -335,6 +349,84 @@ TEST(GanttDrawTest, SelectedLinksAndTheBarColumnsOfASelectedBarAreHighlighted) {
     if (grid.right > grid.left && barColumn) {
         EXPECT_GT(bar.paintedIn(grid.left, top, grid.right, bottom), 0);
     }
+}
+
+// Two neighbouring selected columns of one section make one framed block over the lines area:
+// no frame line between them.
+TEST(GanttDrawTest, NeighbouringSelectedColumnsDrawOneFramedBlock) {
+    GanttDrawTestFixture f;
+    f.BuildABC(2);
+    const rColSect& left = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    ASSERT_GE(left.lastCol - left.firstCol, 1);
+    const Long first = left.firstCol;
+    f.editor->SRE_Set_Sel_Type(1);
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first)));
+    f.editor->SRE_Add_Item_To_SelTbl(Cell_SelTL(0, UInt(first + 1)));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->drawSelectionOverlays(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-selected-columns");
+    Int l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    f.editor->SRE_Column_LRRect(first, cSRE::kSectLockedLeft, false, &l0, &r0);
+    f.editor->SRE_Column_LRRect(first + 1, cSRE::kSectLockedLeft, false, &l1, &r1);
+    const Rect lines = f.editor->SRE_ContRect();
+    const int y = (lines.top + lines.bottom) / 2;
+    const viewstest::RGB inside = canvas.at((l0 + r0) / 2, y);
+    ASSERT_GT(inside.a, 0);
+    auto differs = [&](int x) {
+        const viewstest::RGB p = canvas.at(x, y);
+        return std::abs(p.r - inside.r) > 2 || std::abs(p.g - inside.g) > 2 || std::abs(p.b - inside.b) > 2 ||
+               std::abs(p.a - inside.a) > 2;
+    };
+    EXPECT_TRUE(differs(l0) || differs(l0 + 1));
+    EXPECT_FALSE(differs(r0 - 1) || differs(r0) || differs(l1 + 1));
+    EXPECT_TRUE(differs(r1 - 1) || differs(r1 - 2));
+    EXPECT_GT(canvas.at((l1 + r1) / 2, y).a, 0);
+}
+
+// A bar column shows a sub-line per visible bar of the activity: hidden, a second bar takes none
+// and the cell is drawn as with one bar.
+TEST(GanttDrawTest, ABarColumnShowsOneSubLinePerVisibleBar) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    const UInt second = f.doc->DB_File(kBarsFile)->File_New_RecID();
+    f.doc->DB_Set_Int(kBarsFile, 27, second, Int(abc.activityA));
+    f.doc->VPlnDB_Add_Activity_VisItem(abc.activityA, Int(kBarsFile), second, 0);
+    const rMoment origin = f.report->SRpt_StartMom();
+    f.doc->setScheduledStartMoment(second, rMoment(origin.day + 3, 480));
+    f.doc->setScheduledFinishMoment(second, rMoment(origin.day + 4, 1020));
+    f.report->SRpt_Set_LineHth(1, 44, false);
+    f.editor->SRE_VDate(false, false);
+    // The first bar column of the locked-left section that shows a value for A.
+    const rColSect& sect = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    Long column = 0;
+    for (Long c = sect.firstCol; c <= sect.lastCol && column == 0; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        if (file != kBarsFile) continue;
+        cStr v;
+        f.doc->DB_Cpy_ValueStr(file, file, field, abc.barA, nullptr, &v);
+        if (!v.Str_Empty()) column = c;
+    }
+    ASSERT_NE(column, 0);
+    Int left = 0, right = 0, top = 0, bottom = 0;
+    f.editor->SRE_Column_LRRect(column, cSRE::kSectLockedLeft, false, &left, &right);
+    f.editor->SRE_Line_TBRect(1, &top, &bottom);
+    viewstest::Canvas both(1200, 700), one(1200, 700), corner(520, 140);
+    f.Draw(both, "gantt-bar-column-two-bars");
+    f.Draw(corner, "gantt-bar-column-corner");
+    f.doc->VPlnDB_Set_BarBit(second, kBarBit_Hidden, true);
+    f.Draw(one);
+    const int mid = (top + bottom) / 2;
+    long upper = 0, lower = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const viewstest::RGB p = both.at(x, y), q = one.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) (y < mid ? upper : lower)++;
+        }
+    EXPECT_GT(upper + lower, 0);
 }
 
 }  // namespace

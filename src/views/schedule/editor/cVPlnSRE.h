@@ -177,6 +177,11 @@ public:
     // The overlays of selected timeline items (bars, text blocks, pictures), clipped to the
     // timeline, a row's items to their row.
     void VPlnSRE_Draw_Item_Overlays(ZOV::DrawingContext& dc) const;
+    // Selected report columns: the heading drawn selected and the column over the lines area,
+    // neighbours of one section joined into one framed block.
+    void VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const;
+    // The column section (0 to 2) that shows a display column; -1 for none.
+    Int VPlnSRE_Column_Section(Long column) const;
     // Marks the grid cells that show a selected bar; the base marks none.
     virtual void highlightSelectedBarDataCells(ZOV::DrawingContext&, Long /*line*/, UInt /*bar*/,
                                                const Rect* /*lineRect*/, Long /*skippedColumn*/) const {}

@@ -38,7 +38,7 @@ void GanttReach_Items(const cVPlnDB& db, UInt activity, std::vector<GanttReach_I
 }
 }  // namespace
 
-GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view) const {
+GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrder) const {
     Key k;
     cVPlnDB* db = view.utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
@@ -48,6 +48,7 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view) const {
     k.lines = report->SRpt_RecDisTbl_NumLines();
     k.totalHeight = report->SRpt_TotHthLines();
     k.links = report->SchedSRpt_ShowLinks();
+    if (!withOrder) return k;
     // A sort or an outline change moves records between lines without storing a value.
     uint64_t h = 1469598103934665603ull;
     for (Long line = 1; line <= k.lines; ++line) {
@@ -59,10 +60,25 @@ GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view) const {
 }
 
 void GanttReachIndex::Update(const cSchedSRE& view) {
-    const Key k = KeyOf(view);
+    const Key k = KeyOf(view, true);
     if (mBuilt && k == mKey) return;
     mKey = k;
     Build(view);
+}
+
+Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
+    if (activity == 0) return 0;
+    if (mBuilt) {
+        Key k = KeyOf(view, false);
+        k.order = mKey.order;
+        if (k == mKey) {
+            const Long line = LineOfActivity(activity);
+            const cSRpt* report = view.SRE_SRpt();
+            if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
+        }
+    }
+    Update(view);
+    return LineOfActivity(activity);
 }
 
 void GanttReachIndex::Build(const cSchedSRE& view) {

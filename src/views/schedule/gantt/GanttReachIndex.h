@@ -17,6 +17,10 @@ public:
     // Brings the index up to date with the view's document, display lines and link setting;
     // rebuilds only when one of them changed since the last call.
     void Update(const cSchedSRE& view);
+    // The display line of an activity, checked against the display table and brought up to date
+    // when the document or the lines changed; 0 for none. Cheaper than Update for one look-up:
+    // the order of the lines is not hashed.
+    Long CheckedLineOf(const cSchedSRE& view, UInt activity);
     // Lines first to last (widened by one for strokes that cross a row edge) and the lines
     // reaching into them, ascending, without repeats.
     void LinesReaching(Long first, Long last, std::vector<Long>* out) const;
@@ -39,7 +43,7 @@ private:
         bool links = false;
         bool operator==(const Key&) const = default;
     };
-    Key KeyOf(const cSchedSRE& view) const;
+    Key KeyOf(const cSchedSRE& view, bool withOrder) const;
     void Build(const cSchedSRE& view);
 
     Key mKey;

@@ -292,6 +292,12 @@ public:
     };
     DrawCounters SchedSRE_Draw_Counters() const;
     void SchedSRE_Reset_Draw_Counters() const;
+    // A grid cell: a bar column shows one sub-line per visible bar of the activity, summary
+    // bars in bold; the activity name of a collapsed activity ends in "...".
+    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                       Rect cell, Rect clip) const override;
+    // The resource-usage graph band, when shown, drawn by the view model's graph data.
+    void SRE_Draw_ResourceGraph(ZOV::DrawingContext& dc) const override;
     // Link items (selection type 9) glow and are drawn highlighted; other selections as the
     // editor layer draws them.
     bool hasGlowingSelection() const override;
@@ -300,6 +306,9 @@ public:
     // selected bar (bar 0: the empty sub-line after the last bar).
     void highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect* lineRect,
                                        Long skippedColumn) const override;
+    // The display line of an activity, 0 for none: one lookup in the reach index, which is
+    // brought up to date with the document and the display lines first.
+    Long SchedSRE_Activity_Line(UInt activity) const;
     // The lines whose timeline contents can reach into lines first to last (display-line order).
     void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
 

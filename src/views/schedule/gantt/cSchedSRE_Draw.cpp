@@ -2,8 +2,11 @@
 #include <cstring>
 #include <vector>
 
+#include "core/stream/rTInfo.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
 #include "database/db/rValue.h"
+#include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
@@ -14,6 +17,8 @@
 #include "graphics/overlay/SelectionOverlay.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/report/rColTL.h"
+#include "viewmodel/text/rCellEInfo.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/GanttReachIndex.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -24,6 +29,9 @@
 
 namespace {
 constexpr UInt kSchedSREDraw_ItemTableFld = 4;
+constexpr UInt kSchedSREDraw_BarActivityFld = 27;
+constexpr UInt kSchedSREDraw_ActNameFld = 2;
+constexpr UInt kSchedSREDraw_HiddenChildrenFld = 5;
 
 Rect SchedSREDraw_Intersection(const Rect& a, const Rect& b) {
     return Rect{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
@@ -60,6 +68,11 @@ void cSchedSRE::SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>
     if (!mReach) mReach = std::make_shared<GanttReachIndex>();
     mReach->Update(*this);
     mReach->LinesReaching(first, last, lines);
+}
+
+Long cSchedSRE::SchedSRE_Activity_Line(UInt activity) const {
+    if (!mReach) mReach = std::make_shared<GanttReachIndex>();
+    return mReach->CheckedLineOf(*this, activity);
 }
 
 cSchedSRE::DrawCounters cSchedSRE::SchedSRE_Draw_Counters() const {
@@ -201,8 +214,12 @@ void cSchedSRE::SchedSRE_Draw_Bar_Succ_Links(ZOV::DrawingContext& dc, UInt bar, 
     db->getSuccessorsTable(bar, succ);
     if (succ.mNumLines == 0) return;
     if (useDrawnTable && !mDrawnLinks.insert(SchedSREDraw_Key(kBarsFile, bar)).second) return;
-    Long line = 0, top = 0;
-    if (!SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, &top)) return;
+    // Activity ids run to 65,535: read unsigned.
+    const Long line =
+        SchedSRE_Activity_Line(db->DB_Get_UInt(kBarsFile, kBarsFile, kSchedSREDraw_BarActivityFld, bar));
+    if (line < 1) return;
+    Long top = 0;
+    SRE_Line_32_TBRect(line, &top, nullptr);
     const bool thinner = !dc.hasBitmapDestination();
     for (Long n = 1; n <= succ.mNumLines; ++n) {
         if (db->VPlnDB_Bar_Hidden(succ.Line(n).bar)) continue;
@@ -397,4 +414,109 @@ void cSchedSRE::highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line
         }
         dc.restoreState();
     }
+}
+
+void cSchedSRE::SRE_Draw_ResourceGraph(ZOV::DrawingContext& dc) const {
+    if (cSRpt* report = SRE_SRpt(); report && SRE_vView().usageGraph.shown)
+        report->SRpt_RsrcUsageGraph().draw(dc, this, SRE_UsageGraphRect());
+}
+
+void cSchedSRE::SRE_Draw_Cell(ZOV::DrawingContext& dc, Int, Long column, Long ownColumn, Long line, Rect cell,
+                              Rect clip) const {
+    if (!dc.rectangleIntersectsCurrentDrawingArea(ZOV::Rectangle(cell))) return;
+    cVPlnDB* db = utilDB();
+    cSRpt* report = SRE_SRpt();
+    const UInt activity = SRE_RecDisTbl_RecID(line);
+    if (!db || !report || activity == 0 || activity == NilUI) return;
+    UInt file = 0, fld = 0;
+    report->SRpt_ColDis_FileID_FldID(ownColumn, &file, &fld);
+    cFld* field = db->DB_Fld(file, fld);
+    if (!field) return;
+    const rColTL* col = report->SRpt_ColDisTbl_ColPtr(ownColumn);
+    const rFldDisp* format = col ? &col->mFldDisp : nullptr;
+    const bool selfDraw = field->Fld_SelfDraw();
+    const UInt own = report->Rpt_FileID();
+    cStr value;
+    if (file == own && !selfDraw) {
+        db->DB_Cpy_ValueStr(own, file, fld, activity, format, &value);
+        if (value.Str_Empty()) return;
+    }
+    dc.saveState();
+    dc.clipToRectangle(ZOV::Rectangle(SchedSREDraw_Intersection(cell, clip)));
+    const rTInfo attrs = report->SRpt_Column_TInfo(ownColumn, activity, line);
+    rCellEInfo info = SRE_Cell_EInfo(dc, attrs, field);
+    // Metrics measured without a baseline would set the text on the top edge of its line box,
+    // above the cell's clip: the baseline is the top margin plus the font's ascent.
+    if (info.baseline <= 0)
+        info.baseline = Int(info.margin + (info.ascent > 0 ? info.ascent : info.lineHeight * 4 / 5));
+    dc.setFontInfo(attrs);
+    if (file != own) {
+        rValue items;
+        db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREDraw_ItemTableFld, activity, false,
+                         items);
+        std::vector<char> table(items.bytes() ? items.bytes() : nullptr,
+                                items.bytes() ? items.bytes() + items.size : nullptr);
+        Rect text = cell;
+        const_cast<cSchedSRE*>(this)->SRE_VDate_Line_TBRect_For_CellLNum_VAlign(
+            line, column, ownColumn, attrs, info, &text.top, &text.bottom);
+        rTInfo bold = attrs;
+        bold.style = Char(bold.style | 1);
+        bool inBold = false;
+        for (size_t at = 0; at + 4 <= table.size(); at += 4) {
+            Int itemFile = 0;
+            UInt bar = 0;
+            std::memcpy(&itemFile, table.data() + at, 2);
+            std::memcpy(&bar, table.data() + at + 2, 2);
+            if (itemFile != kBarsFile || db->VPlnDB_Bar_Hidden(bar)) continue;
+            text.bottom = Int(text.top + info.lineHeight + 2);
+            const bool summary = db->isSummaryBar(bar);
+            if (summary != inBold) {
+                dc.setFontInfo(summary ? bold : attrs);
+                inBold = summary;
+            }
+            const rTInfo& a = summary ? bold : attrs;
+            if (selfDraw) {
+                rValue stored;
+                db->DB_Get_Value(file, file, fld, bar, false, stored);
+                field->Fld_Draw(stored, dc, text, clip, a);
+            } else {
+                cStr s;
+                db->DB_Cpy_ValueStr(file, file, fld, bar, format, &s);
+                cTE::TE_Draw_Text(dc, a, info.hInset, info.baseline, text, clip, &s);
+            }
+            text.top = Int(text.bottom - 2);
+            if (text.top >= cell.bottom) break;
+        }
+        dc.restoreState();
+        return;
+    }
+    if (selfDraw) {
+        rValue stored;
+        db->DB_Get_Value(own, file, fld, activity, false, stored);
+        field->Fld_Draw(stored, dc, cell, clip, attrs);
+        dc.restoreState();
+        return;
+    }
+    Rect text = cell;
+    const_cast<cSchedSRE*>(this)->SRE_VDate_TE_Cell_Rect_For_Outline(line, ownColumn, &text);
+    // A collapsed activity keeps its hidden children in its own table.
+    if (fld == kSchedSREDraw_ActNameFld &&
+        !db->DB_Value_Empty(kActivitiesFile, kActivitiesFile, kSchedSREDraw_HiddenChildrenFld, activity))
+        value.Str_Cat("...");
+    if (info.lineBreaks < 1) {
+        const Int h = Int(info.lineHeight + 2);
+        Rect one{text.top, text.left, Int(text.top + h), text.right};
+        if (attrs.vAlign == 1)
+            one.top = Int(text.top + (text.bottom - text.top - h) / 2);
+        else if (attrs.vAlign == 2)
+            one.top = Int(text.bottom - h);
+        if (attrs.vAlign == 1 || attrs.vAlign == 2)
+            one.bottom = Int(one.top + h);
+        else
+            one = text;
+        cTE::TE_Draw_Text(dc, attrs, info.hInset, info.baseline, one, clip, &value);
+    } else {
+        cTE::TE_Draw_TE_Text(dc, attrs, info, SchedSREDraw_Intersection(text, clip), clip, false, &value);
+    }
+    dc.restoreState();
 }
