@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,29 +27,13 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphLinks.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
-
-// The view with the line record buffer that the cell being edited needs: its record's file,
-// the bar of the sub-line for bar cells.
-class GanttEntryTest_Editor : public cSchedSRE {
-public:
-    using cSchedSRE::cSchedSRE;
-    void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) override {
-        UInt file = 0, record = 0;
-        SRE_Get_Record_From_Cell(line, column, cellLine, &file, &record);
-        if (!mLRBf || mLRBf->LRBf_MasterFile() != file) {
-            DISP_Obj(mLRBf);
-            mLRBf = SRE_SRpt()->SRpt_Build_LRBf(file);
-        }
-        SRE_SRpt()->SRpt_Load_LRBf(mLRBf, line, record);
-        mLoadedLine = line;
-    }
-};
 
 // Records the recalculations of the view models, each with its view model.
 struct GanttEntryTest_Engines : IRecalcEngines {
@@ -216,6 +199,24 @@ TEST(GanttEntryTest, ANewDurationRecalculatesTheScheduleAndBothViewsSummaries) {
     const std::vector<std::string> summariesOnly = {"schedule column summaries",
                                                     "resources column summaries"};
     EXPECT_EQ(engines.calls, summariesOnly);
+}
+
+TEST(GanttEntryTest, ANameTypedOnAnEmptyLineMakesItsActivity) {
+    GanttEntryTestFixture f;
+    f.BuildABC();
+    const Long name = f.ColumnOf(kActivitiesFile, 2);
+    ASSERT_GT(name, 0);
+    const Long line = f.report->SRpt_RecDisTbl_NumLines() + 1;
+    f.Type(line, name, 1, "Order the steel");
+    EXPECT_TRUE(f.editor->Util_Ent_Sel());
+    const UInt activity = f.report->SRpt_RecDisTbl_RecID(line);
+    ASSERT_NE(activity, 0u);
+    ASSERT_NE(activity, NilUI);
+    cStr stored;
+    f.doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, 2, activity, nullptr, &stored);
+    std::string utf8;
+    stored.Str_Get_UTF8string(utf8);
+    EXPECT_EQ(utf8, "Order the steel");
 }
 
 TEST(GanttEntryTest, CriticalPathsAreMadeOnceAndDroppedOnlyWhenThere) {
@@ -483,6 +484,34 @@ TEST(GanttEntryTest, ACursorUpdateOverABarArmsTheMonitorThroughTheHitAnalysis) {
     EXPECT_EQ(monitor->watchedRect().right, r.right);
     RezuzuveMon_Set_Global(nullptr);
     delete monitor;
+}
+
+struct GanttEntryTest_Forms : IScheduleFormsHost {
+    GanttEntryTest_Forms() { ScheduleFormsHost_Set(this); }
+    ~GanttEntryTest_Forms() override { ScheduleFormsHost_Set(nullptr); }
+    std::vector<std::string> shown;
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        shown.push_back("activity " + std::to_string(activity) + " " + std::to_string(bar1) + " " +
+                        std::to_string(bar2) + " " + std::to_string(bar3));
+        return false;
+    }
+    void ShowFormatRow(cUtil&, Int tab) override { shown.push_back("row format " + std::to_string(tab)); }
+};
+
+TEST(GanttEntryTest, TheRecordFormOpensOnTheSelectedActivityAndTheFormatOnTheRows) {
+    GanttEntryTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    GanttEntryTest_Forms forms;
+    f.editor->VPlnSRE_Show_Record_Form();
+    EXPECT_TRUE(forms.shown.empty()) << "nothing selected";
+    f.editor->SRE_Flag_Item_Sel(5, true, false, rSelTL{f.LineOf(abc.activityB), 0, 0});
+    f.editor->VPlnSRE_Show_Record_Form();
+    f.editor->VPlnSRE_Show_Record_Format(1);
+    const std::vector<std::string> expected = {"activity " + std::to_string(abc.activityB) + " " +
+                                                   std::to_string(NilUI) + " " + std::to_string(NilUI) + " " +
+                                                   std::to_string(NilUI),
+                                               "row format 1"};
+    EXPECT_EQ(forms.shown, expected);
 }
 
 }  // namespace

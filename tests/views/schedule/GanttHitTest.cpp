@@ -434,6 +434,102 @@ TEST(GanttHitTest, ALinkFromFarBelowIsHitWhereItCrossesTheWindowAsByTheWalkOverE
     EXPECT_GT(points, 1000);
 }
 
+TEST(GanttHitTest, ALeaderLeavesItsItemByTheRoutingOfItsStyle) {
+    GanttHitTestFixture f;
+    const UInt a = f.Bar(1, 2);
+    const UInt block = f.TextBlock(a, 10, 20, 60, 30, false);
+    f.Ready();
+    rLongPoint tl, br;
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Item_Box(kTextBlocksFile, block, cSRE::kSectMain, NilL, &tl, &br));
+    const Long midH = (tl.h + br.h) / 2, midV = (tl.v + br.v) / 2;
+    cLinkStyle style;
+    rLeaderTL leader;
+    leader.style = &style;
+    struct Case {
+        Char routing;
+        Long endH, endV, startH, startV;
+    };
+    const Case cases[] = {
+        // Vertical first: above or below the block, from the middle of that edge.
+        {3, br.h + 200, tl.v - 100, midH, tl.v},
+        {3, tl.h - 50, br.v + 80, midH, br.v},
+        // Horizontal first: beside the block, from the middle of the nearer side.
+        {2, br.h + 200, tl.v - 100, br.h, midV},
+        {2, tl.h - 90, br.v + 40, tl.h, midV},
+        // Straight: the corner or side middle toward the end.
+        {1, br.h + 200, tl.v - 100, br.h, tl.v},
+        {1, midH, br.v + 40, midH, br.v},
+        // Over the block's span vertically first falls back to the nearest edge rule.
+        {3, br.h + 30, midV, br.h, midV},
+    };
+    for (const Case& c : cases) {
+        style.mShape = c.routing;
+        Long h = 0, v = 0;
+        f.editor->SchedSRE_Leader_GetStartCordsFromEndCord(kTextBlocksFile, block, NilL, leader, c.endH,
+                                                           c.endV, &h, &v, cSRE::kSectMain);
+        EXPECT_EQ(h, c.startH) << "routing " << Int(c.routing) << " to " << c.endH << ", " << c.endV;
+        EXPECT_EQ(v, c.startV) << "routing " << Int(c.routing) << " to " << c.endH << ", " << c.endV;
+    }
+}
+
+TEST(GanttHitTest, ALinkFromARevisedFinishAttachesToTheRevisedBar) {
+    GanttHitTestFixture f;
+    const UInt a = f.Bar(1, 4);
+    const UInt b = f.Bar(8, 10);
+    f.Link(a, b);
+    rMoment start, finish;
+    f.doc->getScheduledStartMoment(a, start);
+    f.doc->getScheduledFinishMoment(a, finish);
+    f.doc->setRevisedStartMoment(a, start);
+    f.doc->setRevisedFinishMoment(a, finish);
+    f.Ready();
+    UInt styleId = 0;
+    f.doc->getBarStyleID(a, styleId);
+    rBarStyle style;
+    f.doc->VPlnDB_Get_BarStyle(styleId, &style, false, false);
+    const rBarStyleHeader head = BarStyle_Header(style);
+    Int h = 0, v = 0;
+    // Equal dates: the scheduled finish, unless the style always shows the revised bar.
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_Link_Coords(3, a, cSRE::kSectMain, &h, &v, false, nullptr));
+    const rBarPoint schedFinish = Part_FinishPoint(style.parts[0]),
+                    revFinish = Part_FinishPoint(style.parts[1]);
+    if (!(head.revisedFlags & 1)) {
+        EXPECT_EQ(h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, finish) + schedFinish.hOffset);
+        EXPECT_EQ(v, 9 - schedFinish.vOffset);
+    }
+    // A later revised finish: the revised bar's finish, raised by the style's revised offset.
+    const rMoment later(finish.day + 2, finish.minute);
+    f.doc->setRevisedFinishMoment(a, later);
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_Link_Coords(3, a, cSRE::kSectMain, &h, &v, false, nullptr));
+    EXPECT_EQ(h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, later) + revFinish.hOffset);
+    EXPECT_EQ(v, 9 - head.revisedOffset - revFinish.vOffset);
+    // A leader to the actual point of a bar at 0 % ends at the revised start.
+    f.doc->setPercentComplete(a, 0);
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_Link_Coords_Actual(8, a, cSRE::kSectMain, &h, &v, false, nullptr));
+    EXPECT_EQ(h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, start));
+    // At 50 % the progress point lies inside the revised bar.
+    f.doc->setPercentComplete(a, 50);
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Bar_Link_Coords_Actual(8, a, cSRE::kSectMain, &h, &v, false, nullptr));
+    EXPECT_GT(h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, start));
+    EXPECT_LT(h, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, later));
+}
+
+TEST(GanttHitTest, TheItemDragHookSnapsAcrossAndDownAsItsFlagsSay) {
+    GanttHitTestFixture f;
+    f.Bar(1, 2);
+    f.Ready();
+    const Point mouse{200, 700};
+    Point pt = mouse;
+    EXPECT_EQ(Hk_SRE_Trk_Item(mouse, Rect{}, &pt, 0, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(pt.h, mouse.h);
+    rItemTrkHookData data;
+    data.view = f.editor;
+    data.snapFlags = 1;
+    EXPECT_EQ(Hk_SRE_Trk_Item(mouse, Rect{}, &pt, 0, nullptr, nullptr, reinterpret_cast<char*>(&data)), 0);
+    EXPECT_EQ(pt.h, f.editor->SRE_Get_Sched_xGrid_Coord(cSRE::kSectMain, mouse.h, 0));
+    EXPECT_EQ(pt.v, mouse.v) << "no vertical snap without bit 1";
+}
+
 TEST(GanttHitTest, TheViewTellsWhetherTheDocumentHasBarsLinksAndTextBlocks) {
     GanttHitTestFixture f;
     const UInt a = f.Bar(1, 3);

@@ -57,6 +57,9 @@ TEST(GanttSelectionTest, SelectAllWithOnlyTheLinksFlagTakesEverySuccessorLinkAls
         {f.LineOf(abc.activityB), UInt(f.ItemPosition(abc.activityB, kBarsFile, abc.barB))},
     };
     EXPECT_EQ(links, expected);
+    // Again: the links are listed once.
+    f.editor->VPlnSRE_SelAll_Sched_Items(false, false, false, false, false, true, false);
+    EXPECT_EQ(f.Selection().size(), 2u);
     EXPECT_EQ(f.editor->SchedSRE_Min_Sel_BarLinks(2, nullptr), true);
     EXPECT_EQ(f.editor->SchedSRE_Min_Sel_BarLinks(3, nullptr), false);
 }
@@ -189,6 +192,9 @@ TEST(GanttSelectionTest, AMarqueeAddsToTheSelectionAndItsLastBarSetsTheCurrentSt
     EXPECT_TRUE(items.count({kBarsFile, abc.barA}));
     EXPECT_TRUE(items.count({kBarsFile, abc.barC}));
     EXPECT_EQ(f.doc->getCurrentBarStyleId(), UInt(first + 1));
+    const size_t taken = f.Selection().size();
+    f.editor->VPlnSRE_Sel_Items_In_Rect(hit, Rect{top, timeline.left, bottom, timeline.right}, 1, 3);
+    EXPECT_EQ(f.Selection().size(), taken) << "items already selected stay listed once";
     const Rect all = f.editor->SchedSRE_Sel_Item_Encl_Rect();
     EXPECT_LT(all.left, all.right);
     EXPECT_LE(all.top, top + 9);
@@ -220,6 +226,25 @@ TEST(GanttSelectionTest, TheSelectionFollowsAnItemMovedToAnotherLineAndLosesADel
     EXPECT_EQ(f.Selection()[0].b, abc.barA);
     DISP_Obj(row);
     DISP_Obj(pict);
+}
+
+TEST(GanttSelectionTest, EnteringABarMovedToAnotherActivityMovesItsSelectionEntry) {
+    GanttSelectionTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const Long lineA = f.LineOf(abc.activityA), lineC = f.LineOf(abc.activityC);
+    // The view model tells the editor it shows.
+    f.editor->Util_Show(false);
+    f.Select(8, Item_SelTL(lineA, kBarsFile, abc.barA));
+    cSRptLRBf* row = f.report->SRpt_Build_LRBf(kBarsFile);
+    ASSERT_NE(row, nullptr);
+    f.report->SRpt_Load_LRBf(row, lineA, abc.barA);
+    row->setInt(kBarsFile, 27, Int(abc.activityC));
+    row->setDisplayLineNum(lineC);
+    ASSERT_TRUE(row->enter());
+    DISP_Obj(row);
+    ASSERT_EQ(f.Selection().size(), 1u);
+    EXPECT_EQ(f.Selection()[0].line, lineC);
+    EXPECT_EQ(f.Selection()[0].b, abc.barA);
 }
 
 TEST(GanttSelectionTest, WithLinksShownALineInvalidatesTheWholeContents) {

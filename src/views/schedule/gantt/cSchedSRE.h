@@ -21,6 +21,20 @@ struct rSchdlItem;
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
 
+// The data of the per-move hook of item dragging: the view, the timeline and alignment grid
+// arguments, the snap flags (bit 0 snap across to the timeline grid, bit 1 snap down to the
+// alignment grid) and whether the view scrolls toward the pointer.
+struct rItemTrkHookData {
+    class cSchedSRE* view = nullptr;
+    Int timelineGrid = 0;
+    Int alignGrid = 0;
+    ULong snapFlags = 0;
+    bool autoScroll = false;
+};
+// The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
+// Always 0: the drag goes on.
+Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
+
 class cSchedSRE : public cVPlnSRE {
 public:
     cSchedSRE(IUtilViewHost& host, cVPlnDB* db, cSchedSRpt* report);
@@ -69,6 +83,14 @@ public:
 
     // ---- Link geometry (cSchedSRE_Links.cpp); line tops and link ends are 32-bit ----
 
+    // A bar style as the link geometry reads it, kept for the length of a pointer analysis.
+    const rBarStyle& SchedSRE_Link_BarStyle(UInt styleId, rBarStyle* scratch) const;
+    // Keeps the styles read from now until it is called with false (a pointer analysis).
+    void SchedSRE_Keep_Link_BarStyles(bool keep) const;
+    // Get_Link_RadOff through the styles kept.
+    Int SchedSRE_Link_RadOff(Int revisedMode, UInt styleId, Int kind) const;
+    // The display line of an activity, 0 for none.
+    Long SchedSRE_Line_Of_Activity(UInt activity) const;
     // The display line of a bar's activity and that line's true top; false off the display.
     bool SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const;
     // The point of a bar where a bar-to-bar link ends, kind 1 (start) or 3 (finish), moved to the
@@ -76,6 +98,8 @@ public:
     // is the radius of the symbol at that point when asked, else 0.
     bool SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, Int* h, Int* v, bool wantPullBack,
                                       Int* pullBack) const;
+    // The bar points a link of the type runs between: predecessor (1 start, 3 finish) and successor.
+    static void SchedSRE_Link_End_Kinds(Int type, Int* fromKind, Int* toKind);
     // The link record of the n-th successor (1-based) of a bar whose line top is rowTop.
     bool SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraphLink* link) const;
     // Any of the nine points of a bar (1-3 scheduled start, middle, finish; 4-6 revised; 7-9
@@ -327,6 +351,21 @@ private:
 
     // ---- members: hit testing ----
     mutable HitCounters mHitCounters;
+    // What the reach index was last brought up to date for by the analysis; while it holds, a
+    // pointer move asks the index without the walk over every line that the update makes.
+    struct HitReachKey {
+        ULong serial = 0;
+        Long lines = -1, height = 0, top = 0, firstShown = 0, rebuilds = -1;
+        bool links = false;
+        bool operator==(const HitReachKey&) const = default;
+    };
+    mutable HitReachKey mHitReachKey;
+    // The bar styles read during one pointer analysis (the document does not change meanwhile);
+    // made on first use, kept only while an analysis runs.
+    struct StyleMemo;
+    mutable std::shared_ptr<StyleMemo> mStyleMemo;
+    mutable bool mStyleMemoActive = false;
+    HitReachKey SchedSRE_HitReachKey() const;
 
     // ---- members: drawing ----
     // Keys (file << 16 | id) of the items whose links or leaders were drawn in this pass.

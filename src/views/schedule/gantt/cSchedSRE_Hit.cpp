@@ -9,11 +9,14 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
+#include "document/links/cLinkStyleTbl.h"
 #include "engine/IEngineDocument.h"
 #include "engine/links/rLink.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/GanttReachIndex.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarHits.h"
 #include "views/schedule/graphics/GraphItems.h"
@@ -244,10 +247,32 @@ bool cSchedSRE::SchedSRE_PtIn_Leader(Point p, UInt itemType, UInt itemId, Long t
 bool cSchedSRE::SchedSRE_PtIn_Link(Point p, UInt bar, Long top, Int* code, Long* index) const {
     cVPlnDB* db = utilDB();
     if (!db || db->VPlnDB_Bar_Hidden(bar)) return false;
-    SuccessorsTable successors;
-    db->getSuccessorsTable(bar, successors);
-    for (Long n = 1; n <= successors.mNumLines; ++n) {
-        if (db->VPlnDB_Bar_Hidden(successors.Line(n).bar)) continue;
+    Long count = 0;
+    const rSuccLinkTL* lines = db->getSuccessorLines(bar, count);
+    if (!lines || count <= 0) return false;
+    // A link lies within the box of its two ends: a point further across than the end handles
+    // and the widest link line reach cannot hit it, and its record need not be built.
+    Int widest = 4;
+    if (auto* report = static_cast<cSchedSRpt*>(SRE_SRpt()); report && report->SchedSRpt_LinkStyles()) {
+        const cLinkStyleTbl* styles = report->SchedSRpt_LinkStyles();
+        for (Long i = 1; i <= styles->LinkStyleTbl_NumStyles(); ++i)
+            if (const cLinkStyle* st = styles->LinkStyleTbl_LinkStyle(i))
+                widest = std::max(widest, st->mLineWidth);
+    }
+    const Long reach = 16 + kSchedSREHit_LinkSlop + 2 + widest / 2;
+    Int fromX[4] = {NilI, NilI, NilI, NilI};
+    for (Long n = 1; n <= count; ++n) {
+        const rSuccLinkTL leg = lines[n - 1];
+        if (db->VPlnDB_Bar_Hidden(leg.bar)) continue;
+        Int fromKind = 1, toKind = 3;
+        SchedSRE_Link_End_Kinds(leg.link.type, &fromKind, &toKind);
+        Int v = 0, xTo = NilI;
+        if (fromX[fromKind] == NilI &&
+            !SchedSRE_Get_Bar_Link_Coords(fromKind, bar, kSectMain, &fromX[fromKind], &v, false, nullptr))
+            continue;
+        if (!SchedSRE_Get_Bar_Link_Coords(toKind, leg.bar, kSectMain, &xTo, &v, false, nullptr)) continue;
+        if (p.h < std::min(fromX[fromKind], xTo) - reach || p.h > std::max(fromX[fromKind], xTo) + reach)
+            continue;
         rGraphLink link;
         ++mHitCounters.linkGeometries;
         if (!SchedSRE_Get_Bar_GraphLink(bar, top, n, &link)) continue;
@@ -307,10 +332,32 @@ bool cSchedSRE::SchedSRE_PtIn_LnkItem(Point p, Long first, Long last, rAnalPtBit
     return false;
 }
 
+cSchedSRE::HitReachKey cSchedSRE::SchedSRE_HitReachKey() const {
+    HitReachKey k;
+    auto* report = static_cast<cSchedSRpt*>(SRE_SRpt());
+    if (!utilDB() || !report) return k;
+    k.serial = utilDB()->VPlnDB_Edit_Serial();
+    k.lines = report->SRpt_RecDisTbl_NumLines();
+    k.height = report->SRpt_TotHthLines();
+    k.links = report->SchedSRpt_ShowLinks();
+    k.top = SRE_TopDisLNum();
+    k.firstShown = SRE_vView().lines.firstLine;
+    k.rebuilds = mReach ? mReach->Rebuilds() : -1;
+    return k;
+}
+
 bool cSchedSRE::SchedSRE_PtIn_LnkItem_Reaching(Point p, Long line, rAnalPtBits kinds, rSREA* a) const {
     // Two lines around the point's: a link's end handle is hit up to 16 pixels plus the slop away.
     std::vector<Long> lines;
-    SchedSRE_Lines_Reaching(line - 2, line + 2, &lines);
+    // Every paint brings the index up to date; between edits and scrolls the analysis asks it
+    // as it stands, since the update itself walks every display line.
+    const HitReachKey key = SchedSRE_HitReachKey();
+    if (!mReach || !(key == mHitReachKey)) {
+        SchedSRE_Lines_Reaching(line - 2, line + 2, &lines);
+        mHitReachKey = SchedSRE_HitReachKey();
+    } else {
+        mReach->LinesReaching(line - 2, line + 2, &lines);
+    }
     const Long saved = a->line;
     for (auto at = lines.rbegin(); at != lines.rend(); ++at) {
         ++mHitCounters.linesWalked;
@@ -343,7 +390,21 @@ bool cSchedSRE::SchedSRE_PtIn_DateLine(Point p, rSREA* a) const {
 
 // ---- Timeline content ----
 
+namespace {
+// Keeps the bar styles the analysis reads for its length.
+struct SchedSREHit_StyleMemoScope {
+    explicit SchedSREHit_StyleMemoScope(const cSchedSRE& view) : mView(view) {
+        mView.SchedSRE_Keep_Link_BarStyles(true);
+    }
+    ~SchedSREHit_StyleMemoScope() { mView.SchedSRE_Keep_Link_BarStyles(false); }
+    SchedSREHit_StyleMemoScope(const SchedSREHit_StyleMemoScope&) = delete;
+    SchedSREHit_StyleMemoScope& operator=(const SchedSREHit_StyleMemoScope&) = delete;
+    const cSchedSRE& mView;
+};
+}  // namespace
+
 bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
+    const SchedSREHit_StyleMemoScope styles(*this);
     Long line = 0;
     if (!SRE_Find_LineNum(p, SRE_ContRect(), &line)) return false;
     a->line = line;

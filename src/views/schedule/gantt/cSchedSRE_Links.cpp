@@ -11,6 +11,7 @@
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/GanttReachIndex.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -35,11 +36,20 @@ Int SchedSRELinks_BodySize(const rCOMPONENTPARTDef& part) {
 }
 }  // namespace
 
+namespace {
+Int SchedSRELinks_RadOff(const rBarStyle& style, Int revisedMode, Int kind);
+}  // namespace
+
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt styleId, Int kind) {
     if (styleId < 1 || !db) return 11 / 2;
     if (kind <= 0 || kind > 9) return 0;
     rBarStyle style;
     db->VPlnDB_Get_BarStyle(styleId, &style, false, false);
+    return SchedSRELinks_RadOff(style, revisedMode, kind);
+}
+
+namespace {
+Int SchedSRELinks_RadOff(const rBarStyle& style, Int revisedMode, Int kind) {
     const rCOMPONENTPARTDef& sched = style.parts[0];
     const rCOMPONENTPARTDef& revised = style.parts[1];
     Int size = 0;
@@ -70,14 +80,68 @@ Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt styleId, Int kind) {
     }
     return Int(size / 2);
 }
+}  // namespace
+
+struct cSchedSRE::StyleMemo {
+    static constexpr Int kSize = 4;
+    struct Entry {
+        UInt id = 0;
+        rBarStyle style;
+    };
+    Entry entries[kSize];
+    Int count = 0;
+};
+
+void cSchedSRE::SchedSRE_Keep_Link_BarStyles(bool keep) const {
+    mStyleMemoActive = keep;
+    if (mStyleMemo) mStyleMemo->count = 0;
+}
+
+const rBarStyle& cSchedSRE::SchedSRE_Link_BarStyle(UInt styleId, rBarStyle* scratch) const {
+    // While a pointer analysis runs the document cannot change: each style is read once.
+    if (mStyleMemoActive) {
+        if (!mStyleMemo) mStyleMemo = std::make_shared<StyleMemo>();
+        StyleMemo& memo = *mStyleMemo;
+        for (Int i = 0; i < memo.count; ++i)
+            if (memo.entries[i].id == styleId) return memo.entries[i].style;
+        if (memo.count < StyleMemo::kSize) {
+            StyleMemo::Entry& e = memo.entries[memo.count++];
+            e.id = styleId;
+            utilDB()->VPlnDB_Get_BarStyle(styleId, &e.style, false, false);
+            return e.style;
+        }
+    }
+    utilDB()->VPlnDB_Get_BarStyle(styleId, scratch, false, false);
+    return *scratch;
+}
+
+Int cSchedSRE::SchedSRE_Link_RadOff(Int revisedMode, UInt styleId, Int kind) const {
+    if (styleId < 1 || !utilDB()) return 11 / 2;
+    if (kind <= 0 || kind > 9) return 0;
+    rBarStyle scratch;
+    return SchedSRELinks_RadOff(SchedSRE_Link_BarStyle(styleId, &scratch), revisedMode, kind);
+}
+
+Long cSchedSRE::SchedSRE_Line_Of_Activity(UInt activity) const {
+    cSRpt* report = SRE_SRpt();
+    if (!report || activity == 0 || activity == NilUI) return 0;
+    // The reach index knows every activity's line as of its last update; a line that no
+    // longer holds the activity sends the question to the search of the display table.
+    if (mReach) {
+        const Long line = mReach->LineOfActivity(activity);
+        if (line >= 1 && SRE_RecDisTbl_RecID(line) == activity) return line;
+    }
+    return report->SRpt_RecDisTbl_RecLNum(activity);
+}
 
 bool cSchedSRE::SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const {
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
     if (!db || !report) return false;
-    const Int activity = db->DB_Get_Int(kBarsFile, kBarsFile, kSchedSRELinks_ActivityFld, bar);
-    if (activity <= 0) return false;
-    const Long n = report->SRpt_RecDisTbl_RecLNum(UInt(activity));
+    // Activity ids run to 65,535: read unsigned.
+    const UInt activity = db->DB_Get_UInt(kBarsFile, kBarsFile, kSchedSRELinks_ActivityFld, bar);
+    if (activity == 0 || activity == NilUI) return false;
+    const Long n = SchedSRE_Line_Of_Activity(activity);
     if (n < 1) return false;
     Long t = 0, b = 0;
     SRE_Line_32_TBRect(n, &t, &b);
@@ -92,11 +156,11 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, In
     if (!db || !h || !v) return false;
     UInt styleId = 0;
     db->getBarStyleID(bar, styleId);
-    rBarStyle style;
+    rBarStyle scratch;
+    const rBarStyle& style = styleId >= 1 ? SchedSRE_Link_BarStyle(styleId, &scratch) : scratch;
     Int revisedMode = 2, revisedOffset = 0;
     Char revisedFlags = 0;
     if (styleId >= 1) {
-        db->VPlnDB_Get_BarStyle(styleId, &style, false, false);
         const rBarStyleHeader head = BarStyle_Header(style);
         revisedMode = head.revisedMode;
         revisedOffset = head.revisedOffset;
@@ -119,7 +183,7 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, In
         kind = Int(kind + 3);
         if (styleId >= 1) y = Int(y - revisedOffset);
     }
-    if (pullBack) *pullBack = wantPullBack ? Get_Link_RadOff(db, revisedMode, styleId, kind) : Int(0);
+    if (pullBack) *pullBack = wantPullBack ? SchedSRE_Link_RadOff(revisedMode, styleId, kind) : Int(0);
     Int x = SRE_xCoord_From_Moment(section, moment);
     if (styleId >= 1 && kind >= 1 && kind <= 6 && x > NilI && x < MaxI) {
         const rCOMPONENTPARTDef& part = style.parts[kind <= 3 ? 0 : 1];
@@ -136,14 +200,35 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, In
     return x > NilI && x < MaxI;
 }
 
+void cSchedSRE::SchedSRE_Link_End_Kinds(Int type, Int* fromKind, Int* toKind) {
+    Int from = 1, to = 3;
+    switch (type) {
+    case kLink_FinishToStart:
+        from = 3, to = 1;
+        break;
+    case kLink_StartToStart:
+        from = 1, to = 1;
+        break;
+    case kLink_FinishToFinish:
+        from = 3, to = 3;
+        break;
+    default:
+        break;
+    }
+    if (fromKind) *fromKind = from;
+    if (toKind) *toKind = to;
+}
+
 bool cSchedSRE::SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraphLink* link) const {
     cVPlnDB* db = utilDB();
-    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    // The view is made over a schedule view model only.
+    auto* report = static_cast<cSchedSRpt*>(SRE_SRpt());
     if (!db || !report || !link) return false;
-    SuccessorsTable successors;
-    db->getSuccessorsTable(bar, successors);
-    if (n < 1 || n > successors.mNumLines) return false;
-    const rSuccLinkTL line = successors.Line(n);
+    // The stored lines are read in place: a pointer move builds many links.
+    Long count = 0;
+    const rSuccLinkTL* lines = db->getSuccessorLines(bar, count);
+    if (!lines || n < 1 || n > count) return false;
+    const rSuccLinkTL line = lines[n - 1];
 
     cLinkStyleTbl* styles = report->SchedSRpt_LinkStyles();
     if (!styles) return false;
@@ -162,19 +247,7 @@ bool cSchedSRE::SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraph
     Long succTop = 0;
     if (!SchedSRE_Get_Bar_LineNum_RTop32(line.bar, nullptr, &succTop)) return false;
     Int fromKind = 1, toKind = 3;
-    switch (line.link.type) {
-    case kLink_FinishToStart:
-        fromKind = 3, toKind = 1;
-        break;
-    case kLink_StartToStart:
-        fromKind = 1, toKind = 1;
-        break;
-    case kLink_FinishToFinish:
-        fromKind = 3, toKind = 3;
-        break;
-    default:
-        break;
-    }
+    SchedSRE_Link_End_Kinds(line.link.type, &fromKind, &toKind);
     Int sh = 0, sv = 0, eh = 0, ev = 0, endPullBack = 0;
     if (!SchedSRE_Get_Bar_Link_Coords(fromKind, bar, kSectMain, &sh, &sv, false, nullptr)) return false;
     if (!SchedSRE_Get_Bar_Link_Coords(toKind, line.bar, kSectMain, &eh, &ev,
@@ -194,10 +267,10 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords_Actual(Int kind, UInt bar, Int sect
     if (!db || !h || !v) return false;
     UInt styleId = 0;
     db->getBarStyleID(bar, styleId);
-    rBarStyle style;
+    rBarStyle scratch;
+    const rBarStyle& style = styleId >= 1 ? SchedSRE_Link_BarStyle(styleId, &scratch) : scratch;
     Int revisedMode = 2, revisedOffset = 0;
     if (styleId >= 1) {
-        db->VPlnDB_Get_BarStyle(styleId, &style, false, false);
         const rBarStyleHeader head = BarStyle_Header(style);
         revisedMode = head.revisedMode;
         revisedOffset = head.revisedOffset;
@@ -251,7 +324,7 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords_Actual(Int kind, UInt bar, Int sect
     }
     if (pullBack) *pullBack = 0;
     Long y = SchedSRELinks_BarVOffset(db, bar);
-    if (wantPullBack && pullBack) *pullBack = Get_Link_RadOff(db, revisedMode, styleId, kind);
+    if (wantPullBack && pullBack) *pullBack = SchedSRE_Link_RadOff(revisedMode, styleId, kind);
     // A revised bar that equals the scheduled one is drawn in its place.
     if (kind >= 4 && styleId >= 1 && !(revStart == start && revFinish == finish)) y -= revisedOffset;
     if (styleId >= 1 && SchedSRELinks_OnLine(at)) {
@@ -309,7 +382,7 @@ bool cSchedSRE::SchedSRE_Get_Item_Loc(UInt file, UInt id, Int section, Int* h, I
 
 bool cSchedSRE::SchedSRE_Get_Leader_LineNum_ActRTop(UInt activity, Long* line, Long* top) const {
     cSRpt* report = SRE_SRpt();
-    const Long n = report && activity > 0 ? report->SRpt_RecDisTbl_RecLNum(activity) : 0;
+    const Long n = report && activity != 0 && activity != NilUI ? SchedSRE_Line_Of_Activity(activity) : 0;
     Long t = 0;
     if (n >= 1) SRE_Line_32_TBRect(n, &t, nullptr);
     if (line) *line = n;
@@ -320,9 +393,9 @@ bool cSchedSRE::SchedSRE_Get_Leader_LineNum_ActRTop(UInt activity, Long* line, L
 bool cSchedSRE::SchedSRE_Get_Item_LineNum_RTop32(UInt file, UInt id, Long* line, Long* top) const {
     cVPlnDB* db = utilDB();
     if (!db || (file != kTextBlocksFile && file != kPicturesFile)) return false;
-    const Int activity = db->DB_Get_Int(file, file, kSchedSRELinks_ItemActivityFld, id);
+    const UInt activity = db->DB_Get_UInt(file, file, kSchedSRELinks_ItemActivityFld, id);
     Long n = 0, t = 0;
-    SchedSRE_Get_Leader_LineNum_ActRTop(activity > 0 ? UInt(activity) : 0, &n, &t);
+    SchedSRE_Get_Leader_LineNum_ActRTop(activity, &n, &t);
     if (line) *line = n;
     if (top) *top = t;
     return n >= 1;
@@ -413,4 +486,13 @@ bool cSchedSRE::SchedSRE_Get_Item_GraphLink(UInt file, UInt id, Long n, Long row
     link->endArrowSize = endPullBack;
     link->pointCount = 0;
     return true;
+}
+
+Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data) {
+    const auto* d = reinterpret_cast<const rItemTrkHookData*>(data);
+    if (!d || !d->view || !pt) return 0;
+    if (d->snapFlags & 1) pt->h = d->view->SRE_Get_Sched_xGrid_Coord(cSRE::kSectMain, pt->h, d->timelineGrid);
+    if (d->snapFlags & 2) pt->v = d->view->SRE_Get_yGrid_Coord(pt->v, NilL, d->alignGrid, nullptr, 0, 0, 0);
+    if (d->autoScroll) Hk_SRE_Trk_Scrl(mouse, rect, pt, constraints, h, v, reinterpret_cast<char*>(d->view));
+    return 0;
 }

@@ -38,6 +38,11 @@ Int SchedSRESelect_PictType(Int k) {
     return 0;
 }
 
+// Graphic and link items may be listed twice in the table: an item taken again is left as it is.
+void SchedSRESelect_Add(cSchedSRE& view, Int type, const rSelTL& l) {
+    if (!view.SRE_Item_Selected(type, nullptr, l)) view.SRE_Flag_Item_Sel(type, true, false, l);
+}
+
 rSelTL SchedSRESelect_Entry(const cVLT* table, Long i) {
     rSelTL l;
     table->Get_LData(i, &l);
@@ -74,7 +79,7 @@ void cSchedSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long f
     if (lastLine < 1) lastLine = SRE_NumLines();
     if (firstLine > lastLine) return;
     const Int section = Int(hit.colSect);
-    const Rect sect = SRE_SchedRect(section);
+    const Rect sect = SRE_ColSectRect(section);
     for (Long line = firstLine; line <= lastLine; ++line) {
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(line, &top, &bottom);
@@ -109,7 +114,7 @@ void cSchedSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long f
                     take = GRAPH_PICT_IN_RECT(&g, marquee);
             }
             if (!take) continue;
-            SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
+            SchedSRESelect_Add(*this, 8, Item_SelTL(line, file, id));
             W_Bug("Adding to selection (line,item): ", line, n);
         }
     }
@@ -117,8 +122,9 @@ void cSchedSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long f
 
 void cSchedSRE::VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pictures, bool legends,
                                            bool objects, bool links, bool pointers) {
-    if (!Util_Ent_Sel()) return;
-    Util_Undo_Sel();
+    if (!ENT_CUR_Util_SEL()) return;
+    // An open text editor closes; the items join the selection there is.
+    if (utilTE()) Util_Undo_Sel();
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
     if (!db || !report || report->SRpt_RecDisTbl_NumLines() == 0) {
@@ -136,7 +142,7 @@ void cSchedSRE::VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pict
             auto addLeaders = [&] {
                 const cVLT* leaders = db->VPlnDB_BlkLinkTbl(file, id);
                 for (Long k = 1; leaders && k <= leaders->mNumLines; ++k)
-                    SRE_Flag_Item_Sel(9, true, false, LnkItem_SelTL(line, UInt(n), UInt(k)));
+                    SchedSRESelect_Add(*this, 9, LnkItem_SelTL(line, UInt(n), UInt(k)));
             };
             if (file == kPicturesFile) {
                 rPictItem item;
@@ -144,21 +150,21 @@ void cSchedSRE::VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pict
                     const Int type =
                         SchedSRESelect_PictType(static_cast<Int>(static_cast<int16_t>(item.kind)));
                     if ((type == 7 && objects) || (type == 5 && legends) || (type == 4 && pictures))
-                        SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
+                        SchedSRESelect_Add(*this, 8, Item_SelTL(line, file, id));
                 }
                 if (pointers) addLeaders();
             } else if (file == kTextBlocksFile) {
-                if (textBlocks) SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
+                if (textBlocks) SchedSRESelect_Add(*this, 8, Item_SelTL(line, file, id));
                 if (pointers) addLeaders();
             } else if (file == kBarsFile) {
                 if (bars && !db->VPlnDB_Bar_Hidden(id))
-                    SRE_Flag_Item_Sel(8, true, false, Item_SelTL(line, file, id));
+                    SchedSRESelect_Add(*this, 8, Item_SelTL(line, file, id));
                 if (links) {
                     // Links leave hidden bars too.
                     SuccessorsTable successors;
                     db->getSuccessorsTable(id, successors);
                     for (Long k = 1; k <= successors.mNumLines; ++k)
-                        SRE_Flag_Item_Sel(9, true, false, LnkItem_SelTL(line, UInt(n), UInt(k)));
+                        SchedSRESelect_Add(*this, 9, LnkItem_SelTL(line, UInt(n), UInt(k)));
                 }
             }
         }
