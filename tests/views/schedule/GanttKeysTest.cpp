@@ -611,4 +611,39 @@ TEST(GanttKeysTest, UndoingTheEditOfAWhiteCellRedrawsIt) {
     EXPECT_TRUE(log.contains("SelInvalid - Undo & Redraw"));
 }
 
+class GanttKeysTest_Tips : public IShowTipHost {
+public:
+    explicit GanttKeysTest_Tips(bool goOn) : mGoOn(goOn) { ShowTipHost_Set(this); }
+    ~GanttKeysTest_Tips() override { ShowTipHost_Set(nullptr); }
+    bool ShowTip(Int id) override {
+        shown.push_back(id);
+        return mGoOn;
+    }
+    std::vector<Int> shown;
+
+private:
+    bool mGoOn;
+};
+
+// In a filtered or sorted view with nested activities the user is advised first (tip 143) and
+// may stop the change.
+TEST(GanttKeysTest, AnOutlineChangeInARestrictedNestedViewAsksFirst) {
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "the user goes on" : "the user stops");
+        GanttKeysTest_Fixture f;
+        f.EditName(f.abc.activityB, 0);
+        ASSERT_TRUE(f.editor->Util_KeyDown(kGanttKeysTest_Tab));
+        UNDO_CUR_Util_SEL();
+        f.report->SRpt_Build_MstrRecDisTbl();
+        ASSERT_TRUE(f.report->SRpt_Needs_Restored());
+        GanttKeysTest_Tips tips(goOn);
+        f.EditName(f.abc.activityC, 0);
+        f.editor->Util_KeyDown(kGanttKeysTest_Tab);
+        EXPECT_EQ(tips.shown, std::vector<Int>{143});
+        EXPECT_EQ(f.Level(f.abc.activityC), goOn ? 2 : 1);
+        UNDO_CUR_Util_SEL();
+        f.report->SRpt_Disp_MstrRecDisTbl();
+    }
+}
+
 }  // namespace

@@ -88,6 +88,36 @@ TEST(GanttSelectionTest, SelectAllTakesTheChosenClassesAndSkipsHiddenBars) {
     EXPECT_EQ(f.editor->VPlnSRE_Get_Selected_Item_Type(), 6);
 }
 
+TEST(GanttSelectionTest, EveryItemSelectedBySelectAllIsDrawnSelected) {
+    GanttSelectionTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    f.editor->VPlnSRE_SelAll_Sched_Items(true, true, true, true, true, false, false);
+    ASSERT_EQ(f.Selection().size(), 5u) << "three bars, the text block and the picture";
+    viewstest::Canvas plain(1200, 700), selected(1200, 700);
+    f.editor->SRE_Draw(plain.ctx());
+    f.editor->SRE_Draw(selected.ctx());
+    f.editor->drawSelectionOverlays(selected.ctx());
+    plain.take();
+    selected.take();
+    selected.save("gantt-select-all-items");
+    // Each item's own rectangle changes under its overlay.
+    for (const rSelTL& l : f.Selection()) {
+        SCOPED_TRACE(testing::Message() << "item " << l.a << "/" << l.b);
+        f.editor->SRE_Set_Sel(0, 0, 0);
+        f.Select(8, l);
+        const Rect r = f.editor->SchedSRE_Sel_Item_Encl_Rect();
+        ASSERT_LT(r.left, r.right);
+        long changed = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const viewstest::RGB a = plain.at(x, y), b = selected.at(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+            }
+        EXPECT_GT(changed, 0);
+    }
+    (void)abc;
+}
+
 TEST(GanttSelectionTest, TheSelectedItemTypeNamesOneEntryOnly) {
     GanttSelectionTestFixture f;
     const GanttFixture::ABC abc = f.BuildABC();
