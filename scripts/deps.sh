@@ -10,6 +10,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
   libgtk-3-dev libxtst-dev xvfb xauth
   libcurl4-openssl-dev
+  default-jdk-headless
 )
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi

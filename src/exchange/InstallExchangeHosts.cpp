@@ -1,6 +1,7 @@
 #include "exchange/InstallExchangeHosts.h"
 
 #include "document/cVPlnDB.h"
+#include "exchange/mpx/ProjectMPP.h"
 #include "exchange/projectxml/Exporter.h"
 #include "exchange/projectxml/ImportXML.h"
 #include "storage/pkg/IForeignFileHost.h"
@@ -9,12 +10,18 @@ namespace {
 
 class ExchangeForeignFileHost : public IForeignFileHost {
 public:
-    Int foreignFileKind(const cStr& name) override { return ForeignFileKind(name); }
+    Int foreignFileKind(const cStr& name) override {
+        const Int kind = MPXForeignFileKind(name);
+        return kind ? kind : ForeignFileKind(name);
+    }
     cDB* importForeignFile(cFileInfo* file, Int kind, bool silent) override {
+        if (kind == ProjectMPP::kMPXFileKind || kind == ProjectMPP::kMPPFileKind)
+            return ImportMPXForeignFile(file, kind, silent);
         return ImportForeignFile(file, kind, silent);
     }
     bool exportForeignFile(cDB* db, cFileInfo* file, Int kind, bool quiet) override {
         auto* document = dynamic_cast<cVPlnDB*>(db);
+        if (document && kind == ProjectMPP::kMPXFileKind) return EXPORT_MPX_To_File(document, file, quiet);
         if (kind != 12 || !document) return IForeignFileHost::exportForeignFile(db, file, kind, quiet);
         return ProjectXML::Exporter::Export(document, file, quiet);
     }
