@@ -38,7 +38,7 @@ Int SchedSRESelect_PictType(Int k) {
     return 0;
 }
 
-// Graphic and link items may be listed twice in the table: an item taken again is left as it is.
+// The table would list a graphic or link item twice; one taken again stays listed once.
 void SchedSRESelect_Add(cSchedSRE& view, Int type, const rSelTL& l) {
     if (!view.SRE_Item_Selected(type, nullptr, l)) view.SRE_Flag_Item_Sel(type, true, false, l);
 }
