@@ -1,19 +1,38 @@
 // Timeline graphics over 10,000 bars and links: the default bar style with two labels drawn into
 // a 1,600 x 1,000 bitmap, the bar hit test and the link hit test (the Gantt view calls the hit
-// tests for every item near the pointer on every pointer move).
+// tests for every item near the pointer on every pointer move); and the Gantt view's paint of one
+// screen of a generated document.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <map>
 #include <random>
 #include <vector>
 
+#include "core/date/rMoment.h"
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
+#include "database/db/rValue.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
+#include "document/support/ScheduleGenerator.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "support/GanttFixture.h"
+#include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/text/rItemBorder.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/BarHits.h"
 #include "views/schedule/graphics/GraphLinks.h"
@@ -190,5 +209,275 @@ void BM_AnalyzeGraphLink(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_AnalyzeGraphLink)->Unit(benchmark::kMicrosecond);
+
+// ---- The Gantt view's paint of one screen ----
+// A generated network (about 1.5 links a bar) of 1,000 or 65,535 bars on an outline of levels 1
+// to 4, a text block hanging over the rows below on every hundredth row, shown in a schedule
+// editor of 1,600 x 1,000 pixels: validation and painting of the screen at the top, the middle
+// and the end of the document into a bitmap. Goal: under 8 ms a frame, the same at both sizes
+// within 10 %. The counters are per frame.
+
+struct GanttPaintBench {
+    cGanttFixtureHost host;
+    cVPlnDB* doc = nullptr;
+    cSchedSRpt* report = nullptr;
+    cSchedSRE* editor = nullptr;
+    Long bars = 0;
+};
+
+GanttPaintBench* GanttPaintBench_Make(Long bars) {
+    static const bool ready = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        return true;
+    }();
+    if (!ready) return nullptr;
+    auto* b = new GanttPaintBench;
+    b->bars = bars;
+    b->host.usable = Rect{0, 0, 1000, 1600};
+    b->doc = BUILD_VPlnDB(false);
+    b->report = b->doc ? dynamic_cast<cSchedSRpt*>(b->doc->DB_Rpt(1)) : nullptr;
+    if (!b->report) return nullptr;
+    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetwork;
+    options.bars = bars;
+    try {
+        ScheduleGenerator(options).fill(b->doc);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
+        return nullptr;
+    }
+    b->report->SRpt_Set_SchedUnits(kUnitDays);
+    b->report->SRpt_Set_HthDfltLine(18, true, false);
+    b->report->SchedSRpt_ShowHide_Links(true);
+    std::vector<UInt> activities(static_cast<size_t>(bars));
+    for (Long i = 0; i < bars; ++i) {
+        const UInt act = UInt(i + 1);
+        activities[size_t(i)] = act;
+        // The generator puts bar n on activity n's item table; the bar names its activity too.
+        b->doc->DB_Set_Int(kBarsFile, 27, UInt(i + 1), Int(act));
+        auto* data = static_cast<cActData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        data->ActData_Set_Level(Int(1 + i % 4));
+        cObj* obj = data;
+        if (b->doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    const Long before = b->report->SRpt_TotHthLines();
+    b->report->SRpt_RecDisTbl()->Set_NumLines(bars);
+    b->report->SRpt_Replace_RecDisTbl_Records(activities.data(), bars);
+    b->report->SRpt_Adj_TotHthLines(before + bars * 18, before);
+    // Scheduled dates, summaries and the critical path, as a new document gets them.
+    b->doc->VPlnDB_Recalculate_New();
+    for (Long i = 50; i < bars; i += 100) {
+        const UInt act = UInt(i + 1);
+        const UInt id = b->doc->DB_File(kTextBlocksFile)->File_New_RecID();
+        rTxtItem item;
+        GET_DFLT_TxtItem(&item);
+        item.header.position.v = 30;
+        item.header.position.h = 90;
+        b->doc->DB_Put_Value(kTextBlocksFile, 4, id, rValue(&item, 0, sizeof item));
+        const cStr text("A note hanging over the rows below");
+        b->doc->DB_Put_ValueStr(kTextBlocksFile, 5, id, nullptr, &text);
+        rMoment start;
+        b->doc->getScheduledStartMoment(act, start);
+        b->doc->DB_Set_Long(kTextBlocksFile, 1, id, start.day);
+        b->doc->DB_Set_Int(kTextBlocksFile, 2, id, start.minute);
+        b->doc->DB_Set_Int(kTextBlocksFile, 3, id, 4);
+        b->doc->DB_Set_Int(kTextBlocksFile, 6, id, Int(act));
+        b->doc->VPlnDB_Add_Activity_VisItem(act, Int(kTextBlocksFile), id, 0);
+    }
+    b->editor = MakeScheduleEditor(b->host, b->doc, b->report);
+    b->editor->SRE_VDate(false, false);
+    return b;
+}
+
+GanttPaintBench* GanttPaintBench_For(Long bars) {
+    static std::map<Long, GanttPaintBench*> made;
+    auto it = made.find(bars);
+    if (it == made.end()) it = made.emplace(bars, GanttPaintBench_Make(bars)).first;
+    return it->second;
+}
+
+void BM_GanttPaintScreen(benchmark::State& state) {
+    GanttPaintBench* b = GanttPaintBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    const Long shown = 1000 / 18;
+    const Long top = state.range(1) == 0   ? 1
+                     : state.range(1) == 1 ? b->bars / 2
+                                           : std::max<Long>(1, b->bars - shown + 3);
+    b->editor->SRE_Set_TopDisLNum(top);
+    b->editor->SRE_VDate(false, false);
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    // The first paint builds the reach index; the frames after it are what scrolling costs.
+    b->editor->SRE_Draw(ctx);
+    b->editor->SchedSRE_Reset_Draw_Counters();
+    for (auto _ : state) {
+        b->editor->SRE_VDate(false, false);
+        b->editor->SRE_Draw(ctx);
+    }
+    const cSchedSRE::DrawCounters c = b->editor->SchedSRE_Draw_Counters();
+    const double frames = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["lines"] = double(c.linesVisited) / frames;
+    state.counters["links"] = double(c.linkGeometries) / frames;
+    state.counters["layouts"] = double(c.textLayouts) / frames;
+    state.counters["shown"] =
+        double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);
+}
+BENCHMARK(BM_GanttPaintScreen)
+    ->ArgsProduct({{1000, 65535}, {0, 1, 2}})
+    ->ArgNames({"bars", "at"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- The Gantt view's point analysis ----
+// The same documents as the paint, on their last screen: 1,000 points spread over the bars, the
+// links, the text blocks and the empty timeline shown there, each analysed as a cursor update
+// does on every pointer move. Goal: under 20 us a point, the same at 1,000 and 65,535 bars. One
+// iteration is the 1,000 points; the counters are per point.
+namespace {
+
+std::vector<Point> GanttPointBench_Points(const cSchedSRE& e, const GanttPaintBench& b) {
+    const Rect timeline = e.SRE_SchedRect(cSRE::kSectMain), lines = e.SRE_ContRect();
+    const Rect area{lines.top, timeline.left, lines.bottom, timeline.right};
+    auto inside = [&](Long v, Long h) {
+        return v > area.top + 2 && v < area.bottom - 2 && h > area.left + 2 && h < area.right - 2;
+    };
+    std::vector<Point> onBars, onLinks, onTexts, empty;
+    std::mt19937 random(11);
+    for (Long line = e.SRE_vView().lines.firstLine; line <= e.SRE_vView().lines.lastLine; ++line) {
+        const UInt activity = e.SRE_RecDisTbl_RecID(line);
+        if (activity == 0 || activity == NilUI) continue;
+        Long top = 0, bottom = 0;
+        e.SRE_Line_32_TBRect(line, &top, &bottom);
+        Long count = 0;
+        const rRowItemTL* items = b.doc->getActivityItemLines(activity, count);
+        for (Long i = 0; items && i < count; ++i) {
+            if (items[i].file == Int(kBarsFile)) {
+                rGraphBar g;
+                // Inside the body, clear of the row border's resize band.
+                if (e.VPlnSRE_Get_Bar_GraphBar(items[i].id, cSRE::kSectMain, Int(top), true, &g) &&
+                    inside(g.centreY + 3, (Long(g.startX) + g.finishX) / 2))
+                    onBars.push_back(Point{Int(g.centreY + 3), Int((Long(g.startX) + g.finishX) / 2)});
+                for (Long n = 1;; ++n) {
+                    rGraphLink link;
+                    SuccessorsTable successors;
+                    b.doc->getSuccessorsTable(items[i].id, successors);
+                    if (n > successors.mNumLines) break;
+                    if (!e.SchedSRE_Get_Bar_GraphLink(items[i].id, top, n, &link)) continue;
+                    Calculate_GraphLink_Points(&link);
+                    // The first place along the path on the screen and clear of the row borders.
+                    bool found = false;
+                    for (Int k = 0; k + 1 < link.pointCount && !found; ++k) {
+                        for (Int f = 1; f < 16 && !found; ++f) {
+                            const Long v = link.path[k].v + (link.path[k + 1].v - link.path[k].v) * f / 16;
+                            const Long h = link.path[k].h + (link.path[k + 1].h - link.path[k].h) * f / 16;
+                            Long at = 0, rowTop = 0, rowBottom = 0;
+                            if (!inside(v, h) || !e.SRE_Find_LineNum(Point{Int(v), Int(h)}, lines, &at))
+                                continue;
+                            e.SRE_Line_32_TBRect(at, &rowTop, &rowBottom);
+                            if (v - rowTop > 3 && rowBottom - v > 3) {
+                                onLinks.push_back(Point{Int(v), Int(h)});
+                                found = true;
+                            }
+                        }
+                    }
+                }
+            } else if (items[i].file == Int(kTextBlocksFile)) {
+                rLongPoint tl, br;
+                if (e.SchedSRE_Get_Item_Box(kTextBlocksFile, items[i].id, cSRE::kSectMain, top, &tl, &br) &&
+                    inside((tl.v + br.v) / 2, (tl.h + br.h) / 2))
+                    onTexts.push_back(Point{Int((tl.v + br.v) / 2), Int((tl.h + br.h) / 2)});
+            }
+        }
+    }
+    if (area.right - area.left < 10 || area.bottom - area.top < 10) return {};
+    std::uniform_int_distribution<int> x(area.left + 3, area.right - 3), y(area.top + 3, area.bottom - 3);
+    for (int i = 0; i < 250; ++i) empty.push_back(Point{Int(y(random)), Int(x(random))});
+    std::printf("last screen: %zu bar points, %zu link points, %zu text-block points\n", onBars.size(),
+                onLinks.size(), onTexts.size());
+    std::vector<Point> points;
+    const std::vector<Point>* kinds[] = {&onBars, &onLinks, &onTexts, &empty};
+    for (int i = 0; points.size() < 1000; ++i) {
+        const std::vector<Point>& from = *kinds[i % 4];
+        if (!from.empty()) points.push_back(from[size_t(i / 4) % from.size()]);
+        if (i > 8000) break;
+    }
+    return points;
+}
+
+void BM_GanttAnalyzePoint(benchmark::State& state) {
+    GanttPaintBench* b = GanttPaintBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->editor;
+    e.SRE_Set_TopDisLNum(std::max<Long>(1, b->bars - 1000 / 18 + 3));
+    e.SRE_VDate(false, false);
+    // The timeline is moved to the bars of the last screen (and back after), so that the points
+    // fall on what that screen shows.
+    rMoment oldStart = b->report->SRpt_StartMom(), oldFinish = b->report->SRpt_FinishMom();
+    // The period of the old length that starts the most bars of the screen.
+    std::vector<Long> starts;
+    for (Long line = e.SRE_vView().lines.firstLine; line <= e.SRE_vView().lines.lastLine; ++line) {
+        const UInt activity = e.SRE_RecDisTbl_RecID(line);
+        if (activity == 0 || activity == NilUI || activity > UInt(b->bars)) continue;
+        rMoment m;
+        b->doc->getScheduledStartMoment(activity, m);
+        if (!m.isEmpty()) starts.push_back(m.day);
+    }
+    std::sort(starts.begin(), starts.end());
+    const Rect shownTimeline = e.SRE_SchedRect(cSRE::kSectMain);
+    const rMoment shownFrom = e.SRE_Moment_From_xCoord(cSRE::kSectMain, shownTimeline.left);
+    const rMoment shownTo = e.SRE_Moment_From_xCoord(cSRE::kSectMain, Int(shownTimeline.right - 1));
+    const Long span = std::max<Long>(3, shownTo.day - shownFrom.day - 4);
+    size_t best = 0, bestCount = 0;
+    for (size_t i = 0, j = 0; i < starts.size(); ++i) {
+        while (j < starts.size() && starts[j] < starts[i] + span) ++j;
+        if (j - i > bestCount) best = i, bestCount = j - i;
+    }
+    if (!starts.empty()) {
+        rMoment start(starts[best] - 2, 0), finish(start.day + (oldFinish.day - oldStart.day), 0);
+        e.SRE_Set_SRpt_Moms(&start, &finish, true);
+        e.SRE_VDate(false, false);
+    }
+    const std::vector<Point> points = GanttPointBench_Points(e, *b);
+    if (points.empty()) {
+        state.SkipWithError("no timeline on the screen");
+        return;
+    }
+    rSREA a;
+    Int cursor = 0;
+    // The first analysis brings the reach index up to date, as the first paint of a screen does.
+    e.SRE_Analyze_Point(points.front(), 2, &a, &cursor);
+    e.SchedSRE_Reset_HitCounters();
+    std::map<Int, Long> types;
+    for (auto _ : state) {
+        for (const Point& p : points) {
+            e.SRE_Analyze_Point(p, 2, &a, &cursor);
+            ++types[a.type];
+        }
+    }
+    const double n = double(std::max<int64_t>(1, int64_t(state.iterations()))) * double(points.size());
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(points.size()));
+    const cSchedSRE::HitCounters& c = e.SchedSRE_HitCounters();
+    state.counters["links_built"] = double(c.linkGeometries) / n;
+    state.counters["lines_walked"] = double(c.linesWalked) / n;
+    state.counters["item_tests"] = double(c.itemTests) / n;
+    state.counters["bar_or_text"] = double(types[ATyp_SchedItem]) / n;
+    state.counters["link"] = double(types[ATyp_SchedLnkItem] + types[ATyp_SchedLnkItem2]) / n;
+    state.counters["empty"] = double(types[ATyp_SchedCont]) / n;
+    state.counters["row_border"] = double(types[ATyp_SzRptLine]) / n;
+    e.SRE_Set_SRpt_Moms(&oldStart, &oldFinish, true);
+    e.SRE_VDate(false, false);
+}
+BENCHMARK(BM_GanttAnalyzePoint)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

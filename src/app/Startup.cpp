@@ -40,6 +40,7 @@
 #include "viewmodel/RegisterViewModelObjTypes.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "views/InstallViewsHosts.h"
+#include "views/RegisterViewsObjTypes.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -53,6 +54,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterViewModelObjTypes();
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
+    RegisterViewsObjTypes();
     RegisterExchangeObjTypes();
     VADIZ::RegisterUIElements();
     // The work-calendar panel's private clipboard kinds: a whole calendar and one day.

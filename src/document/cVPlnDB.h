@@ -362,6 +362,9 @@ public:
     void VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(UInt bar, UInt file, UInt id);
     cIOT* VPlnDB_TxtBlkLeaderIndex() const { return mTxtBlkLeaders.get(); }
     cIOT* VPlnDB_PictBlkLeaderIndex() const { return mPictBlkLeaders.get(); }
+    // Grows with every stored value, deleted record and leader change, so that what a view
+    // derives from the records knows when to derive it again.
+    ULong VPlnDB_Edit_Serial() const { return mEditSerial; }
     // The link index tables of a version-9 document (cBarSuccIndxTbl, cLFromIndxTbl), held only
     // while the reader converts it.
     cIOT* VPlnDB_OldSuccIndxTbl() const { return mOldSuccIndx.get(); }
@@ -738,6 +741,7 @@ private:
 
     ZOV::RetainPointer<cIOT> mTxtBlkLeaders;
     ZOV::RetainPointer<cIOT> mPictBlkLeaders;
+    ULong mEditSerial = 0;
     ZOV::RetainPointer<cIOT> mOldSuccIndx;
     ZOV::RetainPointer<cIOT> mOldLFromIndx;
     ZOV::RetainPointer<cVLT> mBarStyleOrdTbl;

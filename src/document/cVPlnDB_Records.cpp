@@ -144,6 +144,7 @@ bool IsCompositePicture(const cDB* db, UInt record) {
 // ---- Writing and deleting ----
 
 Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
+    ++mEditSerial;
     if (mRecordOldVals && mOldValMgr && record != 0) mOldValMgr->OldValMgr_Put_OldVal(file, field, record);
     const Int err = cDB::DB_Put_Value(file, field, record, value);
     if (file == kResourcesFile && field == kRecordsRsrcName && record != 0) {
@@ -160,6 +161,7 @@ Int cVPlnDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& valu
 }
 
 void cVPlnDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
+    ++mEditSerial;
     IDocumentViewModel* sched = VPlnDB_SchedViewModel();
     IDocumentViewModel* fonts = sched ? sched->frontFontMapViewModel() : nullptr;
     if (!fonts) fonts = sched;

@@ -91,6 +91,11 @@ void XServer::Press(int x, int y) const {
     XFlush(mDisplay);
 }
 
+void XServer::Move(int x, int y) const {
+    XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
+    XFlush(mDisplay);
+}
+
 void XServer::Release(int x, int y) const {
     XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
     XTestFakeButtonEvent(mDisplay, 1, False, 0);

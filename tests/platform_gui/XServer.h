@@ -25,6 +25,8 @@ public:
     void Click(int x, int y) const;
     // The two halves of a click, for a drag or a press held while something is looked at.
     void Press(int x, int y) const;
+    // Moves the pointer there without a button.
+    void Move(int x, int y) const;
     void Release(int x, int y) const;
     // How many pixels of the rectangle are darker than mid grey.
     size_t DarkPixels(int x, int y, int width, int height) const;

@@ -59,6 +59,37 @@ struct GanttFixture {
     // A new activity on the next display line with one bar from startDay 8:00 to finishDay 17:00
     // (days after the timeline's first moment), resting 9 pixels below its row top; its bar.
     UInt AddActivityWithBar(Long startDay, Long finishDay);
+    // A new activity without items on the next display line; its id.
+    UInt AddEmptyActivity();
+    // Links predecessor to successor finish-to-start, in both bars' tables.
+    void LinkFinishToStart(UInt predecessor, UInt successor);
+    // A text block on the activity, anchored startDay days after the timeline's first moment at
+    // 8:00, vOffset pixels below its row top, height by width pixels; rowClip confines it to its
+    // row. Its id.
+    UInt AddTextBlock(UInt activity, Long startDay, Int vOffset, Int height, Int width, const char* text,
+                      bool rowClip);
+    // A picture item (platform kind, no picture data: its border, fill and frame) placed as a
+    // text block is.
+    UInt AddPicture(UInt activity, Long startDay, Int vOffset, Int height, Int width);
+
+    // Three activities: A (bar days 1-5), B (days 6-9), C (days 10-12), linked A to B
+    // and B to C finish-to-start; days unit, 18-pixel rows, links shown; a text block on A's
+    // line (day 2, 30 by 60 pixels, hanging into the lines below) with a leader to B's start, and a picture
+    // on C's line. B is on line 2, or with lineOfB > 3 on that line, C then on line 2 and empty activities
+    // between. The editor is made and brought up to date.
+    struct ABC {
+        UInt activityA = 0, activityB = 0, activityC = 0;
+        UInt barA = 0, barB = 0, barC = 0;
+        UInt textBlock = 0, picture = 0;
+    };
+    ABC BuildABC(Long lineOfB = 2);
+    // A large document in the ABC set-up: n activities with one bar each (days unit, 18-pixel
+    // rows, links shown), each bar linked finish-to-start to the next, every seventh also to the
+    // bar 40 lines below, and a text block hanging 30 pixels down on every hundredth line. The
+    // records are put on the lines in one go. The editor is made and brought up to date.
+    void BuildMany(Long n);
+    // The display line of an activity; 0 when it is on none.
+    Long LineOf(UInt activity) const;
 
     cGanttFixtureHost host;
     cVPlnDB* doc = nullptr;

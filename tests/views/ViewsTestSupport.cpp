@@ -39,8 +39,8 @@ testing::Environment* const sViewsEnvironment =
 
 namespace viewstest {
 
-Canvas::Canvas(int width, int height)
-    : mWidth(width), mHeight(height), mContext(ZOV::Rectangle(0, 0, float(width), float(height)), nullptr) {
+Canvas::Canvas(int width, int height, const cFontMap* fontMap)
+    : mWidth(width), mHeight(height), mContext(ZOV::Rectangle(0, 0, float(width), float(height)), fontMap) {
     mContext.beginDrawing();
 }
 

@@ -10,6 +10,7 @@
 #include "document/styles/rBarStyle.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 
+class cFontMap;
 class cVPlnDB;
 
 namespace viewstest {
@@ -18,10 +19,11 @@ struct RGB {
     int r, g, b, a;
 };
 
-// A bitmap over (0, 0, width, height) at 72 dpi, begun.
+// A bitmap over (0, 0, width, height) at 72 dpi, begun; text attributes name their fonts
+// through the font map when one is given (a view's, as its window's context does).
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, const cFontMap* fontMap = nullptr);
     ZOV::BitmapQuartzDrawingContext& ctx() { return mContext; }
     // Reads the pixels drawn so far (call before probing).
     void take();

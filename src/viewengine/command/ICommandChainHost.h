@@ -24,6 +24,9 @@ public:
     virtual CommandHandler* FrontDocumentWindow() = 0;
     // The view the window displays, or null when it shows none.
     virtual CommandHandler* DisplayedMainUtil(CommandHandler* window) = 0;
+    // The window's schedule editor, whichever view it displays; the displayed one until the
+    // window says otherwise.
+    virtual CommandHandler* ScheduleReportEditor(CommandHandler* window) { return DisplayedMainUtil(window); }
     virtual CommandHandler* ApplicationHandler() = 0;
     // Binds the selector (the operation's name and a colon) to the command id.
     virtual void registerCocoaCommand(const char* selector, ULong id) = 0;

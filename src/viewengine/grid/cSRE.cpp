@@ -98,6 +98,13 @@ void cSRE::SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) {
     UInt file = 0, record = 0;
     SRE_Get_Record_From_Cell(line, column, cellLine, &file, &record);
     getLRBf(file);
+    // A cell of another file than the view model's shows a record of its own (a bar of the
+    // line's activity), not the line's record.
+    if (mSRpt && mLRBf && file != mSRpt->Rpt_FileID()) {
+        mSRpt->SRpt_Load_LRBf(mLRBf, SRE_SRpt_DisLNum(line), record);
+        mLoadedLine = line;
+        return;
+    }
     SRE_Load_LRBf(line, file);
 }
 
@@ -228,8 +235,9 @@ bool cSRE::Util_Cursor_Contents(Point p) {
     if (cs && mSRpt->SRpt_ColSum_Showable() && cs->ColSum_Cursor(p)) return true;
     rSREA a;
     Int cursor = 0;
-    SRE_Analyze_Point(p, 2, &a, &cursor);
+    const bool found = SRE_Analyze_Point(p, 2, &a, &cursor);
     SET_CURSOR(cursor);
+    if (found) SRE_Process_ToolTips(p, &a);
     return true;
 }
 

@@ -113,12 +113,15 @@ public:
 
     // ---- Operations the editor adds ----
     cVPlnDB* utilDB() const override { return mDB; }
+    // Hover help for the point just analysed by a cursor update; none in the base.
+    virtual void SRE_Process_ToolTips(const Point&, rSREA*) {}
     virtual void SRE_SaveCurLayout() {}
     virtual void SRE_Set_SRpt_Moms(rMoment* start, rMoment* finish, bool refresh);
     virtual void SRE_Get_SBar_Offsets(Int /*direction*/, Rect* /*offsets*/) {}
     // Prepares the row buffer of a file for the subclass's record.
     virtual cSRptLRBf* getLRBf(UInt file) = 0;
-    virtual void SRE_Rebuild_LRBf() {}
+    // Replaces the line record buffer by a new one of the file; the subclasses make it.
+    virtual void SRE_Rebuild_LRBf(UInt /*file*/) {}
     virtual void SRE_Show_SchedCell() {}
     virtual void SRE_Go_To_Row_ID(UInt id, bool select);
     virtual bool SRE_Sel_OK_To_Edit(Int /*line*/, Long /*column*/, Long /*cellLine*/) { return true; }
@@ -492,7 +495,7 @@ public:
     virtual void SRE_Track_SchedCont(Point, const rSREA&) {}
     virtual void SRE_Track_SchedItem(Point, Int, const rSREA&) {}
     virtual void SRE_Track_SchedLnkItem(Point, Int, const rSREA&) {}
-    virtual void SRE_Track_SzRptLine(Point, Long) {}
+    virtual void SRE_Track_SzRptLine(Point, Int /*clicks*/, Long) {}
     virtual void SRE_Track_ResourceUsage(Point, const rSREA&) {}
     virtual void SRE_Insert_New_RptColumn(Long, Long, bool) {}
     virtual void SRE_Insert_New_RptLine(Long line, bool flag);

@@ -524,7 +524,7 @@ void cSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
         SRE_Track_SchedLnkItem(p, clicks, a);
         break;
     case ATyp_SzRptLine:
-        SRE_Track_SzRptLine(p, a.line);
+        SRE_Track_SzRptLine(p, clicks, a.line);
         break;
     case ATyp_InsRptLine:
     case ATyp_InsRptLine2:

@@ -623,7 +623,7 @@ rCellEInfo cSRE::SRE_Cell_EInfo(DrawingContext& dc, const rTInfo& attrs, cFld* f
     return info;
 }
 
-void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long line, Rect cell,
+void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long column, Long ownColumn, Long line, Rect cell,
                          Rect clip) const {
     cSRpt& r = *mSRpt;
     const UInt rec = SRE_RecDisTbl_RecID(line);
@@ -681,7 +681,8 @@ void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long, Long ownColumn, Long lin
         return;
     }
     Rect text = cell;
-    const_cast<cSRE*>(this)->SRE_VDate_TE_Cell_Rect_For_Outline(line, ownColumn, &text);
+    // The outline indent is asked by the combined column, as the editor and best fit ask it.
+    const_cast<cSRE*>(this)->SRE_VDate_TE_Cell_Rect_For_Outline(line, column, &text);
     cTE::TE_Draw_TE_Text(dc, attrs, info, text, clip, false, &value);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/stream/rTInfo.h"
+#include "core/undo/cCmnd.h"
 #include "graphics/draw/TextLayoutManager.h"
 
 namespace {
@@ -42,5 +43,8 @@ void StatBar_VDate() {
 }
 
 void UApp_Disp_Undo() {
-    if (sAppUndoHost) sAppUndoHost->UApp_Disp_Undo();
+    if (sAppUndoHost)
+        sAppUndoHost->UApp_Disp_Undo();
+    else
+        DISP_CurCmnd();
 }

@@ -49,4 +49,6 @@ rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs);
 Int Calc_EInfo_LineHth(const rCellEInfo* info, Int lines);
 // Through the installed hosts; nothing without one.
 void StatBar_VDate();
+// Through the installed host; without one the current command is released, so that what it
+// would undo is not undone over rows that moved.
 void UApp_Disp_Undo();

@@ -81,6 +81,9 @@ public:
     void updateLinkColumnCalculations() override;
     // The row id of an activity: one lookup, kept by renumberRowIDField; 0 when it has none.
     Long SchedSRpt_RowID_Of(UInt activity) const;
+    // The main column is the one that shows the activity name (activities field 2).
+    bool SRpt_DisColNum_Is_Main(Long r) override;
+    Long SRpt_Main_DisColNum() override;
 
 private:
     void UpdateOutlineTexts(bool parentTree, bool wbs);

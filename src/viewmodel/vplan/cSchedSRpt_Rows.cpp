@@ -85,6 +85,17 @@ Long cSchedSRpt::SchedSRpt_RowID_Of(UInt activity) const {
     return activity < mRowOf.size() ? mRowOf[activity] : 0;
 }
 
+bool cSchedSRpt::SRpt_DisColNum_Is_Main(Long r) {
+    UInt file = 0, field = 0;
+    SRpt_ColDis_FileID_FldID(r, &file, &field);
+    return file == kActivitiesFile && field == 2;
+}
+
+Long cSchedSRpt::SRpt_Main_DisColNum() {
+    Long from = 1;
+    return SRpt_FileID_FldID_DisColNum(kActivitiesFile, 2, &from);
+}
+
 Long cSchedSRpt::getRowID(Long line) {
     const UInt act = SRpt_RecDisTbl_RecID(line);
     cVPlnDB* db = VPlnDB();

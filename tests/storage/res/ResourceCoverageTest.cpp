@@ -166,7 +166,8 @@ const Need kNeeds[] = {
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
-    // The schedule view model's filtering progress label and the four refusals of a typed link.
+    // The schedule view model's filtering progress label, the four refusals of a typed link and
+    // the Gantt view's refusal of a links cell's text.
     // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
     {801,
@@ -174,7 +175,7 @@ const Need kNeeds[] = {
      {{2, 26},
       {48, 50},
       {75, 75},
-      {132, 135},
+      {132, 136},
       {138, 139},
       {141, 144},
       {146, 151},

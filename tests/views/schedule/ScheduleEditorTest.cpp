@@ -4,18 +4,27 @@
 
 #include <cstdlib>
 
+#include "core/table/cVLT.h"
+#include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/commands/SizeCmds.h"
+#include "document/commands/cOldValCmd.h"
 #include "document/links/cLinkStyle.h"
 #include "document/links/cLinkStyleTbl.h"
 #include "engine/links/rLink.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "viewmodel/print/cHeadFoot.h"
+#include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/status/cRstrMon.h"
+#include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -85,10 +94,11 @@ TEST(ScheduleEditorTest, TheGanttViewShowsBarsLinksTextBlocksAndPicturesOnly) {
     ScheduleEditorTestFixture f;
     f.MakeEditor();
     const cVPlnSRE& e = *f.editor;
-    EXPECT_TRUE(e.VPlnSRE_Has_Bars());
-    EXPECT_TRUE(e.VPlnSRE_Has_Links());
-    EXPECT_TRUE(e.VPlnSRE_Has_TBlocks());
-    EXPECT_TRUE(e.VPlnSRE_Has_Picts());
+    // They answer what the document holds, and a new document holds none of them.
+    EXPECT_FALSE(e.VPlnSRE_Has_Bars());
+    EXPECT_FALSE(e.VPlnSRE_Has_Links());
+    EXPECT_FALSE(e.VPlnSRE_Has_TBlocks());
+    EXPECT_FALSE(e.VPlnSRE_Has_Picts());
     EXPECT_FALSE(e.VPlnSRE_Has_Legends());
     EXPECT_FALSE(e.VPlnSRE_Has_Pointers());
     EXPECT_FALSE(e.VPlnSRE_Has_OLE());
@@ -302,6 +312,186 @@ TEST(ScheduleEditorTest, TheSymbolRadiusOfABarPointIsHalfItsSize) {
     EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 3), Part_FinishPoint(style.parts[0]).size / 2);
     EXPECT_EQ(Get_Link_RadOff(f.doc, 1, styleId, 4), Part_StartPoint(style.parts[1]).size / 2);
     EXPECT_EQ(Get_Link_RadOff(f.doc, 2, styleId, 4), Part_FinishPoint(style.parts[1]).size / 2);
+}
+
+// A filtered and a sorted report both hold the full order for restoring: opening a view on either
+// enters restore mode.
+TEST(ScheduleEditorTest, OpeningOnASortedReportEntersRestoreModeToo) {
+    ScheduleEditorTestFixture f;
+    ASSERT_NE(f.report, nullptr);
+    f.AddActivityWithBar(3, 5);
+    f.AddActivityWithBar(1, 2);
+    f.report->VPlnSRpt_Set_RstrMon(new cRstrMon(f.report));
+    cVPlnSort* sort = f.report->VPlnSRpt_New_Sort();
+    ASSERT_NE(sort, nullptr);
+    sort->VPlnSort_Add_Dflt_SortTL(0, kActivitiesFile, 2, 1);
+    f.report->VPlnSRpt_Sort(sort, false, true);
+    DISP_Obj(sort);
+    ASSERT_TRUE(f.report->SRpt_Needs_Restored());
+    f.doc->DB_Flag_Mod(false, nullptr);
+    testsupport::LogCapture log;
+    f.MakeEditor();
+    EXPECT_TRUE(log.contains("RstrMon - Loading MstrInfo"));
+    EXPECT_TRUE(f.doc->DB_Mod());
+    f.report->SRpt_Restore_Master_Info(false, false);
+}
+
+// The view shows no action column yet: its grid starts where the generic editor's does, even when
+// the report's own action-column flag is on.
+TEST(ScheduleEditorTest, WithoutTheActionColumnTheViewRectangleIsTheGenericOne) {
+    ScheduleEditorTestFixture f;
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+    EXPECT_FALSE(f.editor->VPlnSRE_ActnCol_Shown());
+    const Rect generic = f.editor->SRE_Wnd_UseRect();
+    Rect r = f.editor->SRE_Wnd_ViewRect();
+    EXPECT_EQ(r.left, generic.left);
+    EXPECT_EQ(r.right, generic.right);
+    if (cActnCol* column = f.report->VPlnSRpt_ActnColObj()) column->ActnCol_Set_Visible(true);
+    f.editor->SRE_VDate(false, false);
+    r = f.editor->SRE_Wnd_ViewRect();
+    EXPECT_EQ(r.left, generic.left);
+    EXPECT_FALSE(f.editor->isActionColumnVisible(1));
+}
+
+rEInfo ScheduleEditorTest_WrappingMetrics() {
+    rEInfo info;
+    info.hInset = 2;
+    info.baseline = 11;
+    info.lineHeight = 14;
+    info.lineBreaks = 2;
+    return info;
+}
+
+TEST(ScheduleEditorTest, AnItemEditorRedrawsTheWholeItemRectangle) {
+    ScheduleEditorTestFixture f;
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+    const Rect box{100, 200, 140, 320};
+    const Rect clip{0, 0, 700, 1200};
+    cStr text("Note");
+    auto* item =
+        new cSREItemTE(*f.editor, rTInfo{}, ScheduleEditorTest_WrappingMetrics(), box, clip, &text, 0, 0);
+    item->mItemRecord.header.placement = 7;
+    rGraphTxt record;
+    ASSERT_TRUE(item->ItemTE_Get_GraphTxt(&record));
+    EXPECT_EQ(record.editor, nullptr);
+    EXPECT_EQ(record.item.header.placement, 7);
+    EXPECT_EQ(record.rect.top, box.top);
+    EXPECT_EQ(record.rect.right, box.right);
+    f.host.invalidatedRects.clear();
+    item->invalidateEditor();
+    ASSERT_EQ(f.host.invalidatedRects.size(), 1u);
+    EXPECT_EQ(f.host.invalidatedRects[0].top, box.top);
+    EXPECT_EQ(f.host.invalidatedRects[0].left, box.left);
+    EXPECT_EQ(f.host.invalidatedRects[0].bottom, box.bottom);
+    EXPECT_EQ(f.host.invalidatedRects[0].right, box.right);
+    DISP_Obj(item);
+
+    // An editor that knows no item redraws as any text editor does.
+    auto* plain =
+        new cItemTE(*f.editor, rTInfo{}, ScheduleEditorTest_WrappingMetrics(), box, clip, &text, 0, 0);
+    EXPECT_FALSE(plain->ItemTE_Get_GraphTxt(&record));
+    f.host.invalidatedRects.clear();
+    plain->invalidateEditor();
+    EXPECT_TRUE(f.host.invalidatedRects.empty());
+    DISP_Obj(plain);
+}
+
+TEST(ScheduleEditorTest, TypingIntoATextBlockGrowsItAndDeletingDoesNotShrinkIt) {
+    ScheduleEditorTestFixture f;
+    f.MakeEditor();
+    f.editor->SRE_VDate(false, false);
+    const Rect box{100, 200, 118, 260};
+    cStr text("One");
+    auto* item = new cSREItemTE(*f.editor, rTInfo{}, ScheduleEditorTest_WrappingMetrics(), box,
+                                Rect{0, 0, 700, 1200}, &text, 0, 0);
+    item->mOwnerSRE = f.editor;
+    f.editor->setUtilTE(item);
+    DISP_Obj(item);
+    cStr longer("one two three four five six seven eight nine ten eleven twelve");
+    item->TE_Set_TE_String(&longer, 0, 0);
+    item->TE_ShrinkExpand_TERect();
+    ASSERT_GT(item->TE_NumTxtLines(), 1);
+    const Int grown = item->TE_TERect().bottom;
+    EXPECT_GT(grown, box.bottom);
+    EXPECT_EQ(grown, item->TE_Calc_TERect_Bottom());
+    EXPECT_EQ(item->TE_TERect().top, box.top);
+    EXPECT_EQ(item->TE_TERect().left, box.left);
+    EXPECT_EQ(item->TE_TERect().right, box.right);
+    item->TE_Set_TE_String(&text, 0, 0);
+    item->TE_ShrinkExpand_TERect();
+    EXPECT_EQ(item->TE_TERect().bottom, grown);
+    f.editor->setUtilTE(nullptr);
+}
+
+struct ScheduleEditorTest_Window : IUndoWindow {
+    bool Wnd_OnScreen() const override { return true; }
+    bool Wnd_Active() const override { return true; }
+    void Wnd_Show() override {}
+};
+
+// The undo commands reach the editor and its view model through the editor's adapter: a row
+// height command undoes and redoes on the schedule view's own rows.
+TEST(ScheduleEditorTest, TheUndoCommandsUndoAndRedoThroughTheEditor) {
+    ScheduleEditorTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    IEditCmdView* view = f.editor->SRE_EditCmdView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->EditView_Document(), f.doc);
+    IEditCmdViewModel* model = view->EditView_ViewModel();
+    ASSERT_NE(model, nullptr);
+    const Long line = f.LineOf(abc.activityB);
+    model->SRpt_Set_LineHth(line, 24);
+    EXPECT_EQ(f.report->SRpt_LineHth(line), 24);
+
+    ScheduleEditorTest_Window window;
+    auto* command = new cCmdSzLine(view);
+    cCommandManager::buildCommand(*command, &window, nullptr, kUndoLabelCollection, kUndoLabelSzLine,
+                                  Long(line));
+    f.report->SRpt_Set_LineHth(line, 50, false);
+    cCommandManager::loadCommand(*command);
+    DO_CurCmnd();
+    EXPECT_EQ(f.report->SRpt_LineHth(line), 24);
+    DO_CurCmnd();
+    EXPECT_EQ(f.report->SRpt_LineHth(line), 50);
+    DISP_CurCmnd();
+
+    // Columns by their combined numbers, as the selection holds them.
+    const Long main = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    EXPECT_EQ(model->SRpt_ColType(main), kColType_Grid);
+    model->SRpt_Set_Rpt_ColWth(main, 123);
+    EXPECT_EQ(f.report->SRpt_Rpt_ColWth(f.report->SRpt_Main_DisColNum()), 123);
+    EXPECT_EQ(model->SRpt_Rpt_ColWth(main), 123);
+    const Long timeline = f.report->SRpt_First_Sched_ColNum();
+    if (timeline > 0) {
+        EXPECT_EQ(model->SRpt_ColType(timeline), kColType_Timeline);
+    }
+
+    // A's bar is the first item of its line; its first link goes to B.
+    rLnkItemRec link;
+    ASSERT_TRUE(model->SchedSRpt_Get_Item_Link(f.LineOf(abc.activityA), 1, 1, &link));
+    EXPECT_EQ(link.kind, kBarsFile);
+    EXPECT_EQ(link.item, abc.barA);
+    EXPECT_EQ(link.other, abc.barB);
+    EXPECT_FALSE(model->SchedSRpt_Get_Item_Link(f.LineOf(abc.activityA), 1, 2, &link));
+
+    // The selection the commands restore is the editor's.
+    view->Util_Undo_Sel();
+    view->SRE_Flag_Item_Sel(kSel_Items, Item_SelTL(f.LineOf(abc.activityB), kBarsFile, abc.barB));
+    EXPECT_EQ(view->SRE_SelType(), kSel_Items);
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Items);
+    ASSERT_NE(view->SRE_SelTbl(), nullptr);
+    EXPECT_EQ(view->SRE_SelTbl()->mNumLines, 1);
+}
+
+TEST(ScheduleEditorTest, AColumnWithoutAFieldIsText) {
+    ScheduleEditorTestFixture f;
+    f.MakeEditor();
+    EXPECT_EQ(f.editor->DataTypeForColumn(30000), 1);
+    cFld* name = f.doc->DB_Fld(kActivitiesFile, 2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(f.editor->DataTypeForColumn(f.report->SRpt_Main_DisColNum()), name->FieldDataType());
 }
 
 }  // namespace

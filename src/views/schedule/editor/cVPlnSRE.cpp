@@ -1,5 +1,7 @@
 #include "views/schedule/editor/cVPlnSRE.h"
 
+#include "views/schedule/editor/cVPlnSRE_EditCmd.h"
+
 #include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
 #include "viewengine/text/cTE.h"
@@ -8,11 +10,14 @@
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
-cVPlnSRE::cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report) : cSRE(host, Rect{}, db, report) {
+cVPlnSRE::cVPlnSRE(IUtilViewHost& host, cVPlnDB* db, cVPlnSRpt* report)
+    : cSRE(host, Rect{}, db, report), mEditCmdView(std::make_unique<EditCmdAdapter>(*this)) {
     SRE_Flag_Master_Info_Loaded(report && report->SRpt_Needs_Restored());
 }
 
 cVPlnSRE::~cVPlnSRE() { DISP_Obj(mGraphTxtTE); }
+
+IEditCmdView* cVPlnSRE::SRE_EditCmdView() const { return mEditCmdView.get(); }
 
 cVPlnSRE* cVPlnSRE::frontSRE(bool visibleOnly) {
     return dynamic_cast<cVPlnSRE*>(cUtil::frontUtil(visibleOnly));
@@ -102,5 +107,8 @@ bool cVPlnSRE::VPlnSRE_Sel_Record_Needs_Redrawn() {
     const UInt record = SRE_RecDisTbl_RecID(line);
     if (record == NilUI) return false;
     if (db->VPlnDB_Record_Needs_Redrawn(report->Rpt_FileID(), record)) return true;
-    return report->SRpt_Column_TInfo(column, record, line).color == cZOVColor::white;
+    // The selection holds combined columns; the attributes belong to the shown column.
+    Long shown = 0;
+    if (report->SRpt_ColType(column, &shown) != 1) return false;
+    return report->SRpt_Column_TInfo(shown, record, line).color == cZOVColor::white;
 }

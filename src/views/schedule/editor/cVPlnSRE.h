@@ -4,13 +4,21 @@
 // lifecycle around the drop target, and the queries of which timeline items the view shows.
 #pragma once
 
+#include <memory>
+
 #include "viewengine/grid/cSRE.h"
 
 class cDropTarget;
 class cHeadFoot;
+class cLegacyImage;
+class cScrapRWBf;
+class cVPlnSort;
+struct rItemTrackingData;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
+struct rGraphPict;
+struct rGraphTxt;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -61,6 +69,8 @@ public:
     virtual bool VPlnSRE_Has_Legends() const { return false; }
     virtual bool VPlnSRE_Has_Pointers() const { return false; }
     virtual bool VPlnSRE_Has_OLE() const { return false; }
+    // Whether a selection locator designates a bar; the views answer for their own items.
+    virtual bool VPlnSRE_Item_Is_Bar(const rSelTL&) const { return false; }
     virtual void VPlnSRE_ShowHide_SBars(bool) {}
     // Brings the font menu and the format bar up to date with the selection.
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
@@ -74,9 +84,109 @@ public:
 
     // ---- Editor layer operations and item text editors (cVPlnSRE.cpp, cVPlnSRE_Ops.cpp) ----
 
+    // The generic revalidation, then the action column's rectangles beside the grid when the
+    // report shows it, so that whole-line redraws take it in.
+    void SRE_VDate(bool redraw, bool withScrollBars) override;
+    // The generic view rectangle, starting right of the action column when that is shown.
+    Rect SRE_Wnd_ViewRect() const override;
+    void Util_Size_Contents() override { cSRE::Util_Size_Contents(); }
+    void Util_ShowHide_Items(bool show) override { cSRE::Util_ShowHide_Items(show); }
+    // The action column is a later addition: until it is built the view shows none, so it
+    // has no width and no operation reaches it.
+    bool VPlnSRE_ActnCol_Shown() const { return false; }
+    Int VPlnSRE_ActnCol_Wth_Offset() const { return 0; }
+    // The text block's editor grows to the new bottom; its old and new places are redrawn.
+    virtual void VPlnSRE_Expand_Item_TERect(Int bottom);
+
+    // The undoable commands reach this editor and its view model only through these.
+    IEditCmdView* SRE_EditCmdView() const override;
+
+    // Operations of the schedule family; the bases do nothing, answer false or none.
+    virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
+    virtual void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf*) {}
+    virtual void VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf*) {}
+    virtual void VPlnSRE_Copy_Record(UInt, cScrapRWBf*) {}
+    virtual void VPlnSRE_Delete_Selected_Records(bool, bool) {}
+    virtual bool VPlnSRE_SchedCell_Modifiable(Int, Long, UInt, UInt) const { return false; }
+    virtual void VPlnSRE_Delete_Selected_Items(bool) {}
+    virtual void VPlnSRE_Track_Move_Record(Point, Int, Long) {}
+    virtual bool VPlnSRE_Get_yRest_Coord(Int, Long, Int, Int*, rGraphBar*) { return false; }
+    virtual bool VPlnSRE_Track_Item(Point, Point, Int, Long, Long, rItemTrackingData*, Long*, Int*) {
+        return false;
+    }
+    virtual void VPlnSRE_Set_Bar_PercentComplete(UInt, Double, bool, Long) {}
+    virtual void VPlnSRE_Move_Sel_Items(Long, Int, UInt, Int, Long, Int, bool) {}
+    virtual void VPlnSRE_Move_ItemMTbl_Items(cVLT*, UInt, UInt, Int, Int) {}
+    virtual void VPlnSRE_Move_BarMTbl_Bars(cVLT*, Long, UInt, Int, Int) {}
+    virtual void VPlnSRE_Cut() {}
+    virtual void VPlnSRE_Copy() {}
+    virtual void VPlnSRE_Delete() {}
+    virtual void VPlnSRE_Paste_Record(cScrapRWBf*, Long) {}
+    virtual void VPlnSRE_Paste_VPTR_Scrap(bool) {}
+    virtual ULong VPlnSRE_Record_ScrapType() const { return 0; }
+    // With column headings selected, a new sort of the view model (the caller owns it) with one
+    // key a selected heading, in selection order, in the direction; otherwise null.
+    virtual cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction);
+    virtual bool VPlnSRE_Can_Find_Bar_From_Selection() const = 0;
+    virtual void VPlnSRE_Show_Bar_From_Selection() = 0;
+    virtual bool VPlnSRE_Find_Bar_From_Selection(const rMoment& from, Long& line, rMoment& start,
+                                                 rMoment& finish) = 0;
+    // The data type of a shown column's field; 1 (text) for a column without a field.
+    virtual Int DataTypeForColumn(Long column) const;
+    virtual cLegacyImage* ImageAtRowColumn(Long, Long) const { return nullptr; }
+    virtual void InsertImageAtRowColumn(cLegacyImage*, Long, Long) {}
+    virtual bool isActionColumnVisible(Long) const { return false; }
+    virtual void toggleActionColumnVisible(Long) const {}
+
     // ---- end of editor layer operations ----
 
+    // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
+
+    // The drawable bar of the bar a hit points at; none in the base.
+    virtual bool VPlnSRE_Get_GraphBar(const rSREA&, bool, rGraphBar*) { return false; }
+    // The record form and the row format dialog of the selection.
+    virtual void VPlnSRE_Show_Record_Form() {}
+    virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
+    virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
+    virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // While a cell is edited, another buffer entered for the edited line reloads the view's own
+    // buffer, so that the open editor sees the change.
+    void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
+
+    // ---- end of item selection and cell entry ----
+
     // ---- Drawing of the editor layer (cVPlnSRE_Draw.cpp, cVPlnSRE_GraphItems.cpp) ----
+
+    // The drawable record of a text block on the row whose top is rowTop, placed by the
+    // timeline of the section; with wantEditor its text is laid out in the view's one item text
+    // editor, which the next record built with an editor takes over: draw a record before
+    // building the next. pageRect bounds the editor of items not placed on the timeline. True
+    // when the item has a position.
+    bool VPlnSRE_Get_GraphTxt(UInt id, Int section, Int rowTop, bool wantEditor, rGraphTxt* out,
+                              const Rect* pageRect) const;
+    // The drawable record of a picture item; with wantPicture its stored picture. True when it
+    // has a position.
+    bool VPlnSRE_Get_GraphPict(UInt id, Int section, Int rowTop, bool wantPicture, rGraphPict* out) const;
+    // A row's background from its record's format (by the format's mode, over the grid sections,
+    // the timeline or both); one fill when both parts are the same.
+    void SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const override;
+    // The line under a row in its record's bottom-line format where the format's mode applies.
+    void SRE_Draw_Row_Line(ZOV::DrawingContext& dc, Long line, Int x1, Int y1, Int x2, Int y2, Int part,
+                           bool penSet) const override;
+    // The overlays of selected timeline items (bars, text blocks, pictures), clipped to the
+    // timeline, a row's items to their row.
+    void VPlnSRE_Draw_Item_Overlays(ZOV::DrawingContext& dc) const;
+    // Selected report columns: the heading drawn selected and the column over the lines area,
+    // neighbours of one section joined into one framed block.
+    void VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const;
+    // Selected time-period summary lines, neighbours joined into one framed block.
+    void VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const;
+    // The column section (0 to 2) that shows a display column; -1 for none.
+    Int VPlnSRE_Column_Section(Long column) const;
+    // Marks the grid cells that show a selected bar; the base marks none.
+    virtual void highlightSelectedBarDataCells(ZOV::DrawingContext&, Long /*line*/, UInt /*bar*/,
+                                               const Rect* /*lineRect*/, Long /*skippedColumn*/) const {}
 
     // ---- end of drawing ----
 
@@ -85,8 +195,13 @@ protected:
     cTE* mGraphTxtTE = nullptr;
 
     // ---- members: editor layer operations ----
+    class EditCmdAdapter;
+    class EditCmdModelAdapter;
+    std::unique_ptr<EditCmdAdapter> mEditCmdView;
 
     // ---- members: drawing ----
+    // Text layouts made by VPlnSRE_Get_GraphTxt (for the drawing's counters).
+    mutable Long mGraphTxtLayouts = 0;
 
     // ---- end of members ----
 };

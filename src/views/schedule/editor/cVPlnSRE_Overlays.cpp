@@ -50,6 +50,18 @@ bool cVPlnSRE::hasGlowingSelection() const {
 void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     const cVLT* table = SRE_SelTbl();
     const Int type = SRE_Sel_Type();
+    if (table && table->mNumLines > 0 && type == 8) {
+        VPlnSRE_Draw_Item_Overlays(dc);
+        return;
+    }
+    if (table && table->mNumLines > 0 && (type == 11 || type == 16 || type == 17)) {
+        VPlnSRE_Draw_Summary_Overlays(dc);
+        return;
+    }
+    if (table && table->mNumLines > 0 && type == 1) {
+        VPlnSRE_Draw_Column_Overlays(dc);
+        return;
+    }
     if (!table || table->mNumLines == 0 || (type != 5 && type != 6)) {
         cSRE::drawSelectionOverlays(dc);
         return;
@@ -93,4 +105,51 @@ void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         dc.restoreState();
     }
     dc.restoreState();
+}
+
+Int cVPlnSRE::VPlnSRE_Column_Section(Long column) const {
+    for (Int s = kSectLockedLeft; s <= kSectLockedRight; ++s) {
+        Long lo = 0, hi = 0;
+        SRE_Get_Sect_Min_Max_ActCNums(s, column, &lo, &hi);
+        if (lo >= 1 && column >= lo && column <= hi) return s;
+    }
+    return -1;
+}
+
+void cVPlnSRE::VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const {
+    const cVLT* table = SRE_SelTbl();
+    const Rect lines = SRE_ContRect();
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        const Long column = VPlnSREOverlays_Column(VPlnSREOverlays_Entry(table, i));
+        const Int section = VPlnSRE_Column_Section(column);
+        if (section < 0) continue;
+        Int left = 0, right = 0;
+        SRE_Column_LRRect(column, section, false, &left, &right);
+        // A neighbour in another section keeps the frame line on that side.
+        auto joined = [&](Long other) {
+            return VPlnSREOverlays_HasCell(table, 0, other) && VPlnSRE_Column_Section(other) == section;
+        };
+        const bool before = joined(column - 1), after = joined(column + 1);
+        dc.saveState();
+        dc.clipToRectangle(ZOV::Rectangle(SRE_ColSectRect(section)));
+        drawReportColumnTopHeader(dc, column, true);
+        const Rect r{lines.top, left, lines.bottom, Int(after ? right - 1 : right)};
+        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), true, true, !before, !after);
+        dc.restoreState();
+    }
+}
+
+void cVPlnSRE::VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const {
+    const cVLT* table = SRE_SelTbl();
+    const Int type = SRE_Sel_Type();
+    auto* self = const_cast<cVPlnSRE*>(this);
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        const rSelTL l = VPlnSREOverlays_Entry(table, i);
+        const Rect r =
+            self->SRE_Cell_Rect(type, kSectMain, l.line, 0, 0, SRE_ViewRect(), false, false, false);
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(),
+                                  !VPlnSREOverlays_HasLine(table, l.line - 1),
+                                  !VPlnSREOverlays_HasLine(table, l.line + 1), true, true);
+    }
 }

@@ -2,14 +2,38 @@
 // their bars, links, text blocks and pictures.
 #pragma once
 
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/nav/BarCircleIterator.h"
 
+class GanttReachIndex;
+class cReLnkTbl;
 class cSchedSRpt;
+class cFontMgr;
 struct rGraphLink;
+struct rLeaderTL;
+struct rLongPoint;
+struct rSchdlItem;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
+
+// The data of the per-move hook of item dragging: the view, the timeline and alignment grid
+// arguments, the snap flags (bit 0 snap across to the timeline grid, bit 1 snap down to the
+// alignment grid) and whether the view scrolls toward the pointer.
+struct rItemTrkHookData {
+    class cSchedSRE* view = nullptr;
+    Int timelineGrid = 0;
+    Int alignGrid = 0;
+    ULong snapFlags = 0;
+    bool autoScroll = false;
+};
+// The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
+// Always 0: the drag goes on.
+Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
 
 class cSchedSRE : public cVPlnSRE {
 public:
@@ -20,23 +44,53 @@ public:
     rMoment momentForPoint(const ZOV::Point2D& p) const override;
     cSRptLRBf* getLRBf(UInt file) override;
 
-    bool VPlnSRE_Has_Bars() const override { return true; }
-    bool VPlnSRE_Has_Links() const override { return true; }
-    bool VPlnSRE_Has_TBlocks() const override { return true; }
-    bool VPlnSRE_Has_Picts() const override { return true; }
-    void VPlnSRE_VDate_FontMgr_Settings() override { Util_VDate_FontMgr_Settings(); }
+    // Whether the document has any such thing, for command enabling (cSchedSRE_Hit.cpp).
+    bool VPlnSRE_Has_Bars() const override;
+    bool VPlnSRE_Has_Links() const override;
+    bool VPlnSRE_Has_TBlocks() const override;
+    bool VPlnSRE_Has_Picts() const override;
+    bool VPlnSRE_Has_Legends() const override;
+    bool VPlnSRE_Has_Pointers() const override;
+    bool VPlnSRE_Has_OLE() const override;
+    bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
 
-    // The bars of the line's activity in the order of its item table (back to front), each drawn
-    // when its rectangle with labels meets the area being drawn, clipped to the line.
+    // The items of the line's activity in the order of its item table (back to front): pictures
+    // and text blocks after their leaders, bars after the links that leave or reach them, so
+    // that an item covers the ends of its lines. Bars are clipped to their line; links, leaders
+    // and items not confined to their row reach over other lines.
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
                                          const Rect& lineRect) const override;
     void SchedSRE_Draw_Line_Bar(ZOV::DrawingContext& dc, UInt bar, Int section, const Rect& lineRect,
+                                const Rect& clipped, bool visible) const;
+    // The successor links of a bar, once a pass when a drawn-links table is kept.
+    void SchedSRE_Draw_Bar_Succ_Links(ZOV::DrawingContext& dc, UInt bar, bool useDrawnTable) const;
+    // The leaders of a text block (file 2) or picture (3); an empty line rectangle takes the
+    // item's own line.
+    void SchedSRE_Draw_BlockLinks(ZOV::DrawingContext& dc, UInt file, UInt id, const Rect& lineRect,
+                                  bool useDrawnTable) const;
+    void SchedSRE_Draw_Line_Txt(ZOV::DrawingContext& dc, UInt id, Int section, const Rect& lineRect,
                                 const Rect& clipped) const;
-    void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
+    void SchedSRE_Draw_Line_Pict(ZOV::DrawingContext& dc, UInt id, Int section, const Rect& lineRect,
+                                 const Rect& clipped) const;
+    // Whether the view shows links and the bar has successors or predecessors.
+    bool BAR_HAS_LINKS(UInt bar) const;
+    // Whether the document holds a leader table for the text block or picture.
+    bool Item_Has_Leaders(UInt file, UInt id) const;
+    // The row height that the line's counted items need (the view model's fit-rows flags):
+    // 1 + the most any reaches below the row top; NilI + 1 when none counts.
+    Int SRE_Row_Hth(Long line) override;
     void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 
     // ---- Link geometry (cSchedSRE_Links.cpp); line tops and link ends are 32-bit ----
 
+    // A bar style as the link geometry reads it, kept for the length of a pointer analysis.
+    const rBarStyle& SchedSRE_Link_BarStyle(UInt styleId, rBarStyle* scratch) const;
+    // Keeps the styles read from now until it is called with false (a pointer analysis).
+    void SchedSRE_Keep_Link_BarStyles(bool keep) const;
+    // Get_Link_RadOff through the styles kept.
+    Int SchedSRE_Link_RadOff(Int revisedMode, UInt styleId, Int kind) const;
+    // The display line of an activity, 0 for none.
+    Long SchedSRE_Line_Of_Activity(UInt activity) const;
     // The display line of a bar's activity and that line's true top; false off the display.
     bool SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const;
     // The point of a bar where a bar-to-bar link ends, kind 1 (start) or 3 (finish), moved to the
@@ -44,44 +98,283 @@ public:
     // is the radius of the symbol at that point when asked, else 0.
     bool SchedSRE_Get_Bar_Link_Coords(Int kind, UInt bar, Int section, Int* h, Int* v, bool wantPullBack,
                                       Int* pullBack) const;
+    // The bar points a link of the type runs between: predecessor (1 start, 3 finish) and successor.
+    static void SchedSRE_Link_End_Kinds(Int type, Int* fromKind, Int* toKind);
     // The link record of the n-th successor (1-based) of a bar whose line top is rowTop.
     bool SchedSRE_Get_Bar_GraphLink(UInt bar, Long rowTop, Long n, rGraphLink* link) const;
+    // Any of the nine points of a bar (1-3 scheduled start, middle, finish; 4-6 revised; 7-9
+    // actual, 8 the progress point), as leaders end there; v relative to the line top.
+    bool SchedSRE_Get_Bar_Link_Coords_Actual(Int kind, UInt bar, Int section, Int* h, Int* v,
+                                             bool wantPullBack, Int* pullBack) const;
+    // The start and finish link points of a bar and their v; false when the start has no place.
+    bool SchedSRE_Get_Bar_Link_Location(UInt bar, Int section, Int* startH, Int* finishH, Int v[2]) const;
+    // The x of a bar's scheduled start and finish and its vertical offset in its row.
+    bool SchedSRE_Get_Bar_Sched_Loc(UInt bar, Int section, Int* startH, Int* finishH, Int* v) const;
+    // A text block's (file 2) or picture's (file 3) x of its moment and its vertical offset.
+    bool SchedSRE_Get_Item_Loc(UInt file, UInt id, Int section, Int* h, Int* v) const;
+    // The display line of a text block or picture (its activity's) and that line's true top.
+    bool SchedSRE_Get_Item_LineNum_RTop32(UInt file, UInt id, Long* line, Long* top) const;
+    // The display line of an activity and its true top; either may be omitted.
+    bool SchedSRE_Get_Leader_LineNum_ActRTop(UInt activity, Long* line, Long* top) const;
+    // The rectangle of a text block or picture on the row whose true top is rowTop (NilL: its
+    // own line's), in 32 bits: far rows keep their place.
+    bool SchedSRE_Get_Item_Box(UInt file, UInt id, Int section, Long rowTop, rLongPoint* topLeft,
+                               rLongPoint* bottomRight) const;
+    // Where a leader leaves its item for the end point (endH, endV), by the style's routing.
+    void SchedSRE_Leader_GetStartCordsFromEndCord(UInt file, UInt id, Long rowTop, const rLeaderTL& leader,
+                                                  Long endH, Long endV, Long* startH, Long* startV,
+                                                  Int section) const;
+    // The link record of the n-th leader of a text block or picture whose line top is rowTop
+    // (NilL: its own line's); false when there is none or its target is on no display line.
+    bool SchedSRE_Get_Item_GraphLink(UInt file, UInt id, Long n, Long rowTop, rGraphLink* link) const;
 
     BarCircleIterator& barIterator() { return mBarIterator; }
 
     // ---- Structure, keys and outline (cSchedSRE.cpp, cSchedSRE_Keys.cpp) ----
 
+    static constexpr Int kObjectType = 734;
+    Int ObjectType() const override { return kObjectType; }
+    const char* viewIdentifier() const override { return "ScheduleView"; }
+
+    // The schedule view of the front document window; null without one. With displayedOnly it
+    // is the window's displayed view only when that is a schedule view.
+    static cSchedSRE* frontScheduleView(bool displayedOnly);
+
+    // A new row buffer of the file replaces the view's line record buffer.
+    void SRE_Rebuild_LRBf(UInt file) override;
+    // The base load, then the buffer's cached outline level from the line's activity.
+    void SRE_Load_LRBf_For_Cell(Long line, Long column, Long cellLine) override;
+    // The main column's editor starts right of the activity's outline indent.
+    void SRE_VDate_TE_Cell_Rect_For_Outline(Long line, Long column, Rect* r) override;
+
+    bool Util_Ent_Sel() override;
+    void Util_Undo_Sel() override { cVPlnSRE::Util_Undo_Sel(); }
+    void invalidateSelections() override;
+    Int Util_Dir_From_Key(UInt key) override;
+    bool Util_KeyDown(UInt key) override;
+    bool Util_Context_Click(Point p) override;
+
+    // Tab and shift-Tab or Delete change outline levels only while the caret stands before the
+    // first character of an activity's main-column cell (levels NilI: whether that is so).
+    bool SchedSRE_Sel_Can_Shift_Act_Level(Int levels);
+    // Indents (levels > 0) or outdents the selected activities, or the line given. Not
+    // undoable: the application's undo is discarded.
+    bool SchedSRE_Shift_Act_Level(Long line, Int levels);
+
+    // The base's sort, marked as the Gantt view's own: it keeps the outline.
+    cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction) override;
+
+    // Finding bars from the selection comes with the going-to operations; until then no bar is found.
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
+    void VPlnSRE_Show_Bar_From_Selection() override {}
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment&, Long&, rMoment&, rMoment&) override { return false; }
+
+    cReLnkTbl* SchedSRE_CurReLnkTbl() const { return mCurReLnkTbl; }
+    const rMoment& SchedSRE_LastShownBarMoment() const { return mLastShownBarMoment; }
+
     // ---- end of structure, keys and outline ----
 
     // ---- Item selection and selection queries (cSchedSRE_Select.cpp) ----
+
+    // A link from a line above can cross any line: with links shown, the whole contents.
+    void SRE_Inval_TopDisLNum(Long line) override;
+    // A press on a row's bottom border drags its height; nothing during a context click.
+    void SRE_Track_SzRptLine(Point p, Int clicks, Long line) override;
+    // Adds every item the marquee meets on the lines first to last (below 1: 1 and the last line).
+    void VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long firstLine, Long lastLine) override;
+    // Adds every item of the chosen classes; links and leaders are link items (type 9).
+    void VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pictures, bool legends, bool objects,
+                                    bool links, bool pointers) override;
+    // 1 bar, 2 link, 3 text block, 4 picture, 5 legend, 6 pointer, 7 embedded object; 0 for none,
+    // several or anything else.
+    Int VPlnSRE_Get_Selected_Item_Type() const override;
+    // The selected text blocks and pictures (type 8) reach the minimum; bars do not count.
+    bool SchedSRE_Min_Sel_Items(Int minimum, Int* count) const;
+    // The selected link items (type 9) whose source is a bar reach the minimum.
+    bool SchedSRE_Min_Sel_BarLinks(Int minimum, UInt* count) const;
+    // The union of the selected items' rectangles (type 8); NullRect when none counts.
+    Rect SchedSRE_Sel_Item_Encl_Rect();
+    // Whether any of the first maxLines selected rows or cells can move a level in or out.
+    bool SchedSRE_Sel_CanShift_Levels(bool* canIndent, bool* canOutdent, Long maxLines);
+    bool SchedSRE_Sel_Can_ExpandCompact(bool* canExpand, bool* canCompact, Long unused);
+    // After a row buffer of an item was entered: a deleted item leaves the selection, a moved
+    // one follows to its new line.
+    void SchedSRE_Update_Item_With_LRBf(cLRBf* buffer);
+    void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
+    // Ends the editing of a text block's text and selects the block; false when entry failed.
+    bool SchedSRE_Reset_ItemTE_Sel();
 
     // ---- end of selection ----
 
     // ---- Cell entry, text styles, critical paths, hover triggers (cSchedSRE_Entry.cpp) ----
 
+    // A bar-file column shows one sub-line per visible bar of the line's activity.
+    void SRE_Get_Record_From_Cell(Long line, Long column, Long cellLine, UInt* file, UInt* record) override;
+    Long SRE_Get_NumCellLines(Long line, Long column) override;
+    // Parses the edited text into the line record buffer and enters it with its recalculation;
+    // false, the editor kept open, when the document refuses the text.
+    bool SRE_Enter_Cell_Text_LRBf() override;
+    bool VPlnSRE_Get_GraphBar(const rSREA& hit, bool unused, rGraphBar* out) override;
+    void VPlnSRE_Show_Record_Form() override;
+    void VPlnSRE_Show_Record_Format(Int tab) override;
+    // The selection's text attributes into the application's font manager.
+    void VPlnSRE_VDate_FontMgr_Settings() override;
+    void Util_VDate_FontMgr_Settings() override { VPlnSRE_VDate_FontMgr_Settings(); }
+    // Applies the masked fields of the attributes to the selection's text.
+    void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
+    void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
+    void SchedSRE_VDate_FontMgr_For_TxtItem(cFontMgr* fontMgr, Long line, UInt item);
+    bool SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& attrs, Int mask);
+    bool SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask);
+    // With nothing selected a style goes to outline level 1 of the main column's level styles,
+    // where this view model keeps the activity names' looks by level.
+    void SchedSRE_Set_OutlineLevel1_TInfo(const rTInfo& attrs, Int mask);
+    // Makes the document's critical-path table (evaluated) or drops it; all lines are redrawn.
+    void SchedSRE_Set_Show_CritPath(bool show);
+    // Arms the hover monitor over the bar or bar link under the pointer.
+    void SRE_Process_ToolTips(const Point& p, rSREA* hit) override;
+
     // ---- end of cell entry ----
 
     // ---- Hit testing and mouse dispatch (cSchedSRE_Hit.cpp) ----
+
+    // The item locator of an analysis: item type (1 bar, 2 text block, 3 picture), item id (or
+    // a dateline's slot) and part (bar part, grab handle or link-hit code).
+    static Int SchedSREA_ItemType(const rSREA& a) { return Int(a.item[0] & 0xFFFF); }
+    static UInt SchedSREA_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
+    static Int SchedSREA_Part(const rSREA& a) { return Int(int16_t(a.item[1] & 0xFFFF)); }
+    static void SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part);
+
+    // Item kinds of a search: 1 bars, 2 text blocks, 4 pictures.
+    using rAnalPtBits = Int;
+
+    bool SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_Analyze_UsageSumHdg(Point p, Int mode, rSREA* a, Int* cursor) override;
+    // The topmost visible bar of a line under the point (line 0: the line under the point).
+    bool SchedSRE_Find_Activity_Bar(Point p, Int section, Long line, bool includeSummary, UInt* bar,
+                                    Int* part) const;
+    // The topmost item of the record's line under the point; top NilL takes the row's limits.
+    bool SchedSRE_PtIn_Activity_Item(Point p, Long top, Long bottom, rAnalPtBits kinds, rSREA* a) const;
+    // The same, line by line from last up to first.
+    bool SchedSRE_PtIn_Item(Point p, Long first, Long last, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_Activity_Bar(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    bool SchedSRE_PtIn_Activity_Txt(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    bool SchedSRE_PtIn_Activity_Pict(Point p, Int section, UInt id, Long top, Long bottom, Int* part) const;
+    // Leaders and bar links of the record's line, or of the lines last up to first.
+    bool SchedSRE_PtIn_Activity_LnkItem(Point p, Long top, Long bottom, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_LnkItem(Point p, Long first, Long last, rAnalPtBits kinds, rSREA* a) const;
+    // The same answer over every line for a point on the line: only the lines whose links or
+    // leaders can reach it are tested, from the last up.
+    bool SchedSRE_PtIn_LnkItem_Reaching(Point p, Long line, rAnalPtBits kinds, rSREA* a) const;
+    bool SchedSRE_PtIn_Leader(Point p, UInt itemType, UInt itemId, Long top, Int* code, Long* index) const;
+    bool SchedSRE_PtIn_Link(Point p, UInt bar, Long top, Int* code, Long* index) const;
+    // A dateline within its half width plus 2 pixels: analysis type 40, its slot as item id.
+    bool SchedSRE_PtIn_DateLine(Point p, rSREA* a) const;
+
+    void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
+    void SRE_Track_SchedCont(Point p, const rSREA& a) override;
+    // Press tracking of components, new links, bars and text blocks: nothing until it is built.
+    virtual void SchedSRE_Track_ActComp(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_LinkABar(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_New_TextBlk(Point, const rSREA&) {}
+    virtual void SchedSRE_Track_New_GraphBar(Point, const rSREA&) {}
+
+    // Counters of the pointer analysis: link and leader geometries built, item tests made.
+    struct HitCounters {
+        Long linkGeometries = 0;
+        Long itemTests = 0;
+        Long linesWalked = 0;
+    };
+    const HitCounters& SchedSRE_HitCounters() const { return mHitCounters; }
+    void SchedSRE_Reset_HitCounters() { mHitCounters = HitCounters{}; }
 
     // ---- end of hit testing ----
 
     // ---- More drawing (cSchedSRE_Draw.cpp) ----
 
+    // Empties the drawn-links table, then draws as the generic editor does.
+    bool SRE_Draw(ZOV::DrawingContext& dc, Long* progress = nullptr) const override;
+    // The grid cells as the generic editor draws them; then the timeline of the lines that reach
+    // into the area (the visible lines, and the lines whose links, leaders or hanging items
+    // reach it, in display-line order), each clipped to the timeline only.
+    void SRE_Draw_Contents(ZOV::DrawingContext& dc) const override;
+    // Every display line's timeline contents are visited; the reach index gives the same
+    // drawing from the lines that can show anything.
+    Long firstTimelineLineToDraw() const override;
+    Long lastTimelineLineToDraw() const override;
+    // Forgets the links drawn in this pass (also when the selections are invalidated).
+    void SchedSRE_Clear_Drawn_Links() const { mDrawnLinks.clear(); }
+    // For tests: visit every display line as the plain walk does, instead of the reach index.
+    void SchedSRE_Set_Walk_All_Lines(bool all) { mWalkAllLines = all; }
+    // What the drawing did since the last reset: timeline lines visited, link and leader
+    // records built, text layouts made.
+    struct DrawCounters {
+        Long linesVisited = 0;
+        Long linkGeometries = 0;
+        Long textLayouts = 0;
+    };
+    DrawCounters SchedSRE_Draw_Counters() const;
+    void SchedSRE_Reset_Draw_Counters() const;
+    // A grid cell: a bar column shows one sub-line per visible bar of the activity, summary
+    // bars in bold; the activity name of a collapsed activity ends in "...".
+    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                       Rect cell, Rect clip) const override;
+    // The resource-usage graph band, when shown, drawn by the view model's graph data.
+    void SRE_Draw_ResourceGraph(ZOV::DrawingContext& dc) const override;
+    // Link items (selection type 9) glow and are drawn highlighted; other selections as the
+    // editor layer draws them.
+    bool hasGlowingSelection() const override;
+    void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
+    // A right-pointing marker in the locked sections' bar columns, on the sub-line of the
+    // selected bar (bar 0: the empty sub-line after the last bar).
+    void highlightSelectedBarDataCells(ZOV::DrawingContext& dc, Long line, UInt bar, const Rect* lineRect,
+                                       Long skippedColumn) const override;
+    // The display line of an activity, 0 for none: one lookup in the reach index, which is
+    // brought up to date with the document and the display lines first.
+    Long SchedSRE_Activity_Line(UInt activity) const;
+    // The lines whose timeline contents can reach into lines first to last (display-line order).
+    void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
+
     // ---- end of more drawing ----
 
 private:
-    BarCircleIterator mBarIterator;
-    cSRptLRBf* mRowBuffer = nullptr;  // owned, made on first use
+    ScheduleBarCircleIterator mBarIterator;  // the bar cycler
 
     // ---- members: structure, keys and outline ----
+    rMoment mLastShownBarMoment{NilL, NilI};
+    cReLnkTbl* mCurReLnkTbl = nullptr;  // owned
 
     // ---- members: selection ----
 
     // ---- members: cell entry ----
 
     // ---- members: hit testing ----
+    mutable HitCounters mHitCounters;
+    // What the reach index was last brought up to date for by the analysis; while it holds, a
+    // pointer move asks the index without the walk over every line that the update makes.
+    struct HitReachKey {
+        ULong serial = 0;
+        Long lines = -1, height = 0, top = 0, firstShown = 0, rebuilds = -1;
+        bool links = false;
+        bool operator==(const HitReachKey&) const = default;
+    };
+    mutable HitReachKey mHitReachKey;
+    // The bar styles read during one pointer analysis (the document does not change meanwhile);
+    // made on first use, kept only while an analysis runs.
+    struct StyleMemo;
+    mutable std::shared_ptr<StyleMemo> mStyleMemo;
+    mutable bool mStyleMemoActive = false;
+    HitReachKey SchedSRE_HitReachKey() const;
 
     // ---- members: drawing ----
+    // Keys (file << 16 | id) of the items whose links or leaders were drawn in this pass.
+    mutable std::unordered_set<ULong> mDrawnLinks;
+    mutable std::shared_ptr<GanttReachIndex> mReach;  // made on first use
+    mutable DrawCounters mCounters;
+    // True while the generic editor draws the grid cells: the timeline is drawn afterwards.
+    mutable bool mCellsPass = false;
+    bool mWalkAllLines = false;
 
     // ---- end of members ----
 };

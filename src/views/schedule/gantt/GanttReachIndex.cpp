@@ -1,0 +1,202 @@
+#include "views/schedule/gantt/GanttReachIndex.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/table/cVLT.h"
+#include "database/db/rValue.h"
+#include "document/cVPlnDB.h"
+#include "document/items/rSchdlItem.h"
+#include "engine/links/rLink.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
+
+namespace {
+constexpr UInt kGanttReach_ItemTableFld = 4;  // activities: the visible items, in drawing order
+constexpr UInt kGanttReach_ItemActivityFld = 6;
+constexpr UInt kGanttReach_ItemVOffsetFld = 3;
+constexpr UInt kGanttReach_BarActivityFld = 27;
+
+struct GanttReach_Item {
+    UInt file, id;
+};
+
+void GanttReach_Items(const cVPlnDB& db, UInt activity, std::vector<GanttReach_Item>* out) {
+    out->clear();
+    rValue v;
+    db.DB_Get_Value(kActivitiesFile, kActivitiesFile, kGanttReach_ItemTableFld, activity, false, v);
+    const char* b = v.bytes();
+    if (!b) return;
+    for (Long at = 0; at + 4 <= v.size; at += 4) {
+        Int type = 0;
+        UInt id = 0;
+        std::memcpy(&type, b + at, 2);
+        std::memcpy(&id, b + at + 2, 2);
+        out->push_back({UInt(type), id});
+    }
+}
+}  // namespace
+
+GanttReachIndex::Key GanttReachIndex::KeyOf(const cSchedSRE& view, bool withOrder) const {
+    Key k;
+    cVPlnDB* db = view.utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
+    if (!db || !report) return k;
+    k.db = db;
+    k.serial = db->VPlnDB_Edit_Serial();
+    k.lines = report->SRpt_RecDisTbl_NumLines();
+    k.totalHeight = report->SRpt_TotHthLines();
+    k.links = report->SchedSRpt_ShowLinks();
+    if (!withOrder) return k;
+    // A sort or an outline change moves records between lines without storing a value.
+    uint64_t h = 1469598103934665603ull;
+    for (Long line = 1; line <= k.lines; ++line) {
+        h ^= report->SRpt_RecDisTbl_RecID(line);
+        h *= 1099511628211ull;
+    }
+    k.order = h;
+    return k;
+}
+
+void GanttReachIndex::Update(const cSchedSRE& view) {
+    const Key k = KeyOf(view, true);
+    if (mBuilt && k == mKey) return;
+    mKey = k;
+    Build(view);
+}
+
+Long GanttReachIndex::CheckedLineOf(const cSchedSRE& view, UInt activity) {
+    if (activity == 0) return 0;
+    if (mBuilt) {
+        Key k = KeyOf(view, false);
+        k.order = mKey.order;
+        if (k == mKey) {
+            const Long line = LineOfActivity(activity);
+            const cSRpt* report = view.SRE_SRpt();
+            if (line == 0 || (report && report->SRpt_RecDisTbl_RecID(line) == activity)) return line;
+        }
+    }
+    Update(view);
+    return LineOfActivity(activity);
+}
+
+void GanttReachIndex::Build(const cSchedSRE& view) {
+    mBuilt = true;
+    ++mRebuilds;
+    mSpans.clear();
+    mBlockHi.clear();
+    mLineOf.clear();
+    cVPlnDB* db = view.utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
+    mNumLines = report ? report->SRpt_RecDisTbl_NumLines() : 0;
+    if (!db || !report) return;
+    for (Long line = 1; line <= mNumLines; ++line) {
+        const UInt a = report->SRpt_RecDisTbl_RecID(line);
+        if (a == 0 || a == NilUI) continue;
+        if (a >= mLineOf.size()) mLineOf.resize(size_t(a) + 1, 0);
+        mLineOf[a] = line;
+    }
+    const bool links = report->SchedSRpt_ShowLinks();
+    auto barLine = [&](UInt bar) -> Long {
+        // Activity ids run to 65,535: read unsigned.
+        const UInt a = db->DB_Get_UInt(kBarsFile, kBarsFile, kGanttReach_BarActivityFld, bar);
+        return a != NilUI ? LineOfActivity(a) : 0;
+    };
+    auto itemLine = [&](UInt file, UInt id) -> Long {
+        const UInt a = db->DB_Get_UInt(file, file, kGanttReach_ItemActivityFld, id);
+        return a != NilUI ? LineOfActivity(a) : 0;
+    };
+    Long lo = 0, hi = 0;
+    auto reach = [&](Long l) {
+        if (l < 1) return;
+        lo = std::min(lo, l);
+        hi = std::max(hi, l);
+    };
+    SuccessorsTable succ;
+    PredecessorsTable pred;
+    auto reachSuccessors = [&](UInt bar) {
+        db->getSuccessorsTable(bar, succ);
+        if (succ.mNumLines > 0) reach(barLine(bar));
+        for (Long i = 1; i <= succ.mNumLines; ++i) reach(barLine(succ.Line(i).bar));
+    };
+    auto reachLeaders = [&](UInt file, UInt id) {
+        const cVLT* t = db->VPlnDB_BlkLinkTbl(file, id);
+        if (!t || t->mNumLines == 0) return;
+        reach(itemLine(file, id));
+        for (Long i = 1; i <= t->mNumLines; ++i) {
+            rLeaderTL l;
+            std::memcpy(&l, t->L_Ptr(i), sizeof l);
+            if (l.kind == kLeader_ToItem && l.itemType == kLeaderTarget_Bar)
+                reach(barLine(l.toItem.target));
+            else if (l.kind == kLeader_ToMoment)
+                reach(LineOfActivity(l.row));
+        }
+    };
+    std::vector<GanttReach_Item> items;
+    for (Long line = 1; line <= mNumLines; ++line) {
+        const UInt a = report->SRpt_RecDisTbl_RecID(line);
+        if (a == 0 || a == NilUI) continue;
+        GanttReach_Items(*db, a, &items);
+        lo = hi = line;
+        for (const GanttReach_Item& it : items) {
+            if (it.file == kBarsFile) {
+                if (!links || db->VPlnDB_Bar_Hidden(it.id)) continue;
+                reachSuccessors(it.id);
+                db->getPredecessorsTable(it.id, pred);
+                for (Long i = 1; i <= pred.mNumLines; ++i) {
+                    const rPredLinkTL p = pred.Line(i);
+                    if (p.file == kBarsFile)
+                        reachSuccessors(p.id);
+                    else
+                        reachLeaders(p.file, p.id);
+                }
+                continue;
+            }
+            if (it.file != kTextBlocksFile && it.file != kPicturesFile) continue;
+            reachLeaders(it.file, it.id);
+            rSchdlItem h;
+            if (!db->getItemHeader(it.file, it.id, h)) continue;
+            if ((h.placement & 0xFF) != 0) {
+                // Placed by a stored rectangle rather than on its line: it may be anywhere.
+                reach(1);
+                reach(mNumLines);
+                continue;
+            }
+            if (h.placement & 0x100) continue;  // confined to its row
+            const Int vOffset = db->DB_Get_Int(it.file, it.file, kGanttReach_ItemVOffsetFld, it.id);
+            const Long top = report->SRpt_DisLNum_Top(line) + (vOffset == NilI ? 0 : vOffset);
+            const Long shadow = std::max<Long>(0, SchdlItem_Border(h).shadowSize);
+            const Long bottom = top + h.position.v + 1 + shadow;
+            reach(std::max<Long>(1, report->SRpt_DisLNum_From_yCoord(std::max<Long>(0, top))));
+            reach(std::min<Long>(mNumLines, report->SRpt_DisLNum_From_yCoord(std::max<Long>(0, bottom))));
+        }
+        // Strokes and arrowheads may cross a row edge by a few pixels.
+        lo = std::max<Long>(1, lo - 1);
+        hi = std::min<Long>(mNumLines, hi + 1);
+        if (lo < line - 1 || hi > line + 1) mSpans.push_back({line, lo, hi});
+    }
+    std::sort(mSpans.begin(), mSpans.end(), [](const Span& x, const Span& y) { return x.lo < y.lo; });
+    for (size_t b = 0; b < mSpans.size(); b += kBlock) {
+        Long m = 0;
+        for (size_t i = b; i < std::min(mSpans.size(), b + kBlock); ++i) m = std::max(m, mSpans[i].hi);
+        mBlockHi.push_back(m);
+    }
+}
+
+void GanttReachIndex::LinesReaching(Long first, Long last, std::vector<Long>* out) const {
+    if (!out) return;
+    out->clear();
+    if (mNumLines < 1) return;
+    const Long a = std::max<Long>(1, first - 1), z = std::min<Long>(mNumLines, last + 1);
+    for (Long l = a; l <= z; ++l) out->push_back(l);
+    const size_t n = mSpans.size();
+    for (size_t b = 0; b < n && mSpans[b].lo <= last; b += kBlock) {
+        if (mBlockHi[b / kBlock] < first) continue;
+        for (size_t i = b; i < std::min(n, b + kBlock) && mSpans[i].lo <= last; ++i)
+            if (mSpans[i].hi >= first && (mSpans[i].line < a || mSpans[i].line > z))
+                out->push_back(mSpans[i].line);
+    }
+    std::sort(out->begin(), out->end());
+    out->erase(std::unique(out->begin(), out->end()), out->end());
+}
