@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "core/date/cDateTime.h"
@@ -70,7 +71,11 @@ UInt UShortAt(const std::vector<char>& b, size_t at) {
 cRecData* RecDataOf(const cDB* db, UInt file, UInt field, UInt record) {
     cFld* f = db->DB_Fld(file, field);
     if (!f || !f->Fld_Stores_Objects()) return nullptr;
-    return dynamic_cast<cRecData*>(ObjRef_Obj(f->Fld_Get_Value(record, false)));
+    cObj* obj = ObjRef_Obj(f->Fld_Get_Value(record, false));
+    // Views ask for the line heights of many rows on every pointer move: an activity's data,
+    // the common case, is taken without the cast's walk of the class tree.
+    if (obj && typeid(*obj) == typeid(cActData)) return static_cast<cActData*>(obj);
+    return dynamic_cast<cRecData*>(obj);
 }
 
 UInt RecDataField(UInt file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
@@ -49,7 +50,12 @@ cVPlnSRpt::~cVPlnSRpt() {
     VPlnSRpt_Disp_SortLayoutParts();
 }
 
-cVPlnDB* cVPlnSRpt::VPlnDB() const { return dynamic_cast<cVPlnDB*>(Rpt_DB()); }
+cVPlnDB* cVPlnSRpt::VPlnDB() const {
+    cDB* db = Rpt_DB();
+    // Asked for on every line drawn or hit: the document's own class is matched at once.
+    if (db && typeid(*db) == typeid(cVPlnDB)) return static_cast<cVPlnDB*>(db);
+    return dynamic_cast<cVPlnDB*>(db);
+}
 
 cVPlnSort* cVPlnSRpt::VPlnSRpt_New_Sort() { return new cVPlnSort(this); }
 

@@ -89,8 +89,6 @@ public:
     void SchedSRE_Keep_Link_BarStyles(bool keep) const;
     // Get_Link_RadOff through the styles kept.
     Int SchedSRE_Link_RadOff(Int revisedMode, UInt styleId, Int kind) const;
-    // The display line of an activity, 0 for none.
-    Long SchedSRE_Line_Of_Activity(UInt activity) const;
     // The display line of a bar's activity and that line's true top; false off the display.
     bool SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const;
     // The point of a bar where a bar-to-bar link ends, kind 1 (start) or 3 (finish), moved to the

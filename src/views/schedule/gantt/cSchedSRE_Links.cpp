@@ -122,18 +122,6 @@ Int cSchedSRE::SchedSRE_Link_RadOff(Int revisedMode, UInt styleId, Int kind) con
     return SchedSRELinks_RadOff(SchedSRE_Link_BarStyle(styleId, &scratch), revisedMode, kind);
 }
 
-Long cSchedSRE::SchedSRE_Line_Of_Activity(UInt activity) const {
-    cSRpt* report = SRE_SRpt();
-    if (!report || activity == 0 || activity == NilUI) return 0;
-    // The reach index knows every activity's line as of its last update; a line that no
-    // longer holds the activity sends the question to the search of the display table.
-    if (mReach) {
-        const Long line = mReach->LineOfActivity(activity);
-        if (line >= 1 && SRE_RecDisTbl_RecID(line) == activity) return line;
-    }
-    return report->SRpt_RecDisTbl_RecLNum(activity);
-}
-
 bool cSchedSRE::SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top) const {
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
@@ -141,7 +129,7 @@ bool cSchedSRE::SchedSRE_Get_Bar_LineNum_RTop32(UInt bar, Long* line, Long* top)
     // Activity ids run to 65,535: read unsigned.
     const UInt activity = db->DB_Get_UInt(kBarsFile, kBarsFile, kSchedSRELinks_ActivityFld, bar);
     if (activity == 0 || activity == NilUI) return false;
-    const Long n = SchedSRE_Line_Of_Activity(activity);
+    const Long n = SchedSRE_Activity_Line(activity);
     if (n < 1) return false;
     Long t = 0, b = 0;
     SRE_Line_32_TBRect(n, &t, &b);
@@ -382,7 +370,7 @@ bool cSchedSRE::SchedSRE_Get_Item_Loc(UInt file, UInt id, Int section, Int* h, I
 
 bool cSchedSRE::SchedSRE_Get_Leader_LineNum_ActRTop(UInt activity, Long* line, Long* top) const {
     cSRpt* report = SRE_SRpt();
-    const Long n = report && activity != 0 && activity != NilUI ? SchedSRE_Line_Of_Activity(activity) : 0;
+    const Long n = report && activity != 0 && activity != NilUI ? SchedSRE_Activity_Line(activity) : 0;
     Long t = 0;
     if (n >= 1) SRE_Line_32_TBRect(n, &t, nullptr);
     if (line) *line = n;
