@@ -444,11 +444,7 @@ void cSchedSRE::SRE_Draw_Cell(ZOV::DrawingContext& dc, Int, Long column, Long ow
     dc.saveState();
     dc.clipToRectangle(ZOV::Rectangle(SchedSREDraw_Intersection(cell, clip)));
     const rTInfo attrs = report->SRpt_Column_TInfo(ownColumn, activity, line);
-    rCellEInfo info = SRE_Cell_EInfo(dc, attrs, field);
-    // Metrics measured without a baseline would set the text on the top edge of its line box,
-    // above the cell's clip: the baseline is the top margin plus the font's ascent.
-    if (info.baseline <= 0)
-        info.baseline = Int(info.margin + (info.ascent > 0 ? info.ascent : info.lineHeight * 4 / 5));
+    const rCellEInfo info = SRE_Cell_EInfo(dc, attrs, field);
     dc.setFontInfo(attrs);
     if (file != own) {
         rValue items;
