@@ -32,6 +32,12 @@ void GanttFixture::MakeEditor() {
 
 UInt GanttFixture::AddActivityWithBar(Long startDay, Long finishDay) {
     const UInt activity = doc->DB_File(kActivitiesFile)->File_New_RecID();
+    const UInt bar = AddBarToActivity(activity, startDay, finishDay);
+    report->SRpt_Add_Record(activity, report->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
+    return bar;
+}
+
+UInt GanttFixture::AddBarToActivity(UInt activity, Long startDay, Long finishDay) {
     const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
     doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
     doc->DB_Set_Int(kBarsFile, 24, bar, 9);
@@ -39,7 +45,6 @@ UInt GanttFixture::AddActivityWithBar(Long startDay, Long finishDay) {
     const rMoment origin = report->SRpt_StartMom();
     doc->setScheduledStartMoment(bar, rMoment(origin.day + startDay, 480));
     doc->setScheduledFinishMoment(bar, rMoment(origin.day + finishDay, 1020));
-    report->SRpt_Add_Record(activity, report->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
     return bar;
 }
 

@@ -59,6 +59,8 @@ struct GanttFixture {
     // A new activity on the next display line with one bar from startDay 8:00 to finishDay 17:00
     // (days after the timeline's first moment), resting 9 pixels below its row top; its bar.
     UInt AddActivityWithBar(Long startDay, Long finishDay);
+    // One more bar on an activity, put last in its item table (on top of the others).
+    UInt AddBarToActivity(UInt activity, Long startDay, Long finishDay);
     // A new activity without items on the next display line; its id.
     UInt AddEmptyActivity();
     // Links predecessor to successor finish-to-start, in both bars' tables.

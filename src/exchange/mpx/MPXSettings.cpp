@@ -4,26 +4,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "storage/appdata/StandardFolders.h"
 
 namespace {
-
-// The variable's value, else the file's first line without trailing blanks; empty when neither
-// gives one.
-std::string MPXSettingsValue(const char* variable, const char* fileName) {
-    if (const char* v = std::getenv(variable); v && *v) return v;
-    std::ifstream in(std::filesystem::path(StandardFolders::UserSettingsFolder()) / fileName);
-    std::string line;
-    if (in && std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.pop_back();
-        return line;
-    }
-    return std::string();
-}
 
 // Makes each missing level of an absolute path with mode 0700; false when one cannot be made
 // or is no folder.
@@ -45,7 +29,7 @@ bool MPXSettingsMakeFolders(const std::string& path) {
 }  // namespace
 
 std::string JavaRuntimeFolder_FromSettings() {
-    std::string value = MPXSettingsValue(kJavaRuntimeVariable, kJavaRuntimeFileName);
+    std::string value = StandardFolders::UserSetting(kJavaRuntimeVariable, kJavaRuntimeFileName);
     if (value.empty())
         if (const char* home = std::getenv("JAVA_HOME"); home && *home) value = home;
     if (value.empty()) value = "/usr/lib/jvm/default-java";
@@ -53,7 +37,7 @@ std::string JavaRuntimeFolder_FromSettings() {
 }
 
 std::string JavaJarFolder_FromSettings() {
-    std::string value = MPXSettingsValue(kJavaFolderVariable, kJavaFolderFileName);
+    std::string value = StandardFolders::UserSetting(kJavaFolderVariable, kJavaFolderFileName);
     if (value.empty()) value = VANTREL_INSTALL_JAVA_DIR;
     if (value.back() != '/') value += '/';
     return value;

@@ -54,6 +54,18 @@ std::string ConfigHome() {
 
 std::string UserSettingsFolder() { return FileSys::Join(ConfigHome(), kAppFolderName); }
 
+std::string UserSetting(const char* variable, const char* fileName) {
+    if (const char* v = std::getenv(variable); v && *v) return v;
+    std::ifstream in(FileSys::Join(UserSettingsFolder(), fileName));
+    std::string line;
+    if (in && std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
+        return line;
+    }
+    return std::string();
+}
+
 std::string UserDir(const std::string& key) {
     const std::string home = Home();
     const std::string var = "XDG_" + key + "_DIR";

@@ -14,6 +14,9 @@ std::string Home();
 std::string ConfigHome();
 // The per-user settings folder: ConfigHome()/vantrel-schedule.
 std::string UserSettingsFolder();
+// A setting of the user's: the environment variable's value, else the first line of the file of
+// that name in UserSettingsFolder() without trailing blanks; empty when neither gives one.
+std::string UserSetting(const char* variable, const char* fileName);
 // A user directory of user-dirs.dirs ("DOCUMENTS", "DESKTOP"), or of the environment variable
 // XDG_<key>_DIR; the home folder when neither names an existing folder.
 std::string UserDir(const std::string& key);

@@ -40,34 +40,11 @@ struct GanttHitTestFixture : GanttFixture {
     // One more bar on the activity of another, put last in its item table (on top).
     UInt BarOnSameRow(UInt other, Long startDay, Long finishDay) {
         const UInt activity = UInt(doc->DB_Get_Int(kBarsFile, kBarsFile, 27, other));
-        const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
-        doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
-        doc->DB_Set_Int(kBarsFile, 24, bar, 9);
-        doc->VPlnDB_Add_Activity_VisItem(activity, Int(kBarsFile), bar, 0);
-        const rMoment origin = report->SRpt_StartMom();
-        doc->setScheduledStartMoment(bar, rMoment(origin.day + startDay, 480));
-        doc->setScheduledFinishMoment(bar, rMoment(origin.day + finishDay, 1020));
+        const UInt bar = AddBarToActivity(activity, startDay, finishDay);
         doc->setBarStyleID(bar, doc->VPlnDB_Get_First_BarStyleID());
         return bar;
     }
-    void Link(UInt from, UInt to) {
-        SuccessorsTable successors;
-        doc->getSuccessorsTable(from, successors);
-        rSuccLinkTL leg;
-        leg.bar = to;
-        leg.link.type = kLink_FinishToStart;
-        successors.Append(leg);
-        doc->setSuccessorsTable(from, successors);
-        // Links are stored at both ends.
-        PredecessorsTable predecessors;
-        doc->getPredecessorsTable(to, predecessors);
-        rPredLinkTL back;
-        back.file = kBarsFile;
-        back.id = from;
-        back.link = leg.link;
-        predecessors.Append(back);
-        doc->setPredecessorsTable(to, predecessors);
-    }
+    void Link(UInt from, UInt to) { LinkFinishToStart(from, to); }
     // A text block on the bar's row, its top vOffset below the row top, at 8:00 of the day.
     UInt TextBlock(UInt rowBar, Long day, Int vOffset, Int width, Int height, bool confined) {
         const UInt activity = UInt(doc->DB_Get_Int(kBarsFile, kBarsFile, 27, rowBar));
