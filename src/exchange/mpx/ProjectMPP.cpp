@@ -215,7 +215,12 @@ bool Exporter::ExportMPX(cVPlnDB* document, cFileInfo* target) {
     temporary.Str_Cpy(folder.file());
     convertedPath.Str_Cpy(converted);
     const Long code = JavaVMRun::InvokeConvertClass(&temporary, &convertedPath);
-    if (code != JavaVMRun::kResultRan) return false;
+    if (code != JavaVMRun::kResultRan) {
+        // Said as the imports say it: a save that ends without a word would look done.
+        const bool noJava = code == JavaVMRun::kResultNoJava || code == JavaVMRun::kResultVersionRefused;
+        PromptHost().SHOW_OK_ALERT(0, kProjectMPPAlerts, noJava ? kProjectMPPNoJava : kProjectMPPNoMachine);
+        return false;
+    }
     std::string content;
     if (!ProjectMPPHasOutput(converted) || !ProjectMPPReadFile(converted, content) || content.empty()) {
         W_Bug("JavaClass failed to convert to the MPX file (output file missing)");

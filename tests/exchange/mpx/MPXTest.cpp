@@ -223,7 +223,7 @@ TEST_F(MPXExchange, AFilteredViewAsksBeforeTheExport) {
     EXPECT_TRUE(CacheIsEmpty());
 
     // Silent: no question; the save panel proposes the MPX name, and without Java nothing is
-    // written while the Project XML's folder goes again.
+    // written, the missing runtime is said and the Project XML's folder goes again.
     prompts.tips.clear();
     prompts.goOn = true;
     EXPORT_MPX(doc, nullptr, true);
@@ -231,7 +231,8 @@ TEST_F(MPXExchange, AFilteredViewAsksBeforeTheExport) {
     ASSERT_EQ(dialogs.proposed.size(), 1u);
     EXPECT_EQ(dialogs.proposed[0].substr(dialogs.proposed[0].size() - 12), "Filtered.mpx");
     EXPECT_FALSE(fs::exists(target));
-    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 175}}));
+    EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(CacheIsEmpty());
 }
 
