@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -131,6 +132,8 @@ public:
         mName.append(reinterpret_cast<const char*>(&key.size), sizeof key.size);
         mName.push_back(char(key.style));
         mName.append(utf8);
+        // A label is measured and then drawn at once: the newest line is tried before the index.
+        if (mLines[mNewest].used && mLines[mNewest].name == mName) return mLines[mNewest];
         if (auto it = mIndex.find(mName); it != mIndex.end()) {
             toFront(it->second);
             return mLines[it->second];
@@ -153,7 +156,7 @@ public:
         line.key = key;
         line.used = true;
         line.measured = false;
-        mIndex.emplace(line.name, slot);
+        mIndex.emplace(std::string_view(line.name), slot);
         toFront(slot);
         return line;
     }
@@ -200,7 +203,9 @@ private:
 
     PangoContext* mContext;
     std::vector<Line> mLines;
-    std::unordered_map<std::string, size_t> mIndex;
+    // Keyed on the lines' own names, which stay put while indexed (a slot leaves the index
+    // before its name changes), so that laying out a line copies its name only once.
+    std::unordered_map<std::string_view, size_t> mIndex;
     std::string mName;
     size_t mNewest = 0, mOldest = 0;
     PangoAttrList* mPlain = nullptr;
