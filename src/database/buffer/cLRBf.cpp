@@ -504,7 +504,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
-        auto* calc = dynamic_cast<cCalcFld*>(f);
+        cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
         bytes = Bytes(calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this));
     } else {

@@ -199,7 +199,7 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
-        auto* calc = dynamic_cast<cCalcFld*>(f);
+        cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
         value = calc->CalcFld_Calculate_Value(rec, false, nullptr);
     } else {
