@@ -46,6 +46,33 @@ UInt RecID(const rValue& v) {
     if (!v.empty() && v.size == 2) std::memcpy(&id, v.bytes(), 2);
     return id;
 }
+
+// The fields of one file that have a line in a manager's update table, from one pass over it: a
+// new record's defaults ask for every field of the file, and most are used by no formula.
+class LRBfDefaults_UpdateFields {
+public:
+    LRBfDefaults_UpdateFields(const cDBCalcMgr* manager, UInt file)
+        : mTable(manager ? manager->DBCalcMgr_ModUpdateTbl() : nullptr),
+          mLines(mTable ? mTable->mNumLines : 0) {
+        for (Long i = 1; i <= mLines; ++i) {
+            if (VLT_UInt(mTable, i, 0) != file) continue;
+            const UInt field = VLT_UInt(mTable, i, 2);
+            if (field >= mFields.size()) mFields.resize(size_t(field) + 1);
+            mFields[field] = true;
+        }
+    }
+    // False only while the manager's table is still the one read, with as many lines.
+    bool mayHave(const cDBCalcMgr* manager, UInt field) const {
+        const cVLT* table = manager ? manager->DBCalcMgr_ModUpdateTbl() : nullptr;
+        if (table != mTable || (table && table->mNumLines != mLines)) return true;
+        return field < mFields.size() && mFields[field];
+    }
+
+private:
+    const cVLT* mTable;
+    Long mLines;
+    std::vector<bool> mFields;
+};
 }  // namespace
 
 void ShowTipHost_Set(IShowTipHost* host) { sShowTip = host; }
@@ -387,7 +414,9 @@ void cLRBf::initDefaultValuesAndCalculations(UInt file) { LRBf_Init_Defaults(fil
 
 void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
     cFileObj* fo = mDB && file ? mDB->DB_File(file) : nullptr;
-    for (Long p = 1; fo && p <= fo->File_NumFldPositions(); ++p) {
+    if (!fo) return;
+    const LRBfDefaults_UpdateFields custom(mDB->DB_CalcMgr(), file), app(mDB->DB_AppDynCalcMgr(), file);
+    for (Long p = 1; p <= fo->File_NumFldPositions(); ++p) {
         const UInt id = fo->File_Fld_ID(p);
         cFld* f = fo->File_Fld(id);
         if (!f) continue;
@@ -401,8 +430,10 @@ void cLRBf::LRBf_Init_Defaults(UInt file, bool withCalculations) {
             if (setValue(file, id, Value(Bytes(deflt)), nullptr)) made.release();
         }
         if (withCalculations) {
-            updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
-            updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
+            if (custom.mayHave(mDB->DB_CalcMgr(), id))
+                updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, id);
+            if (app.mayHave(mDB->DB_AppDynCalcMgr(), id))
+                updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, id);
         }
     }
 }
@@ -473,7 +504,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
-        auto* calc = dynamic_cast<cCalcFld*>(f);
+        cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
         bytes = Bytes(calc->CalcFld_Calculate_Value(LRBf_RecID(file), false, this));
     } else {

@@ -48,6 +48,18 @@ cVLT* Enter_Line(cVLT* table, UInt file, UInt field, Long pos) {
     return l.list;
 }
 
+bool Line_Before(const rModUpdtTL& line, UInt file, UInt field) {
+    return line.file < file || (line.file == file && line.field < field);
+}
+
+bool Lines_Rising(const cVLT* table) {
+    for (Long i = 2; table && i <= table->mNumLines; ++i) {
+        const rModUpdtTL l = Line_At(table, i);
+        if (!Line_Before(Line_At(table, i - 1), l.file, l.field)) return false;
+    }
+    return true;
+}
+
 bool Is_Formula(cDB* db, UInt file, UInt field) {
     cFld* f = db ? db->DB_Fld(file, field) : nullptr;
     return f && f->FieldType() == FldTyp_Calculation;
@@ -74,6 +86,21 @@ cDBCalcMgr* cDBCalcMgr::initializeNewCalculationManager(cDBCalcMgr* mgr, cDB* db
 
 cVLT* cDBCalcMgr::DBCalcMgr_FileFld_UpdateTbl(UInt file, UInt field) const {
     if (!mModUpdateTbl) return nullptr;
+    // Every value written asks this, mostly for a field no formula uses: in a table without
+    // repeated lines in rising order the first match is the one a halving search finds.
+    if (mModUpdateTblSorted) {
+        Long lo = 1, hi = mModUpdateTbl->mNumLines + 1;
+        while (lo < hi) {
+            const Long mid = lo + (hi - lo) / 2;
+            if (Line_Before(Line_At(mModUpdateTbl.get(), mid), file, field))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo > mModUpdateTbl->mNumLines) return nullptr;
+        const rModUpdtTL l = Line_At(mModUpdateTbl.get(), lo);
+        return l.file == file && l.field == field ? l.list : nullptr;
+    }
     for (Long i = 1; i <= mModUpdateTbl->mNumLines; ++i) {
         rModUpdtTL l = Line_At(mModUpdateTbl.get(), i);
         if (l.file == file && l.field == field) return l.list;
@@ -97,6 +124,7 @@ bool cDBCalcMgr::DBCalcMgr_Get_UpdateTbl(UInt file, UInt field, rModUpdtTL* out)
     Long pos = 0;
     Find_Line(mModUpdateTbl.get(), file, field, &pos);
     cVLT* list = Enter_Line(mModUpdateTbl.get(), file, field, pos < 1 ? 1 : pos);
+    mModUpdateTblSorted = mModUpdateTblSorted && Lines_Rising(mModUpdateTbl.get());
     if (out) *out = rModUpdtTL{file, field, list};
     return true;
 }
@@ -136,6 +164,7 @@ void cDBCalcMgr::DBCalcMgr_Clear_ModUpadteTbl(UInt file) {
 void cDBCalcMgr::DBCalcMgr_Disp_ModUpadteTbl() {
     Release_Lists(mModUpdateTbl.get());
     mModUpdateTbl.reset();
+    mModUpdateTblSorted = true;
 }
 
 bool cDBCalcMgr::DBCalcMgr_Get_Depency_Tbl(UInt file, UInt field, cVLT** list) const {
@@ -263,6 +292,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
     if (stored->mSizeLine != 8 && stored->mNumLines > 0) return DB_Refuse(stream);
     stored->VLT_Swap_LineData(stream, "iil");
     mModUpdateTbl.adopt(new cVLT(kLine));
+    mModUpdateTblSorted = false;
     for (Long i = 1; i <= stored->mNumLines; ++i) {
         const char* p = stored->L_Ptr(i);
         rModUpdtTL l;
@@ -282,6 +312,7 @@ Int cDBCalcMgr::Obj_GetFrom_RWBf(cRWBf* stream) {
         }
         mModUpdateTbl->Ins_LDataPtr(0, &l);
     }
+    mModUpdateTblSorted = Lines_Rising(mModUpdateTbl.get());
     return 0;
 }
 

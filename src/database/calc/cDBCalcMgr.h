@@ -98,6 +98,9 @@ protected:
     cDB* mDB = nullptr;
     ZOV::RetainPointer<cVLT> mDepTbl;
     ZOV::RetainPointer<cVLT> mModUpdateTbl;
+    // Set while the update table's lines are in strictly rising (file, field) order, as the
+    // inserts keep them; a table read from a file is checked once.
+    bool mModUpdateTblSorted = true;
 };
 
 // The same tables for the application's own computed values.

@@ -25,6 +25,7 @@ public:
     void Fld_Build_Val() override;
     void Fld_Disp_Val() override;
     bool Fld_Is_Calculation() override;
+    cCalcFld* Fld_As_CalcFld() final { return this; }
     // Whether the record's value is worked out rather than taken from the store.
     bool Fld_Val_Calced(UInt record) override;
     Int Fld_Put_Value(UInt record, const rValue& value) override;

@@ -113,6 +113,7 @@ Int cFld::Fld_Dflt_Alignment() {
 
 bool cFld::Fld_Val_Calced(UInt) { return false; }
 bool cFld::Fld_Is_Calculation() { return false; }
+cCalcFld* cFld::Fld_As_CalcFld() { return nullptr; }
 bool cFld::Fld_Empty() { return true; }
 bool cFld::Fld_Value_Empty(const rValue& value) { return value.empty(); }
 const char* cFld::Fld_Nil_Val_Ptr() const { return nullptr; }

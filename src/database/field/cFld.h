@@ -11,6 +11,7 @@
 #include "database/field/rFldDisp.h"
 
 class cDB;
+class cCalcFld;
 class cFileObj;
 class cFldChoicLMgr;
 class cDBDflVal;
@@ -80,6 +81,9 @@ public:
     virtual Int Fld_Dflt_Alignment();
     virtual bool Fld_Val_Calced(UInt record);
     virtual bool Fld_Is_Calculation();
+    // The field as a computed field, or null: what a cast would give, without its walk of the
+    // class tree for every value a pass recomputes.
+    virtual cCalcFld* Fld_As_CalcFld();
     virtual bool Fld_Empty();
     virtual bool Fld_Value_Empty(const rValue& value);
     virtual const char* Fld_Nil_Val_Ptr() const;

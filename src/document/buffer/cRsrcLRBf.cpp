@@ -72,9 +72,12 @@ void cRsrcLRBf::validateRecord() {
 }
 
 void cRsrcLRBf::UpdateInitials(bool isNew) {
+    // Every entered resource row comes here; only a new one, or one whose initials were
+    // changed, can take initials, so only those read the stored ones.
+    if (!(isValueModified(kFile, kRsrcInitials) || isNew)) return;
     std::wstring initials;
     getString(kFile, kRsrcInitials, initials);
-    if (!initials.empty() || !(isValueModified(kFile, kRsrcInitials) || isNew)) return;
+    if (!initials.empty()) return;
     auto modified = [&](UInt field) { return isValueModified(kFile, field); };
     auto initialsOf = [&](UInt field) {
         std::wstring text;

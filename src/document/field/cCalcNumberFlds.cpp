@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/number/cNumLib.h"
 #include "core/stream/cRWBf.h"
@@ -30,7 +31,12 @@ constexpr Long kTaskStatusTexts = 678;
 // Doubles of the value block.
 constexpr Long kValueBytes = 8;
 
-cVPlnDB* DocumentOf(const cFld* field) { return dynamic_cast<cVPlnDB*>(field->Fld_DB()); }
+// Asked for every value these fields compute: the document is nearly always of exactly this class.
+cVPlnDB* DocumentOf(const cFld* field) {
+    cDB* db = field->Fld_DB();
+    if (db && typeid(*db) == typeid(cVPlnDB)) return static_cast<cVPlnDB*>(db);
+    return dynamic_cast<cVPlnDB*>(db);
+}
 
 rFldDisp NumberFormat(Int decimals, Int flag) {
     cNumLib::rNumFormat f = cNumLib::NumLib_NumDispFormat(decimals);

@@ -29,10 +29,10 @@ void cFlagFld::getValueTypeString(Int value, cStr& out) {
 }
 
 Int cFlagFld::getValueTypeEnum(const cStr& text) {
-    cStr yes, no;
+    // A flag's default is read through here for every new record: the digit is made once.
+    static const cStr one("1");
+    cStr yes;
     getValueTypeString(kYes, yes);
-    getValueTypeString(kNo, no);
-    const cStr one("1"), two("2");
     if (text.Str_Cmp(&yes) == 0 || text.Str_Cmp(&one) == 0) return kYes;
     return kNo;
 }

@@ -87,18 +87,15 @@ public:
 
 // The (file, field) pairs of the manager's update list of (file, field), copied: recomputing
 // may change the list.
-std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+std::vector<std::pair<UInt, UInt>> UpdateList(const cVLT* table) {
     std::vector<std::pair<UInt, UInt>> pairs;
-    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
     for (Long i = 1; table && i <= table->mNumLines; ++i)
         pairs.emplace_back(VLT_UInt(table, i, 0), VLT_UInt(table, i, 2));
     return pairs;
 }
 
-// Most fields have no formula that uses them: those are answered without a copy.
-bool HasDependents(cDBCalcMgr* manager, UInt file, UInt field) {
-    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
-    return table && table->mNumLines > 0;
+std::vector<std::pair<UInt, UInt>> UpdateList(cDBCalcMgr* manager, UInt file, UInt field) {
+    return UpdateList(manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr);
 }
 
 }  // namespace
@@ -199,7 +196,7 @@ void cVPlnSRpt::updateCalculationValue(UInt rec, UInt file, UInt field) {
         }
     } else if (f->Fld_Is_Calculation() && f->FieldType() != FldTyp_RevLink) {
         // The reverse-link field's result is a table object, not value bytes.
-        auto* calc = dynamic_cast<cCalcFld*>(f);
+        cCalcFld* calc = f->Fld_As_CalcFld();
         if (!calc) return;
         value = calc->CalcFld_Calculate_Value(rec, false, nullptr);
     } else {
@@ -237,10 +234,13 @@ void cVPlnSRpt::updateCustomCalculationsForModifiedValue(cDBCalcMgr* manager, UI
 }
 
 void cVPlnSRpt::updateAppCalculationsForModifiedValue(cDBCalcMgr* manager, UInt rec, UInt file, UInt field) {
-    if (!HasDependents(manager, file, field) || tCalcDepth >= kMaxCalcDepth) return;
+    // Most fields have no formula that uses them: those are answered without a copy, and the
+    // table found is the one copied.
+    const cVLT* table = manager ? manager->DBCalcMgr_FileFld_UpdateTbl(file, field) : nullptr;
+    if (!table || table->mNumLines <= 0 || tCalcDepth >= kMaxCalcDepth) return;
     cVPlnDB* db = VPlnDB();
     CalcDepth depth;
-    for (const auto& [depFile, depField] : UpdateList(manager, file, field)) {
+    for (const auto& [depFile, depField] : UpdateList(table)) {
         if (depFile == file) {
             updateCalculationValue(rec, file, depField);
             updateCustomCalculationsForModifiedValue(db ? db->DB_CalcMgr() : nullptr, rec, file, depField);
