@@ -40,7 +40,7 @@
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/cCommandMap.h"
 #include "viewengine/grid/cSRE.h"
-#include "viewengine/host/IUtilViewHost.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTxtEdit.h"
 #include "viewmodel/RegisterViewModelObjTypes.h"
@@ -186,30 +186,9 @@ BENCHMARK(BM_TypeInTheMiddleOfANote)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-class BenchHost : public IUtilViewHost {
+class BenchHost : public NullUtilViewHost {
 public:
-    CommandHandler* containingDocumentWindow() const override { return nullptr; }
-    Rect useableRect() const override { return Rect{0, 0, 1015, 1615}; }
-    bool isActive() const override { return true; }
-    void invalidate() override {}
-    void invalidateRect(const Rect&) const override {}
-    void invalidateSelectionOverlay() override {}
-    void invalidateTrackingOverlay() override {}
-    void setTrackingDrawingFunction(ZOV::DrawingFunctionObject* f) override { mTracking = f; }
-    ZOV::DrawingFunctionObject* trackingDrawingFunction() const override { return mTracking; }
-    void scrollContents(const Rect&, int, int) override {}
-    Point globalPointToLocal(Point p) const override { return p; }
-    Point localPointToGlobal(Point p) const override { return p; }
-    Rect localRectToGlobal(Rect r) const override { return r; }
-    Point globalPointToWindow(Point p) const override { return p; }
-    Point windowPointToLocal(Point p) const override { return p; }
-    void InstallTrackingHandler(DragTrackingHandler, void*) override {}
-    void InstallReceiveHandler(DragReceiveHandler, void*) override {}
-    void RemoveTrackingHandler(DragTrackingHandler) override {}
-    void RemoveReceiveHandler(DragReceiveHandler) override {}
-
-private:
-    ZOV::DrawingFunctionObject* mTracking = nullptr;
+    BenchHost() : NullUtilViewHost(Rect{0, 0, 1015, 1615}, true) {}
 };
 
 class BenchGridRpt : public cSRpt {

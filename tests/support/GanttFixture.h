@@ -5,42 +5,24 @@
 
 #include <vector>
 
-#include "viewengine/host/IUtilViewHost.h"
+#include "viewengine/host/NullUtilViewHost.h"
 
 class cSchedSRE;
 class cSchedSRpt;
 class cVPlnDB;
 
-class cGanttFixtureHost : public IUtilViewHost {
+class cGanttFixtureHost : public NullUtilViewHost {
 public:
     Rect usable{0, 0, 700, 1200};  // top, left, bottom, right
     int invalidations = 0;
     std::vector<Rect> invalidatedRects;
 
-    CommandHandler* containingDocumentWindow() const override { return nullptr; }
     Rect useableRect() const override { return usable; }
     bool isActive() const override { return true; }
     void invalidate() override { ++invalidations; }
     void invalidateRect(const Rect& r) const override {
         const_cast<cGanttFixtureHost*>(this)->invalidatedRects.push_back(r);
     }
-    void invalidateSelectionOverlay() override {}
-    void invalidateTrackingOverlay() override {}
-    void setTrackingDrawingFunction(ZOV::DrawingFunctionObject* f) override { mTracking = f; }
-    ZOV::DrawingFunctionObject* trackingDrawingFunction() const override { return mTracking; }
-    void scrollContents(const Rect&, int, int) override {}
-    Point globalPointToLocal(Point p) const override { return p; }
-    Point localPointToGlobal(Point p) const override { return p; }
-    Rect localRectToGlobal(Rect r) const override { return r; }
-    Point globalPointToWindow(Point p) const override { return p; }
-    Point windowPointToLocal(Point p) const override { return p; }
-    void InstallTrackingHandler(DragTrackingHandler, void*) override {}
-    void InstallReceiveHandler(DragReceiveHandler, void*) override {}
-    void RemoveTrackingHandler(DragTrackingHandler) override {}
-    void RemoveReceiveHandler(DragReceiveHandler) override {}
-
-private:
-    ZOV::DrawingFunctionObject* mTracking = nullptr;
 };
 
 // newDocument makes the document (the caller's process set-up decides how); the fixture closes

@@ -20,7 +20,7 @@
 #include "ui/panel/cCommonClock.h"
 #include "ui/window/cPopupWindow.h"
 #include "viewengine/command/CommandHandler.h"
-#include "viewengine/host/IUtilViewHost.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
 
 using namespace VADIZ;
@@ -33,27 +33,9 @@ Long DateTimePopupsDay(Int year, Int month, Int day) {
 }
 
 // A document view host that shows nothing.
-class QuietHost : public IUtilViewHost {
+class QuietHost : public NullUtilViewHost {
 public:
-    CommandHandler* containingDocumentWindow() const override { return nullptr; }
-    Rect useableRect() const override { return Rect{0, 0, 100, 100}; }
-    bool isActive() const override { return true; }
-    void invalidate() override {}
-    void invalidateRect(const Rect&) const override {}
-    void invalidateSelectionOverlay() override {}
-    void invalidateTrackingOverlay() override {}
-    void setTrackingDrawingFunction(ZOV::DrawingFunctionObject*) override {}
-    ZOV::DrawingFunctionObject* trackingDrawingFunction() const override { return nullptr; }
-    void scrollContents(const Rect&, int, int) override {}
-    Point globalPointToLocal(Point p) const override { return p; }
-    Point localPointToGlobal(Point p) const override { return p; }
-    Rect localRectToGlobal(Rect r) const override { return r; }
-    Point globalPointToWindow(Point p) const override { return p; }
-    Point windowPointToLocal(Point p) const override { return p; }
-    void InstallTrackingHandler(DragTrackingHandler, void*) override {}
-    void InstallReceiveHandler(DragReceiveHandler, void*) override {}
-    void RemoveTrackingHandler(DragTrackingHandler) override {}
-    void RemoveReceiveHandler(DragReceiveHandler) override {}
+    QuietHost() : NullUtilViewHost(Rect{0, 0, 100, 100}, true) {}
 };
 
 // A view whose pending edit is refused or finished as told.
