@@ -20,7 +20,7 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH})
 # GCC warns of a class with a base or member from an anonymous namespace unless the class is in
 # the main file; in a unity batch no source is the main file, so every test fixture would warn.
 if(VANTREL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-subobject-linkage)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
 # In C++20 the standard headers are half of a small source file's compile time: every library

@@ -1,7 +1,8 @@
 /* Draws the Gantt view's cursor pictures of resources/images/cursors/ with cairo: the bar-part
- * cursors of the arrow, link and revise tools and the cursors of the bar, link and text-box
- * tools, 16 by 16, black on a white outline. The PNGs are committed with their hot spots in
- * hotspots.txt; run this only to change them: cc scripts/make-gantt-cursors.c $(pkg-config
+ * cursors of the arrow, link and revise tools, the cursors of the bar, link, text-box and
+ * percent tools, the link tool's refusal and the text beam of the usage heading, 16 by 16, black on a white
+ * outline. The PNGs are committed with their hot spots in hotspots.txt; run this only to change them: cc
+ * scripts/make-gantt-cursors.c $(pkg-config
  * --cflags --libs cairo) -lm -o /tmp/make-gantt-cursors && /tmp/make-gantt-cursors
  * resources/images/cursors */
 #include <cairo.h>
@@ -128,6 +129,53 @@ static void text_tool(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+/* A text beam, for the part of the usage heading that takes a resource's name. */
+static void text_beam(cairo_t* cr) {
+    cairo_move_to(cr, 7.5, 2.5);
+    cairo_line_to(cr, 7.5, 13.5);
+    cairo_move_to(cr, 4.5, 1.5);
+    cairo_line_to(cr, 6.5, 2.5);
+    cairo_line_to(cr, 8.5, 2.5);
+    cairo_line_to(cr, 10.5, 1.5);
+    cairo_move_to(cr, 4.5, 14.5);
+    cairo_line_to(cr, 6.5, 13.5);
+    cairo_line_to(cr, 8.5, 13.5);
+    cairo_line_to(cr, 10.5, 14.5);
+    outline_stroke(cr, 1);
+}
+
+/* A white square in the bottom right corner of the cross hair, for a sign drawn in black. */
+static void sign_ground(cairo_t* cr) {
+    cairo_rectangle(cr, 9, 9, 7, 7);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+}
+
+/* The percent tool: the cross hair with a per-cent sign. */
+static void percent_tool(cairo_t* cr) {
+    cross(cr);
+    sign_ground(cr);
+    cairo_rectangle(cr, 10, 10, 2, 2);
+    cairo_rectangle(cr, 13, 13, 2, 2);
+    cairo_fill(cr);
+    cairo_move_to(cr, 15, 10);
+    cairo_line_to(cr, 10, 15);
+    cairo_stroke(cr);
+}
+
+/* The link tool over a part of a bar it cannot link: the cross hair with a barred circle. */
+static void no_link(cairo_t* cr) {
+    cross(cr);
+    sign_ground(cr);
+    cairo_arc(cr, 12.5, 12.5, 2.5, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 10.8, 14.2);
+    cairo_line_to(cr, 14.2, 10.8);
+    cairo_stroke(cr);
+}
+
 static void c601(cairo_t* cr) { bar_end(cr, 0, 0); }
 static void c602(cairo_t* cr) { bar_end(cr, 1, 0); }
 static void c603(cairo_t* cr) { bar_body(cr, 0); }
@@ -143,10 +191,20 @@ int main(int argc, char** argv) {
         const char* name;
         void (*draw)(cairo_t*);
     } cursors[] = {
-        {"601-BarStart", c601},      {"602-BarFinish", c602},        {"603-BarBody", c603},
-        {"605-LinkStart", c605},     {"606-LinkFinish", c606},       {"607-ReviseStart", c607},
-        {"608-ReviseBody", c608},    {"609-ReviseFinish", c609},     {"703-BarTool", bar_tool},
-        {"704-LinkTool", link_tool}, {"705-TextBoxTool", text_tool},
+        {"601-BarStart", c601},
+        {"602-BarFinish", c602},
+        {"603-BarBody", c603},
+        {"605-LinkStart", c605},
+        {"606-LinkFinish", c606},
+        {"607-ReviseStart", c607},
+        {"608-ReviseBody", c608},
+        {"609-ReviseFinish", c609},
+        {"703-BarTool", bar_tool},
+        {"704-LinkTool", link_tool},
+        {"705-TextBoxTool", text_tool},
+        {"1-TextBeam", text_beam},
+        {"512-PercentTool", percent_tool},
+        {"516-CannotLink", no_link},
     };
     for (unsigned i = 0; i < sizeof cursors / sizeof cursors[0]; ++i) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);

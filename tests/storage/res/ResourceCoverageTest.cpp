@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
@@ -481,6 +482,24 @@ TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
         ++checked;
     }
     EXPECT_GT(checked, 10u);
+}
+
+// Every cursor code the views set as a picture has its picture and its hot spot.
+TEST_F(ResourceCoverage, EveryResourceCursorOfTheViewsHasItsPictureAndHotSpot) {
+    constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
+    const Int codes[] = {1,   501, 502, 507, 508, 509, 510, 512, 515, 516, 601,
+                         602, 603, 605, 606, 607, 608, 609, 701, 703, 704, 705};
+    IAppResources* res = wUApp->UApp_Resources();
+    ASSERT_NE(res, nullptr);
+    char* list = res->GetResource(kHotSpotType, 128);
+    ASSERT_NE(list, nullptr);
+    const std::string spots(list, size_t(res->SizeResource(list)));
+    res->FreeResource(list);
+    for (Int code : codes) {
+        SCOPED_TRACE(testing::Message() << "cursor " << code);
+        EXPECT_TRUE(res->FindResource(kCursorType, code));
+        EXPECT_NE(("\n" + spots).find("\n" + std::to_string(code) + " "), std::string::npos);
+    }
 }
 
 TEST_F(ResourceCoverage, EveryShippedCollectionParses) {
