@@ -487,8 +487,8 @@ TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
 // Every cursor code the views set as a picture has its picture and its hot spot.
 TEST_F(ResourceCoverage, EveryResourceCursorOfTheViewsHasItsPictureAndHotSpot) {
     constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
-    const Int codes[] = {1,   501, 502, 507, 508, 509, 510, 512, 515, 516, 601,
-                         602, 603, 605, 606, 607, 608, 609, 701, 703, 704, 705};
+    const Int codes[] = {1,   501, 502, 507, 508, 509, 510, 512, 514, 515, 516, 601, 602,
+                         603, 605, 606, 607, 608, 609, 700, 701, 703, 704, 705, 706};
     IAppResources* res = wUApp->UApp_Resources();
     ASSERT_NE(res, nullptr);
     char* list = res->GetResource(kHotSpotType, 128);
