@@ -2,6 +2,7 @@
 // reached through the reach index, compared with the walk over every line, and its costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/data/cRecData.h"
 #include "support/GanttFixture.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
@@ -436,6 +439,85 @@ TEST(GanttDrawTest, ABarColumnShowsOneSubLinePerVisibleBar) {
             if (p.r != q.r || p.g != q.g || p.b != q.b) (y < mid ? upper : lower)++;
         }
     EXPECT_GT(upper + lower, 0);
+}
+
+// The first column of the locked-left section that shows a field of the file with a value for
+// the record (the given field when not 0); 0 when none.
+Long GanttDrawTest_LockedColumnOf(GanttDrawTestFixture& f, UInt wantedFile, UInt wantedField, UInt record) {
+    const rColSect& sect = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    for (Long c = sect.firstCol; c <= sect.lastCol; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        if (file != wantedFile || (wantedField != 0 && field != wantedField)) continue;
+        cStr v;
+        f.doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &v);
+        if (!v.Str_Empty()) return c;
+    }
+    return 0;
+}
+
+// The dark pixels of a line's cell in a locked-left column, and the rightmost of them.
+struct GanttDrawTest_Ink {
+    long count = 0;
+    int right = -1;
+};
+GanttDrawTest_Ink GanttDrawTest_CellInk(GanttDrawTestFixture& f, const viewstest::Canvas& c, Long column,
+                                        Long line) {
+    Int left = 0, right = 0, top = 0, bottom = 0;
+    f.editor->SRE_Column_LRRect(column, cSRE::kSectLockedLeft, false, &left, &right);
+    f.editor->SRE_Line_TBRect(line, &top, &bottom);
+    GanttDrawTest_Ink ink;
+    for (int y = top + 1; y < bottom - 1; ++y)
+        for (int x = left + 1; x < right - 1; ++x) {
+            const viewstest::RGB p = c.at(x, y);
+            if (p.a > 0 && p.r + p.g + p.b < 384) {
+                ++ink.count;
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    return ink;
+}
+
+TEST(GanttDrawTest, ASummaryBarsValueIsBoldAndACompactedActivitysNameEndsInDots) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    for (UInt a : {abc.activityA, abc.activityB, abc.activityC}) {
+        cObj* data = f.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+        ASSERT_NE(data, nullptr);
+        if (f.doc->DB_Put_Value(kActivitiesFile, 1, a, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+    }
+    cStr design("Design"), build("Build");
+    f.doc->DB_Put_ValueStr(kActivitiesFile, 2, abc.activityA, nullptr, &design);
+    f.doc->DB_Put_ValueStr(kActivitiesFile, 2, abc.activityB, nullptr, &build);
+    f.editor->SRE_VDate(false, false);
+    const Long barColumn = GanttDrawTest_LockedColumnOf(f, kBarsFile, 0, abc.barA);
+    const Long nameColumn = GanttDrawTest_LockedColumnOf(f, kActivitiesFile, 2, abc.activityA);
+    ASSERT_NE(barColumn, 0);
+    ASSERT_NE(nameColumn, 0);
+
+    viewstest::Canvas plain(1200, 700), summary(1200, 700), compacted(1200, 700);
+    f.Draw(plain);
+    const GanttDrawTest_Ink plainBar = GanttDrawTest_CellInk(f, plain, barColumn, 1);
+    const GanttDrawTest_Ink plainName = GanttDrawTest_CellInk(f, plain, nameColumn, 1);
+    ASSERT_GT(plainBar.count, 0);
+    ASSERT_GT(plainName.count, 0);
+
+    // The same value of a summary bar takes more ink: it is written in bold.
+    f.doc->VPlnDB_Set_BarBit(abc.barA, kBarBit_Summary, true);
+    f.editor->SRE_VDate(false, false);
+    f.Draw(summary, "gantt-summary-bar-value-bold");
+    EXPECT_GT(GanttDrawTest_CellInk(f, summary, barColumn, 1).count, plainBar.count);
+    f.doc->VPlnDB_Set_BarBit(abc.barA, kBarBit_Summary, false);
+
+    // B goes under A and A is compacted: A's name runs further right, ending in "...".
+    ASSERT_TRUE(f.report->SchedSRpt_Shift_Activity_Level(f.LineOf(abc.activityB), 1, nullptr));
+    f.report->SchedSRpt_Compact_Actvitiy(f.LineOf(abc.activityA), false, false);
+    f.editor->SRE_VDate(false, false);
+    ASSERT_EQ(f.LineOf(abc.activityA), 1);
+    f.Draw(compacted, "gantt-compacted-name");
+    EXPECT_GT(GanttDrawTest_CellInk(f, compacted, nameColumn, 1).right, plainName.right + 3);
 }
 
 }  // namespace
