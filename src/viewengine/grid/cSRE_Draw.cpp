@@ -617,11 +617,7 @@ void cSRE::SRE_Draw_Contents(DrawingContext& dc) const {
 rCellEInfo cSRE::SRE_Cell_EInfo(DrawingContext& dc, const rTInfo& attrs, cFld* field) const {
     for (const CellMetrics& m : mCellMetrics)
         if (m.field == field && m.attrs == attrs) return m.info;
-    rCellEInfo info = mSRpt->SRpt_EInfo(dc, attrs, field);
-    // Metrics measured without a baseline would set a one-line text on the top edge of its line
-    // box, above the cell's clip: the baseline is the top margin plus the font's ascent.
-    if (info.baseline <= 0)
-        info.baseline = Int(info.margin + (info.ascent > 0 ? info.ascent : info.lineHeight * 4 / 5));
+    const rCellEInfo info = mSRpt->SRpt_EInfo(dc, attrs, field);
     if (mCellMetrics.size() >= 32) mCellMetrics.erase(mCellMetrics.begin());
     mCellMetrics.push_back(CellMetrics{attrs, field, info});
     return info;

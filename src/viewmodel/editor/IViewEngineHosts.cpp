@@ -29,6 +29,8 @@ rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs) {
     info.ascent = Int(std::ceil(ascent));
     info.descent = Int(std::ceil(descent));
     info.lineHeight = Int(info.ascent + info.descent);
+    // Without a margin a line's baseline lies the ascent below its top.
+    info.baseline = info.ascent;
     return info;
 }
 

@@ -43,7 +43,7 @@ void AppUndoHost_Set(IAppUndoHost* host);
 IAppUndoHost* AppUndoHost_Get();
 
 // Through the installed host, else measured: the current font's ascent and descent rounded up,
-// no leading, no margin.
+// the baseline the ascent below the top, no leading, no margin.
 rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs);
 // Through the installed host, else lines x line height + 2 x margin + 1; null info gives 0.
 Int Calc_EInfo_LineHth(const rCellEInfo* info, Int lines);
