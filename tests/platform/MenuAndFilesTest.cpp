@@ -133,9 +133,9 @@ TEST_F(RecentFilesTest, MissingFileLeavesItsCommandOut) {
     EXPECT_EQ(fs::path(ref.path).filename(), "b.vrl");
     // The list survives in the file.
     Preferences::Reset();
-    auto specs = LoadSpecsFromPreferenceInfo("Recent Files", Preferences::kCurrentApplication, false);
-    ASSERT_NE(specs, nullptr);
-    EXPECT_EQ(specs->size(), 4u);
+    auto files = LoadSpecsFromPreferenceInfo("Recent Files", Preferences::kCurrentApplication, false);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->size(), 4u);
 }
 
 TEST_F(RecentFilesTest, AddingMovesToTheFrontAndCutsToTheMaximum) {
@@ -144,9 +144,9 @@ TEST_F(RecentFilesTest, AddingMovesToTheFrontAndCutsToTheMaximum) {
     TRecentFileMenuSupport::AddSpecToItems(a, "Recent Files", 3);
     auto names = [&] {
         std::vector<std::u16string> out;
-        auto specs = LoadSpecsFromPreferenceInfo("Recent Files", Preferences::kCurrentApplication, true);
-        if (specs)
-            for (const TFileSpec& s : *specs) out.push_back(s.NodeName());
+        auto files = LoadSpecsFromPreferenceInfo("Recent Files", Preferences::kCurrentApplication, true);
+        if (files)
+            for (const TFileSpec& s : *files) out.push_back(s.NodeName());
         return out;
     };
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"a", u"c", u"b"}));

@@ -104,29 +104,29 @@ std::unique_ptr<std::vector<TFileSpec>> LoadSpecsFromPreferenceInfo(const std::s
     }
     auto list = std::make_unique<std::vector<TFileSpec>>();
     for (const PrefValue& entry : stored->array) {
-        TFileSpec spec;
-        if (spec.SetFromPersistentDataRef(entry, resolve)) list->push_back(std::move(spec));
+        TFileSpec file;
+        if (file.SetFromPersistentDataRef(entry, resolve)) list->push_back(std::move(file));
     }
     return list;
 }
 
-void TFileSpec::AddSpecAliasToPreferenceArray(const TFileSpec& spec, const std::string& key,
+void TFileSpec::AddSpecAliasToPreferenceArray(const TFileSpec& file, const std::string& key,
                                               const std::string& appID, Long max) {
     auto loaded = LoadSpecsFromPreferenceInfo(key, appID, true);
     std::vector<PrefValue> items;
     if (max > 0)
-        if (auto first = spec.CreatePersistentDataRef()) items.push_back(std::move(*first));
+        if (auto first = file.CreatePersistentDataRef()) items.push_back(std::move(*first));
     if (loaded)
         for (const TFileSpec& other : *loaded) {
             if (Long(items.size()) >= max) break;
-            if (other.SameAs(spec)) continue;
+            if (other.SameAs(file)) continue;
             if (auto data = other.CreatePersistentDataRef()) items.push_back(std::move(*data));
         }
     Preferences::SetAppValue(key, PrefValue::Array(std::move(items)), appID);
 }
 
-void TRecentFileMenuSupport::AddSpecToItems(const TFileSpec& spec, const std::string& key, Long max) {
-    TFileSpec::AddSpecAliasToPreferenceArray(spec, key, Preferences::kCurrentApplication, max);
+void TRecentFileMenuSupport::AddSpecToItems(const TFileSpec& file, const std::string& key, Long max) {
+    TFileSpec::AddSpecAliasToPreferenceArray(file, key, Preferences::kCurrentApplication, max);
     Preferences::AppSynchronize(Preferences::kCurrentApplication);
 }
 
@@ -144,7 +144,7 @@ void TRecentFileMenuSupport::ClearMenu(TMenu& menu, ULong keptCommand) {
 void TRecentFileMenuSupport::UpdateMenu(TMenu& menu, const std::string& key, ULong keptCommand,
                                         ULong firstCommand, bool resolve) {
     ClearMenu(menu, keptCommand);
-    auto specs = LoadSpecsFromPreferenceInfo(key, Preferences::kCurrentApplication, resolve);
+    auto files = LoadSpecsFromPreferenceInfo(key, Preferences::kCurrentApplication, resolve);
     // A list longer than the maximum is cut to it.
     const Long max = MaximumRecentFiles();
     SMenuItemReference before;
@@ -153,16 +153,16 @@ void TRecentFileMenuSupport::UpdateMenu(TMenu& menu, const std::string& key, ULo
     before.byCommand = true;
     bool inserted = false;
     const std::optional<PrefValue> stored = Preferences::CopyAppValue(key, Preferences::kCurrentApplication);
-    if (specs && stored && stored->kind == PrefValue::kArray) {
+    if (files && stored && stored->kind == PrefValue::kArray) {
         if (Long(stored->array.size()) > max)
             W_Bug("TRecentFileMenuSupport::UpdateMenu: the recent-files list is longer than its maximum and "
                   "is cut");
         // Commands follow the stored positions, so that a missing file leaves its number out.
         for (size_t i = 0; i < stored->array.size() && Long(i) < max; ++i) {
-            TFileSpec spec;
-            if (!spec.SetFromPersistentDataRef(stored->array[i], resolve)) continue;
-            const std::u16string name = spec.CopyDisplayName();
-            std::vector<char> alias = spec.MakeAlias();
+            TFileSpec file;
+            if (!file.SetFromPersistentDataRef(stored->array[i], resolve)) continue;
+            const std::u16string name = file.CopyDisplayName();
+            std::vector<char> alias = file.MakeAlias();
             if (name.empty() || alias.empty()) continue;
             SMenuProperty property;
             property.creator = kAliasCreator;

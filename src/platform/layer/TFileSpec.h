@@ -39,7 +39,7 @@ public:
 
     // The stored list of the key with the new file first, without other entries for the same
     // file, at most max entries; entries that no longer resolve are dropped.
-    static void AddSpecAliasToPreferenceArray(const TFileSpec& spec, const std::string& key,
+    static void AddSpecAliasToPreferenceArray(const TFileSpec& file, const std::string& key,
                                               const std::string& appID, Long max);
 
 private:
@@ -61,7 +61,7 @@ public:
     static constexpr ULong kClearCommand = FOUR_CC("CRFL");
     static constexpr ULong kFirstCommand = FOUR_CC("ORF\0");
 
-    static void AddSpecToItems(const TFileSpec& spec, const std::string& key, Long max);
+    static void AddSpecToItems(const TFileSpec& file, const std::string& key, Long max);
     static void ClearMenu(TMenu& menu, ULong keptCommand);
     static void UpdateMenu(TMenu& menu, const std::string& key, ULong keptCommand, ULong firstCommand,
                            bool resolve);
