@@ -325,6 +325,16 @@ private:
         }
     }
 
+    // The field a filter or sort line of the schedule (bar and activity fields) or the resource
+    // view (resource fields) names, renumbered; a schedule field without a new id keeps its own.
+    void Conv_RuleField(bool schedule, UInt file, UInt* field) {
+        if (schedule && (file == 1 || file == 4)) {
+            if (const UInt id = Conv_FullRule(mCounter, file, *field)) *field = id;
+        } else if (!schedule && file == 7) {
+            *field = Conv_CustomRule(mCounter, 7, *field);
+        }
+    }
+
     void Convert_Filters(cVPlnDB& doc) {
         cVPlnSRpt* sched = Conv_ViewModel(doc, 1);
         cVPlnFilterTbl* schedTbl = sched ? sched->VPlnSRpt_FilterTbl() : nullptr;
@@ -340,12 +350,7 @@ private:
                 for (Long l = 1; l <= lines->mNumLines; ++l) {
                     rFilterTL* line = lines->FltrLinesTbl_TL(l);
                     if (!line) continue;
-                    if (schedule && (line->mFileID == 1 || line->mFileID == 4)) {
-                        const UInt id = Conv_FullRule(mCounter, line->mFileID, line->mFldID);
-                        if (id) line->mFldID = id;
-                    } else if (!schedule && line->mFileID == 7) {
-                        line->mFldID = Conv_CustomRule(mCounter, 7, line->mFldID);
-                    }
+                    Conv_RuleField(schedule, line->mFileID, &line->mFldID);
                 }
             }
         }
@@ -396,12 +401,7 @@ private:
                 for (Long l = 1; sort && l <= sort->VPlnSort_NumLines(); ++l) {
                     rSortTL* line = sort->VPlnSort_SortTLPtr(l);
                     if (!line) continue;
-                    if (schedule && (line->fileID == 1 || line->fileID == 4)) {
-                        const UInt id = Conv_FullRule(mCounter, line->fileID, line->fldID);
-                        if (id) line->fldID = id;
-                    } else if (!schedule && line->fileID == 7) {
-                        line->fldID = Conv_CustomRule(mCounter, 7, line->fldID);
-                    }
+                    Conv_RuleField(schedule, line->fileID, &line->fldID);
                 }
             }
         }
