@@ -213,15 +213,23 @@ bool cSRE::SRE_Advance_Row_Selection(Int direction) {
     return true;
 }
 
+namespace {
+// The report column a key moves a heading or summary selection to: the next or previous one,
+// wrapping at the ends, or with option the first or last.
+Long SREKeys_Next_Report_Column(Long c, Long count, Int direction) {
+    const bool back = direction == cSRE::kDirUp || direction == cSRE::kDirLeft;
+    if (KeysOptionDown()) return back ? 1 : count;
+    return back ? (c > 1 ? c - 1 : count) : (c < count ? c + 1 : 1);
+}
+}  // namespace
+
 bool cSRE::SRE_Advance_Column_Heading_Selection(Int direction) {
     if ((mSelType != 1 && mSelType != 2) || direction < 1 || direction > 4 || !mSRpt) return false;
     Long column = 0;
     if (!SRE_Get_Sel_Cell(mSelType, MaxI, nullptr, &column)) return false;
     Long c = 0;
     mSRpt->SRpt_ColType(column, &c);
-    const Long N = mSRpt->SRpt_NumRptColumns();
-    const bool back = direction == kDirUp || direction == kDirLeft;
-    const Long nc = KeysOptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
+    const Long nc = SREKeys_Next_Report_Column(c, mSRpt->SRpt_NumRptColumns(), direction);
     if (nc != c) SRE_Curs_Key_Sel_Cell(0, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
     return true;
 }
@@ -232,9 +240,7 @@ bool cSRE::SRE_Advance_Column_Summary_Selection(Int direction) {
     if (!SRE_Get_Sel_Cell(13, MaxI, nullptr, &column)) return false;
     Long c = 0;
     mSRpt->SRpt_ColType(column, &c);
-    const Long N = mSRpt->SRpt_NumRptColumns();
-    const bool back = direction == kDirUp || direction == kDirLeft;
-    const Long nc = KeysOptionDown() ? (back ? 1 : N) : back ? (c > 1 ? c - 1 : N) : (c < N ? c + 1 : 1);
+    const Long nc = SREKeys_Next_Report_Column(c, mSRpt->SRpt_NumRptColumns(), direction);
     if (nc != c) SRE_Curs_Key_Sel_Cell(0, mSRpt->SRpt_ActCRptCNum_ColNum(nc));
     return true;
 }
