@@ -102,22 +102,12 @@ public:
     IEditCmdView* SRE_EditCmdView() const override;
 
     // Operations of the schedule family; the bases do nothing, answer false or none.
-    virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
     virtual void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf*) {}
     virtual void VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf*) {}
     virtual void VPlnSRE_Copy_Record(UInt, cScrapRWBf*) {}
     virtual void VPlnSRE_Delete_Selected_Records(bool, bool) {}
     virtual bool VPlnSRE_SchedCell_Modifiable(Int, Long, UInt, UInt) const { return false; }
     virtual void VPlnSRE_Delete_Selected_Items(bool) {}
-    virtual void VPlnSRE_Track_Move_Record(Point, Int, Long) {}
-    virtual bool VPlnSRE_Get_yRest_Coord(Int, Long, Int, Int*, rGraphBar*) { return false; }
-    virtual bool VPlnSRE_Track_Item(Point, Point, Int, Long, Long, rItemTrackingData*, Long*, Int*) {
-        return false;
-    }
-    virtual void VPlnSRE_Set_Bar_PercentComplete(UInt, Double, bool, Long) {}
-    virtual void VPlnSRE_Move_Sel_Items(Long, Int, UInt, Int, Long, Int, bool) {}
-    virtual void VPlnSRE_Move_ItemMTbl_Items(cVLT*, UInt, UInt, Int, Int) {}
-    virtual void VPlnSRE_Move_BarMTbl_Bars(cVLT*, Long, UInt, Int, Int) {}
     virtual void VPlnSRE_Cut() {}
     virtual void VPlnSRE_Copy() {}
     virtual void VPlnSRE_Delete() {}
@@ -139,6 +129,60 @@ public:
     virtual void toggleActionColumnVisible(Long) const {}
 
     // ---- end of editor layer operations ----
+
+    // ---- Keyboard, selection and mouse dispatch (cVPlnSRE_Keys.cpp, cVPlnSRE_Mouse.cpp) ----
+
+    // ---- end of keyboard, selection and mouse dispatch ----
+
+    // ---- Bar and item dragging (cVPlnSRE_Drag.cpp, cVPlnSRE_DragWrite.cpp) ----
+
+    // Drags one bar from the press (nothing for a context click or a summary bar); a drag that
+    // changed something is handed to VPlnSRE_Move_Sel_Items. lockFlags: kItemTrk_Keep*.
+    void VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags);
+    // The tracking loop of a bar, text block or picture: offset from the pointer to the item's
+    // anchor, the timeline column section, the display line, the tracking flags (kItemTrk_*);
+    // gives the minutes and the vertical displacement; true when the drag changed something.
+    // Nothing of the document changes.
+    virtual bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                                    rItemTrackingData* data, Long* minutes, Int* vertical);
+    // One step of a tracked bar at the point and the moment (clamped here).
+    void VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrackingData* data);
+    void VPlnSRE_Scroll_TrackItem(rItemTrackingData* data, Int dh, Int dv);
+    // The sub-line rest of a vertical position; the base answers NilI and changes nothing.
+    virtual Int VPlnSRE_Get_yRest_Coord(Int v, Long line, Int grid, Int* rest, rGraphBar* bar);
+    // The percent tool's edit (undoable: records its command), then the recalculation.
+    virtual void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent, bool undoable, Long line);
+    // Counting tests of the selection's bars; count may be null.
+    bool VPlnSRE_Min_Bars_In_Sel_Rows(Int n, Int* count, bool withSummaryBars) const;
+    bool VPlnSRE_Min_Sel_Bars(Int n, Int* count) const;
+    // The only writers of a finished drag into the document, each through a bar row buffer
+    // and the bar validation; none recalculates. mode: its start bit set when the start moved.
+    void dragBarToNewRow(UInt bar, Long oldLine, Long newLine);
+    void dragScheduledBar(UInt bar, Long minutes);
+    void dragRevisedBar(UInt bar, Long minutes);
+    void dragScheduledBarPoint(UInt bar, Int mode, Long minutes);
+    void dragRevisedBarPoint(UInt bar, Int mode, Long minutes);
+
+    // ---- end of bar and item dragging ----
+
+    // ---- Moving rows and items (cVPlnSRE_Move.cpp) ----
+
+    // Reorders the selected rows by dragging them from the line (not undoable).
+    virtual void VPlnSRE_Track_Move_Record(Point p, Int column, Long line);
+    // Gathers the grabbed item and the selection into move tables under one undo record and
+    // applies them; always true.
+    virtual bool VPlnSRE_Move_Sel_Items(Long line, Int kind, UInt item, Int mode, Long minutes, Int vertical,
+                                        bool invalidate);
+    // Apply a move table (the views write the items); the bases do nothing.
+    virtual void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical);
+    virtual void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                             Int vertical);
+    // Puts one bar on the row grid when its style aligns vertically (no undo record).
+    void VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt);
+    // Aligns the selected items to the alignment grid; the base does nothing.
+    virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
+
+    // ---- end of moving rows and items ----
 
     // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
 

@@ -134,3 +134,18 @@ void cVPlnSRE::EditCmdAdapter::SRE_Insert_New_RptLine(Long line, bool flag) {
     mEditor.SRE_Insert_New_RptLine(line, flag);
 }
 void cVPlnSRE::EditCmdAdapter::SRE_Best_Fit() { mEditor.SRE_Best_Fit(NilI, NilI, NilI); }
+
+// ---- replays of bar and item dragging ----
+// ---- end of replays of bar and item dragging ----
+
+// ---- replays of moving rows and items ----
+// ---- end of replays of moving rows and items ----
+
+// ---- replays of aligning, shifting and linking ----
+// ---- end of replays of aligning, shifting and linking ----
+
+// ---- replays of press tracking of bars and links ----
+// ---- end of replays of press tracking of bars and links ----
+
+// ---- replays of press tracking of text blocks and pictures ----
+// ---- end of replays of press tracking of text blocks and pictures ----

@@ -155,6 +155,21 @@ public:
     void SRE_Insert_New_RptLine(Long line, bool flag) override;
     void SRE_Best_Fit() override;
 
+    // ---- replays of bar and item dragging ----
+    // ---- end of replays of bar and item dragging ----
+
+    // ---- replays of moving rows and items ----
+    // ---- end of replays of moving rows and items ----
+
+    // ---- replays of aligning, shifting and linking ----
+    // ---- end of replays of aligning, shifting and linking ----
+
+    // ---- replays of press tracking of bars and links ----
+    // ---- end of replays of press tracking of bars and links ----
+
+    // ---- replays of press tracking of text blocks and pictures ----
+    // ---- end of replays of press tracking of text blocks and pictures ----
+
 private:
     cVPlnSRE& mEditor;
     std::unique_ptr<EditCmdModelAdapter> mModel;

@@ -13,6 +13,7 @@ class GanttReachIndex;
 class cReLnkTbl;
 class cSchedSRpt;
 class cFontMgr;
+struct rBarStyle;
 struct rGraphLink;
 struct rLeaderTL;
 struct rLongPoint;
@@ -162,11 +163,6 @@ public:
     // The base's sort, marked as the Gantt view's own: it keeps the outline.
     cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction) override;
 
-    // Finding bars from the selection comes with the going-to operations; until then no bar is found.
-    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
-    void VPlnSRE_Show_Bar_From_Selection() override {}
-    bool VPlnSRE_Find_Bar_From_Selection(const rMoment&, Long&, rMoment&, rMoment&) override { return false; }
-
     cReLnkTbl* SchedSRE_CurReLnkTbl() const { return mCurReLnkTbl; }
     const rMoment& SchedSRE_LastShownBarMoment() const { return mLastShownBarMoment; }
 
@@ -272,11 +268,6 @@ public:
 
     void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
     void SRE_Track_SchedCont(Point p, const rSREA& a) override;
-    // Press tracking of components, new links, bars and text blocks: nothing until it is built.
-    virtual void SchedSRE_Track_ActComp(Point, const rSREA&) {}
-    virtual void SchedSRE_Track_LinkABar(Point, const rSREA&) {}
-    virtual void SchedSRE_Track_New_TextBlk(Point, const rSREA&) {}
-    virtual void SchedSRE_Track_New_GraphBar(Point, const rSREA&) {}
 
     // Counters of the pointer analysis: link and leader geometries built, item tests made.
     struct HitCounters {
@@ -335,6 +326,42 @@ public:
     void SchedSRE_Lines_Reaching(Long first, Long last, std::vector<Long>* lines) const;
 
     // ---- end of more drawing ----
+
+    // ---- Aligning, stacking, sizing, shifting and linking items; going to rows and bars,
+    // moving rows and dropping text (cSchedSRE_Align.cpp, cSchedSRE_GoTo.cpp) ----
+
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override;
+    void VPlnSRE_Show_Bar_From_Selection() override;
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment& last, Long& bar, rMoment& start,
+                                         rMoment& finish) override;
+    // The line an item (file 1 bar, 2 text block, 3 picture) lands on when moved dy pixels down
+    // from the line, and dy made relative to that line; the offset never becomes negative.
+    void SchedSRE_Get_Item_Activity_yOff(Long line, UInt file, UInt id, Long* newLine, Int* dy) const;
+    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down.
+    void SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, Int borderWidth, Rect rect, Int dy,
+                            rSchdlItem* item);
+
+    // ---- end of aligning and going to ----
+
+    // ---- Press tracking: items, bars and links; usage-graph presses (cSchedSRE_Track.cpp,
+    // cSchedSRE_TrackLinks.cpp) ----
+
+    void SchedSRE_Track_ActComp(Point p, const rSREA& a);
+    void SchedSRE_Track_LinkABar(Point p, const rSREA& a);
+    void SchedSRE_Track_New_GraphBar(Point p, const rSREA& a);
+
+    // ---- end of press tracking of items, bars and links ----
+
+    // ---- Press tracking: text blocks, pictures and double clicks (cSchedSRE_TrackItems.cpp) ----
+
+    // Move or resize a text block or picture; constraint 0 none, 8 horizontal only, 4 vertical.
+    void SchedSRE_Track_GraphTxt(Point p, const rSREA& a, Long constraint);
+    void SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constraint);
+    // The text-box tool pressed on a text block, or on empty content.
+    void SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a);
+    void SchedSRE_Track_New_TextBlk(Point p, const rSREA& a);
+
+    // ---- end of press tracking of text blocks and pictures ----
 
 private:
     ScheduleBarCircleIterator mBarIterator;  // the bar cycler
