@@ -186,17 +186,20 @@ void cVPlnSRE::VPlnSRE_Track_FillABar(Point p, const rSREA& a) {
         if (snapped != NilI) p.h = snapped;
     }
     // Progress is drawn on the revised bar when the style puts it there and the revised dates
-    // differ; otherwise on the scheduled bar.
+    // differ; otherwise, and for a bar without revised dates, on the scheduled bar.
     const rBarStyleHeader h = BarStyle_Header(graph.style);
     const bool differs = (graph.flags & (kGraphBar_RevisedStartDiffers | kGraphBar_RevisedFinishDiffers |
                                          kGraphBar_RevisedShown)) != 0;
     Int start = graph.startX, end = graph.finishX, y = graph.centreY;
-    if (differs && h.revisedMode == 1) {
+    const bool revisedPlaced = !VPlnSREMouse_Absent(graph.revStartX) || !VPlnSREMouse_Absent(graph.revFinishX);
+    if (differs && revisedPlaced && h.revisedMode == 1) {
         start = graph.revStartX;
         end = graph.revFinishX;
-    } else if (differs && h.revisedMode == 2 && h.actualMode == 1) {
-        if (graph.flags & kGraphBar_RevisedStartDiffers) start = graph.revStartX;
-        if (graph.flags & kGraphBar_RevisedFinishDiffers) end = graph.revFinishX;
+    } else if (differs && revisedPlaced && h.revisedMode == 2 && h.actualMode == 1) {
+        if ((graph.flags & kGraphBar_RevisedStartDiffers) && !VPlnSREMouse_Absent(graph.revStartX))
+            start = graph.revStartX;
+        if ((graph.flags & kGraphBar_RevisedFinishDiffers) && !VPlnSREMouse_Absent(graph.revFinishX))
+            end = graph.revFinishX;
     }
     if (h.actualMode == 1)
         y = Int(graph.centreY - h.actualOffset);
