@@ -4,6 +4,7 @@
 // headings and scale lines, the pointer moment, and the refusal of resizing a fitted timeline.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/scale/cScale.h"
+#include "viewmodel/scale/rScaleLine.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -432,6 +435,40 @@ TEST(VPlnKeysMouseTest, SelectedHeadingsAndScaleLinesAreMoved) {
         shift.setKeys(ScriptedShift());
         EXPECT_EQ(analyze(scale, &cursor).type, ATyp_SelTScaleL);
     }
+
+    // Dragged onto another line of the scale, the selected line moves there and stays selected.
+    cScale* topScale = f.report->SRpt_Cur_Top_Scale();
+    ASSERT_NE(topScale, nullptr);
+    const Long count = topScale->Scale_NumLines();
+    ASSERT_GE(count, 2);
+    std::vector<Int> kinds;
+    for (Long n = 1; n <= count; ++n) kinds.push_back(topScale->Scale_LinePtr(n)->mKind);
+    Point other{0, scale.h};
+    Long otherLine = 0;
+    for (Int v = Int(top.bottom - 3); v > top.top && other.v == 0; --v) {
+        Long n = 0;
+        if (f.editor->SRE_Find_Top_Scale_LineNum(Point{v, scale.h}, cSRE::kSectMain, &n) && n != scaleLine &&
+            std::abs(v - scale.v) > 4)
+            other.v = v, otherLine = n;
+    }
+    ASSERT_NE(other.v, 0);
+    {
+        ScriptedPointer pointer;
+        pointer.press(scale.h, scale.v).dragTo(other.h, other.v).release(other.h, other.v);
+        ASSERT_TRUE(f.editor->Util_Mouse_Contents(scale, 1));
+    }
+    // The line goes before the one after the line under the release.
+    std::vector<Int> expected = kinds;
+    const Int moved = expected[size_t(scaleLine - 1)];
+    expected.erase(expected.begin() + (scaleLine - 1));
+    const Long place = otherLine + 1 > scaleLine ? otherLine : otherLine + 1;
+    expected.insert(expected.begin() + (place - 1), moved);
+    std::vector<Int> now;
+    for (Long n = 1; n <= count; ++n) now.push_back(topScale->Scale_LinePtr(n)->mKind);
+    EXPECT_EQ(now, expected);
+    EXPECT_NE(place, scaleLine) << "the drag moved the line";
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 3);
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(3, nullptr, rSelTL{place, 0, 0}));
     UNDO_CUR_Util_SEL();
 
     EXPECT_EQ(analyze(heading, &cursor).type, ATyp_SelTRptHdg);
