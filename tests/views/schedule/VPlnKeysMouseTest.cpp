@@ -110,6 +110,36 @@ public:
     int timescales = 0, insertColumns = 0, advancedSelections = 0;
 };
 
+// A scripted pointer that draws the view with its tracking overlay into a bitmap at one wait
+// of the loop, as the screen shows it mid-drag.
+class VPlnKeysMouseTest_Snapshot : public ScriptedPointer {
+public:
+    VPlnKeysMouseTest_Snapshot(cSRE& view, int atWait, const char* png)
+        : mView(view), mAt(atWait), mPng(png) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() + 1 == mAt) {
+            viewstest::Canvas canvas(1200, 700);
+            mView.SRE_Draw(canvas.ctx());
+            overlayShown = mView.host().trackingDrawingFunction() != nullptr;
+            if (ZOV::DrawingFunctionObject* overlay = mView.host().trackingDrawingFunction())
+                overlay->draw(canvas.ctx());
+            canvas.take();
+            canvas.save(mPng);
+            const Rect sched = mView.SRE_SchedRect(cSRE::kSectMain);
+            bandPixels = canvas.paintedIn(sched.left, sched.top, sched.right, sched.bottom);
+            drawn = true;
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    bool drawn = false, overlayShown = false;
+    long bandPixels = 0;
+
+private:
+    cSRE& mView;
+    int mAt;
+    const char* mPng;
+};
+
 struct VPlnKeysMouseTest_Fixture : GanttFixture {
     VPlnKeysMouseTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {}
     ~VPlnKeysMouseTest_Fixture() {
@@ -369,7 +399,7 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     const Rect cont = f.editor->SRE_ContRect();
     // From left of the first row's bar to below the lines, then resting while the view scrolls.
     const Point press{g.centreY, Int(g.startX - 6)};
-    ScriptedPointer pointer;
+    VPlnKeysMouseTest_Snapshot pointer(*f.editor, 30, "rubber-band-while-scrolling");
     pointer.press(press.h, press.v)
         .dragTo(Int(g.startX + 10), Int(cont.bottom - 40))
         .dragTo(Int(g.startX + 10), Int(cont.bottom + 30))
@@ -382,6 +412,8 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     f.editor->SRE_Mouse(press, 1, a);
     const Long firstAfter = f.editor->SRE_vView().lines.firstLine;
     const Long lastAfter = f.editor->SRE_vView().lines.lastLine;
+    EXPECT_TRUE(pointer.drawn);
+    EXPECT_TRUE(pointer.overlayShown) << "the band is the view's tracking overlay while it is drawn";
     ASSERT_GT(firstAfter, firstBefore);
     ASSERT_GT(lastAfter, lastBefore);
     ASSERT_EQ(f.rec->bands.size(), 1u);
