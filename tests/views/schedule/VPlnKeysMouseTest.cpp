@@ -593,6 +593,18 @@ TEST(VPlnKeysMouseTest, RefusalsAndDialogsOfScaleAndColumns) {
     EXPECT_EQ(dialogs.insertColumns, 1);
     f.editor->SRE_TScaleL_Double_Click(rSelTL{1, 0, 0});
     EXPECT_EQ(dialogs.timescales, 1);
+    // A double click on rows opens the row format on its first tab; on plain cells nothing.
+    VPlnKeysMouseTest_Forms forms;
+    f.editor->SRE_Sel_Item(5, 0, Cell_SelTL(1, 0));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, 0));
+    EXPECT_EQ(forms.rowFormats, std::vector<Int>{1});
+    UNDO_CUR_Util_SEL();
+    const Long mainColumn = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(1, UInt(mainColumn)));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, UInt(mainColumn)));
+    EXPECT_EQ(forms.rowFormats.size(), 1u);
+    EXPECT_TRUE(forms.activities.empty());
+    UNDO_CUR_Util_SEL();
     // Select-all with several items selected asks for the kinds.
     f.editor->SRE_Sel_Item(8, 0, Item_SelTL(f.BarLine(f.abc.barA), kBarsFile, f.abc.barA));
     f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(f.BarLine(f.abc.barB), kBarsFile, f.abc.barB));
