@@ -17,6 +17,7 @@ struct rItemTrackingData;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
+struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
 
@@ -203,6 +204,13 @@ public:
     virtual bool TrackContents() const { return true; }
 
     // ---- end of moving rows and items ----
+
+    // ---- Press tracking of bars and links (the schedule view's) ----
+
+    // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
+    virtual bool SchedSRE_Move_BarLink(UInt, UInt, UInt, const rLink&, Int, Long) { return false; }
+
+    // ---- end of press tracking of bars and links ----
 
     // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
 

@@ -156,6 +156,17 @@ void cVPlnSRE::EditCmdAdapter::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual
 // ---- end of replays of aligning, shifting and linking ----
 
 // ---- replays of press tracking of bars and links ----
+
+// The undo of a moved link end gives the type to restore: no target part turns it.
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type,
+                                                     Long lag, Long lagCalendar) {
+    rLink link;
+    link.type = type;
+    link.lag = lag;
+    link.lagCalendar = lagCalendar;
+    mEditor.SchedSRE_Move_BarLink(source, oldTarget, newTarget, link, 0, 0);
+}
+
 // ---- end of replays of press tracking of bars and links ----
 
 // ---- replays of press tracking of text blocks and pictures ----

@@ -167,6 +167,8 @@ public:
     // ---- end of replays of aligning, shifting and linking ----
 
     // ---- replays of press tracking of bars and links ----
+    void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
+                               Long lagCalendar) override;
     // ---- end of replays of press tracking of bars and links ----
 
     // ---- replays of press tracking of text blocks and pictures ----
