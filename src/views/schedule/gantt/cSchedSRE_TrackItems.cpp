@@ -14,6 +14,7 @@
 #include "database/db/rValue.h"
 #include "database/field/rEInfo.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "document/commands/SizeCmds.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
@@ -67,18 +68,6 @@ Int SchedSRETrackItems_VertTextAlign(ULong snap) { return Int((snap >> 24) & 0x0
 Int SchedSRETrackItems_HorzGrid(const rSchdlItem& h) { return Int(h.value54); }
 // The low half of the second: the item's vertical grid offset.
 Int SchedSRETrackItems_VertGrid(const rSchdlItem& h) { return Int(int16_t(h.value56)); }
-
-// An item move table line, 10 bytes: Int kind (2 text block, 3 picture), UInt id, Long
-// minutes, Int the item's own vertical offset.
-#pragma pack(push, 1)
-struct SchedSRETrackItems_MoveLine {
-    Int kind;
-    UInt id;
-    Long minutes;
-    Int vertical;
-};
-#pragma pack(pop)
-static_assert(sizeof(SchedSRETrackItems_MoveLine) == 10);
 
 // The overlay of a text block or picture being resized: its border and frame (a picture's
 // content too) at the live rectangle, clipped to the timeline's contents.
@@ -514,19 +503,19 @@ void cSchedSRE::SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact) {
 
 void cSchedSRE::VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt, UInt, Int, Int vertical) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (!table || !report || table->mSizeLine != Int(sizeof(SchedSRETrackItems_MoveLine))) return;
+    if (!table || !report || table->mSizeLine != Int(sizeof(rMoveItemTL))) return;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        SchedSRETrackItems_MoveLine l{};
+        rMoveItemTL l;
         table->Get_LData(i, &l);
-        if (l.kind != Int(kTextBlocksFile) && l.kind != Int(kPicturesFile)) continue;
+        if (l.kind != kTextBlocksFile && l.kind != kPicturesFile) continue;
         Long line = 0;
-        Int top = 0;
-        if (!VPlnSRE_Get_Item_LineNum_ActRTop(UInt(l.kind), l.id, &line, &top)) continue;
-        Int dy = SRE_Item_Selected(8, nullptr, Item_SelTL(line, UInt(l.kind), l.id)) ? vertical : l.vertical;
+        if (!VPlnSRE_Get_Item_LineNum_ActRTop(l.kind, l.id, &line, nullptr)) continue;
+        // The selected items move together by the drag's offset; the others by their own.
+        Int dy = SRE_Item_Selected(8, nullptr, Item_SelTL(line, l.kind, l.id)) ? vertical : l.vertical;
         Long newLine = line;
-        if (dy != 0) SchedSRE_Get_Item_Activity_yOff(line, UInt(l.kind), l.id, &newLine, &dy);
+        if (dy != 0) SchedSRE_Get_Item_Activity_yOff(line, l.kind, l.id, &newLine, &dy);
         report->createDefaultRecordsUpToLine(newLine);
-        if (l.kind == Int(kTextBlocksFile))
+        if (l.kind == kTextBlocksFile)
             report->moveEditText(l.id, line, newLine, l.minutes, dy);
         else
             report->movePicture(l.id, line, newLine, l.minutes, dy);
