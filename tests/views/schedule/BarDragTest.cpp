@@ -572,3 +572,54 @@ TEST(BarDragTest, TheCountingTestsCountTheSelectedBars) {
     e->SRE_Set_Sel_Type(5);
     EXPECT_FALSE(e->VPlnSRE_Min_Sel_Bars(0, nullptr)) << "not an item selection";
 }
+
+// The whole drag of A's body two days later, released: A's start moves two working days and
+// keeps its duration, B and C follow by the recalculation, and undo brings back every bar's
+// record byte for byte, also after a move whose moment was snapped to working time (a drop on
+// the evening of a day); redo moves them again.
+TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
+    struct Case {
+        const char* name;
+        Int extraPixels;  // beyond two days: 14 pixels of a 20-pixel day is the evening
+    } cases[] = {{"two days", 0}, {"two days and an evening, snapped", 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarDragTest_Fixture f;
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const UInt bars[] = {f.abc.barA, f.abc.barB, f.abc.barC};
+        std::vector<std::vector<std::string>> before;
+        for (UInt b : bars) before.push_back(f.RecordBytes(kBarsFile, b));
+        const rMoment a0 = f.Start(f.abc.barA), b0 = f.Start(f.abc.barB), c0 = f.Start(f.abc.barC);
+        const Point body = f.Body(f.abc.barA);
+        const Int to = Int(body.h + 2 * f.DayWidth() + c.extraPixels);
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.Drag(body, pointer);
+        ASSERT_EQ(f.view->moves.size(), 1u);
+
+        Double workDays = 0.0;
+        ScheduleEngineUtils::CalculateUnits(f.doc, f.abc.barA, a0, f.Start(f.abc.barA), workDays, 4);
+        EXPECT_DOUBLE_EQ(workDays, 2.0);
+        Double d = 0.0;
+        f.doc->getScheduledDuration(f.abc.barA, d);
+        EXPECT_DOUBLE_EQ(d, 5.0);
+        EXPECT_GT(f.Start(f.abc.barB), b0) << "B follows A";
+        EXPECT_GT(f.Start(f.abc.barC), c0) << "C follows B";
+        EXPECT_FALSE(f.Finish(f.abc.barA) > f.Start(f.abc.barB));
+
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 24);
+        std::vector<std::vector<std::string>> after;
+        for (UInt b : bars) after.push_back(f.RecordBytes(kBarsFile, b));
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
+                << "bar " << "ABC"[i] << " after undo";
+        EXPECT_EQ(f.Start(f.abc.barA), a0);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
+                << "bar " << "ABC"[i] << " after redo";
+        DISP_CurCmnd();
+    }
+}
