@@ -418,6 +418,56 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
 }
 
+// The Gantt view's own table processor writes A through the drag writers, which snap a start at
+// 18:00 to working time, and recalculates B and C: undo gives back A's exact dates and every
+// bar, link and item record as it was; redo gives the move's result again.
+TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
+    MoveItemsTest_Fixture f;
+    const auto abc = f.BuildABC();
+    MoveItemsTest_Window window;
+    struct UndoWindowGantt : cSchedSRE {
+        using cSchedSRE::cSchedSRE;
+        IUndoWindow* window = nullptr;
+        IUndoWindow* SRE_UndoWindow() const override { return window; }
+    };
+    DISP_Obj(f.editor);
+    auto* view = new UndoWindowGantt(f.host, f.doc, f.report);
+    view->window = &window;
+    f.editor = view;
+    f.editor->SRE_VDate(false, false);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barA, 5.0);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barB, 4.0);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barC, 3.0);
+    f.Recalculate(abc.barA);
+    const Long lineA = f.LineOf(abc.activityA);
+    f.Select(kSel_Items, Item_SelTL(lineA, kBarsFile, abc.barA));
+    rMoment startA, startB;
+    f.doc->getScheduledStartMoment(abc.barA, startA);
+    f.doc->getScheduledStartMoment(abc.barB, startB);
+    const auto before = f.Records();
+
+    f.editor->VPlnSRE_Move_Sel_Items(lineA, Int(kBarsFile), abc.barA, 0x103, 2 * 1440 + 600, 0, true);
+    rMoment moved, movedB;
+    f.doc->getScheduledStartMoment(abc.barA, moved);
+    f.doc->getScheduledStartMoment(abc.barB, movedB);
+    ASSERT_NE(moved, startA) << "the move was written";
+    EXPECT_NE(moved.minute, Int(startA.minute + 600)) << "the start was snapped to working time";
+    EXPECT_NE(movedB, startB) << "B was recalculated";
+    const auto after = f.Records();
+    f.editor->SRE_Set_Sel(0, 0, 0);
+
+    DO_CurCmnd();
+    rMoment back;
+    f.doc->getScheduledStartMoment(abc.barA, back);
+    EXPECT_EQ(back, startA);
+    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the undo";
+    EXPECT_EQ(f.Selection().size(), 1u);
+    DO_CurCmnd();
+    EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
+    DO_CurCmnd();
+    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
+}
+
 // ---- One bar on the row grid ----
 
 TEST(MoveItemsTest, AligningABarGivesTheSnapSwitchBackOnEveryWayOut) {

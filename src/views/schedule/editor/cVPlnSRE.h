@@ -263,6 +263,14 @@ public:
 
     // ---- end of moving rows and items ----
 
+    // ---- Aligning, shifting and linking (cSchedSRE_Align.cpp) ----
+
+    // The replays of a shift and of linking the selected bars; the bases do nothing.
+    virtual void SchedSRE_Apply_Shift(const rMoment& /*offset*/, Int /*direction*/) {}
+    virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
+
+    // ---- end of aligning, shifting and linking ----
+
     // ---- Press tracking of bars and links (the schedule view's) ----
 
     // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
