@@ -30,7 +30,6 @@ namespace {
 // Tools of the view model.
 enum : Int { kSchedSRETrack_ReviseTool = 4, kSchedSRETrack_TextBoxTool = 6 };
 constexpr Int kSchedSRETrack_SelItems = 8;
-constexpr int kSchedSRETrack_UndoNewBar = 25;
 // The flags word of a bar style's alignment (header offset 18): snap a new bar's start to the
 // timeline grid, snap its drag to the timeline grid, snap its y to the alignment grid.
 constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x4000,
@@ -182,7 +181,8 @@ void cSchedSRE::SchedSRE_Track_ActComp(Point, const rSREA& a) {
     if (!report || !db) return;
     const UInt activity = SRE_RecDisTbl_RecID(a.line);
     if (activity == 0 || activity == NilUI) return;
-    const auto* data = dynamic_cast<cActData*>(report->VPlnSRpt_DB_RecData(activity));
+    // An activity without display data of its own shows the file's default.
+    const auto* data = dynamic_cast<cActData*>(report->VPlnSRpt_RecData(a.line));
     if (!data) return;
     if (data->ActData_Collapsed())
         report->SchedSRpt_Expand_Actvitiy(a.line, true, true, true, 0);
@@ -271,7 +271,7 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     calculateGraphSummaries();
     calculateCriticalPath();
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-              kSchedSRETrack_UndoNewBar, line, Int(bar));
+              kUndoLabelNewBar, line, Int(bar));
     invalidate();
 }
 
