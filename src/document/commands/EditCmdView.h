@@ -42,21 +42,30 @@ inline rSelTL Item_SelTL(Long line, UInt kind, UInt id) { return rSelTL{line, ki
 inline rSelTL LnkItem_SelTL(Long line, UInt part, UInt item) { return rSelTL{line, part, item}; }
 inline rSelTL Cell_SelTL(Long line, UInt column) { return rSelTL{line, column, 0}; }
 
-// A moved bar: its id, its vertical offset and the moment it was moved to (NilL: by the
-// offset alone). 8 bytes.
+// A line of a bar move table, one a bar, kept in order of bar id; 12 bytes, never stored:
+//   0  UInt  bar id
+//   2        (padding)
+//   4  Long  display line of the bar's activity when the drag ended (NilL: looked up)
+//   8  Long  time offset in minutes
 struct rMoveBarTL {
     UInt bar = 0;
-    Int offset = 0;
-    Long moment = 0;
+    Long line = 0;
+    Long minutes = 0;
 };
-// A moved text block or picture: kind, id and its two offsets. 12 bytes.
+// A line of an item move table, one a text block or picture, kept in order of kind, then
+// number; 12 bytes, never stored:
+//   0  UInt  item kind (2 text block, 3 picture)
+//   2  UInt  item number
+//   4  Long  time offset in minutes
+//   8  Int   vertical displacement in pixels
+//  10        (padding)
 struct rMoveItemTL {
     UInt kind = 0;
     UInt id = 0;
-    Long offset1 = 0;
-    Long offset2 = 0;
+    Long minutes = 0;
+    Int vertical = 0;
 };
-static_assert(sizeof(rMoveBarTL) == 8 && sizeof(rMoveItemTL) == 12);
+static_assert(sizeof(rMoveBarTL) == 12 && sizeof(rMoveItemTL) == 12);
 
 // A link item as the schedule view model gives it: a bar link (kind 1) to the bar at its other
 // end, or the n-th leader of a text block (2) or picture (3).
@@ -148,7 +157,8 @@ public:
     virtual void SchedSRE_Paste_PICT_Scrap() {}
     virtual void SchedSRE_Copy_Sel_Items() {}
     virtual void SchedSRE_Delete_Selected_LnkItems(bool /*record*/) {}
-    // Moves bars (rMoveBarTL lines) and items (rMoveItemTL lines) by the move.
+    // Moves bars (rMoveBarTL lines) and items (rMoveItemTL lines) by the move: drag mode, grabbed
+    // item's kind, grabbed item's number, vertical displacement.
     virtual void VPlnSRE_Move_Bar_Item_Tbls(cVLT* /*bars*/, cVLT* /*items*/, const Int /*move*/[4]) {}
     // Moves the end of the bar link from source to oldTarget to newTarget, where it gets the
     // type, lag and lag calendar given.

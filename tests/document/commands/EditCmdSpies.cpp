@@ -223,21 +223,25 @@ void CmdSpyView::VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int m
     for (int i = 0; i < 4; ++i) mMove[i] = move[i];
     for (const rMoveBarTL& l : mMovedBars) {
         if (mDoc->DB_File_Record_Free(kBarsFile, l.bar, nullptr)) continue;
-        PutShort(mDoc, kBarsFile, 24, l.bar, Int(ShortOr0(mDoc, kBarsFile, 24, l.bar) + l.offset));
+        if (l.minutes > 0 && std::find(mRefusedBars.begin(), mRefusedBars.end(), l.bar) != mRefusedBars.end())
+            continue;
+        PutShort(mDoc, kBarsFile, 24, l.bar, Int(ShortOr0(mDoc, kBarsFile, 24, l.bar) + move[3]));
+        if (l.minutes == 0) continue;
         rMoment start, finish;
         mDoc->getScheduledStartMoment(l.bar, start);
         mDoc->getScheduledFinishMoment(l.bar, finish);
-        const Long days = l.moment == NilL ? Long(move[3]) : l.moment - start.day;
-        start.day += days;
-        finish.day += days;
-        mDoc->setScheduledStartMoment(l.bar, start);
-        mDoc->setScheduledFinishMoment(l.bar, finish);
+        const Long from = start.day * 1440 + start.minute, span = finish.day * 1440 + finish.minute - from;
+        Long to = from + l.minutes;
+        const Long day = to / 1440 + (to % 1440 > 480 ? 1 : 0);
+        to = day * 1440 + 480;
+        mDoc->setScheduledStartMoment(l.bar, rMoment(day, 480));
+        mDoc->setScheduledFinishMoment(l.bar, rMoment((to + span) / 1440, Int((to + span) % 1440)));
     }
     for (const rMoveItemTL& l : mMovedItems) {
         if (mDoc->DB_File_Record_Free(l.kind, l.id, nullptr)) continue;
-        const Long day = mDoc->DB_Get_Long(l.kind, l.kind, 1, l.id) + l.offset1;
+        const Long day = mDoc->DB_Get_Long(l.kind, l.kind, 1, l.id) + l.minutes / 1440;
         mDoc->DB_Put_Value(l.kind, 1, l.id, rValue(&day, 0, 4));
-        PutShort(mDoc, l.kind, 3, l.id, Int(ShortOr0(mDoc, l.kind, 3, l.id) + l.offset2));
+        PutShort(mDoc, l.kind, 3, l.id, Int(ShortOr0(mDoc, l.kind, 3, l.id) + l.vertical));
     }
 }
 

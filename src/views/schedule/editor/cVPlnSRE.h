@@ -178,10 +178,30 @@ public:
     virtual void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical);
     virtual void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                              Int vertical);
+    // Adds a bar to a bar move table (rMoveBarTL lines in order of bar id), once; with a row table
+    // its line is the display line of the bar's activity, else NilL. Nothing for 0 minutes and no
+    // vertical displacement, which only the table processors take (from their argument). The
+    // second table and the values after the displacement are not used. Always true.
+    bool VPlnDB_Move_Bar(cVLT* table, cVLT* unused, const cVLT* rowTable, UInt bar, Int, Long minutes,
+                         Int vertical, Int, Int*, Int);
+    // Adds a text block or picture to an item move table (rMoveItemTL lines in order of kind, then
+    // number), once; nothing without a table or for no move. Always true.
+    static bool VPlnDB_Move_Item(cVLT* table, UInt kind, UInt item, Long minutes, Int vertical);
+    // Applies both tables, the grabbed item's number going to the processor of its own kind, then
+    // empties the global bar-id table.
+    void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, Int mode, Int vertical, Long line, UInt kind,
+                                    UInt item);
     // Puts one bar on the row grid when its style aligns vertically (no undo record).
     void VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt);
     // Aligns the selected items to the alignment grid; the base does nothing.
     virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
+    // Empties the revised or actual dates of the selected bars (an item selection only), then
+    // recalculates; undoable records its command (a command repeating the reset passes false).
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual, bool undoable = true);
+    // Whether a selected bar, or a bar of a selected row, has a predecessor or a successor.
+    bool VPlnSRE_IsAny_Sel_Bars_Linked() const;
+    // Whether the graph record of a tracked bar is taken with its contents.
+    virtual bool TrackContents() const { return true; }
 
     // ---- end of moving rows and items ----
 
