@@ -6,6 +6,7 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
+#include "document/commands/rItemSize.h"
 #include "document/IDocumentViewModel.h"
 
 class cLRBf;
@@ -164,12 +165,10 @@ public:
     // type, lag and lag calendar given.
     virtual void SchedSRE_Move_BarLink(UInt /*source*/, UInt /*oldTarget*/, UInt /*newTarget*/, Int /*type*/,
                                        Long /*lag*/, Long /*lagCalendar*/) {}
-    virtual void SchedSRE_Size_Item(UInt /*kind*/, UInt /*id*/, Long /*line*/, const rMoment& /*offset*/,
-                                    Int /*height*/) {}
-    // The present moment offset and height of a text block or picture; false when it is gone.
-    virtual bool SchedSRE_Get_Item_Size(UInt /*kind*/, UInt /*id*/, rMoment* /*offset*/, Int* /*height*/) {
-        return false;
-    }
+    // Puts a text block or picture back where and as big as it was.
+    virtual void SchedSRE_Size_Item(UInt /*kind*/, UInt /*id*/, const rItemSize& /*size*/) {}
+    // The present place and size of a text block or picture; false when it is gone.
+    virtual bool SchedSRE_Get_Item_Size(UInt /*kind*/, UInt /*id*/, rItemSize* /*size*/) { return false; }
     // The display line and top of an item; false when it is not shown.
     virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt /*kind*/, UInt /*id*/, Long* /*line*/, Int* /*top*/) {
         return false;

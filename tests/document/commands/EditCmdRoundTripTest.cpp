@@ -353,11 +353,15 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
              t.mVM->mItemsAt[{2, 1}] = {kTextBlocksFile, block};
          },
          [](T& t) {
-             rMoment offset;
-             Int height = 0;
-             ASSERT_TRUE(t.mView->SchedSRE_Get_Item_Size(kTextBlocksFile, 1, &offset, &height));
-             t.Load<cCmdSzItem>(kUndoLabelSzItem, int(kTextBlocksFile), 1, Long(2), &offset, int(height));
-             t.mView->SchedSRE_Size_Item(kTextBlocksFile, 1, 2, rMoment(104, 0), 50);
+             rItemSize before;
+             ASSERT_TRUE(t.mView->SchedSRE_Get_Item_Size(kTextBlocksFile, 1, &before));
+             t.Load<cCmdSzItem>(kUndoLabelSzItem, int(kTextBlocksFile), 1, Long(2), &before);
+             // The left edge, the top and both sizes change.
+             rItemSize after = before;
+             after.moment = rMoment(104, 0);
+             after.vOffset = Int(before.vOffset + 7);
+             after.size = Point{50, 80};
+             t.mView->SchedSRE_Size_Item(kTextBlocksFile, 1, after);
          }},
         {"cCmdPasteItem",
          [](T& t) {

@@ -251,17 +251,21 @@ void CmdSpyView::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarg
     if (newTarget) mVM->addLink(source, newTarget, type, lag, lagCalendar);
 }
 
-void CmdSpyView::SchedSRE_Size_Item(UInt kind, UInt id, Long, const rMoment& offset, Int height) {
-    mDoc->setMoment(id, kind, 1, 2, offset);
+void CmdSpyView::SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) {
+    mDoc->setMoment(id, kind, 1, 2, size.moment);
+    PutShort(mDoc, kind, 3, id, size.vOffset);
     std::vector<char> item = Bytes(mDoc, kind, 4, id);
-    PutIntAt(item, kItemHeight, height);
+    PutIntAt(item, kItemHeight, size.size.v);
+    PutIntAt(item, kItemHeight + 2, size.size.h);
     Put(mDoc, kind, 4, id, item);
 }
 
-bool CmdSpyView::SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) {
+bool CmdSpyView::SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) {
     if (mDoc->DB_File_Record_Free(kind, id, nullptr)) return false;
-    mDoc->getMoment(id, kind, 1, 2, *offset);
-    *height = EditCmdSpiesIntAt(Bytes(mDoc, kind, 4, id), kItemHeight);
+    mDoc->getMoment(id, kind, 1, 2, size->moment);
+    size->vOffset = ShortOr0(mDoc, kind, 3, id);
+    const std::vector<char> item = Bytes(mDoc, kind, 4, id);
+    size->size = Point{EditCmdSpiesIntAt(item, kItemHeight), EditCmdSpiesIntAt(item, kItemHeight + 2)};
     return true;
 }
 

@@ -144,8 +144,8 @@ public:
     void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
                                Long lagCalendar) override;
     // A chart item's size is its anchor moment (fields 1, 2) and the height in its item record.
-    void SchedSRE_Size_Item(UInt kind, UInt id, Long line, const rMoment& offset, Int height) override;
-    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) override;
+    void SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) override;
+    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) override;
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // Shifts the selected bars' scheduled dates by the offset's days: direction 0 forward.
     void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;

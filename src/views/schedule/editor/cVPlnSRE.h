@@ -14,6 +14,7 @@ class cLegacyImage;
 class cScrapRWBf;
 class cVPlnSort;
 struct rItemTrackingData;
+struct rItemSize;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
@@ -219,6 +220,18 @@ public:
     virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
 
     // ---- end of aligning, shifting and linking ----
+
+    // ---- Sizing text blocks and pictures as their undo replays it (gantt/cSchedSRE_TrackItems.cpp) ----
+
+    // The display line of a text block's or picture's activity and that line's top; false when
+    // it is on no line. The base knows no items.
+    virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt, UInt, Long*, Int*) const { return false; }
+    // The place and size of a text block or picture (false when it is gone), and putting them
+    // back exactly; the bases do nothing.
+    virtual bool VPlnSRE_Get_Item_Size(UInt, UInt, rItemSize*) const { return false; }
+    virtual void VPlnSRE_Restore_Item_Size(UInt, UInt, const rItemSize&) {}
+
+    // ---- end of sizing text blocks and pictures ----
 
     // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
 

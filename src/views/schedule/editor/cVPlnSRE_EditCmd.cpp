@@ -174,4 +174,17 @@ void cVPlnSRE::EditCmdAdapter::SchedSRE_Move_BarLink(UInt source, UInt oldTarget
 // ---- end of replays of press tracking of bars and links ----
 
 // ---- replays of press tracking of text blocks and pictures ----
+
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) {
+    mEditor.VPlnSRE_Restore_Item_Size(kind, id, size);
+}
+
+bool cVPlnSRE::EditCmdAdapter::SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) {
+    return mEditor.VPlnSRE_Get_Item_Size(kind, id, size);
+}
+
+bool cVPlnSRE::EditCmdAdapter::VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) {
+    return mEditor.VPlnSRE_Get_Item_LineNum_ActRTop(kind, id, line, top);
+}
+
 // ---- end of replays of press tracking of text blocks and pictures ----

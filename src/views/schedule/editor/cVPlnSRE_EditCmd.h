@@ -174,6 +174,9 @@ public:
     // ---- end of replays of press tracking of bars and links ----
 
     // ---- replays of press tracking of text blocks and pictures ----
+    void SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) override;
+    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) override;
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // ---- end of replays of press tracking of text blocks and pictures ----
 
 private:

@@ -22,6 +22,8 @@ struct rLeaderTL;
 struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
+struct rTxtItem;
+class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -450,6 +452,29 @@ public:
     // The text-box tool pressed on a text block, or on empty content.
     void SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a);
     void SchedSRE_Track_New_TextBlk(Point p, const rSREA& a);
+    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
+    // in the rectangle, with the characters selStart to selEnd selected; text null: the
+    // block's own. The block becomes the edited selection (type 10); false when the pending
+    // edit could not be finished.
+    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
+                                  const rTxtItem* item, const cStr* text);
+
+    // A picture opens at its natural size, a text block's editor at the word, a bar the form of
+    // its activity; a bar link the link form, a leader its setup dialog.
+    void SRE_Item_Double_Click(Point p, const rSelTL& locator) override;
+    void SRE_LnkItem_Double_Click(const rSelTL& locator) override;
+    void SchedSRE_Txt_Double_Click(Point p, Long line, UInt id);
+    // A picture (not an embedded object) to the size of its picture, keeping its top-left;
+    // without exact it only grows. Undoable.
+    void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
+    // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
+    // selected item moves by the call's vertical offset instead. No recalculation follows.
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+
+    // The undo of a size: where a text block or picture is, and putting it back exactly.
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
+    bool VPlnSRE_Get_Item_Size(UInt file, UInt id, rItemSize* size) const override;
+    void VPlnSRE_Restore_Item_Size(UInt file, UInt id, const rItemSize& size) override;
 
     // ---- end of press tracking of text blocks and pictures ----
 
