@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -16,6 +18,7 @@
 #include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cActData.h"
@@ -39,6 +42,7 @@ namespace {
 
 // Every stored value of the bars, text blocks and pictures, and every leader line, by
 // (file, record, field); leader lines take field 1000 + their number.
+constexpr UInt kGanttTrackTest_CriticalFld = 44;
 using GanttTrackTest_Records = std::map<std::tuple<UInt, UInt, Long>, std::vector<char>>;
 
 struct GanttTrackTest_Fixture : GanttFixture {
@@ -47,6 +51,9 @@ struct GanttTrackTest_Fixture : GanttFixture {
         abc = BuildABC();
         for (UInt bar : {abc.barA, abc.barB, abc.barC}) Schedulable(bar);
         doc->setProjectStart(rMoment(report->SRpt_StartMom().day + 1, 480));
+        // The links as the program draws them: on the document's default lag calendar.
+        report->addLink(abc.barA, abc.barB, kLink_FinishToStart, 0, kLagCal_Default);
+        report->addLink(abc.barB, abc.barC, kLink_FinishToStart, 0, kLagCal_Default);
         Recalculate();
     }
     // A duration that the scheduling keeps.
@@ -121,7 +128,13 @@ struct GanttTrackTest_Fixture : GanttFixture {
                     const UInt field = UInt(f->File_Fld_ID(p));
                     rValue v;
                     doc->DB_Get_Value(file, file, field, id, false, v);
-                    if (!v.empty()) out[{file, id, Long(field)}] = std::vector<char>(v.bytes(), v.bytes() + v.size);
+                    if (v.empty()) continue;
+                    std::vector<char> bytes(v.bytes(), v.bytes() + v.size);
+                    // The calculation writes a bar that leaves the critical path as "no" (2),
+                    // where one never on it has no value: both read as not critical.
+                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld && bytes == std::vector<char>{2, 0})
+                        continue;
+                    out[{file, id, Long(field)}] = std::move(bytes);
                 }
                 const cVLT* leaders = file != kBarsFile ? doc->VPlnDB_BlkLinkTbl(file, id) : nullptr;
                 for (Long n = 1; leaders && n <= leaders->mNumLines; ++n) {
@@ -142,10 +155,18 @@ struct GanttTrackTest_Fixture : GanttFixture {
         };
         for (const auto& [k, v] : a) {
             auto it = b.find(k);
-            if (it == b.end() || it->second != v) out += key(k);
+            if (it == b.end() || it->second != v) {
+                out += key(k);
+                if (it == b.end())
+                    for (char c : v) out += std::to_string(int(uint8_t(c))) + " ";
+                if (it != b.end())
+                    for (size_t i = 0; i < std::max(v.size(), it->second.size()); ++i)
+                        out += std::to_string(i < v.size() ? int(uint8_t(v[i])) : -1) + "/" +
+                               std::to_string(i < it->second.size() ? int(uint8_t(it->second[i])) : -1) + " ";
+            }
         }
         for (const auto& [k, v] : b)
-            if (!a.count(k)) out += key(k);
+            if (!a.count(k)) out += "only before " + key(k);
         return out;
     }
     // Undoes the current command and checks the records against before, then redoes it and
@@ -380,22 +401,34 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
 TEST(GanttTrackTest, TheOutlineControlCollapsesAndExpandsAnActivityWithoutUndo) {
     GanttTrackTest_Fixture f;
     const Long lineB = f.LineOf(f.abc.activityB);
+    // Activities with outline data of their own, as the program makes them.
+    for (UInt activity : {f.abc.activityA, f.abc.activityB, f.abc.activityC}) {
+        cObj* data = f.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+        ASSERT_NE(data, nullptr);
+        if (f.doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+    }
+    f.report->renumberRowIDField();
     ASSERT_TRUE(f.report->SchedSRpt_Shift_Activity_Level(f.LineOf(f.abc.activityC), 1, nullptr));
     f.editor->SRE_VDate(false, false);
     const Long lines = f.editor->SRE_NumLines();
     rSREA a;
     a.type = 47;
     a.line = lineB;
+    auto collapsed = [&] {
+        const auto* data = dynamic_cast<cActData*>(f.report->VPlnSRpt_DB_RecData(f.abc.activityB));
+        return data && data->ActData_Collapsed();
+    };
+    ASSERT_FALSE(collapsed());
+    EXPECT_EQ(f.report->SchedSRpt_Activity_Level(f.LineOf(f.abc.activityC)), 2);
+    EXPECT_TRUE(f.report->SchedSRpt_Activity_Compactable(lineB, false)) << lineB << " " << f.LineOf(f.abc.activityC);
     f.editor->SchedSRE_Track_ActComp(Point{0, 0}, a);
-    auto* data = dynamic_cast<cActData*>(f.report->VPlnSRpt_RecData(lineB));
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->ActData_Collapsed());
     f.editor->SRE_VDate(false, false);
+    EXPECT_TRUE(collapsed());
     EXPECT_EQ(f.editor->SRE_NumLines(), lines - 1);
     EXPECT_EQ(CurCmnd, nullptr);
     f.editor->SchedSRE_Track_ActComp(Point{0, 0}, a);
     f.editor->SRE_VDate(false, false);
-    EXPECT_FALSE(data->ActData_Collapsed());
+    EXPECT_FALSE(collapsed());
     EXPECT_EQ(f.editor->SRE_NumLines(), lines);
 }
 
