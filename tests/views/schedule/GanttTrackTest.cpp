@@ -507,3 +507,49 @@ TEST(GanttTrackTest, TheUsageNameBoxListsEveryResourceInRecordOrder) {
 }
 
 }  // namespace
+
+// ---- A whole bar drag from the press ----
+
+TEST(GanttTrackTest, ABodyDragOfTwoDaysMovesAAndRecalculatesBAndCAndUndoes) {
+    GanttTrackTest_Fixture f;
+    // A's text block goes right of the bars, so that a press on A's body reaches the bar.
+    f.doc->DB_Set_Long(kTextBlocksFile, 1, f.abc.textBlock, f.report->SRpt_StartMom().day + 30);
+    f.doc->setDurationUnits(UnitsManager::kWorkDays);
+    f.Recalculate();
+    auto moments = [&](UInt bar) {
+        rMoment s, e;
+        f.doc->getScheduledStartMoment(bar, s);
+        f.doc->getScheduledFinishMoment(bar, e);
+        return std::make_pair(s, e);
+    };
+    const auto a0 = moments(f.abc.barA), b0 = moments(f.abc.barB), c0 = moments(f.abc.barC);
+    Double d0 = 0;
+    f.doc->getScheduledDuration(f.abc.barA, d0);
+    const GanttTrackTest_Records before = f.Records();
+    f.report->VPlnSRpt_Set_ToolID(1);
+    const Point body = f.Body(f.abc.barA, 5);
+    ASSERT_EQ(f.Analyze(body).type, ATyp_SchedItem);
+    const rMoment origin = f.report->SRpt_StartMom();
+    const Int day = Int(f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
+                        f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
+    f.Drag(body, Point{body.v, Int(body.h + 2 * day)});
+
+    const auto a1 = moments(f.abc.barA), b1 = moments(f.abc.barB), c1 = moments(f.abc.barC);
+    Double moved = 0, d1 = 0;
+    cWrkCal* calendar = f.doc->getProjectWorkCalendar(kThisFileGUID);
+    ASSERT_NE(calendar, nullptr);
+    calendar->calculateUnits(a0.first, a1.first, moved, UnitsManager::kWorkDays);
+    EXPECT_DOUBLE_EQ(moved, 2.0) << "two working days later";
+    f.doc->getScheduledDuration(f.abc.barA, d1);
+    EXPECT_DOUBLE_EQ(d1, d0) << "the duration stays";
+    EXPECT_TRUE(b0.first < b1.first) << "B follows A";
+    EXPECT_TRUE(c0.first < c1.first) << "C follows B";
+    EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelMove);
+
+    ASSERT_NE(CurCmnd, nullptr);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    EXPECT_TRUE(moments(f.abc.barA) == a0) << "A's exact dates come back";
+    EXPECT_TRUE(moments(f.abc.barB) == b0);
+    EXPECT_TRUE(moments(f.abc.barC) == c0);
+    EXPECT_EQ(f.Diff(f.Records(), before), "");
+}
