@@ -45,7 +45,7 @@ private:
     std::vector<RecordedValue> mValues;
 };
 
-// Arguments: Long line, Int link part, Int item part; label 46 for a bar link, 47 for a leader.
+// Arguments: Long line, Int link part, Int item part; label 47 for a bar link, 46 for a leader.
 class cCmdMoveLnkItem : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;

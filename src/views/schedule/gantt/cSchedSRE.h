@@ -23,6 +23,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
 struct rTxtItem;
+class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
