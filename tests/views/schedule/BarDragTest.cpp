@@ -185,7 +185,7 @@ std::string BarDragTest_Moment(const rMoment& m) {
 
 // A's body dragged two days later: the start moves two working days and stays on working time,
 // the duration stays, the revised dates of the unrevised bar come along, and the panel shows the
-// new start and finish while the drag runs. The document is not touched by the tracking.
+// new start and finish while the drag runs. The document is not touched while the drag runs.
 TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePanel) {
     BarDragTest_Fixture f;
     RecordingTrackPanel panel;
@@ -195,7 +195,12 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     const Point body = f.Body(f.abc.barA);
     const Int to = Int(body.h + 2 * f.DayWidth());
     pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+    std::string changedMidDrag = "none";
+    panel.onShown = [&] {
+        if (panel.shown().size() == 6) changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+    };
     f.Drag(body, pointer);
+    EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
 
     ASSERT_EQ(f.view->moves.size(), 1u);
     const BarDragTest_Editor::Move& m = f.view->moves[0];
@@ -232,7 +237,6 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     EXPECT_EQ(panel.hides(), 1);
     EXPECT_FALSE(panel.showing());
     EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the overlay is removed on release";
-    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before), "none") << "tracking changes nothing";
 }
 
 // Without shift the bar keeps its row whatever the first movement was (a first movement down
@@ -535,7 +539,7 @@ TEST(BarDragTest, ThePercentEditUndoesAndRedoes) {
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
     EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
     EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), after), "none");
     DISP_CurCmnd();
 
@@ -581,7 +585,8 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
     struct Case {
         const char* name;
         Int extraPixels;  // beyond two days: 14 pixels of a 20-pixel day is the evening
-    } cases[] = {{"two days", 0}, {"two days and an evening, snapped", 14}};
+        Double workDays;
+    } cases[] = {{"two days", 0, 2.0}, {"two days and an evening, snapped to the next morning", 14, 3.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BarDragTest_Fixture f;
@@ -599,7 +604,8 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
 
         Double workDays = 0.0;
         ScheduleEngineUtils::CalculateUnits(f.doc, f.abc.barA, a0, f.Start(f.abc.barA), workDays, 4);
-        EXPECT_DOUBLE_EQ(workDays, 2.0);
+        EXPECT_DOUBLE_EQ(workDays, c.workDays);
+        EXPECT_EQ(f.Start(f.abc.barA).minute, 480);
         Double d = 0.0;
         f.doc->getScheduledDuration(f.abc.barA, d);
         EXPECT_DOUBLE_EQ(d, 5.0);
@@ -616,7 +622,7 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
                 << "bar " << "ABC"[i] << " after undo";
         EXPECT_EQ(f.Start(f.abc.barA), a0);
-        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        ASSERT_TRUE(CurCmnd->Cmnd_Redo());
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
                 << "bar " << "ABC"[i] << " after redo";
