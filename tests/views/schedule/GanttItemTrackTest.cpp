@@ -185,9 +185,10 @@ TEST(GanttItemTrackTest, PictureHandlesDragTheirSides) {
         const Int midV = Int((before.top + before.bottom) / 2), midH = Int((before.left + before.right) / 2);
         Point grab{midV, midH};
         if (c.handle == 5) grab = Point{midV, before.left};
-        if (c.handle == 6) grab = Point{midV, Int(before.right - 1)};
-        if (c.handle == 8) grab = Point{Int(before.bottom - 1), midH};
-        if (c.handle == 4) grab = Point{Int(before.bottom - 1), Int(before.right - 1)};
+        // The dragged side follows the pointer: grabbed on the side itself.
+        if (c.handle == 6) grab = Point{midV, before.right};
+        if (c.handle == 8) grab = Point{before.bottom, midH};
+        if (c.handle == 4) grab = Point{before.bottom, before.right};
         const KeyModifiers keys = c.shift ? ScriptedShift() : KeyModifiers{};
         ScriptedPointer pointer;
         pointer.press(grab.h, grab.v, keys)
@@ -226,9 +227,11 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
         UInt file;
         Int handle;
         Int dh, dv;
+        bool changesRow = false;
     } cases[] = {
         {"picture left edge", kPicturesFile, 5, -30, 0},
         {"picture top edge", kPicturesFile, 7, 0, -1},
+        {"picture top edge into the row above", kPicturesFile, 7, 0, -12, true},
         {"picture top-left corner", kPicturesFile, 1, -20, 3},
         {"text block right corner", kTextBlocksFile, 2, 40, 0},
     };
@@ -255,6 +258,8 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
             f.editor->SchedSRE_Track_GraphTxt(grab, hit, 0);
         const std::vector<std::string> sized = f.ItemBytes(c.file, id);
         ASSERT_NE(sized, before);
+        // Field 6 is the item's activity.
+        EXPECT_EQ(sized[4] != before[4], c.changesRow);
         ASSERT_NE(CurCmnd, nullptr);
         EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
         EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 23);

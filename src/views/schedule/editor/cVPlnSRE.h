@@ -197,6 +197,14 @@ public:
 
     // ---- end of sizing text blocks and pictures ----
 
+    // ---- Aligning, shifting and linking (cSchedSRE_Align.cpp) ----
+
+    // The replays of a shift and of linking the selected bars; the bases do nothing.
+    virtual void SchedSRE_Apply_Shift(const rMoment& /*offset*/, Int /*direction*/) {}
+    virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
+
+    // ---- end of aligning, shifting and linking ----
+
     // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
 
     // The drawable bar of the bar a hit points at; none in the base.

@@ -142,6 +142,10 @@ void cVPlnSRE::EditCmdAdapter::SRE_Best_Fit() { mEditor.SRE_Best_Fit(NilI, NilI,
 // ---- end of replays of moving rows and items ----
 
 // ---- replays of aligning, shifting and linking ----
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Apply_Shift(const rMoment& offset, Int direction) {
+    mEditor.SchedSRE_Apply_Shift(offset, direction);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(bool link) { mEditor.SchedSRE_Do_Sel_Link_Op(link); }
 // ---- end of replays of aligning, shifting and linking ----
 
 // ---- replays of press tracking of bars and links ----

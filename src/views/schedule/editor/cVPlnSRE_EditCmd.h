@@ -162,6 +162,8 @@ public:
     // ---- end of replays of moving rows and items ----
 
     // ---- replays of aligning, shifting and linking ----
+    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
+    void SchedSRE_Do_Sel_Link_Op(bool link) override;
     // ---- end of replays of aligning, shifting and linking ----
 
     // ---- replays of press tracking of bars and links ----

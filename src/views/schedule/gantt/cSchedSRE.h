@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -12,7 +13,9 @@
 class GanttReachIndex;
 class cReLnkTbl;
 class cSchedSRpt;
+class cFileInfo;
 class cFontMgr;
+class cStr;
 struct rBarStyle;
 struct rGraphLink;
 struct rLeaderTL;
@@ -20,6 +23,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rTxtItem;
 class cStr;
+struct rShiftItemsInfo;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -343,6 +347,58 @@ public:
     void SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, Int borderWidth, Rect rect, Int dy,
                             rSchdlItem* item);
 
+    // Rows (5): every text block, picture (as chosen) and bar of the selected lines' activities;
+    // items (8): the selected ones. Not undoable: the application's undo is discarded.
+    void VPlnSRE_Align_Selected_Items(bool, bool textBlocks, bool pictures) override;
+    // Puts one text block or picture on the alignment grids by its options (line NilL: its own).
+    void SchedSRE_Align_Item(Long line, UInt file, UInt id);
+    // Each selected item (type 8) to a place of its activity's item table: MaxI the end (front),
+    // 1 the start (back). Not undoable.
+    void SchedSRE_Move_Sel_Front_Back(Int position);
+
+    // Bits of rShiftItemsInfo::flags.
+    static constexpr Char kShift_Later = 1, kShift_Selected = 2, kShift_Bars = 4, kShift_TextBlocks = 8,
+                          kShift_Pictures = 16;
+    // The view model moves the whole schedule; the view is redrawn.
+    void SchedSRE_Shift_Schedule(const rShiftItemsInfo& info);
+    // Moves text blocks and pictures (all, or those of the selection) in time; true when
+    // something was shifted. Bars keep their dates, which come from scheduling.
+    bool SchedSRE_Apply_Shift(const rShiftItemsInfo& info, bool undoable);
+    // The undo and redo of the last recorded shift: the items' records as they were.
+    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
+
+    // Finish-to-start links in sequence between the selected bars (items, selection order) or
+    // the bars of the selected rows (top row first, item-table order); summary bars are left out.
+    void SchedSRE_Link_Selected_Bars(bool undoable);
+    void SchedSRE_Link_Bars_In_Selected_Rows();
+    // Links each bar of the table (2-byte ids) to the next; a refused link stops the run and
+    // nothing is recalculated, else the schedule and its summaries are.
+    void SchedSRE_Link_Bars(cVLT* bars);
+    // The undo and redo of linking: link (true) the selection again, or take the selected bars'
+    // links away (false) and give the bars back the dates they had.
+    void SchedSRE_Do_Sel_Link_Op(bool link) override;
+
+    // The activity of the row id on its display line, shown and, when asked, added to the row
+    // selection; false when there is none.
+    bool SchedSRE_Go_To_Row_ID(UInt rowID, bool select);
+    void SRE_Go_To_Row_ID(UInt rowID, bool select) override { SchedSRE_Go_To_Row_ID(rowID, select); }
+    // The start of the timeline unit that holds the moment (the go-to-bar stops).
+    rMoment VPlnSRE_Round_GoToBar_Key(const rMoment& m) const;
+    // Scrolls the timeline so that the moment is at its left edge unless it is shown already.
+    void VPlnSRE_Show_Moment(const rMoment& m);
+    // Drags the selected rows to the line dropped on (not undoable).
+    void VPlnSRE_Track_Move_Record(Point p, Int column, Long line) override;
+    bool isSummaryProjectActivitySelected(UInt activity);
+    // The GUIDs of the selected rows' summary activities, from the last selected line up.
+    void getSelectedSummaryProjectActivityGUIDs(std::vector<std::wstring>& guids);
+    // Text dropped on the timeline becomes a text block there; elsewhere the base takes it.
+    void Util_Drop_Import_MoveStr(cStr* text, Point p) override;
+    void Util_Drop_Import_Str(cFileInfo* file, Point p) override;
+    // A new text block of the text (a file: its contents when it is a text file, else its path)
+    // at the point, or centred in the timeline; nothing for an empty text.
+    void SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p);
+    void SchedSRE_Add_Activity_TxtBlock(cFileInfo* file, Point* p);
+
     // ---- end of aligning and going to ----
 
     // ---- Press tracking: items, bars and links; usage-graph presses (cSchedSRE_Track.cpp,
@@ -425,6 +481,12 @@ private:
     // True while the generic editor draws the grid cells: the timeline is drawn afterwards.
     mutable bool mCellsPass = false;
     bool mWalkAllLines = false;
+
+    // ---- members: aligning and going to ----
+    // The records that the last recorded shift or linking changed, as they were on the other
+    // side of the command, for its undo and redo.
+    struct GopsJournal;
+    std::shared_ptr<GopsJournal> mGopsJournal;
 
     // ---- end of members ----
 };

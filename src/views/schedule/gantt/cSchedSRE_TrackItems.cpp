@@ -257,8 +257,9 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
                   kUndoLabelSzItem, int(kPicturesFile), int(id), Long(line), &before);
     // A moved top edge is a move of the item's top: its vertical offset changes by it (the
     // sizing stores the moment at the left edge and the size; the border width is 0).
-    rSchdlItem header = g.header;
-    SchedSRE_Size_Item(kPicturesFile, id, section, line, 0, r, Int(r.top - g.rect.top), &header);
+    rPictItem record;
+    if (!db->VPlnDB_Get_PictItem(id, &record)) return;
+    SchedSRE_Size_Item(kPicturesFile, id, section, line, 0, r, Int(r.top - g.rect.top), &record.header);
 }
 
 // ---- The text-box tool ----
@@ -495,8 +496,9 @@ void cSchedSRE::SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact) {
         LOAD_UNDO(new cCmdSzItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kUndoLabelSzItem, int(kPicturesFile), int(id), Long(line), &before);
     const Rect r{g.rect.top, g.rect.left, Int(g.rect.top + height - 1), Int(g.rect.left + width - 1)};
-    rSchdlItem header = g.header;
-    SchedSRE_Size_Item(kPicturesFile, id, kSectMain, line, 0, r, 0, &header);
+    rPictItem record;
+    if (!db->VPlnDB_Get_PictItem(id, &record)) return;
+    SchedSRE_Size_Item(kPicturesFile, id, kSectMain, line, 0, r, 0, &record.header);
 }
 
 // ---- Applying an item move table ----
