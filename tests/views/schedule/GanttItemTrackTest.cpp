@@ -22,6 +22,7 @@
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/menu/IContextMenuHost.h"
@@ -29,6 +30,8 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -158,6 +161,46 @@ public:
 private:
     IContextMenuHost* mOld;
 };
+
+// Records what the forms would open and answers cancelled.
+class GanttItemTrackTest_Forms : public IScheduleFormsHost, public IScheduleLinkFormsHost {
+public:
+    GanttItemTrackTest_Forms() {
+        ScheduleFormsHost_Set(this);
+        ScheduleLinkFormsHost_Set(this);
+    }
+    ~GanttItemTrackTest_Forms() override {
+        ScheduleFormsHost_Set(nullptr);
+        ScheduleLinkFormsHost_Set(nullptr);
+    }
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        opened.push_back("activity " + std::to_string(activity) + " bars " + std::to_string(bar1) + " " +
+                         std::to_string(bar2) + " " + std::to_string(bar3));
+        return false;
+    }
+    void ShowFormatRow(cUtil&, Int) override {}
+    bool ShowLinkInfo(cUtil&, UInt predecessor, UInt successor, Int value) override {
+        opened.push_back("link " + std::to_string(predecessor) + " " + std::to_string(successor) + " " +
+                         std::to_string(value));
+        return false;
+    }
+    bool ShowLeaderSetup(cUtil&, UInt file, UInt item, Long leader) override {
+        opened.push_back("leader " + std::to_string(file) + " " + std::to_string(item) + " " +
+                         std::to_string(leader));
+        return false;
+    }
+    std::vector<std::string> opened;
+};
+
+// The place of an item in its line's activity item table, as link items count it.
+UInt GanttItemTrackTest_ItemPlace(GanttFixture& f, Long line, UInt file, UInt id) {
+    for (Long n = 1; n <= 10; ++n) {
+        UInt kind = 0, rec = 0;
+        f.report->SchedSRpt_Link_FileID_RecID(line, n, &kind, &rec);
+        if (kind == file && rec == id) return UInt(n);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -458,4 +501,58 @@ TEST(GanttItemTrackTest, TheResizeOverlayFollowsThePointer) {
     EXPECT_GT(pointer.canvas->paintedIn(before.right + 100, before.bottom + 30, before.right + 121,
                                         before.bottom + 41),
               0);
+}
+
+// A double click on a bar opens its activity's form with the bar; on a bar link the link form;
+// on a leader its setup dialog; on anything else it only notes it. Without the forms nothing
+// opens.
+TEST(GanttItemTrackTest, DoubleClicksOpenTheFormsOfWhatTheyHit) {
+    GanttItemTrackTest_Fixture f;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    const UInt barPlace = GanttItemTrackTest_ItemPlace(f, lineA, kBarsFile, f.abc.barA);
+    const UInt blockPlace = GanttItemTrackTest_ItemPlace(f, lineA, kTextBlocksFile, f.abc.textBlock);
+    ASSERT_GT(barPlace, 0u);
+    ASSERT_GT(blockPlace, 0u);
+    {
+        GanttItemTrackTest_Forms forms;
+        f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, kBarsFile, f.abc.barA));
+        f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, barPlace, 1));
+        f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, blockPlace, 1));
+        const std::vector<std::string> expected = {
+            "activity " + std::to_string(f.abc.activityA) + " bars " + std::to_string(f.abc.barA) + " " +
+                std::to_string(NilUI) + " " + std::to_string(NilUI),
+            "link " + std::to_string(f.abc.barA) + " " + std::to_string(f.abc.barB) + " 0",
+            "leader 2 " + std::to_string(f.abc.textBlock) + " 1"};
+        EXPECT_EQ(forms.opened, expected);
+        testsupport::LogCapture log;
+        f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, 9, 1));
+        EXPECT_TRUE(log.contains("Wa: cSchedSRE double click item"));
+        EXPECT_EQ(forms.opened.size(), expected.size());
+    }
+    f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, kBarsFile, f.abc.barA));
+    f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, barPlace, 1));
+}
+
+// A double click on a text block switches to the text-box tool and opens its editor with the
+// word under the point selected.
+TEST(GanttItemTrackTest, ADoubleClickOnATextBlockSelectsTheWord) {
+    GanttItemTrackTest_Fixture f;
+    GanttItemTrackTest_Cursors cursors;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    const Rect r = f.TxtRect(f.abc.textBlock, lineA);
+    f.report->VPlnSRpt_Set_ToolID(1);
+    ScriptedPointer pointer;
+    const Point p{Int(r.top + 8), Int(r.left + 8)};
+    pointer.press(p.h, p.v).release(p.h, p.v);
+    f.editor->SRE_Item_Double_Click(p, Item_SelTL(lineA, kTextBlocksFile, f.abc.textBlock));
+    EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 6);
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 10);
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    Int start = -1, end = -1;
+    f.editor->utilTE()->TE_Get_Sel(&start, &end);
+    // "Note" is the first word of "Note on A".
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4);
+    EXPECT_EQ(cursors.last, 506);
+    f.editor->Util_Undo_Sel();
 }
