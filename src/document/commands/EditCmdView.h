@@ -6,8 +6,8 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
-#include "document/commands/rItemSize.h"
 #include "document/IDocumentViewModel.h"
+#include "document/commands/rItemSize.h"
 
 class cLRBf;
 class cVLT;

@@ -51,7 +51,8 @@ struct GanttItemTrackTest_Fixture : GanttFixture {
     }
     Rect PictRect(UInt id) const {
         rGraphPict g;
-        EXPECT_TRUE(editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, RowTop(LineOf(abc.activityC)), false, &g));
+        EXPECT_TRUE(
+            editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, RowTop(LineOf(abc.activityC)), false, &g));
         return g.rect;
     }
     Rect TxtRect(UInt id, Long line) const {
@@ -92,8 +93,7 @@ struct GanttItemTrackTest_Fixture : GanttFixture {
         std::memcpy(&item, v.data + v.offset, sizeof item);
         item.kind = kind;
         doc->DB_Put_Value(kPicturesFile, 4, id, rValue(&item, 0, Long(sizeof item)));
-        if (!data.empty())
-            doc->DB_Put_Value(kPicturesFile, 5, id, rValue(data.data(), 0, Long(data.size())));
+        if (!data.empty()) doc->DB_Put_Value(kPicturesFile, 5, id, rValue(data.data(), 0, Long(data.size())));
     }
     void SetPictureWidth(UInt id, Int width) {
         rValue v;
@@ -292,8 +292,9 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
         if (c.handle == 2) grab = Point{r.top, Int(r.right - 1)};
         const std::vector<std::string> before = f.ItemBytes(c.file, id);
         ScriptedPointer pointer;
-        pointer.press(grab.h, grab.v).dragTo(Int(grab.h + c.dh), Int(grab.v + c.dv)).release(
-            Int(grab.h + c.dh), Int(grab.v + c.dv));
+        pointer.press(grab.h, grab.v)
+            .dragTo(Int(grab.h + c.dh), Int(grab.v + c.dv))
+            .release(Int(grab.h + c.dh), Int(grab.v + c.dv));
         const rSREA hit = f.ItemHit(line, c.file, id, c.handle);
         if (pict)
             f.editor->SchedSRE_Track_GraphPict(grab, hit, 0);
@@ -342,18 +343,30 @@ TEST(GanttItemTrackTest, NaturalSizeOfAPicture) {
 
     // A double click on the picture sizes it exactly.
     f.SetPictureWidth(f.abc.picture, 300);
-    f.editor->SRE_Item_Double_Click(Point{before.top, before.left}, Item_SelTL(line, kPicturesFile, f.abc.picture));
+    f.editor->SRE_Item_Double_Click(Point{before.top, before.left},
+                                    Item_SelTL(line, kPicturesFile, f.abc.picture));
     EXPECT_EQ(f.PictRect(f.abc.picture).right, before.left + 197);
 }
 
-TEST(GanttItemTrackTest, NaturalSizeOfAnEmbeddedObjectDoesNothing) {
-    GanttItemTrackTest_Fixture f;
-    const Long line = f.LineOf(f.abc.activityC);
-    f.SetPicture(f.abc.picture, 3, GanttItemTrackTest_Picture(99, 199));
-    const std::vector<std::string> before = f.ItemBytes(kPicturesFile, f.abc.picture);
-    f.editor->SchedSRE_Pict_Size_Actual(line, f.abc.picture, true);
-    EXPECT_EQ(f.ItemBytes(kPicturesFile, f.abc.picture), before);
-    EXPECT_EQ(CurCmnd, nullptr);
+// An embedded object keeps its size; so does a picture without a frame to measure (no data):
+// neither leaves an undo command.
+TEST(GanttItemTrackTest, NaturalSizeOfAnEmbeddedObjectOrAnUnmeasuredPictureDoesNothing) {
+    struct Case {
+        const char* what;
+        UInt kind;
+        bool withData;
+    } cases[] = {{"embedded object", 3, true}, {"picture without data", kPict_Platform, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemTrackTest_Fixture f;
+        const Long line = f.LineOf(f.abc.activityC);
+        f.SetPicture(f.abc.picture, c.kind,
+                     c.withData ? GanttItemTrackTest_Picture(99, 199) : std::vector<unsigned char>{});
+        const std::vector<std::string> before = f.ItemBytes(kPicturesFile, f.abc.picture);
+        f.editor->SchedSRE_Pict_Size_Actual(line, f.abc.picture, true);
+        EXPECT_EQ(f.ItemBytes(kPicturesFile, f.abc.picture), before);
+        EXPECT_EQ(CurCmnd, nullptr);
+    }
 }
 
 // The text-box tool on a block: a plain press opens its editor and passes the press on (caret at
@@ -410,7 +423,9 @@ TEST(GanttItemTrackTest, TextBoxToolOnEmptyContent) {
         const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
         const Point p{Int(f.RowTop(line) + 4), Int(timeline.right - 300)};
         ScriptedPointer pointer;
-        pointer.press(p.h, p.v).dragTo(Int(p.h + c.dh), Int(p.v + c.dv)).release(Int(p.h + c.dh), Int(p.v + c.dv));
+        pointer.press(p.h, p.v)
+            .dragTo(Int(p.h + c.dh), Int(p.v + c.dv))
+            .release(Int(p.h + c.dh), Int(p.v + c.dv));
         rSREA a;
         a.type = ATyp_SchedCont;
         a.line = line;

@@ -435,7 +435,8 @@ public:
     void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
     // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
     // selected item moves by the call's vertical offset instead. No recalculation follows.
-    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
 
     // The undo of a size: where a text block or picture is, and putting it back exactly.
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
