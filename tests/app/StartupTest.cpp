@@ -97,6 +97,7 @@
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
+#include "viewengine/track/ITrackPanelHost.h"
 #include "viewengine/text/cChoicLst.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -534,6 +535,7 @@ const rHost kInstalledHosts[] = {
     {"RezuzuveWindowHost", "platform", [] { return RezuzuveWindowHost_Get() != nullptr; }},
     {"ContextMenuHost", "platform", [] { return ContextMenuHost_Get() != nullptr; }},
     {"MouseTrackingHost", "platform", [] { return MouseTrackingHost_Get() != nullptr; }},
+    {"TrackPanelHost", "platform", [] { return TrackPanelHost_Get() != nullptr; }},
     {"editor host view classes", "platform",
      [] {
          return plat::HIObjectIsRegistered(TUtilView::TUtilViewClassID()) &&

@@ -223,7 +223,8 @@ void CmdSpyView::VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int m
     for (int i = 0; i < 4; ++i) mMove[i] = move[i];
     for (const rMoveBarTL& l : mMovedBars) {
         if (mDoc->DB_File_Record_Free(kBarsFile, l.bar, nullptr)) continue;
-        if (std::find(mRefusedBars.begin(), mRefusedBars.end(), l.bar) != mRefusedBars.end()) continue;
+        if (l.minutes > 0 && std::find(mRefusedBars.begin(), mRefusedBars.end(), l.bar) != mRefusedBars.end())
+            continue;
         PutShort(mDoc, kBarsFile, 24, l.bar, Int(ShortOr0(mDoc, kBarsFile, 24, l.bar) + move[3]));
         if (l.minutes == 0) continue;
         rMoment start, finish;

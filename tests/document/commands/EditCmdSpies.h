@@ -138,8 +138,8 @@ public:
     void VPlnSRE_Paste_VPTR_Scrap(bool) override;
     // As the drag writers do, snapping and validating: bars' scheduled dates by the line's
     // minutes, the start snapped forward to 8:00 of a day and the span kept, and their vertical
-    // offset (field 24) by move[3]; a bar of mRefusedBars is left as it is. Items: anchor day by
-    // the minutes in whole days, vertical offset (field 3) by the line's displacement.
+    // offset (field 24) by move[3]; a bar of mRefusedBars is left as it is when moved later. Items: anchor
+    // day by the minutes in whole days, vertical offset (field 3) by the line's displacement.
     void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) override;
     void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
                                Long lagCalendar) override;

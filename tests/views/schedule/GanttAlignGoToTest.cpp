@@ -23,6 +23,7 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "graphics/draw/DrawingFunctionObject.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
@@ -211,6 +212,51 @@ TEST(GanttAlignGoToRows, DraggedRowsGoInAfterTheLineDroppedOn) {
         std::sort(selected.begin(), selected.end());
         EXPECT_EQ(selected, c.selectedAfter);
     }
+}
+
+// Draws the view with its tracking overlay at one wait of the drag, as the window shows it then.
+class GanttAlignGoToTest_DrawingPointer : public ScriptedPointer {
+public:
+    GanttAlignGoToTest_DrawingPointer(GanttFixture& f, int atWait) : mF(f), mAt(atWait) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() == mAt) {
+            viewstest::Canvas canvas(1200, 700);
+            mF.editor->SRE_Draw(canvas.ctx());
+            if (ZOV::DrawingFunctionObject* overlay = mF.host.trackingDrawingFunction()) {
+                overlay->draw(canvas.ctx());
+                ++overlays;
+            }
+            canvas.take();
+            canvas.save("gantt-row-drag-mid");
+            markRect = mF.editor->SRE_DropInsertionRect();
+            markDrawn = mF.editor->SRE_DropInsertionDrawn();
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    int overlays = 0;
+    bool markDrawn = false;
+    Rect markRect{};
+
+private:
+    GanttFixture& mF;
+    int mAt;
+};
+
+TEST(GanttAlignGoToRows, TheDropMarkShowsWhereTheRowsWillGo) {
+    GanttAlignGoToTest_Fixture f;
+    f.SixRows();
+    f.SelectRows({2, 3});
+    const Point from = f.RowPoint(2), to = f.RowPoint(5);
+    GanttAlignGoToTest_DrawingPointer pointer(f, 12);
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).rest(2).release(to.h, to.v);
+    f.editor->VPlnSRE_Track_Move_Record(from, 0, 2);
+    EXPECT_EQ(pointer.overlays, 1);
+    EXPECT_TRUE(pointer.markDrawn);
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(5, &top, &bottom);
+    EXPECT_NEAR((pointer.markRect.top + pointer.markRect.bottom) / 2, bottom, 4);
+    EXPECT_FALSE(f.editor->SRE_DropInsertionDrawn());
+    EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr);
 }
 
 TEST(GanttAlignGoToRows, DropsOutsideTheEditorCountWithinTwentyPixels) {

@@ -159,6 +159,8 @@ public:
     // ---- end of replays of bar and item dragging ----
 
     // ---- replays of moving rows and items ----
+    void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) override;
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) override;
     // ---- end of replays of moving rows and items ----
 
     // ---- replays of aligning, shifting and linking ----
@@ -167,6 +169,8 @@ public:
     // ---- end of replays of aligning, shifting and linking ----
 
     // ---- replays of press tracking of bars and links ----
+    void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
+                               Long lagCalendar) override;
     // ---- end of replays of press tracking of bars and links ----
 
     // ---- replays of press tracking of text blocks and pictures ----

@@ -21,9 +21,9 @@ struct rGraphLink;
 struct rLeaderTL;
 struct rLongPoint;
 struct rSchdlItem;
+struct rShiftItemsInfo;
 struct rTxtItem;
 class cStr;
-struct rShiftItemsInfo;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -41,6 +41,10 @@ struct rItemTrkHookData {
 // The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
 // Always 0: the drag goes on.
 Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
+// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
+// of a link or leader. Both let tracking go on (0).
+Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
 
 class cSchedSRE : public cVPlnSRE {
 public:
@@ -404,9 +408,39 @@ public:
     // ---- Press tracking: items, bars and links; usage-graph presses (cSchedSRE_Track.cpp,
     // cSchedSRE_TrackLinks.cpp) ----
 
-    void SchedSRE_Track_ActComp(Point p, const rSREA& a);
+    // The arrow or revise tool pressed on a bar, text block or picture: selects it and, once
+    // the press becomes a drag, moves or sizes it.
+    void SRE_Track_SchedItem(Point p, Int clicks, const rSREA& a) override;
+    // A press on a link or leader selects it; a press on its end handle drags that end.
+    void SRE_Track_SchedLnkItem(Point p, Int clicks, const rSREA& a) override;
+    // Drags the end of the pressed link or leader onto another bar or, for a leader, a free point;
+    // a bar link dropped off every bar is deleted.
+    void SchedSRE_TrackMoveLeader(Point p, const rSREA& a);
+    // The bar under the pointer that a dragged end may go to (not the source itself, another of
+    // its successors than otherEnd, nor one of its predecessors), shown selected; false, the
+    // previous one's highlight dropped, when there is none.
+    bool SchedSRE_Track_LinkABarLeader(const Point& mouse, Int section, UInt* target, Int* part, UInt source,
+                                       UInt otherEnd);
+    // Moves the successor end of the link from source to oldTarget (newTarget 0: removes it); a
+    // target part (1, 3, 4, 6; 0 none) turns the type to the end dropped on. The moved link keeps
+    // its place among the source's successors. False, nothing changed, when the view model
+    // refuses the new end.
+    bool SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, const rLink& link, Int targetPart,
+                               Long unused) override;
+    // The link tool pressed on a bar's start or finish: draws a link to another bar's end.
     void SchedSRE_Track_LinkABar(Point p, const rSREA& a);
+    // The outline control of an activity: collapses or expands it (not undoable).
+    void SchedSRE_Track_ActComp(Point p, const rSREA& a);
+    // The bar tool on empty content: draws a new bar of the document's current bar style.
     void SchedSRE_Track_New_GraphBar(Point p, const rSREA& a);
+    // Writes a finished bar drag: each moved bar through the drag writers, then the recalculation.
+    void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
+    void SRE_Track_InsRptLine(Point p, const rSREA& a) override;
+    // Sets up the edited cell's choice list (resources append, separated by ", "), then the
+    // generic press on a cell's text.
+    void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
+    // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
+    void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
 
     // ---- end of press tracking of items, bars and links ----
 
