@@ -17,6 +17,7 @@
 #include "document/commands/EditCmdView.h"
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
+#include "document/commands/SizeCmds.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
