@@ -1,4 +1,5 @@
 #include "views/schedule/editor/TrackingItemDrawing.h"
+#include <cstdio>
 
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -15,6 +16,7 @@ void TrackingItemDrawing::draw(DrawingContext& dc) const {
     switch (mData.mItemKind) {
     case 1: {
         rGraphBar bar = mData.mGraphBar;
+        fprintf(stderr, "draw bar %d %d %d kind %d\n", bar.startX, bar.finishX, bar.centreY, mData.mItemKind);
         DRAW_GRAPH_BAR(dc, &bar, kLabelMode_All);
         break;
     }
