@@ -288,11 +288,11 @@ TEST(MoveItemsTest, AGrabbedBarThatIsAlsoSelectedIsMovedOnce) {
     const auto& call = view->barCalls[0];
     ASSERT_EQ(call.bars.size(), 2u);
     // In order of bar id, each with the display line of its activity.
-    EXPECT_EQ(call.bars[0].bar, std::min(abc.barA, abc.barB));
-    EXPECT_EQ(call.bars[1].bar, std::max(abc.barA, abc.barB));
+    EXPECT_EQ(+call.bars[0].bar, std::min(abc.barA, abc.barB));
+    EXPECT_EQ(+call.bars[1].bar, std::max(abc.barA, abc.barB));
     for (const rMoveBarTL& l : call.bars) {
-        EXPECT_EQ(l.minutes, 2880);
-        EXPECT_EQ(l.line, f.LineOf(l.bar == abc.barA ? abc.activityA : abc.activityB));
+        EXPECT_EQ(+l.minutes, 2880);
+        EXPECT_EQ(+l.line, f.LineOf(+l.bar == abc.barA ? abc.activityA : abc.activityB));
     }
     EXPECT_EQ(call.grabbed, abc.barA);
     EXPECT_EQ(call.mode, 0x103);
@@ -332,7 +332,7 @@ TEST(MoveItemsTest, WithoutAStartOrFinishInTheModeTheOtherBarsOnlyMoveVertically
         const auto& bars = view->barCalls[0].bars;
         ASSERT_EQ(bars.size(), c.bars);
         for (const rMoveBarTL& l : bars)
-            EXPECT_EQ(l.minutes, l.bar == abc.barA ? 1440 : c.minutesOfOthers) << l.bar;
+            EXPECT_EQ(+l.minutes, +l.bar == abc.barA ? 1440 : c.minutesOfOthers) << +l.bar;
         EXPECT_EQ(view->barCalls[0].vertical, c.vertical);
         // A text block takes the minutes whatever the mode.
         ASSERT_EQ(view->itemCalls.size(), 1u);
@@ -404,8 +404,8 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     ASSERT_EQ(view->barCalls.size(), 2u);
     EXPECT_EQ(view->barCalls[1].bars.size(), view->barCalls[0].bars.size());
     for (size_t i = 0; i < view->barCalls[1].bars.size(); ++i) {
-        EXPECT_EQ(view->barCalls[1].bars[i].bar, view->barCalls[0].bars[i].bar);
-        EXPECT_EQ(view->barCalls[1].bars[i].minutes, view->barCalls[0].bars[i].minutes);
+        EXPECT_EQ(+view->barCalls[1].bars[i].bar, +view->barCalls[0].bars[i].bar);
+        EXPECT_EQ(+view->barCalls[1].bars[i].minutes, +view->barCalls[0].bars[i].minutes);
     }
     EXPECT_EQ(view->barCalls[1].mode, 0x103);
     EXPECT_EQ(view->barCalls[1].vertical, 4);
@@ -418,9 +418,10 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
 }
 
-// The Gantt view's own table processor writes A through the drag writers, which snap a start at
-// 18:00 to working time, and recalculates B and C: undo gives back A's exact dates and every
-// bar, link and item record as it was; redo gives the move's result again.
+// The Gantt view's own table processors write A through the drag writers, which snap a start at
+// 18:00 to working time, move the selected text block along and recalculate B and C: undo gives
+// back A's exact dates and every bar, link and item record as it was; redo gives the move's
+// result again.
 TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
     MoveItemsTest_Fixture f;
     const auto abc = f.BuildABC();
@@ -441,6 +442,8 @@ TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
     f.Recalculate(abc.barA);
     const Long lineA = f.LineOf(abc.activityA);
     f.Select(kSel_Items, Item_SelTL(lineA, kBarsFile, abc.barA));
+    f.Select(kSel_Items, Item_SelTL(lineA, kTextBlocksFile, abc.textBlock));
+    const Long blockDay = f.doc->DB_Get_Long(kTextBlocksFile, kTextBlocksFile, 1, abc.textBlock);
     rMoment startA, startB;
     f.doc->getScheduledStartMoment(abc.barA, startA);
     f.doc->getScheduledStartMoment(abc.barB, startB);
@@ -453,6 +456,8 @@ TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
     ASSERT_NE(moved, startA) << "the move was written";
     EXPECT_NE(moved.minute, Int(startA.minute + 600)) << "the start was snapped to working time";
     EXPECT_NE(movedB, startB) << "B was recalculated";
+    EXPECT_NE(f.doc->DB_Get_Long(kTextBlocksFile, kTextBlocksFile, 1, abc.textBlock), blockDay)
+        << "the text block moved along";
     const auto after = f.Records();
     f.editor->SRE_Set_Sel(0, 0, 0);
 
@@ -461,7 +466,7 @@ TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
     f.doc->getScheduledStartMoment(abc.barA, back);
     EXPECT_EQ(back, startA);
     EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the undo";
-    EXPECT_EQ(f.Selection().size(), 1u);
+    EXPECT_EQ(f.Selection().size(), 2u);
     DO_CurCmnd();
     EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
     DO_CurCmnd();
