@@ -55,10 +55,11 @@ public:
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});
         return cSchedSRE::VPlnSRE_Move_Sel_Items(line, kind, item, mode, minutes, vertical, invalidate);
     }
-    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags, rItemTrackingData* data,
-                            Long* minutes, Int* vertical) override {
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override {
         trackedFlags = flags;
-        const bool changed = cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
+        const bool changed =
+            cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
         if (data) tracked = *data;
         return changed;
     }
@@ -182,7 +183,6 @@ std::string BarDragTest_Moment(const rMoment& m) {
 
 }  // namespace
 
-
 // A's body dragged two days later: the start moves two working days and stays on working time,
 // the duration stays, the revised dates of the unrevised bar come along, and the panel shows the
 // new start and finish while the drag runs. The document is not touched while the drag runs.
@@ -197,7 +197,8 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
     std::string changedMidDrag = "none";
     panel.onShown = [&] {
-        if (panel.shown().size() == 6) changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+        if (panel.shown().size() == 6)
+            changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
     };
     f.Drag(body, pointer);
     EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
@@ -229,11 +230,12 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     EXPECT_FALSE(first.update);
     EXPECT_EQ(first.operation, "Move Scheduled Bar");
     EXPECT_EQ(first.titles, (std::vector<std::string>{"Start:", "Finish:"}));
-    EXPECT_EQ(first.values, (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
+    EXPECT_EQ(first.values,
+              (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
     const RecordingTrackPanel::Shown& last = panel.shown().back();
     EXPECT_TRUE(last.update);
-    EXPECT_EQ(last.values,
-              (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart), BarDragTest_Moment(t.mSchedFinish)}));
+    EXPECT_EQ(last.values, (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart),
+                                                     BarDragTest_Moment(t.mSchedFinish)}));
     EXPECT_EQ(panel.hides(), 1);
     EXPECT_FALSE(panel.showing());
     EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the overlay is removed on release";
@@ -304,11 +306,12 @@ TEST(BarDragTest, AnEndDraggedPastTheOtherEndStopsThere) {
         const rItemTrackingData& t = f.view->tracked;
         EXPECT_EQ(t.mSchedStart, startEnd ? finish0 : start0);
         EXPECT_EQ(t.mSchedFinish, startEnd ? finish0 : start0);
-        EXPECT_EQ(f.view->moves[0].minutes,
-                  Long(cDateTime::DifferenceInMinutesBetweenMoments(startEnd ? finish0 : start0,
-                                                                    startEnd ? start0 : finish0)));
-        EXPECT_EQ(f.view->moves[0].mode, kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
-        EXPECT_EQ(panel.shown().front().operation, startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
+        EXPECT_EQ(f.view->moves[0].minutes, Long(cDateTime::DifferenceInMinutesBetweenMoments(
+                                                startEnd ? finish0 : start0, startEnd ? start0 : finish0)));
+        EXPECT_EQ(f.view->moves[0].mode,
+                  kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
+        EXPECT_EQ(panel.shown().front().operation,
+                  startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
         EXPECT_EQ(panel.shown().front().titles,
                   (std::vector<std::string>{startEnd ? "Start:" : "Finish:", "Duration:"}));
         EXPECT_EQ(panel.shown().back().values[1], "0.00 days");
@@ -620,12 +623,14 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
-                << "bar " << "ABC"[i] << " after undo";
+                << "bar "
+                << "ABC"[i] << " after undo";
         EXPECT_EQ(f.Start(f.abc.barA), a0);
         ASSERT_TRUE(CurCmnd->Cmnd_Redo());
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
-                << "bar " << "ABC"[i] << " after redo";
+                << "bar "
+                << "ABC"[i] << " after redo";
         DISP_CurCmnd();
     }
 }
