@@ -121,6 +121,13 @@ public:
         text->Str_Cpy(notesOut);
         return confirm;
     }
+    bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt, UInt, cFld* buffer) override {
+        ++calculations;
+        calculationBuffer = buffer;
+        return confirm;
+    }
+    int calculations = 0;
+    const cFld* calculationBuffer = nullptr;
     bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override {
         ++urls;
         const cStr name("Site"), address("https://example.org/plan");
@@ -779,6 +786,38 @@ TEST(VPlnKeysMouseTest, CommandReturnOpensTheFieldsDialogFromItsCell) {
     EXPECT_EQ(a, L"https://example.org/plan");
     stored->release();
     UNDO_CUR_Util_SEL();
+
+    // A double click on the hyperlink cell edits the link too.
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(lineA, UInt(urlColumn)));
+    ASSERT_EQ(f.editor->DataTypeForColumn(urlColumn), 9);
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(lineA, UInt(urlColumn)));
+    EXPECT_EQ(dialogs.urls, 2);
+    UNDO_CUR_Util_SEL();
+
+    // In a formula cell the formula is edited on a copy of the field, which replaces the field
+    // when confirmed; the cell's editor opens again.
+    const UInt formulaField = f.FieldOfType(kBarsFile, FldTyp_Calculation);
+    ASSERT_NE(formulaField, 0u);
+    const Long formulaColumn = f.EnsureColumn(kBarsFile, formulaField);
+    ASSERT_GT(formulaColumn, 0);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        dialogs.confirm = confirm;
+        const cFld* was = f.doc->DB_Fld(kBarsFile, formulaField);
+        ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, formulaColumn, 1, 0, 0));
+        ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+        const int before = dialogs.calculations;
+        EXPECT_TRUE(f.editor->Util_KeyDown(13));
+        EXPECT_EQ(dialogs.calculations, before + 1);
+        EXPECT_NE(dialogs.calculationBuffer, was) << "the dialog edits a copy";
+        const cFld* now = f.doc->DB_Fld(kBarsFile, formulaField);
+        if (confirm)
+            EXPECT_EQ(now, dialogs.calculationBuffer);
+        else
+            EXPECT_EQ(now, was);
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
+        UNDO_CUR_Util_SEL();
+    }
 }
 
 // A cell the document refuses to change tells why when its text is typed into; a cell that may
