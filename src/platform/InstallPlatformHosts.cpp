@@ -19,6 +19,7 @@
 #include "platform/layer/TRezuzuveView.h"
 #include "platform/layer/TSimpleView.h"
 #include "platform/layer/TUtilView.h"
+#include "platform/layer/TrackPanelController.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/cMacViewObjectFactory.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -147,6 +148,7 @@ void InstallPlatformHosts() {
     RezuzuveWindowHost_Set(&TRezuzuveView::WindowHost());
     ContextMenuHost_Set(&ContextMenuHost::Shared());
     MouseTrackingHost_Set(&ContextMenuHost::Shared());
+    TrackPanelHost_Set(&ZOV::TrackPanelHost::Shared());
 #ifdef VANTREL_HAVE_GTK
     SetDesktopBackendMaker(&MakeGtkBackend);
 #endif
@@ -168,4 +170,5 @@ void UninstallPlatformHosts() {
     if (RezuzuveWindowHost_Get() == &TRezuzuveView::WindowHost()) RezuzuveWindowHost_Set(nullptr);
     if (ContextMenuHost_Get() == &ContextMenuHost::Shared()) ContextMenuHost_Set(nullptr);
     if (MouseTrackingHost_Get() == &ContextMenuHost::Shared()) MouseTrackingHost_Set(nullptr);
+    if (TrackPanelHost_Get() == &ZOV::TrackPanelHost::Shared()) TrackPanelHost_Set(nullptr);
 }

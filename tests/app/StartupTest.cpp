@@ -98,6 +98,7 @@
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
 #include "viewengine/text/cChoicLst.h"
+#include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/exchange/cExport.h"
@@ -534,6 +535,7 @@ const rHost kInstalledHosts[] = {
     {"RezuzuveWindowHost", "platform", [] { return RezuzuveWindowHost_Get() != nullptr; }},
     {"ContextMenuHost", "platform", [] { return ContextMenuHost_Get() != nullptr; }},
     {"MouseTrackingHost", "platform", [] { return MouseTrackingHost_Get() != nullptr; }},
+    {"TrackPanelHost", "platform", [] { return TrackPanelHost_Get() != nullptr; }},
     {"editor host view classes", "platform",
      [] {
          return plat::HIObjectIsRegistered(TUtilView::TUtilViewClassID()) &&

@@ -7,6 +7,7 @@
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
 #include "document/IDocumentViewModel.h"
+#include "document/commands/rItemSize.h"
 
 class cLRBf;
 class cVLT;
@@ -42,21 +43,31 @@ inline rSelTL Item_SelTL(Long line, UInt kind, UInt id) { return rSelTL{line, ki
 inline rSelTL LnkItem_SelTL(Long line, UInt part, UInt item) { return rSelTL{line, part, item}; }
 inline rSelTL Cell_SelTL(Long line, UInt column) { return rSelTL{line, column, 0}; }
 
-// A moved bar: its id, its vertical offset and the moment it was moved to (NilL: by the
-// offset alone). 8 bytes.
+// A line of a bar move table, one a bar, kept in order of bar id; 10 bytes, packed, never stored:
+//   0  UInt  bar id
+//   2  Long  display line of the bar's activity when the drag ended (NilL: looked up)
+//   6  Long  time offset in minutes
+#pragma pack(push, 1)
 struct rMoveBarTL {
     UInt bar = 0;
-    Int offset = 0;
-    Long moment = 0;
+    Long line = 0;
+    Long minutes = 0;
 };
-// A moved text block or picture: kind, id and its two offsets. 12 bytes.
+#pragma pack(pop)
+// A line of an item move table, one a text block or picture, kept in order of kind, then
+// number; 12 bytes, never stored:
+//   0  UInt  item kind (2 text block, 3 picture)
+//   2  UInt  item number
+//   4  Long  time offset in minutes
+//   8  Int   vertical displacement in pixels
+//  10        (padding)
 struct rMoveItemTL {
     UInt kind = 0;
     UInt id = 0;
-    Long offset1 = 0;
-    Long offset2 = 0;
+    Long minutes = 0;
+    Int vertical = 0;
 };
-static_assert(sizeof(rMoveBarTL) == 8 && sizeof(rMoveItemTL) == 12);
+static_assert(sizeof(rMoveBarTL) == 10 && sizeof(rMoveItemTL) == 12);
 
 // A link item as the schedule view model gives it: a bar link (kind 1) to the bar at its other
 // end, or the n-th leader of a text block (2) or picture (3).
@@ -148,18 +159,17 @@ public:
     virtual void SchedSRE_Paste_PICT_Scrap() {}
     virtual void SchedSRE_Copy_Sel_Items() {}
     virtual void SchedSRE_Delete_Selected_LnkItems(bool /*record*/) {}
-    // Moves bars (rMoveBarTL lines) and items (rMoveItemTL lines) by the move.
+    // Moves bars (rMoveBarTL lines) and items (rMoveItemTL lines) by the move: drag mode, grabbed
+    // item's kind, grabbed item's number, vertical displacement.
     virtual void VPlnSRE_Move_Bar_Item_Tbls(cVLT* /*bars*/, cVLT* /*items*/, const Int /*move*/[4]) {}
     // Moves the end of the bar link from source to oldTarget to newTarget, where it gets the
     // type, lag and lag calendar given.
     virtual void SchedSRE_Move_BarLink(UInt /*source*/, UInt /*oldTarget*/, UInt /*newTarget*/, Int /*type*/,
                                        Long /*lag*/, Long /*lagCalendar*/) {}
-    virtual void SchedSRE_Size_Item(UInt /*kind*/, UInt /*id*/, Long /*line*/, const rMoment& /*offset*/,
-                                    Int /*height*/) {}
-    // The present moment offset and height of a text block or picture; false when it is gone.
-    virtual bool SchedSRE_Get_Item_Size(UInt /*kind*/, UInt /*id*/, rMoment* /*offset*/, Int* /*height*/) {
-        return false;
-    }
+    // Puts a text block or picture back where and as big as it was.
+    virtual void SchedSRE_Size_Item(UInt /*kind*/, UInt /*id*/, const rItemSize& /*size*/) {}
+    // The present place and size of a text block or picture; false when it is gone.
+    virtual bool SchedSRE_Get_Item_Size(UInt /*kind*/, UInt /*id*/, rItemSize* /*size*/) { return false; }
     // The display line and top of an item; false when it is not shown.
     virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt /*kind*/, UInt /*id*/, Long* /*line*/, Int* /*top*/) {
         return false;

@@ -1,6 +1,12 @@
 #include "document/commands/MoveCmds.h"
 
+#include <cstring>
+
 #include "core/table/cVLT.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cFld.h"
+#include "database/file/cFileObj.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/links/cLinkStyle.h"
 
@@ -18,6 +24,26 @@ RetainPointer<cVLT> CopyOrEmpty(const cVLT* t, Int lineSize) {
 
 // ---- Moving items ----
 
+namespace {
+
+constexpr UInt kMoveCmds_BarActivity = 27;
+constexpr UInt kMoveCmds_BarPredecessors = 57;
+constexpr UInt kMoveCmds_BarSuccessors = 58;
+
+// Values a move never changes, or that the document derives: calculated fields, stored
+// objects, and a bar's link tables, whose lines have a twin in the bar at the other end.
+bool MoveCmds_Skipped(UInt file, UInt field, cFld* f) {
+    if (!f || dynamic_cast<cCalcFld*>(f) || f->Fld_Stores_Objects()) return true;
+    return file == kBarsFile && (field == kMoveCmds_BarPredecessors || field == kMoveCmds_BarSuccessors);
+}
+
+bool MoveCmds_Same(const rValue& v, const std::vector<char>& bytes) {
+    if (v.empty()) return bytes.empty();
+    return size_t(v.size) == bytes.size() && std::memcmp(v.bytes(), bytes.data(), bytes.size()) == 0;
+}
+
+}  // namespace
+
 void cCmdMoveItem::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     for (Int& v : mMove) v = Int(va_arg(args, int));
@@ -26,29 +52,73 @@ void cCmdMoveItem::Cmnd_Init(va_list args) {
     mBars = CopyOrEmpty(bars, Int(sizeof(rMoveBarTL)));
     mItems = CopyOrEmpty(items, Int(sizeof(rMoveItemTL)));
     mSel = EditCmd_Copy_Sel();
-}
-
-bool cCmdMoveItem::Cmnd_Undo() {
-    if (!EditCmd_Finish_Edits()) return false;
-    EditCmd_Reselect(mSel.get(), kSel_Items);
     for (Long i = 1; i <= mBars->mNumLines; ++i) {
         rMoveBarTL l;
         mBars->Get_LData(i, &l);
-        l.offset = Int(-l.offset);
-        // Going back is by the offset alone.
-        l.moment = NilL;
-        mBars->Put_LDataPtr(i, &l);
+        MoveItem_Record(kBarsFile, l.bar);
     }
     for (Long i = 1; i <= mItems->mNumLines; ++i) {
         rMoveItemTL l;
         mItems->Get_LData(i, &l);
-        l.offset1 = -l.offset1;
-        l.offset2 = -l.offset2;
-        mItems->Put_LDataPtr(i, &l);
+        MoveItem_Record(l.kind, l.id);
     }
-    mMove[3] = Int(-mMove[3]);
+}
+
+void cCmdMoveItem::MoveItem_Record(UInt file, UInt record) {
+    cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr;
+    const cFileObj* f = doc ? doc->DB_File(file) : nullptr;
+    if (!f || record == 0 || f->File_Record_Free(record, nullptr)) return;
+    for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
+        const UInt field = f->File_Fld_ID(p);
+        if (MoveCmds_Skipped(file, field, f->File_Fld(field))) continue;
+        const rValue v = f->File_Get_Value(field, record, false);
+        RecordedValue r{file, record, field, {}};
+        if (!v.empty()) r.bytes.assign(v.bytes(), v.bytes() + v.size);
+        mValues.push_back(std::move(r));
+    }
+}
+
+bool cCmdMoveItem::Cmnd_Undo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    cVPlnDB* doc = mEditView->EditView_Document();
+    if (doc) {
+        // A bar that changed rows goes back through a row buffer, which keeps the item tables of
+        // both activities in step.
+        for (const RecordedValue& r : mValues) {
+            if (r.file != kBarsFile || r.field != kMoveCmds_BarActivity) continue;
+            if (doc->DB_File_Record_Free(kBarsFile, r.record, nullptr)) continue;
+            if (MoveCmds_Same(doc->DB_File(kBarsFile)->File_Get_Value(r.field, r.record, false), r.bytes))
+                continue;
+            UInt activity = 0;
+            if (r.bytes.size() == sizeof activity) std::memcpy(&activity, r.bytes.data(), sizeof activity);
+            auto b = RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(doc, kBarsFile));
+            b->load(r.record);
+            b->setBarActivity(activity);
+            b->enter();
+        }
+        for (const RecordedValue& r : mValues) {
+            const cFileObj* f = doc->DB_File(r.file);
+            if (!f || f->File_Record_Free(r.record, nullptr)) continue;
+            if (MoveCmds_Same(f->File_Get_Value(r.field, r.record, false), r.bytes)) continue;
+            doc->DB_Put_Value(r.file, r.field, r.record,
+                              r.bytes.empty() ? rValue() : rValue(r.bytes.data(), 0, Long(r.bytes.size())));
+        }
+    }
+    EditCmd_Recalc();
+    EditCmd_Reselect(mSel.get(), kSel_Items);
+    mEditView->invalidate();
+    return true;
+}
+
+bool cCmdMoveItem::Cmnd_Redo() {
+    if (!EditCmd_Finish_Edits()) return false;
+    // The views' table processors move the selected items with the drag's vertical offset, and
+    // write the tables' lines back: the move runs on the recorded selection and fresh copies.
+    EditCmd_Reselect(mSel.get(), kSel_Items);
+    RetainPointer<cVLT> bars = CopyOrEmpty(mBars.get(), Int(sizeof(rMoveBarTL)));
+    RetainPointer<cVLT> items = CopyOrEmpty(mItems.get(), Int(sizeof(rMoveItemTL)));
     CLEAR_wABarIDTbl();
-    mEditView->VPlnSRE_Move_Bar_Item_Tbls(mBars.get(), mItems.get(), mMove);
+    mEditView->VPlnSRE_Move_Bar_Item_Tbls(bars.get(), items.get(), mMove);
     return true;
 }
 
@@ -106,21 +176,50 @@ bool cCmdShiftItem::Cmnd_Undo() {
 
 // ---- Filling a bar ----
 
+cCmdFillBar::Values cCmdFillBar::Read() const {
+    Values v;
+    if (cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr) {
+        doc->getPercentComplete(mBar, v.percent);
+        doc->getActualStartMoment(mBar, v.actualStart);
+        doc->getActualFinishMoment(mBar, v.actualFinish);
+        doc->getActualDuration(mBar, v.actualDuration);
+    }
+    return v;
+}
+
 void cCmdFillBar::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mLine = va_arg(args, Long);
     mBar = UInt(va_arg(args, int));
-    if (cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr)
-        doc->getPercentComplete(mBar, mPercent);
+    mValues = Read();
 }
 
+// Undo puts the recorded values back as they were: setting the percentage through the bar
+// validation would complete the actual dates again; then the recalculation the edit ran. Redo
+// makes the edit again.
 bool cCmdFillBar::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     cVPlnDB* doc = mEditView->EditView_Document();
-    Double present = mPercent;
-    if (doc) doc->getPercentComplete(mBar, present);
-    mEditView->VPlnSRE_Set_Bar_PercentComplete(mBar, mPercent);
-    mPercent = present;
+    const Values present = Read();
+    if (mRedo) {
+        mEditView->VPlnSRE_Set_Bar_PercentComplete(mBar, mValues.percent);
+    } else {
+        if (doc) {
+            doc->setPercentComplete(mBar, mValues.percent);
+            doc->setActualStartMoment(mBar, mValues.actualStart);
+            doc->setActualFinishMoment(mBar, mValues.actualFinish);
+            doc->setActualDuration(mBar, mValues.actualDuration);
+        }
+        if (IEditCmdViewModel* model = mEditView->EditView_ViewModel()) {
+            model->calculateSchedule();
+            model->calculateSummaryBars(false);
+            model->calculateGraphSummaries();
+            model->calculateColumnSummaries();
+            model->calculateCriticalPath();
+        }
+    }
+    mRedo = !mRedo;
+    mValues = present;
     mEditView->invalidate();
     return true;
 }

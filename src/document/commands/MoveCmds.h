@@ -1,7 +1,10 @@
-// Commands that move or shift chart items, move a link or leader, and fill a bar: moves and
-// shifts are reversed by changing the sign of their offset, the others exchange the recorded
-// state with the present one.
+// Commands that move or shift chart items, move a link or leader, and fill a bar. A move is
+// undone by putting back the values its items had before it and redone by applying its move
+// tables again; a shift is reversed by changing the sign of its offset; the others exchange the
+// recorded state with the present one.
 #pragma once
+
+#include <vector>
 
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
@@ -11,22 +14,38 @@
 
 class cLinkStyle;
 
-// Arguments: Int move[0..3], const cVLT* moved bars (rMoveBarTL lines), const cVLT* moved text
-// blocks and pictures (rMoveItemTL lines); both tables are copied.
+// Arguments: Int move[0..3] (drag mode, grabbed item's kind and number, vertical displacement),
+// const cVLT* moved bars (rMoveBarTL lines), const cVLT* moved text blocks and pictures
+// (rMoveItemTL lines); both tables are copied, and the stored values of every listed bar, text
+// block and picture are recorded before the tables are applied.
 class cCmdMoveItem : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
     void Cmnd_Init(va_list args) override;
+    // Puts the recorded values back (the drag writers snap and validate, so replaying the offsets
+    // backwards would not find the old dates), recalculates and reselects the moved items.
     bool Cmnd_Undo() override;
+    // Applies the move tables as recorded.
+    bool Cmnd_Redo() override;
 
 private:
+    // One stored value of a moved record as it was before the move; empty bytes for none.
+    struct RecordedValue {
+        UInt file = 0;
+        UInt record = 0;
+        UInt field = 0;
+        std::vector<char> bytes;
+    };
+    void MoveItem_Record(UInt file, UInt record);
+
     Int mMove[4] = {};
     ZOV::RetainPointer<cVLT> mSel;
     ZOV::RetainPointer<cVLT> mBars;
     ZOV::RetainPointer<cVLT> mItems;
+    std::vector<RecordedValue> mValues;
 };
 
-// Arguments: Long line, Int link part, Int item part; label 46 for a bar link, 47 for a leader.
+// Arguments: Long line, Int link part, Int item part; label 47 for a bar link, 46 for a leader.
 class cCmdMoveLnkItem : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
@@ -55,7 +74,8 @@ private:
     ZOV::RetainPointer<cVLT> mSel;
 };
 
-// Arguments: Long display line, Int bar id; records the bar's percent complete.
+// Arguments: Long display line, Int bar id; records the bar's percent complete and its actual
+// dates and duration, which a new percentage completes.
 class cCmdFillBar : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
@@ -63,7 +83,15 @@ public:
     bool Cmnd_Undo() override;
 
 private:
+    struct Values {
+        Double percent = 0.0;
+        rMoment actualStart, actualFinish;
+        Double actualDuration = 0.0;
+    };
+    Values Read() const;
+
     Long mLine = 0;
     UInt mBar = 0;
-    Double mPercent = 0.0;
+    Values mValues;
+    bool mRedo = false;
 };

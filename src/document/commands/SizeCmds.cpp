@@ -295,8 +295,8 @@ void cCmdSzItem::Cmnd_Init(va_list args) {
     mKind = UInt(va_arg(args, int));
     mId = UInt(va_arg(args, int));
     mLine = va_arg(args, Long);
-    if (const rMoment* offset = va_arg(args, const rMoment*)) mOffset = *offset;
-    mHeight = Int(va_arg(args, int));
+    // The whole place and size: a moment and a height alone lose a moved left or top edge.
+    if (const rItemSize* size = va_arg(args, const rItemSize*)) mSize = *size;
 }
 
 bool cCmdSzItem::Cmnd_Undo() {
@@ -305,12 +305,15 @@ bool cCmdSzItem::Cmnd_Undo() {
     Int top = 0;
     if (mEditView->VPlnSRE_Get_Item_LineNum_ActRTop(mKind, mId, &line, &top)) mLine = line;
     mEditView->SRE_Sel_Item(kSel_Items, Item_SelTL(mLine, mKind, mId));
-    rMoment presentOffset = mOffset;
-    Int presentHeight = mHeight;
+    rItemSize present;
     // An item that is gone keeps the recorded size for a later exchange.
-    if (!mEditView->SchedSRE_Get_Item_Size(mKind, mId, &presentOffset, &presentHeight)) return true;
-    mEditView->SchedSRE_Size_Item(mKind, mId, mLine, mOffset, mHeight);
-    mOffset = presentOffset;
-    mHeight = presentHeight;
+    if (!mEditView->SchedSRE_Get_Item_Size(mKind, mId, &present)) return true;
+    mEditView->SchedSRE_Size_Item(mKind, mId, mSize);
+    mSize = present;
+    // A moved top edge may have taken the item to another line: the selection follows it.
+    if (mEditView->VPlnSRE_Get_Item_LineNum_ActRTop(mKind, mId, &line, &top) && line != mLine) {
+        mLine = line;
+        mEditView->SRE_Sel_Item(kSel_Items, Item_SelTL(mLine, mKind, mId));
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
 #include "document/commands/cOldValCmd.h"
+#include "document/commands/rItemSize.h"
 
 // Arguments: Long column. Sizes the selected columns when the column is among them.
 class cCmdSzCol : public cEditCmd {
@@ -62,8 +63,8 @@ private:
     ZOV::RetainPointer<cVLT> mSel;
 };
 
-// Arguments: Int kind (2 text block, 3 picture), Int id, Long line, const rMoment* offset, Int
-// height: the item's moment offset and height before the sizing.
+// Arguments: Int kind (2 text block, 3 picture), Int id, Long line, const rItemSize* size: the
+// item's place and size before the sizing.
 class cCmdSzItem : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
@@ -74,6 +75,5 @@ private:
     UInt mKind = 0;
     UInt mId = 0;
     Long mLine = 0;
-    rMoment mOffset{NilL, NilI};
-    Int mHeight = 0;
+    rItemSize mSize;
 };

@@ -125,4 +125,9 @@ TrackWindowDataSource* currentDataSource() {
     return TrackPanelController::sharedTrackPanelController().dataSource();
 }
 
+TrackPanelHost& TrackPanelHost::Shared() {
+    static auto* host = new TrackPanelHost;
+    return *host;
+}
+
 }  // namespace ZOV

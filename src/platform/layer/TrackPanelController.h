@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/PlatTypes.h"
+#include "viewengine/track/ITrackPanelHost.h"
 
 class TrackWindowDataSource;
 namespace plat {
@@ -50,4 +51,14 @@ void showTrackPanel(TrackWindowDataSource* source);
 void updateTrackPanel();
 void hideTrackPanel();
 TrackWindowDataSource* currentDataSource();
+
+// The views' panel host over the shared panel controller.
+class TrackPanelHost : public ITrackPanelHost {
+public:
+    static TrackPanelHost& Shared();
+    void showTrackPanel(TrackWindowDataSource* source) override { ZOV::showTrackPanel(source); }
+    void updateTrackPanel() override { ZOV::updateTrackPanel(); }
+    void hideTrackPanel() override { ZOV::hideTrackPanel(); }
+    TrackWindowDataSource* currentDataSource() override { return ZOV::currentDataSource(); }
+};
 }  // namespace ZOV

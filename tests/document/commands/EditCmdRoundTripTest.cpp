@@ -294,8 +294,8 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
          },
          [](T& t) {
              const rSelTL a = t.mView->Selection()[0], block = t.mView->Selection()[1];
-             const rMoveBarTL bar{a.b, 2, 103};
-             const rMoveItemTL item{kTextBlocksFile, block.b, 3, 4};
+             const rMoveBarTL bar{a.b, 1, 3 * 1440 + 90};
+             const rMoveItemTL item{kTextBlocksFile, block.b, 3 * 1440, 4};
              auto bars = RetainPointer<cVLT>::Adopt(TableOf(Int(sizeof bar), &bar));
              auto items = RetainPointer<cVLT>::Adopt(TableOf(Int(sizeof item), &item));
              const Int move[4] = {1, 2, 0, 3};
@@ -353,11 +353,15 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
              t.mVM->mItemsAt[{2, 1}] = {kTextBlocksFile, block};
          },
          [](T& t) {
-             rMoment offset;
-             Int height = 0;
-             ASSERT_TRUE(t.mView->SchedSRE_Get_Item_Size(kTextBlocksFile, 1, &offset, &height));
-             t.Load<cCmdSzItem>(kUndoLabelSzItem, int(kTextBlocksFile), 1, Long(2), &offset, int(height));
-             t.mView->SchedSRE_Size_Item(kTextBlocksFile, 1, 2, rMoment(104, 0), 50);
+             rItemSize before;
+             ASSERT_TRUE(t.mView->SchedSRE_Get_Item_Size(kTextBlocksFile, 1, &before));
+             t.Load<cCmdSzItem>(kUndoLabelSzItem, int(kTextBlocksFile), 1, Long(2), &before);
+             // The left edge, the top and both sizes change.
+             rItemSize after = before;
+             after.moment = rMoment(104, 0);
+             after.vOffset = Int(before.vOffset + 7);
+             after.size = Point{50, 80};
+             t.mView->SchedSRE_Size_Item(kTextBlocksFile, 1, after);
          }},
         {"cCmdPasteItem",
          [](T& t) {
@@ -639,6 +643,27 @@ TEST_F(EditCmdRoundTrip, EveryCommandUndoesRedoesAndUndoesAgain) {
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) {
             return n.rfind(cls, 0) == 0;
         })) << cls;
+}
+
+// A bar dragged to another row changes its activity through a row buffer, as the view's writer
+// does; undo gives it back to its first row, and both rows read as before.
+TEST_F(EditCmdRoundTrip, UndoOfAMoveToAnotherRowPutsTheBarBackOnItsRow) {
+    Reset();
+    const UInt a = NewBar(100);
+    const UInt other = mView->NewRecord(kActivitiesFile);
+    mView->Select(kSel_Items, {Item_SelTL(1, kBarsFile, a)});
+    const State before = Snap();
+    const rMoveBarTL bar{a, 1, 0};
+    auto bars = RetainPointer<cVLT>::Adopt(TableOf(Int(sizeof bar), &bar));
+    Load<cCmdMoveItem>(kUndoLabelMove, 3, int(kBarsFile), int(a), 20, static_cast<const cVLT*>(bars.get()),
+                       static_cast<const cVLT*>(nullptr));
+    auto b = RetainPointer<cSchedLRBf>::Adopt(new cSchedLRBf(mDoc.get(), kBarsFile));
+    b->load(a);
+    b->setBarActivity(other);
+    b->enter();
+    ASSERT_NE(Diff(before, Snap()), "") << "the bar did not change rows";
+    DO_CurCmnd();
+    EXPECT_EQ(Diff(before, Snap()), "");
 }
 
 }  // namespace

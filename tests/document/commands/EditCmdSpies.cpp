@@ -223,21 +223,25 @@ void CmdSpyView::VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int m
     for (int i = 0; i < 4; ++i) mMove[i] = move[i];
     for (const rMoveBarTL& l : mMovedBars) {
         if (mDoc->DB_File_Record_Free(kBarsFile, l.bar, nullptr)) continue;
-        PutShort(mDoc, kBarsFile, 24, l.bar, Int(ShortOr0(mDoc, kBarsFile, 24, l.bar) + l.offset));
+        if (l.minutes > 0 && std::find(mRefusedBars.begin(), mRefusedBars.end(), l.bar) != mRefusedBars.end())
+            continue;
+        PutShort(mDoc, kBarsFile, 24, l.bar, Int(ShortOr0(mDoc, kBarsFile, 24, l.bar) + move[3]));
+        if (l.minutes == 0) continue;
         rMoment start, finish;
         mDoc->getScheduledStartMoment(l.bar, start);
         mDoc->getScheduledFinishMoment(l.bar, finish);
-        const Long days = l.moment == NilL ? Long(move[3]) : l.moment - start.day;
-        start.day += days;
-        finish.day += days;
-        mDoc->setScheduledStartMoment(l.bar, start);
-        mDoc->setScheduledFinishMoment(l.bar, finish);
+        const Long from = start.day * 1440 + start.minute, span = finish.day * 1440 + finish.minute - from;
+        Long to = from + l.minutes;
+        const Long day = to / 1440 + (to % 1440 > 480 ? 1 : 0);
+        to = day * 1440 + 480;
+        mDoc->setScheduledStartMoment(l.bar, rMoment(day, 480));
+        mDoc->setScheduledFinishMoment(l.bar, rMoment((to + span) / 1440, Int((to + span) % 1440)));
     }
     for (const rMoveItemTL& l : mMovedItems) {
         if (mDoc->DB_File_Record_Free(l.kind, l.id, nullptr)) continue;
-        const Long day = mDoc->DB_Get_Long(l.kind, l.kind, 1, l.id) + l.offset1;
+        const Long day = mDoc->DB_Get_Long(l.kind, l.kind, 1, l.id) + l.minutes / 1440;
         mDoc->DB_Put_Value(l.kind, 1, l.id, rValue(&day, 0, 4));
-        PutShort(mDoc, l.kind, 3, l.id, Int(ShortOr0(mDoc, l.kind, 3, l.id) + l.offset2));
+        PutShort(mDoc, l.kind, 3, l.id, Int(ShortOr0(mDoc, l.kind, 3, l.id) + l.vertical));
     }
 }
 
@@ -247,17 +251,21 @@ void CmdSpyView::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarg
     if (newTarget) mVM->addLink(source, newTarget, type, lag, lagCalendar);
 }
 
-void CmdSpyView::SchedSRE_Size_Item(UInt kind, UInt id, Long, const rMoment& offset, Int height) {
-    mDoc->setMoment(id, kind, 1, 2, offset);
+void CmdSpyView::SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) {
+    mDoc->setMoment(id, kind, 1, 2, size.moment);
+    PutShort(mDoc, kind, 3, id, size.vOffset);
     std::vector<char> item = Bytes(mDoc, kind, 4, id);
-    PutIntAt(item, kItemHeight, height);
+    PutIntAt(item, kItemHeight, size.size.v);
+    PutIntAt(item, kItemHeight + 2, size.size.h);
     Put(mDoc, kind, 4, id, item);
 }
 
-bool CmdSpyView::SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) {
+bool CmdSpyView::SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) {
     if (mDoc->DB_File_Record_Free(kind, id, nullptr)) return false;
-    mDoc->getMoment(id, kind, 1, 2, *offset);
-    *height = EditCmdSpiesIntAt(Bytes(mDoc, kind, 4, id), kItemHeight);
+    mDoc->getMoment(id, kind, 1, 2, size->moment);
+    size->vOffset = ShortOr0(mDoc, kind, 3, id);
+    const std::vector<char> item = Bytes(mDoc, kind, 4, id);
+    size->size = Point{EditCmdSpiesIntAt(item, kItemHeight), EditCmdSpiesIntAt(item, kItemHeight + 2)};
     return true;
 }
 

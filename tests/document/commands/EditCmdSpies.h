@@ -136,15 +136,16 @@ public:
     // Replaces the selected rows (or appends after the last line) by activities named from
     // mRowScrap, and selects them.
     void VPlnSRE_Paste_VPTR_Scrap(bool) override;
-    // Bars: vertical offset (field 24) by the line's offset and scheduled dates by move[3] days,
-    // or to start on the line's moment (a day number). Items: anchor day by offset1, vertical
-    // offset (field 3) by offset2.
+    // As the drag writers do, snapping and validating: bars' scheduled dates by the line's
+    // minutes, the start snapped forward to 8:00 of a day and the span kept, and their vertical
+    // offset (field 24) by move[3]; a bar of mRefusedBars is left as it is when moved later. Items: anchor
+    // day by the minutes in whole days, vertical offset (field 3) by the line's displacement.
     void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) override;
     void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
                                Long lagCalendar) override;
     // A chart item's size is its anchor moment (fields 1, 2) and the height in its item record.
-    void SchedSRE_Size_Item(UInt kind, UInt id, Long line, const rMoment& offset, Int height) override;
-    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rMoment* offset, Int* height) override;
+    void SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) override;
+    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) override;
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // Shifts the selected bars' scheduled dates by the offset's days: direction 0 forward.
     void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
@@ -204,4 +205,5 @@ public:
     std::vector<rMoveBarTL> mMovedBars;
     std::vector<rMoveItemTL> mMovedItems;
     Int mMove[4] = {};
+    std::vector<UInt> mRefusedBars;
 };

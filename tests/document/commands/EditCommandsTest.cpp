@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -333,29 +334,78 @@ TEST_F(EditCmdTest, ACommandBuiltWhileAnotherIsCurrentKeepsTheRecording) {
 
 // ---- Moves, shifts and fills ----
 
-TEST_F(EditCmdTest, MovesAndShiftsGoBackByTheOppositeOffset) {
+// The view's writers snap a moved start to 8:00 and refuse bar 'refused': undo puts back the
+// values recorded before the move, it does not drive the writers backwards.
+TEST_F(EditCmdTest, UndoOfAMovePutsBackTheRecordedValuesAndRedoReplaysTheTables) {
+    const UInt a = NewBar(0.25), refused = NewBar(0.5);
+    for (UInt bar : {a, refused}) {
+        mDoc->setScheduledStartMoment(bar, rMoment(100, 600));
+        mDoc->setScheduledFinishMoment(bar, rMoment(102, 1020));
+    }
+    mView->mRefusedBars = {refused};
+    auto vertical = [&](UInt bar) {
+        const rValue v = mDoc->DB_File(kBarsFile)->File_Get_Value(24, bar, false);
+        return v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
+    };
+    const std::string verticalBefore = vertical(a);
+    mView->Select(kSel_Items, {Item_SelTL(1, kBarsFile, a), Item_SelTL(2, kBarsFile, refused)});
     cVLT bars(Int(sizeof(rMoveBarTL)));
-    const rMoveBarTL bar{7, 2, 9000};
-    bars.Ins_LDataPtr(1, &bar);
+    const rMoveBarTL lineA{a, 1, 1440 + 60}, lineRefused{refused, 2, 1440 + 60};
+    bars.Ins_LDataPtr(1, &lineA);
+    bars.Ins_LDataPtr(2, &lineRefused);
     cVLT items(Int(sizeof(rMoveItemTL)));
-    const rMoveItemTL item{2, 4, 3, -5};
+    const rMoveItemTL item{kTextBlocksFile, mView->NewRecord(kTextBlocksFile), 2 * 1440, -5};
     items.Ins_LDataPtr(1, &item);
-    Load<cCmdMoveItem>(kUndoLabelMove, 1, 2, 3, 4, static_cast<const cVLT*>(&bars),
-                       static_cast<const cVLT*>(&items));
-    DO_CurCmnd();
-    ASSERT_EQ(mView->mMovedBars.size(), 1u);
-    EXPECT_EQ(mView->mMovedBars[0].offset, -2);
-    EXPECT_EQ(mView->mMovedBars[0].moment, NilL);
-    ASSERT_EQ(mView->mMovedItems.size(), 1u);
-    EXPECT_EQ(mView->mMovedItems[0].offset1, -3);
-    EXPECT_EQ(mView->mMovedItems[0].offset2, 5);
-    EXPECT_EQ(mView->mMove[3], -4);
-    EXPECT_EQ(mView->mMove[0], 1);
-    DO_CurCmnd();
-    EXPECT_EQ(mView->mMovedBars[0].offset, 2);
-    EXPECT_EQ(mView->mMovedItems[0].offset2, -5);
-    EXPECT_EQ(mView->mMove[3], 4);
+    const Long itemDay = 30;
+    mDoc->DB_Put_Value(kTextBlocksFile, 1, item.id, rValue(&itemDay, 0, 4));
 
+    Load<cCmdMoveItem>(kUndoLabelMove, 3, int(kBarsFile), int(a), 4, static_cast<const cVLT*>(&bars),
+                       static_cast<const cVLT*>(&items));
+    mView->VPlnSRE_Move_Bar_Item_Tbls(&bars, &items, std::array<Int, 4>{3, Int(kBarsFile), Int(a), 4}.data());
+    rMoment start, finish;
+    mDoc->getScheduledStartMoment(a, start);
+    ASSERT_EQ(start, rMoment(102, 480)) << "the move was snapped forward";
+    ASSERT_NE(vertical(a), verticalBefore);
+    mView->Util_Undo_Sel();
+
+    DO_CurCmnd();
+    for (UInt bar : {a, refused}) {
+        SCOPED_TRACE(bar);
+        mDoc->getScheduledStartMoment(bar, start);
+        mDoc->getScheduledFinishMoment(bar, finish);
+        EXPECT_EQ(start, rMoment(100, 600));
+        EXPECT_EQ(finish, rMoment(102, 1020));
+        EXPECT_EQ(vertical(bar), verticalBefore) << "vertical offset";
+    }
+    EXPECT_EQ(mDoc->DB_Get_Long(kTextBlocksFile, kTextBlocksFile, 1, item.id), itemDay);
+    // The moved items are selected again and the document recalculated.
+    ASSERT_EQ(mView->Selection().size(), 2u);
+    EXPECT_EQ(mView->Selection()[0].b + mView->Selection()[1].b, a + refused);
+    ASSERT_FALSE(mVM->mCalls.empty());
+    EXPECT_EQ(mVM->mCalls.back(), "calculateCriticalPath");
+
+    // Redo hands the tables on as they were recorded.
+    mView->mMovedBars.clear();
+    mView->mMovedItems.clear();
+    DO_CurCmnd();
+    ASSERT_EQ(mView->mMovedBars.size(), 2u);
+    EXPECT_EQ(+mView->mMovedBars[0].minutes, 1440 + 60);
+    EXPECT_EQ(+mView->mMovedBars[0].line, 1);
+    ASSERT_EQ(mView->mMovedItems.size(), 1u);
+    EXPECT_EQ(mView->mMovedItems[0].minutes, 2 * 1440);
+    EXPECT_EQ(mView->mMovedItems[0].vertical, -5);
+    EXPECT_EQ(mView->mMove[0], 3);
+    EXPECT_EQ(mView->mMove[3], 4);
+    mDoc->getScheduledStartMoment(a, start);
+    EXPECT_EQ(start, rMoment(102, 480));
+    mDoc->getScheduledStartMoment(refused, start);
+    EXPECT_EQ(start, rMoment(100, 600));
+    DO_CurCmnd();
+    mDoc->getScheduledStartMoment(a, start);
+    EXPECT_EQ(start, rMoment(100, 600));
+}
+
+TEST_F(EditCmdTest, ShiftsGoBackByTheOppositeOffset) {
     const rMoment offset(3, 0);
     Load<cCmdShiftItem>(kUndoLabelShift, &offset, 1);
     DO_CurCmnd();

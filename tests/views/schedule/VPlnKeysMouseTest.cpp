@@ -4,6 +4,8 @@
 // headings and scale lines, the pointer moment, and the refusal of resizing a fitted timeline.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,12 @@
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/hyperlink/cURLObj.h"
 #include "document/cVPlnDB.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/ScriptedPrompts.h"
@@ -20,6 +26,8 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/scale/cScale.h"
+#include "viewmodel/scale/rScaleLine.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -62,13 +70,17 @@ public:
 
     void VPlnSRE_Delete() override { ++deletes; }
     bool VPlnSRE_Move_Sel_Items(Long line, Int kind, UInt item, Int mode, Long minutes, Int vertical,
-                                bool) override {
+                                bool invalidate) override {
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});
-        return true;
+        return passMoves
+                   ? cSchedSRE::VPlnSRE_Move_Sel_Items(line, kind, item, mode, minutes, vertical, invalidate)
+                   : true;
     }
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent, bool undoable, Long line) override {
         percents.push_back(Percent{bar, percent, undoable, line});
+        if (storePercent) cSchedSRE::VPlnSRE_Set_Bar_PercentComplete(bar, percent, undoable, line);
     }
+    bool storePercent = false, passMoves = false;
     void VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long first, Long last) override {
         bands.push_back(Band{marquee, first, last});
         cSchedSRE::VPlnSRE_Sel_Items_In_Rect(hit, marquee, first, last);
@@ -104,7 +116,58 @@ public:
         ++advancedSelections;
         return false;
     }
-    int timescales = 0, insertColumns = 0, advancedSelections = 0;
+    bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt, UInt, cStr* text) override {
+        text->Str_Get(notesIn);
+        text->Str_Cpy(notesOut);
+        return confirm;
+    }
+    bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt, UInt, cFld* buffer) override {
+        ++calculations;
+        calculationBuffer = buffer;
+        return confirm;
+    }
+    int calculations = 0;
+    const cFld* calculationBuffer = nullptr;
+    bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override {
+        ++urls;
+        const cStr name("Site"), address("https://example.org/plan");
+        url->URLObj_Set_AddressStr(&address);
+        url->URLObj_Set_DisplayNameStr(&name);
+        return confirm;
+    }
+    int timescales = 0, insertColumns = 0, advancedSelections = 0, urls = 0;
+    bool confirm = true;
+    std::wstring notesIn, notesOut;
+};
+
+// A scripted pointer that draws the view with its tracking overlay into a bitmap at one wait
+// of the loop, as the screen shows it mid-drag.
+class VPlnKeysMouseTest_Snapshot : public ScriptedPointer {
+public:
+    VPlnKeysMouseTest_Snapshot(cSRE& view, int atWait, const char* png)
+        : mView(view), mAt(atWait), mPng(png) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() + 1 == mAt) {
+            viewstest::Canvas canvas(1200, 700);
+            mView.SRE_Draw(canvas.ctx());
+            overlayShown = mView.host().trackingDrawingFunction() != nullptr;
+            if (ZOV::DrawingFunctionObject* overlay = mView.host().trackingDrawingFunction())
+                overlay->draw(canvas.ctx());
+            canvas.take();
+            canvas.save(mPng);
+            const Rect sched = mView.SRE_SchedRect(cSRE::kSectMain);
+            bandPixels = canvas.paintedIn(sched.left, sched.top, sched.right, sched.bottom);
+            drawn = true;
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    bool drawn = false, overlayShown = false;
+    long bandPixels = 0;
+
+private:
+    cSRE& mView;
+    int mAt;
+    const char* mPng;
 };
 
 struct VPlnKeysMouseTest_Fixture : GanttFixture {
@@ -141,6 +204,39 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
         Long line = 0;
         editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, nullptr);
         return line;
+    }
+    // The combined column that shows the field, put second in the layout when none shows it;
+    // the editor is made again.
+    Long EnsureColumn(UInt file, UInt field) {
+        Long from = 0;
+        if (report->SRpt_FileID_FldID_DisColNum(file, field, &from) <= 0) {
+            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
+            Install();
+        }
+        const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
+        return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
+    }
+    // The first field of the file of that field type from a field on; 0 for none.
+    UInt FieldOfType(UInt file, Int type, Long from = 1) const {
+        const cFileObj* f = doc->DB_File(file);
+        for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
+            if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type)
+                return UInt(field);
+        return 0;
+    }
+    // The durations and revised dates of the bars as a scheduled document has them.
+    void Schedulable() {
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
+            rMoment start, finish;
+            doc->getScheduledStartMoment(bar, start);
+            doc->getScheduledFinishMoment(bar, finish);
+            Double d = 0.0;
+            ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
+            doc->setScheduledDuration(bar, d);
+            doc->setRevisedDuration(bar, d);
+            doc->setRevisedStartMoment(bar, start);
+            doc->setRevisedFinishMoment(bar, finish);
+        }
     }
     void SelectBar(UInt bar) { editor->SRE_Sel_Item(8, 0, Item_SelTL(BarLine(bar), kBarsFile, bar)); }
     // The minutes between the moment at x and the one a pixel to its side (dx -1 or 1).
@@ -279,6 +375,30 @@ TEST(VPlnKeysMouseTest, ArrowKeysNudgeTheSelectedItems) {
     EXPECT_TRUE(f.rec->moves.empty());
 }
 
+// Nudged for real with the revise tool, the revised dates move and the scheduled ones stay.
+TEST(VPlnKeysMouseTest, ANudgeWithTheReviseToolMovesTheRevisedDates) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    f.Schedulable();
+    f.rec->passMoves = true;
+    const UInt bar = f.abc.barC;
+    rMoment scheduled, revised;
+    f.doc->getScheduledStartMoment(bar, scheduled);
+    f.doc->getRevisedStartMoment(bar, revised);
+    f.report->VPlnSRpt_Set_ToolID(kVPlnKeysMouseTest_Revise);
+    f.SelectBar(bar);
+    // Far enough for the move to leave its working day.
+    for (int i = 0; i < 40; ++i) f.editor->Util_Advance_Sel(0, 4);
+    ASSERT_EQ(f.rec->moves.size(), 40u);
+    rMoment scheduledAfter, revisedAfter;
+    f.doc->getScheduledStartMoment(bar, scheduledAfter);
+    f.doc->getRevisedStartMoment(bar, revisedAfter);
+    EXPECT_GT(revisedAfter.get(), revised.get());
+    EXPECT_EQ(scheduledAfter.get(), scheduled.get());
+    DISP_CurCmnd();
+    UNDO_CUR_Util_SEL();
+}
+
 // A plain click anywhere in the grid or the timeline flags the document modified.
 TEST(VPlnKeysMouseTest, EveryPressFlagsTheDocumentModified) {
     VPlnKeysMouseTest_Fixture f;
@@ -348,6 +468,61 @@ TEST(VPlnKeysMouseTest, ThePercentToolStoresTheShareLeftOfTheRelease) {
     EXPECT_TRUE(f.rec->percents.empty());
 }
 
+// The percent tool's edit is undone to the percent and actual dates the bar had, the percent byte
+// for byte, and redone.
+TEST(VPlnKeysMouseTest, ThePercentToolsEditUndoesAndRedoesExactly) {
+    struct Case {
+        const char* what;
+        bool rightOfFinish;
+        Double percent;
+    } cases[] = {{"released left of the start", false, 0}, {"released right of the finish", true, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VPlnKeysMouseTest_Fixture f;
+        f.MakeABC();
+        f.Schedulable();
+        f.rec->storePercent = true;
+        const UInt bar = f.abc.barA;
+        // 40 % stored and recalculated, as an earlier edit leaves it.
+        f.editor->VPlnSRE_Set_Bar_PercentComplete(bar, 40.0, false, f.BarLine(bar));
+        f.rec->percents.clear();
+        Double percentBefore = 0;
+        rMoment actualStartBefore, actualFinishBefore;
+        f.doc->getPercentComplete(bar, percentBefore);
+        f.doc->getActualStartMoment(bar, actualStartBefore);
+        f.doc->getActualFinishMoment(bar, actualFinishBefore);
+        const rGraphBar g = f.Graph(bar);
+        const Point press = f.Body(bar);
+        const Int to = c.rightOfFinish ? Int(g.finishX + 25) : Int(g.startX - 25);
+        f.report->VPlnSRpt_Set_ToolID(kVPlnKeysMouseTest_Percent);
+        {
+            ScriptedPointer pointer;
+            pointer.press(press.h, press.v).dragTo(to, press.v).release(to, press.v);
+            f.editor->Util_Mouse_Contents(press, 1);
+        }
+        Double stored = -1;
+        f.doc->getPercentComplete(bar, stored);
+        EXPECT_DOUBLE_EQ(stored, c.percent);
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        Double undone = -1;
+        rMoment actualStart, actualFinish;
+        f.doc->getPercentComplete(bar, undone);
+        f.doc->getActualStartMoment(bar, actualStart);
+        f.doc->getActualFinishMoment(bar, actualFinish);
+        EXPECT_EQ(std::memcmp(&undone, &percentBefore, sizeof undone), 0)
+            << "the percent comes back byte for byte";
+        EXPECT_EQ(actualStart.get(), actualStartBefore.get());
+        EXPECT_EQ(actualFinish.get(), actualFinishBefore.get());
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        f.doc->getPercentComplete(bar, stored);
+        EXPECT_DOUBLE_EQ(stored, c.percent) << "redo applies the percent again";
+        DISP_CurCmnd();
+    }
+}
+
 // A rubber band dragged below the lines scrolls the view; the items are looked for over the lines
 // visible before and after, so the rows that scrolled out of sight keep their selected items.
 TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
@@ -366,7 +541,7 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     const Rect cont = f.editor->SRE_ContRect();
     // From left of the first row's bar to below the lines, then resting while the view scrolls.
     const Point press{g.centreY, Int(g.startX - 6)};
-    ScriptedPointer pointer;
+    VPlnKeysMouseTest_Snapshot pointer(*f.editor, 30, "rubber-band-while-scrolling");
     pointer.press(press.h, press.v)
         .dragTo(Int(g.startX + 10), Int(cont.bottom - 40))
         .dragTo(Int(g.startX + 10), Int(cont.bottom + 30))
@@ -379,6 +554,8 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     f.editor->SRE_Mouse(press, 1, a);
     const Long firstAfter = f.editor->SRE_vView().lines.firstLine;
     const Long lastAfter = f.editor->SRE_vView().lines.lastLine;
+    EXPECT_TRUE(pointer.drawn);
+    EXPECT_TRUE(pointer.overlayShown) << "the band is the view's tracking overlay while it is drawn";
     ASSERT_GT(firstAfter, firstBefore);
     ASSERT_GT(lastAfter, lastBefore);
     ASSERT_EQ(f.rec->bands.size(), 1u);
@@ -432,6 +609,40 @@ TEST(VPlnKeysMouseTest, SelectedHeadingsAndScaleLinesAreMoved) {
         shift.setKeys(ScriptedShift());
         EXPECT_EQ(analyze(scale, &cursor).type, ATyp_SelTScaleL);
     }
+
+    // Dragged onto another line of the scale, the selected line moves there and stays selected.
+    cScale* topScale = f.report->SRpt_Cur_Top_Scale();
+    ASSERT_NE(topScale, nullptr);
+    const Long count = topScale->Scale_NumLines();
+    ASSERT_GE(count, 2);
+    std::vector<Int> kinds;
+    for (Long n = 1; n <= count; ++n) kinds.push_back(topScale->Scale_LinePtr(n)->mKind);
+    Point other{0, scale.h};
+    Long otherLine = 0;
+    for (Int v = Int(top.bottom - 3); v > top.top && other.v == 0; --v) {
+        Long n = 0;
+        if (f.editor->SRE_Find_Top_Scale_LineNum(Point{v, scale.h}, cSRE::kSectMain, &n) && n != scaleLine &&
+            std::abs(v - scale.v) > 4)
+            other.v = v, otherLine = n;
+    }
+    ASSERT_NE(other.v, 0);
+    {
+        ScriptedPointer pointer;
+        pointer.press(scale.h, scale.v).dragTo(other.h, other.v).release(other.h, other.v);
+        ASSERT_TRUE(f.editor->Util_Mouse_Contents(scale, 1));
+    }
+    // The line goes before the one after the line under the release.
+    std::vector<Int> expected = kinds;
+    const Int moved = expected[size_t(scaleLine - 1)];
+    expected.erase(expected.begin() + (scaleLine - 1));
+    const Long place = otherLine + 1 > scaleLine ? otherLine : otherLine + 1;
+    expected.insert(expected.begin() + (place - 1), moved);
+    std::vector<Int> now;
+    for (Long n = 1; n <= count; ++n) now.push_back(topScale->Scale_LinePtr(n)->mKind);
+    EXPECT_EQ(now, expected);
+    EXPECT_NE(place, scaleLine) << "the drag moved the line";
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 3);
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(3, nullptr, rSelTL{place, 0, 0}));
     UNDO_CUR_Util_SEL();
 
     EXPECT_EQ(analyze(heading, &cursor).type, ATyp_SelTRptHdg);
@@ -489,6 +700,18 @@ TEST(VPlnKeysMouseTest, RefusalsAndDialogsOfScaleAndColumns) {
     EXPECT_EQ(dialogs.insertColumns, 1);
     f.editor->SRE_TScaleL_Double_Click(rSelTL{1, 0, 0});
     EXPECT_EQ(dialogs.timescales, 1);
+    // A double click on rows opens the row format on its first tab; on plain cells nothing.
+    VPlnKeysMouseTest_Forms forms;
+    f.editor->SRE_Sel_Item(5, 0, Cell_SelTL(1, 0));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, 0));
+    EXPECT_EQ(forms.rowFormats, std::vector<Int>{1});
+    UNDO_CUR_Util_SEL();
+    const Long mainColumn = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(1, UInt(mainColumn)));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, UInt(mainColumn)));
+    EXPECT_EQ(forms.rowFormats.size(), 1u);
+    EXPECT_TRUE(forms.activities.empty());
+    UNDO_CUR_Util_SEL();
     // Select-all with several items selected asks for the kinds.
     f.editor->SRE_Sel_Item(8, 0, Item_SelTL(f.BarLine(f.abc.barA), kBarsFile, f.abc.barA));
     f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(f.BarLine(f.abc.barB), kBarsFile, f.abc.barB));
@@ -500,6 +723,138 @@ TEST(VPlnKeysMouseTest, RefusalsAndDialogsOfScaleAndColumns) {
     EXPECT_TRUE(f.editor->SRE_SelectAll_Items());
     EXPECT_EQ(dialogs.advancedSelections, 1);
     EXPECT_EQ(f.editor->SRE_SelTbl()->mNumLines, 3);
+}
+
+// Command-Return in a note cell edits the notes in their dialog, lines ending in CR LF there and
+// in CR in the cell; in a hyperlink cell the link's properties are edited and stored.
+TEST(VPlnKeysMouseTest, CommandReturnOpensTheFieldsDialogFromItsCell) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    VPlnKeysMouseTest_Dialogs dialogs;
+    // A notes field of the user's, not the activity name (which the Gantt view's own form edits).
+    const UInt noteField = f.FieldOfType(kActivitiesFile, FldTyp_Note, 3);
+    ASSERT_NE(noteField, 0u);
+    const Long noteColumn = f.EnsureColumn(kActivitiesFile, noteField);
+    ASSERT_GT(noteColumn, 0);
+    const Long lineA = f.LineOf(f.abc.activityA);
+    cStr notes;
+    notes.Str_Cpy(std::wstring(L"one\rtwo"));
+    f.doc->DB_Put_ValueStr(kActivitiesFile, noteField, f.abc.activityA, nullptr, &notes);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, noteColumn, 0, 3, 3));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    dialogs.notesOut = L"first\r\nsecond";
+    ScriptedPointer keys;
+    KeyModifiers command;
+    command.command = true;
+    keys.setKeys(command);
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    EXPECT_EQ(dialogs.notesIn, L"one\r\ntwo");
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    cStr text;
+    f.editor->utilTE()->TE_Cpy_String(text);
+    std::wstring shown;
+    text.Str_Get(shown);
+    EXPECT_EQ(shown, L"first\rsecond");
+    Int selStart = -1, selEnd = -1;
+    f.editor->utilTE()->TE_Get_Sel(&selStart, &selEnd);
+    EXPECT_EQ(selStart, 0);
+    EXPECT_EQ(selEnd, 0);
+    // Cancelled, the text stays.
+    dialogs.confirm = false;
+    dialogs.notesOut = L"ignored";
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    f.editor->utilTE()->TE_Cpy_String(text);
+    text.Str_Get(shown);
+    EXPECT_EQ(shown, L"first\rsecond");
+    UNDO_CUR_Util_SEL();
+
+    dialogs.confirm = true;
+    const UInt urlField = f.FieldOfType(kActivitiesFile, FldTyp_URL);
+    ASSERT_NE(urlField, 0u);
+    const Long urlColumn = f.EnsureColumn(kActivitiesFile, urlField);
+    ASSERT_GT(urlColumn, 0);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, urlColumn, 0, 0, 0));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    EXPECT_EQ(dialogs.urls, 1);
+    cURLObj* stored = f.report->getURLObject(f.abc.activityA, kActivitiesFile, urlField);
+    ASSERT_NE(stored, nullptr);
+    cStr address;
+    stored->URLObj_Get_AddressStr(&address);
+    std::wstring a;
+    address.Str_Get(a);
+    EXPECT_EQ(a, L"https://example.org/plan");
+    stored->release();
+    UNDO_CUR_Util_SEL();
+
+    // A double click on the hyperlink cell edits the link too.
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(lineA, UInt(urlColumn)));
+    ASSERT_EQ(f.editor->DataTypeForColumn(urlColumn), 9);
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(lineA, UInt(urlColumn)));
+    EXPECT_EQ(dialogs.urls, 2);
+    UNDO_CUR_Util_SEL();
+
+    // In a formula cell the formula is edited on a copy of the field, which replaces the field
+    // when confirmed; the cell's editor opens again.
+    const UInt formulaField = f.FieldOfType(kBarsFile, FldTyp_Calculation);
+    ASSERT_NE(formulaField, 0u);
+    const Long formulaColumn = f.EnsureColumn(kBarsFile, formulaField);
+    ASSERT_GT(formulaColumn, 0);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        dialogs.confirm = confirm;
+        const cFld* was = f.doc->DB_Fld(kBarsFile, formulaField);
+        ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, formulaColumn, 1, 0, 0));
+        ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+        const int before = dialogs.calculations;
+        EXPECT_TRUE(f.editor->Util_KeyDown(13));
+        EXPECT_EQ(dialogs.calculations, before + 1);
+        EXPECT_NE(dialogs.calculationBuffer, was) << "the dialog edits a copy";
+        const cFld* now = f.doc->DB_Fld(kBarsFile, formulaField);
+        if (confirm)
+            EXPECT_EQ(now, dialogs.calculationBuffer);
+        else
+            EXPECT_EQ(now, was);
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
+        UNDO_CUR_Util_SEL();
+    }
+}
+
+// A cell the document refuses to change tells why when its text is typed into; a cell that may
+// change does not.
+TEST(VPlnKeysMouseTest, ACellTheDocumentRefusesShowsItsReason) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    ScriptedPrompts prompts;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    // A field of the activities the document does not let the user change.
+    UInt refused = 0;
+    Int code = 0;
+    const cFileObj* file = f.doc->DB_File(kActivitiesFile);
+    for (Long field = 1; file && field <= file->File_Highest_FldID() && refused == 0; ++field) {
+        const cFld* fld = f.doc->DB_Fld(kActivitiesFile, field);
+        if (!fld || fld->FieldType() == FldTyp_Image) continue;
+        code = f.doc->VPlnDB_Fld_Modifiable(kActivitiesFile, UInt(field), f.abc.activityA, 0);
+        if (code > 0) refused = UInt(field);
+    }
+    ASSERT_NE(refused, 0u);
+    const Long column = f.EnsureColumn(kActivitiesFile, refused);
+    ASSERT_GT(column, 0);
+    EXPECT_EQ(f.editor->VPlnSRE_Cell_Modifiable(0, lineA, column, 0), code);
+    f.editor->SRE_TE_Select_Cell(lineA, column, 0, 0, 0);
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    EXPECT_FALSE(f.editor->SRE_Sel_OK_To_Edit(false));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(f.editor->SRE_Sel_OK_To_Edit(true));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0], "ok 801/" + std::to_string(code));
+    UNDO_CUR_Util_SEL();
+
+    const Long mainColumn = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    EXPECT_EQ(f.editor->VPlnSRE_Cell_Modifiable(0, lineA, mainColumn, 0), 0);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, mainColumn, 0, 0, 0));
+    EXPECT_TRUE(f.editor->SRE_Sel_OK_To_Edit(true));
+    EXPECT_EQ(prompts.shown.size(), 1u);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ class cScrapRWBf;
 class cSRECellTE;
 class cVPlnSort;
 struct rItemTrackingData;
+struct rItemSize;
 class cTE;
 class cVPlnSRpt;
 struct rGraphBar;
+struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
 
@@ -184,6 +186,9 @@ public:
 
 protected:
     bool VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt file, UInt field);
+    // Drags the selected top (or bottom) time-scale lines to a new place; a press that does not
+    // move selects the line.
+    void VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom);
     // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
     // The open cell editor, when given, shows the new display name.
     bool VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor);
@@ -234,12 +239,59 @@ public:
     virtual void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical);
     virtual void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                              Int vertical);
+    // Adds a bar to a bar move table (rMoveBarTL lines in order of bar id), once; with a row table
+    // its line is the display line of the bar's activity, else NilL. Nothing for 0 minutes and no
+    // vertical displacement, which only the table processors take (from their argument). The
+    // second table and the values after the displacement are not used. Always true.
+    bool VPlnDB_Move_Bar(cVLT* table, cVLT* unused, const cVLT* rowTable, UInt bar, Int, Long minutes,
+                         Int vertical, Int, Int*, Int);
+    // Adds a text block or picture to an item move table (rMoveItemTL lines in order of kind, then
+    // number), once; nothing without a table or for no move. Always true.
+    static bool VPlnDB_Move_Item(cVLT* table, UInt kind, UInt item, Long minutes, Int vertical);
+    // Applies both tables, the grabbed item's number going to the processor of its own kind, then
+    // empties the global bar-id table.
+    void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, Int mode, Int vertical, Long line, UInt kind,
+                                    UInt item);
     // Puts one bar on the row grid when its style aligns vertically (no undo record).
     void VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt);
     // Aligns the selected items to the alignment grid; the base does nothing.
     virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
+    // Empties the revised or actual dates of the selected bars (an item selection only), then
+    // recalculates; undoable records its command (a command repeating the reset passes false).
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual, bool undoable = true);
+    // Whether a selected bar, or a bar of a selected row, has a predecessor or a successor.
+    bool VPlnSRE_IsAny_Sel_Bars_Linked() const;
+    // Whether the graph record of a tracked bar is taken with its contents.
+    virtual bool TrackContents() const { return true; }
 
     // ---- end of moving rows and items ----
+
+    // ---- Aligning, shifting and linking (cSchedSRE_Align.cpp) ----
+
+    // The replays of a shift and of linking the selected bars; the bases do nothing.
+    virtual void SchedSRE_Apply_Shift(const rMoment& /*offset*/, Int /*direction*/) {}
+    virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
+
+    // ---- end of aligning, shifting and linking ----
+
+    // ---- Press tracking of bars and links (the schedule view's) ----
+
+    // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
+    virtual bool SchedSRE_Move_BarLink(UInt, UInt, UInt, const rLink&, Int, Long) { return false; }
+
+    // ---- end of press tracking of bars and links ----
+
+    // ---- Sizing text blocks and pictures as their undo replays it (gantt/cSchedSRE_TrackItems.cpp) ----
+
+    // The display line of a text block's or picture's activity and that line's top; false when
+    // it is on no line. The base knows no items.
+    virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt, UInt, Long*, Int*) const { return false; }
+    // The place and size of a text block or picture (false when it is gone), and putting them
+    // back exactly; the bases do nothing.
+    virtual bool VPlnSRE_Get_Item_Size(UInt, UInt, rItemSize*) const { return false; }
+    virtual void VPlnSRE_Restore_Item_Size(UInt, UInt, const rItemSize&) {}
+
+    // ---- end of sizing text blocks and pictures ----
 
     // ---- Item selection and cell entry of the editor layer (cVPlnSRE_Select.cpp) ----
 

@@ -139,13 +139,52 @@ void cVPlnSRE::EditCmdAdapter::SRE_Best_Fit() { mEditor.SRE_Best_Fit(NilI, NilI,
 // ---- end of replays of bar and item dragging ----
 
 // ---- replays of moving rows and items ----
+
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) {
+    // The lines of the bar table say where each bar was; the command passes no line of its own.
+    mEditor.VPlnSRE_Move_Bar_Item_Tbls(bars, items, move[0], move[3], NilL, UInt(move[1]), UInt(move[2]));
+}
+
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) {
+    // The command repeating the reset is the current one; the reset records none of its own.
+    mEditor.VPlnSRE_Reset_Bar_Dates(revised, actual, false);
+}
+
 // ---- end of replays of moving rows and items ----
 
 // ---- replays of aligning, shifting and linking ----
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Apply_Shift(const rMoment& offset, Int direction) {
+    mEditor.SchedSRE_Apply_Shift(offset, direction);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(bool link) { mEditor.SchedSRE_Do_Sel_Link_Op(link); }
 // ---- end of replays of aligning, shifting and linking ----
 
 // ---- replays of press tracking of bars and links ----
+
+// The undo of a moved link end gives the type to restore: no target part turns it.
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type,
+                                                     Long lag, Long lagCalendar) {
+    rLink link;
+    link.type = type;
+    link.lag = lag;
+    link.lagCalendar = lagCalendar;
+    mEditor.SchedSRE_Move_BarLink(source, oldTarget, newTarget, link, 0, 0);
+}
+
 // ---- end of replays of press tracking of bars and links ----
 
 // ---- replays of press tracking of text blocks and pictures ----
+
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) {
+    mEditor.VPlnSRE_Restore_Item_Size(kind, id, size);
+}
+
+bool cVPlnSRE::EditCmdAdapter::SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) {
+    return mEditor.VPlnSRE_Get_Item_Size(kind, id, size);
+}
+
+bool cVPlnSRE::EditCmdAdapter::VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) {
+    return mEditor.VPlnSRE_Get_Item_LineNum_ActRTop(kind, id, line, top);
+}
+
 // ---- end of replays of press tracking of text blocks and pictures ----

@@ -159,15 +159,24 @@ public:
     // ---- end of replays of bar and item dragging ----
 
     // ---- replays of moving rows and items ----
+    void VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* items, const Int move[4]) override;
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) override;
     // ---- end of replays of moving rows and items ----
 
     // ---- replays of aligning, shifting and linking ----
+    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
+    void SchedSRE_Do_Sel_Link_Op(bool link) override;
     // ---- end of replays of aligning, shifting and linking ----
 
     // ---- replays of press tracking of bars and links ----
+    void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
+                               Long lagCalendar) override;
     // ---- end of replays of press tracking of bars and links ----
 
     // ---- replays of press tracking of text blocks and pictures ----
+    void SchedSRE_Size_Item(UInt kind, UInt id, const rItemSize& size) override;
+    bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) override;
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // ---- end of replays of press tracking of text blocks and pictures ----
 
 private:

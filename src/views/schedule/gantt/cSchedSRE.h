@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -12,12 +13,17 @@
 class GanttReachIndex;
 class cReLnkTbl;
 class cSchedSRpt;
+class cFileInfo;
 class cFontMgr;
+class cStr;
 struct rBarStyle;
 struct rGraphLink;
 struct rLeaderTL;
 struct rLongPoint;
 struct rSchdlItem;
+struct rShiftItemsInfo;
+struct rTxtItem;
+class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -35,6 +41,10 @@ struct rItemTrkHookData {
 // The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
 // Always 0: the drag goes on.
 Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
+// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
+// of a link or leader. Both let tracking go on (0).
+Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
 
 class cSchedSRE : public cVPlnSRE {
 public:
@@ -337,18 +347,101 @@ public:
     // The line an item (file 1 bar, 2 text block, 3 picture) lands on when moved dy pixels down
     // from the line, and dy made relative to that line; the offset never becomes negative.
     void SchedSRE_Get_Item_Activity_yOff(Long line, UInt file, UInt id, Long* newLine, Int* dy) const;
-    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down.
+    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down, with the
+    // item's header as the caller has it (null: the stored one).
     void SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, Int borderWidth, Rect rect, Int dy,
                             rSchdlItem* item);
+
+    // Rows (5): every text block, picture (as chosen) and bar of the selected lines' activities;
+    // items (8): the selected ones. Not undoable: the application's undo is discarded.
+    void VPlnSRE_Align_Selected_Items(bool, bool textBlocks, bool pictures) override;
+    // Puts one text block or picture on the alignment grids by its options (line NilL: its own).
+    void SchedSRE_Align_Item(Long line, UInt file, UInt id);
+    // Each selected item (type 8) to a place of its activity's item table: MaxI the end (front),
+    // 1 the start (back). Not undoable.
+    void SchedSRE_Move_Sel_Front_Back(Int position);
+
+    // Bits of rShiftItemsInfo::flags.
+    static constexpr Char kShift_Later = 1, kShift_Selected = 2, kShift_Bars = 4, kShift_TextBlocks = 8,
+                          kShift_Pictures = 16;
+    // The view model moves the whole schedule; the view is redrawn.
+    void SchedSRE_Shift_Schedule(const rShiftItemsInfo& info);
+    // Moves text blocks and pictures (all, or those of the selection) in time; true when
+    // something was shifted. Bars keep their dates, which come from scheduling.
+    bool SchedSRE_Apply_Shift(const rShiftItemsInfo& info, bool undoable);
+    // The undo and redo of the last recorded shift: the items' records as they were.
+    void SchedSRE_Apply_Shift(const rMoment& offset, Int direction) override;
+
+    // Finish-to-start links in sequence between the selected bars (items, selection order) or
+    // the bars of the selected rows (top row first, item-table order); summary bars are left out.
+    void SchedSRE_Link_Selected_Bars(bool undoable);
+    void SchedSRE_Link_Bars_In_Selected_Rows();
+    // Links each bar of the table (2-byte ids) to the next; a refused link stops the run and
+    // nothing is recalculated, else the schedule and its summaries are.
+    void SchedSRE_Link_Bars(cVLT* bars);
+    // The undo and redo of linking: link (true) the selection again, or take the selected bars'
+    // links away (false) and give the bars back the dates they had.
+    void SchedSRE_Do_Sel_Link_Op(bool link) override;
+
+    // The activity of the row id on its display line, shown and, when asked, added to the row
+    // selection; false when there is none.
+    bool SchedSRE_Go_To_Row_ID(UInt rowID, bool select);
+    void SRE_Go_To_Row_ID(UInt rowID, bool select) override { SchedSRE_Go_To_Row_ID(rowID, select); }
+    // The start of the timeline unit that holds the moment (the go-to-bar stops).
+    rMoment VPlnSRE_Round_GoToBar_Key(const rMoment& m) const;
+    // Scrolls the timeline so that the moment is at its left edge unless it is shown already.
+    void VPlnSRE_Show_Moment(const rMoment& m);
+    // Drags the selected rows to the line dropped on (not undoable).
+    void VPlnSRE_Track_Move_Record(Point p, Int column, Long line) override;
+    bool isSummaryProjectActivitySelected(UInt activity);
+    // The GUIDs of the selected rows' summary activities, from the last selected line up.
+    void getSelectedSummaryProjectActivityGUIDs(std::vector<std::wstring>& guids);
+    // Text dropped on the timeline becomes a text block there; elsewhere the base takes it.
+    void Util_Drop_Import_MoveStr(cStr* text, Point p) override;
+    void Util_Drop_Import_Str(cFileInfo* file, Point p) override;
+    // A new text block of the text (a file: its contents when it is a text file, else its path)
+    // at the point, or centred in the timeline; nothing for an empty text.
+    void SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p);
+    void SchedSRE_Add_Activity_TxtBlock(cFileInfo* file, Point* p);
 
     // ---- end of aligning and going to ----
 
     // ---- Press tracking: items, bars and links; usage-graph presses (cSchedSRE_Track.cpp,
     // cSchedSRE_TrackLinks.cpp) ----
 
-    void SchedSRE_Track_ActComp(Point p, const rSREA& a);
+    // The arrow or revise tool pressed on a bar, text block or picture: selects it and, once
+    // the press becomes a drag, moves or sizes it.
+    void SRE_Track_SchedItem(Point p, Int clicks, const rSREA& a) override;
+    // A press on a link or leader selects it; a press on its end handle drags that end.
+    void SRE_Track_SchedLnkItem(Point p, Int clicks, const rSREA& a) override;
+    // Drags the end of the pressed link or leader onto another bar or, for a leader, a free point;
+    // a bar link dropped off every bar is deleted.
+    void SchedSRE_TrackMoveLeader(Point p, const rSREA& a);
+    // The bar under the pointer that a dragged end may go to (not the source itself, another of
+    // its successors than otherEnd, nor one of its predecessors), shown selected; false, the
+    // previous one's highlight dropped, when there is none.
+    bool SchedSRE_Track_LinkABarLeader(const Point& mouse, Int section, UInt* target, Int* part, UInt source,
+                                       UInt otherEnd);
+    // Moves the successor end of the link from source to oldTarget (newTarget 0: removes it); a
+    // target part (1, 3, 4, 6; 0 none) turns the type to the end dropped on. The moved link keeps
+    // its place among the source's successors. False, nothing changed, when the view model
+    // refuses the new end.
+    bool SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, const rLink& link, Int targetPart,
+                               Long unused) override;
+    // The link tool pressed on a bar's start or finish: draws a link to another bar's end.
     void SchedSRE_Track_LinkABar(Point p, const rSREA& a);
+    // The outline control of an activity: collapses or expands it (not undoable).
+    void SchedSRE_Track_ActComp(Point p, const rSREA& a);
+    // The bar tool on empty content: draws a new bar of the document's current bar style.
     void SchedSRE_Track_New_GraphBar(Point p, const rSREA& a);
+    // Writes a finished bar drag: each moved bar through the drag writers, then the recalculation.
+    void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
+    void SRE_Track_InsRptLine(Point p, const rSREA& a) override;
+    // Sets up the edited cell's choice list (resources append, separated by ", "), then the
+    // generic press on a cell's text.
+    void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
+    // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
+    void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
 
     // ---- end of press tracking of items, bars and links ----
 
@@ -360,6 +453,30 @@ public:
     // The text-box tool pressed on a text block, or on empty content.
     void SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a);
     void SchedSRE_Track_New_TextBlk(Point p, const rSREA& a);
+    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
+    // in the rectangle, with the characters selStart to selEnd selected; text null: the
+    // block's own. The block becomes the edited selection (type 10); false when the pending
+    // edit could not be finished.
+    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
+                                  const rTxtItem* item, const cStr* text);
+
+    // A picture opens at its natural size, a text block's editor at the word, a bar the form of
+    // its activity; a bar link the link form, a leader its setup dialog.
+    void SRE_Item_Double_Click(Point p, const rSelTL& locator) override;
+    void SRE_LnkItem_Double_Click(const rSelTL& locator) override;
+    void SchedSRE_Txt_Double_Click(Point p, Long line, UInt id);
+    // A picture (not an embedded object) to the size of its picture, keeping its top-left;
+    // without exact it only grows. Undoable.
+    void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
+    // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
+    // selected item moves by the call's vertical offset instead. No recalculation follows.
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
+
+    // The undo of a size: where a text block or picture is, and putting it back exactly.
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
+    bool VPlnSRE_Get_Item_Size(UInt file, UInt id, rItemSize* size) const override;
+    void VPlnSRE_Restore_Item_Size(UInt file, UInt id, const rItemSize& size) override;
 
     // ---- end of press tracking of text blocks and pictures ----
 
@@ -400,6 +517,12 @@ private:
     // True while the generic editor draws the grid cells: the timeline is drawn afterwards.
     mutable bool mCellsPass = false;
     bool mWalkAllLines = false;
+
+    // ---- members: aligning and going to ----
+    // The records that the last recorded shift or linking changed, as they were on the other
+    // side of the command, for its undo and redo.
+    struct GopsJournal;
+    std::shared_ptr<GopsJournal> mGopsJournal;
 
     // ---- end of members ----
 };

@@ -1,0 +1,153 @@
+// The writers of a finished drag: each loads the bar into a row buffer of the view model, sets
+// the moved values, lets the bar validation decide and enters the buffer only when it accepts.
+// None recalculates: the move-table processor that calls them does once at its end. Also the
+// percent tool's edit.
+#include "core/date/cDateTime.h"
+#include "core/obj/RetainPointer.h"
+#include "core/undo/cCmnd.h"
+#include "document/buffer/cSchedLRBf.h"
+#include "document/cVPlnDB.h"
+#include "document/commands/MoveCmds.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
+#include "engine/summary/SummaryBarEngine.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/cVPlnSRE.h"
+
+namespace {
+
+constexpr int kVPlnSREDragWrite_UndoFillBar = 36;
+// Bars file fields the validation is asked about.
+constexpr UInt kVPlnSREDragWrite_SchedStart = 1;
+constexpr UInt kVPlnSREDragWrite_SchedDuration = 5;
+constexpr UInt kVPlnSREDragWrite_RevisedStart = 6;
+constexpr UInt kVPlnSREDragWrite_RevisedDuration = 10;
+
+// A bar row buffer over the bar, the view model attached, on the bar's display line.
+struct VPlnSREDragWrite_Row {
+    VPlnSREDragWrite_Row(cVPlnSRpt* report, UInt bar) {
+        if (!report || bar == 0) return;
+        row = ZOV::RetainPointer<cSRptLRBf>::Adopt(report->SRpt_Build_LRBf(kBarsFile));
+        buffer = dynamic_cast<cSchedLRBf*>(row.get());
+        if (!buffer) return;
+        buffer->LRBf_Set_Rpt(report);
+        buffer->load(bar);
+        const Long line = report->getBarDisplayLineNum(bar);
+        buffer->setDisplayLineNum(line);
+        buffer->setOldDisplayLineNum(line);
+    }
+    ZOV::RetainPointer<cSRptLRBf> row;
+    cSchedLRBf* buffer = nullptr;
+};
+
+rMoment VPlnSREDragWrite_Moved(cVPlnDB* db, UInt bar, rMoment m, Long minutes) {
+    if (m.isEmpty()) return m;
+    m = cDateTime::DateTime_Add_Minutes_To_Moment(m, minutes);
+    if (!m.isEmpty()) ScheduleEngineUtils::SnapMomentClosest(db, bar, m);
+    return m;
+}
+
+}  // namespace
+
+void cVPlnSRE::VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent, bool undoable, Long line) {
+    cVPlnSRpt* report = VPlnSRpt();
+    if (!report || bar == 0) return;
+    if (undoable)
+        LOAD_UNDO(new cCmdFillBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
+                  kVPlnSREDragWrite_UndoFillBar, line, int(bar));
+    report->setBarPercentComplete(bar, percent);
+    calculateSchedule();
+    calculateSummaryBars(false);
+    calculateGraphSummaries();
+    calculateColumnSummaries();
+    calculateCriticalPath();
+    invalidate();
+}
+
+void cVPlnSRE::dragBarToNewRow(UInt bar, Long oldLine, Long newLine) {
+    if (oldLine == newLine) return;
+    cVPlnDB* db = utilDB();
+    SummaryBarEngine* summaries = db ? db->getSummaryBarEngine() : nullptr;
+    if (summaries) summaries->handleModifiedBar(bar, 0);
+    VPlnSREDragWrite_Row r(VPlnSRpt(), bar);
+    if (!r.buffer) return;
+    r.buffer->setOldDisplayLineNum(oldLine);
+    r.buffer->setDisplayLineNum(newLine);
+    r.buffer->enter();
+    if (summaries) summaries->handleModifiedBar(bar, 0);
+}
+
+void cVPlnSRE::dragScheduledBar(UInt bar, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer) return;
+    rMoment start;
+    r.buffer->getScheduledStartMoment(start);
+    r.buffer->setScheduledStartMoment(VPlnSREDragWrite_Moved(utilDB(), bar, start, minutes));
+    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedStart, bar, r.buffer, false)) return;
+    r.buffer->enter();
+}
+
+void cVPlnSRE::dragRevisedBar(UInt bar, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer) return;
+    rMoment start;
+    r.buffer->getRevisedStartMoment(start);
+    r.buffer->setRevisedStartMoment(VPlnSREDragWrite_Moved(utilDB(), bar, start, minutes));
+    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedStart, bar, r.buffer, false)) return;
+    report->markLinkedBarsRevised(bar);
+    r.buffer->enter();
+}
+
+void cVPlnSRE::dragScheduledBarPoint(UInt bar, Int mode, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    cVPlnDB* db = utilDB();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer || !db) return;
+    const bool startMoved = mode & 1;
+    rMoment start, finish;
+    r.buffer->getScheduledStartMoment(start);
+    r.buffer->getScheduledFinishMoment(finish);
+    if (startMoved)
+        start = VPlnSREDragWrite_Moved(db, bar, start, minutes);
+    else
+        finish = VPlnSREDragWrite_Moved(db, bar, finish, minutes);
+    Double duration = 0.0;
+    ScheduleEngineUtils::CalculateUnits(db, bar, start, finish, duration, db->getDurationUnits());
+    r.buffer->setScheduledDuration(duration);
+    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedDuration, bar, r.buffer, false)) return;
+    if (startMoved) {
+        r.buffer->setScheduledStartMoment(start);
+        if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedStart, bar, r.buffer, true)) return;
+    }
+    r.buffer->enter();
+}
+
+void cVPlnSRE::dragRevisedBarPoint(UInt bar, Int mode, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    cVPlnDB* db = utilDB();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer || !db) return;
+    const bool startMoved = mode & 1;
+    rMoment start, finish;
+    r.buffer->getRevisedStartMoment(start);
+    r.buffer->getRevisedFinishMoment(finish);
+    if (startMoved)
+        start = VPlnSREDragWrite_Moved(db, bar, start, minutes);
+    else
+        finish = VPlnSREDragWrite_Moved(db, bar, finish, minutes);
+    Double duration = 0.0;
+    ScheduleEngineUtils::CalculateUnits(db, bar, start, finish, duration, db->getDurationUnits());
+    r.buffer->setRevisedDuration(duration);
+    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedDuration, bar, r.buffer, false)) return;
+    if (startMoved) {
+        r.buffer->setRevisedStartMoment(start);
+        if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedStart, bar, r.buffer, true)) return;
+    }
+    report->markLinkedBarsRevised(bar);
+    r.buffer->enter();
+}
