@@ -37,6 +37,7 @@ TEST_F(TrackPanelHostTest, TheHostShowsUpdatesAndHidesTheSharedPanel) {
     TrackPanelController& c = TrackPanelController::sharedTrackPanelController();
     EXPECT_EQ(host.currentDataSource(), source);
     EXPECT_TRUE(c.window()->IsVisible());
+    EXPECT_TRUE(host.trackPanelShowing());
     EXPECT_EQ(c.window()->Title(), u"Drag Revised Finish");
     ASSERT_GE(c.cellCount(), 2);
     EXPECT_EQ(c.titleCell(0)->Title(), u"Finish:");
@@ -47,6 +48,7 @@ TEST_F(TrackPanelHostTest, TheHostShowsUpdatesAndHidesTheSharedPanel) {
     EXPECT_EQ(c.valueCell(1)->Title(), u"2.50 days");
     host.hideTrackPanel();
     EXPECT_FALSE(c.window()->IsVisible());
+    EXPECT_FALSE(host.trackPanelShowing());
     c.setDataSource(nullptr);
     EXPECT_EQ(host.currentDataSource(), nullptr);
     NoteTrackedMouse(HIPoint{0, 0}, false);
