@@ -516,14 +516,27 @@ TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
     EXPECT_TRUE(actual.isEmpty());
     ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 42);
-    cCmnd* const command = CurCmnd;
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_EQ(actual, start);
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_TRUE(actual.isEmpty()) << "redo resets again";
-    EXPECT_EQ(CurCmnd, command) << "redoing makes no command of its own";
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start) << "the redone reset undoes again";
+
+    // The view's key path reaches the reset as the commands do, and it is undoable too.
+    DISP_CurCmnd();
+    f.editor->SRE_EditCmdView()->VPlnSRE_Reset_Bar_Dates(false, true);
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_TRUE(actual.isEmpty());
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start);
 }
 
 // ---- Whether a selected bar is linked ----
