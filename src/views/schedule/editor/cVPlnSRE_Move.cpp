@@ -292,7 +292,8 @@ void cVPlnSRE::VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt) {
     if (!(flags & kVPlnSREMove_AlignVertically) || graph.centreY == NilI) return;
     const Int y = SRE_Get_yGrid_Coord(graph.centreY, line, grid, nullptr, Int(index), visible,
                                       static_cast<unsigned char>(attrs.vAlign));
-    if (y != graph.centreY) report->setBarVerticalOffset(bar, Int(y - top));
+    // The view model moves a bar's offset by a difference: from where it is to the grid.
+    if (y != graph.centreY) report->setBarVerticalOffset(bar, Int(y - graph.centreY));
 }
 
 // ---- Resetting bar dates ----
