@@ -28,6 +28,7 @@
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/TempDir.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/rShiftItemsInfo.h"
 #include "views/ViewsTestSupport.h"
@@ -42,7 +43,10 @@ struct GanttAlignGoToTest_Fixture : GanttFixture {
     GanttAlignGoToTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
         abc = BuildABC();
     }
-    ~GanttAlignGoToTest_Fixture() { DISP_CurCmnd(); }
+    ~GanttAlignGoToTest_Fixture() {
+        UNDO_CUR_Util_SEL();
+        DISP_CurCmnd();
+    }
 
     void Refresh() { editor->SRE_VDate(false, false); }
     void LoadPending() { LOAD_UNDO(new GanttAlignGoToTest_Pending, nullptr, nullptr, 805, 10); }
@@ -638,9 +642,10 @@ TEST(GanttAlignGoToDrop, DroppedTextAndFilesBecomeTextBlocks) {
         std::string utf8;
         stored.Str_Get_UTF8string(utf8);
         EXPECT_EQ(utf8, std::string(c.text) == "PATH" ? path : std::string(c.text));
-        // On the row dropped on, selected.
+        // On the row dropped on, its text open in its editor.
         EXPECT_EQ(f.doc->DB_Get_Int(kTextBlocksFile, kTextBlocksFile, 6, id), Int(f.abc.activityB));
-        EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Items);
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), 10);
+        EXPECT_NE(f.editor->utilTE(), nullptr);
     }
 }
 

@@ -1,7 +1,6 @@
 // Dragging a bar, a text block or a picture along the timeline: the tracking loop follows the
 // pointer with auto-scroll, direction locks and snapping, shows the overlay and, for bars, the
 // tracking panel; it changes nothing in the document. Also the counting tests of selected bars.
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -129,7 +128,8 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     data.mHorzGrid = align.horz;
     data.mVertGrid = align.vert;
     data.mSchedCol = a.colSect;
-    data.mRevisedIsScheduled = data.mRevisedStart == data.mSchedStart && data.mRevisedFinish == data.mSchedFinish;
+    data.mRevisedIsScheduled =
+        data.mRevisedStart == data.mSchedStart && data.mRevisedFinish == data.mSchedFinish;
     data.mRevisedIsScheduled2 = data.mRevisedIsScheduled;
     db->getScheduledDuration(bar, data.mSchedDuration);
     db->getRevisedDuration(bar, data.mRevisedDuration);
@@ -205,7 +205,6 @@ bool cVPlnSRE::VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line,
     SECT_RECT(SRE_ContRect(), SRE_SchedRect(section), &area);
     SECT_RECT(area, SRE_ViewRect(), &clip);
     INSET_RECT(&clip, 1, 1);
-    fprintf(stderr, "clip %d %d %d %d view %d %d %d %d\n", clip.top, clip.left, clip.bottom, clip.right, SRE_ViewRect().top, SRE_ViewRect().left, SRE_ViewRect().bottom, SRE_ViewRect().right);
     ZOV::TrackingItemDrawing overlay(*data, clip, db);
     host().setTrackingDrawingFunction(&overlay);
 
@@ -254,7 +253,6 @@ bool cVPlnSRE::VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line,
             Long sh = 0, sv = 0;
             if (dh != 0 && SRE_hSBar()) sh = SRE_hSBar()->BSBar_Do_Scroll(dh, true);
             if (dv != 0 && SRE_vSBar()) sv = SRE_vSBar()->BSBar_Do_Scroll(dv, true);
-            fprintf(stderr, "scroll dh %d sh %ld off %d pt %d cur %ld\n", dh, long(sh), SRE_HorizOff(), pt.h, long(current.day));
             if (sh != 0 || sv != 0) {
                 VPlnSRE_Scroll_TrackItem(data, Int(sh), Int(sv));
                 pt.v = Int(pt.v - sv);
@@ -313,7 +311,6 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
         if (startBit && !d->mSchedStart.isEmpty()) {
             d->mSchedStart = moved(d->mSchedStart);
             g.startX = SRE_xCoord_From_Moment(section, d->mSchedStart);
-            fprintf(stderr, "sect %d start %ld %d x %d\n", section, long(d->mSchedStart.day), d->mSchedStart.minute, g.startX);
         }
         if (finishBit && !d->mSchedFinish.isEmpty()) {
             if (startBit)
@@ -343,7 +340,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
                 d->mRevisedFinish = moved(d->mRevisedFinish);
             if (!d->mSchedFinish.isEmpty() && VPlnSREDrag_Cmp(d->mSchedFinish, d->mSchedStart) < 0)
                 d->mSchedFinish = d->mSchedStart;
-            if (VPlnSREDrag_Cmp(d->mRevisedFinish, d->mRevisedStart) < 0) d->mRevisedFinish = d->mRevisedStart;
+            if (VPlnSREDrag_Cmp(d->mRevisedFinish, d->mRevisedStart) < 0)
+                d->mRevisedFinish = d->mRevisedStart;
             g.revFinishX = SRE_xCoord_From_Moment(section, d->mRevisedFinish);
         }
     }
@@ -354,7 +352,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
     } else {
         const bool startDiffers = d->mSchedStart != d->mRevisedStart;
         const bool finishDiffers = d->mSchedFinish != d->mRevisedFinish;
-        g.flags = startDiffers ? g.flags | kGraphBar_RevisedStartDiffers : g.flags & ~kGraphBar_RevisedStartDiffers;
+        g.flags =
+            startDiffers ? g.flags | kGraphBar_RevisedStartDiffers : g.flags & ~kGraphBar_RevisedStartDiffers;
         g.flags = finishDiffers ? g.flags | kGraphBar_RevisedFinishDiffers
                                 : g.flags & ~kGraphBar_RevisedFinishDiffers;
         if (h.revisedMode == 1)
@@ -366,7 +365,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
 
     const Long unit = db->getDurationUnits();
     if (!d->mSchedStart.isEmpty() && !d->mSchedFinish.isEmpty())
-        ScheduleEngineUtils::CalculateUnits(db, bar, d->mSchedStart, d->mSchedFinish, d->mSchedDuration, unit);
+        ScheduleEngineUtils::CalculateUnits(db, bar, d->mSchedStart, d->mSchedFinish, d->mSchedDuration,
+                                            unit);
     if (!d->mRevisedStart.isEmpty() && !d->mRevisedFinish.isEmpty())
         ScheduleEngineUtils::CalculateUnits(db, bar, d->mRevisedStart, d->mRevisedFinish, d->mRevisedDuration,
                                             unit);

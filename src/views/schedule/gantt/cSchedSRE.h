@@ -23,6 +23,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
 struct rTxtItem;
+class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -51,7 +52,6 @@ public:
     ~cSchedSRE() override;
 
     Int utilityType() const override { return 5; }
-    rMoment momentForPoint(const ZOV::Point2D& p) const override;
     cSRptLRBf* getLRBf(UInt file) override;
 
     // Whether the document has any such thing, for command enabling (cSchedSRE_Hit.cpp).
@@ -275,7 +275,8 @@ public:
     // A dateline within its half width plus 2 pixels: analysis type 40, its slot as item id.
     bool SchedSRE_PtIn_DateLine(Point p, rSREA* a) const;
 
-    void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
+    // The Gantt view's own press kinds; the editor layer flags the document modified first.
+    void VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) override;
     void SRE_Track_SchedCont(Point p, const rSREA& a) override;
 
     // Counters of the pointer analysis: link and leader geometries built, item tests made.
@@ -346,7 +347,8 @@ public:
     // The line an item (file 1 bar, 2 text block, 3 picture) lands on when moved dy pixels down
     // from the line, and dy made relative to that line; the offset never becomes negative.
     void SchedSRE_Get_Item_Activity_yOff(Long line, UInt file, UInt id, Long* newLine, Int* dy) const;
-    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down.
+    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down, with the
+    // item's header as the caller has it (null: the stored one).
     void SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, Int borderWidth, Rect rect, Int dy,
                             rSchdlItem* item);
 
@@ -468,7 +470,8 @@ public:
     void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
     // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
     // selected item moves by the call's vertical offset instead. No recalculation follows.
-    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
 
     // The undo of a size: where a text block or picture is, and putting it back exactly.
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
