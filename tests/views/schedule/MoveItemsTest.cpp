@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/commands/SizeCmds.h"
+#include "document/styles/rBarStyle.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -492,6 +494,32 @@ TEST(MoveItemsTest, AligningABarGivesTheSnapSwitchBackOnEveryWayOut) {
     EXPECT_EQ(CurCmnd, nullptr) << "aligning one bar records nothing";
 }
 
+// With the row-centre grid, a bar whose style aligns vertically (bit 13 of the style's alignment
+// flags) goes to its row's middle even while snapping is off; a bar of another style stays.
+TEST(MoveItemsTest, ABarWhoseStyleAlignsVerticallyGoesOntoTheRowGrid) {
+    MoveItemsTest_Fixture f;
+    const auto abc = f.BuildABC();
+    for (const UInt flags : {0x2000u, 0u}) {
+        rBarStyle style;
+        std::memcpy(style.header + 18, &flags, 2);
+        const Int points[6] = {};
+        const UInt id = f.doc->VPlnDB_Enter_BarStyle(&style, points, 0, false);
+        ASSERT_NE(id, 0);
+        f.doc->DB_Set_Int(kBarsFile, 26, flags ? abc.barA : abc.barB, Int(id));
+    }
+    f.report->SRpt_Set_SnapToGrid(false);
+    ASSERT_EQ(f.report->SRpt_AlignGridKind(), 2) << "the grid is the rows' centre line";
+    Int top = 0, bottom = 0;
+    const Long lineA = f.LineOf(abc.activityA), lineB = f.LineOf(abc.activityB);
+    f.editor->SRE_Line_TBRect(lineA, &top, &bottom);
+    for (UInt bar : {abc.barA, abc.barB}) f.doc->DB_Set_Int(kBarsFile, 24, bar, 3);
+    f.editor->VPlnSRE_Align_ABar(lineA, abc.barA, true);
+    f.editor->VPlnSRE_Align_ABar(lineB, abc.barB, true);
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barA), Int((bottom - top) / 2));
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barB), 3);
+    EXPECT_FALSE(f.report->SRpt_SnapToGrid());
+}
+
 // ---- Resetting dates ----
 
 TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
@@ -516,14 +544,27 @@ TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
     EXPECT_TRUE(actual.isEmpty());
     ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 42);
-    cCmnd* const command = CurCmnd;
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_EQ(actual, start);
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_TRUE(actual.isEmpty()) << "redo resets again";
-    EXPECT_EQ(CurCmnd, command) << "redoing makes no command of its own";
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start) << "the redone reset undoes again";
+
+    // The view's key path reaches the reset as the commands do, and it is undoable too.
+    DISP_CurCmnd();
+    f.editor->SRE_EditCmdView()->VPlnSRE_Reset_Bar_Dates(false, true);
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_TRUE(actual.isEmpty());
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start);
 }
 
 // ---- Whether a selected bar is linked ----
