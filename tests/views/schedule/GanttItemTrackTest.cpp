@@ -571,3 +571,42 @@ TEST(GanttItemTrackTest, ADoubleClickOnATextBlockSelectsTheWord) {
     EXPECT_EQ(cursors.last, 506);
     f.editor->Util_Undo_Sel();
 }
+
+// A body drag of a picture or a text block moves the item by whole days across (no snapping
+// set) and, for the picture, down within its row; the move undoes to the exact fields.
+TEST(GanttItemTrackTest, ABodyDragMovesTheItemAndUndoesExactly) {
+    struct Case {
+        const char* what;
+        UInt file;
+        Int days, dv;
+    } cases[] = {{"picture", kPicturesFile, 2, 1}, {"text block", kTextBlocksFile, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemTrackTest_Fixture f;
+        const bool pict = c.file == kPicturesFile;
+        const UInt id = pict ? f.abc.picture : f.abc.textBlock;
+        const Long line = f.LineOf(pict ? f.abc.activityC : f.abc.activityA);
+        const Rect r = pict ? f.PictRect(id) : f.TxtRect(id, line);
+        const rMoment origin = f.report->SRpt_StartMom();
+        const Int dayWidth = Int(f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
+                                 f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
+        const Point grab{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
+        const Int toH = Int(grab.h + c.days * dayWidth), toV = Int(grab.v + c.dv);
+        const std::vector<std::string> before = f.ItemBytes(c.file, id);
+        const Long day0 = f.doc->DB_Get_Long(c.file, c.file, 1, id);
+        const Int offset0 = f.doc->DB_Get_Int(c.file, c.file, 3, id);
+        f.editor->SRE_Sel_Item(8, 0, Item_SelTL(line, c.file, id));
+        ScriptedPointer pointer;
+        pointer.press(grab.h, grab.v).dragTo(toH, toV).release(toH, toV);
+        const rSREA hit = f.ItemHit(line, c.file, id, 0);
+        if (pict)
+            f.editor->SchedSRE_Track_GraphPict(grab, hit, 0);
+        else
+            f.editor->SchedSRE_Track_GraphTxt(grab, hit, 0);
+        EXPECT_EQ(f.doc->DB_Get_Long(c.file, c.file, 1, id), day0 + c.days);
+        EXPECT_EQ(f.doc->DB_Get_Int(c.file, c.file, 3, id), offset0 + c.dv);
+        ASSERT_NE(CurCmnd, nullptr);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(f.ItemBytes(c.file, id), before);
+    }
+}

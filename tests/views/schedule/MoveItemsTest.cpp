@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/commands/SizeCmds.h"
+#include "document/styles/rBarStyle.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -263,6 +266,53 @@ TEST(MoveItemsTest, RowsDraggedAndReleasedGoInAfterTheLineReleasedOn) {
     }
 }
 
+// A pointer that draws the view and its tracking overlay when its wait number `at` comes.
+class MoveItemsTest_DrawingPointer : public ScriptedPointer {
+public:
+    MoveItemsTest_DrawingPointer(int at, std::function<void()> draw) : mAt(at), mDraw(std::move(draw)) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (++mCalls == mAt) mDraw();
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+
+private:
+    int mAt, mCalls = 0;
+    std::function<void()> mDraw;
+};
+
+// Mid-drag the rows' insertion line shows under the row the pointer is on; it is gone after
+// the release.
+TEST(MoveItemsTest, ARowDragShowsWhereTheRowsWillGo) {
+    MoveItemsTest_Rows f;
+    f.Select(kSel_Rows, rSelTL{2, 0, 0});
+    f.Select(kSel_Rows, rSelTL{3, 0, 0});
+    const Rect content = f.editor->SRE_ContRect();
+    const Int h = Int(content.left + 30);
+    viewstest::Canvas all(1200, 700), overlayOnly(1200, 700);
+    bool drawn = false;
+    MoveItemsTest_DrawingPointer pointer(40, [&] {
+        ZOV::DrawingFunctionObject* overlay = f.host.trackingDrawingFunction();
+        if (!overlay) return;
+        f.editor->SRE_Draw(all.ctx());
+        overlay->draw(all.ctx());
+        overlay->draw(overlayOnly.ctx());
+        drawn = true;
+    });
+    pointer.press(h, f.Middle(2)).dragTo(h, f.Middle(5)).rest(30).release(h, f.Middle(5));
+    f.editor->cVPlnSRE::VPlnSRE_Track_Move_Record(Point{f.Middle(2), h}, 0, 2);
+    ASSERT_TRUE(drawn) << "no overlay while the rows were dragged";
+    all.take();
+    all.save("row-drag-overlay");
+    overlayOnly.take();
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(5, &top, &bottom);
+    EXPECT_GT(overlayOnly.paintedIn(content.left, bottom - 3, content.right, bottom + 3), 0);
+    // The line and the short tick at its end on the left, nothing over the rows above.
+    EXPECT_EQ(overlayOnly.paintedIn(content.left + 8, content.top, content.right, bottom - 4), 0);
+    EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the mark is removed on release";
+    EXPECT_EQ(f.Order(), (std::vector<int>{1, 4, 5, 2, 3, 6}));
+}
+
 TEST(MoveItemsTest, ARowDragWithoutSelectedRowsMovesNothing) {
     MoveItemsTest_Rows f;
     const Int h = Int(f.editor->SRE_ContRect().left + 30);
@@ -492,6 +542,32 @@ TEST(MoveItemsTest, AligningABarGivesTheSnapSwitchBackOnEveryWayOut) {
     EXPECT_EQ(CurCmnd, nullptr) << "aligning one bar records nothing";
 }
 
+// With the row-centre grid, a bar whose style aligns vertically (bit 13 of the style's alignment
+// flags) goes to its row's middle even while snapping is off; a bar of another style stays.
+TEST(MoveItemsTest, ABarWhoseStyleAlignsVerticallyGoesOntoTheRowGrid) {
+    MoveItemsTest_Fixture f;
+    const auto abc = f.BuildABC();
+    for (const UInt flags : {0x2000u, 0u}) {
+        rBarStyle style;
+        std::memcpy(style.header + 18, &flags, 2);
+        const Int points[6] = {};
+        const UInt id = f.doc->VPlnDB_Enter_BarStyle(&style, points, 0, false);
+        ASSERT_NE(id, 0);
+        f.doc->DB_Set_Int(kBarsFile, 26, flags ? abc.barA : abc.barB, Int(id));
+    }
+    f.report->SRpt_Set_SnapToGrid(false);
+    ASSERT_EQ(f.report->SRpt_AlignGridKind(), 2) << "the grid is the rows' centre line";
+    Int top = 0, bottom = 0;
+    const Long lineA = f.LineOf(abc.activityA), lineB = f.LineOf(abc.activityB);
+    f.editor->SRE_Line_TBRect(lineA, &top, &bottom);
+    for (UInt bar : {abc.barA, abc.barB}) f.doc->DB_Set_Int(kBarsFile, 24, bar, 3);
+    f.editor->VPlnSRE_Align_ABar(lineA, abc.barA, true);
+    f.editor->VPlnSRE_Align_ABar(lineB, abc.barB, true);
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barA), Int((bottom - top) / 2));
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barB), 3);
+    EXPECT_FALSE(f.report->SRpt_SnapToGrid());
+}
+
 // ---- Resetting dates ----
 
 TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
@@ -516,14 +592,27 @@ TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
     EXPECT_TRUE(actual.isEmpty());
     ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 42);
-    cCmnd* const command = CurCmnd;
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_EQ(actual, start);
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_TRUE(actual.isEmpty()) << "redo resets again";
-    EXPECT_EQ(CurCmnd, command) << "redoing makes no command of its own";
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start) << "the redone reset undoes again";
+
+    // The view's key path reaches the reset as the commands do, and it is undoable too.
+    DISP_CurCmnd();
+    f.editor->SRE_EditCmdView()->VPlnSRE_Reset_Bar_Dates(false, true);
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_TRUE(actual.isEmpty());
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start);
 }
 
 // ---- Whether a selected bar is linked ----

@@ -150,10 +150,12 @@ void cSchedSRE::SchedSRE_Track_GraphTxt(Point p, const rSREA& a, Long constraint
         data.mAnchor = anchor;
         data.mHorzGrid = SchedSRETrackItems_HorzGrid(t.item.header);
         data.mVertGrid = Int(SchedSRETrackItems_VertGrid(t.item.header) + topOffset);
+        data.mSchedCol = section;
         data.mGraphTxt = t;
         Long minutes = 0;
         Int vertical = 0;
-        const Point offset{Int(p.v - t.rect.top), Int(p.h - t.rect.left)};
+        // From the press to the top-left corner: the tracked point is the corner.
+        const Point offset{Int(t.rect.top - p.v), Int(t.rect.left - p.h)};
         if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
             VPlnSRE_Move_Sel_Items(NilL, Int(kTextBlocksFile), id, 0x303, minutes, vertical, true);
         return;
@@ -215,10 +217,12 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
         data.mAnchor = anchor;
         data.mHorzGrid = SchedSRETrackItems_HorzGrid(g.header);
         data.mVertGrid = SchedSRETrackItems_VertGrid(g.header);
+        data.mSchedCol = section;
         data.mGraphPict = g;
         Long minutes = 0;
         Int vertical = 0;
-        const Point offset{Int(p.v - g.rect.top), Int(p.h - g.rect.left)};
+        // From the press to the top-left corner: the tracked point is the corner.
+        const Point offset{Int(g.rect.top - p.v), Int(g.rect.left - p.h)};
         if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
             VPlnSRE_Move_Sel_Items(NilL, Int(kPicturesFile), id, 0x303, minutes, vertical, true);
         return;
