@@ -1,6 +1,6 @@
 /* Draws the Gantt view's cursor pictures of resources/images/cursors/ with cairo: the bar-part
  * cursors of the arrow, link and revise tools, the cursors of the bar, link, text-box and
- * percent tools, the link tool's refusal and the text beam of the usage heading, 16 by 16, black on a white
+ * percent tools, the link tool's refusal, the move of a selected column heading and the text beam of the usage heading, 16 by 16, black on a white
  * outline. The PNGs are committed with their hot spots in hotspots.txt; run this only to change them: cc
  * scripts/make-gantt-cursors.c $(pkg-config
  * --cflags --libs cairo) -lm -o /tmp/make-gantt-cursors && /tmp/make-gantt-cursors
@@ -176,6 +176,39 @@ static void no_link(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+/* A selected column heading being moved: a filled heading cell with a two-headed arrow
+ * across it. */
+static void drag_heading(cairo_t* cr) {
+    cairo_rectangle(cr, 4.5, 2.5, 7, 5);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+    cairo_fill(cr);
+    /* The arrow's white outline first, then the arrow itself, so that no outline cuts it. */
+    for (int pass = 0; pass < 2; ++pass) {
+        const double grey = pass == 0 ? 1 : 0;
+        cairo_set_source_rgb(cr, grey, grey, grey);
+        cairo_set_line_width(cr, pass == 0 ? 3 : 1);
+        cairo_move_to(cr, 4, 11.5);
+        cairo_line_to(cr, 12, 11.5);
+        cairo_stroke(cr);
+        for (int dir = -1; dir <= 1; dir += 2) {
+            const double x = dir < 0 ? 1 : 15;
+            cairo_move_to(cr, x, 11.5);
+            cairo_line_to(cr, x - 4 * dir, 8);
+            cairo_line_to(cr, x - 4 * dir, 15);
+            cairo_close_path(cr);
+            if (pass == 0) {
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            } else {
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
 static void c601(cairo_t* cr) { bar_end(cr, 0, 0); }
 static void c602(cairo_t* cr) { bar_end(cr, 1, 0); }
 static void c603(cairo_t* cr) { bar_body(cr, 0); }
@@ -205,6 +238,7 @@ int main(int argc, char** argv) {
         {"1-TextBeam", text_beam},
         {"512-PercentTool", percent_tool},
         {"516-CannotLink", no_link},
+        {"707-DragHeading", drag_heading},
     };
     for (unsigned i = 0; i < sizeof cursors / sizeof cursors[0]; ++i) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);

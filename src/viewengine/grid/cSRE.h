@@ -450,7 +450,8 @@ public:
     // The largest line the keys move to: the last drawn or the number of lines.
     Long SRE_Last_Nav_Line() const;
     Long SRE_Last_Record_Line() const;
-    class cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd);
+    // The editor layers add the field's choice list.
+    virtual class cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd);
     bool SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     void SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     void SRE_Reset_TE(bool redraw);

@@ -171,16 +171,22 @@ const Need kNeeds[] = {
     // the Gantt view's refusal of a links cell's text.
     // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
+    // The schedule editor's refusals: resizing the timeline of a chart fitted to pages, editing
+    // a timeline cell, and why a cell cannot be edited.
     {801,
      VADIZ::cDialogStrings::kStrings,
      {{2, 26},
+      {35, 35},
       {48, 50},
       {75, 75},
+      {97, 97},
+      {121, 126},
       {132, 136},
       {138, 139},
       {141, 144},
       {146, 151},
       {162, 163},
+      {172, 172},
       {181, 184},
       {186, 190},
       {197, 197},
@@ -488,7 +494,7 @@ TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
 TEST_F(ResourceCoverage, EveryResourceCursorOfTheViewsHasItsPictureAndHotSpot) {
     constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
     const Int codes[] = {1,   501, 502, 507, 508, 509, 510, 512, 514, 515, 516, 601, 602,
-                         603, 605, 606, 607, 608, 609, 700, 701, 703, 704, 705, 706};
+                         603, 605, 606, 607, 608, 609, 700, 701, 703, 704, 705, 706, 707};
     IAppResources* res = wUApp->UApp_Resources();
     ASSERT_NE(res, nullptr);
     char* list = res->GetResource(kHotSpotType, 128);

@@ -12,6 +12,7 @@ class cDropTarget;
 class cHeadFoot;
 class cLegacyImage;
 class cScrapRWBf;
+class cSRECellTE;
 class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
@@ -134,6 +135,62 @@ public:
 
     // ---- Keyboard, selection and mouse dispatch (cVPlnSRE_Keys.cpp, cVPlnSRE_Mouse.cpp) ----
 
+    // Command-Return in a note, formula or hyperlink cell opens the field's dialog; Backspace and
+    // Delete remove the selection unless text is edited; Space opens the record form of rows.
+    bool Util_KeyDown(UInt key) override;
+    // Timeline items move with the arrow keys; the rest as the generic editor advances.
+    bool Util_Advance_Sel(UInt key, Int direction) override;
+    // Moves the selected timeline items one row up or down (1, 3), or one pixel's minutes left
+    // or right (2, 4); beeps when there is nothing to move or no place to measure from.
+    virtual void VPlnSRE_Nudge_Sel(Int direction);
+    // The cursor as the generic editor sets it, then the pointer moment of the status bar.
+    bool Util_Cursor_Contents(Point p) override;
+    bool Util_Mouse_Contents(Point p, Int clicks) override;
+    // Every press flags the document modified once, then VPlnSRE_Mouse_Dispatch routes it.
+    void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
+    // Moves of selected scale lines, columns and rows and the percent tool here, the rest to
+    // the generic editor; a view handles its own kinds first, then calls this.
+    virtual void VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a);
+    // The arrow and revise tools draw a rubber band; other tools end the pending edit.
+    void SRE_Track_SchedCont(Point p, const rSREA& a) override;
+    // Selects the items inside a rubber band over the lines visible before or after scrolling.
+    void VPlnSRE_Track_Mouse_Sel_Items(Point p, const rSREA& a);
+    // The percent tool: the bar's progress follows the pointer and is stored on release.
+    void VPlnSRE_Track_FillABar(Point p, const rSREA& a);
+    // A double click on a selected scale line or column heading opens its format dialog.
+    bool doubleClick(const ZOV::Point2D& p) override;
+    void SRE_Cell_Double_Click(const rSelTL& locator) override;
+    void SRE_TRptHdg_Double_Click(const rSRECell& cell) override;
+    void SRE_TScaleL_Double_Click(const rSelTL& locator) override;
+    void SRE_BScaleL_Double_Click(const rSelTL& locator) override;
+    // Every item, or every link, of the kind of the one selected; else selection by kind.
+    bool SRE_SelectAll_Items() override;
+    bool SRE_SelectAll_LnkItems() override;
+    // A press on a selected heading or scale line moves the selection (kinds 43, 41, 42).
+    bool SRE_Analyze_RptTHdg_Point(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_PtIn_SelTSchdlL(Point p, rSREA* a, Int* cursor) override;
+    bool SRE_PtIn_SelBSchdlL(Point p, rSREA* a, Int* cursor) override;
+    Int SRE_SelType_From_AnalType(Int type) const override;
+    // Whether the edited cell's text may change; with alert the reason is shown when not.
+    bool SRE_Sel_OK_To_Edit(bool alert) override;
+    bool SRE_Sel_OK_To_Edit(Int line, Long column, Long cellLine) override;
+    // 0 when the cell may be edited, else the alert (801) that tells why; -1 without a field.
+    Int VPlnSRE_Cell_Modifiable(Int unused, Long line, Long column, Long index) const;
+    // The generic cell editor with the field's choice list when the cell may be edited.
+    cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd) override;
+    // The moment under a point of the timeline (not snapped); the empty moment elsewhere.
+    rMoment momentForPoint(const ZOV::Point2D& p) const override;
+    void SRE_Insert_New_RptColumn(Long line, Long column, bool flag) override;
+    // Refused in the fit-to-pages page option, where the pages decide the column width.
+    void SRE_Track_SzSchdlCol(Point p, const rSREA& a) override;
+
+protected:
+    bool VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt file, UInt field);
+    // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
+    // The open cell editor, when given, shows the new display name.
+    bool VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor);
+
+public:
     // ---- end of keyboard, selection and mouse dispatch ----
 
     // ---- Bar and item dragging (cVPlnSRE_Drag.cpp, cVPlnSRE_DragWrite.cpp) ----

@@ -21,10 +21,6 @@ cSchedSRE::cSchedSRE(IUtilViewHost& host, cVPlnDB* db, cSchedSRpt* report) : cVP
 
 cSchedSRE::~cSchedSRE() { DISP_Obj(mCurReLnkTbl); }
 
-rMoment cSchedSRE::momentForPoint(const ZOV::Point2D& p) const {
-    return SRE_Moment_From_xCoord(kSectMain, Int(p.x()));
-}
-
 cSRptLRBf* cSchedSRE::getLRBf(UInt file) {
     if (!mLRBf || mLRBf->LRBf_MasterFile() != file) SRE_Rebuild_LRBf(file);
     return mLRBf;

@@ -51,7 +51,6 @@ public:
     ~cSchedSRE() override;
 
     Int utilityType() const override { return 5; }
-    rMoment momentForPoint(const ZOV::Point2D& p) const override;
     cSRptLRBf* getLRBf(UInt file) override;
 
     // Whether the document has any such thing, for command enabling (cSchedSRE_Hit.cpp).
@@ -275,7 +274,8 @@ public:
     // A dateline within its half width plus 2 pixels: analysis type 40, its slot as item id.
     bool SchedSRE_PtIn_DateLine(Point p, rSREA* a) const;
 
-    void SRE_Mouse(Point p, Int clicks, const rSREA& a) override;
+    // The Gantt view's own press kinds; the editor layer flags the document modified first.
+    void VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) override;
     void SRE_Track_SchedCont(Point p, const rSREA& a) override;
 
     // Counters of the pointer analysis: link and leader geometries built, item tests made.

@@ -610,8 +610,7 @@ bool cSchedSRE::SRE_Analyze_UsageSumHdg(Point p, Int, rSREA* a, Int* cursor) {
 
 // ---- Presses ----
 
-void cSchedSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
-    if (cVPlnDB* db = utilDB()) db->DB_Flag_Mod(true, nullptr);
+void cSchedSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
     if (a.type == kSchedSREHit_ActComp) {
         W_Bug("VPlnATyp_ActComp");
         SchedSRE_Track_ActComp(p, a);
@@ -622,7 +621,7 @@ void cSchedSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
         if (cVPlnSRpt* report = VPlnSRpt()) report->doneUsingTool();
         return;
     }
-    cVPlnSRE::SRE_Mouse(p, clicks, a);
+    cVPlnSRE::VPlnSRE_Mouse_Dispatch(p, clicks, a);
 }
 
 void cSchedSRE::SRE_Track_SchedCont(Point p, const rSREA& a) {
