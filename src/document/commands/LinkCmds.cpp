@@ -2,6 +2,8 @@
 
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
+#include "database/db/rValue.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
@@ -12,6 +14,8 @@
 using ZOV::RetainPointer;
 
 namespace {
+
+constexpr UInt kCngeSelBars_PredFld = 57, kCngeSelBars_SuccFld = 58;
 
 // Every link of the bar: its successor links and, from each predecessor's side, its
 // predecessor links.
@@ -57,12 +61,43 @@ RetainPointer<cReLnkTbl> cCmdCngeSelBars::RecordLinks() const {
     return table;
 }
 
+std::vector<cCmdCngeSelBars::LinkFields> cCmdCngeSelBars::RecordLinkFields() const {
+    std::vector<LinkFields> out;
+    cFileObj* bars = mDoc ? mDoc->DB_File(kBarsFile) : nullptr;
+    if (!bars) return out;
+    auto bytes = [&](UInt field, UInt bar) {
+        rValue v;
+        mDoc->DB_Get_Value(kBarsFile, kBarsFile, field, bar, false, v);
+        return v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
+    };
+    for (UInt bar = 1; bar <= bars->File_Highest_RecID() && bar != 0; ++bar) {
+        if (bars->File_Record_Free(bar, nullptr)) continue;
+        out.push_back(LinkFields{bar, bytes(kCngeSelBars_PredFld, bar), bytes(kCngeSelBars_SuccFld, bar)});
+    }
+    return out;
+}
+
+void cCmdCngeSelBars::RestoreLinkFields(const std::vector<LinkFields>& fields) const {
+    cFileObj* bars = mDoc ? mDoc->DB_File(kBarsFile) : nullptr;
+    if (!bars) return;
+    auto put = [&](UInt field, UInt bar, const std::vector<char>& b) {
+        const rValue v = b.empty() ? rValue() : rValue(b.data(), 0, Long(b.size()));
+        mDoc->DB_Put_Value(kBarsFile, field, bar, v);
+    };
+    for (const LinkFields& f : fields) {
+        if (bars->File_Record_Free(f.bar, nullptr)) continue;
+        put(kCngeSelBars_PredFld, f.bar, f.pred);
+        put(kCngeSelBars_SuccFld, f.bar, f.succ);
+    }
+}
+
 void cCmdCngeSelBars::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mDoc = mEditView ? mEditView->EditView_Document() : nullptr;
     mSelType = mEditView ? mEditView->SRE_SelType() : 0;
     mSel = EditCmd_Copy_Sel();
     mTable = RecordLinks();
+    mLinkFields = RecordLinkFields();
 }
 
 bool cCmdCngeSelBars::Cmnd_Undo() {
@@ -70,9 +105,12 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
     if (!mDoc || !mTable) return false;
     if (mSelType == kSel_Items) EditCmd_Reselect(mSel.get(), kSel_Items);
     RetainPointer<cReLnkTbl> present = RecordLinks();
+    std::vector<LinkFields> presentFields = RecordLinkFields();
     mEditView->SchedSRE_Do_Sel_Link_Op(false);
     mTable->ReLnkTbl_ReLink(mViewModel);
+    RestoreLinkFields(mLinkFields);
     mTable = present;
+    mLinkFields = std::move(presentFields);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Commands that link and unlink bars, reset bar dates, and freeze or hide columns.
 #pragma once
 
+#include <vector>
+
 #include "core/obj/RetainPointer.h"
 #include "document/commands/cOldValCmd.h"
 
@@ -18,10 +20,21 @@ private:
     // A new table of the present links of the recorded selection.
     ZOV::RetainPointer<cReLnkTbl> RecordLinks() const;
 
+    // The stored link tables (predecessors, successors) of every bar: unlinking and linking
+    // again puts the lines back, but at the ends of the tables and without the link durations
+    // of the last calculation; these bring the tables back as they were.
+    struct LinkFields {
+        UInt bar = 0;
+        std::vector<char> pred, succ;
+    };
+    std::vector<LinkFields> RecordLinkFields() const;
+    void RestoreLinkFields(const std::vector<LinkFields>& fields) const;
+
     cVPlnDB* mDoc = nullptr;  // not owned
     Int mSelType = 0;
     ZOV::RetainPointer<cVLT> mSel;
     ZOV::RetainPointer<cReLnkTbl> mTable;
+    std::vector<LinkFields> mLinkFields;
 };
 
 // No arguments. The unlinking records the removed links in the document's relink table.

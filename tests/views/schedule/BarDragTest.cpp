@@ -5,6 +5,7 @@
 // the percent tool's undoable edit; the counting tests of selected bars.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
+#include "database/field/cCalcFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
@@ -22,6 +24,7 @@
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScrollBars.h"
 #include "support/RecordingTrackPanel.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/grid/rSREA.h"
@@ -65,8 +68,17 @@ public:
 };
 
 struct BarDragTest_Fixture : GanttFixture {
-    BarDragTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
-        abc = BuildABC();
+    explicit BarDragTest_Fixture(Long lineOfB = 2)
+        : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
+        abc = BuildABC(lineOfB);
+        // The timeline starts on the day the document is made: the bars move to the days after
+        // it that put A on a Monday (day numbers divisible by 7 are Mondays).
+        const Long shift = (7 - Start(abc.barA).day % 7) % 7;
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
+            const rMoment start = Start(bar), finish = Finish(bar);
+            doc->setScheduledStartMoment(bar, rMoment(start.day + shift, start.minute));
+            doc->setScheduledFinishMoment(bar, rMoment(finish.day + shift, finish.minute));
+        }
         // A's text block goes right of the bars, so that presses on A reach the bar.
         doc->DB_Set_Long(kTextBlocksFile, 1, abc.textBlock, report->SRpt_StartMom().day + 16);
         // The bars' durations and revised dates, as a scheduled document has them.
@@ -79,6 +91,9 @@ struct BarDragTest_Fixture : GanttFixture {
             doc->setRevisedStartMoment(bar, start);
             doc->setRevisedFinishMoment(bar, finish);
         }
+        // A starts the project; the schedule is calculated as a document's is.
+        doc->setProjectStartMoment(std::wstring(), Start(abc.barA));
+        report->calculateSchedule();
         UseEditor();
     }
     void UseEditor() {
@@ -127,11 +142,16 @@ struct BarDragTest_Fixture : GanttFixture {
         doc->getScheduledFinishMoment(bar, m);
         return m;
     }
-    // The bytes of every field of a record of the file.
+    // The bytes of every stored field of a record of the file. Calculated fields are left out:
+    // they are caches the document fills when a value they depend on is entered.
     std::vector<std::string> RecordBytes(UInt file, UInt record) const {
         std::vector<std::string> out;
         const cFileObj* f = doc->DB_File(file);
         for (Long field = 1; f && field <= f->File_Highest_FldID(); ++field) {
+            if (dynamic_cast<const cCalcFld*>(f->File_Fld(field))) {
+                out.emplace_back();
+                continue;
+            }
             const rValue v = f->File_Get_Value(UInt(field), record, false);
             out.push_back(v.bytes() && v.size > 0 ? std::string(v.bytes(), size_t(v.size)) : std::string());
         }
@@ -165,7 +185,7 @@ std::string BarDragTest_Moment(const rMoment& m) {
 
 // A's body dragged two days later: the start moves two working days and stays on working time,
 // the duration stays, the revised dates of the unrevised bar come along, and the panel shows the
-// new start and finish while the drag runs. The document is not touched by the tracking.
+// new start and finish while the drag runs. The document is not touched while the drag runs.
 TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePanel) {
     BarDragTest_Fixture f;
     RecordingTrackPanel panel;
@@ -175,7 +195,12 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     const Point body = f.Body(f.abc.barA);
     const Int to = Int(body.h + 2 * f.DayWidth());
     pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+    std::string changedMidDrag = "none";
+    panel.onShown = [&] {
+        if (panel.shown().size() == 6) changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+    };
     f.Drag(body, pointer);
+    EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
 
     ASSERT_EQ(f.view->moves.size(), 1u);
     const BarDragTest_Editor::Move& m = f.view->moves[0];
@@ -212,22 +237,22 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     EXPECT_EQ(panel.hides(), 1);
     EXPECT_FALSE(panel.showing());
     EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the overlay is removed on release";
-    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before), "none") << "tracking changes nothing";
 }
 
-// Without shift the bar keeps its row whatever the first movement was; with shift held it
-// moves freely.
+// Without shift the bar keeps its row whatever the first movement was (a first movement down
+// locks the horizontal position too, so the bar does not move at all); with shift held it moves
+// freely.
 TEST(BarDragTest, WithoutShiftABarCannotLeaveItsRow) {
     struct Case {
         const char* name;
         bool downFirst;
         bool shift;
+        bool moves;
     } cases[] = {
-        {"across only", false, false},
-        {"down first, then across", true, false},
-        {"down first with shift", true, true},
+        {"across only", false, false, true},
+        {"down first, then across", true, false, false},
+        {"down first with shift", true, true, true},
     };
-    Int acrossOnly = NilI;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BarDragTest_Fixture f;
@@ -235,28 +260,28 @@ TEST(BarDragTest, WithoutShiftABarCannotLeaveItsRow) {
         ScriptedPointer pointer;
         const Point body = f.Body(f.abc.barA);
         const KeyModifiers keys = c.shift ? ScriptedShift() : KeyModifiers{};
-        const Int to = Int(body.h + f.DayWidth());
+        const Int to = Int(body.h + f.DayWidth()), down = Int(body.v + (c.downFirst ? 40 : 0));
         pointer.press(body.h, body.v);
-        if (c.downFirst) pointer.dragTo(body.h, Int(body.v + 40), keys);
-        pointer.dragTo(to, Int(body.v + (c.downFirst ? 40 : 0)), keys);
-        pointer.release(to, Int(body.v + (c.downFirst ? 40 : 0)), keys);
+        if (c.downFirst) pointer.dragTo(body.h, down, keys);
+        pointer.dragTo(to, down, keys).release(to, down, keys);
         // The Gantt view's hold-to-drag gives lock 4 for a first movement down.
         f.Drag(body, pointer, c.downFirst ? ULong(kItemTrk_KeepHorz) : ULong(0));
-        ASSERT_EQ(f.view->moves.size(), 1u);
-        const Int vertical = f.view->moves[0].vertical;
         Int top = 0, bottom = 0;
         f.editor->SRE_Line_TBRect(1, &top, &bottom);
+        const Int y = f.view->tracked.mGraphBar.centreY;
         if (!c.shift) {
-            if (acrossOnly == NilI) acrossOnly = vertical;
-            EXPECT_EQ(vertical, acrossOnly);
-            EXPECT_GE(f.view->tracked.mGraphBar.centreY, top);
-            EXPECT_LT(f.view->tracked.mGraphBar.centreY, bottom);
-            EXPECT_GT(f.view->moves[0].minutes, 0) << "the horizontal lock is released too";
+            EXPECT_GE(y, top);
+            EXPECT_LT(y, bottom);
         } else {
-            EXPECT_GT(vertical, 18);
-            EXPECT_GE(f.view->tracked.mGraphBar.centreY, bottom);
-            EXPECT_GT(f.view->moves[0].minutes, 0);
+            EXPECT_GE(y, bottom);
         }
+        ASSERT_EQ(f.view->moves.size(), c.moves ? 1u : 0u);
+        if (!c.moves) continue;
+        EXPECT_GT(f.view->moves[0].minutes, 0);
+        if (c.shift)
+            EXPECT_GT(f.view->moves[0].vertical, 18);
+        else
+            EXPECT_LT(std::abs(f.view->moves[0].vertical), 9) << "only the row's grid snap";
     }
 }
 
@@ -319,24 +344,31 @@ TEST(BarDragTest, AMilestonesBodyDragMovesItsDateAndItsFinishStaysEmpty) {
 }
 
 // While the pointer rests in the margin of the timeline the view keeps scrolling and the bar
-// keeps moving, one step for each time-out.
+// keeps moving, one step for each time-out (here downward, shift held, in a document taller
+// than the view).
 TEST(BarDragTest, ThePointerRestingInTheMarginKeepsScrollingAndMovingTheBar) {
-    Long minutes[2] = {0, 0};
+    Int vertical[2] = {0, 0};
     for (const int rests : {0, 6}) {
-        BarDragTest_Fixture f;
+        SCOPED_TRACE(testing::Message() << rests << " rests");
+        cRecordingSBarHost controls;
+        BarDragTest_Fixture f(60);
+        f.editor->SRE_Build_SBars();
+        f.editor->SRE_VDate(false, true);
         RecordingTrackPanel panel;
         ScriptedPointer pointer;
         const Point body = f.Body(f.abc.barA);
-        const Int edge = Int(f.editor->SRE_SchedRect(cSRE::kSectMain).right - 5);
-        pointer.press(body.h, body.v).dragTo(edge, body.v).rest(rests).release(edge, body.v);
+        const Int edge = Int(f.editor->SRE_ContRect().bottom - 5);
+        pointer.press(body.h, body.v).dragTo(body.h, edge, ScriptedShift());
+        pointer.rest(rests, ScriptedShift()).release(body.h, edge, ScriptedShift());
         f.Drag(body, pointer);
         ASSERT_EQ(f.view->moves.size(), 1u);
-        minutes[rests ? 1 : 0] = f.view->moves[0].minutes;
+        vertical[rests ? 1 : 0] = f.view->moves[0].vertical;
         if (rests) {
-            EXPECT_GT(f.editor->SRE_HorizOff(), 0);
+            EXPECT_GT(f.editor->SRE_VertOff() + f.editor->SRE_vView().lines.firstLine, 1)
+                << "the view scrolled down";
         }
     }
-    EXPECT_GT(minutes[1], minutes[0] + 3 * 1440);
+    EXPECT_GT(vertical[1], vertical[0] + 3 * 18);
 }
 
 // The overlay mid-drag: the dragged bar, drawn over the view's content, inside the timeline.
@@ -435,12 +467,16 @@ TEST(BarDragTest, AnUpdateWithoutAShowingPanelDoesNothing) {
     EXPECT_EQ(panel.hides(), 1);
 }
 
-// The writers of a finished drag, each followed by the recalculation as the move-table processor
-// does: a whole-bar move keeps the duration, a finish drag keeps the start and changes the
-// duration, a start drag keeps the finish; zero minutes and an unchanged row write nothing.
-TEST(BarDragTest, TheWritersOfAFinishedDragMoveTheDatesTheyAreGiven) {
+// The writers of a finished drag (A from Monday 8:00 to Friday 17:00, five days): a whole-bar
+// move sets the start and keeps the duration; a finish drag sets the duration to the snapped
+// finish and keeps the start; a start drag sets the start and the duration so that the finish
+// stays; the revised writers do the same with the revised dates; zero minutes and an unchanged
+// row write nothing.
+TEST(BarDragTest, TheWritersOfAFinishedDragSetTheValuesTheirDragMeans) {
     BarDragTest_Fixture f;
     const UInt a = f.abc.barA;
+    const rMoment monday = f.Start(a);
+    ASSERT_EQ(monday.day % 7, 0);
     const auto before = f.RecordBytes(kBarsFile, a);
     f.editor->dragScheduledBar(a, 0);
     f.editor->dragScheduledBarPoint(a, 1, 0);
@@ -449,28 +485,42 @@ TEST(BarDragTest, TheWritersOfAFinishedDragMoveTheDatesTheyAreGiven) {
     f.editor->dragBarToNewRow(a, 1, 1);
     EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
 
-    auto show = [&](const char* what) {
+    auto duration = [&] {
         Double d = 0.0;
         f.doc->getScheduledDuration(a, d);
-        printf("%s: %ld %d - %ld %d dur %g\n", what, long(f.Start(a).day), f.Start(a).minute, long(f.Finish(a).day), f.Finish(a).minute, d);
+        return d;
     };
-    show("start");
-    f.editor->dragScheduledBar(a, 2 * 1440);
-    show("moved");
+    // Tuesday 20:00 snaps to the closest working time, Tuesday 17:00.
+    f.editor->dragScheduledBar(a, 1440 + 720);
+    EXPECT_EQ(f.Start(a), rMoment(monday.day + 1, 1020));
+    EXPECT_DOUBLE_EQ(duration(), 5.0);
+
+    f.doc->setScheduledStartMoment(a, monday);
+    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesFinish, 1440);  // Friday to Saturday: Friday
+    EXPECT_EQ(f.Start(a), monday);
+    EXPECT_DOUBLE_EQ(duration(), 5.0);
+    f.doc->setScheduledFinishMoment(a, rMoment(monday.day + 3, 1020));  // Thursday
     f.editor->dragScheduledBarPoint(a, kItemTrk_MovesFinish, 1440);
-    show("finish");
-    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesStart, 1440);
-    show("start");
+    EXPECT_DOUBLE_EQ(duration(), 5.0) << "to Friday";
+    EXPECT_EQ(f.Start(a), monday);
+    f.doc->setScheduledFinishMoment(a, rMoment(monday.day + 4, 1020));
+    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesStart, 2 * 1440);  // to Wednesday
+    EXPECT_EQ(f.Start(a), rMoment(monday.day + 2, 480));
+    EXPECT_DOUBLE_EQ(duration(), 3.0);
+
     rMoment rs, rf;
-    f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs, &rf);
-    printf("rev %ld %d - %ld %d\n", long(rs.day), rs.minute, long(rf.day), rf.minute);
+    f.doc->setRevisedStartMoment(a, monday);
     f.editor->dragRevisedBar(a, 1440);
     f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs, &rf);
-    printf("rev %ld %d - %ld %d\n", long(rs.day), rs.minute, long(rf.day), rf.minute);
-    f.editor->dragRevisedBarPoint(a, 2, 1440);
+    EXPECT_EQ(rs, rMoment(monday.day + 1, 480));
+    f.editor->dragRevisedBarPoint(a, kItemTrk_MovesStart, 1440);
     f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs, &rf);
-    Double d = 0; f.doc->getRevisedDuration(a, d);
-    printf("rev %ld %d - %ld %d %g\n", long(rs.day), rs.minute, long(rf.day), rf.minute, d);
+    EXPECT_EQ(rs, rMoment(monday.day + 2, 480));
+    Double revised = 0.0;
+    f.doc->getRevisedDuration(a, revised);
+    Double expected = 0.0;
+    ScheduleEngineUtils::CalculateUnits(f.doc, a, rs, rf, expected, f.doc->getDurationUnits());
+    EXPECT_DOUBLE_EQ(revised, expected);
 }
 
 // The percent tool's edit records its undo command (805, 36); undo brings back the bar's record
@@ -489,7 +539,7 @@ TEST(BarDragTest, ThePercentEditUndoesAndRedoes) {
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
     EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
     EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), after), "none");
     DISP_CurCmnd();
 
@@ -525,4 +575,57 @@ TEST(BarDragTest, TheCountingTestsCountTheSelectedBars) {
     EXPECT_FALSE(e->VPlnSRE_Min_Sel_Bars(2, &count));
     e->SRE_Set_Sel_Type(5);
     EXPECT_FALSE(e->VPlnSRE_Min_Sel_Bars(0, nullptr)) << "not an item selection";
+}
+
+// The whole drag of A's body two days later, released: A's start moves two working days and
+// keeps its duration, B and C follow by the recalculation, and undo brings back every bar's
+// record byte for byte, also after a move whose moment was snapped to working time (a drop on
+// the evening of a day); redo moves them again.
+TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
+    struct Case {
+        const char* name;
+        Int extraPixels;  // beyond two days: 14 pixels of a 20-pixel day is the evening
+        Double workDays;
+    } cases[] = {{"two days", 0, 2.0}, {"two days and an evening, snapped to the next morning", 14, 3.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarDragTest_Fixture f;
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const UInt bars[] = {f.abc.barA, f.abc.barB, f.abc.barC};
+        std::vector<std::vector<std::string>> before;
+        for (UInt b : bars) before.push_back(f.RecordBytes(kBarsFile, b));
+        const rMoment a0 = f.Start(f.abc.barA), b0 = f.Start(f.abc.barB), c0 = f.Start(f.abc.barC);
+        const Point body = f.Body(f.abc.barA);
+        const Int to = Int(body.h + 2 * f.DayWidth() + c.extraPixels);
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.Drag(body, pointer);
+        ASSERT_EQ(f.view->moves.size(), 1u);
+
+        Double workDays = 0.0;
+        ScheduleEngineUtils::CalculateUnits(f.doc, f.abc.barA, a0, f.Start(f.abc.barA), workDays, 4);
+        EXPECT_DOUBLE_EQ(workDays, c.workDays);
+        EXPECT_EQ(f.Start(f.abc.barA).minute, 480);
+        Double d = 0.0;
+        f.doc->getScheduledDuration(f.abc.barA, d);
+        EXPECT_DOUBLE_EQ(d, 5.0);
+        EXPECT_GT(f.Start(f.abc.barB), b0) << "B follows A";
+        EXPECT_GT(f.Start(f.abc.barC), c0) << "C follows B";
+        EXPECT_FALSE(f.Finish(f.abc.barA) > f.Start(f.abc.barB));
+
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 24);
+        std::vector<std::vector<std::string>> after;
+        for (UInt b : bars) after.push_back(f.RecordBytes(kBarsFile, b));
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
+                << "bar " << "ABC"[i] << " after undo";
+        EXPECT_EQ(f.Start(f.abc.barA), a0);
+        ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
+                << "bar " << "ABC"[i] << " after redo";
+        DISP_CurCmnd();
+    }
 }

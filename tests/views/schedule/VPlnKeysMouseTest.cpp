@@ -4,6 +4,7 @@
 // headings and scale lines, the pointer moment, and the refusal of resizing a fitted timeline.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/scale/cScale.h"
+#include "viewmodel/scale/rScaleLine.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
@@ -105,6 +108,36 @@ public:
         return false;
     }
     int timescales = 0, insertColumns = 0, advancedSelections = 0;
+};
+
+// A scripted pointer that draws the view with its tracking overlay into a bitmap at one wait
+// of the loop, as the screen shows it mid-drag.
+class VPlnKeysMouseTest_Snapshot : public ScriptedPointer {
+public:
+    VPlnKeysMouseTest_Snapshot(cSRE& view, int atWait, const char* png)
+        : mView(view), mAt(atWait), mPng(png) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() + 1 == mAt) {
+            viewstest::Canvas canvas(1200, 700);
+            mView.SRE_Draw(canvas.ctx());
+            overlayShown = mView.host().trackingDrawingFunction() != nullptr;
+            if (ZOV::DrawingFunctionObject* overlay = mView.host().trackingDrawingFunction())
+                overlay->draw(canvas.ctx());
+            canvas.take();
+            canvas.save(mPng);
+            const Rect sched = mView.SRE_SchedRect(cSRE::kSectMain);
+            bandPixels = canvas.paintedIn(sched.left, sched.top, sched.right, sched.bottom);
+            drawn = true;
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    bool drawn = false, overlayShown = false;
+    long bandPixels = 0;
+
+private:
+    cSRE& mView;
+    int mAt;
+    const char* mPng;
 };
 
 struct VPlnKeysMouseTest_Fixture : GanttFixture {
@@ -366,7 +399,7 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     const Rect cont = f.editor->SRE_ContRect();
     // From left of the first row's bar to below the lines, then resting while the view scrolls.
     const Point press{g.centreY, Int(g.startX - 6)};
-    ScriptedPointer pointer;
+    VPlnKeysMouseTest_Snapshot pointer(*f.editor, 30, "rubber-band-while-scrolling");
     pointer.press(press.h, press.v)
         .dragTo(Int(g.startX + 10), Int(cont.bottom - 40))
         .dragTo(Int(g.startX + 10), Int(cont.bottom + 30))
@@ -379,6 +412,8 @@ TEST(VPlnKeysMouseTest, ARubberBandWhileScrollingSelectsOverBothLineRanges) {
     f.editor->SRE_Mouse(press, 1, a);
     const Long firstAfter = f.editor->SRE_vView().lines.firstLine;
     const Long lastAfter = f.editor->SRE_vView().lines.lastLine;
+    EXPECT_TRUE(pointer.drawn);
+    EXPECT_TRUE(pointer.overlayShown) << "the band is the view's tracking overlay while it is drawn";
     ASSERT_GT(firstAfter, firstBefore);
     ASSERT_GT(lastAfter, lastBefore);
     ASSERT_EQ(f.rec->bands.size(), 1u);
@@ -432,6 +467,40 @@ TEST(VPlnKeysMouseTest, SelectedHeadingsAndScaleLinesAreMoved) {
         shift.setKeys(ScriptedShift());
         EXPECT_EQ(analyze(scale, &cursor).type, ATyp_SelTScaleL);
     }
+
+    // Dragged onto another line of the scale, the selected line moves there and stays selected.
+    cScale* topScale = f.report->SRpt_Cur_Top_Scale();
+    ASSERT_NE(topScale, nullptr);
+    const Long count = topScale->Scale_NumLines();
+    ASSERT_GE(count, 2);
+    std::vector<Int> kinds;
+    for (Long n = 1; n <= count; ++n) kinds.push_back(topScale->Scale_LinePtr(n)->mKind);
+    Point other{0, scale.h};
+    Long otherLine = 0;
+    for (Int v = Int(top.bottom - 3); v > top.top && other.v == 0; --v) {
+        Long n = 0;
+        if (f.editor->SRE_Find_Top_Scale_LineNum(Point{v, scale.h}, cSRE::kSectMain, &n) && n != scaleLine &&
+            std::abs(v - scale.v) > 4)
+            other.v = v, otherLine = n;
+    }
+    ASSERT_NE(other.v, 0);
+    {
+        ScriptedPointer pointer;
+        pointer.press(scale.h, scale.v).dragTo(other.h, other.v).release(other.h, other.v);
+        ASSERT_TRUE(f.editor->Util_Mouse_Contents(scale, 1));
+    }
+    // The line goes before the one after the line under the release.
+    std::vector<Int> expected = kinds;
+    const Int moved = expected[size_t(scaleLine - 1)];
+    expected.erase(expected.begin() + (scaleLine - 1));
+    const Long place = otherLine + 1 > scaleLine ? otherLine : otherLine + 1;
+    expected.insert(expected.begin() + (place - 1), moved);
+    std::vector<Int> now;
+    for (Long n = 1; n <= count; ++n) now.push_back(topScale->Scale_LinePtr(n)->mKind);
+    EXPECT_EQ(now, expected);
+    EXPECT_NE(place, scaleLine) << "the drag moved the line";
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 3);
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(3, nullptr, rSelTL{place, 0, 0}));
     UNDO_CUR_Util_SEL();
 
     EXPECT_EQ(analyze(heading, &cursor).type, ATyp_SelTRptHdg);

@@ -1,5 +1,4 @@
 #include "views/schedule/editor/TrackingItemDrawing.h"
-#include <cstdio>
 
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -16,7 +15,6 @@ void TrackingItemDrawing::draw(DrawingContext& dc) const {
     switch (mData.mItemKind) {
     case 1: {
         rGraphBar bar = mData.mGraphBar;
-        fprintf(stderr, "draw bar %d %d %d kind %d\n", bar.startX, bar.finishX, bar.centreY, mData.mItemKind);
         DRAW_GRAPH_BAR(dc, &bar, kLabelMode_All);
         break;
     }

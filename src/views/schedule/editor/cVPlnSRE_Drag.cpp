@@ -1,7 +1,6 @@
 // Dragging a bar, a text block or a picture along the timeline: the tracking loop follows the
 // pointer with auto-scroll, direction locks and snapping, shows the overlay and, for bars, the
 // tracking panel; it changes nothing in the document. Also the counting tests of selected bars.
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -205,7 +204,6 @@ bool cVPlnSRE::VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line,
     SECT_RECT(SRE_ContRect(), SRE_SchedRect(section), &area);
     SECT_RECT(area, SRE_ViewRect(), &clip);
     INSET_RECT(&clip, 1, 1);
-    fprintf(stderr, "clip %d %d %d %d view %d %d %d %d\n", clip.top, clip.left, clip.bottom, clip.right, SRE_ViewRect().top, SRE_ViewRect().left, SRE_ViewRect().bottom, SRE_ViewRect().right);
     ZOV::TrackingItemDrawing overlay(*data, clip, db);
     host().setTrackingDrawingFunction(&overlay);
 
@@ -254,7 +252,6 @@ bool cVPlnSRE::VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line,
             Long sh = 0, sv = 0;
             if (dh != 0 && SRE_hSBar()) sh = SRE_hSBar()->BSBar_Do_Scroll(dh, true);
             if (dv != 0 && SRE_vSBar()) sv = SRE_vSBar()->BSBar_Do_Scroll(dv, true);
-            fprintf(stderr, "scroll dh %d sh %ld off %d pt %d cur %ld\n", dh, long(sh), SRE_HorizOff(), pt.h, long(current.day));
             if (sh != 0 || sv != 0) {
                 VPlnSRE_Scroll_TrackItem(data, Int(sh), Int(sv));
                 pt.v = Int(pt.v - sv);
@@ -313,7 +310,6 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
         if (startBit && !d->mSchedStart.isEmpty()) {
             d->mSchedStart = moved(d->mSchedStart);
             g.startX = SRE_xCoord_From_Moment(section, d->mSchedStart);
-            fprintf(stderr, "sect %d start %ld %d x %d\n", section, long(d->mSchedStart.day), d->mSchedStart.minute, g.startX);
         }
         if (finishBit && !d->mSchedFinish.isEmpty()) {
             if (startBit)

@@ -23,6 +23,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
 struct rTxtItem;
+class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
 Int Get_Link_RadOff(cVPlnDB* db, Int revisedMode, UInt style, Int kind);
@@ -469,7 +470,8 @@ public:
     void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
     // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
     // selected item moves by the call's vertical offset instead. No recalculation follows.
-    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
 
     // The undo of a size: where a text block or picture is, and putting it back exactly.
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;

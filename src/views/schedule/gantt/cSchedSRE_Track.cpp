@@ -12,6 +12,7 @@
 #include "database/default/cFldChoicLMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
+#include "document/commands/EditCmdView.h"
 #include "document/data/cActData.h"
 #include "document/styles/rBarStyle.h"
 #include "engine/calendar/cWrkCal.h"
@@ -30,7 +31,6 @@ namespace {
 // Tools of the view model.
 enum : Int { kSchedSRETrack_ReviseTool = 4, kSchedSRETrack_TextBoxTool = 6 };
 constexpr Int kSchedSRETrack_SelItems = 8;
-constexpr int kSchedSRETrack_UndoNewBar = 25;
 // The flags word of a bar style's alignment (header offset 18): snap a new bar's start to the
 // timeline grid, snap its drag to the timeline grid, snap its y to the alignment grid.
 constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x4000,
@@ -38,15 +38,6 @@ constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x
 // The press becomes a drag after this many ticks without moving.
 constexpr Long kSchedSRETrack_HoldTicks = 10;
 
-#pragma pack(push, 2)
-// A line of a bar move table: the bar, its display line (NilL: looked up) and the minutes moved.
-struct rSchedSRETrack_MoveBarLine {
-    UInt bar = 0;
-    Long line = 0;
-    Long distance = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(rSchedSRETrack_MoveBarLine) == 10);
 
 UInt SchedSRETrack_AlignFlags(const rBarStyle& style) {
     const auto* b = reinterpret_cast<const unsigned char*>(style.header + 18);
@@ -122,13 +113,13 @@ void cSchedSRE::SRE_Track_SchedItem(Point p, Int clicks, const rSREA& a) {
 void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int vertical) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     cVPlnDB* db = utilDB();
-    if (!table || !report || !db || table->mSizeLine != Int(sizeof(rSchedSRETrack_MoveBarLine))) return;
+    if (!table || !report || !db || table->mSizeLine != Int(sizeof(rMoveBarTL))) return;
     const Int end = mode & 3;
     const bool revised = (mode & kItemTrk_Revised) != 0;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        rSchedSRETrack_MoveBarLine l;
+        rMoveBarTL l;
         table->Get_LData(i, &l);
-        if (l.distance == 0 && vertical == 0) continue;
+        if (l.minutes == 0 && vertical == 0) continue;
         const bool wasNil = l.line == NilL;
         if (wasNil) {
             l.line = report->getBarDisplayLineNum(l.bar);
@@ -154,13 +145,13 @@ void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int
         if (dy != 0) report->setBarVerticalOffset(l.bar, dy);
         if (!db->isMilestoneBarStyle(l.bar) && (end == 1 || end == 2)) {
             if (revised)
-                dragRevisedBarPoint(l.bar, mode, l.distance);
+                dragRevisedBarPoint(l.bar, mode, l.minutes);
             else
-                dragScheduledBarPoint(l.bar, mode, l.distance);
+                dragScheduledBarPoint(l.bar, mode, l.minutes);
         } else if (revised) {
-            dragRevisedBar(l.bar, l.distance);
+            dragRevisedBar(l.bar, l.minutes);
         } else {
-            dragScheduledBar(l.bar, l.distance);
+            dragScheduledBar(l.bar, l.minutes);
         }
     }
     calculateSchedule();
@@ -271,7 +262,7 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     calculateGraphSummaries();
     calculateCriticalPath();
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-              kSchedSRETrack_UndoNewBar, line, Int(bar));
+              kUndoLabelNewBar, line, Int(bar));
     invalidate();
 }
 

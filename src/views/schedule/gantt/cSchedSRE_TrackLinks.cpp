@@ -25,11 +25,6 @@
 
 namespace {
 
-// Undo names of collection 805.
-constexpr int kSchedSRETrackLinks_UndoDelete = 10;
-constexpr int kSchedSRETrackLinks_UndoLink = 38;
-constexpr int kSchedSRETrackLinks_UndoMoveLeader = 46;
-constexpr int kSchedSRETrackLinks_UndoMoveBarLink = 47;
 // The ordinary link style of the view model's table.
 constexpr Long kSchedSRETrackLinks_LinkStyle = 2;
 constexpr Int kSchedSRETrackLinks_SelItems = 8;
@@ -193,7 +188,7 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     W_Bug("LBPart = ", Long(data.targetEnd));
     SRE_Flag_Item_Sel(kSchedSRETrackLinks_SelItems, true, true, Item_SelTL(line, kBarsFile, source));
     LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-              kSchedSRETrackLinks_UndoLink);
+              kUndoLabelCngeSelBars);
     if (report->addLink(source, data.target, type, 0, kLagCal_Default)) {
         calculateSchedule();
         calculateSummaryBars(false);
@@ -351,14 +346,14 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
             // for it (the drag took its highlight away).
             SRE_Sel_Item(kSchedSRETrackLinks_SelLinkItems, 0, locator);
             LOAD_UNDO(new cCmdDelLnkItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                      kSchedSRETrackLinks_UndoDelete);
+                      kUndoLabelClear);
             SchedSRE_Move_BarLink(owner, succ.bar, 0, succ.link, 0, 0);
             Util_Undo_Sel();
             invalidate();
             return;
         }
         LOAD_UNDO(new cCmdMoveLnkItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kSchedSRETrackLinks_UndoMoveBarLink, line, Int(itemPos), Int(linkNum));
+                  kUndoLabelMoveLink, line, Int(itemPos), Int(linkNum));
         const bool moved = SchedSRE_Move_BarLink(owner, succ.bar, data.target, succ.link, data.targetPart, 0);
         Util_Undo_Sel();
         if (!moved) {
@@ -367,7 +362,7 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
         }
     } else {
         LOAD_UNDO(new cCmdMoveLnkItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kSchedSRETrackLinks_UndoMoveLeader, line, Int(itemPos), Int(linkNum));
+                  kUndoLabelMoveLeader, line, Int(itemPos), Int(linkNum));
         rLeaderTL present;
         db->VPlnDB_Get_Item_Leader(file, owner, linkNum, &present);
         const UInt leftBar =
