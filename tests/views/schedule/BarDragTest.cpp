@@ -55,10 +55,11 @@ public:
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});
         return cSchedSRE::VPlnSRE_Move_Sel_Items(line, kind, item, mode, minutes, vertical, invalidate);
     }
-    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags, rItemTrackingData* data,
-                            Long* minutes, Int* vertical) override {
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override {
         trackedFlags = flags;
-        const bool changed = cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
+        const bool changed =
+            cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
         if (data) tracked = *data;
         return changed;
     }
@@ -182,7 +183,6 @@ std::string BarDragTest_Moment(const rMoment& m) {
 
 }  // namespace
 
-
 // A's body dragged two days later: the start moves two working days and stays on working time,
 // the duration stays, the revised dates of the unrevised bar come along, and the panel shows the
 // new start and finish while the drag runs. The document is not touched while the drag runs.
@@ -197,7 +197,8 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
     std::string changedMidDrag = "none";
     panel.onShown = [&] {
-        if (panel.shown().size() == 6) changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+        if (panel.shown().size() == 6)
+            changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
     };
     f.Drag(body, pointer);
     EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
@@ -229,11 +230,12 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     EXPECT_FALSE(first.update);
     EXPECT_EQ(first.operation, "Move Scheduled Bar");
     EXPECT_EQ(first.titles, (std::vector<std::string>{"Start:", "Finish:"}));
-    EXPECT_EQ(first.values, (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
+    EXPECT_EQ(first.values,
+              (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
     const RecordingTrackPanel::Shown& last = panel.shown().back();
     EXPECT_TRUE(last.update);
-    EXPECT_EQ(last.values,
-              (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart), BarDragTest_Moment(t.mSchedFinish)}));
+    EXPECT_EQ(last.values, (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart),
+                                                     BarDragTest_Moment(t.mSchedFinish)}));
     EXPECT_EQ(panel.hides(), 1);
     EXPECT_FALSE(panel.showing());
     EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the overlay is removed on release";
@@ -304,11 +306,12 @@ TEST(BarDragTest, AnEndDraggedPastTheOtherEndStopsThere) {
         const rItemTrackingData& t = f.view->tracked;
         EXPECT_EQ(t.mSchedStart, startEnd ? finish0 : start0);
         EXPECT_EQ(t.mSchedFinish, startEnd ? finish0 : start0);
-        EXPECT_EQ(f.view->moves[0].minutes,
-                  Long(cDateTime::DifferenceInMinutesBetweenMoments(startEnd ? finish0 : start0,
-                                                                    startEnd ? start0 : finish0)));
-        EXPECT_EQ(f.view->moves[0].mode, kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
-        EXPECT_EQ(panel.shown().front().operation, startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
+        EXPECT_EQ(f.view->moves[0].minutes, Long(cDateTime::DifferenceInMinutesBetweenMoments(
+                                                startEnd ? finish0 : start0, startEnd ? start0 : finish0)));
+        EXPECT_EQ(f.view->moves[0].mode,
+                  kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
+        EXPECT_EQ(panel.shown().front().operation,
+                  startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
         EXPECT_EQ(panel.shown().front().titles,
                   (std::vector<std::string>{startEnd ? "Start:" : "Finish:", "Duration:"}));
         EXPECT_EQ(panel.shown().back().values[1], "0.00 days");
@@ -620,12 +623,106 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
-                << "bar " << "ABC"[i] << " after undo";
+                << "bar "
+                << "ABC"[i] << " after undo";
         EXPECT_EQ(f.Start(f.abc.barA), a0);
         ASSERT_TRUE(CurCmnd->Cmnd_Redo());
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
-                << "bar " << "ABC"[i] << " after redo";
+                << "bar "
+                << "ABC"[i] << " after redo";
         DISP_CurCmnd();
+    }
+}
+
+// In a document of an elapsed duration unit the aligned moment is the timeline grid's, with no
+// step to working time; in a work unit it moves on to the next working moment.
+TEST(BarDragTest, AnElapsedUnitTakesTheGridMomentWithoutTheStepToWorkingTime) {
+    for (const Long unit : {Long(4), Long(3)}) {
+        SCOPED_TRACE(unit == 4 ? "work days" : "elapsed days");
+        BarDragTest_Fixture f;
+        f.doc->setDurationUnits(unit);
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const rGraphBar g = f.Graph(f.abc.barA);
+        const Point body = f.Body(f.abc.barA);
+        const Int to = Int(body.h + 2 * f.DayWidth());
+        const rMoment start0 = f.Start(f.abc.barA);
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.Drag(body, pointer);
+        ASSERT_EQ(f.view->moves.size(), 1u);
+        const rMoment grid =
+            f.editor->SRE_Get_Sched_xGrid_Moment(cSRE::kSectMain, Int(g.startX + (to - body.h)), 0);
+        const Long toGrid = Long(cDateTime::DifferenceInMinutesBetweenMoments(grid, start0));
+        if (unit == 3)
+            EXPECT_EQ(f.view->moves[0].minutes, toGrid);
+        else
+            EXPECT_EQ(f.view->moves[0].minutes, 2 * 1440) << "Wednesday 8:00";
+    }
+}
+
+// The revise tool edits the revised bar whatever part was grabbed: the scheduled start handle
+// drags the revised start.
+TEST(BarDragTest, TheReviseToolDragsTheRevisedStartFromTheScheduledStartHandle) {
+    BarDragTest_Fixture f;
+    f.report->VPlnSRpt_Set_ToolID(4);
+    RecordingTrackPanel panel;
+    ScriptedPointer pointer;
+    const rGraphBar g = f.Graph(f.abc.barA);
+    const Point handle{g.centreY, g.startX};
+    const rMoment start0 = f.Start(f.abc.barA);
+    const Int to = Int(handle.h + f.DayWidth());
+    pointer.press(handle.h, handle.v).dragTo(to, handle.v).release(to, handle.v);
+    const rSREA a = f.Analyze(handle);
+    f.editor->VPlnSRE_Track_GraphBar(handle, a, 0);
+    ASSERT_EQ(f.view->moves.size(), 1u);
+    EXPECT_EQ(f.view->moves[0].mode, kItemTrk_Revised | kItemTrk_MovesStart);
+    EXPECT_EQ(f.view->tracked.mPart, 4);
+    EXPECT_EQ(f.view->tracked.mSchedStart, start0) << "the scheduled start stays";
+    EXPECT_EQ(f.view->tracked.mRevisedStart, rMoment(start0.day + 1, start0.minute));
+    ASSERT_FALSE(panel.shown().empty());
+    EXPECT_EQ(panel.shown().front().operation, "Drag Revised Start");
+}
+
+// A text block or picture follows the pointer unsnapped: its rectangle's top-left goes to the
+// moment and the height under the pointer; the minutes and the vertical displacement are the
+// drag's; an item put back where it was reports no change.
+TEST(BarDragTest, ATextBlockOrPictureFollowsThePointerWithItsRectangle) {
+    BarDragTest_Fixture f;
+    struct Case {
+        UInt kind;
+        Int dh, dv;
+    } cases[] = {{2, 40, 20}, {3, 40, -10}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " by " << c.dh << ", " << c.dv);
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain), lines = f.editor->SRE_ContRect();
+        const Rect r{Int(lines.top + 100), Int(t.left + 100), Int(lines.top + 130), Int(t.left + 160)};
+        rItemTrackingData d;
+        d.mItemKind = c.kind;
+        d.mItemNum = c.kind == 2 ? f.abc.textBlock : f.abc.picture;
+        d.mSchedCol = cSRE::kSectMain;
+        d.mAnchor = f.editor->SRE_Moment_From_xCoord(cSRE::kSectMain, r.left);
+        d.mY = r.top;
+        (c.kind == 2 ? d.mGraphTxt.rect : d.mGraphPict.rect) = r;
+        const Point press{Int(r.top + 5), Int(r.left + 10)};
+        const Point offset{Int(r.top - press.v), Int(r.left - press.h)};
+        pointer.press(press.h, press.v).dragTo(Int(press.h + c.dh), Int(press.v + c.dv));
+        pointer.release(Int(press.h + c.dh), Int(press.v + c.dv));
+        Long minutes = -1;
+        Int vertical = -1;
+        const bool changed =
+            f.editor->VPlnSRE_Track_Item(press, offset, cSRE::kSectMain, 1, 0, &d, &minutes, &vertical);
+        EXPECT_EQ(changed, c.dh != 0 || c.dv != 0);
+        EXPECT_EQ(minutes, Long(c.dh / f.DayWidth()) * 1440);
+        EXPECT_EQ(vertical, c.dv);
+        const Rect& moved = c.kind == 2 ? d.mGraphTxt.rect : d.mGraphPict.rect;
+        EXPECT_EQ(moved.top, r.top + c.dv);
+        EXPECT_EQ(moved.left, r.left + c.dh);
+        EXPECT_EQ(moved.bottom - moved.top, r.bottom - r.top);
+        EXPECT_EQ(moved.right - moved.left, r.right - r.left);
+        EXPECT_TRUE(panel.shown().empty()) << "only bars show the panel";
+        EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr);
     }
 }

@@ -34,9 +34,7 @@ bool gBarDragPanelShowing = false;
 }  // namespace
 
 BarDragDataSource::BarDragDataSource(const rBarTrackingData& data, Long durationUnit)
-    : mData(data),
-      mComponent(ComponentForPart(data.mPart)),
-      mOperation(OperationForPart(data.mPart)),
+    : mData(data), mComponent(ComponentForPart(data.mPart)), mOperation(OperationForPart(data.mPart)),
       mDurationUnit(durationUnit) {}
 
 Long BarDragDataSource::ComponentForPart(Long p) {
@@ -57,7 +55,8 @@ void BarDragDataSource::operationName(cStr& out) const {
     out.Str_Cat(" ");
     BarDragDataSource_Cat(out, kBarDragDataSource_Component + mComponent);
     out.Str_Cat(" ");
-    BarDragDataSource_Cat(out, mOperation == 2 ? kBarDragDataSource_Bar : kBarDragDataSource_Start + mOperation);
+    BarDragDataSource_Cat(out,
+                          mOperation == 2 ? kBarDragDataSource_Bar : kBarDragDataSource_Start + mOperation);
 }
 
 int BarDragDataSource::elementKind(int i) const {
