@@ -12,7 +12,9 @@
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/hyperlink/cURLObj.h"
 #include "document/cVPlnDB.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
@@ -107,7 +109,21 @@ public:
         ++advancedSelections;
         return false;
     }
-    int timescales = 0, insertColumns = 0, advancedSelections = 0;
+    bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt, UInt, cStr* text) override {
+        text->Str_Get(notesIn);
+        text->Str_Cpy(notesOut);
+        return confirm;
+    }
+    bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override {
+        ++urls;
+        const cStr name("Site"), address("https://example.org/plan");
+        url->URLObj_Set_AddressStr(&address);
+        url->URLObj_Set_DisplayNameStr(&name);
+        return confirm;
+    }
+    int timescales = 0, insertColumns = 0, advancedSelections = 0, urls = 0;
+    bool confirm = true;
+    std::wstring notesIn, notesOut;
 };
 
 // A scripted pointer that draws the view with its tracking overlay into a bitmap at one wait
@@ -174,6 +190,25 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
         Long line = 0;
         editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, nullptr);
         return line;
+    }
+    // The combined column that shows the field, put second in the layout when none shows it;
+    // the editor is made again.
+    Long EnsureColumn(UInt file, UInt field) {
+        Long from = 0;
+        if (report->SRpt_FileID_FldID_DisColNum(file, field, &from) <= 0) {
+            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
+            Install();
+        }
+        const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
+        return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
+    }
+    // The first field of the file of that field type from a field on; 0 for none.
+    UInt FieldOfType(UInt file, Int type, Long from = 1) const {
+        const cFileObj* f = doc->DB_File(file);
+        for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
+            if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type)
+                return UInt(field);
+        return 0;
     }
     void SelectBar(UInt bar) { editor->SRE_Sel_Item(8, 0, Item_SelTL(BarLine(bar), kBarsFile, bar)); }
     // The minutes between the moment at x and the one a pixel to its side (dx -1 or 1).
@@ -558,6 +593,18 @@ TEST(VPlnKeysMouseTest, RefusalsAndDialogsOfScaleAndColumns) {
     EXPECT_EQ(dialogs.insertColumns, 1);
     f.editor->SRE_TScaleL_Double_Click(rSelTL{1, 0, 0});
     EXPECT_EQ(dialogs.timescales, 1);
+    // A double click on rows opens the row format on its first tab; on plain cells nothing.
+    VPlnKeysMouseTest_Forms forms;
+    f.editor->SRE_Sel_Item(5, 0, Cell_SelTL(1, 0));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, 0));
+    EXPECT_EQ(forms.rowFormats, std::vector<Int>{1});
+    UNDO_CUR_Util_SEL();
+    const Long mainColumn = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(1, UInt(mainColumn)));
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(1, UInt(mainColumn)));
+    EXPECT_EQ(forms.rowFormats.size(), 1u);
+    EXPECT_TRUE(forms.activities.empty());
+    UNDO_CUR_Util_SEL();
     // Select-all with several items selected asks for the kinds.
     f.editor->SRE_Sel_Item(8, 0, Item_SelTL(f.BarLine(f.abc.barA), kBarsFile, f.abc.barA));
     f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(f.BarLine(f.abc.barB), kBarsFile, f.abc.barB));
@@ -569,6 +616,106 @@ TEST(VPlnKeysMouseTest, RefusalsAndDialogsOfScaleAndColumns) {
     EXPECT_TRUE(f.editor->SRE_SelectAll_Items());
     EXPECT_EQ(dialogs.advancedSelections, 1);
     EXPECT_EQ(f.editor->SRE_SelTbl()->mNumLines, 3);
+}
+
+// Command-Return in a note cell edits the notes in their dialog, lines ending in CR LF there and
+// in CR in the cell; in a hyperlink cell the link's properties are edited and stored.
+TEST(VPlnKeysMouseTest, CommandReturnOpensTheFieldsDialogFromItsCell) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    VPlnKeysMouseTest_Dialogs dialogs;
+    // A notes field of the user's, not the activity name (which the Gantt view's own form edits).
+    const UInt noteField = f.FieldOfType(kActivitiesFile, FldTyp_Note, 3);
+    ASSERT_NE(noteField, 0u);
+    const Long noteColumn = f.EnsureColumn(kActivitiesFile, noteField);
+    ASSERT_GT(noteColumn, 0);
+    const Long lineA = f.LineOf(f.abc.activityA);
+    cStr notes;
+    notes.Str_Cpy(std::wstring(L"one\rtwo"));
+    f.doc->DB_Put_ValueStr(kActivitiesFile, noteField, f.abc.activityA, nullptr, &notes);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, noteColumn, 0, 3, 3));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    dialogs.notesOut = L"first\r\nsecond";
+    ScriptedPointer keys;
+    KeyModifiers command;
+    command.command = true;
+    keys.setKeys(command);
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    EXPECT_EQ(dialogs.notesIn, L"one\r\ntwo");
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    cStr text;
+    f.editor->utilTE()->TE_Cpy_String(text);
+    std::wstring shown;
+    text.Str_Get(shown);
+    EXPECT_EQ(shown, L"first\rsecond");
+    Int selStart = -1, selEnd = -1;
+    f.editor->utilTE()->TE_Get_Sel(&selStart, &selEnd);
+    EXPECT_EQ(selStart, 0);
+    EXPECT_EQ(selEnd, 0);
+    // Cancelled, the text stays.
+    dialogs.confirm = false;
+    dialogs.notesOut = L"ignored";
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    f.editor->utilTE()->TE_Cpy_String(text);
+    text.Str_Get(shown);
+    EXPECT_EQ(shown, L"first\rsecond");
+    UNDO_CUR_Util_SEL();
+
+    dialogs.confirm = true;
+    const UInt urlField = f.FieldOfType(kActivitiesFile, FldTyp_URL);
+    ASSERT_NE(urlField, 0u);
+    const Long urlColumn = f.EnsureColumn(kActivitiesFile, urlField);
+    ASSERT_GT(urlColumn, 0);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, urlColumn, 0, 0, 0));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    EXPECT_EQ(dialogs.urls, 1);
+    cURLObj* stored = f.report->getURLObject(f.abc.activityA, kActivitiesFile, urlField);
+    ASSERT_NE(stored, nullptr);
+    cStr address;
+    stored->URLObj_Get_AddressStr(&address);
+    std::wstring a;
+    address.Str_Get(a);
+    EXPECT_EQ(a, L"https://example.org/plan");
+    stored->release();
+    UNDO_CUR_Util_SEL();
+}
+
+// A cell the document refuses to change tells why when its text is typed into; a cell that may
+// change does not.
+TEST(VPlnKeysMouseTest, ACellTheDocumentRefusesShowsItsReason) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    ScriptedPrompts prompts;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    // A field of the activities the document does not let the user change.
+    UInt refused = 0;
+    Int code = 0;
+    const cFileObj* file = f.doc->DB_File(kActivitiesFile);
+    for (Long field = 1; file && field <= file->File_Highest_FldID() && refused == 0; ++field) {
+        const cFld* fld = f.doc->DB_Fld(kActivitiesFile, field);
+        if (!fld || fld->FieldType() == FldTyp_Image) continue;
+        code = f.doc->VPlnDB_Fld_Modifiable(kActivitiesFile, UInt(field), f.abc.activityA, 0);
+        if (code > 0) refused = UInt(field);
+    }
+    ASSERT_NE(refused, 0u);
+    const Long column = f.EnsureColumn(kActivitiesFile, refused);
+    ASSERT_GT(column, 0);
+    EXPECT_EQ(f.editor->VPlnSRE_Cell_Modifiable(0, lineA, column, 0), code);
+    f.editor->SRE_TE_Select_Cell(lineA, column, 0, 0, 0);
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    EXPECT_FALSE(f.editor->SRE_Sel_OK_To_Edit(false));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(f.editor->SRE_Sel_OK_To_Edit(true));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0], "ok 801/" + std::to_string(code));
+    UNDO_CUR_Util_SEL();
+
+    const Long mainColumn = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    EXPECT_EQ(f.editor->VPlnSRE_Cell_Modifiable(0, lineA, mainColumn, 0), 0);
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, mainColumn, 0, 0, 0));
+    EXPECT_TRUE(f.editor->SRE_Sel_OK_To_Edit(true));
+    EXPECT_EQ(prompts.shown.size(), 1u);
 }
 
 }  // namespace
