@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -263,6 +264,53 @@ TEST(MoveItemsTest, RowsDraggedAndReleasedGoInAfterTheLineReleasedOn) {
         EXPECT_EQ(selected, c.selectedAfter.empty() ? c.selected : c.selectedAfter);
         EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
     }
+}
+
+// A pointer that draws the view and its tracking overlay when its wait number `at` comes.
+class MoveItemsTest_DrawingPointer : public ScriptedPointer {
+public:
+    MoveItemsTest_DrawingPointer(int at, std::function<void()> draw) : mAt(at), mDraw(std::move(draw)) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (++mCalls == mAt) mDraw();
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+
+private:
+    int mAt, mCalls = 0;
+    std::function<void()> mDraw;
+};
+
+// Mid-drag the rows' insertion line shows under the row the pointer is on; it is gone after
+// the release.
+TEST(MoveItemsTest, ARowDragShowsWhereTheRowsWillGo) {
+    MoveItemsTest_Rows f;
+    f.Select(kSel_Rows, rSelTL{2, 0, 0});
+    f.Select(kSel_Rows, rSelTL{3, 0, 0});
+    const Rect content = f.editor->SRE_ContRect();
+    const Int h = Int(content.left + 30);
+    viewstest::Canvas all(1200, 700), overlayOnly(1200, 700);
+    bool drawn = false;
+    MoveItemsTest_DrawingPointer pointer(40, [&] {
+        ZOV::DrawingFunctionObject* overlay = f.host.trackingDrawingFunction();
+        if (!overlay) return;
+        f.editor->SRE_Draw(all.ctx());
+        overlay->draw(all.ctx());
+        overlay->draw(overlayOnly.ctx());
+        drawn = true;
+    });
+    pointer.press(h, f.Middle(2)).dragTo(h, f.Middle(5)).rest(30).release(h, f.Middle(5));
+    f.editor->cVPlnSRE::VPlnSRE_Track_Move_Record(Point{f.Middle(2), h}, 0, 2);
+    ASSERT_TRUE(drawn) << "no overlay while the rows were dragged";
+    all.take();
+    all.save("row-drag-overlay");
+    overlayOnly.take();
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(5, &top, &bottom);
+    EXPECT_GT(overlayOnly.paintedIn(content.left, bottom - 3, content.right, bottom + 3), 0);
+    // The line and the short tick at its end on the left, nothing over the rows above.
+    EXPECT_EQ(overlayOnly.paintedIn(content.left + 8, content.top, content.right, bottom - 4), 0);
+    EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the mark is removed on release";
+    EXPECT_EQ(f.Order(), (std::vector<int>{1, 4, 5, 2, 3, 6}));
 }
 
 TEST(MoveItemsTest, ARowDragWithoutSelectedRowsMovesNothing) {
