@@ -14,12 +14,15 @@
 #include "core/text/IStrFileAccessHost.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/commands/cOldValCmd.h"
+#include "document/data/cRecData.h"
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
@@ -284,6 +287,50 @@ TEST(GanttAlignGoToRows, DropsOutsideTheEditorCountWithinTwentyPixels) {
         f.DragRows(5, Point{Int(area.top - c.above), Int(area.left + 100)}, c.cancel);
         const std::vector<UInt> top = {rows[4], rows[5], rows[0], rows[1], rows[2], rows[3]};
         EXPECT_EQ(f.Order(), c.moves ? top : rows);
+    }
+}
+
+class GanttAlignGoToTest_Tips : public IShowTipHost {
+public:
+    explicit GanttAlignGoToTest_Tips(bool goOn) : mOld(ShowTipHost_Get()), mGoOn(goOn) {
+        ShowTipHost_Set(this);
+    }
+    ~GanttAlignGoToTest_Tips() override { ShowTipHost_Set(mOld); }
+    bool ShowTip(Int id) override {
+        shown.push_back(id);
+        return mGoOn;
+    }
+    std::vector<Int> shown;
+
+private:
+    IShowTipHost* mOld;
+    bool mGoOn;
+};
+
+// In a filtered or sorted view with nested activities the user is advised first (tip 142) and
+// may stop the move.
+TEST(GanttAlignGoToRows, ARowDragInARestrictedNestedViewAsksFirst) {
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "the user goes on" : "the user stops");
+        GanttAlignGoToTest_Fixture f;
+        for (UInt a : {f.abc.activityA, f.abc.activityB, f.abc.activityC}) {
+            cObj* data = f.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+            ASSERT_NE(data, nullptr);
+            if (f.doc->DB_Put_Value(kActivitiesFile, 1, a, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+        }
+        f.Refresh();
+        f.SelectRows({2});
+        ASSERT_TRUE(f.editor->SchedSRE_Shift_Act_Level(NilL, 1));
+        ASSERT_GE(f.report->VPlnSRpt_Max_Activity_Level(false), 2);
+        f.report->SRpt_Build_MstrRecDisTbl();
+        ASSERT_TRUE(f.report->SRpt_Needs_Restored());
+        const std::vector<UInt> rows = f.Order();
+        GanttAlignGoToTest_Tips tips(goOn);
+        f.SelectRows({3});
+        f.DragRows(3, f.RowPoint(1));
+        EXPECT_EQ(tips.shown, std::vector<Int>{142});
+        EXPECT_EQ(f.Order() != rows, goOn);
+        f.report->SRpt_Disp_MstrRecDisTbl();
     }
 }
 
