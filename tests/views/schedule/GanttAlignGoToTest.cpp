@@ -526,7 +526,7 @@ TEST(GanttAlignGoToAlign, AMovedItemLandsOnTheLineUnderItsNewTop) {
     Int t1 = 0, b1 = 0, t2 = 0, b2 = 0;
     f.editor->SRE_Line_TBRect(1, &t1, &b1);
     f.editor->SRE_Line_TBRect(2, &t2, &b2);
-    ASSERT_GE(t2 - t1, 20);
+    ASSERT_EQ(t2 - t1, 20);
     struct Case {
         const char* name;
         Long line;
@@ -534,7 +534,8 @@ TEST(GanttAlignGoToAlign, AMovedItemLandsOnTheLineUnderItsNewTop) {
         Long landing;
         Int offsetAfter;  // from the landing line's top
     } cases[] = {
-        {"30 down from the middle of line 1", 1, 4, 30, 2, Int(t1 + 34 - t2)},
+        {"grabbed at the middle of line 1, 30 down", 1, 2, 30, 2, Int(t1 + 32 - t2)},
+        {"its top at the middle of line 1, 30 down: under its new top", 1, 10, 30, 3, 0},
         {"above the top of line 2", 2, 4, -10, 1, Int(t2 - 6 - t1)},
         {"above line 1", 1, 4, -10, 1, 0},
         {"within its line", 1, 4, 6, 1, 10},
