@@ -626,6 +626,27 @@ TEST(GanttAlignGoToRowsAndBars, GoToBarWalksTheRowsBarsAndWrapsBothWays) {
     rMoment bStart;
     f.doc->getScheduledStartMoment(f.abc.barB, bStart);
     EXPECT_EQ(f.editor->SchedSRE_LastShownBarMoment(), f.editor->VPlnSRE_Round_GoToBar_Key(bStart));
+
+    // On a bar's scheduled-start cell: that bar at once, with its scheduled dates, even when
+    // its start is the one shown last.
+    Long startColumn = 0;
+    for (Long col = 1; col <= f.editor->SRE_NumColumns() && startColumn == 0; ++col) {
+        UInt file = 0, field = 0;
+        f.editor->SRE_Get_Column_FileID_FldID(col, &file, &field);
+        if (file == kBarsFile && field == 1) startColumn = col;
+    }
+    ASSERT_NE(startColumn, 0);
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Flag_Item_Sel(6, true, true, Cell_SelTL(f.LineOf(f.abc.activityA), UInt(startColumn)));
+    Long found = 0;
+    rMoment start, finish, cFinish;
+    EXPECT_TRUE(f.editor->VPlnSRE_Find_Bar_From_Selection(key["A"], found, start, finish));
+    EXPECT_EQ(found, Long(f.abc.barA));
+    rMoment cStart;
+    f.doc->getScheduledStartMoment(f.abc.barA, cStart);
+    f.doc->getScheduledFinishMoment(f.abc.barA, cFinish);
+    EXPECT_EQ(start, cStart);
+    EXPECT_EQ(finish, cFinish);
 }
 
 // ---- Dropped text ----
