@@ -29,8 +29,10 @@
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScrollBars.h"
 #include "support/ScriptedPointer.h"
 #include "support/TempDir.h"
+#include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/rShiftItemsInfo.h"
@@ -647,6 +649,42 @@ TEST(GanttAlignGoToRowsAndBars, GoToBarWalksTheRowsBarsAndWrapsBothWays) {
     f.doc->getScheduledFinishMoment(f.abc.barA, cFinish);
     EXPECT_EQ(start, cStart);
     EXPECT_EQ(finish, cFinish);
+}
+
+TEST(GanttAlignGoToRowsAndBars, ShowingABarOffTheTimelineScrollsToIt) {
+    for (const bool longPeriod : {false, true}) {
+        SCOPED_TRACE(longPeriod ? "within a long period: scrolled" : "past the period: it starts there");
+        cRecordingSBarHost controls;
+        GanttAlignGoToTest_Fixture f;
+        const UInt far = f.AddBarToActivity(f.abc.activityC, 60, 62);
+        f.editor->SRE_Build_SBars();
+        rMoment periodStart = f.report->SRpt_StartMom();
+        if (longPeriod) {
+            rMoment periodFinish(periodStart.day + 120, 0);
+            f.editor->SRE_Set_SRpt_Moms(&periodStart, &periodFinish, true);
+        }
+        f.editor->SRE_VDate(false, true);
+        periodStart = f.report->SRpt_StartMom();
+        rMoment start;
+        f.doc->getScheduledStartMoment(far, start);
+        const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+        const Int before = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, start);
+        ASSERT_TRUE(before == NilI || before >= timeline.right);
+        f.SelectRows({3});
+        // C first, then the far bar.
+        f.editor->VPlnSRE_Show_Bar_From_Selection();
+        f.editor->VPlnSRE_Show_Bar_From_Selection();
+        const rMoment shown = f.editor->SchedSRE_LastShownBarMoment();
+        EXPECT_EQ(shown, f.editor->VPlnSRE_Round_GoToBar_Key(start));
+        const Int x = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, shown);
+        const Rect now = f.editor->SRE_SchedRect(cSRE::kSectMain);
+        EXPECT_GE(x, now.left);
+        EXPECT_LT(x, now.right);
+        EXPECT_EQ(f.report->SRpt_StartMom() == periodStart, longPeriod);
+        if (longPeriod) {
+            EXPECT_GT(f.editor->SRE_hSBar()->BSBar_OffsetBits(), 0);
+        }
+    }
 }
 
 // ---- Dropped text ----
