@@ -545,6 +545,7 @@ public:
     }
     void hideTrackPanel() override {}
     TrackWindowDataSource* currentDataSource() override { return mSource; }
+    bool trackPanelShowing() override { return mSource != nullptr; }
     long length = 0;
 
 private:

@@ -726,3 +726,26 @@ TEST(BarDragTest, ATextBlockOrPictureFollowsThePointerWithItsRectangle) {
         EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr);
     }
 }
+
+// A summary bar, or a grab on no part of the bar with the arrow tool, ends the drag before
+// anything is shown: no panel, no overlay, no move.
+TEST(BarDragTest, ASummaryBarOrAGrabOnNoPartIsNotDragged) {
+    for (const bool summary : {true, false}) {
+        SCOPED_TRACE(summary ? "summary bar" : "no part");
+        BarDragTest_Fixture f;
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const Point body = f.Body(f.abc.barA);
+        rSREA a = f.Analyze(body);
+        if (summary)
+            f.doc->setBarBits(f.abc.barA, 4);
+        else
+            cSchedSRE::SchedSREA_Set_Item(&a, 1, f.abc.barA, 12);
+        const Int to = Int(body.h + 2 * f.DayWidth());
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.editor->VPlnSRE_Track_GraphBar(body, a, 0);
+        EXPECT_TRUE(panel.shown().empty());
+        EXPECT_TRUE(f.view->moves.empty());
+        EXPECT_EQ(pointer.waits(), 0) << "the pointer is not followed";
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "database/hyperlink/cURLObj.h"
 #include "document/cVPlnDB.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/ScriptedPrompts.h"
@@ -67,13 +70,17 @@ public:
 
     void VPlnSRE_Delete() override { ++deletes; }
     bool VPlnSRE_Move_Sel_Items(Long line, Int kind, UInt item, Int mode, Long minutes, Int vertical,
-                                bool) override {
+                                bool invalidate) override {
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});
-        return true;
+        return passMoves
+                   ? cSchedSRE::VPlnSRE_Move_Sel_Items(line, kind, item, mode, minutes, vertical, invalidate)
+                   : true;
     }
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent, bool undoable, Long line) override {
         percents.push_back(Percent{bar, percent, undoable, line});
+        if (storePercent) cSchedSRE::VPlnSRE_Set_Bar_PercentComplete(bar, percent, undoable, line);
     }
+    bool storePercent = false, passMoves = false;
     void VPlnSRE_Sel_Items_In_Rect(const rSREA& hit, Rect marquee, Long first, Long last) override {
         bands.push_back(Band{marquee, first, last});
         cSchedSRE::VPlnSRE_Sel_Items_In_Rect(hit, marquee, first, last);
@@ -114,6 +121,13 @@ public:
         text->Str_Cpy(notesOut);
         return confirm;
     }
+    bool ShowCalculationSetup(cVPlnSRE&, cVPlnDB*, UInt, UInt, cFld* buffer) override {
+        ++calculations;
+        calculationBuffer = buffer;
+        return confirm;
+    }
+    int calculations = 0;
+    const cFld* calculationBuffer = nullptr;
     bool ShowURLProperties(cVPlnSRE&, cURLObj* url) override {
         ++urls;
         const cStr name("Site"), address("https://example.org/plan");
@@ -209,6 +223,20 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
             if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type)
                 return UInt(field);
         return 0;
+    }
+    // The durations and revised dates of the bars as a scheduled document has them.
+    void Schedulable() {
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
+            rMoment start, finish;
+            doc->getScheduledStartMoment(bar, start);
+            doc->getScheduledFinishMoment(bar, finish);
+            Double d = 0.0;
+            ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
+            doc->setScheduledDuration(bar, d);
+            doc->setRevisedDuration(bar, d);
+            doc->setRevisedStartMoment(bar, start);
+            doc->setRevisedFinishMoment(bar, finish);
+        }
     }
     void SelectBar(UInt bar) { editor->SRE_Sel_Item(8, 0, Item_SelTL(BarLine(bar), kBarsFile, bar)); }
     // The minutes between the moment at x and the one a pixel to its side (dx -1 or 1).
@@ -347,6 +375,30 @@ TEST(VPlnKeysMouseTest, ArrowKeysNudgeTheSelectedItems) {
     EXPECT_TRUE(f.rec->moves.empty());
 }
 
+// Nudged for real with the revise tool, the revised dates move and the scheduled ones stay.
+TEST(VPlnKeysMouseTest, ANudgeWithTheReviseToolMovesTheRevisedDates) {
+    VPlnKeysMouseTest_Fixture f;
+    f.MakeABC();
+    f.Schedulable();
+    f.rec->passMoves = true;
+    const UInt bar = f.abc.barC;
+    rMoment scheduled, revised;
+    f.doc->getScheduledStartMoment(bar, scheduled);
+    f.doc->getRevisedStartMoment(bar, revised);
+    f.report->VPlnSRpt_Set_ToolID(kVPlnKeysMouseTest_Revise);
+    f.SelectBar(bar);
+    // Far enough for the move to leave its working day.
+    for (int i = 0; i < 40; ++i) f.editor->Util_Advance_Sel(0, 4);
+    ASSERT_EQ(f.rec->moves.size(), 40u);
+    rMoment scheduledAfter, revisedAfter;
+    f.doc->getScheduledStartMoment(bar, scheduledAfter);
+    f.doc->getRevisedStartMoment(bar, revisedAfter);
+    EXPECT_GT(revisedAfter.get(), revised.get());
+    EXPECT_EQ(scheduledAfter.get(), scheduled.get());
+    DISP_CurCmnd();
+    UNDO_CUR_Util_SEL();
+}
+
 // A plain click anywhere in the grid or the timeline flags the document modified.
 TEST(VPlnKeysMouseTest, EveryPressFlagsTheDocumentModified) {
     VPlnKeysMouseTest_Fixture f;
@@ -414,6 +466,61 @@ TEST(VPlnKeysMouseTest, ThePercentToolStoresTheShareLeftOfTheRelease) {
     pointer.press(empty.h, empty.v).release(empty.h + 20, empty.v);
     f.editor->Util_Mouse_Contents(empty, 1);
     EXPECT_TRUE(f.rec->percents.empty());
+}
+
+// The percent tool's edit is undone to the percent and actual dates the bar had, the percent byte
+// for byte, and redone.
+TEST(VPlnKeysMouseTest, ThePercentToolsEditUndoesAndRedoesExactly) {
+    struct Case {
+        const char* what;
+        bool rightOfFinish;
+        Double percent;
+    } cases[] = {{"released left of the start", false, 0}, {"released right of the finish", true, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VPlnKeysMouseTest_Fixture f;
+        f.MakeABC();
+        f.Schedulable();
+        f.rec->storePercent = true;
+        const UInt bar = f.abc.barA;
+        // 40 % stored and recalculated, as an earlier edit leaves it.
+        f.editor->VPlnSRE_Set_Bar_PercentComplete(bar, 40.0, false, f.BarLine(bar));
+        f.rec->percents.clear();
+        Double percentBefore = 0;
+        rMoment actualStartBefore, actualFinishBefore;
+        f.doc->getPercentComplete(bar, percentBefore);
+        f.doc->getActualStartMoment(bar, actualStartBefore);
+        f.doc->getActualFinishMoment(bar, actualFinishBefore);
+        const rGraphBar g = f.Graph(bar);
+        const Point press = f.Body(bar);
+        const Int to = c.rightOfFinish ? Int(g.finishX + 25) : Int(g.startX - 25);
+        f.report->VPlnSRpt_Set_ToolID(kVPlnKeysMouseTest_Percent);
+        {
+            ScriptedPointer pointer;
+            pointer.press(press.h, press.v).dragTo(to, press.v).release(to, press.v);
+            f.editor->Util_Mouse_Contents(press, 1);
+        }
+        Double stored = -1;
+        f.doc->getPercentComplete(bar, stored);
+        EXPECT_DOUBLE_EQ(stored, c.percent);
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        Double undone = -1;
+        rMoment actualStart, actualFinish;
+        f.doc->getPercentComplete(bar, undone);
+        f.doc->getActualStartMoment(bar, actualStart);
+        f.doc->getActualFinishMoment(bar, actualFinish);
+        EXPECT_EQ(std::memcmp(&undone, &percentBefore, sizeof undone), 0)
+            << "the percent comes back byte for byte";
+        EXPECT_EQ(actualStart.get(), actualStartBefore.get());
+        EXPECT_EQ(actualFinish.get(), actualFinishBefore.get());
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        f.doc->getPercentComplete(bar, stored);
+        EXPECT_DOUBLE_EQ(stored, c.percent) << "redo applies the percent again";
+        DISP_CurCmnd();
+    }
 }
 
 // A rubber band dragged below the lines scrolls the view; the items are looked for over the lines
@@ -679,6 +786,38 @@ TEST(VPlnKeysMouseTest, CommandReturnOpensTheFieldsDialogFromItsCell) {
     EXPECT_EQ(a, L"https://example.org/plan");
     stored->release();
     UNDO_CUR_Util_SEL();
+
+    // A double click on the hyperlink cell edits the link too.
+    f.editor->SRE_Sel_Item(6, 0, Cell_SelTL(lineA, UInt(urlColumn)));
+    ASSERT_EQ(f.editor->DataTypeForColumn(urlColumn), 9);
+    f.editor->SRE_Cell_Double_Click(Cell_SelTL(lineA, UInt(urlColumn)));
+    EXPECT_EQ(dialogs.urls, 2);
+    UNDO_CUR_Util_SEL();
+
+    // In a formula cell the formula is edited on a copy of the field, which replaces the field
+    // when confirmed; the cell's editor opens again.
+    const UInt formulaField = f.FieldOfType(kBarsFile, FldTyp_Calculation);
+    ASSERT_NE(formulaField, 0u);
+    const Long formulaColumn = f.EnsureColumn(kBarsFile, formulaField);
+    ASSERT_GT(formulaColumn, 0);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        dialogs.confirm = confirm;
+        const cFld* was = f.doc->DB_Fld(kBarsFile, formulaField);
+        ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(lineA, formulaColumn, 1, 0, 0));
+        ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+        const int before = dialogs.calculations;
+        EXPECT_TRUE(f.editor->Util_KeyDown(13));
+        EXPECT_EQ(dialogs.calculations, before + 1);
+        EXPECT_NE(dialogs.calculationBuffer, was) << "the dialog edits a copy";
+        const cFld* now = f.doc->DB_Fld(kBarsFile, formulaField);
+        if (confirm)
+            EXPECT_EQ(now, dialogs.calculationBuffer);
+        else
+            EXPECT_EQ(now, was);
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), 7);
+        UNDO_CUR_Util_SEL();
+    }
 }
 
 // A cell the document refuses to change tells why when its text is typed into; a cell that may

@@ -28,9 +28,6 @@ void BarDragDataSource_Cat(cStr& out, Long index) {
     out.Str_Cat(&piece);
 }
 
-// Whether the panel on screen shows a bar drag's source (and so whether updates reach it).
-bool gBarDragPanelShowing = false;
-
 }  // namespace
 
 BarDragDataSource::BarDragDataSource(const rBarTrackingData& data, Long durationUnit)
@@ -99,13 +96,12 @@ void SHOW_TRK_WND(const rBarTrackingData& data, cVPlnSRE* view) {
     if (!panel) return;
     cVPlnDB* db = view ? view->utilDB() : nullptr;
     panel->showTrackPanel(new BarDragDataSource(data, db ? db->getDurationUnits() : 0));
-    gBarDragPanelShowing = true;
 }
 
 void UPDATE_TRK_WND(const rBarTrackingData& data) {
     NIL_RezuzuveMons();
     ITrackPanelHost* panel = TrackPanelHost_Get();
-    if (!panel || !gBarDragPanelShowing) return;
+    if (!panel || !panel->trackPanelShowing()) return;
     // Another drag may have put a source of its own in the panel since.
     auto* source = dynamic_cast<BarDragDataSource*>(panel->currentDataSource());
     if (!source) return;
@@ -114,6 +110,5 @@ void UPDATE_TRK_WND(const rBarTrackingData& data) {
 }
 
 void HIDE_TRK_WND() {
-    gBarDragPanelShowing = false;
     if (ITrackPanelHost* panel = TrackPanelHost_Get()) panel->hideTrackPanel();
 }
