@@ -588,8 +588,9 @@ TEST(GanttItemTrackTest, ABodyDragMovesTheItemAndUndoesExactly) {
         const Long line = f.LineOf(pict ? f.abc.activityC : f.abc.activityA);
         const Rect r = pict ? f.PictRect(id) : f.TxtRect(id, line);
         const rMoment origin = f.report->SRpt_StartMom();
-        const Int dayWidth = Int(f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
-                                 f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
+        const Int dayWidth =
+            Int(f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
+                f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
         const Point grab{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
         const Int toH = Int(grab.h + c.days * dayWidth), toV = Int(grab.v + c.dv);
         const std::vector<std::string> before = f.ItemBytes(c.file, id);
