@@ -14,20 +14,25 @@
 #include "core/text/IStrFileAccessHost.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/commands/cOldValCmd.h"
+#include "document/data/cRecData.h"
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScrollBars.h"
 #include "support/ScriptedPointer.h"
 #include "support/TempDir.h"
+#include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/rShiftItemsInfo.h"
@@ -287,6 +292,50 @@ TEST(GanttAlignGoToRows, DropsOutsideTheEditorCountWithinTwentyPixels) {
     }
 }
 
+class GanttAlignGoToTest_Tips : public IShowTipHost {
+public:
+    explicit GanttAlignGoToTest_Tips(bool goOn) : mOld(ShowTipHost_Get()), mGoOn(goOn) {
+        ShowTipHost_Set(this);
+    }
+    ~GanttAlignGoToTest_Tips() override { ShowTipHost_Set(mOld); }
+    bool ShowTip(Int id) override {
+        shown.push_back(id);
+        return mGoOn;
+    }
+    std::vector<Int> shown;
+
+private:
+    IShowTipHost* mOld;
+    bool mGoOn;
+};
+
+// In a filtered or sorted view with nested activities the user is advised first (tip 142) and
+// may stop the move.
+TEST(GanttAlignGoToRows, ARowDragInARestrictedNestedViewAsksFirst) {
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "the user goes on" : "the user stops");
+        GanttAlignGoToTest_Fixture f;
+        for (UInt a : {f.abc.activityA, f.abc.activityB, f.abc.activityC}) {
+            cObj* data = f.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+            ASSERT_NE(data, nullptr);
+            if (f.doc->DB_Put_Value(kActivitiesFile, 1, a, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+        }
+        f.Refresh();
+        f.SelectRows({2});
+        ASSERT_TRUE(f.editor->SchedSRE_Shift_Act_Level(NilL, 1));
+        ASSERT_GE(f.report->VPlnSRpt_Max_Activity_Level(false), 2);
+        f.report->SRpt_Build_MstrRecDisTbl();
+        ASSERT_TRUE(f.report->SRpt_Needs_Restored());
+        const std::vector<UInt> rows = f.Order();
+        GanttAlignGoToTest_Tips tips(goOn);
+        f.SelectRows({3});
+        f.DragRows(3, f.RowPoint(1));
+        EXPECT_EQ(tips.shown, std::vector<Int>{142});
+        EXPECT_EQ(f.Order() != rows, goOn);
+        f.report->SRpt_Disp_MstrRecDisTbl();
+    }
+}
+
 // ---- Linking ----
 
 TEST(GanttAlignGoToLink, SelectedBarsAreLinkedInSequenceAndTheUndoGivesTheRecordsBack) {
@@ -479,7 +528,7 @@ TEST(GanttAlignGoToAlign, AMovedItemLandsOnTheLineUnderItsNewTop) {
     Int t1 = 0, b1 = 0, t2 = 0, b2 = 0;
     f.editor->SRE_Line_TBRect(1, &t1, &b1);
     f.editor->SRE_Line_TBRect(2, &t2, &b2);
-    ASSERT_GE(t2 - t1, 20);
+    ASSERT_EQ(t2 - t1, 20);
     struct Case {
         const char* name;
         Long line;
@@ -487,7 +536,8 @@ TEST(GanttAlignGoToAlign, AMovedItemLandsOnTheLineUnderItsNewTop) {
         Long landing;
         Int offsetAfter;  // from the landing line's top
     } cases[] = {
-        {"30 down from the middle of line 1", 1, 4, 30, 2, Int(t1 + 34 - t2)},
+        {"grabbed at the middle of line 1, 30 down", 1, 2, 30, 2, Int(t1 + 32 - t2)},
+        {"its top at the middle of line 1, 30 down: under its new top", 1, 10, 30, 3, 0},
         {"above the top of line 2", 2, 4, -10, 1, Int(t2 - 6 - t1)},
         {"above line 1", 1, 4, -10, 1, 0},
         {"within its line", 1, 4, 6, 1, 10},
@@ -578,6 +628,63 @@ TEST(GanttAlignGoToRowsAndBars, GoToBarWalksTheRowsBarsAndWrapsBothWays) {
     rMoment bStart;
     f.doc->getScheduledStartMoment(f.abc.barB, bStart);
     EXPECT_EQ(f.editor->SchedSRE_LastShownBarMoment(), f.editor->VPlnSRE_Round_GoToBar_Key(bStart));
+
+    // On a bar's scheduled-start cell: that bar at once, with its scheduled dates, even when
+    // its start is the one shown last.
+    Long startColumn = 0;
+    for (Long col = 1; col <= f.editor->SRE_NumColumns() && startColumn == 0; ++col) {
+        UInt file = 0, field = 0;
+        f.editor->SRE_Get_Column_FileID_FldID(col, &file, &field);
+        if (file == kBarsFile && field == 1) startColumn = col;
+    }
+    ASSERT_NE(startColumn, 0);
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Flag_Item_Sel(6, true, true, Cell_SelTL(f.LineOf(f.abc.activityA), UInt(startColumn)));
+    Long found = 0;
+    rMoment start, finish, cFinish;
+    EXPECT_TRUE(f.editor->VPlnSRE_Find_Bar_From_Selection(key["A"], found, start, finish));
+    EXPECT_EQ(found, Long(f.abc.barA));
+    rMoment cStart;
+    f.doc->getScheduledStartMoment(f.abc.barA, cStart);
+    f.doc->getScheduledFinishMoment(f.abc.barA, cFinish);
+    EXPECT_EQ(start, cStart);
+    EXPECT_EQ(finish, cFinish);
+}
+
+TEST(GanttAlignGoToRowsAndBars, ShowingABarOffTheTimelineScrollsToIt) {
+    for (const bool longPeriod : {false, true}) {
+        SCOPED_TRACE(longPeriod ? "within a long period: scrolled" : "past the period: it starts there");
+        cRecordingSBarHost controls;
+        GanttAlignGoToTest_Fixture f;
+        const UInt far = f.AddBarToActivity(f.abc.activityC, 60, 62);
+        f.editor->SRE_Build_SBars();
+        rMoment periodStart = f.report->SRpt_StartMom();
+        if (longPeriod) {
+            rMoment periodFinish(periodStart.day + 120, 0);
+            f.editor->SRE_Set_SRpt_Moms(&periodStart, &periodFinish, true);
+        }
+        f.editor->SRE_VDate(false, true);
+        periodStart = f.report->SRpt_StartMom();
+        rMoment start;
+        f.doc->getScheduledStartMoment(far, start);
+        const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+        const Int before = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, start);
+        ASSERT_TRUE(before == NilI || before >= timeline.right);
+        f.SelectRows({3});
+        // C first, then the far bar.
+        f.editor->VPlnSRE_Show_Bar_From_Selection();
+        f.editor->VPlnSRE_Show_Bar_From_Selection();
+        const rMoment shown = f.editor->SchedSRE_LastShownBarMoment();
+        EXPECT_EQ(shown, f.editor->VPlnSRE_Round_GoToBar_Key(start));
+        const Int x = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, shown);
+        const Rect now = f.editor->SRE_SchedRect(cSRE::kSectMain);
+        EXPECT_GE(x, now.left);
+        EXPECT_LT(x, now.right);
+        EXPECT_EQ(f.report->SRpt_StartMom() == periodStart, longPeriod);
+        if (longPeriod) {
+            EXPECT_GT(f.editor->SRE_hSBar()->BSBar_OffsetBits(), 0);
+        }
+    }
 }
 
 // ---- Dropped text ----

@@ -18,6 +18,7 @@
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/drop/cDropTarget.h"
 #include "viewengine/host/IMouseTrackingHost.h"
+#include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/TrackingLoops.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -98,22 +99,54 @@ bool cSchedSRE::SchedSRE_Go_To_Row_ID(UInt rowID, bool select) {
 rMoment cSchedSRE::VPlnSRE_Round_GoToBar_Key(const rMoment& m) const {
     rMoment out = m;
     const cSRpt* report = SRE_SRpt();
-    if (report && !out.isEmpty()) report->SRpt_Round_Moment(report->SRpt_SchedUnits(), &out, false);
+    if (!report || out.isEmpty()) return out;
+    report->SRpt_Round_Moment(report->SRpt_SchedUnits(), &out, false);
+    // A start on a unit's first moment is shown with the unit before it in view.
+    if (out == m && report->SRpt_NumSchedCols() >= 2) report->SRpt_Add_Duration(-1.0, out);
     return out;
 }
 
 void cSchedSRE::VPlnSRE_Show_Moment(const rMoment& m) {
-    if (m.isEmpty()) return;
-    const Rect timeline = SRE_SchedRect(kSectMain);
-    const Int x = SRE_xCoord_From_Moment(kSectMain, m);
-    if (x != NilI && x >= timeline.left && x < timeline.right) return;
-    const cSRpt* report = SRE_SRpt();
-    if (!report || report->SRpt_First_Sched_ColNum() < 1) return;
-    // From the timeline's first column: the scroll position that puts the moment at the left.
-    const Long fromStart = report->SRpt_xCoord_From_Moment(1, m);
-    const Long shown = report->SRpt_xCoord_From_Moment(1, SRE_Moment_From_xCoord(kSectMain, timeline.left));
-    SRE_Scroll_HorizOff(fromStart - shown);
-    SRE_VDate(true, true);
+    cSRpt* report = SRE_SRpt();
+    if (!report || m.isEmpty() || report->SRpt_First_Sched_ColNum() < 1) return;
+    Rect visible = SRE_SchedRect(kSectMain);
+    const Rect contents = SRE_ContRect();
+    visible.top = std::max(visible.top, contents.top);
+    visible.bottom = std::min(visible.bottom, contents.bottom);
+    rMoment first = SRE_Moment_From_xCoord(kSectMain, visible.left);
+    if (first.isEmpty()) return;
+    const rMoment last = SRE_Moment_From_xCoord(kSectMain, visible.right);
+    const Long units = std::max<Long>(1, report->SRpt_NumSchedCols());
+    rMoment start = report->SRpt_StartMom(), finish = report->SRpt_FinishMom();
+    if (start.isEmpty()) start = report->SRpt_Moment_From_ColNum(1);
+    if (finish.isEmpty()) finish = report->SRpt_Moment_From_ColNum(units + 1);
+    auto x = [&](const rMoment& t) { return Long(report->SRpt_xCoord_From_Moment(1, t)); };
+    // Past either end of what the period can scroll to, the period starts at the moment instead.
+    if (!(x(m) >= x(start) && x(m) <= x(first) + (x(finish) - x(last)))) {
+        rMoment newStart = m, newFinish = m;
+        report->SRpt_Add_Duration(Double(units), newFinish);
+        SRE_Set_SRpt_Moms(&newStart, &newFinish, true);
+        SRE_VDate(false, true);
+        visible.left = SRE_SchedRect(kSectMain).left;
+        first = SRE_Moment_From_xCoord(kSectMain, visible.left);
+        if (first.isEmpty()) return;
+    }
+    Long amount = x(m) - x(first);
+    // The columns scrolled past before or after the timeline in the first visible place.
+    const Long firstShown = SRE_ColOrigin(), o = SRE_HorizOff();
+    const Long firstTimeline = report->SRpt_First_Sched_ColNum();
+    const Long afterTimeline = report->SRpt_First_ColNum_After_Sched();
+    if (firstShown < firstTimeline) {
+        Long w = 0;
+        for (Long c = firstShown; c < firstTimeline; ++c) w += report->SRpt_ColWth(c);
+        amount += w - o;
+    } else if (firstShown >= afterTimeline) {
+        Long w = 0;
+        for (Long c = firstTimeline; c < firstShown; ++c) w += report->SRpt_ColWth(c);
+        amount += 1 - o - w;
+    }
+    if (amount != 0)
+        if (cSRESBar* bar = SRE_hSBar()) bar->BSBar_Do_Scroll(amount, true);
     invalidate();
 }
 
