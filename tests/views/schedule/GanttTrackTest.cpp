@@ -4,9 +4,9 @@
 // bring the bar, link and item records back byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -132,7 +132,8 @@ struct GanttTrackTest_Fixture : GanttFixture {
                     std::vector<char> bytes(v.bytes(), v.bytes() + v.size);
                     // The calculation writes a bar that leaves the critical path as "no" (2),
                     // where one never on it has no value: both read as not critical.
-                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld && bytes == std::vector<char>{2, 0})
+                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld &&
+                        bytes == std::vector<char>{2, 0})
                         continue;
                     out[{file, id, Long(field)}] = std::move(bytes);
                 }
@@ -385,8 +386,8 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         EXPECT_EQ(f.doc->getConstraintType(bar), 3u);
         EXPECT_TRUE(constraint == expected);
         EXPECT_TRUE(start == expected) << start.day << " " << start.minute << " / " << expected.day << " "
-                                       << expected.minute << " pressed " << pressed.day << " " << pressed.minute
-                                       << " finish " << finish.day << " " << finish.minute;
+                                       << expected.minute << " pressed " << pressed.day << " "
+                                       << pressed.minute << " finish " << finish.day << " " << finish.minute;
         EXPECT_EQ(duration, 0.0);
         if (c.milestone) {
             EXPECT_TRUE(finish.isEmpty() || finish == start);
@@ -420,7 +421,8 @@ TEST(GanttTrackTest, TheOutlineControlCollapsesAndExpandsAnActivityWithoutUndo) 
     };
     ASSERT_FALSE(collapsed());
     EXPECT_EQ(f.report->SchedSRpt_Activity_Level(f.LineOf(f.abc.activityC)), 2);
-    EXPECT_TRUE(f.report->SchedSRpt_Activity_Compactable(lineB, false)) << lineB << " " << f.LineOf(f.abc.activityC);
+    EXPECT_TRUE(f.report->SchedSRpt_Activity_Compactable(lineB, false))
+        << lineB << " " << f.LineOf(f.abc.activityC);
     f.editor->SchedSRE_Track_ActComp(Point{0, 0}, a);
     f.editor->SRE_VDate(false, false);
     EXPECT_TRUE(collapsed());
@@ -552,4 +554,65 @@ TEST(GanttTrackTest, ABodyDragOfTwoDaysMovesAAndRecalculatesBAndCAndUndoes) {
     EXPECT_TRUE(moments(f.abc.barB) == b0);
     EXPECT_TRUE(moments(f.abc.barC) == c0);
     EXPECT_EQ(f.Diff(f.Records(), before), "");
+}
+
+namespace {
+
+// A scripted pointer that draws the view and its tracking overlay at one of its waits.
+class GanttTrackTest_DrawingPointer : public ScriptedPointer {
+public:
+    GanttTrackTest_DrawingPointer(GanttTrackTest_Fixture& f, int atWait, viewstest::Canvas& all,
+                                  viewstest::Canvas& overlayOnly)
+        : mF(f), mAt(atWait), mAll(all), mOverlay(overlayOnly) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() == mAt) {
+            mF.editor->SRE_Draw(mAll.ctx());
+            if (ZOV::DrawingFunctionObject* overlay = mF.host.trackingDrawingFunction()) {
+                overlay->draw(mAll.ctx());
+                overlay->draw(mOverlay.ctx());
+                drew = true;
+            }
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    bool drew = false;
+
+private:
+    GanttTrackTest_Fixture& mF;
+    int mAt;
+    viewstest::Canvas& mAll;
+    viewstest::Canvas& mOverlay;
+};
+
+}  // namespace
+
+// The rubber line of a link being drawn runs from A's finish to the pointer, inside the
+// timeline, and C shows selected as the proposed target.
+TEST(GanttTrackTest, TheLinkBeingDrawnShowsAsARubberLineToTheTarget) {
+    GanttTrackTest_Fixture f;
+    f.report->VPlnSRpt_Set_ToolID(3);
+    viewstest::Canvas all(1200, 700), overlayOnly(1200, 700);
+    const Point from = f.Finish(f.abc.barA), to = f.Start(f.abc.barC);
+    // Count the moves first, then draw at the last one (the pointer over C's start).
+    ScriptedPointer counter;
+    counter.press(from.h, from.v).dragTo(to.h, to.v);
+    int moves = 0;
+    while (!counter.finished()) {
+        Point p;
+        counter.TrackMouseLocation(0, &p, nullptr);
+        ++moves;
+    }
+    GanttTrackTest_DrawingPointer pointer(f, moves, all, overlayOnly);
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).rest().release(to.h, to.v);
+    f.editor->Util_Mouse_Contents(from, 1);
+    ASSERT_TRUE(pointer.drew);
+    all.take();
+    all.save("gantt-link-drawing");
+    overlayOnly.take();
+    const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    EXPECT_GT(overlayOnly.paintedIn(std::min(from.h, to.h), std::min(from.v, to.v) - 3,
+                                    std::max(from.h, to.h) + 1, std::max(from.v, to.v) + 3),
+              20);
+    EXPECT_EQ(overlayOnly.paintedIn(0, 0, t.left, 700), 0) << "clipped to the timeline";
+    EXPECT_EQ(f.Successors(f.abc.barA).size(), 2u);
 }

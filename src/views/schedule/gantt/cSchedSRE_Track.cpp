@@ -8,8 +8,8 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
-#include "database/field/cFld.h"
 #include "database/default/cFldChoicLMgr.h"
+#include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
@@ -37,7 +37,6 @@ constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x
                kSchedSRETrack_AlignVert = 0x2000;
 // The press becomes a drag after this many ticks without moving.
 constexpr Long kSchedSRETrack_HoldTicks = 10;
-
 
 UInt SchedSRETrack_AlignFlags(const rBarStyle& style) {
     const auto* b = reinterpret_cast<const unsigned char*>(style.header + 18);
@@ -207,7 +206,8 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
                                                         : SRE_Moment_From_xCoord(a.colSect, p.h);
     const cWrkCal* calendar = db->getProjectWorkCalendar(kThisFileGUID);
     const Long unit = db->getDurationUnits();
-    if (UnitsManager::IsWorkUnitType(unit) && calendar && !start.isEmpty()) calendar->snapClosestDate(start, 3);
+    if (UnitsManager::IsWorkUnitType(unit) && calendar && !start.isEmpty())
+        calendar->snapClosestDate(start, 3);
     if (start.isEmpty()) return;
     Int y = p.v;
     if (align & kSchedSRETrack_AlignVert) y = SRE_Get_yGrid_Coord(y, a.line, 0, nullptr, 0, 0, 0);
@@ -232,8 +232,8 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     data.mGraphBar.centreY = y;
     Long minutes = 0;
     Int vertical = 0;
-    VPlnSRE_Track_Item(Point{y, data.mGraphBar.startX}, Point{0, 0}, a.colSect, a.line, flags, &data, &minutes,
-                       &vertical);
+    VPlnSRE_Track_Item(Point{y, data.mGraphBar.startX}, Point{0, 0}, a.colSect, a.line, flags, &data,
+                       &minutes, &vertical);
 
     rMoment finish = milestone ? rMoment(NilL, NilI) : SchedSRETrack_Add_Minutes(start, minutes);
     if (!milestone && finish < start) {

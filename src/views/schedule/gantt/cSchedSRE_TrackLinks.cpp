@@ -12,9 +12,9 @@
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/rSchdlItem.h"
-#include "document/undo/cReLnkTbl.h"
 #include "document/links/cLinkStyle.h"
 #include "document/links/cLinkStyleTbl.h"
+#include "document/undo/cReLnkTbl.h"
 #include "engine/links/rLink.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/track/TrackingLoops.h"
@@ -100,7 +100,8 @@ Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point, Point, Int* h, Int* v, char* 
     cVPlnSRpt* report = view->VPlnSRpt();
     UInt bar = 0;
     Int part = 0;
-    const bool found = db && report && view->SchedSRE_Find_Activity_Bar(mouse, d->section, 0, false, &bar, &part);
+    const bool found =
+        db && report && view->SchedSRE_Find_Activity_Bar(mouse, d->section, 0, false, &bar, &part);
     Int end = 0;
     if (found) {
         switch (part) {
@@ -160,9 +161,9 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     if (!db || !report) return;
     const UInt source = SchedSREA_ItemID(a);
     const cLinkStyle* style =
-        report->SchedSRpt_LinkStyles() ? report->SchedSRpt_LinkStyles()->LinkStyleTbl_LinkStyle(
-                                             kSchedSRETrackLinks_LinkStyle)
-                                       : nullptr;
+        report->SchedSRpt_LinkStyles()
+            ? report->SchedSRpt_LinkStyles()->LinkStyleTbl_LinkStyle(kSchedSRETrackLinks_LinkStyle)
+            : nullptr;
     const Int sourceEnd = (part == 1 || part == 4) ? 1 : 3;
     Int h = 0, v = 0;
     Long line = 0, top = 0;
@@ -225,7 +226,8 @@ bool cSchedSRE::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarge
         if (newTarget != 0) {
             ok = report->addLink(source, newTarget, type, link.lag, link.lagCalendar);
             // A refused end (a cycle, a summary bar) leaves the link where it was.
-            if (!ok && oldTarget != 0) report->addLink(source, oldTarget, link.type, link.lag, link.lagCalendar);
+            if (!ok && oldTarget != 0)
+                report->addLink(source, oldTarget, link.type, link.lag, link.lagCalendar);
             SchedSRETrackLinks_Put_Succ_At(db, source, ok ? newTarget : oldTarget, position);
         }
     }
@@ -269,7 +271,8 @@ bool cSchedSRE::SchedSRE_Track_LinkABarLeader(const Point& mouse, Int section, U
     bool accepted = db && report && SchedSRE_Find_Activity_Bar(mouse, section, 0, false, &bar, &hitPart);
     if (accepted && source != 0) {
         // Not the source itself, another of its successors, nor one of its predecessors.
-        if (bar == source || (bar != otherEnd && report->isLinked(source, bar)) || report->isLinked(bar, source))
+        if (bar == source || (bar != otherEnd && report->isLinked(source, bar)) ||
+            report->isLinked(bar, source))
             accepted = false;
     }
     if (!accepted) {
@@ -293,7 +296,8 @@ Int trackLinkCallBack(const Point& mouse, Point, Point, Int* h, Int* v, char* da
     if (!d || !d->view) return 0;
     if (!d->started) {
         const double tolerance = ZOV::DeltaToleranceStartingCondition::defaultTolerance;
-        if (std::abs(mouse.h - d->press.h) <= tolerance && std::abs(mouse.v - d->press.v) <= tolerance) return 0;
+        if (std::abs(mouse.h - d->press.h) <= tolerance && std::abs(mouse.v - d->press.v) <= tolerance)
+            return 0;
         d->view->Util_Undo_Sel();
         d->started = true;
     }
@@ -318,8 +322,9 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
     Long rowTop = 0, rowBottom = 0;
     SRE_Line_32_TBRect(line, &rowTop, &rowBottom);
     rGraphLink graph;
-    const bool drawable = file == kBarsFile ? SchedSRE_Get_Bar_GraphLink(owner, rowTop, linkNum, &graph)
-                                            : SchedSRE_Get_Item_GraphLink(file, owner, linkNum, rowTop, &graph);
+    const bool drawable = file == kBarsFile
+                              ? SchedSRE_Get_Bar_GraphLink(owner, rowTop, linkNum, &graph)
+                              : SchedSRE_Get_Item_GraphLink(file, owner, linkNum, rowTop, &graph);
     if (!drawable || (file == kBarsFile && succ.bar == 0)) return;
 
     rSchedSRETrackLinks_MoveEnd data;
@@ -365,8 +370,9 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
                   kUndoLabelMoveLeader, line, Int(itemPos), Int(linkNum));
         rLeaderTL present;
         db->VPlnDB_Get_Item_Leader(file, owner, linkNum, &present);
-        const UInt leftBar =
-            present.kind == kLeader_ToItem && present.itemType == kLeaderTarget_Bar ? present.toItem.target : 0;
+        const UInt leftBar = present.kind == kLeader_ToItem && present.itemType == kLeaderTarget_Bar
+                                 ? present.toItem.target
+                                 : 0;
         if (data.target != 0) {
             Int part = data.targetPart;
             const UInt bar = data.target;
