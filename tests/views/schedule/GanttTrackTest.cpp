@@ -373,6 +373,7 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         f.doc->getProjectWorkCalendar(kThisFileGUID)->snapClosestDate(expected, 3);
         ASSERT_FALSE(expected == pressed);
         const UInt highest = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
+        const GanttTrackTest_Records before = f.Records();
         f.Drag(press, press);
         const UInt bar = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
         ASSERT_GT(bar, highest);
@@ -394,6 +395,8 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         }
         EXPECT_EQ(f.LineOf(UInt(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 27, bar))), 5);
         EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 1);
+        const GanttTrackTest_Records after = f.Records();
+        f.UndoRedo(before, after);
     }
 }
 

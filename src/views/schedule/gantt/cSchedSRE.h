@@ -441,6 +441,10 @@ public:
     void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
     // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
     void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
+    // Deletes the selected bars, text blocks and pictures through the view model's row buffers,
+    // then recalculates; what goes is recorded while the document records old values (the undo
+    // of a new bar deletes it so, and its redo makes it again from that record).
+    void VPlnSRE_Delete_Selected_Items(bool record) override;
 
     // ---- end of press tracking of items, bars and links ----
 

@@ -2,6 +2,7 @@
 // picture, writing a finished bar drag into the document, the outline control of an activity,
 // drawing a new bar with the bar tool, inserting a row, and the choice list of an edited cell.
 #include <cstdint>
+#include <vector>
 
 #include "core/date/rMoment.h"
 #include "core/platform/Toolbox.h"
@@ -263,6 +264,29 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     calculateCriticalPath();
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelNewBar, line, Int(bar));
+    invalidate();
+}
+
+void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool) {
+    cVPlnSRpt* report = VPlnSRpt();
+    const cVLT* sel = SRE_SelTbl();
+    if (!report || !sel || SRE_Sel_Type() != kSchedSRETrack_SelItems) return;
+    std::vector<rSelTL> items(size_t(sel->mNumLines));
+    for (Long i = 1; i <= sel->mNumLines; ++i) sel->Get_LData(i, &items[size_t(i - 1)]);
+    Util_Undo_Sel();
+    for (const rSelTL& l : items) {
+        if (l.a == kBarsFile)
+            report->deleteBar(l.b, l.line);
+        else if (l.a == kTextBlocksFile)
+            report->deleteEditText(l.b, l.line);
+        else if (l.a == kPicturesFile)
+            report->deletePicture(l.b, l.line);
+    }
+    calculateSchedule();
+    calculateSummaryBars(false);
+    calculateColumnSummaries();
+    calculateGraphSummaries();
+    calculateCriticalPath();
     invalidate();
 }
 
