@@ -529,7 +529,8 @@ GanttReleaseBench* GanttReleaseBench_For(Long bars) {
         f.BuildMany(bars);
         const auto t1 = std::chrono::steady_clock::now();
         cFileObj* file = f.doc->DB_File(kBarsFile);
-        for (UInt id = 1; file && id <= file->File_Highest_RecID(); ++id) {
+        for (Long n = 1; file && n <= Long(file->File_Highest_RecID()); ++n) {
+            const UInt id = UInt(n);
             if (file->File_Record_Free(id, nullptr)) continue;
             f.doc->DB_Set_Double(kBarsFile, 5, id, 3.0);
             f.doc->setRevisedDuration(id, 3.0);

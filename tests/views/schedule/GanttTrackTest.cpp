@@ -122,7 +122,8 @@ struct GanttTrackTest_Fixture : GanttFixture {
         GanttTrackTest_Records out;
         for (UInt file : {UInt(kBarsFile), UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
             cFileObj* f = doc->DB_File(file);
-            for (UInt id = 1; f && id <= f->File_Highest_RecID(); ++id) {
+            for (Long n = 1; f && n <= Long(f->File_Highest_RecID()); ++n) {
+                const UInt id = UInt(n);
                 if (f->File_Record_Free(id, nullptr)) continue;
                 for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
                     const UInt field = UInt(f->File_Fld_ID(p));
