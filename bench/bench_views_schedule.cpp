@@ -570,16 +570,26 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
     ctx.beginDrawing();
     e.SRE_Draw(ctx);
     Long minutes = 1440;
+    double applied = 0, drawn = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         auto table = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rMoveBarTL))));
         const rMoveBarTL l{b->bar, b->line, minutes};
         table->Ins_LDataPtr(0, &l);
         e.VPlnSRE_Move_BarMTbl_Bars(table.get(), b->line, b->bar,
                                     Int(kItemTrk_Scheduled | kItemTrk_MovesBoth), 0);
+        const auto t1 = std::chrono::steady_clock::now();
         e.SRE_VDate(false, false);
         e.SRE_Draw(ctx);
+        const auto t2 = std::chrono::steady_clock::now();
+        applied += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawn += std::chrono::duration<double, std::milli>(t2 - t1).count();
         minutes = -minutes;
     }
+    // Milliseconds a step spends writing and recalculating, and validating and redrawing.
+    const double steps = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["apply_ms"] = applied / steps;
+    state.counters["redraw_ms"] = drawn / steps;
 }
 BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 

@@ -304,9 +304,8 @@ TEST(GanttTrackTest, ALinkEndDroppedOnEmptySpaceDeletesTheLink) {
     f.DragEnd(f.Empty(5, 20));
     EXPECT_TRUE(f.Successors(f.abc.barB).empty());
     EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelClear);
-    ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Diff(f.Records(), before), "");
+    f.UndoRedo(before, f.Records());
+    EXPECT_TRUE(f.Successors(f.abc.barB).empty()) << "redo deletes the link again";
 }
 
 TEST(GanttTrackTest, APressOnALinksMiddleOnlySelectsIt) {

@@ -267,6 +267,8 @@ public:
 
     // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
     virtual bool SchedSRE_Move_BarLink(UInt, UInt, UInt, const rLink&, Int, Long) { return false; }
+    // Deletes the selected link items (bar links and leaders); the base changes nothing.
+    virtual void SchedSRE_Delete_Selected_LnkItems(bool) {}
 
     // ---- end of press tracking of bars and links ----
 

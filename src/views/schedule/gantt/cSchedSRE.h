@@ -445,6 +445,9 @@ public:
     // then recalculates; what goes is recorded while the document records old values (the undo
     // of a new bar deletes it so, and its redo makes it again from that record).
     void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the selected link items: bar links through the view model, leaders from their
+    // items; then recalculates (the redo of a link end dropped off every bar).
+    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
 
     // ---- end of press tracking of items, bars and links ----
 
