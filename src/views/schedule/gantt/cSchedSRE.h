@@ -41,10 +41,6 @@ struct rItemTrkHookData {
 // The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
 // Always 0: the drag goes on.
 Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
-// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
-// of a link or leader. Both let tracking go on (0).
-Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
-Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
 
 class cSchedSRE : public cVPlnSRE {
 public:

@@ -90,6 +90,11 @@ void SchedSRETrackLinks_Put_Succ_At(cVPlnDB* db, UInt bar, UInt successor, Long 
 
 }  // namespace
 
+// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
+// of a link or leader. Both let tracking go on (0).
+Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+
 // ---- Drawing a new link with the link tool ----
 
 Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point, Point, Int* h, Int* v, char* data) {
