@@ -15,6 +15,7 @@
 
 #include "core/date/rMoment.h"
 #include "core/obj/RetainPointer.h"
+#include "core/geom/Geometry.h"
 #include "core/stream/rTInfo.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
@@ -27,20 +28,26 @@
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
 #include "document/support/ScheduleGenerator.h"
+#include "graphics/color/cColor.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScrollBars.h"
+#include "viewengine/scroll/cSRESBar.h"
+#include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/text/rItemBorder.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/TrackingItemDrawing.h"
 #include "views/schedule/editor/rItemTrackingData.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/BarHits.h"
 #include "views/schedule/graphics/GraphLinks.h"
+#include "views/schedule/track/BarDragDataSource.h"
 
 namespace {
 
@@ -592,5 +599,193 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
     state.counters["redraw_ms"] = drawn / steps;
 }
 BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+// ---- One frame of a bar drag ----
+// The same documents as the paint, scrolled to their middle, in a host that keeps the painted
+// content and repaints only what was invalidated or uncovered by a scroll. A frame without
+// scrolling is a step of the drag (the bar's moments, coordinates and durations, and the
+// tracking panel's values) and the overlay drawn into its own 1,600 x 1,000 bitmap; it must
+// repaint no content. A scrolling frame also scrolls the view down by 20 pixels and repaints the
+// uncovered strip of content. Goal: under 16 ms a frame, the same at both sizes within 10 %.
+
+namespace {
+
+class BarDragBench_Host : public cGanttFixtureHost {
+public:
+    void invalidate() override {
+        cGanttFixtureHost::invalidate();
+        dirty = usable;
+    }
+    void invalidateRect(const Rect& r) const override {
+        cGanttFixtureHost::invalidateRect(r);
+        const_cast<BarDragBench_Host*>(this)->dirty = r;
+    }
+    // The content moves by (dh, dv) and the part it uncovers is to be painted.
+    void scrollContents(const Rect& r, int dh, int dv) override {
+        Rect strip = r;
+        if (dv < 0) strip.top = Int(std::max<int>(r.top, r.bottom + dv));
+        if (dv > 0) strip.bottom = Int(std::min<int>(r.bottom, r.top + dv));
+        if (dh < 0) strip.left = Int(std::max<int>(r.left, r.right + dh));
+        if (dh > 0) strip.right = Int(std::min<int>(r.right, r.left + dh));
+        dirty = strip;
+    }
+    Rect dirty{0, 0, 0, 0};
+};
+
+// The panel's values as the platform's panel reads them at every update.
+class BarDragBench_Panel : public ITrackPanelHost {
+public:
+    BarDragBench_Panel() { TrackPanelHost_Set(this); }
+    ~BarDragBench_Panel() override {
+        TrackPanelHost_Set(nullptr);
+        delete mSource;
+    }
+    void showTrackPanel(TrackWindowDataSource* source) override {
+        if (source != mSource) delete mSource;
+        mSource = source;
+        updateTrackPanel();
+    }
+    void updateTrackPanel() override {
+        if (!mSource) return;
+        cStr text;
+        for (int i = 0; i < mSource->elementCount(); ++i) {
+            mSource->valueForElement(i, text);
+            length += text.Str_Length();
+        }
+    }
+    void hideTrackPanel() override {}
+    TrackWindowDataSource* currentDataSource() override { return mSource; }
+    bool trackPanelShowing() override { return mSource != nullptr; }
+    long length = 0;
+
+private:
+    TrackWindowDataSource* mSource = nullptr;
+};
+
+struct BarDragBench {
+    cRecordingSBarHost controls;
+    BarDragBench_Host host;
+    cVPlnDB* doc = nullptr;
+    cSchedSRpt* report = nullptr;
+    cSchedSRE* editor = nullptr;
+    Long bars = 0;
+};
+
+// An editor of its own over the paint's document, on a host that keeps its content.
+BarDragBench* BarDragBench_For(Long bars) {
+    static std::map<Long, BarDragBench*> made;
+    auto it = made.find(bars);
+    if (it != made.end()) return it->second;
+    GanttPaintBench* paint = GanttPaintBench_For(bars);
+    BarDragBench* b = nullptr;
+    if (paint) {
+        b = new BarDragBench;
+        b->host.usable = Rect{0, 0, 1000, 1600};
+        b->doc = paint->doc;
+        b->report = paint->report;
+        b->bars = bars;
+        b->editor = MakeScheduleEditor(b->host, b->doc, b->report);
+        b->editor->SRE_Build_SBars();
+        b->editor->SRE_Set_TopDisLNum(bars / 2);
+        b->editor->SRE_VDate(false, true);
+    }
+    made.emplace(bars, b);
+    return b;
+}
+
+// The tracking record of a body drag of the bar on the line, as the press makes it.
+bool BarDragBench_Record(cSchedSRE& e, cVPlnDB* doc, Long line, rItemTrackingData* d) {
+    UInt activity = e.SRE_RecDisTbl_RecID(line);
+    if (activity == 0 || activity == NilUI) return false;
+    const UInt bar = activity;  // the generator's bar n is on activity n
+    Int top = 0, bottom = 0;
+    e.SRE_Line_TBRect(line, &top, &bottom);
+    *d = rItemTrackingData();
+    d->mItemKind = 1;
+    d->mItemNum = bar;
+    d->mPart = 2;
+    d->mMode = kItemTrk_Scheduled | kItemTrk_MovesBoth;
+    d->mSchedCol = cSRE::kSectMain;
+    if (!e.VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, top, true, &d->mGraphBar)) return false;
+    d->mGraphBar.style.numDataDisp = 0;
+    doc->VPlnDB_Get_Bar_Sched_Moms(bar, &d->mSchedStart, &d->mSchedFinish);
+    doc->VPlnDB_Get_Bar_Revised_Moms(bar, &d->mRevisedStart, &d->mRevisedFinish);
+    d->mRevisedIsScheduled = d->mRevisedStart == d->mSchedStart && d->mRevisedFinish == d->mSchedFinish;
+    doc->getScheduledDuration(bar, d->mSchedDuration);
+    doc->getRevisedDuration(bar, d->mRevisedDuration);
+    d->mAnchor = d->mSchedStart;
+    d->mY = d->mGraphBar.centreY;
+    return !d->mAnchor.isEmpty();
+}
+
+void BM_BarDragFrame(benchmark::State& state) {
+    BarDragBench* b = BarDragBench_For(Long(state.range(0)));
+    const bool scrolling = state.range(1) != 0;
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->editor;
+    BarDragBench_Panel panel;
+    rItemTrackingData data;
+    const Long top = b->bars / 2;
+    e.SRE_Set_TopDisLNum(top);
+    e.SRE_VDate(false, true);
+    if (!BarDragBench_Record(e, b->doc, top + 20, &data)) {
+        state.SkipWithError("no bar to drag");
+        return;
+    }
+    ZOV::BitmapQuartzDrawingContext content(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ZOV::BitmapQuartzDrawingContext overlayLayer(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    content.beginDrawing();
+    overlayLayer.beginDrawing();
+    e.SRE_Draw(content);
+    Rect clip{0, 0, 0, 0};
+    SECT_RECT(e.SRE_ContRect(), e.SRE_SchedRect(cSRE::kSectMain), &clip);
+    INSET_RECT(&clip, 1, 1);
+    ZOV::TrackingItemDrawing overlay(data, clip, b->doc);
+    SHOW_TRK_WND(data, &e);
+    const rMoment start = data.mAnchor;
+    long repaints = 0, stripPixels = 0, frames = 0;
+    bool down = true;
+    for (auto _ : state) {
+        b->host.dirty = Rect{0, 0, 0, 0};
+        b->host.invalidations = 0;
+        const Long days = (frames % 10) - 5;  // the pointer swings over ten days
+        rMoment current(start.day + days, start.minute);
+        Point pt{data.mGraphBar.centreY, e.SRE_xCoord_From_Moment(cSRE::kSectMain, current)};
+        if (scrolling) {
+            // Down and back up by turns, so the view stays in the middle of the document.
+            const Long moved = e.SRE_vSBar() ? e.SRE_vSBar()->BSBar_Do_Scroll(down ? 20 : -20, true) : 0;
+            down = !down;
+            e.VPlnSRE_Scroll_TrackItem(&data, 0, Int(moved));
+            pt.v = Int(pt.v - moved);
+        }
+        e.VPlnSRE_Track_Move_GraphBar(pt, &current, &data);
+        const Rect dirty = b->host.dirty;
+        if (dirty.bottom > dirty.top && dirty.right > dirty.left) {
+            ++repaints;
+            stripPixels += long(dirty.bottom - dirty.top) * (dirty.right - dirty.left);
+            content.saveState();
+            content.clipToRectangle(ZOV::Rectangle(dirty));
+            e.SRE_VDate(false, false);
+            e.SRE_Draw(content);
+            content.restoreState();
+        }
+        overlayLayer.saveState();
+        overlayLayer.setColor(ZOV::cColor::white);
+        overlayLayer.fillRectangle(ZOV::Rectangle(clip));
+        overlay.draw(overlayLayer);
+        overlayLayer.restoreState();
+        ++frames;
+    }
+    HIDE_TRK_WND();
+    state.counters["content_repaints"] = double(repaints) / double(std::max(1L, frames));
+    state.counters["strip_pixels"] = double(stripPixels) / double(std::max(1L, frames));
+    state.counters["panel_chars"] = double(panel.length) / double(std::max(1L, frames));
+}
+BENCHMARK(BM_BarDragFrame)
+    ->ArgsProduct({{1000, 65535}, {0, 1}})
+    ->ArgNames({"bars", "scroll"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     void updateTrackPanel() override;
     void hideTrackPanel() override;
     TrackWindowDataSource* currentDataSource() override { return mSource; }
+    bool trackPanelShowing() override { return mShowing; }
 
     const std::vector<Shown>& shown() const { return mShown; }
     int hides() const { return mHides; }

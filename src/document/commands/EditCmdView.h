@@ -6,8 +6,8 @@
 
 #include "core/cTypes.h"
 #include "core/date/rMoment.h"
-#include "document/commands/rItemSize.h"
 #include "document/IDocumentViewModel.h"
+#include "document/commands/rItemSize.h"
 
 class cLRBf;
 class cVLT;
@@ -43,16 +43,17 @@ inline rSelTL Item_SelTL(Long line, UInt kind, UInt id) { return rSelTL{line, ki
 inline rSelTL LnkItem_SelTL(Long line, UInt part, UInt item) { return rSelTL{line, part, item}; }
 inline rSelTL Cell_SelTL(Long line, UInt column) { return rSelTL{line, column, 0}; }
 
-// A line of a bar move table, one a bar, kept in order of bar id; 12 bytes, never stored:
+// A line of a bar move table, one a bar, kept in order of bar id; 10 bytes, packed, never stored:
 //   0  UInt  bar id
-//   2        (padding)
-//   4  Long  display line of the bar's activity when the drag ended (NilL: looked up)
-//   8  Long  time offset in minutes
+//   2  Long  display line of the bar's activity when the drag ended (NilL: looked up)
+//   6  Long  time offset in minutes
+#pragma pack(push, 1)
 struct rMoveBarTL {
     UInt bar = 0;
     Long line = 0;
     Long minutes = 0;
 };
+#pragma pack(pop)
 // A line of an item move table, one a text block or picture, kept in order of kind, then
 // number; 12 bytes, never stored:
 //   0  UInt  item kind (2 text block, 3 picture)
@@ -66,7 +67,7 @@ struct rMoveItemTL {
     Long minutes = 0;
     Int vertical = 0;
 };
-static_assert(sizeof(rMoveBarTL) == 12 && sizeof(rMoveItemTL) == 12);
+static_assert(sizeof(rMoveBarTL) == 10 && sizeof(rMoveItemTL) == 12);
 
 // A link item as the schedule view model gives it: a bar link (kind 1) to the bar at its other
 // end, or the n-th leader of a text block (2) or picture (3).

@@ -176,21 +176,50 @@ bool cCmdShiftItem::Cmnd_Undo() {
 
 // ---- Filling a bar ----
 
+cCmdFillBar::Values cCmdFillBar::Read() const {
+    Values v;
+    if (cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr) {
+        doc->getPercentComplete(mBar, v.percent);
+        doc->getActualStartMoment(mBar, v.actualStart);
+        doc->getActualFinishMoment(mBar, v.actualFinish);
+        doc->getActualDuration(mBar, v.actualDuration);
+    }
+    return v;
+}
+
 void cCmdFillBar::Cmnd_Init(va_list args) {
     cEditCmd::Cmnd_Init(args);
     mLine = va_arg(args, Long);
     mBar = UInt(va_arg(args, int));
-    if (cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr)
-        doc->getPercentComplete(mBar, mPercent);
+    mValues = Read();
 }
 
+// Undo puts the recorded values back as they were: setting the percentage through the bar
+// validation would complete the actual dates again; then the recalculation the edit ran. Redo
+// makes the edit again.
 bool cCmdFillBar::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     cVPlnDB* doc = mEditView->EditView_Document();
-    Double present = mPercent;
-    if (doc) doc->getPercentComplete(mBar, present);
-    mEditView->VPlnSRE_Set_Bar_PercentComplete(mBar, mPercent);
-    mPercent = present;
+    const Values present = Read();
+    if (mRedo) {
+        mEditView->VPlnSRE_Set_Bar_PercentComplete(mBar, mValues.percent);
+    } else {
+        if (doc) {
+            doc->setPercentComplete(mBar, mValues.percent);
+            doc->setActualStartMoment(mBar, mValues.actualStart);
+            doc->setActualFinishMoment(mBar, mValues.actualFinish);
+            doc->setActualDuration(mBar, mValues.actualDuration);
+        }
+        if (IEditCmdViewModel* model = mEditView->EditView_ViewModel()) {
+            model->calculateSchedule();
+            model->calculateSummaryBars(false);
+            model->calculateGraphSummaries();
+            model->calculateColumnSummaries();
+            model->calculateCriticalPath();
+        }
+    }
+    mRedo = !mRedo;
+    mValues = present;
     mEditView->invalidate();
     return true;
 }

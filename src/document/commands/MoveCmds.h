@@ -74,7 +74,8 @@ private:
     ZOV::RetainPointer<cVLT> mSel;
 };
 
-// Arguments: Long display line, Int bar id; records the bar's percent complete.
+// Arguments: Long display line, Int bar id; records the bar's percent complete and its actual
+// dates and duration, which a new percentage completes.
 class cCmdFillBar : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
@@ -82,7 +83,15 @@ public:
     bool Cmnd_Undo() override;
 
 private:
+    struct Values {
+        Double percent = 0.0;
+        rMoment actualStart, actualFinish;
+        Double actualDuration = 0.0;
+    };
+    Values Read() const;
+
     Long mLine = 0;
     UInt mBar = 0;
-    Double mPercent = 0.0;
+    Values mValues;
+    bool mRedo = false;
 };

@@ -125,6 +125,11 @@ TrackWindowDataSource* currentDataSource() {
     return TrackPanelController::sharedTrackPanelController().dataSource();
 }
 
+bool TrackPanelHost::trackPanelShowing() {
+    plat::Window* w = TrackPanelController::sharedTrackPanelController().window();
+    return w && w->IsVisible();
+}
+
 TrackPanelHost& TrackPanelHost::Shared() {
     static auto* host = new TrackPanelHost;
     return *host;

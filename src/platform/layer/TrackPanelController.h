@@ -60,5 +60,6 @@ public:
     void updateTrackPanel() override { ZOV::updateTrackPanel(); }
     void hideTrackPanel() override { ZOV::hideTrackPanel(); }
     TrackWindowDataSource* currentDataSource() override { return ZOV::currentDataSource(); }
+    bool trackPanelShowing() override;
 };
 }  // namespace ZOV

@@ -21,7 +21,8 @@ bool SameRect(const Rect& a, const Rect& b) {
 
 void InsertionLocationDrawFunction::draw(ZOV::DrawingContext& dc) const {
     ZOV::TextLayoutManager::StateSaver state(dc);
-    dc.setColor(ZOV::cColor(0.0f, 0.0f, 0.0f, 1.0f));
+    // The context keeps the colour it is given until its state is restored: not a temporary.
+    dc.setColor(ZOV::cColor::black);
     dc.setLineWidth(3.0f);
     const float x = mRect.left, y = mRect.top;
     const auto line = [&](float x1, float y1, float x2, float y2) {

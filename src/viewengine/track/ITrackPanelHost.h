@@ -16,6 +16,8 @@ public:
     virtual void hideTrackPanel() = 0;
     // The source the panel holds; null when it holds none.
     virtual TrackWindowDataSource* currentDataSource() = 0;
+    // Whether the panel is on screen (shown and not hidden since).
+    virtual bool trackPanelShowing() = 0;
 };
 
 // Not owned; null removes it.

@@ -389,8 +389,8 @@ TEST_F(EditCmdTest, UndoOfAMovePutsBackTheRecordedValuesAndRedoReplaysTheTables)
     mView->mMovedItems.clear();
     DO_CurCmnd();
     ASSERT_EQ(mView->mMovedBars.size(), 2u);
-    EXPECT_EQ(mView->mMovedBars[0].minutes, 1440 + 60);
-    EXPECT_EQ(mView->mMovedBars[0].line, 1);
+    EXPECT_EQ(+mView->mMovedBars[0].minutes, 1440 + 60);
+    EXPECT_EQ(+mView->mMovedBars[0].line, 1);
     ASSERT_EQ(mView->mMovedItems.size(), 1u);
     EXPECT_EQ(mView->mMovedItems[0].minutes, 2 * 1440);
     EXPECT_EQ(mView->mMovedItems[0].vertical, -5);

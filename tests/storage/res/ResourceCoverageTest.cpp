@@ -205,6 +205,8 @@ const Need kNeeds[] = {
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
+    // The bar-drag panel: components, titles, verbs and the duration units' names.
+    {818, VADIZ::cDialogStrings::kStrings, {{7, 12}, {31, 33}, {101, 112}, {114, 115}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},

@@ -5,6 +5,7 @@
 // the percent tool's undoable edit; the counting tests of selected bars.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
+#include "database/field/cCalcFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
@@ -22,6 +24,7 @@
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScrollBars.h"
 #include "support/RecordingTrackPanel.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/grid/rSREA.h"
@@ -52,10 +55,11 @@ public:
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});
         return cSchedSRE::VPlnSRE_Move_Sel_Items(line, kind, item, mode, minutes, vertical, invalidate);
     }
-    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags, rItemTrackingData* data,
-                            Long* minutes, Int* vertical) override {
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override {
         trackedFlags = flags;
-        const bool changed = cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
+        const bool changed =
+            cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
         if (data) tracked = *data;
         return changed;
     }
@@ -65,8 +69,17 @@ public:
 };
 
 struct BarDragTest_Fixture : GanttFixture {
-    BarDragTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
-        abc = BuildABC();
+    explicit BarDragTest_Fixture(Long lineOfB = 2)
+        : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
+        abc = BuildABC(lineOfB);
+        // The timeline starts on the day the document is made: the bars move to the days after
+        // it that put A on a Monday (day numbers divisible by 7 are Mondays).
+        const Long shift = (7 - Start(abc.barA).day % 7) % 7;
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
+            const rMoment start = Start(bar), finish = Finish(bar);
+            doc->setScheduledStartMoment(bar, rMoment(start.day + shift, start.minute));
+            doc->setScheduledFinishMoment(bar, rMoment(finish.day + shift, finish.minute));
+        }
         // A's text block goes right of the bars, so that presses on A reach the bar.
         doc->DB_Set_Long(kTextBlocksFile, 1, abc.textBlock, report->SRpt_StartMom().day + 16);
         // The bars' durations and revised dates, as a scheduled document has them.
@@ -79,6 +92,9 @@ struct BarDragTest_Fixture : GanttFixture {
             doc->setRevisedStartMoment(bar, start);
             doc->setRevisedFinishMoment(bar, finish);
         }
+        // A starts the project; the schedule is calculated as a document's is.
+        doc->setProjectStartMoment(std::wstring(), Start(abc.barA));
+        report->calculateSchedule();
         UseEditor();
     }
     void UseEditor() {
@@ -110,11 +126,11 @@ struct BarDragTest_Fixture : GanttFixture {
         editor->SRE_Analyze_Point(p, 2, &a, &c);
         return a;
     }
-    // Presses at p, runs the script and tracks the bar there.
+    // Runs the script (pressed at p) and tracks the bar there.
     void Drag(Point p, ScriptedPointer& pointer, ULong locks = 0) {
         const rSREA a = Analyze(p);
         ASSERT_EQ(cSchedSRE::SchedSREA_ItemType(a), 1) << "no bar under the press";
-        pointer.press(p.h, p.v);
+        ASSERT_EQ(pointer.last().h, p.h) << "the script starts at the press";
         editor->VPlnSRE_Track_GraphBar(p, a, locks);
     }
     rMoment Start(UInt bar) const {
@@ -127,16 +143,27 @@ struct BarDragTest_Fixture : GanttFixture {
         doc->getScheduledFinishMoment(bar, m);
         return m;
     }
-    // The bytes of every field of a record of the file, each preceded by its size.
-    std::string RecordBytes(UInt file, UInt record) const {
-        std::string out;
+    // The bytes of every stored field of a record of the file. Calculated fields are left out:
+    // they are caches the document fills when a value they depend on is entered.
+    std::vector<std::string> RecordBytes(UInt file, UInt record) const {
+        std::vector<std::string> out;
         const cFileObj* f = doc->DB_File(file);
         for (Long field = 1; f && field <= f->File_Highest_FldID(); ++field) {
+            if (dynamic_cast<const cCalcFld*>(f->File_Fld(field))) {
+                out.emplace_back();
+                continue;
+            }
             const rValue v = f->File_Get_Value(UInt(field), record, false);
-            out += std::to_string(v.size) + ":";
-            if (v.bytes() && v.size > 0) out.append(v.bytes(), size_t(v.size));
+            out.push_back(v.bytes() && v.size > 0 ? std::string(v.bytes(), size_t(v.size)) : std::string());
         }
         return out;
+    }
+    // The fields whose bytes differ between two readings, for the failure message.
+    static std::string Differing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+        std::string out;
+        for (size_t i = 0; i < a.size() || i < b.size(); ++i)
+            if (i >= a.size() || i >= b.size() || a[i] != b[i]) out += " " + std::to_string(i + 1);
+        return out.empty() ? "none" : out;
     }
 
     ABC abc;
@@ -156,20 +183,25 @@ std::string BarDragTest_Moment(const rMoment& m) {
 
 }  // namespace
 
-
 // A's body dragged two days later: the start moves two working days and stays on working time,
 // the duration stays, the revised dates of the unrevised bar come along, and the panel shows the
-// new start and finish while the drag runs. The document is not touched by the tracking.
+// new start and finish while the drag runs. The document is not touched while the drag runs.
 TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePanel) {
     BarDragTest_Fixture f;
     RecordingTrackPanel panel;
     ScriptedPointer pointer;
     const rMoment start0 = f.Start(f.abc.barA), finish0 = f.Finish(f.abc.barA);
-    const std::string before = f.RecordBytes(kBarsFile, f.abc.barA);
+    const auto before = f.RecordBytes(kBarsFile, f.abc.barA);
     const Point body = f.Body(f.abc.barA);
     const Int to = Int(body.h + 2 * f.DayWidth());
-    pointer.dragTo(to, body.v).release(to, body.v);
+    pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+    std::string changedMidDrag = "none";
+    panel.onShown = [&] {
+        if (panel.shown().size() == 6)
+            changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+    };
     f.Drag(body, pointer);
+    EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
 
     ASSERT_EQ(f.view->moves.size(), 1u);
     const BarDragTest_Editor::Move& m = f.view->moves[0];
@@ -198,30 +230,31 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     EXPECT_FALSE(first.update);
     EXPECT_EQ(first.operation, "Move Scheduled Bar");
     EXPECT_EQ(first.titles, (std::vector<std::string>{"Start:", "Finish:"}));
-    EXPECT_EQ(first.values, (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
+    EXPECT_EQ(first.values,
+              (std::vector<std::string>{BarDragTest_Moment(start0), BarDragTest_Moment(finish0)}));
     const RecordingTrackPanel::Shown& last = panel.shown().back();
     EXPECT_TRUE(last.update);
-    EXPECT_EQ(last.values,
-              (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart), BarDragTest_Moment(t.mSchedFinish)}));
+    EXPECT_EQ(last.values, (std::vector<std::string>{BarDragTest_Moment(t.mSchedStart),
+                                                     BarDragTest_Moment(t.mSchedFinish)}));
     EXPECT_EQ(panel.hides(), 1);
     EXPECT_FALSE(panel.showing());
     EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the overlay is removed on release";
-    EXPECT_EQ(f.RecordBytes(kBarsFile, f.abc.barA), before) << "tracking changes nothing";
 }
 
-// Without shift the bar keeps its row whatever the first movement was; with shift held it
-// moves freely.
+// Without shift the bar keeps its row whatever the first movement was (a first movement down
+// locks the horizontal position too, so the bar does not move at all); with shift held it moves
+// freely.
 TEST(BarDragTest, WithoutShiftABarCannotLeaveItsRow) {
     struct Case {
         const char* name;
         bool downFirst;
         bool shift;
+        bool moves;
     } cases[] = {
-        {"across only", false, false},
-        {"down first, then across", true, false},
-        {"down first with shift", true, true},
+        {"across only", false, false, true},
+        {"down first, then across", true, false, false},
+        {"down first with shift", true, true, true},
     };
-    Int acrossOnly = NilI;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BarDragTest_Fixture f;
@@ -229,27 +262,28 @@ TEST(BarDragTest, WithoutShiftABarCannotLeaveItsRow) {
         ScriptedPointer pointer;
         const Point body = f.Body(f.abc.barA);
         const KeyModifiers keys = c.shift ? ScriptedShift() : KeyModifiers{};
-        const Int to = Int(body.h + f.DayWidth());
-        if (c.downFirst) pointer.dragTo(body.h, Int(body.v + 40), keys);
-        pointer.dragTo(to, Int(body.v + (c.downFirst ? 40 : 0)), keys);
-        pointer.release(to, Int(body.v + (c.downFirst ? 40 : 0)), keys);
+        const Int to = Int(body.h + f.DayWidth()), down = Int(body.v + (c.downFirst ? 40 : 0));
+        pointer.press(body.h, body.v);
+        if (c.downFirst) pointer.dragTo(body.h, down, keys);
+        pointer.dragTo(to, down, keys).release(to, down, keys);
         // The Gantt view's hold-to-drag gives lock 4 for a first movement down.
         f.Drag(body, pointer, c.downFirst ? ULong(kItemTrk_KeepHorz) : ULong(0));
-        ASSERT_EQ(f.view->moves.size(), 1u);
-        const Int vertical = f.view->moves[0].vertical;
         Int top = 0, bottom = 0;
         f.editor->SRE_Line_TBRect(1, &top, &bottom);
+        const Int y = f.view->tracked.mGraphBar.centreY;
         if (!c.shift) {
-            if (acrossOnly == NilI) acrossOnly = vertical;
-            EXPECT_EQ(vertical, acrossOnly);
-            EXPECT_GE(f.view->tracked.mGraphBar.centreY, top);
-            EXPECT_LT(f.view->tracked.mGraphBar.centreY, bottom);
-            EXPECT_GT(f.view->moves[0].minutes, 0) << "the horizontal lock is released too";
+            EXPECT_GE(y, top);
+            EXPECT_LT(y, bottom);
         } else {
-            EXPECT_GT(vertical, 18);
-            EXPECT_GE(f.view->tracked.mGraphBar.centreY, bottom);
-            EXPECT_GT(f.view->moves[0].minutes, 0);
+            EXPECT_GE(y, bottom);
         }
+        ASSERT_EQ(f.view->moves.size(), c.moves ? 1u : 0u);
+        if (!c.moves) continue;
+        EXPECT_GT(f.view->moves[0].minutes, 0);
+        if (c.shift)
+            EXPECT_GT(f.view->moves[0].vertical, 18);
+        else
+            EXPECT_LT(std::abs(f.view->moves[0].vertical), 9) << "only the row's grid snap";
     }
 }
 
@@ -266,17 +300,18 @@ TEST(BarDragTest, AnEndDraggedPastTheOtherEndStopsThere) {
         ASSERT_EQ(cSchedSRE::SchedSREA_Part(a), startEnd ? 1 : 3);
         const rMoment start0 = f.Start(f.abc.barA), finish0 = f.Finish(f.abc.barA);
         const Int to = Int(handle.h + (startEnd ? 10 : -10) * f.DayWidth());
-        pointer.dragTo(to, handle.v).release(to, handle.v);
+        pointer.press(handle.h, handle.v).dragTo(to, handle.v).release(to, handle.v);
         f.Drag(handle, pointer);
         ASSERT_EQ(f.view->moves.size(), 1u);
         const rItemTrackingData& t = f.view->tracked;
         EXPECT_EQ(t.mSchedStart, startEnd ? finish0 : start0);
         EXPECT_EQ(t.mSchedFinish, startEnd ? finish0 : start0);
-        EXPECT_EQ(f.view->moves[0].minutes,
-                  Long(cDateTime::DifferenceInMinutesBetweenMoments(startEnd ? finish0 : start0,
-                                                                    startEnd ? start0 : finish0)));
-        EXPECT_EQ(f.view->moves[0].mode, kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
-        EXPECT_EQ(panel.shown().front().operation, startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
+        EXPECT_EQ(f.view->moves[0].minutes, Long(cDateTime::DifferenceInMinutesBetweenMoments(
+                                                startEnd ? finish0 : start0, startEnd ? start0 : finish0)));
+        EXPECT_EQ(f.view->moves[0].mode,
+                  kItemTrk_Scheduled | (startEnd ? kItemTrk_MovesStart : kItemTrk_MovesFinish));
+        EXPECT_EQ(panel.shown().front().operation,
+                  startEnd ? "Drag Scheduled Start" : "Drag Scheduled Finish");
         EXPECT_EQ(panel.shown().front().titles,
                   (std::vector<std::string>{startEnd ? "Start:" : "Finish:", "Duration:"}));
         EXPECT_EQ(panel.shown().back().values[1], "0.00 days");
@@ -296,7 +331,7 @@ TEST(BarDragTest, AMilestonesBodyDragMovesItsDateAndItsFinishStaysEmpty) {
     const Point body{g.centreY, g.startX};
     const rMoment start0 = f.Start(f.abc.barA);
     const Int to = Int(body.h + 2 * f.DayWidth());
-    pointer.dragTo(to, body.v).release(to, body.v);
+    pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
     f.Drag(body, pointer);
     ASSERT_EQ(f.view->moves.size(), 1u);
     const rItemTrackingData& t = f.view->tracked;
@@ -312,24 +347,31 @@ TEST(BarDragTest, AMilestonesBodyDragMovesItsDateAndItsFinishStaysEmpty) {
 }
 
 // While the pointer rests in the margin of the timeline the view keeps scrolling and the bar
-// keeps moving, one step for each time-out.
+// keeps moving, one step for each time-out (here downward, shift held, in a document taller
+// than the view).
 TEST(BarDragTest, ThePointerRestingInTheMarginKeepsScrollingAndMovingTheBar) {
-    Long minutes[2] = {0, 0};
+    Int vertical[2] = {0, 0};
     for (const int rests : {0, 6}) {
-        BarDragTest_Fixture f;
+        SCOPED_TRACE(testing::Message() << rests << " rests");
+        cRecordingSBarHost controls;
+        BarDragTest_Fixture f(60);
+        f.editor->SRE_Build_SBars();
+        f.editor->SRE_VDate(false, true);
         RecordingTrackPanel panel;
         ScriptedPointer pointer;
         const Point body = f.Body(f.abc.barA);
-        const Int edge = Int(f.editor->SRE_SchedRect(cSRE::kSectMain).right - 5);
-        pointer.dragTo(edge, body.v).rest(rests).release(edge, body.v);
+        const Int edge = Int(f.editor->SRE_ContRect().bottom - 5);
+        pointer.press(body.h, body.v).dragTo(body.h, edge, ScriptedShift());
+        pointer.rest(rests, ScriptedShift()).release(body.h, edge, ScriptedShift());
         f.Drag(body, pointer);
         ASSERT_EQ(f.view->moves.size(), 1u);
-        minutes[rests ? 1 : 0] = f.view->moves[0].minutes;
+        vertical[rests ? 1 : 0] = f.view->moves[0].vertical;
         if (rests) {
-            EXPECT_GT(f.editor->SRE_HorizOff(), 0);
+            EXPECT_GT(f.editor->SRE_VertOff() + f.editor->SRE_vView().lines.firstLine, 1)
+                << "the view scrolled down";
         }
     }
-    EXPECT_GT(minutes[1], minutes[0] + 3 * 1440);
+    EXPECT_GT(vertical[1], vertical[0] + 3 * 18);
 }
 
 // The overlay mid-drag: the dragged bar, drawn over the view's content, inside the timeline.
@@ -338,17 +380,17 @@ TEST(BarDragTest, TheOverlayShowsTheDraggedBarMidDrag) {
     RecordingTrackPanel panel;
     ScriptedPointer pointer;
     viewstest::Canvas content(1200, 700), overlayOnly(1200, 700);
-    f.editor->SRE_Draw(content.ctx());
     panel.onShown = [&] {
         if (panel.shown().size() != 8) return;
         ZOV::DrawingFunctionObject* overlay = f.host.trackingDrawingFunction();
         ASSERT_NE(overlay, nullptr);
+        f.editor->SRE_Draw(content.ctx());
         overlay->draw(content.ctx());
         overlay->draw(overlayOnly.ctx());
     };
     const Point body = f.Body(f.abc.barA);
     const Int to = Int(body.h + 3 * f.DayWidth());
-    pointer.dragTo(to, body.v).release(to, body.v);
+    pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
     f.Drag(body, pointer);
     content.take();
     content.save("bar-drag-overlay");
@@ -428,46 +470,60 @@ TEST(BarDragTest, AnUpdateWithoutAShowingPanelDoesNothing) {
     EXPECT_EQ(panel.hides(), 1);
 }
 
-// The writers of a finished drag: a whole-bar move keeps the duration, a finish drag keeps the
-// start and changes the duration, a start drag keeps the finish; zero minutes and an unchanged
+// The writers of a finished drag (A from Monday 8:00 to Friday 17:00, five days): a whole-bar
+// move sets the start and keeps the duration; a finish drag sets the duration to the snapped
+// finish and keeps the start; a start drag sets the start and the duration so that the finish
+// stays; the revised writers do the same with the revised dates; zero minutes and an unchanged
 // row write nothing.
-TEST(BarDragTest, TheWritersOfAFinishedDragMoveTheDatesTheyAreGiven) {
+TEST(BarDragTest, TheWritersOfAFinishedDragSetTheValuesTheirDragMeans) {
     BarDragTest_Fixture f;
     const UInt a = f.abc.barA;
-    const rMoment start0 = f.Start(a), finish0 = f.Finish(a);
-    const std::string before = f.RecordBytes(kBarsFile, a);
+    const rMoment monday = f.Start(a);
+    ASSERT_EQ(monday.day % 7, 0);
+    const auto before = f.RecordBytes(kBarsFile, a);
     f.editor->dragScheduledBar(a, 0);
     f.editor->dragScheduledBarPoint(a, 1, 0);
     f.editor->dragRevisedBar(a, 0);
+    f.editor->dragRevisedBarPoint(a, 2, 0);
     f.editor->dragBarToNewRow(a, 1, 1);
-    EXPECT_EQ(f.RecordBytes(kBarsFile, a), before);
+    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
 
-    f.editor->dragScheduledBar(a, 2 * 1440);
-    EXPECT_EQ(f.Start(a), cDateTime::DateTime_Add_Minutes_To_Moment(start0, 2 * 1440));
-    Double d = 0.0;
-    f.doc->getScheduledDuration(a, d);
-    EXPECT_DOUBLE_EQ(d, 5.0);
+    auto duration = [&] {
+        Double d = 0.0;
+        f.doc->getScheduledDuration(a, d);
+        return d;
+    };
+    // Tuesday 20:00 snaps to the closest working time, Tuesday 17:00.
+    f.editor->dragScheduledBar(a, 1440 + 720);
+    EXPECT_EQ(f.Start(a), rMoment(monday.day + 1, 1020));
+    EXPECT_DOUBLE_EQ(duration(), 5.0);
 
-    const rMoment start1 = f.Start(a), finish1 = f.Finish(a);
+    f.doc->setScheduledStartMoment(a, monday);
+    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesFinish, 1440);  // Friday to Saturday: Friday
+    EXPECT_EQ(f.Start(a), monday);
+    EXPECT_DOUBLE_EQ(duration(), 5.0);
+    f.doc->setScheduledFinishMoment(a, rMoment(monday.day + 3, 1020));  // Thursday
     f.editor->dragScheduledBarPoint(a, kItemTrk_MovesFinish, 1440);
-    EXPECT_EQ(f.Start(a), start1);
-    f.doc->getScheduledDuration(a, d);
-    EXPECT_DOUBLE_EQ(d, 6.0);
-    EXPECT_EQ(f.Finish(a), cDateTime::DateTime_Add_Minutes_To_Moment(finish1, 1440));
+    EXPECT_DOUBLE_EQ(duration(), 5.0) << "to Friday";
+    EXPECT_EQ(f.Start(a), monday);
+    f.doc->setScheduledFinishMoment(a, rMoment(monday.day + 4, 1020));
+    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesStart, 2 * 1440);  // to Wednesday
+    EXPECT_EQ(f.Start(a), rMoment(monday.day + 2, 480));
+    EXPECT_DOUBLE_EQ(duration(), 3.0);
 
-    const rMoment finish2 = f.Finish(a);
-    f.editor->dragScheduledBarPoint(a, kItemTrk_MovesStart, 1440);
-    EXPECT_EQ(f.Start(a), cDateTime::DateTime_Add_Minutes_To_Moment(start1, 1440));
-    EXPECT_EQ(f.Finish(a), finish2);
-    f.doc->getScheduledDuration(a, d);
-    EXPECT_DOUBLE_EQ(d, 5.0);
-
-    rMoment rs0, rf0, rs, rf;
-    f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs0, &rf0);
+    rMoment rs, rf;
+    f.doc->setRevisedStartMoment(a, monday);
     f.editor->dragRevisedBar(a, 1440);
     f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs, &rf);
-    EXPECT_EQ(rs, cDateTime::DateTime_Add_Minutes_To_Moment(rs0, 1440));
-    (void)finish0;
+    EXPECT_EQ(rs, rMoment(monday.day + 1, 480));
+    f.editor->dragRevisedBarPoint(a, kItemTrk_MovesStart, 1440);
+    f.doc->VPlnDB_Get_Bar_Revised_Moms(a, &rs, &rf);
+    EXPECT_EQ(rs, rMoment(monday.day + 2, 480));
+    Double revised = 0.0;
+    f.doc->getRevisedDuration(a, revised);
+    Double expected = 0.0;
+    ScheduleEngineUtils::CalculateUnits(f.doc, a, rs, rf, expected, f.doc->getDurationUnits());
+    EXPECT_DOUBLE_EQ(revised, expected);
 }
 
 // The percent tool's edit records its undo command (805, 36); undo brings back the bar's record
@@ -475,19 +531,19 @@ TEST(BarDragTest, TheWritersOfAFinishedDragMoveTheDatesTheyAreGiven) {
 TEST(BarDragTest, ThePercentEditUndoesAndRedoes) {
     BarDragTest_Fixture f;
     const UInt a = f.abc.barA;
-    const std::string before = f.RecordBytes(kBarsFile, a);
+    const auto before = f.RecordBytes(kBarsFile, a);
     f.editor->VPlnSRE_Set_Bar_PercentComplete(a, 50.0, true, 1);
     Double p = 0.0;
     f.doc->getPercentComplete(a, p);
     EXPECT_DOUBLE_EQ(p, 50.0);
-    const std::string after = f.RecordBytes(kBarsFile, a);
+    const auto after = f.RecordBytes(kBarsFile, a);
     ASSERT_NE(CurCmnd, nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.RecordBytes(kBarsFile, a), before);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.RecordBytes(kBarsFile, a), after);
+    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), after), "none");
     DISP_CurCmnd();
 
     // Without undo nothing is recorded.
@@ -522,4 +578,174 @@ TEST(BarDragTest, TheCountingTestsCountTheSelectedBars) {
     EXPECT_FALSE(e->VPlnSRE_Min_Sel_Bars(2, &count));
     e->SRE_Set_Sel_Type(5);
     EXPECT_FALSE(e->VPlnSRE_Min_Sel_Bars(0, nullptr)) << "not an item selection";
+}
+
+// The whole drag of A's body two days later, released: A's start moves two working days and
+// keeps its duration, B and C follow by the recalculation, and undo brings back every bar's
+// record byte for byte, also after a move whose moment was snapped to working time (a drop on
+// the evening of a day); redo moves them again.
+TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
+    struct Case {
+        const char* name;
+        Int extraPixels;  // beyond two days: 14 pixels of a 20-pixel day is the evening
+        Double workDays;
+    } cases[] = {{"two days", 0, 2.0}, {"two days and an evening, snapped to the next morning", 14, 3.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarDragTest_Fixture f;
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const UInt bars[] = {f.abc.barA, f.abc.barB, f.abc.barC};
+        std::vector<std::vector<std::string>> before;
+        for (UInt b : bars) before.push_back(f.RecordBytes(kBarsFile, b));
+        const rMoment a0 = f.Start(f.abc.barA), b0 = f.Start(f.abc.barB), c0 = f.Start(f.abc.barC);
+        const Point body = f.Body(f.abc.barA);
+        const Int to = Int(body.h + 2 * f.DayWidth() + c.extraPixels);
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.Drag(body, pointer);
+        ASSERT_EQ(f.view->moves.size(), 1u);
+
+        Double workDays = 0.0;
+        ScheduleEngineUtils::CalculateUnits(f.doc, f.abc.barA, a0, f.Start(f.abc.barA), workDays, 4);
+        EXPECT_DOUBLE_EQ(workDays, c.workDays);
+        EXPECT_EQ(f.Start(f.abc.barA).minute, 480);
+        Double d = 0.0;
+        f.doc->getScheduledDuration(f.abc.barA, d);
+        EXPECT_DOUBLE_EQ(d, 5.0);
+        EXPECT_GT(f.Start(f.abc.barB), b0) << "B follows A";
+        EXPECT_GT(f.Start(f.abc.barC), c0) << "C follows B";
+        EXPECT_FALSE(f.Finish(f.abc.barA) > f.Start(f.abc.barB));
+
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 24);
+        std::vector<std::vector<std::string>> after;
+        for (UInt b : bars) after.push_back(f.RecordBytes(kBarsFile, b));
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
+                << "bar "
+                << "ABC"[i] << " after undo";
+        EXPECT_EQ(f.Start(f.abc.barA), a0);
+        ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
+                << "bar "
+                << "ABC"[i] << " after redo";
+        DISP_CurCmnd();
+    }
+}
+
+// In a document of an elapsed duration unit the aligned moment is the timeline grid's, with no
+// step to working time; in a work unit it moves on to the next working moment.
+TEST(BarDragTest, AnElapsedUnitTakesTheGridMomentWithoutTheStepToWorkingTime) {
+    for (const Long unit : {Long(4), Long(3)}) {
+        SCOPED_TRACE(unit == 4 ? "work days" : "elapsed days");
+        BarDragTest_Fixture f;
+        f.doc->setDurationUnits(unit);
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const rGraphBar g = f.Graph(f.abc.barA);
+        const Point body = f.Body(f.abc.barA);
+        const Int to = Int(body.h + 2 * f.DayWidth());
+        const rMoment start0 = f.Start(f.abc.barA);
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.Drag(body, pointer);
+        ASSERT_EQ(f.view->moves.size(), 1u);
+        const rMoment grid =
+            f.editor->SRE_Get_Sched_xGrid_Moment(cSRE::kSectMain, Int(g.startX + (to - body.h)), 0);
+        const Long toGrid = Long(cDateTime::DifferenceInMinutesBetweenMoments(grid, start0));
+        if (unit == 3)
+            EXPECT_EQ(f.view->moves[0].minutes, toGrid);
+        else
+            EXPECT_EQ(f.view->moves[0].minutes, 2 * 1440) << "Wednesday 8:00";
+    }
+}
+
+// The revise tool edits the revised bar whatever part was grabbed: the scheduled start handle
+// drags the revised start.
+TEST(BarDragTest, TheReviseToolDragsTheRevisedStartFromTheScheduledStartHandle) {
+    BarDragTest_Fixture f;
+    f.report->VPlnSRpt_Set_ToolID(4);
+    RecordingTrackPanel panel;
+    ScriptedPointer pointer;
+    const rGraphBar g = f.Graph(f.abc.barA);
+    const Point handle{g.centreY, g.startX};
+    const rMoment start0 = f.Start(f.abc.barA);
+    const Int to = Int(handle.h + f.DayWidth());
+    pointer.press(handle.h, handle.v).dragTo(to, handle.v).release(to, handle.v);
+    const rSREA a = f.Analyze(handle);
+    f.editor->VPlnSRE_Track_GraphBar(handle, a, 0);
+    ASSERT_EQ(f.view->moves.size(), 1u);
+    EXPECT_EQ(f.view->moves[0].mode, kItemTrk_Revised | kItemTrk_MovesStart);
+    EXPECT_EQ(f.view->tracked.mPart, 4);
+    EXPECT_EQ(f.view->tracked.mSchedStart, start0) << "the scheduled start stays";
+    EXPECT_EQ(f.view->tracked.mRevisedStart, rMoment(start0.day + 1, start0.minute));
+    ASSERT_FALSE(panel.shown().empty());
+    EXPECT_EQ(panel.shown().front().operation, "Drag Revised Start");
+}
+
+// A text block or picture follows the pointer unsnapped: its rectangle's top-left goes to the
+// moment and the height under the pointer; the minutes and the vertical displacement are the
+// drag's; an item put back where it was reports no change.
+TEST(BarDragTest, ATextBlockOrPictureFollowsThePointerWithItsRectangle) {
+    BarDragTest_Fixture f;
+    struct Case {
+        UInt kind;
+        Int dh, dv;
+    } cases[] = {{2, 40, 20}, {3, 40, -10}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " by " << c.dh << ", " << c.dv);
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain), lines = f.editor->SRE_ContRect();
+        const Rect r{Int(lines.top + 100), Int(t.left + 100), Int(lines.top + 130), Int(t.left + 160)};
+        rItemTrackingData d;
+        d.mItemKind = c.kind;
+        d.mItemNum = c.kind == 2 ? f.abc.textBlock : f.abc.picture;
+        d.mSchedCol = cSRE::kSectMain;
+        d.mAnchor = f.editor->SRE_Moment_From_xCoord(cSRE::kSectMain, r.left);
+        d.mY = r.top;
+        (c.kind == 2 ? d.mGraphTxt.rect : d.mGraphPict.rect) = r;
+        const Point press{Int(r.top + 5), Int(r.left + 10)};
+        const Point offset{Int(r.top - press.v), Int(r.left - press.h)};
+        pointer.press(press.h, press.v).dragTo(Int(press.h + c.dh), Int(press.v + c.dv));
+        pointer.release(Int(press.h + c.dh), Int(press.v + c.dv));
+        Long minutes = -1;
+        Int vertical = -1;
+        const bool changed =
+            f.editor->VPlnSRE_Track_Item(press, offset, cSRE::kSectMain, 1, 0, &d, &minutes, &vertical);
+        EXPECT_EQ(changed, c.dh != 0 || c.dv != 0);
+        EXPECT_EQ(minutes, Long(c.dh / f.DayWidth()) * 1440);
+        EXPECT_EQ(vertical, c.dv);
+        const Rect& moved = c.kind == 2 ? d.mGraphTxt.rect : d.mGraphPict.rect;
+        EXPECT_EQ(moved.top, r.top + c.dv);
+        EXPECT_EQ(moved.left, r.left + c.dh);
+        EXPECT_EQ(moved.bottom - moved.top, r.bottom - r.top);
+        EXPECT_EQ(moved.right - moved.left, r.right - r.left);
+        EXPECT_TRUE(panel.shown().empty()) << "only bars show the panel";
+        EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr);
+    }
+}
+
+// A summary bar, or a grab on no part of the bar with the arrow tool, ends the drag before
+// anything is shown: no panel, no overlay, no move.
+TEST(BarDragTest, ASummaryBarOrAGrabOnNoPartIsNotDragged) {
+    for (const bool summary : {true, false}) {
+        SCOPED_TRACE(summary ? "summary bar" : "no part");
+        BarDragTest_Fixture f;
+        RecordingTrackPanel panel;
+        ScriptedPointer pointer;
+        const Point body = f.Body(f.abc.barA);
+        rSREA a = f.Analyze(body);
+        if (summary)
+            f.doc->setBarBits(f.abc.barA, 4);
+        else
+            cSchedSRE::SchedSREA_Set_Item(&a, 1, f.abc.barA, 12);
+        const Int to = Int(body.h + 2 * f.DayWidth());
+        pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
+        f.editor->VPlnSRE_Track_GraphBar(body, a, 0);
+        EXPECT_TRUE(panel.shown().empty());
+        EXPECT_TRUE(f.view->moves.empty());
+        EXPECT_EQ(pointer.waits(), 0) << "the pointer is not followed";
+    }
 }

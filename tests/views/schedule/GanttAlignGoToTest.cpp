@@ -23,10 +23,12 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "graphics/draw/DrawingFunctionObject.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/TempDir.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/rShiftItemsInfo.h"
 #include "views/ViewsTestSupport.h"
@@ -41,7 +43,10 @@ struct GanttAlignGoToTest_Fixture : GanttFixture {
     GanttAlignGoToTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
         abc = BuildABC();
     }
-    ~GanttAlignGoToTest_Fixture() { DISP_CurCmnd(); }
+    ~GanttAlignGoToTest_Fixture() {
+        UNDO_CUR_Util_SEL();
+        DISP_CurCmnd();
+    }
 
     void Refresh() { editor->SRE_VDate(false, false); }
     void LoadPending() { LOAD_UNDO(new GanttAlignGoToTest_Pending, nullptr, nullptr, 805, 10); }
@@ -211,6 +216,51 @@ TEST(GanttAlignGoToRows, DraggedRowsGoInAfterTheLineDroppedOn) {
         std::sort(selected.begin(), selected.end());
         EXPECT_EQ(selected, c.selectedAfter);
     }
+}
+
+// Draws the view with its tracking overlay at one wait of the drag, as the window shows it then.
+class GanttAlignGoToTest_DrawingPointer : public ScriptedPointer {
+public:
+    GanttAlignGoToTest_DrawingPointer(GanttFixture& f, int atWait) : mF(f), mAt(atWait) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() == mAt) {
+            viewstest::Canvas canvas(1200, 700);
+            mF.editor->SRE_Draw(canvas.ctx());
+            if (ZOV::DrawingFunctionObject* overlay = mF.host.trackingDrawingFunction()) {
+                overlay->draw(canvas.ctx());
+                ++overlays;
+            }
+            canvas.take();
+            canvas.save("gantt-row-drag-mid");
+            markRect = mF.editor->SRE_DropInsertionRect();
+            markDrawn = mF.editor->SRE_DropInsertionDrawn();
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    int overlays = 0;
+    bool markDrawn = false;
+    Rect markRect{};
+
+private:
+    GanttFixture& mF;
+    int mAt;
+};
+
+TEST(GanttAlignGoToRows, TheDropMarkShowsWhereTheRowsWillGo) {
+    GanttAlignGoToTest_Fixture f;
+    f.SixRows();
+    f.SelectRows({2, 3});
+    const Point from = f.RowPoint(2), to = f.RowPoint(5);
+    GanttAlignGoToTest_DrawingPointer pointer(f, 12);
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).rest(2).release(to.h, to.v);
+    f.editor->VPlnSRE_Track_Move_Record(from, 0, 2);
+    EXPECT_EQ(pointer.overlays, 1);
+    EXPECT_TRUE(pointer.markDrawn);
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(5, &top, &bottom);
+    EXPECT_NEAR((pointer.markRect.top + pointer.markRect.bottom) / 2, bottom, 4);
+    EXPECT_FALSE(f.editor->SRE_DropInsertionDrawn());
+    EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr);
 }
 
 TEST(GanttAlignGoToRows, DropsOutsideTheEditorCountWithinTwentyPixels) {
@@ -592,9 +642,10 @@ TEST(GanttAlignGoToDrop, DroppedTextAndFilesBecomeTextBlocks) {
         std::string utf8;
         stored.Str_Get_UTF8string(utf8);
         EXPECT_EQ(utf8, std::string(c.text) == "PATH" ? path : std::string(c.text));
-        // On the row dropped on, selected.
+        // On the row dropped on, its text open in its editor.
         EXPECT_EQ(f.doc->DB_Get_Int(kTextBlocksFile, kTextBlocksFile, 6, id), Int(f.abc.activityB));
-        EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Items);
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), 10);
+        EXPECT_NE(f.editor->utilTE(), nullptr);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/menu/IContextMenuHost.h"
@@ -29,6 +30,8 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -48,7 +51,8 @@ struct GanttItemTrackTest_Fixture : GanttFixture {
     }
     Rect PictRect(UInt id) const {
         rGraphPict g;
-        EXPECT_TRUE(editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, RowTop(LineOf(abc.activityC)), false, &g));
+        EXPECT_TRUE(
+            editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, RowTop(LineOf(abc.activityC)), false, &g));
         return g.rect;
     }
     Rect TxtRect(UInt id, Long line) const {
@@ -89,8 +93,7 @@ struct GanttItemTrackTest_Fixture : GanttFixture {
         std::memcpy(&item, v.data + v.offset, sizeof item);
         item.kind = kind;
         doc->DB_Put_Value(kPicturesFile, 4, id, rValue(&item, 0, Long(sizeof item)));
-        if (!data.empty())
-            doc->DB_Put_Value(kPicturesFile, 5, id, rValue(data.data(), 0, Long(data.size())));
+        if (!data.empty()) doc->DB_Put_Value(kPicturesFile, 5, id, rValue(data.data(), 0, Long(data.size())));
     }
     void SetPictureWidth(UInt id, Int width) {
         rValue v;
@@ -159,6 +162,46 @@ private:
     IContextMenuHost* mOld;
 };
 
+// Records what the forms would open and answers cancelled.
+class GanttItemTrackTest_Forms : public IScheduleFormsHost, public IScheduleLinkFormsHost {
+public:
+    GanttItemTrackTest_Forms() {
+        ScheduleFormsHost_Set(this);
+        ScheduleLinkFormsHost_Set(this);
+    }
+    ~GanttItemTrackTest_Forms() override {
+        ScheduleFormsHost_Set(nullptr);
+        ScheduleLinkFormsHost_Set(nullptr);
+    }
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        opened.push_back("activity " + std::to_string(activity) + " bars " + std::to_string(bar1) + " " +
+                         std::to_string(bar2) + " " + std::to_string(bar3));
+        return false;
+    }
+    void ShowFormatRow(cUtil&, Int) override {}
+    bool ShowLinkInfo(cUtil&, UInt predecessor, UInt successor, Int value) override {
+        opened.push_back("link " + std::to_string(predecessor) + " " + std::to_string(successor) + " " +
+                         std::to_string(value));
+        return false;
+    }
+    bool ShowLeaderSetup(cUtil&, UInt file, UInt item, Long leader) override {
+        opened.push_back("leader " + std::to_string(file) + " " + std::to_string(item) + " " +
+                         std::to_string(leader));
+        return false;
+    }
+    std::vector<std::string> opened;
+};
+
+// The place of an item in its line's activity item table, as link items count it.
+UInt GanttItemTrackTest_ItemPlace(GanttFixture& f, Long line, UInt file, UInt id) {
+    for (Long n = 1; n <= 10; ++n) {
+        UInt kind = 0, rec = 0;
+        f.report->SchedSRpt_Link_FileID_RecID(line, n, &kind, &rec);
+        if (kind == file && rec == id) return UInt(n);
+    }
+    return 0;
+}
+
 }  // namespace
 
 // The edges drag one side only; a corner drags both, and with shift keeps the proportions.
@@ -185,9 +228,10 @@ TEST(GanttItemTrackTest, PictureHandlesDragTheirSides) {
         const Int midV = Int((before.top + before.bottom) / 2), midH = Int((before.left + before.right) / 2);
         Point grab{midV, midH};
         if (c.handle == 5) grab = Point{midV, before.left};
-        if (c.handle == 6) grab = Point{midV, Int(before.right - 1)};
-        if (c.handle == 8) grab = Point{Int(before.bottom - 1), midH};
-        if (c.handle == 4) grab = Point{Int(before.bottom - 1), Int(before.right - 1)};
+        // The dragged side follows the pointer: grabbed on the side itself.
+        if (c.handle == 6) grab = Point{midV, before.right};
+        if (c.handle == 8) grab = Point{before.bottom, midH};
+        if (c.handle == 4) grab = Point{before.bottom, before.right};
         const KeyModifiers keys = c.shift ? ScriptedShift() : KeyModifiers{};
         ScriptedPointer pointer;
         pointer.press(grab.h, grab.v, keys)
@@ -226,9 +270,11 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
         UInt file;
         Int handle;
         Int dh, dv;
+        bool changesRow = false;
     } cases[] = {
         {"picture left edge", kPicturesFile, 5, -30, 0},
         {"picture top edge", kPicturesFile, 7, 0, -1},
+        {"picture top edge into the row above", kPicturesFile, 7, 0, -12, true},
         {"picture top-left corner", kPicturesFile, 1, -20, 3},
         {"text block right corner", kTextBlocksFile, 2, 40, 0},
     };
@@ -246,8 +292,9 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
         if (c.handle == 2) grab = Point{r.top, Int(r.right - 1)};
         const std::vector<std::string> before = f.ItemBytes(c.file, id);
         ScriptedPointer pointer;
-        pointer.press(grab.h, grab.v).dragTo(Int(grab.h + c.dh), Int(grab.v + c.dv)).release(
-            Int(grab.h + c.dh), Int(grab.v + c.dv));
+        pointer.press(grab.h, grab.v)
+            .dragTo(Int(grab.h + c.dh), Int(grab.v + c.dv))
+            .release(Int(grab.h + c.dh), Int(grab.v + c.dv));
         const rSREA hit = f.ItemHit(line, c.file, id, c.handle);
         if (pict)
             f.editor->SchedSRE_Track_GraphPict(grab, hit, 0);
@@ -255,6 +302,8 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
             f.editor->SchedSRE_Track_GraphTxt(grab, hit, 0);
         const std::vector<std::string> sized = f.ItemBytes(c.file, id);
         ASSERT_NE(sized, before);
+        // Field 6 is the item's activity.
+        EXPECT_EQ(sized[4] != before[4], c.changesRow);
         ASSERT_NE(CurCmnd, nullptr);
         EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
         EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 23);
@@ -294,18 +343,30 @@ TEST(GanttItemTrackTest, NaturalSizeOfAPicture) {
 
     // A double click on the picture sizes it exactly.
     f.SetPictureWidth(f.abc.picture, 300);
-    f.editor->SRE_Item_Double_Click(Point{before.top, before.left}, Item_SelTL(line, kPicturesFile, f.abc.picture));
+    f.editor->SRE_Item_Double_Click(Point{before.top, before.left},
+                                    Item_SelTL(line, kPicturesFile, f.abc.picture));
     EXPECT_EQ(f.PictRect(f.abc.picture).right, before.left + 197);
 }
 
-TEST(GanttItemTrackTest, NaturalSizeOfAnEmbeddedObjectDoesNothing) {
-    GanttItemTrackTest_Fixture f;
-    const Long line = f.LineOf(f.abc.activityC);
-    f.SetPicture(f.abc.picture, 3, GanttItemTrackTest_Picture(99, 199));
-    const std::vector<std::string> before = f.ItemBytes(kPicturesFile, f.abc.picture);
-    f.editor->SchedSRE_Pict_Size_Actual(line, f.abc.picture, true);
-    EXPECT_EQ(f.ItemBytes(kPicturesFile, f.abc.picture), before);
-    EXPECT_EQ(CurCmnd, nullptr);
+// An embedded object keeps its size; so does a picture without a frame to measure (no data):
+// neither leaves an undo command.
+TEST(GanttItemTrackTest, NaturalSizeOfAnEmbeddedObjectOrAnUnmeasuredPictureDoesNothing) {
+    struct Case {
+        const char* what;
+        UInt kind;
+        bool withData;
+    } cases[] = {{"embedded object", 3, true}, {"picture without data", kPict_Platform, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemTrackTest_Fixture f;
+        const Long line = f.LineOf(f.abc.activityC);
+        f.SetPicture(f.abc.picture, c.kind,
+                     c.withData ? GanttItemTrackTest_Picture(99, 199) : std::vector<unsigned char>{});
+        const std::vector<std::string> before = f.ItemBytes(kPicturesFile, f.abc.picture);
+        f.editor->SchedSRE_Pict_Size_Actual(line, f.abc.picture, true);
+        EXPECT_EQ(f.ItemBytes(kPicturesFile, f.abc.picture), before);
+        EXPECT_EQ(CurCmnd, nullptr);
+    }
 }
 
 // The text-box tool on a block: a plain press opens its editor and passes the press on (caret at
@@ -362,7 +423,9 @@ TEST(GanttItemTrackTest, TextBoxToolOnEmptyContent) {
         const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
         const Point p{Int(f.RowTop(line) + 4), Int(timeline.right - 300)};
         ScriptedPointer pointer;
-        pointer.press(p.h, p.v).dragTo(Int(p.h + c.dh), Int(p.v + c.dv)).release(Int(p.h + c.dh), Int(p.v + c.dv));
+        pointer.press(p.h, p.v)
+            .dragTo(Int(p.h + c.dh), Int(p.v + c.dv))
+            .release(Int(p.h + c.dh), Int(p.v + c.dv));
         rSREA a;
         a.type = ATyp_SchedCont;
         a.line = line;
@@ -453,4 +516,98 @@ TEST(GanttItemTrackTest, TheResizeOverlayFollowsThePointer) {
     EXPECT_GT(pointer.canvas->paintedIn(before.right + 100, before.bottom + 30, before.right + 121,
                                         before.bottom + 41),
               0);
+}
+
+// A double click on a bar opens its activity's form with the bar; on a bar link the link form;
+// on a leader its setup dialog; on anything else it only notes it. Without the forms nothing
+// opens.
+TEST(GanttItemTrackTest, DoubleClicksOpenTheFormsOfWhatTheyHit) {
+    GanttItemTrackTest_Fixture f;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    const UInt barPlace = GanttItemTrackTest_ItemPlace(f, lineA, kBarsFile, f.abc.barA);
+    const UInt blockPlace = GanttItemTrackTest_ItemPlace(f, lineA, kTextBlocksFile, f.abc.textBlock);
+    ASSERT_GT(barPlace, 0u);
+    ASSERT_GT(blockPlace, 0u);
+    {
+        GanttItemTrackTest_Forms forms;
+        f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, kBarsFile, f.abc.barA));
+        f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, barPlace, 1));
+        f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, blockPlace, 1));
+        const std::vector<std::string> expected = {
+            "activity " + std::to_string(f.abc.activityA) + " bars " + std::to_string(f.abc.barA) + " " +
+                std::to_string(NilUI) + " " + std::to_string(NilUI),
+            "link " + std::to_string(f.abc.barA) + " " + std::to_string(f.abc.barB) + " 0",
+            "leader 2 " + std::to_string(f.abc.textBlock) + " 1"};
+        EXPECT_EQ(forms.opened, expected);
+        testsupport::LogCapture log;
+        f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, 9, 1));
+        EXPECT_TRUE(log.contains("Wa: cSchedSRE double click item"));
+        EXPECT_EQ(forms.opened.size(), expected.size());
+    }
+    f.editor->SRE_Item_Double_Click(Point{0, 0}, Item_SelTL(lineA, kBarsFile, f.abc.barA));
+    f.editor->SRE_LnkItem_Double_Click(LnkItem_SelTL(lineA, barPlace, 1));
+}
+
+// A double click on a text block switches to the text-box tool and opens its editor with the
+// word under the point selected.
+TEST(GanttItemTrackTest, ADoubleClickOnATextBlockSelectsTheWord) {
+    GanttItemTrackTest_Fixture f;
+    GanttItemTrackTest_Cursors cursors;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    const Rect r = f.TxtRect(f.abc.textBlock, lineA);
+    f.report->VPlnSRpt_Set_ToolID(1);
+    ScriptedPointer pointer;
+    const Point p{Int(r.top + 8), Int(r.left + 8)};
+    pointer.press(p.h, p.v).release(p.h, p.v);
+    f.editor->SRE_Item_Double_Click(p, Item_SelTL(lineA, kTextBlocksFile, f.abc.textBlock));
+    EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 6);
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 10);
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    Int start = -1, end = -1;
+    f.editor->utilTE()->TE_Get_Sel(&start, &end);
+    // "Note" is the first word of "Note on A".
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4);
+    EXPECT_EQ(cursors.last, 506);
+    f.editor->Util_Undo_Sel();
+}
+
+// A body drag of a picture or a text block moves the item by whole days across (no snapping
+// set) and, for the picture, down within its row; the move undoes to the exact fields.
+TEST(GanttItemTrackTest, ABodyDragMovesTheItemAndUndoesExactly) {
+    struct Case {
+        const char* what;
+        UInt file;
+        Int days, dv;
+    } cases[] = {{"picture", kPicturesFile, 2, 1}, {"text block", kTextBlocksFile, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemTrackTest_Fixture f;
+        const bool pict = c.file == kPicturesFile;
+        const UInt id = pict ? f.abc.picture : f.abc.textBlock;
+        const Long line = f.LineOf(pict ? f.abc.activityC : f.abc.activityA);
+        const Rect r = pict ? f.PictRect(id) : f.TxtRect(id, line);
+        const rMoment origin = f.report->SRpt_StartMom();
+        const Int dayWidth =
+            Int(f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
+                f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
+        const Point grab{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
+        const Int toH = Int(grab.h + c.days * dayWidth), toV = Int(grab.v + c.dv);
+        const std::vector<std::string> before = f.ItemBytes(c.file, id);
+        const Long day0 = f.doc->DB_Get_Long(c.file, c.file, 1, id);
+        const Int offset0 = f.doc->DB_Get_Int(c.file, c.file, 3, id);
+        f.editor->SRE_Sel_Item(8, 0, Item_SelTL(line, c.file, id));
+        ScriptedPointer pointer;
+        pointer.press(grab.h, grab.v).dragTo(toH, toV).release(toH, toV);
+        const rSREA hit = f.ItemHit(line, c.file, id, 0);
+        if (pict)
+            f.editor->SchedSRE_Track_GraphPict(grab, hit, 0);
+        else
+            f.editor->SchedSRE_Track_GraphTxt(grab, hit, 0);
+        EXPECT_EQ(f.doc->DB_Get_Long(c.file, c.file, 1, id), day0 + c.days);
+        EXPECT_EQ(f.doc->DB_Get_Int(c.file, c.file, 3, id), offset0 + c.dv);
+        ASSERT_NE(CurCmnd, nullptr);
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(f.ItemBytes(c.file, id), before);
+    }
 }

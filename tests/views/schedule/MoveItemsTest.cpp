@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/commands/SizeCmds.h"
+#include "document/styles/rBarStyle.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -263,6 +266,53 @@ TEST(MoveItemsTest, RowsDraggedAndReleasedGoInAfterTheLineReleasedOn) {
     }
 }
 
+// A pointer that draws the view and its tracking overlay when its wait number `at` comes.
+class MoveItemsTest_DrawingPointer : public ScriptedPointer {
+public:
+    MoveItemsTest_DrawingPointer(int at, std::function<void()> draw) : mAt(at), mDraw(std::move(draw)) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (++mCalls == mAt) mDraw();
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+
+private:
+    int mAt, mCalls = 0;
+    std::function<void()> mDraw;
+};
+
+// Mid-drag the rows' insertion line shows under the row the pointer is on; it is gone after
+// the release.
+TEST(MoveItemsTest, ARowDragShowsWhereTheRowsWillGo) {
+    MoveItemsTest_Rows f;
+    f.Select(kSel_Rows, rSelTL{2, 0, 0});
+    f.Select(kSel_Rows, rSelTL{3, 0, 0});
+    const Rect content = f.editor->SRE_ContRect();
+    const Int h = Int(content.left + 30);
+    viewstest::Canvas all(1200, 700), overlayOnly(1200, 700);
+    bool drawn = false;
+    MoveItemsTest_DrawingPointer pointer(40, [&] {
+        ZOV::DrawingFunctionObject* overlay = f.host.trackingDrawingFunction();
+        if (!overlay) return;
+        f.editor->SRE_Draw(all.ctx());
+        overlay->draw(all.ctx());
+        overlay->draw(overlayOnly.ctx());
+        drawn = true;
+    });
+    pointer.press(h, f.Middle(2)).dragTo(h, f.Middle(5)).rest(30).release(h, f.Middle(5));
+    f.editor->cVPlnSRE::VPlnSRE_Track_Move_Record(Point{f.Middle(2), h}, 0, 2);
+    ASSERT_TRUE(drawn) << "no overlay while the rows were dragged";
+    all.take();
+    all.save("row-drag-overlay");
+    overlayOnly.take();
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(5, &top, &bottom);
+    EXPECT_GT(overlayOnly.paintedIn(content.left, bottom - 3, content.right, bottom + 3), 0);
+    // The line and the short tick at its end on the left, nothing over the rows above.
+    EXPECT_EQ(overlayOnly.paintedIn(content.left + 8, content.top, content.right, bottom - 4), 0);
+    EXPECT_EQ(f.host.trackingDrawingFunction(), nullptr) << "the mark is removed on release";
+    EXPECT_EQ(f.Order(), (std::vector<int>{1, 4, 5, 2, 3, 6}));
+}
+
 TEST(MoveItemsTest, ARowDragWithoutSelectedRowsMovesNothing) {
     MoveItemsTest_Rows f;
     const Int h = Int(f.editor->SRE_ContRect().left + 30);
@@ -288,11 +338,11 @@ TEST(MoveItemsTest, AGrabbedBarThatIsAlsoSelectedIsMovedOnce) {
     const auto& call = view->barCalls[0];
     ASSERT_EQ(call.bars.size(), 2u);
     // In order of bar id, each with the display line of its activity.
-    EXPECT_EQ(call.bars[0].bar, std::min(abc.barA, abc.barB));
-    EXPECT_EQ(call.bars[1].bar, std::max(abc.barA, abc.barB));
+    EXPECT_EQ(+call.bars[0].bar, std::min(abc.barA, abc.barB));
+    EXPECT_EQ(+call.bars[1].bar, std::max(abc.barA, abc.barB));
     for (const rMoveBarTL& l : call.bars) {
-        EXPECT_EQ(l.minutes, 2880);
-        EXPECT_EQ(l.line, f.LineOf(l.bar == abc.barA ? abc.activityA : abc.activityB));
+        EXPECT_EQ(+l.minutes, 2880);
+        EXPECT_EQ(+l.line, f.LineOf(+l.bar == abc.barA ? abc.activityA : abc.activityB));
     }
     EXPECT_EQ(call.grabbed, abc.barA);
     EXPECT_EQ(call.mode, 0x103);
@@ -332,7 +382,7 @@ TEST(MoveItemsTest, WithoutAStartOrFinishInTheModeTheOtherBarsOnlyMoveVertically
         const auto& bars = view->barCalls[0].bars;
         ASSERT_EQ(bars.size(), c.bars);
         for (const rMoveBarTL& l : bars)
-            EXPECT_EQ(l.minutes, l.bar == abc.barA ? 1440 : c.minutesOfOthers) << l.bar;
+            EXPECT_EQ(+l.minutes, +l.bar == abc.barA ? 1440 : c.minutesOfOthers) << +l.bar;
         EXPECT_EQ(view->barCalls[0].vertical, c.vertical);
         // A text block takes the minutes whatever the mode.
         ASSERT_EQ(view->itemCalls.size(), 1u);
@@ -404,8 +454,8 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     ASSERT_EQ(view->barCalls.size(), 2u);
     EXPECT_EQ(view->barCalls[1].bars.size(), view->barCalls[0].bars.size());
     for (size_t i = 0; i < view->barCalls[1].bars.size(); ++i) {
-        EXPECT_EQ(view->barCalls[1].bars[i].bar, view->barCalls[0].bars[i].bar);
-        EXPECT_EQ(view->barCalls[1].bars[i].minutes, view->barCalls[0].bars[i].minutes);
+        EXPECT_EQ(+view->barCalls[1].bars[i].bar, +view->barCalls[0].bars[i].bar);
+        EXPECT_EQ(+view->barCalls[1].bars[i].minutes, +view->barCalls[0].bars[i].minutes);
     }
     EXPECT_EQ(view->barCalls[1].mode, 0x103);
     EXPECT_EQ(view->barCalls[1].vertical, 4);
@@ -414,6 +464,61 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     EXPECT_EQ(view->itemCalls[1].items.size(), 1u);
     EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
 
+    DO_CurCmnd();
+    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
+}
+
+// The Gantt view's own table processors write A through the drag writers, which snap a start at
+// 18:00 to working time, move the selected text block along and recalculate B and C: undo gives
+// back A's exact dates and every bar, link and item record as it was; redo gives the move's
+// result again.
+TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
+    MoveItemsTest_Fixture f;
+    const auto abc = f.BuildABC();
+    MoveItemsTest_Window window;
+    struct UndoWindowGantt : cSchedSRE {
+        using cSchedSRE::cSchedSRE;
+        IUndoWindow* window = nullptr;
+        IUndoWindow* SRE_UndoWindow() const override { return window; }
+    };
+    DISP_Obj(f.editor);
+    auto* view = new UndoWindowGantt(f.host, f.doc, f.report);
+    view->window = &window;
+    f.editor = view;
+    f.editor->SRE_VDate(false, false);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barA, 5.0);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barB, 4.0);
+    f.doc->DB_Set_Double(kBarsFile, 5, abc.barC, 3.0);
+    f.Recalculate(abc.barA);
+    const Long lineA = f.LineOf(abc.activityA);
+    f.Select(kSel_Items, Item_SelTL(lineA, kBarsFile, abc.barA));
+    f.Select(kSel_Items, Item_SelTL(lineA, kTextBlocksFile, abc.textBlock));
+    const Long blockDay = f.doc->DB_Get_Long(kTextBlocksFile, kTextBlocksFile, 1, abc.textBlock);
+    rMoment startA, startB;
+    f.doc->getScheduledStartMoment(abc.barA, startA);
+    f.doc->getScheduledStartMoment(abc.barB, startB);
+    const auto before = f.Records();
+
+    f.editor->VPlnSRE_Move_Sel_Items(lineA, Int(kBarsFile), abc.barA, 0x103, 2 * 1440 + 600, 0, true);
+    rMoment moved, movedB;
+    f.doc->getScheduledStartMoment(abc.barA, moved);
+    f.doc->getScheduledStartMoment(abc.barB, movedB);
+    ASSERT_NE(moved, startA) << "the move was written";
+    EXPECT_NE(moved.minute, Int(startA.minute + 600)) << "the start was snapped to working time";
+    EXPECT_NE(movedB, startB) << "B was recalculated";
+    EXPECT_NE(f.doc->DB_Get_Long(kTextBlocksFile, kTextBlocksFile, 1, abc.textBlock), blockDay)
+        << "the text block moved along";
+    const auto after = f.Records();
+    f.editor->SRE_Set_Sel(0, 0, 0);
+
+    DO_CurCmnd();
+    rMoment back;
+    f.doc->getScheduledStartMoment(abc.barA, back);
+    EXPECT_EQ(back, startA);
+    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the undo";
+    EXPECT_EQ(f.Selection().size(), 2u);
+    DO_CurCmnd();
+    EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
     DO_CurCmnd();
     EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
 }
@@ -435,6 +540,32 @@ TEST(MoveItemsTest, AligningABarGivesTheSnapSwitchBackOnEveryWayOut) {
         EXPECT_EQ(f.report->SRpt_SnapToGrid(), was);
     }
     EXPECT_EQ(CurCmnd, nullptr) << "aligning one bar records nothing";
+}
+
+// With the row-centre grid, a bar whose style aligns vertically (bit 13 of the style's alignment
+// flags) goes to its row's middle even while snapping is off; a bar of another style stays.
+TEST(MoveItemsTest, ABarWhoseStyleAlignsVerticallyGoesOntoTheRowGrid) {
+    MoveItemsTest_Fixture f;
+    const auto abc = f.BuildABC();
+    for (const UInt flags : {0x2000u, 0u}) {
+        rBarStyle style;
+        std::memcpy(style.header + 18, &flags, 2);
+        const Int points[6] = {};
+        const UInt id = f.doc->VPlnDB_Enter_BarStyle(&style, points, 0, false);
+        ASSERT_NE(id, 0);
+        f.doc->DB_Set_Int(kBarsFile, 26, flags ? abc.barA : abc.barB, Int(id));
+    }
+    f.report->SRpt_Set_SnapToGrid(false);
+    ASSERT_EQ(f.report->SRpt_AlignGridKind(), 2) << "the grid is the rows' centre line";
+    Int top = 0, bottom = 0;
+    const Long lineA = f.LineOf(abc.activityA), lineB = f.LineOf(abc.activityB);
+    f.editor->SRE_Line_TBRect(lineA, &top, &bottom);
+    for (UInt bar : {abc.barA, abc.barB}) f.doc->DB_Set_Int(kBarsFile, 24, bar, 3);
+    f.editor->VPlnSRE_Align_ABar(lineA, abc.barA, true);
+    f.editor->VPlnSRE_Align_ABar(lineB, abc.barB, true);
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barA), Int((bottom - top) / 2));
+    EXPECT_EQ(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 24, abc.barB), 3);
+    EXPECT_FALSE(f.report->SRpt_SnapToGrid());
 }
 
 // ---- Resetting dates ----
@@ -461,14 +592,27 @@ TEST(MoveItemsTest, ResettingActualDatesOfTheSelectedBarsIsUndoable) {
     EXPECT_TRUE(actual.isEmpty());
     ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 42);
-    cCmnd* const command = CurCmnd;
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_EQ(actual, start);
     DO_CurCmnd();
     f.doc->getActualStartMoment(abc.barA, actual);
     EXPECT_TRUE(actual.isEmpty()) << "redo resets again";
-    EXPECT_EQ(CurCmnd, command) << "redoing makes no command of its own";
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start) << "the redone reset undoes again";
+
+    // The view's key path reaches the reset as the commands do, and it is undoable too.
+    DISP_CurCmnd();
+    f.editor->SRE_EditCmdView()->VPlnSRE_Reset_Bar_Dates(false, true);
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_TRUE(actual.isEmpty());
+    ASSERT_NE(dynamic_cast<cCmdResetDates*>(CurCmnd), nullptr);
+    DO_CurCmnd();
+    f.doc->getActualStartMoment(abc.barA, actual);
+    EXPECT_EQ(actual, start);
 }
 
 // ---- Whether a selected bar is linked ----

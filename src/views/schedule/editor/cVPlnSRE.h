@@ -186,6 +186,9 @@ public:
 
 protected:
     bool VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt file, UInt field);
+    // Drags the selected top (or bottom) time-scale lines to a new place; a press that does not
+    // move selects the line.
+    void VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom);
     // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
     // The open cell editor, when given, shows the new display name.
     bool VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor);
@@ -253,9 +256,9 @@ public:
     void VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt);
     // Aligns the selected items to the alignment grid; the base does nothing.
     virtual void VPlnSRE_Align_Selected_Items(bool, bool, bool) {}
-    // Empties the revised or actual dates of the selected bars (an item selection only), then
-    // recalculates; undoable records its command (a command repeating the reset passes false).
-    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual, bool undoable = true);
+    // Empties the revised or actual dates of the selected bars (an item selection only) under an
+    // undo record of its own, then recalculates.
+    void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual);
     // Whether a selected bar, or a bar of a selected row, has a predecessor or a successor.
     bool VPlnSRE_IsAny_Sel_Bars_Linked() const;
     // Whether the graph record of a tracked bar is taken with its contents.

@@ -128,7 +128,8 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     data.mHorzGrid = align.horz;
     data.mVertGrid = align.vert;
     data.mSchedCol = a.colSect;
-    data.mRevisedIsScheduled = data.mRevisedStart == data.mSchedStart && data.mRevisedFinish == data.mSchedFinish;
+    data.mRevisedIsScheduled =
+        data.mRevisedStart == data.mSchedStart && data.mRevisedFinish == data.mSchedFinish;
     data.mRevisedIsScheduled2 = data.mRevisedIsScheduled;
     db->getScheduledDuration(bar, data.mSchedDuration);
     db->getRevisedDuration(bar, data.mRevisedDuration);
@@ -339,7 +340,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
                 d->mRevisedFinish = moved(d->mRevisedFinish);
             if (!d->mSchedFinish.isEmpty() && VPlnSREDrag_Cmp(d->mSchedFinish, d->mSchedStart) < 0)
                 d->mSchedFinish = d->mSchedStart;
-            if (VPlnSREDrag_Cmp(d->mRevisedFinish, d->mRevisedStart) < 0) d->mRevisedFinish = d->mRevisedStart;
+            if (VPlnSREDrag_Cmp(d->mRevisedFinish, d->mRevisedStart) < 0)
+                d->mRevisedFinish = d->mRevisedStart;
             g.revFinishX = SRE_xCoord_From_Moment(section, d->mRevisedFinish);
         }
     }
@@ -350,7 +352,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
     } else {
         const bool startDiffers = d->mSchedStart != d->mRevisedStart;
         const bool finishDiffers = d->mSchedFinish != d->mRevisedFinish;
-        g.flags = startDiffers ? g.flags | kGraphBar_RevisedStartDiffers : g.flags & ~kGraphBar_RevisedStartDiffers;
+        g.flags =
+            startDiffers ? g.flags | kGraphBar_RevisedStartDiffers : g.flags & ~kGraphBar_RevisedStartDiffers;
         g.flags = finishDiffers ? g.flags | kGraphBar_RevisedFinishDiffers
                                 : g.flags & ~kGraphBar_RevisedFinishDiffers;
         if (h.revisedMode == 1)
@@ -362,7 +365,8 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
 
     const Long unit = db->getDurationUnits();
     if (!d->mSchedStart.isEmpty() && !d->mSchedFinish.isEmpty())
-        ScheduleEngineUtils::CalculateUnits(db, bar, d->mSchedStart, d->mSchedFinish, d->mSchedDuration, unit);
+        ScheduleEngineUtils::CalculateUnits(db, bar, d->mSchedStart, d->mSchedFinish, d->mSchedDuration,
+                                            unit);
     if (!d->mRevisedStart.isEmpty() && !d->mRevisedFinish.isEmpty())
         ScheduleEngineUtils::CalculateUnits(db, bar, d->mRevisedStart, d->mRevisedFinish, d->mRevisedDuration,
                                             unit);

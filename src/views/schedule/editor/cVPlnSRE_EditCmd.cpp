@@ -146,8 +146,10 @@ void cVPlnSRE::EditCmdAdapter::VPlnSRE_Move_Bar_Item_Tbls(cVLT* bars, cVLT* item
 }
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) {
-    // The command repeating the reset is the current one; the reset records none of its own.
-    mEditor.VPlnSRE_Reset_Bar_Dates(revised, actual, false);
+    // The key that resets dates comes this way too, and must be undoable. A redo of the reset
+    // so records it anew: the new command takes over the recording, and the one it replaces is
+    // held until its redo returns.
+    mEditor.VPlnSRE_Reset_Bar_Dates(revised, actual);
 }
 
 // ---- end of replays of moving rows and items ----

@@ -125,8 +125,9 @@ bool cVPlnSRE::VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt 
         const Int oldDataType = fld->FieldDataType();
         if (buffer && dialogs && dialogs->ShowCalculationSetup(*this, db, file, field, buffer)) {
             db->DB_Replace_Fld(buffer, file, field, nullptr);
-            buffer->release();
+            // The file takes the buffer field over; one that did not go in is released here.
             cFld* replaced = db->DB_Fld(file, field);
+            if (replaced != buffer) buffer->release();
             if (!replaced)
                 throw VADIZ::cZOVException("cSchedSRE::Util_KeyDown: field == NULL, field replacement failed",
                                            "cVPlnSRE_Keys", __LINE__);

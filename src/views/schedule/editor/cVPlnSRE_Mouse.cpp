@@ -3,6 +3,8 @@
 // over timeline items, double clicks, select-all by kind, the hit kinds of selected headings
 // and scale lines, and the moment under a point.
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "core/app/IPromptHost.h"
 #include "core/geom/Geometry.h"
@@ -15,6 +17,7 @@
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/TrackingLoops.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/scale/cScale.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/editor/cVPlnSRE.h"
@@ -108,13 +111,12 @@ void cVPlnSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
 void cVPlnSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
     switch (a.type) {
     case kVPlnSREMouse_MvTScaleL:
+        W_Bug("SRE_Mouse - VPlnATyp_MvTScaleL");
+        VPlnSRE_Track_MvScaleL(p, clicks, a, false);
+        return;
     case kVPlnSREMouse_MvBScaleL:
-        W_Bug(a.type == kVPlnSREMouse_MvTScaleL ? "SRE_Mouse - VPlnATyp_MvTScaleL"
-                                                : "SRE_Mouse - VPlnATyp_MvBScaleL");
-        // The generic editor has no mover of scale lines yet: the press selects the line as a
-        // press that does not drag does.
-        SRE_Track_Sel_Item(p, clicks, SRE_SelType_From_AnalType(a.type), a.line, a.column);
-        SRE_VDate_Menus_For_Sel();
+        W_Bug("SRE_Mouse - VPlnATyp_MvBScaleL");
+        VPlnSRE_Track_MvScaleL(p, clicks, a, true);
         return;
     case kVPlnSREMouse_MvTRptCol:
         W_Bug("SRE_Mouse - VPlnATyp_MvTRptCol");
@@ -132,6 +134,73 @@ void cVPlnSRE::VPlnSRE_Mouse_Dispatch(Point p, Int clicks, const rSREA& a) {
         cSRE::SRE_Mouse(p, clicks, a);
         return;
     }
+}
+
+void cVPlnSRE::VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom) {
+    if (!mSRpt || !ENT_CUR_Util_SEL()) return;
+    std::vector<Long> selected;
+    for (Long i = 1; mSelTbl && i <= mSelTbl->mNumLines; ++i) {
+        rSelTL l;
+        std::memcpy(&l, mSelTbl->L_Ptr(i), sizeof l);
+        selected.push_back(l.line);
+    }
+    if (selected.empty()) return;
+    const Int selType = SRE_SelType_From_AnalType(a.type);
+    UApp_Disp_Undo();
+    SET_CURSOR(kVPlnSREMouse_CursSelected);
+    const Int kind = bottom ? 4 : 3;
+    Rect r = SRE_Cell_Rect(kind, a.colSect, a.line, 0, 0, NullRect, false, false, false);
+    Point mouse = p;
+    SRE_Enable_DropInsertionLocation(true, kind);
+    const bool dragged =
+        ZOV::trackRectangle(*this, &r, mouse, ZOV::kHandleMove, 2, nullptr, &Hk_SRE_Trk_DropInsertionLocation,
+                            reinterpret_cast<char*>(this));
+    SRE_Clear_DropInsertionLocation();
+    SRE_Enable_DropInsertionLocation(false, kind);
+    if (!dragged) {
+        SRE_Track_Sel_Item(p, clicks, selType, a.line, a.column);
+        SRE_VDate_Menus_For_Sel();
+        return;
+    }
+    // The position the lines go before: the line under the release + 1; off the lines, the end
+    // of the scale the pointer is beyond. Top-scale lines count upward from the grid.
+    Long under = 0, target = 0;
+    const bool found = bottom ? SRE_Find_Bot_Scale_LineNum(mouse, NilI, &under)
+                              : SRE_Find_Top_Scale_LineNum(mouse, NilI, &under);
+    if (found) {
+        target = under + 1;
+    } else {
+        cScale* scale = bottom && !mSRpt->SRpt_BotMirrorsTop() ? mSRpt->SRpt_Cur_Bot_Scale()
+                                                               : mSRpt->SRpt_Cur_Top_Scale();
+        const Long count = scale ? scale->Scale_NumLines() : 0;
+        const bool firstEnd = bottom ? mouse.v < mBotHdgsRect.top : mouse.v >= mTopHdgsRect.top;
+        target = firstEnd ? 1 : count + 1;
+    }
+    SRE_Clear_Selection();
+    UNDO_CUR_Util_SEL();
+    std::sort(selected.begin(), selected.end());
+    const Long before =
+        Long(std::count_if(selected.begin(), selected.end(), [&](Long l) { return l < target; }));
+    for (size_t i = 0; i < selected.size(); ++i) {
+        const Long line = selected[i];
+        const Long from = line < target ? line - Long(i) : line;
+        const Long to = std::max<Long>(1, line < target ? target : target - before + Long(i));
+        if (bottom)
+            mSRpt->SRpt_Move_BScaleLine(from, to, false);
+        else
+            mSRpt->SRpt_Move_TScaleLine(from, to, false);
+    }
+    mSRpt->SRpt_VDate_All_SREs(1, 1);
+    const Long first = std::max<Long>(1, target - before);
+    for (size_t i = 0; i < selected.size(); ++i) {
+        const rSelTL l{first + Long(i), 0, 0};
+        if (i == 0)
+            SRE_Sel_Item(selType, 0, l);
+        else
+            SRE_Flag_Item_Sel(selType, true, false, l);
+    }
+    invalidateSelections();
+    SRE_VDate_Menus_For_Sel();
 }
 
 void cVPlnSRE::SRE_Track_SchedCont(Point p, const rSREA& a) {
@@ -186,17 +255,21 @@ void cVPlnSRE::VPlnSRE_Track_FillABar(Point p, const rSREA& a) {
         if (snapped != NilI) p.h = snapped;
     }
     // Progress is drawn on the revised bar when the style puts it there and the revised dates
-    // differ; otherwise on the scheduled bar.
+    // differ; otherwise, and for a bar without revised dates, on the scheduled bar.
     const rBarStyleHeader h = BarStyle_Header(graph.style);
     const bool differs = (graph.flags & (kGraphBar_RevisedStartDiffers | kGraphBar_RevisedFinishDiffers |
                                          kGraphBar_RevisedShown)) != 0;
     Int start = graph.startX, end = graph.finishX, y = graph.centreY;
-    if (differs && h.revisedMode == 1) {
+    const bool revisedPlaced =
+        !VPlnSREMouse_Absent(graph.revStartX) || !VPlnSREMouse_Absent(graph.revFinishX);
+    if (differs && revisedPlaced && h.revisedMode == 1) {
         start = graph.revStartX;
         end = graph.revFinishX;
-    } else if (differs && h.revisedMode == 2 && h.actualMode == 1) {
-        if (graph.flags & kGraphBar_RevisedStartDiffers) start = graph.revStartX;
-        if (graph.flags & kGraphBar_RevisedFinishDiffers) end = graph.revFinishX;
+    } else if (differs && revisedPlaced && h.revisedMode == 2 && h.actualMode == 1) {
+        if ((graph.flags & kGraphBar_RevisedStartDiffers) && !VPlnSREMouse_Absent(graph.revStartX))
+            start = graph.revStartX;
+        if ((graph.flags & kGraphBar_RevisedFinishDiffers) && !VPlnSREMouse_Absent(graph.revFinishX))
+            end = graph.revFinishX;
     }
     if (h.actualMode == 1)
         y = Int(graph.centreY - h.actualOffset);

@@ -292,18 +292,18 @@ void cVPlnSRE::VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt) {
     if (!(flags & kVPlnSREMove_AlignVertically) || graph.centreY == NilI) return;
     const Int y = SRE_Get_yGrid_Coord(graph.centreY, line, grid, nullptr, Int(index), visible,
                                       static_cast<unsigned char>(attrs.vAlign));
-    if (y != graph.centreY) report->setBarVerticalOffset(bar, Int(y - top));
+    // The view model moves a bar's offset by a difference: from where it is to the grid.
+    if (y != graph.centreY) report->setBarVerticalOffset(bar, Int(y - graph.centreY));
 }
 
 // ---- Resetting bar dates ----
 
-void cVPlnSRE::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual, bool undoable) {
+void cVPlnSRE::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) {
     cVPlnSRpt* report = VPlnSRpt();
     const cVLT* sel = SRE_SelTbl();
     if (!report || SRE_Sel_Type() != kSel_Items || !sel) return;
-    if (undoable)
-        LOAD_UNDO(new cCmdResetDates(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kUndoLabelResetDates, int(revised), int(actual));
+    LOAD_UNDO(new cCmdResetDates(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
+              kUndoLabelResetDates, int(revised), int(actual));
     for (Long i = 1; i <= sel->mNumLines; ++i) {
         const rSelTL l = VPlnSREMove_SelLine(sel, i);
         if (l.a == kVPlnSREMove_BarKind) report->resetBarDates(l.b, actual, revised);

@@ -343,7 +343,8 @@ public:
     // The line an item (file 1 bar, 2 text block, 3 picture) lands on when moved dy pixels down
     // from the line, and dy made relative to that line; the offset never becomes negative.
     void SchedSRE_Get_Item_Activity_yOff(Long line, UInt file, UInt id, Long* newLine, Int* dy) const;
-    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down.
+    // Stores a text block's (2) or picture's (3) new rectangle, moved dy pixels down, with the
+    // item's header as the caller has it (null: the stored one).
     void SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, Int borderWidth, Rect rect, Int dy,
                             rSchdlItem* item);
 
@@ -472,7 +473,8 @@ public:
     void SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact);
     // Moves the table's text blocks and pictures (kind, id, minutes, own vertical offset); a
     // selected item moves by the call's vertical offset instead. No recalculation follows.
-    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
 
     // The undo of a size: where a text block or picture is, and putting it back exactly.
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;

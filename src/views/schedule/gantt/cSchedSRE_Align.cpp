@@ -358,19 +358,15 @@ void cSchedSRE::SchedSRE_Size_Item(UInt file, UInt id, Int section, Long line, I
     cVPlnDB* db = utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     if (!db || !report || (file != kTextBlocksFile && file != kPicturesFile)) return;
-    // The record as the caller has it (a whole text or picture item), else as stored.
+    // The stored record with the header as the caller has it (the header is all it passes).
     rTxtItem txt{};
     rPictItem pict{};
     if (file == kTextBlocksFile) {
-        if (item)
-            std::memcpy(&txt, item, sizeof txt);
-        else if (!db->VPlnDB_Get_TxtItem(id, &txt))
-            return;
+        if (!db->VPlnDB_Get_TxtItem(id, &txt)) return;
+        if (item) txt.header = *item;
     } else {
-        if (item)
-            std::memcpy(&pict, item, sizeof pict);
-        else if (!db->VPlnDB_Get_PictItem(id, &pict))
-            return;
+        if (!db->VPlnDB_Get_PictItem(id, &pict)) return;
+        if (item) pict.header = *item;
         // An embedded object's record notes that it was sized.
         if (int16_t(pict.kind) > 0) pict.tail[0] = 1;
     }

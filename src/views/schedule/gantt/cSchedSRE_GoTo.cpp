@@ -417,8 +417,9 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
         t.editor->TE_Set_TERect(te);
         SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchedSREGoTo_BorderWidth(t.item.header), te,
                            0, &t.item.header);
+        rTxtItem sized;
+        if (db->VPlnDB_Get_TxtItem(id, &sized))
+            VPlnSRE_TE_Select_TxtBlk(te, line, kSectMain, id, 0, 0, &sized, nullptr);
     }
-    // Opening the block's own text editor belongs to the text-block tracking; until it is
-    // there the new block stays selected.
     invalidate();
 }

@@ -150,10 +150,12 @@ void cSchedSRE::SchedSRE_Track_GraphTxt(Point p, const rSREA& a, Long constraint
         data.mAnchor = anchor;
         data.mHorzGrid = SchedSRETrackItems_HorzGrid(t.item.header);
         data.mVertGrid = Int(SchedSRETrackItems_VertGrid(t.item.header) + topOffset);
+        data.mSchedCol = section;
         data.mGraphTxt = t;
         Long minutes = 0;
         Int vertical = 0;
-        const Point offset{Int(p.v - t.rect.top), Int(p.h - t.rect.left)};
+        // From the press to the top-left corner: the tracked point is the corner.
+        const Point offset{Int(t.rect.top - p.v), Int(t.rect.left - p.h)};
         if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
             VPlnSRE_Move_Sel_Items(NilL, Int(kTextBlocksFile), id, 0x303, minutes, vertical, true);
         return;
@@ -164,8 +166,9 @@ void cSchedSRE::SchedSRE_Track_GraphTxt(Point p, const rSREA& a, Long constraint
     hook.timelineGrid = SchedSRETrackItems_HorzGrid(t.item.header);
     hook.alignGrid = Int(SchedSRETrackItems_VertGrid(t.item.header) + topOffset);
     hook.snapFlags =
-        (snap & ((handle == 1 || handle == 3) ? kSchedSRETrackItems_SnapLeft : kSchedSRETrackItems_SnapRight)) ? 1
-                                                                                                               : 0;
+        (snap & ((handle == 1 || handle == 3) ? kSchedSRETrackItems_SnapLeft : kSchedSRETrackItems_SnapRight))
+            ? 1
+            : 0;
     hook.autoScroll = true;
     Rect r = t.rect;
     Point mouse = p;
@@ -204,18 +207,22 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
 
     if (handle == 0) {
         ULong flags = ULong(constraint);
-        if (snap & (kSchedSRETrackItems_SnapLeft | kSchedSRETrackItems_SnapRight)) flags |= kItemTrk_AlignHorz;
-        if (snap & (kSchedSRETrackItems_SnapTop | kSchedSRETrackItems_SnapBottom)) flags |= kItemTrk_AlignVert;
+        if (snap & (kSchedSRETrackItems_SnapLeft | kSchedSRETrackItems_SnapRight))
+            flags |= kItemTrk_AlignHorz;
+        if (snap & (kSchedSRETrackItems_SnapTop | kSchedSRETrackItems_SnapBottom))
+            flags |= kItemTrk_AlignVert;
         rItemTrackingData data;
         data.mItemKind = kPicturesFile;
         data.mItemNum = id;
         data.mAnchor = anchor;
         data.mHorzGrid = SchedSRETrackItems_HorzGrid(g.header);
         data.mVertGrid = SchedSRETrackItems_VertGrid(g.header);
+        data.mSchedCol = section;
         data.mGraphPict = g;
         Long minutes = 0;
         Int vertical = 0;
-        const Point offset{Int(p.v - g.rect.top), Int(p.h - g.rect.left)};
+        // From the press to the top-left corner: the tracked point is the corner.
+        const Point offset{Int(g.rect.top - p.v), Int(g.rect.left - p.h)};
         if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
             VPlnSRE_Move_Sel_Items(NilL, Int(kPicturesFile), id, 0x303, minutes, vertical, true);
         return;
@@ -239,7 +246,8 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
         const bool rightSide = handle == 2 || handle == 4 || handle == 6;
         const bool topSide = handle == 1 || handle == 2 || handle == 7;
         const bool bottomSide = handle == 3 || handle == 4 || handle == 8;
-        if ((leftSide && (snap & kSchedSRETrackItems_SnapLeft)) || (rightSide && (snap & kSchedSRETrackItems_SnapRight)))
+        if ((leftSide && (snap & kSchedSRETrackItems_SnapLeft)) ||
+            (rightSide && (snap & kSchedSRETrackItems_SnapRight)))
             hook.snapFlags |= 1;
         if ((topSide && (snap & kSchedSRETrackItems_SnapTop)) ||
             (bottomSide && (snap & kSchedSRETrackItems_SnapBottom)))
@@ -247,7 +255,8 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
     }
     Rect r = g.rect;
     Point mouse = p;
-    SchedSRETrackItems_ResizeOverlay overlay(r, SchedSRETrackItems_OverlayClip(*this, section), g.header, &g, db);
+    SchedSRETrackItems_ResizeOverlay overlay(r, SchedSRETrackItems_OverlayClip(*this, section), g.header, &g,
+                                             db);
     if (!ZOV::trackRectangle(*this, &r, mouse, ZOV::RectangleHandle(handle), rectConstraint, &overlay,
                              Hk_SRE_Trk_Item, reinterpret_cast<char*>(&hook)))
         return;
@@ -257,8 +266,9 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
                   kUndoLabelSzItem, int(kPicturesFile), int(id), Long(line), &before);
     // A moved top edge is a move of the item's top: its vertical offset changes by it (the
     // sizing stores the moment at the left edge and the size; the border width is 0).
-    rSchdlItem header = g.header;
-    SchedSRE_Size_Item(kPicturesFile, id, section, line, 0, r, Int(r.top - g.rect.top), &header);
+    rPictItem record;
+    if (!db->VPlnDB_Get_PictItem(id, &record)) return;
+    SchedSRE_Size_Item(kPicturesFile, id, section, line, 0, r, Int(r.top - g.rect.top), &record.header);
 }
 
 // ---- The text-box tool ----
@@ -288,7 +298,8 @@ bool cSchedSRE::VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id
     if (text)
         body = *text;
     else if (id != 0)
-        db->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kSchedSRETrackItems_DataFld, id, nullptr, &body);
+        db->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kSchedSRETrackItems_DataFld, id, nullptr,
+                            &body);
     rTInfo attrs = TInfo_From_Block(item->textInfo);
     if (const cFontMap* map = fontMap()) attrs.font = map->FontMap_FontNum(attrs.font);
     auto* editor = new cSREItemTE(*this, attrs, metrics, r, clip, &body, selStart, selEnd);
@@ -318,8 +329,8 @@ void cSchedSRE::SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a) {
         SRE_Line_TBRect(a.line, &top, &bottom);
         rGraphTxt t;
         if (!VPlnSRE_Get_GraphTxt(id, a.colSect, top, false, &t, nullptr)) return;
-        if (!VPlnSRE_TE_Select_TxtBlk(t.rect, a.line, a.colSect, id, 0, context ? kSchedSRETrackItems_AllText : 0,
-                                      &t.item, nullptr))
+        if (!VPlnSRE_TE_Select_TxtBlk(t.rect, a.line, a.colSect, id, 0,
+                                      context ? kSchedSRETrackItems_AllText : 0, &t.item, nullptr))
             return;
     }
     if (context) return;
@@ -381,8 +392,8 @@ void cSchedSRE::SchedSRE_Track_New_TextBlk(Point p, const rSREA& a) {
     // The block is made with this look and size when its text is entered.
     item.header.position = SIZE_FROM_RECT_OFFSET(r, 0);
     if (cSRptLRBf* buffer = SRE_LRBf())
-        buffer->setValue(kTextBlocksFile, kSchedSRETrackItems_ItemRecordFld, rValue(&item, 0, Long(sizeof item)),
-                         nullptr);
+        buffer->setValue(kTextBlocksFile, kSchedSRETrackItems_ItemRecordFld,
+                         rValue(&item, 0, Long(sizeof item)), nullptr);
     if (auto* editor = dynamic_cast<cSREItemTE*>(utilTE())) editor->mItemRecord = item;
 }
 
@@ -431,8 +442,8 @@ void cSchedSRE::SRE_LnkItem_Double_Click(const rSelTL& locator) {
     if (!report) return;
     UInt file = 0, item = 0;
     rSuccLinkTL link;
-    if (!report->SchedSRpt_Get_Item_Link(locator.line, Long(locator.a), Long(locator.b), &file, &item, nullptr,
-                                         &link))
+    if (!report->SchedSRpt_Get_Item_Link(locator.line, Long(locator.a), Long(locator.b), &file, &item,
+                                         nullptr, &link))
         return;
     IScheduleLinkFormsHost* forms = ScheduleLinkFormsHost_Get();
     if (file == kBarsFile) {
@@ -483,6 +494,9 @@ void cSchedSRE::SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact) {
     default:
         break;
     }
+    // No frame (no picture data, or a kind that cannot be measured) would give the item a
+    // negative size: it keeps the one it has.
+    if (frame.right <= frame.left || frame.bottom <= frame.top) return;
     const Point natural = SIZE_FROM_RECT_OFFSET(frame, 0);
     Int width = natural.h, height = natural.v;
     if (!exact) {
@@ -495,8 +509,9 @@ void cSchedSRE::SchedSRE_Pict_Size_Actual(Long line, UInt id, bool exact) {
         LOAD_UNDO(new cCmdSzItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kUndoLabelSzItem, int(kPicturesFile), int(id), Long(line), &before);
     const Rect r{g.rect.top, g.rect.left, Int(g.rect.top + height - 1), Int(g.rect.left + width - 1)};
-    rSchdlItem header = g.header;
-    SchedSRE_Size_Item(kPicturesFile, id, kSectMain, line, 0, r, 0, &header);
+    rPictItem record;
+    if (!db->VPlnDB_Get_PictItem(id, &record)) return;
+    SchedSRE_Size_Item(kPicturesFile, id, kSectMain, line, 0, r, 0, &record.header);
 }
 
 // ---- Applying an item move table ----

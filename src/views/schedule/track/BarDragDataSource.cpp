@@ -28,15 +28,10 @@ void BarDragDataSource_Cat(cStr& out, Long index) {
     out.Str_Cat(&piece);
 }
 
-// Whether the panel on screen shows a bar drag's source (and so whether updates reach it).
-bool gBarDragPanelShowing = false;
-
 }  // namespace
 
 BarDragDataSource::BarDragDataSource(const rBarTrackingData& data, Long durationUnit)
-    : mData(data),
-      mComponent(ComponentForPart(data.mPart)),
-      mOperation(OperationForPart(data.mPart)),
+    : mData(data), mComponent(ComponentForPart(data.mPart)), mOperation(OperationForPart(data.mPart)),
       mDurationUnit(durationUnit) {}
 
 Long BarDragDataSource::ComponentForPart(Long p) {
@@ -57,7 +52,8 @@ void BarDragDataSource::operationName(cStr& out) const {
     out.Str_Cat(" ");
     BarDragDataSource_Cat(out, kBarDragDataSource_Component + mComponent);
     out.Str_Cat(" ");
-    BarDragDataSource_Cat(out, mOperation == 2 ? kBarDragDataSource_Bar : kBarDragDataSource_Start + mOperation);
+    BarDragDataSource_Cat(out,
+                          mOperation == 2 ? kBarDragDataSource_Bar : kBarDragDataSource_Start + mOperation);
 }
 
 int BarDragDataSource::elementKind(int i) const {
@@ -100,13 +96,12 @@ void SHOW_TRK_WND(const rBarTrackingData& data, cVPlnSRE* view) {
     if (!panel) return;
     cVPlnDB* db = view ? view->utilDB() : nullptr;
     panel->showTrackPanel(new BarDragDataSource(data, db ? db->getDurationUnits() : 0));
-    gBarDragPanelShowing = true;
 }
 
 void UPDATE_TRK_WND(const rBarTrackingData& data) {
     NIL_RezuzuveMons();
     ITrackPanelHost* panel = TrackPanelHost_Get();
-    if (!panel || !gBarDragPanelShowing) return;
+    if (!panel || !panel->trackPanelShowing()) return;
     // Another drag may have put a source of its own in the panel since.
     auto* source = dynamic_cast<BarDragDataSource*>(panel->currentDataSource());
     if (!source) return;
@@ -115,6 +110,5 @@ void UPDATE_TRK_WND(const rBarTrackingData& data) {
 }
 
 void HIDE_TRK_WND() {
-    gBarDragPanelShowing = false;
     if (ITrackPanelHost* panel = TrackPanelHost_Get()) panel->hideTrackPanel();
 }
