@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/date/rMoment.h"
-#include "core/obj/RetainPointer.h"
 #include "core/geom/Geometry.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/rTInfo.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
