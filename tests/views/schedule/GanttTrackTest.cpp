@@ -619,3 +619,35 @@ TEST(GanttTrackTest, TheLinkBeingDrawnShowsAsARubberLineToTheTarget) {
     EXPECT_EQ(overlayOnly.paintedIn(0, 0, t.left, 700), 0) << "clipped to the timeline";
     EXPECT_EQ(f.Successors(f.abc.barA).size(), 2u);
 }
+
+// The text block's leader, dragged by its end from B's start onto C's start: the leader leads to
+// C's start; undo and redo give the item and bar records back.
+TEST(GanttTrackTest, ALeaderEndDroppedOnABarAttachesToThatBarsEnd) {
+    GanttTrackTest_LinkEnd f;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    Long count = 0;
+    const rRowItemTL* items = f.doc->getActivityItemLines(f.abc.activityA, count);
+    Long position = 0;
+    for (Long i = 0; items && i < count; ++i)
+        if (items[i].file == Int(kTextBlocksFile) && items[i].id == f.abc.textBlock) position = i + 1;
+    ASSERT_GT(position, 0);
+    f.editor->SRE_Sel_Item(9, 0, LnkItem_SelTL(lineA, UInt(position), 1));
+    f.report->VPlnSRpt_Set_ToolID(3);
+    Long top = 0, bottom = 0;
+    f.editor->SRE_Line_32_TBRect(lineA, &top, &bottom);
+    rGraphLink link;
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Item_GraphLink(kTextBlocksFile, f.abc.textBlock, 1, top, &link));
+    const Point end{Int(link.end.v), Int(link.end.h)};
+    const rSREA a = f.Analyze(end);
+    ASSERT_EQ(cSchedSRE::SchedSREA_ItemType(a), Int(kTextBlocksFile));
+    ASSERT_EQ(cSchedSRE::SchedSREA_Part(a), 4);
+    const GanttTrackTest_Records before = f.Records();
+    f.Drag(end, f.Start(f.abc.barC));
+    rLeaderTL leader;
+    ASSERT_TRUE(f.doc->VPlnDB_Get_Item_Leader(kTextBlocksFile, f.abc.textBlock, 1, &leader));
+    EXPECT_EQ(leader.kind, kLeader_ToItem);
+    EXPECT_EQ(leader.toItem.target, f.abc.barC);
+    EXPECT_EQ(leader.toItem.value, 1u);
+    EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelMoveLeader);
+    f.UndoRedo(before, f.Records());
+}
