@@ -34,6 +34,7 @@
 #include "viewmodel/graph/ResourceUsageGraphData.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/editor/rItemTrackingData.h"
 #include "views/schedule/gantt/cResourceUsageHeightTrackingManager.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -650,4 +651,60 @@ TEST(GanttTrackTest, ALeaderEndDroppedOnABarAttachesToThatBarsEnd) {
     EXPECT_EQ(leader.toItem.value, 1u);
     EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelMoveLeader);
     f.UndoRedo(before, f.Records());
+}
+
+namespace {
+
+// The Gantt view with its item tracking counted: how often it ran and with which flags.
+class GanttTrackTest_CountingEditor : public cSchedSRE {
+public:
+    using cSchedSRE::cSchedSRE;
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override {
+        ++tracks;
+        lastFlags = flags;
+        return cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
+    }
+    int tracks = 0;
+    ULong lastFlags = 0;
+};
+
+}  // namespace
+
+// A press held still on a bar for the hold time enters its tracker, a click does not; a
+// shift-drag of the selected bar that goes mostly down tracks it vertically only.
+TEST(GanttTrackTest, AHeldPressOrAShiftDragEntersTheBarsTrackerWithItsConstraint) {
+    GanttTrackTest_Fixture f;
+    f.doc->DB_Set_Long(kTextBlocksFile, 1, f.abc.textBlock, f.report->SRpt_StartMom().day + 30);
+    DISP_Obj(f.editor);
+    auto* view = new GanttTrackTest_CountingEditor(f.host, f.doc, f.report);
+    f.editor = view;
+    f.editor->SRE_VDate(false, false);
+    f.report->VPlnSRpt_Set_ToolID(1);
+    const Point body = f.Body(f.abc.barA, 5);
+    ASSERT_EQ(f.Analyze(body).type, ATyp_SchedItem);
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v).release(body.h, body.v);
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 0) << "a click only selects";
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(8, nullptr, Item_SelTL(1, kBarsFile, f.abc.barA)));
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v).rest().release(body.h, body.v);
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 1) << "a held press tracks";
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v, ScriptedShift())
+            .move(body.h + 1, body.v + 6, ScriptedShift())
+            .release(body.h + 1, body.v + 6, ScriptedShift());
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 2);
+    EXPECT_TRUE(view->lastFlags & kItemTrk_KeepHorz) << "vertical only";
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(8, nullptr, Item_SelTL(1, kBarsFile, f.abc.barA)))
+        << "the selection stays";
 }
