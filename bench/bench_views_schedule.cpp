@@ -599,6 +599,9 @@ void BM_GanttBarDragRelease(benchmark::State& state) {
     state.counters["redraw_ms"] = drawn / steps;
 }
 BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 // ---- One frame of a bar drag ----
 // The same documents as the paint, scrolled to their middle, in a host that keeps the painted
 // content and repaints only what was invalidated or uncovered by a scroll. A frame without
