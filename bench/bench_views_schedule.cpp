@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,12 +15,15 @@
 
 #include "core/date/rMoment.h"
 #include "core/geom/Geometry.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/rTInfo.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "document/data/cActData.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
@@ -487,6 +491,114 @@ void BM_GanttAnalyzePoint(benchmark::State& state) {
     e.SRE_VDate(false, false);
 }
 BENCHMARK(BM_GanttAnalyzePoint)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- The release of a bar drag in the middle of the document ----
+// The Gantt fixture's large document (every bar linked finish-to-start to the next, every
+// seventh also 40 lines down; durations of 3 days from the project start, so that the
+// recalculation has a network to schedule) at 10,000 and 65,535 bars, shown 1,600 x 1,000. One
+// step is what the release of a body drag of the middle bar costs: the move table applied
+// (the bar's writer), the recalculation (schedule, summary bars, column and graph summaries,
+// critical path) and the redraw of the screen into a bitmap. The drags go one day later and
+// back by turns, so that every step moves the same network.
+
+namespace {
+
+cVPlnDB* GanttReleaseBench_NewDocument() { return BUILD_VPlnDB(false); }
+void GanttReleaseBench_CloseDocument(cVPlnDB* doc) { DISP_Obj(doc); }
+
+struct GanttReleaseBench {
+    GanttFixture fixture{GanttReleaseBench_NewDocument, GanttReleaseBench_CloseDocument};
+    UInt bar = 0;
+    Long line = 0;
+};
+
+GanttReleaseBench* GanttReleaseBench_For(Long bars) {
+    static std::map<Long, GanttReleaseBench*> made;
+    if (auto it = made.find(bars); it != made.end()) return it->second;
+    static const bool ready = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        return true;
+    }();
+    GanttReleaseBench* b = nullptr;
+    if (ready) {
+        b = new GanttReleaseBench;
+        GanttFixture& f = b->fixture;
+        if (!f.report) {
+            made[bars] = nullptr;
+            return nullptr;
+        }
+        f.host.usable = Rect{0, 0, 1000, 1600};
+        const auto t0 = std::chrono::steady_clock::now();
+        f.BuildMany(bars);
+        const auto t1 = std::chrono::steady_clock::now();
+        cFileObj* file = f.doc->DB_File(kBarsFile);
+        for (Long n = 1; file && n <= Long(file->File_Highest_RecID()); ++n) {
+            const UInt id = UInt(n);
+            if (file->File_Record_Free(id, nullptr)) continue;
+            f.doc->DB_Set_Double(kBarsFile, 5, id, 3.0);
+            f.doc->setRevisedDuration(id, 3.0);
+        }
+        f.doc->setProjectStart(rMoment(f.report->SRpt_StartMom().day + 1, 480));
+        f.editor->calculateSchedule();
+        f.editor->calculateSummaryBars(false);
+        f.editor->calculateColumnSummaries();
+        f.editor->calculateGraphSummaries();
+        f.editor->calculateCriticalPath();
+        const auto t2 = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "%ld bars: the document in %.1f s, its first calculation in %.1f s\n",
+                     long(bars), std::chrono::duration<double>(t1 - t0).count(),
+                     std::chrono::duration<double>(t2 - t1).count());
+        b->line = bars / 2;
+        b->bar = 0;
+        const UInt activity = f.report->SRpt_RecDisTbl_RecID(b->line);
+        Long count = 0;
+        const rRowItemTL* items = f.doc->getActivityItemLines(activity, count);
+        for (Long i = 0; items && i < count; ++i)
+            if (items[i].file == Int(kBarsFile)) b->bar = items[i].id;
+        f.editor->SRE_Set_TopDisLNum(std::max<Long>(1, b->line - 20));
+        f.editor->SRE_VDate(false, false);
+    }
+    made[bars] = b;
+    return b;
+}
+
+void BM_GanttBarDragRelease(benchmark::State& state) {
+    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
+    if (!b || b->bar == 0) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->fixture.editor;
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    e.SRE_Draw(ctx);
+    Long minutes = 1440;
+    double applied = 0, drawn = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto table = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rMoveBarTL))));
+        const rMoveBarTL l{b->bar, b->line, minutes};
+        table->Ins_LDataPtr(0, &l);
+        e.VPlnSRE_Move_BarMTbl_Bars(table.get(), b->line, b->bar,
+                                    Int(kItemTrk_Scheduled | kItemTrk_MovesBoth), 0);
+        const auto t1 = std::chrono::steady_clock::now();
+        e.SRE_VDate(false, false);
+        e.SRE_Draw(ctx);
+        const auto t2 = std::chrono::steady_clock::now();
+        applied += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawn += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        minutes = -minutes;
+    }
+    // Milliseconds a step spends writing and recalculating, and validating and redrawing.
+    const double steps = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["apply_ms"] = applied / steps;
+    state.counters["redraw_ms"] = drawn / steps;
+}
+BENCHMARK(BM_GanttBarDragRelease)->Arg(10000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -336,6 +336,8 @@ bool cCmdNewBar::Cmnd_Redo() {
     OldValCmd_Recording(false);
     mDoc->VPlnDB_Enter_Old_Record(mViewModel, buffer.get(), mLine, kBarsFile, mBar, 0);
     if (const UInt id = buffer->LRBf_MasterRecID()) mBar = id;
+    // The bar takes its place in the schedule again, as when it was drawn.
+    EditCmd_Recalc();
     mEditView->SRE_Sel_Item(kSel_Items, Item_SelTL(mLine, kBarsFile, mBar));
     mEditView->invalidate();
     OldValCmd_Recording(true);

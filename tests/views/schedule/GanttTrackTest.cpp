@@ -4,9 +4,9 @@
 // bring the bar, link and item records back byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,6 +34,7 @@
 #include "viewmodel/graph/ResourceUsageGraphData.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/editor/rItemTrackingData.h"
 #include "views/schedule/gantt/cResourceUsageHeightTrackingManager.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -122,7 +123,8 @@ struct GanttTrackTest_Fixture : GanttFixture {
         GanttTrackTest_Records out;
         for (UInt file : {UInt(kBarsFile), UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
             cFileObj* f = doc->DB_File(file);
-            for (UInt id = 1; f && id <= f->File_Highest_RecID(); ++id) {
+            for (Long n = 1; f && n <= Long(f->File_Highest_RecID()); ++n) {
+                const UInt id = UInt(n);
                 if (f->File_Record_Free(id, nullptr)) continue;
                 for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
                     const UInt field = UInt(f->File_Fld_ID(p));
@@ -132,7 +134,8 @@ struct GanttTrackTest_Fixture : GanttFixture {
                     std::vector<char> bytes(v.bytes(), v.bytes() + v.size);
                     // The calculation writes a bar that leaves the critical path as "no" (2),
                     // where one never on it has no value: both read as not critical.
-                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld && bytes == std::vector<char>{2, 0})
+                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld &&
+                        bytes == std::vector<char>{2, 0})
                         continue;
                     out[{file, id, Long(field)}] = std::move(bytes);
                 }
@@ -302,9 +305,8 @@ TEST(GanttTrackTest, ALinkEndDroppedOnEmptySpaceDeletesTheLink) {
     f.DragEnd(f.Empty(5, 20));
     EXPECT_TRUE(f.Successors(f.abc.barB).empty());
     EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelClear);
-    ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Diff(f.Records(), before), "");
+    f.UndoRedo(before, f.Records());
+    EXPECT_TRUE(f.Successors(f.abc.barB).empty()) << "redo deletes the link again";
 }
 
 TEST(GanttTrackTest, APressOnALinksMiddleOnlySelectsIt) {
@@ -372,6 +374,7 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         f.doc->getProjectWorkCalendar(kThisFileGUID)->snapClosestDate(expected, 3);
         ASSERT_FALSE(expected == pressed);
         const UInt highest = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
+        const GanttTrackTest_Records before = f.Records();
         f.Drag(press, press);
         const UInt bar = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
         ASSERT_GT(bar, highest);
@@ -385,14 +388,16 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         EXPECT_EQ(f.doc->getConstraintType(bar), 3u);
         EXPECT_TRUE(constraint == expected);
         EXPECT_TRUE(start == expected) << start.day << " " << start.minute << " / " << expected.day << " "
-                                       << expected.minute << " pressed " << pressed.day << " " << pressed.minute
-                                       << " finish " << finish.day << " " << finish.minute;
+                                       << expected.minute << " pressed " << pressed.day << " "
+                                       << pressed.minute << " finish " << finish.day << " " << finish.minute;
         EXPECT_EQ(duration, 0.0);
         if (c.milestone) {
             EXPECT_TRUE(finish.isEmpty() || finish == start);
         }
         EXPECT_EQ(f.LineOf(UInt(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 27, bar))), 5);
         EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 1);
+        const GanttTrackTest_Records after = f.Records();
+        f.UndoRedo(before, after);
     }
 }
 
@@ -420,7 +425,8 @@ TEST(GanttTrackTest, TheOutlineControlCollapsesAndExpandsAnActivityWithoutUndo) 
     };
     ASSERT_FALSE(collapsed());
     EXPECT_EQ(f.report->SchedSRpt_Activity_Level(f.LineOf(f.abc.activityC)), 2);
-    EXPECT_TRUE(f.report->SchedSRpt_Activity_Compactable(lineB, false)) << lineB << " " << f.LineOf(f.abc.activityC);
+    EXPECT_TRUE(f.report->SchedSRpt_Activity_Compactable(lineB, false))
+        << lineB << " " << f.LineOf(f.abc.activityC);
     f.editor->SchedSRE_Track_ActComp(Point{0, 0}, a);
     f.editor->SRE_VDate(false, false);
     EXPECT_TRUE(collapsed());
@@ -552,4 +558,153 @@ TEST(GanttTrackTest, ABodyDragOfTwoDaysMovesAAndRecalculatesBAndCAndUndoes) {
     EXPECT_TRUE(moments(f.abc.barB) == b0);
     EXPECT_TRUE(moments(f.abc.barC) == c0);
     EXPECT_EQ(f.Diff(f.Records(), before), "");
+}
+
+namespace {
+
+// A scripted pointer that draws the view and its tracking overlay at one of its waits.
+class GanttTrackTest_DrawingPointer : public ScriptedPointer {
+public:
+    GanttTrackTest_DrawingPointer(GanttTrackTest_Fixture& f, int atWait, viewstest::Canvas& all,
+                                  viewstest::Canvas& overlayOnly)
+        : mF(f), mAt(atWait), mAll(all), mOverlay(overlayOnly) {}
+    MouseTrackingResult TrackMouseLocation(double timeout, Point* global, Long* error) override {
+        if (waits() == mAt) {
+            mF.editor->SRE_Draw(mAll.ctx());
+            if (ZOV::DrawingFunctionObject* overlay = mF.host.trackingDrawingFunction()) {
+                overlay->draw(mAll.ctx());
+                overlay->draw(mOverlay.ctx());
+                drew = true;
+            }
+        }
+        return ScriptedPointer::TrackMouseLocation(timeout, global, error);
+    }
+    bool drew = false;
+
+private:
+    GanttTrackTest_Fixture& mF;
+    int mAt;
+    viewstest::Canvas& mAll;
+    viewstest::Canvas& mOverlay;
+};
+
+}  // namespace
+
+// The rubber line of a link being drawn runs from A's finish to the pointer, inside the
+// timeline, and C shows selected as the proposed target.
+TEST(GanttTrackTest, TheLinkBeingDrawnShowsAsARubberLineToTheTarget) {
+    GanttTrackTest_Fixture f;
+    f.report->VPlnSRpt_Set_ToolID(3);
+    viewstest::Canvas all(1200, 700), overlayOnly(1200, 700);
+    const Point from = f.Finish(f.abc.barA), to = f.Start(f.abc.barC);
+    // Count the moves first, then draw at the last one (the pointer over C's start).
+    ScriptedPointer counter;
+    counter.press(from.h, from.v).dragTo(to.h, to.v);
+    int moves = 0;
+    while (!counter.finished()) {
+        Point p;
+        counter.TrackMouseLocation(0, &p, nullptr);
+        ++moves;
+    }
+    GanttTrackTest_DrawingPointer pointer(f, moves, all, overlayOnly);
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).rest().release(to.h, to.v);
+    f.editor->Util_Mouse_Contents(from, 1);
+    ASSERT_TRUE(pointer.drew);
+    all.take();
+    all.save("gantt-link-drawing");
+    overlayOnly.take();
+    const Rect t = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    EXPECT_GT(overlayOnly.paintedIn(std::min(from.h, to.h), std::min(from.v, to.v) - 3,
+                                    std::max(from.h, to.h) + 1, std::max(from.v, to.v) + 3),
+              20);
+    EXPECT_EQ(overlayOnly.paintedIn(0, 0, t.left, 700), 0) << "clipped to the timeline";
+    EXPECT_EQ(f.Successors(f.abc.barA).size(), 2u);
+}
+
+// The text block's leader, dragged by its end from B's start onto C's start: the leader leads to
+// C's start; undo and redo give the item and bar records back.
+TEST(GanttTrackTest, ALeaderEndDroppedOnABarAttachesToThatBarsEnd) {
+    GanttTrackTest_LinkEnd f;
+    const Long lineA = f.LineOf(f.abc.activityA);
+    Long count = 0;
+    const rRowItemTL* items = f.doc->getActivityItemLines(f.abc.activityA, count);
+    Long position = 0;
+    for (Long i = 0; items && i < count; ++i)
+        if (items[i].file == Int(kTextBlocksFile) && items[i].id == f.abc.textBlock) position = i + 1;
+    ASSERT_GT(position, 0);
+    f.editor->SRE_Sel_Item(9, 0, LnkItem_SelTL(lineA, UInt(position), 1));
+    f.report->VPlnSRpt_Set_ToolID(3);
+    Long top = 0, bottom = 0;
+    f.editor->SRE_Line_32_TBRect(lineA, &top, &bottom);
+    rGraphLink link;
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Item_GraphLink(kTextBlocksFile, f.abc.textBlock, 1, top, &link));
+    const Point end{Int(link.end.v), Int(link.end.h)};
+    const rSREA a = f.Analyze(end);
+    ASSERT_EQ(cSchedSRE::SchedSREA_ItemType(a), Int(kTextBlocksFile));
+    ASSERT_EQ(cSchedSRE::SchedSREA_Part(a), 4);
+    const GanttTrackTest_Records before = f.Records();
+    f.Drag(end, f.Start(f.abc.barC));
+    rLeaderTL leader;
+    ASSERT_TRUE(f.doc->VPlnDB_Get_Item_Leader(kTextBlocksFile, f.abc.textBlock, 1, &leader));
+    EXPECT_EQ(leader.kind, kLeader_ToItem);
+    EXPECT_EQ(leader.toItem.target, f.abc.barC);
+    EXPECT_EQ(leader.toItem.value, 1u);
+    EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelMoveLeader);
+    f.UndoRedo(before, f.Records());
+}
+
+namespace {
+
+// The Gantt view with its item tracking counted: how often it ran and with which flags.
+class GanttTrackTest_CountingEditor : public cSchedSRE {
+public:
+    using cSchedSRE::cSchedSRE;
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override {
+        ++tracks;
+        lastFlags = flags;
+        return cSchedSRE::VPlnSRE_Track_Item(p, offset, section, line, flags, data, minutes, vertical);
+    }
+    int tracks = 0;
+    ULong lastFlags = 0;
+};
+
+}  // namespace
+
+// A press held still on a bar for the hold time enters its tracker, a click does not; a
+// shift-drag of the selected bar that goes mostly down tracks it vertically only.
+TEST(GanttTrackTest, AHeldPressOrAShiftDragEntersTheBarsTrackerWithItsConstraint) {
+    GanttTrackTest_Fixture f;
+    f.doc->DB_Set_Long(kTextBlocksFile, 1, f.abc.textBlock, f.report->SRpt_StartMom().day + 30);
+    DISP_Obj(f.editor);
+    auto* view = new GanttTrackTest_CountingEditor(f.host, f.doc, f.report);
+    f.editor = view;
+    f.editor->SRE_VDate(false, false);
+    f.report->VPlnSRpt_Set_ToolID(1);
+    const Point body = f.Body(f.abc.barA, 5);
+    ASSERT_EQ(f.Analyze(body).type, ATyp_SchedItem);
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v).release(body.h, body.v);
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 0) << "a click only selects";
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(8, nullptr, Item_SelTL(1, kBarsFile, f.abc.barA)));
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v).rest().release(body.h, body.v);
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 1) << "a held press tracks";
+    {
+        ScriptedPointer pointer;
+        pointer.press(body.h, body.v, ScriptedShift())
+            .move(body.h + 1, body.v + 6, ScriptedShift())
+            .release(body.h + 1, body.v + 6, ScriptedShift());
+        f.editor->Util_Mouse_Contents(body, 1);
+    }
+    EXPECT_EQ(view->tracks, 2);
+    EXPECT_TRUE(view->lastFlags & kItemTrk_KeepHorz) << "vertical only";
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(8, nullptr, Item_SelTL(1, kBarsFile, f.abc.barA)))
+        << "the selection stays";
 }

@@ -266,6 +266,15 @@ public:
 
     // ---- end of moving rows and items ----
 
+    // ---- Press tracking of bars and links (the schedule view's) ----
+
+    // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
+    virtual bool SchedSRE_Move_BarLink(UInt, UInt, UInt, const rLink&, Int, Long) { return false; }
+    // Deletes the selected link items (bar links and leaders); the base changes nothing.
+    virtual void SchedSRE_Delete_Selected_LnkItems(bool) {}
+
+    // ---- end of press tracking of bars and links ----
+
     // ---- Aligning, shifting and linking (cSchedSRE_Align.cpp) ----
 
     // The replays of a shift and of linking the selected bars; the bases do nothing.
@@ -273,13 +282,6 @@ public:
     virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
 
     // ---- end of aligning, shifting and linking ----
-
-    // ---- Press tracking of bars and links (the schedule view's) ----
-
-    // Moves a bar link's successor end (newTarget 0 removes the link); the base changes nothing.
-    virtual bool SchedSRE_Move_BarLink(UInt, UInt, UInt, const rLink&, Int, Long) { return false; }
-
-    // ---- end of press tracking of bars and links ----
 
     // ---- Sizing text blocks and pictures as their undo replays it (gantt/cSchedSRE_TrackItems.cpp) ----
 

@@ -173,6 +173,10 @@ void cVPlnSRE::EditCmdAdapter::SchedSRE_Move_BarLink(UInt source, UInt oldTarget
     mEditor.SchedSRE_Move_BarLink(source, oldTarget, newTarget, link, 0, 0);
 }
 
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Delete_Selected_LnkItems(bool record) {
+    mEditor.SchedSRE_Delete_Selected_LnkItems(record);
+}
+
 // ---- end of replays of press tracking of bars and links ----
 
 // ---- replays of press tracking of text blocks and pictures ----

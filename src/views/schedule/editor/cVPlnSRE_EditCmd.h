@@ -171,6 +171,7 @@ public:
     // ---- replays of press tracking of bars and links ----
     void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
                                Long lagCalendar) override;
+    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
     // ---- end of replays of press tracking of bars and links ----
 
     // ---- replays of press tracking of text blocks and pictures ----

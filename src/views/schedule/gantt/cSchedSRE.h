@@ -41,10 +41,6 @@ struct rItemTrkHookData {
 // The per-move hook of item dragging (data is an rItemTrkHookData); nothing without data.
 // Always 0: the drag goes on.
 Int Hk_SRE_Trk_Item(const Point& mouse, Rect rect, Point* pt, Int constraints, Int* h, Int* v, char* data);
-// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
-// of a link or leader. Both let tracking go on (0).
-Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
-Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
 
 class cSchedSRE : public cVPlnSRE {
 public:
@@ -442,6 +438,13 @@ public:
     void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
     // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
     void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
+    // Deletes the selected bars, text blocks and pictures through the view model's row buffers,
+    // then recalculates; what goes is recorded while the document records old values (the undo
+    // of a new bar deletes it so, and its redo makes it again from that record).
+    void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the selected link items: bar links through the view model, leaders from their
+    // items; then recalculates (the redo of a link end dropped off every bar).
+    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
 
     // ---- end of press tracking of items, bars and links ----
 

@@ -2,14 +2,15 @@
 // picture, writing a finished bar drag into the document, the outline control of an activity,
 // drawing a new bar with the bar tool, inserting a row, and the choice list of an edited cell.
 #include <cstdint>
+#include <vector>
 
 #include "core/date/rMoment.h"
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
-#include "database/field/cFld.h"
 #include "database/default/cFldChoicLMgr.h"
+#include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
@@ -37,7 +38,6 @@ constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x
                kSchedSRETrack_AlignVert = 0x2000;
 // The press becomes a drag after this many ticks without moving.
 constexpr Long kSchedSRETrack_HoldTicks = 10;
-
 
 UInt SchedSRETrack_AlignFlags(const rBarStyle& style) {
     const auto* b = reinterpret_cast<const unsigned char*>(style.header + 18);
@@ -207,7 +207,8 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
                                                         : SRE_Moment_From_xCoord(a.colSect, p.h);
     const cWrkCal* calendar = db->getProjectWorkCalendar(kThisFileGUID);
     const Long unit = db->getDurationUnits();
-    if (UnitsManager::IsWorkUnitType(unit) && calendar && !start.isEmpty()) calendar->snapClosestDate(start, 3);
+    if (UnitsManager::IsWorkUnitType(unit) && calendar && !start.isEmpty())
+        calendar->snapClosestDate(start, 3);
     if (start.isEmpty()) return;
     Int y = p.v;
     if (align & kSchedSRETrack_AlignVert) y = SRE_Get_yGrid_Coord(y, a.line, 0, nullptr, 0, 0, 0);
@@ -232,8 +233,8 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     data.mGraphBar.centreY = y;
     Long minutes = 0;
     Int vertical = 0;
-    VPlnSRE_Track_Item(Point{y, data.mGraphBar.startX}, Point{0, 0}, a.colSect, a.line, flags, &data, &minutes,
-                       &vertical);
+    VPlnSRE_Track_Item(Point{y, data.mGraphBar.startX}, Point{0, 0}, a.colSect, a.line, flags, &data,
+                       &minutes, &vertical);
 
     rMoment finish = milestone ? rMoment(NilL, NilI) : SchedSRETrack_Add_Minutes(start, minutes);
     if (!milestone && finish < start) {
@@ -263,6 +264,29 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     calculateCriticalPath();
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelNewBar, line, Int(bar));
+    invalidate();
+}
+
+void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool) {
+    cVPlnSRpt* report = VPlnSRpt();
+    const cVLT* sel = SRE_SelTbl();
+    if (!report || !sel || SRE_Sel_Type() != kSchedSRETrack_SelItems) return;
+    std::vector<rSelTL> items(size_t(sel->mNumLines));
+    for (Long i = 1; i <= sel->mNumLines; ++i) sel->Get_LData(i, &items[size_t(i - 1)]);
+    Util_Undo_Sel();
+    for (const rSelTL& l : items) {
+        if (l.a == kBarsFile)
+            report->deleteBar(l.b, l.line);
+        else if (l.a == kTextBlocksFile)
+            report->deleteEditText(l.b, l.line);
+        else if (l.a == kPicturesFile)
+            report->deletePicture(l.b, l.line);
+    }
+    calculateSchedule();
+    calculateSummaryBars(false);
+    calculateColumnSummaries();
+    calculateGraphSummaries();
+    calculateCriticalPath();
     invalidate();
 }
 

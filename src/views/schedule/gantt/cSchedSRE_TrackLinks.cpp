@@ -1,7 +1,9 @@
 // The Gantt view's presses on links and leaders and the link tool: selecting a link or leader,
 // dragging its end to another bar (or off any bar), moving a bar link's successor end, and
 // drawing a new link from one bar to another with the link tool.
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
@@ -12,9 +14,9 @@
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/rSchdlItem.h"
-#include "document/undo/cReLnkTbl.h"
 #include "document/links/cLinkStyle.h"
 #include "document/links/cLinkStyleTbl.h"
+#include "document/undo/cReLnkTbl.h"
 #include "engine/links/rLink.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/track/TrackingLoops.h"
@@ -88,6 +90,11 @@ void SchedSRETrackLinks_Put_Succ_At(cVPlnDB* db, UInt bar, UInt successor, Long 
 
 }  // namespace
 
+// The per-move hooks of link tracking: drawing a new link with the link tool, and dragging the end
+// of a link or leader. Both let tracking go on (0).
+Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+Int trackLinkCallBack(const Point& mouse, Point start, Point end, Int* h, Int* v, char* data);
+
 // ---- Drawing a new link with the link tool ----
 
 Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point, Point, Int* h, Int* v, char* data) {
@@ -100,7 +107,8 @@ Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point, Point, Int* h, Int* v, char* 
     cVPlnSRpt* report = view->VPlnSRpt();
     UInt bar = 0;
     Int part = 0;
-    const bool found = db && report && view->SchedSRE_Find_Activity_Bar(mouse, d->section, 0, false, &bar, &part);
+    const bool found =
+        db && report && view->SchedSRE_Find_Activity_Bar(mouse, d->section, 0, false, &bar, &part);
     Int end = 0;
     if (found) {
         switch (part) {
@@ -160,9 +168,9 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     if (!db || !report) return;
     const UInt source = SchedSREA_ItemID(a);
     const cLinkStyle* style =
-        report->SchedSRpt_LinkStyles() ? report->SchedSRpt_LinkStyles()->LinkStyleTbl_LinkStyle(
-                                             kSchedSRETrackLinks_LinkStyle)
-                                       : nullptr;
+        report->SchedSRpt_LinkStyles()
+            ? report->SchedSRpt_LinkStyles()->LinkStyleTbl_LinkStyle(kSchedSRETrackLinks_LinkStyle)
+            : nullptr;
     const Int sourceEnd = (part == 1 || part == 4) ? 1 : 3;
     Int h = 0, v = 0;
     Long line = 0, top = 0;
@@ -225,7 +233,8 @@ bool cSchedSRE::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarge
         if (newTarget != 0) {
             ok = report->addLink(source, newTarget, type, link.lag, link.lagCalendar);
             // A refused end (a cycle, a summary bar) leaves the link where it was.
-            if (!ok && oldTarget != 0) report->addLink(source, oldTarget, link.type, link.lag, link.lagCalendar);
+            if (!ok && oldTarget != 0)
+                report->addLink(source, oldTarget, link.type, link.lag, link.lagCalendar);
             SchedSRETrackLinks_Put_Succ_At(db, source, ok ? newTarget : oldTarget, position);
         }
     }
@@ -236,6 +245,44 @@ bool cSchedSRE::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarge
     calculateColumnSummaries();
     calculateCriticalPath();
     return true;
+}
+
+void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool) {
+    cVPlnDB* db = utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
+    const cVLT* sel = SRE_SelTbl();
+    if (!db || !report || !sel || SRE_Sel_Type() != kSchedSRETrackLinks_SelLinkItems) return;
+    struct Item {
+        UInt file = 0, owner = 0, successor = 0;
+        Long n = 0;
+    };
+    // Every item is read before any goes: a leader's number moves when one before it goes.
+    std::vector<Item> items;
+    for (Long i = 1; i <= sel->mNumLines; ++i) {
+        rSelTL l;
+        sel->Get_LData(i, &l);
+        Item it;
+        rLeaderTL leader;
+        rSuccLinkTL succ;
+        if (!report->SchedSRpt_Get_Item_Link(l.line, l.a, l.b, &it.file, &it.owner, &leader, &succ)) continue;
+        it.successor = succ.bar;
+        it.n = l.b;
+        items.push_back(it);
+    }
+    Util_Undo_Sel();
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.n > b.n; });
+    for (const Item& it : items) {
+        if (it.file == kBarsFile && it.successor != 0)
+            report->clearLink(it.owner, it.successor);
+        else if (it.file == kTextBlocksFile || it.file == kPicturesFile)
+            db->VPlnDB_Delete_BlkLeader(it.file, it.owner, it.n);
+    }
+    calculateSchedule();
+    calculateSummaryBars(false);
+    calculateGraphSummaries();
+    calculateColumnSummaries();
+    calculateCriticalPath();
+    invalidate();
 }
 
 // ---- Presses on links and leaders ----
@@ -269,7 +316,8 @@ bool cSchedSRE::SchedSRE_Track_LinkABarLeader(const Point& mouse, Int section, U
     bool accepted = db && report && SchedSRE_Find_Activity_Bar(mouse, section, 0, false, &bar, &hitPart);
     if (accepted && source != 0) {
         // Not the source itself, another of its successors, nor one of its predecessors.
-        if (bar == source || (bar != otherEnd && report->isLinked(source, bar)) || report->isLinked(bar, source))
+        if (bar == source || (bar != otherEnd && report->isLinked(source, bar)) ||
+            report->isLinked(bar, source))
             accepted = false;
     }
     if (!accepted) {
@@ -293,7 +341,8 @@ Int trackLinkCallBack(const Point& mouse, Point, Point, Int* h, Int* v, char* da
     if (!d || !d->view) return 0;
     if (!d->started) {
         const double tolerance = ZOV::DeltaToleranceStartingCondition::defaultTolerance;
-        if (std::abs(mouse.h - d->press.h) <= tolerance && std::abs(mouse.v - d->press.v) <= tolerance) return 0;
+        if (std::abs(mouse.h - d->press.h) <= tolerance && std::abs(mouse.v - d->press.v) <= tolerance)
+            return 0;
         d->view->Util_Undo_Sel();
         d->started = true;
     }
@@ -318,8 +367,9 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
     Long rowTop = 0, rowBottom = 0;
     SRE_Line_32_TBRect(line, &rowTop, &rowBottom);
     rGraphLink graph;
-    const bool drawable = file == kBarsFile ? SchedSRE_Get_Bar_GraphLink(owner, rowTop, linkNum, &graph)
-                                            : SchedSRE_Get_Item_GraphLink(file, owner, linkNum, rowTop, &graph);
+    const bool drawable = file == kBarsFile
+                              ? SchedSRE_Get_Bar_GraphLink(owner, rowTop, linkNum, &graph)
+                              : SchedSRE_Get_Item_GraphLink(file, owner, linkNum, rowTop, &graph);
     if (!drawable || (file == kBarsFile && succ.bar == 0)) return;
 
     rSchedSRETrackLinks_MoveEnd data;
@@ -365,8 +415,9 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
                   kUndoLabelMoveLeader, line, Int(itemPos), Int(linkNum));
         rLeaderTL present;
         db->VPlnDB_Get_Item_Leader(file, owner, linkNum, &present);
-        const UInt leftBar =
-            present.kind == kLeader_ToItem && present.itemType == kLeaderTarget_Bar ? present.toItem.target : 0;
+        const UInt leftBar = present.kind == kLeader_ToItem && present.itemType == kLeaderTarget_Bar
+                                 ? present.toItem.target
+                                 : 0;
         if (data.target != 0) {
             Int part = data.targetPart;
             const UInt bar = data.target;

@@ -29,10 +29,9 @@ rSelTL SchedSREUsage_Locator() { return rSelTL{1, 1, 0}; }
 namespace ZOV {
 
 cResourceUsageHeightTrackingManager::cResourceUsageHeightTrackingManager(cSchedSRE& view, Point start)
-    : cUnidimensionalTrackingManager(start,
-                                     view.SRE_SRpt() ? double(view.SRE_SRpt()->SRpt_UsageGraphHeight())
-                                                     : kMinimumHeight,
-                                     kMinimumHeight, kMaximumHeight, upwardsDelta()),
+    : cUnidimensionalTrackingManager(
+          start, view.SRE_SRpt() ? double(view.SRE_SRpt()->SRpt_UsageGraphHeight()) : kMinimumHeight,
+          kMinimumHeight, kMaximumHeight, upwardsDelta()),
       mView(view) {}
 
 double cResourceUsageHeightTrackingManager::currentValue() const {
@@ -110,8 +109,8 @@ void cSchedSRE::SRE_Track_ResourceUsage(Point p, const rSREA& a) {
         for (UInt id = 1; id <= highest && id != 0; ++id) {
             if (file->File_Record_Free(id, nullptr)) continue;
             cStr value;
-            db->DB_Cpy_ValueStr(kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcNameFld, id,
-                                nullptr, &value);
+            db->DB_Cpy_ValueStr(kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcNameFld,
+                                id, nullptr, &value);
             names->StrLst_Insert_Str(0, &value);
         }
     }
