@@ -59,13 +59,17 @@ public:
         const MouseTrackingResult r =
             mInner ? mInner->TrackMouseLocation(timeout, global, error) : MouseTrackingResult::kReleased;
         if (r == MouseTrackingResult::kMoved) ++moves;
-        if (r == MouseTrackingResult::kTimedOut && moves > 0 && !shot) {
+        // The first rest after the moves returns to the loop, which then takes the last point;
+        // the second finds the overlay and the panel showing it.
+        if (r == MouseTrackingResult::kTimedOut && moves > 0) ++rests;
+        if (rests >= 2 && !shot) {
             shot = true;
             mWhileDown();
         }
         return r;
     }
     int moves = 0;
+    int rests = 0;
     bool shot = false;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/layer/TrackPanelController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/text/cStr.h"
@@ -72,6 +73,15 @@ void TrackPanelController::setDataSource(TrackWindowDataSource* source) {
         cStr title;
         source->titleForElement(i, title);
         titleCell(i)->SetTitle(TrackPanelControllerUtf16(title));
+    }
+    // The panel is as tall as the rows the operation shows: the name, then one row an element.
+    const int shown = std::min(source->elementCount(), cells);
+    if (View* first = titleCell(0); first && shown > 0) {
+        const HIRect row = first->Frame();
+        const HIRect bounds = mWindow->ContentBounds();
+        const double height = row.origin.y + row.size.height * shown + 6;
+        SetWindowBounds(mWindow, kWindowContentRgn,
+                        MakeRect(bounds.origin.x, bounds.origin.y, bounds.size.width, height));
     }
 }
 
