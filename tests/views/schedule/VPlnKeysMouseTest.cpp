@@ -376,27 +376,42 @@ TEST(VPlnKeysMouseTest, ArrowKeysNudgeTheSelectedItems) {
 }
 
 // Nudged for real with the revise tool, the revised dates move and the scheduled ones stay.
-TEST(VPlnKeysMouseTest, ANudgeWithTheReviseToolMovesTheRevisedDates) {
-    VPlnKeysMouseTest_Fixture f;
-    f.MakeABC();
-    f.Schedulable();
-    f.rec->passMoves = true;
-    const UInt bar = f.abc.barC;
-    rMoment scheduled, revised;
-    f.doc->getScheduledStartMoment(bar, scheduled);
-    f.doc->getRevisedStartMoment(bar, revised);
-    f.report->VPlnSRpt_Set_ToolID(kVPlnKeysMouseTest_Revise);
-    f.SelectBar(bar);
-    // Far enough for the move to leave its working day.
-    for (int i = 0; i < 40; ++i) f.editor->Util_Advance_Sel(0, 4);
-    ASSERT_EQ(f.rec->moves.size(), 40u);
-    rMoment scheduledAfter, revisedAfter;
-    f.doc->getScheduledStartMoment(bar, scheduledAfter);
-    f.doc->getRevisedStartMoment(bar, revisedAfter);
-    EXPECT_GT(revisedAfter.get(), revised.get());
-    EXPECT_EQ(scheduledAfter.get(), scheduled.get());
-    DISP_CurCmnd();
-    UNDO_CUR_Util_SEL();
+TEST(VPlnKeysMouseTest, ANudgeMovesTheRevisedDatesWithTheReviseToolAndTheScheduledOnesOtherwise) {
+    struct Case {
+        const char* what;
+        Int tool;
+        bool revisedMoves;
+    } cases[] = {
+        {"revise tool", kVPlnKeysMouseTest_Revise, true},
+        {"arrow tool", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VPlnKeysMouseTest_Fixture f;
+        f.MakeABC();
+        f.Schedulable();
+        f.rec->passMoves = true;
+        const UInt bar = f.abc.barC;
+        rMoment scheduled, revised;
+        f.doc->getScheduledStartMoment(bar, scheduled);
+        f.doc->getRevisedStartMoment(bar, revised);
+        f.report->VPlnSRpt_Set_ToolID(c.tool);
+        f.SelectBar(bar);
+        // Far enough for the move to leave its working day.
+        for (int i = 0; i < 40; ++i) f.editor->Util_Advance_Sel(0, 4);
+        ASSERT_EQ(f.rec->moves.size(), 40u);
+        rMoment scheduledAfter, revisedAfter;
+        f.doc->getScheduledStartMoment(bar, scheduledAfter);
+        f.doc->getRevisedStartMoment(bar, revisedAfter);
+        if (c.revisedMoves) {
+            EXPECT_GT(revisedAfter.get(), revised.get());
+            EXPECT_EQ(scheduledAfter.get(), scheduled.get());
+        } else {
+            EXPECT_GT(scheduledAfter.get(), scheduled.get());
+        }
+        DISP_CurCmnd();
+        UNDO_CUR_Util_SEL();
+    }
 }
 
 // A plain click anywhere in the grid or the timeline flags the document modified.

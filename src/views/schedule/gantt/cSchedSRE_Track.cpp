@@ -115,7 +115,9 @@ void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int
     cVPlnDB* db = utilDB();
     if (!table || !report || !db || table->mSizeLine != Int(sizeof(rMoveBarTL))) return;
     const Int end = mode & 3;
-    const bool revised = (mode & kItemTrk_Revised) != 0;
+    // The arrow tool's nudge names both components (0x0303): the scheduled one is written then;
+    // only the revise tool's moves (revised without scheduled) write the revised dates.
+    const bool revised = (mode & (kItemTrk_Revised | kItemTrk_Scheduled)) == kItemTrk_Revised;
     for (Long i = 1; i <= table->mNumLines; ++i) {
         rMoveBarTL l;
         table->Get_LData(i, &l);
