@@ -189,17 +189,6 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
         editor->Util_Show(true);
         CurEditUtil = editor;
     }
-    rGraphBar Graph(UInt bar) const {
-        rGraphBar g;
-        Long top = 0;
-        editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    }
-    Point Body(UInt bar) const {
-        const rGraphBar g = Graph(bar);
-        return Point{g.centreY, Int((g.startX + g.finishX) / 2)};
-    }
     Long BarLine(UInt bar) const {
         Long line = 0;
         editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, nullptr);
