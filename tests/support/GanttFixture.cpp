@@ -17,6 +17,7 @@
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -209,6 +210,18 @@ void GanttFixture::BuildMany(Long n) {
     report->SRpt_Inval_LineTops();
     MakeEditor();
     editor->SRE_VDate(false, false);
+}
+
+void GanttFixture::SetDurationsFromDates(UInt bar) {
+    rMoment start, finish;
+    doc->getScheduledStartMoment(bar, start);
+    doc->getScheduledFinishMoment(bar, finish);
+    Double d = 0.0;
+    ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
+    doc->setScheduledDuration(bar, d);
+    doc->setRevisedDuration(bar, d);
+    doc->setRevisedStartMoment(bar, start);
+    doc->setRevisedFinishMoment(bar, finish);
 }
 
 rGraphBar GanttFixture::Graph(UInt bar) const {

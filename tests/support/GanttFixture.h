@@ -98,6 +98,10 @@ struct GanttFixture {
     // The display line of an activity; 0 when it is on none.
     Long LineOf(UInt activity) const;
 
+    // The bar's scheduled and revised durations from its scheduled dates, and its revised dates
+    // those dates, as a scheduled document has them.
+    void SetDurationsFromDates(UInt bar);
+
     // The bar's drawable record on its row in the main section, and the middle of its body.
     rGraphBar Graph(UInt bar) const;
     Point Body(UInt bar) const;

@@ -83,15 +83,7 @@ struct BarDragTest_Fixture : GanttFixture {
         // A's text block goes right of the bars, so that presses on A reach the bar.
         doc->DB_Set_Long(kTextBlocksFile, 1, abc.textBlock, report->SRpt_StartMom().day + 16);
         // The bars' durations and revised dates, as a scheduled document has them.
-        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            const rMoment start = Start(bar), finish = Finish(bar);
-            Double d = 0.0;
-            ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
-            doc->setScheduledDuration(bar, d);
-            doc->setRevisedDuration(bar, d);
-            doc->setRevisedStartMoment(bar, start);
-            doc->setRevisedFinishMoment(bar, finish);
-        }
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) SetDurationsFromDates(bar);
         // A starts the project; the schedule is calculated as a document's is.
         doc->setProjectStartMoment(std::wstring(), Start(abc.barA));
         report->calculateSchedule();
