@@ -11,9 +11,10 @@
 #include "platform/layer/TUtilView.h"
 #include "viewengine/command/CommandHandler.h"
 
-using namespace plat;
-
+// The platform layer's names are used inside each function: in a unity batch a file-scope
+// directive would reach the sources after this one.
 void DocumentWindowFixture::SetUp() {
+    using namespace plat;
     ResetEventLoop();
     setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
     ASSERT_NO_FATAL_FAILURE(SetUpServices());
@@ -24,6 +25,7 @@ void DocumentWindowFixture::SetUp() {
 }
 
 void DocumentWindowFixture::TearDown() {
+    using namespace plat;
     // The window's host view lets the editor go before the content takes the report away.
     for (Window* w : WindowList()) DisposeWindow(w);
     Pump(10);
@@ -36,6 +38,7 @@ void DocumentWindowFixture::TearDown() {
 }
 
 void DocumentWindowFixture::OpenWindow(const std::u16string& title) {
+    using namespace plat;
     mWindow = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
                               MakeRect(kX, kY, mWidth, mHeight));
     mDocumentWindow = new CommandHandler;
@@ -48,6 +51,7 @@ void DocumentWindowFixture::OpenWindow(const std::u16string& title) {
 }
 
 void DocumentWindowFixture::ShowAndWait(const char* title) {
+    using namespace plat;
     ShowWindow(mWindow);
     SelectWindow(mWindow);
     for (int i = 0; i < 200 && !mX.FindTopLevel(title); ++i) Pump(1);
@@ -60,6 +64,7 @@ void DocumentWindowFixture::Pump(int turns) {
 }
 
 void DocumentWindowFixture::DispatchOne() {
+    using namespace plat;
     EventRef e = nullptr;
     if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
     SendEventToEventTarget(e, GetEventDispatcherTarget());
