@@ -40,9 +40,9 @@ struct VPlnSREDragWrite_Row {
     cSchedLRBf* buffer = nullptr;
 };
 
-// One of a bar's two components as a drag of one of its ends writes it: its moments and
-// duration in the row buffer, the fields the validation is asked about, and whether the bars
-// linked to it are marked revised.
+// One of a bar's two components as a drag writes it: its moments and duration in the row
+// buffer, the fields the validation is asked about, and whether the bars linked to it are
+// marked revised.
 struct VPlnSREDragWrite_Component {
     void (cSchedLRBf::*getStart)(rMoment&);
     void (cSchedLRBf::*setStart)(const rMoment&);
@@ -67,6 +67,20 @@ constexpr VPlnSREDragWrite_Component kVPlnSREDragWrite_Revised{&cSchedLRBf::getR
                                                                kVPlnSREDragWrite_RevisedStart,
                                                                kVPlnSREDragWrite_RevisedDuration,
                                                                true};
+
+// The whole component moved by the minutes: its start moved and validated.
+void VPlnSREDragWrite_Bar(cVPlnSRE& view, const VPlnSREDragWrite_Component& c, UInt bar, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = view.VPlnSRpt();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer) return;
+    rMoment start;
+    (r.buffer->*c.getStart)(start);
+    (r.buffer->*c.setStart)(VPlnSRE_ShiftedBarMoment(view.utilDB(), bar, start, minutes));
+    if (!report->handleUserModifiedBarValue(c.startField, bar, r.buffer, false)) return;
+    if (c.marksLinkedRevised) report->markLinkedBarsRevised(bar);
+    r.buffer->enter();
+}
 
 // The start (mode bit 1) or the finish of the component moved by the minutes: the duration
 // between the two is validated first, then a moved start.
@@ -124,28 +138,11 @@ void cVPlnSRE::dragBarToNewRow(UInt bar, Long oldLine, Long newLine) {
 }
 
 void cVPlnSRE::dragScheduledBar(UInt bar, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer) return;
-    rMoment start;
-    r.buffer->getScheduledStartMoment(start);
-    r.buffer->setScheduledStartMoment(VPlnSRE_ShiftedBarMoment(utilDB(), bar, start, minutes));
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedStart, bar, r.buffer, false)) return;
-    r.buffer->enter();
+    VPlnSREDragWrite_Bar(*this, kVPlnSREDragWrite_Scheduled, bar, minutes);
 }
 
 void cVPlnSRE::dragRevisedBar(UInt bar, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer) return;
-    rMoment start;
-    r.buffer->getRevisedStartMoment(start);
-    r.buffer->setRevisedStartMoment(VPlnSRE_ShiftedBarMoment(utilDB(), bar, start, minutes));
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedStart, bar, r.buffer, false)) return;
-    report->markLinkedBarsRevised(bar);
-    r.buffer->enter();
+    VPlnSREDragWrite_Bar(*this, kVPlnSREDragWrite_Revised, bar, minutes);
 }
 
 void cVPlnSRE::dragScheduledBarPoint(UInt bar, Int mode, Long minutes) {
