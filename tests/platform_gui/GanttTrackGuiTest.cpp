@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GanttWindowFixture.h"
 #include "XServer.h"
 #include "core/platform/Toolbox.h"
 #include "database/db/cDBMgr.h"
@@ -39,11 +40,6 @@
 namespace {
 
 using namespace plat;
-
-cVPlnDB* GanttTrackGui_NewDocument() { return BUILD_VPlnDB(false); }
-void GanttTrackGui_CloseDocument(cVPlnDB* doc) {
-    if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
-}
 
 // The platform's pointer tracking with a look in between: when the pointer has rested during a
 // drag (the loop's wait timed out), the screen is shot while the button is still down, and the
@@ -77,59 +73,12 @@ private:
     std::function<void()> mWhileDown;
 };
 
-class GanttTrackGui : public testing::Test {
+// A schedulable A, B and C (three days each from the project start), A's text block right of
+// the bars so that a press on A's body reaches the bar; the schedule calculated once the editor
+// is on the window.
+class GanttTrackGui : public GanttWindowFixture {
 protected:
-    static constexpr int kX = 40, kY = 40, kWidth = 1200, kHeight = 700;
-
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        ASSERT_TRUE(mX.IsOpen());
-    }
-    void TearDown() override {
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        mFixture.reset();
-        if (mDocumentWindow) mDocumentWindow->release();
-        UninstallPlatformHosts();
-        ResetEventLoop();
-        SetBackend(nullptr);
-        ScrollBarControlHost_Set(nullptr);
-        mEnvironment.TearDown();
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
-    // The fixture's document in the window's host view; the editor the fixture made is replaced
-    // by one on the window's host, as the document window makes it.
-    void Show() {
-        mWindow = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
-                                  MakeRect(kX, kY, kWidth, kHeight));
-        mDocumentWindow = new CommandHandler;
-        mWindow->SetRefCon(mDocumentWindow);
-        SetWindowTitle(mWindow, u"Gantt Track");
-        mHost = TUtilView::Create();
-        ASSERT_NE(mHost, nullptr);
-        mWindow->Content()->AddSubview(mHost->GetHIObject());
-        mHost->GetHIObject()->SetFrame(MakeRect(0, 0, kWidth, kHeight));
-        mFixture = std::make_unique<GanttFixture>(GanttTrackGui_NewDocument, GanttTrackGui_CloseDocument);
-        ASSERT_NE(mFixture->report, nullptr);
-        mABC = mFixture->BuildABC();
-        // A schedulable A, B and C (three days each from the project start), A's text block
-        // right of the bars so that a press on A's body reaches the bar.
+    void PrepareDocument() override {
         cVPlnDB* doc = mFixture->doc;
         doc->DB_Set_Long(kTextBlocksFile, 1, mABC.textBlock, mFixture->report->SRpt_StartMom().day + 30);
         for (UInt bar : {mABC.barA, mABC.barB, mABC.barC}) {
@@ -137,53 +86,18 @@ protected:
             doc->setRevisedDuration(bar, 3.0);
         }
         doc->setProjectStart(rMoment(mFixture->report->SRpt_StartMom().day + 1, 480));
-        DISP_Obj(mFixture->editor);
-        mFixture->editor = MakeScheduleEditor(*mHost, mFixture->doc, mFixture->report);
-        mHost->setCurrentUtil(mFixture->editor);
-        mFixture->editor->calculateSchedule();
-        mFixture->editor->calculateSummaryBars(false);
-        mFixture->editor->calculateColumnSummaries();
-        mFixture->editor->calculateGraphSummaries();
-        mFixture->editor->calculateCriticalPath();
+    }
+    void EditorMade() override {
+        mFixture->editor->recalculate();
         mFixture->editor->SRE_VDate(true, true);
-        ShowWindow(mWindow);
-        SelectWindow(mWindow);
-        for (int i = 0; i < 200 && !mX.FindTopLevel("Gantt Track"); ++i) Pump(1);
-        for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
-        Pump(5);
     }
-    cSchedSRE& E() { return *mFixture->editor; }
-    // Moves the pointer to the view's point and dispatches until the cursor is the one wanted
-    // (or a while has passed); the cursor shown.
-    Int CursorAt(Point p, Int wanted) {
-        mX.Move(kX + p.h, kY + p.v);
-        for (int i = 0; i < 100; ++i) {
-            DispatchOne();
-            if (GET_CURSOR() == wanted) break;
-        }
-        return GET_CURSOR();
-    }
-    size_t Screenshot(const std::string& name) {
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", kX, kY, kWidth,
-                             kHeight);
-    }
-
-    testsupport::PackageEnvironment mEnvironment;
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    Window* mWindow = nullptr;
-    CommandHandler* mDocumentWindow = nullptr;
-    TUtilView* mHost = nullptr;
-    std::unique_ptr<GanttFixture> mFixture;
-    GanttFixture::ABC mABC;
 };
 
 // A's body dragged two days to the right with the real pointer: a screenshot while the button
 // is down, one after the release (A, B and C moved), then a new bar drawn with the bar tool and a
 // link drawn from C's finish to it.
 TEST_F(GanttTrackGui, ABarDraggedByThePointerMovesTheChainAndALinkGoesToANewBar) {
-    Show();
+    Show("Gantt Track");
     ASSERT_NE(mX.FindTopLevel("Gantt Track"), 0u) << "the view's window is not on the screen";
     cSchedSRE& e = E();
     cVPlnDB* doc = mFixture->doc;
@@ -193,13 +107,7 @@ TEST_F(GanttTrackGui, ABarDraggedByThePointerMovesTheChainAndALinkGoesToANewBar)
         return m;
     };
     const rMoment a0 = startOf(mABC.barA), b0 = startOf(mABC.barB), c0 = startOf(mABC.barC);
-    auto graph = [&](UInt bar) {
-        rGraphBar g;
-        Long top = 0;
-        e.SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        e.VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    };
+    auto graph = [&](UInt bar) { return mFixture->Graph(bar); };
     const rMoment origin = mFixture->report->SRpt_StartMom();
     const Int day = Int(e.SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0)) -
                         e.SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GanttWindowFixture.h"
 #include "XServer.h"
 #include "core/platform/Toolbox.h"
 #include "database/db/cDBMgr.h"
@@ -35,100 +36,10 @@ namespace {
 
 using namespace plat;
 
-cVPlnDB* GanttViewGui_NewDocument() { return BUILD_VPlnDB(false); }
-void GanttViewGui_CloseDocument(cVPlnDB* doc) {
-    if (doc && wDBMgr) wDBMgr->DBMgr_Close_DB(doc);
-}
-
-class GanttViewGui : public testing::Test {
-protected:
-    static constexpr int kX = 40, kY = 40, kWidth = 1200, kHeight = 700;
-
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        ASSERT_TRUE(mX.IsOpen());
-    }
-    void TearDown() override {
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        mFixture.reset();
-        if (mDocumentWindow) mDocumentWindow->release();
-        UninstallPlatformHosts();
-        ResetEventLoop();
-        SetBackend(nullptr);
-        ScrollBarControlHost_Set(nullptr);
-        mEnvironment.TearDown();
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
-    // The fixture's document in the window's host view; the editor the fixture made is replaced
-    // by one on the window's host, as the document window makes it.
-    void Show() {
-        mWindow = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
-                                  MakeRect(kX, kY, kWidth, kHeight));
-        mDocumentWindow = new CommandHandler;
-        mWindow->SetRefCon(mDocumentWindow);
-        SetWindowTitle(mWindow, u"Gantt View");
-        mHost = TUtilView::Create();
-        ASSERT_NE(mHost, nullptr);
-        mWindow->Content()->AddSubview(mHost->GetHIObject());
-        mHost->GetHIObject()->SetFrame(MakeRect(0, 0, kWidth, kHeight));
-        mFixture = std::make_unique<GanttFixture>(GanttViewGui_NewDocument, GanttViewGui_CloseDocument);
-        ASSERT_NE(mFixture->report, nullptr);
-        mABC = mFixture->BuildABC(500);
-        DISP_Obj(mFixture->editor);
-        mFixture->editor = MakeScheduleEditor(*mHost, mFixture->doc, mFixture->report);
-        mHost->setCurrentUtil(mFixture->editor);
-        ShowWindow(mWindow);
-        SelectWindow(mWindow);
-        for (int i = 0; i < 200 && !mX.FindTopLevel("Gantt View"); ++i) Pump(1);
-        for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
-        Pump(5);
-    }
-    cSchedSRE& E() { return *mFixture->editor; }
-    // Moves the pointer to the view's point and dispatches until the cursor is the one wanted
-    // (or a while has passed); the cursor shown.
-    Int CursorAt(Point p, Int wanted) {
-        mX.Move(kX + p.h, kY + p.v);
-        for (int i = 0; i < 100; ++i) {
-            DispatchOne();
-            if (GET_CURSOR() == wanted) break;
-        }
-        return GET_CURSOR();
-    }
-    size_t Screenshot(const std::string& name) {
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", kX, kY, kWidth,
-                             kHeight);
-    }
-
-    testsupport::PackageEnvironment mEnvironment;
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    Window* mWindow = nullptr;
-    CommandHandler* mDocumentWindow = nullptr;
-    TUtilView* mHost = nullptr;
-    std::unique_ptr<GanttFixture> mFixture;
-    GanttFixture::ABC mABC;
-};
+using GanttViewGui = GanttWindowFixture;
 
 TEST_F(GanttViewGui, ThePointerOverABarAFarLinkAndEmptyTimelineShowsTheirCursors) {
-    Show();
+    Show("Gantt View", 500);
     ASSERT_NE(mX.FindTopLevel("Gantt View"), 0u) << "the view's window is not on the screen";
     E().SRE_Set_TopDisLNum(480);
     E().SRE_VDate(true, true);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DocumentWindowFixture.h"
 #include "XServer.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
@@ -33,15 +34,13 @@ namespace {
 
 using namespace plat;
 
-class GridEditorGui : public testing::Test {
+class GridEditorGui : public DocumentWindowFixture {
 protected:
     // The window's content on the screen: room for the fixture's 1020 pixels of columns, the
     // vertical bar and some 20 lines under the headings.
-    static constexpr int kX = 40, kY = 40, kWidth = 1060, kHeight = 460;
+    GridEditorGui() : DocumentWindowFixture(1060, 460) {}
 
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+    void SetUpServices() override {
         auto res = std::make_unique<cFileAppResources>();
         ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
         mApp.UApp_Set_Resources(std::move(res));
@@ -50,37 +49,16 @@ protected:
         cNumLib::mNegativeSign.Str_Cpy("-");
         cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
         ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        ASSERT_TRUE(mX.IsOpen());
     }
-    void TearDown() override {
-        // The window's host view lets the editor go before the fixture takes the report away.
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        mFixture.reset();
-        if (mDocumentWindow) mDocumentWindow->release();
-        ResetEventLoop();
-        SetBackend(nullptr);
+    void ReleaseContent() override { mFixture.reset(); }
+    void TearDownServices() override {
         ScrollBarControlHost_Set(nullptr);
         DialogStringsHost_Set(nullptr);
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
     }
     // The document window keeps its command handler in its window's reference constant; the
     // editor's scroll bars are made only in a document's window.
     void Show(Long records) {
-        mWindow = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
-                                  MakeRect(kX, kY, kWidth, kHeight));
-        mDocumentWindow = new CommandHandler;
-        mWindow->SetRefCon(mDocumentWindow);
-        SetWindowTitle(mWindow, u"Grid Editor");
-        mHost = TUtilView::Create();
-        ASSERT_NE(mHost, nullptr);
-        mWindow->Content()->AddSubview(mHost->GetHIObject());
-        mHost->GetHIObject()->SetFrame(MakeRect(0, 0, kWidth, kHeight));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(u"Grid Editor"));
         SREFixtureOptions o;
         o.records = records;
         mFixture = std::make_unique<SREFixture>(*mHost, o);
@@ -92,40 +70,17 @@ protected:
         mFixture->report->SRpt_Build_Scales();
         mFixture->report->SRpt_VDate_HthTopHdgs();
         mHost->setCurrentUtil(mFixture->editor);
-        ShowWindow(mWindow);
-        SelectWindow(mWindow);
-        for (int i = 0; i < 200 && !mX.FindTopLevel("Grid Editor"); ++i) Pump(1);
-        // The screen around the window is black: the grid's white shows once it has painted.
-        for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
-        Pump(5);
+        ShowAndWait("Grid Editor");
     }
     cTestSRE& E() { return *mFixture->editor; }
-    // Takes the next event the backend delivers, waiting a little, and dispatches it.
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
     // Clicks the screen point and dispatches until the editor's first shown line moves.
     void ClickAndWait(int x, int y) {
         const Long before = E().SRE_TopDisLNum();
         mX.Click(x, y);
         for (int i = 0; i < 100 && E().SRE_TopDisLNum() == before; ++i) DispatchOne();
     }
-    size_t Screenshot(const std::string& name) {
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", kX, kY, kWidth,
-                             kHeight);
-    }
-
     cUApp mApp;
     cResDialogStrings mStrings;
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    Window* mWindow = nullptr;
-    CommandHandler* mDocumentWindow = nullptr;
-    TUtilView* mHost = nullptr;
     std::unique_ptr<SREFixture> mFixture;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "DocumentWindowFixture.h"
 #include "XServer.h"
 #include "core/app/cUApp.h"
 #include "core/date/cDateTime.h"
@@ -64,13 +65,11 @@ public:
     int keys = 0, chars = 0;
 };
 
-class GridInteractionGui : public testing::Test {
+class GridInteractionGui : public DocumentWindowFixture {
 protected:
-    static constexpr int kX = 40, kY = 40, kWidth = 1060, kHeight = 460;
+    GridInteractionGui() : DocumentWindowFixture(1060, 460) {}
 
-    void SetUp() override {
-        ResetEventLoop();
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+    void SetUpServices() override {
         auto res = std::make_unique<cFileAppResources>();
         ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
         mApp.UApp_Set_Resources(std::move(res));
@@ -78,46 +77,27 @@ protected:
         cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
         cNumLib::mNegativeSign.Str_Cpy("-");
         cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
+    }
+    void SetUp() override {
+        DocumentWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The cell editor takes its edit metrics from the view engine's hosts, as in the program.
         InstallViewEngineHosts();
         InstallPlatformHosts();
         INIT_Rezuzuves(true);
-        ASSERT_TRUE(mX.IsOpen());
     }
     void TearDown() override {
         NIL_RezuzuveMons();
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        mFixture.reset();
-        if (mDocumentWindow) mDocumentWindow->release();
+        DocumentWindowFixture::TearDown();
+    }
+    void ReleaseContent() override { mFixture.reset(); }
+    void TearDownHosts() override {
         DISP_Rezuzuves();
         UninstallPlatformHosts();
-        ResetEventLoop();
-        SetBackend(nullptr);
-        DialogStringsHost_Set(nullptr);
     }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
+    void TearDownServices() override { DialogStringsHost_Set(nullptr); }
     void Show() {
-        mWindow = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
-                                  MakeRect(kX, kY, kWidth, kHeight));
-        mDocumentWindow = new CommandHandler;
-        mWindow->SetRefCon(mDocumentWindow);
-        SetWindowTitle(mWindow, u"Grid Interaction");
-        mHost = TUtilView::Create();
-        ASSERT_NE(mHost, nullptr);
-        mWindow->Content()->AddSubview(mHost->GetHIObject());
-        mHost->GetHIObject()->SetFrame(MakeRect(0, 0, kWidth, kHeight));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(u"Grid Interaction"));
         SREFixtureOptions o;
         o.records = 12;
         mFixture = std::make_unique<SREFixture>(*mHost, o);
@@ -130,11 +110,7 @@ protected:
         DISP_Obj(mFixture->editor);
         mFixture->editor = new cHoverSRE(*mHost, mHost->useableRect(), mFixture->doc.get(), mFixture->report);
         mHost->setCurrentUtil(mFixture->editor);
-        ShowWindow(mWindow);
-        SelectWindow(mWindow);
-        for (int i = 0; i < 200 && !mX.FindTopLevel("Grid Interaction"); ++i) Pump(1);
-        for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
-        Pump(5);
+        ShowAndWait("Grid Interaction");
     }
     cTestSRE& E() { return *mFixture->editor; }
     // Dispatches for a while, or until done says so.
@@ -142,19 +118,8 @@ protected:
     void DispatchUntil(F done, int turns = 100) {
         for (int i = 0; i < turns && !done(); ++i) DispatchOne();
     }
-    size_t Screenshot(const std::string& name) {
-        std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
-        return mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/" + name + ".png", kX, kY, kWidth,
-                             kHeight);
-    }
-
     cUApp mApp;
     cResDialogStrings mStrings;
-    IBackend* mBackend = nullptr;
-    XServer mX;
-    Window* mWindow = nullptr;
-    CommandHandler* mDocumentWindow = nullptr;
-    TUtilView* mHost = nullptr;
     std::unique_ptr<SREFixture> mFixture;
 };
 

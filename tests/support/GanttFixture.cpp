@@ -1,19 +1,28 @@
 #include "support/GanttFixture.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
+#include "database/field/cCalcFld.h"
+#include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
+#include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 GanttFixture::GanttFixture(NewDocumentFn newDocument, CloseDocumentFn closeDocument)
     : doc(newDocument()), mClose(closeDocument) {
@@ -201,4 +210,125 @@ void GanttFixture::BuildMany(Long n) {
     report->SRpt_Inval_LineTops();
     MakeEditor();
     editor->SRE_VDate(false, false);
+}
+
+void GanttFixture::SetDurationsFromDates(UInt bar) {
+    rMoment start, finish;
+    doc->getScheduledStartMoment(bar, start);
+    doc->getScheduledFinishMoment(bar, finish);
+    Double d = 0.0;
+    ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
+    doc->setScheduledDuration(bar, d);
+    doc->setRevisedDuration(bar, d);
+    doc->setRevisedStartMoment(bar, start);
+    doc->setRevisedFinishMoment(bar, finish);
+}
+
+rGraphBar GanttFixture::Graph(UInt bar) const {
+    rGraphBar g;
+    Long top = 0;
+    editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
+    editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
+    return g;
+}
+
+Point GanttFixture::Body(UInt bar) const {
+    const rGraphBar g = Graph(bar);
+    return Point{g.centreY, Int((g.startX + g.finishX) / 2)};
+}
+
+std::vector<rSelTL> GanttFixture::Selection() const {
+    std::vector<rSelTL> out;
+    const cVLT* t = editor->SRE_SelTbl();
+    for (Long i = 1; t && i <= t->mNumLines; ++i) {
+        rSelTL l;
+        t->Get_LData(i, &l);
+        out.push_back(l);
+    }
+    return out;
+}
+
+void GanttFixture::Select(Int type, const rSelTL& l) { editor->SRE_Flag_Item_Sel(type, true, false, l); }
+
+namespace {
+
+constexpr UInt kGanttFixture_PredecessorsFld = 57;
+constexpr UInt kGanttFixture_SuccessorsFld = 58;
+constexpr UInt kGanttFixture_CriticalFld = 44;
+
+std::string GanttFixture_Hex(const std::string& bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof b, "%02x", c);
+        out += b;
+    }
+    return out.empty() ? "(empty)" : out;
+}
+
+}  // namespace
+
+GanttRecords GanttFixture::RecordBytes(UInt file, UInt record, const GanttRecordOptions& options) const {
+    GanttRecords out;
+    const cFileObj* f = doc->DB_File(file);
+    if (!f || record == 0 || record > f->File_Highest_RecID() || f->File_Record_Free(record, nullptr))
+        return out;
+    const std::string rec = std::to_string(file) + "/" + std::to_string(record);
+    out[rec] = "in use";
+    for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
+        const UInt id = f->File_Fld_ID(p);
+        const cFld* field = f->File_Fld(id);
+        if (!options.calculatedFields && dynamic_cast<const cCalcFld*>(field)) continue;
+        if (!options.objectFields && field && field->Fld_Stores_Objects()) continue;
+        const rValue v = f->File_Get_Value(id, record, false);
+        if (v.empty()) continue;
+        std::string bytes(v.bytes(), size_t(v.size));
+        if (options.notCriticalAsEmpty && file == kBarsFile && id == kGanttFixture_CriticalFld &&
+            bytes == std::string("\x02\x00", 2))
+            continue;
+        if (options.linkTablesAsSets && file == kBarsFile &&
+            (id == kGanttFixture_PredecessorsFld || id == kGanttFixture_SuccessorsFld)) {
+            const size_t size =
+                id == kGanttFixture_PredecessorsFld ? sizeof(rPredLinkTL) : sizeof(rSuccLinkTL);
+            std::vector<std::string> lines;
+            for (size_t at = 0; at + size <= bytes.size(); at += size)
+                lines.push_back(bytes.substr(at, size));
+            std::sort(lines.begin(), lines.end());
+            bytes.clear();
+            for (const std::string& l : lines) bytes += l;
+        }
+        out[rec + " field " + std::to_string(id)] = bytes;
+    }
+    if (file == kBarsFile) return out;
+    auto* leaders = dynamic_cast<cLeaderTbl*>(doc->VPlnDB_BlkLinkTbl(file, record));
+    for (Long i = 1; leaders && i <= leaders->mNumLines; ++i) {
+        char stored[kStoredLeaderTLSize];
+        rLeaderTL_To_Stored(*leaders->Leader(i), stored);
+        out[rec + " leader " + std::to_string(i)] = std::string(stored, size_t(kStoredLeaderTLSize));
+    }
+    return out;
+}
+
+GanttRecords GanttFixture::DocumentRecords(const GanttRecordOptions& options) const {
+    GanttRecords out;
+    for (UInt file : {UInt(kBarsFile), UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
+        const cFileObj* f = doc->DB_File(file);
+        for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) out.merge(RecordBytes(file, r, options));
+    }
+    return out;
+}
+
+std::string GanttFixture::RecordsDiff(const GanttRecords& before, const GanttRecords& after) {
+    std::string out;
+    for (const auto& [key, bytes] : before) {
+        const auto it = after.find(key);
+        if (it == after.end())
+            out += key + ": " + GanttFixture_Hex(bytes) + " before, none after\n";
+        else if (it->second != bytes)
+            out += key + ": " + GanttFixture_Hex(bytes) + " before, " + GanttFixture_Hex(it->second) +
+                   " after\n";
+    }
+    for (const auto& [key, bytes] : after)
+        if (!before.count(key)) out += key + ": none before, " + GanttFixture_Hex(bytes) + " after\n";
+    return out;
 }

@@ -3,6 +3,8 @@
 // host that counts what the editor asks of it. The process set-up is the test program's.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "viewengine/host/NullUtilViewHost.h"
@@ -10,6 +12,27 @@
 class cSchedSRE;
 class cSchedSRpt;
 class cVPlnDB;
+struct rGraphBar;
+struct rSelTL;
+
+// The stored bytes of records, for checks that an undo gives them back byte for byte: keyed
+// "file/record field n" and "file/record leader n" (a text block's or picture's leader as
+// stored), with "file/record" for a record in use. Empty values are left out.
+using GanttRecords = std::map<std::string, std::string>;
+
+// What a reading of records leaves out or folds, where a test's comparison must not see it.
+struct GanttRecordOptions {
+    // Calculated fields: caches the document fills when a value they depend on is entered.
+    bool calculatedFields = true;
+    // Fields that hold objects.
+    bool objectFields = true;
+    // The predecessor and successor tables are read as sets of lines: relinking does not keep
+    // their order.
+    bool linkTablesAsSets = false;
+    // The calculation writes "not critical" (2) for a bar that leaves the critical path, where
+    // one never on it has no value: with this both read as no value.
+    bool notCriticalAsEmpty = false;
+};
 
 class cGanttFixtureHost : public NullUtilViewHost {
 public:
@@ -74,6 +97,24 @@ struct GanttFixture {
     void BuildMany(Long n);
     // The display line of an activity; 0 when it is on none.
     Long LineOf(UInt activity) const;
+
+    // The bar's scheduled and revised durations from its scheduled dates, and its revised dates
+    // those dates, as a scheduled document has them.
+    void SetDurationsFromDates(UInt bar);
+
+    // The bar's drawable record on its row in the main section, and the middle of its body.
+    rGraphBar Graph(UInt bar) const;
+    Point Body(UInt bar) const;
+    // The editor's selection, line by line; Select adds a locator of the selection type.
+    std::vector<rSelTL> Selection() const;
+    void Select(Int type, const rSelTL& l);
+
+    // One record's stored bytes; every bar (its link tables included), text block and picture
+    // record of the document.
+    GanttRecords RecordBytes(UInt file, UInt record, const GanttRecordOptions& options = {}) const;
+    GanttRecords DocumentRecords(const GanttRecordOptions& options = {}) const;
+    // The keys whose bytes differ, each with its bytes before and after; empty when none does.
+    static std::string RecordsDiff(const GanttRecords& before, const GanttRecords& after);
 
     cGanttFixtureHost host;
     cVPlnDB* doc = nullptr;

@@ -83,15 +83,7 @@ struct BarDragTest_Fixture : GanttFixture {
         // A's text block goes right of the bars, so that presses on A reach the bar.
         doc->DB_Set_Long(kTextBlocksFile, 1, abc.textBlock, report->SRpt_StartMom().day + 16);
         // The bars' durations and revised dates, as a scheduled document has them.
-        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            const rMoment start = Start(bar), finish = Finish(bar);
-            Double d = 0.0;
-            ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
-            doc->setScheduledDuration(bar, d);
-            doc->setRevisedDuration(bar, d);
-            doc->setRevisedStartMoment(bar, start);
-            doc->setRevisedFinishMoment(bar, finish);
-        }
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) SetDurationsFromDates(bar);
         // A starts the project; the schedule is calculated as a document's is.
         doc->setProjectStartMoment(std::wstring(), Start(abc.barA));
         report->calculateSchedule();
@@ -102,17 +94,6 @@ struct BarDragTest_Fixture : GanttFixture {
         view = new BarDragTest_Editor(host, doc, report);
         editor = view;
         editor->SRE_VDate(false, false);
-    }
-    rGraphBar Graph(UInt bar) const {
-        rGraphBar g;
-        Long top = 0;
-        editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    }
-    Point Body(UInt bar) const {
-        const rGraphBar g = Graph(bar);
-        return Point{g.centreY, Int((g.startX + g.finishX) / 2)};
     }
     // Pixels of one day of the timeline.
     Int DayWidth() const {
@@ -143,28 +124,9 @@ struct BarDragTest_Fixture : GanttFixture {
         doc->getScheduledFinishMoment(bar, m);
         return m;
     }
-    // The bytes of every stored field of a record of the file. Calculated fields are left out:
-    // they are caches the document fills when a value they depend on is entered.
-    std::vector<std::string> RecordBytes(UInt file, UInt record) const {
-        std::vector<std::string> out;
-        const cFileObj* f = doc->DB_File(file);
-        for (Long field = 1; f && field <= f->File_Highest_FldID(); ++field) {
-            if (dynamic_cast<const cCalcFld*>(f->File_Fld(field))) {
-                out.emplace_back();
-                continue;
-            }
-            const rValue v = f->File_Get_Value(UInt(field), record, false);
-            out.push_back(v.bytes() && v.size > 0 ? std::string(v.bytes(), size_t(v.size)) : std::string());
-        }
-        return out;
-    }
-    // The fields whose bytes differ between two readings, for the failure message.
-    static std::string Differing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-        std::string out;
-        for (size_t i = 0; i < a.size() || i < b.size(); ++i)
-            if (i >= a.size() || i >= b.size() || a[i] != b[i]) out += " " + std::to_string(i + 1);
-        return out.empty() ? "none" : out;
-    }
+    // The bar's stored fields; calculated fields are left out: they are caches the document
+    // fills when a value they depend on is entered.
+    GanttRecords Stored(UInt bar) const { return RecordBytes(kBarsFile, bar, {.calculatedFields = false}); }
 
     ABC abc;
     BarDragTest_Editor* view = nullptr;
@@ -191,17 +153,17 @@ TEST(BarDragTest, ABodyDragOfTwoDaysMovesTheStartTwoWorkingDaysAndShowsItInThePa
     RecordingTrackPanel panel;
     ScriptedPointer pointer;
     const rMoment start0 = f.Start(f.abc.barA), finish0 = f.Finish(f.abc.barA);
-    const auto before = f.RecordBytes(kBarsFile, f.abc.barA);
+    const auto before = f.Stored(f.abc.barA);
     const Point body = f.Body(f.abc.barA);
     const Int to = Int(body.h + 2 * f.DayWidth());
     pointer.press(body.h, body.v).dragTo(to, body.v).release(to, body.v);
-    std::string changedMidDrag = "none";
+    std::string changedMidDrag;
     panel.onShown = [&] {
         if (panel.shown().size() == 6)
-            changedMidDrag = BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, f.abc.barA), before);
+            changedMidDrag = GanttFixture::RecordsDiff(before, f.Stored(f.abc.barA));
     };
     f.Drag(body, pointer);
-    EXPECT_EQ(changedMidDrag, "none") << "tracking changes nothing";
+    EXPECT_EQ(changedMidDrag, "") << "tracking changes nothing";
 
     ASSERT_EQ(f.view->moves.size(), 1u);
     const BarDragTest_Editor::Move& m = f.view->moves[0];
@@ -480,13 +442,13 @@ TEST(BarDragTest, TheWritersOfAFinishedDragSetTheValuesTheirDragMeans) {
     const UInt a = f.abc.barA;
     const rMoment monday = f.Start(a);
     ASSERT_EQ(monday.day % 7, 0);
-    const auto before = f.RecordBytes(kBarsFile, a);
+    const auto before = f.Stored(a);
     f.editor->dragScheduledBar(a, 0);
     f.editor->dragScheduledBarPoint(a, 1, 0);
     f.editor->dragRevisedBar(a, 0);
     f.editor->dragRevisedBarPoint(a, 2, 0);
     f.editor->dragBarToNewRow(a, 1, 1);
-    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Stored(a)), "");
 
     auto duration = [&] {
         Double d = 0.0;
@@ -531,19 +493,19 @@ TEST(BarDragTest, TheWritersOfAFinishedDragSetTheValuesTheirDragMeans) {
 TEST(BarDragTest, ThePercentEditUndoesAndRedoes) {
     BarDragTest_Fixture f;
     const UInt a = f.abc.barA;
-    const auto before = f.RecordBytes(kBarsFile, a);
+    const auto before = f.Stored(a);
     f.editor->VPlnSRE_Set_Bar_PercentComplete(a, 50.0, true, 1);
     Double p = 0.0;
     f.doc->getPercentComplete(a, p);
     EXPECT_DOUBLE_EQ(p, 50.0);
-    const auto after = f.RecordBytes(kBarsFile, a);
+    const auto after = f.Stored(a);
     ASSERT_NE(CurCmnd, nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 36);
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), before), "none");
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Stored(a)), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Redo());
-    EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, a), after), "none");
+    EXPECT_EQ(GanttFixture::RecordsDiff(after, f.Stored(a)), "");
     DISP_CurCmnd();
 
     // Without undo nothing is recorded.
@@ -596,8 +558,8 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
         RecordingTrackPanel panel;
         ScriptedPointer pointer;
         const UInt bars[] = {f.abc.barA, f.abc.barB, f.abc.barC};
-        std::vector<std::vector<std::string>> before;
-        for (UInt b : bars) before.push_back(f.RecordBytes(kBarsFile, b));
+        std::vector<GanttRecords> before;
+        for (UInt b : bars) before.push_back(f.Stored(b));
         const rMoment a0 = f.Start(f.abc.barA), b0 = f.Start(f.abc.barB), c0 = f.Start(f.abc.barC);
         const Point body = f.Body(f.abc.barA);
         const Int to = Int(body.h + 2 * f.DayWidth() + c.extraPixels);
@@ -618,17 +580,17 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
 
         ASSERT_NE(CurCmnd, nullptr);
         EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 24);
-        std::vector<std::vector<std::string>> after;
-        for (UInt b : bars) after.push_back(f.RecordBytes(kBarsFile, b));
+        std::vector<GanttRecords> after;
+        for (UInt b : bars) after.push_back(f.Stored(b));
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), before[i]), "none")
+            EXPECT_EQ(GanttFixture::RecordsDiff(before[i], f.Stored(bars[i])), "")
                 << "bar "
                 << "ABC"[i] << " after undo";
         EXPECT_EQ(f.Start(f.abc.barA), a0);
         ASSERT_TRUE(CurCmnd->Cmnd_Redo());
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(BarDragTest_Fixture::Differing(f.RecordBytes(kBarsFile, bars[i]), after[i]), "none")
+            EXPECT_EQ(GanttFixture::RecordsDiff(after[i], f.Stored(bars[i])), "")
                 << "bar "
                 << "ABC"[i] << " after redo";
         DISP_CurCmnd();

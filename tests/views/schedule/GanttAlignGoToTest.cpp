@@ -93,46 +93,9 @@ struct GanttAlignGoToTest_Fixture : GanttFixture {
         editor->VPlnSRE_Track_Move_Record(from, 0, clicked);
     }
 
-    // Every bar, text block and picture record (each stored value that is not an object; link
-    // tables as sets of lines, as relinking does not keep their order) and every leader.
-    std::map<std::string, std::string> Snap() const {
-        std::map<std::string, std::string> s;
-        for (UInt file : {UInt(kBarsFile), UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
-            const cFileObj* f = doc->DB_File(file);
-            for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-                if (f->File_Record_Free(r, nullptr)) continue;
-                const std::string rec = std::to_string(file) + "/" + std::to_string(r);
-                s[rec] = "in use";
-                for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
-                    const UInt id = f->File_Fld_ID(p);
-                    const cFld* field = f->File_Fld(id);
-                    if (!field || field->Fld_Stores_Objects()) continue;
-                    const rValue v = f->File_Get_Value(id, r, false);
-                    if (v.empty()) continue;
-                    std::string bytes(v.bytes(), v.bytes() + v.size);
-                    if (file == kBarsFile && (id == 57 || id == 58)) {
-                        const size_t size = id == 57 ? sizeof(rPredLinkTL) : sizeof(rSuccLinkTL);
-                        std::vector<std::string> lines;
-                        for (size_t at = 0; at + size <= bytes.size(); at += size)
-                            lines.push_back(bytes.substr(at, size));
-                        std::sort(lines.begin(), lines.end());
-                        bytes.clear();
-                        for (const auto& l : lines) bytes += l;
-                    }
-                    s[rec + " field " + std::to_string(id)] = bytes;
-                }
-                if (file == kBarsFile) continue;
-                auto* leaders = dynamic_cast<cLeaderTbl*>(doc->VPlnDB_BlkLinkTbl(file, r));
-                for (Long i = 1; leaders && i <= leaders->mNumLines; ++i) {
-                    const rLeaderTL* l = leaders->Leader(i);
-                    s[rec + " leader " + std::to_string(i)] =
-                        std::to_string(l->kind) + " " + std::to_string(l->row) + " " +
-                        std::to_string(l->toMoment.day) + " " + std::to_string(l->toMoment.minute);
-                }
-            }
-        }
-        return s;
-    }
+    // Every bar, text block and picture record without the values that are objects; link
+    // tables as sets of lines, as relinking does not keep their order.
+    GanttRecords Snap() const { return DocumentRecords({.objectFields = false, .linkTablesAsSets = true}); }
     std::vector<UInt> Successors(UInt bar) const {
         SuccessorsTable t;
         doc->getSuccessorsTable(bar, t);
@@ -351,15 +314,15 @@ TEST(GanttAlignGoToLink, SelectedBarsAreLinkedInSequenceAndTheUndoGivesTheRecord
     ASSERT_NE(CurCmnd, nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), kUndoLabelCngeSelBars);
     const auto linked = f.Snap();
-    EXPECT_NE(linked, before);
+    EXPECT_NE(GanttFixture::RecordsDiff(before, linked), "");
 
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Snap(), before);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     EXPECT_TRUE(f.Successors(f.abc.barA).empty());
     ASSERT_TRUE(CurCmnd->Cmnd_Redo());
-    EXPECT_EQ(f.Snap(), linked);
+    EXPECT_EQ(GanttFixture::RecordsDiff(linked, f.Snap()), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Snap(), before);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
 }
 
 TEST(GanttAlignGoToLink, SummaryBarsAreLeftOutAndACycleAddsNothing) {
@@ -385,7 +348,7 @@ TEST(GanttAlignGoToLink, SummaryBarsAreLeftOutAndACycleAddsNothing) {
         f.SelectItems({Item_SelTL(1, kBarsFile, f.abc.barA), Item_SelTL(2, kBarsFile, f.abc.barB)});
         f.editor->SchedSRE_Link_Selected_Bars(true);
         // Nothing added and nothing recalculated: every bar reads as before.
-        EXPECT_EQ(f.Snap(), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
         EXPECT_TRUE(f.Successors(f.abc.barA).empty());
     }
 }
@@ -425,11 +388,11 @@ TEST(GanttAlignGoToShift, ShiftingAllItemsMovesNoBarAndTheUndoGivesTheRecordsBac
     const auto shifted = f.Snap();
 
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Snap(), before);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Redo());
-    EXPECT_EQ(f.Snap(), shifted);
+    EXPECT_EQ(GanttFixture::RecordsDiff(shifted, f.Snap()), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-    EXPECT_EQ(f.Snap(), before);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
 }
 
 TEST(GanttAlignGoToShift, SelectedItemsAndRowsShiftByKind) {
@@ -442,7 +405,7 @@ TEST(GanttAlignGoToShift, SelectedItemsAndRowsShiftByKind) {
         info.amount = 2880;
         info.flags = Char(cSchedSRE::kShift_Later | cSchedSRE::kShift_Selected | cSchedSRE::kShift_Bars);
         EXPECT_TRUE(f.editor->SchedSRE_Apply_Shift(info, false));
-        EXPECT_EQ(f.Snap(), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     }
     {
         SCOPED_TRACE("the selected picture earlier");

@@ -64,17 +64,6 @@ struct GanttHitTestFixture : GanttFixture {
         MakeEditor();
         editor->SRE_VDate(false, false);
     }
-    rGraphBar Graph(UInt bar) const {
-        rGraphBar g;
-        Long top = 0;
-        editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    }
-    Point Body(UInt bar) const {
-        const rGraphBar g = Graph(bar);
-        return Point{g.centreY, Int((g.startX + g.finishX) / 2)};
-    }
     // An empty point of the timeline on the bar's line, days after the timeline start.
     Point Empty(UInt bar, Long day) const {
         const rMoment origin = report->SRpt_StartMom();

@@ -69,17 +69,6 @@ struct GanttItemTrackTest_Fixture : GanttFixture {
         cSchedSRE::SchedSREA_Set_Item(&a, Int(file), id, part);
         return a;
     }
-    // The stored fields of an item that a size or move can change: moment, vertical offset, item
-    // record, activity.
-    std::vector<std::string> ItemBytes(UInt file, UInt id) const {
-        std::vector<std::string> out;
-        for (UInt field : {1u, 2u, 3u, 4u, 6u}) {
-            rValue v;
-            doc->DB_Get_Value(file, file, field, id, false, v);
-            out.emplace_back(v.data ? std::string(v.data + v.offset, size_t(v.size)) : std::string());
-        }
-        return out;
-    }
     Point ItemSize(UInt file, UInt id) const {
         rSchdlItem h;
         EXPECT_TRUE(doc->getItemHeader(file, id, h));
@@ -290,7 +279,7 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
         if (c.handle == 7) grab.v = r.top;
         if (c.handle == 1) grab = Point{r.top, r.left};
         if (c.handle == 2) grab = Point{r.top, Int(r.right - 1)};
-        const std::vector<std::string> before = f.ItemBytes(c.file, id);
+        const GanttRecords before = f.RecordBytes(c.file, id);
         ScriptedPointer pointer;
         pointer.press(grab.h, grab.v)
             .dragTo(Int(grab.h + c.dh), Int(grab.v + c.dv))
@@ -300,19 +289,24 @@ TEST(GanttItemTrackTest, UndoAndRedoOfASizeRestoreTheItemRecord) {
             f.editor->SchedSRE_Track_GraphPict(grab, hit, 0);
         else
             f.editor->SchedSRE_Track_GraphTxt(grab, hit, 0);
-        const std::vector<std::string> sized = f.ItemBytes(c.file, id);
+        const GanttRecords sized = f.RecordBytes(c.file, id);
         ASSERT_NE(sized, before);
         // Field 6 is the item's activity.
-        EXPECT_EQ(sized[4] != before[4], c.changesRow);
+        const std::string activity = std::to_string(c.file) + "/" + std::to_string(id) + " field 6";
+        auto activityIn = [&](const GanttRecords& r) {
+            const auto it = r.find(activity);
+            return it == r.end() ? std::string() : it->second;
+        };
+        EXPECT_EQ(activityIn(sized) != activityIn(before), c.changesRow);
         ASSERT_NE(CurCmnd, nullptr);
         EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
         EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 23);
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-        EXPECT_EQ(f.ItemBytes(c.file, id), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.RecordBytes(c.file, id)), "");
         ASSERT_TRUE(CurCmnd->Cmnd_Redo());
-        EXPECT_EQ(f.ItemBytes(c.file, id), sized);
+        EXPECT_EQ(GanttFixture::RecordsDiff(sized, f.RecordBytes(c.file, id)), "");
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-        EXPECT_EQ(f.ItemBytes(c.file, id), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.RecordBytes(c.file, id)), "");
     }
 }
 
@@ -362,9 +356,9 @@ TEST(GanttItemTrackTest, NaturalSizeOfAnEmbeddedObjectOrAnUnmeasuredPictureDoesN
         const Long line = f.LineOf(f.abc.activityC);
         f.SetPicture(f.abc.picture, c.kind,
                      c.withData ? GanttItemTrackTest_Picture(99, 199) : std::vector<unsigned char>{});
-        const std::vector<std::string> before = f.ItemBytes(kPicturesFile, f.abc.picture);
+        const GanttRecords before = f.RecordBytes(kPicturesFile, f.abc.picture);
         f.editor->SchedSRE_Pict_Size_Actual(line, f.abc.picture, true);
-        EXPECT_EQ(f.ItemBytes(kPicturesFile, f.abc.picture), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.RecordBytes(kPicturesFile, f.abc.picture)), "");
         EXPECT_EQ(CurCmnd, nullptr);
     }
 }
@@ -593,7 +587,7 @@ TEST(GanttItemTrackTest, ABodyDragMovesTheItemAndUndoesExactly) {
                 f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
         const Point grab{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
         const Int toH = Int(grab.h + c.days * dayWidth), toV = Int(grab.v + c.dv);
-        const std::vector<std::string> before = f.ItemBytes(c.file, id);
+        const GanttRecords before = f.RecordBytes(c.file, id);
         const Long day0 = f.doc->DB_Get_Long(c.file, c.file, 1, id);
         const Int offset0 = f.doc->DB_Get_Int(c.file, c.file, 3, id);
         f.editor->SRE_Sel_Item(8, 0, Item_SelTL(line, c.file, id));
@@ -608,6 +602,6 @@ TEST(GanttItemTrackTest, ABodyDragMovesTheItemAndUndoesExactly) {
         EXPECT_EQ(f.doc->DB_Get_Int(c.file, c.file, 3, id), offset0 + c.dv);
         ASSERT_NE(CurCmnd, nullptr);
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-        EXPECT_EQ(f.ItemBytes(c.file, id), before);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.RecordBytes(c.file, id)), "");
     }
 }

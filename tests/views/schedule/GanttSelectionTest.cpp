@@ -23,21 +23,10 @@ namespace {
 struct GanttSelectionTestFixture : GanttFixture {
     GanttSelectionTestFixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {}
 
-    std::vector<rSelTL> Selection() const {
-        std::vector<rSelTL> out;
-        const cVLT* t = editor->SRE_SelTbl();
-        for (Long i = 1; t && i <= t->mNumLines; ++i) {
-            rSelTL l;
-            t->Get_LData(i, &l);
-            out.push_back(l);
-        }
-        return out;
-    }
     // The position of an item in its activity's item table.
     Long ItemPosition(UInt activity, UInt file, UInt id) const {
         return doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(file), id);
     }
-    void Select(Int type, const rSelTL& l) { editor->SRE_Flag_Item_Sel(type, true, false, l); }
     void Clear() { editor->SRE_Set_Sel(0, 0, 0); }
 };
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/date/rMoment.h"
@@ -43,8 +42,6 @@ namespace {
 
 // Every stored value of the bars, text blocks and pictures, and every leader line, by
 // (file, record, field); leader lines take field 1000 + their number.
-constexpr UInt kGanttTrackTest_CriticalFld = 44;
-using GanttTrackTest_Records = std::map<std::tuple<UInt, UInt, Long>, std::vector<char>>;
 
 struct GanttTrackTest_Fixture : GanttFixture {
     GanttTrackTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
@@ -65,22 +62,11 @@ struct GanttTrackTest_Fixture : GanttFixture {
     // The calculated fields as an edit's recalculation leaves them, so that a comparison
     // sees only what the edit changed.
     void Recalculate() {
-        editor->calculateSchedule();
-        editor->calculateSummaryBars(false);
-        editor->calculateColumnSummaries();
-        editor->calculateGraphSummaries();
-        editor->calculateCriticalPath();
+        editor->recalculate();
         editor->SRE_VDate(false, false);
     }
     ~GanttTrackTest_Fixture() { DISP_CurCmnd(); }
 
-    rGraphBar Graph(UInt bar) const {
-        rGraphBar g;
-        Long top = 0;
-        editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    }
     Point Start(UInt bar) const {
         const rGraphBar g = Graph(bar);
         return Point{g.centreY, Int(g.startX + 1)};
@@ -119,67 +105,16 @@ struct GanttTrackTest_Fixture : GanttFixture {
         const rSuccLinkTL* lines = doc->getSuccessorLines(bar, count);
         return lines ? std::vector<rSuccLinkTL>(lines, lines + count) : std::vector<rSuccLinkTL>();
     }
-    GanttTrackTest_Records Records() const {
-        GanttTrackTest_Records out;
-        for (UInt file : {UInt(kBarsFile), UInt(kTextBlocksFile), UInt(kPicturesFile)}) {
-            cFileObj* f = doc->DB_File(file);
-            for (Long n = 1; f && n <= Long(f->File_Highest_RecID()); ++n) {
-                const UInt id = UInt(n);
-                if (f->File_Record_Free(id, nullptr)) continue;
-                for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
-                    const UInt field = UInt(f->File_Fld_ID(p));
-                    rValue v;
-                    doc->DB_Get_Value(file, file, field, id, false, v);
-                    if (v.empty()) continue;
-                    std::vector<char> bytes(v.bytes(), v.bytes() + v.size);
-                    // The calculation writes a bar that leaves the critical path as "no" (2),
-                    // where one never on it has no value: both read as not critical.
-                    if (file == kBarsFile && field == kGanttTrackTest_CriticalFld &&
-                        bytes == std::vector<char>{2, 0})
-                        continue;
-                    out[{file, id, Long(field)}] = std::move(bytes);
-                }
-                const cVLT* leaders = file != kBarsFile ? doc->VPlnDB_BlkLinkTbl(file, id) : nullptr;
-                for (Long n = 1; leaders && n <= leaders->mNumLines; ++n) {
-                    char stored[kStoredLeaderTLSize];
-                    rLeaderTL_To_Stored(*reinterpret_cast<const rLeaderTL*>(leaders->L_Ptr(n)), stored);
-                    out[{file, id, 1000 + n}] = std::vector<char>(stored, stored + kStoredLeaderTLSize);
-                }
-            }
-        }
-        return out;
-    }
-    // The (file, record, field) keys whose bytes differ; empty when none does.
-    static std::string Diff(const GanttTrackTest_Records& a, const GanttTrackTest_Records& b) {
-        std::string out;
-        auto key = [](const GanttTrackTest_Records::key_type& k) {
-            return "(" + std::to_string(std::get<0>(k)) + "," + std::to_string(std::get<1>(k)) + "," +
-                   std::to_string(std::get<2>(k)) + ") ";
-        };
-        for (const auto& [k, v] : a) {
-            auto it = b.find(k);
-            if (it == b.end() || it->second != v) {
-                out += key(k);
-                if (it == b.end())
-                    for (char c : v) out += std::to_string(int(uint8_t(c))) + " ";
-                if (it != b.end())
-                    for (size_t i = 0; i < std::max(v.size(), it->second.size()); ++i)
-                        out += std::to_string(i < v.size() ? int(uint8_t(v[i])) : -1) + "/" +
-                               std::to_string(i < it->second.size() ? int(uint8_t(it->second[i])) : -1) + " ";
-            }
-        }
-        for (const auto& [k, v] : b)
-            if (!a.count(k)) out += "only before " + key(k);
-        return out;
-    }
+    // The records as undo must give them back.
+    GanttRecords Records() const { return DocumentRecords({.notCriticalAsEmpty = true}); }
     // Undoes the current command and checks the records against before, then redoes it and
     // checks them against after.
-    void UndoRedo(const GanttTrackTest_Records& before, const GanttTrackTest_Records& after) {
+    void UndoRedo(const GanttRecords& before, const GanttRecords& after) {
         ASSERT_NE(CurCmnd, nullptr);
         ASSERT_TRUE(CurCmnd->Cmnd_Undo());
-        EXPECT_EQ(Diff(Records(), before), "") << "undo";
+        EXPECT_EQ(RecordsDiff(before, Records()), "") << "undo";
         ASSERT_TRUE(CurCmnd->Cmnd_Redo());
-        EXPECT_EQ(Diff(Records(), after), "") << "redo";
+        EXPECT_EQ(RecordsDiff(after, Records()), "") << "redo";
     }
 
     ABC abc;
@@ -212,7 +147,7 @@ TEST(GanttTrackTest, TheLinkToolLinksTheEndsItIsDrawnBetween) {
                          : c.toTenths == 10 ? f.Finish(f.abc.barC)
                                             : f.Body(f.abc.barC, c.toTenths);
         ASSERT_EQ(f.Analyze(from).type, 46);
-        const GanttTrackTest_Records before = f.Records();
+        const GanttRecords before = f.Records();
         f.Drag(from, to);
         const std::vector<rSuccLinkTL> succ = f.Successors(f.abc.barA);
         ASSERT_EQ(succ.size(), 2u);
@@ -222,7 +157,7 @@ TEST(GanttTrackTest, TheLinkToolLinksTheEndsItIsDrawnBetween) {
         EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelCngeSelBars);
         // The tool goes back to the arrow.
         EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 1);
-        const GanttTrackTest_Records after = f.Records();
+        const GanttRecords after = f.Records();
         EXPECT_NE(after, before);
         f.UndoRedo(before, after);
     }
@@ -235,7 +170,7 @@ TEST(GanttTrackTest, ALinkReleasedOverItsSourceOrEmptySpaceAddsNothing) {
         SCOPED_TRACE(i == 0 ? "over the source" : "over empty space");
         GanttTrackTest_Fixture f;
         f.report->VPlnSRpt_Set_ToolID(3);
-        const GanttTrackTest_Records before = f.Records();
+        const GanttRecords before = f.Records();
         f.Drag(f.Finish(f.abc.barA), targets[i]);
         EXPECT_EQ(f.Records(), before);
         EXPECT_EQ(CurCmnd, nullptr);
@@ -246,7 +181,7 @@ TEST(GanttTrackTest, ALinkReleasedOverItsSourceOrEmptySpaceAddsNothing) {
 TEST(GanttTrackTest, ALinkToAPredecessorIsRefusedAndHighlightsNothing) {
     GanttTrackTest_Fixture f;
     f.report->VPlnSRpt_Set_ToolID(3);
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     // C after A would close the loop A, B, C.
     f.Drag(f.Finish(f.abc.barC), f.Start(f.abc.barA));
     EXPECT_EQ(f.Records(), before);
@@ -286,7 +221,7 @@ struct GanttTrackTest_LinkEnd : GanttTrackTest_Fixture {
 
 TEST(GanttTrackTest, ALinkEndDroppedOnAnotherBarsFinishBecomesFinishToFinish) {
     GanttTrackTest_LinkEnd f;
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     f.DragEnd(f.Finish(f.barD));
     const std::vector<rSuccLinkTL> succ = f.Successors(f.abc.barB);
     ASSERT_EQ(succ.size(), 1u);
@@ -295,13 +230,13 @@ TEST(GanttTrackTest, ALinkEndDroppedOnAnotherBarsFinishBecomesFinishToFinish) {
     EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelMoveLink);
     // The moved link is selected again.
     EXPECT_EQ(f.editor->SRE_Sel_Type(), 9);
-    const GanttTrackTest_Records after = f.Records();
+    const GanttRecords after = f.Records();
     f.UndoRedo(before, after);
 }
 
 TEST(GanttTrackTest, ALinkEndDroppedOnEmptySpaceDeletesTheLink) {
     GanttTrackTest_LinkEnd f;
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     f.DragEnd(f.Empty(5, 20));
     EXPECT_TRUE(f.Successors(f.abc.barB).empty());
     EXPECT_EQ(CurCmnd ? CurCmnd->Cmnd_LabelIndex() : 0, kUndoLabelClear);
@@ -311,7 +246,7 @@ TEST(GanttTrackTest, ALinkEndDroppedOnEmptySpaceDeletesTheLink) {
 
 TEST(GanttTrackTest, APressOnALinksMiddleOnlySelectsIt) {
     GanttTrackTest_LinkEnd f;
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     f.report->VPlnSRpt_Set_ToolID(3);
     Long top = 0, bottom = 0;
     f.editor->SRE_Line_32_TBRect(f.lineB, &top, &bottom);
@@ -374,7 +309,7 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         f.doc->getProjectWorkCalendar(kThisFileGUID)->snapClosestDate(expected, 3);
         ASSERT_FALSE(expected == pressed);
         const UInt highest = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
-        const GanttTrackTest_Records before = f.Records();
+        const GanttRecords before = f.Records();
         f.Drag(press, press);
         const UInt bar = f.doc->DB_File(kBarsFile)->File_Highest_RecID();
         ASSERT_GT(bar, highest);
@@ -396,7 +331,7 @@ TEST(GanttTrackTest, ANewBarStartsAtTheClosestWorkingTimeWithAStartConstraint) {
         }
         EXPECT_EQ(f.LineOf(UInt(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 27, bar))), 5);
         EXPECT_EQ(f.report->VPlnSRpt_ToolID(), 1);
-        const GanttTrackTest_Records after = f.Records();
+        const GanttRecords after = f.Records();
         f.UndoRedo(before, after);
     }
 }
@@ -531,7 +466,7 @@ TEST(GanttTrackTest, ABodyDragOfTwoDaysMovesAAndRecalculatesBAndCAndUndoes) {
     const auto a0 = moments(f.abc.barA), b0 = moments(f.abc.barB), c0 = moments(f.abc.barC);
     Double d0 = 0;
     f.doc->getScheduledDuration(f.abc.barA, d0);
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     f.report->VPlnSRpt_Set_ToolID(1);
     const Point body = f.Body(f.abc.barA, 5);
     ASSERT_EQ(f.Analyze(body).type, ATyp_SchedItem);
@@ -557,7 +492,7 @@ TEST(GanttTrackTest, ABodyDragOfTwoDaysMovesAAndRecalculatesBAndCAndUndoes) {
     EXPECT_TRUE(moments(f.abc.barA) == a0) << "A's exact dates come back";
     EXPECT_TRUE(moments(f.abc.barB) == b0);
     EXPECT_TRUE(moments(f.abc.barC) == c0);
-    EXPECT_EQ(f.Diff(f.Records(), before), "");
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Records()), "");
 }
 
 namespace {
@@ -642,7 +577,7 @@ TEST(GanttTrackTest, ALeaderEndDroppedOnABarAttachesToThatBarsEnd) {
     const rSREA a = f.Analyze(end);
     ASSERT_EQ(cSchedSRE::SchedSREA_ItemType(a), Int(kTextBlocksFile));
     ASSERT_EQ(cSchedSRE::SchedSREA_Part(a), 4);
-    const GanttTrackTest_Records before = f.Records();
+    const GanttRecords before = f.Records();
     f.Drag(end, f.Start(f.abc.barC));
     rLeaderTL leader;
     ASSERT_TRUE(f.doc->VPlnDB_Get_Item_Leader(kTextBlocksFile, f.abc.textBlock, 1, &leader));

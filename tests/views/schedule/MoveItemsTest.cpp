@@ -35,6 +35,18 @@ struct MoveItemsTest_Window : IUndoWindow {
     void Wnd_Show() override {}
 };
 
+// The lines of a move table as the processor received them.
+template <class Line>
+std::vector<Line> MoveItemsTest_Lines(const cVLT* table) {
+    std::vector<Line> out;
+    for (Long i = 1; table && i <= table->mNumLines; ++i) {
+        Line l;
+        table->Get_LData(i, &l);
+        out.push_back(l);
+    }
+    return out;
+}
+
 // The Gantt view with table processors that keep what reaches them and write a snapped move as
 // the drag writers do: a bar's start moves by the minutes and snaps forward to 8:00, its span
 // kept, and its vertical offset (field 24) by the displacement; a bar of refused is left alone
@@ -58,11 +70,7 @@ public:
 
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbed, Int mode, Int vertical) override {
         Call c;
-        for (Long i = 1; table && i <= table->mNumLines; ++i) {
-            rMoveBarTL l;
-            table->Get_LData(i, &l);
-            c.bars.push_back(l);
-        }
+        c.bars = MoveItemsTest_Lines<rMoveBarTL>(table);
         c.line = line;
         c.grabbed = grabbed;
         c.mode = mode;
@@ -93,11 +101,7 @@ public:
     }
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbed, Int mode, Int vertical) override {
         Call c;
-        for (Long i = 1; table && i <= table->mNumLines; ++i) {
-            rMoveItemTL l;
-            table->Get_LData(i, &l);
-            c.items.push_back(l);
-        }
+        c.items = MoveItemsTest_Lines<rMoveItemTL>(table);
         c.kind = kind;
         c.grabbed = grabbed;
         c.mode = mode;
@@ -120,56 +124,13 @@ struct MoveItemsTest_Fixture : GanttFixture {
         editor->SRE_VDate(false, false);
         return view;
     }
-    void Select(Int type, const rSelTL& l) { editor->SRE_Flag_Item_Sel(type, true, false, l); }
-    std::vector<rSelTL> Selection() const {
-        std::vector<rSelTL> out;
-        const cVLT* t = editor->SRE_SelTbl();
-        for (Long i = 1; t && i <= t->mNumLines; ++i) {
-            rSelTL l;
-            t->Get_LData(i, &l);
-            out.push_back(l);
-        }
-        return out;
-    }
-    // Every stored value of every bar (links included), text block and picture record.
-    std::map<std::string, std::string> Records() const {
-        std::map<std::string, std::string> out;
-        for (UInt file : {kBarsFile, kTextBlocksFile, kPicturesFile}) {
-            const cFileObj* f = doc->DB_File(file);
-            for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-                if (f->File_Record_Free(r, nullptr)) continue;
-                for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
-                    const UInt id = f->File_Fld_ID(p);
-                    const rValue v = f->File_Get_Value(id, r, false);
-                    out["file " + std::to_string(file) + " record " + std::to_string(r) + " field " +
-                        std::to_string(id)] =
-                        v.empty() ? std::string() : std::string(v.bytes(), size_t(v.size));
-                }
-            }
-        }
-        return out;
-    }
-    static std::string Diff(const std::map<std::string, std::string>& a,
-                            const std::map<std::string, std::string>& b) {
-        std::string out;
-        for (const auto& [k, v] : a) {
-            auto it = b.find(k);
-            if (it == b.end() || it->second != v) out += k + "\n";
-        }
-        for (const auto& [k, v] : b)
-            if (!a.count(k)) out += k + " (new)\n";
-        return out;
-    }
+    GanttRecords Records() const { return DocumentRecords(); }
     // The whole recalculation, from a project start on the first bar's start.
     void Recalculate(UInt firstBar) {
         rMoment start;
         doc->getScheduledStartMoment(firstBar, start);
         doc->setProjectStartMoment(std::wstring(), start);
-        editor->calculateSchedule();
-        editor->calculateSummaryBars(true);
-        editor->calculateColumnSummaries();
-        editor->calculateGraphSummaries();
-        editor->calculateCriticalPath();
+        editor->recalculate(true);
     }
 };
 
@@ -440,13 +401,13 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     rMoment moved;
     f.doc->getScheduledStartMoment(abc.barA, moved);
     ASSERT_EQ(moved, rMoment(startA.day + 2, 480)) << "the move was snapped forward";
-    ASSERT_NE(f.Diff(before, f.Records()), "");
+    ASSERT_NE(GanttFixture::RecordsDiff(before, f.Records()), "");
     const auto after = f.Records();
     f.editor->SRE_Set_Sel(0, 0, 0);
 
     DO_CurCmnd();
     EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kUndone);
-    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the undo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Records()), "") << "after the undo";
     EXPECT_EQ(f.Selection().size(), 3u) << "the moved items are selected again";
 
     DO_CurCmnd();
@@ -462,10 +423,10 @@ TEST(MoveItemsTest, UndoPutsBackEveryMovedRecordAndRedoReplaysTheMove) {
     EXPECT_EQ(view->barCalls[1].grabbed, abc.barA);
     ASSERT_EQ(view->itemCalls.size(), 2u);
     EXPECT_EQ(view->itemCalls[1].items.size(), 1u);
-    EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(after, f.Records()), "") << "after the redo";
 
     DO_CurCmnd();
-    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Records()), "") << "after the second undo";
 }
 
 // The Gantt view's own table processors write A through the drag writers, which snap a start at
@@ -515,12 +476,12 @@ TEST(MoveItemsTest, AMoveSnappedByTheWritersUndoesToTheExactRecords) {
     rMoment back;
     f.doc->getScheduledStartMoment(abc.barA, back);
     EXPECT_EQ(back, startA);
-    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the undo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Records()), "") << "after the undo";
     EXPECT_EQ(f.Selection().size(), 2u);
     DO_CurCmnd();
-    EXPECT_EQ(f.Diff(after, f.Records()), "") << "after the redo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(after, f.Records()), "") << "after the redo";
     DO_CurCmnd();
-    EXPECT_EQ(f.Diff(before, f.Records()), "") << "after the second undo";
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Records()), "") << "after the second undo";
 }
 
 // ---- One bar on the row grid ----

@@ -18,7 +18,6 @@
 #include "database/file/cFileObj.h"
 #include "database/hyperlink/cURLObj.h"
 #include "document/cVPlnDB.h"
-#include "engine/schedule/ScheduleEngineUtils.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/ScriptedPrompts.h"
@@ -189,17 +188,6 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
         editor->Util_Show(true);
         CurEditUtil = editor;
     }
-    rGraphBar Graph(UInt bar) const {
-        rGraphBar g;
-        Long top = 0;
-        editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, nullptr, &top);
-        editor->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, Int(top), true, &g);
-        return g;
-    }
-    Point Body(UInt bar) const {
-        const rGraphBar g = Graph(bar);
-        return Point{g.centreY, Int((g.startX + g.finishX) / 2)};
-    }
     Long BarLine(UInt bar) const {
         Long line = 0;
         editor->SchedSRE_Get_Bar_LineNum_RTop32(bar, &line, nullptr);
@@ -226,17 +214,7 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
     }
     // The durations and revised dates of the bars as a scheduled document has them.
     void Schedulable() {
-        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            rMoment start, finish;
-            doc->getScheduledStartMoment(bar, start);
-            doc->getScheduledFinishMoment(bar, finish);
-            Double d = 0.0;
-            ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
-            doc->setScheduledDuration(bar, d);
-            doc->setRevisedDuration(bar, d);
-            doc->setRevisedStartMoment(bar, start);
-            doc->setRevisedFinishMoment(bar, finish);
-        }
+        for (const UInt bar : {abc.barA, abc.barB, abc.barC}) SetDurationsFromDates(bar);
     }
     void SelectBar(UInt bar) { editor->SRE_Sel_Item(8, 0, Item_SelTL(BarLine(bar), kBarsFile, bar)); }
     // The minutes between the moment at x and the one a pixel to its side (dx -1 or 1).

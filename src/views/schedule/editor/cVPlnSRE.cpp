@@ -60,6 +60,14 @@ void cVPlnSRE::calculateCriticalPath() {
     invalidate();
 }
 
+void cVPlnSRE::recalculate(bool allSummaryRows) {
+    calculateSchedule();
+    calculateSummaryBars(allSummaryRows);
+    calculateGraphSummaries();
+    calculateColumnSummaries();
+    calculateCriticalPath();
+}
+
 void cVPlnSRE::SRE_Flag_Master_Info_Loaded(bool loaded) {
     cVPlnSRpt* report = VPlnSRpt();
     if (!report) return;

@@ -44,6 +44,10 @@ public:
     void calculateColumnSummaries();
     void calculateGraphSummaries();
     void calculateCriticalPath();
+    // The whole sequence after an edit of bars, links or items: the schedule, the summary bars
+    // (of every row or only of those marked), the time-period and column summaries (neither
+    // reads the other), the critical path.
+    void recalculate(bool allSummaryRows = false);
 
     void SRE_Flag_Master_Info_Loaded(bool loaded) override;
     void SRE_SaveCurLayout() override;

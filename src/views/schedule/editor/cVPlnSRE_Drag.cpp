@@ -19,6 +19,7 @@
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/ShiftedBarMoment.h"
 #include "views/schedule/editor/TrackingItemDrawing.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/editor/rItemTrackingData.h"
@@ -301,11 +302,7 @@ void cVPlnSRE::VPlnSRE_Track_Move_GraphBar(Point p, rMoment* current, rItemTrack
     const bool startBit = d->mMode & kItemTrk_MovesStart, finishBit = d->mMode & kItemTrk_MovesFinish;
     const Int section = d->mSchedCol;
     rGraphBar& g = d->mGraphBar;
-    auto moved = [&](rMoment m) {
-        m = cDateTime::DateTime_Add_Minutes_To_Moment(m, delta);
-        if (!m.isEmpty()) ScheduleEngineUtils::SnapMomentClosest(db, bar, m);
-        return m;
-    };
+    auto moved = [&](rMoment m) { return VPlnSRE_ShiftedBarMoment(db, bar, m, delta); };
 
     if (d->mMode & kItemTrk_Scheduled) {
         if (startBit && !d->mSchedStart.isEmpty()) {

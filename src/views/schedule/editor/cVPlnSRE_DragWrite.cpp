@@ -11,6 +11,7 @@
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "engine/summary/SummaryBarEngine.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/ShiftedBarMoment.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
@@ -39,11 +40,75 @@ struct VPlnSREDragWrite_Row {
     cSchedLRBf* buffer = nullptr;
 };
 
-rMoment VPlnSREDragWrite_Moved(cVPlnDB* db, UInt bar, rMoment m, Long minutes) {
-    if (m.isEmpty()) return m;
-    m = cDateTime::DateTime_Add_Minutes_To_Moment(m, minutes);
-    if (!m.isEmpty()) ScheduleEngineUtils::SnapMomentClosest(db, bar, m);
-    return m;
+// One of a bar's two components as a drag writes it: its moments and duration in the row
+// buffer, the fields the validation is asked about, and whether the bars linked to it are
+// marked revised.
+struct VPlnSREDragWrite_Component {
+    void (cSchedLRBf::*getStart)(rMoment&);
+    void (cSchedLRBf::*setStart)(const rMoment&);
+    void (cSchedLRBf::*getFinish)(rMoment&);
+    bool (cSchedLRBf::*setDuration)(Double);
+    UInt startField;
+    UInt durationField;
+    bool marksLinkedRevised;
+};
+
+constexpr VPlnSREDragWrite_Component kVPlnSREDragWrite_Scheduled{&cSchedLRBf::getScheduledStartMoment,
+                                                                 &cSchedLRBf::setScheduledStartMoment,
+                                                                 &cSchedLRBf::getScheduledFinishMoment,
+                                                                 &cSchedLRBf::setScheduledDuration,
+                                                                 kVPlnSREDragWrite_SchedStart,
+                                                                 kVPlnSREDragWrite_SchedDuration,
+                                                                 false};
+constexpr VPlnSREDragWrite_Component kVPlnSREDragWrite_Revised{&cSchedLRBf::getRevisedStartMoment,
+                                                               &cSchedLRBf::setRevisedStartMoment,
+                                                               &cSchedLRBf::getRevisedFinishMoment,
+                                                               &cSchedLRBf::setRevisedDuration,
+                                                               kVPlnSREDragWrite_RevisedStart,
+                                                               kVPlnSREDragWrite_RevisedDuration,
+                                                               true};
+
+// The whole component moved by the minutes: its start moved and validated.
+void VPlnSREDragWrite_Bar(cVPlnSRE& view, const VPlnSREDragWrite_Component& c, UInt bar, Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = view.VPlnSRpt();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer) return;
+    rMoment start;
+    (r.buffer->*c.getStart)(start);
+    (r.buffer->*c.setStart)(VPlnSRE_ShiftedBarMoment(view.utilDB(), bar, start, minutes));
+    if (!report->handleUserModifiedBarValue(c.startField, bar, r.buffer, false)) return;
+    if (c.marksLinkedRevised) report->markLinkedBarsRevised(bar);
+    r.buffer->enter();
+}
+
+// The start (mode bit 1) or the finish of the component moved by the minutes: the duration
+// between the two is validated first, then a moved start.
+void VPlnSREDragWrite_BarPoint(cVPlnSRE& view, const VPlnSREDragWrite_Component& c, UInt bar, Int mode,
+                               Long minutes) {
+    if (minutes == 0) return;
+    cVPlnSRpt* report = view.VPlnSRpt();
+    cVPlnDB* db = view.utilDB();
+    VPlnSREDragWrite_Row r(report, bar);
+    if (!r.buffer || !db) return;
+    const bool startMoved = mode & 1;
+    rMoment start, finish;
+    (r.buffer->*c.getStart)(start);
+    (r.buffer->*c.getFinish)(finish);
+    if (startMoved)
+        start = VPlnSRE_ShiftedBarMoment(db, bar, start, minutes);
+    else
+        finish = VPlnSRE_ShiftedBarMoment(db, bar, finish, minutes);
+    Double duration = 0.0;
+    ScheduleEngineUtils::CalculateUnits(db, bar, start, finish, duration, db->getDurationUnits());
+    (r.buffer->*c.setDuration)(duration);
+    if (!report->handleUserModifiedBarValue(c.durationField, bar, r.buffer, false)) return;
+    if (startMoved) {
+        (r.buffer->*c.setStart)(start);
+        if (!report->handleUserModifiedBarValue(c.startField, bar, r.buffer, true)) return;
+    }
+    if (c.marksLinkedRevised) report->markLinkedBarsRevised(bar);
+    r.buffer->enter();
 }
 
 }  // namespace
@@ -55,11 +120,7 @@ void cVPlnSRE::VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent, bool un
         LOAD_UNDO(new cCmdFillBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kVPlnSREDragWrite_UndoFillBar, line, int(bar));
     report->setBarPercentComplete(bar, percent);
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    calculateCriticalPath();
+    recalculate();
     invalidate();
 }
 
@@ -77,77 +138,24 @@ void cVPlnSRE::dragBarToNewRow(UInt bar, Long oldLine, Long newLine) {
 }
 
 void cVPlnSRE::dragScheduledBar(UInt bar, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer) return;
-    rMoment start;
-    r.buffer->getScheduledStartMoment(start);
-    r.buffer->setScheduledStartMoment(VPlnSREDragWrite_Moved(utilDB(), bar, start, minutes));
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedStart, bar, r.buffer, false)) return;
-    r.buffer->enter();
+    VPlnSREDragWrite_Bar(*this, kVPlnSREDragWrite_Scheduled, bar, minutes);
 }
 
 void cVPlnSRE::dragRevisedBar(UInt bar, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer) return;
-    rMoment start;
-    r.buffer->getRevisedStartMoment(start);
-    r.buffer->setRevisedStartMoment(VPlnSREDragWrite_Moved(utilDB(), bar, start, minutes));
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedStart, bar, r.buffer, false)) return;
-    report->markLinkedBarsRevised(bar);
-    r.buffer->enter();
+    VPlnSREDragWrite_Bar(*this, kVPlnSREDragWrite_Revised, bar, minutes);
 }
 
 void cVPlnSRE::dragScheduledBarPoint(UInt bar, Int mode, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    cVPlnDB* db = utilDB();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer || !db) return;
-    const bool startMoved = mode & 1;
-    rMoment start, finish;
-    r.buffer->getScheduledStartMoment(start);
-    r.buffer->getScheduledFinishMoment(finish);
-    if (startMoved)
-        start = VPlnSREDragWrite_Moved(db, bar, start, minutes);
-    else
-        finish = VPlnSREDragWrite_Moved(db, bar, finish, minutes);
-    Double duration = 0.0;
-    ScheduleEngineUtils::CalculateUnits(db, bar, start, finish, duration, db->getDurationUnits());
-    r.buffer->setScheduledDuration(duration);
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedDuration, bar, r.buffer, false)) return;
-    if (startMoved) {
-        r.buffer->setScheduledStartMoment(start);
-        if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_SchedStart, bar, r.buffer, true)) return;
-    }
-    r.buffer->enter();
+    VPlnSREDragWrite_BarPoint(*this, kVPlnSREDragWrite_Scheduled, bar, mode, minutes);
 }
 
 void cVPlnSRE::dragRevisedBarPoint(UInt bar, Int mode, Long minutes) {
-    if (minutes == 0) return;
-    cVPlnSRpt* report = VPlnSRpt();
-    cVPlnDB* db = utilDB();
-    VPlnSREDragWrite_Row r(report, bar);
-    if (!r.buffer || !db) return;
-    const bool startMoved = mode & 1;
-    rMoment start, finish;
-    r.buffer->getRevisedStartMoment(start);
-    r.buffer->getRevisedFinishMoment(finish);
-    if (startMoved)
-        start = VPlnSREDragWrite_Moved(db, bar, start, minutes);
-    else
-        finish = VPlnSREDragWrite_Moved(db, bar, finish, minutes);
-    Double duration = 0.0;
-    ScheduleEngineUtils::CalculateUnits(db, bar, start, finish, duration, db->getDurationUnits());
-    r.buffer->setRevisedDuration(duration);
-    if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedDuration, bar, r.buffer, false)) return;
-    if (startMoved) {
-        r.buffer->setRevisedStartMoment(start);
-        if (!report->handleUserModifiedBarValue(kVPlnSREDragWrite_RevisedStart, bar, r.buffer, true)) return;
-    }
-    report->markLinkedBarsRevised(bar);
-    r.buffer->enter();
+    VPlnSREDragWrite_BarPoint(*this, kVPlnSREDragWrite_Revised, bar, mode, minutes);
+}
+
+rMoment VPlnSRE_ShiftedBarMoment(cVPlnDB* db, UInt bar, rMoment m, Long minutes) {
+    if (m.isEmpty()) return m;
+    m = cDateTime::DateTime_Add_Minutes_To_Moment(m, minutes);
+    if (!m.isEmpty()) ScheduleEngineUtils::SnapMomentClosest(db, bar, m);
+    return m;
 }

@@ -308,11 +308,7 @@ void cVPlnSRE::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) {
         const rSelTL l = VPlnSREMove_SelLine(sel, i);
         if (l.a == kVPlnSREMove_BarKind) report->resetBarDates(l.b, actual, revised);
     }
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    calculateCriticalPath();
+    recalculate();
 }
 
 // ---- Whether a selected bar is linked ----

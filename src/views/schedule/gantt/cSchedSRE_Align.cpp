@@ -578,11 +578,7 @@ void cSchedSRE::SchedSRE_Link_Bars(cVLT* bars) {
         // A cycle or a summary bar ends the run; what was linked so far stays.
         if (!report->addLink(from, to, kSchedSREAlign_FinishToStart, 0, kSchedSREAlign_DefaultLagCal)) return;
     }
-    calculateSchedule();
-    calculateSummaryBars(true);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    calculateCriticalPath();
+    recalculate(true);
 }
 
 void cSchedSRE::SchedSRE_Do_Sel_Link_Op(bool link) {

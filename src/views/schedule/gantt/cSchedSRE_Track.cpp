@@ -156,11 +156,7 @@ void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int
             dragScheduledBar(l.bar, l.minutes);
         }
     }
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateColumnSummaries();
-    calculateGraphSummaries();
-    calculateCriticalPath();
+    recalculate();
 }
 
 // ---- The outline control ----
@@ -259,11 +255,7 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
         invalidate();
         return;
     }
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateColumnSummaries();
-    calculateGraphSummaries();
-    calculateCriticalPath();
+    recalculate();
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelNewBar, line, Int(bar));
     invalidate();
@@ -284,11 +276,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool) {
         else if (l.a == kPicturesFile)
             report->deletePicture(l.b, l.line);
     }
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateColumnSummaries();
-    calculateGraphSummaries();
-    calculateCriticalPath();
+    recalculate();
     invalidate();
 }
 

@@ -119,6 +119,32 @@ Int SchedSRETrackItems_LineHeight(ZOV::TextLayoutManager& layout, const rTxtItem
     CALC_TXTBLK_EINFO(&metrics, layout, &item);
     return metrics.lineHeight;
 }
+
+// The record of a text block or picture dragged by its body.
+rItemTrackingData SchedSRETrackItems_BodyData(UInt file, UInt id, const rMoment& anchor, Int horzGrid,
+                                              Int vertGrid, Int section) {
+    rItemTrackingData data;
+    data.mItemKind = file;
+    data.mItemNum = id;
+    data.mAnchor = anchor;
+    data.mHorzGrid = horzGrid;
+    data.mVertGrid = vertGrid;
+    data.mSchedCol = section;
+    return data;
+}
+
+// A text block or picture dragged by its body; the selected items move as far as it went.
+void SchedSRETrackItems_DragBody(cSchedSRE& view, Point p, const Rect& itemRect, Long line, ULong flags,
+                                 rItemTrackingData& data) {
+    const Int kind = Int(data.mItemKind);
+    const UInt id = data.mItemNum;
+    Long minutes = 0;
+    Int vertical = 0;
+    // From the press to the top-left corner: the tracked point is the corner.
+    const Point offset{Int(itemRect.top - p.v), Int(itemRect.left - p.h)};
+    if (view.VPlnSRE_Track_Item(p, offset, data.mSchedCol, line, flags, &data, &minutes, &vertical))
+        view.VPlnSRE_Move_Sel_Items(NilL, kind, id, 0x303, minutes, vertical, true);
+}
 }  // namespace
 
 // ---- Moving and resizing ----
@@ -144,20 +170,11 @@ void cSchedSRE::SchedSRE_Track_GraphTxt(Point p, const rSREA& a, Long constraint
         ULong flags = ULong(constraint);
         if (snap & kSchedSRETrackItems_SnapLeft) flags |= kItemTrk_AlignHorz;
         if (SchedSRETrackItems_VertTextAlign(snap) != 0) flags |= kItemTrk_AlignVert;
-        rItemTrackingData data;
-        data.mItemKind = kTextBlocksFile;
-        data.mItemNum = id;
-        data.mAnchor = anchor;
-        data.mHorzGrid = SchedSRETrackItems_HorzGrid(t.item.header);
-        data.mVertGrid = Int(SchedSRETrackItems_VertGrid(t.item.header) + topOffset);
-        data.mSchedCol = section;
+        rItemTrackingData data = SchedSRETrackItems_BodyData(
+            kTextBlocksFile, id, anchor, SchedSRETrackItems_HorzGrid(t.item.header),
+            Int(SchedSRETrackItems_VertGrid(t.item.header) + topOffset), section);
         data.mGraphTxt = t;
-        Long minutes = 0;
-        Int vertical = 0;
-        // From the press to the top-left corner: the tracked point is the corner.
-        const Point offset{Int(t.rect.top - p.v), Int(t.rect.left - p.h)};
-        if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
-            VPlnSRE_Move_Sel_Items(NilL, Int(kTextBlocksFile), id, 0x303, minutes, vertical, true);
+        SchedSRETrackItems_DragBody(*this, p, t.rect, line, flags, data);
         return;
     }
     if (handle < 1 || handle > 4) return;
@@ -211,20 +228,11 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
             flags |= kItemTrk_AlignHorz;
         if (snap & (kSchedSRETrackItems_SnapTop | kSchedSRETrackItems_SnapBottom))
             flags |= kItemTrk_AlignVert;
-        rItemTrackingData data;
-        data.mItemKind = kPicturesFile;
-        data.mItemNum = id;
-        data.mAnchor = anchor;
-        data.mHorzGrid = SchedSRETrackItems_HorzGrid(g.header);
-        data.mVertGrid = SchedSRETrackItems_VertGrid(g.header);
-        data.mSchedCol = section;
+        rItemTrackingData data =
+            SchedSRETrackItems_BodyData(kPicturesFile, id, anchor, SchedSRETrackItems_HorzGrid(g.header),
+                                        SchedSRETrackItems_VertGrid(g.header), section);
         data.mGraphPict = g;
-        Long minutes = 0;
-        Int vertical = 0;
-        // From the press to the top-left corner: the tracked point is the corner.
-        const Point offset{Int(g.rect.top - p.v), Int(g.rect.left - p.h)};
-        if (VPlnSRE_Track_Item(p, offset, section, line, flags, &data, &minutes, &vertical))
-            VPlnSRE_Move_Sel_Items(NilL, Int(kPicturesFile), id, 0x303, minutes, vertical, true);
+        SchedSRETrackItems_DragBody(*this, p, g.rect, line, flags, data);
         return;
     }
     if (handle < 1 || handle > 8) return;

@@ -198,11 +198,7 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelCngeSelBars);
     if (report->addLink(source, data.target, type, 0, kLagCal_Default)) {
-        calculateSchedule();
-        calculateSummaryBars(false);
-        calculateColumnSummaries();
-        calculateGraphSummaries();
-        calculateCriticalPath();
+        recalculate();
     }
     invalidate();
 }
@@ -239,11 +235,7 @@ bool cSchedSRE::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarge
         }
     }
     if (!ok) return false;
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    calculateCriticalPath();
+    recalculate();
     return true;
 }
 
@@ -277,11 +269,7 @@ void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool) {
         else if (it.file == kTextBlocksFile || it.file == kPicturesFile)
             db->VPlnDB_Delete_BlkLeader(it.file, it.owner, it.n);
     }
-    calculateSchedule();
-    calculateSummaryBars(false);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
-    calculateCriticalPath();
+    recalculate();
     invalidate();
 }
 
