@@ -60,11 +60,16 @@ void cVPlnSRE::calculateCriticalPath() {
     invalidate();
 }
 
-void cVPlnSRE::recalculate(bool allSummaryRows) {
+void cVPlnSRE::recalculate(bool allSummaryRows, SummaryOrder order) {
     calculateSchedule();
     calculateSummaryBars(allSummaryRows);
-    calculateGraphSummaries();
-    calculateColumnSummaries();
+    if (order == SummaryOrder::kColumnFirst) {
+        calculateColumnSummaries();
+        calculateGraphSummaries();
+    } else {
+        calculateGraphSummaries();
+        calculateColumnSummaries();
+    }
     calculateCriticalPath();
 }
 

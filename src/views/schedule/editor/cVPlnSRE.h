@@ -45,9 +45,10 @@ public:
     void calculateGraphSummaries();
     void calculateCriticalPath();
     // The whole sequence after an edit of bars, links or items: the schedule, the summary bars
-    // (of every row or only of those marked), the time-period and column summaries (neither
-    // reads the other), the critical path.
-    void recalculate(bool allSummaryRows = false);
+    // (of every row or only of those marked), the time-period and column summaries in the order
+    // the edit takes them, the critical path.
+    enum class SummaryOrder { kGraphFirst, kColumnFirst };
+    void recalculate(bool allSummaryRows = false, SummaryOrder order = SummaryOrder::kGraphFirst);
 
     void SRE_Flag_Master_Info_Loaded(bool loaded) override;
     void SRE_SaveCurLayout() override;

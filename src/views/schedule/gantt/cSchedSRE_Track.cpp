@@ -156,7 +156,7 @@ void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int
             dragScheduledBar(l.bar, l.minutes);
         }
     }
-    recalculate();
+    recalculate(false, SummaryOrder::kColumnFirst);
 }
 
 // ---- The outline control ----
@@ -255,7 +255,7 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
         invalidate();
         return;
     }
-    recalculate();
+    recalculate(false, SummaryOrder::kColumnFirst);
     LOAD_UNDO(new cCmdNewBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelNewBar, line, Int(bar));
     invalidate();
@@ -276,7 +276,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool) {
         else if (l.a == kPicturesFile)
             report->deletePicture(l.b, l.line);
     }
-    recalculate();
+    recalculate(false, SummaryOrder::kColumnFirst);
     invalidate();
 }
 

@@ -198,7 +198,7 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelCngeSelBars);
     if (report->addLink(source, data.target, type, 0, kLagCal_Default)) {
-        recalculate();
+        recalculate(false, SummaryOrder::kColumnFirst);
     }
     invalidate();
 }
