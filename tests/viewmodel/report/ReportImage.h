@@ -8,7 +8,7 @@
 #include "support/ByteImage.h"
 
 // What a hand-made image holds; the defaults are those the readers' checks look for.
-struct ImageSpec {
+struct ReportImageLayout {
     bool big = true;
     int tag = 118;  // the class of the record
     int version = 8;
@@ -24,4 +24,4 @@ struct ImageSpec {
 
 // A full report record (header included) as a writer of that byte order and version wrote it,
 // after its version record.
-ImageBytes ReportImage(const ImageSpec& spec);
+ImageBytes ReportImage(const ReportImageLayout& layout);

@@ -421,11 +421,11 @@ UInt TwoWordField(cVPlnDB* doc) {
 }
 
 TEST_F(StreamFixture, ReadsAVersion8RecordOfTheOtherByteOrder) {
-    ImageSpec spec;
-    spec.columnField = TwoWordField(doc.get());
-    ASSERT_NE(spec.columnField, 0);
+    ReportImageLayout layout;
+    layout.columnField = TwoWordField(doc.get());
+    ASSERT_NE(layout.columnField, 0);
     Int err = -1;
-    RetainPointer<cStreamSRpt> r = Read(ReportImage(spec).bytes(), true, &err);
+    RetainPointer<cStreamSRpt> r = Read(ReportImage(layout).bytes(), true, &err);
     ASSERT_EQ(err, 0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Rpt_ID(), 3);
@@ -484,10 +484,10 @@ TEST_F(StreamFixture, ReadsAVersion8RecordOfTheOtherByteOrder) {
 }
 
 TEST_F(StreamFixture, ReadsAVersion7Record) {
-    ImageSpec spec;
-    spec.version = 7;
-    spec.big = false;
-    RetainPointer<cStreamSRpt> r = Read(ReportImage(spec).bytes(), true);
+    ReportImageLayout layout;
+    layout.version = 7;
+    layout.big = false;
+    RetainPointer<cStreamSRpt> r = Read(ReportImage(layout).bytes(), true);
     ASSERT_TRUE(r);
     EXPECT_EQ(Str(r->mStoredRect1), "0,0,0,0");
     EXPECT_EQ(Str(r->mStoredRect2), "0,0,0,0");
@@ -505,9 +505,9 @@ TEST_F(StreamFixture, ReadsAVersion7Record) {
 }
 
 TEST_F(StreamFixture, ReadsAVersion6Record) {
-    ImageSpec spec;
-    spec.version = 6;
-    RetainPointer<cStreamSRpt> r = Read(ReportImage(spec).bytes(), true);
+    ReportImageLayout layout;
+    layout.version = 6;
+    RetainPointer<cStreamSRpt> r = Read(ReportImage(layout).bytes(), true);
     ASSERT_TRUE(r);
     // The margins switch is added to every page-options record.
     for (Int k = 0; k < 3; ++k) EXPECT_EQ(r->PageOptions[k].mPageFlags, 0x5000 + k) << k;
@@ -531,11 +531,11 @@ TEST_F(StreamFixture, ReadsAVersion6Record) {
 }
 
 TEST_F(StreamFixture, ASeparateMasterTableIsReadAfterItsHeight) {
-    ImageSpec spec;
-    spec.lines = {2};
-    spec.masterHeight = 36;
-    spec.master = {1, 2};
-    RetainPointer<cStreamSRpt> r = Read(ReportImage(spec).bytes(), true);
+    ReportImageLayout layout;
+    layout.lines = {2};
+    layout.masterHeight = 36;
+    layout.master = {1, 2};
+    RetainPointer<cStreamSRpt> r = Read(ReportImage(layout).bytes(), true);
     ASSERT_TRUE(r);
     EXPECT_NE(r->SRpt_MstrRecDisTbl(), r->SRpt_RecDisTbl());
     EXPECT_EQ(ReportStreamIds(r->SRpt_MstrRecDisTbl()), "1 2 /2");
@@ -546,9 +546,9 @@ TEST_F(StreamFixture, ASeparateMasterTableIsReadAfterItsHeight) {
 // Every cut of a record fails with an error; so do counts beyond the data or outside their
 // domain, without a crash or a large allocation.
 TEST_F(StreamFixture, RefusesTruncatedAndCorruptRecords) {
-    ImageSpec spec;
-    spec.columnField = TwoWordField(doc.get());
-    const std::vector<char> whole = ReportImage(spec).bytes();
+    ReportImageLayout layout;
+    layout.columnField = TwoWordField(doc.get());
+    const std::vector<char> whole = ReportImage(layout).bytes();
     {
         testsupport::LogCapture log;
         for (size_t n = 28; n < whole.size(); ++n) {

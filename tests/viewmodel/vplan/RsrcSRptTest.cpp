@@ -167,10 +167,10 @@ TEST(RsrcSRpt, TheStoredFormRoundTrips) {
 // work units become the matching work units.
 TEST(RsrcSRpt, ReadsAFirstVersionRecordOfTheOtherByteOrder) {
     RsrcFixture f;
-    ImageSpec spec;
-    spec.tag = cRsrcSRpt::kObjectType;
-    spec.lines = {};
-    ImageBytes i = ReportImage(spec);
+    ReportImageLayout layout;
+    layout.tag = cRsrcSRpt::kObjectType;
+    layout.lines = {};
+    ImageBytes i = ReportImage(layout);
     i.i16(4).i16(1).i16(1);                                     // class version, tool, bar style
     i.u8(0).u8(0).u8(0).u8(0).i16(1).u8(0).u8(0).u8(0).i16(1);  // tracking-window options
     i.i32(0);                                                   // no action columns

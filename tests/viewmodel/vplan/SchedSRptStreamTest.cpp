@@ -526,10 +526,10 @@ TEST(SchedSRptStream, EnteredPageItemRowsKeepThePageSetsTable) {
 // view model's part and the schedule's part, each value where its reader looks for it.
 TEST(SchedSRptStream, ReadsAWholeRecordOfTheOtherByteOrder) {
     SchedFixture f;
-    ImageSpec spec;
-    spec.tag = cSchedSRpt::kObjectType;
-    spec.lines = {3, 1, 2};
-    ImageBytes i = ReportImage(spec);
+    ReportImageLayout layout;
+    layout.tag = cSchedSRpt::kObjectType;
+    layout.lines = {3, 1, 2};
+    ImageBytes i = ReportImage(layout);
     // The view model's part.
     i.i16(4).i16(3).i16(5);                                     // class version, tool, bar style
     i.u8(1).u8(0).u8(1).u8(0).i16(2).u8(0).u8(1).u8(0).i16(3);  // tracking-window options
