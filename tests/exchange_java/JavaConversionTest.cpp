@@ -35,6 +35,7 @@
 #include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "support/PackageEnvironment.h"
+#include "support/ScriptedPrompts.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ namespace fs = std::filesystem;
 
 testing::Environment* const sJavaConversionEnvironment =
     testing::AddGlobalTestEnvironment(new testsupport::PackageEnvironment);
-
-class JavaConversionPrompts : public IPromptHost {
-public:
-    std::vector<std::pair<Long, Long>> alerts;
-    void SHOW_OK_ALERT(Long, Long collection, Long item) override { alerts.emplace_back(collection, item); }
-    bool SHOW_CAN_ALERT(Long, Long, Long) override { return false; }
-    Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
-    bool QwikTips_Show(Long) override { return true; }
-};
 
 const char* const kJavaConversionSample =
     "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
@@ -194,7 +186,7 @@ protected:
     }
 
     fs::path root;
-    JavaConversionPrompts prompts;
+    ScriptedPrompts prompts;
     std::vector<cVPlnDB*> opened;
 };
 
@@ -213,7 +205,7 @@ TEST_F(JavaConversion, AMissingJarIsReportedAsAMissingOutput) {
     const fs::path input = root / "sample.mpp";
     JavaConversionWrite(input, kJavaConversionSample);
     EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
-    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 173}}));
+    EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, 173}}));
     EXPECT_TRUE(JavaConversionLeftovers().empty());
 }
 
@@ -254,11 +246,11 @@ TEST_F(JavaConversion, AnMPPFileOfProjectXMLOpensAsTheXMLDoes) {
         SCOPED_TRACE(c.name);
         const fs::path input = inputFolder / c.name;
         JavaConversionWrite(input, kJavaConversionSample);
-        prompts.alerts.clear();
+        prompts.shown.clear();
         cDB* db = DBMgr_Open_Foreign_File(JavaConversionFile(input), false);
         auto* converted = Keep(dynamic_cast<cVPlnDB*>(db));
         ASSERT_NE(converted, nullptr);
-        EXPECT_TRUE(prompts.alerts.empty());
+        EXPECT_TRUE(prompts.OkAlerts().empty());
         EXPECT_EQ(JavaConversionSummary(converted), JavaConversionSummary(direct));
         EXPECT_EQ(converted->getSourceFormat(), c.origin);
         EXPECT_TRUE(JavaConversionLeftovers().empty());
@@ -293,10 +285,10 @@ TEST_F(JavaConversion, AnEmptyOrUnreadableResultIsReportedAndNothingIsLeft) {
         SCOPED_TRACE(c.name);
         const fs::path input = root / c.name;
         if (c.content) JavaConversionWrite(input, c.content);
-        prompts.alerts.clear();
+        prompts.shown.clear();
         EXPECT_EQ(DBMgr_Open_Foreign_File(JavaConversionFile(input), c.silent), nullptr);
         const std::vector<std::pair<Long, Long>> expected(c.alerts, std::pair<Long, Long>(801, 173));
-        EXPECT_EQ(prompts.alerts, expected);
+        EXPECT_EQ(prompts.OkAlerts(), expected);
         EXPECT_TRUE(JavaConversionLeftovers().empty());
     }
     const std::string log = testing::internal::GetCapturedStderr();
@@ -320,7 +312,7 @@ TEST_F(JavaConversion, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
     ASSERT_NE(ForeignFileHost_Get(), nullptr);
     EXPECT_TRUE(ForeignFileHost_Get()->exportForeignFile(doc, JavaConversionFile(target),
                                                          ProjectMPP::kMPXFileKind, true));
-    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_TRUE(prompts.OkAlerts().empty());
     EXPECT_TRUE(JavaConversionLeftovers().empty());
     EXPECT_NE(JavaConversionRead(target), "old content");
     cVPlnDB* back = Keep(IMPORT_MPX(JavaConversionFile(target), false, false));
@@ -338,7 +330,7 @@ TEST_F(JavaConversion, AnMPXExportImportsBackToTheSameActivitiesAndLinks) {
     EXPECT_EQ(package->FilePkg_Kind(), ProjectMPP::kMPXFileKind);
     DISP_Obj(package);
     EXPECT_EQ(JavaConversionRead(packaged), JavaConversionRead(target));
-    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_TRUE(prompts.OkAlerts().empty());
     EXPECT_TRUE(JavaConversionLeftovers().empty());
 }
 
@@ -361,14 +353,14 @@ TEST_F(JavaConversionThrowing, AReaderExceptionGivesNoDocumentAndTheMachineGoesO
             INIT_BUG();
             testing::internal::CaptureStderr();
         }
-        prompts.alerts.clear();
+        prompts.shown.clear();
         cStr in, out;
         in.Str_Cpy(input.string());
         out.Str_Cpy((root / "out.xml").string());
         EXPECT_EQ(JavaVMRun::InvokeConvertClass(&in, &out), JavaVMRun::kResultRan);
         EXPECT_FALSE(JavaVMRun::LastConversionCompleted());
         EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
-        EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 173}}));
+        EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, 173}}));
         EXPECT_TRUE(JavaConversionLeftovers().empty());
         if (log) {
             const std::string text = testing::internal::GetCapturedStderr();
@@ -407,7 +399,7 @@ TEST_F(JavaConversionRefused, AFailedCreationIsReportedAndNotTriedAgain) {
     const fs::path input = root / "sample.mpp";
     JavaConversionWrite(input, kJavaConversionSample);
     EXPECT_EQ(ProjectMPP::Importer::Import(JavaConversionFile(input), false), nullptr);
-    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
+    EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
     EXPECT_EQ(host.opened, version ? std::vector<std::string>{"https://openjdk.org/install/"}
                                    : std::vector<std::string>{});
 
@@ -420,10 +412,10 @@ TEST_F(JavaConversionRefused, AFailedCreationIsReportedAndNotTriedAgain) {
     in.Str_Cpy(input.string());
     out.Str_Cpy((root / "out.xml").string());
     EXPECT_EQ(JavaVMRun::InvokeConvertClass(&in, &out), code);
-    prompts.alerts.clear();
+    prompts.shown.clear();
     host.opened.clear();
     EXPECT_EQ(IMPORT_MPX(JavaConversionFile(input), false, false), nullptr);
-    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
+    EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, version ? 175 : 176}}));
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(*calls, 1);
     ::dlclose(library);

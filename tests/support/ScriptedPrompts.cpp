@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include <cstdio>
+
 #include "core/text/cStr.h"
 
 void ScriptedPrompts::SHOW_OK_ALERT(Long, Long collection, Long item) {
@@ -27,7 +29,7 @@ Int ScriptedPrompts::QwikBox_SHOW_Variable(const cStr& text, const cStr& variabl
 
 bool ScriptedPrompts::QwikTips_Show(Long tipId) {
     shown.push_back("tip " + std::to_string(tipId));
-    if (tipAnswers.empty()) return true;
+    if (tipAnswers.empty()) return tipDefault;
     const bool a = tipAnswers.front();
     tipAnswers.pop_front();
     return a;
@@ -41,4 +43,22 @@ Int ScriptedPrompts::PasswordPrompt_Show(bool readOnly, bool readOnlyEnabled, bo
     passwordAnswers.pop_front();
     if (typed) typed->Str_Cpy(text);
     return button;
+}
+
+std::vector<std::pair<Long, Long>> ScriptedPrompts::OkAlerts() const {
+    std::vector<std::pair<Long, Long>> out;
+    for (const std::string& s : shown) {
+        long collection = 0, item = 0;
+        if (std::sscanf(s.c_str(), "ok %ld/%ld", &collection, &item) == 2) out.emplace_back(collection, item);
+    }
+    return out;
+}
+
+std::vector<Long> ScriptedPrompts::Tips() const {
+    std::vector<Long> out;
+    for (const std::string& s : shown) {
+        long tip = 0;
+        if (std::sscanf(s.c_str(), "tip %ld", &tip) == 1) out.push_back(tip);
+    }
+    return out;
 }

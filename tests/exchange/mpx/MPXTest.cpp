@@ -26,25 +26,12 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
+#include "support/ScriptedPrompts.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class MPXTestPrompts : public IPromptHost {
-public:
-    std::vector<std::pair<Long, Long>> alerts;
-    std::vector<Long> tips;
-    bool goOn = false;
-    void SHOW_OK_ALERT(Long, Long collection, Long item) override { alerts.emplace_back(collection, item); }
-    bool SHOW_CAN_ALERT(Long, Long, Long) override { return false; }
-    Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
-    bool QwikTips_Show(Long tip) override {
-        tips.push_back(tip);
-        return goOn;
-    }
-};
 
 class MPXTestDialogs : public IFileDialogHost {
 public:
@@ -83,6 +70,8 @@ protected:
         ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
         // A runtime folder without a virtual machine: no machine is ever created in this program.
         ::setenv(kJavaRuntimeVariable, (root / "no-java").c_str(), 1);
+        // The tips stop the export until a test lets it go on.
+        prompts.tipDefault = false;
         PromptHost_Set(&prompts);
         MPXHost_Set(&host);
         InstallExchangeHosts();
@@ -101,7 +90,7 @@ protected:
     }
 
     fs::path root;
-    MPXTestPrompts prompts;
+    ScriptedPrompts prompts;
     MPXTestHost host;
     std::vector<cVPlnDB*> opened;
 };
@@ -129,14 +118,14 @@ TEST_F(MPXExchange, WithoutJavaTheImportsAlertAndOnlyTheMPPImportOpensTheAddress
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << (c.silent ? " silent" : ""));
-        prompts.alerts.clear();
+        prompts.shown.clear();
         host.opened.clear();
         const fs::path file = root / c.name;
         std::ofstream(file) << "<Project/>";
         cVPlnDB* doc = c.mpp ? ProjectMPP::Importer::Import(MPXTestFile(file), c.silent)
                              : IMPORT_MPX(MPXTestFile(file), false, c.silent);
         EXPECT_EQ(doc, nullptr);
-        EXPECT_EQ(prompts.alerts, c.alerts);
+        EXPECT_EQ(prompts.OkAlerts(), c.alerts);
         ASSERT_EQ(host.opened.size(), c.opened);
         if (c.opened) {
             EXPECT_EQ(host.opened[0], "https://openjdk.org/install/");
@@ -149,7 +138,7 @@ TEST_F(MPXExchange, CancellingTheOpenPanelOfTheMPXImportGivesNothingWithoutAlert
     MPXTestDialogs dialogs;
     FileDialogHost_Set(&dialogs);
     EXPECT_EQ(IMPORT_MPX(nullptr, false, false), nullptr);
-    EXPECT_TRUE(prompts.alerts.empty());
+    EXPECT_TRUE(prompts.OkAlerts().empty());
     EXPECT_TRUE(CacheIsEmpty());
 }
 
@@ -214,24 +203,24 @@ TEST_F(MPXExchange, AFilteredViewAsksBeforeTheExport) {
     doc->DB_FilePkg()->FilePkg_Set_FileName(&name);
 
     EXPORT_MPX(doc, nullptr, false);
-    EXPECT_EQ(prompts.tips, (std::vector<Long>{145}));
+    EXPECT_EQ(prompts.Tips(), (std::vector<Long>{145}));
     EXPECT_TRUE(dialogs.proposed.empty());
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(CacheIsEmpty());
     EXPECT_FALSE(ForeignFileHost_Get()->exportForeignFile(doc, MPXTestFile(target), 11, false));
-    EXPECT_EQ(prompts.tips, (std::vector<Long>{145, 145}));
+    EXPECT_EQ(prompts.Tips(), (std::vector<Long>{145, 145}));
     EXPECT_TRUE(CacheIsEmpty());
 
     // Silent: no question; the save panel proposes the MPX name, and without Java nothing is
     // written, the missing runtime is said and the Project XML's folder goes again.
-    prompts.tips.clear();
-    prompts.goOn = true;
+    prompts.shown.clear();
+    prompts.tipDefault = true;
     EXPORT_MPX(doc, nullptr, true);
-    EXPECT_EQ(prompts.tips, (std::vector<Long>{146}));
+    EXPECT_EQ(prompts.Tips(), (std::vector<Long>{146}));
     ASSERT_EQ(dialogs.proposed.size(), 1u);
     EXPECT_EQ(dialogs.proposed[0].substr(dialogs.proposed[0].size() - 12), "Filtered.mpx");
     EXPECT_FALSE(fs::exists(target));
-    EXPECT_EQ(prompts.alerts, (std::vector<std::pair<Long, Long>>{{801, 175}}));
+    EXPECT_EQ(prompts.OkAlerts(), (std::vector<std::pair<Long, Long>>{{801, 175}}));
     EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(CacheIsEmpty());
 }
