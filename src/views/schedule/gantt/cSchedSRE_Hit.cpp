@@ -78,6 +78,14 @@ Int SchedSREHit_ArrowBarCursor(Int part) {
     }
 }
 
+// Whether the point hits the n-th link's record; then its hit code and number.
+bool SchedSREHit_LinkHit(Point p, rGraphLink* link, Long n, Int* code, Long* index) {
+    const Int hit = ANALYZE_GRAPH_LINK(p, link, kSchedSREHit_LinkSlop);
+    if (hit == 1) return false;
+    if (code) *code = hit;
+    if (index) *index = n;
+    return true;
+}
 }  // namespace
 
 void cSchedSRE::SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part) {
@@ -234,13 +242,9 @@ bool cSchedSRE::SchedSRE_PtIn_Leader(Point p, UInt itemType, UInt itemId, Long t
     for (Long n = 1; n <= table->mNumLines; ++n) {
         rGraphLink link;
         ++mHitCounters.linkGeometries;
-        if (!SchedSRE_Get_Item_GraphLink(itemType, itemId, n, top, &link)) continue;
-        const Int hit = ANALYZE_GRAPH_LINK(p, &link, kSchedSREHit_LinkSlop);
-        if (hit != 1) {
-            if (code) *code = hit;
-            if (index) *index = n;
+        if (SchedSRE_Get_Item_GraphLink(itemType, itemId, n, top, &link) &&
+            SchedSREHit_LinkHit(p, &link, n, code, index))
             return true;
-        }
     }
     return false;
 }
@@ -276,13 +280,8 @@ bool cSchedSRE::SchedSRE_PtIn_Link(Point p, UInt bar, Long top, Int* code, Long*
             continue;
         rGraphLink link;
         ++mHitCounters.linkGeometries;
-        if (!SchedSRE_Get_Bar_GraphLink(bar, top, n, &link)) continue;
-        const Int hit = ANALYZE_GRAPH_LINK(p, &link, kSchedSREHit_LinkSlop);
-        if (hit != 1) {
-            if (code) *code = hit;
-            if (index) *index = n;
+        if (SchedSRE_Get_Bar_GraphLink(bar, top, n, &link) && SchedSREHit_LinkHit(p, &link, n, code, index))
             return true;
-        }
     }
     return false;
 }

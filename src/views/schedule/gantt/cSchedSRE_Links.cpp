@@ -272,23 +272,18 @@ bool cSchedSRE::SchedSRE_Get_Bar_Link_Coords_Actual(Int kind, UInt bar, Int sect
     Long at = NilI;
     switch (kind) {
     case 1:
-        at = x(start);
-        break;
     case 2:
-        at = (x(start) + x(finish)) / 2;
-        break;
     case 3:
-        at = x(finish);
-        break;
     case 4:
-        at = x(revStart);
-        break;
     case 5:
-        at = (x(revStart) + x(revFinish)) / 2;
+    case 6: {
+        // The start, middle or finish of the scheduled (1-3) or revised (4-6) bar.
+        const rMoment& from = kind >= 4 ? revStart : start;
+        const rMoment& to = kind >= 4 ? revFinish : finish;
+        const Int point = (kind - 1) % 3;
+        at = point == 0 ? x(from) : point == 2 ? x(to) : (x(from) + x(to)) / 2;
         break;
-    case 6:
-        at = x(revFinish);
-        break;
+    }
     case 7:
     case 8:
     case 9: {
