@@ -69,6 +69,16 @@ public:
     // colour from the record, or its text is white (invisible without the selection behind it).
     bool VPlnSRE_Sel_Record_Needs_Redrawn();
 
+    // The item locator of a schedule-family view's analysis: item type (1 bar, 2 text block, 3 picture), item
+    // id (or a dateline's slot) and part (bar part, grab handle or link-hit code).
+    static Int SchedSREA_ItemType(const rSREA& a) { return Int(a.item[0] & 0xFFFF); }
+    static UInt SchedSREA_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
+    static Int SchedSREA_Part(const rSREA& a) { return Int(int16_t(a.item[1] & 0xFFFF)); }
+    static void SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part) {
+        a->item[0] = Long(type & 0xFFFF);
+        a->item[1] = Long((ULong(id & 0xFFFF) << 16) | (ULong(UInt(part)) & 0xFFFF));
+    }
+
     // ---- Which timeline items the view shows (base: none) ----
     virtual bool VPlnSRE_Has_Bars() const { return false; }
     virtual bool VPlnSRE_Has_Links() const { return false; }

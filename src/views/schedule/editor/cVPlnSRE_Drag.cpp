@@ -33,32 +33,6 @@ constexpr Int kVPlnSREDrag_SummaryBarBit = 4;
 constexpr UInt kVPlnSREDrag_ItemTableFld = 4;  // activities: kind and number of each item
 constexpr Int kVPlnSREDrag_ArrowTool = 1;
 constexpr Int kVPlnSREDrag_ReviseTool = 4;
-// Alignment settings of a bar style (its header at 14): horizontal and vertical grid values and
-// the flags 0x8000 align the start, 0x4000 the finish, 0x2000 vertically.
-constexpr Long kVPlnSREDrag_AlignmentAt = 14;
-constexpr UInt kVPlnSREDrag_AlignStart = 0x8000;
-constexpr UInt kVPlnSREDrag_AlignFinish = 0x4000;
-constexpr UInt kVPlnSREDrag_AlignVert = 0x2000;
-
-struct VPlnSREDrag_Alignment {
-    Int horz = 0;
-    Int vert = 0;
-    UInt bits = 0;
-};
-
-VPlnSREDrag_Alignment VPlnSREDrag_AlignmentOf(const rBarStyle& style) {
-    VPlnSREDrag_Alignment a;
-    const Char* h = style.header + kVPlnSREDrag_AlignmentAt;
-    std::memcpy(&a.horz, h, 2);
-    std::memcpy(&a.vert, h + 2, 2);
-    std::memcpy(&a.bits, h + 4, 2);
-    return a;
-}
-
-// The schedule views put the item's number in the high and the grabbed part in the low half.
-UInt VPlnSREDrag_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
-Int VPlnSREDrag_Part(const rSREA& a) { return Int(int16_t(a.item[1] & 0xFFFF)); }
-
 bool VPlnSREDrag_Same(Point a, Point b) { return a.h == b.h && a.v == b.v; }
 
 int VPlnSREDrag_Cmp(const rMoment& a, const rMoment& b) { return ScheduleEngineUtils::Compare(a, b); }
@@ -89,7 +63,7 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     if (c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick()) return;
     cVPlnDB* db = utilDB();
     cVPlnSRpt* report = VPlnSRpt();
-    const UInt bar = VPlnSREDrag_ItemID(a);
+    const UInt bar = SchedSREA_ItemID(a);
     if (!db || !report || bar == 0) return;
     const Int bits = db->VPlnDB_BarBits(bar);
     if (bits != NilI && (bits & kVPlnSREDrag_SummaryBarBit)) return;
@@ -97,7 +71,7 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     rItemTrackingData data;
     data.mItemKind = 1;
     data.mItemNum = bar;
-    const Int grabbed = VPlnSREDrag_Part(a);
+    const Int grabbed = SchedSREA_Part(a);
     Int part = grabbed >= 7 && grabbed <= 9 ? Int(grabbed - 3) : grabbed;
     UInt mode = 0;
     const Int tool = report->VPlnSRpt_ToolID();
@@ -124,14 +98,13 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
         data.mSchedFinish.clear();
         data.mRevisedFinish.clear();
     }
-    const VPlnSREDrag_Alignment align = VPlnSREDrag_AlignmentOf(data.mGraphBar.style);
+    const rBarStyleHeader align = BarStyle_Header(data.mGraphBar.style);
     data.mY = data.mGraphBar.centreY;
-    data.mHorzGrid = align.horz;
-    data.mVertGrid = align.vert;
+    data.mHorzGrid = align.horzGrid;
+    data.mVertGrid = align.vertGrid;
     data.mSchedCol = a.colSect;
     data.mRevisedIsScheduled =
         data.mRevisedStart == data.mSchedStart && data.mRevisedFinish == data.mSchedFinish;
-    data.mRevisedIsScheduled2 = data.mRevisedIsScheduled;
     db->getScheduledDuration(bar, data.mSchedDuration);
     db->getRevisedDuration(bar, data.mRevisedDuration);
 
@@ -170,10 +143,10 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     ULong flags = lockFlags;
     const bool movesStart = mode & kItemTrk_MovesStart;
     const bool finishOnly = (mode & kItemTrk_MovesBoth) == kItemTrk_MovesFinish;
-    if (((align.bits & kVPlnSREDrag_AlignStart) && movesStart) ||
-        ((align.bits & kVPlnSREDrag_AlignFinish) && finishOnly))
+    if (((align.alignFlags & kBarAlign_Start) && movesStart) ||
+        ((align.alignFlags & kBarAlign_Finish) && finishOnly))
         flags |= kItemTrk_AlignHorz;
-    if (align.bits & kVPlnSREDrag_AlignVert) flags |= kItemTrk_AlignVert;
+    if (align.alignFlags & kBarAlign_Vert) flags |= kItemTrk_AlignVert;
 
     const Point offset{Int(data.mY - p.v), Int(anchorX == NilI ? 0 : anchorX - p.h)};
     Long minutes = 0;

@@ -64,11 +64,6 @@ Int VPlnSREMouse_BandHook(const Point& mouse, Rect rect, Point* pt, Int constrai
     return 0;
 }
 
-// The item of an analysis as the views record it: its kind in the low half of the first word,
-// its id in the high half of the second.
-Int VPlnSREMouse_ItemKind(const rSREA& a) { return Int(a.item[0] & 0xFFFF); }
-UInt VPlnSREMouse_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
-
 bool VPlnSREMouse_Absent(Int x) { return x == NilI || x == MaxI; }
 
 }  // namespace
@@ -243,8 +238,8 @@ void cVPlnSRE::VPlnSRE_Track_Mouse_Sel_Items(Point p, const rSREA& a) {
 }
 
 void cVPlnSRE::VPlnSRE_Track_FillABar(Point p, const rSREA& a) {
-    const UInt bar = VPlnSREMouse_ItemID(a);
-    if (VPlnSREMouse_ItemKind(a) != 1 || bar == 0 || !ENT_CUR_Util_SEL()) return;
+    const UInt bar = SchedSREA_ItemID(a);
+    if (SchedSREA_ItemType(a) != 1 || bar == 0 || !ENT_CUR_Util_SEL()) return;
     UNDO_CUR_Util_SEL();
     SET_CURSOR(kVPlnSREMouse_CursPercent);
     UApp_Disp_Undo();

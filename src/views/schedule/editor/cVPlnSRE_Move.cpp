@@ -31,12 +31,6 @@ constexpr Int kVPlnSREMove_ItemBar = 1;
 // The drag mode's bits that move a start or a finish in time.
 constexpr Int kVPlnSREMove_TimeBits = 0x001 | 0x002;
 
-// The alignment settings in a bar style's header: the vertical grid value and the flags, whose
-// bit 13 puts the bar on the row grid.
-constexpr size_t kVPlnSREMove_StyleVertGridAt = 16;
-constexpr size_t kVPlnSREMove_StyleFlagsAt = 18;
-constexpr UInt kVPlnSREMove_AlignVertically = 0x2000;
-
 rSelTL VPlnSREMove_SelLine(const cVLT* t, Long i) {
     rSelTL l;
     t->Get_LData(i, &l);
@@ -285,11 +279,9 @@ void cVPlnSRE::VPlnSRE_Align_ABar(Long line, UInt bar, bool doIt) {
     rTInfo attrs;
     const Long column = VPlnSREMove_BarFieldColumn(*report, report->SRpt_AlignGridTextField());
     if (column != 0) attrs = report->SRpt_Column_TInfo(column, activity, line);
-    UInt flags = 0;
-    Int grid = 0;
-    std::memcpy(&flags, graph.style.header + kVPlnSREMove_StyleFlagsAt, sizeof flags);
-    std::memcpy(&grid, graph.style.header + kVPlnSREMove_StyleVertGridAt, sizeof grid);
-    if (!(flags & kVPlnSREMove_AlignVertically) || graph.centreY == NilI) return;
+    const rBarStyleHeader align = BarStyle_Header(graph.style);
+    const Int grid = align.vertGrid;
+    if (!(align.alignFlags & kBarAlign_Vert) || graph.centreY == NilI) return;
     const Int y = SRE_Get_yGrid_Coord(graph.centreY, line, grid, nullptr, Int(index), visible,
                                       static_cast<unsigned char>(attrs.vAlign));
     // The view model moves a bar's offset by a difference: from where it is to the grid.

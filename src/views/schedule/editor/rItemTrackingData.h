@@ -35,9 +35,8 @@ struct rItemTrackingData {
     Int mVertGrid = 0;
     Int mSchedCol = 0;
     UInt mMode = 0;
-    // The revised dates equal the scheduled ones at the start of the drag (two copies).
+    // The revised dates equal the scheduled ones at the start of the drag.
     bool mRevisedIsScheduled = false;
-    bool mRevisedIsScheduled2 = false;
     // The bar as drawn while dragged (its labels off).
     rGraphBar mGraphBar{};
     rMoment mSchedStart{NilL, NilI}, mSchedFinish{NilL, NilI};

@@ -237,13 +237,6 @@ public:
 
     // ---- Hit testing and mouse dispatch (cSchedSRE_Hit.cpp) ----
 
-    // The item locator of an analysis: item type (1 bar, 2 text block, 3 picture), item id (or
-    // a dateline's slot) and part (bar part, grab handle or link-hit code).
-    static Int SchedSREA_ItemType(const rSREA& a) { return Int(a.item[0] & 0xFFFF); }
-    static UInt SchedSREA_ItemID(const rSREA& a) { return UInt((ULong(a.item[1]) >> 16) & 0xFFFF); }
-    static Int SchedSREA_Part(const rSREA& a) { return Int(int16_t(a.item[1] & 0xFFFF)); }
-    static void SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part);
-
     // Item kinds of a search: 1 bars, 2 text blocks, 4 pictures.
     using rAnalPtBits = Int;
 

@@ -88,11 +88,6 @@ bool SchedSREHit_LinkHit(Point p, rGraphLink* link, Long n, Int* code, Long* ind
 }
 }  // namespace
 
-void cSchedSRE::SchedSREA_Set_Item(rSREA* a, Int type, UInt id, Int part) {
-    a->item[0] = Long(type & 0xFFFF);
-    a->item[1] = Long((ULong(id & 0xFFFF) << 16) | (ULong(UInt(part)) & 0xFFFF));
-}
-
 // ---- What the document has ----
 
 bool cSchedSRE::VPlnSRE_Has_Bars() const { return utilDB() && utilDB()->VPlnDB_Sched_Has_Bars(); }

@@ -32,17 +32,8 @@ namespace {
 // Tools of the view model.
 enum : Int { kSchedSRETrack_ReviseTool = 4, kSchedSRETrack_TextBoxTool = 6 };
 constexpr Int kSchedSRETrack_SelItems = 8;
-// The flags word of a bar style's alignment (header offset 18): snap a new bar's start to the
-// timeline grid, snap its drag to the timeline grid, snap its y to the alignment grid.
-constexpr UInt kSchedSRETrack_AlignStart = 0x8000, kSchedSRETrack_AlignHorz = 0x4000,
-               kSchedSRETrack_AlignVert = 0x2000;
 // The press becomes a drag after this many ticks without moving.
 constexpr Long kSchedSRETrack_HoldTicks = 10;
-
-UInt SchedSRETrack_AlignFlags(const rBarStyle& style) {
-    const auto* b = reinterpret_cast<const unsigned char*>(style.header + 18);
-    return UInt(b[0] | (UInt(b[1]) << 8));
-}
 
 rMoment SchedSRETrack_Add_Minutes(const rMoment& m, Long minutes) {
     if (m.isEmpty()) return m;
@@ -198,23 +189,24 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     style.dataDisp = nullptr;
     style.dataDispOffset = 0;
     style.dataDispSize = 0;
-    const UInt align = SchedSRETrack_AlignFlags(style);
+    // A new bar snaps its start, its drag (the finish's flag) and its y as its style aligns.
+    const UInt align = BarStyle_Header(style).alignFlags;
     const bool milestone = style.isMilestone();
 
-    rMoment start = (align & kSchedSRETrack_AlignStart) ? SRE_Get_Sched_xGrid_Moment(a.colSect, p.h, 0)
-                                                        : SRE_Moment_From_xCoord(a.colSect, p.h);
+    rMoment start = (align & kBarAlign_Start) ? SRE_Get_Sched_xGrid_Moment(a.colSect, p.h, 0)
+                                              : SRE_Moment_From_xCoord(a.colSect, p.h);
     const cWrkCal* calendar = db->getProjectWorkCalendar(kThisFileGUID);
     const Long unit = db->getDurationUnits();
     if (UnitsManager::IsWorkUnitType(unit) && calendar && !start.isEmpty())
         calendar->snapClosestDate(start, 3);
     if (start.isEmpty()) return;
     Int y = p.v;
-    if (align & kSchedSRETrack_AlignVert) y = SRE_Get_yGrid_Coord(y, a.line, 0, nullptr, 0, 0, 0);
+    if (align & kBarAlign_Vert) y = SRE_Get_yGrid_Coord(y, a.line, 0, nullptr, 0, 0, 0);
     const Int x = SRE_xCoord_From_Moment(a.colSect, start);
 
     ULong flags = 0;
-    if (align & kSchedSRETrack_AlignHorz) flags |= kItemTrk_AlignHorz;
-    if (align & kSchedSRETrack_AlignVert) flags |= kItemTrk_AlignVert;
+    if (align & kBarAlign_Finish) flags |= kItemTrk_AlignHorz;
+    if (align & kBarAlign_Vert) flags |= kItemTrk_AlignVert;
     if (!milestone) flags |= kItemTrk_KeepVert;
     rItemTrackingData data;
     data.mItemKind = kBarsFile;

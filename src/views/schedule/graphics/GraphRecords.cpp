@@ -140,6 +140,9 @@ rBarStyleHeader BarStyle_Header(const rBarStyle& s) {
     h.actualOffset = int8_t(b[5]);
     h.revisedFlags = b[6];
     h.labelFlags = Get16(b + 20, false);
+    h.horzGrid = GetInt(b + 14, false);
+    h.vertGrid = GetInt(b + 16, false);
+    h.alignFlags = Get16(b + 18, false);
     return h;
 }
 

@@ -92,7 +92,13 @@ struct rBarStyleHeader {
     int8_t actualOffset = 0;
     Char revisedFlags = 0;  // bit 0: show the revised component even when equal
     UInt labelFlags = 0;    // bit 0: the resource view shows the schedule labels
+    // The alignment settings: the timeline and row grid values and the flags (kBarAlign_*).
+    Int horzGrid = 0;
+    Int vertGrid = 0;
+    UInt alignFlags = 0;
 };
+// Alignment flags of a style: the start, the finish on the timeline grid; the bar on the row grid.
+enum : UInt { kBarAlign_Start = 0x8000, kBarAlign_Finish = 0x4000, kBarAlign_Vert = 0x2000 };
 rBarStyleHeader BarStyle_Header(const rBarStyle& style);
 // The optional frame around a bar: its distance from the bar (the style's value at 432) and its
 // line width in hundredths of a point (the first 16 bits at 434); the colour is the style's.
