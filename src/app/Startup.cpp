@@ -41,6 +41,7 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
+#include "views/schedule/InstallScheduleViewHosts.h"
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -61,6 +62,15 @@ bool Vantrel_Startup(cUApp* app) {
     if (app) {
         app->UApp_Set_ScrapType(11, FOUR_CC("WrkC"));
         app->UApp_Set_ScrapType(12, FOUR_CC("WrkD"));
+        app->UApp_Set_ScrapType(0, FOUR_CC("ANON"));
+        app->UApp_Set_ScrapType(1, FOUR_CC("TEXT"));
+        app->UApp_Set_ScrapType(2, FOUR_CC("utxt"));
+        app->UApp_Set_ScrapType(3, FOUR_CC("PICT"));
+        // The views' private kinds: resource rows, activity rows, timeline items, bar styles.
+        app->UApp_Set_ScrapType(7, FOUR_CC("VPTR"));
+        app->UApp_Set_ScrapType(8, FOUR_CC("VPTA"));
+        app->UApp_Set_ScrapType(9, FOUR_CC("VPTI"));
+        app->UApp_Set_ScrapType(10, FOUR_CC("VPBS"));
     }
 
     // Each library installs what it implements of the hosts declared below it, lowest first.
@@ -80,6 +90,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallCipherPassphrase();
     InstallViewEngineHosts();
     InstallViewsHosts();
+    InstallScheduleViewHosts();
     InstallPlatformHosts();
     InstallExchangeHosts();
     InstallConsolidationHosts();

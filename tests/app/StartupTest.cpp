@@ -117,6 +117,8 @@
 #include "viewmodel/summary/ISummaryEditor.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "core/clip/UScrap.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -557,6 +559,13 @@ const rHost kInstalledHosts[] = {
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
+    {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
+    {"schedule view clipboard kinds", "views schedule",
+     [] {
+         return UScrap::IdentifiersForType(FOUR_CC("VPTI")) == std::vector<std::string>{"application/x-vantrel-vpti"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPTA")) == std::vector<std::string>{"application/x-vantrel-vpta"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPTR")) == std::vector<std::string>{"application/x-vantrel-vptr"};
+     }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},

@@ -67,7 +67,10 @@ public:
     std::vector<Percent> percents;
     std::vector<Band> bands;
 
-    void VPlnSRE_Delete() override { ++deletes; }
+    bool VPlnSRE_Delete() override {
+        ++deletes;
+        return true;
+    }
     bool VPlnSRE_Move_Sel_Items(Long line, Int kind, UInt item, Int mode, Long minutes, Int vertical,
                                 bool invalidate) override {
         moves.push_back(Move{line, kind, item, mode, minutes, vertical});

@@ -94,7 +94,6 @@ public:
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
     // The view's drop target, attached before the view is first shown; null for none.
     virtual cDropTarget* VPlnSRE_Build_DropTarget() { return nullptr; }
-    virtual bool displaysTimeline() const { return true; }
 
     // The drawable record of a bar on the row whose top is rowTop, placed by the timeline of the
     // section; true when the bar is visible (its start or finish lies on the 16-bit range).
@@ -119,19 +118,7 @@ public:
     // The undoable commands reach this editor and its view model only through these.
     IEditCmdView* SRE_EditCmdView() const override;
 
-    // Operations of the schedule family; the bases do nothing, answer false or none.
-    virtual void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf*) {}
-    virtual void VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf*) {}
-    virtual void VPlnSRE_Copy_Record(UInt, cScrapRWBf*) {}
-    virtual void VPlnSRE_Delete_Selected_Records(bool, bool) {}
     virtual bool VPlnSRE_SchedCell_Modifiable(Int, Long, UInt, UInt) const { return false; }
-    virtual void VPlnSRE_Delete_Selected_Items(bool) {}
-    virtual void VPlnSRE_Cut() {}
-    virtual void VPlnSRE_Copy() {}
-    virtual void VPlnSRE_Delete() {}
-    virtual void VPlnSRE_Paste_Record(cScrapRWBf*, Long) {}
-    virtual void VPlnSRE_Paste_VPTR_Scrap(bool) {}
-    virtual ULong VPlnSRE_Record_ScrapType() const { return 0; }
     // With column headings selected, a new sort of the view model (the caller owns it) with one
     // key a selected heading, in selection order, in the direction; otherwise null.
     virtual cVPlnSort* VPlnSRE_Build_Selection_Sort(Int direction);
@@ -141,12 +128,82 @@ public:
                                                  rMoment& finish) = 0;
     // The data type of a shown column's field; 1 (text) for a column without a field.
     virtual Int DataTypeForColumn(Long column) const;
-    virtual cLegacyImage* ImageAtRowColumn(Long, Long) const { return nullptr; }
-    virtual void InsertImageAtRowColumn(cLegacyImage*, Long, Long) {}
-    virtual bool isActionColumnVisible(Long) const { return false; }
-    virtual void toggleActionColumnVisible(Long) const {}
 
     // ---- end of editor layer operations ----
+
+    // ---- Row clipboard: cut, copy, delete and paste of rows (cVPlnSRE_RowClip.cpp; owner rowclip) ----
+
+    // Cut, copy and delete of the selection: true when it was handled. The views handle their
+    // own items when these decline.
+    virtual bool VPlnSRE_Cut();
+    virtual bool VPlnSRE_Copy();
+    virtual bool VPlnSRE_Delete();
+    // The private clipboard kind of the view's rows (7 resource rows, 8 activity rows); NilI none.
+    virtual Int VPlnSRE_Record_ScrapType() const { return NilI; }
+    // Pastes the rows of the view's kind; false when the clipboard held none of them.
+    virtual bool VPlnSRE_Paste_VPTR_Scrap(bool undoable);
+    // The view's parts of the record scrap; the bases write and read nothing.
+    virtual void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf*) {}
+    virtual void VPlnSRE_Copy_Record(UInt, cScrapRWBf*) {}
+    virtual bool VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf*) { return true; }
+    virtual UInt VPlnSRE_Paste_Record(cScrapRWBf*, Long) { return NilUI; }
+    virtual void VPlnSRE_Delete_Selected_Records(bool /*undoable*/, bool /*recalculate*/) {}
+    virtual void VPlnSRE_Delete_Selected_Items(bool /*undoable*/) {}
+
+    // ---- end of row clipboard ----
+
+    // ---- Forms, bar styles and editing operations (cVPlnSRE_Forms.cpp; owner forms) ----
+
+    // The activity form of an activity (NilUI: the selection's) on the window's schedule view.
+    void VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int unused1, Long value1, Int value2, Long unused2);
+    // The activity form of the last selected bar, else the view's record form.
+    virtual void VPlnSRE_Show_Info_Form();
+    // The document's current bar style onto the selected bars, or onto one bar.
+    void VPlnSRE_VDate_Selected_BarStls();
+    void VPlnSRE_VDate_Selected_BarStls(UInt bar);
+    bool isShowSummaryBars() const;
+    void setShowSummaryBars(bool show);
+
+    // ---- end of forms ----
+
+    // ---- Scale lines, time-summary lines, sorting and filtering by selection (cVPlnSRE_ScaleLines.cpp; owner forms) ----
+
+    void VPlnSRE_Delete_Selected_ScaleLines();
+    bool VPlnSRE_Can_Delete_Selected_ScaleLines() const;
+    void VPlnSRE_Delete_Selected_TimeSumLines();
+    void VPlnSRE_Duplicate_Selected_TimeSumLines();
+    // Non-zero when a sort of the selected headings was applied.
+    Int VPlnSRE_Sort_Selection(Int direction);
+    void VPlnSRE_Filter_Selection(bool unselected);
+
+    // ---- end of scale lines ----
+
+    // ---- Text styles of the selection; text blocks, item geometry and scrolling
+    // (cVPlnSRE_TextStyles.cpp, cVPlnSRE_TextBlocks.cpp; owner textblocks) ----
+
+    // Scrolls the timeline so that the moment is shown.
+    virtual void VPlnSRE_Show_Moment(const rMoment& m);
+    // Brings hidden and filtered rows back.
+    void VPlnSRE_Restore_SRE();
+
+    // ---- end of text styles and text blocks ----
+
+    // ---- Commands of the schedule-family editor; filter, layout and sort menus, tools,
+    // action columns and image cells (commands/cVPlnSRE_Commands.cpp, commands/cVPlnSRE_Menus.cpp;
+    // owner vcmds) ----
+
+    // Whether the view's current layout shows a timeline.
+    virtual bool displaysTimeline() const;
+    // The picture of an image cell; null for none.
+    virtual cLegacyImage* ImageAtRowColumn(Long line, Long column) const;
+    // The picture of the one selected image cell; null otherwise.
+    cLegacyImage* SelectedImage() const;
+    // Puts the picture into the cell (null removes it); true.
+    virtual bool InsertImageAtRowColumn(cLegacyImage* image, Long line, Long column);
+    virtual bool isActionColumnVisible(Long type) const;
+    virtual void toggleActionColumnVisible(Long type);
+
+    // ---- end of commands of the schedule-family editor ----
 
     // ---- Keyboard, selection and mouse dispatch (cVPlnSRE_Keys.cpp, cVPlnSRE_Mouse.cpp) ----
 

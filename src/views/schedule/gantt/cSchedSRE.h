@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "views/schedule/nav/BarCircleIterator.h"
 
 class GanttReachIndex;
+class IPasteboard;
 class cReLnkTbl;
+class cScrapRWBf;
+class cSRptLRBf;
 class cSchedSRpt;
 class cFileInfo;
 class cFontMgr;
@@ -379,7 +383,7 @@ public:
     // The start of the timeline unit that holds the moment (the go-to-bar stops).
     rMoment VPlnSRE_Round_GoToBar_Key(const rMoment& m) const;
     // Scrolls the timeline so that the moment is at its left edge unless it is shown already.
-    void VPlnSRE_Show_Moment(const rMoment& m);
+    void VPlnSRE_Show_Moment(const rMoment& m) override;
     // Drags the selected rows to the line dropped on (not undoable).
     void VPlnSRE_Track_Move_Record(Point p, Int column, Long line) override;
     bool isSummaryProjectActivitySelected(UInt activity);
@@ -476,6 +480,59 @@ public:
 
     // ---- end of press tracking of text blocks and pictures ----
 
+    // ---- Item text, pictures, leaders, unlinking and row operations (cSchedSRE_ItemOps.cpp;
+    // owner itemops) ----
+
+    // A new picture item of the data (kind as the picture record's: -1 platform, -2 bitmap,
+    // -100 composite) at the point, or centred in the timeline.
+    void SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, Point* where);
+    // A new leader from a text block (2) or picture (3), selected, with its setup dialog.
+    void SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line);
+    // Operation 1 removes the links of the selection (rows, bars or link items).
+    void SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable);
+    void SchedSRE_Hide_Selected_Bars();
+    // 1 expands, 2 collapses the selected rows; false when the selection does not allow it.
+    bool SchedSRE_ExpComp_Sel(Int operation);
+
+    // ---- end of item text, pictures, leaders ----
+
+    // ---- Clipboard: the item scrap and the parts the record scrap shares with it
+    // (clip/cSchedSRE_ItemScrap.cpp; owner clipitems) ----
+
+    // The selected items to the clipboard: the item scrap, their picture and their text.
+    void SchedSRE_Copy_Sel_Items();
+    // Pastes the item scrap, or a picture from another program, of the pasteboard (null: the
+    // system clipboard); false when it held none.
+    bool SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard);
+    bool SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard);
+    // The resources block: the resources (ids) with their calendars; reading it makes or
+    // matches them by name in this document. False when the block is damaged.
+    void SchedSRE_Write_Resources_Block(cScrapRWBf* stream, const std::set<Long>& resources);
+    bool SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream);
+    // An item record (bars 1, text blocks 2, pictures 3) as an object prepared for the
+    // clipboard (durations in minutes, text looks in clipboard form).
+    bool SchedSRE_Write_Scrap_Record(cScrapRWBf* stream, UInt file, UInt id);
+    // A bar's task calendar and assignments after its record.
+    void SchedSRE_Write_Bar_Scrap_Data(cScrapRWBf* stream, UInt bar);
+    // The next record object of a scrap, attached to this view model; null when damaged.
+    cSRptLRBf* SchedSRE_Read_Scrap_Record(cScrapRWBf* stream);
+    // A pasted bar's record made this document's: durations back from minutes, its style
+    // resolved, no calendar, links, id or file GUID, a new GUID.
+    void SchedSRE_Prepare_Pasted_Bar(cSRptLRBf* bar);
+    // After the pasted bar was entered: its calendar and assignments; false when damaged.
+    bool SchedSRE_Read_Bar_Scrap_Data(cScrapRWBf* stream, UInt newBar);
+
+    // ---- end of clipboard: item scrap ----
+
+    // ---- Clipboard: record scrap; cut, copy and delete of items, link items and rows
+    // (clip/cSchedSRE_RecordScrap.cpp, clip/cSchedSRE_Delete.cpp; owner rowclip) ----
+
+    // ---- end of clipboard: record scrap ----
+
+    // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp; owner gcmds) ----
+
+    // ---- end of schedule view commands ----
+
 private:
     ScheduleBarCircleIterator mBarIterator;  // the bar cycler
 
@@ -522,6 +579,10 @@ private:
 
     // ---- end of members ----
 };
+
+// Every resource assigned to a bar of the activity's item table and, when it is collapsed,
+// of its hidden children.
+void AddResourceRecords(cVPlnDB* db, Long activity, std::set<Long>& resources);
 
 // The schedule editor of a document window over its schedule view model; the caller owns it.
 cSchedSRE* MakeScheduleEditor(IUtilViewHost& host, cVPlnDB* db, cSchedSRpt* report);

@@ -1,0 +1,17 @@
+#include "views/schedule/InstallScheduleViewHosts.h"
+
+#include "core/clip/UScrap.h"
+#include "core/cTypes.h"
+#include "views/schedule/LoggedScheduleDialogs.h"
+
+namespace {
+cLoggedScheduleDialogs gInstalledScheduleDialogs;
+}
+
+void InstallScheduleViewHosts() {
+    ScheduleDialogs_Set(&gInstalledScheduleDialogs);
+    // The private scraps of the views: items, activity rows and resource rows.
+    UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
+    UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
+    UScrap::DeclareType(FOUR_CC("VPTR"), {"application/x-vantrel-vptr"});
+}
