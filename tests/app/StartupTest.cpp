@@ -117,9 +117,8 @@
 #include "viewmodel/summary/ISummaryEditor.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
-#include "views/schedule/IScheduleDialogs.h"
-#include "core/clip/UScrap.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 namespace {
 
@@ -562,9 +561,12 @@ const rHost kInstalledHosts[] = {
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
-         return UScrap::IdentifiersForType(FOUR_CC("VPTI")) == std::vector<std::string>{"application/x-vantrel-vpti"} &&
-                UScrap::IdentifiersForType(FOUR_CC("VPTA")) == std::vector<std::string>{"application/x-vantrel-vpta"} &&
-                UScrap::IdentifiersForType(FOUR_CC("VPTR")) == std::vector<std::string>{"application/x-vantrel-vptr"};
+         return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==
+                    std::vector<std::string>{"application/x-vantrel-vpti"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPTA")) ==
+                    std::vector<std::string>{"application/x-vantrel-vpta"} &&
+                UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
+                    std::vector<std::string>{"application/x-vantrel-vptr"};
      }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},

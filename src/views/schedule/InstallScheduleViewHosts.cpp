@@ -1,7 +1,7 @@
 #include "views/schedule/InstallScheduleViewHosts.h"
 
-#include "core/clip/UScrap.h"
 #include "core/cTypes.h"
+#include "core/clip/UScrap.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
 
 namespace {

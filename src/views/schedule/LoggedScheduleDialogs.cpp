@@ -13,7 +13,9 @@ bool cLoggedScheduleDialogs::ShowFormatItem(cUtil&, Int page) {
     W_Bug("dialog not available, answered as cancelled: format item, page", page);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowFormatLegend(cUtil&) { return LoggedScheduleDialogs_Cancelled("format legend"); }
+bool cLoggedScheduleDialogs::ShowFormatLegend(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("format legend");
+}
 bool cLoggedScheduleDialogs::ShowLinkSetup(cUtil&, cLinkStyleTbl*, Int page) {
     W_Bug("dialog not available, answered as cancelled: link setup, page", page);
     return false;
@@ -26,14 +28,20 @@ bool cLoggedScheduleDialogs::ShowLayoutEdit(cUtil&, Int mode) {
     W_Bug("dialog not available, answered as cancelled: layout editor, mode", mode);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowInsertPicture(cUtil&) { return LoggedScheduleDialogs_Cancelled("insert picture"); }
-bool cLoggedScheduleDialogs::ShowAutoFitSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("auto fit setup"); }
+bool cLoggedScheduleDialogs::ShowInsertPicture(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("insert picture");
+}
+bool cLoggedScheduleDialogs::ShowAutoFitSetup(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("auto fit setup");
+}
 bool cLoggedScheduleDialogs::ShowAlignmentGridSetup(cUtil&, Int page) {
     W_Bug("dialog not available, answered as cancelled: alignment grid setup, page", page);
     return false;
 }
 bool cLoggedScheduleDialogs::ShowShiftItems(cUtil&) { return LoggedScheduleDialogs_Cancelled("shift items"); }
-bool cLoggedScheduleDialogs::ShowShiftSchedule(cUtil&) { return LoggedScheduleDialogs_Cancelled("shift schedule"); }
+bool cLoggedScheduleDialogs::ShowShiftSchedule(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("shift schedule");
+}
 bool cLoggedScheduleDialogs::ShowWBSFormat(cUtil&) { return LoggedScheduleDialogs_Cancelled("WBS format"); }
 bool cLoggedScheduleDialogs::ShowBaseline(cUtil&, bool clear, Long*) {
     return LoggedScheduleDialogs_Cancelled(clear ? "clear baseline" : "save baseline");
@@ -44,7 +52,9 @@ bool cLoggedScheduleDialogs::ShowResourceInfo(cUtil&, cVPlnSRpt*, Long resource,
           mode);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowPageOptions(cUtil&) { return LoggedScheduleDialogs_Cancelled("page options"); }
+bool cLoggedScheduleDialogs::ShowPageOptions(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("page options");
+}
 bool cLoggedScheduleDialogs::ShowImportData(Int mode) {
     W_Bug("dialog not available, answered as cancelled: import data, mode", mode);
     return false;
@@ -53,12 +63,20 @@ bool cLoggedScheduleDialogs::ShowExportData(Int mode, bool html) {
     W_Bug("dialog not available, answered as cancelled: export data, mode and html", mode, html ? 1 : 0);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowFindReplace(cUtil&) { return LoggedScheduleDialogs_Cancelled("find and replace"); }
+bool cLoggedScheduleDialogs::ShowFindReplace(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("find and replace");
+}
 bool cLoggedScheduleDialogs::ShowGoToRow(cUtil&) { return LoggedScheduleDialogs_Cancelled("go to row"); }
-bool cLoggedScheduleDialogs::ShowLayoutSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("layout list"); }
-bool cLoggedScheduleDialogs::ShowFilterSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("filter list"); }
+bool cLoggedScheduleDialogs::ShowLayoutSetup(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("layout list");
+}
+bool cLoggedScheduleDialogs::ShowFilterSetup(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("filter list");
+}
 bool cLoggedScheduleDialogs::ShowSortSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("sort list"); }
-bool cLoggedScheduleDialogs::ShowColumnNameMap(cUtil&) { return LoggedScheduleDialogs_Cancelled("column name map"); }
+bool cLoggedScheduleDialogs::ShowColumnNameMap(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("column name map");
+}
 bool cLoggedScheduleDialogs::ShowHeaderFooter(cUtil&, cObj*) {
     return LoggedScheduleDialogs_Cancelled("header and footer");
 }

@@ -155,7 +155,8 @@ public:
     // ---- Forms, bar styles and editing operations (cVPlnSRE_Forms.cpp; owner forms) ----
 
     // The activity form of an activity (NilUI: the selection's) on the window's schedule view.
-    void VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int unused1, Long value1, Int value2, Long unused2);
+    void VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int unused1, Long value1, Int value2,
+                                    Long unused2);
     // The activity form of the last selected bar, else the view's record form.
     virtual void VPlnSRE_Show_Info_Form();
     // The document's current bar style onto the selected bars, or onto one bar.
@@ -166,7 +167,8 @@ public:
 
     // ---- end of forms ----
 
-    // ---- Scale lines, time-summary lines, sorting and filtering by selection (cVPlnSRE_ScaleLines.cpp; owner forms) ----
+    // ---- Scale lines, time-summary lines, sorting and filtering by selection (cVPlnSRE_ScaleLines.cpp;
+    // owner forms) ----
 
     void VPlnSRE_Delete_Selected_ScaleLines();
     bool VPlnSRE_Can_Delete_Selected_ScaleLines() const;
