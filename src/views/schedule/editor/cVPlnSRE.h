@@ -13,7 +13,6 @@ class cHeadFoot;
 class cLegacyImage;
 class cScrapRWBf;
 class cSRECellTE;
-class cSREItemTE;
 class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
@@ -23,8 +22,6 @@ struct rGraphBar;
 struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
-struct rTInfo;
-struct rTxtItem;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -198,9 +195,9 @@ public:
 
     // The text-block editor over the rectangle, with the item's look and the text (null: the
     // row buffer's text of the block); the caller installs it.
-    cSREItemTE* VPlnSRE_New_TxtBlk_TE(Rect r, Long line, Int section, UInt id, const rMoment& moment,
-                                      Int yOffset, Int selStart, Int selEnd, const rTxtItem& item,
-                                      const cStr* text);
+    class cSREItemTE* VPlnSRE_New_TxtBlk_TE(Rect r, Long line, Int section, UInt id, const rMoment& moment,
+                                            Int yOffset, Int selStart, Int selEnd,
+                                            const struct rTxtItem& item, const cStr* text);
     // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
     // in the rectangle, the characters selStart to selEnd selected; text null: the block's own.
     // The block becomes the edited selection (type 10); false when the pending edit could not be
