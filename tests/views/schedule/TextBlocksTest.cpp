@@ -94,6 +94,27 @@ TEST(TextBlocksTest, SelectingATextBlockOpensItsEditorOnceAtItsPlace) {
     te->release();
 }
 
+TEST(TextBlocksTest, TheOpenEditorOfAnActiveViewIsActiveAndDrawnOverTheBlock) {
+    TextBlocksTest_Fixture f;
+    f.editor->Util_Show(true);
+    ASSERT_TRUE(f.editor->isActive());
+    viewstest::Canvas closed(1200, 700, f.report->SRpt_FontMap()), open(1200, 700, f.report->SRpt_FontMap());
+    f.editor->SRE_Draw(closed.ctx());
+    closed.take();
+    closed.save("text-block-closed");
+    const Long line = f.LineOf(f.abc.activityA);
+    ASSERT_TRUE(f.editor->VPlnSRE_TE_Select_TxtBlk(line, cSRE::kSectMain, f.abc.textBlock, 0, 32000));
+    f.editor->SRE_Draw(open.ctx());
+    f.editor->drawSelectionOverlays(open.ctx());
+    open.take();
+    open.save("text-block-editing");
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    EXPECT_TRUE(f.editor->utilTE()->TE_SelShown()) << "the selection is activated with the view";
+    const Rect r = f.editor->utilTE()->TE_TERect();
+    // The block's text is still there while it is edited.
+    EXPECT_GT(open.paintedIn(r.left, r.top, r.right, r.bottom), 0);
+}
+
 TEST(TextBlocksTest, AGivenTextAndANewBlockAndTheGrowingEditor) {
     TextBlocksTest_Fixture f;
     const Long line = f.LineOf(f.abc.activityB);

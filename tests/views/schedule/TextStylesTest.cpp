@@ -218,4 +218,39 @@ TEST(TextStylesTest, TheEditedCellsEditorTakesTheNewLook) {
     EXPECT_FALSE(f.host.invalidatedRects.empty()) << "the cell is redrawn";
 }
 
+// The report-column pixels of a line that differ between two drawings.
+long TextStylesTest_LineDifferences(const TextStylesTest_Fixture& f, const viewstest::Canvas& a,
+                                    const viewstest::Canvas& b, Long line) {
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(line, &top, &bottom);
+    // The report columns left of the timeline.
+    const int left = f.editor->SRE_ContRect().left, right = f.editor->SRE_SchedRect(cSRE::kSectMain).left;
+    long n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const viewstest::RGB p = a.at(x, y), q = b.at(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+        }
+    return n;
+}
+
+TEST(TextStylesTest, ABoldRowIsDrawnBoldAndTheOthersAsBefore) {
+    TextStylesTest_Fixture f;
+    const Long lineA = f.LineOf(f.abc.activityA), lineB = f.LineOf(f.abc.activityB);
+    viewstest::Canvas plain(1200, 700, f.report->SRpt_FontMap()), bold(1200, 700, f.report->SRpt_FontMap());
+    f.editor->SRE_Draw(plain.ctx());
+    plain.take();
+    plain.save("text-styles-plain");
+    f.SelectOnly(kSel_Rows, Cell_SelTL(lineA, 0));
+    f.Apply(TextStylesTest_Fixture::Bold(true), kTextStylesTest_StyleOr);
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_VDate(false, false);
+    f.editor->SRE_Draw(bold.ctx());
+    bold.take();
+    bold.save("text-styles-bold-row-a");
+    EXPECT_GT(TextStylesTest_LineDifferences(f, plain, bold, lineA), 20);
+    EXPECT_EQ(TextStylesTest_LineDifferences(f, plain, bold, lineB), 0);
+}
+
 }  // namespace
