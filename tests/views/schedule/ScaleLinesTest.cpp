@@ -62,7 +62,8 @@ struct ScaleLinesTest_Fixture : GanttFixture {
         while (sum->TimePerSum_Num_DisLines() > 0) sum->TimePerSum_Delete_Row(1);
         for (Long k = 1; k <= n; ++k) {
             const UInt id = sum->TimePerSum_Add_Dflt_TimePerSumRow(k, NilI);
-            if (cTimePerSumRow* row = sum->TimePerSum_Row(id)) row->mLabels[0] = cStr(("R" + std::to_string(k)).c_str());
+            if (cTimePerSumRow* row = sum->TimePerSum_Row(id))
+                row->mLabels[0] = cStr(("R" + std::to_string(k)).c_str());
         }
         return sum;
     }

@@ -12,6 +12,7 @@
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "engine/assign/cAssignDB.h"
@@ -110,10 +111,13 @@ struct VPlnFormsTest_Fixture : GanttFixture {
         doc->getBarStyleID(bar, id);
         return id;
     }
-    Double Duration(UInt bar) const { return doc->DB_Get_Double(kBarsFile, kBarsFile, kVPlnFormsTest_DurationFld, bar); }
+    Double Duration(UInt bar) const {
+        return doc->DB_Get_Double(kBarsFile, kBarsFile, kVPlnFormsTest_DurationFld, bar);
+    }
     void SelectBars(const std::vector<UInt>& bars) {
         editor->SRE_Set_Sel(0, 0, 0);
-        for (UInt bar : bars) Select(8, Item_SelTL(LineOf(doc->DB_Get_UInt(kBarsFile, kBarsFile, 27, bar)), kBarsFile, bar));
+        for (UInt bar : bars)
+            Select(8, Item_SelTL(LineOf(doc->DB_Get_UInt(kBarsFile, kBarsFile, 27, bar)), kBarsFile, bar));
     }
     // The bar becomes a milestone of the style as the program makes one: durations 0.
     void MakeMilestone(UInt bar, UInt style) {
@@ -140,26 +144,31 @@ TEST(VPlnFormsTest, EachEditRecalculatesInItsOrderThroughTheEditorOrTheViewModel
         const char* letters;
         const char* via;
     } cases[] = {
-        {"setLinkLag", [&] { return f.editor->setLinkLag(f.abc.barA, f.abc.barB, 60); }, true, "SBGCP", "editor"},
-        {"setLinkLag of bars not linked", [&] { return f.editor->setLinkLag(f.abc.barA, f.abc.barC, 60); }, false,
-         "", ""},
+        {"setLinkLag", [&] { return f.editor->setLinkLag(f.abc.barA, f.abc.barB, 60); }, true, "SBGCP",
+         "editor"},
+        {"setLinkLag of bars not linked", [&] { return f.editor->setLinkLag(f.abc.barA, f.abc.barC, 60); },
+         false, "", ""},
         {"updateLink",
          [&] {
              f.editor->updateLink(f.abc.barA, f.abc.barB, 2, 0, 0);
              return true;
          },
          true, "SBGCP", "editor"},
-        {"addLink", [&] { return f.editor->addLink(f.abc.barA, f.abc.barC, 1, 0, 0); }, true, "SBGCP", "editor"},
-        {"addLink of a bar to itself", [&] { return f.editor->addLink(f.abc.barA, f.abc.barA, 1, 0, 0); }, false, "",
-         ""},
+        {"addLink", [&] { return f.editor->addLink(f.abc.barA, f.abc.barC, 1, 0, 0); }, true, "SBGCP",
+         "editor"},
+        {"addLink of a bar to itself", [&] { return f.editor->addLink(f.abc.barA, f.abc.barA, 1, 0, 0); },
+         false, "", ""},
         {"setBarValue",
          [&] {
-             return f.editor->setBarValue(f.abc.barB, Int(f.LineOf(f.abc.activityB)), kVPlnFormsTest_DurationFld,
-                                          rValue(&four, 0, sizeof four));
+             return f.editor->setBarValue(f.abc.barB, Int(f.LineOf(f.abc.activityB)),
+                                          kVPlnFormsTest_DurationFld, rValue(&four, 0, sizeof four));
          },
          true, "SBGCP", "editor"},
         {"setActivityValue as text",
-         [&] { return f.editor->setActivityValue(f.abc.activityA, Int(lineA), kVPlnFormsTest_ActNameFld, cStr("Plan")); },
+         [&] {
+             return f.editor->setActivityValue(f.abc.activityA, Int(lineA), kVPlnFormsTest_ActNameFld,
+                                               cStr("Plan"));
+         },
          true, "C", "one step"},
         {"VPlnSRE_Set_Assign_FxdCost",
          [&] {
@@ -194,8 +203,8 @@ TEST(VPlnFormsTest, EachEditRecalculatesInItsOrderThroughTheEditorOrTheViewModel
              return true;
          },
          true, "", ""},
-        {"addAssignment",
-         [&] { return f.editor->addAssignment(resource, f.abc.barB, 480, 1.0) != nullptr; }, true, "", ""},
+        {"addAssignment", [&] { return f.editor->addAssignment(resource, f.abc.barB, 480, 1.0) != nullptr; },
+         true, "", ""},
         {"addAssignment of a resource assigned already",
          [&] { return f.editor->addAssignment(resource, f.abc.barB, 480, 1.0) != nullptr; }, false, "", ""},
         {"VPlnSRE_Remove_Assignment",
@@ -234,7 +243,8 @@ TEST(VPlnFormsTest, AMilestoneStyleAsksOncePerBarAndACancelKeepsOnlyThatBar) {
     prompts.cancelAnswers = {false, true, false};
     f.engines.clear();
     f.editor->VPlnSRE_VDate_Selected_BarStls();
-    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/107", "cancel 801/107", "cancel 801/107"}));
+    EXPECT_EQ(prompts.shown,
+              (std::vector<std::string>{"cancel 801/107", "cancel 801/107", "cancel 801/107"}));
     EXPECT_EQ(f.StyleOf(f.abc.barA), milestone);
     EXPECT_EQ(f.StyleOf(f.abc.barC), milestone);
     EXPECT_EQ(f.StyleOf(f.abc.barB), styleB);
@@ -334,7 +344,8 @@ TEST(VPlnFormsTest, ANewActivityNameRebuildsTheOutlineTextsAndOtherEditsDoNot) {
     ASSERT_TRUE(f.doc->DB_Value_Empty(kActivitiesFile, kActivitiesFile, kVPlnFormsTest_ActWBSFld, a));
     // A value of a bar leaves the outline texts.
     const Double two = 2.0;
-    EXPECT_TRUE(f.editor->setBarValue(f.abc.barA, lineA, kVPlnFormsTest_DurationFld, rValue(&two, 0, sizeof two)));
+    EXPECT_TRUE(
+        f.editor->setBarValue(f.abc.barA, lineA, kVPlnFormsTest_DurationFld, rValue(&two, 0, sizeof two)));
     EXPECT_TRUE(f.doc->DB_Value_Empty(kActivitiesFile, kActivitiesFile, kVPlnFormsTest_ActWBSFld, a));
     EXPECT_TRUE(f.editor->setActivityValue(a, lineA, kVPlnFormsTest_ActNameFld, cStr("Design")));
     EXPECT_FALSE(f.doc->DB_Value_Empty(kActivitiesFile, kActivitiesFile, kVPlnFormsTest_ActWBSFld, a));
@@ -375,7 +386,9 @@ public:
     CommandHandler* TextEditingHandler() override { return nullptr; }
     CommandHandler* FrontDocumentWindow() override { return window; }
     CommandHandler* DisplayedMainUtil(CommandHandler* w) override { return w == window ? shown : nullptr; }
-    CommandHandler* ScheduleReportEditor(CommandHandler* w) override { return w == window ? schedule : nullptr; }
+    CommandHandler* ScheduleReportEditor(CommandHandler* w) override {
+        return w == window ? schedule : nullptr;
+    }
     CommandHandler* ApplicationHandler() override { return nullptr; }
     void registerCocoaCommand(const char*, ULong) override {}
     CommandHandler* window = nullptr;
@@ -431,8 +444,10 @@ TEST(VPlnFormsTest, WithoutAnActivityTheSelectionsLastLineDecides) {
         std::vector<rSelTL> entries;
         UInt expected;  // 0: no form
     } cases[] = {
-        {"items: the last one, in line order", 8,
-         {Item_SelTL(lineC, kBarsFile, f.abc.barC), Item_SelTL(lineB, kBarsFile, f.abc.barB)}, f.abc.activityC},
+        {"items: the last one, in line order",
+         8,
+         {Item_SelTL(lineC, kBarsFile, f.abc.barC), Item_SelTL(lineB, kBarsFile, f.abc.barB)},
+         f.abc.activityC},
         {"rows", 5, {Cell_SelTL(lineB, 0), Cell_SelTL(lineC, 0)}, f.abc.activityC},
         {"cells", 6, {Cell_SelTL(lineB, 1)}, f.abc.activityB},
         {"items, empty", 8, {}, 0},
@@ -480,6 +495,57 @@ TEST(VPlnFormsTest, TheInformationFormOfASelectedBarIsItsActivitysForm) {
     ASSERT_EQ(forms.calls.size(), 1u);
     EXPECT_EQ(forms.calls[0].a, f.abc.activityB);
     EXPECT_EQ(forms.calls[0].b, NilUI);
+}
+
+// ---- Refresh after a change of the current bar or of a row ----
+
+// A schedule view whose cells may be refused to a press, as a view that knows the current bar
+// refuses some.
+class VPlnFormsTest_PickyEditor : public cSchedSRE {
+public:
+    using cSchedSRE::cSchedSRE;
+    bool hittable = true;
+    bool SRE_Cell_OK_To_Hit(Long, Long) override { return hittable; }
+};
+
+TEST(VPlnFormsTest, AnEditedCellThatMayNoLongerBeHitIsGivenUpAfterTheCurrentBarChanged) {
+    VPlnFormsTest_Fixture f;
+    cGanttFixtureHost host;
+    auto* picky = new VPlnFormsTest_PickyEditor(host, f.doc, f.report);
+    picky->SRE_VDate(false, false);
+    ASSERT_TRUE(picky->SRE_TE_Select_Cell(f.LineOf(f.abc.activityB), 1, 0, 0, 0));
+    picky->VPlnSRE_VDate_Sel_For_CurBarID();
+    EXPECT_EQ(picky->SRE_Sel_Type(), 7) << "the cell may still be hit";
+    picky->hittable = false;
+    picky->VPlnSRE_VDate_Sel_For_CurBarID();
+    EXPECT_EQ(picky->SRE_SelTbl()->mNumLines, 0);
+    // Other selections stay whatever the cells say.
+    picky->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(1, 0));
+    picky->VPlnSRE_VDate_Sel_For_CurBarID();
+    EXPECT_EQ(picky->SRE_Sel_Type(), 5);
+    DISP_Obj(picky);
+}
+
+TEST(VPlnFormsTest, ARowBufferWithoutADisplayLineRefreshesNothing) {
+    VPlnFormsTest_Fixture f;
+    const Long lineA = f.LineOf(f.abc.activityA), lineC = f.LineOf(f.abc.activityC);
+    f.Select(8, Item_SelTL(lineA, kBarsFile, f.abc.barA));
+    cSRptLRBf* row = f.report->SRpt_Build_LRBf(kBarsFile);
+    auto* bars = dynamic_cast<cVPlnLRBf*>(row);
+    ASSERT_NE(bars, nullptr);
+    f.report->SRpt_Load_LRBf(row, lineA, f.abc.barA);
+    auto lineOfA = [&] {
+        for (const rSelTL& l : f.Selection())
+            if (l.a == kBarsFile && l.b == f.abc.barA) return l.line;
+        return Long(0);
+    };
+    row->setDisplayLineNum(0);
+    f.editor->VPlnSRE_Update_With_LRBf(bars);
+    EXPECT_EQ(lineOfA(), lineA);
+    row->setDisplayLineNum(lineC);
+    f.editor->VPlnSRE_Update_With_LRBf(bars);
+    EXPECT_EQ(lineOfA(), lineC) << "the selection follows the buffer's line";
+    DISP_Obj(row);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void cVPlnSRE::VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int, Long val
         const cVLT* sel = SRE_SelTbl();
         const Int type = SRE_Sel_Type();
         Long line = 0;
-        if (type == kVPlnSREForms_SelItems || (type >= kVPlnSREForms_SelRows && type <= kVPlnSREForms_SelEditedCell)) {
+        if (type == kVPlnSREForms_SelItems ||
+            (type >= kVPlnSREForms_SelRows && type <= kVPlnSREForms_SelEditedCell)) {
             if (!sel || sel->mNumLines < 1) return;
             line = VPlnSREForms_SelLine(sel, sel->mNumLines).line;
         } else {
@@ -128,7 +129,7 @@ namespace {
 
 // One bar given the style: asks before a bar becomes a milestone; the caller recalculates.
 VPlnSREForms_Outcome VPlnSREForms_ApplyStyle(cVPlnSRE& view, cVPlnDB& db, cVPlnSRpt& report, UInt bar,
-                                            UInt style, Int kind) {
+                                             UInt style, Int kind) {
     if ((db.VPlnDB_BarBits(bar) & kVPlnSREForms_SummaryBarBit) != 0) return VPlnSREForms_Outcome::kSkipped;
     UInt current = 0;
     db.getBarStyleID(bar, current);
@@ -176,7 +177,8 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls() {
         if (activity == 0) continue;
         UInt bar = 0;
         Long at = 0;
-        for (db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREForms_ItemBar, 1, &bar, &at, false); bar != 0;
+        for (db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREForms_ItemBar, 1, &bar, &at, false);
+             bar != 0;
              db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREForms_ItemBar, at + 1, &bar, &at, false))
             bars.push_back(bar);
     }
@@ -200,7 +202,8 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls(UInt bar) {
     if (!db->VPlnDB_Get_BarStyle(style, &record, false, false)) return;
     const Int kind = style == 0 ? 0 : record.kind();
     UApp_Disp_Undo();
-    if (VPlnSREForms_ApplyStyle(*this, *db, *report, bar, style, kind) != VPlnSREForms_Outcome::kChanged) return;
+    if (VPlnSREForms_ApplyStyle(*this, *db, *report, bar, style, kind) != VPlnSREForms_Outcome::kChanged)
+        return;
     VPlnSREForms_RecalculateModel(*report);
     CLEAR_wABarIDTbl();
     VPlnSREForms_RegenerateTimePerSum(*report);
@@ -211,7 +214,8 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls(UInt bar) {
 
 void cVPlnSRE::VPlnSRE_VDate_Sel_For_CurBarID() {
     Long line = 0, column = 0;
-    if (SRE_Sel_Type() != kVPlnSREForms_SelEditedCell || !SRE_Get_Sel_Cell(kVPlnSREForms_SelEditedCell, 1, &line, &column))
+    if (SRE_Sel_Type() != kVPlnSREForms_SelEditedCell ||
+        !SRE_Get_Sel_Cell(kVPlnSREForms_SelEditedCell, 1, &line, &column))
         return;
     if (SRE_Cell_OK_To_Hit(line, column)) return;
     mRedrawOnUndo = true;
@@ -290,7 +294,8 @@ cAssignment* cVPlnSRE::addAssignment(UInt resource, UInt bar, Double workMinutes
 }
 
 void cVPlnSRE::VPlnSRE_Add_Assignment(cAssignment* assignment, Int barPosition, Int resourcePosition) {
-    if (cVPlnSRpt* report = VPlnSRpt()) report->VPlnSRpt_Add_Assignment(assignment, barPosition, resourcePosition);
+    if (cVPlnSRpt* report = VPlnSRpt())
+        report->VPlnSRpt_Add_Assignment(assignment, barPosition, resourcePosition);
     invalidate();
 }
 

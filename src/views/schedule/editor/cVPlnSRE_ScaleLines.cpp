@@ -45,7 +45,8 @@ bool VPlnSREScaleLines_Holds(const cVLT* t, Long line) {
 bool cVPlnSRE::VPlnSRE_Can_Delete_Selected_ScaleLines() const {
     const Int type = SRE_Sel_Type();
     const cSRpt* report = SRE_SRpt();
-    if (!report || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale)) return false;
+    if (!report || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale))
+        return false;
     const Long master = type == kVPlnSREScaleLines_SelTopScale ? report->SRpt_Top_MstrScale_LineNum()
                                                                : report->SRpt_Bot_MstrScale_LineNum();
     return master == 0 || !VPlnSREScaleLines_Holds(SRE_SelTbl(), master);
@@ -55,8 +56,10 @@ void cVPlnSRE::VPlnSRE_Delete_Selected_ScaleLines() {
     const Int type = SRE_Sel_Type();
     cSRpt* report = SRE_SRpt();
     const cVLT* sel = SRE_SelTbl();
-    if (!report || !sel || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale)) return;
-    if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteScaleLinesAlert)) return;
+    if (!report || !sel || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale))
+        return;
+    if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteScaleLinesAlert))
+        return;
     const bool top = type == kVPlnSREScaleLines_SelTopScale;
     const Long master = top ? report->SRpt_Top_MstrScale_LineNum() : report->SRpt_Bot_MstrScale_LineNum();
     if (master != 0 && VPlnSREScaleLines_Holds(sel, master))
@@ -83,8 +86,10 @@ void cVPlnSRE::VPlnSRE_Delete_Selected_TimeSumLines() {
     cTimePeriodSummary* sum = report ? report->SRpt_TimePerSum() : nullptr;
     const cVLT* sel = SRE_SelTbl();
     if (!sum || !sel) return;
-    if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteSummaryRowsAlert)) return;
-    for (Long i = sel->mNumLines; i >= 1; --i) sum->TimePerSum_Delete_Row(VPlnSREScaleLines_SelLine(sel, i).line);
+    if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteSummaryRowsAlert))
+        return;
+    for (Long i = sel->mNumLines; i >= 1; --i)
+        sum->TimePerSum_Delete_Row(VPlnSREScaleLines_SelLine(sel, i).line);
     SRE_Clear_Selection();
     SRE_Set_Sel_Type(0);
     UNDO_CUR_Util_SEL();
