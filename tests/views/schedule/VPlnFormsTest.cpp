@@ -16,6 +16,7 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "engine/assign/cAssignDB.h"
+#include "engine/calendar/WorkCalendarDB.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "viewengine/command/CommandHandler.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr UInt kVPlnFormsTest_DurationFld = 5;
 constexpr UInt kVPlnFormsTest_ActNameFld = 2;
 constexpr UInt kVPlnFormsTest_ActWBSFld = 16;
+constexpr UInt kVPlnFormsTest_RsrcCalendarFld = 16;
 
 // The letters of the recalculations a view model was asked for, each with the number of view
 // invalidations made before it: steps taken through the editor each invalidate the view.
@@ -132,6 +134,9 @@ TEST(VPlnFormsTest, EachEditRecalculatesInItsOrderThroughTheEditorOrTheViewModel
     VPlnFormsTest_Fixture f;
     const Long lineA = f.LineOf(f.abc.activityA);
     const UInt resource = f.doc->DB_File(kResourcesFile)->File_New_RecID();
+    // Rates are read in the resource's work calendar.
+    f.doc->DB_Set_Long(kResourcesFile, kVPlnFormsTest_RsrcCalendarFld, resource,
+                       f.doc->getWorkCalendarDB()->getStandardCalendarId());
     cAssignment* assignment = f.doc->getAssignDB()->addAssignment(resource, f.abc.barA, 480, 1.0);
     ASSERT_NE(assignment, nullptr);
     const UInt milestone = f.doc->VPlnDB_Get_First_MilestoneStyleID();
@@ -182,6 +187,18 @@ TEST(VPlnFormsTest, EachEditRecalculatesInItsOrderThroughTheEditorOrTheViewModel
              return true;
          },
          true, "", ""},
+        {"VPlnSRE_Set_Assign_StdRate",
+         [&] { return f.editor->VPlnSRE_Set_Assign_StdRate(assignment, cStr("25")); }, true, "GC", "editor"},
+        {"VPlnSRE_Set_Assign_StdRate refused",
+         [&] { return f.editor->VPlnSRE_Set_Assign_StdRate(assignment, cStr("no rate")); }, false, "", ""},
+        {"VPlnSRE_Set_Assign_OvtRate",
+         [&] { return f.editor->VPlnSRE_Set_Assign_OvtRate(assignment, cStr("40")); }, true, "GC", "editor"},
+        {"setShowSummaryBars",
+         [&] {
+             f.editor->setShowSummaryBars(!f.editor->isShowSummaryBars());
+             return true;
+         },
+         true, "GC", "model"},
         {"VPlnSRE_VDate_Selected_BarStls of one bar",
          [&] {
              f.doc->setCurrentBarStyleId(milestone);
