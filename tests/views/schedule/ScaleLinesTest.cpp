@@ -284,3 +284,20 @@ TEST(ScaleLinesTest, TheSelectedItemTypeOfTheEditorLayerTakesOneItemOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The questions and the notice these operations show, and the quick sort's name, ship as texts.
+TEST(ScaleLinesTest, TheirTextsAreShipped) {
+    struct Case {
+        Long collection, item;
+    } cases[] = {{801, 32}, {801, 101}, {801, 107}, {801, 116}, {658, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.collection << "/" << c.item);
+        EXPECT_FALSE(ScaleLinesTest_Utf8(cStr(c.collection, c.item, cStr::kXMLStrings)).empty());
+    }
+    // The built-in resource sort keeps its own name.
+    EXPECT_EQ(ScaleLinesTest_Utf8(cStr(658, 7, cStr::kXMLStrings)), "Resource Type");
+}
+
+}  // namespace
