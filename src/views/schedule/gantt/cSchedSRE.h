@@ -527,6 +527,42 @@ public:
     // ---- Clipboard: record scrap; cut, copy and delete of items, link items and rows
     // (clip/cSchedSRE_RecordScrap.cpp, clip/cSchedSRE_Delete.cpp; owner rowclip) ----
 
+    // The schedule view's rows travel as activity rows.
+    Int VPlnSRE_Record_ScrapType() const override { return 8; }
+    // The record scrap's pre-block: the relink table of every item of the copied activities
+    // (and of their hidden children) but summary bars, then the resources their bars use.
+    void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf* stream) override;
+    // One activity with its items and, when it is collapsed, its hidden children; nothing for 0.
+    void VPlnSRE_Copy_Record(UInt activity, cScrapRWBf* stream) override;
+    // The resources block, made or matched by name in this document.
+    bool VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf* stream) override;
+    // Enters one pasted activity with new ids and GUIDs (inserted at the line unless it is
+    // NilL); its new id, NilUI when the record could not be read.
+    UInt VPlnSRE_Paste_Record(cScrapRWBf* stream, Long line) override;
+    // Pastes the activity rows of the clipboard; a scrap that fails its check is refused with
+    // alert (801, 30) before anything changes. False when the clipboard holds none.
+    bool VPlnSRE_Paste_VPTR_Scrap(bool undoable) override;
+    void SchedSRE_Appnd_Activities_ReLnkTbl(cScrapRWBf* stream);
+    void SchedSRE_Add_Activity_To_ReLnkTbl(UInt activity, cReLnkTbl* table);
+
+    // The editor layer's rows and cells first, then items (cut and copy) and link items (delete).
+    bool VPlnSRE_Cut() override;
+    bool VPlnSRE_Copy() override;
+    bool VPlnSRE_Delete() override;
+    // Deletes the selected rows' activities with their hidden children; undoable asks first
+    // (tip 132 or 144) and records the command.
+    void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
+    void VPlnSRE_Copy_Cut_Items() override { SchedSRE_Copy_Sel_Items(); }
+
+private:
+    // Reads a whole record scrap (positioned after its head) without changing anything; false
+    // at the first count out of bounds or object that does not read.
+    bool SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count);
+    bool SchedSRE_Check_Scrap_Activity(cScrapRWBf* stream, Int depth);
+    bool SchedSRE_Check_Scrap_Resources(cScrapRWBf* stream);
+    UInt SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int depth);
+
+public:
     // ---- end of clipboard: record scrap ----
 
     // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp; owner gcmds) ----
