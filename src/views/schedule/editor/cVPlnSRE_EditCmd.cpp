@@ -6,6 +6,7 @@
 #include "engine/links/rLink.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 // ---- The view model ----
 
@@ -199,3 +200,19 @@ bool cVPlnSRE::EditCmdAdapter::VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt 
 }
 
 // ---- end of replays of press tracking of text blocks and pictures ----
+
+// ---- replays of clipitems ----
+
+// Only the schedule view has items to paste; a redo pastes what the clipboard holds now.
+bool cVPlnSRE::EditCmdAdapter::SchedSRE_Paste_VPTI_Scrap() {
+    auto* view = dynamic_cast<cSchedSRE*>(&mEditor);
+    return view && view->SchedSRE_Paste_VPTI_Scrap(false, nullptr);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Paste_PICT_Scrap() {
+    if (auto* view = dynamic_cast<cSchedSRE*>(&mEditor)) view->SchedSRE_Paste_PICT_Scrap(false, nullptr);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Copy_Sel_Items() {
+    if (auto* view = dynamic_cast<cSchedSRE*>(&mEditor)) view->SchedSRE_Copy_Sel_Items();
+}
+
+// ---- end of replays of clipitems ----

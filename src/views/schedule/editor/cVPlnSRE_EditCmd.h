@@ -183,6 +183,12 @@ public:
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // ---- end of replays of press tracking of text blocks and pictures ----
 
+    // ---- replays of clipitems ----
+    bool SchedSRE_Paste_VPTI_Scrap() override;
+    void SchedSRE_Paste_PICT_Scrap() override;
+    void SchedSRE_Copy_Sel_Items() override;
+    // ---- end of replays of clipitems ----
+
 private:
     cVPlnSRE& mEditor;
     std::unique_ptr<EditCmdModelAdapter> mModel;

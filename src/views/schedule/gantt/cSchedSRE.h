@@ -27,6 +27,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
 struct rTxtItem;
+struct rVPTIScrap;
 class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
@@ -521,6 +522,21 @@ public:
     void SchedSRE_Prepare_Pasted_Bar(cSRptLRBf* bar);
     // After the pasted bar was entered: its calendar and assignments; false when damaged.
     bool SchedSRE_Read_Bar_Scrap_Data(cScrapRWBf* stream, UInt newBar);
+    // Read a resources block or a bar's calendar and assignments to its end without changing
+    // anything: a paste checks its whole scrap before the first change. False when damaged.
+    bool SchedSRE_Check_Resources_Block(cScrapRWBf* stream);
+    bool SchedSRE_Check_Bar_Scrap_Data(cScrapRWBf* stream);
+
+    // The parts of a copy of items: the item scrap (false when it could not be put), the relink
+    // table of the selected items, their resources block, the picture and the text.
+    bool SchedSRE_Copy_Sel_Items_Items(rVPTIScrap* head);
+    void SchedSRE_Appnd_Item_ReLnkTbl(cScrapRWBf* stream);
+    void SchedSRE_Pre_Copy_Sel_Items(cScrapRWBf* stream);
+    void SchedSRE_Copy_Sel_Items_Picture(rVPTIScrap* head);
+    void SchedSRE_Copy_Sel_Items_Text(rVPTIScrap* head);
+    // The selected items drawn for copying, in selection order, in view coordinates (the
+    // bitmap's bounds place them).
+    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& offset);
 
     // ---- end of clipboard: item scrap ----
 
