@@ -575,7 +575,6 @@ private:
     // at the first count out of bounds or object that does not read.
     bool SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count);
     bool SchedSRE_Check_Scrap_Activity(cScrapRWBf* stream, Int depth);
-    bool SchedSRE_Check_Scrap_Resources(cScrapRWBf* stream);
     UInt SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int depth);
 
 public:
