@@ -30,6 +30,8 @@
 #include "database/buffer/cRBf.h"
 #include "document/buffer/cSchedScrapLRBf.h"
 #include "document/cVPlnDB.h"
+// The delete commands keep leader styles by pointer: the style type comes first.
+#include "document/links/cLinkStyle.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/items/rSchdlItem.h"
 #include "document/undo/cReLnkTbl.h"

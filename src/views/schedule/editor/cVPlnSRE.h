@@ -160,8 +160,6 @@ public:
     // Writes the record scrap of the selected rows after the head (its count is kept up to date
     // in the stream) and puts it on the clipboard.
     void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
-    // The redo of a cut copies its items again before deleting them; the base has no items.
-    virtual void VPlnSRE_Copy_Cut_Items() {}
 
     // ---- end of row clipboard ----
 

@@ -127,8 +127,6 @@ void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool) { mEditor.VPl
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool) { mEditor.VPlnSRE_Paste_VPTR_Scrap(false); }
 
-void cVPlnSRE::EditCmdAdapter::SchedSRE_Copy_Sel_Items() { mEditor.VPlnSRE_Copy_Cut_Items(); }
-
 // ---- end of replays of rowclip ----
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) {

@@ -152,7 +152,6 @@ public:
     void VPlnSRE_Delete_Selected_Records(bool record, bool ask) override;
     void VPlnSRE_Delete_Selected_Items(bool record) override;
     void VPlnSRE_Paste_VPTR_Scrap(bool record) override;
-    void SchedSRE_Copy_Sel_Items() override;
     // ---- end of replays of rowclip ----
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) override;
     void SRE_Insert_New_RptLine(Long line, bool flag) override;

@@ -15,6 +15,8 @@
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
+// The delete commands keep leader styles by pointer: the style type comes first.
+#include "document/links/cLinkStyle.h"
 #include "document/commands/DeleteCmds.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "viewengine/status/cStatMeter.h"
@@ -60,7 +62,7 @@ std::vector<Long> VPlnSRERowClip_SelLines(const cVLT* sel) {
 
 // The image of the one selected cell of an image column, with its cell; null otherwise. The
 // picture stays the cell's.
-static cLegacyImage* VPlnSRERowClip_One_Image(const cVPlnSRE& view, Long* line, Long* column) {
+static ZOV::cLegacyImage* VPlnSRERowClip_One_Image(const cVPlnSRE& view, Long* line, Long* column) {
     const Int type = view.SRE_Sel_Type();
     const cVLT* sel = view.SRE_SelTbl();
     if ((type != kSel_Cells && type != kVPlnSRERowClip_EditedCell) || !sel || sel->mNumLines != 1) return nullptr;
@@ -76,7 +78,7 @@ bool cVPlnSRE::VPlnSRE_Copy() {
     case kSel_Cells:
     case kVPlnSRERowClip_EditedCell: {
         Long line = 0, column = 0;
-        cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
+        ZOV::cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
         if (!image) return false;
         image->sendToPasteboard(nullptr);
         return true;
@@ -97,7 +99,7 @@ bool cVPlnSRE::VPlnSRE_Cut() {
     case kSel_Cells:
     case kVPlnSRERowClip_EditedCell: {
         Long line = 0, column = 0;
-        cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
+        ZOV::cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
         if (!image) return false;
         image->sendToPasteboard(nullptr);
         InsertImageAtRowColumn(nullptr, line, column);

@@ -568,7 +568,6 @@ public:
     // Deletes the selected rows' activities with their hidden children; undoable asks first
     // (tip 132 or 144) and records the command.
     void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
-    void VPlnSRE_Copy_Cut_Items() override { SchedSRE_Copy_Sel_Items(); }
 
 private:
     // Reads a whole record scrap (positioned after its head) without changing anything; false

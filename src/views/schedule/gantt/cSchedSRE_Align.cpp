@@ -8,10 +8,13 @@
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+// The link commands hold relink tables by value of their pointer: the table type comes first.
+#include "document/undo/cReLnkTbl.h"
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/cLeaderTbl.h"
