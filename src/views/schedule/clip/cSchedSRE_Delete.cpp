@@ -10,10 +10,10 @@
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 // The delete commands keep leader styles by pointer: the style type comes first.
-#include "document/links/cLinkStyle.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
 #include "engine/links/rLink.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -27,8 +27,6 @@ constexpr Long kSchedSREDelete_SummaryProjectsAlert = 171;
 constexpr Long kSchedSREDelete_RowsTip = 132;
 constexpr Long kSchedSREDelete_ItemsTip = 134;
 constexpr Long kSchedSREDelete_OutlineRowsTip = 144;
-constexpr int kSchedSREDelete_UndoCut = 6;
-constexpr int kSchedSREDelete_UndoClear = 10;
 
 std::vector<rSelTL> SchedSREDelete_Sel(const cVLT* sel) {
     std::vector<rSelTL> out;
@@ -48,7 +46,7 @@ bool cSchedSRE::VPlnSRE_Cut() {
     if (cVPlnSRE::VPlnSRE_Cut()) return true;
     if (SRE_Sel_Type() != kSel_Items) return false;
     LOAD_UNDO(new cCmdCutItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-              kSchedSREDelete_UndoCut);
+              kUndoLabelCut);
     SchedSRE_Copy_Sel_Items();
     VPlnSRE_Delete_Selected_Items(false);
     SRE_VDate_Menus_For_Sel();
@@ -88,7 +86,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool undoable) {
         });
         if (realBar && !PromptHost().QwikTips_Show(kSchedSREDelete_ItemsTip)) return;
         LOAD_UNDO(new cCmdDelItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kSchedSREDelete_UndoClear);
+                  kUndoLabelClear);
     }
     CLEAR_wABarIDTbl();
     cStatMeter meter(0, kSchedSREDelete_Alerts, kSchedSREDelete_ItemsMeter, Long(items.size()));
@@ -131,7 +129,7 @@ void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool undoable) {
     }
     if (undoable)
         LOAD_UNDO(new cCmdDelLnkItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kSchedSREDelete_UndoClear);
+                  kUndoLabelClear);
     Util_Undo_Sel();
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.n > b.n; });
     for (const Item& it : items) {
@@ -167,7 +165,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Records(bool undoable, bool recalc) {
     if (undoable) {
         DISP_CurCmnd();
         LOAD_UNDO(new cCmdDelLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kSchedSREDelete_UndoClear);
+                  kUndoLabelClear);
     }
     const std::vector<rSelTL> rows = SchedSREDelete_Sel(SRE_SelTbl());
     std::vector<Long> lines;

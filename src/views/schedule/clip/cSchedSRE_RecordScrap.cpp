@@ -31,9 +31,9 @@
 #include "document/buffer/cSchedScrapLRBf.h"
 #include "document/cVPlnDB.h"
 // The delete commands keep leader styles by pointer: the style type comes first.
-#include "document/links/cLinkStyle.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/items/rSchdlItem.h"
+#include "document/links/cLinkStyle.h"
 #include "document/undo/cReLnkTbl.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewengine/view/cUtil.h"
@@ -49,7 +49,6 @@ constexpr Int kRecordScrap_Kind = 8;
 constexpr Long kRecordScrap_Alerts = 801;
 constexpr Long kRecordScrap_BadScrap = 30;
 constexpr Int kRecordScrap_PasteMeter = 131;
-constexpr int kRecordScrap_UndoPaste = 8;
 constexpr UInt kRecordScrap_HiddenChildFld = 5;
 // Hidden children nest one outline level a step; a forged scrap may nest without end.
 constexpr Int kRecordScrap_MaxDepth = 256;
@@ -137,7 +136,8 @@ void RecordScrap_Write_Activity(cSchedSRE& view, cScrapRWBf* stream, UInt activi
     row->VRLScrapLRBf_VDate_Record_TInfo(1);
     // The table tells the reader how many children follow: only those written.
     row->setValue(kActivitiesFile, kRecordScrap_HiddenChildFld,
-                  children.empty() ? rValue() : rValue(children.data(), 0, Long(children.size() * 2)), nullptr);
+                  children.empty() ? rValue() : rValue(children.data(), 0, Long(children.size() * 2)),
+                  nullptr);
     if (APND_Obj(row.get(), stream) != 0) return;
     const std::vector<RecordScrap_Item> items = RecordScrap_Items(db, activity);
     if (stream->RWBf_Apnd_Long(Long(items.size())) != 0) return;
@@ -185,7 +185,8 @@ void cSchedSRE::SchedSRE_Appnd_Activities_ReLnkTbl(cScrapRWBf* stream) {
     if (!db || !stream) return;
     auto table = ZOV::RetainPointer<cReLnkTbl>::Adopt(new cReLnkTbl(db));
     for (Long line : RecordScrap_SelLines(SRE_SelTbl()))
-        if (const UInt activity = SRE_RecDisTbl_RecID(line)) SchedSRE_Add_Activity_To_ReLnkTbl(activity, table.get());
+        if (const UInt activity = SRE_RecDisTbl_RecID(line))
+            SchedSRE_Add_Activity_To_ReLnkTbl(activity, table.get());
     APND_Obj(table.get(), stream);
 }
 
@@ -245,7 +246,9 @@ bool cSchedSRE::SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count) {
 
 // ---- Paste ----
 
-bool cSchedSRE::VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf* stream) { return SchedSRE_Pre_Paste_Sel_Items(stream); }
+bool cSchedSRE::VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf* stream) {
+    return SchedSRE_Pre_Paste_Sel_Items(stream);
+}
 
 UInt cSchedSRE::SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int depth) {
     cVPlnDB* db = utilDB();
@@ -264,7 +267,7 @@ UInt cSchedSRE::SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int
     row->clearCompactActivitiesTable();
     row->clearActivityFileGUID();
     row->setNewActivityGUID();
-    if (!SRE_Enter_LRBf(row.get())) return NilUI;
+    if (!row->enter()) return NilUI;
     const cRBf* record = row->LRBf_RBf(kActivitiesFile);
     const UInt activity = record ? record->RBf_RecID() : 0;
     if (activity == 0) return NilUI;
@@ -295,7 +298,7 @@ UInt cSchedSRE::SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int
                 sched->setNewPictureGUID();
             }
         }
-        if (!SRE_Enter_LRBf(item.get())) break;
+        if (!item->enter()) break;
         const cRBf* entered = item->LRBf_RBf(file);
         const UInt id = entered ? entered->RBf_RecID() : 0;
         if (file == kBarsFile) {
@@ -362,7 +365,7 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     if (!rows) Util_Undo_Sel();
     if (undoable)
         LOAD_UNDO(new cCmdPasteLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kRecordScrap_UndoPaste);
+                  kUndoLabelPaste);
     // The command that replays this paste keeps through the selection changes it makes.
     const bool keepWas = CurCmnd && CurCmnd->Cmnd_KeepOnSelChange();
     if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
@@ -389,8 +392,6 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
             meter.SetCurValue(Long(k + 1));
         }
     }
-    db->VPlnDB_Activate_OldValMgr(recording, false);
-
     report->renumberRowIDField();
     report->renumberLineNumField();
     report->VPlnSRpt_VDate_Outline(1, MaxL, false, false, false);
@@ -404,6 +405,9 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     SRE_Show_Cell(firstLine, 1, 0);
     if (ICursorHost* cursor = CursorHost_Get()) cursor->SetArrowCursor();
     SRE_VDate_Menus_For_Sel();
+    // What the paste and its recalculation changed is not recorded: the undo deletes the
+    // pasted rows, enters the replaced ones again and recalculates.
+    db->VPlnDB_Activate_OldValMgr(recording, false);
     db->DB_Flag_Mod(true, nullptr);
     return true;
 }

@@ -123,7 +123,9 @@ void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Records(bool record, bool
     mEditor.VPlnSRE_Delete_Selected_Records(false, record);
 }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool) { mEditor.VPlnSRE_Delete_Selected_Items(false); }
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool) {
+    mEditor.VPlnSRE_Delete_Selected_Items(false);
+}
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool) { mEditor.VPlnSRE_Paste_VPTR_Scrap(false); }
 

@@ -16,8 +16,8 @@
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 // The delete commands keep leader styles by pointer: the style type comes first.
-#include "document/links/cLinkStyle.h"
 #include "document/commands/DeleteCmds.h"
+#include "document/links/cLinkStyle.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewengine/view/cUtil.h"
@@ -31,7 +31,6 @@ namespace {
 constexpr Long kVPlnSRERowClip_Alerts = 801;
 constexpr Long kVPlnSRERowClip_BadScrap = 30;
 constexpr Int kVPlnSRERowClip_CopyMeter = 130;
-constexpr int kVPlnSRERowClip_UndoPaste = 8;
 // Each line of the selected span is given this many bytes to begin with.
 constexpr Long kVPlnSRERowClip_BytesPerLine = 512;
 // The stream grows as it is written: a huge span must not ask for all of it at once.
@@ -65,7 +64,8 @@ std::vector<Long> VPlnSRERowClip_SelLines(const cVLT* sel) {
 static ZOV::cLegacyImage* VPlnSRERowClip_One_Image(const cVPlnSRE& view, Long* line, Long* column) {
     const Int type = view.SRE_Sel_Type();
     const cVLT* sel = view.SRE_SelTbl();
-    if ((type != kSel_Cells && type != kVPlnSRERowClip_EditedCell) || !sel || sel->mNumLines != 1) return nullptr;
+    if ((type != kSel_Cells && type != kVPlnSRERowClip_EditedCell) || !sel || sel->mNumLines != 1)
+        return nullptr;
     if (!view.SRE_Get_Sel_Cell(type, 1, line, column)) return nullptr;
     return view.ImageAtRowColumn(*line, *column);
 }
@@ -232,7 +232,7 @@ bool cVPlnSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     if (!rows) Util_Undo_Sel();
     if (undoable)
         LOAD_UNDO(new cCmdPasteLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kVPlnSRERowClip_UndoPaste);
+                  kUndoLabelPaste);
     // The command that replays this paste survives the selection changes it makes.
     const bool keepWas = CurCmnd && CurCmnd->Cmnd_KeepOnSelChange();
     if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
@@ -253,12 +253,13 @@ bool cVPlnSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
         if (VPlnSRE_Paste_Record(stream.get(), line) == NilUI) break;
         SRE_Flag_Item_Sel(kSel_Rows, true, true, rSelTL{line, 0, 0});
     }
-    db->VPlnDB_Activate_OldValMgr(recording, false);
     report->SRpt_Regenerate_Summaries(true);
     report->VPlnSRpt_VDate_Outline(1, MaxL, false, false, false);
     report->SRpt_VDate_SREs_For_TopDisLNum(firstLine);
     SRE_Show_Cell(firstLine, 1, 0);
     if (ICursorHost* cursor = CursorHost_Get()) cursor->SetArrowCursor();
     SRE_VDate_Menus_For_Sel();
+    // The pasted rows and what they changed are not recorded: the undo deletes them.
+    db->VPlnDB_Activate_OldValMgr(recording, false);
     return true;
 }

@@ -14,11 +14,11 @@
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 // The link commands hold relink tables by value of their pointer: the table type comes first.
-#include "document/undo/cReLnkTbl.h"
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/cLeaderTbl.h"
 #include "document/items/rSchdlItem.h"
+#include "document/undo/cReLnkTbl.h"
 #include "engine/links/rLink.h"
 #include "engine/units/UnitsManager.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
