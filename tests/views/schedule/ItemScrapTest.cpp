@@ -386,3 +386,44 @@ TEST(ItemScrapTest, UndoAndRedoOfAPaste) {
     EXPECT_EQ(target.DocumentRecords(options).size(), pastedCount);
     EXPECT_EQ(target.Selected(kBarsFile).size(), 2u);
 }
+
+// A scrap whose resources block lacks a resource that an assignment names (another program
+// may write one): the assignment is dropped, the one whose resource came along is kept.
+TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
+    ItemScrapTest_Doc source(UnitsManager::kWorkDays);
+    const UInt ada = source.AddResource("Ada");
+    const UInt cy = source.AddResource("Cy");
+    source.doc->getAssignDB()->addAssignment(ada, source.abc.barA, NilD, 100.0);
+    source.doc->getAssignDB()->addAssignment(cy, source.abc.barA, NilD, 100.0);
+    source.SelectItems({{kBarsFile, source.abc.barA}});
+
+    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
+    INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native);
+    rVPTIScrap head;
+    head.kind = 0;
+    head.bars = 1;
+    head.rect = source.editor->SchedSRE_Sel_Item_Encl_Rect();
+    char raw[rVPTIScrap::kSize];
+    VPTIScrap_Write(head, raw);
+    stream->RWBf_Appnd_Blk(raw, 0, rVPTIScrap::kSize);
+    source.editor->SchedSRE_Write_Resources_Block(stream.get(), {Long(ada)});
+    ASSERT_TRUE(source.editor->SchedSRE_Write_Scrap_Record(stream.get(), kBarsFile, source.abc.barA));
+    stream->RWBf_Apnd_Int(Int(head.rect.left + 1));
+    stream->RWBf_Apnd_Int(Int(head.rect.top + 1));
+    stream->RWBf_Apnd_UInt(source.abc.barA);
+    source.editor->SchedSRE_Write_Bar_Scrap_Data(stream.get(), source.abc.barA);
+    cMemPasteboard pb;
+    pb.putFirstItemFlavour("application/x-vantrel-vpti", stream->RWBf_Data(), stream->RWBf_Length());
+
+    ItemScrapTest_Doc target(UnitsManager::kWorkDays);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(target.editor->SchedSRE_Paste_VPTI_Scrap(false, &pb));
+    EXPECT_TRUE(prompts.OkAlerts().empty());
+    ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
+    const UInt bar = target.Selected(kBarsFile)[0];
+    cAssignDB* assigns = target.doc->getAssignDB();
+    ASSERT_EQ(assigns->countResourcesAssigned(bar), 1);
+    EXPECT_EQ(ItemScrapTest_Utf8(target.Name(assigns->getAssignmentByPosition(bar, 1)->getResourceID())),
+              "Ada");
+    EXPECT_EQ(target.CountNamed("Cy"), 0);
+}
