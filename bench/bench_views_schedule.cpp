@@ -813,7 +813,8 @@ void RowClipBench_RegisterKinds() {
 
 void RowClipBench_SelectRows(cSchedSRE& e, Long first, Long last) {
     e.SRE_Clear_Selection();
-    for (Long line = first; line <= last; ++line) e.SRE_Flag_Item_Sel(kSel_Rows, true, false, rSelTL{line, 0, 0});
+    for (Long line = first; line <= last; ++line)
+        e.SRE_Flag_Item_Sel(kSel_Rows, true, false, rSelTL{line, 0, 0});
 }
 
 void BM_RowClipCopyPaste(benchmark::State& state) {
