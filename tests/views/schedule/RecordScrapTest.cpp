@@ -303,6 +303,29 @@ TEST(RecordScrapTest, PastedRowsTakeTheSelectedRowsPlacesAndTheLinesAfterThem) {
     EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
 }
 
+TEST(RecordScrapTest, ThreeRowsPastedOntoOneRowReplaceItAndTakeTheTwoLinesAfterIt) {
+    RecordScrapTest_Doc f;
+    f.SelectRows({1, 2, 3});
+    ASSERT_TRUE(f.editor->VPlnSRE_Copy());
+    f.SelectRows({2});
+    ASSERT_TRUE(f.editor->VPlnSRE_Paste_VPTR_Scrap(true));
+    ASSERT_EQ(f.Lines(), 5);
+    EXPECT_EQ(f.Activity(1), f.abc.activityA);
+    EXPECT_EQ(f.Activity(5), f.abc.activityC);
+    std::vector<UInt> bars;
+    for (Long line = 2; line <= 4; ++line) {
+        const std::vector<UInt> b = f.Bars(f.Activity(line));
+        ASSERT_EQ(b.size(), 1u) << line;
+        bars.push_back(b[0]);
+    }
+    EXPECT_EQ(f.Successors(bars[0]), std::vector<UInt>{bars[1]});
+    EXPECT_EQ(f.Successors(bars[1]), std::vector<UInt>{bars[2]});
+    // B went with its row: A's link to it went too, and the pasted bars are linked among
+    // themselves only.
+    EXPECT_TRUE(f.Successors(f.abc.barA).empty());
+    EXPECT_TRUE(f.Successors(bars[2]).empty());
+}
+
 TEST(RecordScrapTest, WithoutARowSelectionThePastedRowsFollowTheLastRow) {
     struct Case {
         const char* name;
