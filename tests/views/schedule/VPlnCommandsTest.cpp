@@ -46,6 +46,8 @@
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -834,6 +836,50 @@ TEST(VPlnCommandsTest, HidingRowsAndColumnsReadsTheSelectionEntryByEntry) {
         UNDO_CUR_Util_SEL();
         DISP_CurCmnd();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The column and timescale format dialogs, recorded.
+class VPlnCommandsTest_FormatHosts : public IColumnFormatHost, public ISREDialogsHost {
+public:
+    VPlnCommandsTest_FormatHosts() {
+        ColumnFormatHost_Set(this);
+        SREDialogsHost_Set(this);
+    }
+    ~VPlnCommandsTest_FormatHosts() override {
+        ColumnFormatHost_Set(nullptr);
+        SREDialogsHost_Set(nullptr);
+    }
+    void ShowColumnFormat(cUtil&, Int page, Int) override {
+        shown.push_back("column " + std::to_string(page));
+    }
+    bool ShowFormatTimescale(cVPlnSRE&) override {
+        shown.push_back("timescale");
+        return false;
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(VPlnCommandsTest, FormatCommandsOpenTheirDialogsForTheirSelections) {
+    VPlnCommandsTest_Fixture f;
+    VPlnCommandsTest_FormatHosts hosts;
+    f.SelectHeading(1);
+    f.Execute("FoCo");
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Set_Sel_Type(13);
+    f.Execute("FoCo");
+    f.SelectRows({1});
+    f.Execute("FoCo");
+    f.Execute("FTSc");
+    f.Execute("ITSc");
+    EXPECT_EQ(hosts.shown, (std::vector<std::string>{"column 0", "column 5", "timescale", "timescale"}));
+    f.editor->SRE_Set_Sel_Type(3);
+    EXPECT_EQ(f.Update("FTSc"), std::make_pair(false, true));
+    f.editor->SRE_Set_Sel_Type(13);
+    EXPECT_EQ(f.Update("FoCo"), std::make_pair(false, true));
 }
 
 }  // namespace
