@@ -422,7 +422,12 @@ TEST(VPlnCommandsTest, PrintViewWithoutADialogPrintsACopyAndLeavesTheViewModelsS
     f.Execute("prnt", &arg);
 
     EXPECT_FALSE(print.port.PDFPort_Last_Output().empty());
-    EXPECT_TRUE(std::filesystem::exists(print.port.PDFPort_Last_Output()));
+    ASSERT_TRUE(std::filesystem::exists(print.port.PDFPort_Last_Output()));
+    // Kept beside the drawings of the views tests, for a person to look at.
+    std::error_code ignored;
+    std::filesystem::create_directories("views-drawings", ignored);
+    std::filesystem::copy_file(print.port.PDFPort_Last_Output(), "views-drawings/vplncommands-print.pdf",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
     EXPECT_EQ(f.report->SRpt_PrintObj(), own);
     EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName, "untouched");
     EXPECT_EQ(own->PrintObj_PageRect().top, page.top);
