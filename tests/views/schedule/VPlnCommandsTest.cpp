@@ -29,6 +29,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewengine/menu/MenuItem.h"
+#include "viewengine/spell/cSpellMgr.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -885,6 +886,76 @@ TEST(VPlnCommandsTest, FormatCommandsOpenTheirDialogsForTheirSelections) {
     EXPECT_EQ(f.Update("FTSc"), std::make_pair(false, true));
     f.editor->SRE_Set_Sel_Type(13);
     EXPECT_EQ(f.Update("FoCo"), std::make_pair(false, true));
+}
+
+}  // namespace
+
+namespace {
+
+// A schedule view whose column and text-box checks answer as the test says and are recorded.
+class VPlnCommandsTest_SpellingView : public cSchedSRE {
+public:
+    using cSchedSRE::checkColumnsSpelling;
+    using cSchedSRE::checkTextBoxSpelling;
+    using cSchedSRE::cSchedSRE;
+    bool checkColumnsSpelling(cSpellMgr&) override {
+        asked.push_back("columns");
+        return columnsGoOn;
+    }
+    bool checkTextBoxSpelling(cSpellMgr&) override {
+        asked.push_back("text boxes");
+        return true;
+    }
+    std::vector<std::string> asked;
+    bool columnsGoOn = true;
+};
+
+TEST(VPlnCommandsTest, TheViewSpellingCheckStopsWhereAPartStops) {
+    struct Case {
+        const char* id;
+        bool columnsGoOn;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"cksp", true, {"columns", "text boxes"}},
+        {"cksp", false, {"columns"}},
+        {"CCSp", true, {"columns"}},
+        {"CTBS", true, {"text boxes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.columnsGoOn);
+        VPlnCommandsTest_Fixture f;
+        ScriptedPrompts prompts;
+        VPlnCommandsTest_SpellingView view(f.host, f.doc, f.report);
+        view.columnsGoOn = c.columnsGoOn;
+        view.executeCommand(VPlnCommandsTest_ID(c.id), nullptr);
+        EXPECT_EQ(view.asked, c.asked);
+        ASSERT_FALSE(prompts.OkAlerts().empty());
+        EXPECT_EQ(prompts.OkAlerts().back(), std::make_pair(Long(683), Long(2)));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VPlnCommandsTest, PrintViewWithAGivenPrintObjectPrintsWithIt) {
+    VPlnCommandsTest_Fixture f;
+    VPlnCommandsTest_PrintScope print;
+    ASSERT_TRUE(f.report->SRpt_Init_PrintObj());
+    cPrintObj* own = f.report->SRpt_PrintObj();
+    own->PrintObj_VDate();
+    own->PrintObj_PrintSettings()->mJobName = "untouched";
+    cPrintObj* given = own->PrintObj_Duplicate();
+    ASSERT_NE(given, nullptr);
+    cVPlnSRE::rPrintViewArg arg;
+    arg.showDialog = false;
+    arg.printObj = given;
+    f.Execute("prnt", &arg);
+    EXPECT_FALSE(print.port.PDFPort_Last_Output().empty());
+    EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName, "untouched");
+    ASSERT_NE(given->PrintObj_PrintSettings(), nullptr);
+    EXPECT_NE(given->PrintObj_PrintSettings()->mJobName, "untouched");
+    DISP_Obj(given);
 }
 
 }  // namespace
