@@ -959,3 +959,26 @@ TEST(VPlnCommandsTest, PrintViewWithAGivenPrintObjectPrintsWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VPlnCommandsTest, HidingASelectedSummaryRowTakesItOutOfTheCurrentLayout) {
+    VPlnCommandsTest_Fixture f;
+    cVPlnLayout* layout = f.report->CurrentLayout();
+    ASSERT_NE(layout, nullptr);
+    if (!f.report->SRpt_TimePerSum()) GTEST_SKIP() << "the view model has no time-period summary";
+    layout->VPlnLayout_Add_TimePerSumRow(0, 1);
+    layout->VPlnLayout_Add_TimePerSumRow(0, 2);
+    const Long rows = layout->VPlnLayout_Get_NumDisRows();
+    ASSERT_GE(rows, 2);
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Flag_Item_Sel(16, true, false, rSelTL{1, 0, 0});
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 16);
+    EXPECT_EQ(f.Update("HSel"), std::make_pair(false, true));
+    f.Execute("HSel");
+    cVPlnLayout* after = f.report->CurrentLayout();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->VPlnLayout_Get_NumDisRows(), rows - 1);
+}
+
+}  // namespace
