@@ -45,6 +45,20 @@ bool VPlnSRECommands_NeedsRestored(const cVPlnSRE& view) {
 
 }  // namespace
 
+bool cVPlnSRE::SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const {
+    const cVLT* selection = SRE_SelTbl();
+    if ((type > 0 && type != SRE_Sel_Type()) || !selection || position < 1 || position > selection->mNumLines)
+        return false;
+    rSelTL entry;
+    std::memcpy(&entry, selection->L_Ptr(position), sizeof entry);
+    if (line) *line = entry.line;
+    if (kind) *kind = Int(entry.a);
+    // A heading's entry holds its column where a row's holds its line.
+    const Int selType = SRE_Sel_Type();
+    if (number) *number = (selType == kSel_Columns || selType == 13) ? entry.line : Long(entry.b);
+    return true;
+}
+
 // ---- Clipboard ----
 
 void cVPlnSRE::cut(void* argument) {
@@ -65,7 +79,8 @@ void cVPlnSRE::paste(void* argument) {
     if (!pasted && ImageCellSelected()) {
         if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportScrapIntoImageObject(nullptr)) {
             Long line = 0, column = 0;
-            if (SRE_Get_Sel_Cell(NilI, 1, &line, &column)) pasted = InsertImageAtRowColumn(image, line, column);
+            if (SRE_Get_Sel_Cell(NilI, 1, &line, &column))
+                pasted = InsertImageAtRowColumn(image, line, column);
             DISP_Obj(image);
         }
     }
@@ -170,7 +185,9 @@ void cVPlnSRE::unhide(bool& checked, bool& enabled, void* argument) const {
 void cVPlnSRE::selectAll(void*) { SRE_SelectAll(); }
 
 void cVPlnSRE::findReplace(void*) { ScheduleDialogs().ShowFindReplace(*this); }
-void cVPlnSRE::findReplace(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::findReplace(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 namespace {
 // Freezes (or unfreezes) the columns up to the last selected heading.
@@ -178,10 +195,9 @@ void VPlnSRECommands_Freeze(cVPlnSRE& view, bool unfreeze) {
     if (!ENT_CUR_Util_SEL()) return;
     cVPlnSRpt* report = view.VPlnSRpt();
     if (report && view.SRE_Sel_Type() == kSel_Columns) {
-        Long line = 0, last = 0;
-        UInt number = 0;
+        Long line = 0, last = 0, column = 0;
         Int kind = 0;
-        for (Long p = 1; view.SRE_Get_Sel_Item(kSel_Columns, p, &line, &kind, &number); ++p) last = number;
+        for (Long p = 1; view.SRE_Get_Sel_Item(kSel_Columns, p, &line, &kind, &column); ++p) last = column;
         if (last >= 1) report->SRpt_Freeze_RptColumn(last, true, nullptr, &view, unfreeze);
     }
     UNDO_CUR_Util_SEL();
@@ -208,7 +224,9 @@ void cVPlnSRE::gotoBar(bool& checked, bool& enabled, void*) const {
 }
 
 void cVPlnSRE::gotoRow(void*) { ScheduleDialogs().ShowGoToRow(*this); }
-void cVPlnSRE::gotoRow(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::gotoRow(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 void cVPlnSRE::setLockTools(void*) {
     if (cVPlnSRpt* report = VPlnSRpt()) report->VPlnSRpt_Set_ToolLocked(!report->VPlnSRpt_ToolLocked());
@@ -221,13 +239,21 @@ void cVPlnSRE::setLockTools(bool& checked, bool& enabled, void*) const {
 
 // The hyperlink commands act in the cells' own editors; here they are only kept enabled.
 void cVPlnSRE::editUrl(void*) {}
-void cVPlnSRE::editUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::editUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::copyUrl(void*) {}
-void cVPlnSRE::copyUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::copyUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::deleteUrl(void*) {}
-void cVPlnSRE::deleteUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::deleteUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::launchUrl(void*) {}
-void cVPlnSRE::launchUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::launchUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 // ---- Datelines and action columns ----
 
