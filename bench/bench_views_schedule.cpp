@@ -853,6 +853,8 @@ void BM_RowClipCopyPaste(benchmark::State& state) {
 }
 BENCHMARK(BM_RowClipCopyPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+}  // namespace
+
 namespace {
 
 // Every update operation of the command table through the Gantt view with one bar selected, as
