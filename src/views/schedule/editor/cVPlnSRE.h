@@ -8,6 +8,7 @@
 
 #include "viewengine/grid/cSRE.h"
 
+class cAssignment;
 class cDropTarget;
 class cHeadFoot;
 namespace ZOV {
@@ -21,6 +22,7 @@ class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
 class cTE;
+class cVPlnLRBf;
 class cVPlnSRpt;
 struct rGraphBar;
 struct rLink;
@@ -168,6 +170,37 @@ public:
     void VPlnSRE_VDate_Selected_BarStls(UInt bar);
     bool isShowSummaryBars() const;
     void setShowSummaryBars(bool show);
+    // The link form of the link between two bars on the window's schedule view.
+    void VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int value, Long unused);
+    // The window's schedule view, on which the forms open also from the other views; without a
+    // window this view when it shows the schedule, else null.
+    cUtil* scheduleReportEditor() const;
+    // After the view model's current bar changed: an edited cell that may no longer be hit is
+    // given up.
+    void VPlnSRE_VDate_Sel_For_CurBarID() override;
+    // Another row buffer has just changed a row shown on a line.
+    void VPlnSRE_Update_With_LRBf(cVPlnLRBf* buffer);
+
+    // Edits that the information dialogs and scripts make through the view model, each followed
+    // by its recalculation; none records an undo step (their callers do). A refused change
+    // answers false and recalculates nothing.
+    bool setLinkLag(UInt predecessor, UInt successor, Long lag);
+    void updateLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool addLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool setBarValue(UInt bar, Int line, UInt field, const cObj* value);
+    bool setBarValue(UInt bar, Int line, UInt field, const rValue& value);
+    bool setActivityValue(UInt activity, Int line, UInt field, const cObj* value);
+    // A text checked by the field's validation; a new name (field 2) renumbers the outline.
+    bool setActivityValue(UInt activity, Int line, UInt field, const cStr& text);
+    // The new assignment, or null when the resource was already assigned to the bar.
+    cAssignment* addAssignment(UInt resource, UInt bar, Double workMinutes, Double units);
+    void VPlnSRE_Add_Assignment(cAssignment* assignment, Int barPosition, Int resourcePosition);
+    void VPlnSRE_Remove_Assignment(UInt resource, UInt bar);
+    void VPlnSRE_UnAssign_Bar(UInt bar);
+    void VPlnSRE_Set_Assign_PerEffort(cAssignment* assignment, Double percent);
+    void VPlnSRE_Set_Assign_FxdCost(cAssignment* assignment, Double cost);
+    bool VPlnSRE_Set_Assign_StdRate(cAssignment* assignment, const cStr& rate);
+    bool VPlnSRE_Set_Assign_OvtRate(cAssignment* assignment, const cStr& rate);
 
     // ---- end of forms ----
 
@@ -521,7 +554,9 @@ public:
     virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
     virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
     virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
-    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // The kind of the one selected timeline item for the menus (cVPlnSRE_ScaleLines.cpp): 1 bar,
+    // 3 text block, 7 object picture, 4 picture, 5 legend; 0 for anything else or more items.
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const;
     // While a cell is edited, another buffer entered for the edited line reloads the view's own
     // buffer, so that the open editor sees the change.
     void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;
