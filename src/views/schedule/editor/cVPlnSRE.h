@@ -28,6 +28,7 @@ struct rGraphBar;
 struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
+struct rVPTRScrap;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -155,6 +156,12 @@ public:
     virtual UInt VPlnSRE_Paste_Record(cScrapRWBf*, Long) { return NilUI; }
     virtual void VPlnSRE_Delete_Selected_Records(bool /*undoable*/, bool /*recalculate*/) {}
     virtual void VPlnSRE_Delete_Selected_Items(bool /*undoable*/) {}
+    // Puts the selected rows on the clipboard as the record scrap of the view's kind; clipboard
+    // failures are logged with a beep.
+    void VPlnSRE_Copy_Sel_Records();
+    // Writes the record scrap of the selected rows after the head (its count is kept up to date
+    // in the stream) and puts it on the clipboard.
+    void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
 
     // ---- end of row clipboard ----
 
