@@ -58,7 +58,6 @@
 #include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
-
 constexpr Int kItemScrap_Kind = 9;
 constexpr Int kItemScrap_TextKind = 2;
 constexpr Long kItemScrap_AlertCollection = 801;
@@ -127,18 +126,24 @@ void ItemScrap_Convert_Bar_Units(cVPlnDB* db, cSRptLRBf* row, bool toMinutes) {
     convert(kItemScrap_BarWork, u.workUnit);
 }
 
-// The value of a name field as the field stores text, for a look-up by value.
+cStr ItemScrap_Resource_Name(cVPlnDB* db, UInt resource);
+
+// The first resource of the name, compared as text; 0 when none. The field's own text-to-value
+// conversion is not used: its value lives in the field and the next conversion overwrites it,
+// values of rows still being pasted included.
 UInt ItemScrap_Find_Resource(cVPlnDB* db, const cStr& name) {
-    cFld* field = db ? db->DB_Fld(kResourcesFile, kItemScrap_RsrcName) : nullptr;
-    if (!field || name.Str_Empty()) return 0;
-    cStr text = name;
-    rValue v;
-    if (!field->Fld_Conv_Str_To_Value(&text, nullptr, &v)) return 0;
-    // The conversion's value lives only until the field converts again.
-    const std::vector<char> bytes =
-        v.empty() ? std::vector<char>() : std::vector<char>(v.bytes(), v.bytes() + v.size);
-    if (bytes.empty()) return 0;
-    return db->DB_Get_RecID(kResourcesFile, kItemScrap_RsrcName, rValue(bytes.data(), 0, Long(bytes.size())));
+    cFileObj* file = db ? db->DB_File(kResourcesFile) : nullptr;
+    if (!file || !db->DB_Fld(kResourcesFile, kItemScrap_RsrcName) || name.Str_Empty()) return 0;
+    std::wstring wanted;
+    name.Str_Get(wanted);
+    const UInt last = file->File_Highest_RecID();
+    for (UInt id = 1; id != 0 && id <= last; ++id) {
+        if (file->File_Record_Free(id, nullptr)) continue;
+        std::wstring have;
+        ItemScrap_Resource_Name(db, id).Str_Get(have);
+        if (have == wanted) return id;
+    }
+    return 0;
 }
 
 cStr ItemScrap_Resource_Name(cVPlnDB* db, UInt resource) {
@@ -199,6 +204,30 @@ Long ItemScrap_Item_Line(cSchedSRE* view, UInt file, UInt id) {
     Long line = 0, top = 0;
     if (file == kBarsFile) return view->SchedSRE_Get_Bar_LineNum_RTop32(id, &line, &top) ? line : 0;
     return view->SchedSRE_Get_Item_LineNum_RTop32(file, id, &line, &top) ? line : 0;
+}
+
+// The stored values of the row's master record into another row of the same file: links
+// (which name records of the copying document) and computed fields stay the target's.
+void ItemScrap_Copy_Master_Values(cVPlnDB* db, cLRBf* from, cLRBf* to) {
+    const UInt file = from->LRBf_MasterFile();
+    cFileObj* f = db->DB_File(file);
+    if (!f || to->LRBf_MasterFile() != file) return;
+    for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
+        const UInt id = f->File_Fld_ID(p);
+        cFld* field = f->File_Fld(id);
+        if (!field) continue;
+        const Int type = field->FieldType();
+        if (type == FldTyp_Link || type == FldTyp_RevLink || type == FldTyp_Calc ||
+            type == FldTyp_Calculation || field->Fld_Is_Calculation())
+            continue;
+        if (field->Fld_Stores_Objects()) {
+            to->setObj(file, id, from->cloneObj(file, id));
+            continue;
+        }
+        rValue v;
+        from->getValue(file, id, true, v);
+        to->setValue(file, id, v, nullptr);
+    }
 }
 
 // One resource of a resources block, read and checked.
@@ -288,6 +317,24 @@ bool ItemScrap_Check(cVPlnDB* db, cRWBf* stream, const rVPTIScrap& head) {
     return bars == head.bars && others == head.others;
 }
 
+// Keeps the current undo command through the selection changes of a paste: the paste selects
+// what it made, and the command's undo deletes that selection.
+class ItemScrap_KeepCmnd {
+public:
+    ItemScrap_KeepCmnd() : mCmnd(CurCmnd), mWas(CurCmnd && CurCmnd->Cmnd_KeepOnSelChange()) {
+        if (mCmnd) mCmnd->Cmnd_Set_KeepOnSelChange(true);
+    }
+    ~ItemScrap_KeepCmnd() {
+        if (mCmnd && mCmnd == CurCmnd) mCmnd->Cmnd_Set_KeepOnSelChange(mWas);
+    }
+    ItemScrap_KeepCmnd(const ItemScrap_KeepCmnd&) = delete;
+    ItemScrap_KeepCmnd& operator=(const ItemScrap_KeepCmnd&) = delete;
+
+private:
+    cCmnd* mCmnd;
+    bool mWas;
+};
+
 }  // namespace
 
 // ---- Shared record parts ----
@@ -330,6 +377,8 @@ void cSchedSRE::SchedSRE_Write_Resources_Block(cScrapRWBf* stream, const std::se
     for (UInt id : ids) {
         auto row = ZOV::RetainPointer<cRsrcScrapLRBf>::Adopt(new cRsrcScrapLRBf(db));
         row->load(id);
+        // Detached, the row carries every stored value, not only those edited.
+        row->detach();
         row->VRLScrapLRBf_VDate_Record_TInfo(1);
         const Long own = row->getLong(kResourcesFile, kItemScrap_RsrcCalendar);
         Long base = row->getLong(kResourcesFile, kItemScrap_RsrcBaseCalendar);
@@ -350,13 +399,13 @@ bool cSchedSRE::SchedSRE_Check_Resources_Block(cScrapRWBf* stream) {
 
 bool cSchedSRE::SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream) {
     cVPlnDB* db = utilDB();
-    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     std::vector<ItemScrap_ResourceEntry> entries;
     if (!db || !stream || !ItemScrap_Read_Resources(db, stream, &entries)) return false;
     WorkCalendarDB* calendars = db->getWorkCalendarDB();
     for (ItemScrap_ResourceEntry& e : entries) {
         std::wstring wname;
         e.row->getResourceName(wname);
+
         cStr name;
         name.Str_Cpy(wname);
         // A resource of that name is the one the pasted assignments find.
@@ -375,15 +424,17 @@ bool cSchedSRE::SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream) {
             e.own->setCalendarGUID(cStr());
             own = calendars->addWorkCalendar(e.own.release());
         }
-        cRsrcScrapLRBf* row = e.row.get();
-        row->setDB(db);
-        row->LRBf_Set_Rpt(nullptr);
-        row->detach();
+        e.row->setDB(db);
+        e.row->VRLScrapLRBf_VDate_Record_TInfo(2);
+        // A new resource of this document with the copied values; the copied row's links name
+        // records of the copying document.
+        auto row = ZOV::RetainPointer<cRsrcLRBf>::Adopt(new cRsrcLRBf(db));
+        row->load(0);
+        ItemScrap_Copy_Master_Values(db, e.row.get(), row.get());
         row->clearResourceID();
         row->clearResourceFileGUID();
         row->setNewResourceGUID();
         row->setWorkCalendarId(own, base);
-        (void)report;
         row->LRBf_Enter_Records();
     }
     return true;
@@ -427,12 +478,44 @@ void cSchedSRE::SchedSRE_Write_Bar_Scrap_Data(cScrapRWBf* stream, UInt bar) {
 cSRptLRBf* cSchedSRE::SchedSRE_Read_Scrap_Record(cScrapRWBf* stream) {
     cVPlnDB* db = utilDB();
     if (!db || !stream) return nullptr;
+    const Long at = stream->RWBf_Position();
     auto row = ItemScrap_Read_Row(db, stream, new cSchedScrapLRBf(db, 0), 0);
+    if (!row) {
+        // Activity records of the record scrap share the form.
+        stream->RWBf_Set_Position(at);
+        stream->RWBf_Set_Last_Err(0);
+        row = ItemScrap_Read_Row(db, stream, new cSchedScrapLRBf(db, 0), kActivitiesFile);
+    }
     if (!row) return nullptr;
     row->setDB(db);
     row->LRBf_Set_Rpt(SRE_SRpt());
     row->setEditorType(cVPlnLRBf::kScheduleEditor);
+    // Font numbers of the clipboard form become this document's font ids.
+    switch (row->LRBf_MasterFile()) {
+    case kTextBlocksFile:
+        row->VRLScrapLRBf_VDate_TxtBlk_TInfo(2);
+        break;
+    case kPicturesFile:
+        row->VRLScrapLRBf_VDate_ActPicts_TInfo(2);
+        break;
+    case kActivitiesFile:
+        row->VRLScrapLRBf_VDate_Record_TInfo(2);
+        break;
+    default:
+        break;
+    }
     return row.release();
+}
+
+cSRptLRBf* cSchedSRE::SchedSRE_New_Row_From_Scrap(cSRptLRBf* scrap, Long displayLine) {
+    cVPlnDB* db = utilDB();
+    cSRpt* report = SRE_SRpt();
+    if (!db || !report || !scrap) return nullptr;
+    cSRptLRBf* row = report->SRpt_Build_LRBf(scrap->LRBf_MasterFile());
+    if (!row) return nullptr;
+    report->SRpt_Load_LRBf(row, displayLine, 0);
+    ItemScrap_Copy_Master_Values(db, scrap, row);
+    return row;
 }
 
 void cSchedSRE::SchedSRE_Prepare_Pasted_Bar(cSRptLRBf* bar) {
@@ -445,7 +528,7 @@ void cSchedSRE::SchedSRE_Prepare_Pasted_Bar(cSRptLRBf* bar) {
     rBarStyle found{};
     if (!db->VPlnDB_Get_BarStyle(style, &found, false, false)) row->setBarStyleID(style);
     ItemScrap_Convert_Bar_Units(db, row, false);
-    row->setWorkCalendarId(NilL);
+    row->setValue(kBarsFile, 59, rValue(), nullptr);
     row->clearPredecessorsTable();
     row->clearSuccessorsTable();
     row->clearBarFileGUID();
@@ -685,6 +768,9 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
         LOAD_UNDO(new cCmdPasteItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kItemScrap_PasteUndoName);
 
+    const ItemScrap_KeepCmnd keep;
+    SRE_Clear_Selection();
+
     ZOV::RetainPointer<cReLnkTbl> relink;
     if (head.kind == 1) {
         relink = ZOV::RetainPointer<cReLnkTbl>::Adopt(static_cast<cReLnkTbl*>(
@@ -700,9 +786,8 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
 
     const Long items = Long(head.bars) + Long(head.others);
     for (Long i = 0; i < items; ++i) {
-        auto row = ZOV::RetainPointer<cSRptLRBf>::Adopt(SchedSRE_Read_Scrap_Record(stream.get()));
-        if (!row) break;
-        auto* sched = static_cast<cSchedLRBf*>(row.get());
+        auto scrapRow = ZOV::RetainPointer<cSRptLRBf>::Adopt(SchedSRE_Read_Scrap_Record(stream.get()));
+        if (!scrapRow || !ItemScrap_Is_ItemFile(scrapRow->LRBf_MasterFile())) break;
         Int x = 0, y = 0;
         UInt oldId = 0;
         stream->RWBf_Get_Int(x);
@@ -718,8 +803,10 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
         const Int offset = Int(p.v - lineTop);
         const Long displayLine = SRE_SRpt_DisLNum(line);
         report->createDefaultRecordsUpToLine(displayLine);
-        row->setDisplayLineNum(displayLine);
-        row->setOldDisplayLineNum(0);
+        auto row =
+            ZOV::RetainPointer<cSRptLRBf>::Adopt(SchedSRE_New_Row_From_Scrap(scrapRow.get(), displayLine));
+        auto* sched = dynamic_cast<cSchedLRBf*>(row.get());
+        if (!sched) break;
         const UInt above = displayLine > 1 ? report->SRpt_RecDisTbl_RecID(displayLine - 1) : 0;
         sched->setActivityLevel(above ? std::max<Int>(db->VPlnDB_Activity_Level(above), 1) : 1);
         const UInt file = row->LRBf_MasterFile();
@@ -764,7 +851,18 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
         if (relink) relink->ReLnkTbl_VDate_RecID(file, oldId, newId);
     }
     SRE_Disp_LRBf();
-    VPlnSRE_Align_Selected_Items(true, true, true);
+    // The pasted items are aligned one by one: the selection's align command discards the
+    // pending undo, and this paste's undo is the one pending.
+    if (const cVLT* pasted = SRE_SelTbl(); pasted && SRE_Sel_Type() == kItemScrap_ItemSel) {
+        std::vector<rSelTL> items;
+        for (Long k = 1; k <= pasted->mNumLines; ++k) items.push_back(ItemScrap_SelLine(pasted, k));
+        for (const rSelTL& l : items) {
+            if (l.a == kBarsFile)
+                VPlnSRE_Align_ABar(l.line, l.b, true);
+            else
+                SchedSRE_Align_Item(l.line, l.a, l.b);
+        }
+    }
     SRE_VDate_Menus_For_Sel();
     if (relink) relink->ReLnkTbl_ReLink(report);
     recalculate(true);
