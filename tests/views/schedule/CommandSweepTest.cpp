@@ -132,7 +132,7 @@ const CommandSweepTest_Row kCommandSweepTest_Table[] = {
     {"SCaV", "........."},  // switchToCalendarView
     {"SCPa", "eeeeeeeee"},  // showCriticalPaths
     {"ShLi", "ccccccccc"},  // showLinks
-    {"SSBa", "eeeeeeeee"},  // showSummaryBars
+    {"SSBa", "ccccccccc"},  // showSummaryBars
     {"SRPU", "eeeeeeeee"},  // showResourcePercentUsage
     {"SRDU", "........."},  // showResourceDailyUsage
     {"SRAs", "........."},  // showResourceAssignments
