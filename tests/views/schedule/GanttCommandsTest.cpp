@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/cUApp.h"
@@ -95,9 +96,13 @@ struct GanttCommandsTest_Fixture : GanttFixture {
         ScheduleDialogs_Set(&dialogs);
         // The clipboard kinds as start-up registers them.
         if (!wUApp) app = std::make_unique<cUApp>();
-        wUApp->UApp_Set_ScrapType(3, FOUR_CC("PICT"));
-        wUApp->UApp_Set_ScrapType(9, FOUR_CC("VPTI"));
+        const std::pair<Int, ULong> kinds[] = {
+            {0, FOUR_CC("ANON")}, {1, FOUR_CC("TEXT")}, {2, FOUR_CC("utxt")}, {3, FOUR_CC("PICT")},
+            {7, FOUR_CC("VPTR")}, {8, FOUR_CC("VPTA")}, {9, FOUR_CC("VPTI")}, {10, FOUR_CC("VPBS")}};
+        for (const auto& [kind, type] : kinds) wUApp->UApp_Set_ScrapType(kind, type);
         UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
+        UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
+        UScrap::DeclareType(FOUR_CC("VPTR"), {"application/x-vantrel-vptr"});
         EMPTY_SCRAP();
     }
     ~GanttCommandsTest_Fixture() {
@@ -428,6 +433,29 @@ TEST(GanttCommandsTest, PasteLetsTheEditorLayerPasteRowsFirstAndReportsNothingPa
     EXPECT_FALSE(pasted);
     EXPECT_EQ(GanttFixture::RecordsDiff(before, f.DocumentRecords()), "");
     DISP_Obj(view);
+}
+
+TEST(GanttCommandsTest, ItemsCopiedByTheCommandArePastedByItAndItsFlagSaysSo) {
+    GanttCommandsTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const auto textBlocks = [&] {
+        size_t n = 0;
+        for (const auto& [key, bytes] : f.DocumentRecords())
+            if (key.rfind("2/", 0) == 0 && key.find(' ') == std::string::npos) ++n;
+        return n;
+    };
+    const size_t before = textBlocks();
+    f.SelectItems({Item_SelTL(f.LineOf(abc.activityA), kTextBlocksFile, abc.textBlock)});
+    EXPECT_EQ(f.Update("copy"), std::make_pair(false, true));
+    f.Execute("copy");
+    // Whatever is selected now, the items on the clipboard can be pasted.
+    f.SelectRows({3});
+    EXPECT_EQ(f.Update("past"), std::make_pair(false, true));
+    f.SelectItems({f.BarOf(abc.activityB, abc.barB)});
+    bool pasted = false;
+    f.Execute("past", &pasted);
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(textBlocks(), before + 1);
 }
 
 TEST(GanttCommandsTest, InsertPointerNeedsOneTextBlockOrPicture) {
