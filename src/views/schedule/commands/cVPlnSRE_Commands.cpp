@@ -65,7 +65,8 @@ void cVPlnSRE::paste(void* argument) {
     if (!pasted && ImageCellSelected()) {
         if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportScrapIntoImageObject(nullptr)) {
             Long line = 0, column = 0;
-            if (SRE_Get_Sel_Cell(NilI, 1, &line, &column)) pasted = InsertImageAtRowColumn(image, line, column);
+            if (SRE_Get_Sel_Cell(NilI, 1, &line, &column))
+                pasted = InsertImageAtRowColumn(image, line, column);
             DISP_Obj(image);
         }
     }
@@ -170,7 +171,9 @@ void cVPlnSRE::unhide(bool& checked, bool& enabled, void* argument) const {
 void cVPlnSRE::selectAll(void*) { SRE_SelectAll(); }
 
 void cVPlnSRE::findReplace(void*) { ScheduleDialogs().ShowFindReplace(*this); }
-void cVPlnSRE::findReplace(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::findReplace(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 namespace {
 // Freezes (or unfreezes) the columns up to the last selected heading.
@@ -208,7 +211,9 @@ void cVPlnSRE::gotoBar(bool& checked, bool& enabled, void*) const {
 }
 
 void cVPlnSRE::gotoRow(void*) { ScheduleDialogs().ShowGoToRow(*this); }
-void cVPlnSRE::gotoRow(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::gotoRow(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 void cVPlnSRE::setLockTools(void*) {
     if (cVPlnSRpt* report = VPlnSRpt()) report->VPlnSRpt_Set_ToolLocked(!report->VPlnSRpt_ToolLocked());
@@ -221,13 +226,21 @@ void cVPlnSRE::setLockTools(bool& checked, bool& enabled, void*) const {
 
 // The hyperlink commands act in the cells' own editors; here they are only kept enabled.
 void cVPlnSRE::editUrl(void*) {}
-void cVPlnSRE::editUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::editUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::copyUrl(void*) {}
-void cVPlnSRE::copyUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::copyUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::deleteUrl(void*) {}
-void cVPlnSRE::deleteUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::deleteUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 void cVPlnSRE::launchUrl(void*) {}
-void cVPlnSRE::launchUrl(bool& checked, bool& enabled, void*) const { VPlnSRECommands_Enabled(checked, enabled); }
+void cVPlnSRE::launchUrl(bool& checked, bool& enabled, void*) const {
+    VPlnSRECommands_Enabled(checked, enabled);
+}
 
 // ---- Datelines and action columns ----
 

@@ -5,8 +5,8 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cRecData.h"
 #include "viewengine/spell/cSpellMgr.h"
-#include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/print/cHeadFoot.h"
+#include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/IActnCol.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -65,15 +65,17 @@ void cVPlnSRE::insertRow(void*) {
 }
 void cVPlnSRE::insertRow(bool& checked, bool& enabled, void*) const {
     const Int type = SRE_Sel_Type();
-    VPlnSREFormatCmds_EnabledFor(checked, enabled,
-                                 (type == kSel_Rows || type == 7) && SRE_SelTbl() && SRE_SelTbl()->mNumLines > 0);
+    VPlnSREFormatCmds_EnabledFor(
+        checked, enabled, (type == kSel_Rows || type == 7) && SRE_SelTbl() && SRE_SelTbl()->mNumLines > 0);
 }
 
 void cVPlnSRE::insertColumn(void*) {
     SRE_Insert(kSel_Columns);
     SRE_SaveCurLayout();
 }
-void cVPlnSRE::insertColumn(bool& checked, bool& enabled, void*) const { VPlnSREFormatCmds_Enabled(checked, enabled); }
+void cVPlnSRE::insertColumn(bool& checked, bool& enabled, void*) const {
+    VPlnSREFormatCmds_Enabled(checked, enabled);
+}
 
 void cVPlnSRE::insertTimeScale(void*) {
     SRE_Insert(SRE_Sel_Type() == 4 ? 4 : 3);
@@ -211,7 +213,8 @@ void cVPlnSRE::autoFitView(void*) {
     if (IActnCol* actions = report ? report->VPlnSRpt_ActnCol() : nullptr) actions->ActnCol_VDate_ColWth();
 }
 void cVPlnSRE::autoFitView(bool& checked, bool& enabled, void*) const {
-    VPlnSREFormatCmds_EnabledFor(checked, enabled, SRE_Sel_Type() != kSel_Rows && SRE_Sel_Type() != kSel_Columns);
+    VPlnSREFormatCmds_EnabledFor(checked, enabled,
+                                 SRE_Sel_Type() != kSel_Rows && SRE_Sel_Type() != kSel_Columns);
 }
 void cVPlnSRE::autoFitRowHeight(void*) { VPlnSRE_Best_Fit(); }
 void cVPlnSRE::autoFitRowHeight(bool& checked, bool& enabled, void*) const {

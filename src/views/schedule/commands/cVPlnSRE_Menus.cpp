@@ -144,7 +144,8 @@ void VPlnSREMenus_Show_ActnCols(cVPlnSRE& view, const bool (&wanted)[kVPlnSREMen
 }
 
 void VPlnSREMenus_Note_Shown(const cVPlnSRE& view, bool (&shown)[kVPlnSREMenus_NumActnTypes + 1]) {
-    for (Int type = 1; type <= kVPlnSREMenus_NumActnTypes; ++type) shown[type] = view.isActionColumnVisible(type);
+    for (Int type = 1; type <= kVPlnSREMenus_NumActnTypes; ++type)
+        shown[type] = view.isActionColumnVisible(type);
 }
 }  // namespace
 
@@ -246,8 +247,9 @@ bool cVPlnSRE::fontCommandsShouldBeEnabled() const {
             std::memcpy(&column, selection->L_Ptr(n) + 4, sizeof column);
             Long index = 0;
             cVPlnSRpt* report = VPlnSRpt();
-            const cFld* fld = report && report->SRpt_ColType(column, &index) == 1 ? report->SRpt_ColDis_Fld(index)
-                                                                                 : nullptr;
+            const cFld* fld = report && report->SRpt_ColType(column, &index) == 1
+                                  ? report->SRpt_ColDis_Fld(index)
+                                  : nullptr;
             if (fld && fld->FieldDataType() != DTyp_Image) return true;
         }
         return false;

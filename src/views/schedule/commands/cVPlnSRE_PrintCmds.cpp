@@ -11,8 +11,8 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
-#include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
+#include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
@@ -140,11 +140,19 @@ void cVPlnSRE::printView(void* argument) {
     // Activation revalidates the view in any case; a dialog may have covered it.
     if (showDialog) invalidate();
 }
-void cVPlnSRE::printView(bool& checked, bool& enabled, void*) const { VPlnSRE_PrintCmds_Unchecked(checked, enabled); }
+void cVPlnSRE::printView(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
 
 void cVPlnSRE::importData(void*) { ScheduleDialogs().ShowImportData(1); }
-void cVPlnSRE::importData(bool& checked, bool& enabled, void*) const { VPlnSRE_PrintCmds_Unchecked(checked, enabled); }
+void cVPlnSRE::importData(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
 void cVPlnSRE::exportData(void*) { ScheduleDialogs().ShowExportData(1, false); }
-void cVPlnSRE::exportData(bool& checked, bool& enabled, void*) const { VPlnSRE_PrintCmds_Unchecked(checked, enabled); }
+void cVPlnSRE::exportData(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
 void cVPlnSRE::exportHTML(void*) { ScheduleDialogs().ShowExportData(1, true); }
-void cVPlnSRE::exportHTML(bool& checked, bool& enabled, void*) const { VPlnSRE_PrintCmds_Unchecked(checked, enabled); }
+void cVPlnSRE::exportHTML(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}

@@ -33,7 +33,8 @@ void VPlnSREViewCmds_Set_Units(cVPlnSRE& view, Int units) {
     if (!report || units < 1 || units > 6) return;
     report->SRpt_Set_SchedUnits(units);
     if (units == 1)
-        if (cVPlnDB* db = view.utilDB()) report->VPlnSRpt_VDate_WrkUnits_ForWorkCal(db->getProjectWorkCalendar(kThisFileGUID));
+        if (cVPlnDB* db = view.utilDB())
+            report->VPlnSRpt_VDate_WrkUnits_ForWorkCal(db->getProjectWorkCalendar(kThisFileGUID));
 }
 
 }  // namespace
@@ -58,7 +59,9 @@ void cVPlnSRE::defineLayouts(void*) {
     if (!VPlnSREViewCmds_EndEdit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_LayoutTbl()) ScheduleDialogs().ShowLayoutSetup(*this);
 }
-void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const { VPlnSREViewCmds_Enabled(checked, enabled); }
+void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+}
 
 void cVPlnSRE::defineFilters(void*) {
     if (!VPlnSREViewCmds_EndEdit()) return;
@@ -69,7 +72,9 @@ void cVPlnSRE::defineSorts(void*) {
     if (!VPlnSREViewCmds_EndEdit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_SortTbl()) ScheduleDialogs().ShowSortSetup(*this);
 }
-void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const { VPlnSREViewCmds_Enabled(checked, enabled); }
+void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+}
 
 // ---- Restoring, ranges ----
 
@@ -110,7 +115,8 @@ void cVPlnSRE::applyRange(void* argument) {
 
 void cVPlnSRE::applyFilter(void* argument) {
     cVPlnSRpt* report = VPlnSRpt();
-    if (report && argument) report->VPlnSRpt_Search_Records(static_cast<cVPlnFilter*>(argument), this, false, false);
+    if (report && argument)
+        report->VPlnSRpt_Search_Records(static_cast<cVPlnFilter*>(argument), this, false, false);
 }
 void cVPlnSRE::applyFilter(bool& checked, bool& enabled, void* argument) const {
     checked = false;
@@ -159,7 +165,9 @@ void cVPlnSRE::setTimelineUnits(void* argument) {
     if (!VPlnSREViewCmds_EndEdit()) return;
     VPlnSREViewCmds_Set_Units(*this, units);
 }
-void cVPlnSRE::setTimelineUnits(bool& checked, bool& enabled, void*) const { VPlnSREViewCmds_Enabled(checked, enabled); }
+void cVPlnSRE::setTimelineUnits(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+}
 
 #define VPLNSRE_UNITS_COMMAND(name, units)                                                                   \
     void cVPlnSRE::name(void*) {                                                                             \
@@ -203,7 +211,8 @@ void cVPlnSRE::filterUnselected(bool& checked, bool& enabled, void* argument) co
 // ---- The timeline's period: the argument is a Long, a day number or a count ----
 
 void cVPlnSRE::setTimelineRangeStart(void* argument) {
-    if (cVPlnSRpt* report = VPlnSRpt(); report && argument) report->SRpt_Set_StartDate(*static_cast<Long*>(argument));
+    if (cVPlnSRpt* report = VPlnSRpt(); report && argument)
+        report->SRpt_Set_StartDate(*static_cast<Long*>(argument));
 }
 void cVPlnSRE::setTimelineRangeStart(bool& checked, bool& enabled, void* argument) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
@@ -214,7 +223,8 @@ void cVPlnSRE::setTimelineRangeStart(bool& checked, bool& enabled, void* argumen
     *static_cast<Long*>(argument) = start.day;
 }
 void cVPlnSRE::setTimelineRangeFinish(void* argument) {
-    if (cVPlnSRpt* report = VPlnSRpt(); report && argument) report->SRpt_Set_FinishDate(*static_cast<Long*>(argument));
+    if (cVPlnSRpt* report = VPlnSRpt(); report && argument)
+        report->SRpt_Set_FinishDate(*static_cast<Long*>(argument));
 }
 void cVPlnSRE::setTimelineRangeFinish(bool& checked, bool& enabled, void* argument) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
@@ -225,7 +235,8 @@ void cVPlnSRE::setTimelineRangeFinish(bool& checked, bool& enabled, void* argume
     *static_cast<Long*>(argument) = finish.day;
 }
 void cVPlnSRE::setTimelineRangeDuration(void* argument) {
-    if (cVPlnSRpt* report = VPlnSRpt(); report && argument) report->SRpt_Set_Duration(*static_cast<Long*>(argument));
+    if (cVPlnSRpt* report = VPlnSRpt(); report && argument)
+        report->SRpt_Set_Duration(*static_cast<Long*>(argument));
 }
 void cVPlnSRE::setTimelineRangeDuration(bool& checked, bool& enabled, void* argument) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
@@ -235,4 +246,6 @@ void cVPlnSRE::setTimelineRangeDuration(bool& checked, bool& enabled, void* argu
     report->SRpt_Calc_StartFin_Moms(nullptr, nullptr, &duration);
     *static_cast<Long*>(argument) = duration;
 }
-void cVPlnSRE::setTimelineRange(bool& checked, bool& enabled, void*) const { VPlnSREViewCmds_Enabled(checked, enabled); }
+void cVPlnSRE::setTimelineRange(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+}
