@@ -118,6 +118,7 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
 
 void cCmdUnLnkBar::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
+    mSelType = mEditView ? mEditView->SRE_SelType() : 0;
     mSel = EditCmd_Copy_Sel();
 }
 
@@ -132,8 +133,10 @@ bool cCmdUnLnkBar::Cmnd_Undo() {
 bool cCmdUnLnkBar::Cmnd_Redo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (mDoc) mDoc->VPlnDB_Clear_OldValMgr_OldVals();
-    EditCmd_Reselect(mSel.get(), kSel_Items);
-    mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    // The same unlinking as the first time: a link item is deleted as a link item, and a bar's
+    // leaders go with its links.
+    EditCmd_Reselect(mSel.get(), mSelType == kSel_LinkItems ? kSel_LinkItems : kSel_Items);
+    mEditView->SchedSRE_Do_Sel_Link_Op(1, 0, false);
     return true;
 }
 
