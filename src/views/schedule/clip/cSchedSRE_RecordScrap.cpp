@@ -30,7 +30,6 @@
 #include "database/buffer/cRBf.h"
 #include "document/buffer/cSchedScrapLRBf.h"
 #include "document/cVPlnDB.h"
-// The delete commands keep leader styles by pointer: the style type comes first.
 #include "document/commands/DeleteCmds.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"

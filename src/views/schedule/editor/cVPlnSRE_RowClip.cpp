@@ -15,7 +15,6 @@
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
-// The delete commands keep leader styles by pointer: the style type comes first.
 #include "document/commands/DeleteCmds.h"
 #include "document/links/cLinkStyle.h"
 #include "graphics/legacy/cLegacyImage.h"

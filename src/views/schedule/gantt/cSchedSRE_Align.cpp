@@ -13,7 +13,6 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
-// The link commands hold relink tables by value of their pointer: the table type comes first.
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/cLeaderTbl.h"
