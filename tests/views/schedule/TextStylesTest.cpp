@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/text/cStr.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/data/cRecData.h"
 #include "support/GanttFixture.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/text/cTE.h"
@@ -145,6 +147,40 @@ TEST(TextStylesTest, TheFontMapCountsEachCellsFontAndGetsEveryUseBack) {
     f.SelectOnly(6, Cell_SelTL(lineA, UInt(column)));
     f.Apply(TextStylesTest_Fixture::Bold(false), kTextStylesTest_StyleAnd);
     EXPECT_FALSE(f.Own(1, f.abc.activityA));
+}
+
+TEST(TextStylesTest, ACollapsedRowsHiddenChildrenTakeTheFontAndEachCopyIsCounted) {
+    TextStylesTest_Fixture f;
+    cFontMap* map = f.report->SRpt_FontMap();
+    ASSERT_NE(map, nullptr);
+    // Outline data on the rows, as the program's rows have it, so that A can be compacted.
+    for (UInt a : {f.abc.activityA, f.abc.activityB, f.abc.activityC}) {
+        cObj* data = f.doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
+        ASSERT_NE(data, nullptr);
+        if (f.doc->DB_Put_Value(kActivitiesFile, 1, a, ObjRef_Value(&data)) != 0) DISP_Obj(data);
+    }
+    ASSERT_TRUE(f.report->SchedSRpt_Shift_Activity_Level(f.LineOf(f.abc.activityB), 1, nullptr));
+    f.report->SchedSRpt_Compact_Actvitiy(f.LineOf(f.abc.activityA), false, false);
+    f.editor->SRE_VDate(false, false);
+    ASSERT_EQ(f.LineOf(f.abc.activityB), 0) << "B is hidden under A";
+    const Long lineA = f.LineOf(f.abc.activityA);
+    const Int font = cFontMap::FontMap_FontNum_From_FontName(cStr("Vantrel Test Mono"));
+    const Int columnFont = map->FontMap_FontNum(f.report->SRpt_Column_TInfo(1, f.abc.activityA, lineA).font);
+    auto uses = [&] {
+        const Int id = map->FontMap_FontID(font);
+        return id == NilI ? Int(0) : map->FontMap_Use_Count(id);
+    };
+    f.SelectOnly(6, Cell_SelTL(lineA, UInt(f.Column(1))));
+    f.Apply(TextStylesTest_Fixture::Font(font), 1);
+    EXPECT_TRUE(f.Own(1, f.abc.activityB)) << "the hidden child has its copy";
+    EXPECT_EQ(uses(), 2) << "A's and B's";
+    f.Apply(TextStylesTest_Fixture::Bold(true), kTextStylesTest_StyleOr);
+    EXPECT_EQ(uses(), 2);
+    f.Apply(TextStylesTest_Fixture::Bold(false), kTextStylesTest_StyleAnd);
+    f.Apply(TextStylesTest_Fixture::Font(columnFont), 1);
+    EXPECT_FALSE(f.Own(1, f.abc.activityA));
+    EXPECT_FALSE(f.Own(1, f.abc.activityB));
+    EXPECT_EQ(uses(), 0);
 }
 
 TEST(TextStylesTest, HeadingsAndScaleLinesTakeTheStyleAndLineZeroShowsNothing) {
