@@ -34,6 +34,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -485,6 +486,45 @@ TEST(GanttCommandsTest, InsertPointerNeedsOneTextBlockOrPicture) {
     f.SelectItems({bar});
     f.Execute("InPo");
     EXPECT_EQ(GanttFixture::RecordsDiff(before, f.DocumentRecords()), "");
+}
+
+class GanttCommandsTest_LinkForms : public IScheduleLinkFormsHost {
+public:
+    std::vector<std::string> calls;
+    bool ShowLinkInfo(cUtil&, UInt, UInt, Int) override {
+        calls.push_back("link");
+        return false;
+    }
+    bool ShowLeaderSetup(cUtil&, UInt file, UInt item, Long leader) override {
+        calls.push_back("leader " + std::to_string(file) + " " + std::to_string(item) + " " +
+                        std::to_string(leader));
+        return false;
+    }
+};
+
+TEST(GanttCommandsTest, InsertPointerAddsALeaderAndFormatPointerOpensTheSelectedLeadersSetup) {
+    GanttCommandsTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    GanttCommandsTest_LinkForms forms;
+    IScheduleLinkFormsHost* previous = ScheduleLinkFormsHost_Get();
+    ScheduleLinkFormsHost_Set(&forms);
+    ASSERT_FALSE(f.editor->Item_Has_Leaders(kPicturesFile, abc.picture));
+    f.SelectItems({Item_SelTL(f.LineOf(abc.activityC), kPicturesFile, abc.picture)});
+    f.Execute("InPo");
+    EXPECT_TRUE(f.editor->Item_Has_Leaders(kPicturesFile, abc.picture));
+
+    // The text block's leader to B, selected as a link item: a pointer.
+    forms.calls.clear();
+    const Long lineA = f.LineOf(abc.activityA);
+    const UInt position =
+        UInt(f.doc->VPlnDB_Activity_VisItem_ItemNum(abc.activityA, Int(kTextBlocksFile), abc.textBlock));
+    f.Clear();
+    f.Select(kSel_LinkItems, LnkItem_SelTL(lineA, position, 1));
+    ASSERT_EQ(f.editor->VPlnSRE_Get_Selected_Item_Type(), 6);
+    EXPECT_EQ(f.Update("FoPo"), std::make_pair(false, true));
+    f.Execute("FoPo");
+    EXPECT_EQ(forms.calls, std::vector<std::string>{"leader 2 " + std::to_string(abc.textBlock) + " 1"});
+    ScheduleLinkFormsHost_Set(previous);
 }
 
 TEST(GanttCommandsTest, InsertSummaryGraphAddsARowToTheCurrentLayout) {

@@ -15,6 +15,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "document/commands/cOldValCmd.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"

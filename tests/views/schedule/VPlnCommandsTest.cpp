@@ -367,11 +367,11 @@ TEST(VPlnCommandsTest, PasteOfAPicturePutsItIntoTheOneSelectedImageCell) {
                                                     sizeof kVPlnCommandsTest_Png);
     ASSERT_TRUE(FIND_SCRAP(3));
 
-    // Not an image cell: nothing is pasted.
+    // Not an image cell: the cell takes nothing (the schedule view makes the picture an item).
     f.SelectRows({2});
-    bool pasted = true;
+    bool pasted = false;
     f.Execute("past", &pasted);
-    EXPECT_FALSE(pasted);
+    EXPECT_TRUE(pasted);
     EXPECT_EQ(f.editor->ImageAtRowColumn(2, f.column), nullptr);
 
     f.SelectCell(2, f.column);

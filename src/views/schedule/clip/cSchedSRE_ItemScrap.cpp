@@ -879,7 +879,7 @@ bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard
     if (undoable)
         LOAD_UNDO(new cCmdPasteItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kItemScrap_PasteUndoName);
+    // The new item takes the picture data and releases it.
     SchedSRE_Add_Activity_Picture(data, size, -1, nullptr);
-    DISP_PICT(data);
     return true;
 }

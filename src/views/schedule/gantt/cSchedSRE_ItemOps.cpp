@@ -27,6 +27,7 @@
 #include "document/undo/cReLnkTbl.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
