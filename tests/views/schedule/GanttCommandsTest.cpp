@@ -34,6 +34,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -749,6 +750,55 @@ TEST(GanttCommandsTest, ResourceInformationOpensOnTheSelectionsResources) {
     ASSERT_EQ(f.dialogs.calls.size(), 1u);
     EXPECT_EQ(f.dialogs.resource, start);
     EXPECT_TRUE(f.dialogs.resources.empty());
+}
+
+class GanttCommandsTest_Forms : public IScheduleFormsHost {
+public:
+    std::vector<std::string> calls;
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt bar1, UInt bar2, UInt bar3) override {
+        calls.push_back("activity " + std::to_string(activity) + " bars " + std::to_string(bar1) + " " +
+                        std::to_string(bar2) + " " + std::to_string(bar3));
+        return false;
+    }
+    void ShowFormatRow(cUtil&, Int) override { calls.push_back("row"); }
+};
+
+TEST(GanttCommandsTest, AssignmentInformationOfAnEditedBarCellOpensTheFormOnThatBar) {
+    GanttCommandsTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const UInt second = f.AddBarToActivity(abc.activityA, 2, 3);
+    f.editor->SRE_VDate(false, false);
+    GanttCommandsTest_Forms forms;
+    IScheduleFormsHost* previous = ScheduleFormsHost_Get();
+    ScheduleFormsHost_Set(&forms);
+    // A shown column of a bar field: one sub-line per visible bar of the activity.
+    Long barColumn = 0;
+    for (Long c = 1; c <= f.editor->SRE_NumColumns() && barColumn == 0; ++c) {
+        UInt file = 0, field = 0;
+        f.editor->SRE_Get_Column_FileID_FldID(c, &file, &field);
+        if (file == kBarsFile && field != 0) barColumn = c;
+    }
+    ASSERT_NE(barColumn, 0);
+    const Long lineA = f.LineOf(abc.activityA);
+    // Not while a cell is merely selected.
+    f.Clear();
+    f.Select(kSel_Cells, Cell_SelTL(lineA, UInt(barColumn)));
+    f.Execute("AsIn");
+    EXPECT_TRUE(forms.calls.empty());
+    for (Long subLine : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "sub-line " << subLine);
+        forms.calls.clear();
+        const rSelTL cell = Cell_SelTL(lineA, UInt(barColumn));
+        f.editor->SRE_Set_Sel(7, 0, 0, &cell, subLine);
+        ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+        f.Execute("AsIn");
+        const UInt bar = subLine == 1 ? abc.barA : second;
+        EXPECT_EQ(forms.calls, std::vector<std::string>{"activity " + std::to_string(abc.activityA) +
+                                                        " bars " + std::to_string(bar) + " 1 0"});
+        UNDO_CUR_Util_SEL();
+        f.Clear();
+    }
+    ScheduleFormsHost_Set(previous);
 }
 
 TEST(GanttCommandsTest, TheStringsOfTheCommandsAreShipped) {
