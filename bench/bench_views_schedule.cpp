@@ -829,3 +829,37 @@ BENCHMARK(BM_BarDragFrame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Every update operation of the command table through the Gantt view with one bar selected, as
+// the menus and the toolbar ask several times a second; the counter is the time of one sweep.
+void BM_GanttCommandUpdateSweep(benchmark::State& state) {
+    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
+    if (!b || b->bar == 0) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->fixture.editor;
+    e.Util_Undo_Sel();
+    e.SRE_Flag_Item_Sel(kSel_Items, true, false, Item_SelTL(b->line, 1, b->bar));
+    std::vector<ULong> ids;
+    for (size_t i = 0; i < CommandNames_Count(); ++i)
+        if (CommandNames_Table()[i].selector) ids.push_back(CommandNames_Table()[i].id);
+    size_t enabledCount = 0;
+    for (auto _ : state) {
+        enabledCount = 0;
+        for (ULong id : ids) {
+            bool checked = false, enabled = false;
+            e.updateCommand(id, checked, enabled, nullptr);
+            enabledCount += enabled ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(enabledCount);
+    }
+    state.counters["commands"] = double(ids.size());
+    state.counters["enabled"] = double(enabledCount);
+    e.Util_Undo_Sel();
+}
+BENCHMARK(BM_GanttCommandUpdateSweep)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -4,6 +4,7 @@
 // and the tools.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,9 @@
 #include "core/clip/IPasteboard.h"
 #include "core/clip/Scrap.h"
 #include "core/clip/UScrap.h"
+#include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/field/cFld.h"
 #include "database/objfield/IPictureHost.h"
 #include "document/cVPlnDB.h"
@@ -26,6 +29,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewengine/menu/MenuItem.h"
+#include "viewengine/spell/cSpellMgr.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -43,6 +47,8 @@
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/editor/ISREDialogsHost.h"
+#include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -417,7 +423,12 @@ TEST(VPlnCommandsTest, PrintViewWithoutADialogPrintsACopyAndLeavesTheViewModelsS
     f.Execute("prnt", &arg);
 
     EXPECT_FALSE(print.port.PDFPort_Last_Output().empty());
-    EXPECT_TRUE(std::filesystem::exists(print.port.PDFPort_Last_Output()));
+    ASSERT_TRUE(std::filesystem::exists(print.port.PDFPort_Last_Output()));
+    // Kept beside the drawings of the views tests, for a person to look at.
+    std::error_code ignored;
+    std::filesystem::create_directories("views-drawings", ignored);
+    std::filesystem::copy_file(print.port.PDFPort_Last_Output(), "views-drawings/vplncommands-print.pdf",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
     EXPECT_EQ(f.report->SRpt_PrintObj(), own);
     EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName, "untouched");
     EXPECT_EQ(own->PrintObj_PageRect().top, page.top);
@@ -628,6 +639,323 @@ TEST(VPlnCommandsTest, TheToolCommandsSetAndShowTheViewModelsTool) {
     f.Execute("SLoT");
     EXPECT_TRUE(f.report->VPlnSRpt_ToolLocked());
     EXPECT_EQ(f.Update("SLoT"), std::make_pair(true, true));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Flags, ranges, locks and the rules of the selection ----
+
+TEST(VPlnCommandsTest, FlagCommandsToggleTheViewModelsFlagAndShowIt) {
+    VPlnCommandsTest_Fixture f;
+    struct Case {
+        const char* id;
+        bool (*flag)(const cSchedSRpt&);
+    } cases[] = {
+        {"SDLi", [](const cSchedSRpt& r) { return r.SRpt_ShowDateLines(); }},
+        {"STGr", [](const cSchedSRpt& r) { return r.SRpt_SnapToGrid(); }},
+        {"SLoT", [](const cSchedSRpt& r) { return r.VPlnSRpt_ToolLocked(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const bool before = c.flag(*f.report);
+        EXPECT_EQ(f.Update(c.id), std::make_pair(before, true));
+        f.Execute(c.id);
+        EXPECT_EQ(c.flag(*f.report), !before);
+        EXPECT_EQ(f.Update(c.id), std::make_pair(!before, true));
+        f.Execute(c.id);
+        EXPECT_EQ(c.flag(*f.report), before);
+    }
+}
+
+TEST(VPlnCommandsTest, TheRangeCommandsReportThePeriodAndSetIt) {
+    VPlnCommandsTest_Fixture f;
+    rMoment start, finish;
+    Long duration = 0;
+    f.report->SRpt_Calc_StartFin_Moms(&start, &finish, &duration);
+    Long value = 0;
+    f.Update("SeRS", &value);
+    EXPECT_EQ(value, start.day);
+    f.Update("SeTD", &value);
+    EXPECT_EQ(value, duration);
+
+    Long later = start.day + 3;
+    f.Execute("SeRS", &later);
+    f.Update("SeRS", &value);
+    EXPECT_EQ(value, later);
+    Long length = 40;
+    f.Execute("SeTD", &length);
+    f.Update("SeTD", &value);
+    EXPECT_EQ(value, 40);
+    Long last = later + 20;
+    f.Execute("SeRF", &last);
+    f.Update("SeRF", &value);
+    EXPECT_GE(value, last);
+    EXPECT_LE(value, last + 1);
+}
+
+// The column of the last entry of a heading selection.
+Long VPlnCommandsTest_LastHeading(const cSchedSRE& editor) {
+    rSelTL entry;
+    std::memcpy(&entry, editor.SRE_SelTbl()->L_Ptr(editor.SRE_SelTbl()->mNumLines), sizeof entry);
+    return entry.line;
+}
+
+TEST(VPlnCommandsTest, LockColumnFreezesUpToTheSelectedHeadingAndUnlockFreesIt) {
+    VPlnCommandsTest_Fixture f;
+    ASSERT_GE(f.report->SRpt_NumRptColumns(), 3);
+    f.SelectHeading(3);
+    Long last = VPlnCommandsTest_LastHeading(*f.editor);
+    f.Execute("LoCo");
+    EXPECT_EQ(f.report->SRpt_NumLLckCols(), last);
+    f.SelectHeading(2);
+    last = VPlnCommandsTest_LastHeading(*f.editor);
+    f.Execute("ULCo");
+    EXPECT_EQ(f.report->SRpt_NumLLckCols(), last - 1);
+    // Without a heading selection nothing is frozen.
+    f.SelectRows({1});
+    f.Execute("LoCo");
+    EXPECT_EQ(f.report->SRpt_NumLLckCols(), last - 1);
+    UNDO_CUR_Util_SEL();
+    DISP_CurCmnd();
+}
+
+TEST(VPlnCommandsTest, FontCommandsFollowTheSelectionType) {
+    VPlnCommandsTest_Fixture f;
+    for (Int type = 0; type <= 17; ++type) {
+        SCOPED_TRACE(type);
+        f.editor->Util_Undo_Sel();
+        f.editor->SRE_Set_Sel_Type(type);
+        const bool expected = (type >= 1 && type <= 5) || type == 10 || type == 13 || type == 7 || type == 8;
+        EXPECT_EQ(f.editor->fontCommandsShouldBeEnabled(), expected);
+    }
+    // Bars take no font.
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Flag_Item_Sel(kSel_Items, true, false, Item_SelTL(1, 1, f.abc.barA));
+    EXPECT_FALSE(f.editor->fontCommandsShouldBeEnabled());
+    bool forSelection = true;
+    EXPECT_EQ(f.Update("FDBS", &forSelection), std::make_pair(false, true));
+    f.SelectRows({1});
+    EXPECT_EQ(f.Update("FDBS", &forSelection), std::make_pair(false, false));
+    EXPECT_EQ(f.Update("FDBS"), std::make_pair(false, true));
+}
+
+TEST(VPlnCommandsTest, AppliedLayoutsAndSortsAreCheckedInTheirMenus) {
+    VPlnCommandsTest_Fixture f;
+    std::vector<MenuItem> layouts;
+    f.Execute("PLaM", &layouts);
+    ASSERT_FALSE(layouts.empty());
+    bool anyChecked = false;
+    for (MenuItem& item : layouts) {
+        if (item.separator) continue;
+        bool checked = false, enabled = false;
+        f.editor->updateCommand(CommandID("ApLa"), checked, enabled, item.object);
+        EXPECT_TRUE(enabled);
+        EXPECT_EQ(checked, item.object == f.report->CurrentLayout());
+        anyChecked = anyChecked || checked;
+    }
+    EXPECT_TRUE(anyChecked);
+
+    std::vector<MenuItem> sorts;
+    f.Execute("PSoM", &sorts);
+    if (sorts.empty()) return;
+    f.editor->executeCommand(CommandID("ApSo"), sorts[0].object);
+    bool checked = false, enabled = false;
+    f.editor->updateCommand(CommandID("ApSo"), checked, enabled, sorts[0].object);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(enabled);
+    // Without an object neither applies.
+    f.editor->updateCommand(CommandID("ApSo"), checked, enabled, nullptr);
+    EXPECT_FALSE(enabled);
+}
+
+TEST(VPlnCommandsTest, TheViewSpellingCheckRunsToItsEnd) {
+    VPlnCommandsTest_Fixture f;
+    ScriptedPrompts prompts;
+    f.Execute("cksp");
+    ASSERT_FALSE(prompts.OkAlerts().empty());
+    EXPECT_EQ(prompts.OkAlerts().back().first, 683);
+}
+
+// A print dialog that the user cancels.
+class VPlnCommandsTest_CancelledPrintDialogs : public IPrintDialogHost {
+public:
+    bool PrintDialog_PageSetup(cPrPageFormat&, Long*) override { return false; }
+    bool PrintDialog_Print(cPrSettings&, cPrPageFormat&, Long*) override {
+        ++runs;
+        return false;
+    }
+    int runs = 0;
+};
+
+TEST(VPlnCommandsTest, PrintViewWithACancelledDialogPrintsNothing) {
+    VPlnCommandsTest_Fixture f;
+    VPlnCommandsTest_PrintScope print;
+    VPlnCommandsTest_CancelledPrintDialogs dialogs;
+    IPrintDialogHost* old = PrintDialogHost_Get();
+    PrintDialogHost_Set(&dialogs);
+    const int invalidations = f.host.invalidations;
+    f.Execute("prnt");
+    PrintDialogHost_Set(old);
+    EXPECT_EQ(dialogs.runs, 1);
+    EXPECT_TRUE(print.port.PDFPort_Last_Output().empty());
+    EXPECT_EQ(f.host.invalidations, invalidations);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VPlnCommandsTest, HidingRowsAndColumnsReadsTheSelectionEntryByEntry) {
+    {
+        VPlnCommandsTest_Fixture f;
+        const Long lines = f.report->SRpt_RecDisTbl_NumLines();
+        f.SelectRows({1, 3});
+        Long line = 0, number = 0;
+        Int kind = 0;
+        ASSERT_TRUE(f.editor->SRE_Get_Sel_Item(kSel_Rows, 2, &line, &kind, &number));
+        EXPECT_EQ(line, 3);
+        EXPECT_FALSE(f.editor->SRE_Get_Sel_Item(kSel_Rows, 3, &line, &kind, &number));
+        EXPECT_FALSE(f.editor->SRE_Get_Sel_Item(kSel_Items, 1, &line, &kind, &number));
+        f.Execute("HSel");
+        EXPECT_EQ(f.report->SRpt_RecDisTbl_NumLines(), lines - 2);
+        EXPECT_EQ(f.LineOf(f.abc.activityA), 0);
+        EXPECT_NE(f.LineOf(f.abc.activityB), 0);
+        f.report->SRpt_Restore_Master_Info(false, false);
+    }
+    {
+        VPlnCommandsTest_Fixture f;
+        f.SelectRows({2});
+        f.Execute("HNoS");
+        EXPECT_EQ(f.report->SRpt_RecDisTbl_NumLines(), 1);
+        EXPECT_NE(f.LineOf(f.abc.activityB), 0);
+        f.report->SRpt_Restore_Master_Info(false, false);
+    }
+    {
+        VPlnCommandsTest_Fixture f;
+        const Long columns = f.report->SRpt_NumRptColumns();
+        ASSERT_GE(columns, 2);
+        f.SelectHeading(2);
+        f.Execute("HSel");
+        EXPECT_EQ(f.report->SRpt_NumRptColumns(), columns - 1);
+        UNDO_CUR_Util_SEL();
+        DISP_CurCmnd();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The column and timescale format dialogs, recorded.
+class VPlnCommandsTest_FormatHosts : public IColumnFormatHost, public ISREDialogsHost {
+public:
+    VPlnCommandsTest_FormatHosts() {
+        ColumnFormatHost_Set(this);
+        SREDialogsHost_Set(this);
+    }
+    ~VPlnCommandsTest_FormatHosts() override {
+        ColumnFormatHost_Set(nullptr);
+        SREDialogsHost_Set(nullptr);
+    }
+    void ShowColumnFormat(cUtil&, Int page, Int) override {
+        shown.push_back("column " + std::to_string(page));
+    }
+    bool ShowFormatTimescale(cVPlnSRE&) override {
+        shown.push_back("timescale");
+        return false;
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(VPlnCommandsTest, FormatCommandsOpenTheirDialogsForTheirSelections) {
+    VPlnCommandsTest_Fixture f;
+    VPlnCommandsTest_FormatHosts hosts;
+    f.SelectHeading(1);
+    f.Execute("FoCo");
+    f.editor->Util_Undo_Sel();
+    f.editor->SRE_Set_Sel_Type(13);
+    f.Execute("FoCo");
+    f.SelectRows({1});
+    f.Execute("FoCo");
+    f.Execute("FTSc");
+    f.Execute("ITSc");
+    EXPECT_EQ(hosts.shown, (std::vector<std::string>{"column 0", "column 5", "timescale", "timescale"}));
+    f.editor->SRE_Set_Sel_Type(3);
+    EXPECT_EQ(f.Update("FTSc"), std::make_pair(false, true));
+    f.editor->SRE_Set_Sel_Type(13);
+    EXPECT_EQ(f.Update("FoCo"), std::make_pair(false, true));
+}
+
+}  // namespace
+
+namespace {
+
+// A schedule view whose column and text-box checks answer as the test says and are recorded.
+class VPlnCommandsTest_SpellingView : public cSchedSRE {
+public:
+    using cSchedSRE::checkColumnsSpelling;
+    using cSchedSRE::checkTextBoxSpelling;
+    using cSchedSRE::cSchedSRE;
+    bool checkColumnsSpelling(cSpellMgr&) override {
+        asked.push_back("columns");
+        return columnsGoOn;
+    }
+    bool checkTextBoxSpelling(cSpellMgr&) override {
+        asked.push_back("text boxes");
+        return true;
+    }
+    std::vector<std::string> asked;
+    bool columnsGoOn = true;
+};
+
+TEST(VPlnCommandsTest, TheViewSpellingCheckStopsWhereAPartStops) {
+    struct Case {
+        const char* id;
+        bool columnsGoOn;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"cksp", true, {"columns", "text boxes"}},
+        {"cksp", false, {"columns"}},
+        {"CCSp", true, {"columns"}},
+        {"CTBS", true, {"text boxes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.columnsGoOn);
+        VPlnCommandsTest_Fixture f;
+        ScriptedPrompts prompts;
+        VPlnCommandsTest_SpellingView view(f.host, f.doc, f.report);
+        view.columnsGoOn = c.columnsGoOn;
+        view.executeCommand(VPlnCommandsTest_ID(c.id), nullptr);
+        EXPECT_EQ(view.asked, c.asked);
+        ASSERT_FALSE(prompts.OkAlerts().empty());
+        EXPECT_EQ(prompts.OkAlerts().back(), std::make_pair(Long(683), Long(2)));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VPlnCommandsTest, PrintViewWithAGivenPrintObjectPrintsWithIt) {
+    VPlnCommandsTest_Fixture f;
+    VPlnCommandsTest_PrintScope print;
+    ASSERT_TRUE(f.report->SRpt_Init_PrintObj());
+    cPrintObj* own = f.report->SRpt_PrintObj();
+    own->PrintObj_VDate();
+    own->PrintObj_PrintSettings()->mJobName = "untouched";
+    cPrintObj* given = own->PrintObj_Duplicate();
+    ASSERT_NE(given, nullptr);
+    cVPlnSRE::rPrintViewArg arg;
+    arg.showDialog = false;
+    arg.printObj = given;
+    f.Execute("prnt", &arg);
+    EXPECT_FALSE(print.port.PDFPort_Last_Output().empty());
+    EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName, "untouched");
+    ASSERT_NE(given->PrintObj_PrintSettings(), nullptr);
+    EXPECT_NE(given->PrintObj_PrintSettings()->mJobName, "untouched");
+    DISP_Obj(given);
 }
 
 }  // namespace

@@ -45,6 +45,20 @@ bool VPlnSRECommands_NeedsRestored(const cVPlnSRE& view) {
 
 }  // namespace
 
+bool cVPlnSRE::SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const {
+    const cVLT* selection = SRE_SelTbl();
+    if ((type > 0 && type != SRE_Sel_Type()) || !selection || position < 1 || position > selection->mNumLines)
+        return false;
+    rSelTL entry;
+    std::memcpy(&entry, selection->L_Ptr(position), sizeof entry);
+    if (line) *line = entry.line;
+    if (kind) *kind = Int(entry.a);
+    // A heading's entry holds its column where a row's holds its line.
+    const Int selType = SRE_Sel_Type();
+    if (number) *number = (selType == kSel_Columns || selType == 13) ? entry.line : Long(entry.b);
+    return true;
+}
+
 // ---- Clipboard ----
 
 void cVPlnSRE::cut(void* argument) {
@@ -181,10 +195,9 @@ void VPlnSRECommands_Freeze(cVPlnSRE& view, bool unfreeze) {
     if (!ENT_CUR_Util_SEL()) return;
     cVPlnSRpt* report = view.VPlnSRpt();
     if (report && view.SRE_Sel_Type() == kSel_Columns) {
-        Long line = 0, last = 0;
-        UInt number = 0;
+        Long line = 0, last = 0, column = 0;
         Int kind = 0;
-        for (Long p = 1; view.SRE_Get_Sel_Item(kSel_Columns, p, &line, &kind, &number); ++p) last = number;
+        for (Long p = 1; view.SRE_Get_Sel_Item(kSel_Columns, p, &line, &kind, &column); ++p) last = column;
         if (last >= 1) report->SRpt_Freeze_RptColumn(last, true, nullptr, &view, unfreeze);
     }
     UNDO_CUR_Util_SEL();

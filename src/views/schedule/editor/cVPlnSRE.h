@@ -315,6 +315,11 @@ public:
     virtual void VPlnSRE_Best_Fit();
     // The calendar view's part of restoring the project; none until the calendar view is built.
     virtual void VPlnSRE_Restore_CalendarView() {}
+    // The view model's reading of the selection: entry `position` (from 1) of the selection of
+    // a type, with its line, kind and number; for column headings (1, 13) the number is the
+    // column. False past the last entry or for another type.
+    using cSRE::SRE_Get_Sel_Item;
+    bool SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const override;
     // The first selected entry's column holds a field of a date (dates true) or time category.
     bool VPlnSRE_Sel_Field_Has_Category(bool dates) const;
 
