@@ -404,6 +404,10 @@ TEST(GanttItemOpsUnlink, UnlinkingABarUndoesAndRedoesByteForByte) {
     EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Redo());
     EXPECT_EQ(GanttFixture::RecordsDiff(unlinked, f.Snap()), "");
+    // The redo keeps the command: it can be undone again.
+    ASSERT_NE(dynamic_cast<cCmdUnLnkBar*>(CurCmnd), nullptr);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
 }
 
 // Several bars are one change-of-selected-bars command under the same name.
@@ -419,6 +423,37 @@ TEST(GanttItemOpsUnlink, SeveralBarsAreOneCommand) {
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
     EXPECT_EQ(f.Successors(f.abc.barA), 1);
     EXPECT_EQ(f.Predecessors(f.abc.barC), 1);
+}
+
+// B is the end of the text block's leader: unlinking A and B takes the leader too, and the undo
+// and redo of the one command give back and take away all of it, byte for byte.
+TEST(GanttItemOpsUnlink, SeveralBarsUndoWithTheLeadersToThem) {
+    GanttItemOpsTest_Fixture f;
+    f.report->clearLink(f.abc.barA, f.abc.barB);
+    f.report->clearLink(f.abc.barB, f.abc.barC);
+    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
+    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
+    f.editor->recalculate();
+    f.Refresh();
+    auto leaders = [&] {
+        const cVLT* t = f.doc->VPlnDB_BlkLinkTbl(kTextBlocksFile, f.abc.textBlock);
+        return t ? t->mNumLines : 0;
+    };
+    ASSERT_EQ(leaders(), 1);
+    const GanttRecords before = f.Snap();
+    f.SelectItems({Item_SelTL(f.LineOf(f.abc.activityA), kBarsFile, f.abc.barA),
+                   Item_SelTL(f.LineOf(f.abc.activityB), kBarsFile, f.abc.barB)});
+    f.editor->SchedSRE_Do_Sel_Link_Op(1, 0, true);
+    EXPECT_EQ(leaders(), 0);
+    const GanttRecords unlinked = f.Snap();
+    ASSERT_NE(CurCmnd, nullptr);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    EXPECT_EQ(leaders(), 1);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+    EXPECT_EQ(leaders(), 0);
+    EXPECT_EQ(GanttFixture::RecordsDiff(unlinked, f.Snap()), "");
+    ASSERT_NE(dynamic_cast<cCmdCngeSelBars*>(CurCmnd), nullptr);
 }
 
 // A selected text block is not a bar: the bar that has its number keeps its links.

@@ -326,36 +326,40 @@ void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leade
 
 // ---- Removing links ----
 
-void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
-    cVPlnDB* db = utilDB();
-    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (operation != 1 || !db || !report) return;
-    const Int type = mSelType;
+namespace {
+
+// A replay (the undo or redo of the command that unlinked) leaves the current command alone: it
+// is the one running.
+void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
+    cVPlnDB* db = view.utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
+    if (!db || !report) return;
+    const Int type = view.SRE_Sel_Type();
     if (type != kSchedSREItemOps_SelRows && type != kSel_Items && type != kSel_LinkItems) return;
-    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(mSelTbl);
+    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(view.SRE_SelTbl());
     if (sel.empty()) return;
     if (undoable && (type == kSel_Items || type == kSel_LinkItems)) {
         if (sel.size() == 1)
-            LOAD_UNDO(new cCmdUnLnkBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                      kUndoLabelUnLnkBar);
+            LOAD_UNDO(new cCmdUnLnkBar(view.SRE_EditCmdView()), view.SRE_UndoWindow(), &view,
+                      kUndoLabelCollection, kUndoLabelUnLnkBar);
         else
-            LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                      kUndoLabelUnLnkBar);
-    } else {
+            LOAD_UNDO(new cCmdCngeSelBars(view.SRE_EditCmdView()), view.SRE_UndoWindow(), &view,
+                      kUndoLabelCollection, kUndoLabelUnLnkBar);
+    } else if (!replay) {
         DISP_CurCmnd();
     }
     auto unlinkBar = [&](UInt bar) {
         report->clearLinks(bar);
-        recalculate(false, SummaryOrder::kGraphFirst);
+        view.recalculate(false, cVPlnSRE::SummaryOrder::kGraphFirst);
     };
     // A summary bar's links come from its activity's children: it keeps them.
     auto unlinkRow = [&](Long line) {
-        const auto items = SchedSREItemOps_ItemTable(db, SRE_RecDisTbl_RecID(line));
+        const auto items = SchedSREItemOps_ItemTable(db, view.SRE_RecDisTbl_RecID(line));
         for (auto it = items.rbegin(); it != items.rend(); ++it)
             if (it->first == Int(kBarsFile) && !db->isSummaryBar(it->second)) unlinkBar(it->second);
     };
     if (type == kSel_LinkItems) {
-        SchedSRE_Delete_Selected_LnkItems(true);
+        view.SchedSRE_Delete_Selected_LnkItems(true);
     } else {
         for (const rSelTL& l : sel) {
             if (type == kSchedSREItemOps_SelRows)
@@ -364,8 +368,16 @@ void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
                 unlinkBar(l.b);
         }
     }
-    invalidate();
+    view.invalidate();
 }
+
+}  // namespace
+
+void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
+    if (operation == 1) SchedSREItemOps_Unlink(*this, undoable, false);
+}
+
+void cSchedSRE::SchedSRE_Replay_Unlink_Sel() { SchedSREItemOps_Unlink(*this, false, true); }
 
 // ---- Hiding bars ----
 
