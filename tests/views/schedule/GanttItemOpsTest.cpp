@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color/cZOVColor.h"
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
@@ -131,10 +132,14 @@ struct GanttItemOpsTest_Fixture : GanttFixture {
     ABC abc;
 };
 
-// A picture block holding a PNG image of the size.
-char* GanttItemOpsTest_Picture(int width, int height) {
+// A picture block holding a PNG image of the size, orange when asked (else clear).
+char* GanttItemOpsTest_Picture(int width, int height, bool orange = false) {
     ZOV::BitmapQuartzDrawingContext bitmap(ZOV::Rectangle(0, 0, float(width), float(height)), nullptr);
     if (!bitmap.beginDrawing()) return nullptr;
+    if (orange) {
+        bitmap.setLegacyColor(cZOVColor(255, 140, 0, false), 1.0f);
+        bitmap.fillRectangle(ZOV::Rectangle(0, 0, float(width), float(height)));
+    }
     bitmap.finishDrawing();
     auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(bitmap.copyDrawnImage());
     char* png = image ? image->writeToDataObject() : nullptr;
@@ -316,6 +321,35 @@ TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
             EXPECT_NEAR((g.rect.left + g.rect.right) / 2, (timeline.left + timeline.right) / 2, 2);
         }
     }
+}
+
+// What a person sees: the picture at its item size on the timeline with its new leader.
+TEST(GanttItemOpsPicture, ANewPictureAndItsLeaderAsDrawn) {
+    GanttItemOpsTest_Fixture f;
+    GanttItemOpsTest_LinkForms forms;
+    char* picture = GanttItemOpsTest_Picture(400, 200, true);
+    ASSERT_NE(picture, nullptr);
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Point where{Int(f.RowTop(2) + 4), Int(timeline.left + 300)};
+    f.editor->SchedSRE_Add_Activity_Picture(picture, PICT_SIZE(picture), -1, &where);
+    f.Refresh();
+    const UInt id = f.Live(kPicturesFile).back();
+    f.editor->SchedSRE_Add_BlkLeader(kPicturesFile, id, 2);
+    f.Refresh();
+    rGraphPict g;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, f.RowTop(2), false, &g));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->SRE_Draw(canvas.ctx());
+    f.editor->drawSelectionOverlays(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-itemops-picture-leader");
+    // The picture's own colour fills the item, which is 400 by 200; the leader ends on a row.
+    EXPECT_EQ(g.rect.right - g.rect.left, 400);
+    const rLeaderTL& leader =
+        *dynamic_cast<cLeaderTbl*>(f.doc->VPlnDB_BlkLinkTbl(kPicturesFile, id))->Leader(1);
+    EXPECT_NE(leader.row, 0);
+    EXPECT_TRUE(
+        canvas.is((g.rect.left + g.rect.right) / 2, (g.rect.top + g.rect.bottom) / 2, 255, 140, 0, 8));
 }
 
 // ---- Leaders ----

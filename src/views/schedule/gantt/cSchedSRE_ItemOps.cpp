@@ -299,6 +299,7 @@ void cSchedSRE::SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line) {
 }
 
 void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leader) {
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     if (!leader) return;
     Rect visible{0, 0, 0, 0};
     SECT_RECT(SRE_ContRect(), SRE_SchedRect(kSectMain), &visible);
@@ -312,7 +313,13 @@ void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leade
             continue;
         Long line = 0;
         if (!SRE_Find_LNum(Int(c.v), SRE_ContRect().top, 1, SRE_NumLines(), &line)) continue;
-        const UInt activity = SRE_RecDisTbl_RecID(line);
+        // A leader ends on an activity's row: an empty row below the last one gets its own.
+        UInt activity = SRE_RecDisTbl_RecID(line);
+        if ((activity == 0 || activity == NilUI) && report) {
+            const Long shown = SRE_SRpt_DisLNum(line);
+            report->createDefaultRecordsUpToLine(shown + 1);
+            activity = report->SRpt_RecDisTbl_RecID(shown);
+        }
         if (activity == 0 || activity == NilUI) continue;
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(line, &top, &bottom);
