@@ -296,6 +296,32 @@ TEST(GanttItemOpsPicture, APictureIsStoredAndShownWithinItsLimits) {
     }
 }
 
+// Data with no frame to measure (a bitmap's, or a block too short to hold one) opens as a
+// small square rather than an item of negative size.
+TEST(GanttItemOpsPicture, DataWithoutAFrameOpensAsASmallSquare) {
+    struct Case {
+        const char* what;
+        Int kind;
+        Long bytes;
+    } cases[] = {{"bitmap", -2, 40}, {"short picture", -1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemOpsTest_Fixture f;
+        char* data = NEW_HDL(c.bytes);
+        std::memset(data, 0x7F, size_t(c.bytes));
+        f.editor->SchedSRE_Add_Activity_Picture(data, c.bytes, c.kind, nullptr);
+        f.Refresh();
+        const UInt id = f.Live(kPicturesFile).back();
+        Long line = 0;
+        Int top = 0;
+        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
+        rGraphPict g;
+        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        EXPECT_EQ(g.rect.right - g.rect.left, 32);
+        EXPECT_EQ(g.rect.bottom - g.rect.top, 32);
+    }
+}
+
 // Without a point the picture is centred in the timeline; with one it is anchored there.
 TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
     for (const bool dropped : {false, true}) {

@@ -61,6 +61,7 @@ constexpr Long kSchedSREItemOps_MaxStoredPict = 1024;
 // The largest size a new picture item opens at.
 constexpr Int kSchedSREItemOps_MaxItemWidth = 640;
 constexpr Int kSchedSREItemOps_MaxItemHeight = 480;
+constexpr Int kSchedSREItemOps_NoFrameSize = 32;
 
 constexpr Int kSchedSREItemOps_LeaderOffset = 20;
 constexpr Long kSchedSREItemOps_RowsTip = 142;
@@ -150,8 +151,6 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
         }
         buffer->deleteRecord();
     } else {
-        Int top = 0, bottom = 0;
-        SRE_Line_TBRect(editor->mLine, &top, &bottom);
         const Rect r = editor->TE_TERect();
         buffer->setMoment(kTextBlocksFile, kSchedSREItemOps_DayFld, kSchedSREItemOps_MinuteFld,
                           editor->mMoment);
@@ -233,6 +232,10 @@ void cSchedSRE::SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, P
         }
     }
     OFFSET_RECT(&r, Int(-r.left), Int(-r.top));
+    // Data without a frame (a bitmap, damaged data) would give the item a negative size: it
+    // opens at a small square the user can size.
+    if (r.right <= r.left || r.bottom <= r.top)
+        r = Rect{0, 0, kSchedSREItemOps_NoFrameSize, kSchedSREItemOps_NoFrameSize};
     const Int w = Int(r.right - r.left), h = Int(r.bottom - r.top);
     if (w > kSchedSREItemOps_MaxItemWidth || h > kSchedSREItemOps_MaxItemHeight) {
         const float scale = std::max(float(w) / float(kSchedSREItemOps_MaxItemWidth),
