@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color/cZOVColor.h"
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
@@ -131,10 +132,14 @@ struct GanttItemOpsTest_Fixture : GanttFixture {
     ABC abc;
 };
 
-// A picture block holding a PNG image of the size.
-char* GanttItemOpsTest_Picture(int width, int height) {
+// A picture block holding a PNG image of the size, orange when asked (else clear).
+char* GanttItemOpsTest_Picture(int width, int height, bool orange = false) {
     ZOV::BitmapQuartzDrawingContext bitmap(ZOV::Rectangle(0, 0, float(width), float(height)), nullptr);
     if (!bitmap.beginDrawing()) return nullptr;
+    if (orange) {
+        bitmap.setLegacyColor(cZOVColor(255, 140, 0, false), 1.0f);
+        bitmap.fillRectangle(ZOV::Rectangle(0, 0, float(width), float(height)));
+    }
     bitmap.finishDrawing();
     auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(bitmap.copyDrawnImage());
     char* png = image ? image->writeToDataObject() : nullptr;
@@ -291,6 +296,32 @@ TEST(GanttItemOpsPicture, APictureIsStoredAndShownWithinItsLimits) {
     }
 }
 
+// Data with no frame to measure (a bitmap's, or a block too short to hold one) opens as a
+// small square rather than an item of negative size.
+TEST(GanttItemOpsPicture, DataWithoutAFrameOpensAsASmallSquare) {
+    struct Case {
+        const char* what;
+        Int kind;
+        Long bytes;
+    } cases[] = {{"bitmap", -2, 40}, {"short picture", -1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GanttItemOpsTest_Fixture f;
+        char* data = NEW_HDL(c.bytes);
+        std::memset(data, 0x7F, size_t(c.bytes));
+        f.editor->SchedSRE_Add_Activity_Picture(data, c.bytes, c.kind, nullptr);
+        f.Refresh();
+        const UInt id = f.Live(kPicturesFile).back();
+        Long line = 0;
+        Int top = 0;
+        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
+        rGraphPict g;
+        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        EXPECT_EQ(g.rect.right - g.rect.left, 32);
+        EXPECT_EQ(g.rect.bottom - g.rect.top, 32);
+    }
+}
+
 // Without a point the picture is centred in the timeline; with one it is anchored there.
 TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
     for (const bool dropped : {false, true}) {
@@ -316,6 +347,35 @@ TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
             EXPECT_NEAR((g.rect.left + g.rect.right) / 2, (timeline.left + timeline.right) / 2, 2);
         }
     }
+}
+
+// What a person sees: the picture at its item size on the timeline with its new leader.
+TEST(GanttItemOpsPicture, ANewPictureAndItsLeaderAsDrawn) {
+    GanttItemOpsTest_Fixture f;
+    GanttItemOpsTest_LinkForms forms;
+    char* picture = GanttItemOpsTest_Picture(400, 200, true);
+    ASSERT_NE(picture, nullptr);
+    const Rect timeline = f.editor->SRE_SchedRect(cSRE::kSectMain);
+    Point where{Int(f.RowTop(2) + 4), Int(timeline.left + 300)};
+    f.editor->SchedSRE_Add_Activity_Picture(picture, PICT_SIZE(picture), -1, &where);
+    f.Refresh();
+    const UInt id = f.Live(kPicturesFile).back();
+    f.editor->SchedSRE_Add_BlkLeader(kPicturesFile, id, 2);
+    f.Refresh();
+    rGraphPict g;
+    ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, f.RowTop(2), false, &g));
+    viewstest::Canvas canvas(1200, 700);
+    f.editor->SRE_Draw(canvas.ctx());
+    f.editor->drawSelectionOverlays(canvas.ctx());
+    canvas.take();
+    canvas.save("gantt-itemops-picture-leader");
+    // The picture's own colour fills the item, which is 400 by 200; the leader ends on a row.
+    EXPECT_EQ(g.rect.right - g.rect.left, 400);
+    const rLeaderTL& leader =
+        *dynamic_cast<cLeaderTbl*>(f.doc->VPlnDB_BlkLinkTbl(kPicturesFile, id))->Leader(1);
+    EXPECT_NE(leader.row, 0);
+    EXPECT_TRUE(
+        canvas.is((g.rect.left + g.rect.right) / 2, (g.rect.top + g.rect.bottom) / 2, 255, 140, 0, 8));
 }
 
 // ---- Leaders ----
@@ -404,6 +464,10 @@ TEST(GanttItemOpsUnlink, UnlinkingABarUndoesAndRedoesByteForByte) {
     EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
     ASSERT_TRUE(CurCmnd->Cmnd_Redo());
     EXPECT_EQ(GanttFixture::RecordsDiff(unlinked, f.Snap()), "");
+    // The redo keeps the command: it can be undone again.
+    ASSERT_NE(dynamic_cast<cCmdUnLnkBar*>(CurCmnd), nullptr);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
 }
 
 // Several bars are one change-of-selected-bars command under the same name.
@@ -419,6 +483,37 @@ TEST(GanttItemOpsUnlink, SeveralBarsAreOneCommand) {
     ASSERT_TRUE(CurCmnd->Cmnd_Undo());
     EXPECT_EQ(f.Successors(f.abc.barA), 1);
     EXPECT_EQ(f.Predecessors(f.abc.barC), 1);
+}
+
+// B is the end of the text block's leader: unlinking A and B takes the leader too, and the undo
+// and redo of the one command give back and take away all of it, byte for byte.
+TEST(GanttItemOpsUnlink, SeveralBarsUndoWithTheLeadersToThem) {
+    GanttItemOpsTest_Fixture f;
+    f.report->clearLink(f.abc.barA, f.abc.barB);
+    f.report->clearLink(f.abc.barB, f.abc.barC);
+    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
+    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
+    f.editor->recalculate();
+    f.Refresh();
+    auto leaders = [&] {
+        const cVLT* t = f.doc->VPlnDB_BlkLinkTbl(kTextBlocksFile, f.abc.textBlock);
+        return t ? t->mNumLines : 0;
+    };
+    ASSERT_EQ(leaders(), 1);
+    const GanttRecords before = f.Snap();
+    f.SelectItems({Item_SelTL(f.LineOf(f.abc.activityA), kBarsFile, f.abc.barA),
+                   Item_SelTL(f.LineOf(f.abc.activityB), kBarsFile, f.abc.barB)});
+    f.editor->SchedSRE_Do_Sel_Link_Op(1, 0, true);
+    EXPECT_EQ(leaders(), 0);
+    const GanttRecords unlinked = f.Snap();
+    ASSERT_NE(CurCmnd, nullptr);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    EXPECT_EQ(leaders(), 1);
+    EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "");
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+    EXPECT_EQ(leaders(), 0);
+    EXPECT_EQ(GanttFixture::RecordsDiff(unlinked, f.Snap()), "");
+    ASSERT_NE(dynamic_cast<cCmdCngeSelBars*>(CurCmnd), nullptr);
 }
 
 // A selected text block is not a bar: the bar that has its number keeps its links.

@@ -168,9 +168,14 @@ void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(bool link) { mEditor.Sche
 
 // ---- replays of itemops ----
 
-// Only the schedule view unlinks its selection.
+// Only the schedule view unlinks its selection. The commands call this from their undo and
+// redo, which must not lose the command that runs them.
 void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable) {
-    if (auto* schedule = dynamic_cast<cSchedSRE*>(&mEditor))
+    auto* schedule = dynamic_cast<cSchedSRE*>(&mEditor);
+    if (!schedule) return;
+    if (operation == 1 && !undoable)
+        schedule->SchedSRE_Replay_Unlink_Sel();
+    else
         schedule->SchedSRE_Do_Sel_Link_Op(operation, linkType, undoable);
 }
 

@@ -492,6 +492,9 @@ public:
     // Operation 1 removes the links of the selection (rows, bars or link items); the link type
     // is not used.
     void SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable);
+    // The same unlinking as the undo and redo of the Unlink command replay it: the current
+    // command, the one replaying, stays.
+    void SchedSRE_Replay_Unlink_Sel();
     void SchedSRE_Hide_Selected_Bars();
     // A new default activity at the line, at the outline level of the rows around it; askTip
     // warns first in a filtered or sorted outline.

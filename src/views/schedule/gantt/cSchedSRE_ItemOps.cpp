@@ -62,6 +62,7 @@ constexpr Long kSchedSREItemOps_MaxStoredPict = 1024;
 // The largest size a new picture item opens at.
 constexpr Int kSchedSREItemOps_MaxItemWidth = 640;
 constexpr Int kSchedSREItemOps_MaxItemHeight = 480;
+constexpr Int kSchedSREItemOps_NoFrameSize = 32;
 
 constexpr Int kSchedSREItemOps_LeaderOffset = 20;
 constexpr Long kSchedSREItemOps_RowsTip = 142;
@@ -151,8 +152,6 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
         }
         buffer->deleteRecord();
     } else {
-        Int top = 0, bottom = 0;
-        SRE_Line_TBRect(editor->mLine, &top, &bottom);
         const Rect r = editor->TE_TERect();
         buffer->setMoment(kTextBlocksFile, kSchedSREItemOps_DayFld, kSchedSREItemOps_MinuteFld,
                           editor->mMoment);
@@ -234,6 +233,10 @@ void cSchedSRE::SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, P
         }
     }
     OFFSET_RECT(&r, Int(-r.left), Int(-r.top));
+    // Data without a frame (a bitmap, damaged data) would give the item a negative size: it
+    // opens at a small square the user can size.
+    if (r.right <= r.left || r.bottom <= r.top)
+        r = Rect{0, 0, kSchedSREItemOps_NoFrameSize, kSchedSREItemOps_NoFrameSize};
     const Int w = Int(r.right - r.left), h = Int(r.bottom - r.top);
     if (w > kSchedSREItemOps_MaxItemWidth || h > kSchedSREItemOps_MaxItemHeight) {
         const float scale = std::max(float(w) / float(kSchedSREItemOps_MaxItemWidth),
@@ -300,6 +303,7 @@ void cSchedSRE::SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line) {
 }
 
 void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leader) {
+    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     if (!leader) return;
     Rect visible{0, 0, 0, 0};
     SECT_RECT(SRE_ContRect(), SRE_SchedRect(kSectMain), &visible);
@@ -313,7 +317,13 @@ void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leade
             continue;
         Long line = 0;
         if (!SRE_Find_LNum(Int(c.v), SRE_ContRect().top, 1, SRE_NumLines(), &line)) continue;
-        const UInt activity = SRE_RecDisTbl_RecID(line);
+        // A leader ends on an activity's row: an empty row below the last one gets its own.
+        UInt activity = SRE_RecDisTbl_RecID(line);
+        if ((activity == 0 || activity == NilUI) && report) {
+            const Long shown = SRE_SRpt_DisLNum(line);
+            report->createDefaultRecordsUpToLine(shown + 1);
+            activity = report->SRpt_RecDisTbl_RecID(shown);
+        }
         if (activity == 0 || activity == NilUI) continue;
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(line, &top, &bottom);
@@ -327,36 +337,40 @@ void cSchedSRE::SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leade
 
 // ---- Removing links ----
 
-void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
-    cVPlnDB* db = utilDB();
-    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (operation != 1 || !db || !report) return;
-    const Int type = mSelType;
+namespace {
+
+// A replay (the undo or redo of the command that unlinked) leaves the current command alone: it
+// is the one running.
+void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
+    cVPlnDB* db = view.utilDB();
+    auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
+    if (!db || !report) return;
+    const Int type = view.SRE_Sel_Type();
     if (type != kSchedSREItemOps_SelRows && type != kSel_Items && type != kSel_LinkItems) return;
-    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(mSelTbl);
+    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(view.SRE_SelTbl());
     if (sel.empty()) return;
     if (undoable && (type == kSel_Items || type == kSel_LinkItems)) {
         if (sel.size() == 1)
-            LOAD_UNDO(new cCmdUnLnkBar(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                      kUndoLabelUnLnkBar);
+            LOAD_UNDO(new cCmdUnLnkBar(view.SRE_EditCmdView()), view.SRE_UndoWindow(), &view,
+                      kUndoLabelCollection, kUndoLabelUnLnkBar);
         else
-            LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                      kUndoLabelUnLnkBar);
-    } else {
+            LOAD_UNDO(new cCmdCngeSelBars(view.SRE_EditCmdView()), view.SRE_UndoWindow(), &view,
+                      kUndoLabelCollection, kUndoLabelUnLnkBar);
+    } else if (!replay) {
         DISP_CurCmnd();
     }
     auto unlinkBar = [&](UInt bar) {
         report->clearLinks(bar);
-        recalculate(false, SummaryOrder::kGraphFirst);
+        view.recalculate(false, cVPlnSRE::SummaryOrder::kGraphFirst);
     };
     // A summary bar's links come from its activity's children: it keeps them.
     auto unlinkRow = [&](Long line) {
-        const auto items = SchedSREItemOps_ItemTable(db, SRE_RecDisTbl_RecID(line));
+        const auto items = SchedSREItemOps_ItemTable(db, view.SRE_RecDisTbl_RecID(line));
         for (auto it = items.rbegin(); it != items.rend(); ++it)
             if (it->first == Int(kBarsFile) && !db->isSummaryBar(it->second)) unlinkBar(it->second);
     };
     if (type == kSel_LinkItems) {
-        SchedSRE_Delete_Selected_LnkItems(true);
+        view.SchedSRE_Delete_Selected_LnkItems(true);
     } else {
         for (const rSelTL& l : sel) {
             if (type == kSchedSREItemOps_SelRows)
@@ -365,8 +379,16 @@ void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
                 unlinkBar(l.b);
         }
     }
-    invalidate();
+    view.invalidate();
 }
+
+}  // namespace
+
+void cSchedSRE::SchedSRE_Do_Sel_Link_Op(Int operation, Int, bool undoable) {
+    if (operation == 1) SchedSREItemOps_Unlink(*this, undoable, false);
+}
+
+void cSchedSRE::SchedSRE_Replay_Unlink_Sel() { SchedSREItemOps_Unlink(*this, false, true); }
 
 // ---- Hiding bars ----
 
