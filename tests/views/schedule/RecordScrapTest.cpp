@@ -19,11 +19,17 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "database/buffer/cRBf.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
+#include "document/buffer/cRsrcLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cActData.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/calendar/WorkCalendarDB.h"
+#include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "engine/units/UnitsManager.h"
 #include "support/GanttFixture.h"
@@ -161,6 +167,22 @@ struct RecordScrapTest_Doc : GanttFixture {
         s.Str_Get_UTF8string(out);
         return out;
     }
+    UInt AddResource(const char* name) {
+        auto row = ZOV::RetainPointer<cRsrcLRBf>::Adopt(new cRsrcLRBf(doc));
+        row->load(0);
+        std::string n(name);
+        row->setResourceName(std::wstring(n.begin(), n.end()));
+        EXPECT_EQ(row->LRBf_Enter_Records(), 0);
+        const cRBf* record = row->LRBf_RBf(kResourcesFile);
+        return record ? record->RBf_RecID() : 0;
+    }
+    int CountNamed(const char* name) const {
+        int n = 0;
+        const cFileObj* f = doc->DB_File(kResourcesFile);
+        for (UInt id = 1; f && id <= f->File_Highest_RecID(); ++id)
+            if (!f->File_Record_Free(id, nullptr) && Text(kResourcesFile, 2, id) == name) ++n;
+        return n;
+    }
     // Every record of the items and activities files, with the order of the shown rows. The
     // caches of calculated fields and the addresses of objects are left out, and an activity's
     // item table is read as a set: the undo of a deletion enters a row's items again by file.
@@ -281,6 +303,29 @@ TEST(RecordScrapTest, PastedRowsTakeTheSelectedRowsPlacesAndTheLinesAfterThem) {
     EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
 }
 
+TEST(RecordScrapTest, ThreeRowsPastedOntoOneRowReplaceItAndTakeTheTwoLinesAfterIt) {
+    RecordScrapTest_Doc f;
+    f.SelectRows({1, 2, 3});
+    ASSERT_TRUE(f.editor->VPlnSRE_Copy());
+    f.SelectRows({2});
+    ASSERT_TRUE(f.editor->VPlnSRE_Paste_VPTR_Scrap(true));
+    ASSERT_EQ(f.Lines(), 5);
+    EXPECT_EQ(f.Activity(1), f.abc.activityA);
+    EXPECT_EQ(f.Activity(5), f.abc.activityC);
+    std::vector<UInt> bars;
+    for (Long line = 2; line <= 4; ++line) {
+        const std::vector<UInt> b = f.Bars(f.Activity(line));
+        ASSERT_EQ(b.size(), 1u) << line;
+        bars.push_back(b[0]);
+    }
+    EXPECT_EQ(f.Successors(bars[0]), std::vector<UInt>{bars[1]});
+    EXPECT_EQ(f.Successors(bars[1]), std::vector<UInt>{bars[2]});
+    // B went with its row: A's link to it went too, and the pasted bars are linked among
+    // themselves only.
+    EXPECT_TRUE(f.Successors(f.abc.barA).empty());
+    EXPECT_TRUE(f.Successors(bars[2]).empty());
+}
+
 TEST(RecordScrapTest, WithoutARowSelectionThePastedRowsFollowTheLastRow) {
     struct Case {
         const char* name;
@@ -372,6 +417,48 @@ TEST(RecordScrapTest, DurationsTravelInMinutesBetweenDocumentsOfOtherUnits) {
     const UInt bar = days.Bars(days.Activity(4))[0];
     const Double pasted = days.doc->DB_Get_Double(kBarsFile, kBarsFile, 5, bar);
     EXPECT_NEAR(UnitsManager(days.doc).getMinutesFromUnits(pasted, UnitsManager::kWorkDays), minutes, 0.01);
+}
+
+// The resources of the copied rows' bars travel by name: one the pasting document has is used,
+// one it lacks is made once, however many pasted bars use it.
+TEST(RecordScrapTest, ResourcesOfThePastedRowsAreMatchedByName) {
+    RecordScrapTest_Doc source;
+    const UInt ada = source.AddResource("Ada"), bob = source.AddResource("Bob");
+    {
+        // Bob works by a resource calendar of his name, as the program gives a new resource.
+        auto calendar = ZOV::RetainPointer<cWrkCal>::Adopt(new cWrkCal(source.doc));
+        cStr name;
+        name.Str_Cpy("Bob");
+        calendar->setCalendarName(name);
+        calendar->setCalendarType(cWrkCal::kResourceCalendarType);
+        WorkCalendarDB* calendars = source.doc->getWorkCalendarDB();
+        const Long base = calendars->getStandardCalendarId();
+        calendar->setBaseCalendarId(base);
+        const Long id = calendars->addWorkCalendar(calendar.release());
+        source.doc->DB_Set_Long(kResourcesFile, 16, bob, id);
+        source.doc->DB_Set_Long(kResourcesFile, 17, bob, base);
+    }
+    source.doc->getAssignDB()->addAssignment(ada, source.abc.barA, NilD, 100.0);
+    source.doc->getAssignDB()->addAssignment(bob, source.abc.barB, NilD, 100.0);
+    source.doc->getAssignDB()->addAssignment(bob, source.abc.barC, NilD, 100.0);
+    source.SelectRows({1, 2, 3});
+    ASSERT_TRUE(source.editor->VPlnSRE_Copy());
+
+    RecordScrapTest_Doc target;
+    const UInt targetAda = target.AddResource("Ada");
+    target.editor->SRE_Clear_Selection();
+    ASSERT_TRUE(target.editor->VPlnSRE_Paste_VPTR_Scrap(true));
+    ASSERT_EQ(target.Lines(), 6);
+    EXPECT_EQ(target.CountNamed("Ada"), 1);
+    EXPECT_EQ(target.CountNamed("Bob"), 1);
+    cAssignDB* assigns = target.doc->getAssignDB();
+    const UInt a = target.Bars(target.Activity(4))[0], b = target.Bars(target.Activity(5))[0],
+               c = target.Bars(target.Activity(6))[0];
+    EXPECT_TRUE(assigns->hasAssignment(targetAda, a));
+    ASSERT_EQ(assigns->countResourcesAssigned(b), 1);
+    ASSERT_EQ(assigns->countResourcesAssigned(c), 1);
+    EXPECT_EQ(assigns->getAssignmentByPosition(b, 1)->getResourceID(),
+              assigns->getAssignmentByPosition(c, 1)->getResourceID());
 }
 
 // ---- Refused scraps ----

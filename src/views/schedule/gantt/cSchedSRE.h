@@ -432,13 +432,13 @@ public:
     void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
     // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
     void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
-    // Deletes the selected bars, text blocks and pictures through the view model's row buffers,
-    // then recalculates; what goes is recorded while the document records old values (the undo
-    // of a new bar deletes it so, and its redo makes it again from that record).
-    void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the selected bars, text blocks and pictures, then recalculates (clip/cSchedSRE_Delete.cpp).
+    // Undoable asks first (tip 134, unless only summary bars go) and records the command; what goes
+    // is recorded while the document records old values, as the commands' replays rely on.
+    void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     // Deletes the selected link items: bar links through the view model, leaders from their
-    // items; then recalculates (the redo of a link end dropped off every bar).
-    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
+    // items; then recalculates. Undoable records the command.
+    void SchedSRE_Delete_Selected_LnkItems(bool undoable) override;
 
     // ---- end of press tracking of items, bars and links ----
 
