@@ -548,8 +548,8 @@ public:
     void SchedSRE_Copy_Sel_Items_Picture(rVPTIScrap* head);
     void SchedSRE_Copy_Sel_Items_Text(rVPTIScrap* head);
     // The selected items drawn for copying, in selection order, in view coordinates (the
-    // bitmap's bounds place them).
-    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& offset);
+    // bitmap's bounds place them), each whole within the area.
+    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& area);
 
     // ---- end of clipboard: item scrap ----
 
