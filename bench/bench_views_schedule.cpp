@@ -832,8 +832,6 @@ BENCHMARK(BM_BarDragFrame)
 
 }  // namespace
 
-namespace {
-
 // ---- The row clipboard: 1,000 rows copied and pasted ----
 //
 // The generated network of 65,535 bars: copying rows 20,001 to 21,000 with their bars and links
