@@ -728,7 +728,8 @@ TEST(VPlnCommandsTest, FontCommandsFollowTheSelectionType) {
         f.editor->Util_Undo_Sel();
         f.editor->SRE_Set_Sel_Type(type);
         const bool expected = (type >= 1 && type <= 5) || type == 10 || type == 13 || type == 7 || type == 8;
-        EXPECT_EQ(f.editor->fontCommandsShouldBeEnabled(), expected);
+        // The editor layer's answer: the schedule view adds the time-period summaries.
+        EXPECT_EQ(f.editor->cVPlnSRE::fontCommandsShouldBeEnabled(), expected);
     }
     // Bars take no font.
     f.editor->Util_Undo_Sel();
