@@ -349,6 +349,42 @@ BENCHMARK(BM_GanttPaintScreen)
     ->ArgNames({"bars", "at"})
     ->Unit(benchmark::kMillisecond);
 
+// ---- A sweep of the Gantt view's update operations ----
+// Menus and the toolbar ask every command's update several times a second: one sweep asks the
+// view's updateCommand for every id of the command table with one bar selected, on the paint
+// benchmark's network of 1,000 and 65,535 bars. Goal: under 1 ms a sweep at both sizes.
+
+void BM_GanttCommandUpdateSweep(benchmark::State& state) {
+    GanttPaintBench* b = GanttPaintBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->editor;
+    e.SRE_Set_TopDisLNum(1);
+    e.SRE_VDate(false, false);
+    e.SRE_Set_Sel(0, 0, 0);
+    e.SRE_Flag_Item_Sel(kSel_Items, true, false, Item_SelTL(1, kBarsFile, 1));
+    std::vector<ULong> ids;
+    for (size_t n = 0; n < CommandNames_Count(); ++n)
+        if (CommandNames_Table()[n].selector) ids.push_back(CommandNames_Table()[n].id);
+    int enabledCount = 0;
+    for (auto _ : state) {
+        enabledCount = 0;
+        for (ULong id : ids) {
+            bool checked = false, enabled = false;
+            e.updateCommand(id, checked, enabled, nullptr);
+            enabledCount += enabled ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(enabledCount);
+    }
+    state.counters["commands"] = double(ids.size());
+    state.counters["enabled"] = double(enabledCount);
+    state.counters["outlineScans"] = double(e.SchedSRE_Outline_Scans());
+    e.SRE_Set_Sel(0, 0, 0);
+}
+BENCHMARK(BM_GanttCommandUpdateSweep)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // ---- The Gantt view's point analysis ----
@@ -852,39 +888,5 @@ void BM_RowClipCopyPaste(benchmark::State& state) {
     state.counters["rows_after"] = double(b->report->SRpt_RecDisTbl_NumLines());
 }
 BENCHMARK(BM_RowClipCopyPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-}  // namespace
-
-namespace {
-
-// Every update operation of the command table through the Gantt view with one bar selected, as
-// the menus and the toolbar ask several times a second; the counter is the time of one sweep.
-void BM_GanttCommandUpdateSweep(benchmark::State& state) {
-    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
-    if (!b || b->bar == 0) {
-        state.SkipWithError("no document");
-        return;
-    }
-    cSchedSRE& e = *b->fixture.editor;
-    e.Util_Undo_Sel();
-    e.SRE_Flag_Item_Sel(kSel_Items, true, false, Item_SelTL(b->line, 1, b->bar));
-    std::vector<ULong> ids;
-    for (size_t i = 0; i < CommandNames_Count(); ++i)
-        if (CommandNames_Table()[i].selector) ids.push_back(CommandNames_Table()[i].id);
-    size_t enabledCount = 0;
-    for (auto _ : state) {
-        enabledCount = 0;
-        for (ULong id : ids) {
-            bool checked = false, enabled = false;
-            e.updateCommand(id, checked, enabled, nullptr);
-            enabledCount += enabled ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(enabledCount);
-    }
-    state.counters["commands"] = double(ids.size());
-    state.counters["enabled"] = double(enabledCount);
-    e.Util_Undo_Sel();
-}
-BENCHMARK(BM_GanttCommandUpdateSweep)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

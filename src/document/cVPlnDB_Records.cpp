@@ -411,6 +411,8 @@ void cVPlnDB::VPlnDB_Shift_Activity_Level(UInt activity, Int delta) {
         auto* d = dynamic_cast<cActData*>(RecDataOf(this, kActivitiesFile, kRecordsActRecData, act));
         if (!d) continue;
         d->ActData_Set_Level(Int(d->ActData_Level() + delta));
+        // The record data changes in place: no value is put, so the serial is counted here.
+        ++mEditSerial;
         DB_Flag_Mod(true, nullptr);
         if (!d->ActData_HasChildren()) continue;
         const std::vector<char> kids = ValueBytes(this, kActivitiesFile, kActChildren, act);

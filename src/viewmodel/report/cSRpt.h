@@ -480,6 +480,7 @@ public:
     // The vertical alignment grid: shown, kind (1 none, 2 half line, 3 text centre lines, 4 fixed
     // spacing), the fixed spacing and the field whose text lines kind 3 follows.
     bool SRpt_ShowAlignGrid() const { return mGridFlagB; }
+    void SRpt_Set_ShowAlignGrid(bool on) { mGridFlagB = on; }
     Int SRpt_AlignGridKind() const { return mGridModeB; }
     Int SRpt_AlignGridSpacing() const { return mGridValueA; }
     UInt SRpt_AlignGridTextField() const { return mGridValueB; }

@@ -239,6 +239,9 @@ public:
     void SchedSRpt_Expand_Actvitiy_Range(Long first, Long last, bool redraw, bool suspend, Int maxLevel);
     // Nothing for a negative maxLevel.
     void SchedSRpt_ExpandAll(bool restoreFirst, Int maxLevel);
+    // Counts the changes of an activity's level or collapsed state made here, which change
+    // the record data in place, so that the views' outline answers know when to look again.
+    ULong SchedSRpt_Outline_Serial() const { return mOutlineSerial; }
 
 private:
     // Collapses every line of first..last (shown lines, the range as it was) that is not
@@ -250,6 +253,7 @@ private:
     Long SchedSRpt_Expand_Lines(Long first, Long last, bool descendants, Int maxLevel);
     // The first live editor; null when none.
     ISRE* SchedSRpt_First_SRE() const;
+    ULong mOutlineSerial = 0;
     // The height of the record's line, as SRpt_LineHth gives it on a line.
     Long RecHeight(UInt rec);
 

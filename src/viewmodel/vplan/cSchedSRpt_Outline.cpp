@@ -169,6 +169,7 @@ void cSchedSRpt::VPlnSRpt_VDate_Outline(Long first, Long last, bool onlyFullView
             auto* data = RestoreRecordManager::ActivityData(this, r);
             if (!data || data->ActData_Level() < level) break;
             data->ActData_Set_Level(Int(data->ActData_Level() + shift));
+            ++mOutlineSerial;
             db->DB_Flag_Mod(true, nullptr);
         }
         before = level;
@@ -207,6 +208,7 @@ Long cSchedSRpt::SchedSRpt_Compact_Lines(Long first, Long last, Int level) {
         if (o.data->ActData_Collapsed()) return;
         const Long expanded = SRpt_LineHth(line);
         o.data->ActData_Set_Collapsed(true);
+        ++mOutlineSerial;
         SRpt_Adj_TotHthLines(SRpt_LineHth(line), expanded);
     };
     std::vector<Long> openLines;
@@ -317,6 +319,7 @@ Long cSchedSRpt::SchedSRpt_Expand_Lines(Long first, Long last, bool descendants,
         std::vector<UInt> kids = RestoreRecordManager::ChildrenTable(this, act);
         RestoreRecordManager::SetChildrenTable(this, act, {});
         data->ActData_Set_Collapsed(false);
+        ++mOutlineSerial;
         SRpt_Adj_TotHthLines(RecHeight(act), collapsed);
         stack.push_back({std::move(kids), 0});
     };

@@ -20,6 +20,7 @@
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "document/commands/cOldValCmd.h"
 #include "document/data/cActData.h"
 #include "document/items/rSchdlItem.h"
 #include "engine/calendar/cWrkCal.h"

@@ -130,13 +130,11 @@ struct ItemScrapTest_Doc : GanttFixture {
     void SelectItems(const std::vector<std::pair<UInt, UInt>>& items) {
         editor->SRE_Clear_Selection();
         for (auto [file, id] : items) {
-            Long line = 0;
-            if (file == kBarsFile) {
-                const UInt activity = doc->DB_Get_UInt(kBarsFile, kBarsFile, 4, id);
-                line = LineOf(activity);
-            } else {
-                line = LineOf(doc->DB_Get_UInt(file, file, 4, id));
-            }
+            Long line = 0, top = 0;
+            if (file == kBarsFile)
+                EXPECT_TRUE(editor->SchedSRE_Get_Bar_LineNum_RTop32(id, &line, &top));
+            else
+                EXPECT_TRUE(editor->SchedSRE_Get_Item_LineNum_RTop32(file, id, &line, &top));
             Select(8, Item_SelTL(line, file, id));
         }
     }
@@ -254,6 +252,12 @@ TEST(ItemScrapTest, PastesMakeNewRecordsWithDurationsThroughMinutesAndLinksAmong
         std::vector<UInt> bars = target.Selected(kBarsFile);
         ASSERT_EQ(bars.size(), 2u);
         ASSERT_EQ(target.Selected(kTextBlocksFile).size(), 1u);
+        // The copy of A is the one that kept A's dates.
+        if (target.Moment(kBarsFile, 1, 2, bars[0]).day !=
+            source.Moment(kBarsFile, 1, 2, source.abc.barA).day)
+            std::swap(bars[0], bars[1]);
+        ASSERT_EQ(target.Moment(kBarsFile, 1, 2, bars[0]).day,
+                  source.Moment(kBarsFile, 1, 2, source.abc.barA).day);
         for (UInt b : bars) {
             EXPECT_NE(b, target.abc.barA);
             EXPECT_NE(b, target.abc.barB);
@@ -272,7 +276,7 @@ TEST(ItemScrapTest, PastesMakeNewRecordsWithDurationsThroughMinutesAndLinksAmong
     // The target's own bars keep their links.
     EXPECT_EQ(target.Successors(target.abc.barA), std::vector<UInt>{target.abc.barB});
     EXPECT_EQ(target.Successors(target.abc.barB), std::vector<UInt>{target.abc.barC});
-    EXPECT_EQ(before.size() < target.DocumentRecords().size(), true);
+    EXPECT_LT(before.size(), target.DocumentRecords().size());
 }
 
 // A bar keeps its dates wherever it lands; a text block and a picture take the moment under the
@@ -351,10 +355,13 @@ TEST(ItemScrapTest, ResourcesAndTheirCalendarsAreMatchedByName) {
     EXPECT_EQ(target.CountNamed("Ada"), 1);
     EXPECT_EQ(target.CountNamed("Bob"), 1);
     EXPECT_EQ(calendars->getWorkCalendars().size(), calendarCount) << "no calendar was added";
-    const std::vector<UInt> bars = target.Selected(kBarsFile);
+    std::vector<UInt> bars = target.Selected(kBarsFile);
     ASSERT_EQ(bars.size(), 2u);
     cAssignDB* assigns = target.doc->getAssignDB();
+    // The copy of A is the bar that Ada works on.
+    if (!assigns->hasAssignment(targetAda, bars[0])) std::swap(bars[0], bars[1]);
     EXPECT_TRUE(assigns->hasAssignment(targetAda, bars[0]));
+    EXPECT_EQ(assigns->countResourcesAssigned(bars[0]), 1);
     ASSERT_EQ(assigns->countResourcesAssigned(bars[1]), 1);
     const UInt newBob = assigns->getAssignmentByPosition(bars[1], 1)->getResourceID();
     EXPECT_EQ(ItemScrapTest_Utf8(target.Name(newBob)), "Bob");

@@ -373,11 +373,11 @@ TEST(VPlnCommandsTest, PasteOfAPicturePutsItIntoTheOneSelectedImageCell) {
                                                     sizeof kVPlnCommandsTest_Png);
     ASSERT_TRUE(FIND_SCRAP(3));
 
-    // Not an image cell: nothing is pasted.
+    // Not an image cell: the cell takes nothing (the schedule view makes the picture an item).
     f.SelectRows({2});
-    bool pasted = true;
+    bool pasted = false;
     f.Execute("past", &pasted);
-    EXPECT_FALSE(pasted);
+    EXPECT_TRUE(pasted);
     EXPECT_EQ(f.editor->ImageAtRowColumn(2, f.column), nullptr);
 
     f.SelectCell(2, f.column);
@@ -728,7 +728,8 @@ TEST(VPlnCommandsTest, FontCommandsFollowTheSelectionType) {
         f.editor->Util_Undo_Sel();
         f.editor->SRE_Set_Sel_Type(type);
         const bool expected = (type >= 1 && type <= 5) || type == 10 || type == 13 || type == 7 || type == 8;
-        EXPECT_EQ(f.editor->fontCommandsShouldBeEnabled(), expected);
+        // The editor layer's answer: the schedule view adds the time-period summaries.
+        EXPECT_EQ(f.editor->cVPlnSRE::fontCommandsShouldBeEnabled(), expected);
     }
     // Bars take no font.
     f.editor->Util_Undo_Sel();

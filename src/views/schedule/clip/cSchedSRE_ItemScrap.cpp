@@ -48,6 +48,7 @@
 #include "graphics/helpers/GrLib.h"
 #include "graphics/image/cImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
@@ -569,26 +570,41 @@ bool cSchedSRE::SchedSRE_Read_Bar_Scrap_Data(cScrapRWBf* stream, UInt newBar) {
 
 // ---- Copy of items ----
 
-void cSchedSRE::SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect&) {
+void cSchedSRE::SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& area) {
+    cVPlnDB* db = utilDB();
     const cVLT* table = SRE_SelTbl();
-    if (SRE_Sel_Type() != kItemScrap_ItemSel || !table) return;
-    for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
-        Int top = 0, bottom = 0;
-        SRE_Line_TBRect(l.line, &top, &bottom);
-        if (l.a == kPicturesFile) {
-            rGraphPict p;
-            if (!VPlnSRE_Get_GraphPict(l.b, kSectMain, top, true, &p)) continue;
-            const Rect all{Int(-MaxI), Int(-MaxI), MaxI, MaxI};
-            DRAW_GRAPH_PICT(dc, &p, all, utilDB());
-        } else if (l.a == kTextBlocksFile) {
-            rGraphTxt t;
-            if (!VPlnSRE_Get_GraphTxt(l.b, kSectMain, top, true, &t, nullptr)) continue;
-            DRAW_GRAPH_TXT(dc, &t);
-        } else if (l.a == kBarsFile) {
-            rGraphBar g;
-            if (!VPlnSRE_Get_Bar_GraphBar(l.b, kSectMain, top, true, &g)) continue;
-            DRAW_GRAPH_BAR(dc, &g, kLabelMode_Schedule);
+    if (!db || SRE_Sel_Type() != kItemScrap_ItemSel || !table) return;
+    // Bars first, then the text blocks and pictures over them, each in selection order, as
+    // the view shows them; summary bars are not copied and not drawn.
+    for (const bool bars : {true, false}) {
+        for (Long i = 1; i <= table->mNumLines; ++i) {
+            const rSelTL l = ItemScrap_SelLine(table, i);
+            if ((l.a == kBarsFile) != bars || !ItemScrap_Is_ItemFile(l.a)) continue;
+            Int top = 0, bottom = 0;
+            const Long own = ItemScrap_Item_Line(this, l.a, l.b);
+            SRE_Line_TBRect(own ? own : l.line, &top, &bottom);
+            if (l.a == kPicturesFile) {
+                rGraphPict p;
+                if (VPlnSRE_Get_GraphPict(l.b, kSectMain, top, true, &p)) DRAW_GRAPH_PICT(dc, &p, area, db);
+            } else if (l.a == kTextBlocksFile) {
+                rGraphTxt t;
+                if (!VPlnSRE_Get_GraphTxt(l.b, kSectMain, top, true, &t, nullptr)) continue;
+                // The whole block is copied, whatever the window shows of it.
+                if (t.editor) {
+                    Rect whole = t.rect;
+                    INSET_RECT(&whole, -2, -2);
+                    t.editor->TE_Reset_MaxV(ENCLOSING_RECT(whole, area));
+                }
+                DRAW_GRAPH_TXT(dc, &t);
+            } else {
+                rGraphBar g;
+                if (db->isSummaryBar(l.b) || !VPlnSRE_Get_Bar_GraphBar(l.b, kSectMain, top, true, &g))
+                    continue;
+                // A bar leaves its drawing state (alpha among it) behind.
+                dc.saveState();
+                DRAW_GRAPH_BAR(dc, &g, kLabelMode_Schedule);
+                dc.restoreState();
+            }
         }
     }
 }
@@ -597,8 +613,12 @@ void cSchedSRE::SchedSRE_Copy_Sel_Items_Picture(rVPTIScrap* head) {
     if (!head || SRE_Sel_Type() != kItemScrap_ItemSel) return;
     const Rect r = head->rect;
     if (r.right <= r.left || r.bottom <= r.top) return;
-    ZOV::BitmapQuartzDrawingContext dc(ZOV::Rectangle(r), fontMap());
+    // The bitmap starts at the origin; the drawing is moved so that the rectangle's top-left
+    // lands there.
+    const Rect size{0, 0, Int(r.bottom - r.top), Int(r.right - r.left)};
+    ZOV::BitmapQuartzDrawingContext dc(ZOV::Rectangle(size), fontMap());
     if (!dc.beginDrawing()) return;
+    dc.translateOrigin(ZOV::Vector2D(-float(r.left), -float(r.top)));
     SchedSRE_Draw_For_Copy_Sel_Items(dc, r);
     if (!dc.finishDrawing()) return;
     if (ZOV::cImage* image = dc.copyDrawnImage()) {
@@ -879,7 +899,7 @@ bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard
     if (undoable)
         LOAD_UNDO(new cCmdPasteItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kItemScrap_PasteUndoName);
+    // The new item takes the picture data and releases it.
     SchedSRE_Add_Activity_Picture(data, size, -1, nullptr);
-    DISP_PICT(data);
     return true;
 }

@@ -475,14 +475,31 @@ public:
     // ---- Item text, pictures, leaders, unlinking and row operations (cSchedSRE_ItemOps.cpp;
     // owner itemops) ----
 
+    // Ends the editing of a text block: its text and look are stored, a block emptied of its
+    // text is deleted, and a new one left empty is never made. Always true.
+    bool SRE_Enter_Item_Text() override;
+    // Keeps the open text-block editor over its block's anchor after a scroll or a resize.
+    void SRE_VDate_Item_TERects() override;
     // A new picture item of the data (kind as the picture record's: -1 platform, -2 bitmap,
-    // -100 composite) at the point, or centred in the timeline.
+    // -100 composite) at the point, or centred in the timeline. The data is a heap block
+    // (NEW_HDL) that the call takes over and disposes of.
     void SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, Point* where);
     // A new leader from a text block (2) or picture (3), selected, with its setup dialog.
     void SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line);
-    // Operation 1 removes the links of the selection (rows, bars or link items).
+    // Puts a new leader's free end 20 pixels off the first corner of the item that is in view;
+    // the leader is left as it is when none is.
+    void SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leader);
+    // Operation 1 removes the links of the selection (rows, bars or link items); the link type
+    // is not used.
     void SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable);
+    // The same unlinking as the undo and redo of the Unlink command replay it: the current
+    // command, the one replaying, stays.
+    void SchedSRE_Replay_Unlink_Sel();
     void SchedSRE_Hide_Selected_Bars();
+    // A new default activity at the line, at the outline level of the rows around it; askTip
+    // warns first in a filtered or sorted outline.
+    void SRE_Insert_New_RptLine(Long line, bool askTip) override;
+    void SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool askTip) override;
     // 1 expands, 2 collapses the selected rows; false when the selection does not allow it.
     bool SchedSRE_ExpComp_Sel(Int operation);
 
@@ -531,8 +548,8 @@ public:
     void SchedSRE_Copy_Sel_Items_Picture(rVPTIScrap* head);
     void SchedSRE_Copy_Sel_Items_Text(rVPTIScrap* head);
     // The selected items drawn for copying, in selection order, in view coordinates (the
-    // bitmap's bounds place them).
-    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& offset);
+    // bitmap's bounds place them), each whole within the area.
+    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& area);
 
     // ---- end of clipboard: item scrap ----
 
@@ -575,8 +592,150 @@ private:
 public:
     // ---- end of clipboard: record scrap ----
 
-    // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp; owner gcmds) ----
+    // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp, commands/cSchedSRE_Outline.cpp;
+    // owner gcmds) ----
 
+    // The pair the view leaves to the editor layer stays reachable by name.
+    using cVPlnSRE::alignSelection;
+    using cVPlnSRE::copy;
+    using cVPlnSRE::cut;
+    using cVPlnSRE::deleteSelected;
+    using cVPlnSRE::formatFont;
+    using cVPlnSRE::selectAll;
+    using cVPlnSRE::selectBarTool;
+    using cVPlnSRE::selectLinkTool;
+    using cVPlnSRE::selectTextboxTool;
+    using cVPlnSRE::showActivityInformationForm;
+
+    void cut(bool& checked, bool& enabled, void* argument) const override;
+    void copy(bool& checked, bool& enabled, void* argument) const override;
+    // The editor layer's rows first, then the item scrap, then a picture from another program.
+    void paste(void* argument) override;
+    void paste(bool& checked, bool& enabled, void* argument) const override;
+    void deleteSelected(bool& checked, bool& enabled, void* argument) const override;
+    void linkBars(void* argument) override;
+    void linkBars(bool& checked, bool& enabled, void* argument) const override;
+    void unlinkBars(void* argument) override;
+    void unlinkBars(bool& checked, bool& enabled, void* argument) const override;
+    void hideSelected(void* argument) override;
+    void hideSelected(bool& checked, bool& enabled, void* argument) const override;
+    void selectAll(bool& checked, bool& enabled, void* argument) const override;
+    void selectBarTool(bool& checked, bool& enabled, void* argument) const override;
+    void selectLinkTool(bool& checked, bool& enabled, void* argument) const override;
+    void selectTextboxTool(bool& checked, bool& enabled, void* argument) const override;
+    void switchToScheduleView(void* argument) override;
+    void switchToScheduleView(bool& checked, bool& enabled, void* argument) const override;
+    void showCriticalPaths(void* argument) override;
+    void showCriticalPaths(bool& checked, bool& enabled, void* argument) const override;
+    void showLinks(void* argument) override;
+    void showLinks(bool& checked, bool& enabled, void* argument) const override;
+    void showSummaryBars(void* argument) override;
+    void showSummaryBars(bool& checked, bool& enabled, void* argument) const override;
+    void showResourcePercentUsage(void* argument) override;
+    void showResourcePercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void showAlignmentGrid(void* argument) override;
+    void showAlignmentGrid(bool& checked, bool& enabled, void* argument) const override;
+    void showSummaryGraphs(void* argument) override;
+    void showSummaryGraphs(bool& checked, bool& enabled, void* argument) const override;
+    void showAllAssignments(void* argument) override;
+    void showAllAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void showResourcesBySelection(void* argument) override;
+    void showResourcesBySelection(bool& checked, bool& enabled, void* argument) const override;
+    void insertPointer(void* argument) override;
+    void insertPointer(bool& checked, bool& enabled, void* argument) const override;
+    void insertSummaryGraph(void* argument) override;
+    void insertSummaryGraph(bool& checked, bool& enabled, void* argument) const override;
+    void insertTextBox(void* argument) override;
+    void insertTextBox(bool& checked, bool& enabled, void* argument) const override;
+    void insertLegend(void* argument) override;
+    void insertLegend(bool& checked, bool& enabled, void* argument) const override;
+    void insertPicture(void* argument) override;
+    void insertPicture(bool& checked, bool& enabled, void* argument) const override;
+    void formatView(void* argument) override;
+    void formatView(bool& checked, bool& enabled, void* argument) const override;
+    void formatLink(void* argument) override;
+    void formatLink(bool& checked, bool& enabled, void* argument) const override;
+    void formatCriticalPath(void* argument) override;
+    void formatCriticalPath(bool& checked, bool& enabled, void* argument) const override;
+    void formatPointer(void* argument) override;
+    void formatPointer(bool& checked, bool& enabled, void* argument) const override;
+    void formatSummaryGraph(void* argument) override;
+    void formatSummaryGraph(bool& checked, bool& enabled, void* argument) const override;
+    void formatDatelines(void* argument) override;
+    void formatDatelines(bool& checked, bool& enabled, void* argument) const override;
+    void formatGridlines(void* argument) override;
+    void formatGridlines(bool& checked, bool& enabled, void* argument) const override;
+    void formatTextBox(void* argument) override;
+    void formatTextBox(bool& checked, bool& enabled, void* argument) const override;
+    void formatLegend(void* argument) override;
+    void formatLegend(bool& checked, bool& enabled, void* argument) const override;
+    void formatPicture(void* argument) override;
+    void formatPicture(bool& checked, bool& enabled, void* argument) const override;
+    void formatFont(void* argument) override;
+    void autoFitOptions(void* argument) override;
+    void autoFitOptions(bool& checked, bool& enabled, void* argument) const override;
+    void alignSelection(bool& checked, bool& enabled, void* argument) const override;
+    void alignmentGridOptions(void* argument) override;
+    void alignmentGridOptions(bool& checked, bool& enabled, void* argument) const override;
+    void bringToFront(void* argument) override;
+    void bringToFront(bool& checked, bool& enabled, void* argument) const override;
+    void sendToBack(void* argument) override;
+    void sendToBack(bool& checked, bool& enabled, void* argument) const override;
+    void shiftItems(void* argument) override;
+    void shiftItems(bool& checked, bool& enabled, void* argument) const override;
+    void saveBaseline(void* argument) override;
+    void saveBaseline(bool& checked, bool& enabled, void* argument) const override;
+    void clearBaseline(void* argument) override;
+    void clearBaseline(bool& checked, bool& enabled, void* argument) const override;
+    void shiftSchedule(void* argument) override;
+    void shiftSchedule(bool& checked, bool& enabled, void* argument) const override;
+    void showActivityInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    // Opens on a resource of the selection: the bar's assigned resources, or those of the
+    // line's activity's bars (summary bars left out).
+    void showResourceInformationForm(void* argument) override;
+    void showResourceInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    void setTimelineRange(void* argument) override;
+    void setTimelineRange(bool& checked, bool& enabled, void* argument) const override;
+    void formatWBS(void* argument) override;
+    void formatWBS(bool& checked, bool& enabled, void* argument) const override;
+    void showAssignmentInformation(void* argument) override;
+    void showAssignmentInformation(bool& checked, bool& enabled, void* argument) const override;
+    void expandAll(void* argument) override;
+    void expandAll(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAll(void* argument) override;
+    void collapseAll(bool& checked, bool& enabled, void* argument) const override;
+    void expandRow(void* argument) override;
+    void expandRow(bool& checked, bool& enabled, void* argument) const override;
+    void collapseRow(void* argument) override;
+    void collapseRow(bool& checked, bool& enabled, void* argument) const override;
+    void indentActivity(void* argument) override;
+    void indentActivity(bool& checked, bool& enabled, void* argument) const override;
+    void outdentActivity(void* argument) override;
+    void outdentActivity(bool& checked, bool& enabled, void* argument) const override;
+    // The argument is a pointer to the outline level (Long).
+    void showOutlineLevel(void* argument) override;
+    void showOutlineLevel(bool& checked, bool& enabled, void* argument) const override;
+    // The argument is the menu's std::vector<MenuItem>: one "Show Level n" entry per outline
+    // level, none when the outline is flat.
+    void populateScheduleOutlineMenu(void* argument) override;
+
+    // True for the time-period summary rows and labels, else the editor layer's answer.
+    bool fontCommandsShouldBeEnabled() const override;
+    // With exactly one legend selected its own format dialog, else the item format on the page.
+    void formatItem(Int page);
+    // Whether some compactable row is collapsed and whether some is expanded; either may be
+    // null. Kept until the document, the display lines or an outline state change.
+    void hasCollapsedExpandedActivities(bool* collapsed, bool* expanded) const;
+    // Whether the selected rows or cells can be indented and outdented; either may be null.
+    void selectionCanBeIndentedOutdented(bool* indent, bool* outdent) const;
+    // How often the outline answer was worked out by walking the display lines (for tests).
+    Long SchedSRE_Outline_Scans() const;
+
+private:
+    struct OutlineMemo;
+    mutable std::shared_ptr<OutlineMemo> mOutlineMemo;
+
+public:
     // ---- end of schedule view commands ----
 
 private:
