@@ -8,6 +8,7 @@
 
 #include "viewengine/grid/cSRE.h"
 
+class cAssignment;
 class cDropTarget;
 class cHeadFoot;
 class cLegacyImage;
@@ -17,6 +18,7 @@ class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
 class cTE;
+class cVPlnLRBf;
 class cVPlnSRpt;
 struct rGraphBar;
 struct rLink;
@@ -164,6 +166,37 @@ public:
     void VPlnSRE_VDate_Selected_BarStls(UInt bar);
     bool isShowSummaryBars() const;
     void setShowSummaryBars(bool show);
+    // The link form of the link between two bars on the window's schedule view.
+    void VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int value, Long unused);
+    // The window's schedule view, on which the forms open also from the other views; without a
+    // window this view when it shows the schedule, else null.
+    cUtil* scheduleReportEditor() const;
+    // After the view model's current bar changed: an edited cell that may no longer be hit is
+    // given up.
+    void VPlnSRE_VDate_Sel_For_CurBarID() override;
+    // Another row buffer has just changed a row shown on a line.
+    void VPlnSRE_Update_With_LRBf(cVPlnLRBf* buffer);
+
+    // Edits that the information dialogs and scripts make through the view model, each followed
+    // by its recalculation; none records an undo step (their callers do). A refused change
+    // answers false and recalculates nothing.
+    bool setLinkLag(UInt predecessor, UInt successor, Long lag);
+    void updateLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool addLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool setBarValue(UInt bar, Int line, UInt field, const cObj* value);
+    bool setBarValue(UInt bar, Int line, UInt field, const rValue& value);
+    bool setActivityValue(UInt activity, Int line, UInt field, const cObj* value);
+    // A text checked by the field's validation; a new name (field 2) renumbers the outline.
+    bool setActivityValue(UInt activity, Int line, UInt field, const cStr& text);
+    // The new assignment, or null when the resource was already assigned to the bar.
+    cAssignment* addAssignment(UInt resource, UInt bar, Double workMinutes, Double units);
+    void VPlnSRE_Add_Assignment(cAssignment* assignment, Int barPosition, Int resourcePosition);
+    void VPlnSRE_Remove_Assignment(UInt resource, UInt bar);
+    void VPlnSRE_UnAssign_Bar(UInt bar);
+    void VPlnSRE_Set_Assign_PerEffort(cAssignment* assignment, Double percent);
+    void VPlnSRE_Set_Assign_FxdCost(cAssignment* assignment, Double cost);
+    bool VPlnSRE_Set_Assign_StdRate(cAssignment* assignment, const cStr& rate);
+    bool VPlnSRE_Set_Assign_OvtRate(cAssignment* assignment, const cStr& rate);
 
     // ---- end of forms ----
 
@@ -183,11 +216,58 @@ public:
     // ---- Text styles of the selection; text blocks, item geometry and scrolling
     // (cVPlnSRE_TextStyles.cpp, cVPlnSRE_TextBlocks.cpp; owner textblocks) ----
 
-    // Scrolls the timeline so that the moment is shown.
-    virtual void VPlnSRE_Show_Moment(const rMoment& m);
+    // The font menu and the format bar, and what they change: selection entry n (1-based) of
+    // the headings, scale lines, rows, cells and column summaries. Reading merges the entry's
+    // attributes into the application's font manager; applying takes the fields the mask chooses
+    // and answers whether anything changed. Without a font manager neither does anything.
+    void VPlnSRE_VDate_FontMgr(Long n);
+    bool VPlnSRE_Set_TInfo(Long n, const rTInfo& attrs, Int mask);
+    // The record's own attributes for the cell's column (column 0: the main column); attributes
+    // equal to the column's remove the record's own instead of keeping a copy.
+    void VPlnSRE_Set_Cell_TInfo(const rSRECell& cell, const rTInfo& attrs, Int mask);
+
+    // The text-block editor over the rectangle, with the item's look and the text (null: the
+    // row buffer's text of the block); the caller installs it.
+    class cSREItemTE* VPlnSRE_New_TxtBlk_TE(Rect r, Long line, Int section, UInt id, const rMoment& moment,
+                                            Int yOffset, Int selStart, Int selEnd,
+                                            const struct rTxtItem& item, const cStr* text);
+    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
+    // in the rectangle, the characters selStart to selEnd selected; text null: the block's own.
+    // The block becomes the edited selection (type 10); false when the pending edit could not be
+    // finished.
+    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
+                                  const rTxtItem* item, const cStr* text);
+    // The same at the block's own place on its line; true when the block is being edited
+    // afterwards, at once when it already was.
+    bool VPlnSRE_TE_Select_TxtBlk(Long line, Int section, UInt id, Int selStart, Int selEnd);
+    // The display line of a text block's or picture's (kind 2, 3) activity, or of a bar's, and
+    // that line's top; false when the item's activity is on no line.
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) const;
+    bool VPlnSRE_Get_Bar_LineNum_ActRTop(UInt bar, Long* line, Int* top) const;
+    // The rectangle of a bar with its labels (1), text block (2) or picture (3) in the column
+    // section, on the row whose top is rowTop (NilI: looked up); false, with every side NilI when
+    // the item could not be placed, or the null rectangle without a timeline.
+    bool VPlnSRE_Get_Item_Rect(Int kind, UInt id, Int section, Int rowTop, Rect* out) const;
+    // Scrolls an item that is not wholly in view to the middle of the section; false when it
+    // has no place there.
+    bool VPlnSRE_Show_Item(Int kind, UInt id, Int section);
     // Brings hidden and filtered rows back.
     void VPlnSRE_Restore_SRE();
+    // The moments at the left and right edges of the visible timeline.
+    void VPlnSRE_Get_Viewable_Schedule_Range_Moments(rMoment* first, rMoment* last) const;
+    // Rounds down to the start of the timeline unit (the go-to-bar stops); a moment already on a
+    // unit's start moves one unit back when the period is two units or longer, so the unit
+    // before it shows too.
+    void VPlnSRE_Round_GoToBar_Key(rMoment* m) const;
+    // Scrolls the timeline so that the moment is at its left edge; a moment the period cannot
+    // scroll to starts the period.
+    virtual void VPlnSRE_Show_Moment(const rMoment& m);
 
+protected:
+    // The editor line of an activity; 0 when it is on none. The views may answer faster.
+    virtual Long VPlnSRE_Activity_Line(UInt activity) const;
+
+public:
     // ---- end of text styles and text blocks ----
 
     // ---- Commands of the schedule-family editor; filter, layout and sort menus, tools,
@@ -359,9 +439,6 @@ public:
 
     // ---- Sizing text blocks and pictures as their undo replays it (gantt/cSchedSRE_TrackItems.cpp) ----
 
-    // The display line of a text block's or picture's activity and that line's top; false when
-    // it is on no line. The base knows no items.
-    virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt, UInt, Long*, Int*) const { return false; }
     // The place and size of a text block or picture (false when it is gone), and putting them
     // back exactly; the bases do nothing.
     virtual bool VPlnSRE_Get_Item_Size(UInt, UInt, rItemSize*) const { return false; }
@@ -378,7 +455,9 @@ public:
     virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
     virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
     virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
-    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // The kind of the one selected timeline item for the menus (cVPlnSRE_ScaleLines.cpp): 1 bar,
+    // 3 text block, 7 object picture, 4 picture, 5 legend; 0 for anything else or more items.
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const;
     // While a cell is edited, another buffer entered for the edited line reloads the view's own
     // buffer, so that the open editor sees the change.
     void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;

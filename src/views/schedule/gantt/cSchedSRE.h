@@ -380,10 +380,6 @@ public:
     // selection; false when there is none.
     bool SchedSRE_Go_To_Row_ID(UInt rowID, bool select);
     void SRE_Go_To_Row_ID(UInt rowID, bool select) override { SchedSRE_Go_To_Row_ID(rowID, select); }
-    // The start of the timeline unit that holds the moment (the go-to-bar stops).
-    rMoment VPlnSRE_Round_GoToBar_Key(const rMoment& m) const;
-    // Scrolls the timeline so that the moment is at its left edge unless it is shown already.
-    void VPlnSRE_Show_Moment(const rMoment& m) override;
     // Drags the selected rows to the line dropped on (not undoable).
     void VPlnSRE_Track_Move_Record(Point p, Int column, Long line) override;
     bool isSummaryProjectActivitySelected(UInt activity);
@@ -453,12 +449,6 @@ public:
     // The text-box tool pressed on a text block, or on empty content.
     void SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a);
     void SchedSRE_Track_New_TextBlk(Point p, const rSREA& a);
-    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
-    // in the rectangle, with the characters selStart to selEnd selected; text null: the
-    // block's own. The block becomes the edited selection (type 10); false when the pending
-    // edit could not be finished.
-    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
-                                  const rTxtItem* item, const cStr* text);
 
     // A picture opens at its natural size, a text block's editor at the word, a bar the form of
     // its activity; a bar link the link form, a leader its setup dialog.
@@ -473,8 +463,9 @@ public:
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;
 
-    // The undo of a size: where a text block or picture is, and putting it back exactly.
-    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
+    // The undo of a size: where a text block or picture is (its activity's line from the
+    // view's line index), and putting it back exactly.
+    Long VPlnSRE_Activity_Line(UInt activity) const override { return SchedSRE_Activity_Line(activity); }
     bool VPlnSRE_Get_Item_Size(UInt file, UInt id, rItemSize* size) const override;
     void VPlnSRE_Restore_Item_Size(UInt file, UInt id, const rItemSize& size) override;
 
