@@ -11,9 +11,13 @@
 class cAssignment;
 class cDropTarget;
 class cHeadFoot;
+namespace ZOV {
 class cLegacyImage;
+}
 class cScrapRWBf;
 class cSRECellTE;
+class cSpellMgr;
+class cPrintObj;
 class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
@@ -24,6 +28,7 @@ struct rGraphBar;
 struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
+struct rVPTRScrap;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -151,6 +156,12 @@ public:
     virtual UInt VPlnSRE_Paste_Record(cScrapRWBf*, Long) { return NilUI; }
     virtual void VPlnSRE_Delete_Selected_Records(bool /*undoable*/, bool /*recalculate*/) {}
     virtual void VPlnSRE_Delete_Selected_Items(bool /*undoable*/) {}
+    // Puts the selected rows on the clipboard as the record scrap of the view's kind; clipboard
+    // failures are logged with a beep.
+    void VPlnSRE_Copy_Sel_Records();
+    // Writes the record scrap of the selected rows after the head (its count is kept up to date
+    // in the stream) and puts it on the clipboard.
+    void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
 
     // ---- end of row clipboard ----
 
@@ -277,13 +288,157 @@ public:
     // Whether the view's current layout shows a timeline.
     virtual bool displaysTimeline() const;
     // The picture of an image cell; null for none.
-    virtual cLegacyImage* ImageAtRowColumn(Long line, Long column) const;
+    virtual ZOV::cLegacyImage* ImageAtRowColumn(Long line, Long column) const;
     // The picture of the one selected image cell; null otherwise.
-    cLegacyImage* SelectedImage() const;
+    ZOV::cLegacyImage* SelectedImage() const;
     // Puts the picture into the cell (null removes it); true.
-    virtual bool InsertImageAtRowColumn(cLegacyImage* image, Long line, Long column);
+    virtual bool InsertImageAtRowColumn(ZOV::cLegacyImage* image, Long line, Long column);
     virtual bool isActionColumnVisible(Long type) const;
     virtual void toggleActionColumnVisible(Long type);
+    // All switchable action columns (types 1, 3, 4, 5) shown or hidden; nothing without a
+    // current layout or an action column.
+    void VPlnSRE_ShowHide_All_ActnCols(bool show);
+    // Whether any (shown true) or any not (shown false) of the switchable action types is shown.
+    bool VPlnSRE_Any_ActnCol(bool shown) const;
+
+    // Tools: the view model's current tool.
+    void changeToolSelection(TOOL_ID tool) override;
+    TOOL_ID currentTool() const override;
+    bool textEditorIsEditable() const override;
+    bool fontCommandsShouldBeEnabled() const override;
+
+    // Spelling of the columns and of the text boxes through one check; false when the user
+    // stopped. Until those checks are built both go on at once.
+    virtual bool checkColumnsSpelling(cSpellMgr& spelling);
+    virtual bool checkTextBoxSpelling(cSpellMgr& spelling);
+    // Fits columns and rows to their contents.
+    virtual void VPlnSRE_Best_Fit();
+    // The calendar view's part of restoring the project; none until the calendar view is built.
+    virtual void VPlnSRE_Restore_CalendarView() {}
+    // The view model's reading of the selection: entry `position` (from 1) of the selection of
+    // a type, with its line, kind and number; for column headings (1, 13) the number is the
+    // column. False past the last entry or for another type.
+    using cSRE::SRE_Get_Sel_Item;
+    bool SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const override;
+    // The first selected entry's column holds a field of a date (dates true) or time category.
+    bool VPlnSRE_Sel_Field_Has_Category(bool dates) const;
+
+    // The argument of printView: whether the print dialog shows, and a print object to use
+    // (null: the view model's).
+    struct rPrintViewArg {
+        bool showDialog = true;
+        cPrintObj* printObj = nullptr;
+    };
+
+#define VPLNSRE_COMMAND(name)                                                                                \
+    void name(void* argument) override;                                                                      \
+    void name(bool& checked, bool& enabled, void* argument) const override;
+#define VPLNSRE_EXECUTE(name)                                                                                \
+    using cEditorUtil::name;                                                                                 \
+    void name(void* argument) override;
+#define VPLNSRE_UPDATE(name)                                                                                 \
+    using cEditorUtil::name;                                                                                 \
+    void name(bool& checked, bool& enabled, void* argument) const override;
+    // File and printing (commands/cVPlnSRE_PrintCmds.cpp).
+    VPLNSRE_COMMAND(pageOptions)
+    VPLNSRE_COMMAND(printSetup)
+    VPLNSRE_COMMAND(printPreview)
+    VPLNSRE_COMMAND(printView)
+    VPLNSRE_COMMAND(importData)
+    VPLNSRE_COMMAND(exportData)
+    VPLNSRE_COMMAND(exportHTML)
+    // Clipboard, hiding, selection, navigation, datelines and action columns
+    // (commands/cVPlnSRE_Commands.cpp).
+    VPLNSRE_COMMAND(cut)
+    VPLNSRE_COMMAND(copy)
+    VPLNSRE_COMMAND(paste)
+    VPLNSRE_COMMAND(duplicate)
+    VPLNSRE_COMMAND(deleteSelected)
+    VPLNSRE_COMMAND(hideSelected)
+    VPLNSRE_COMMAND(hideNonselected)
+    VPLNSRE_COMMAND(unhide)
+    VPLNSRE_EXECUTE(selectAll)
+    VPLNSRE_COMMAND(findReplace)
+    VPLNSRE_COMMAND(lockColumn)
+    VPLNSRE_COMMAND(unLockColumn)
+    VPLNSRE_EXECUTE(gotoToday)
+    VPLNSRE_COMMAND(gotoBar)
+    VPLNSRE_COMMAND(gotoRow)
+    VPLNSRE_COMMAND(setLockTools)
+    VPLNSRE_COMMAND(editUrl)
+    VPLNSRE_COMMAND(copyUrl)
+    VPLNSRE_COMMAND(deleteUrl)
+    VPLNSRE_COMMAND(launchUrl)
+    VPLNSRE_COMMAND(showDatelines)
+    VPLNSRE_COMMAND(showRowIdActionColumn)
+    VPLNSRE_COMMAND(showPageBreakActionColumn)
+    VPLNSRE_COMMAND(showInformationActionColumn)
+    VPLNSRE_COMMAND(showOutlineActionColumn)
+    VPLNSRE_COMMAND(showAllActionColumns)
+    VPLNSRE_COMMAND(hideAllActionColumns)
+    // Page breaks, insertion, formatting, spelling, fitting and alignment
+    // (commands/cVPlnSRE_FormatCmds.cpp).
+    VPLNSRE_COMMAND(setPageBreak)
+    VPLNSRE_COMMAND(insertRow)
+    VPLNSRE_COMMAND(insertColumn)
+    VPLNSRE_COMMAND(insertTimeScale)
+    VPLNSRE_UPDATE(insertDate)
+    VPLNSRE_UPDATE(insertTime)
+    VPLNSRE_UPDATE(insertCurrentDate)
+    VPLNSRE_UPDATE(insertCurrentTime)
+    VPLNSRE_COMMAND(formatHeaderFooter)
+    VPLNSRE_COMMAND(formatRow)
+    VPLNSRE_COMMAND(formatColumn)
+    VPLNSRE_COMMAND(formatTimescale)
+    VPLNSRE_UPDATE(formatBarStyles)
+    VPLNSRE_UPDATE(formatDatelines)
+    VPLNSRE_EXECUTE(setBarStyle)
+    VPLNSRE_EXECUTE(checkViewSpelling)
+    VPLNSRE_COMMAND(checkColumnsSpelling)
+    VPLNSRE_COMMAND(checkTextboxesSpelling)
+    VPLNSRE_COMMAND(autoFitView)
+    VPLNSRE_COMMAND(autoFitRowHeight)
+    VPLNSRE_COMMAND(autoFitColumnWidth)
+    VPLNSRE_EXECUTE(alignSelection)
+    VPLNSRE_COMMAND(snapToGrid)
+    VPLNSRE_UPDATE(alignmentGridOptions)
+    VPLNSRE_COMMAND(showColumnMap)
+    // Bars, forms, definitions, ranges, units, sorts and filters (commands/cVPlnSRE_ViewCmds.cpp).
+    VPLNSRE_COMMAND(resetRevised)
+    VPLNSRE_COMMAND(resetActual)
+    VPLNSRE_EXECUTE(showActivityInformationForm)
+    VPLNSRE_COMMAND(defineLayouts)
+    VPLNSRE_EXECUTE(defineFilters)
+    VPLNSRE_COMMAND(defineSorts)
+    VPLNSRE_COMMAND(restoreProject)
+    VPLNSRE_COMMAND(allBarsRange)
+    VPLNSRE_EXECUTE(applyRange)
+    VPLNSRE_COMMAND(applyFilter)
+    VPLNSRE_COMMAND(applyLayout)
+    VPLNSRE_COMMAND(applySort)
+    VPLNSRE_COMMAND(setTimelineUnits)
+    VPLNSRE_COMMAND(setTimelineUnitsToHours)
+    VPLNSRE_COMMAND(setTimelineUnitsToDays)
+    VPLNSRE_COMMAND(setTimelineUnitsToWeeks)
+    VPLNSRE_COMMAND(setTimelineUnitsToMonths)
+    VPLNSRE_COMMAND(setTimelineUnitsToQuarters)
+    VPLNSRE_COMMAND(setTimelineUnitsToYears)
+    VPLNSRE_COMMAND(sortSelectedColumnAscending)
+    VPLNSRE_COMMAND(sortSelectedColumnDescending)
+    VPLNSRE_COMMAND(filterSelected)
+    VPLNSRE_COMMAND(filterUnselected)
+    VPLNSRE_COMMAND(setTimelineRangeStart)
+    VPLNSRE_COMMAND(setTimelineRangeFinish)
+    VPLNSRE_COMMAND(setTimelineRangeDuration)
+    VPLNSRE_UPDATE(setTimelineRange)
+#undef VPLNSRE_COMMAND
+#undef VPLNSRE_EXECUTE
+#undef VPLNSRE_UPDATE
+    // The filter, layout and sort menus (commands/cVPlnSRE_Menus.cpp): items is a
+    // std::vector<MenuItem>, emptied and filled in menu order.
+    void populateFiltersMenu(void* items) override;
+    void populateLayoutsMenu(void* items) override;
+    void populateSortsMenu(void* items) override;
 
     // ---- end of commands of the schedule-family editor ----
 

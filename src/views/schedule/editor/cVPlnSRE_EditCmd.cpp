@@ -114,17 +114,22 @@ void cVPlnSRE::EditCmdAdapter::SRE_Load_LRBf(Long line, UInt file) { mEditor.SRE
 void cVPlnSRE::EditCmdAdapter::SRE_Enter_LRBf() { mEditor.SRE_Enter_LRBf(); }
 void cVPlnSRE::EditCmdAdapter::SRE_Disp_LRBf() { mEditor.SRE_Disp_LRBf(); }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Records(bool record, bool ask) {
-    mEditor.VPlnSRE_Delete_Selected_Records(record, ask);
+// ---- replays of rowclip ----
+
+// A command replays a delete or a paste as one of its own steps: the editor registers no
+// command and asks nothing. Whether what goes is recorded is the document's recording, which the
+// command keeps; a recorded deletion is a real one and recalculates.
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Records(bool record, bool) {
+    mEditor.VPlnSRE_Delete_Selected_Records(false, record);
 }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool record) {
-    mEditor.VPlnSRE_Delete_Selected_Items(record);
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool) {
+    mEditor.VPlnSRE_Delete_Selected_Items(false);
 }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool record) {
-    mEditor.VPlnSRE_Paste_VPTR_Scrap(record);
-}
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool) { mEditor.VPlnSRE_Paste_VPTR_Scrap(false); }
+
+// ---- end of replays of rowclip ----
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) {
     // A command repeating the edit records no command of its own; the bar's line is looked up.
@@ -210,3 +215,19 @@ bool cVPlnSRE::EditCmdAdapter::VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt 
 }
 
 // ---- end of replays of press tracking of text blocks and pictures ----
+
+// ---- replays of clipitems ----
+
+// Only the schedule view has items to paste; a redo pastes what the clipboard holds now.
+bool cVPlnSRE::EditCmdAdapter::SchedSRE_Paste_VPTI_Scrap() {
+    auto* view = dynamic_cast<cSchedSRE*>(&mEditor);
+    return view && view->SchedSRE_Paste_VPTI_Scrap(false, nullptr);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Paste_PICT_Scrap() {
+    if (auto* view = dynamic_cast<cSchedSRE*>(&mEditor)) view->SchedSRE_Paste_PICT_Scrap(false, nullptr);
+}
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Copy_Sel_Items() {
+    if (auto* view = dynamic_cast<cSchedSRE*>(&mEditor)) view->SchedSRE_Copy_Sel_Items();
+}
+
+// ---- end of replays of clipitems ----

@@ -148,9 +148,11 @@ public:
     void SRE_Load_LRBf(Long line, UInt file) override;
     void SRE_Enter_LRBf() override;
     void SRE_Disp_LRBf() override;
+    // ---- replays of rowclip ----
     void VPlnSRE_Delete_Selected_Records(bool record, bool ask) override;
     void VPlnSRE_Delete_Selected_Items(bool record) override;
     void VPlnSRE_Paste_VPTR_Scrap(bool record) override;
+    // ---- end of replays of rowclip ----
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) override;
     void SRE_Insert_New_RptLine(Long line, bool flag) override;
     void SRE_Best_Fit() override;
@@ -183,6 +185,12 @@ public:
     bool SchedSRE_Get_Item_Size(UInt kind, UInt id, rItemSize* size) override;
     bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) override;
     // ---- end of replays of press tracking of text blocks and pictures ----
+
+    // ---- replays of clipitems ----
+    bool SchedSRE_Paste_VPTI_Scrap() override;
+    void SchedSRE_Paste_PICT_Scrap() override;
+    void SchedSRE_Copy_Sel_Items() override;
+    // ---- end of replays of clipitems ----
 
 private:
     cVPlnSRE& mEditor;

@@ -27,6 +27,7 @@ struct rLongPoint;
 struct rSchdlItem;
 struct rShiftItemsInfo;
 struct rTxtItem;
+struct rVPTIScrap;
 class cStr;
 
 // Half the size of the symbol drawn at a bar point (kinds 1 to 9) of the style.
@@ -431,13 +432,13 @@ public:
     void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
     // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
     void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
-    // Deletes the selected bars, text blocks and pictures through the view model's row buffers,
-    // then recalculates; what goes is recorded while the document records old values (the undo
-    // of a new bar deletes it so, and its redo makes it again from that record).
-    void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the selected bars, text blocks and pictures, then recalculates (clip/cSchedSRE_Delete.cpp).
+    // Undoable asks first (tip 134, unless only summary bars go) and records the command; what goes
+    // is recorded while the document records old values, as the commands' replays rely on.
+    void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     // Deletes the selected link items: bar links through the view model, leaders from their
-    // items; then recalculates (the redo of a link end dropped off every bar).
-    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
+    // items; then recalculates. Undoable records the command.
+    void SchedSRE_Delete_Selected_LnkItems(bool undoable) override;
 
     // ---- end of press tracking of items, bars and links ----
 
@@ -522,19 +523,73 @@ public:
     bool SchedSRE_Write_Scrap_Record(cScrapRWBf* stream, UInt file, UInt id);
     // A bar's task calendar and assignments after its record.
     void SchedSRE_Write_Bar_Scrap_Data(cScrapRWBf* stream, UInt bar);
-    // The next record object of a scrap, attached to this view model; null when damaged.
+    // The next record object of a scrap (an item, or an activity of the record scrap) with its
+    // text looks in this document's fonts; null when damaged.
     cSRptLRBf* SchedSRE_Read_Scrap_Record(cScrapRWBf* stream);
+    // A new row of this view model on the display line (the caller owns it) holding the stored
+    // values of a scrap record's master record, less its links to the copying document's
+    // records: what is entered for a pasted record.
+    cSRptLRBf* SchedSRE_New_Row_From_Scrap(cSRptLRBf* scrap, Long displayLine);
     // A pasted bar's record made this document's: durations back from minutes, its style
     // resolved, no calendar, links, id or file GUID, a new GUID.
     void SchedSRE_Prepare_Pasted_Bar(cSRptLRBf* bar);
     // After the pasted bar was entered: its calendar and assignments; false when damaged.
     bool SchedSRE_Read_Bar_Scrap_Data(cScrapRWBf* stream, UInt newBar);
+    // Read a resources block or a bar's calendar and assignments to its end without changing
+    // anything: a paste checks its whole scrap before the first change. False when damaged.
+    bool SchedSRE_Check_Resources_Block(cScrapRWBf* stream);
+    bool SchedSRE_Check_Bar_Scrap_Data(cScrapRWBf* stream);
+
+    // The parts of a copy of items: the item scrap (false when it could not be put), the relink
+    // table of the selected items, their resources block, the picture and the text.
+    bool SchedSRE_Copy_Sel_Items_Items(rVPTIScrap* head);
+    void SchedSRE_Appnd_Item_ReLnkTbl(cScrapRWBf* stream);
+    void SchedSRE_Pre_Copy_Sel_Items(cScrapRWBf* stream);
+    void SchedSRE_Copy_Sel_Items_Picture(rVPTIScrap* head);
+    void SchedSRE_Copy_Sel_Items_Text(rVPTIScrap* head);
+    // The selected items drawn for copying, in selection order, in view coordinates (the
+    // bitmap's bounds place them).
+    void SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const Rect& offset);
 
     // ---- end of clipboard: item scrap ----
 
     // ---- Clipboard: record scrap; cut, copy and delete of items, link items and rows
     // (clip/cSchedSRE_RecordScrap.cpp, clip/cSchedSRE_Delete.cpp; owner rowclip) ----
 
+    // The schedule view's rows travel as activity rows.
+    Int VPlnSRE_Record_ScrapType() const override { return 8; }
+    // The record scrap's pre-block: the relink table of every item of the copied activities
+    // (and of their hidden children) but summary bars, then the resources their bars use.
+    void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf* stream) override;
+    // One activity with its items and, when it is collapsed, its hidden children; nothing for 0.
+    void VPlnSRE_Copy_Record(UInt activity, cScrapRWBf* stream) override;
+    // The resources block, made or matched by name in this document.
+    bool VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf* stream) override;
+    // Enters one pasted activity with new ids and GUIDs (inserted at the line unless it is
+    // NilL); its new id, NilUI when the record could not be read.
+    UInt VPlnSRE_Paste_Record(cScrapRWBf* stream, Long line) override;
+    // Pastes the activity rows of the clipboard; a scrap that fails its check is refused with
+    // alert (801, 30) before anything changes. False when the clipboard holds none.
+    bool VPlnSRE_Paste_VPTR_Scrap(bool undoable) override;
+    void SchedSRE_Appnd_Activities_ReLnkTbl(cScrapRWBf* stream);
+    void SchedSRE_Add_Activity_To_ReLnkTbl(UInt activity, cReLnkTbl* table);
+
+    // The editor layer's rows and cells first, then items (cut and copy) and link items (delete).
+    bool VPlnSRE_Cut() override;
+    bool VPlnSRE_Copy() override;
+    bool VPlnSRE_Delete() override;
+    // Deletes the selected rows' activities with their hidden children; undoable asks first
+    // (tip 132 or 144) and records the command.
+    void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
+
+private:
+    // Reads a whole record scrap (positioned after its head) without changing anything; false
+    // at the first count out of bounds or object that does not read.
+    bool SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count);
+    bool SchedSRE_Check_Scrap_Activity(cScrapRWBf* stream, Int depth);
+    UInt SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int depth);
+
+public:
     // ---- end of clipboard: record scrap ----
 
     // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp; owner gcmds) ----
