@@ -293,8 +293,23 @@ TEST(ItemScrapTest, APastedBarKeepsItsDatesAndAPastedBlockTakesTheMomentUnderIt)
     ItemScrapTest_Doc target(UnitsManager::kWorkDays);
     ASSERT_TRUE(target.editor->SchedSRE_Paste_VPTI_Scrap(false, nullptr));
     EXPECT_EQ(target.engines.calls, "SB+GCP");
+    {
+        // The pasted items are drawn on their line, as a person sees them.
+        viewstest::Canvas canvas(1200, 700);
+        target.editor->SRE_Draw(canvas.ctx());
+        canvas.take();
+        canvas.save("item-scrap-pasted");
+    }
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
+    // Each pasted item is one of the visible items of its line's activity (none made anew).
+    for (const rSelTL& l : target.Selection()) {
+        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
+        ASSERT_NE(activity, 0);
+        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+    }
+    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
     EXPECT_EQ(target.Moment(kBarsFile, 1, 2, bar).day, start.day);
     EXPECT_EQ(target.Moment(kBarsFile, 3, 4, bar).day, finish.day);
     for (UInt file : {kTextBlocksFile, kPicturesFile}) {
@@ -428,6 +443,14 @@ TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
     EXPECT_TRUE(prompts.OkAlerts().empty());
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
+    // Each pasted item is one of the visible items of its line's activity (none made anew).
+    for (const rSelTL& l : target.Selection()) {
+        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
+        ASSERT_NE(activity, 0);
+        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+    }
+    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
     cAssignDB* assigns = target.doc->getAssignDB();
     ASSERT_EQ(assigns->countResourcesAssigned(bar), 1);
     EXPECT_EQ(ItemScrapTest_Utf8(target.Name(assigns->getAssignmentByPosition(bar, 1)->getResourceID())),
