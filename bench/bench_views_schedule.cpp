@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+#include "core/app/cUApp.h"
+#include "core/clip/UScrap.h"
 #include "core/date/rMoment.h"
 #include "core/geom/Geometry.h"
 #include "core/obj/RetainPointer.h"
@@ -34,6 +36,7 @@
 #include "package/RegisterPackageObjTypes.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScrollBars.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/track/ITrackPanelHost.h"
 #include "viewmodel/report/TimelineUnits.h"
@@ -790,5 +793,96 @@ BENCHMARK(BM_BarDragFrame)
     ->ArgsProduct({{1000, 65535}, {0, 1}})
     ->ArgNames({"bars", "scroll"})
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- The row clipboard: 1,000 rows copied and pasted ----
+//
+// The generated network of 65,535 bars: copying rows 20,001 to 21,000 with their bars and links
+// (the record scrap: relink table, resources block, the records) and pasting them after the last
+// row (the check of the whole scrap, the new records, their links again, the recalculation of the
+// whole document). Goal: under 0.5 s for both together. The pasted rows are deleted again between
+// steps, untimed, so that every step pastes into the same document.
+
+namespace {
+
+void RowClipBench_RegisterKinds() {
+    static cUApp app;
+    if (wUApp) wUApp->UApp_Set_ScrapType(8, FOUR_CC("VPTA"));
+    UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
+}
+
+void RowClipBench_SelectRows(cSchedSRE& e, Long first, Long last) {
+    e.SRE_Clear_Selection();
+    for (Long line = first; line <= last; ++line)
+        e.SRE_Flag_Item_Sel(kSel_Rows, true, false, rSelTL{line, 0, 0});
+}
+
+void BM_RowClipCopyPaste(benchmark::State& state) {
+    GanttPaintBench* b = GanttPaintBench_For(65535);
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    RowClipBench_RegisterKinds();
+    cSchedSRE& e = *b->editor;
+    const Long lines = b->report->SRpt_RecDisTbl_NumLines();
+    constexpr Long kFirst = 20001, kRows = 1000;
+    double copySeconds = 0, pasteSeconds = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        RowClipBench_SelectRows(e, kFirst, kFirst + kRows - 1);
+        const auto t0 = std::chrono::steady_clock::now();
+        e.VPlnSRE_Copy();
+        const auto t1 = std::chrono::steady_clock::now();
+        e.SRE_Clear_Selection();
+        e.VPlnSRE_Paste_VPTR_Scrap(false);
+        const auto t2 = std::chrono::steady_clock::now();
+        copySeconds += std::chrono::duration<double>(t1 - t0).count();
+        pasteSeconds += std::chrono::duration<double>(t2 - t1).count();
+        ++steps;
+        state.PauseTiming();
+        RowClipBench_SelectRows(e, lines + 1, b->report->SRpt_RecDisTbl_NumLines());
+        e.VPlnSRE_Delete_Selected_Records(false, false);
+        e.SRE_Clear_Selection();
+        state.ResumeTiming();
+    }
+    state.counters["copy_ms"] = 1000.0 * copySeconds / double(std::max(1L, steps));
+    state.counters["paste_ms"] = 1000.0 * pasteSeconds / double(std::max(1L, steps));
+    state.counters["rows_after"] = double(b->report->SRpt_RecDisTbl_NumLines());
+}
+BENCHMARK(BM_RowClipCopyPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// Every update operation of the command table through the Gantt view with one bar selected, as
+// the menus and the toolbar ask several times a second; the counter is the time of one sweep.
+void BM_GanttCommandUpdateSweep(benchmark::State& state) {
+    GanttReleaseBench* b = GanttReleaseBench_For(Long(state.range(0)));
+    if (!b || b->bar == 0) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cSchedSRE& e = *b->fixture.editor;
+    e.Util_Undo_Sel();
+    e.SRE_Flag_Item_Sel(kSel_Items, true, false, Item_SelTL(b->line, 1, b->bar));
+    std::vector<ULong> ids;
+    for (size_t i = 0; i < CommandNames_Count(); ++i)
+        if (CommandNames_Table()[i].selector) ids.push_back(CommandNames_Table()[i].id);
+    size_t enabledCount = 0;
+    for (auto _ : state) {
+        enabledCount = 0;
+        for (ULong id : ids) {
+            bool checked = false, enabled = false;
+            e.updateCommand(id, checked, enabled, nullptr);
+            enabledCount += enabled ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(enabledCount);
+    }
+    state.counters["commands"] = double(ids.size());
+    state.counters["enabled"] = double(enabledCount);
+    e.Util_Undo_Sel();
+}
+BENCHMARK(BM_GanttCommandUpdateSweep)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

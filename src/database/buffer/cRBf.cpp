@@ -219,10 +219,8 @@ void cRBf::RBf_Disp_ObjFld_Objs() {
         if (!RBf_Block(field, &mine)) continue;
         cObj* obj = ObjRef_Obj(mine);
         if (!obj) continue;
-        cFld* f = RBf_Fld(field);
-        cObj* stored =
-            f && f->Fld_Stores_Objects() && mRecord ? ObjRef_Obj(f->Fld_Get_Value(mRecord, true)) : nullptr;
-        if (obj == stored) continue;
+        // The field's storage keeps a reference of its own, also when it stored this very object
+        // (a picture small enough is stored as it is): the buffer's reference always goes.
         // The block goes with the object, so nothing is left that refers to it.
         mValues->IB_Clr_Blk(field);
         DISP_Obj(obj);

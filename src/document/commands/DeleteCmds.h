@@ -9,8 +9,7 @@
 #include "document/commands/EditCmdView.h"
 #include "document/commands/cOldValCmd.h"
 #include "document/items/rSchdlItem.h"
-
-class cLinkStyle;
+#include "document/links/cLinkStyle.h"
 
 // No arguments. Records the selected rows: lines of 6 bytes, Long display line (NilL past the
 // model's last line), UInt record id.

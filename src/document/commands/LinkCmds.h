@@ -5,8 +5,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "document/commands/cOldValCmd.h"
-
-class cReLnkTbl;
+#include "document/undo/cReLnkTbl.h"
 
 // No arguments. Records what the selected bars (or link items) are linked to before the change;
 // undo and redo exchange that with what they are linked to then.

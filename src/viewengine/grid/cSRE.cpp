@@ -9,6 +9,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "database/buffer/cLRBf.h"
+#include "database/db/rValue.h"
 #include "database/field/cFld.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
@@ -22,7 +23,6 @@
 namespace {
 // The selection types whose text editor is open in a cell or an item.
 bool OpenEditorSelType(Int type) { return type == 7 || type == 12 || type == 15 || type == 19; }
-constexpr Int kFldTypImage = 10;
 }  // namespace
 
 cSRE::cSRE(IUtilViewHost& host, Rect bounds, cVPlnDB* document, cSRpt* viewModel)
@@ -163,7 +163,7 @@ bool cSRE::ImageCellSelected() const {
     Long index = 0;
     if (mSRpt->SRpt_ColType(column, &index) != 1) return false;
     const cFld* fld = mSRpt->SRpt_ColDis_Fld(index);
-    return fld && fld->FieldType() == kFldTypImage;
+    return fld && fld->FieldDataType() == DTyp_Image;
 }
 
 // ---- Showing, sizing and activation ----

@@ -1,5 +1,7 @@
-// An entry of a dynamic menu as a populate command fills it (the outline-level menu of 'PSOM'):
-// its title, two further texts, its command id and flags.
+// An entry of a dynamic menu as a populate command fills it (the outline-level menu of 'PSOM',
+// the filter, layout and sort menus): its title, two further texts, its command id, whether it
+// is a separator, its attribute flag, the submenu shown under it and the object its command
+// receives. Copied field by field; the submenu and the object are not owned.
 #pragma once
 
 #include <string>
@@ -12,4 +14,16 @@ struct MenuItem {
     std::wstring thirdText;
     ULong commandID = 0;
     ULong flags = 0;
+    bool separator = false;
+    // The application's menu wrapper maps it to a menu-item attribute; true for ordinary items.
+    bool flag = false;
+    void* submenu = nullptr;
+    // The filter, layout or sort the command is executed with; null for none.
+    void* object = nullptr;
+
+    MenuItem() = default;
+    // An ordinary item, its title made safe for a menu (no control characters).
+    MenuItem(const std::wstring& text, ULong command, void* argument);
+    // A separator line.
+    static MenuItem Separator();
 };

@@ -14,6 +14,7 @@
 #include "engine/links/rLink.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
+#include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/print/cSchedHFoot.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -199,7 +200,13 @@ void cSchedSRpt::VPlnSRpt_Delete_Record_RptColumn_TInfo(UInt rec, UInt colId, co
     cVPlnSRpt::VPlnSRpt_Delete_Record_RptColumn_TInfo(rec, colId, attrs);
     if (cVPlnDB* db = VPlnDB(); db && mTInfoDepth < kMaxTInfoDepth) {
         ++mTInfoDepth;
-        for (UInt child : Children(db, rec)) VPlnSRpt_Delete_Record_RptColumn_TInfo(child, colId, attrs);
+        // The caller counts the use of the record's own copy; each hidden child's copy is one
+        // more use of the font (an empty entry, font VoidI or below, uses none).
+        const bool counted = mFontMap && attrs.font > VoidI;
+        for (UInt child : Children(db, rec)) {
+            if (counted) mFontMap->FontMap_Inc_ID(attrs.font, mFontMap->FontMap_FontNum(attrs.font));
+            VPlnSRpt_Delete_Record_RptColumn_TInfo(child, colId, attrs);
+        }
         --mTInfoDepth;
     }
 }

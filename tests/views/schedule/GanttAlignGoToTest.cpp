@@ -45,6 +45,10 @@ namespace {
 class GanttAlignGoToTest_Pending : public cCmnd {};
 
 struct GanttAlignGoToTest_Fixture : GanttFixture {
+    rMoment GoToBarKey(rMoment m) const {
+        editor->VPlnSRE_Round_GoToBar_Key(&m);
+        return m;
+    }
     GanttAlignGoToTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
         abc = BuildABC();
     }
@@ -568,7 +572,7 @@ TEST(GanttAlignGoToRowsAndBars, GoToBarWalksTheRowsBarsAndWrapsBothWays) {
     for (auto [name, bar] : {std::pair{"A", f.abc.barA}, std::pair{"B", b}, std::pair{"C", c}}) {
         rMoment s;
         f.doc->getScheduledStartMoment(bar, s);
-        key[name] = f.editor->VPlnSRE_Round_GoToBar_Key(s);
+        key[name] = f.GoToBarKey(s);
     }
     f.SelectRows({1});
     ASSERT_TRUE(f.editor->VPlnSRE_Can_Find_Bar_From_Selection());
@@ -590,7 +594,7 @@ TEST(GanttAlignGoToRowsAndBars, GoToBarWalksTheRowsBarsAndWrapsBothWays) {
     f.editor->VPlnSRE_Show_Bar_From_Selection();
     rMoment bStart;
     f.doc->getScheduledStartMoment(f.abc.barB, bStart);
-    EXPECT_EQ(f.editor->SchedSRE_LastShownBarMoment(), f.editor->VPlnSRE_Round_GoToBar_Key(bStart));
+    EXPECT_EQ(f.editor->SchedSRE_LastShownBarMoment(), f.GoToBarKey(bStart));
 
     // On a bar's scheduled-start cell: that bar at once, with its scheduled dates, even when
     // its start is the one shown last.
@@ -638,7 +642,7 @@ TEST(GanttAlignGoToRowsAndBars, ShowingABarOffTheTimelineScrollsToIt) {
         f.editor->VPlnSRE_Show_Bar_From_Selection();
         f.editor->VPlnSRE_Show_Bar_From_Selection();
         const rMoment shown = f.editor->SchedSRE_LastShownBarMoment();
-        EXPECT_EQ(shown, f.editor->VPlnSRE_Round_GoToBar_Key(start));
+        EXPECT_EQ(shown, f.GoToBarKey(start));
         const Int x = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, shown);
         const Rect now = f.editor->SRE_SchedRect(cSRE::kSectMain);
         EXPECT_GE(x, now.left);

@@ -351,7 +351,10 @@ TEST(ScheduleEditorTest, WithoutTheActionColumnTheViewRectangleIsTheGenericOne) 
     f.editor->SRE_VDate(false, false);
     r = f.editor->SRE_Wnd_ViewRect();
     EXPECT_EQ(r.left, generic.left);
-    EXPECT_FALSE(f.editor->isActionColumnVisible(1));
+    // Which action columns are switched on is the report's, whether or not the view shows them.
+    cActnCol* columns = f.report->VPlnSRpt_ActnColObj();
+    EXPECT_EQ(f.editor->isActionColumnVisible(1),
+              columns && columns->ActnCol_Displaying_ColID(columns->ActnCol_ColID_From_ActnType(1)));
 }
 
 rEInfo ScheduleEditorTest_WrappingMetrics() {

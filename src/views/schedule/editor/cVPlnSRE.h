@@ -8,20 +8,27 @@
 
 #include "viewengine/grid/cSRE.h"
 
+class cAssignment;
 class cDropTarget;
 class cHeadFoot;
+namespace ZOV {
 class cLegacyImage;
+}
 class cScrapRWBf;
 class cSRECellTE;
+class cSpellMgr;
+class cPrintObj;
 class cVPlnSort;
 struct rItemTrackingData;
 struct rItemSize;
 class cTE;
+class cVPlnLRBf;
 class cVPlnSRpt;
 struct rGraphBar;
 struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
+struct rVPTRScrap;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -149,6 +156,12 @@ public:
     virtual UInt VPlnSRE_Paste_Record(cScrapRWBf*, Long) { return NilUI; }
     virtual void VPlnSRE_Delete_Selected_Records(bool /*undoable*/, bool /*recalculate*/) {}
     virtual void VPlnSRE_Delete_Selected_Items(bool /*undoable*/) {}
+    // Puts the selected rows on the clipboard as the record scrap of the view's kind; clipboard
+    // failures are logged with a beep.
+    void VPlnSRE_Copy_Sel_Records();
+    // Writes the record scrap of the selected rows after the head (its count is kept up to date
+    // in the stream) and puts it on the clipboard.
+    void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
 
     // ---- end of row clipboard ----
 
@@ -164,6 +177,37 @@ public:
     void VPlnSRE_VDate_Selected_BarStls(UInt bar);
     bool isShowSummaryBars() const;
     void setShowSummaryBars(bool show);
+    // The link form of the link between two bars on the window's schedule view.
+    void VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int value, Long unused);
+    // The window's schedule view, on which the forms open also from the other views; without a
+    // window this view when it shows the schedule, else null.
+    cUtil* scheduleReportEditor() const;
+    // After the view model's current bar changed: an edited cell that may no longer be hit is
+    // given up.
+    void VPlnSRE_VDate_Sel_For_CurBarID() override;
+    // Another row buffer has just changed a row shown on a line.
+    void VPlnSRE_Update_With_LRBf(cVPlnLRBf* buffer);
+
+    // Edits that the information dialogs and scripts make through the view model, each followed
+    // by its recalculation; none records an undo step (their callers do). A refused change
+    // answers false and recalculates nothing.
+    bool setLinkLag(UInt predecessor, UInt successor, Long lag);
+    void updateLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool addLink(UInt predecessor, UInt successor, Int type, Long lag, Long lagCalendar);
+    bool setBarValue(UInt bar, Int line, UInt field, const cObj* value);
+    bool setBarValue(UInt bar, Int line, UInt field, const rValue& value);
+    bool setActivityValue(UInt activity, Int line, UInt field, const cObj* value);
+    // A text checked by the field's validation; a new name (field 2) renumbers the outline.
+    bool setActivityValue(UInt activity, Int line, UInt field, const cStr& text);
+    // The new assignment, or null when the resource was already assigned to the bar.
+    cAssignment* addAssignment(UInt resource, UInt bar, Double workMinutes, Double units);
+    void VPlnSRE_Add_Assignment(cAssignment* assignment, Int barPosition, Int resourcePosition);
+    void VPlnSRE_Remove_Assignment(UInt resource, UInt bar);
+    void VPlnSRE_UnAssign_Bar(UInt bar);
+    void VPlnSRE_Set_Assign_PerEffort(cAssignment* assignment, Double percent);
+    void VPlnSRE_Set_Assign_FxdCost(cAssignment* assignment, Double cost);
+    bool VPlnSRE_Set_Assign_StdRate(cAssignment* assignment, const cStr& rate);
+    bool VPlnSRE_Set_Assign_OvtRate(cAssignment* assignment, const cStr& rate);
 
     // ---- end of forms ----
 
@@ -183,11 +227,58 @@ public:
     // ---- Text styles of the selection; text blocks, item geometry and scrolling
     // (cVPlnSRE_TextStyles.cpp, cVPlnSRE_TextBlocks.cpp; owner textblocks) ----
 
-    // Scrolls the timeline so that the moment is shown.
-    virtual void VPlnSRE_Show_Moment(const rMoment& m);
+    // The font menu and the format bar, and what they change: selection entry n (1-based) of
+    // the headings, scale lines, rows, cells and column summaries. Reading merges the entry's
+    // attributes into the application's font manager; applying takes the fields the mask chooses
+    // and answers whether anything changed. Without a font manager neither does anything.
+    void VPlnSRE_VDate_FontMgr(Long n);
+    bool VPlnSRE_Set_TInfo(Long n, const rTInfo& attrs, Int mask);
+    // The record's own attributes for the cell's column (column 0: the main column); attributes
+    // equal to the column's remove the record's own instead of keeping a copy.
+    void VPlnSRE_Set_Cell_TInfo(const rSRECell& cell, const rTInfo& attrs, Int mask);
+
+    // The text-block editor over the rectangle, with the item's look and the text (null: the
+    // row buffer's text of the block); the caller installs it.
+    class cSREItemTE* VPlnSRE_New_TxtBlk_TE(Rect r, Long line, Int section, UInt id, const rMoment& moment,
+                                            Int yOffset, Int selStart, Int selEnd,
+                                            const struct rTxtItem& item, const cStr* text);
+    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
+    // in the rectangle, the characters selStart to selEnd selected; text null: the block's own.
+    // The block becomes the edited selection (type 10); false when the pending edit could not be
+    // finished.
+    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
+                                  const rTxtItem* item, const cStr* text);
+    // The same at the block's own place on its line; true when the block is being edited
+    // afterwards, at once when it already was.
+    bool VPlnSRE_TE_Select_TxtBlk(Long line, Int section, UInt id, Int selStart, Int selEnd);
+    // The display line of a text block's or picture's (kind 2, 3) activity, or of a bar's, and
+    // that line's top; false when the item's activity is on no line.
+    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) const;
+    bool VPlnSRE_Get_Bar_LineNum_ActRTop(UInt bar, Long* line, Int* top) const;
+    // The rectangle of a bar with its labels (1), text block (2) or picture (3) in the column
+    // section, on the row whose top is rowTop (NilI: looked up); false, with every side NilI when
+    // the item could not be placed, or the null rectangle without a timeline.
+    bool VPlnSRE_Get_Item_Rect(Int kind, UInt id, Int section, Int rowTop, Rect* out) const;
+    // Scrolls an item that is not wholly in view to the middle of the section; false when it
+    // has no place there.
+    bool VPlnSRE_Show_Item(Int kind, UInt id, Int section);
     // Brings hidden and filtered rows back.
     void VPlnSRE_Restore_SRE();
+    // The moments at the left and right edges of the visible timeline.
+    void VPlnSRE_Get_Viewable_Schedule_Range_Moments(rMoment* first, rMoment* last) const;
+    // Rounds down to the start of the timeline unit (the go-to-bar stops); a moment already on a
+    // unit's start moves one unit back when the period is two units or longer, so the unit
+    // before it shows too.
+    void VPlnSRE_Round_GoToBar_Key(rMoment* m) const;
+    // Scrolls the timeline so that the moment is at its left edge; a moment the period cannot
+    // scroll to starts the period.
+    virtual void VPlnSRE_Show_Moment(const rMoment& m);
 
+protected:
+    // The editor line of an activity; 0 when it is on none. The views may answer faster.
+    virtual Long VPlnSRE_Activity_Line(UInt activity) const;
+
+public:
     // ---- end of text styles and text blocks ----
 
     // ---- Commands of the schedule-family editor; filter, layout and sort menus, tools,
@@ -197,13 +288,157 @@ public:
     // Whether the view's current layout shows a timeline.
     virtual bool displaysTimeline() const;
     // The picture of an image cell; null for none.
-    virtual cLegacyImage* ImageAtRowColumn(Long line, Long column) const;
+    virtual ZOV::cLegacyImage* ImageAtRowColumn(Long line, Long column) const;
     // The picture of the one selected image cell; null otherwise.
-    cLegacyImage* SelectedImage() const;
+    ZOV::cLegacyImage* SelectedImage() const;
     // Puts the picture into the cell (null removes it); true.
-    virtual bool InsertImageAtRowColumn(cLegacyImage* image, Long line, Long column);
+    virtual bool InsertImageAtRowColumn(ZOV::cLegacyImage* image, Long line, Long column);
     virtual bool isActionColumnVisible(Long type) const;
     virtual void toggleActionColumnVisible(Long type);
+    // All switchable action columns (types 1, 3, 4, 5) shown or hidden; nothing without a
+    // current layout or an action column.
+    void VPlnSRE_ShowHide_All_ActnCols(bool show);
+    // Whether any (shown true) or any not (shown false) of the switchable action types is shown.
+    bool VPlnSRE_Any_ActnCol(bool shown) const;
+
+    // Tools: the view model's current tool.
+    void changeToolSelection(TOOL_ID tool) override;
+    TOOL_ID currentTool() const override;
+    bool textEditorIsEditable() const override;
+    bool fontCommandsShouldBeEnabled() const override;
+
+    // Spelling of the columns and of the text boxes through one check; false when the user
+    // stopped. Until those checks are built both go on at once.
+    virtual bool checkColumnsSpelling(cSpellMgr& spelling);
+    virtual bool checkTextBoxSpelling(cSpellMgr& spelling);
+    // Fits columns and rows to their contents.
+    virtual void VPlnSRE_Best_Fit();
+    // The calendar view's part of restoring the project; none until the calendar view is built.
+    virtual void VPlnSRE_Restore_CalendarView() {}
+    // The view model's reading of the selection: entry `position` (from 1) of the selection of
+    // a type, with its line, kind and number; for column headings (1, 13) the number is the
+    // column. False past the last entry or for another type.
+    using cSRE::SRE_Get_Sel_Item;
+    bool SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const override;
+    // The first selected entry's column holds a field of a date (dates true) or time category.
+    bool VPlnSRE_Sel_Field_Has_Category(bool dates) const;
+
+    // The argument of printView: whether the print dialog shows, and a print object to use
+    // (null: the view model's).
+    struct rPrintViewArg {
+        bool showDialog = true;
+        cPrintObj* printObj = nullptr;
+    };
+
+#define VPLNSRE_COMMAND(name)                                                                                \
+    void name(void* argument) override;                                                                      \
+    void name(bool& checked, bool& enabled, void* argument) const override;
+#define VPLNSRE_EXECUTE(name)                                                                                \
+    using cEditorUtil::name;                                                                                 \
+    void name(void* argument) override;
+#define VPLNSRE_UPDATE(name)                                                                                 \
+    using cEditorUtil::name;                                                                                 \
+    void name(bool& checked, bool& enabled, void* argument) const override;
+    // File and printing (commands/cVPlnSRE_PrintCmds.cpp).
+    VPLNSRE_COMMAND(pageOptions)
+    VPLNSRE_COMMAND(printSetup)
+    VPLNSRE_COMMAND(printPreview)
+    VPLNSRE_COMMAND(printView)
+    VPLNSRE_COMMAND(importData)
+    VPLNSRE_COMMAND(exportData)
+    VPLNSRE_COMMAND(exportHTML)
+    // Clipboard, hiding, selection, navigation, datelines and action columns
+    // (commands/cVPlnSRE_Commands.cpp).
+    VPLNSRE_COMMAND(cut)
+    VPLNSRE_COMMAND(copy)
+    VPLNSRE_COMMAND(paste)
+    VPLNSRE_COMMAND(duplicate)
+    VPLNSRE_COMMAND(deleteSelected)
+    VPLNSRE_COMMAND(hideSelected)
+    VPLNSRE_COMMAND(hideNonselected)
+    VPLNSRE_COMMAND(unhide)
+    VPLNSRE_EXECUTE(selectAll)
+    VPLNSRE_COMMAND(findReplace)
+    VPLNSRE_COMMAND(lockColumn)
+    VPLNSRE_COMMAND(unLockColumn)
+    VPLNSRE_EXECUTE(gotoToday)
+    VPLNSRE_COMMAND(gotoBar)
+    VPLNSRE_COMMAND(gotoRow)
+    VPLNSRE_COMMAND(setLockTools)
+    VPLNSRE_COMMAND(editUrl)
+    VPLNSRE_COMMAND(copyUrl)
+    VPLNSRE_COMMAND(deleteUrl)
+    VPLNSRE_COMMAND(launchUrl)
+    VPLNSRE_COMMAND(showDatelines)
+    VPLNSRE_COMMAND(showRowIdActionColumn)
+    VPLNSRE_COMMAND(showPageBreakActionColumn)
+    VPLNSRE_COMMAND(showInformationActionColumn)
+    VPLNSRE_COMMAND(showOutlineActionColumn)
+    VPLNSRE_COMMAND(showAllActionColumns)
+    VPLNSRE_COMMAND(hideAllActionColumns)
+    // Page breaks, insertion, formatting, spelling, fitting and alignment
+    // (commands/cVPlnSRE_FormatCmds.cpp).
+    VPLNSRE_COMMAND(setPageBreak)
+    VPLNSRE_COMMAND(insertRow)
+    VPLNSRE_COMMAND(insertColumn)
+    VPLNSRE_COMMAND(insertTimeScale)
+    VPLNSRE_UPDATE(insertDate)
+    VPLNSRE_UPDATE(insertTime)
+    VPLNSRE_UPDATE(insertCurrentDate)
+    VPLNSRE_UPDATE(insertCurrentTime)
+    VPLNSRE_COMMAND(formatHeaderFooter)
+    VPLNSRE_COMMAND(formatRow)
+    VPLNSRE_COMMAND(formatColumn)
+    VPLNSRE_COMMAND(formatTimescale)
+    VPLNSRE_UPDATE(formatBarStyles)
+    VPLNSRE_UPDATE(formatDatelines)
+    VPLNSRE_EXECUTE(setBarStyle)
+    VPLNSRE_EXECUTE(checkViewSpelling)
+    VPLNSRE_COMMAND(checkColumnsSpelling)
+    VPLNSRE_COMMAND(checkTextboxesSpelling)
+    VPLNSRE_COMMAND(autoFitView)
+    VPLNSRE_COMMAND(autoFitRowHeight)
+    VPLNSRE_COMMAND(autoFitColumnWidth)
+    VPLNSRE_EXECUTE(alignSelection)
+    VPLNSRE_COMMAND(snapToGrid)
+    VPLNSRE_UPDATE(alignmentGridOptions)
+    VPLNSRE_COMMAND(showColumnMap)
+    // Bars, forms, definitions, ranges, units, sorts and filters (commands/cVPlnSRE_ViewCmds.cpp).
+    VPLNSRE_COMMAND(resetRevised)
+    VPLNSRE_COMMAND(resetActual)
+    VPLNSRE_EXECUTE(showActivityInformationForm)
+    VPLNSRE_COMMAND(defineLayouts)
+    VPLNSRE_EXECUTE(defineFilters)
+    VPLNSRE_COMMAND(defineSorts)
+    VPLNSRE_COMMAND(restoreProject)
+    VPLNSRE_COMMAND(allBarsRange)
+    VPLNSRE_EXECUTE(applyRange)
+    VPLNSRE_COMMAND(applyFilter)
+    VPLNSRE_COMMAND(applyLayout)
+    VPLNSRE_COMMAND(applySort)
+    VPLNSRE_COMMAND(setTimelineUnits)
+    VPLNSRE_COMMAND(setTimelineUnitsToHours)
+    VPLNSRE_COMMAND(setTimelineUnitsToDays)
+    VPLNSRE_COMMAND(setTimelineUnitsToWeeks)
+    VPLNSRE_COMMAND(setTimelineUnitsToMonths)
+    VPLNSRE_COMMAND(setTimelineUnitsToQuarters)
+    VPLNSRE_COMMAND(setTimelineUnitsToYears)
+    VPLNSRE_COMMAND(sortSelectedColumnAscending)
+    VPLNSRE_COMMAND(sortSelectedColumnDescending)
+    VPLNSRE_COMMAND(filterSelected)
+    VPLNSRE_COMMAND(filterUnselected)
+    VPLNSRE_COMMAND(setTimelineRangeStart)
+    VPLNSRE_COMMAND(setTimelineRangeFinish)
+    VPLNSRE_COMMAND(setTimelineRangeDuration)
+    VPLNSRE_UPDATE(setTimelineRange)
+#undef VPLNSRE_COMMAND
+#undef VPLNSRE_EXECUTE
+#undef VPLNSRE_UPDATE
+    // The filter, layout and sort menus (commands/cVPlnSRE_Menus.cpp): items is a
+    // std::vector<MenuItem>, emptied and filled in menu order.
+    void populateFiltersMenu(void* items) override;
+    void populateLayoutsMenu(void* items) override;
+    void populateSortsMenu(void* items) override;
 
     // ---- end of commands of the schedule-family editor ----
 
@@ -359,9 +594,6 @@ public:
 
     // ---- Sizing text blocks and pictures as their undo replays it (gantt/cSchedSRE_TrackItems.cpp) ----
 
-    // The display line of a text block's or picture's activity and that line's top; false when
-    // it is on no line. The base knows no items.
-    virtual bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt, UInt, Long*, Int*) const { return false; }
     // The place and size of a text block or picture (false when it is gone), and putting them
     // back exactly; the bases do nothing.
     virtual bool VPlnSRE_Get_Item_Size(UInt, UInt, rItemSize*) const { return false; }
@@ -378,7 +610,9 @@ public:
     virtual void VPlnSRE_Show_Record_Format(Int tab) = 0;
     virtual void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) {}
     virtual void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {}
-    virtual Int VPlnSRE_Get_Selected_Item_Type() const { return 0; }
+    // The kind of the one selected timeline item for the menus (cVPlnSRE_ScaleLines.cpp): 1 bar,
+    // 3 text block, 7 object picture, 4 picture, 5 legend; 0 for anything else or more items.
+    virtual Int VPlnSRE_Get_Selected_Item_Type() const;
     // While a cell is edited, another buffer entered for the edited line reloads the view's own
     // buffer, so that the open editor sees the change.
     void VPlnSRE_Update_Sel_With_LRBf(cLRBf* buffer) override;

@@ -114,17 +114,22 @@ void cVPlnSRE::EditCmdAdapter::SRE_Load_LRBf(Long line, UInt file) { mEditor.SRE
 void cVPlnSRE::EditCmdAdapter::SRE_Enter_LRBf() { mEditor.SRE_Enter_LRBf(); }
 void cVPlnSRE::EditCmdAdapter::SRE_Disp_LRBf() { mEditor.SRE_Disp_LRBf(); }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Records(bool record, bool ask) {
-    mEditor.VPlnSRE_Delete_Selected_Records(record, ask);
+// ---- replays of rowclip ----
+
+// A command replays a delete or a paste as one of its own steps: the editor registers no
+// command and asks nothing. Whether what goes is recorded is the document's recording, which the
+// command keeps; a recorded deletion is a real one and recalculates.
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Records(bool record, bool) {
+    mEditor.VPlnSRE_Delete_Selected_Records(false, record);
 }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool record) {
-    mEditor.VPlnSRE_Delete_Selected_Items(record);
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Delete_Selected_Items(bool) {
+    mEditor.VPlnSRE_Delete_Selected_Items(false);
 }
 
-void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool record) {
-    mEditor.VPlnSRE_Paste_VPTR_Scrap(record);
-}
+void cVPlnSRE::EditCmdAdapter::VPlnSRE_Paste_VPTR_Scrap(bool) { mEditor.VPlnSRE_Paste_VPTR_Scrap(false); }
+
+// ---- end of replays of rowclip ----
 
 void cVPlnSRE::EditCmdAdapter::VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) {
     // A command repeating the edit records no command of its own; the bar's line is looked up.

@@ -148,9 +148,11 @@ public:
     void SRE_Load_LRBf(Long line, UInt file) override;
     void SRE_Enter_LRBf() override;
     void SRE_Disp_LRBf() override;
+    // ---- replays of rowclip ----
     void VPlnSRE_Delete_Selected_Records(bool record, bool ask) override;
     void VPlnSRE_Delete_Selected_Items(bool record) override;
     void VPlnSRE_Paste_VPTR_Scrap(bool record) override;
+    // ---- end of replays of rowclip ----
     void VPlnSRE_Set_Bar_PercentComplete(UInt bar, Double percent) override;
     void SRE_Insert_New_RptLine(Long line, bool flag) override;
     void SRE_Best_Fit() override;

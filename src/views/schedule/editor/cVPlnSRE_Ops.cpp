@@ -13,7 +13,7 @@
 namespace {
 // The name a sort built from the selection gets: an entry of the sorts' string collection.
 constexpr Long kVPlnSRE_Ops_SortNameCollection = 658;
-constexpr Long kVPlnSRE_Ops_SortNameIndex = 7;
+constexpr Long kVPlnSRE_Ops_SortNameIndex = 12;
 constexpr Int kVPlnSRE_Ops_TextDataType = 1;
 }  // namespace
 

@@ -381,10 +381,6 @@ public:
     // selection; false when there is none.
     bool SchedSRE_Go_To_Row_ID(UInt rowID, bool select);
     void SRE_Go_To_Row_ID(UInt rowID, bool select) override { SchedSRE_Go_To_Row_ID(rowID, select); }
-    // The start of the timeline unit that holds the moment (the go-to-bar stops).
-    rMoment VPlnSRE_Round_GoToBar_Key(const rMoment& m) const;
-    // Scrolls the timeline so that the moment is at its left edge unless it is shown already.
-    void VPlnSRE_Show_Moment(const rMoment& m) override;
     // Drags the selected rows to the line dropped on (not undoable).
     void VPlnSRE_Track_Move_Record(Point p, Int column, Long line) override;
     bool isSummaryProjectActivitySelected(UInt activity);
@@ -436,13 +432,13 @@ public:
     void SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) override;
     // Presses in the resource-usage graph's heading band (cSchedSRE_Usage.cpp).
     void SRE_Track_ResourceUsage(Point p, const rSREA& a) override;
-    // Deletes the selected bars, text blocks and pictures through the view model's row buffers,
-    // then recalculates; what goes is recorded while the document records old values (the undo
-    // of a new bar deletes it so, and its redo makes it again from that record).
-    void VPlnSRE_Delete_Selected_Items(bool record) override;
+    // Deletes the selected bars, text blocks and pictures, then recalculates (clip/cSchedSRE_Delete.cpp).
+    // Undoable asks first (tip 134, unless only summary bars go) and records the command; what goes
+    // is recorded while the document records old values, as the commands' replays rely on.
+    void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     // Deletes the selected link items: bar links through the view model, leaders from their
-    // items; then recalculates (the redo of a link end dropped off every bar).
-    void SchedSRE_Delete_Selected_LnkItems(bool record) override;
+    // items; then recalculates. Undoable records the command.
+    void SchedSRE_Delete_Selected_LnkItems(bool undoable) override;
 
     // ---- end of press tracking of items, bars and links ----
 
@@ -454,12 +450,6 @@ public:
     // The text-box tool pressed on a text block, or on empty content.
     void SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a);
     void SchedSRE_Track_New_TextBlk(Point p, const rSREA& a);
-    // Opens the editor of a text block (id 0: a new one, whose record the text's entry makes)
-    // in the rectangle, with the characters selStart to selEnd selected; text null: the
-    // block's own. The block becomes the edited selection (type 10); false when the pending
-    // edit could not be finished.
-    bool VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
-                                  const rTxtItem* item, const cStr* text);
 
     // A picture opens at its natural size, a text block's editor at the word, a bar the form of
     // its activity; a bar link the link form, a leader its setup dialog.
@@ -474,8 +464,9 @@ public:
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;
 
-    // The undo of a size: where a text block or picture is, and putting it back exactly.
-    bool VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const override;
+    // The undo of a size: where a text block or picture is (its activity's line from the
+    // view's line index), and putting it back exactly.
+    Long VPlnSRE_Activity_Line(UInt activity) const override { return SchedSRE_Activity_Line(activity); }
     bool VPlnSRE_Get_Item_Size(UInt file, UInt id, rItemSize* size) const override;
     void VPlnSRE_Restore_Item_Size(UInt file, UInt id, const rItemSize& size) override;
 
@@ -548,6 +539,40 @@ public:
     // ---- Clipboard: record scrap; cut, copy and delete of items, link items and rows
     // (clip/cSchedSRE_RecordScrap.cpp, clip/cSchedSRE_Delete.cpp; owner rowclip) ----
 
+    // The schedule view's rows travel as activity rows.
+    Int VPlnSRE_Record_ScrapType() const override { return 8; }
+    // The record scrap's pre-block: the relink table of every item of the copied activities
+    // (and of their hidden children) but summary bars, then the resources their bars use.
+    void VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf* stream) override;
+    // One activity with its items and, when it is collapsed, its hidden children; nothing for 0.
+    void VPlnSRE_Copy_Record(UInt activity, cScrapRWBf* stream) override;
+    // The resources block, made or matched by name in this document.
+    bool VPlnSRE_Pre_Paste_Sel_Records(cScrapRWBf* stream) override;
+    // Enters one pasted activity with new ids and GUIDs (inserted at the line unless it is
+    // NilL); its new id, NilUI when the record could not be read.
+    UInt VPlnSRE_Paste_Record(cScrapRWBf* stream, Long line) override;
+    // Pastes the activity rows of the clipboard; a scrap that fails its check is refused with
+    // alert (801, 30) before anything changes. False when the clipboard holds none.
+    bool VPlnSRE_Paste_VPTR_Scrap(bool undoable) override;
+    void SchedSRE_Appnd_Activities_ReLnkTbl(cScrapRWBf* stream);
+    void SchedSRE_Add_Activity_To_ReLnkTbl(UInt activity, cReLnkTbl* table);
+
+    // The editor layer's rows and cells first, then items (cut and copy) and link items (delete).
+    bool VPlnSRE_Cut() override;
+    bool VPlnSRE_Copy() override;
+    bool VPlnSRE_Delete() override;
+    // Deletes the selected rows' activities with their hidden children; undoable asks first
+    // (tip 132 or 144) and records the command.
+    void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
+
+private:
+    // Reads a whole record scrap (positioned after its head) without changing anything; false
+    // at the first count out of bounds or object that does not read.
+    bool SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count);
+    bool SchedSRE_Check_Scrap_Activity(cScrapRWBf* stream, Int depth);
+    UInt SchedSRE_Paste_Scrap_Activity(cScrapRWBf* stream, Long line, Int depth);
+
+public:
     // ---- end of clipboard: record scrap ----
 
     // ---- Schedule view commands (commands/cSchedSRE_Commands.cpp; owner gcmds) ----

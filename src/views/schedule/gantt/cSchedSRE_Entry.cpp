@@ -238,6 +238,7 @@ void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
             }
             break;
         default:
+            VPlnSRE_VDate_FontMgr(i);
             break;
         }
     }
@@ -332,6 +333,7 @@ void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
             }
             break;
         default:
+            refresh = VPlnSRE_Set_TInfo(i, attrs, mask) || refresh;
             break;
         }
     }

@@ -96,60 +96,6 @@ bool cSchedSRE::SchedSRE_Go_To_Row_ID(UInt rowID, bool select) {
 
 // ---- Walking the bars of the selected row ----
 
-rMoment cSchedSRE::VPlnSRE_Round_GoToBar_Key(const rMoment& m) const {
-    rMoment out = m;
-    const cSRpt* report = SRE_SRpt();
-    if (!report || out.isEmpty()) return out;
-    report->SRpt_Round_Moment(report->SRpt_SchedUnits(), &out, false);
-    // A start on a unit's first moment is shown with the unit before it in view.
-    if (out == m && report->SRpt_NumSchedCols() >= 2) report->SRpt_Add_Duration(-1.0, out);
-    return out;
-}
-
-void cSchedSRE::VPlnSRE_Show_Moment(const rMoment& m) {
-    cSRpt* report = SRE_SRpt();
-    if (!report || m.isEmpty() || report->SRpt_First_Sched_ColNum() < 1) return;
-    Rect visible = SRE_SchedRect(kSectMain);
-    const Rect contents = SRE_ContRect();
-    visible.top = std::max(visible.top, contents.top);
-    visible.bottom = std::min(visible.bottom, contents.bottom);
-    rMoment first = SRE_Moment_From_xCoord(kSectMain, visible.left);
-    if (first.isEmpty()) return;
-    const rMoment last = SRE_Moment_From_xCoord(kSectMain, visible.right);
-    const Long units = std::max<Long>(1, report->SRpt_NumSchedCols());
-    rMoment start = report->SRpt_StartMom(), finish = report->SRpt_FinishMom();
-    if (start.isEmpty()) start = report->SRpt_Moment_From_ColNum(1);
-    if (finish.isEmpty()) finish = report->SRpt_Moment_From_ColNum(units + 1);
-    auto x = [&](const rMoment& t) { return Long(report->SRpt_xCoord_From_Moment(1, t)); };
-    // Past either end of what the period can scroll to, the period starts at the moment instead.
-    if (!(x(m) >= x(start) && x(m) <= x(first) + (x(finish) - x(last)))) {
-        rMoment newStart = m, newFinish = m;
-        report->SRpt_Add_Duration(Double(units), newFinish);
-        SRE_Set_SRpt_Moms(&newStart, &newFinish, true);
-        SRE_VDate(false, true);
-        visible.left = SRE_SchedRect(kSectMain).left;
-        first = SRE_Moment_From_xCoord(kSectMain, visible.left);
-        if (first.isEmpty()) return;
-    }
-    Long amount = x(m) - x(first);
-    // The columns scrolled past before or after the timeline in the first visible place.
-    const Long firstShown = SRE_ColOrigin(), o = SRE_HorizOff();
-    const Long firstTimeline = report->SRpt_First_Sched_ColNum();
-    const Long afterTimeline = report->SRpt_First_ColNum_After_Sched();
-    if (firstShown < firstTimeline) {
-        Long w = 0;
-        for (Long c = firstShown; c < firstTimeline; ++c) w += report->SRpt_ColWth(c);
-        amount += w - o;
-    } else if (firstShown >= afterTimeline) {
-        Long w = 0;
-        for (Long c = firstTimeline; c < firstShown; ++c) w += report->SRpt_ColWth(c);
-        amount += 1 - o - w;
-    }
-    if (amount != 0)
-        if (cSRESBar* bar = SRE_hSBar()) bar->BSBar_Do_Scroll(amount, true);
-    invalidate();
-}
-
 bool cSchedSRE::VPlnSRE_Can_Find_Bar_From_Selection() const {
     cVPlnDB* db = utilDB();
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
@@ -207,7 +153,9 @@ bool cSchedSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& last, Long& barID
     for (;;) {
         const bool stepped = backwards ? mBarIterator.getPrevBar(b) : mBarIterator.getNextBar(b);
         if (!stepped) return false;
-        if (VPlnSRE_Round_GoToBar_Key(b.start) != last) break;
+        rMoment key = b.start;
+        VPlnSRE_Round_GoToBar_Key(&key);
+        if (key != last) break;
         if (mBarIterator.getPosition() == startPosition) break;
     }
     barID = b.bar;
@@ -223,7 +171,8 @@ void cSchedSRE::VPlnSRE_Show_Bar_From_Selection() {
     Long bar = 0;
     rMoment start, finish;
     if (!VPlnSRE_Find_Bar_From_Selection(mLastShownBarMoment, bar, start, finish) || start.isEmpty()) return;
-    const rMoment aligned = VPlnSRE_Round_GoToBar_Key(start);
+    rMoment aligned = start;
+    VPlnSRE_Round_GoToBar_Key(&aligned);
     VPlnSRE_Show_Moment(aligned);
     mLastShownBarMoment = aligned;
 }

@@ -174,30 +174,10 @@ void cSchedSRE::VPlnSRE_SelAll_Sched_Items(bool bars, bool textBlocks, bool pict
 }
 
 Int cSchedSRE::VPlnSRE_Get_Selected_Item_Type() const {
+    if (SRE_Sel_Type() == 8) return cVPlnSRE::VPlnSRE_Get_Selected_Item_Type();
     const cVLT* table = SRE_SelTbl();
     if (!table || table->mNumLines != 1) return 0;
     const rSelTL l = SchedSRESelect_Entry(table, 1);
-    cVPlnDB* db = utilDB();
-    if (!db) return 0;
-    if (SRE_Sel_Type() == 8) {
-        switch (l.a) {
-        case kBarsFile:
-            return 1;
-        case kTextBlocksFile:
-            return 3;
-        case kPicturesFile: {
-            Int top = 0, bottom = 0;
-            SRE_Line_TBRect(l.line, &top, &bottom);
-            rGraphPict g;
-            // The kind is read even when the picture has no place on the timeline.
-            g.kind = 0;
-            VPlnSRE_Get_GraphPict(l.b, kSectMain, top, false, &g);
-            return SchedSRESelect_PictType(g.kind);
-        }
-        default:
-            return 0;
-        }
-    }
     if (SRE_Sel_Type() == 9) {
         auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
         UInt file = 0, rec = 0;

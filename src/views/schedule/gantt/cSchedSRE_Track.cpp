@@ -253,25 +253,6 @@ void cSchedSRE::SchedSRE_Track_New_GraphBar(Point p, const rSREA& a) {
     invalidate();
 }
 
-void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool) {
-    cVPlnSRpt* report = VPlnSRpt();
-    const cVLT* sel = SRE_SelTbl();
-    if (!report || !sel || SRE_Sel_Type() != kSchedSRETrack_SelItems) return;
-    std::vector<rSelTL> items(size_t(sel->mNumLines));
-    for (Long i = 1; i <= sel->mNumLines; ++i) sel->Get_LData(i, &items[size_t(i - 1)]);
-    Util_Undo_Sel();
-    for (const rSelTL& l : items) {
-        if (l.a == kBarsFile)
-            report->deleteBar(l.b, l.line);
-        else if (l.a == kTextBlocksFile)
-            report->deleteEditText(l.b, l.line);
-        else if (l.a == kPicturesFile)
-            report->deletePicture(l.b, l.line);
-    }
-    recalculate(false, SummaryOrder::kColumnFirst);
-    invalidate();
-}
-
 // ---- Inserting a row ----
 
 void cSchedSRE::SRE_Track_InsRptLine(Point, const rSREA& a) {

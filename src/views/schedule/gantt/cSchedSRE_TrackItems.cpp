@@ -281,66 +281,12 @@ void cSchedSRE::SchedSRE_Track_GraphPict(Point p, const rSREA& a, Long constrain
 
 // ---- The text-box tool ----
 
-bool cSchedSRE::VPlnSRE_TE_Select_TxtBlk(Rect r, Long line, Int section, UInt id, Int selStart, Int selEnd,
-                                         const rTxtItem* item, const cStr* text) {
-    if (!Util_Ent_Sel()) return false;
-    Util_Undo_Sel();
-    cVPlnDB* db = utilDB();
-    cSRpt* report = SRE_SRpt();
-    if (!db || !report || !item) return false;
-    Int top = 0, bottom = 0;
-    SRE_Line_TBRect(line, &top, &bottom);
-    const rMoment moment = SRE_Moment_From_xCoord(section, r.left);
-    const Int yOffset = Int(r.top - top);
-    SRE_Rebuild_LRBf(kTextBlocksFile);
-    if (cSRptLRBf* buffer = SRE_LRBf()) report->SRpt_Load_LRBf(buffer, SRE_SRpt_DisLNum(line), id);
-    const rSelTL locator = Item_SelTL(line, kTextBlocksFile, id);
-    SRE_Set_Sel(10, selStart, selEnd, &locator);
-
-    ZOV::TextLayoutManager& layout = asyncTextLayoutManager();
-    rEInfo metrics;
-    CALC_TXTBLK_EINFO(&metrics, layout, item);
-    Rect clip{0, 0, 0, 0};
-    SECT_RECT(SRE_ContRect(), SRE_ColSectRect(section), &clip);
-    cStr body;
-    if (text)
-        body = *text;
-    else if (id != 0)
-        db->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kSchedSRETrackItems_DataFld, id, nullptr,
-                            &body);
-    rTInfo attrs = TInfo_From_Block(item->textInfo);
-    if (const cFontMap* map = fontMap()) attrs.font = map->FontMap_FontNum(attrs.font);
-    auto* editor = new cSREItemTE(*this, attrs, metrics, r, clip, &body, selStart, selEnd);
-    editor->mItemRecord = *item;
-    editor->mOwnerSRE = this;
-    editor->mLine = line;
-    editor->mSection = section;
-    editor->mItemNum = Int(id);
-    editor->mMoment = moment;
-    editor->mYOffset = yOffset;
-    setUtilTE(editor);
-    editor->release();
-    editor->invalidateEditor();
-    if (isActive()) SRE_VDate_Menus_For_Sel();
-    return true;
-}
-
 void cSchedSRE::SchedSRE_Track_TE_TxtBlk(Point p, Int clicks, const rSREA& a) {
     if (SchedSREA_ItemType(a) != Int(kTextBlocksFile)) return;
     const UInt id = SchedSREA_ItemID(a);
     const bool context = c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick();
-    const rSelTL locator = Item_SelTL(a.line, kTextBlocksFile, id);
-    if (!(SRE_Sel_Type() == 10 && SRE_Equal_Sel(10, locator, 0))) {
-        if (!Util_Ent_Sel()) return;
-        Util_Undo_Sel();
-        Int top = 0, bottom = 0;
-        SRE_Line_TBRect(a.line, &top, &bottom);
-        rGraphTxt t;
-        if (!VPlnSRE_Get_GraphTxt(id, a.colSect, top, false, &t, nullptr)) return;
-        if (!VPlnSRE_TE_Select_TxtBlk(t.rect, a.line, a.colSect, id, 0,
-                                      context ? kSchedSRETrackItems_AllText : 0, &t.item, nullptr))
-            return;
-    }
+    if (!VPlnSRE_TE_Select_TxtBlk(a.line, a.colSect, id, 0, context ? kSchedSRETrackItems_AllText : 0))
+        return;
     if (context) return;
     SET_CURSOR(kSchedSRETrackItems_IBeamCursor);
     if (cTE* editor = utilTE()) editor->TE_Mouse(ZOV::Point2D(p), clicks);
@@ -546,14 +492,6 @@ void cSchedSRE::VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt, UInt, Int, Int ve
 }
 
 // ---- The undo of a size ----
-
-bool cSchedSRE::VPlnSRE_Get_Item_LineNum_ActRTop(UInt file, UInt id, Long* line, Int* top) const {
-    Long l = 0, t = 0;
-    if (!SchedSRE_Get_Item_LineNum_RTop32(file, id, &l, &t)) return false;
-    if (line) *line = l;
-    if (top) *top = Int(std::clamp<Long>(t, -32767, 32767));
-    return true;
-}
 
 bool cSchedSRE::VPlnSRE_Get_Item_Size(UInt file, UInt id, rItemSize* size) const {
     cVPlnDB* db = utilDB();

@@ -239,40 +239,6 @@ bool cSchedSRE::SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarge
     return true;
 }
 
-void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool) {
-    cVPlnDB* db = utilDB();
-    auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    const cVLT* sel = SRE_SelTbl();
-    if (!db || !report || !sel || SRE_Sel_Type() != kSchedSRETrackLinks_SelLinkItems) return;
-    struct Item {
-        UInt file = 0, owner = 0, successor = 0;
-        Long n = 0;
-    };
-    // Every item is read before any goes: a leader's number moves when one before it goes.
-    std::vector<Item> items;
-    for (Long i = 1; i <= sel->mNumLines; ++i) {
-        rSelTL l;
-        sel->Get_LData(i, &l);
-        Item it;
-        rLeaderTL leader;
-        rSuccLinkTL succ;
-        if (!report->SchedSRpt_Get_Item_Link(l.line, l.a, l.b, &it.file, &it.owner, &leader, &succ)) continue;
-        it.successor = succ.bar;
-        it.n = l.b;
-        items.push_back(it);
-    }
-    Util_Undo_Sel();
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.n > b.n; });
-    for (const Item& it : items) {
-        if (it.file == kBarsFile && it.successor != 0)
-            report->clearLink(it.owner, it.successor);
-        else if (it.file == kTextBlocksFile || it.file == kPicturesFile)
-            db->VPlnDB_Delete_BlkLeader(it.file, it.owner, it.n);
-    }
-    recalculate();
-    invalidate();
-}
-
 // ---- Presses on links and leaders ----
 
 void cSchedSRE::SRE_Track_SchedLnkItem(Point p, Int clicks, const rSREA& a) {

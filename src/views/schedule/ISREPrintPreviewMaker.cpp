@@ -1,0 +1,8 @@
+#include "views/schedule/ISREPrintPreviewMaker.h"
+
+namespace {
+ISREPrintPreviewMaker* gSREPrintPreviewMaker = nullptr;
+}
+
+void SREPrintPreviewMaker_Set(ISREPrintPreviewMaker* maker) { gSREPrintPreviewMaker = maker; }
+ISREPrintPreviewMaker* SREPrintPreviewMaker_Get() { return gSREPrintPreviewMaker; }

@@ -1,0 +1,158 @@
+// The file and printing commands of the schedule-family editor: page options, page setup,
+// print preview, printing, import and export.
+#include <memory>
+
+#include "core/app/IPromptHost.h"
+#include "core/log/W_Bug.h"
+#include "core/obj/cObj.h"
+#include "core/text/cStr.h"
+#include "document/cVPlnDB.h"
+#include "viewmodel/print/IPrJobView.h"
+#include "viewmodel/print/cPrMgr.h"
+#include "viewmodel/print/cPrintObj.h"
+#include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/ISREPrintPreviewMaker.h"
+#include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/cVPlnSRE.h"
+
+namespace {
+
+void VPlnSRE_PrintCmds_Unchecked(bool& checked, bool& enabled) {
+    checked = false;
+    enabled = true;
+}
+
+// Opens the printer session; on failure, when asked, tells the user why: 801/63 when the
+// printer is busy (-30872, -43), 801/46 otherwise.
+bool VPln_OPEN_PRINTER(bool alert) {
+    INIT_PrMgr();
+    if (OPEN_PRINTER()) return true;
+    if (alert) {
+        const Long err = PRINTER_ERR();
+        PromptHost().SHOW_OK_ALERT(0, 801, (err == -30872 || err == -43) ? 63 : 46);
+    }
+    return false;
+}
+
+// The print job's view of an editor: its pages, font map and the document's name as the title.
+class cVPlnSRE_PrJobView : public IPrJobView {
+public:
+    explicit cVPlnSRE_PrJobView(cVPlnSRE& view) : mView(view) {}
+    bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
+        return mView.Util_PrJob_VDate(flags, steps, collection, index);
+    }
+    Int Util_PrJob_NumPages() override { return mView.Util_PrJob_NumPages(); }
+    const cFontMap* fontMap() const override { return mView.fontMap(); }
+    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
+        return mView.Util_PrJob_Draw_Page(dc, page, state, last);
+    }
+    bool Util_PrJob_WindowTitle(cStr& out) override {
+        cVPlnDB* db = mView.utilDB();
+        if (!db) return false;
+        db->DB_Get_Display_FileName(&out, false);
+        return true;
+    }
+
+private:
+    cVPlnSRE& mView;
+};
+
+}  // namespace
+
+void cVPlnSRE::pageOptions(void*) {
+    if (!ENT_CUR_Util_SEL()) return;
+    UNDO_CUR_Util_SEL();
+    if (!VPln_OPEN_PRINTER(true)) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    if (!report || !report->SRpt_Init_PrintObj()) return;
+    ScheduleDialogs().ShowPageOptions(*this);
+}
+void cVPlnSRE::pageOptions(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+
+void cVPlnSRE::printSetup(void*) {
+    if (!ENT_CUR_Util_SEL()) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    if (!report || !report->SRpt_Init_PrintObj() || !report->SRpt_PrintObj()) return;
+    report->SRpt_PrintObj()->PrintObj_Show_PgSetup();
+}
+void cVPlnSRE::printSetup(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+
+void cVPlnSRE::printPreview(void*) {
+    if (!nextCommandHandler()) return;
+    if (!ENT_CUR_Util_SEL() || !VPln_OPEN_PRINTER(true)) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    Rect paper{}, page{}, inner{};
+    if (!report || !report->SRpt_Get_Paper_Page_Rects(&paper, &page, &inner)) {
+        W_Bug("cVPlnSRE::printPreview: Couldn't obtain rects for print preview.");
+        return;
+    }
+    if (page.bottom <= page.top || page.right <= page.left) {
+        W_Bug("cVPlnSRE::printPreview: Empty page rectangle.");
+        return;
+    }
+    ISREPrintPreviewMaker* maker = SREPrintPreviewMaker_Get();
+    std::unique_ptr<ISREPrintPreview> preview(maker ? maker->MakeSREPrintPreview(*this, paper, page, inner)
+                                                    : nullptr);
+    if (!preview || !preview->PgE_Build_PgBreaks()) {
+        W_Bug("cVPlnSRE::printPreview: Couldn't paginate.");
+        return;
+    }
+    preview->PgE_Set_Tool(kArrowTool);
+    // The document window shows the page editor and owns it from here on.
+    executeWithNextCommandHandler(&CommandHandler::printPreview, preview.release());
+}
+void cVPlnSRE::printPreview(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+
+// The argument, when given: a flag asking for the print dialog, then a print object to use.
+void cVPlnSRE::printView(void* argument) {
+    const auto* arg = static_cast<const rPrintViewArg*>(argument);
+    const bool showDialog = arg ? arg->showDialog : true;
+    cPrintObj* given = arg ? arg->printObj : nullptr;
+    if (!ENT_CUR_Util_SEL() || !VPln_OPEN_PRINTER(true)) return;
+    cVPlnSRpt* report = VPlnSRpt();
+    if (!report) return;
+    cVPlnSRE_PrJobView job(*this);
+    if (!given && !showDialog) {
+        // A copy prints, so that the job leaves the view model's settings as they were.
+        if (!report->SRpt_Init_PrintObj() || !report->SRpt_PrintObj()) return;
+        cPrintObj* copy = report->SRpt_PrintObj()->PrintObj_Duplicate();
+        if (!copy) return;
+        copy->PrintObj_Do_PrJob(&job);
+        DISP_Obj(copy);
+    } else {
+        cPrintObj* used = given;
+        if (!used) {
+            if (!report->SRpt_Init_PrintObj() || !report->SRpt_PrintObj()) return;
+            used = report->SRpt_PrintObj();
+        }
+        if (!showDialog) {
+            used->PrintObj_Do_PrJob(&job);
+        } else if (!used->PrintObj_Show_PrJob(&job, true)) {
+            return;
+        }
+    }
+    // Activation revalidates the view in any case; a dialog may have covered it.
+    if (showDialog) invalidate();
+}
+void cVPlnSRE::printView(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+
+void cVPlnSRE::importData(void*) { ScheduleDialogs().ShowImportData(1); }
+void cVPlnSRE::importData(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+void cVPlnSRE::exportData(void*) { ScheduleDialogs().ShowExportData(1, false); }
+void cVPlnSRE::exportData(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
+void cVPlnSRE::exportHTML(void*) { ScheduleDialogs().ShowExportData(1, true); }
+void cVPlnSRE::exportHTML(bool& checked, bool& enabled, void*) const {
+    VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+}
