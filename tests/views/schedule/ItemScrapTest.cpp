@@ -457,3 +457,24 @@ TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
               "Ada");
     EXPECT_EQ(target.CountNamed("Cy"), 0);
 }
+
+// A picture another program put on the clipboard (PNG) becomes a picture item of the selected
+// activity, undoable as a paste; without a picture there is nothing to paste.
+TEST(ItemScrapTest, APictureFromAnotherProgramIsPastedAsAPictureItem) {
+    ItemScrapTest_Doc f(UnitsManager::kWorkDays);
+    cMemPasteboard empty;
+    EXPECT_FALSE(f.editor->SchedSRE_Paste_PICT_Scrap(true, &empty));
+    EXPECT_EQ(CurCmnd, nullptr);
+
+    std::vector<unsigned char> pixels(40 * 4 * 30, 0x80);
+    ZOV::cQuartzImage image(40, 30, 40 * 4, pixels.data());
+    cMemPasteboard pb;
+    image.sendToPasteboard(&pb);
+    f.SelectItems({{kBarsFile, f.abc.barB}});
+    const UInt before = f.doc->DB_File(kPicturesFile)->File_Highest_RecID();
+    ASSERT_TRUE(f.editor->SchedSRE_Paste_PICT_Scrap(true, &pb));
+    ASSERT_NE(CurCmnd, nullptr);
+    EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
+    EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 8);
+    EXPECT_EQ(f.doc->DB_File(kPicturesFile)->File_Highest_RecID(), before + 1);
+}

@@ -490,20 +490,6 @@ cSRptLRBf* cSchedSRE::SchedSRE_Read_Scrap_Record(cScrapRWBf* stream) {
     row->setDB(db);
     row->LRBf_Set_Rpt(SRE_SRpt());
     row->setEditorType(cVPlnLRBf::kScheduleEditor);
-    // Font numbers of the clipboard form become this document's font ids.
-    switch (row->LRBf_MasterFile()) {
-    case kTextBlocksFile:
-        row->VRLScrapLRBf_VDate_TxtBlk_TInfo(2);
-        break;
-    case kPicturesFile:
-        row->VRLScrapLRBf_VDate_ActPicts_TInfo(2);
-        break;
-    case kActivitiesFile:
-        row->VRLScrapLRBf_VDate_Record_TInfo(2);
-        break;
-    default:
-        break;
-    }
     return row.release();
 }
 
@@ -514,6 +500,23 @@ cSRptLRBf* cSchedSRE::SchedSRE_New_Row_From_Scrap(cSRptLRBf* scrap, Long display
     cSRptLRBf* row = report->SRpt_Build_LRBf(scrap->LRBf_MasterFile());
     if (!row) return nullptr;
     report->SRpt_Load_LRBf(row, displayLine, 0);
+    // Font numbers of the clipboard form become this document's font ids (entering the scrap
+    // row itself would do it in its completion; the new row is a plain one).
+    if (auto* scrapRow = dynamic_cast<cSchedScrapLRBf*>(scrap)) {
+        switch (scrap->LRBf_MasterFile()) {
+        case kTextBlocksFile:
+            scrapRow->VRLScrapLRBf_VDate_TxtBlk_TInfo(2);
+            break;
+        case kPicturesFile:
+            scrapRow->VRLScrapLRBf_VDate_ActPicts_TInfo(2);
+            break;
+        case kActivitiesFile:
+            scrapRow->VRLScrapLRBf_VDate_Record_TInfo(2);
+            break;
+        default:
+            break;
+        }
+    }
     ItemScrap_Copy_Master_Values(db, scrap, row);
     // An item belongs to the activity of its line; without this the row would make one.
     const UInt activity = displayLine > 0 ? report->SRpt_RecDisTbl_RecID(displayLine) : 0;
@@ -898,7 +901,13 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
 }
 
 bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard) {
-    char* data = GET_SCRAP_PICT(pasteboard);
+    char* data = nullptr;
+    try {
+        data = GET_SCRAP_PICT(pasteboard);
+    } catch (ULong status) {
+        W_Bug("SchedSRE_Paste_PICT_Scrap - the clipboard failed", Long(status));
+        return false;
+    }
     const Long size = data ? PICT_SIZE(data) : 0;
     if (!data || size <= 0) {
         if (data) DISP_PICT(data);
@@ -907,7 +916,7 @@ bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard
     if (undoable)
         LOAD_UNDO(new cCmdPasteItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kItemScrap_PasteUndoName);
+    // The new picture item takes the block over.
     SchedSRE_Add_Activity_Picture(data, size, -1, nullptr);
-    DISP_PICT(data);
     return true;
 }
