@@ -177,6 +177,9 @@ public:
     virtual void SchedSRE_Apply_Shift(const rMoment& /*offset*/, Int /*direction*/) {}
     // Links (true) or unlinks (false) the selected bars.
     virtual void SchedSRE_Do_Sel_Link_Op(bool /*link*/) {}
+    // Operation 1: removes the links of the selected rows, bars or link items, as the Unlink
+    // command does (its leaders to the bars too); undoable registers its own command.
+    virtual void SchedSRE_Do_Sel_Link_Op(Int /*operation*/, Int /*linkType*/, bool /*undoable*/) {}
     virtual void VPlnSRE_Reset_Bar_Dates(bool /*revised*/, bool /*actual*/) {}
     virtual void VPlnSRE_Set_Bar_PercentComplete(UInt /*bar*/, Double /*percent*/) {}
     virtual void SRE_Insert_New_RptLine(Long /*line*/, bool /*flag*/) {}

@@ -18,14 +18,18 @@ namespace {
 constexpr UInt kCngeSelBars_PredFld = 57, kCngeSelBars_SuccFld = 58;
 
 // Every link of the bar: its successor links and, from each predecessor's side, its
-// predecessor links.
-void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar) {
+// predecessor links; with leaders, also the leaders of text blocks and pictures that end at it
+// (unlinking a bar takes those too, linking leaves them).
+void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar, bool leaders) {
     table->ReLnkTbl_AddBarLink(bar, NilUI, true, true);
     PredecessorsTable preds;
     doc->getPredecessorsTable(bar, preds);
     for (Long i = 1; i <= preds.mNumLines; ++i) {
         const rPredLinkTL l = preds.Line(i);
-        if (l.file == kBarsFile) table->ReLnkTbl_AddBarLink(l.id, bar, true, true);
+        if (l.file == kBarsFile)
+            table->ReLnkTbl_AddBarLink(l.id, bar, true, true);
+        else if (leaders && (l.file == kTextBlocksFile || l.file == kPicturesFile))
+            table->ReLnkTbl_AddBlkLeader(l.file, l.id, bar, true, true, false, 0);
     }
 }
 
@@ -41,7 +45,7 @@ RetainPointer<cReLnkTbl> cCmdCngeSelBars::RecordLinks() const {
         mSel->Get_LData(i, &l);
         if (mSelType == kSel_Items) {
             if (l.a == kBarsFile)
-                AddBarLinks(table.get(), mDoc, l.b);
+                AddBarLinks(table.get(), mDoc, l.b, Cmnd_LabelIndex() == kUndoLabelUnLnkBar);
             else
                 W_Bug("cCmdCngeSelBars: an item that is not a bar is not recorded");
             continue;
@@ -106,9 +110,18 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
     if (mSelType == kSel_Items) EditCmd_Reselect(mSel.get(), kSel_Items);
     RetainPointer<cReLnkTbl> present = RecordLinks();
     std::vector<LinkFields> presentFields = RecordLinkFields();
-    mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    // The Unlink command's flavour takes away what it took the first time (leaders to the bars
+    // with their links) and leaves a schedule that follows the links it gives back.
+    const bool unlinking = Cmnd_LabelIndex() == kUndoLabelUnLnkBar;
+    if (unlinking) {
+        if (mSelType == kSel_LinkItems) EditCmd_Reselect(mSel.get(), kSel_LinkItems);
+        mEditView->SchedSRE_Do_Sel_Link_Op(1, 0, false);
+    } else {
+        mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    }
     mTable->ReLnkTbl_ReLink(mViewModel);
     RestoreLinkFields(mLinkFields);
+    if (unlinking) EditCmd_Recalc();
     mTable = present;
     mLinkFields = std::move(presentFields);
     return true;
@@ -118,6 +131,7 @@ bool cCmdCngeSelBars::Cmnd_Undo() {
 
 void cCmdUnLnkBar::Cmnd_Init(va_list args) {
     cOldValCmd::Cmnd_Init(args);
+    mSelType = mEditView ? mEditView->SRE_SelType() : 0;
     mSel = EditCmd_Copy_Sel();
 }
 
@@ -125,6 +139,8 @@ bool cCmdUnLnkBar::Cmnd_Undo() {
     if (!mDoc || !mDoc->VPlnDB_OldValMgr()) return false;
     OldValCmd_Recording(false);
     mDoc->VPlnDB_OldValMgr()->OldValMgr_ReLnkTbl()->ReLnkTbl_ReLink(mViewModel);
+    // The dates follow the links given back.
+    EditCmd_Recalc();
     OldValCmd_Recording(true);
     return true;
 }
@@ -132,8 +148,10 @@ bool cCmdUnLnkBar::Cmnd_Undo() {
 bool cCmdUnLnkBar::Cmnd_Redo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (mDoc) mDoc->VPlnDB_Clear_OldValMgr_OldVals();
-    EditCmd_Reselect(mSel.get(), kSel_Items);
-    mEditView->SchedSRE_Do_Sel_Link_Op(false);
+    // The same unlinking as the first time: a link item is deleted as a link item, and a bar's
+    // leaders go with its links.
+    EditCmd_Reselect(mSel.get(), mSelType == kSel_LinkItems ? kSel_LinkItems : kSel_Items);
+    mEditView->SchedSRE_Do_Sel_Link_Op(1, 0, false);
     return true;
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     ZOV::RetainPointer<cVLT> mSel;
+    Int mSelType = 0;  // a bar (items) or a link or leader (link items)
 };
 
 // Arguments: Int reset revised dates, Int reset actual dates.

@@ -159,6 +159,8 @@ public:
     // Unlinking takes every bar link of each selected bar (recorded in the document's relink
     // table while it records), or the selected link items; linking chains the selected bars.
     void SchedSRE_Do_Sel_Link_Op(bool link) override;
+    // The unlinking of the Unlink command's redo: the spy's unlink.
+    void SchedSRE_Do_Sel_Link_Op(Int, Int, bool) override { SchedSRE_Do_Sel_Link_Op(false); }
     // Empties the revised (fields 6 to 10) or actual (11 to 15) dates of the selected bars.
     void VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) override;
     void SRE_Insert_New_RptLine(Long line, bool) override;

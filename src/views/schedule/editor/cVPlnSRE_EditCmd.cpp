@@ -165,6 +165,21 @@ void cVPlnSRE::EditCmdAdapter::SchedSRE_Apply_Shift(const rMoment& offset, Int d
     mEditor.SchedSRE_Apply_Shift(offset, direction);
 }
 void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(bool link) { mEditor.SchedSRE_Do_Sel_Link_Op(link); }
+
+// ---- replays of itemops ----
+
+// Only the schedule view unlinks its selection. The commands call this from their undo and
+// redo, which must not lose the command that runs them.
+void cVPlnSRE::EditCmdAdapter::SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable) {
+    auto* schedule = dynamic_cast<cSchedSRE*>(&mEditor);
+    if (!schedule) return;
+    if (operation == 1 && !undoable)
+        schedule->SchedSRE_Replay_Unlink_Sel();
+    else
+        schedule->SchedSRE_Do_Sel_Link_Op(operation, linkType, undoable);
+}
+
+// ---- end of replays of itemops ----
 // ---- end of replays of aligning, shifting and linking ----
 
 // ---- replays of press tracking of bars and links ----

@@ -170,6 +170,10 @@ public:
     void SchedSRE_Do_Sel_Link_Op(bool link) override;
     // ---- end of replays of aligning, shifting and linking ----
 
+    // ---- replays of itemops ----
+    void SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable) override;
+    // ---- end of replays of itemops ----
+
     // ---- replays of press tracking of bars and links ----
     void SchedSRE_Move_BarLink(UInt source, UInt oldTarget, UInt newTarget, Int type, Long lag,
                                Long lagCalendar) override;

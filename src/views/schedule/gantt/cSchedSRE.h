@@ -475,14 +475,31 @@ public:
     // ---- Item text, pictures, leaders, unlinking and row operations (cSchedSRE_ItemOps.cpp;
     // owner itemops) ----
 
+    // Ends the editing of a text block: its text and look are stored, a block emptied of its
+    // text is deleted, and a new one left empty is never made. Always true.
+    bool SRE_Enter_Item_Text() override;
+    // Keeps the open text-block editor over its block's anchor after a scroll or a resize.
+    void SRE_VDate_Item_TERects() override;
     // A new picture item of the data (kind as the picture record's: -1 platform, -2 bitmap,
-    // -100 composite) at the point, or centred in the timeline.
+    // -100 composite) at the point, or centred in the timeline. The data is a heap block
+    // (NEW_HDL) that the call takes over and disposes of.
     void SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, Point* where);
     // A new leader from a text block (2) or picture (3), selected, with its setup dialog.
     void SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line);
-    // Operation 1 removes the links of the selection (rows, bars or link items).
+    // Puts a new leader's free end 20 pixels off the first corner of the item that is in view;
+    // the leader is left as it is when none is.
+    void SchedSRE_Pos_Leader(UInt itemType, UInt itemId, rLeaderTL* leader);
+    // Operation 1 removes the links of the selection (rows, bars or link items); the link type
+    // is not used.
     void SchedSRE_Do_Sel_Link_Op(Int operation, Int linkType, bool undoable);
+    // The same unlinking as the undo and redo of the Unlink command replay it: the current
+    // command, the one replaying, stays.
+    void SchedSRE_Replay_Unlink_Sel();
     void SchedSRE_Hide_Selected_Bars();
+    // A new default activity at the line, at the outline level of the rows around it; askTip
+    // warns first in a filtered or sorted outline.
+    void SRE_Insert_New_RptLine(Long line, bool askTip) override;
+    void SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool askTip) override;
     // 1 expands, 2 collapses the selected rows; false when the selection does not allow it.
     bool SchedSRE_ExpComp_Sel(Int operation);
 

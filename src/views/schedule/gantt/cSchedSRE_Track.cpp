@@ -261,8 +261,8 @@ void cSchedSRE::SRE_Track_InsRptLine(Point, const rSREA& a) {
     UNDO_CUR_Util_SEL();
     UApp_Disp_Undo();
     SRE_Insert_New_RptLine(a.line, true);
-    // The row inserted at line 1 goes after it.
-    const Long line = a.line > 1 ? a.line : 2;
+    // The new row takes the analysed line.
+    const Long line = a.line > 1 ? a.line : 1;
     const bool column = a.column > 0;
     if (selType == 6 && column)
         SRE_Sel_Item(6, 0, Cell_SelTL(line, UInt(a.column)));
