@@ -229,3 +229,39 @@ XServer::DropResult XServer::Drop(unsigned long topLevel, int x, int y, const ch
     XFlush(d);
     return r;
 }
+
+bool XServer::ReadClipboard(const char* target, std::string* data, const std::function<void()>& pump) const {
+    Display* d = mDisplay;
+    if (!d || !data) return false;
+    data->clear();
+    const Window requestor = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom kind = XInternAtom(d, target, False);
+    const Atom property = XInternAtom(d, "VANTREL_TEST_CLIPBOARD", False);
+    XConvertSelection(d, clipboard, kind, property, requestor, CurrentTime);
+    XFlush(d);
+    bool answered = false, got = false;
+    for (int i = 0; i < 400 && !answered; ++i) {
+        pump();
+        XEvent e;
+        while (XCheckTypedWindowEvent(d, requestor, SelectionNotify, &e)) {
+            answered = true;
+            if (e.xselection.property == None) break;
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* bytes = nullptr;
+            // Small flavours only: no incremental transfer is followed.
+            if (XGetWindowProperty(d, requestor, property, 0, 1L << 24, True, AnyPropertyType, &type, &format,
+                                   &count, &after, &bytes) == Success &&
+                bytes && format == 8) {
+                data->assign(reinterpret_cast<const char*>(bytes), count);
+                got = true;
+            }
+            if (bytes) XFree(bytes);
+        }
+    }
+    XDestroyWindow(d, requestor);
+    XFlush(d);
+    return got;
+}

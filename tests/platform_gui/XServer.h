@@ -50,6 +50,10 @@ public:
     DropResult Drop(unsigned long topLevel, int x, int y, const char* type, const std::string& data,
                     const std::function<void()>& pump) const;
 
+    // Asks the owner of the CLIPBOARD selection for the target (a MIME type or "UTF8_STRING"), as
+    // another program does, running pump between looks; false when it is not given in time.
+    bool ReadClipboard(const char* target, std::string* data, const std::function<void()>& pump) const;
+
 private:
     struct _XDisplay* mDisplay;
 };

@@ -33,6 +33,17 @@ constexpr double kBackground = 0.93;
 // Flavours the desktop clipboard carries between programs.
 const char* const kGtkBackendUtf8Text = "text/plain";
 const char* const kGtkBackendUtf16Text = "text/plain;charset=utf-16";
+// Flavours other than text read from another owner of the clipboard: the program's private
+// kinds and pictures. A larger flavour is not read.
+const char* const kGtkBackendBinaryTargets[] = {"application/x-vantrel-vpti", "application/x-vantrel-vpta",
+                                                "application/x-vantrel-vptr", "image/png", "image/jpeg"};
+constexpr gint kGtkBackendMaxClipboardBytes = 256 * 1024 * 1024;
+
+bool GtkBackendHasBinaryFlavour(const std::vector<std::string>& flavours) {
+    for (const std::string& f : flavours)
+        if (f != kGtkBackendUtf8Text && f != kGtkBackendUtf16Text) return true;
+    return false;
+}
 // What a drop from another program brings, as the drop target lists it.
 enum : guint { kDropFiles = 1, kDropText = 2 };
 
@@ -132,6 +143,11 @@ public:
         }
         if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return;
         mOurs = text;
+        // Text put beside a picture or a private kind is offered with them.
+        if (GtkBackendHasBinaryFlavour(mMem.itemFlavours(1))) {
+            OfferPrivate();
+            return;
+        }
         gtk_clipboard_set_text(Board(), text.data(), gint(text.size()));
     }
     void clear() override {
@@ -144,14 +160,15 @@ public:
 private:
     static GtkClipboard* Board() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
-    // Claims the clipboard with the flavours of the first item as targets of this program only,
-    // and the text put before, if any, for everyone.
+    // Claims the clipboard with the flavours of the first item as targets, and the text put
+    // before, if any: other programs take the picture, and other windows of this program (or
+    // another copy of it) its private kinds.
     void OfferPrivate() {
         mOffered = mMem.itemFlavours(1);
         std::vector<GtkTargetEntry> entries;
         for (size_t i = 0; i < mOffered.size(); ++i)
             if (mOffered[i] != kGtkBackendUtf8Text && mOffered[i] != kGtkBackendUtf16Text)
-                entries.push_back({const_cast<gchar*>(mOffered[i].c_str()), GTK_TARGET_SAME_APP, guint(i)});
+                entries.push_back({const_cast<gchar*>(mOffered[i].c_str()), 0, guint(i)});
         GtkTargetList* list = gtk_target_list_new(entries.data(), guint(entries.size()));
         if (mOurs) gtk_target_list_add_text_targets(list, kTextInfo);
         gint count = 0;
@@ -177,23 +194,50 @@ private:
         static_cast<GtkPasteboard*>(self)->mOwned = false;
     }
 
-    // Whether anything is on the clipboard; another program's text replaces what we put.
+    // Whether anything is on the clipboard; another program's text, picture or private kind
+    // replaces what we put.
     bool Refresh() {
         if (mOwned) return mMem.itemCount() > 0;
         gchar* text = gtk_clipboard_wait_for_text(Board());
         const std::string now = text ? text : "";
         g_free(text);
-        if (mOurs && *mOurs == now) return mMem.itemCount() > 0;
+        if (mOurs && *mOurs == now && !now.empty()) return mMem.itemCount() > 0;
         mOurs.reset();
         mMem.clear();
-        if (now.empty()) return false;
-        const std::u16string wide = GtkBackendUtf16(now.c_str());
-        mMem.addItem({{kGtkBackendUtf16Text,
-                       std::vector<char>(reinterpret_cast<const char*>(wide.data()),
-                                         reinterpret_cast<const char*>(wide.data() + wide.size()))},
-                      {kGtkBackendUtf8Text, std::vector<char>(now.begin(), now.end())}});
-        mOurs = now;
+        std::vector<cMemPasteboard::Flavour> flavours;
+        if (!now.empty()) {
+            const std::u16string wide = GtkBackendUtf16(now.c_str());
+            flavours.push_back({kGtkBackendUtf16Text,
+                                std::vector<char>(reinterpret_cast<const char*>(wide.data()),
+                                                  reinterpret_cast<const char*>(wide.data() + wide.size()))});
+            flavours.push_back({kGtkBackendUtf8Text, std::vector<char>(now.begin(), now.end())});
+        }
+        ReadBinaryTargets(&flavours);
+        if (flavours.empty()) return false;
+        mMem.addItem(std::move(flavours));
+        if (!now.empty()) mOurs = now;
         return true;
+    }
+    // The pictures and private kinds another owner of the clipboard offers, each bounded.
+    static void ReadBinaryTargets(std::vector<cMemPasteboard::Flavour>* out) {
+        GdkAtom* targets = nullptr;
+        gint count = 0;
+        if (!gtk_clipboard_wait_for_targets(Board(), &targets, &count) || !targets) return;
+        for (const char* wanted : kGtkBackendBinaryTargets) {
+            const GdkAtom atom = gdk_atom_intern(wanted, FALSE);
+            bool offered = false;
+            for (gint i = 0; i < count && !offered; ++i) offered = targets[i] == atom;
+            if (!offered) continue;
+            GtkSelectionData* data = gtk_clipboard_wait_for_contents(Board(), atom);
+            if (!data) continue;
+            const gint length = gtk_selection_data_get_length(data);
+            const guchar* bytes = gtk_selection_data_get_data(data);
+            if (bytes && length > 0 && length <= kGtkBackendMaxClipboardBytes)
+                out->push_back({wanted, std::vector<char>(reinterpret_cast<const char*>(bytes),
+                                                          reinterpret_cast<const char*>(bytes) + length)});
+            gtk_selection_data_free(data);
+        }
+        g_free(targets);
     }
 
     static constexpr guint kTextInfo = 0x7FFF;

@@ -293,8 +293,23 @@ TEST(ItemScrapTest, APastedBarKeepsItsDatesAndAPastedBlockTakesTheMomentUnderIt)
     ItemScrapTest_Doc target(UnitsManager::kWorkDays);
     ASSERT_TRUE(target.editor->SchedSRE_Paste_VPTI_Scrap(false, nullptr));
     EXPECT_EQ(target.engines.calls, "SB+GCP");
+    {
+        // The pasted items are drawn on their line, as a person sees them.
+        viewstest::Canvas canvas(1200, 700);
+        target.editor->SRE_Draw(canvas.ctx());
+        canvas.take();
+        canvas.save("item-scrap-pasted");
+    }
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
+    // Each pasted item is one of the visible items of its line's activity (none made anew).
+    for (const rSelTL& l : target.Selection()) {
+        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
+        ASSERT_NE(activity, 0);
+        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+    }
+    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
     EXPECT_EQ(target.Moment(kBarsFile, 1, 2, bar).day, start.day);
     EXPECT_EQ(target.Moment(kBarsFile, 3, 4, bar).day, finish.day);
     for (UInt file : {kTextBlocksFile, kPicturesFile}) {
@@ -428,9 +443,38 @@ TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
     EXPECT_TRUE(prompts.OkAlerts().empty());
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
+    // Each pasted item is one of the visible items of its line's activity (none made anew).
+    for (const rSelTL& l : target.Selection()) {
+        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
+        ASSERT_NE(activity, 0);
+        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+    }
+    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
     cAssignDB* assigns = target.doc->getAssignDB();
     ASSERT_EQ(assigns->countResourcesAssigned(bar), 1);
     EXPECT_EQ(ItemScrapTest_Utf8(target.Name(assigns->getAssignmentByPosition(bar, 1)->getResourceID())),
               "Ada");
     EXPECT_EQ(target.CountNamed("Cy"), 0);
+}
+
+// A picture another program put on the clipboard (PNG) becomes a picture item of the selected
+// activity, undoable as a paste; without a picture there is nothing to paste.
+TEST(ItemScrapTest, APictureFromAnotherProgramIsPastedAsAPictureItem) {
+    ItemScrapTest_Doc f(UnitsManager::kWorkDays);
+    cMemPasteboard empty;
+    EXPECT_FALSE(f.editor->SchedSRE_Paste_PICT_Scrap(true, &empty));
+    EXPECT_EQ(CurCmnd, nullptr);
+
+    std::vector<unsigned char> pixels(40 * 4 * 30, 0x80);
+    ZOV::cQuartzImage image(40, 30, 40 * 4, pixels.data());
+    cMemPasteboard pb;
+    image.sendToPasteboard(&pb);
+    f.SelectItems({{kBarsFile, f.abc.barB}});
+    const UInt before = f.doc->DB_File(kPicturesFile)->File_Highest_RecID();
+    ASSERT_TRUE(f.editor->SchedSRE_Paste_PICT_Scrap(true, &pb));
+    ASSERT_NE(CurCmnd, nullptr);
+    EXPECT_EQ(CurCmnd->Cmnd_LabelCollection(), 805);
+    EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 8);
+    EXPECT_EQ(f.doc->DB_File(kPicturesFile)->File_Highest_RecID(), before + 1);
 }

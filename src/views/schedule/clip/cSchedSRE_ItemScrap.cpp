@@ -71,7 +71,6 @@ constexpr Int kItemScrap_ArrowCursor = 0;
 
 constexpr UInt kItemScrap_ItemTableFld = 4;    // activities: the item table (Int file, UInt id)
 constexpr UInt kItemScrap_HiddenChildFld = 5;  // activities: hidden children (UInt ids)
-constexpr UInt kItemScrap_BarActivityFld = 4;  // bars: the activity
 constexpr UInt kItemScrap_ItemMomentDay = 1;   // text blocks and pictures: moment day
 constexpr UInt kItemScrap_ItemMomentMin = 2;   // and minute
 constexpr UInt kItemScrap_ItemVOffset = 3;
@@ -436,7 +435,7 @@ bool cSchedSRE::SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream) {
         row->clearResourceFileGUID();
         row->setNewResourceGUID();
         row->setWorkCalendarId(own, base);
-        row->LRBf_Enter_Records();
+        row->enter();
     }
     return true;
 }
@@ -491,20 +490,6 @@ cSRptLRBf* cSchedSRE::SchedSRE_Read_Scrap_Record(cScrapRWBf* stream) {
     row->setDB(db);
     row->LRBf_Set_Rpt(SRE_SRpt());
     row->setEditorType(cVPlnLRBf::kScheduleEditor);
-    // Font numbers of the clipboard form become this document's font ids.
-    switch (row->LRBf_MasterFile()) {
-    case kTextBlocksFile:
-        row->VRLScrapLRBf_VDate_TxtBlk_TInfo(2);
-        break;
-    case kPicturesFile:
-        row->VRLScrapLRBf_VDate_ActPicts_TInfo(2);
-        break;
-    case kActivitiesFile:
-        row->VRLScrapLRBf_VDate_Record_TInfo(2);
-        break;
-    default:
-        break;
-    }
     return row.release();
 }
 
@@ -515,7 +500,28 @@ cSRptLRBf* cSchedSRE::SchedSRE_New_Row_From_Scrap(cSRptLRBf* scrap, Long display
     cSRptLRBf* row = report->SRpt_Build_LRBf(scrap->LRBf_MasterFile());
     if (!row) return nullptr;
     report->SRpt_Load_LRBf(row, displayLine, 0);
+    // Font numbers of the clipboard form become this document's font ids (entering the scrap
+    // row itself would do it in its completion; the new row is a plain one).
+    if (auto* scrapRow = dynamic_cast<cSchedScrapLRBf*>(scrap)) {
+        switch (scrap->LRBf_MasterFile()) {
+        case kTextBlocksFile:
+            scrapRow->VRLScrapLRBf_VDate_TxtBlk_TInfo(2);
+            break;
+        case kPicturesFile:
+            scrapRow->VRLScrapLRBf_VDate_ActPicts_TInfo(2);
+            break;
+        case kActivitiesFile:
+            scrapRow->VRLScrapLRBf_VDate_Record_TInfo(2);
+            break;
+        default:
+            break;
+        }
+    }
     ItemScrap_Copy_Master_Values(db, scrap, row);
+    // An item belongs to the activity of its line; without this the row would make one.
+    const UInt activity = displayLine > 0 ? report->SRpt_RecDisTbl_RecID(displayLine) : 0;
+    if (activity != 0 && scrap->LRBf_MasterFile() != kActivitiesFile && row->LRBf_RBf(kActivitiesFile))
+        row->LRBf_Put_RecID(kActivitiesFile, activity);
     return row;
 }
 
@@ -816,11 +822,14 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
         Point p{y, x};
         MAP_POINT(Point{y, x}, head.rect, target, &p);
         Long line = 0;
-        if (!SRE_Find_LNum(p.v, contents.top, 1, SRE_NumLines(), &line)) line = 1;
+        const bool under = SRE_Find_LNum(p.v, contents.top, 1, SRE_NumLines(), &line);
+        if (!under) line = 1;
         Int lineTop = 0, lineBottom = 0;
         SRE_Line_TBRect(line, &lineTop, &lineBottom);
         const rMoment moment = SRE_Moment_From_xCoord(kSectMain, p.h);
-        const Int offset = Int(p.v - lineTop);
+        // Below the last row there is no line under the point: the item goes to the top of
+        // line 1, not hundreds of pixels under it where its row would hide it.
+        const Int offset = under ? Int(p.v - lineTop) : Int(0);
         const Long displayLine = SRE_SRpt_DisLNum(line);
         report->createDefaultRecordsUpToLine(displayLine);
         auto row =
@@ -858,7 +867,9 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
             if (const UInt activity = report->SRpt_RecDisTbl_RecID(displayLine))
                 sched->setBarActivity(activity);
         }
-        if (!SRE_Enter_LRBf(row.get())) break;
+        // Entered as a whole row: completed, written, and the view model told (the activity's
+        // visible items among it).
+        if (!row->enter()) break;
         const cRBf* record = row->LRBf_RBf(file);
         const UInt newId = record ? record->RBf_RecID() : 0;
         if (file == kBarsFile) {
@@ -890,7 +901,13 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
 }
 
 bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard) {
-    char* data = GET_SCRAP_PICT(pasteboard);
+    char* data = nullptr;
+    try {
+        data = GET_SCRAP_PICT(pasteboard);
+    } catch (ULong status) {
+        W_Bug("SchedSRE_Paste_PICT_Scrap - the clipboard failed", Long(status));
+        return false;
+    }
     const Long size = data ? PICT_SIZE(data) : 0;
     if (!data || size <= 0) {
         if (data) DISP_PICT(data);
@@ -899,7 +916,7 @@ bool cSchedSRE::SchedSRE_Paste_PICT_Scrap(bool undoable, IPasteboard* pasteboard
     if (undoable)
         LOAD_UNDO(new cCmdPasteItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kItemScrap_PasteUndoName);
-    // The new item takes the picture data and releases it.
+    // The new picture item takes the block over.
     SchedSRE_Add_Activity_Picture(data, size, -1, nullptr);
     return true;
 }

@@ -523,12 +523,12 @@ public:
     bool SchedSRE_Write_Scrap_Record(cScrapRWBf* stream, UInt file, UInt id);
     // A bar's task calendar and assignments after its record.
     void SchedSRE_Write_Bar_Scrap_Data(cScrapRWBf* stream, UInt bar);
-    // The next record object of a scrap (an item, or an activity of the record scrap) with its
-    // text looks in this document's fonts; null when damaged.
+    // The next record object of a scrap (an item, or an activity of the record scrap), its text
+    // looks still in clipboard form (entering it converts them); null when damaged.
     cSRptLRBf* SchedSRE_Read_Scrap_Record(cScrapRWBf* stream);
     // A new row of this view model on the display line (the caller owns it) holding the stored
-    // values of a scrap record's master record, less its links to the copying document's
-    // records: what is entered for a pasted record.
+    // values of a scrap record's master record in this document's fonts, less its links to the
+    // copying document's records, on the line's activity: what is entered for a pasted item.
     cSRptLRBf* SchedSRE_New_Row_From_Scrap(cSRptLRBf* scrap, Long displayLine);
     // A pasted bar's record made this document's: durations back from minutes, its style
     // resolved, no calendar, links, id or file GUID, a new GUID.
