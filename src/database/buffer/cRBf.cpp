@@ -203,8 +203,9 @@ void cRBf::RBf_Detach() {
             if (!f || IsComputed(f)) continue;
             rValue v;
             RBf_Get_Value(id, true, v);
-            RBf_Put_Value(id, v);
-            RBf_Flag_Value_Mod(id);
+            // A value read is already the block's: storing it again would only copy it.
+            if (v.empty()) RBf_Put_Value(id, v);
+            mModified.insert(mModified.end(), id);
         }
     }
     mRecord = 0;
