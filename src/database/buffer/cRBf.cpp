@@ -94,7 +94,7 @@ void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
         if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
     };
     if (RBf_Block(field, nullptr)) return answer();
-    if (mRecord != 0 && !mEmptied.count(field)) {
+    if (mRecord != 0 && !RBf_Emptied(field)) {
         rValue v = f->Fld_Get_Value(mRecord, emptyAsNone);
         const bool objects = f->Fld_Stores_Objects();
         cObj* clone = nullptr;
@@ -130,7 +130,10 @@ void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
             mOwned.insert(field);
         }
     }
-    if (value.empty()) mEmptied.insert(field);
+    if (value.empty()) {
+        if (field >= mEmptied.size()) mEmptied.resize(size_t(field) + 1, false);
+        mEmptied[field] = true;
+    }
     RBf_Store_Block(field, value);
 }
 

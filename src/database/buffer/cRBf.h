@@ -5,6 +5,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
@@ -95,6 +96,7 @@ private:
     bool RBf_Block(UInt field, rValue* out) const;
     void RBf_Store_Block(UInt field, const rValue& value);
     void RBf_Swap_Blocks(cRWBf* stream);
+    bool RBf_Emptied(UInt field) const { return field < mEmptied.size() && mEmptied[field]; }
 
     UInt mLinkingFile = 0;
     UInt mLinkField = 0;
@@ -108,5 +110,7 @@ private:
     std::set<UInt> mOwned;
     // Block n holds the value of field n.
     ZOV::RetainPointer<cIB> mValues;
-    std::set<UInt> mEmptied;
+    // Indexed by field id: a detached buffer empties most of its fields, and a set would make a
+    // node for each.
+    std::vector<bool> mEmptied;
 };
