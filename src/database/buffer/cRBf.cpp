@@ -82,7 +82,7 @@ void cRBf::RBf_Clear() {
     mExists = false;
     mValues->IB_Clr_All_Blks();
     mEmptied.clear();
-    mModified.clear();
+    RBf_Flag_Not_Mod();
 }
 
 void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
@@ -137,10 +137,28 @@ void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
     RBf_Store_Block(field, value);
 }
 
-void cRBf::RBf_Flag_Value_Mod(UInt field) { mModified.insert(field); }
-bool cRBf::isValueModified(UInt field) const { return mModified.count(field) != 0; }
-void cRBf::RBf_Flag_Not_Mod() { mModified.clear(); }
-bool cRBf::RBf_Mod() const { return !mModified.empty() || mDelete; }
+void cRBf::RBf_Flag_Value_Mod(UInt field) {
+    if (field >= mModified.size()) mModified.resize(size_t(field) + 1, false);
+    if (!mModified[field]) ++mModifiedCount;
+    mModified[field] = true;
+}
+
+bool cRBf::isValueModified(UInt field) const { return field < mModified.size() && mModified[field]; }
+
+void cRBf::RBf_Flag_Not_Mod() {
+    mModified.clear();
+    mModifiedCount = 0;
+}
+
+bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
+
+std::vector<UInt> cRBf::RBf_Modified_Fields() const {
+    std::vector<UInt> out;
+    out.reserve(size_t(mModifiedCount));
+    for (size_t id = 0; id < mModified.size(); ++id)
+        if (mModified[id]) out.push_back(UInt(id));
+    return out;
+}
 
 void cRBf::RBf_Delete_Value(UInt field) {
     cFld* f = RBf_Fld(field);
@@ -197,7 +215,7 @@ void cRBf::RBf_Delete_Rec() {
 }
 
 void cRBf::RBf_Detach() {
-    mModified.clear();
+    RBf_Flag_Not_Mod();
     cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
     if (file) {
         for (Long p = 1; p <= file->File_NumFldPositions(); ++p) {
@@ -208,7 +226,7 @@ void cRBf::RBf_Detach() {
             RBf_Get_Value(id, true, v);
             // A value read is already the block's: storing it again would only copy it.
             if (v.empty()) RBf_Put_Value(id, v);
-            mModified.insert(mModified.end(), id);
+            RBf_Flag_Value_Mod(id);
         }
     }
     mRecord = 0;
@@ -252,7 +270,7 @@ Int cRBf::RBf_Enter_Rec() {
             mRecord = file->File_New_RecID();
     }
     Int first = 0;
-    const std::vector<UInt> fields(mModified.begin(), mModified.end());
+    const std::vector<UInt> fields = RBf_Modified_Fields();
     for (UInt id : fields) {
         rValue v;
         RBf_Get_Value(id, false, v);
@@ -346,8 +364,8 @@ Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
     if ((err = blocks.Obj_ApndTo_RWBf(stream))) return err;
 
-    if ((err = stream->RWBf_Apnd_Long(Long(mModified.size())))) return err;
-    for (UInt id : mModified)
+    if ((err = stream->RWBf_Apnd_Long(mModifiedCount))) return err;
+    for (UInt id : RBf_Modified_Fields())
         if ((err = stream->RWBf_Apnd_UInt(id))) return err;
 
     cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
@@ -368,7 +386,7 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
     RBf_Disp_ObjFld_Objs();
     mValues->IB_Clr_All_Blks();
     mEmptied.clear();
-    mModified.clear();
+    RBf_Flag_Not_Mod();
 
     Int version = 0;
     bool exists = false, remove = false;
@@ -395,7 +413,7 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long n = 0; n < count; ++n) {
         UInt id = 0;
         if ((err = stream->RWBf_Get_UInt(id))) return err;
-        mModified.insert(id);
+        RBf_Flag_Value_Mod(id);
     }
 
     // Until its object is read, an object block holds only the written mark; such blocks never

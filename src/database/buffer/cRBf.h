@@ -88,7 +88,8 @@ public:
     void RBf_Set_Delete(bool on) { mDelete = on; }
     UInt RBf_LinkingFile() const { return mLinkingFile; }
     UInt RBf_LinkField() const { return mLinkField; }
-    const std::set<UInt>& RBf_Modified() const { return mModified; }
+    // The modified fields, in field-id order.
+    std::vector<UInt> RBf_Modified_Fields() const;
 
 private:
     cFld* RBf_Fld(UInt field) const;
@@ -100,7 +101,9 @@ private:
 
     UInt mLinkingFile = 0;
     UInt mLinkField = 0;
-    std::set<UInt> mModified;
+    // Indexed by field id, mModifiedCount of them set: a detached buffer marks every field.
+    std::vector<bool> mModified;
+    Long mModifiedCount = 0;
     cDB* mDB = nullptr;
     UInt mFile = 0;
     UInt mRecord = 0;
