@@ -195,7 +195,13 @@ cStr* cStr::Str_Cpy(const cStr* source, Long start, Long count) {
 
 cStr* cStr::Str_Cpy_Long(Long n) {
     if (n == NilL) return Str_Cpy();
-    return Str_Cpy(StrInternal::LongText(n).c_str());
+    // Digits and the sign are the same in every 8-bit set: widened here, not through the
+    // converter, as outline codes and link texts ask for one number a row.
+    const std::string digits = StrInternal::LongText(n);
+    char16_t wide[16];
+    const size_t count = std::min(digits.size(), sizeof wide / sizeof wide[0]);
+    for (size_t i = 0; i < count; ++i) wide[i] = char16_t(digits[i]);
+    return Str_nCpy(wide, Long(count));
 }
 
 cStr* cStr::Str_Cpy_Int(Int n) {

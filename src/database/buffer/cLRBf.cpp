@@ -445,7 +445,7 @@ void cLRBf::updateCalculations() {
         cRBf* b = LRBf_RBf(file);
         if (!b || !b->RBf_Mod()) continue;
         // The updates add to the set while it is walked.
-        const std::vector<UInt> fields(b->RBf_Modified().begin(), b->RBf_Modified().end());
+        const std::vector<UInt> fields = b->RBf_Modified_Fields();
         for (UInt field : fields) {
             updateCalculationsForModifiedValue(mDB->DB_CalcMgr(), file, field);
             updateAppCalculationsForModifiedValue(mDB->DB_AppDynCalcMgr(), file, field);
@@ -521,7 +521,7 @@ void cLRBf::updateCalculationValue(UInt file, UInt field) {
 
 void cLRBf::updateNonFileCalculations(cRBf* buffer) {
     if (!buffer) return;
-    const std::vector<UInt> fields(buffer->RBf_Modified().begin(), buffer->RBf_Modified().end());
+    const std::vector<UInt> fields = buffer->RBf_Modified_Fields();
     for (UInt field : fields) handleNonFileCalculations(buffer->RBf_FileID(), field, buffer->RBf_RecID());
 }
 

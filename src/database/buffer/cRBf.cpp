@@ -82,7 +82,7 @@ void cRBf::RBf_Clear() {
     mExists = false;
     mValues->IB_Clr_All_Blks();
     mEmptied.clear();
-    mModified.clear();
+    RBf_Flag_Not_Mod();
 }
 
 void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
@@ -94,7 +94,7 @@ void cRBf::RBf_Get_Value(UInt field, bool emptyAsNone, rValue& out) {
         if (emptyAsNone && f->Fld_Value_Empty(out)) out.clear();
     };
     if (RBf_Block(field, nullptr)) return answer();
-    if (mRecord != 0 && !mEmptied.count(field)) {
+    if (mRecord != 0 && !RBf_Emptied(field)) {
         rValue v = f->Fld_Get_Value(mRecord, emptyAsNone);
         const bool objects = f->Fld_Stores_Objects();
         cObj* clone = nullptr;
@@ -130,14 +130,35 @@ void cRBf::RBf_Put_Value(UInt field, const rValue& value) {
             mOwned.insert(field);
         }
     }
-    if (value.empty()) mEmptied.insert(field);
+    if (value.empty()) {
+        if (field >= mEmptied.size()) mEmptied.resize(size_t(field) + 1, false);
+        mEmptied[field] = true;
+    }
     RBf_Store_Block(field, value);
 }
 
-void cRBf::RBf_Flag_Value_Mod(UInt field) { mModified.insert(field); }
-bool cRBf::isValueModified(UInt field) const { return mModified.count(field) != 0; }
-void cRBf::RBf_Flag_Not_Mod() { mModified.clear(); }
-bool cRBf::RBf_Mod() const { return !mModified.empty() || mDelete; }
+void cRBf::RBf_Flag_Value_Mod(UInt field) {
+    if (field >= mModified.size()) mModified.resize(size_t(field) + 1, false);
+    if (!mModified[field]) ++mModifiedCount;
+    mModified[field] = true;
+}
+
+bool cRBf::isValueModified(UInt field) const { return field < mModified.size() && mModified[field]; }
+
+void cRBf::RBf_Flag_Not_Mod() {
+    mModified.clear();
+    mModifiedCount = 0;
+}
+
+bool cRBf::RBf_Mod() const { return mModifiedCount != 0 || mDelete; }
+
+std::vector<UInt> cRBf::RBf_Modified_Fields() const {
+    std::vector<UInt> out;
+    out.reserve(size_t(mModifiedCount));
+    for (size_t id = 0; id < mModified.size(); ++id)
+        if (mModified[id]) out.push_back(UInt(id));
+    return out;
+}
 
 void cRBf::RBf_Delete_Value(UInt field) {
     cFld* f = RBf_Fld(field);
@@ -194,7 +215,7 @@ void cRBf::RBf_Delete_Rec() {
 }
 
 void cRBf::RBf_Detach() {
-    mModified.clear();
+    RBf_Flag_Not_Mod();
     cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
     if (file) {
         for (Long p = 1; p <= file->File_NumFldPositions(); ++p) {
@@ -203,7 +224,8 @@ void cRBf::RBf_Detach() {
             if (!f || IsComputed(f)) continue;
             rValue v;
             RBf_Get_Value(id, true, v);
-            RBf_Put_Value(id, v);
+            // A value read is already the block's: storing it again would only copy it.
+            if (v.empty()) RBf_Put_Value(id, v);
             RBf_Flag_Value_Mod(id);
         }
     }
@@ -248,7 +270,7 @@ Int cRBf::RBf_Enter_Rec() {
             mRecord = file->File_New_RecID();
     }
     Int first = 0;
-    const std::vector<UInt> fields(mModified.begin(), mModified.end());
+    const std::vector<UInt> fields = RBf_Modified_Fields();
     for (UInt id : fields) {
         rValue v;
         RBf_Get_Value(id, false, v);
@@ -342,8 +364,8 @@ Int cRBf::Obj_ApndTo_RWBf(cRWBf* stream) {
     }
     if ((err = blocks.Obj_ApndTo_RWBf(stream))) return err;
 
-    if ((err = stream->RWBf_Apnd_Long(Long(mModified.size())))) return err;
-    for (UInt id : mModified)
+    if ((err = stream->RWBf_Apnd_Long(mModifiedCount))) return err;
+    for (UInt id : RBf_Modified_Fields())
         if ((err = stream->RWBf_Apnd_UInt(id))) return err;
 
     cFileObj* file = mDB ? mDB->DB_File(mFile) : nullptr;
@@ -364,7 +386,7 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
     RBf_Disp_ObjFld_Objs();
     mValues->IB_Clr_All_Blks();
     mEmptied.clear();
-    mModified.clear();
+    RBf_Flag_Not_Mod();
 
     Int version = 0;
     bool exists = false, remove = false;
@@ -391,7 +413,7 @@ Int cRBf::Obj_GetFrom_RWBf(cRWBf* stream) {
     for (Long n = 0; n < count; ++n) {
         UInt id = 0;
         if ((err = stream->RWBf_Get_UInt(id))) return err;
-        mModified.insert(id);
+        RBf_Flag_Value_Mod(id);
     }
 
     // Until its object is read, an object block holds only the written mark; such blocks never

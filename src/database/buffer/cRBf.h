@@ -5,6 +5,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/obj/RetainPointer.h"
@@ -87,7 +88,8 @@ public:
     void RBf_Set_Delete(bool on) { mDelete = on; }
     UInt RBf_LinkingFile() const { return mLinkingFile; }
     UInt RBf_LinkField() const { return mLinkField; }
-    const std::set<UInt>& RBf_Modified() const { return mModified; }
+    // The modified fields, in field-id order.
+    std::vector<UInt> RBf_Modified_Fields() const;
 
 private:
     cFld* RBf_Fld(UInt field) const;
@@ -95,10 +97,13 @@ private:
     bool RBf_Block(UInt field, rValue* out) const;
     void RBf_Store_Block(UInt field, const rValue& value);
     void RBf_Swap_Blocks(cRWBf* stream);
+    bool RBf_Emptied(UInt field) const { return field < mEmptied.size() && mEmptied[field]; }
 
     UInt mLinkingFile = 0;
     UInt mLinkField = 0;
-    std::set<UInt> mModified;
+    // Indexed by field id, mModifiedCount of them set: a detached buffer marks every field.
+    std::vector<bool> mModified;
+    Long mModifiedCount = 0;
     cDB* mDB = nullptr;
     UInt mFile = 0;
     UInt mRecord = 0;
@@ -108,5 +113,7 @@ private:
     std::set<UInt> mOwned;
     // Block n holds the value of field n.
     ZOV::RetainPointer<cIB> mValues;
-    std::set<UInt> mEmptied;
+    // Indexed by field id: a detached buffer empties most of its fields, and a set would make a
+    // node for each.
+    std::vector<bool> mEmptied;
 };

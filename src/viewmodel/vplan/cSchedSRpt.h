@@ -79,6 +79,12 @@ public:
     void updateParentTreeAndWBS() override { UpdateOutlineTexts(true, true); }
     // Recomputes the predecessors (bar field 49) and successors (bar field 50) columns.
     void updateLinkColumnCalculations() override;
+    // The same for the bars whose texts can differ when no row before `row` changed its
+    // activity and no bar lost a link: those of the rows from `row` on and the bars linked to
+    // them.
+    void updateLinkColumnCalculationsFromRow(Long row);
+    // The activity of each row id, in row order, as renumberRowIDField left it.
+    const std::vector<UInt>& rowActivities() const { return mRowIDs; }
     // The row id of an activity: one lookup, kept by renumberRowIDField; 0 when it has none.
     Long SchedSRpt_RowID_Of(UInt activity) const;
     // The main column is the one that shows the activity name (activities field 2).

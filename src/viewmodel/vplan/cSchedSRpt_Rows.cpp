@@ -15,6 +15,7 @@
 #include "document/data/cActData.h"
 #include "document/field/cMultFld.h"
 #include "document/outline/cWBSProp.h"
+#include "engine/links/rLink.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 namespace {
@@ -244,14 +245,29 @@ void cSchedSRpt::UpdateOutlineTexts(bool parentTree, bool wbs) {
     }
 }
 
+namespace {
+
+// Writes the bar's link column when the text worked out differs from the stored one: after a
+// row moved most of them are as they were.
+void SchedSRptRows_UpdateLinkText(cCalcFld* field, UInt bar, std::vector<char>& made) {
+    const rValue v = field->CalcFld_Calculate_Value(bar, true, nullptr);
+    made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
+    const rValue stored = field->Fld_Get_Value(bar, false);
+    const Long storedSize = stored.empty() ? 0 : stored.size;
+    if (storedSize == Long(made.size()) &&
+        (made.empty() || std::memcmp(stored.bytes(), made.data(), made.size()) == 0))
+        return;
+    field->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
+}
+
+}  // namespace
+
 void cSchedSRpt::updateLinkColumnCalculations() {
     cVPlnDB* db = VPlnDB();
     cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
     if (!bars) return;
     cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
                            dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
-    // As evaluating the columns for all records, writing only the texts that changed: after a
-    // row moved most of them are as they were.
     std::vector<char> made;
     const UInt highest = bars->File_Highest_RecID();
     for (cCalcFld* f : fields) {
@@ -259,14 +275,45 @@ void cSchedSRpt::updateLinkColumnCalculations() {
         for (Long b = 1; b <= Long(highest); ++b) {
             const UInt bar = UInt(b);
             if (bars->File_Record_Free(bar, nullptr)) continue;
-            const rValue v = f->CalcFld_Calculate_Value(bar, true, nullptr);
-            made.assign(v.bytes(), v.bytes() + (v.empty() ? 0 : v.size));
-            const rValue stored = f->Fld_Get_Value(bar, false);
-            const Long storedSize = stored.empty() ? 0 : stored.size;
-            if (storedSize == Long(made.size()) &&
-                (made.empty() || std::memcmp(stored.bytes(), made.data(), made.size()) == 0))
-                continue;
-            f->Fld_Put_Value(bar, made.empty() ? rValue() : rValue(made.data(), 0, Long(made.size())));
+            SchedSRptRows_UpdateLinkText(f, bar, made);
         }
+    }
+}
+
+void cSchedSRpt::updateLinkColumnCalculationsFromRow(Long row) {
+    cVPlnDB* db = VPlnDB();
+    cFileObj* bars = db ? db->DB_File(kBarsFile) : nullptr;
+    if (!bars) return;
+    const UInt highest = bars->File_Highest_RecID();
+    // A bar's texts name the rows of the bars it is linked to: the bars of the rows from `row`
+    // on and every bar linked to one of them.
+    std::vector<char> marked(size_t(highest) + 1, 0);
+    const auto mark = [&](UInt bar) {
+        if (bar != 0 && bar <= highest) marked[bar] = 1;
+    };
+    for (Long r = std::max<Long>(row, 1); r <= getLastRowID(); ++r) {
+        Long count = 0;
+        const rRowItemTL* items = db->getActivityItemLines(getActivityID(r), count);
+        for (Long i = 0; items && i < count; ++i) {
+            if (items[i].file != kBarsFile) continue;
+            const UInt bar = items[i].id;
+            mark(bar);
+            Long links = 0;
+            if (const rPredLinkTL* preds = db->getPredecessorLines(bar, links))
+                for (Long k = 0; k < links; ++k)
+                    if (preds[k].file == kBarsFile) mark(preds[k].id);
+            links = 0;
+            if (const rSuccLinkTL* succs = db->getSuccessorLines(bar, links))
+                for (Long k = 0; k < links; ++k) mark(succs[k].bar);
+        }
+    }
+    cCalcFld* fields[2] = {dynamic_cast<PredecessorsListFld*>(db->DB_Fld(kBarsFile, kBarPredecessors)),
+                           dynamic_cast<SuccessorsListFld*>(db->DB_Fld(kBarsFile, kBarSuccessors))};
+    std::vector<char> made;
+    for (cCalcFld* f : fields) {
+        if (!f) continue;
+        for (UInt bar = 1; bar != 0 && bar <= highest; ++bar)
+            if (marked[bar] && !bars->File_Record_Free(bar, nullptr))
+                SchedSRptRows_UpdateLinkText(f, bar, made);
     }
 }

@@ -226,7 +226,7 @@ TEST_F(RBfTest, StreamRoundTripKeepsValuesMarksAndObjects) {
     EXPECT_TRUE(back->RBf_Delete());
     EXPECT_EQ(back->RBf_LinkingFile(), kBars);
     EXPECT_EQ(back->RBf_LinkField(), kBarAct);
-    EXPECT_EQ(back->RBf_Modified(), std::set<UInt>{kPriority});
+    EXPECT_EQ(back->RBf_Modified_Fields(), std::vector<UInt>{kPriority});
     PutText(mDB, kActs, kName, 1, u"Not loaded again");
     EXPECT_EQ(Get(*back, kName), u"Design");
     EXPECT_EQ(back->RBf_Get_Int(kPriority), 42);

@@ -351,6 +351,88 @@ TEST(RecordScrapTest, WithoutARowSelectionThePastedRowsFollowTheLastRow) {
     }
 }
 
+// A paste after the last row rewrites only the link texts it can change: they must come out as
+// an update of every bar would leave them.
+TEST(RecordScrapTest, APasteLeavesTheLinkColumnsAsAFullUpdateDoes) {
+    struct Case {
+        const char* name;
+        std::vector<Long> copied;
+        int pastes;
+        Long lines;
+    } cases[] = {
+        {"two linked rows once", {1, 2}, 1, 5},
+        {"the last two rows twice", {2, 3}, 2, 7},
+        {"every row", {1, 2, 3}, 1, 6},
+    };
+    constexpr UInt kPredecessors = 49, kSuccessors = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordScrapTest_Doc f;
+        const auto texts = [&f] {
+            std::vector<std::string> out;
+            const cFileObj* bars = f.doc->DB_File(kBarsFile);
+            for (UInt bar = 1; bar <= bars->File_Highest_RecID(); ++bar)
+                if (!bars->File_Record_Free(bar, nullptr))
+                    out.push_back(std::to_string(bar) + " " + f.Text(kBarsFile, kPredecessors, bar) + " / " +
+                                  f.Text(kBarsFile, kSuccessors, bar));
+            return out;
+        };
+        f.SelectRows(c.copied);
+        ASSERT_TRUE(f.editor->VPlnSRE_Copy());
+        for (int k = 0; k < c.pastes; ++k) {
+            f.editor->SRE_Clear_Selection();
+            ASSERT_TRUE(f.editor->VPlnSRE_Paste_VPTR_Scrap(true));
+        }
+        ASSERT_EQ(f.Lines(), c.lines);
+        const std::vector<std::string> pasted = texts();
+        f.report->updateLinkColumnCalculations();
+        EXPECT_EQ(pasted, texts());
+        // The first pasted row's bar names its successor's row.
+        const UInt first = f.Bars(f.Activity(4))[0];
+        EXPECT_NE(f.Text(kBarsFile, kSuccessors, first), "");
+    }
+}
+
+// Rows put in before row 4 move the rows after them: the texts of those rows and of the bars
+// linked to them, whatever row these are on, come out as an update of every bar gives.
+TEST(RecordScrapTest, TheLinkTextsFromARowOnAreThoseOfAFullUpdate) {
+    GanttFixture f(viewstest::NewDocument, viewstest::CloseDocument);
+    constexpr UInt kPredecessors = 49, kSuccessors = 50;
+    std::vector<UInt> bars;
+    for (Long day = 1; day <= 5; ++day) bars.push_back(f.AddActivityWithBar(2 * day, 2 * day + 1));
+    f.LinkFinishToStart(bars[0], bars[4]);
+    f.LinkFinishToStart(bars[1], bars[2]);
+    f.report->renumberRowIDField();
+    f.report->updateLinkColumnCalculations();
+    const auto text = [&f](UInt field, UInt bar) {
+        cStr s;
+        f.doc->DB_Cpy_ValueStr(kBarsFile, kBarsFile, field, bar, nullptr, &s);
+        std::string out;
+        s.Str_Get_UTF8string(out);
+        return out;
+    };
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (UInt bar : bars) out.push_back(text(kPredecessors, bar) + " / " + text(kSuccessors, bar));
+        return out;
+    };
+    const std::string before = text(kSuccessors, bars[0]);
+    const std::vector<UInt> rowsBefore = f.report->rowActivities();
+    const UInt added = f.doc->DB_File(kActivitiesFile)->File_New_RecID();
+    f.report->SRpt_Insert_Record(added, 4, true, false, false);
+    f.report->renumberRowIDField();
+    const std::vector<UInt>& rowsAfter = f.report->rowActivities();
+    ASSERT_EQ(rowsAfter.size(), 6u);
+    ASSERT_TRUE(std::equal(rowsBefore.begin(), rowsBefore.begin() + 3, rowsAfter.begin()));
+    ASSERT_NE(rowsBefore[3], rowsAfter[3]);
+
+    f.report->updateLinkColumnCalculationsFromRow(3);
+    const std::vector<std::string> limited = texts();
+    EXPECT_NE(text(kSuccessors, bars[0]), before) << "the first bar's successor moved down a row";
+    f.report->updateLinkColumnCalculations();
+    EXPECT_EQ(limited, texts());
+}
+
 TEST(RecordScrapTest, PastingTheSameRowsTwiceMakesTwoSetsOfNewRecords) {
     RecordScrapTest_Doc f;
     f.SelectRows({1, 2});

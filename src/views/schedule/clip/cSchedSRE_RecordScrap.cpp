@@ -158,6 +158,12 @@ void RecordScrap_Add_To_ReLnkTbl(cVPlnDB* db, UInt activity, cReLnkTbl* table, s
     for (UInt child : children) RecordScrap_Add_To_ReLnkTbl(db, child, table, met);
 }
 
+// How many rows from the first keep their activity; the last of them may become a parent.
+Long RecordScrap_Rows_Kept(const std::vector<UInt>& before, const std::vector<UInt>& after) {
+    const auto end = before.begin() + Long(std::min(before.size(), after.size()));
+    return Long(std::mismatch(before.begin(), end, after.begin()).first - before.begin());
+}
+
 std::vector<Long> RecordScrap_SelLines(const cVLT* sel) {
     std::vector<Long> lines;
     for (Long i = 1; sel && i <= sel->mNumLines; ++i) {
@@ -370,6 +376,8 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
     // The replaced rows are recorded for the undo; the pasted ones are not.
     const bool recording = db->VPlnDB_Recording_OldVals();
+    // The link texts of rows that keep their row ids and links stay as they are.
+    const std::vector<UInt> rowsBefore = rows ? std::vector<UInt>() : report->rowActivities();
     db->VPlnDB_Activate_OldValMgr(true, true);
     if (rows)
         VPlnSRE_Delete_Selected_Records(false, false);
@@ -395,7 +403,12 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     report->renumberLineNumField();
     report->VPlnSRpt_VDate_Outline(1, MaxL, false, false, false);
     report->updateParentTreeAndWBS();
-    report->updateLinkColumnCalculations();
+    // Replaced rows took their links with them: any bar may have lost one.
+    if (rows)
+        report->updateLinkColumnCalculations();
+    else
+        report->updateLinkColumnCalculationsFromRow(
+            RecordScrap_Rows_Kept(rowsBefore, report->rowActivities()));
     mCurReLnkTbl->ReLnkTbl_ReLink(report);
     recalculate(true);
     DISP_Obj(mCurReLnkTbl);
