@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/IPasteboard.h"
 #include "core/clip/UScrap.h"
 #include "core/obj/RetainPointer.h"
-#include "core/stream/cScrapRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
@@ -45,11 +44,7 @@ void RowClipboardTest_RegisterKinds() {
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
 }
 
-bool RowClipboardTest_Has(Int kind) {
-    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
-    INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native);
-    return stream->ScrapRWBf_Load_Scrap(kind) > 0;
-}
+bool RowClipboardTest_Has(Int kind) { return !ClipboardTest_Scrap(kind).empty(); }
 
 // A schedule view whose cells of column 2 are image cells holding one picture.
 class RowClipboardTest_Gantt : public cSchedSRE {
@@ -73,17 +68,7 @@ struct RowClipboardTest_Doc : GanttFixture {
         DISP_CurCmnd();
         UScrap::SystemPasteboard()->clear();
         abc = BuildABC();
-        for (UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            SetDurationsFromDates(bar);
-            doc->DB_Set_Int(kBarsFile, 26, bar, Int(report->getCurrentBarStyleId()));
-            doc->DB_Set_Int(kBarsFile, 37, bar, 1);
-            doc->DB_Set_Double(kBarsFile, 16, bar, 0.0);
-        }
-        for (UInt activity : {abc.activityA, abc.activityB, abc.activityC}) {
-            cObj* data = doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
-            if (data && doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&data)) != 0)
-                DISP_Obj(data);
-        }
+        ClipboardTest_NewRowValues(*this, abc);
         rMoment start;
         doc->getScheduledStartMoment(abc.barA, start);
         doc->setProjectStartMoment(std::wstring(), start);
