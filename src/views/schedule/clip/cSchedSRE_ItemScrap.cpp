@@ -53,6 +53,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphItems.h"
@@ -96,12 +97,6 @@ constexpr Long kItemScrap_StrBytes = 6;
 
 bool ItemScrap_Is_ItemFile(UInt file) {
     return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
-}
-
-rSelTL ItemScrap_SelLine(const cVLT* table, Long i) {
-    rSelTL l;
-    if (table) table->Get_LData(i, &l);
-    return l;
 }
 
 struct ItemScrap_Units {
@@ -584,7 +579,7 @@ void cSchedSRE::SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const 
     // the view shows them; summary bars are not copied and not drawn.
     for (const bool bars : {true, false}) {
         for (Long i = 1; i <= table->mNumLines; ++i) {
-            const rSelTL l = ItemScrap_SelLine(table, i);
+            const rSelTL l = SelTable_Line(table, i);
             if ((l.a == kBarsFile) != bars || !ItemScrap_Is_ItemFile(l.a)) continue;
             Int top = 0, bottom = 0;
             const Long own = ItemScrap_Item_Line(this, l.a, l.b);
@@ -639,7 +634,7 @@ void cSchedSRE::SchedSRE_Copy_Sel_Items_Text(rVPTIScrap*) {
     if (!db || !table || SRE_Sel_Type() != kItemScrap_ItemSel) return;
     cStr all;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (l.a != kTextBlocksFile) continue;
         cStr text;
         db->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kItemScrap_TextFld, l.b, nullptr, &text);
@@ -658,7 +653,7 @@ void cSchedSRE::SchedSRE_Appnd_Item_ReLnkTbl(cScrapRWBf* stream) {
     const cVLT* table = SRE_SelTbl();
     cReLnkTbl relink(db);
     for (Long i = 1; table && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (ItemScrap_Is_ItemFile(l.a)) relink.ReLnkTbl_AddLink(l.a, l.b, NilUI, false, false);
     }
     APND_Obj(&relink, stream);
@@ -670,7 +665,7 @@ void cSchedSRE::SchedSRE_Pre_Copy_Sel_Items(cScrapRWBf* stream) {
     std::set<Long> resources;
     cAssignDB* assigns = db ? db->getAssignDB() : nullptr;
     for (Long i = 1; assigns && table && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (l.a != kBarsFile) continue;
         if (cBarAssTbl* t = assigns->getAssignedResources(l.b))
             for (Long p = 1; p <= t->countAssignments(); ++p)
@@ -694,7 +689,7 @@ bool cSchedSRE::SchedSRE_Copy_Sel_Items_Items(rVPTIScrap* head) {
     if (ok) SchedSRE_Pre_Copy_Sel_Items(stream.get());
     Int bars = 0, others = 0;
     for (Long i = 1; ok && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (!ItemScrap_Is_ItemFile(l.a)) continue;
         Int x = 0, v = 0;
         if (l.a == kBarsFile) {
@@ -886,7 +881,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     // pending undo, and this paste's undo is the one pending.
     if (const cVLT* pasted = SRE_SelTbl(); pasted && SRE_Sel_Type() == kItemScrap_ItemSel) {
         std::vector<rSelTL> items;
-        for (Long k = 1; k <= pasted->mNumLines; ++k) items.push_back(ItemScrap_SelLine(pasted, k));
+        for (Long k = 1; k <= pasted->mNumLines; ++k) items.push_back(SelTable_Line(pasted, k));
         for (const rSelTL& l : items) {
             if (l.a == kBarsFile)
                 VPlnSRE_Align_ABar(l.line, l.b, true);
