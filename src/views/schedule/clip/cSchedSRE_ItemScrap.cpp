@@ -95,10 +95,6 @@ constexpr Long kItemScrap_EntryTailBytes = 6;
 // The least a string takes in the stream: its version and length.
 constexpr Long kItemScrap_StrBytes = 6;
 
-bool ItemScrap_Is_ItemFile(UInt file) {
-    return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
-}
-
 struct ItemScrap_Units {
     explicit ItemScrap_Units(cVPlnDB* db)
         : units(db), durationUnit(db->getDurationUnits()), workUnit(db->getWorkUnits()) {}
@@ -176,7 +172,7 @@ ZOV::RetainPointer<Buffer> ItemScrap_Read_Row(cVPlnDB* db, cRWBf* stream, Buffer
     auto row = ZOV::RetainPointer<Buffer>::Adopt(read);
     if (!row) return row;
     const UInt master = row->LRBf_MasterFile();
-    const bool masterOk = masterFile ? master == masterFile : ItemScrap_Is_ItemFile(master);
+    const bool masterOk = masterFile ? master == masterFile : ScrapHeads_Is_ItemFile(master);
     bool filesOk = masterOk && row->LRBf_RBf(master) != nullptr;
     if (const cVLT* files = row->LRBf_Files())
         for (Long i = 1; filesOk && i <= files->mNumLines; ++i)
@@ -437,7 +433,7 @@ bool cSchedSRE::SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream) {
 
 bool cSchedSRE::SchedSRE_Write_Scrap_Record(cScrapRWBf* stream, UInt file, UInt id) {
     cVPlnDB* db = utilDB();
-    if (!db || !stream || !ItemScrap_Is_ItemFile(file) || id == 0) return false;
+    if (!db || !stream || !ScrapHeads_Is_ItemFile(file) || id == 0) return false;
     auto row = ZOV::RetainPointer<cSchedScrapLRBf>::Adopt(new cSchedScrapLRBf(db, file));
     row->LRBf_Set_Rpt(SRE_SRpt());
     row->load(id);
@@ -580,7 +576,7 @@ void cSchedSRE::SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const 
     for (const bool bars : {true, false}) {
         for (Long i = 1; i <= table->mNumLines; ++i) {
             const rSelTL l = SelTable_Line(table, i);
-            if ((l.a == kBarsFile) != bars || !ItemScrap_Is_ItemFile(l.a)) continue;
+            if ((l.a == kBarsFile) != bars || !ScrapHeads_Is_ItemFile(l.a)) continue;
             Int top = 0, bottom = 0;
             const Long own = ItemScrap_Item_Line(this, l.a, l.b);
             SRE_Line_TBRect(own ? own : l.line, &top, &bottom);
@@ -654,7 +650,7 @@ void cSchedSRE::SchedSRE_Appnd_Item_ReLnkTbl(cScrapRWBf* stream) {
     cReLnkTbl relink(db);
     for (Long i = 1; table && i <= table->mNumLines; ++i) {
         const rSelTL l = SelTable_Line(table, i);
-        if (ItemScrap_Is_ItemFile(l.a)) relink.ReLnkTbl_AddLink(l.a, l.b, NilUI, false, false);
+        if (ScrapHeads_Is_ItemFile(l.a)) relink.ReLnkTbl_AddLink(l.a, l.b, NilUI, false, false);
     }
     APND_Obj(&relink, stream);
 }
@@ -690,7 +686,7 @@ bool cSchedSRE::SchedSRE_Copy_Sel_Items_Items(rVPTIScrap* head) {
     Int bars = 0, others = 0;
     for (Long i = 1; ok && i <= table->mNumLines; ++i) {
         const rSelTL l = SelTable_Line(table, i);
-        if (!ItemScrap_Is_ItemFile(l.a)) continue;
+        if (!ScrapHeads_Is_ItemFile(l.a)) continue;
         Int x = 0, v = 0;
         if (l.a == kBarsFile) {
             // A summary bar belongs to its outline, not to the selection's items.
@@ -760,8 +756,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
     INIT_NEW_RWBf(stream.get(), kItemScrap_BytesPerItem, false, MachineType_Native);
     stream->RWBf_Set_DataHdl(data, size);
-    if (!ENT_CUR_Util_SEL()) return true;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return true;
 
     rVPTIScrap head;
     const bool headRead = VPTIScrap_Read(stream->RWBf_Data(), stream->RWBf_Length(), head);
@@ -808,7 +803,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     const Long items = Long(head.bars) + Long(head.others);
     for (Long i = 0; i < items; ++i) {
         auto scrapRow = ZOV::RetainPointer<cSRptLRBf>::Adopt(SchedSRE_Read_Scrap_Record(stream.get()));
-        if (!scrapRow || !ItemScrap_Is_ItemFile(scrapRow->LRBf_MasterFile())) break;
+        if (!scrapRow || !ScrapHeads_Is_ItemFile(scrapRow->LRBf_MasterFile())) break;
         Int x = 0, y = 0;
         UInt oldId = 0;
         stream->RWBf_Get_Int(x);

@@ -55,10 +55,6 @@ constexpr Int kRecordScrap_MaxDepth = 256;
 // The least an item takes after its object: its old id.
 constexpr Long kRecordScrap_ItemTailBytes = 2;
 
-bool RecordScrap_Is_ItemFile(UInt file) {
-    return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
-}
-
 struct RecordScrap_Item {
     UInt file;
     UInt id;
@@ -72,7 +68,7 @@ std::vector<RecordScrap_Item> RecordScrap_Items(const cVPlnDB* db, UInt activity
     const rRowItemTL* lines = db->getActivityItemLines(activity, count);
     for (Long i = 0; lines && i < count; ++i) {
         const UInt file = UInt(lines[i].file);
-        if (!RecordScrap_Is_ItemFile(file) || lines[i].id == 0) continue;
+        if (!ScrapHeads_Is_ItemFile(file) || lines[i].id == 0) continue;
         if (file == kBarsFile && db->isSummaryBar(lines[i].id)) continue;
         out.push_back({file, lines[i].id});
     }

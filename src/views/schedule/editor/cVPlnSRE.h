@@ -296,6 +296,9 @@ public:
     // action columns and image cells (commands/cVPlnSRE_Commands.cpp, commands/cVPlnSRE_Menus.cpp;
     // owner vcmds) ----
 
+    // The step a command takes first: the pending edit is finished and closed; false when the
+    // edit refused to finish, and the command stops.
+    static bool VPlnSRE_End_Pending_Edit();
     // Whether the view's current layout shows a timeline.
     virtual bool displaysTimeline() const;
     // The picture of an image cell; null for none.

@@ -98,8 +98,7 @@ void cVPlnSRE::VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int, Long val
 }
 
 void cVPlnSRE::VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int value, Long) {
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return;
     cUtil* schedule = scheduleReportEditor();
     IScheduleLinkFormsHost* forms = ScheduleLinkFormsHost_Get();
     if (schedule && forms) forms->ShowLinkInfo(*schedule, predecessor, successor, value);
@@ -345,8 +344,7 @@ bool cVPlnSRE::isShowSummaryBars() const {
 
 void cVPlnSRE::setShowSummaryBars(bool show) {
     cVPlnSRpt* report = VPlnSRpt();
-    if (!report || !ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!report || !VPlnSRE_End_Pending_Edit()) return;
     report->setShowSummaryBars(show);
     invalidate();
 }

@@ -269,8 +269,7 @@ void cSchedSRE::SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line) {
     invalidateSelections();
     const Long position =
         db->VPlnDB_Activity_VisItem_ItemNum(SRE_RecDisTbl_RecID(line), Int(itemType), itemId);
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return;
     Util_Undo_Sel();
     SRE_Flag_Item_Sel(kSel_LinkItems, true, true, LnkItem_SelTL(line, UInt(position), UInt(n)));
     if (IScheduleLinkFormsHost* forms = ScheduleLinkFormsHost_Get())
