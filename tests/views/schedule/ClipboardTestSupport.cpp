@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/obj/RetainPointer.h"
@@ -15,6 +16,7 @@
 #include "document/data/cRecData.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/links/rLink.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 UInt ClipboardTest_AddResource(cVPlnDB* doc, const char* name) {
@@ -78,4 +80,35 @@ std::vector<char> ClipboardTest_Scrap(Int kind) {
     const Long n = stream->ScrapRWBf_Load_Scrap(kind);
     if (n <= 0) return {};
     return std::vector<char>(stream->RWBf_Data(), stream->RWBf_Data() + n);
+}
+
+GanttRecords ClipboardTest_RowRecords(const GanttFixture& f, const GanttRecordOptions& options) {
+    GanttRecords out = f.DocumentRecords(options);
+    const cFileObj* file = f.doc->DB_File(kActivitiesFile);
+    for (UInt r = 1; file && r <= file->File_Highest_RecID(); ++r) {
+        GanttRecords one = f.RecordBytes(kActivitiesFile, r, options);
+        const std::string key = std::to_string(kActivitiesFile) + "/" + std::to_string(r) + " field 4";
+        if (auto it = one.find(key); it != one.end()) {
+            std::vector<std::string> lines;
+            for (size_t at = 0; at + 4 <= it->second.size(); at += 4)
+                lines.push_back(it->second.substr(at, 4));
+            std::sort(lines.begin(), lines.end());
+            it->second.clear();
+            for (const std::string& l : lines) it->second += l;
+        }
+        out.merge(one);
+    }
+    std::string order;
+    for (Long line = 1; line <= f.report->SRpt_RecDisTbl_NumLines(); ++line)
+        order += std::to_string(f.report->SRpt_RecDisTbl_RecID(line)) + " ";
+    out["rows"] = order;
+    return out;
+}
+
+std::vector<UInt> ClipboardTest_Successors(cVPlnDB* doc, UInt bar) {
+    SuccessorsTable t;
+    doc->getSuccessorsTable(bar, t);
+    std::vector<UInt> out;
+    for (Long i = 1; i <= t.mNumLines; ++i) out.push_back(t.Line(i).bar);
+    return out;
 }

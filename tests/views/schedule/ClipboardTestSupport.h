@@ -21,5 +21,11 @@ void ClipboardTest_GiveResourceCalendar(cVPlnDB* doc, UInt resource, const char*
 // The ABC rows' records with the values the program gives new ones: each bar a style, a
 // constraint and a progress, each activity outline data of its own.
 void ClipboardTest_NewRowValues(GanttFixture& f, const GanttFixture::ABC& abc);
+// Every record of the items and activities files read with the options, with the order of the
+// shown rows under "rows". An activity's item table is read as a set: the undo of a deletion
+// enters a row's items again by file.
+GanttRecords ClipboardTest_RowRecords(const GanttFixture& f, const GanttRecordOptions& options);
+// The bars the bar's successors table names, in table order.
+std::vector<UInt> ClipboardTest_Successors(cVPlnDB* doc, UInt bar);
 // The scrap of that kind on the clipboard now; empty when there is none.
 std::vector<char> ClipboardTest_Scrap(Int kind);

@@ -54,6 +54,18 @@ struct GanttItemOpsTest_Fixture : GanttFixture {
     }
 
     void Refresh() { editor->SRE_VDate(false, false); }
+    // A to B and B to C linked again as the program makes links: the lag calendar is the
+    // document's default one; recalculated and brought up to date. False when a link failed.
+    bool LinkAsTheProgramDoes() {
+        report->clearLink(abc.barA, abc.barB);
+        report->clearLink(abc.barB, abc.barC);
+        if (!report->addLink(abc.barA, abc.barB, kLink_FinishToStart, 0, -4) ||
+            !report->addLink(abc.barB, abc.barC, kLink_FinishToStart, 0, -4))
+            return false;
+        editor->recalculate();
+        Refresh();
+        return true;
+    }
     Int RowTop(Long line) const {
         Int top = 0, bottom = 0;
         editor->SRE_Line_TBRect(line, &top, &bottom);
@@ -441,13 +453,7 @@ TEST(GanttItemOpsUnlink, ARowKeepsItsSummaryBarsLinks) {
 // takes them away again.
 TEST(GanttItemOpsUnlink, UnlinkingABarUndoesAndRedoesByteForByte) {
     GanttItemOpsTest_Fixture f;
-    // Links as the program makes them: the lag calendar is the document's default one.
-    f.report->clearLink(f.abc.barA, f.abc.barB);
-    f.report->clearLink(f.abc.barB, f.abc.barC);
-    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
-    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
-    f.editor->recalculate();
-    f.Refresh();
+    ASSERT_TRUE(f.LinkAsTheProgramDoes());
     const GanttRecords before = f.Snap();
     f.SelectItems({Item_SelTL(f.LineOf(f.abc.activityB), kBarsFile, f.abc.barB)});
     f.editor->SchedSRE_Do_Sel_Link_Op(1, 0, true);
@@ -489,12 +495,7 @@ TEST(GanttItemOpsUnlink, SeveralBarsAreOneCommand) {
 // and redo of the one command give back and take away all of it, byte for byte.
 TEST(GanttItemOpsUnlink, SeveralBarsUndoWithTheLeadersToThem) {
     GanttItemOpsTest_Fixture f;
-    f.report->clearLink(f.abc.barA, f.abc.barB);
-    f.report->clearLink(f.abc.barB, f.abc.barC);
-    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
-    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
-    f.editor->recalculate();
-    f.Refresh();
+    ASSERT_TRUE(f.LinkAsTheProgramDoes());
     auto leaders = [&] {
         const cVLT* t = f.doc->VPlnDB_BlkLinkTbl(kTextBlocksFile, f.abc.textBlock);
         return t ? t->mNumLines : 0;

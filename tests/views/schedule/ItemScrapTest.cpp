@@ -84,13 +84,7 @@ struct ItemScrapTest_Doc : GanttFixture {
         s.Str_Get(w);
         return w;
     }
-    std::vector<UInt> Successors(UInt bar) const {
-        SuccessorsTable t;
-        doc->getSuccessorsTable(bar, t);
-        std::vector<UInt> out;
-        for (Long i = 1; i <= t.mNumLines; ++i) out.push_back(t.Line(i).bar);
-        return out;
-    }
+    std::vector<UInt> Successors(UInt bar) const { return ClipboardTest_Successors(doc, bar); }
     rMoment Moment(UInt file, UInt dayField, UInt minuteField, UInt id) const {
         return rMoment{doc->DB_Get_Long(file, file, dayField, id),
                        doc->DB_Get_Int(file, file, minuteField, id)};

@@ -126,13 +126,7 @@ struct RecordScrapTest_Doc : GanttFixture {
             if (UInt(lines[i].file) == file) out.push_back(lines[i].id);
         return out;
     }
-    std::vector<UInt> Successors(UInt bar) const {
-        SuccessorsTable t;
-        doc->getSuccessorsTable(bar, t);
-        std::vector<UInt> out;
-        for (Long i = 1; i <= t.mNumLines; ++i) out.push_back(t.Line(i).bar);
-        return out;
-    }
+    std::vector<UInt> Successors(UInt bar) const { return ClipboardTest_Successors(doc, bar); }
     rMoment Start(UInt bar) const {
         rMoment m;
         doc->getScheduledStartMoment(bar, m);
@@ -154,25 +148,7 @@ struct RecordScrapTest_Doc : GanttFixture {
         GanttRecordOptions options;
         options.calculatedFields = false;
         options.objectFields = false;
-        GanttRecords out = DocumentRecords(options);
-        const cFileObj* f = doc->DB_File(kActivitiesFile);
-        for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-            GanttRecords one = RecordBytes(kActivitiesFile, r, options);
-            const std::string key = std::to_string(kActivitiesFile) + "/" + std::to_string(r) + " field 4";
-            if (auto it = one.find(key); it != one.end()) {
-                std::vector<std::string> lines;
-                for (size_t at = 0; at + 4 <= it->second.size(); at += 4)
-                    lines.push_back(it->second.substr(at, 4));
-                std::sort(lines.begin(), lines.end());
-                it->second.clear();
-                for (const std::string& l : lines) it->second += l;
-            }
-            out.merge(one);
-        }
-        std::string order;
-        for (Long line = 1; line <= Lines(); ++line) order += std::to_string(Activity(line)) + " ";
-        out["rows"] = order;
-        return out;
+        return ClipboardTest_RowRecords(*this, options);
     }
 
     ABC abc;

@@ -149,27 +149,7 @@ struct RowClipboardTest_Doc : GanttFixture {
         options.calculatedFields = false;
         options.objectFields = false;
         options.linkTablesAsSets = true;
-        GanttRecords out = DocumentRecords(options);
-        const cFileObj* f = doc->DB_File(kActivitiesFile);
-        for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-            GanttRecords one = RecordBytes(kActivitiesFile, r, options);
-            // The undo of a deletion enters a row's items again by file: the table is a set.
-            const std::string key = "4/" + std::to_string(r) + " field 4";
-            if (auto it = one.find(key); it != one.end()) {
-                std::vector<std::string> lines;
-                for (size_t at = 0; at + 4 <= it->second.size(); at += 4)
-                    lines.push_back(it->second.substr(at, 4));
-                std::sort(lines.begin(), lines.end());
-                it->second.clear();
-                for (const std::string& l : lines) it->second += l;
-            }
-            out.merge(one);
-        }
-        std::string order;
-        for (Long line = 1; line <= Lines(); ++line)
-            order += std::to_string(report->SRpt_RecDisTbl_RecID(line)) + " ";
-        out["rows"] = order;
-        return out;
+        return ClipboardTest_RowRecords(*this, options);
     }
 
     ABC abc;
