@@ -72,6 +72,13 @@ struct GanttItemOpsTest_Fixture : GanttFixture {
         return top;
     }
     // The ids of the records in use of a file.
+    // The picture item's line and its drawable record on that row of the main section; false
+    // when it is on no line.
+    bool PictureDrawn(UInt id, Long* line, rGraphPict* g) const {
+        Int top = 0;
+        return editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, line, &top) &&
+               editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, g);
+    }
     std::vector<UInt> Live(UInt file) const {
         std::vector<UInt> out;
         const cFileObj* f = doc->DB_File(file);
@@ -297,10 +304,8 @@ TEST(GanttItemOpsPicture, APictureIsStoredAndShownWithinItsLimits) {
         EXPECT_EQ(stored.right - stored.left, c.storedWidth);
         EXPECT_EQ(stored.bottom - stored.top, c.storedHeight);
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         EXPECT_EQ(g.rect.right - g.rect.left, c.itemWidth);
         EXPECT_EQ(g.rect.bottom - g.rect.top, c.itemHeight);
         EXPECT_EQ(f.editor->SRE_Sel_Type(), 8);
@@ -325,10 +330,8 @@ TEST(GanttItemOpsPicture, DataWithoutAFrameOpensAsASmallSquare) {
         f.Refresh();
         const UInt id = f.Live(kPicturesFile).back();
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         EXPECT_EQ(g.rect.right - g.rect.left, 32);
         EXPECT_EQ(g.rect.bottom - g.rect.top, 32);
     }
@@ -347,10 +350,8 @@ TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
         f.Refresh();
         const UInt id = f.Live(kPicturesFile).back();
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         if (dropped) {
             EXPECT_EQ(line, 2);
             EXPECT_EQ(g.rect.top, where.v);

@@ -100,6 +100,17 @@ struct ItemScrapTest_Doc : GanttFixture {
             Select(8, Item_SelTL(line, file, id));
         }
     }
+    // Each pasted (selected) item is one of the visible items of its line's activity, and the
+    // three rows are all there are: none was made anew.
+    void ExpectPastedOnExistingRows() const {
+        for (const rSelTL& l : Selection()) {
+            SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+            const UInt activity = report->SRpt_RecDisTbl_RecID(l.line);
+            ASSERT_NE(activity, 0);
+            EXPECT_NE(doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+        }
+        EXPECT_EQ(report->SRpt_RecDisTbl_NumLines(), 3);
+    }
     // The selection after a paste: the new items, file by file.
     std::vector<UInt> Selected(UInt file) const {
         std::vector<UInt> out;
@@ -265,14 +276,7 @@ TEST(ItemScrapTest, APastedBarKeepsItsDatesAndAPastedBlockTakesTheMomentUnderIt)
     }
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
-    // Each pasted item is one of the visible items of its line's activity (none made anew).
-    for (const rSelTL& l : target.Selection()) {
-        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
-        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
-        ASSERT_NE(activity, 0);
-        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
-    }
-    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
+    ASSERT_NO_FATAL_FAILURE(target.ExpectPastedOnExistingRows());
     EXPECT_EQ(target.Moment(kBarsFile, 1, 2, bar).day, start.day);
     EXPECT_EQ(target.Moment(kBarsFile, 3, 4, bar).day, finish.day);
     for (UInt file : {kTextBlocksFile, kPicturesFile}) {
@@ -388,14 +392,7 @@ TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
     EXPECT_TRUE(prompts.OkAlerts().empty());
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
-    // Each pasted item is one of the visible items of its line's activity (none made anew).
-    for (const rSelTL& l : target.Selection()) {
-        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
-        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
-        ASSERT_NE(activity, 0);
-        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
-    }
-    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
+    ASSERT_NO_FATAL_FAILURE(target.ExpectPastedOnExistingRows());
     cAssignDB* assigns = target.doc->getAssignDB();
     ASSERT_EQ(assigns->countResourcesAssigned(bar), 1);
     EXPECT_EQ(ItemScrapTest_Utf8(target.Name(assigns->getAssignmentByPosition(bar, 1)->getResourceID())),
