@@ -18,6 +18,7 @@
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 UInt ClipboardTest_AddResource(cVPlnDB* doc, const char* name) {
     auto row = ZOV::RetainPointer<cRsrcLRBf>::Adopt(new cRsrcLRBf(doc));
@@ -80,6 +81,15 @@ std::vector<char> ClipboardTest_Scrap(Int kind) {
     const Long n = stream->ScrapRWBf_Load_Scrap(kind);
     if (n <= 0) return {};
     return std::vector<char>(stream->RWBf_Data(), stream->RWBf_Data() + n);
+}
+
+void ClipboardTest_Settle(GanttFixture& f) {
+    f.report->renumberRowIDField();
+    f.report->renumberLineNumField();
+    f.report->updateParentTreeAndWBS();
+    f.report->updateLinkColumnCalculations();
+    f.editor->recalculate(true);
+    f.editor->SRE_VDate(false, false);
 }
 
 GanttRecords ClipboardTest_RowRecords(const GanttFixture& f, const GanttRecordOptions& options) {

@@ -21,6 +21,9 @@ void ClipboardTest_GiveResourceCalendar(cVPlnDB* doc, UInt resource, const char*
 // The ABC rows' records with the values the program gives new ones: each bar a style, a
 // constraint and a progress, each activity outline data of its own.
 void ClipboardTest_NewRowValues(GanttFixture& f, const GanttFixture::ABC& abc);
+// The rows numbered, outline and link columns brought up to date, recalculated and shown, as
+// the program leaves them after an edit.
+void ClipboardTest_Settle(GanttFixture& f);
 // Every record of the items and activities files read with the options, with the order of the
 // shown rows under "rows". An activity's item table is read as a set: the undo of a deletion
 // enters a row's items again by file.

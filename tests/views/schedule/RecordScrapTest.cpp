@@ -94,12 +94,7 @@ struct RecordScrapTest_Doc : GanttFixture {
         rMoment start;
         doc->getScheduledStartMoment(abc.barA, start);
         doc->setProjectStartMoment(std::wstring(), start);
-        report->renumberRowIDField();
-        report->renumberLineNumField();
-        report->updateParentTreeAndWBS();
-        report->updateLinkColumnCalculations();
-        editor->recalculate(true);
-        editor->SRE_VDate(false, false);
+        ClipboardTest_Settle(*this);
     }
     ~RecordScrapTest_Doc() { DISP_CurCmnd(); }
 

@@ -76,14 +76,7 @@ struct RowClipboardTest_Doc : GanttFixture {
     }
     ~RowClipboardTest_Doc() { DISP_CurCmnd(); }
 
-    void Settle() {
-        report->renumberRowIDField();
-        report->renumberLineNumField();
-        report->updateParentTreeAndWBS();
-        report->updateLinkColumnCalculations();
-        editor->recalculate(true);
-        editor->SRE_VDate(false, false);
-    }
+    void Settle() { ClipboardTest_Settle(*this); }
     // Every row made again through the program's own row buffers (a copy, a paste after the
     // last row, the old rows deleted), so that its records have every value a new record gets:
     // what an undo enters again then reads as it did.
