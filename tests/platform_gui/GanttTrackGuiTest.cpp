@@ -93,7 +93,7 @@ protected:
     }
 };
 
-// A's body dragged two days to the right with the real pointer: a screenshot while the button
+// A's body dragged two working days to the right with the real pointer: a screenshot while the button
 // is down, one after the release (A, B and C moved), then a new bar drawn with the bar tool and a
 // link drawn from C's finish to it.
 TEST_F(GanttTrackGui, ABarDraggedByThePointerMovesTheChainAndALinkGoesToANewBar) {
@@ -113,7 +113,15 @@ TEST_F(GanttTrackGui, ABarDraggedByThePointerMovesTheChainAndALinkGoesToANewBar)
                         e.SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 1, 0)));
     const rGraphBar ga = graph(mABC.barA);
     const int x0 = kX + (ga.startX + ga.finishX) / 2, y0 = kY + ga.centreY;
-    const int x1 = x0 + 2 * day;
+    // Two working days to the right, whatever weekday A starts on the day the test runs.
+    int dragDays = 2;
+    for (; dragDays < 5; ++dragDays) {
+        Double working = 0;
+        doc->getProjectWorkCalendar(kThisFileGUID)
+            ->calculateUnits(a0, rMoment(a0.day + dragDays, a0.minute), working, UnitsManager::kWorkDays);
+        if (working > 1.99) break;
+    }
+    const int x1 = x0 + dragDays * day;
     size_t whileDown = 0;
     {
         GanttTrackGui_Pointer pointer([&] {
@@ -139,11 +147,22 @@ TEST_F(GanttTrackGui, ABarDraggedByThePointerMovesTheChainAndALinkGoesToANewBar)
     EXPECT_TRUE(b0 < startOf(mABC.barB));
     EXPECT_TRUE(c0 < startOf(mABC.barC));
 
-    // A new bar on line 5 with the bar tool, three days right of C.
+    // A new bar on line 5 with the bar tool, two working days from three or more days right of
+    // C: the dates follow the day the test runs on, and a drag over a weekend would give a bar
+    // of no working time.
     const rGraphBar gc = graph(mABC.barC);
     Long top5 = 0, bottom5 = 0;
     e.SRE_Line_32_TBRect(5, &top5, &bottom5);
-    const int nx = kX + gc.finishX + 3 * day, ny = kY + Int((top5 + bottom5) / 2);
+    const cWrkCal* calendar = doc->getProjectWorkCalendar(kThisFileGUID);
+    int daysRight = 3;
+    for (; daysRight < 10; ++daysRight) {
+        rMoment from = e.SRE_Moment_From_xCoord(cSRE::kSectMain, gc.finishX + daysRight * day);
+        rMoment to = e.SRE_Moment_From_xCoord(cSRE::kSectMain, gc.finishX + (daysRight + 2) * day);
+        Double working = 0;
+        calendar->calculateUnits(from, to, working, UnitsManager::kWorkDays);
+        if (working > 1.99) break;
+    }
+    const int nx = kX + gc.finishX + daysRight * day, ny = kY + Int((top5 + bottom5) / 2);
     const UInt highest = doc->DB_File(kBarsFile)->File_Highest_RecID();
     mFixture->report->VPlnSRpt_Set_ToolID(2);
     mX.Press(nx, ny);
