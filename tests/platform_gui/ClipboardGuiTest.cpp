@@ -19,23 +19,12 @@
 #include "graphics/image/cQuartzImage.h"
 #include "platform/core/Window.h"
 #include "platform/layer/TUtilView.h"
+#include "support/RecordingRecalcEngines.h"
 #include "viewengine/command/CommandHandler.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
-
-// The documents are not scheduled: pasting recalculates nothing, so the bars keep their dates.
-struct ClipboardGui_NoRecalc : IRecalcEngines {
-    void calculateSchedule(cVPlnSRpt&) override {}
-    void calculateSummaryBars(cVPlnSRpt&, bool) override {}
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt&) override {}
-    void calculateColumnSummaries(cVPlnSRpt&) override {}
-    void calculateGraphSummaries(cVPlnSRpt&) override {}
-};
 
 class ClipboardGui : public GanttWindowFixture {
 protected:
@@ -69,7 +58,8 @@ protected:
         return data;
     }
 
-    ClipboardGui_NoRecalc mNoRecalc;
+    // The documents are not scheduled: pasting recalculates nothing, so the bars keep their dates.
+    cRecordingEngines mNoRecalc;
     std::unique_ptr<GanttFixture> mFirst;
     CommandHandler* mFirstWindowHandler = nullptr;
 };

@@ -159,6 +159,18 @@ Long GanttFixture::LineOf(UInt activity) const {
     return 0;
 }
 
+Long GanttFixture::ColumnOf(UInt file, UInt field) const {
+    Long from = 0;
+    const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
+    return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
+}
+
+Long GanttFixture::EnsureColumn(UInt file, UInt field) {
+    if (ColumnOf(file, field) == 0)
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
+    return ColumnOf(file, field);
+}
+
 void GanttFixture::BuildMany(Long n) {
     for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
         report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);

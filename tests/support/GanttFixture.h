@@ -97,6 +97,10 @@ struct GanttFixture {
     void BuildMany(Long n);
     // The display line of an activity; 0 when it is on none.
     Long LineOf(UInt activity) const;
+    // The combined column that shows the field; 0 when the layout shows none.
+    Long ColumnOf(UInt file, UInt field) const;
+    // The same, the column put second in the layout when it shows none.
+    Long EnsureColumn(UInt file, UInt field);
 
     // The bar's scheduled and revised durations from its scheduled dates, and its revised dates
     // those dates, as a scheduled document has them.

@@ -33,8 +33,8 @@
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
+#include "support/RecordingRecalcEngines.h"
 #include "viewmodel/report/cSRpt.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -673,20 +673,6 @@ TEST_F(ProjectXMLPasses, ProgressHyperlinkAndNotes) {
 
 namespace {
 
-// The engines' letters in call order: S schedule, B summary bars (B+ all rows), P critical path,
-// C column summaries, G graph summaries.
-class RecordingRecalc : public IRecalcEngines {
-public:
-    void calculateSchedule(cVPlnSRpt&) override { calls += "S"; }
-    void calculateSummaryBars(cVPlnSRpt&, bool all) override { calls += all ? "B+" : "B"; }
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt&) override { calls += "P"; }
-    void calculateColumnSummaries(cVPlnSRpt&) override { calls += "C"; }
-    void calculateGraphSummaries(cVPlnSRpt&) override { calls += "G"; }
-    std::string calls;
-};
-
 TEST_F(ProjectXMLPasses, RecalculatedOnceInOrderAlsoAfterAFailedPass) {
     struct Case {
         std::string text;
@@ -698,7 +684,7 @@ TEST_F(ProjectXMLPasses, RecalculatedOnceInOrderAlsoAfterAFailedPass) {
         cVPlnDB* doc = host.newSchedule(cStr("x"), 1);
         ASSERT_NE(doc, nullptr);
         opened.push_back(doc);
-        RecordingRecalc engines;
+        cRecordingEngines engines(false);
         Schedule(doc)->VPlnSRpt_Set_RecalcEngines(&engines);
         XML::CXMLDocument xml;
         XML::CXMLObject* root = xml.ReadXMLStream(c.text.data(), c.text.size());
@@ -707,7 +693,7 @@ TEST_F(ProjectXMLPasses, RecalculatedOnceInOrderAlsoAfterAFailedPass) {
             ProjectXML::Importer importer(doc, root);
             EXPECT_EQ(importer.Go(), c.ok);
         }
-        EXPECT_EQ(engines.calls, "SB+PCG") << c.ok;
+        EXPECT_EQ(engines.mCalls, "SB+PCG") << c.ok;
         Schedule(doc)->VPlnSRpt_Set_RecalcEngines(nullptr);
     }
 }

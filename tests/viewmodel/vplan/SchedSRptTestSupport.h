@@ -7,7 +7,7 @@
 
 #include "core/obj/RetainPointer.h"
 #include "document/cVPlnDB.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
+#include "support/RecordingRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 
 // A schedule view model whose shown lines a test sets directly.
@@ -24,20 +24,6 @@ public:
     }
     // First and last working weekday, working-day start and end.
     std::vector<Int> WorkTime() const { return {mWrkDayFirst, mWrkDayLast, mWrkDayStart, mWrkDayEnd}; }
-};
-
-// The engines' letters in call order: S, B (B+ for all rows), P, C, G; M<bar> for a bar
-// reported modified, R<activity> for an activity's row.
-class cRecordingEngines : public IRecalcEngines {
-public:
-    void calculateSchedule(cVPlnSRpt&) override { mCalls += "S"; }
-    void calculateSummaryBars(cVPlnSRpt&, bool all) override { mCalls += all ? "B+" : "B"; }
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt bar) override { mCalls += "M" + std::to_string(bar); }
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt activity) override { mCalls += "R" + std::to_string(activity); }
-    void calculateCriticalPath(cVPlnSRpt&) override { mCalls += "P"; }
-    void calculateColumnSummaries(cVPlnSRpt&) override { mCalls += "C"; }
-    void calculateGraphSummaries(cVPlnSRpt&) override { mCalls += "G"; }
-    std::string mCalls;
 };
 
 // A document with the built-in schema whose report 1 is a cShownSchedSRpt.

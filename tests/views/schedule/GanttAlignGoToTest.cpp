@@ -38,6 +38,7 @@
 #include "viewmodel/vplan/rShiftItemsInfo.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "document/items/rSchdlItem.h"
 #include "engine/assign/cAssignDB.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingScheduleDialogs.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/graph/ResourceUsageGraphData.h"
@@ -33,58 +34,11 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
-#include "views/schedule/LoggedScheduleDialogs.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
-
-// Records each dialog asked for as "name arguments"; the baseline chooser leaves a scripted id.
-class GanttCommandsTest_Dialogs : public cLoggedScheduleDialogs {
-public:
-    std::vector<std::string> calls;
-    Long baselineId = NilL;
-    Long resource = -1;
-    std::vector<Long> resources;
-    cVPlnSRpt* resourceViewModel = nullptr;
-
-    bool ShowFormatItem(cUtil&, Int page) override { return Log("formatItem " + std::to_string(page)); }
-    bool ShowFormatLegend(cUtil&) override { return Log("formatLegend"); }
-    bool ShowLinkSetup(cUtil&, cLinkStyleTbl* styles, Int page) override {
-        return Log(std::string("linkSetup ") + (styles ? "styles " : "none ") + std::to_string(page));
-    }
-    bool ShowFormatSchedule(cUtil&, Int page) override {
-        return Log("formatSchedule " + std::to_string(page));
-    }
-    bool ShowLayoutEdit(cUtil&, Int mode) override { return Log("layoutEdit " + std::to_string(mode)); }
-    bool ShowInsertPicture(cUtil&) override { return Log("insertPicture"); }
-    bool ShowAutoFitSetup(cUtil&) override { return Log("autoFit"); }
-    bool ShowAlignmentGridSetup(cUtil&, Int page) override {
-        return Log("alignmentGrid " + std::to_string(page));
-    }
-    bool ShowShiftItems(cUtil&) override { return Log("shiftItems"); }
-    bool ShowShiftSchedule(cUtil&) override { return Log("shiftSchedule"); }
-    bool ShowWBSFormat(cUtil&) override { return Log("wbs"); }
-    bool ShowBaseline(cUtil&, bool clear, Long* id) override {
-        Log(std::string(clear ? "clearBaseline " : "saveBaseline ") + (*id == NilL ? "nil" : "set"));
-        *id = baselineId;
-        return baselineId != NilL;
-    }
-    bool ShowResourceInfo(cUtil&, cVPlnSRpt* viewModel, Long r, const std::vector<Long>& list,
-                          Int mode) override {
-        resourceViewModel = viewModel;
-        resource = r;
-        resources = list;
-        return Log("resourceInfo " + std::to_string(mode));
-    }
-
-private:
-    bool Log(const std::string& s) {
-        calls.push_back(s);
-        return false;
-    }
-};
 
 class GanttCommandsTest_SummaryFormat : public ITimePerSumFormatHost {
 public:
@@ -94,8 +48,6 @@ public:
 
 struct GanttCommandsTest_Fixture : GanttFixture {
     GanttCommandsTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
-        previousDialogs = ScheduleDialogs_Get();
-        ScheduleDialogs_Set(&dialogs);
         // The clipboard kinds as start-up registers them.
         if (!wUApp) app = std::make_unique<cUApp>();
         const std::pair<Int, ULong> kinds[] = {
@@ -109,7 +61,6 @@ struct GanttCommandsTest_Fixture : GanttFixture {
     }
     ~GanttCommandsTest_Fixture() {
         UNDO_CUR_Util_SEL();
-        ScheduleDialogs_Set(previousDialogs);
         EMPTY_SCRAP();
     }
 
@@ -174,9 +125,8 @@ struct GanttCommandsTest_Fixture : GanttFixture {
         Clear();
     }
 
-    GanttCommandsTest_Dialogs dialogs;
+    cRecordingScheduleDialogs dialogs;
     std::unique_ptr<cUApp> app;
-    IScheduleDialogs* previousDialogs = nullptr;
 };
 
 TEST(GanttCommandsTest, SelectAllIsEnabledForEverySelectionButTimePeriodRowsAndColumnSummaries) {

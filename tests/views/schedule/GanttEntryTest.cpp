@@ -16,6 +16,7 @@
 #include "engine/links/rLink.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/hover/cRezuzuveMon.h"
@@ -23,7 +24,6 @@
 #include "viewmodel/outline/cColOLPrpMgr.h"
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/report/rColTL.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/editor/cItemTE.h"
@@ -36,19 +36,18 @@
 namespace {
 
 // Records the recalculations of the view models, each with its view model.
-struct GanttEntryTest_Engines : IRecalcEngines {
+struct GanttEntryTest_Engines : cRecordingEngines {
+    GanttEntryTest_Engines() : cRecordingEngines(false) {}
     std::vector<std::string> calls;
     cVPlnSRpt* schedule = nullptr;
-    void note(cVPlnSRpt& v, const char* what) {
+    void Note(cVPlnSRpt& v, const std::string& letters) override {
+        const char* what = letters[0] == 'S'   ? "schedule"
+                           : letters[0] == 'B' ? "summary bars"
+                           : letters[0] == 'P' ? "critical path"
+                           : letters[0] == 'C' ? "column summaries"
+                                               : "graph summaries";
         calls.push_back(std::string(&v == schedule ? "schedule " : "resources ") + what);
     }
-    void calculateSchedule(cVPlnSRpt& v) override { note(v, "schedule"); }
-    void calculateSummaryBars(cVPlnSRpt& v, bool) override { note(v, "summary bars"); }
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt& v) override { note(v, "critical path"); }
-    void calculateColumnSummaries(cVPlnSRpt& v) override { note(v, "column summaries"); }
-    void calculateGraphSummaries(cVPlnSRpt& v) override { note(v, "graph summaries"); }
 };
 
 struct GanttEntryTestFixture : GanttFixture {
@@ -62,18 +61,6 @@ struct GanttEntryTestFixture : GanttFixture {
     void UseEntryEditor() {
         MakeEditor();
         editor->SRE_VDate(false, false);
-    }
-    // The combined column that shows the field; 0 when the layout shows none.
-    Long ColumnOf(UInt file, UInt field) const {
-        Long from = 0;
-        const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
-        return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
-    }
-    // The same, the column put second in the layout when it shows none.
-    Long EnsureColumn(UInt file, UInt field) {
-        if (ColumnOf(file, field) == 0)
-            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
-        return ColumnOf(file, field);
     }
     // Durations the scheduling engine keeps, the project starting with the first bar.
     void Schedulable(const GanttFixture::ABC& abc) {

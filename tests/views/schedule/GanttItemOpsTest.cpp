@@ -54,12 +54,31 @@ struct GanttItemOpsTest_Fixture : GanttFixture {
     }
 
     void Refresh() { editor->SRE_VDate(false, false); }
+    // A to B and B to C linked again as the program makes links: the lag calendar is the
+    // document's default one; recalculated and brought up to date. False when a link failed.
+    bool LinkAsTheProgramDoes() {
+        report->clearLink(abc.barA, abc.barB);
+        report->clearLink(abc.barB, abc.barC);
+        if (!report->addLink(abc.barA, abc.barB, kLink_FinishToStart, 0, -4) ||
+            !report->addLink(abc.barB, abc.barC, kLink_FinishToStart, 0, -4))
+            return false;
+        editor->recalculate();
+        Refresh();
+        return true;
+    }
     Int RowTop(Long line) const {
         Int top = 0, bottom = 0;
         editor->SRE_Line_TBRect(line, &top, &bottom);
         return top;
     }
     // The ids of the records in use of a file.
+    // The picture item's line and its drawable record on that row of the main section; false
+    // when it is on no line.
+    bool PictureDrawn(UInt id, Long* line, rGraphPict* g) const {
+        Int top = 0;
+        return editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, line, &top) &&
+               editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, g);
+    }
     std::vector<UInt> Live(UInt file) const {
         std::vector<UInt> out;
         const cFileObj* f = doc->DB_File(file);
@@ -285,10 +304,8 @@ TEST(GanttItemOpsPicture, APictureIsStoredAndShownWithinItsLimits) {
         EXPECT_EQ(stored.right - stored.left, c.storedWidth);
         EXPECT_EQ(stored.bottom - stored.top, c.storedHeight);
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         EXPECT_EQ(g.rect.right - g.rect.left, c.itemWidth);
         EXPECT_EQ(g.rect.bottom - g.rect.top, c.itemHeight);
         EXPECT_EQ(f.editor->SRE_Sel_Type(), 8);
@@ -313,10 +330,8 @@ TEST(GanttItemOpsPicture, DataWithoutAFrameOpensAsASmallSquare) {
         f.Refresh();
         const UInt id = f.Live(kPicturesFile).back();
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         EXPECT_EQ(g.rect.right - g.rect.left, 32);
         EXPECT_EQ(g.rect.bottom - g.rect.top, 32);
     }
@@ -335,10 +350,8 @@ TEST(GanttItemOpsPicture, APictureGoesWhereItWasDroppedElseToTheMiddle) {
         f.Refresh();
         const UInt id = f.Live(kPicturesFile).back();
         Long line = 0;
-        Int top = 0;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_Item_LineNum_ActRTop(kPicturesFile, id, &line, &top));
         rGraphPict g;
-        ASSERT_TRUE(f.editor->VPlnSRE_Get_GraphPict(id, cSRE::kSectMain, top, false, &g));
+        ASSERT_TRUE(f.PictureDrawn(id, &line, &g));
         if (dropped) {
             EXPECT_EQ(line, 2);
             EXPECT_EQ(g.rect.top, where.v);
@@ -441,13 +454,7 @@ TEST(GanttItemOpsUnlink, ARowKeepsItsSummaryBarsLinks) {
 // takes them away again.
 TEST(GanttItemOpsUnlink, UnlinkingABarUndoesAndRedoesByteForByte) {
     GanttItemOpsTest_Fixture f;
-    // Links as the program makes them: the lag calendar is the document's default one.
-    f.report->clearLink(f.abc.barA, f.abc.barB);
-    f.report->clearLink(f.abc.barB, f.abc.barC);
-    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
-    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
-    f.editor->recalculate();
-    f.Refresh();
+    ASSERT_TRUE(f.LinkAsTheProgramDoes());
     const GanttRecords before = f.Snap();
     f.SelectItems({Item_SelTL(f.LineOf(f.abc.activityB), kBarsFile, f.abc.barB)});
     f.editor->SchedSRE_Do_Sel_Link_Op(1, 0, true);
@@ -489,12 +496,7 @@ TEST(GanttItemOpsUnlink, SeveralBarsAreOneCommand) {
 // and redo of the one command give back and take away all of it, byte for byte.
 TEST(GanttItemOpsUnlink, SeveralBarsUndoWithTheLeadersToThem) {
     GanttItemOpsTest_Fixture f;
-    f.report->clearLink(f.abc.barA, f.abc.barB);
-    f.report->clearLink(f.abc.barB, f.abc.barC);
-    ASSERT_TRUE(f.report->addLink(f.abc.barA, f.abc.barB, kLink_FinishToStart, 0, -4));
-    ASSERT_TRUE(f.report->addLink(f.abc.barB, f.abc.barC, kLink_FinishToStart, 0, -4));
-    f.editor->recalculate();
-    f.Refresh();
+    ASSERT_TRUE(f.LinkAsTheProgramDoes());
     auto leaders = [&] {
         const cVLT* t = f.doc->VPlnDB_BlkLinkTbl(kTextBlocksFile, f.abc.textBlock);
         return t ? t->mNumLines : 0;

@@ -22,6 +22,7 @@
 #include "document/data/cRecData.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScheduleChainHost.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRECellTE.h"
 #include "viewengine/text/cTE.h"
@@ -379,26 +380,9 @@ public:
 
 class GanttKeysTest_Window2 : public CommandHandler {};
 
-class GanttKeysTest_Chain : public ICommandChainHost {
-public:
-    GanttKeysTest_Chain() { CommandChainHost_Set(this); }
-    ~GanttKeysTest_Chain() override { CommandChainHost_Set(nullptr); }
-    CommandHandler* TextEditingHandler() override { return nullptr; }
-    CommandHandler* FrontDocumentWindow() override { return window; }
-    CommandHandler* DisplayedMainUtil(CommandHandler* w) override { return w == window ? shown : nullptr; }
-    CommandHandler* ScheduleReportEditor(CommandHandler* w) override {
-        return w == window ? schedule : nullptr;
-    }
-    CommandHandler* ApplicationHandler() override { return nullptr; }
-    void registerCocoaCommand(const char*, ULong) override {}
-    CommandHandler* window = nullptr;
-    CommandHandler* shown = nullptr;
-    CommandHandler* schedule = nullptr;
-};
-
 TEST(GanttKeysTest, TheFrontViewsAreTheScheduleEditorOnlyWhereItIsOne) {
     GanttKeysTest_Fixture f;
-    GanttKeysTest_Chain chain;
+    cScheduleChainHost chain;
     EXPECT_EQ(cVPlnSRE::frontSRE(true), nullptr);
     EXPECT_EQ(cSchedSRE::frontScheduleView(false), nullptr);
     auto* window = new GanttKeysTest_Window2;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/IPasteboard.h"
 #include "core/clip/UScrap.h"
@@ -20,22 +21,19 @@
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "database/buffer/cLRBf.h"
-#include "database/buffer/cRBf.h"
 #include "database/file/cFileObj.h"
-#include "document/buffer/cRsrcLRBf.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
-#include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "engine/units/UnitsManager.h"
 #include "graphics/image/cQuartzImage.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/clip/ScrapHeads.h"
@@ -58,19 +56,6 @@ void ItemScrapTest_RegisterKinds() {
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
 }
 
-// Records the schedule view model's recalculations in the letters S, B (B+ forced), G, C, P;
-// the fixture's documents are not scheduled, so nothing is calculated.
-struct ItemScrapTest_Engines : IRecalcEngines {
-    std::string calls;
-    void calculateSchedule(cVPlnSRpt&) override { calls += "S"; }
-    void calculateSummaryBars(cVPlnSRpt&, bool all) override { calls += all ? "B+" : "B"; }
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt&) override { calls += "P"; }
-    void calculateColumnSummaries(cVPlnSRpt&) override { calls += "C"; }
-    void calculateGraphSummaries(cVPlnSRpt&) override { calls += "G"; }
-};
-
 struct ItemScrapTest_Doc : GanttFixture {
     explicit ItemScrapTest_Doc(Long durationUnit)
         : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
@@ -85,30 +70,13 @@ struct ItemScrapTest_Doc : GanttFixture {
         if (report) report->VPlnSRpt_Set_RecalcEngines(nullptr);
     }
 
-    UInt AddResource(const char* name) {
-        auto row = ZOV::RetainPointer<cRsrcLRBf>::Adopt(new cRsrcLRBf(doc));
-        row->load(0);
-        std::string n(name);
-        row->setResourceName(std::wstring(n.begin(), n.end()));
-        EXPECT_EQ(row->LRBf_Enter_Records(), 0);
-        const cRBf* record = row->LRBf_RBf(kResourcesFile);
-        return record ? record->RBf_RecID() : 0;
-    }
+    UInt AddResource(const char* name) { return ClipboardTest_AddResource(doc, name); }
     cStr Name(UInt resource) const {
         cStr s;
         doc->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, 2, resource, nullptr, &s);
         return s;
     }
-    // The resources whose name is the text.
-    int CountNamed(const char* name) const {
-        int n = 0;
-        const UInt last = doc->DB_File(kResourcesFile)->File_Highest_RecID();
-        for (UInt id = 1; id <= last; ++id)
-            if (!doc->DB_File(kResourcesFile)->File_Record_Free(id, nullptr) &&
-                ItemScrapTest_Utf8(Name(id)) == name)
-                ++n;
-        return n;
-    }
+    int CountNamed(const char* name) const { return ClipboardTest_CountResourcesNamed(doc, name); }
     std::wstring Guid(UInt file, UInt field, UInt id) const {
         cStr s;
         doc->DB_Cpy_ValueStr(file, file, field, id, nullptr, &s);
@@ -116,13 +84,7 @@ struct ItemScrapTest_Doc : GanttFixture {
         s.Str_Get(w);
         return w;
     }
-    std::vector<UInt> Successors(UInt bar) const {
-        SuccessorsTable t;
-        doc->getSuccessorsTable(bar, t);
-        std::vector<UInt> out;
-        for (Long i = 1; i <= t.mNumLines; ++i) out.push_back(t.Line(i).bar);
-        return out;
-    }
+    std::vector<UInt> Successors(UInt bar) const { return ClipboardTest_Successors(doc, bar); }
     rMoment Moment(UInt file, UInt dayField, UInt minuteField, UInt id) const {
         return rMoment{doc->DB_Get_Long(file, file, dayField, id),
                        doc->DB_Get_Int(file, file, minuteField, id)};
@@ -138,6 +100,17 @@ struct ItemScrapTest_Doc : GanttFixture {
             Select(8, Item_SelTL(line, file, id));
         }
     }
+    // Each pasted (selected) item is one of the visible items of its line's activity, and the
+    // three rows are all there are: none was made anew.
+    void ExpectPastedOnExistingRows() const {
+        for (const rSelTL& l : Selection()) {
+            SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
+            const UInt activity = report->SRpt_RecDisTbl_RecID(l.line);
+            ASSERT_NE(activity, 0);
+            EXPECT_NE(doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
+        }
+        EXPECT_EQ(report->SRpt_RecDisTbl_NumLines(), 3);
+    }
     // The selection after a paste: the new items, file by file.
     std::vector<UInt> Selected(UInt file) const {
         std::vector<UInt> out;
@@ -147,7 +120,8 @@ struct ItemScrapTest_Doc : GanttFixture {
     }
 
     ABC abc;
-    ItemScrapTest_Engines engines;
+    // The fixture's documents are not scheduled: the recalculations are only recorded.
+    cRecordingEngines engines{false};
 };
 
 std::vector<char> ItemScrapTest_Flavour(const char* identifier) {
@@ -292,7 +266,7 @@ TEST(ItemScrapTest, APastedBarKeepsItsDatesAndAPastedBlockTakesTheMomentUnderIt)
 
     ItemScrapTest_Doc target(UnitsManager::kWorkDays);
     ASSERT_TRUE(target.editor->SchedSRE_Paste_VPTI_Scrap(false, nullptr));
-    EXPECT_EQ(target.engines.calls, "SB+GCP");
+    EXPECT_EQ(target.engines.mCalls, "SB+GCP");
     {
         // The pasted items are drawn on their line, as a person sees them.
         viewstest::Canvas canvas(1200, 700);
@@ -302,14 +276,7 @@ TEST(ItemScrapTest, APastedBarKeepsItsDatesAndAPastedBlockTakesTheMomentUnderIt)
     }
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
-    // Each pasted item is one of the visible items of its line's activity (none made anew).
-    for (const rSelTL& l : target.Selection()) {
-        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
-        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
-        ASSERT_NE(activity, 0);
-        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
-    }
-    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
+    ASSERT_NO_FATAL_FAILURE(target.ExpectPastedOnExistingRows());
     EXPECT_EQ(target.Moment(kBarsFile, 1, 2, bar).day, start.day);
     EXPECT_EQ(target.Moment(kBarsFile, 3, 4, bar).day, finish.day);
     for (UInt file : {kTextBlocksFile, kPicturesFile}) {
@@ -335,20 +302,8 @@ TEST(ItemScrapTest, ResourcesAndTheirCalendarsAreMatchedByName) {
     const UInt bob = source.AddResource("Bob");
     ASSERT_NE(ada, 0);
     ASSERT_NE(bob, 0);
-    {
-        // Bob works by a resource calendar of his name.
-        auto calendar = ZOV::RetainPointer<cWrkCal>::Adopt(new cWrkCal(source.doc));
-        cStr bobName;
-        bobName.Str_Cpy("Bob");
-        calendar->setCalendarName(bobName);
-        calendar->setCalendarType(cWrkCal::kResourceCalendarType);
-        WorkCalendarDB* sourceCalendars = source.doc->getWorkCalendarDB();
-        const Long base = sourceCalendars->getStandardCalendarId();
-        calendar->setBaseCalendarId(base);
-        const Long id = sourceCalendars->addWorkCalendar(calendar.release());
-        source.doc->DB_Set_Long(kResourcesFile, 16, bob, id);
-        source.doc->DB_Set_Long(kResourcesFile, 17, bob, base);
-    }
+    // Bob works by a resource calendar of his name.
+    ClipboardTest_GiveResourceCalendar(source.doc, bob, "Bob");
     source.doc->getAssignDB()->addAssignment(ada, source.abc.barA, NilD, 100.0);
     source.doc->getAssignDB()->addAssignment(bob, source.abc.barB, NilD, 100.0);
     source.SelectItems({{kBarsFile, source.abc.barA}, {kBarsFile, source.abc.barB}});
@@ -357,13 +312,7 @@ TEST(ItemScrapTest, ResourcesAndTheirCalendarsAreMatchedByName) {
     ItemScrapTest_Doc target(UnitsManager::kWorkDays);
     const UInt targetAda = target.AddResource("Ada");
     WorkCalendarDB* calendars = target.doc->getWorkCalendarDB();
-    auto bobCalendar = ZOV::RetainPointer<cWrkCal>::Adopt(new cWrkCal(target.doc));
-    cStr name;
-    name.Str_Cpy("Bob");
-    bobCalendar->setCalendarName(name);
-    bobCalendar->setCalendarType(cWrkCal::kResourceCalendarType);
-    bobCalendar->setBaseCalendarId(calendars->getStandardCalendarId());
-    const Long bobCalendarId = calendars->addWorkCalendar(bobCalendar.release());
+    const Long bobCalendarId = ClipboardTest_AddResourceCalendar(target.doc, "Bob");
     const size_t calendarCount = calendars->getWorkCalendars().size();
 
     ASSERT_TRUE(target.editor->SchedSRE_Paste_VPTI_Scrap(false, nullptr));
@@ -443,14 +392,7 @@ TEST(ItemScrapTest, AnAssignmentWhoseResourceIsUnknownIsDropped) {
     EXPECT_TRUE(prompts.OkAlerts().empty());
     ASSERT_EQ(target.Selected(kBarsFile).size(), 1u);
     const UInt bar = target.Selected(kBarsFile)[0];
-    // Each pasted item is one of the visible items of its line's activity (none made anew).
-    for (const rSelTL& l : target.Selection()) {
-        SCOPED_TRACE(testing::Message() << l.a << "/" << l.b);
-        const UInt activity = target.report->SRpt_RecDisTbl_RecID(l.line);
-        ASSERT_NE(activity, 0);
-        EXPECT_NE(target.doc->VPlnDB_Activity_VisItem_ItemNum(activity, Int(l.a), l.b), 0);
-    }
-    EXPECT_EQ(target.report->SRpt_RecDisTbl_NumLines(), 3);
+    ASSERT_NO_FATAL_FAILURE(target.ExpectPastedOnExistingRows());
     cAssignDB* assigns = target.doc->getAssignDB();
     ASSERT_EQ(assigns->countResourcesAssigned(bar), 1);
     EXPECT_EQ(ItemScrapTest_Utf8(target.Name(assigns->getAssignmentByPosition(bar, 1)->getResourceID())),

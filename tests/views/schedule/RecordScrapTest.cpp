@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/IPasteboard.h"
 #include "core/clip/UScrap.h"
@@ -19,17 +20,12 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
-#include "database/buffer/cRBf.h"
 #include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
-#include "document/buffer/cRsrcLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cActData.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
-#include "engine/calendar/WorkCalendarDB.h"
-#include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "engine/units/UnitsManager.h"
 #include "support/GanttFixture.h"
@@ -55,13 +51,7 @@ void RecordScrapTest_RegisterKinds() {
 }
 
 // The record scrap on the clipboard now; empty when there is none.
-std::vector<char> RecordScrapTest_Scrap() {
-    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
-    INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native);
-    const Long n = stream->ScrapRWBf_Load_Scrap(kRecordScrapTest_Kind);
-    if (n <= 0) return {};
-    return std::vector<char>(stream->RWBf_Data(), stream->RWBf_Data() + n);
-}
+std::vector<char> RecordScrapTest_Scrap() { return ClipboardTest_Scrap(kRecordScrapTest_Kind); }
 
 void RecordScrapTest_Put(const std::vector<char>& bytes) {
     auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
@@ -78,19 +68,7 @@ struct RecordScrapTest_Doc : GanttFixture {
         DISP_CurCmnd();
         if (durationUnit != NilL) doc->setDurationUnits(durationUnit);
         abc = BuildABC();
-        // Bars with the values the program gives a new bar: a style, a constraint, a progress.
-        for (UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            SetDurationsFromDates(bar);
-            doc->DB_Set_Int(kBarsFile, 26, bar, Int(report->getCurrentBarStyleId()));
-            doc->DB_Set_Int(kBarsFile, 37, bar, 1);
-            doc->DB_Set_Double(kBarsFile, 16, bar, 0.0);
-        }
-        // Activities with outline data of their own, as the program makes them.
-        for (UInt activity : {abc.activityA, abc.activityB, abc.activityC}) {
-            cObj* data = doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
-            if (data && doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&data)) != 0)
-                DISP_Obj(data);
-        }
+        ClipboardTest_NewRowValues(*this, abc);
         Settle();
     }
     // Every row made again through the program's own row buffers (a copy, a paste after the
@@ -116,12 +94,7 @@ struct RecordScrapTest_Doc : GanttFixture {
         rMoment start;
         doc->getScheduledStartMoment(abc.barA, start);
         doc->setProjectStartMoment(std::wstring(), start);
-        report->renumberRowIDField();
-        report->renumberLineNumField();
-        report->updateParentTreeAndWBS();
-        report->updateLinkColumnCalculations();
-        editor->recalculate(true);
-        editor->SRE_VDate(false, false);
+        ClipboardTest_Settle(*this);
     }
     ~RecordScrapTest_Doc() { DISP_CurCmnd(); }
 
@@ -148,13 +121,7 @@ struct RecordScrapTest_Doc : GanttFixture {
             if (UInt(lines[i].file) == file) out.push_back(lines[i].id);
         return out;
     }
-    std::vector<UInt> Successors(UInt bar) const {
-        SuccessorsTable t;
-        doc->getSuccessorsTable(bar, t);
-        std::vector<UInt> out;
-        for (Long i = 1; i <= t.mNumLines; ++i) out.push_back(t.Line(i).bar);
-        return out;
-    }
+    std::vector<UInt> Successors(UInt bar) const { return ClipboardTest_Successors(doc, bar); }
     rMoment Start(UInt bar) const {
         rMoment m;
         doc->getScheduledStartMoment(bar, m);
@@ -167,22 +134,8 @@ struct RecordScrapTest_Doc : GanttFixture {
         s.Str_Get_UTF8string(out);
         return out;
     }
-    UInt AddResource(const char* name) {
-        auto row = ZOV::RetainPointer<cRsrcLRBf>::Adopt(new cRsrcLRBf(doc));
-        row->load(0);
-        std::string n(name);
-        row->setResourceName(std::wstring(n.begin(), n.end()));
-        EXPECT_EQ(row->LRBf_Enter_Records(), 0);
-        const cRBf* record = row->LRBf_RBf(kResourcesFile);
-        return record ? record->RBf_RecID() : 0;
-    }
-    int CountNamed(const char* name) const {
-        int n = 0;
-        const cFileObj* f = doc->DB_File(kResourcesFile);
-        for (UInt id = 1; f && id <= f->File_Highest_RecID(); ++id)
-            if (!f->File_Record_Free(id, nullptr) && Text(kResourcesFile, 2, id) == name) ++n;
-        return n;
-    }
+    UInt AddResource(const char* name) { return ClipboardTest_AddResource(doc, name); }
+    int CountNamed(const char* name) const { return ClipboardTest_CountResourcesNamed(doc, name); }
     // Every record of the items and activities files, with the order of the shown rows. The
     // caches of calculated fields and the addresses of objects are left out, and an activity's
     // item table is read as a set: the undo of a deletion enters a row's items again by file.
@@ -190,25 +143,7 @@ struct RecordScrapTest_Doc : GanttFixture {
         GanttRecordOptions options;
         options.calculatedFields = false;
         options.objectFields = false;
-        GanttRecords out = DocumentRecords(options);
-        const cFileObj* f = doc->DB_File(kActivitiesFile);
-        for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-            GanttRecords one = RecordBytes(kActivitiesFile, r, options);
-            const std::string key = std::to_string(kActivitiesFile) + "/" + std::to_string(r) + " field 4";
-            if (auto it = one.find(key); it != one.end()) {
-                std::vector<std::string> lines;
-                for (size_t at = 0; at + 4 <= it->second.size(); at += 4)
-                    lines.push_back(it->second.substr(at, 4));
-                std::sort(lines.begin(), lines.end());
-                it->second.clear();
-                for (const std::string& l : lines) it->second += l;
-            }
-            out.merge(one);
-        }
-        std::string order;
-        for (Long line = 1; line <= Lines(); ++line) order += std::to_string(Activity(line)) + " ";
-        out["rows"] = order;
-        return out;
+        return ClipboardTest_RowRecords(*this, options);
     }
 
     ABC abc;
@@ -506,20 +441,8 @@ TEST(RecordScrapTest, DurationsTravelInMinutesBetweenDocumentsOfOtherUnits) {
 TEST(RecordScrapTest, ResourcesOfThePastedRowsAreMatchedByName) {
     RecordScrapTest_Doc source;
     const UInt ada = source.AddResource("Ada"), bob = source.AddResource("Bob");
-    {
-        // Bob works by a resource calendar of his name, as the program gives a new resource.
-        auto calendar = ZOV::RetainPointer<cWrkCal>::Adopt(new cWrkCal(source.doc));
-        cStr name;
-        name.Str_Cpy("Bob");
-        calendar->setCalendarName(name);
-        calendar->setCalendarType(cWrkCal::kResourceCalendarType);
-        WorkCalendarDB* calendars = source.doc->getWorkCalendarDB();
-        const Long base = calendars->getStandardCalendarId();
-        calendar->setBaseCalendarId(base);
-        const Long id = calendars->addWorkCalendar(calendar.release());
-        source.doc->DB_Set_Long(kResourcesFile, 16, bob, id);
-        source.doc->DB_Set_Long(kResourcesFile, 17, bob, base);
-    }
+    // Bob works by a resource calendar of his name, as the program gives a new resource.
+    ClipboardTest_GiveResourceCalendar(source.doc, bob, "Bob");
     source.doc->getAssignDB()->addAssignment(ada, source.abc.barA, NilD, 100.0);
     source.doc->getAssignDB()->addAssignment(bob, source.abc.barB, NilD, 100.0);
     source.doc->getAssignDB()->addAssignment(bob, source.abc.barC, NilD, 100.0);

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardTestSupport.h"
 #include "core/app/cUApp.h"
 #include "core/clip/IPasteboard.h"
 #include "core/clip/UScrap.h"
 #include "core/obj/RetainPointer.h"
-#include "core/stream/cScrapRWBf.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
@@ -45,11 +44,7 @@ void RowClipboardTest_RegisterKinds() {
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
 }
 
-bool RowClipboardTest_Has(Int kind) {
-    auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
-    INIT_NEW_RWBf(stream.get(), 512, true, MachineType_Native);
-    return stream->ScrapRWBf_Load_Scrap(kind) > 0;
-}
+bool RowClipboardTest_Has(Int kind) { return !ClipboardTest_Scrap(kind).empty(); }
 
 // A schedule view whose cells of column 2 are image cells holding one picture.
 class RowClipboardTest_Gantt : public cSchedSRE {
@@ -73,17 +68,7 @@ struct RowClipboardTest_Doc : GanttFixture {
         DISP_CurCmnd();
         UScrap::SystemPasteboard()->clear();
         abc = BuildABC();
-        for (UInt bar : {abc.barA, abc.barB, abc.barC}) {
-            SetDurationsFromDates(bar);
-            doc->DB_Set_Int(kBarsFile, 26, bar, Int(report->getCurrentBarStyleId()));
-            doc->DB_Set_Int(kBarsFile, 37, bar, 1);
-            doc->DB_Set_Double(kBarsFile, 16, bar, 0.0);
-        }
-        for (UInt activity : {abc.activityA, abc.activityB, abc.activityC}) {
-            cObj* data = doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1);
-            if (data && doc->DB_Put_Value(kActivitiesFile, 1, activity, ObjRef_Value(&data)) != 0)
-                DISP_Obj(data);
-        }
+        ClipboardTest_NewRowValues(*this, abc);
         rMoment start;
         doc->getScheduledStartMoment(abc.barA, start);
         doc->setProjectStartMoment(std::wstring(), start);
@@ -91,14 +76,7 @@ struct RowClipboardTest_Doc : GanttFixture {
     }
     ~RowClipboardTest_Doc() { DISP_CurCmnd(); }
 
-    void Settle() {
-        report->renumberRowIDField();
-        report->renumberLineNumField();
-        report->updateParentTreeAndWBS();
-        report->updateLinkColumnCalculations();
-        editor->recalculate(true);
-        editor->SRE_VDate(false, false);
-    }
+    void Settle() { ClipboardTest_Settle(*this); }
     // Every row made again through the program's own row buffers (a copy, a paste after the
     // last row, the old rows deleted), so that its records have every value a new record gets:
     // what an undo enters again then reads as it did.
@@ -164,27 +142,7 @@ struct RowClipboardTest_Doc : GanttFixture {
         options.calculatedFields = false;
         options.objectFields = false;
         options.linkTablesAsSets = true;
-        GanttRecords out = DocumentRecords(options);
-        const cFileObj* f = doc->DB_File(kActivitiesFile);
-        for (UInt r = 1; f && r <= f->File_Highest_RecID(); ++r) {
-            GanttRecords one = RecordBytes(kActivitiesFile, r, options);
-            // The undo of a deletion enters a row's items again by file: the table is a set.
-            const std::string key = "4/" + std::to_string(r) + " field 4";
-            if (auto it = one.find(key); it != one.end()) {
-                std::vector<std::string> lines;
-                for (size_t at = 0; at + 4 <= it->second.size(); at += 4)
-                    lines.push_back(it->second.substr(at, 4));
-                std::sort(lines.begin(), lines.end());
-                it->second.clear();
-                for (const std::string& l : lines) it->second += l;
-            }
-            out.merge(one);
-        }
-        std::string order;
-        for (Long line = 1; line <= Lines(); ++line)
-            order += std::to_string(report->SRpt_RecDisTbl_RecID(line)) + " ";
-        out["rows"] = order;
-        return out;
+        return ClipboardTest_RowRecords(*this, options);
     }
 
     ABC abc;

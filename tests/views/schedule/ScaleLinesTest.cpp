@@ -74,16 +74,6 @@ struct ScaleLinesTest_Fixture : GanttFixture {
             out.push_back(ScaleLinesTest_Utf8(sum->TimePerSum_Dis_Row(line)->mLabels[0]));
         return out;
     }
-    Long ColumnOf(UInt file, UInt field) const {
-        Long from = 0;
-        const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
-        return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
-    }
-    Long EnsureColumn(UInt file, UInt field) {
-        if (ColumnOf(file, field) == 0)
-            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
-        return ColumnOf(file, field);
-    }
     void Name(UInt activity, const char* name) {
         const cStr text(name);
         report->setActivityValue(activity, LineOf(activity), 2, &text, nullptr);

@@ -17,8 +17,8 @@
 #include "document/cVPlnDB.h"
 #include "document/undo/cReLnkTbl.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/clip/ScrapHeads.h"
@@ -27,16 +27,6 @@
 namespace {
 
 constexpr const char* kScrapBytesTest_Flavour = "application/x-vantrel-vpti";
-
-struct ScrapBytesTest_NoRecalc : IRecalcEngines {
-    void calculateSchedule(cVPlnSRpt&) override {}
-    void calculateSummaryBars(cVPlnSRpt&, bool) override {}
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt&) override {}
-    void calculateColumnSummaries(cVPlnSRpt&) override {}
-    void calculateGraphSummaries(cVPlnSRpt&) override {}
-};
 
 struct ScrapBytesTest_Doc : GanttFixture {
     ScrapBytesTest_Doc() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
@@ -73,7 +63,7 @@ struct ScrapBytesTest_Doc : GanttFixture {
     }
 
     ABC abc;
-    ScrapBytesTest_NoRecalc engines;
+    cRecordingEngines engines;  // not scheduled: nothing is calculated
 };
 
 void ScrapBytesTest_Put16(std::vector<char>& b, Int v) {

@@ -26,6 +26,7 @@
 #include "graphics/legacy/cLegacyImage.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
+#include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewengine/menu/MenuItem.h"
@@ -46,7 +47,6 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
-#include "views/schedule/LoggedScheduleDialogs.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -58,36 +58,6 @@ ULong VPlnCommandsTest_ID(const char* s) {
     return (ULong(static_cast<unsigned char>(s[0])) << 24) | (ULong(static_cast<unsigned char>(s[1])) << 16) |
            (ULong(static_cast<unsigned char>(s[2])) << 8) | ULong(static_cast<unsigned char>(s[3]));
 }
-
-// Records each dialog asked for, by name and mode, and answers cancelled.
-class VPlnCommandsTest_Dialogs : public cLoggedScheduleDialogs {
-public:
-    VPlnCommandsTest_Dialogs() { ScheduleDialogs_Set(this); }
-    ~VPlnCommandsTest_Dialogs() override { ScheduleDialogs_Set(nullptr); }
-    std::vector<std::string> shown;
-
-    bool ShowLayoutEdit(cUtil&, Int mode) override { return Log("layout edit " + std::to_string(mode)); }
-    bool ShowPageOptions(cUtil&) override { return Log("page options"); }
-    bool ShowImportData(Int mode) override { return Log("import " + std::to_string(mode)); }
-    bool ShowExportData(Int mode, bool html) override {
-        return Log("export " + std::to_string(mode) + (html ? " html" : ""));
-    }
-    bool ShowFindReplace(cUtil&) override { return Log("find"); }
-    bool ShowGoToRow(cUtil&) override { return Log("go to row"); }
-    bool ShowLayoutSetup(cUtil&) override { return Log("layouts"); }
-    bool ShowFilterSetup(cUtil&) override { return Log("filters"); }
-    bool ShowSortSetup(cUtil&) override { return Log("sorts"); }
-    bool ShowColumnNameMap(cUtil&) override { return Log("column map"); }
-    bool ShowHeaderFooter(cUtil&, cObj* headFoot) override {
-        return Log(headFoot ? "header footer" : "none");
-    }
-
-private:
-    bool Log(const std::string& name) {
-        shown.push_back(name);
-        return false;
-    }
-};
 
 struct VPlnCommandsTest_Fixture : GanttFixture {
     VPlnCommandsTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
@@ -124,19 +94,19 @@ TEST(VPlnCommandsTest, EachDialogCommandOpensItsDialog) {
         Int selection;  // 0 none, 1 a heading, 5 a row
         const char* dialog;
     } cases[] = {
-        {"ImDa", 0, "import 1"},      {"ExDa", 0, "export 1"},  {"EHTM", 0, "export 1 html"},
-        {"FiRe", 0, "find"},          {"GTRo", 0, "go to row"}, {"DeLa", 0, "layouts"},
-        {"DeFi", 0, "filters"},       {"DeSo", 0, "sorts"},     {"SCMa", 0, "column map"},
-        {"Unhi", 1, "layout edit 1"},
+        {"ImDa", 0, "import 1"},     {"ExDa", 0, "export 1"},  {"EHTM", 0, "export 1 html"},
+        {"FiRe", 0, "find"},         {"GTRo", 0, "go to row"}, {"DeLa", 0, "layouts"},
+        {"DeFi", 0, "filters"},      {"DeSo", 0, "sorts"},     {"SCMa", 0, "column map"},
+        {"Unhi", 1, "layoutEdit 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         VPlnCommandsTest_Fixture f;
-        VPlnCommandsTest_Dialogs dialogs;
+        cRecordingScheduleDialogs dialogs;
         if (c.selection == 1) f.SelectHeading(1);
         if (c.selection == 5) f.SelectRows({1});
         f.Execute(c.id);
-        EXPECT_EQ(dialogs.shown, std::vector<std::string>{c.dialog});
+        EXPECT_EQ(dialogs.calls, std::vector<std::string>{c.dialog});
     }
 }
 
@@ -438,7 +408,7 @@ TEST(VPlnCommandsTest, PrintViewWithoutADialogPrintsACopyAndLeavesTheViewModelsS
 TEST(VPlnCommandsTest, WithoutAPrinterPageOptionsAlertsAndOpensNothing) {
     VPlnCommandsTest_Fixture f;
     ScriptedPrompts prompts;
-    VPlnCommandsTest_Dialogs dialogs;
+    cRecordingScheduleDialogs dialogs;
     IPrintPort* old = PrintPortHost_Get();
     PrintPortHost_Set(nullptr);
     if (wPrMgr) wPrMgr->PrMgr_Close_Printer();
@@ -447,7 +417,7 @@ TEST(VPlnCommandsTest, WithoutAPrinterPageOptionsAlertsAndOpensNothing) {
     ASSERT_EQ(prompts.OkAlerts().size(), 1u);
     EXPECT_EQ(prompts.OkAlerts()[0].first, 801);
     EXPECT_TRUE(prompts.OkAlerts()[0].second == 46 || prompts.OkAlerts()[0].second == 63);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 // A document window that takes the page editor the print preview hands it.

@@ -18,10 +18,11 @@
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "support/GanttFixture.h"
+#include "support/RecordingRecalcEngines.h"
+#include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
-#include "viewmodel/vplan/IRecalcEngines.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
@@ -37,21 +38,15 @@ constexpr UInt kVPlnFormsTest_RsrcCalendarFld = 16;
 
 // The letters of the recalculations a view model was asked for, each with the number of view
 // invalidations made before it: steps taken through the editor each invalidate the view.
-struct VPlnFormsTest_Engines : IRecalcEngines {
+struct VPlnFormsTest_Engines : cRecordingEngines {
+    VPlnFormsTest_Engines() : cRecordingEngines(false) {}
     const cGanttFixtureHost* host = nullptr;
-    std::string letters;
+    std::string letters;  // B for either kind of summary-bar pass
     std::vector<int> invalidationsBefore;
-    void note(char c) {
-        letters += c;
+    void Note(cVPlnSRpt&, const std::string& what) override {
+        letters += what[0];
         invalidationsBefore.push_back(host ? host->invalidations : 0);
     }
-    void calculateSchedule(cVPlnSRpt&) override { note('S'); }
-    void calculateSummaryBars(cVPlnSRpt&, bool) override { note('B'); }
-    void addSummaryBarUpdate(cVPlnSRpt&, UInt) override {}
-    void addSummaryRowUpdate(cVPlnSRpt&, UInt) override {}
-    void calculateCriticalPath(cVPlnSRpt&) override { note('P'); }
-    void calculateColumnSummaries(cVPlnSRpt&) override { note('C'); }
-    void calculateGraphSummaries(cVPlnSRpt&) override { note('G'); }
     void clear() {
         letters.clear();
         invalidationsBefore.clear();
@@ -396,27 +391,10 @@ public:
 
 class VPlnFormsTest_Window : public CommandHandler {};
 
-class VPlnFormsTest_Chain : public ICommandChainHost {
-public:
-    VPlnFormsTest_Chain() { CommandChainHost_Set(this); }
-    ~VPlnFormsTest_Chain() override { CommandChainHost_Set(nullptr); }
-    CommandHandler* TextEditingHandler() override { return nullptr; }
-    CommandHandler* FrontDocumentWindow() override { return window; }
-    CommandHandler* DisplayedMainUtil(CommandHandler* w) override { return w == window ? shown : nullptr; }
-    CommandHandler* ScheduleReportEditor(CommandHandler* w) override {
-        return w == window ? schedule : nullptr;
-    }
-    CommandHandler* ApplicationHandler() override { return nullptr; }
-    void registerCocoaCommand(const char*, ULong) override {}
-    CommandHandler* window = nullptr;
-    CommandHandler* shown = nullptr;
-    CommandHandler* schedule = nullptr;
-};
-
 TEST(VPlnFormsTest, TheFormsOpenOnTheScheduleViewOfTheSameWindow) {
     VPlnFormsTest_Fixture f;
     VPlnFormsTest_Forms forms;
-    VPlnFormsTest_Chain chain;
+    cScheduleChainHost chain;
     auto* window = new VPlnFormsTest_Window;
     VPlnFormsTest_WindowHost otherHost;
     otherHost.window = window;

@@ -199,13 +199,11 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
     // The combined column that shows the field, put second in the layout when none shows it;
     // the editor is made again.
     Long EnsureColumn(UInt file, UInt field) {
-        Long from = 0;
-        if (report->SRpt_FileID_FldID_DisColNum(file, field, &from) <= 0) {
-            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(file, field, NilI), 0, 2, false);
+        if (ColumnOf(file, field) == 0) {
+            GanttFixture::EnsureColumn(file, field);
             Install();
         }
-        const Long r = report->SRpt_FileID_FldID_DisColNum(file, field, &from);
-        return r > 0 ? report->SRpt_ActCRptCNum_ColNum(r) : 0;
+        return ColumnOf(file, field);
     }
     // The first field of the file of that field type from a field on; 0 for none.
     UInt FieldOfType(UInt file, Int type, Long from = 1) const {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "document/cVPlnDB.h"
+
 namespace {
 
 // Native order: the writer's, which is the order the paste reads (machine type 2, no swap).
@@ -67,3 +69,7 @@ bool VPTRScrap_Read(const char* data, Long size, rVPTRScrap& head) {
 }
 
 void ScrapHeads_Put_Count(char* data, Long offset, Int count) { ScrapHeads_Put<Int>(data, offset, count); }
+
+bool ScrapHeads_Is_ItemFile(UInt file) {
+    return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
+}

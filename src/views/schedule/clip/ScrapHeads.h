@@ -62,3 +62,5 @@ bool VPTIScrap_Read(const char* data, Long size, rVPTIScrap& head);
 bool VPTRScrap_Read(const char* data, Long size, rVPTRScrap& head);
 // Rewrites the 16-bit count at the offset of a head already written into a buffer.
 void ScrapHeads_Put_Count(char* data, Long offset, Int count);
+// Whether records of the file travel in either scrap as items: bars, text blocks, pictures.
+bool ScrapHeads_Is_ItemFile(UInt file);

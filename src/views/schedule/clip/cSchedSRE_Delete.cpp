@@ -16,6 +16,7 @@
 #include "engine/links/rLink.h"
 #include "viewengine/status/cStatMeter.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -26,16 +27,6 @@ constexpr Long kSchedSREDelete_SummaryProjectsAlert = 171;
 constexpr Long kSchedSREDelete_RowsTip = 132;
 constexpr Long kSchedSREDelete_ItemsTip = 134;
 constexpr Long kSchedSREDelete_OutlineRowsTip = 144;
-
-std::vector<rSelTL> SchedSREDelete_Sel(const cVLT* sel) {
-    std::vector<rSelTL> out;
-    for (Long i = 1; sel && i <= sel->mNumLines; ++i) {
-        rSelTL l;
-        sel->Get_LData(i, &l);
-        out.push_back(l);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -77,7 +68,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Items(bool undoable) {
     cVPlnDB* db = utilDB();
     if (!report || !db || SRE_Sel_Type() != kSel_Items) return;
     // Read first: every deletion takes its item out of the selection.
-    const std::vector<rSelTL> items = SchedSREDelete_Sel(SRE_SelTbl());
+    const std::vector<rSelTL> items = SelTable_Lines(SRE_SelTbl());
     if (undoable) {
         // Summary bars come back with the next recalculation: deleting only them asks nothing.
         const bool realBar = std::any_of(items.rbegin(), items.rend(), [db](const rSelTL& l) {
@@ -117,7 +108,7 @@ void cSchedSRE::SchedSRE_Delete_Selected_LnkItems(bool undoable) {
     };
     // Every item is read before any goes: a leader's number moves when one before it goes.
     std::vector<Item> items;
-    for (const rSelTL& l : SchedSREDelete_Sel(SRE_SelTbl())) {
+    for (const rSelTL& l : SelTable_Lines(SRE_SelTbl())) {
         Item it;
         rLeaderTL leader;
         rSuccLinkTL succ;
@@ -166,7 +157,7 @@ void cSchedSRE::VPlnSRE_Delete_Selected_Records(bool undoable, bool recalc) {
         LOAD_UNDO(new cCmdDelLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kUndoLabelClear);
     }
-    const std::vector<rSelTL> rows = SchedSREDelete_Sel(SRE_SelTbl());
+    const std::vector<rSelTL> rows = SelTable_Lines(SRE_SelTbl());
     std::vector<Long> lines;
     for (const rSelTL& l : rows) lines.push_back(l.line);
     // From the bottom up, so that the lines still to go keep their numbers.

@@ -53,6 +53,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphItems.h"
@@ -93,16 +94,6 @@ constexpr Long kItemScrap_BarDataBytes = 8;
 constexpr Long kItemScrap_EntryTailBytes = 6;
 // The least a string takes in the stream: its version and length.
 constexpr Long kItemScrap_StrBytes = 6;
-
-bool ItemScrap_Is_ItemFile(UInt file) {
-    return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
-}
-
-rSelTL ItemScrap_SelLine(const cVLT* table, Long i) {
-    rSelTL l;
-    if (table) table->Get_LData(i, &l);
-    return l;
-}
 
 struct ItemScrap_Units {
     explicit ItemScrap_Units(cVPlnDB* db)
@@ -181,7 +172,7 @@ ZOV::RetainPointer<Buffer> ItemScrap_Read_Row(cVPlnDB* db, cRWBf* stream, Buffer
     auto row = ZOV::RetainPointer<Buffer>::Adopt(read);
     if (!row) return row;
     const UInt master = row->LRBf_MasterFile();
-    const bool masterOk = masterFile ? master == masterFile : ItemScrap_Is_ItemFile(master);
+    const bool masterOk = masterFile ? master == masterFile : ScrapHeads_Is_ItemFile(master);
     bool filesOk = masterOk && row->LRBf_RBf(master) != nullptr;
     if (const cVLT* files = row->LRBf_Files())
         for (Long i = 1; filesOk && i <= files->mNumLines; ++i)
@@ -442,7 +433,7 @@ bool cSchedSRE::SchedSRE_Pre_Paste_Sel_Items(cScrapRWBf* stream) {
 
 bool cSchedSRE::SchedSRE_Write_Scrap_Record(cScrapRWBf* stream, UInt file, UInt id) {
     cVPlnDB* db = utilDB();
-    if (!db || !stream || !ItemScrap_Is_ItemFile(file) || id == 0) return false;
+    if (!db || !stream || !ScrapHeads_Is_ItemFile(file) || id == 0) return false;
     auto row = ZOV::RetainPointer<cSchedScrapLRBf>::Adopt(new cSchedScrapLRBf(db, file));
     row->LRBf_Set_Rpt(SRE_SRpt());
     row->load(id);
@@ -584,8 +575,8 @@ void cSchedSRE::SchedSRE_Draw_For_Copy_Sel_Items(ZOV::DrawingContext& dc, const 
     // the view shows them; summary bars are not copied and not drawn.
     for (const bool bars : {true, false}) {
         for (Long i = 1; i <= table->mNumLines; ++i) {
-            const rSelTL l = ItemScrap_SelLine(table, i);
-            if ((l.a == kBarsFile) != bars || !ItemScrap_Is_ItemFile(l.a)) continue;
+            const rSelTL l = SelTable_Line(table, i);
+            if ((l.a == kBarsFile) != bars || !ScrapHeads_Is_ItemFile(l.a)) continue;
             Int top = 0, bottom = 0;
             const Long own = ItemScrap_Item_Line(this, l.a, l.b);
             SRE_Line_TBRect(own ? own : l.line, &top, &bottom);
@@ -639,7 +630,7 @@ void cSchedSRE::SchedSRE_Copy_Sel_Items_Text(rVPTIScrap*) {
     if (!db || !table || SRE_Sel_Type() != kItemScrap_ItemSel) return;
     cStr all;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (l.a != kTextBlocksFile) continue;
         cStr text;
         db->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kItemScrap_TextFld, l.b, nullptr, &text);
@@ -658,8 +649,8 @@ void cSchedSRE::SchedSRE_Appnd_Item_ReLnkTbl(cScrapRWBf* stream) {
     const cVLT* table = SRE_SelTbl();
     cReLnkTbl relink(db);
     for (Long i = 1; table && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
-        if (ItemScrap_Is_ItemFile(l.a)) relink.ReLnkTbl_AddLink(l.a, l.b, NilUI, false, false);
+        const rSelTL l = SelTable_Line(table, i);
+        if (ScrapHeads_Is_ItemFile(l.a)) relink.ReLnkTbl_AddLink(l.a, l.b, NilUI, false, false);
     }
     APND_Obj(&relink, stream);
 }
@@ -670,7 +661,7 @@ void cSchedSRE::SchedSRE_Pre_Copy_Sel_Items(cScrapRWBf* stream) {
     std::set<Long> resources;
     cAssignDB* assigns = db ? db->getAssignDB() : nullptr;
     for (Long i = 1; assigns && table && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (l.a != kBarsFile) continue;
         if (cBarAssTbl* t = assigns->getAssignedResources(l.b))
             for (Long p = 1; p <= t->countAssignments(); ++p)
@@ -694,8 +685,8 @@ bool cSchedSRE::SchedSRE_Copy_Sel_Items_Items(rVPTIScrap* head) {
     if (ok) SchedSRE_Pre_Copy_Sel_Items(stream.get());
     Int bars = 0, others = 0;
     for (Long i = 1; ok && i <= table->mNumLines; ++i) {
-        const rSelTL l = ItemScrap_SelLine(table, i);
-        if (!ItemScrap_Is_ItemFile(l.a)) continue;
+        const rSelTL l = SelTable_Line(table, i);
+        if (!ScrapHeads_Is_ItemFile(l.a)) continue;
         Int x = 0, v = 0;
         if (l.a == kBarsFile) {
             // A summary bar belongs to its outline, not to the selection's items.
@@ -765,8 +756,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     auto stream = ZOV::RetainPointer<cScrapRWBf>::Adopt(new cScrapRWBf);
     INIT_NEW_RWBf(stream.get(), kItemScrap_BytesPerItem, false, MachineType_Native);
     stream->RWBf_Set_DataHdl(data, size);
-    if (!ENT_CUR_Util_SEL()) return true;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return true;
 
     rVPTIScrap head;
     const bool headRead = VPTIScrap_Read(stream->RWBf_Data(), stream->RWBf_Length(), head);
@@ -813,7 +803,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     const Long items = Long(head.bars) + Long(head.others);
     for (Long i = 0; i < items; ++i) {
         auto scrapRow = ZOV::RetainPointer<cSRptLRBf>::Adopt(SchedSRE_Read_Scrap_Record(stream.get()));
-        if (!scrapRow || !ItemScrap_Is_ItemFile(scrapRow->LRBf_MasterFile())) break;
+        if (!scrapRow || !ScrapHeads_Is_ItemFile(scrapRow->LRBf_MasterFile())) break;
         Int x = 0, y = 0;
         UInt oldId = 0;
         stream->RWBf_Get_Int(x);
@@ -886,7 +876,7 @@ bool cSchedSRE::SchedSRE_Paste_VPTI_Scrap(bool undoable, IPasteboard* pasteboard
     // pending undo, and this paste's undo is the one pending.
     if (const cVLT* pasted = SRE_SelTbl(); pasted && SRE_Sel_Type() == kItemScrap_ItemSel) {
         std::vector<rSelTL> items;
-        for (Long k = 1; k <= pasted->mNumLines; ++k) items.push_back(ItemScrap_SelLine(pasted, k));
+        for (Long k = 1; k <= pasted->mNumLines; ++k) items.push_back(SelTable_Line(pasted, k));
         for (const rSelTL& l : items) {
             if (l.a == kBarsFile)
                 VPlnSRE_Align_ABar(l.line, l.b, true);

@@ -40,6 +40,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -54,10 +55,6 @@ constexpr Int kRecordScrap_MaxDepth = 256;
 // The least an item takes after its object: its old id.
 constexpr Long kRecordScrap_ItemTailBytes = 2;
 
-bool RecordScrap_Is_ItemFile(UInt file) {
-    return file == kBarsFile || file == kTextBlocksFile || file == kPicturesFile;
-}
-
 struct RecordScrap_Item {
     UInt file;
     UInt id;
@@ -71,7 +68,7 @@ std::vector<RecordScrap_Item> RecordScrap_Items(const cVPlnDB* db, UInt activity
     const rRowItemTL* lines = db->getActivityItemLines(activity, count);
     for (Long i = 0; lines && i < count; ++i) {
         const UInt file = UInt(lines[i].file);
-        if (!RecordScrap_Is_ItemFile(file) || lines[i].id == 0) continue;
+        if (!ScrapHeads_Is_ItemFile(file) || lines[i].id == 0) continue;
         if (file == kBarsFile && db->isSummaryBar(lines[i].id)) continue;
         out.push_back({file, lines[i].id});
     }
@@ -164,16 +161,6 @@ Long RecordScrap_Rows_Kept(const std::vector<UInt>& before, const std::vector<UI
     return Long(std::mismatch(before.begin(), end, after.begin()).first - before.begin());
 }
 
-std::vector<Long> RecordScrap_SelLines(const cVLT* sel) {
-    std::vector<Long> lines;
-    for (Long i = 1; sel && i <= sel->mNumLines; ++i) {
-        rSelTL l;
-        sel->Get_LData(i, &l);
-        lines.push_back(l.line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 // ---- Copy ----
@@ -189,7 +176,7 @@ void cSchedSRE::SchedSRE_Appnd_Activities_ReLnkTbl(cScrapRWBf* stream) {
     cVPlnDB* db = utilDB();
     if (!db || !stream) return;
     auto table = ZOV::RetainPointer<cReLnkTbl>::Adopt(new cReLnkTbl(db));
-    for (Long line : RecordScrap_SelLines(SRE_SelTbl()))
+    for (Long line : SelTable_DisplayLines(SRE_SelTbl()))
         if (const UInt activity = SRE_RecDisTbl_RecID(line))
             SchedSRE_Add_Activity_To_ReLnkTbl(activity, table.get());
     APND_Obj(table.get(), stream);
@@ -200,7 +187,7 @@ void cSchedSRE::VPlnSRE_Pre_Copy_Sel_Records(cScrapRWBf* stream) {
     if (!db || !stream) return;
     SchedSRE_Appnd_Activities_ReLnkTbl(stream);
     std::set<Long> resources;
-    for (Long line : RecordScrap_SelLines(SRE_SelTbl()))
+    for (Long line : SelTable_DisplayLines(SRE_SelTbl()))
         if (const UInt activity = SRE_RecDisTbl_RecID(line)) AddResourceRecords(db, activity, resources);
     SchedSRE_Write_Resources_Block(stream, resources);
 }
@@ -365,26 +352,12 @@ bool cSchedSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     mCurReLnkTbl->ReLnkTbl_Set_DB(db);
 
     const bool rows = SRE_Sel_Type() == kSel_Rows;
-    std::vector<Long> selected = rows ? RecordScrap_SelLines(SRE_SelTbl()) : std::vector<Long>();
-    std::sort(selected.begin(), selected.end());
-    if (!rows) Util_Undo_Sel();
-    if (undoable)
-        LOAD_UNDO(new cCmdPasteLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kUndoLabelPaste);
-    // The command that replays this paste keeps through the selection changes it makes.
-    const bool keepWas = CurCmnd && CurCmnd->Cmnd_KeepOnSelChange();
-    if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
-    // The replaced rows are recorded for the undo; the pasted ones are not.
-    const bool recording = db->VPlnDB_Recording_OldVals();
     // The link texts of rows that keep their row ids and links stay as they are.
     const std::vector<UInt> rowsBefore = rows ? std::vector<UInt>() : report->rowActivities();
-    db->VPlnDB_Activate_OldValMgr(true, true);
-    if (rows)
-        VPlnSRE_Delete_Selected_Records(false, false);
-    else
-        UNDO_CUR_Util_SEL();
-    db->VPlnDB_Activate_OldValMgr(false, false);
-    if (CurCmnd && !undoable) CurCmnd->Cmnd_Set_KeepOnSelChange(keepWas);
+    // The paste and its relinking recalculate once at the end.
+    bool recording = false;
+    std::vector<Long> selected = VPlnSRE_Begin_Rows_Paste(undoable, false, recording);
+    std::sort(selected.begin(), selected.end());
 
     Long line = !selected.empty() ? selected.front() : report->SRpt_RecDisTbl_NumLines() + 1;
     const Long firstLine = line;

@@ -19,6 +19,7 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -36,19 +37,6 @@ constexpr Int kSchedCommands_SummaryBarBit = 4;
 void SchedCommands_On(bool& checked, bool& enabled) {
     checked = false;
     enabled = true;
-}
-
-rSelTL SchedCommands_Entry(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table) table->Get_LData(n, &l);
-    return l;
-}
-
-// Commits the pending selection edit and closes it; false when the commit was refused.
-bool SchedCommands_CommitAndCancel() {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
-    return true;
 }
 
 // The clipboard holds items of this program, or a picture of any kind the item paste takes.
@@ -284,7 +272,7 @@ void cSchedSRE::insertPointer(void*) {
     if (SRE_Sel_Type() == 10 && !SchedSRE_Reset_ItemTE_Sel()) return;
     const cVLT* table = SRE_SelTbl();
     if (SRE_Sel_Type() != kSel_Items || !table || table->mNumLines != 1) return;
-    const rSelTL l = SchedCommands_Entry(table, 1);
+    const rSelTL l = SelTable_Line(table, 1);
     if (l.a != kTextBlocksFile && l.a != kPicturesFile) return;
     SchedSRE_Add_BlkLeader(l.a, l.b, l.line);
 }
@@ -310,7 +298,7 @@ void cSchedSRE::insertSummaryGraph(void*) {
     const Long row = summary->TimePerSum_Insert_Row(-1);
     if (row == Long(NilUI)) return;
     Long position = 1;
-    if (isAnySummaryGraphSelected()) position = SchedCommands_Entry(SRE_SelTbl(), 1).line;
+    if (isAnySummaryGraphSelected()) position = SelTable_Line(SRE_SelTbl(), 1).line;
     layout->VPlnLayout_Add_TimePerSumRow(position, UInt(row));
 }
 void cSchedSRE::insertSummaryGraph(bool& checked, bool& enabled, void*) const {
@@ -327,7 +315,7 @@ void cSchedSRE::insertTextBox(bool& checked, bool& enabled, void* argument) cons
 }
 
 void cSchedSRE::insertLegend(void*) {
-    if (!SchedCommands_CommitAndCancel()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     formatItem(1);
 }
 void cSchedSRE::insertLegend(bool& checked, bool& enabled, void* argument) const {
@@ -350,7 +338,7 @@ void cSchedSRE::formatItem(Int page) {
 }
 
 void cSchedSRE::formatView(void*) {
-    if (SchedCommands_CommitAndCancel()) ScheduleDialogs().ShowFormatSchedule(*this, 1);
+    if (VPlnSRE_End_Pending_Edit()) ScheduleDialogs().ShowFormatSchedule(*this, 1);
 }
 void cSchedSRE::formatView(bool& checked, bool& enabled, void*) const { SchedCommands_On(checked, enabled); }
 
@@ -376,7 +364,7 @@ void cSchedSRE::formatCriticalPath(bool& checked, bool& enabled, void*) const {
 void cSchedSRE::formatPointer(void*) {
     if (VPlnSRE_Get_Selected_Item_Type() != 6) return;
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    const rSelTL l = SchedCommands_Entry(SRE_SelTbl(), 1);
+    const rSelTL l = SelTable_Line(SRE_SelTbl(), 1);
     UInt file = 0, item = 0;
     if (!report ||
         !report->SchedSRpt_Get_Item_Link(l.line, Long(l.a), Long(l.b), &file, &item, nullptr, nullptr))
@@ -399,8 +387,8 @@ void cSchedSRE::formatSummaryGraph(void*) {
         summary->TimePerSum_ShowFormat();
         return;
     }
-    const Long line = entries > 0 ? SchedCommands_Entry(table, 1).line : 0;
-    if (!SchedCommands_CommitAndCancel()) return;
+    const Long line = entries > 0 ? SelTable_Line(table, 1).line : 0;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     summary->TimePerSum_Sel_Line(0, line);
     summary->TimePerSum_ShowFormat();
 }
@@ -570,7 +558,7 @@ void cSchedSRE::showResourceInformationForm(void*) {
             UInt activity = 0;
             db->getBarActivityID(UInt(number), activity);
             selectLine = activity ? report->SRpt_RecDisTbl_RecLNum(activity) : 0;
-            if (!SchedCommands_CommitAndCancel()) return;
+            if (!VPlnSRE_End_Pending_Edit()) return;
         }
     } else if (selected && line > 0) {
         const UInt activity = report->SRpt_RecDisTbl_RecID(line);
@@ -579,7 +567,7 @@ void cSchedSRE::showResourceInformationForm(void*) {
         if (list.empty()) return;
         resource = list.front();
         selectLine = line;
-        if (!SchedCommands_CommitAndCancel()) return;
+        if (!VPlnSRE_End_Pending_Edit()) return;
     }
     if (selectLine > 0) SRE_Flag_Item_Sel(kSel_Rows, true, true, Cell_SelTL(selectLine, 0));
     ScheduleDialogs().ShowResourceInfo(*this, resources, resource, list, 1);
@@ -611,7 +599,7 @@ void cSchedSRE::showResourceInformationForm(bool& checked, bool& enabled, void*)
 }
 
 void cSchedSRE::setTimelineRange(void*) {
-    if (SchedCommands_CommitAndCancel()) ScheduleDialogs().ShowFormatSchedule(*this, 2);
+    if (VPlnSRE_End_Pending_Edit()) ScheduleDialogs().ShowFormatSchedule(*this, 2);
 }
 void cSchedSRE::setTimelineRange(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
@@ -622,7 +610,7 @@ void cSchedSRE::formatWBS(bool& checked, bool& enabled, void*) const { SchedComm
 
 void cSchedSRE::showAssignmentInformation(void*) {
     if (SRE_Sel_Type() != 7) return;
-    const rSelTL l = SchedCommands_Entry(SRE_SelTbl(), 1);
+    const rSelTL l = SelTable_Line(SRE_SelTbl(), 1);
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
     const UInt activity = report ? report->SRpt_RecDisTbl_RecID(l.line) : 0;

@@ -13,6 +13,7 @@
 #include "document/data/cActData.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -20,18 +21,6 @@ namespace {
 // Strings of collection 805: the title of an entry of the outline-level menu.
 constexpr Long kSchedOutline_Strings = 805;
 constexpr Long kSchedOutline_ShowLevel = 95;
-
-rSelTL SchedOutline_Entry(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table) table->Get_LData(n, &l);
-    return l;
-}
-
-bool SchedOutline_CommitAndCancel() {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
-    return true;
-}
 
 // A menu item's object is the level itself.
 Long SchedOutline_Level(void* argument) { return Long(reinterpret_cast<intptr_t>(argument)); }
@@ -110,7 +99,7 @@ void cSchedSRE::selectionCanBeIndentedOutdented(bool* indentOut, bool* outdentOu
     if ((type != kSel_Rows && type != kSel_Cells && type != 7) || !report || !table || table->mNumLines < 1)
         return;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const Long line = SchedOutline_Entry(table, i).line;
+        const Long line = SelTable_Line(table, i).line;
         const auto* data = dynamic_cast<const cActData*>(report->VPlnSRpt_RecData(line));
         const auto* dataAbove = dynamic_cast<const cActData*>(report->VPlnSRpt_RecData(line - 1));
         if (!data || !dataAbove) continue;
@@ -128,7 +117,7 @@ void cSchedSRE::selectionCanBeIndentedOutdented(bool* indentOut, bool* outdentOu
 
 void cSchedSRE::expandAll(void*) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (!report || !SchedOutline_CommitAndCancel()) return;
+    if (!report || !VPlnSRE_End_Pending_Edit()) return;
     report->SchedSRpt_ExpandAll(false, 0);
     invalidate();
 }
@@ -139,7 +128,7 @@ void cSchedSRE::expandAll(bool& checked, bool& enabled, void*) const {
 
 void cSchedSRE::collapseAll(void*) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (!report || !SchedOutline_CommitAndCancel()) return;
+    if (!report || !VPlnSRE_End_Pending_Edit()) return;
     report->SchedSRpt_CompactAll(1);
     invalidate();
 }
@@ -169,7 +158,7 @@ void SchedOutline_Shift(cSchedSRE& view, Int levels) {
         view.SchedSRE_Shift_Act_Level(NilL, levels);
         break;
     case 7:
-        view.SchedSRE_Shift_Act_Level(SchedOutline_Entry(view.SRE_SelTbl(), 1).line, levels);
+        view.SchedSRE_Shift_Act_Level(SelTable_Line(view.SRE_SelTbl(), 1).line, levels);
         break;
     default:
         break;

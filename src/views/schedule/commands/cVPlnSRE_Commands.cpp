@@ -45,6 +45,12 @@ bool VPlnSRECommands_NeedsRestored(const cVPlnSRE& view) {
 
 }  // namespace
 
+bool cVPlnSRE::VPlnSRE_End_Pending_Edit() {
+    if (!ENT_CUR_Util_SEL()) return false;
+    UNDO_CUR_Util_SEL();
+    return true;
+}
+
 bool cVPlnSRE::SRE_Get_Sel_Item(Int type, Long position, Long* line, Int* kind, Long* number) const {
     const cVLT* selection = SRE_SelTbl();
     if ((type > 0 && type != SRE_Sel_Type()) || !selection || position < 1 || position > selection->mNumLines)

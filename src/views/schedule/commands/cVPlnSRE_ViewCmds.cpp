@@ -20,13 +20,6 @@ void VPlnSREViewCmds_Enabled(bool& checked, bool& enabled) {
     enabled = true;
 }
 
-// The pending edit is finished (false: the command stops) and cancelled.
-bool VPlnSREViewCmds_EndEdit() {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
-    return true;
-}
-
 // Sets the timeline's units; hours also take the working week and day of the project calendar.
 void VPlnSREViewCmds_Set_Units(cVPlnSRE& view, Int units) {
     cVPlnSRpt* report = view.VPlnSRpt();
@@ -56,7 +49,7 @@ void cVPlnSRE::showActivityInformationForm(void*) { VPlnSRE_Show_Info_Form(); }
 // ---- Definitions ----
 
 void cVPlnSRE::defineLayouts(void*) {
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_LayoutTbl()) ScheduleDialogs().ShowLayoutSetup(*this);
 }
 void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const {
@@ -64,12 +57,12 @@ void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const {
 }
 
 void cVPlnSRE::defineFilters(void*) {
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_FilterTbl()) ScheduleDialogs().ShowFilterSetup(*this);
 }
 
 void cVPlnSRE::defineSorts(void*) {
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_SortTbl()) ScheduleDialogs().ShowSortSetup(*this);
 }
 void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const {
@@ -79,7 +72,7 @@ void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const {
 // ---- Restoring, ranges ----
 
 void cVPlnSRE::restoreProject(void*) {
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     VPlnSRE_Restore_SRE();
     VPlnSRE_Restore_CalendarView();
 }
@@ -90,7 +83,7 @@ void cVPlnSRE::restoreProject(bool& checked, bool& enabled, void*) const {
 }
 
 void cVPlnSRE::allBarsRange(void*) {
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     if (cVPlnSRpt* report = VPlnSRpt()) report->showAllBarsRange();
 }
 void cVPlnSRE::allBarsRange(bool& checked, bool& enabled, void*) const {
@@ -162,7 +155,7 @@ void cVPlnSRE::setTimelineUnits(void* argument) {
     if (!report || !argument) return;
     const Int units = *static_cast<const Int*>(argument);
     if (units < 1 || units > 6 || units == report->SRpt_SchedUnits()) return;
-    if (!VPlnSREViewCmds_EndEdit()) return;
+    if (!VPlnSRE_End_Pending_Edit()) return;
     VPlnSREViewCmds_Set_Units(*this, units);
 }
 void cVPlnSRE::setTimelineUnits(bool& checked, bool& enabled, void*) const {
@@ -171,7 +164,7 @@ void cVPlnSRE::setTimelineUnits(bool& checked, bool& enabled, void*) const {
 
 #define VPLNSRE_UNITS_COMMAND(name, units)                                                                   \
     void cVPlnSRE::name(void*) {                                                                             \
-        if (!VPlnSREViewCmds_EndEdit()) return;                                                              \
+        if (!VPlnSRE_End_Pending_Edit()) return;                                                             \
         VPlnSREViewCmds_Set_Units(*this, units);                                                             \
     }                                                                                                        \
     void cVPlnSRE::name(bool& checked, bool& enabled, void*) const {                                         \

@@ -163,6 +163,15 @@ public:
     // in the stream) and puts it on the clipboard.
     void VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head);
 
+protected:
+    // The start of a paste of rows over the selection: the paste's undo command (when
+    // undoable) that keeps through the selection changes the paste makes, and the selected
+    // rows deleted (recalculating or not) with their old values recorded for the undo, or the
+    // selection saved for it. The display lines the selected rows were on, in selection
+    // order; recording, whether the document recorded old values before.
+    std::vector<Long> VPlnSRE_Begin_Rows_Paste(bool undoable, bool recalculate, bool& recording);
+
+public:
     // ---- end of row clipboard ----
 
     // ---- Forms, bar styles and editing operations (cVPlnSRE_Forms.cpp; owner forms) ----
@@ -277,6 +286,8 @@ public:
 protected:
     // The editor line of an activity; 0 when it is on none. The views may answer faster.
     virtual Long VPlnSRE_Activity_Line(UInt activity) const;
+    // The activity's editor line and that row's top; false when it is on none.
+    bool VPlnSRE_Activity_LineNum_RTop(UInt activity, Long* line, Int* top) const;
 
 public:
     // ---- end of text styles and text blocks ----
@@ -285,6 +296,9 @@ public:
     // action columns and image cells (commands/cVPlnSRE_Commands.cpp, commands/cVPlnSRE_Menus.cpp;
     // owner vcmds) ----
 
+    // The step a command takes first: the pending edit is finished and closed; false when the
+    // edit refused to finish, and the command stops.
+    static bool VPlnSRE_End_Pending_Edit();
     // Whether the view's current layout shows a timeline.
     virtual bool displaysTimeline() const;
     // The picture of an image cell; null for none.

@@ -15,6 +15,7 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
@@ -32,12 +33,6 @@ constexpr Int kVPlnSREForms_ItemBar = 1;
 constexpr Int kVPlnSREForms_SummaryBarBit = 4;
 // Field 2 of an activity is its name: the outline's parent tree and WBS codes follow it.
 constexpr UInt kVPlnSREForms_ActivityNameField = 2;
-
-rSelTL VPlnSREForms_SelLine(const cVLT* t, Long i) {
-    rSelTL l;
-    t->Get_LData(i, &l);
-    return l;
-}
 
 // The milestone kind of a style: the first 16-bit field of its record; 0 for no style.
 Int VPlnSREForms_StyleKind(cVPlnDB* db, UInt style) {
@@ -86,7 +81,7 @@ void cVPlnSRE::VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int, Long val
         if (type == kVPlnSREForms_SelItems ||
             (type >= kVPlnSREForms_SelRows && type <= kVPlnSREForms_SelEditedCell)) {
             if (!sel || sel->mNumLines < 1) return;
-            line = VPlnSREForms_SelLine(sel, sel->mNumLines).line;
+            line = SelTable_Line(sel, sel->mNumLines).line;
         } else {
             line = 1;
         }
@@ -103,8 +98,7 @@ void cVPlnSRE::VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int, Long val
 }
 
 void cVPlnSRE::VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int value, Long) {
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return;
     cUtil* schedule = scheduleReportEditor();
     IScheduleLinkFormsHost* forms = ScheduleLinkFormsHost_Get();
     if (schedule && forms) forms->ShowLinkInfo(*schedule, predecessor, successor, value);
@@ -113,7 +107,7 @@ void cVPlnSRE::VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int valu
 void cVPlnSRE::VPlnSRE_Show_Info_Form() {
     const cVLT* sel = SRE_SelTbl();
     if (SRE_Sel_Type() == kVPlnSREForms_SelItems && sel && sel->mNumLines > 0) {
-        const rSelTL last = VPlnSREForms_SelLine(sel, sel->mNumLines);
+        const rSelTL last = SelTable_Line(sel, sel->mNumLines);
         if (VPlnSRE_Item_Is_Bar(last)) {
             const UInt activity = SRE_RecDisTbl_RecID(last.line);
             if (activity != 0) VPlnSRE_Show_Activity_Form(activity, last.b, 0, 0, 0, 0);
@@ -168,7 +162,7 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls() {
     // The bars first: aligning one may change what the selection's rows hold.
     std::vector<UInt> bars;
     for (Long i = 1; i <= sel->mNumLines; ++i) {
-        const rSelTL l = VPlnSREForms_SelLine(sel, i);
+        const rSelTL l = SelTable_Line(sel, i);
         if (type == kVPlnSREForms_SelItems) {
             if (l.a == kVPlnSREForms_ItemBar) bars.push_back(l.b);
             continue;
@@ -350,8 +344,7 @@ bool cVPlnSRE::isShowSummaryBars() const {
 
 void cVPlnSRE::setShowSummaryBars(bool show) {
     cVPlnSRpt* report = VPlnSRpt();
-    if (!report || !ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!report || !VPlnSRE_End_Pending_Edit()) return;
     report->setShowSummaryBars(show);
     invalidate();
 }

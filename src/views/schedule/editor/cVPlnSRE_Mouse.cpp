@@ -212,8 +212,7 @@ void cVPlnSRE::SRE_Track_SchedCont(Point p, const rSREA& a) {
 void cVPlnSRE::VPlnSRE_Track_Mouse_Sel_Items(Point p, const rSREA& a) {
     const bool extend = (mSelType == 8 || mSelType == 9) && (a.keyBits & kSREAKeyShift);
     if (!extend) {
-        if (!ENT_CUR_Util_SEL()) return;
-        UNDO_CUR_Util_SEL();
+        if (!VPlnSRE_End_Pending_Edit()) return;
     }
     Rect band{p.v, p.h, Int(p.v + 1), Int(p.h + 1)};
     const Long firstBefore = mvView.lines.firstLine, lastBefore = mvView.lines.lastLine;
@@ -239,8 +238,7 @@ void cVPlnSRE::VPlnSRE_Track_Mouse_Sel_Items(Point p, const rSREA& a) {
 
 void cVPlnSRE::VPlnSRE_Track_FillABar(Point p, const rSREA& a) {
     const UInt bar = SchedSREA_ItemID(a);
-    if (SchedSREA_ItemType(a) != 1 || bar == 0 || !ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (SchedSREA_ItemType(a) != 1 || bar == 0 || !VPlnSRE_End_Pending_Edit()) return;
     SET_CURSOR(kVPlnSREMouse_CursPercent);
     UApp_Disp_Undo();
     rGraphBar graph;

@@ -18,6 +18,7 @@
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -30,12 +31,6 @@ constexpr UInt kVPlnSREMove_BarKind = 1;
 constexpr Int kVPlnSREMove_ItemBar = 1;
 // The drag mode's bits that move a start or a finish in time.
 constexpr Int kVPlnSREMove_TimeBits = 0x001 | 0x002;
-
-rSelTL VPlnSREMove_SelLine(const cVLT* t, Long i) {
-    rSelTL l;
-    t->Get_LData(i, &l);
-    return l;
-}
 
 // The line's place in a table kept in key order, and whether the key is there already.
 template <class Line, class Less>
@@ -107,7 +102,7 @@ void cVPlnSRE::VPlnSRE_Track_Move_Record(Point p, Int, Long line) {
     if (!report || !::ENT_CUR_Util_SEL()) return;
     std::vector<Long> lines;
     if (const cVLT* sel = SRE_SelTbl())
-        for (Long i = 1; i <= sel->mNumLines; ++i) lines.push_back(VPlnSREMove_SelLine(sel, i).line);
+        for (Long i = 1; i <= sel->mNumLines; ++i) lines.push_back(SelTable_Line(sel, i).line);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     lines.erase(std::remove_if(lines.begin(), lines.end(), [](Long l) { return l < 1; }), lines.end());
@@ -192,7 +187,7 @@ bool cVPlnSRE::VPlnSRE_Move_Sel_Items(Long line, Int kind, UInt item, Int mode, 
     const Long selectedMinutes = (mode & kVPlnSREMove_TimeBits) ? minutes : 0;
     if (const cVLT* sel = SRE_Sel_Type() == kSel_Items ? SRE_SelTbl() : nullptr) {
         for (Long i = 1; i <= sel->mNumLines; ++i) {
-            const rSelTL l = VPlnSREMove_SelLine(sel, i);
+            const rSelTL l = SelTable_Line(sel, i);
             add(l.a, l.b, l.a == kBarsFile ? selectedMinutes : minutes);
         }
     }
@@ -297,7 +292,7 @@ void cVPlnSRE::VPlnSRE_Reset_Bar_Dates(bool revised, bool actual) {
     LOAD_UNDO(new cCmdResetDates(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelResetDates, int(revised), int(actual));
     for (Long i = 1; i <= sel->mNumLines; ++i) {
-        const rSelTL l = VPlnSREMove_SelLine(sel, i);
+        const rSelTL l = SelTable_Line(sel, i);
         if (l.a == kVPlnSREMove_BarKind) report->resetBarDates(l.b, actual, revised);
     }
     recalculate();
@@ -311,7 +306,7 @@ bool cVPlnSRE::VPlnSRE_IsAny_Sel_Bars_Linked() const {
     const cVPlnSRpt* report = VPlnSRpt();
     if (!db || !sel || !report) return false;
     for (Long i = 1; i <= sel->mNumLines; ++i) {
-        const rSelTL l = VPlnSREMove_SelLine(sel, i);
+        const rSelTL l = SelTable_Line(sel, i);
         if (SRE_Sel_Type() != kSel_Rows) {
             if (l.a == kVPlnSREMove_BarKind && VPlnSREMove_BarLinked(db, l.b)) return true;
             continue;

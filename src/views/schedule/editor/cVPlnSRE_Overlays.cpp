@@ -4,26 +4,21 @@
 #include "document/commands/EditCmdView.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/overlay/SelectionOverlay.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
-rSelTL VPlnSREOverlays_Entry(const cVLT* table, Long i) {
-    rSelTL l;
-    std::memcpy(&l, table->L_Ptr(i), sizeof l);
-    return l;
-}
-
 Long VPlnSREOverlays_Column(const rSelTL& l) { return Long(ULong(l.a) | (ULong(l.b) << 16)); }
 
 bool VPlnSREOverlays_HasLine(const cVLT* table, Long line) {
     for (Long i = 1; i <= table->mNumLines; ++i)
-        if (VPlnSREOverlays_Entry(table, i).line == line) return true;
+        if (SelTable_Line(table, i).line == line) return true;
     return false;
 }
 
 bool VPlnSREOverlays_HasCell(const cVLT* table, Long line, Long column) {
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = VPlnSREOverlays_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         if (l.line == line && VPlnSREOverlays_Column(l) == column) return true;
     }
     return false;
@@ -70,7 +65,7 @@ void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     dc.saveState();
     dc.clipToRectangle(ZOV::Rectangle(lines));
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = VPlnSREOverlays_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(l.line, &top, &bottom);
         if (type == 5) {
@@ -120,7 +115,7 @@ void cVPlnSRE::VPlnSRE_Draw_Column_Overlays(ZOV::DrawingContext& dc) const {
     const cVLT* table = SRE_SelTbl();
     const Rect lines = SRE_ContRect();
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const Long column = VPlnSREOverlays_Column(VPlnSREOverlays_Entry(table, i));
+        const Long column = VPlnSREOverlays_Column(SelTable_Line(table, i));
         const Int section = VPlnSRE_Column_Section(column);
         if (section < 0) continue;
         Int left = 0, right = 0;
@@ -144,7 +139,7 @@ void cVPlnSRE::VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const {
     const Int type = SRE_Sel_Type();
     auto* self = const_cast<cVPlnSRE*>(this);
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = VPlnSREOverlays_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         const Rect r =
             self->SRE_Cell_Rect(type, kSectMain, l.line, 0, 0, SRE_ViewRect(), false, false, false);
         if (r.right <= r.left || r.bottom <= r.top) continue;

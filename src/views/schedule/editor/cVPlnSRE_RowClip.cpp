@@ -23,6 +23,7 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
@@ -43,16 +44,6 @@ enum : Int {
     kVPlnSRERowClip_TimeSumLine1 = 16,
     kVPlnSRERowClip_TimeSumLine2 = 17,
 };
-
-std::vector<Long> VPlnSRERowClip_SelLines(const cVLT* sel) {
-    std::vector<Long> lines;
-    for (Long i = 1; sel && i <= sel->mNumLines; ++i) {
-        rSelTL l;
-        sel->Get_LData(i, &l);
-        lines.push_back(l.line);
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -169,7 +160,7 @@ void cVPlnSRE::VPlnSRE_Copy_Sel_Records() {
 }
 
 void cVPlnSRE::VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head) {
-    const std::vector<Long> lines = VPlnSRERowClip_SelLines(SRE_SelTbl());
+    const std::vector<Long> lines = SelTable_DisplayLines(SRE_SelTbl());
     cVPlnSRpt* report = VPlnSRpt();
     if (lines.empty() || !head || !report) return;
     const auto [lowest, highest] = std::minmax_element(lines.begin(), lines.end());
@@ -202,6 +193,29 @@ void cVPlnSRE::VPlnSRE_Copy_Sel_Records_Records(rVPTRScrap* head) {
 
 // ---- Paste of resource rows ----
 
+std::vector<Long> cVPlnSRE::VPlnSRE_Begin_Rows_Paste(bool undoable, bool recalculate, bool& recording) {
+    cVPlnDB* db = utilDB();
+    const bool rows = SRE_Sel_Type() == kSel_Rows;
+    const std::vector<Long> selected = rows ? SelTable_DisplayLines(SRE_SelTbl()) : std::vector<Long>();
+    if (!rows) Util_Undo_Sel();
+    if (undoable)
+        LOAD_UNDO(new cCmdPasteLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
+                  kUndoLabelPaste);
+    // The command that replays this paste survives the selection changes it makes.
+    const bool keepWas = CurCmnd && CurCmnd->Cmnd_KeepOnSelChange();
+    if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
+    // The replaced rows are recorded for the undo before they go; the pasted ones are not.
+    recording = db && db->VPlnDB_Recording_OldVals();
+    if (db) db->VPlnDB_Activate_OldValMgr(true, true);
+    if (rows)
+        VPlnSRE_Delete_Selected_Records(false, recalculate);
+    else
+        UNDO_CUR_Util_SEL();
+    if (db) db->VPlnDB_Activate_OldValMgr(false, false);
+    if (CurCmnd && !undoable) CurCmnd->Cmnd_Set_KeepOnSelChange(keepWas);
+    return selected;
+}
+
 bool cVPlnSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
     const Int kind = VPlnSRE_Record_ScrapType();
     cVPlnSRpt* report = VPlnSRpt();
@@ -226,26 +240,10 @@ bool cVPlnSRE::VPlnSRE_Paste_VPTR_Scrap(bool undoable) {
         return true;
     }
 
-    const bool rows = SRE_Sel_Type() == kSel_Rows;
-    const std::vector<Long> selected = rows ? VPlnSRERowClip_SelLines(SRE_SelTbl()) : std::vector<Long>();
-    if (!rows) Util_Undo_Sel();
-    if (undoable)
-        LOAD_UNDO(new cCmdPasteLine(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
-                  kUndoLabelPaste);
-    // The command that replays this paste survives the selection changes it makes.
-    const bool keepWas = CurCmnd && CurCmnd->Cmnd_KeepOnSelChange();
-    if (CurCmnd) CurCmnd->Cmnd_Set_KeepOnSelChange(true);
-    // The replaced rows are recorded for the undo before they go; the pasted ones are not.
-    const bool recording = db->VPlnDB_Recording_OldVals();
-    db->VPlnDB_Activate_OldValMgr(true, true);
-    if (rows)
-        VPlnSRE_Delete_Selected_Records(false, true);
-    else
-        UNDO_CUR_Util_SEL();
-    db->VPlnDB_Activate_OldValMgr(false, false);
-    if (CurCmnd && !undoable) CurCmnd->Cmnd_Set_KeepOnSelChange(keepWas);
+    bool recording = false;
+    const std::vector<Long> selected = VPlnSRE_Begin_Rows_Paste(undoable, true, recording);
 
-    Long line = rows && !selected.empty() ? selected.front() : report->SRpt_RecDisTbl_NumLines() + 1;
+    Long line = !selected.empty() ? selected.front() : report->SRpt_RecDisTbl_NumLines() + 1;
     const Long firstLine = line;
     for (Int k = 0; k < head.count; ++k) {
         if (k > 0) line = size_t(k) < selected.size() ? selected[size_t(k)] : line + 1;

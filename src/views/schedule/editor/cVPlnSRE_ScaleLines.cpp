@@ -9,6 +9,7 @@
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -26,15 +27,9 @@ constexpr Int kVPlnSREScaleLines_SelItems = 8;
 constexpr Int kVPlnSREScaleLines_SelSummaryLines = 16;
 constexpr Int kVPlnSREScaleLines_SortApplied = 1;
 
-rSelTL VPlnSREScaleLines_SelLine(const cVLT* t, Long i) {
-    rSelTL l;
-    t->Get_LData(i, &l);
-    return l;
-}
-
 bool VPlnSREScaleLines_Holds(const cVLT* t, Long line) {
     for (Long i = 1; t && i <= t->mNumLines; ++i)
-        if (VPlnSREScaleLines_SelLine(t, i).line == line) return true;
+        if (SelTable_Line(t, i).line == line) return true;
     return false;
 }
 
@@ -66,7 +61,7 @@ void cVPlnSRE::VPlnSRE_Delete_Selected_ScaleLines() {
         PromptHost().SHOW_OK_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_MasterKeptAlert);
     // From the last entry up, so that the lines still to go keep their numbers.
     for (Long i = sel->mNumLines; i >= 1; --i) {
-        const Long line = VPlnSREScaleLines_SelLine(sel, i).line;
+        const Long line = SelTable_Line(sel, i).line;
         if (line == master) continue;
         if (top)
             report->SRpt_Delete_TScaleLine(line, false);
@@ -88,8 +83,7 @@ void cVPlnSRE::VPlnSRE_Delete_Selected_TimeSumLines() {
     if (!sum || !sel) return;
     if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteSummaryRowsAlert))
         return;
-    for (Long i = sel->mNumLines; i >= 1; --i)
-        sum->TimePerSum_Delete_Row(VPlnSREScaleLines_SelLine(sel, i).line);
+    for (Long i = sel->mNumLines; i >= 1; --i) sum->TimePerSum_Delete_Row(SelTable_Line(sel, i).line);
     SRE_Clear_Selection();
     SRE_Set_Sel_Type(0);
     UNDO_CUR_Util_SEL();
@@ -104,8 +98,7 @@ void cVPlnSRE::VPlnSRE_Duplicate_Selected_TimeSumLines() {
     const Long n = sel->mNumLines;
     // Each copy goes in as the first row and pushes the others down one line: the k-th copy
     // from the end finds its row k lines further down.
-    for (Long k = 0; k < n; ++k)
-        sum->TimePerSum_Duplicate_Row(VPlnSREScaleLines_SelLine(sel, n - k).line + k, report);
+    for (Long k = 0; k < n; ++k) sum->TimePerSum_Duplicate_Row(SelTable_Line(sel, n - k).line + k, report);
     SRE_Clear_Selection();
     SRE_Set_Sel_Type(0);
     UNDO_CUR_Util_SEL();
@@ -150,7 +143,7 @@ void cVPlnSRE::VPlnSRE_Filter_Selection(bool unselected) {
 Int cVPlnSRE::VPlnSRE_Get_Selected_Item_Type() const {
     const cVLT* sel = SRE_SelTbl();
     if (SRE_Sel_Type() != kVPlnSREScaleLines_SelItems || !sel || sel->mNumLines != 1) return 0;
-    const rSelTL l = VPlnSREScaleLines_SelLine(sel, 1);
+    const rSelTL l = SelTable_Line(sel, 1);
     switch (l.a) {
     case 1:
         return 1;

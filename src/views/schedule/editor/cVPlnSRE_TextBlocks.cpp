@@ -121,19 +121,17 @@ bool cVPlnSRE::VPlnSRE_Get_Bar_LineNum_ActRTop(UInt bar, Long* line, Int* top) c
     cVPlnDB* db = utilDB();
     if (!db || bar == 0 || bar == NilUI) return false;
     const UInt activity = db->DB_Get_UInt(kBarsFile, kBarsFile, kVPlnSRETextBlocks_BarActivityFld, bar);
-    const Long n = VPlnSRE_Activity_Line(activity);
-    if (n < 1) return false;
-    Int t = 0, b = 0;
-    SRE_Line_TBRect(n, &t, &b);
-    if (line) *line = n;
-    if (top) *top = t;
-    return true;
+    return VPlnSRE_Activity_LineNum_RTop(activity, line, top);
 }
 
 bool cVPlnSRE::VPlnSRE_Get_Item_LineNum_ActRTop(UInt kind, UInt id, Long* line, Int* top) const {
     cVPlnDB* db = utilDB();
     if (!db || (kind != kTextBlocksFile && kind != kPicturesFile) || id == 0) return false;
     const UInt activity = db->DB_Get_UInt(kind, kind, kVPlnSRETextBlocks_ItemActivityFld, id);
+    return VPlnSRE_Activity_LineNum_RTop(activity, line, top);
+}
+
+bool cVPlnSRE::VPlnSRE_Activity_LineNum_RTop(UInt activity, Long* line, Int* top) const {
     const Long n = VPlnSRE_Activity_Line(activity);
     if (n < 1) return false;
     Int t = 0, b = 0;

@@ -18,18 +18,13 @@
 #include "viewmodel/summary/cColumnSummary.h"
 #include "viewmodel/text/rCellEInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
 
 // The alignment grid that follows the rows' text (its lines sit on the text's centre lines).
 constexpr Int kVPlnSRETextStyles_TextCentreGrid = 3;
-
-rSelTL VPlnSRETextStyles_Entry(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table && n >= 1 && n <= table->mNumLines) std::memcpy(&l, table->L_Ptr(n), sizeof l);
-    return l;
-}
 
 Long VPlnSRETextStyles_Column(const rSelTL& l) { return Long(ULong(l.a) | (ULong(l.b) << 16)); }
 
@@ -53,7 +48,7 @@ void cVPlnSRE::VPlnSRE_VDate_FontMgr(Long n) {
     cVPlnSRpt* report = VPlnSRpt();
     if (!fontMgr || !report) return;
     const cFontMap* map = report->SRpt_FontMap();
-    const rSelTL l = VPlnSRETextStyles_Entry(mSelTbl, n);
+    const rSelTL l = SelTable_Line(mSelTbl, n);
     const Long column = VPlnSRETextStyles_Column(l);
     Long r = 0;
     switch (mSelType) {
@@ -100,7 +95,7 @@ bool cVPlnSRE::VPlnSRE_Set_TInfo(Long n, const rTInfo& attrs, Int mask) {
     cVPlnSRpt* report = VPlnSRpt();
     if (!fontMgr || !report) return false;
     cFontMap* map = report->SRpt_FontMap();
-    const rSelTL l = VPlnSRETextStyles_Entry(mSelTbl, n);
+    const rSelTL l = SelTable_Line(mSelTbl, n);
     const Long column = VPlnSRETextStyles_Column(l);
     Long r = 0;
     switch (mSelType) {

@@ -25,6 +25,8 @@
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/rShiftItemsInfo.h"
+#include "views/schedule/editor/SelTable.h"
+#include "views/schedule/gantt/ActivityItemTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -78,28 +80,6 @@ struct SchedSREAlign_ItemLine {
     Long line = 0;
 };
 static_assert(sizeof(SchedSREAlign_ItemLine) == 8);
-
-rSelTL SchedSREAlign_SelLine(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table && n >= 1 && n <= table->mNumLines) std::memcpy(&l, table->L_Ptr(n), sizeof l);
-    return l;
-}
-
-// The (file, id) entries of an activity's item table, back to front.
-std::vector<std::pair<Int, UInt>> SchedSREAlign_ItemTable(cVPlnDB* db, UInt activity) {
-    std::vector<std::pair<Int, UInt>> out;
-    if (!db || activity == 0 || activity == NilUI) return out;
-    rValue v;
-    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREAlign_ActItemTableFld, activity, false, v);
-    for (Long at = 0; v.bytes() && at + 4 <= v.size; at += 4) {
-        Int file = 0;
-        UInt id = 0;
-        std::memcpy(&file, v.bytes() + at, 2);
-        std::memcpy(&id, v.bytes() + at + 2, 2);
-        out.emplace_back(file, id);
-    }
-    return out;
-}
 
 Int SchedSREAlign_IntOr0(cVPlnDB* db, UInt file, UInt field, UInt id) {
     const Int v = db->DB_Get_Int(file, file, field, id);
@@ -158,15 +138,15 @@ void cSchedSRE::VPlnSRE_Align_Selected_Items(bool, bool textBlocks, bool picture
         // Aligning cannot be undone: the pending undo would act on items that moved.
         UApp_Disp_Undo();
         for (Long k = 1; k <= n; ++k) {
-            const Long line = SchedSREAlign_SelLine(mSelTbl, k).line;
-            for (const auto& [file, id] : SchedSREAlign_ItemTable(db, SRE_RecDisTbl_RecID(line)))
+            const Long line = SelTable_Line(mSelTbl, k).line;
+            for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(line)))
                 alignOne(line, file, id);
         }
     } else if (mSelType == kSel_Items) {
         UApp_Disp_Undo();
         // The table changes when an item moves to another line.
         std::vector<rSelTL> items;
-        for (Long k = 1; k <= n; ++k) items.push_back(SchedSREAlign_SelLine(mSelTbl, k));
+        for (Long k = 1; k <= n; ++k) items.push_back(SelTable_Line(mSelTbl, k));
         for (const rSelTL& l : items) alignOne(l.line, Int(l.a), l.b);
     }
     invalidate();
@@ -302,9 +282,9 @@ void cSchedSRE::SchedSRE_Move_Sel_Front_Back(Int position) {
     UApp_Disp_Undo();
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
     for (Long k = 1; k <= n; ++k) {
-        const rSelTL l = SchedSREAlign_SelLine(mSelTbl, k);
+        const rSelTL l = SelTable_Line(mSelTbl, k);
         const UInt activity = SRE_RecDisTbl_RecID(l.line);
-        std::vector<std::pair<Int, UInt>> table = SchedSREAlign_ItemTable(db, activity);
+        std::vector<std::pair<Int, UInt>> table = ActivityItemTable_Read(db, activity);
         const auto at = std::find(table.begin(), table.end(), std::make_pair(Int(l.a), l.b));
         if (at == table.end()) continue;
         const auto entry = *at;
@@ -470,12 +450,12 @@ bool cSchedSRE::SchedSRE_Apply_Shift(const rShiftItemsInfo& info, bool undoable)
         hasBar = hasBar || kind == kBarsFile;
     };
     for (Long k = 1; k <= n; ++k) {
-        const rSelTL l = SchedSREAlign_SelLine(mSelTbl, k);
+        const rSelTL l = SelTable_Line(mSelTbl, k);
         if (mSelType == kSel_Items) {
             if (chosen(l.a)) append(l.a, l.b, l.line);
             continue;
         }
-        for (const auto& [file, id] : SchedSREAlign_ItemTable(db, SRE_RecDisTbl_RecID(l.line)))
+        for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(l.line)))
             if (file > 0 && chosen(UInt(file))) append(UInt(file), id, l.line);
     }
     if (list->mNumLines == 0) return false;
@@ -546,7 +526,7 @@ void cSchedSRE::SchedSRE_Link_Selected_Bars(bool undoable) {
         auto bars = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(2));
         const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
         for (Long k = 1; k <= n; ++k) {
-            const rSelTL l = SchedSREAlign_SelLine(mSelTbl, k);
+            const rSelTL l = SelTable_Line(mSelTbl, k);
             if (l.a == kBarsFile && !db->isSummaryBar(l.b)) SchedSREAlign_AppendUInt(bars.get(), l.b);
         }
         SchedSRE_Link_Bars(bars.get());
@@ -559,13 +539,12 @@ void cSchedSRE::SchedSRE_Link_Bars_In_Selected_Rows() {
     cVPlnDB* db = utilDB();
     if (!db || mSelType != kSel_Rows) return;
     std::vector<Long> lines;
-    for (Long k = 1; mSelTbl && k <= mSelTbl->mNumLines; ++k)
-        lines.push_back(SchedSREAlign_SelLine(mSelTbl, k).line);
+    for (Long k = 1; mSelTbl && k <= mSelTbl->mNumLines; ++k) lines.push_back(SelTable_Line(mSelTbl, k).line);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     auto bars = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(2));
     for (Long line : lines)
-        for (const auto& [file, id] : SchedSREAlign_ItemTable(db, SRE_RecDisTbl_RecID(line)))
+        for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(line)))
             if (file == Int(kBarsFile) && !db->isSummaryBar(id)) SchedSREAlign_AppendUInt(bars.get(), id);
     SchedSRE_Link_Bars(bars.get());
 }
@@ -592,7 +571,7 @@ void cSchedSRE::SchedSRE_Do_Sel_Link_Op(bool link) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     if (!db || !report || mSelType != kSel_Items) return;
     for (Long k = 1; mSelTbl && k <= mSelTbl->mNumLines; ++k) {
-        const rSelTL l = SchedSREAlign_SelLine(mSelTbl, k);
+        const rSelTL l = SelTable_Line(mSelTbl, k);
         if (l.a != kBarsFile) continue;
         SuccessorsTable succs;
         db->getSuccessorsTable(l.b, succs);

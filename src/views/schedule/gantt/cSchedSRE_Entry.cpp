@@ -18,6 +18,7 @@
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cItemTE.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -51,11 +52,6 @@ void SchedSREEntry_TInfo_To_Block(const rTInfo& t, Char* b) {
     b[23] = t.color.IsNull() ? 1 : 0;
 }
 
-rSelTL SchedSREEntry_Entry(const cVLT* table, Long i) {
-    rSelTL l;
-    table->Get_LData(i, &l);
-    return l;
-}
 }  // namespace
 
 // ---- Cells and their records ----
@@ -182,7 +178,7 @@ void cSchedSRE::VPlnSRE_Show_Record_Form() {
     IScheduleFormsHost* forms = ScheduleFormsHost_Get();
     const cVLT* table = SRE_SelTbl();
     if (!forms || !table || table->mNumLines < 1) return;
-    const UInt activity = SRE_RecDisTbl_RecID(SchedSREEntry_Entry(table, 1).line);
+    const UInt activity = SRE_RecDisTbl_RecID(SelTable_Line(table, 1).line);
     if (activity == 0 || activity == NilUI) return;
     forms->ShowActivityInfo(*this, activity, NilUI, NilUI, NilUI);
 }
@@ -210,7 +206,7 @@ void cSchedSRE::VPlnSRE_VDate_FontMgr_Settings() {
     cTimePeriodSummary* summary = report->SRpt_TimePerSum();
     bool textContributed = false;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = SchedSREEntry_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         switch (SRE_Sel_Type()) {
         case 8:
             if (l.a == kTextBlocksFile) {
@@ -308,7 +304,7 @@ void cSchedSRE::SRE_Set_TInfo(const rTInfo& attrs, Int mask) {
     cTimePeriodSummary* summary = report->SRpt_TimePerSum();
     bool refresh = false;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = SchedSREEntry_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         switch (SRE_Sel_Type()) {
         case 8:
             if (l.a == kTextBlocksFile) SchedSRE_Set_TxtItem_TInfo(l.b, l.line, attrs, mask);

@@ -24,6 +24,7 @@
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/text/rItemBorder.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -37,12 +38,6 @@ constexpr UInt kSchedSREGoTo_ItemTableFld = 4;
 constexpr UInt kSchedSREGoTo_TextFld = 5;
 constexpr Int kSchedSREGoTo_DfltTxtWidth = 101;
 constexpr Int kSchedSREGoTo_DfltTxtHeight = 36;
-
-rSelTL SchedSREGoTo_SelLine(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table && n >= 1 && n <= table->mNumLines) std::memcpy(&l, table->L_Ptr(n), sizeof l);
-    return l;
-}
 
 // Watches the waits of a drag for how it ended: the view's tracking loops stop on a release and
 // on a cancel alike, and a row drop needs the release point and whether it was cancelled.
@@ -100,7 +95,7 @@ bool cSchedSRE::VPlnSRE_Can_Find_Bar_From_Selection() const {
     cVPlnDB* db = utilDB();
     const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
     if (!db || n == 0 || (mSelType != 5 && mSelType != 6 && mSelType != 7)) return false;
-    const UInt activity = SRE_RecDisTbl_RecID(SchedSREGoTo_SelLine(mSelTbl, 1).line);
+    const UInt activity = SRE_RecDisTbl_RecID(SelTable_Line(mSelTbl, 1).line);
     if (activity == 0 || activity == NilUI) return false;
     rValue items;
     db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREGoTo_ItemTableFld, activity, false, items);
@@ -166,7 +161,7 @@ bool cSchedSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& last, Long& barID
 
 void cSchedSRE::VPlnSRE_Show_Bar_From_Selection() {
     if (!VPlnSRE_Can_Find_Bar_From_Selection()) return;
-    const UInt activity = SRE_RecDisTbl_RecID(SchedSREGoTo_SelLine(mSelTbl, 1).line);
+    const UInt activity = SRE_RecDisTbl_RecID(SelTable_Line(mSelTbl, 1).line);
     if (Long(activity) != mBarIterator.getRecordId()) mLastShownBarMoment = rMoment(0, 0);
     Long bar = 0;
     rMoment start, finish;
@@ -186,7 +181,7 @@ void cSchedSRE::VPlnSRE_Track_Move_Record(Point where, Int, Long clickedLine) {
     if (!ENT_CUR_Util_SEL()) return;
     std::vector<Long> lines;
     for (Long k = 1; mSelTbl && k <= mSelTbl->mNumLines; ++k) {
-        const Long l = SchedSREGoTo_SelLine(mSelTbl, k).line;
+        const Long l = SelTable_Line(mSelTbl, k).line;
         if (l >= 1) lines.push_back(l);
     }
     std::sort(lines.begin(), lines.end());
@@ -293,7 +288,7 @@ void cSchedSRE::getSelectedSummaryProjectActivityGUIDs(std::vector<std::wstring>
     cVPlnDB* db = utilDB();
     if (!db || !mSelTbl) return;
     for (Long k = mSelTbl->mNumLines; k >= 1; --k) {
-        const UInt activity = SRE_RecDisTbl_RecID(SchedSREGoTo_SelLine(mSelTbl, k).line);
+        const UInt activity = SRE_RecDisTbl_RecID(SelTable_Line(mSelTbl, k).line);
         if (activity == 0 || activity == NilUI || !isSummaryProjectActivitySelected(activity)) continue;
         cStr guid;
         db->getActivityGUID(activity, guid);

@@ -34,7 +34,9 @@
 #include "viewmodel/legend/cCompPict.h"
 #include "viewmodel/status/cRstrMon.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cItemTE.h"
+#include "views/schedule/gantt/ActivityItemTable.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -48,8 +50,7 @@ constexpr UInt kSchedSREItemOps_MinuteFld = 2;
 constexpr UInt kSchedSREItemOps_VOffsetFld = 3;
 constexpr UInt kSchedSREItemOps_LookFld = 4;
 constexpr UInt kSchedSREItemOps_DataFld = 5;
-// An activity's item table (file, id pairs of 2 bytes each) and its record data.
-constexpr UInt kSchedSREItemOps_ActItemTableFld = 4;
+// An activity's record data.
 constexpr UInt kSchedSREItemOps_ActRecDataFld = 1;
 
 constexpr Int kSchedSREItemOps_SelRows = 5;
@@ -72,31 +73,6 @@ constexpr Int kSchedSREItemOps_OptionKey = 58;
 Int SchedSREItemOps_BorderMargin(const rSchdlItem& item) {
     const rItemBorder b = SchdlItem_Border(item);
     return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
-
-std::vector<std::pair<Int, UInt>> SchedSREItemOps_ItemTable(cVPlnDB* db, UInt activity) {
-    std::vector<std::pair<Int, UInt>> out;
-    if (!db || activity == 0 || activity == NilUI) return out;
-    rValue v;
-    db->DB_Get_Value(kActivitiesFile, kActivitiesFile, kSchedSREItemOps_ActItemTableFld, activity, false, v);
-    for (Long at = 0; v.bytes() && at + 4 <= v.size; at += 4) {
-        Int file = 0;
-        UInt id = 0;
-        std::memcpy(&file, v.bytes() + at, 2);
-        std::memcpy(&id, v.bytes() + at + 2, 2);
-        out.emplace_back(file, id);
-    }
-    return out;
-}
-
-std::vector<rSelTL> SchedSREItemOps_Selection(const cVLT* sel) {
-    std::vector<rSelTL> out;
-    for (Long i = 1; sel && i <= sel->mNumLines; ++i) {
-        rSelTL l;
-        sel->Get_LData(i, &l);
-        out.push_back(l);
-    }
-    return out;
 }
 
 // The font id that a text block's look names in the view model's font map.
@@ -293,8 +269,7 @@ void cSchedSRE::SchedSRE_Add_BlkLeader(UInt itemType, UInt itemId, Long line) {
     invalidateSelections();
     const Long position =
         db->VPlnDB_Activity_VisItem_ItemNum(SRE_RecDisTbl_RecID(line), Int(itemType), itemId);
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return;
     Util_Undo_Sel();
     SRE_Flag_Item_Sel(kSel_LinkItems, true, true, LnkItem_SelTL(line, UInt(position), UInt(n)));
     if (IScheduleLinkFormsHost* forms = ScheduleLinkFormsHost_Get())
@@ -347,7 +322,7 @@ void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
     if (!db || !report) return;
     const Int type = view.SRE_Sel_Type();
     if (type != kSchedSREItemOps_SelRows && type != kSel_Items && type != kSel_LinkItems) return;
-    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(view.SRE_SelTbl());
+    const std::vector<rSelTL> sel = SelTable_Lines(view.SRE_SelTbl());
     if (sel.empty()) return;
     if (undoable && (type == kSel_Items || type == kSel_LinkItems)) {
         if (sel.size() == 1)
@@ -365,7 +340,7 @@ void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
     };
     // A summary bar's links come from its activity's children: it keeps them.
     auto unlinkRow = [&](Long line) {
-        const auto items = SchedSREItemOps_ItemTable(db, view.SRE_RecDisTbl_RecID(line));
+        const auto items = ActivityItemTable_Read(db, view.SRE_RecDisTbl_RecID(line));
         for (auto it = items.rbegin(); it != items.rend(); ++it)
             if (it->first == Int(kBarsFile) && !db->isSummaryBar(it->second)) unlinkBar(it->second);
     };
@@ -396,7 +371,7 @@ void cSchedSRE::SchedSRE_Hide_Selected_Bars() {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     if (!report) return;
     DISP_CurCmnd();
-    for (const rSelTL& l : SchedSREItemOps_Selection(mSelTbl))
+    for (const rSelTL& l : SelTable_Lines(mSelTbl))
         if (mSelType == kSel_Items && l.a == kBarsFile) report->hideBar(l.b, true);
     calculateSummaryBars(false);
     calculateColumnSummaries();
@@ -483,7 +458,7 @@ void cSchedSRE::SRE_Insert_Multiple_New_RptLines(Long line, Long count, bool ask
 bool cSchedSRE::SchedSRE_ExpComp_Sel(Int operation) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     cVPlnDB* db = utilDB();
-    const std::vector<rSelTL> sel = SchedSREItemOps_Selection(mSelTbl);
+    const std::vector<rSelTL> sel = SelTable_Lines(mSelTbl);
     if (!report || !db || sel.empty() || (operation != 1 && operation != 2)) return false;
     if (mSelType < kSchedSREItemOps_SelRows || mSelType > 7) return false;
     if (!ENT_CUR_Util_SEL()) return false;

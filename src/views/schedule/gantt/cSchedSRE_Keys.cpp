@@ -15,6 +15,7 @@
 #include "viewengine/text/cTE.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/IColumnFormatHost.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -46,12 +47,6 @@ Int SchedSRE_Keys_BarFormPosition(UInt field) {
     if (field == 21 || field == 23) return 2;
     if (field == 49 || field == 50) return 3;
     return 0;
-}
-
-rSelTL SchedSRE_Keys_SelLine(const cVLT* table, Long n) {
-    rSelTL l;
-    if (table && n >= 1 && n <= table->mNumLines) std::memcpy(&l, table->L_Ptr(n), sizeof l);
-    return l;
 }
 
 }  // namespace
@@ -213,7 +208,7 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
         const Long n = mSelTbl ? mSelTbl->mNumLines : 0;
         std::set<UInt> moved;
         for (Long k = 1; k <= n; ++k) {
-            const rSelTL entry = SchedSRE_Keys_SelLine(mSelTbl, levels >= 1 ? k : n - k + 1);
+            const rSelTL entry = SelTable_Line(mSelTbl, levels >= 1 ? k : n - k + 1);
             ensureActivity(entry.line);
             report->SchedSRpt_Shift_Activity_Level(entry.line, levels, &moved);
         }
@@ -226,8 +221,7 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
         Int selStart = 0, selEnd = 0;
         if (utilTE()) utilTE()->TE_Get_Sel(&selStart, &selEnd);
         ensureActivity(edited);
-        if (!ENT_CUR_Util_SEL()) return false;
-        UNDO_CUR_Util_SEL();
+        if (!VPlnSRE_End_Pending_Edit()) return false;
         const Long shifted = line != NilL ? line : edited;
         report->SchedSRpt_Shift_Activity_Level(shifted, levels, nullptr);
         SRE_Show_Cell(shifted, column, textLine);

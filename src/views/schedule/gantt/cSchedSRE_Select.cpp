@@ -16,6 +16,7 @@
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/BarHits.h"
@@ -43,11 +44,6 @@ void SchedSRESelect_Add(cSchedSRE& view, Int type, const rSelTL& l) {
     if (!view.SRE_Item_Selected(type, nullptr, l)) view.SRE_Flag_Item_Sel(type, true, false, l);
 }
 
-rSelTL SchedSRESelect_Entry(const cVLT* table, Long i) {
-    rSelTL l;
-    table->Get_LData(i, &l);
-    return l;
-}
 }  // namespace
 
 void cSchedSRE::SRE_Inval_TopDisLNum(Long line) {
@@ -177,7 +173,7 @@ Int cSchedSRE::VPlnSRE_Get_Selected_Item_Type() const {
     if (SRE_Sel_Type() == 8) return cVPlnSRE::VPlnSRE_Get_Selected_Item_Type();
     const cVLT* table = SRE_SelTbl();
     if (!table || table->mNumLines != 1) return 0;
-    const rSelTL l = SchedSRESelect_Entry(table, 1);
+    const rSelTL l = SelTable_Line(table, 1);
     if (SRE_Sel_Type() == 9) {
         auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
         UInt file = 0, rec = 0;
@@ -196,7 +192,7 @@ bool cSchedSRE::SchedSRE_Min_Sel_Items(Int minimum, Int* count) const {
     if (SRE_Sel_Type() != 8 || !table) return false;
     Int n = 0;
     for (Long i = 1; i <= table->mNumLines; ++i)
-        if (SchedSRESelect_Entry(table, i).a != kBarsFile) ++n;
+        if (SelTable_Line(table, i).a != kBarsFile) ++n;
     if (count) *count = n;
     return n >= minimum;
 }
@@ -207,7 +203,7 @@ bool cSchedSRE::SchedSRE_Min_Sel_BarLinks(Int minimum, UInt* count) const {
     if (SRE_Sel_Type() != 9 || !table || !report) return false;
     UInt n = 0;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = SchedSRESelect_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         UInt file = 0, rec = 0;
         report->SchedSRpt_Link_FileID_RecID(l.line, l.a, &file, &rec);
         if (file != kBarsFile) continue;
@@ -224,7 +220,7 @@ Rect cSchedSRE::SchedSRE_Sel_Item_Encl_Rect() {
     bool any = false;
     Rect all = NullRect;
     for (Long i = 1; i <= table->mNumLines; ++i) {
-        const rSelTL l = SchedSRESelect_Entry(table, i);
+        const rSelTL l = SelTable_Line(table, i);
         Int top = 0, bottom = 0;
         SRE_Line_TBRect(l.line, &top, &bottom);
         Rect r = NullRect;
@@ -264,7 +260,7 @@ bool cSchedSRE::SchedSRE_Sel_CanShift_Levels(bool* canIndent, bool* canOutdent, 
     if (report && table && (type == 5 || type == 6 || type == 7)) {
         const Long n = std::min<Long>(maxLines < 1 ? 0 : maxLines, table->mNumLines);
         for (Long i = 1; i <= n && !(in && out); ++i) {
-            const Long line = SchedSRESelect_Entry(table, i).line;
+            const Long line = SelTable_Line(table, i).line;
             if (!in) in = report->SchedSRpt_Activity_CanShift_Levels(line, 1);
             if (!out) out = report->SchedSRpt_Activity_CanShift_Levels(line, -1);
         }
@@ -282,7 +278,7 @@ bool cSchedSRE::SchedSRE_Sel_Can_ExpandCompact(bool* canExpand, bool* canCompact
     const Int type = SRE_Sel_Type();
     if (report && db && table && (type == 5 || type == 6 || type == 7)) {
         for (Long i = 1; i <= table->mNumLines && !(expand && compact); ++i) {
-            const Long line = SchedSRESelect_Entry(table, i).line;
+            const Long line = SelTable_Line(table, i).line;
             if (!report->SchedSRpt_Activity_Compactable(line, true)) continue;
             const auto* data = dynamic_cast<cActData*>(report->VPlnSRpt_RecData(line));
             if (data && data->ActData_Collapsed())
