@@ -2,6 +2,8 @@
 // what their execute operations reach (the dialog launcher, the view model, the document).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "viewmodel/summary/cTimePeriodSummary.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/gantt/ActivityItemTable.h"
 #include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/IScheduleLinkFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -757,6 +760,25 @@ TEST(GanttCommandsTest, TheStringsOfTheCommandsAreShipped) {
     cStr(805, 95, cStr::kXMLStrings).Str_Get(level);
     EXPECT_EQ(text, L"Text");
     EXPECT_EQ(level, L"Show Level");
+}
+
+// A new text box is a text block of the activity of the line it lands on: it is in that
+// activity's item table, so the view draws and finds it.
+TEST(GanttCommandsTest, InsertTextBoxAddsATextBlockToTheActivityOfItsLine) {
+    GanttCommandsTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const UInt highest = f.doc->DB_File(kTextBlocksFile)->File_Highest_RecID();
+    f.editor->insertTextBox(nullptr);
+    const UInt block = f.doc->DB_File(kTextBlocksFile)->File_Highest_RecID();
+    ASSERT_GT(block, highest) << "no text block was made";
+    const UInt activity = UInt(f.doc->DB_Get_Int(kTextBlocksFile, kTextBlocksFile, 6, block));
+    ASSERT_NE(activity, 0u) << "the text block belongs to no activity";
+    EXPECT_TRUE(activity == abc.activityA || activity == abc.activityB || activity == abc.activityC ||
+                f.LineOf(activity) > 0);
+    const auto items = ActivityItemTable_Read(f.doc, activity);
+    EXPECT_NE(std::find(items.begin(), items.end(), std::pair<Int, UInt>{Int(kTextBlocksFile), block}),
+              items.end())
+        << "the text block is not in its activity's item table";
 }
 
 }  // namespace

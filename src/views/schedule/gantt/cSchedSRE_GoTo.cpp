@@ -372,7 +372,8 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
     buffer->setValue(kTextBlocksFile, 4, rValue(&item, 0, Long(sizeof item)), nullptr);
     buffer->setValue(kTextBlocksFile, kSchedSREGoTo_TextFld, nullptr, text, nullptr);
     report->createDefaultRecordsUpToLine(SRE_SRpt_DisLNum(line));
-    const bool entered = SRE_Enter_LRBf(buffer);
+    // The whole entry, so that the block joins its activity's item table and is drawn.
+    const bool entered = buffer->enter();
     const cRBf* record = buffer->LRBf_RBf(kTextBlocksFile);
     const UInt id = record ? record->RBf_RecID() : 0;
     SRE_Disp_LRBf();
