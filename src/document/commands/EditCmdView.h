@@ -17,10 +17,18 @@ struct rLeaderTL;
 // Selection types of a view.
 enum : Int {
     kSel_Columns = 1,
+    kSel_TopScale = 3,
+    kSel_BottomScale = 4,
     kSel_Rows = 5,
     kSel_Cells = 6,
+    kSel_EditedCell = 7,
     kSel_Items = 8,
     kSel_LinkItems = 9,
+    kSel_ItemText = 10,
+    kSel_TimeSumRows = 11,
+    kSel_TimeSumLine1 = 16,
+    kSel_TimeSumLine2 = 17,
+    kSel_UsageGraph = 19,
     kSel_RsrcDataLines = 20,
     kSel_RsrcDataLines2 = 21,
 };

@@ -8,6 +8,7 @@
 #include "core/table/cVLT.h"
 #include "document/buffer/cVPlnLRBf.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "document/styles/rBarStyle.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/view/cUtil.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr Long kVPlnSREForms_Alerts = 801;
 // Asks before a bar becomes a milestone (its durations go to 0).
 constexpr Long kVPlnSREForms_MilestoneAlert = 107;
-constexpr Int kVPlnSREForms_SelRows = 5;
-constexpr Int kVPlnSREForms_SelCells = 6;
-constexpr Int kVPlnSREForms_SelEditedCell = 7;
-constexpr Int kVPlnSREForms_SelItems = 8;
 constexpr Int kVPlnSREForms_ItemBar = 1;
 constexpr Int kVPlnSREForms_SummaryBarBit = 4;
 // Field 2 of an activity is its name: the outline's parent tree and WBS codes follow it.
@@ -78,8 +75,7 @@ void cVPlnSRE::VPlnSRE_Show_Activity_Form(UInt activity, UInt bar, Int, Long val
         const cVLT* sel = SRE_SelTbl();
         const Int type = SRE_Sel_Type();
         Long line = 0;
-        if (type == kVPlnSREForms_SelItems ||
-            (type >= kVPlnSREForms_SelRows && type <= kVPlnSREForms_SelEditedCell)) {
+        if (type == kSel_Items || (type >= kSel_Rows && type <= kSel_EditedCell)) {
             if (!sel || sel->mNumLines < 1) return;
             line = SelTable_Line(sel, sel->mNumLines).line;
         } else {
@@ -106,7 +102,7 @@ void cVPlnSRE::VPlnSRE_Show_Link_Form(UInt predecessor, UInt successor, Int valu
 
 void cVPlnSRE::VPlnSRE_Show_Info_Form() {
     const cVLT* sel = SRE_SelTbl();
-    if (SRE_Sel_Type() == kVPlnSREForms_SelItems && sel && sel->mNumLines > 0) {
+    if (SRE_Sel_Type() == kSel_Items && sel && sel->mNumLines > 0) {
         const rSelTL last = SelTable_Line(sel, sel->mNumLines);
         if (VPlnSRE_Item_Is_Bar(last)) {
             const UInt activity = SRE_RecDisTbl_RecID(last.line);
@@ -152,7 +148,7 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls() {
     cVPlnSRpt* report = VPlnSRpt();
     const cVLT* sel = SRE_SelTbl();
     const Int type = SRE_Sel_Type();
-    if (!db || !report || !sel || (type != kVPlnSREForms_SelRows && type != kVPlnSREForms_SelItems)) return;
+    if (!db || !report || !sel || (type != kSel_Rows && type != kSel_Items)) return;
     CLEAR_wABarIDTbl();
     const UInt style = db->getCurrentBarStyleId();
     rBarStyle record;
@@ -163,7 +159,7 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls() {
     std::vector<UInt> bars;
     for (Long i = 1; i <= sel->mNumLines; ++i) {
         const rSelTL l = SelTable_Line(sel, i);
-        if (type == kVPlnSREForms_SelItems) {
+        if (type == kSel_Items) {
             if (l.a == kVPlnSREForms_ItemBar) bars.push_back(l.b);
             continue;
         }
@@ -208,9 +204,7 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls(UInt bar) {
 
 void cVPlnSRE::VPlnSRE_VDate_Sel_For_CurBarID() {
     Long line = 0, column = 0;
-    if (SRE_Sel_Type() != kVPlnSREForms_SelEditedCell ||
-        !SRE_Get_Sel_Cell(kVPlnSREForms_SelEditedCell, 1, &line, &column))
-        return;
+    if (SRE_Sel_Type() != kSel_EditedCell || !SRE_Get_Sel_Cell(kSel_EditedCell, 1, &line, &column)) return;
     if (SRE_Cell_OK_To_Hit(line, column)) return;
     mRedrawOnUndo = true;
     Util_Undo_Sel();

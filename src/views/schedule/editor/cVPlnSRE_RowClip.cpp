@@ -16,6 +16,7 @@
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
+#include "document/commands/EditCmdView.h"
 #include "document/links/cLinkStyle.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "viewengine/status/cStatMeter.h"
@@ -36,15 +37,6 @@ constexpr Long kVPlnSRERowClip_BytesPerLine = 512;
 // The stream grows as it is written: a huge span must not ask for all of it at once.
 constexpr Long kVPlnSRERowClip_MaxFirstBlock = 8L << 20;
 
-enum : Int {
-    kVPlnSRERowClip_TopScale = 3,
-    kVPlnSRERowClip_BottomScale = 4,
-    kVPlnSRERowClip_EditedCell = 7,
-    kVPlnSRERowClip_TimeSumRows = 11,
-    kVPlnSRERowClip_TimeSumLine1 = 16,
-    kVPlnSRERowClip_TimeSumLine2 = 17,
-};
-
 }  // namespace
 
 // ---- Cut, copy and delete ----
@@ -54,8 +46,7 @@ enum : Int {
 static ZOV::cLegacyImage* VPlnSRERowClip_One_Image(const cVPlnSRE& view, Long* line, Long* column) {
     const Int type = view.SRE_Sel_Type();
     const cVLT* sel = view.SRE_SelTbl();
-    if ((type != kSel_Cells && type != kVPlnSRERowClip_EditedCell) || !sel || sel->mNumLines != 1)
-        return nullptr;
+    if ((type != kSel_Cells && type != kSel_EditedCell) || !sel || sel->mNumLines != 1) return nullptr;
     if (!view.SRE_Get_Sel_Cell(type, 1, line, column)) return nullptr;
     return view.ImageAtRowColumn(*line, *column);
 }
@@ -66,7 +57,7 @@ bool cVPlnSRE::VPlnSRE_Copy() {
         VPlnSRE_Copy_Sel_Records();
         return true;
     case kSel_Cells:
-    case kVPlnSRERowClip_EditedCell: {
+    case kSel_EditedCell: {
         Long line = 0, column = 0;
         ZOV::cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
         if (!image) return false;
@@ -87,7 +78,7 @@ bool cVPlnSRE::VPlnSRE_Cut() {
         VPlnSRE_Delete_Selected_Records(false, true);
         break;
     case kSel_Cells:
-    case kVPlnSRERowClip_EditedCell: {
+    case kSel_EditedCell: {
         Long line = 0, column = 0;
         ZOV::cLegacyImage* image = VPlnSRERowClip_One_Image(*this, &line, &column);
         if (!image) return false;
@@ -107,15 +98,15 @@ bool cVPlnSRE::VPlnSRE_Delete() {
     DISP_CurCmnd();
     mRangeSel.clear();
     switch (SRE_Sel_Type()) {
-    case kVPlnSRERowClip_TopScale:
-    case kVPlnSRERowClip_BottomScale:
+    case kSel_TopScale:
+    case kSel_BottomScale:
         VPlnSRE_Delete_Selected_ScaleLines();
         break;
     case kSel_Rows:
         VPlnSRE_Delete_Selected_Records(true, true);
         break;
     case kSel_Cells:
-    case kVPlnSRERowClip_EditedCell: {
+    case kSel_EditedCell: {
         Long line = 0, column = 0;
         if (!VPlnSRERowClip_One_Image(*this, &line, &column)) return false;
         if (!InsertImageAtRowColumn(nullptr, line, column)) return false;
@@ -124,9 +115,9 @@ bool cVPlnSRE::VPlnSRE_Delete() {
     case kSel_Items:
         VPlnSRE_Delete_Selected_Items(true);
         break;
-    case kVPlnSRERowClip_TimeSumRows:
-    case kVPlnSRERowClip_TimeSumLine1:
-    case kVPlnSRERowClip_TimeSumLine2:
+    case kSel_TimeSumRows:
+    case kSel_TimeSumLine1:
+    case kSel_TimeSumLine2:
         VPlnSRE_Delete_Selected_TimeSumLines();
         SRE_SaveCurLayout();
         break;

@@ -5,6 +5,7 @@
 
 #include "core/app/IPromptHost.h"
 #include "core/table/cVLT.h"
+#include "document/commands/EditCmdView.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/summary/cTimePeriodSummary.h"
@@ -20,11 +21,6 @@ constexpr Long kVPlnSREScaleLines_Alerts = 801;
 constexpr Long kVPlnSREScaleLines_MasterKeptAlert = 32;
 constexpr Long kVPlnSREScaleLines_DeleteScaleLinesAlert = 101;
 constexpr Long kVPlnSREScaleLines_DeleteSummaryRowsAlert = 116;
-constexpr Int kVPlnSREScaleLines_SelTopScale = 3;
-constexpr Int kVPlnSREScaleLines_SelBotScale = 4;
-constexpr Int kVPlnSREScaleLines_SelEditedCell = 7;
-constexpr Int kVPlnSREScaleLines_SelItems = 8;
-constexpr Int kVPlnSREScaleLines_SelSummaryLines = 16;
 constexpr Int kVPlnSREScaleLines_SortApplied = 1;
 
 bool VPlnSREScaleLines_Holds(const cVLT* t, Long line) {
@@ -40,10 +36,9 @@ bool VPlnSREScaleLines_Holds(const cVLT* t, Long line) {
 bool cVPlnSRE::VPlnSRE_Can_Delete_Selected_ScaleLines() const {
     const Int type = SRE_Sel_Type();
     const cSRpt* report = SRE_SRpt();
-    if (!report || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale))
-        return false;
-    const Long master = type == kVPlnSREScaleLines_SelTopScale ? report->SRpt_Top_MstrScale_LineNum()
-                                                               : report->SRpt_Bot_MstrScale_LineNum();
+    if (!report || (type != kSel_TopScale && type != kSel_BottomScale)) return false;
+    const Long master =
+        type == kSel_TopScale ? report->SRpt_Top_MstrScale_LineNum() : report->SRpt_Bot_MstrScale_LineNum();
     return master == 0 || !VPlnSREScaleLines_Holds(SRE_SelTbl(), master);
 }
 
@@ -51,11 +46,10 @@ void cVPlnSRE::VPlnSRE_Delete_Selected_ScaleLines() {
     const Int type = SRE_Sel_Type();
     cSRpt* report = SRE_SRpt();
     const cVLT* sel = SRE_SelTbl();
-    if (!report || !sel || (type != kVPlnSREScaleLines_SelTopScale && type != kVPlnSREScaleLines_SelBotScale))
-        return;
+    if (!report || !sel || (type != kSel_TopScale && type != kSel_BottomScale)) return;
     if (PromptHost().SHOW_CAN_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_DeleteScaleLinesAlert))
         return;
-    const bool top = type == kVPlnSREScaleLines_SelTopScale;
+    const bool top = type == kSel_TopScale;
     const Long master = top ? report->SRpt_Top_MstrScale_LineNum() : report->SRpt_Bot_MstrScale_LineNum();
     if (master != 0 && VPlnSREScaleLines_Holds(sel, master))
         PromptHost().SHOW_OK_ALERT(0, kVPlnSREScaleLines_Alerts, kVPlnSREScaleLines_MasterKeptAlert);
@@ -105,9 +99,9 @@ void cVPlnSRE::VPlnSRE_Duplicate_Selected_TimeSumLines() {
     for (Long line = 1; line <= n; ++line) {
         const rSelTL l{line, 0, 0};
         if (line == 1)
-            SRE_Sel_Item(kVPlnSREScaleLines_SelSummaryLines, 0, l);
+            SRE_Sel_Item(kSel_TimeSumLine1, 0, l);
         else
-            SRE_Flag_Item_Sel(kVPlnSREScaleLines_SelSummaryLines, true, false, l);
+            SRE_Flag_Item_Sel(kSel_TimeSumLine1, true, false, l);
     }
     SRE_SaveCurLayout();
     sum->TimePerSum_Send_VDate_Message(true, true);
@@ -127,8 +121,7 @@ Int cVPlnSRE::VPlnSRE_Sort_Selection(Int direction) {
 void cVPlnSRE::VPlnSRE_Filter_Selection(bool unselected) {
     cVPlnSRpt* report = VPlnSRpt();
     Long line = 0, column = 0;
-    if (!report || SRE_Sel_Type() != kVPlnSREScaleLines_SelEditedCell ||
-        !SRE_Get_Sel_Cell(kVPlnSREScaleLines_SelEditedCell, 1, &line, &column))
+    if (!report || SRE_Sel_Type() != kSel_EditedCell || !SRE_Get_Sel_Cell(kSel_EditedCell, 1, &line, &column))
         return;
     UInt file = 0, field = 0;
     SRE_Get_Column_FileID_FldID(column, &file, &field);
@@ -142,7 +135,7 @@ void cVPlnSRE::VPlnSRE_Filter_Selection(bool unselected) {
 
 Int cVPlnSRE::VPlnSRE_Get_Selected_Item_Type() const {
     const cVLT* sel = SRE_SelTbl();
-    if (SRE_Sel_Type() != kVPlnSREScaleLines_SelItems || !sel || sel->mNumLines != 1) return 0;
+    if (SRE_Sel_Type() != kSel_Items || !sel || sel->mNumLines != 1) return 0;
     const rSelTL l = SelTable_Line(sel, 1);
     switch (l.a) {
     case 1:

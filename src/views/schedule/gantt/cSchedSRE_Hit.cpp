@@ -8,6 +8,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
 #include "document/links/cLinkStyleTbl.h"
@@ -42,10 +43,6 @@ enum : Int {
     kSchedSREHit_LinkABar = 46,
     kSchedSREHit_ActComp = 47,
 };
-// Selection types read by the analysis.
-constexpr Int kSchedSREHit_SelLinkItems = 9;
-constexpr Int kSchedSREHit_SelTextItem = 10;
-constexpr Int kSchedSREHit_SelRsrcGraph = 19;
 // Pixels around a link or leader that still hit it.
 constexpr Int kSchedSREHit_LinkSlop = 5;
 // Item kinds of a search.
@@ -429,7 +426,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
             if (part >= 1 && part <= 6) {
                 *cursor = SchedSREHit_ArrowBarCursor(part);
                 rSREA copy = *a;
-                if (selType == kSchedSREHit_SelLinkItems && SchedSRE_PtIn_LnkItem_Reaching(p, line, 0, &copy))
+                if (selType == kSel_LinkItems && SchedSRE_PtIn_LnkItem_Reaching(p, line, 0, &copy))
                     *cursor = (part == 3 || part == 6) ? 606 : 605;
             }
         }
@@ -457,7 +454,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
         break;
     case kSchedSREHit_LinkTool: {
         *cursor = 704;
-        if (selType == kSchedSREHit_SelLinkItems &&
+        if (selType == kSel_LinkItems &&
             SchedSRE_PtIn_LnkItem_Reaching(p, line, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
             return true;
         if (SchedSRE_Find_Activity_Bar(p, a->colSect, line, false, &bar, &part)) {
@@ -486,7 +483,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
             }
             break;
         }
-        if (selType != kSchedSREHit_SelLinkItems &&
+        if (selType != kSel_LinkItems &&
             SchedSRE_PtIn_LnkItem_Reaching(p, line, kSchedSREHit_Texts | kSchedSREHit_Picts, a))
             return true;
         break;
@@ -514,7 +511,7 @@ bool cSchedSRE::SRE_Analyze_SchedCont_Point(Point p, rSREA* a, Int* cursor) {
         *cursor = 705;
         if (a->mode == 1) break;
         // A press in the text block being edited goes to its editor.
-        if (selType == kSchedSREHit_SelTextItem) {
+        if (selType == kSel_ItemText) {
             if (const auto* te = dynamic_cast<const cSREItemTE*>(utilTE());
                 te && SchedSREHit_In(p, te->TE_TERect())) {
                 a->type = ATyp_SchedItem;
@@ -588,7 +585,7 @@ bool cSchedSRE::SRE_Analyze_UsageSumHdg(Point p, Int, rSREA* a, Int* cursor) {
     const bool bySelection = report && report->SRpt_RsrcUsageGraph().mResourcesBySelection;
     if (!bySelection && SchedSREHit_In(p, left)) {
         const Rect box{left.top, Int(left.right - 20), Int(left.top + 20), left.right};
-        if (SRE_Sel_Type() == kSchedSREHit_SelRsrcGraph && SchedSREHit_In(p, box)) {
+        if (SRE_Sel_Type() == kSel_UsageGraph && SchedSREHit_In(p, box)) {
             a->type = 37;
             *cursor = kCursArrow;
         } else {

@@ -53,9 +53,6 @@ constexpr UInt kSchedSREItemOps_DataFld = 5;
 // An activity's record data.
 constexpr UInt kSchedSREItemOps_ActRecDataFld = 1;
 
-constexpr Int kSchedSREItemOps_SelRows = 5;
-constexpr Int kSchedSREItemOps_SelItemEdit = 10;
-
 constexpr Int kSchedSREItemOps_PictKindComposite = -100;
 constexpr Int kSchedSREItemOps_PictKindBitmap = -2;
 // Pictures larger than this are stored as a scaled copy: the document keeps no camera originals.
@@ -114,7 +111,7 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
     cSRptLRBf* buffer = SRE_LRBf();
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
     cVPlnDB* db = utilDB();
-    if (mSelType != kSchedSREItemOps_SelItemEdit || !editor || !buffer || !report || !db) return true;
+    if (mSelType != kSel_ItemText || !editor || !buffer || !report || !db) return true;
     cStr text;
     editor->TE_Cpy_String(text);
     const cRBf* record = buffer->LRBf_RBf(kTextBlocksFile);
@@ -159,7 +156,7 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
 
 void cSchedSRE::SRE_VDate_Item_TERects() {
     auto* editor = dynamic_cast<cSREItemTE*>(utilTE());
-    if (!editor || mSelType != kSchedSREItemOps_SelItemEdit) return;
+    if (!editor || mSelType != kSel_ItemText) return;
     editor->TE_Set_MaxV(SchedSREItemOps_TxtBlk_MaxVRect(*this, editor->mSection));
     Int top = 0, bottom = 0;
     SRE_Line_TBRect(editor->mLine, &top, &bottom);
@@ -321,7 +318,7 @@ void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
     auto* report = dynamic_cast<cSchedSRpt*>(view.SRE_SRpt());
     if (!db || !report) return;
     const Int type = view.SRE_Sel_Type();
-    if (type != kSchedSREItemOps_SelRows && type != kSel_Items && type != kSel_LinkItems) return;
+    if (type != kSel_Rows && type != kSel_Items && type != kSel_LinkItems) return;
     const std::vector<rSelTL> sel = SelTable_Lines(view.SRE_SelTbl());
     if (sel.empty()) return;
     if (undoable && (type == kSel_Items || type == kSel_LinkItems)) {
@@ -348,7 +345,7 @@ void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
         view.SchedSRE_Delete_Selected_LnkItems(true);
     } else {
         for (const rSelTL& l : sel) {
-            if (type == kSchedSREItemOps_SelRows)
+            if (type == kSel_Rows)
                 unlinkRow(l.line);
             else if (l.a == kBarsFile)
                 unlinkBar(l.b);
@@ -460,7 +457,7 @@ bool cSchedSRE::SchedSRE_ExpComp_Sel(Int operation) {
     cVPlnDB* db = utilDB();
     const std::vector<rSelTL> sel = SelTable_Lines(mSelTbl);
     if (!report || !db || sel.empty() || (operation != 1 && operation != 2)) return false;
-    if (mSelType < kSchedSREItemOps_SelRows || mSelType > 7) return false;
+    if (mSelType < kSel_Rows || mSelType > 7) return false;
     if (!ENT_CUR_Util_SEL()) return false;
     DISP_CurCmnd();
     Long first = MaxL, last = 0;

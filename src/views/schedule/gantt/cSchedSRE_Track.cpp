@@ -31,7 +31,6 @@ namespace {
 
 // Tools of the view model.
 enum : Int { kSchedSRETrack_ReviseTool = 4, kSchedSRETrack_TextBoxTool = 6 };
-constexpr Int kSchedSRETrack_SelItems = 8;
 // The press becomes a drag after this many ticks without moving.
 constexpr Long kSchedSRETrack_HoldTicks = 10;
 
@@ -121,7 +120,7 @@ void cSchedSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long, UInt, Int mode, Int
         const Long oldLine = l.line;
         Long newLine = oldLine;
         Int dy = 0;
-        if (SRE_Item_Selected(kSchedSRETrack_SelItems, nullptr, Item_SelTL(oldLine, kBarsFile, l.bar))) {
+        if (SRE_Item_Selected(kSel_Items, nullptr, Item_SelTL(oldLine, kBarsFile, l.bar))) {
             dy = vertical;
             SchedSRE_Get_Item_Activity_yOff(oldLine, kBarsFile, l.bar, &newLine, &dy);
             if (!wasNil) {

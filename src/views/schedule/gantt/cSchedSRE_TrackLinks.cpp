@@ -11,6 +11,7 @@
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
+#include "document/commands/EditCmdView.h"
 #include "document/commands/LinkCmds.h"
 #include "document/commands/MoveCmds.h"
 #include "document/items/rSchdlItem.h"
@@ -29,8 +30,6 @@ namespace {
 
 // The ordinary link style of the view model's table.
 constexpr Long kSchedSRETrackLinks_LinkStyle = 2;
-constexpr Int kSchedSRETrackLinks_SelItems = 8;
-constexpr Int kSchedSRETrackLinks_SelLinkItems = 9;
 
 // What the link tool's hook keeps while a new link is drawn.
 struct rSchedSRETrackLinks_NewLink {
@@ -145,7 +144,7 @@ Int Hk_SRE_Trk_LinkABar(const Point& mouse, Point, Point, Int* h, Int* v, char* 
         view->Util_Undo_Sel();
         d->target = bar;
         d->targetEnd = end;
-        view->SRE_Flag_Item_Sel(kSchedSRETrackLinks_SelItems, true, true,
+        view->SRE_Flag_Item_Sel(kSel_Items, true, true,
                                 Item_SelTL(SchedSRETrackLinks_LineOfBar(*view, bar), kBarsFile, bar));
         return 0;
     }
@@ -194,7 +193,7 @@ void cSchedSRE::SchedSRE_Track_LinkABar(Point p, const rSREA& a) {
     else
         type = data.targetEnd == 1 ? kLink_StartToStart : kLink_StartToFinish;
     W_Bug("LBPart = ", Long(data.targetEnd));
-    SRE_Flag_Item_Sel(kSchedSRETrackLinks_SelItems, true, true, Item_SelTL(line, kBarsFile, source));
+    SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, kBarsFile, source));
     LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
               kUndoLabelCngeSelBars);
     if (report->addLink(source, data.target, type, 0, kLagCal_Default)) {
@@ -282,7 +281,7 @@ bool cSchedSRE::SchedSRE_Track_LinkABarLeader(const Point& mouse, Int section, U
     }
     if (bar != *target) {
         Util_Undo_Sel();
-        SRE_Flag_Item_Sel(kSchedSRETrackLinks_SelItems, true, true,
+        SRE_Flag_Item_Sel(kSel_Items, true, true,
                           Item_SelTL(SchedSRETrackLinks_LineOfBar(*this, bar), kBarsFile, bar));
     }
     *target = bar;
@@ -339,7 +338,7 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
                                      reinterpret_cast<char*>(&data));
     const rSelTL locator = LnkItem_SelTL(line, UInt(itemPos), UInt(linkNum));
     if (!data.started) {
-        SRE_Sel_Item(kSchedSRETrackLinks_SelLinkItems, 0, locator);
+        SRE_Sel_Item(kSel_LinkItems, 0, locator);
         invalidate();
         return;
     }
@@ -348,7 +347,7 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
         if (data.target == 0) {
             // The deletion's command records the selected link items: the link is selected again
             // for it (the drag took its highlight away).
-            SRE_Sel_Item(kSchedSRETrackLinks_SelLinkItems, 0, locator);
+            SRE_Sel_Item(kSel_LinkItems, 0, locator);
             LOAD_UNDO(new cCmdDelLnkItem(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                       kUndoLabelClear);
             SchedSRE_Move_BarLink(owner, succ.bar, 0, succ.link, 0, 0);
@@ -407,6 +406,6 @@ void cSchedSRE::SchedSRE_TrackMoveLeader(Point p, const rSREA& a) {
         if (leftBar != 0) db->VPlnDB_VDate_LFromTbl_For_Unlinked_ItemLeader(leftBar, file, owner);
         Util_Undo_Sel();
     }
-    SRE_Sel_Item(kSchedSRETrackLinks_SelLinkItems, 0, locator);
+    SRE_Sel_Item(kSel_LinkItems, 0, locator);
     invalidate();
 }

@@ -4,6 +4,7 @@
 #include "core/text/cStrLst.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/text/cChoicLst.h"
 #include "viewengine/text/cTE.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr Int kSchedSREUsage_SelHeading = 19;
 constexpr UInt kSchedSREUsage_RsrcFile = 7, kSchedSREUsage_RsrcNameFld = 2;
 constexpr Int kSchedSREUsage_NameHeight = 20;
 
@@ -74,13 +74,13 @@ void cSchedSRE::SRE_Track_ResourceUsage(Point p, const rSREA& a) {
 
     // The name box: edit the shown resource's name with the list of every resource.
     const rSelTL locator = SchedSREUsage_Locator();
-    if (SRE_Equal_Sel(kSchedSREUsage_SelHeading, locator, 0)) return;
+    if (SRE_Equal_Sel(kSel_UsageGraph, locator, 0)) return;
     if (!ENT_CUR_Util_SEL()) return;
     UNDO_CUR_Util_SEL();
     cVPlnDB* db = utilDB();
     cSRpt* report = SRE_SRpt();
     if (!db || !report) return;
-    SRE_Set_Sel(kSchedSREUsage_SelHeading, 0, 32000, &locator);
+    SRE_Set_Sel(kSel_UsageGraph, 0, 32000, &locator);
     setUtilTE(nullptr);
 
     rTInfo attrs;
