@@ -32,7 +32,6 @@ constexpr Int kSchedCommands_ItemScrap = 9;
 constexpr Long kSchedCommands_Strings = 805;
 constexpr Long kSchedCommands_NewTextBox = 85;
 // The summary bit of a bar's bits.
-constexpr Int kSchedCommands_SummaryBarBit = 4;
 
 void SchedCommands_On(bool& checked, bool& enabled) {
     checked = false;
@@ -58,7 +57,7 @@ void SchedCommands_Activity_Resources(cVPlnDB* db, UInt activity, std::vector<Lo
     const rRowItemTL* items = db->getActivityItemLines(activity, count);
     const std::vector<rRowItemTL> copy(items, items ? items + count : items);
     for (const rRowItemTL& item : copy) {
-        if (item.file != kBarsFile || (db->VPlnDB_BarBits(item.id) & kSchedCommands_SummaryBarBit)) continue;
+        if (item.file != kBarsFile || (db->VPlnDB_BarBits(item.id) & kBarBit_Summary)) continue;
         if (any) {
             if (store->hasResourcesAssigned(item.id)) {
                 *any = true;

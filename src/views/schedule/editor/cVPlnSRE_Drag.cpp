@@ -29,7 +29,6 @@
 namespace {
 
 constexpr Int kVPlnSREDrag_ShiftKey = 56;
-constexpr Int kVPlnSREDrag_SummaryBarBit = 4;
 constexpr UInt kVPlnSREDrag_ItemTableFld = 4;  // activities: kind and number of each item
 constexpr Int kVPlnSREDrag_ArrowTool = 1;
 constexpr Int kVPlnSREDrag_ReviseTool = 4;
@@ -66,7 +65,7 @@ void cVPlnSRE::VPlnSRE_Track_GraphBar(Point p, const rSREA& a, ULong lockFlags) 
     const UInt bar = SchedSREA_ItemID(a);
     if (!db || !report || bar == 0) return;
     const Int bits = db->VPlnDB_BarBits(bar);
-    if (bits != NilI && (bits & kVPlnSREDrag_SummaryBarBit)) return;
+    if (bits != NilI && (bits & kBarBit_Summary)) return;
 
     rItemTrackingData data;
     data.mItemKind = 1;

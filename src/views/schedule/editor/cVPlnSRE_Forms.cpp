@@ -26,8 +26,6 @@ namespace {
 constexpr Long kVPlnSREForms_Alerts = 801;
 // Asks before a bar becomes a milestone (its durations go to 0).
 constexpr Long kVPlnSREForms_MilestoneAlert = 107;
-constexpr Int kVPlnSREForms_ItemBar = 1;
-constexpr Int kVPlnSREForms_SummaryBarBit = 4;
 // Field 2 of an activity is its name: the outline's parent tree and WBS codes follow it.
 constexpr UInt kVPlnSREForms_ActivityNameField = 2;
 
@@ -120,7 +118,7 @@ namespace {
 // One bar given the style: asks before a bar becomes a milestone; the caller recalculates.
 VPlnSREForms_Outcome VPlnSREForms_ApplyStyle(cVPlnSRE& view, cVPlnDB& db, cVPlnSRpt& report, UInt bar,
                                              UInt style, Int kind) {
-    if ((db.VPlnDB_BarBits(bar) & kVPlnSREForms_SummaryBarBit) != 0) return VPlnSREForms_Outcome::kSkipped;
+    if ((db.VPlnDB_BarBits(bar) & kBarBit_Summary) != 0) return VPlnSREForms_Outcome::kSkipped;
     UInt current = 0;
     db.getBarStyleID(bar, current);
     if (current == style) return VPlnSREForms_Outcome::kSkipped;
@@ -160,16 +158,15 @@ void cVPlnSRE::VPlnSRE_VDate_Selected_BarStls() {
     for (Long i = 1; i <= sel->mNumLines; ++i) {
         const rSelTL l = SelTable_Line(sel, i);
         if (type == kSel_Items) {
-            if (l.a == kVPlnSREForms_ItemBar) bars.push_back(l.b);
+            if (l.a == kBarsFile) bars.push_back(l.b);
             continue;
         }
         const UInt activity = report->lineRecord(l.line);
         if (activity == 0) continue;
         UInt bar = 0;
         Long at = 0;
-        for (db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREForms_ItemBar, 1, &bar, &at, false);
-             bar != 0;
-             db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREForms_ItemBar, at + 1, &bar, &at, false))
+        for (db->VPlnDB_Get_Next_Item(activity, nullptr, Int(kBarsFile), 1, &bar, &at, false); bar != 0;
+             db->VPlnDB_Get_Next_Item(activity, nullptr, Int(kBarsFile), at + 1, &bar, &at, false))
             bars.push_back(bar);
     }
     bool handled = false;

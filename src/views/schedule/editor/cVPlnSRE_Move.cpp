@@ -28,7 +28,6 @@ namespace {
 constexpr Int kVPlnSREMove_DropSlop = 20;
 constexpr Int kVPlnSREMove_RowCursor = 706;
 constexpr UInt kVPlnSREMove_BarKind = 1;
-constexpr Int kVPlnSREMove_ItemBar = 1;
 // The drag mode's bits that move a start or a finish in time.
 constexpr Int kVPlnSREMove_TimeBits = 0x001 | 0x002;
 
@@ -315,8 +314,8 @@ bool cVPlnSRE::VPlnSRE_IsAny_Sel_Bars_Linked() const {
         if (activity == 0) continue;
         UInt bar = 0;
         Long at = 0;
-        for (db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREMove_ItemBar, 1, &bar, &at, false); bar != 0;
-             db->VPlnDB_Get_Next_Item(activity, nullptr, kVPlnSREMove_ItemBar, at + 1, &bar, &at, false))
+        for (db->VPlnDB_Get_Next_Item(activity, nullptr, Int(kBarsFile), 1, &bar, &at, false); bar != 0;
+             db->VPlnDB_Get_Next_Item(activity, nullptr, Int(kBarsFile), at + 1, &bar, &at, false))
             if (VPlnSREMove_BarLinked(db, bar)) return true;
     }
     return false;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr UInt kSchedSREUsage_RsrcFile = 7, kSchedSREUsage_RsrcNameFld = 2;
+constexpr UInt kSchedSREUsage_RsrcNameFld = 2;
 constexpr Int kSchedSREUsage_NameHeight = 20;
 
 // The usage heading's selection: the cell (1, 1).
@@ -104,13 +104,13 @@ void cSchedSRE::SRE_Track_ResourceUsage(Point p, const rSREA& a) {
     auto* list = new cDropDwnChLst(te);
     list->ChoicLst_Set_Flags(true, false);
     auto* names = new cStrLst;
-    if (cFileObj* file = db->DB_File(kSchedSREUsage_RsrcFile)) {
+    if (cFileObj* file = db->DB_File(kResourcesFile)) {
         const UInt highest = file->File_Highest_RecID();
         for (UInt id = 1; id <= highest && id != 0; ++id) {
             if (file->File_Record_Free(id, nullptr)) continue;
             cStr value;
-            db->DB_Cpy_ValueStr(kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcFile, kSchedSREUsage_RsrcNameFld,
-                                id, nullptr, &value);
+            db->DB_Cpy_ValueStr(kResourcesFile, kResourcesFile, kSchedSREUsage_RsrcNameFld, id, nullptr,
+                                &value);
             names->StrLst_Insert_Str(0, &value);
         }
     }
