@@ -64,6 +64,19 @@ public:
     bool ShowHeaderFooter(cUtil&, cObj* headFoot) override {
         return Log(headFoot ? "header footer" : "none");
     }
+    bool ShowRangeSetup(cUtil&) override { return Log("ranges"); }
+    bool ShowQwikStepsSetup() override { return Log("macros"); }
+    bool ShowProjectInformation(cUtil&, const std::wstring& guid) override {
+        return Log("projectInformation " + std::string(guid.begin(), guid.end()));
+    }
+    bool ShowICalendarExport(cUtil&, Int mode) override { return Log("iCalendar " + std::to_string(mode)); }
+    bool ShowExportPicture(bool whole, bool headers, bool selection) override {
+        return Log(std::string("exportPicture ") + (whole ? "1" : "0") + (headers ? "1" : "0") +
+                   (selection ? "1" : "0"));
+    }
+    bool ShowDocumentPreferences(cVPlnDB*, Int kind) override {
+        return Log("documentPreferences " + std::to_string(kind));
+    }
 
 private:
     bool Log(const std::string& s) {

@@ -6,6 +6,7 @@
 // ISREDialogsHost).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -13,6 +14,7 @@
 class cLinkStyleTbl;
 class cObj;
 class cUtil;
+class cVPlnDB;
 class cVPlnSRpt;
 
 class IScheduleDialogs {
@@ -59,6 +61,19 @@ public:
     virtual bool ShowHeaderFooter(cUtil& view, cObj* headerFooter) = 0;
     // The bar styles dialog in a mode (2 from a view).
     virtual bool ShowFormatBarStyles(Int mode) = 0;
+    // The document's named date ranges.
+    virtual bool ShowRangeSetup(cUtil& view) = 0;
+    // The list of the application's macros.
+    virtual bool ShowQwikStepsSetup() = 0;
+    // The project information of a consolidated sub-project, by the sub-project file's GUID.
+    virtual bool ShowProjectInformation(cUtil& view, const std::wstring& guid) = 0;
+    // The iCalendar export of the view's document in a mode (10 from a context menu).
+    virtual bool ShowICalendarExport(cUtil& view, Int mode) = 0;
+    // The picture export of the front view or print preview.
+    virtual bool ShowExportPicture(bool wholeView, bool withHeaders, bool selectionOnly) = 0;
+    // The document preferences of a document, opened at the hover-box page of a box kind
+    // (100 bar, 101 revised bar, 102 link, 103 calendar bar).
+    virtual bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) = 0;
 };
 
 // Not owned; null removes it.

@@ -84,3 +84,19 @@ bool cLoggedScheduleDialogs::ShowFormatBarStyles(Int mode) {
     W_Bug("dialog not available, answered as cancelled: bar styles, mode", mode);
     return false;
 }
+bool cLoggedScheduleDialogs::ShowRangeSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("named ranges"); }
+bool cLoggedScheduleDialogs::ShowQwikStepsSetup() { return LoggedScheduleDialogs_Cancelled("macro list"); }
+bool cLoggedScheduleDialogs::ShowProjectInformation(cUtil&, const std::wstring&) {
+    return LoggedScheduleDialogs_Cancelled("project information");
+}
+bool cLoggedScheduleDialogs::ShowICalendarExport(cUtil&, Int mode) {
+    W_Bug("dialog not available, answered as cancelled: iCalendar export, mode", mode);
+    return false;
+}
+bool cLoggedScheduleDialogs::ShowExportPicture(bool, bool, bool) {
+    return LoggedScheduleDialogs_Cancelled("picture export");
+}
+bool cLoggedScheduleDialogs::ShowDocumentPreferences(cVPlnDB*, Int hoverKind) {
+    W_Bug("dialog not available, answered as cancelled: document preferences, hover kind", hoverKind);
+    return false;
+}

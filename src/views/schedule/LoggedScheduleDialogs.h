@@ -31,4 +31,10 @@ public:
     bool ShowColumnNameMap(cUtil& view) override;
     bool ShowHeaderFooter(cUtil& view, cObj* headerFooter) override;
     bool ShowFormatBarStyles(Int mode) override;
+    bool ShowRangeSetup(cUtil& view) override;
+    bool ShowQwikStepsSetup() override;
+    bool ShowProjectInformation(cUtil& view, const std::wstring& guid) override;
+    bool ShowICalendarExport(cUtil& view, Int mode) override;
+    bool ShowExportPicture(bool wholeView, bool withHeaders, bool selectionOnly) override;
+    bool ShowDocumentPreferences(cVPlnDB* document, Int hoverKind) override;
 };

@@ -29,6 +29,7 @@ struct rLink;
 struct rGraphPict;
 struct rGraphTxt;
 struct rVPTRScrap;
+struct rActnColA;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -667,6 +668,27 @@ public:
 
     // ---- end of drawing ----
 
+    // ---- Action columns on the editor: geometry, drawing, hits and clicks (actions/); owner actions ----
+    // The action column's analysis of a point of the view (hit types in rActnColA.h); false
+    // when the column is not shown or the point is outside it.
+    bool VPlnSRE_ActnCol_Analyze_Point(Point p, rActnColA* a, Int* cursor);
+    // ---- end of action columns ----
+
+    // ---- Find and replace; spelling of columns and text boxes (find/); owner find ----
+    // ---- end of find and replace ----
+
+    // ---- Drops and pastes of files, pictures, texts and web addresses (drop/); owner drop ----
+    // ---- end of drops ----
+
+    // ---- Hover information and hover boxes (hover/); owner hover ----
+    // ---- end of hover information ----
+
+    // ---- Context clicks and context menus (menus/); owner menus ----
+    // ---- end of context menus ----
+
+    // ---- Printing and page items (print/); owner print ----
+    // ---- end of printing ----
+
 protected:
     // The text editor kept for laying out the text of items; released with the view.
     cTE* mGraphTxtTE = nullptr;
@@ -679,6 +701,13 @@ protected:
     // ---- members: drawing ----
     // Text layouts made by VPlnSRE_Get_GraphTxt (for the drawing's counters).
     mutable Long mGraphTxtLayouts = 0;
+
+    // ---- members: action columns ----
+    // ---- members: find and replace ----
+    // ---- members: drops ----
+    // ---- members: hover information ----
+    // ---- members: context menus ----
+    // ---- members: printing ----
 
     // ---- end of members ----
 };

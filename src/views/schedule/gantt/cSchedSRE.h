@@ -738,6 +738,24 @@ private:
 public:
     // ---- end of schedule view commands ----
 
+    // ---- Action columns on the editor: geometry, drawing, hits and clicks (actions/); owner actions ----
+    // ---- end of action columns ----
+
+    // ---- Find and replace; spelling of columns and text boxes (find/); owner find ----
+    // ---- end of find and replace ----
+
+    // ---- Drops and pastes of files, pictures, texts and web addresses (drop/); owner drop ----
+    // ---- end of drops ----
+
+    // ---- Hover information and hover boxes (hover/); owner hover ----
+    // ---- end of hover information ----
+
+    // ---- Context clicks and context menus (menus/); owner menus ----
+    // ---- end of context menus ----
+
+    // ---- Printing and page items (print/); owner print ----
+    // ---- end of printing ----
+
 private:
     ScheduleBarCircleIterator mBarIterator;  // the bar cycler
 
@@ -781,6 +799,13 @@ private:
     // side of the command, for its undo and redo.
     struct GopsJournal;
     std::shared_ptr<GopsJournal> mGopsJournal;
+
+    // ---- members: action columns ----
+    // ---- members: find and replace ----
+    // ---- members: drops ----
+    // ---- members: hover information ----
+    // ---- members: context menus ----
+    // ---- members: printing ----
 
     // ---- end of members ----
 };
