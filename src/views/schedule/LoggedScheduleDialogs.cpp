@@ -84,7 +84,9 @@ bool cLoggedScheduleDialogs::ShowFormatBarStyles(Int mode) {
     W_Bug("dialog not available, answered as cancelled: bar styles, mode", mode);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowRangeSetup(cUtil&) { return LoggedScheduleDialogs_Cancelled("named ranges"); }
+bool cLoggedScheduleDialogs::ShowRangeSetup(cUtil&) {
+    return LoggedScheduleDialogs_Cancelled("named ranges");
+}
 bool cLoggedScheduleDialogs::ShowQwikStepsSetup() { return LoggedScheduleDialogs_Cancelled("macro list"); }
 bool cLoggedScheduleDialogs::ShowProjectInformation(cUtil&, const std::wstring&) {
     return LoggedScheduleDialogs_Cancelled("project information");
