@@ -101,6 +101,36 @@ std::vector<char> LinesToList(const std::vector<char>& text) {
     return out;
 }
 
+// String list of the older stored form that cStrLst reads by type and id: the marker 0 0 0 1,
+// the UInt count in this machine's byte order, then each text as a length byte and its bytes.
+// A line in single quotes stands for what lies between them, so that spaces at its end stay.
+std::vector<char> LinesToLegacyList(const std::vector<char>& text) {
+    std::vector<char> unquoted;
+    std::string line;
+    auto take = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'')
+            line = line.substr(1, line.size() - 2);
+        unquoted.insert(unquoted.end(), line.begin(), line.end());
+        unquoted.push_back('\n');
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\n')
+            take();
+        else
+            line.push_back(c);
+    }
+    if (!line.empty()) take();
+    std::vector<char> list = LinesToList(unquoted);
+    const UInt count =
+        UInt((UInt(static_cast<unsigned char>(list[0])) << 8) | static_cast<unsigned char>(list[1]));
+    std::vector<char> out{0, 0, 0, 1, 0, 0};
+    std::memcpy(out.data() + 4, &count, 2);
+    out.insert(out.end(), list.begin() + 2, list.end());
+    return out;
+}
+
 // Entry list, big-endian: Int count, then each entry's bytes and a NUL. Every line but an empty
 // one or one beginning with '#' is an entry; a line in single quotes stands for what lies between
 // them, so that spaces at its end stay.
@@ -150,9 +180,10 @@ bool cFileAppResources::Load(const std::string& folder) {
     mFolder = FileSys::Normalize(folder);
     mEntries.clear();
     for (auto& [key, value] : st.entries)
-        mEntries[key] = Entry{value.first, value.second == "lines"      ? kLines
-                                           : value.second == "cstrings" ? kCStrings
-                                                                        : kBytes};
+        mEntries[key] = Entry{value.first, value.second == "lines"         ? kLines
+                                           : value.second == "legacylines" ? kLegacyLines
+                                           : value.second == "cstrings"    ? kCStrings
+                                                                           : kBytes};
     return true;
 }
 
@@ -168,6 +199,7 @@ char* cFileAppResources::GetResource(Int type, Int id) {
     if (!in) return nullptr;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (it->second.format == kLines) bytes = LinesToList(bytes);
+    if (it->second.format == kLegacyLines) bytes = LinesToLegacyList(bytes);
     if (it->second.format == kCStrings) bytes = LinesToCStrings(bytes);
     if (bytes.size() > size_t(MaxL)) return nullptr;
     AddResource(type, id, bytes.data(), Long(bytes.size()));

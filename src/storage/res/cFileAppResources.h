@@ -4,9 +4,11 @@
 //   </resources>
 // type is a number (decimal or 0x hexadecimal) or two characters packed big-endian ("ST" is
 // 0x5354); file is relative to the folder and may not leave it. A resource of format "lines"
-// is a UTF-8 text whose lines become an indexed-string list; one of format "cstrings" a text
-// whose lines become a count and NUL-terminated entries (the open dialogs' filter lists; see
-// the .cpp); any other is the file's bytes.
+// is a UTF-8 text whose lines become an indexed-string list; one of format "legacylines" the
+// same lines (a line in single quotes standing for what lies between them) as a string list of
+// the older stored form, read by type and id (cStrLst); one of format "cstrings" a text whose
+// lines become a count and NUL-terminated entries (the open dialogs' filter lists; see the
+// .cpp); any other is the file's bytes.
 #pragma once
 
 #include <map>
@@ -32,7 +34,7 @@ public:
     static std::string FindResourceFolder();
 
 private:
-    enum Format { kBytes, kLines, kCStrings };
+    enum Format { kBytes, kLines, kLegacyLines, kCStrings };
     struct Entry {
         std::string file;
         Format format = kBytes;

@@ -308,7 +308,10 @@ public:
     virtual void SRE_Draw_Contents(ZOV::DrawingContext& dc) const;
     virtual void SRE_Draw_ResourceGraph(ZOV::DrawingContext&) const {}
     virtual void SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const = 0;
-    virtual void SRE_Draw_PgItems(ZOV::DrawingContext& dc) const = 0;
+    // The page items of the current page, placed from the page frame onto dest and clipped to
+    // clip; the item (file, record) is left out (0, 0: none).
+    virtual void SRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, UInt file,
+                                  UInt record) const = 0;
     void SRE_Draw_Sect_Top_Headings(ZOV::DrawingContext& dc, Int section) const;
     void SRE_Draw_Sect_Bot_Headings(ZOV::DrawingContext& dc, Int section) const;
     void SRE_Draw_Sect_Headings(ZOV::DrawingContext& dc, Int section, bool top) const;
@@ -377,6 +380,9 @@ public:
     Rect SRE_PrintableRect() const { return mPrTileRect; }
     Rect SRE_PaperRect() const { return mPrPaperRect; }
     Rect SRE_PageRect() const { return mPrPageRect; }
+    // The page frame of the page laid out last, in which page items are placed: the paper at
+    // the origin, moved by whole pages in a tiled chart.
+    Rect SRE_PageFrame() const { return mPrTileRect2; }
     Int SRE_Tiled_vPages() const { return mTiledVPages; }
     Int SRE_Tiled_hPages() const { return mTiledHPages; }
     bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;

@@ -481,7 +481,9 @@ void cSRE::SRE_Draw_Align_Grids(DrawingContext& dc) const {
     Saver state(dc);
     dc.resetBrushState();
     dc.clipToRectangle(R(Inset(area, 1)));
-    dc.setColor(ZOV::cColor(1.0f, 0.0f, 0.0f, 0.25f));
+    // The context keeps the colour it is given until its state is restored: never a temporary.
+    static const ZOV::cColor kAlignGridColor(1.0f, 0.0f, 0.0f, 0.25f);
+    dc.setColor(kAlignGridColor);
     dc.setFillLegacyPattern(901);
     const Int fixed = kind == 4 ? SREDraw::AlignGridStep(r.SRpt_AlignGridSpacing(),
                                                          "SRE - alignment grid spacing below 1 taken as 1")
@@ -512,13 +514,14 @@ void cSRE::SRE_Draw_Align_Grids(DrawingContext& dc) const {
 
 void cSRE::SRE_Draw_Borders(DrawingContext& dc) const {
     if (mBorderLineWidth == 0) return;
+    static const ZOV::cColor kPrintedBorderColor(0.2f, 0.2f, 0.2f, 1.0f);
     Saver state(dc);
     dc.resetBrushState();
     dc.setLineWidth(float(mBorderLineWidth) / 100.0f);
     if (dc.hasScreenDestination())
         dc.setLegacyColor(kGridHeaderBorderLineColor, 1.0f);
     else
-        dc.setColor(ZOV::cColor(0.2f, 0.2f, 0.2f, 1.0f));
+        dc.setColor(kPrintedBorderColor);
     const float half = float(mBorderLineWidth) / 200.0f;
     const Rect& f = mFrameRect;
     const auto h = [&](float y) { dc.strokeLine(Point2D(f.left - half, y), Point2D(f.right + half, y)); };

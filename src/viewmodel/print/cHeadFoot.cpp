@@ -409,20 +409,26 @@ void cHeadFoot::HeadFoot_Get_UsableRect(Rect paper, Rect page, Rect content, Rec
     out->right = content.right;
 }
 
-void cHeadFoot::HeadFoot_Draw(ZOV::DrawingContext& context, Rect paper, Rect page, Rect content) {
+void cHeadFoot::HeadFoot_Get_Bands(Rect paper, Rect page, Rect content, Rect* header, Rect* footer) {
     Rect usable;
     HeadFoot_Get_UsableRect(paper, page, content, &usable);
+    if (header)
+        *header = mHeaderShown ? Rect{usable.top, usable.left, Int(usable.top + HeadFoot_GetHeaderHeight()),
+                                      usable.right}
+                               : NullRect;
+    if (footer)
+        *footer = mFooterShown ? Rect{Int(usable.bottom - HeadFoot_GetFooterHeight()), usable.left,
+                                      usable.bottom, usable.right}
+                               : NullRect;
+}
+
+void cHeadFoot::HeadFoot_Draw(ZOV::DrawingContext& context, Rect paper, Rect page, Rect content) {
+    Rect header, footer;
+    HeadFoot_Get_Bands(paper, page, content, &header, &footer);
     ZOV::TextLayoutManager::StateSaver saved(context);
     context.clipToRectangle(ZOV::Rectangle(paper));
-    if (mHeaderShown) {
-        const Rect band{usable.top, usable.left, Int(usable.top + HeadFoot_GetHeaderHeight()), usable.right};
-        HeadFoot_Draw(context, band, kHeadFootHeader);
-    }
-    if (mFooterShown) {
-        const Rect band{Int(usable.bottom - HeadFoot_GetFooterHeight()), usable.left, usable.bottom,
-                        usable.right};
-        HeadFoot_Draw(context, band, kHeadFootFooter);
-    }
+    if (mHeaderShown) HeadFoot_Draw(context, header, kHeadFootHeader);
+    if (mFooterShown) HeadFoot_Draw(context, footer, kHeadFootFooter);
 }
 
 void cHeadFoot::HeadFoot_Draw(ZOV::DrawingContext& context, Rect band, HeadFootPos pos) {

@@ -131,6 +131,9 @@ public:
     Int HeadFoot_GetFooterHeight();
     // The area between the header and the footer of a page.
     void HeadFoot_Get_UsableRect(Rect paper, Rect page, Rect content, Rect* out);
+    // The bands the header and the footer take on such a page; the empty rectangle for a part
+    // that is not shown.
+    void HeadFoot_Get_Bands(Rect paper, Rect page, Rect content, Rect* header, Rect* footer);
     void HeadFoot_Draw(ZOV::DrawingContext& context, Rect paper, Rect page, Rect content);
     void HeadFoot_Draw(ZOV::DrawingContext& context, Rect band, HeadFootPos pos);
     // The text a formula gives now; false, with the error text, when it does not evaluate.

@@ -178,6 +178,7 @@ const Need kNeeds[] = {
      {{2, 26},
       {35, 35},
       {48, 50},
+      {65, 65},
       {75, 75},
       {97, 97},
       {121, 126},
@@ -196,7 +197,17 @@ const Need kNeeds[] = {
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
-     {{6, 6}, {8, 8}, {10, 11}, {21, 25}, {28, 28}, {33, 39}, {42, 44}, {46, 47}, {50, 52}, {89, 89}}},
+     {{6, 6},
+      {8, 8},
+      {10, 11},
+      {21, 25},
+      {28, 28},
+      {33, 39},
+      {42, 44},
+      {46, 47},
+      {50, 52},
+      {85, 85},
+      {89, 89}}},
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
@@ -212,9 +223,16 @@ const Need kNeeds[] = {
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
 };
 
-// The indexed-string lists the code reads, with the items it needs.
-// 128: the headline of the message boxes; 2050: the legend's default title.
-const std::pair<Int, Range> kListNeeds[] = {{128, {1, 1}}, {132, {1, 6}}, {2050, {1, 1}}};
+// The string lists the code reads, with the items it needs: by resource type (0 the
+// indexed-string lists) and id. 128: the headline of the message boxes; 2050: the legend's
+// default title; 814: the name of a document without a file; type 7, 380: the page labels of
+// page-number stamps.
+struct ListNeed {
+    Int type, id;
+    Range items;
+};
+const ListNeed kListNeeds[] = {
+    {0, 128, {1, 1}}, {0, 132, {1, 6}}, {0, 814, {2, 2}}, {0, 2050, {1, 1}}, {7, 380, {10, 11}}};
 
 // Fixed reads of items that ship empty on purpose.
 const std::pair<Long, Long> kShippedEmpty[] = {{503, 22}};
@@ -314,6 +332,7 @@ struct Read {
     std::string file;
     std::string collection, index;
     Table table;
+    std::string type = "0";  // of a string-list read
 };
 
 struct Scan {
@@ -379,9 +398,13 @@ Scan ScanSources() {
                 ++at;
             }
             std::vector<std::string> args = CallArguments(text, at - 1);
-            if (args.size() == 3) args.erase(args.begin());
+            std::string type = "0";
+            if (args.size() == 3) {
+                type = args[0];
+                args.erase(args.begin());
+            }
             if (args.size() == 2)
-                scan.lists.push_back({name, args[0], args[1], VADIZ::cDialogStrings::kStrings});
+                scan.lists.push_back({name, args[0], args[1], VADIZ::cDialogStrings::kStrings, type});
         }
     }
     return scan;
@@ -443,13 +466,13 @@ TEST_F(ResourceCoverage, TheTableNamesEveryCollectionTheCodeReads) {
     for (const Need& n : kNeeds) listed.insert(n.collection);
     EXPECT_EQ(read, listed) << "collections read by the code differ from those the table names";
 
-    std::set<Long> lists;
+    std::set<std::pair<Long, Long>> lists;
     for (const Read& r : scan.lists) {
-        const Long id = Resolve(scan, r.file, r.collection);
-        if (id >= 0) lists.insert(id);
+        const Long type = Resolve(scan, r.file, r.type), id = Resolve(scan, r.file, r.collection);
+        if (type >= 0 && id >= 0) lists.insert({type, id});
     }
-    std::set<Long> shippedLists;
-    for (const auto& [id, range] : kListNeeds) shippedLists.insert(id);
+    std::set<std::pair<Long, Long>> shippedLists;
+    for (const ListNeed& n : kListNeeds) shippedLists.insert({n.type, n.id});
     EXPECT_EQ(lists, shippedLists);
 }
 
@@ -462,11 +485,14 @@ TEST_F(ResourceCoverage, ShippedCollectionsHoldWhatTheCodeNeeds) {
             for (Long i = r.first; i <= r.last; ++i)
                 EXPECT_FALSE(strings->Get(n.table, i).empty()) << "item " << i;
     }
-    for (const auto& [id, range] : kListNeeds) {
-        SCOPED_TRACE(testing::Message() << "list " << id);
-        for (Long i = range.first; i <= range.last; ++i) {
+    for (const ListNeed& n : kListNeeds) {
+        SCOPED_TRACE(testing::Message() << "list " << n.type << ", " << n.id);
+        for (Long i = n.items.first; i <= n.items.last; ++i) {
             cStr s;
-            s.Str_Get_From_Res(id, Int(i));
+            if (n.type == 0)
+                s.Str_Get_From_Res(n.id, Int(i));
+            else
+                s.Str_Get_From_Res(n.type, n.id, Int(i));
             EXPECT_FALSE(s.Str_Empty()) << "item " << i;
         }
     }

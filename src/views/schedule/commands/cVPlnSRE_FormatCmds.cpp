@@ -205,8 +205,6 @@ void cVPlnSRE::checkTextboxesSpelling(bool& checked, bool& enabled, void*) const
 
 // ---- Fitting and alignment ----
 
-void cVPlnSRE::VPlnSRE_Best_Fit() { SRE_Best_Fit(NilI, NilI, NilI); }
-
 void cVPlnSRE::autoFitView(void*) {
     VPlnSRE_Best_Fit();
     cVPlnSRpt* report = VPlnSRpt();

@@ -4,6 +4,7 @@
 // lifecycle around the drop target, and the queries of which timeline items the view shows.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "viewengine/grid/cSRE.h"
@@ -30,6 +31,8 @@ struct rGraphPict;
 struct rGraphTxt;
 struct rVPTRScrap;
 struct rActnColA;
+struct rSchdlItem;
+struct rTxtIDispBits;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -687,6 +690,37 @@ public:
     // ---- end of context menus ----
 
     // ---- Printing and page items (print/); owner print ----
+    // The print job's pages: the page breaks of the current page options (flag 1 added when
+    // they print last to first, else the flags cleared), and each page with its page items and,
+    // where the options allow, the header and footer.
+    bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
+    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* jobState, bool last) override;
+    // The header and footer in their bands of the page; false, drawing nothing, when the current
+    // page options print none.
+    bool VPlnSRE_Draw_HeaderFooter(ZOV::DrawingContext& dc, Rect page, Rect header, Rect footer) const;
+    // Every kind of page item of the current page.
+    void SRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, UInt file,
+                          UInt record) const override;
+    // The page items of the current page option kind that belong on the current page, mapped
+    // from the page frame onto dest and clipped to clip; the item (file, record) is left out.
+    void VPlnSRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, UInt file, UInt record,
+                              bool texts, bool pictures, bool stamps) const;
+    // The page's laid-out content united with the items the drawing above would draw.
+    void VPlnSRE_Get_PgUnionRect(Rect* out, Rect dest, Rect clip, bool texts, bool pictures,
+                                 bool stamps) const;
+    bool VPlnSRE_Item_On_Page(const rSchdlItem* item, Int page) const;
+    // The lines area within the column section: the most a text block's editor may take.
+    Rect VPlnSRE_TxtBlk_MaxVRect(Int section) const;
+    // The text a stamp of the kind shows now (kind 0: the default text of a text item).
+    void VPlnSRE_Get_PageItem_Str(Int kind, rTxtIDispBits bits, cStr* out) const;
+    void VPlnSRE_Get_PgNum_Str(rTxtIDispBits bits, cStr* out) const;
+    void VPlnSRE_Get_FName_Str(rTxtIDispBits bits, cStr* out) const;
+    // A new item-scrap head (rVPTIScrap::kSize bytes, the caller disposes of it with DISP_HDL)
+    // for a source kind: 1 the schedule view, 2 the page editor. Null without memory.
+    static char* VPlnSRE_New_VPTIScrapHdl(Int kind);
+    // The view fitted to its contents after a new document was imported, through a temporary
+    // layout of the first column alone; the previous layout is applied again. Not undoable.
+    void VPlnSRE_Best_FitImportMPXXML();
     // ---- end of printing ----
 
 protected:
@@ -708,6 +742,9 @@ protected:
     // ---- members: hover information ----
     // ---- members: context menus ----
     // ---- members: printing ----
+    // Calls each page item that the page drawing would draw with its record, mapped onto dest.
+    void VPlnSRE_For_PgItems(Rect dest, Rect clip, UInt file, UInt record, bool texts, bool pictures,
+                             bool stamps, const std::function<void(rGraphTxt*, rGraphPict*)>& each) const;
 
     // ---- end of members ----
 };

@@ -90,7 +90,6 @@ public:
     // The row height that the line's counted items need (the view model's fit-rows flags):
     // 1 + the most any reaches below the row top; NilI + 1 when none counts.
     Int SRE_Row_Hth(Long line) override;
-    void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
 
     // ---- Link geometry (cSchedSRE_Links.cpp); line tops and link ends are 32-bit ----
 

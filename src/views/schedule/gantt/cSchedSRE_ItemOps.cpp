@@ -95,13 +95,6 @@ UInt SchedSREItemOps_New_Activity(cVPlnDB* db) {
     return id;
 }
 
-// The largest rectangle a text block may take in a column section: the lines area there.
-Rect SchedSREItemOps_TxtBlk_MaxVRect(const cSchedSRE& view, Int section) {
-    Rect r{0, 0, 0, 0};
-    SECT_RECT(view.SRE_ContRect(), view.SRE_ColSectRect(section), &r);
-    return r;
-}
-
 }  // namespace
 
 // ---- Ending the editing of a text block ----
@@ -157,7 +150,7 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
 void cSchedSRE::SRE_VDate_Item_TERects() {
     auto* editor = dynamic_cast<cSREItemTE*>(utilTE());
     if (!editor || mSelType != kSel_ItemText) return;
-    editor->TE_Set_MaxV(SchedSREItemOps_TxtBlk_MaxVRect(*this, editor->mSection));
+    editor->TE_Set_MaxV(VPlnSRE_TxtBlk_MaxVRect(editor->mSection));
     Int top = 0, bottom = 0;
     SRE_Line_TBRect(editor->mLine, &top, &bottom);
     Rect r = editor->TE_TERect();
