@@ -160,12 +160,14 @@ TEST_F(ResourceTest, LooseFileResources) {
               "  <resource type=\"ST\" id=\"132\" file=\"strings/names.txt\" format=\"lines\"/>\n"
               "  <resource type=\"0x1234\" id=\"7\" file=\"raw.bin\"/>\n"
               "  <resource type=\"FF\" id=\"137\" file=\"filters/list.txt\" format=\"cstrings\"/>\n"
+              "  <resource type=\"7\" id=\"9380\" file=\"strings/labels.txt\" format=\"legacylines\"/>\n"
               "  <resource type=\"9\" id=\"1\" file=\"../../secret\"/>\n"
               "  <resource type=\"9\" id=\"2\" file=\"/etc/passwd\"/>\n"
               "</resources>\n");
     WriteFile(dir + "/strings/names.txt", "Prefs^.dat\r\nSecond^\n\nFourth");
     WriteFile(dir + "/raw.bin", std::string("\x01\x00\x02", 3));
     WriteFile(dir + "/filters/list.txt", "# kind 10\n.vrl\r\n\n'VRlA'\n'MPX '\n''\n'#'\nlast");
+    WriteFile(dir + "/strings/labels.txt", "\nPage\r\n'of '\n''\nlast");
     WriteFile(mRoot + "/share/secret", "no");
     EXPECT_EQ(cFileAppResources::FindResourceFolder(), dir);
 
@@ -196,6 +198,14 @@ TEST_F(ResourceTest, LooseFileResources) {
     EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 3, 1), -1);
     EXPECT_EQ(cFileInfo::FileInfo_Build_AppData_TypeStr(&out, 4, 1), 0);
     EXPECT_EQ(U8(out), "Fourth0001");
+    // A list of the older stored form keeps every line as an entry; quotes keep the blanks. (Its
+    // id is not a shipped one: lists read by type and id stay cached for the process.)
+    const char* const labels[] = {"", "Page", "of ", "", "last", ""};
+    for (Int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        out.Str_Get_From_Res(7, 9380, i);
+        EXPECT_EQ(U8(out), labels[i - 1]);
+    }
 
     WriteFile(dir + "/index.xml", "<resources><resource");
     cFileAppResources broken;

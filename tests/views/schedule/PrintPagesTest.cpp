@@ -29,6 +29,7 @@
 #include "support/TempDir.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IPrintPort.h"
+#include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/cPDFPrintPort.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
@@ -122,6 +123,28 @@ struct PrintPagesTest_Fixture : GanttFixture {
     PrintPagesTest_PrintScope print;
 };
 
+std::string PrintPagesTest_Run(const std::string& command, bool* ok) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) {
+        *ok = false;
+        return out;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    *ok = pclose(p) == 0;
+    return out;
+}
+
+bool PrintPagesTest_ToolsPresent() {
+    bool ok = false;
+    PrintPagesTest_Run("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null && "
+                       "command -v pdftotext >/dev/null",
+                       &ok);
+    return ok;
+}
+
 // Below the printed lines, in the bottom margin of a letter sheet.
 constexpr Rect kPrintPagesTest_ItemRect{744, 120, 766, 260};
 
@@ -192,6 +215,41 @@ TEST(PrintPagesTest, TheItemBeingEditedAndKindsNotAskedForAreLeftOut) {
         items.take();
         EXPECT_EQ(f.Dark(items, f.Shifted(plainAt)) > 0, c.plainDrawn);
         EXPECT_EQ(f.Dark(items, f.Shifted(stampAt)) > 0, c.stampDrawn);
+        // The exported area: the page's content and the items drawn, which lie below it.
+        Rect area;
+        f.editor->VPlnSRE_Get_PgUnionRect(&area, dest, dest, c.texts, true, c.stamps);
+        const Rect view = f.editor->SRE_ViewRect();
+        ASSERT_LT(view.bottom, f.Shifted(plainAt).top);
+        EXPECT_EQ(area.top, view.top);
+        EXPECT_EQ(area.bottom, c.plainDrawn || c.stampDrawn ? f.Shifted(plainAt).bottom + 1 : view.bottom);
+    }
+}
+
+// The layout's header prints in its band on standard pages; a tiled chart prints none.
+TEST(PrintPagesTest, HeaderAndFooterPrintOnlyWhereThePageOptionsHaveThem) {
+    for (Int kind : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        PrintPagesTest_Fixture f(3);
+        f.report->SRpt_Set_PageOptionsType(kind);
+        cHeadFoot* hf = f.report->SRpt_HeadFoot();
+        ASSERT_NE(hf, nullptr);
+        rCellContent cell = cHeadFoot::HeadFoot_Build_CellContent(0, rCellContent::kText, nullptr);
+        cell.attrs.size = 14;
+        const cStr title("Harbour Works");
+        hf->HeadFoot_AddCell(&cell, 1, kHeadFootHeader, &title);
+        hf->HeadFoot_Set_HeaderShown(true);
+        f.Paginate();
+        Rect header, footer;
+        hf->HeadFoot_Get_Bands(f.editor->SRE_PaperRect(), f.editor->SRE_PageRect(),
+                               f.editor->SRE_PrintableRect(), &header, &footer);
+        ASSERT_FALSE(Empty_Rect(header));
+        viewstest::Canvas canvas(820, 820);
+        ASSERT_TRUE(f.editor->Util_PrJob_Draw_Page(canvas.ctx(), 1, nullptr, false));
+        canvas.take();
+        // The canvas is the paper's coordinates from 0: the header band above the printed lines.
+        Rect band = header;
+        band.bottom = std::min(band.bottom, f.editor->SRE_ViewRect().top);
+        EXPECT_EQ(f.Dark(canvas, band) > 0, kind != 1);
     }
 }
 
@@ -250,7 +308,7 @@ TEST(PrintPagesTest, FileNameStampOfADocumentWithAndWithoutAFile) {
 TEST(PrintPagesTest, PagesPrintLastToFirstWhenTheOptionsAskForIt) {
     for (bool reverse : {false, true}) {
         SCOPED_TRACE(reverse);
-        PrintPagesTest_Fixture f(3);
+        PrintPagesTest_Fixture f;
         rPrintPreviewPageOptions& o = f.report->SRpt_PageOptions(f.report->SRpt_PageOptionsType());
         o.mPageFlags = UInt(reverse ? (o.mPageFlags | kPageFlag_ReverseOrder)
                                     : (o.mPageFlags & ~kPageFlag_ReverseOrder));
@@ -261,6 +319,21 @@ TEST(PrintPagesTest, PagesPrintLastToFirstWhenTheOptionsAskForIt) {
         EXPECT_EQ(steps, 11);
         EXPECT_EQ(collection, 801);
         EXPECT_EQ(index, 48);
+        // Through the print job: the first sheet of the file is the last page.
+        if (!PrintPagesTest_ToolsPresent()) continue;
+        f.AddPageText(kPgStamp_PageNumber, 1, kPgItem_AllPages, 0, kPrintPagesTest_ItemRect);
+        f.Paginate();
+        const Int pages = f.editor->pageCount();
+        ASSERT_GE(pages, 2);
+        cVPlnSRE::rPrintViewArg arg;
+        arg.showDialog = false;
+        f.editor->printView(&arg);
+        bool ok = false;
+        const std::string first = PrintPagesTest_Run(
+            "pdftotext -f 1 -l 1 -layout '" + f.print.port.PDFPort_Last_Output() + "' -", &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_NE(first.find("Page " + std::to_string(reverse ? pages : 1) + "\n"), std::string::npos)
+            << first;
     }
 }
 
@@ -308,28 +381,6 @@ TEST(PrintPagesTest, BestFitIsUndoableAndTheImportFitRestoresTheLayout) {
 }
 
 // ---- The whole road: the print command, the print job and the PDF context ----
-
-std::string PrintPagesTest_Run(const std::string& command, bool* ok) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) {
-        *ok = false;
-        return out;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    *ok = pclose(p) == 0;
-    return out;
-}
-
-bool PrintPagesTest_ToolsPresent() {
-    bool ok = false;
-    PrintPagesTest_Run("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null && "
-                       "command -v pdftotext >/dev/null",
-                       &ok);
-    return ok;
-}
 
 // A binary PPM (P6) as pdftoppm writes it.
 struct PrintPagesTest_Pixmap {

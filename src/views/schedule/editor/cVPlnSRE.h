@@ -4,7 +4,6 @@
 // lifecycle around the drop target, and the queries of which timeline items the view shows.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "viewengine/grid/cSRE.h"
@@ -742,9 +741,6 @@ protected:
     // ---- members: hover information ----
     // ---- members: context menus ----
     // ---- members: printing ----
-    // Calls each page item that the page drawing would draw with its record, mapped onto dest.
-    void VPlnSRE_For_PgItems(Rect dest, Rect clip, UInt file, UInt record, bool texts, bool pictures,
-                             bool stamps, const std::function<void(rGraphTxt*, rGraphPict*)>& each) const;
 
     // ---- end of members ----
 };

@@ -114,27 +114,21 @@ bool cVPlnSRE::VPlnSRE_Draw_HeaderFooter(ZOV::DrawingContext& dc, Rect page, Rec
 
 // ---- Page items ----
 
-bool cVPlnSRE::VPlnSRE_Item_On_Page(const rSchdlItem* item, Int page) const {
-    if (!item) return false;
-    const cVPlnSRpt* report = VPlnSRpt();
-    if (report && report->SRpt_PageOptionsType() == 1) return true;
-    const Int first = PgItem_FirstPage(*item), last = PgItem_LastPage(*item);
-    if (first == kPgItem_AllPages) return true;
-    if (first == kPgItem_OnePage) return page == last;
-    return first <= page && page <= last;
-}
+namespace {
 
-void cVPlnSRE::VPlnSRE_For_PgItems(Rect dest, Rect clip, UInt file, UInt record, bool texts, bool pictures,
-                                   bool stamps,
-                                   const std::function<void(rGraphTxt*, rGraphPict*)>& each) const {
-    const cVPlnSRpt* report = VPlnSRpt();
+// Calls each(text, picture) for every page item that the page drawing would draw, its record
+// mapped from the page frame onto dest (one of the two is null).
+template <class Each>
+void VPlnSREPrint_For_PgItems(const cVPlnSRE& view, Rect dest, Rect clip, UInt file, UInt record, bool texts,
+                              bool pictures, bool stamps, Each each) {
+    const cVPlnSRpt* report = view.VPlnSRpt();
     if (!report) return;
     const Int kind = report->SRpt_PageOptionsType();
     const cVLT* table = report->VPlnSRpt_PgItmsVisTbl(kind);
     if (!table) return;
-    const Rect frame = mPrTileRect2;
-    Rect view;
-    MAP_RECT(clip, dest, frame, &view);
+    const Rect frame = view.SRE_PageFrame();
+    Rect editorView;
+    MAP_RECT(clip, dest, frame, &editorView);
     W_Bug_Hex("aPgItmVisTbl, SRpt->PageOptionsType = ", Long(reinterpret_cast<intptr_t>(table)), kind);
     W_Bug("aPgItmVisTbl");
     W_Bug("FileID, RecID");
@@ -147,17 +141,29 @@ void cVPlnSRE::VPlnSRE_For_PgItems(Rect dest, Rect clip, UInt file, UInt record,
         if (itemFile == Int(kPicturesFile)) {
             if (!pictures) continue;
             rGraphPict p;
-            if (!VPlnSRE_Get_GraphPict(itemRecord, NilI, NilI, true, &p)) continue;
+            if (!view.VPlnSRE_Get_GraphPict(itemRecord, NilI, NilI, true, &p)) continue;
             MAP_GRAPH_PICT(&p, frame, dest);
             each(nullptr, &p);
         } else if (itemFile == Int(kTextBlocksFile)) {
             rGraphTxt t;
-            if (!VPlnSRE_Get_GraphTxt(itemRecord, NilI, NilI, true, &t, &view)) continue;
+            if (!view.VPlnSRE_Get_GraphTxt(itemRecord, NilI, NilI, true, &t, &editorView)) continue;
             if (!(PgItem_StampKind(t.item) == kPgStamp_None ? texts : stamps)) continue;
             MAP_GRAPH_TXT(&t, frame, dest);
             each(&t, nullptr);
         }
     }
+}
+
+}  // namespace
+
+bool cVPlnSRE::VPlnSRE_Item_On_Page(const rSchdlItem* item, Int page) const {
+    if (!item) return false;
+    const cVPlnSRpt* report = VPlnSRpt();
+    if (report && report->SRpt_PageOptionsType() == 1) return true;
+    const Int first = PgItem_FirstPage(*item), last = PgItem_LastPage(*item);
+    if (first == kPgItem_AllPages) return true;
+    if (first == kPgItem_OnePage) return page == last;
+    return first <= page && page <= last;
 }
 
 void cVPlnSRE::SRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, UInt file, UInt record) const {
@@ -167,23 +173,25 @@ void cVPlnSRE::SRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, U
 void cVPlnSRE::VPlnSRE_Draw_PgItems(ZOV::DrawingContext& dc, Rect dest, Rect clip, UInt file, UInt record,
                                     bool texts, bool pictures, bool stamps) const {
     cVPlnDB* db = utilDB();
-    VPlnSRE_For_PgItems(dest, clip, file, record, texts, pictures, stamps, [&](rGraphTxt* t, rGraphPict* p) {
-        if (p) {
-            DRAW_GRAPH_PICT(dc, p, clip, db);
-            return;
-        }
-        ZOV::TextLayoutManager::StateSaver saved(dc);
-        dc.clipToRectangle(ZOV::Rectangle(clip));
-        DRAW_GRAPH_TXT(dc, t);
-    });
+    VPlnSREPrint_For_PgItems(*this, dest, clip, file, record, texts, pictures, stamps,
+                             [&](rGraphTxt* t, rGraphPict* p) {
+                                 if (p) {
+                                     DRAW_GRAPH_PICT(dc, p, clip, db);
+                                     return;
+                                 }
+                                 ZOV::TextLayoutManager::StateSaver saved(dc);
+                                 dc.clipToRectangle(ZOV::Rectangle(clip));
+                                 DRAW_GRAPH_TXT(dc, t);
+                             });
 }
 
 void cVPlnSRE::VPlnSRE_Get_PgUnionRect(Rect* out, Rect dest, Rect clip, bool texts, bool pictures,
                                        bool stamps) const {
     if (!out) return;
     Rect r = SRE_ViewRect();
-    VPlnSRE_For_PgItems(dest, clip, 0, 0, texts, pictures, stamps,
-                        [&](rGraphTxt* t, rGraphPict* p) { r = ENCLOSING_RECT(r, t ? t->rect : p->rect); });
+    VPlnSREPrint_For_PgItems(
+        *this, dest, clip, 0, 0, texts, pictures, stamps,
+        [&](rGraphTxt* t, rGraphPict* p) { r = ENCLOSING_RECT(r, t ? t->rect : p->rect); });
     *out = r;
 }
 
