@@ -72,79 +72,14 @@ void OnStart(void* user, const char* tag, const char** attrs) {
     st->entries[{t, n}] = {file, format};
 }
 
-// Indexed-string list, big-endian: UInt count, then each text as a length byte and its bytes.
-std::vector<char> LinesToList(const std::vector<char>& text) {
+// The lines of a text without their ends ("\n" or "\r\n"); text after the last end is a line
+// when there is any.
+std::vector<std::string> SplitLines(const std::vector<char>& text) {
     std::vector<std::string> lines;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-            lines.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back(c);
-        }
-    }
-    if (!cur.empty()) lines.push_back(cur);
-    std::vector<char> out;
-    UInt count = UInt(std::min<size_t>(lines.size(), 65535));
-    out.push_back(char(count >> 8));
-    out.push_back(char(count & 0xFF));
-    for (size_t i = 0; i < count; ++i) {
-        cStr s;
-        s.Str_Cpy(lines[i]);
-        char pascal[258] = {0};
-        s.Str_Get_Pascal(pascal, 255);
-        auto len = static_cast<unsigned char>(pascal[0]);
-        out.insert(out.end(), pascal, pascal + 1 + len);
-    }
-    return out;
-}
-
-// String list of the older stored form that cStrLst reads by type and id: the marker 0 0 0 1,
-// the UInt count in this machine's byte order, then each text as a length byte and its bytes.
-// A line in single quotes stands for what lies between them, so that spaces at its end stay.
-std::vector<char> LinesToLegacyList(const std::vector<char>& text) {
-    std::vector<char> unquoted;
-    std::string line;
-    auto take = [&] {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'')
-            line = line.substr(1, line.size() - 2);
-        unquoted.insert(unquoted.end(), line.begin(), line.end());
-        unquoted.push_back('\n');
-        line.clear();
-    };
-    for (char c : text) {
-        if (c == '\n')
-            take();
-        else
-            line.push_back(c);
-    }
-    if (!line.empty()) take();
-    std::vector<char> list = LinesToList(unquoted);
-    const UInt count =
-        UInt((UInt(static_cast<unsigned char>(list[0])) << 8) | static_cast<unsigned char>(list[1]));
-    std::vector<char> out{0, 0, 0, 1, 0, 0};
-    std::memcpy(out.data() + 4, &count, 2);
-    out.insert(out.end(), list.begin() + 2, list.end());
-    return out;
-}
-
-// Entry list, big-endian: Int count, then each entry's bytes and a NUL. Every line but an empty
-// one or one beginning with '#' is an entry; a line in single quotes stands for what lies between
-// them, so that spaces at its end stay.
-std::vector<char> LinesToCStrings(const std::vector<char>& text) {
-    std::vector<std::string> entries;
     std::string cur;
     auto take = [&] {
         if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-        if (!cur.empty() && cur[0] != '#') {
-            if (cur.size() >= 2 && cur.front() == '\'' && cur.back() == '\'')
-                cur = cur.substr(1, cur.size() - 2);
-            // An entry ends at its NUL, so one that holds a NUL cannot be stored.
-            if (!cur.empty() && cur.find('\0') == std::string::npos) entries.push_back(cur);
-        }
+        lines.push_back(cur);
         cur.clear();
     };
     for (char c : text) {
@@ -153,7 +88,58 @@ std::vector<char> LinesToCStrings(const std::vector<char>& text) {
         else
             cur.push_back(c);
     }
-    take();
+    if (!cur.empty()) take();
+    return lines;
+}
+
+// A line in single quotes stands for what lies between them, so that spaces at its end stay.
+std::string Unquoted(const std::string& line) {
+    if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'')
+        return line.substr(1, line.size() - 2);
+    return line;
+}
+
+// The text as a length byte and its bytes in the system's 8-bit encoding, at most 255.
+void AppendPascal(const std::string& text, std::vector<char>* out) {
+    cStr s;
+    s.Str_Cpy(text);
+    char pascal[258] = {0};
+    s.Str_Get_Pascal(pascal, 255);
+    auto len = static_cast<unsigned char>(pascal[0]);
+    out->insert(out->end(), pascal, pascal + 1 + len);
+}
+
+// Indexed-string list, big-endian: UInt count, then each text as a length byte and its bytes.
+std::vector<char> LinesToList(const std::vector<char>& text) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const UInt count = UInt(std::min<size_t>(lines.size(), 65535));
+    std::vector<char> out{char(count >> 8), char(count & 0xFF)};
+    for (size_t i = 0; i < count; ++i) AppendPascal(lines[i], &out);
+    return out;
+}
+
+// String list of the older stored form that cStrLst reads by type and id: the marker 0 0 0 1,
+// the UInt count in this machine's byte order, then each text as a length byte and its bytes.
+// Every line is an entry, quoted lines unquoted.
+std::vector<char> LinesToLegacyList(const std::vector<char>& text) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const UInt count = UInt(std::min<size_t>(lines.size(), 65535));
+    std::vector<char> out{0, 0, 0, 1, 0, 0};
+    std::memcpy(out.data() + 4, &count, 2);
+    for (size_t i = 0; i < count; ++i) AppendPascal(Unquoted(lines[i]), &out);
+    return out;
+}
+
+// Entry list, big-endian: Int count, then each entry's bytes and a NUL. Every line but an empty
+// one or one beginning with '#' is an entry, quoted lines unquoted.
+std::vector<char> LinesToCStrings(const std::vector<char>& text) {
+    std::vector<std::string> entries;
+    for (const std::string& line : SplitLines(text)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string entry = Unquoted(line);
+        // An entry ends at its NUL, so one that holds a NUL cannot be stored.
+        if (!entry.empty() && entry.find('\0') == std::string::npos) entries.push_back(entry);
+    }
     const size_t count = std::min<size_t>(entries.size(), 32767);
     std::vector<char> out{char(count >> 8), char(count & 0xFF)};
     for (size_t i = 0; i < count; ++i) {
