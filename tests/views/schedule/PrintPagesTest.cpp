@@ -26,6 +26,7 @@
 #include "document/commands/SizeCmds.h"
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
+#include "support/PdfPrintScope.h"
 #include "support/TempDir.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IPrintPort.h"
@@ -47,22 +48,6 @@ std::string PrintPagesTest_U8(const cStr& s) {
     s.Str_Get_UTF8string(out);
     return out;
 }
-
-// A PDF port writing into a temporary folder, with the print manager; closed afterwards.
-struct PrintPagesTest_PrintScope {
-    PrintPagesTest_PrintScope() : old(PrintPortHost_Get()) {
-        port.PDFPort_Set_OutputFolder(folder.str());
-        PrintPortHost_Set(&port);
-        INIT_PrMgr();
-    }
-    ~PrintPagesTest_PrintScope() {
-        if (wPrMgr) wPrMgr->PrMgr_Close_Printer();
-        PrintPortHost_Set(old);
-    }
-    testsupport::TempDir folder{"vantrel-printpages"};
-    cPDFPrintPort port;
-    IPrintPort* old;
-};
 
 struct PrintPagesTest_Fixture : GanttFixture {
     explicit PrintPagesTest_Fixture(Long rows = 120)
@@ -120,7 +105,7 @@ struct PrintPagesTest_Fixture : GanttFixture {
         return n;
     }
 
-    PrintPagesTest_PrintScope print;
+    testsupport::PdfPrintScope print{"vantrel-printpages"};
 };
 
 std::string PrintPagesTest_Run(const std::string& command, bool* ok) {

@@ -26,6 +26,7 @@
 #include "graphics/legacy/cLegacyImage.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
+#include "support/PdfPrintScope.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -361,25 +362,9 @@ TEST(VPlnCommandsTest, PasteOfAPicturePutsItIntoTheOneSelectedImageCell) {
 
 // ---- Printing ----
 
-// A PDF port writing into a temporary folder, with the print manager; closed afterwards.
-struct VPlnCommandsTest_PrintScope {
-    VPlnCommandsTest_PrintScope() : old(PrintPortHost_Get()) {
-        port.PDFPort_Set_OutputFolder(folder.str());
-        PrintPortHost_Set(&port);
-        INIT_PrMgr();
-    }
-    ~VPlnCommandsTest_PrintScope() {
-        if (wPrMgr) wPrMgr->PrMgr_Close_Printer();
-        PrintPortHost_Set(old);
-    }
-    testsupport::TempDir folder{"vantrel-vplncmds"};
-    cPDFPrintPort port;
-    IPrintPort* old;
-};
-
 TEST(VPlnCommandsTest, PrintViewWithoutADialogPrintsACopyAndLeavesTheViewModelsSettings) {
     VPlnCommandsTest_Fixture f;
-    VPlnCommandsTest_PrintScope print;
+    testsupport::PdfPrintScope print{"vantrel-vplncmds"};
     ASSERT_TRUE(f.report->SRpt_Init_PrintObj());
     cPrintObj* own = f.report->SRpt_PrintObj();
     ASSERT_NE(own, nullptr);
@@ -463,7 +448,7 @@ public:
 
 TEST(VPlnCommandsTest, PrintPreviewHandsAPaginatedPageEditorToTheWindow) {
     VPlnCommandsTest_Fixture f;
-    VPlnCommandsTest_PrintScope print;
+    testsupport::PdfPrintScope print{"vantrel-vplncmds"};
     VPlnCommandsTest_Window window;
     VPlnCommandsTest_WindowHost host;
     host.window = &window;
@@ -762,7 +747,7 @@ public:
 
 TEST(VPlnCommandsTest, PrintViewWithACancelledDialogPrintsNothing) {
     VPlnCommandsTest_Fixture f;
-    VPlnCommandsTest_PrintScope print;
+    testsupport::PdfPrintScope print{"vantrel-vplncmds"};
     VPlnCommandsTest_CancelledPrintDialogs dialogs;
     IPrintDialogHost* old = PrintDialogHost_Get();
     PrintDialogHost_Set(&dialogs);
@@ -911,7 +896,7 @@ namespace {
 
 TEST(VPlnCommandsTest, PrintViewWithAGivenPrintObjectPrintsWithIt) {
     VPlnCommandsTest_Fixture f;
-    VPlnCommandsTest_PrintScope print;
+    testsupport::PdfPrintScope print{"vantrel-vplncmds"};
     ASSERT_TRUE(f.report->SRpt_Init_PrintObj());
     cPrintObj* own = f.report->SRpt_PrintObj();
     own->PrintObj_VDate();
