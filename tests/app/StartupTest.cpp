@@ -94,6 +94,7 @@
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/host/IMouseTrackingHost.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
+#include "viewengine/hover/cZepCustom.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
@@ -119,6 +120,7 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
 
@@ -567,6 +569,15 @@ const rHost kInstalledHosts[] = {
                     std::vector<std::string>{"application/x-vantrel-vpta"} &&
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
                     std::vector<std::string>{"application/x-vantrel-vptr"};
+     }},
+    {"hover-box customisation manager with kinds 100 to 103", "views schedule",
+     [] {
+         auto* m = dynamic_cast<cVPlnZepCustomMgr*>(cZepCustomMgr::mMgr);
+         if (!m || m->ZepCustomMgr_Num_Customs() != 4) return false;
+         for (UInt id = 100; id <= 103; ++id)
+             if (m->ZepCustomMgr_ID_to_Pos(id) != id - 99 || !m->ZepCustomMgr_Get_Custom(id, false))
+                 return false;
+         return true;
      }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
