@@ -76,6 +76,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
@@ -120,6 +121,7 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
@@ -645,6 +647,19 @@ TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontNum(&map, id), 21);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, 21), id);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, map.FontMap_DfltFontNum()), 0);
+    Vantrel_Shutdown();
+}
+
+// Quitting writes the hover boxes' customisations to the application data and lets the
+// manager go.
+TEST_F(StartupTest, QuittingWritesTheHoverBoxCustomisations) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    const Int records[] = {2600, 2601, 2602, 2603};
+    for (Int id : records) EXPECT_FALSE(cFileInfo::FileInfo_Find_AppData(8, 1, id)) << id;
+    UninstallScheduleViewHosts();
+    EXPECT_EQ(cZepCustomMgr::mMgr, nullptr);
+    for (Int id : records) EXPECT_TRUE(cFileInfo::FileInfo_Find_AppData(8, 1, id)) << id;
     Vantrel_Shutdown();
 }
 

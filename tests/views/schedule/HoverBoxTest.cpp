@@ -18,8 +18,11 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "core/thread/TimeDuration.h"
+#include "database/db/rValue.h"
 #include "database/field/cFld.h"
+#include "database/hyperlink/cURLObj.h"
 #include "database/objfield/IPictureHost.h"
+#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "engine/links/rLink.h"
 #include "graphics/image/cQuartzImage.h"
@@ -112,7 +115,8 @@ class HoverBoxTest_Window : public CommandHandler {};
 // application's monitor and manager, the front window showing the view, and recorded dialogs.
 struct HoverBoxTest_Fixture : GanttFixture {
     HoverBoxTest_Fixture() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             env.Set(var, home.str());
         cFileInfo::FileInfo_Build_All_FileInfos();
         AppDataStoreHost_Set(&store);
@@ -205,12 +209,13 @@ struct HoverBoxTest_Fixture : GanttFixture {
     cFlashCardMon* monitor = nullptr;
 };
 
-const std::vector<rDBZepLine> kHoverBoxTest_BarDefaults = {{4, 2},  {1, 1},  {1, 2},  {1, 3},  {1, 4},
-                                                           {1, 5},  {1, 47}, {1, 37}, {1, 38}, {1, 21}};
+const std::vector<rDBZepLine> kHoverBoxTest_BarDefaults = {{4, 2}, {1, 1},  {1, 2},  {1, 3},  {1, 4},
+                                                           {1, 5}, {1, 47}, {1, 37}, {1, 38}, {1, 21}};
 
 TEST(HoverBoxTest, ABarShowsTheDefaultTenRowsLabelsInBlackValuesInBlueAndLongValuesCut) {
     HoverBoxTest_Fixture f;
     const GanttFixture::ABC abc = f.BuildABC();
+    f.SetDurationsFromDates(abc.barA);
     const std::string longName(45, 'n');
     f.Name(abc.activityA, longName.c_str());
     f.HoverBar(abc.barA, 2);
@@ -522,6 +527,39 @@ TEST(HoverBoxTest, APictureCellArmsThePreviewOnlyWhenItsRecordHoldsAPicture) {
     // The preview keeps its picture while the cell loses it.
     ASSERT_TRUE(f.editor->InsertImageAtRowColumn(nullptr, 1, column));
     EXPECT_EQ(box->TableZep_Calc_Free(1, 2).right, 50);
+}
+
+TEST(HoverBoxTest, AHyperlinkCellShowsItsAddress) {
+    HoverBoxTest_Fixture f;
+    const GanttFixture::ABC abc = f.BuildABC();
+    const Long column = f.EnsureColumn(kActivitiesFile, 700);
+    ASSERT_GT(column, 0);
+    const cStr name("Plan");
+    f.doc->DB_Put_ValueStr(kActivitiesFile, 700, abc.activityA, nullptr, &name);
+    rValue value;
+    f.doc->DB_Get_Value(kActivitiesFile, kActivitiesFile, 700, abc.activityA, true, value);
+    auto* url = dynamic_cast<cURLObj*>(ObjRef_Obj(value));
+    ASSERT_NE(url, nullptr);
+    rSREA hit;
+    hit.type = ATyp_SelfMouseFld;
+    hit.colSect = f.editor->SRE_ColSectNum_From_ColNum(column);
+    hit.line = f.LineOf(abc.activityA);
+    hit.column = column;
+    // No address: nothing to show.
+    const cStr none("");
+    url->URLObj_Set_AddressStr(&none);
+    f.editor->SRE_Process_ToolTips(f.pointer.at, &hit);
+    EXPECT_EQ(f.monitor->view(), nullptr);
+    const cStr address("https://example.org/plan");
+    url->URLObj_Set_AddressStr(&address);
+    f.editor->SRE_Process_ToolTips(f.pointer.at, &hit);
+    auto* tip = dynamic_cast<cSimpleZep*>(f.monitor->box());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(HoverBoxTest_Utf8(tip->message()), "https://example.org/plan");
+    const Rect cell =
+        f.editor->SRE_Cell_Rect(6, hit.colSect, hit.line, column, 0, NullRect, true, false, false);
+    EXPECT_EQ(f.monitor->hotRect().left, cell.left);
+    EXPECT_EQ(f.monitor->watchedRect().bottom, cell.bottom);
 }
 
 TEST(HoverBoxTest, DatelinesAndColumnHeadingsShowTheirTexts) {
