@@ -581,6 +581,7 @@ TEST(HoverBoxTest, DatelinesAndColumnHeadingsShowTheirTexts) {
         {5, when},
     };
     EXPECT_FALSE(HoverBoxTest_Collection(6240, 1009).empty());
+    Int oneLine = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         rDateLine& line = f.report->SRpt_DateLine(c.n);
@@ -598,6 +599,7 @@ TEST(HoverBoxTest, DatelinesAndColumnHeadingsShowTheirTexts) {
         auto* box = dynamic_cast<cSimpleZep*>(f.Rest());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(HoverBoxTest_Utf8(box->message()), c.text);
+        oneLine = box->localRect().bottom;
         EXPECT_EQ(f.monitor->hotRect().left, x - 4);
         EXPECT_EQ(f.monitor->hotRect().right, x + 4);
         EXPECT_EQ(f.monitor->hotRect().top, 75);
@@ -619,14 +621,27 @@ TEST(HoverBoxTest, DatelinesAndColumnHeadingsShowTheirTexts) {
     heading.type = ATyp_SelTRptHdg;
     heading.colSect = f.editor->SRE_ColSectNum_From_ColNum(column);
     heading.column = column;
+    const Rect headingCell =
+        f.editor->SRE_Cell_Rect(1, heading.colSect, 0, column, 0, NullRect, true, false, false);
+    f.at(Point{Int(headingCell.top + 2), Int(headingCell.left + 2)});
     f.editor->SRE_Process_ToolTips(f.pointer.at, &heading);
-    auto* tip = dynamic_cast<cSimpleZep*>(f.monitor->box());
+    auto* tip = dynamic_cast<cSimpleZep*>(f.Rest());
     ASSERT_NE(tip, nullptr);
     cStr expected;
     f.doc->VPlnDB_Field_ToolTip_Str(kBarsFile, 5, &expected);
     EXPECT_FALSE(expected.Str_Empty());
     EXPECT_EQ(HoverBoxTest_Utf8(tip->message()), HoverBoxTest_Utf8(expected));
     EXPECT_EQ(f.monitor->watchedRect().left, f.editor->SRE_ColSectRect(heading.colSect).left);
+    EXPECT_EQ(f.monitor->hotRect().left, headingCell.left);
+    // Its three lines one below the other, drawn for a person to look at
+    // (views-drawings/heading-tip.png).
+    const Rect local = tip->localRect();
+    EXPECT_NEAR(local.bottom - 5, 3 * (oneLine - 5), 3);
+    viewstest::Canvas canvas(local.right, local.bottom);
+    tip->Rezuzuve_Redraw(canvas.ctx());
+    canvas.take();
+    canvas.save("heading-tip");
+    EXPECT_GT(canvas.paintedIn(0, 0, local.right, local.bottom), 0);
 }
 
 TEST(HoverBoxTest, TheAvailableListIsResortedAfterRemovingALine) {

@@ -12,21 +12,6 @@ namespace {
 constexpr Long kVPlnZepCustom_HoverStrings = 810;
 constexpr Long kVPlnZepCustom_Version = 1;
 
-// The version part of every kind: the writer's machine type, which sets the reader's byte
-// order, then the record version.
-Int VPlnZepCustom_ApndVersion(cAppDRWBf* s) {
-    Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
-    return err ? err : s->RWBf_Apnd_Long(kVPlnZepCustom_Version);
-}
-
-bool VPlnZepCustom_GetVersion(cAppDRWBf* s) {
-    Char machine = 0;
-    Long version = 0;
-    if (s->RWBf_Get_Char(machine) != 0) return false;
-    s->SetMachineType(MachineType(machine));
-    return s->RWBf_Get_Long(version) == 0 && version == kVPlnZepCustom_Version;
-}
-
 void VPlnZepCustom_Name(Long index, cStr* out) {
     if (out) out->Str_Get_From_XML_StringCollection(kVPlnZepCustom_HoverStrings, index, cStr::kXMLStrings);
 }
@@ -44,9 +29,8 @@ struct VPlnZepCustom_FileField {
     Long file, field;
 };
 
-void VPlnZepCustom_ResetRecordKind(cDBZepCustom& c, bool& enabled,
-                                   std::initializer_list<VPlnZepCustom_FileField> chosen) {
-    enabled = true;
+void VPlnZepCustom_ResetRecordKind(cDBZepCustom& c, std::initializer_list<VPlnZepCustom_FileField> chosen) {
+    c.setEnabled(true);
     c.ZepCustom_Build_All();
     c.ZepCustom_Build_Cur();
     VPlnZepCustom_AvailableBarFields(c);
@@ -55,34 +39,44 @@ void VPlnZepCustom_ResetRecordKind(cDBZepCustom& c, bool& enabled,
 
 }  // namespace
 
+template <class Base>
+Int cVPlnZepCustomKind<Base>::ZepCustom_Apnd_Version(cAppDRWBf* s) {
+    Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
+    return err ? err : s->RWBf_Apnd_Long(kVPlnZepCustom_Version);
+}
+
+template <class Base>
+bool cVPlnZepCustomKind<Base>::ZepCustom_Get_Version(cAppDRWBf* s) {
+    Char machine = 0;
+    Long version = 0;
+    if (s->RWBf_Get_Char(machine) != 0) return false;
+    s->SetMachineType(MachineType(machine));
+    return s->RWBf_Get_Long(version) == 0 && version == kVPlnZepCustom_Version;
+}
+
+template class cVPlnZepCustomKind<cDBZepCustom>;
+template class cVPlnZepCustomKind<cLongZepCustom>;
+
 // ---- Bars ----
 
-Int cVPlnZepCustom_Bar::ZepCustom_Apnd_Version(cAppDRWBf* s) { return VPlnZepCustom_ApndVersion(s); }
-bool cVPlnZepCustom_Bar::ZepCustom_Get_Version(cAppDRWBf* s) { return VPlnZepCustom_GetVersion(s); }
 void cVPlnZepCustom_Bar::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(1, out); }
 
 void cVPlnZepCustom_Bar::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(
-        *this, mEnabled,
-        {{4, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 47}, {1, 37}, {1, 38}, {1, 21}});
+        *this, {{4, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 47}, {1, 37}, {1, 38}, {1, 21}});
 }
 
 // ---- Revised bars ----
 
-Int cVPlnZepCustom_BarRevised::ZepCustom_Apnd_Version(cAppDRWBf* s) { return VPlnZepCustom_ApndVersion(s); }
-bool cVPlnZepCustom_BarRevised::ZepCustom_Get_Version(cAppDRWBf* s) { return VPlnZepCustom_GetVersion(s); }
 void cVPlnZepCustom_BarRevised::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(8, out); }
 
 void cVPlnZepCustom_BarRevised::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(
-        *this, mEnabled,
-        {{4, 2}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 47}, {1, 37}, {1, 38}, {1, 21}});
+        *this, {{4, 2}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 47}, {1, 37}, {1, 38}, {1, 21}});
 }
 
 // ---- Links ----
 
-Int cVPlnZepCustom_Link::ZepCustom_Apnd_Version(cAppDRWBf* s) { return VPlnZepCustom_ApndVersion(s); }
-bool cVPlnZepCustom_Link::ZepCustom_Get_Version(cAppDRWBf* s) { return VPlnZepCustom_GetVersion(s); }
 void cVPlnZepCustom_Link::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(5, out); }
 
 void cVPlnZepCustom_Link::ZepCustom_Reset() {
@@ -107,13 +101,11 @@ void cVPlnZepCustom_Link::ZepCustom_Cur_Name(Long i, cStr* out) {
 
 // ---- Calendar bars ----
 
-Int cVPlnZepCustom_CalBar::ZepCustom_Apnd_Version(cAppDRWBf* s) { return VPlnZepCustom_ApndVersion(s); }
-bool cVPlnZepCustom_CalBar::ZepCustom_Get_Version(cAppDRWBf* s) { return VPlnZepCustom_GetVersion(s); }
 void cVPlnZepCustom_CalBar::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(4, out); }
 
 void cVPlnZepCustom_CalBar::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(
-        *this, mEnabled, {{4, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {0, 1}, {1, 37}, {1, 38}, {1, 21}});
+        *this, {{4, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {0, 1}, {1, 37}, {1, 38}, {1, 21}});
 }
 
 void cVPlnZepCustom_CalBar::DBZepCustom_All_Name(UInt, UInt, cStr* out) { VPlnZepCustom_Name(2, out); }

@@ -4,34 +4,37 @@
 
 #include "views/schedule/hover/cDBZepCustom.h"
 
-class cVPlnZepCustom_Bar : public cDBZepCustom {
+// The version part every kind writes and reads: the writer's machine type, which sets the
+// reader's byte order, then record version 1, the only one read.
+template <class Base>
+class cVPlnZepCustomKind : public Base {
+public:
+    Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
+    bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
+};
+
+class cVPlnZepCustom_Bar : public cVPlnZepCustomKind<cDBZepCustom> {
 public:
     static constexpr UInt kID = 100;
     static constexpr Int kRecordID = 2600;
-    Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
-    bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
     void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
     Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_BarRevised : public cDBZepCustom {
+class cVPlnZepCustom_BarRevised : public cVPlnZepCustomKind<cDBZepCustom> {
 public:
     static constexpr UInt kID = 101;
     static constexpr Int kRecordID = 2603;
-    Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
-    bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
     void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
     Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_Link : public cLongZepCustom {
+class cVPlnZepCustom_Link : public cVPlnZepCustomKind<cLongZepCustom> {
 public:
     static constexpr UInt kID = 102;
     static constexpr Int kRecordID = 2601;
-    Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
-    bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
     void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
     // The label of the line's link item code.
@@ -40,12 +43,10 @@ public:
     Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_CalBar : public cDBZepCustom {
+class cVPlnZepCustom_CalBar : public cVPlnZepCustomKind<cDBZepCustom> {
 public:
     static constexpr UInt kID = 103;
     static constexpr Int kRecordID = 2602;
-    Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
-    bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
     void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
     // Any line that is not a field is the bar picture.
