@@ -8,7 +8,8 @@
 #include "graphics/legacy/cLegacyImage.h"
 
 namespace {
-constexpr Long kImageZep_HoverStrings = 810, kImageZep_SizeLabel = 7;
+constexpr Long kImageZep_HoverStrings = 810;
+constexpr Long kImageZep_SizeLabel = 7;
 constexpr Int kImageZep_Margin = 5;
 // Image options of the preview: drawn into the rectangle as it is.
 constexpr unsigned int kImageZep_ImageOptions = 5;

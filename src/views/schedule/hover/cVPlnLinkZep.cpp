@@ -12,7 +12,8 @@
 
 namespace {
 constexpr Long kLinkZep_LinkLabels = 665;
-constexpr Long kLinkZep_HoverStrings = 810, kLinkZep_SetupLinkLabel = 6;
+constexpr Long kLinkZep_HoverStrings = 810;
+constexpr Long kLinkZep_SetupLinkLabel = 6;
 constexpr UInt kLinkZep_ActivityName = 2;
 constexpr Char kLinkZep_Underline = 4;
 }  // namespace

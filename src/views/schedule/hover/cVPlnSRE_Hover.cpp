@@ -18,12 +18,15 @@
 namespace {
 
 // Hit kinds: a selected column heading being moved, a dateline.
-constexpr Int kVPlnSREHover_MvTRptCol = 43, kVPlnSREHover_DateLine = 40;
+constexpr Int kVPlnSREHover_MvTRptCol = 43;
+constexpr Int kVPlnSREHover_DateLine = 40;
 // Date text of a dateline: output type 3, form 7.
-constexpr Int kVPlnSREHover_DateType = 3, kVPlnSREHover_DateForm = 7;
+constexpr Int kVPlnSREHover_DateType = 3;
+constexpr Int kVPlnSREHover_DateForm = 7;
 // Labels of datelines 1 and 2.
 constexpr Long kVPlnSREHover_DialogTexts = 6240;
-constexpr Long kVPlnSREHover_DateLine1Label = 1004, kVPlnSREHover_DateLine2Label = 1009;
+constexpr Long kVPlnSREHover_DateLine1Label = 1004;
+constexpr Long kVPlnSREHover_DateLine2Label = 1009;
 // Half the height of a dateline's hover area around the pointer.
 constexpr Int kVPlnSREHover_DateLineReach = 25;
 

@@ -7,7 +7,9 @@
 
 namespace {
 // View kinds: the schedule and resource editors, the calendar view.
-constexpr Int kZepCustomMgr_ScheduleView = 5, kZepCustomMgr_ResourceView = 7, kZepCustomMgr_CalendarView = 8;
+constexpr Int kZepCustomMgr_ScheduleView = 5;
+constexpr Int kZepCustomMgr_ResourceView = 7;
+constexpr Int kZepCustomMgr_CalendarView = 8;
 }  // namespace
 
 cZepCustom* cVPlnZepCustomMgr::ZepCustomMgr_Create_Custom(UInt id) {
