@@ -39,14 +39,14 @@ void VPlnZepCustom_ResetRecordKind(cDBZepCustom& c, std::initializer_list<VPlnZe
 
 }  // namespace
 
-template <class Base>
-Int cVPlnZepCustomKind<Base>::ZepCustom_Apnd_Version(cAppDRWBf* s) {
+template <class Base, UInt ID, Int RecordID, Long NameIndex>
+Int cVPlnZepCustomKind<Base, ID, RecordID, NameIndex>::ZepCustom_Apnd_Version(cAppDRWBf* s) {
     Int err = s->RWBf_Apnd_Char(Char(MachineType_Native));
     return err ? err : s->RWBf_Apnd_Long(kVPlnZepCustom_Version);
 }
 
-template <class Base>
-bool cVPlnZepCustomKind<Base>::ZepCustom_Get_Version(cAppDRWBf* s) {
+template <class Base, UInt ID, Int RecordID, Long NameIndex>
+bool cVPlnZepCustomKind<Base, ID, RecordID, NameIndex>::ZepCustom_Get_Version(cAppDRWBf* s) {
     Char machine = 0;
     Long version = 0;
     if (s->RWBf_Get_Char(machine) != 0) return false;
@@ -54,12 +54,17 @@ bool cVPlnZepCustomKind<Base>::ZepCustom_Get_Version(cAppDRWBf* s) {
     return s->RWBf_Get_Long(version) == 0 && version == kVPlnZepCustom_Version;
 }
 
-template class cVPlnZepCustomKind<cDBZepCustom>;
-template class cVPlnZepCustomKind<cLongZepCustom>;
+template <class Base, UInt ID, Int RecordID, Long NameIndex>
+void cVPlnZepCustomKind<Base, ID, RecordID, NameIndex>::ZepCustom_Name(cStr* out) {
+    VPlnZepCustom_Name(NameIndex, out);
+}
+
+template class cVPlnZepCustomKind<cDBZepCustom, 100, 2600, 1>;
+template class cVPlnZepCustomKind<cDBZepCustom, 101, 2603, 8>;
+template class cVPlnZepCustomKind<cLongZepCustom, 102, 2601, 5>;
+template class cVPlnZepCustomKind<cDBZepCustom, 103, 2602, 4>;
 
 // ---- Bars ----
-
-void cVPlnZepCustom_Bar::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(1, out); }
 
 void cVPlnZepCustom_Bar::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(
@@ -68,16 +73,12 @@ void cVPlnZepCustom_Bar::ZepCustom_Reset() {
 
 // ---- Revised bars ----
 
-void cVPlnZepCustom_BarRevised::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(8, out); }
-
 void cVPlnZepCustom_BarRevised::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(
         *this, {{4, 2}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 47}, {1, 37}, {1, 38}, {1, 21}});
 }
 
 // ---- Links ----
-
-void cVPlnZepCustom_Link::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(5, out); }
 
 void cVPlnZepCustom_Link::ZepCustom_Reset() {
     mEnabled = true;
@@ -100,8 +101,6 @@ void cVPlnZepCustom_Link::ZepCustom_Cur_Name(Long i, cStr* out) {
 }
 
 // ---- Calendar bars ----
-
-void cVPlnZepCustom_CalBar::ZepCustom_Name(cStr* out) { VPlnZepCustom_Name(4, out); }
 
 void cVPlnZepCustom_CalBar::ZepCustom_Reset() {
     VPlnZepCustom_ResetRecordKind(

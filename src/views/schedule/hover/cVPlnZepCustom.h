@@ -4,53 +4,42 @@
 
 #include "views/schedule/hover/cDBZepCustom.h"
 
-// The version part every kind writes and reads: the writer's machine type, which sets the
-// reader's byte order, then record version 1, the only one read.
-template <class Base>
+// What every kind has the same way: its ids, its name (entry nameIndex of the hover boxes'
+// string collection) and its version part, the writer's machine type, which sets the reader's
+// byte order, then record version 1, the only one read.
+template <class Base, UInt ID, Int RecordID, Long NameIndex>
 class cVPlnZepCustomKind : public Base {
 public:
+    static constexpr UInt kID = ID;
+    static constexpr Int kRecordID = RecordID;
     Int ZepCustom_Apnd_Version(cAppDRWBf* stream) override;
     bool ZepCustom_Get_Version(cAppDRWBf* stream) override;
-};
-
-class cVPlnZepCustom_Bar : public cVPlnZepCustomKind<cDBZepCustom> {
-public:
-    static constexpr UInt kID = 100;
-    static constexpr Int kRecordID = 2600;
     void ZepCustom_Name(cStr* out) override;
-    void ZepCustom_Reset() override;
     Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_BarRevised : public cVPlnZepCustomKind<cDBZepCustom> {
+class cVPlnZepCustom_Bar : public cVPlnZepCustomKind<cDBZepCustom, 100, 2600, 1> {
 public:
-    static constexpr UInt kID = 101;
-    static constexpr Int kRecordID = 2603;
-    void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
-    Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_Link : public cVPlnZepCustomKind<cLongZepCustom> {
+class cVPlnZepCustom_BarRevised : public cVPlnZepCustomKind<cDBZepCustom, 101, 2603, 8> {
 public:
-    static constexpr UInt kID = 102;
-    static constexpr Int kRecordID = 2601;
-    void ZepCustom_Name(cStr* out) override;
+    void ZepCustom_Reset() override;
+};
+
+class cVPlnZepCustom_Link : public cVPlnZepCustomKind<cLongZepCustom, 102, 2601, 5> {
+public:
     void ZepCustom_Reset() override;
     // The label of the line's link item code.
     void ZepCustom_All_Name(Long i, cStr* out) override;
     void ZepCustom_Cur_Name(Long i, cStr* out) override;
-    Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
 
-class cVPlnZepCustom_CalBar : public cVPlnZepCustomKind<cDBZepCustom> {
+class cVPlnZepCustom_CalBar : public cVPlnZepCustomKind<cDBZepCustom, 103, 2602, 4> {
 public:
-    static constexpr UInt kID = 103;
-    static constexpr Int kRecordID = 2602;
-    void ZepCustom_Name(cStr* out) override;
     void ZepCustom_Reset() override;
     // Any line that is not a field is the bar picture.
     void DBZepCustom_All_Name(UInt file, UInt field, cStr* out) override;
     void DBZepCustom_Cur_Name(UInt file, UInt field, cStr* out) override;
-    Int ZepCustom_AppD_ID() override { return kRecordID; }
 };
