@@ -1,7 +1,6 @@
 #include "views/schedule/hover/cImageFieldCellRezuzuve.h"
 
 #include "core/color/cZOVColor.h"
-#include "core/obj/cObj.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "graphics/draw/DrawingContext.h"
@@ -16,11 +15,9 @@ constexpr unsigned int kImageZep_ImageOptions = 5;
 }  // namespace
 
 cImageFieldCellRezuzuve::cImageFieldCellRezuzuve(cRezuzuveMon* monitor, ZOV::cLegacyImage* image)
-    : cTableZep(monitor), mImage(image) {
-    RETAIN_Obj(mImage);
-}
+    : cTableZep(monitor), mImage(image) {}
 
-cImageFieldCellRezuzuve::~cImageFieldCellRezuzuve() { DISP_Obj(mImage); }
+cImageFieldCellRezuzuve::~cImageFieldCellRezuzuve() = default;
 
 cVLT* cImageFieldCellRezuzuve::CreateDataTableObject() { return new cVLT(4); }
 

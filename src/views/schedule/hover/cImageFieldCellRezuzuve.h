@@ -1,6 +1,7 @@
 // The hover box of a picture cell: the picture at its own size above a line giving that size.
 #pragma once
 
+#include "core/obj/RetainPointer.h"
 #include "viewengine/hover/cRezuzuve.h"
 
 namespace ZOV {
@@ -22,8 +23,8 @@ public:
     Rect TableZep_Calc_Free(Int row, Int column) override;
     void TableZep_Draw_Free(ZOV::DrawingContext& dc, Int row, Int column, const Rect& r) override;
 
-    ZOV::cLegacyImage* image() const { return mImage; }
+    ZOV::cLegacyImage* image() const { return mImage.get(); }
 
 private:
-    ZOV::cLegacyImage* mImage;
+    ZOV::RetainPointer<ZOV::cLegacyImage> mImage;
 };
