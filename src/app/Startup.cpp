@@ -110,6 +110,7 @@ void Vantrel_Shutdown() {
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();
+    UninstallScheduleViewHosts();
     UninstallPlatformHosts();
     UninstallStorageHosts();
     CLEANUP_BUG();

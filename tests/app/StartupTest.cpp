@@ -76,6 +76,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
 #include "storage/pkg/cFilePkg.h"
@@ -94,6 +95,7 @@
 #include "viewengine/font/cFontTbl.h"
 #include "viewengine/host/IMouseTrackingHost.h"
 #include "viewengine/host/IRezuzuveWindowHost.h"
+#include "viewengine/hover/cZepCustom.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
@@ -119,6 +121,8 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/InstallScheduleViewHosts.h"
+#include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
 
@@ -568,6 +572,15 @@ const rHost kInstalledHosts[] = {
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
                     std::vector<std::string>{"application/x-vantrel-vptr"};
      }},
+    {"hover-box customisation manager with kinds 100 to 103", "views schedule",
+     [] {
+         auto* m = dynamic_cast<cVPlnZepCustomMgr*>(cZepCustomMgr::mMgr);
+         if (!m || m->ZepCustomMgr_Num_Customs() != 4) return false;
+         for (UInt id = 100; id <= 103; ++id)
+             if (m->ZepCustomMgr_ID_to_Pos(id) != id - 99 || !m->ZepCustomMgr_Get_Custom(id, false))
+                 return false;
+         return true;
+     }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
@@ -634,6 +647,19 @@ TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontNum(&map, id), 21);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, 21), id);
     EXPECT_EQ(ZOV::CurrentGraphicsHost().fontMapFontID(&map, map.FontMap_DfltFontNum()), 0);
+    Vantrel_Shutdown();
+}
+
+// Quitting writes the hover boxes' customisations to the application data and lets the
+// manager go.
+TEST_F(StartupTest, QuittingWritesTheHoverBoxCustomisations) {
+    cUApp app;
+    ASSERT_TRUE(Vantrel_Startup(&app));
+    const Int records[] = {2600, 2601, 2602, 2603};
+    for (Int id : records) EXPECT_FALSE(cFileInfo::FileInfo_Find_AppData(8, 1, id)) << id;
+    UninstallScheduleViewHosts();
+    EXPECT_EQ(cZepCustomMgr::mMgr, nullptr);
+    for (Int id : records) EXPECT_TRUE(cFileInfo::FileInfo_Find_AppData(8, 1, id)) << id;
     Vantrel_Shutdown();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/color/cZOVColor.h"
 #include "core/log/W_Bug.h"
@@ -38,6 +39,22 @@ Rect KeepOnScreen(Rect r) {
     if (r.bottom > s.bottom) dv = Int(s.bottom - r.bottom);
     if (r.top + dv < s.top) dv = Int(s.top - r.top);
     return Rect{Int(r.top + dv), Int(r.left + dh), Int(r.top + dv + h), Int(r.left + dh + w)};
+}
+
+// The lines of a message: a line break ends a line.
+std::vector<cStr> MessageLines(const cStr& message) {
+    std::vector<cStr> lines;
+    Long first = 0;
+    const Long n = message.Str_Length();
+    for (Long i = 0; i <= n; ++i) {
+        const UInt c = i < n ? message.Str_Chr_At_Pos(i) : UInt('\n');
+        if (c != '\n' && c != '\r') continue;
+        cStr line;
+        if (i > first) message.Str_Get(&line, first, i - 1);
+        lines.push_back(line);
+        first = i + 1;
+    }
+    return lines;
 }
 
 float Ascent(const ZOV::TextLayoutManager& layout) {
@@ -151,9 +168,14 @@ bool cSimpleZep::Rezuzuve_VDate_Rect(Rect* r) {
     if (mMessage.Str_Empty() || !mMonitor) return false;
     rTInfo attrs;
     Rezuzuve_Setup_TI(attrs);
-    float w = 0, h = 0, ascent = 0;
-    float descent = 0;
-    asyncTextLayoutManager().getStringLineMeasurements(mMessage, &w, &h, &ascent, &descent);
+    // A message of several lines shows them one below the other.
+    float w = 0, h = 0;
+    for (const cStr& line : MessageLines(mMessage)) {
+        float lw = 0, lh = 0, ascent = 0, descent = 0;
+        asyncTextLayoutManager().getStringLineMeasurements(line, &lw, &lh, &ascent, &descent);
+        w = std::max(w, lw);
+        h += lh;
+    }
     Point mouse{0, 0};
     GET_MOUSE_GLOBAL(&mouse);
     r->left = mouse.h;
@@ -169,7 +191,13 @@ void cSimpleZep::Rezuzuve_Draw(ZOV::DrawingContext& dc, const Rect& r) {
     asyncTextLayoutManager().getFontInfo(attrs);
     dc.setFontInfo(attrs);
     dc.setColor(ZOV::cColor::black);
-    dc.drawStringLineAtPoint(mMessage, ZOV::Point2D(float(r.left + 2), float(r.top + 2) + Ascent(dc)));
+    float top = float(r.top + 2);
+    for (const cStr& line : MessageLines(mMessage)) {
+        float w = 0, h = 0, ascent = 0, descent = 0;
+        asyncTextLayoutManager().getStringLineMeasurements(line, &w, &h, &ascent, &descent);
+        dc.drawStringLineAtPoint(line, ZOV::Point2D(float(r.left + 2), top + Ascent(dc)));
+        top += h;
+    }
 }
 
 // ---- cGridZep ----

@@ -3,6 +3,7 @@
 #include "core/cTypes.h"
 #include "core/clip/UScrap.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
 cLoggedScheduleDialogs gInstalledScheduleDialogs;
@@ -14,4 +15,14 @@ void InstallScheduleViewHosts() {
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
     UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
     UScrap::DeclareType(FOUR_CC("VPTR"), {"application/x-vantrel-vptr"});
+    // The hover boxes' customisations, read before the first box shows.
+    cZepCustomMgr::ZepCustomMgr_Init(new cVPlnZepCustomMgr);
+}
+
+void UninstallScheduleViewHosts() {
+    // The customisations are written back at quit, while the application-data store is there.
+    if (cZepCustomMgr* manager = cZepCustomMgr::mMgr) {
+        manager->ZepCustomMgr_Flush_Cache();
+        delete manager;
+    }
 }

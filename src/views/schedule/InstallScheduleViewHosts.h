@@ -1,5 +1,8 @@
 // What the schedule-family views install at start-up, after the view engine's hosts: the
-// dialog launcher of their commands and the clipboard kinds of their private scraps.
+// dialog launcher of their commands, the clipboard kinds of their private scraps and the hover
+// boxes' customisation manager.
 #pragma once
 
 void InstallScheduleViewHosts();
+// At quit: the hover boxes' customisations are written back and their manager goes.
+void UninstallScheduleViewHosts();

@@ -192,8 +192,14 @@ const Need kNeeds[] = {
       {186, 190},
       {197, 197},
       {211, 212}}},
-    // The words of the removed-links list of a converted older document.
-    {665, VADIZ::cDialogStrings::kStrings, {{4, 4}, {6, 6}}},
+    // The rows of a link's hover box; 4 and 6 are also the words of the removed-links list of a
+    // converted older document.
+    {665, VADIZ::cDialogStrings::kStrings, {{1, 7}}},
+    // The hover boxes: the setup link of the record boxes; the kind names, the bar picture row,
+    // the link box's setup link and the picture size line; the labels of datelines 1 and 2.
+    {506, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
+    {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,

@@ -683,6 +683,13 @@ public:
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----
+    // Arms the hover monitor for a hyperlink or picture cell, a column heading or a dateline.
+    void SRE_Process_ToolTips(const Point& p, rSREA* hit) override;
+    // A picture cell's hit (kind 38) whose record holds a picture gives its preview; anything
+    // else the generic box.
+    cRezuzuve* Util_Create_Rezuzuve(cRezuzuveMon* monitor, char* data) override;
+    // The dateline's hover text: its label, the date and the time; empty for a slot out of range.
+    void VPlnSRE_DateLine_ToolTip_Str(Int n, cStr* out) const;
     // ---- end of hover information ----
 
     // ---- Context clicks and context menus (menus/); owner menus ----

@@ -747,6 +747,9 @@ public:
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----
+    // The box of the armed hit: a bar's or revised bar's record box, a link's box, an inserted
+    // project's; any other hit the editor layer's.
+    cRezuzuve* Util_Create_Rezuzuve(cRezuzuveMon* monitor, char* data) override;
     // ---- end of hover information ----
 
     // ---- Context clicks and context menus (menus/); owner menus ----
