@@ -496,6 +496,12 @@ public:
     bool SRE_PtIn_InsRptLine(Point p, rSREA* a, Int* cursor) const;
     bool SRE_PtIn_SelRptCell(Point p, bool extend, rSREA* a, Int* cursor) const;
     bool SRE_PtIn_CellTE(Point p, rSREA* a, Int* cursor);
+    // A cell of a field that handles its own clicks (pictures, hyperlinks); the cursor is the
+    // field's.
+    bool SRE_PtIn_SelfMouseFld(Point p, rSREA* a, Int* cursor);
+    // The text line under the point in a cell that lists linked records; 0 for a cell of the
+    // layout's own file.
+    Long SRE_Cell_TextLine_At(Point p, Long line, Long column, Long reportColumn);
     bool SRE_Type_Disabled(Int type) const;
     void SRE_Disable_HitType(Int type, bool disable);
     virtual void SRE_Mouse(Point p, Int modifiers, const rSREA& a);
@@ -528,6 +534,8 @@ public:
     // Drags the selected report columns to a new place; a press that does not move selects.
     void SRE_Track_MvTRptCol(Point p, Int clicks, const rSREA& a);
     virtual void SRE_Track_CellTE(Point p, Int modifiers, const rSREA& a);
+    // The field tracks the click itself; a click it does not take selects the cell.
+    virtual void SRE_Track_SelfMouseFld(Point p, Int clicks, const rSREA& a);
     Int topScaleLineHeight(Long line) const;
     Int bottomScaleLineHeight(Long line) const;
     void SRE_Set_Top_ScaleLineHth(Long line, Int height);

@@ -11,6 +11,7 @@
 #include "core/table/cVLT.h"
 #include "database/db/cDB.h"
 #include "database/field/cFld.h"
+#include "document/cVPlnDB.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewengine/menu/c_ContextMenu.h"
@@ -137,6 +138,7 @@ bool cSRE::SRE_Analyze_RptCont_Point(Point p, rSREA* a, Int* cursor) {
     if (!SRE_Find_CellPosition(p, mContRect, &line, &column)) return false;
     a->line = line;
     a->column = column;
+    if (SRE_PtIn_SelfMouseFld(p, a, cursor)) return true;
     if (a->keyBits & kSREAKeyCommand)
         return SRE_PtIn_SelRptCell(p, (a->keyBits & kSREAKeyOption) != 0, a, cursor);
     if (a->keyBits & kSREAKeyOption) return SRE_PtIn_InsRptLine(p, a, cursor);
@@ -417,22 +419,49 @@ bool cSRE::SRE_PtIn_SelRptCell(Point, bool extend, rSREA* a, Int* cursor) const 
     return true;
 }
 
+Long cSRE::SRE_Cell_TextLine_At(Point p, Long line, Long column, Long reportColumn) {
+    UInt file = 0, fld = 0;
+    mSRpt->SRpt_ColDis_FileID_FldID(reportColumn, &file, &fld);
+    if (file == 0 || file == mSRpt->Rpt_FileID()) return 0;
+    // The cell lists one linked record per text line.
+    rTInfo attrs;
+    rCellEInfo info;
+    mSRpt->SRpt_DisCol_TEInfo(asyncTextLayoutManager(), reportColumn, SRE_RecDisTbl_RecID(line), &attrs,
+                              &info);
+    Int top = 0, bottom = 0;
+    SRE_VDate_Line_TBRect_For_CellLNum_VAlign(line, column, reportColumn, attrs, info, &top, &bottom);
+    const Int lineHeight = std::max<Int>(1, Int(info.lineHeight + 2));
+    return p.v >= top && p.v < bottom ? (p.v - top) / lineHeight + 1 : MaxL;
+}
+
+bool cSRE::SRE_PtIn_SelfMouseFld(Point p, rSREA* a, Int* cursor) {
+    if (!mSRpt || !mDB) return false;
+    Long r = 0;
+    if (mSRpt->SRpt_ColType(a->column, &r) != 1) return false;
+    UInt file = 0, field = 0;
+    mSRpt->SRpt_ColDis_FileID_FldID(r, &file, &field);
+    cFld* fld = mDB->DB_Fld(file, field);
+    if (!fld || !fld->Fld_SelfMouse()) return false;
+    const Long textLine = SRE_Cell_TextLine_At(p, a->line, a->column, r);
+    UInt record = 0;
+    if (file == mSRpt->Rpt_FileID())
+        record = SRE_RecDisTbl_RecID(a->line);
+    else
+        SRE_Get_Record_From_Cell(a->line, a->column, textLine, &file, &record);
+    rValue value;
+    if (record != 0) mDB->DB_Get_Value(file, file, field, record, false, value);
+    const Rect cell = SRE_Cell_Rect(6, -1, a->line, a->column, textLine, mContRect, true, false, false);
+    a->type = ATyp_SelfMouseFld;
+    a->value2 = textLine;
+    *cursor = fld->Fld_Cursor(value, p, cell);
+    return true;
+}
+
 bool cSRE::SRE_PtIn_CellTE(Point p, rSREA* a, Int* cursor) {
     if (SRE_Type_Disabled(ATyp_CellTE) || !mSRpt) return false;
     Long r = 0;
     if (mSRpt->SRpt_ColType(a->column, &r) != 1) return false;
-    UInt file = 0, fld = 0;
-    mSRpt->SRpt_ColDis_FileID_FldID(r, &file, &fld);
-    Long textLine = 0;
-    if (file != 0 && file != mSRpt->Rpt_FileID()) {
-        rTInfo attrs;
-        rCellEInfo info;
-        mSRpt->SRpt_DisCol_TEInfo(asyncTextLayoutManager(), r, SRE_RecDisTbl_RecID(a->line), &attrs, &info);
-        Int top = 0, bottom = 0;
-        SRE_VDate_Line_TBRect_For_CellLNum_VAlign(a->line, a->column, r, attrs, info, &top, &bottom);
-        const Int lineHeight = std::max<Int>(1, Int(info.lineHeight + 2));
-        textLine = p.v >= top && p.v < bottom ? (p.v - top) / lineHeight + 1 : MaxL;
-    }
+    const Long textLine = SRE_Cell_TextLine_At(p, a->line, a->column, r);
     if (!SRE_Cell_OK_To_Hit(a->line, a->column)) return false;
     a->type = ATyp_CellTE;
     a->value2 = textLine;
@@ -532,6 +561,9 @@ void cSRE::SRE_Mouse(Point p, Int clicks, const rSREA& a) {
         break;
     case ATyp_CellTE:
         SRE_Track_CellTE(p, clicks, a);
+        break;
+    case ATyp_SelfMouseFld:
+        SRE_Track_SelfMouseFld(p, clicks, a);
         break;
     case 34:
     case 35:

@@ -8,6 +8,9 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
+#include "database/db/cDB.h"
+#include "database/field/cFld.h"
+#include "document/cVPlnDB.h"
 #include "document/commands/SizeCmds.h"
 #include "graphics/geometry/Geometry.h"
 #include "viewengine/command/ICommandChainHost.h"
@@ -19,6 +22,7 @@
 #include "viewmodel/report/cSRpt.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/scale/rScaleLine.h"
+#include "viewmodel/text/rCellEInfo.h"
 
 namespace {
 
@@ -123,6 +127,41 @@ void cSRE::SRE_Track_CellTE(Point p, Int clicks, const rSREA& a) {
     cTE* te = utilTE();
     if (te && SRE_Sel_OK_To_Edit(Int(a.line), a.column, textLine))
         te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);
+}
+
+void cSRE::SRE_Track_SelfMouseFld(Point p, Int clicks, const rSREA& a) {
+    if (!ENT_CUR_Util_SEL()) return;
+    rSelTL cell{};
+    cell.line = a.line;
+    cell.a = UInt(ULong(a.column) & 0xFFFF);
+    cell.b = UInt(ULong(a.column) >> 16);
+    if (!(mSelType == 6 && SRE_Equal_Sel(6, cell, 0))) UNDO_CUR_Util_SEL();
+    if (!c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick() && mSRpt && mDB) {
+        UInt file = 0, field = 0;
+        SRE_Get_Column_FileID_FldID(a.column, &file, &field);
+        cFld* fld = mDB->DB_Fld(file, field);
+        if (!fld || !fld->Fld_SelfMouse()) return;
+        UInt record = 0;
+        if (file == mSRpt->Rpt_FileID())
+            record = SRE_RecDisTbl_RecID(a.line);
+        else
+            SRE_Get_Record_From_Cell(a.line, a.column, a.value2, &file, &record);
+        if (record != 0) {
+            rValue value;
+            mDB->DB_Get_Value(file, file, field, record, false, value);
+            const Rect r = SRE_Cell_Rect(6, -1, a.line, a.column, a.value2, mContRect, true, false, false);
+            Long reportColumn = 0;
+            mSRpt->SRpt_ColType(a.column, &reportColumn);
+            rTInfo attrs;
+            rCellEInfo info;
+            mSRpt->SRpt_DisCol_TEInfo(asyncTextLayoutManager(), reportColumn, record, &attrs, &info);
+            if (fld->Fld_Mouse_Track(value, *this, p, r, r, &attrs)) {
+                invalidateRect(r);
+                return;
+            }
+        }
+    }
+    if (SRE_Mouse_Sel_Item(p, clicks, 6, 0, cell)) SRE_VDate_Menus_For_Sel();
 }
 
 // ---- Heights ----
