@@ -25,6 +25,7 @@
 #include "support/ScriptedDrag.h"
 #include "support/StrFileReading.h"
 #include "support/TempDir.h"
+#include "support/TinyPng.h"
 #include "viewengine/drop/cDropTarget.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/text/cTE.h"
@@ -38,14 +39,6 @@ namespace {
 
 constexpr ULong kDropTest_HFS = FOUR_CC("hfs "), kDropTest_UTF8 = FOUR_CC("utf8"),
                 kDropTest_TEXT = FOUR_CC("TEXT"), kDropTest_PICT = FOUR_CC("PICT");
-
-// A 4 by 3 pixel PNG.
-const unsigned char kDropTest_Png[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-    0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x06, 0x00, 0x00, 0x00, 0xb4,
-    0xf4, 0xae, 0xc6, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-    0xcf, 0xc0, 0xf0, 0x1f, 0x19, 0x33, 0x10, 0x14, 0x00, 0x00, 0x61, 0xed, 0x17, 0xe9, 0x91,
-    0x6c, 0x13, 0x04, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 std::wstring DropTest_W(const cStr& s) {
     std::wstring w;
@@ -112,14 +105,6 @@ struct DropTest_Fixture : GanttFixture {
         Show();
         return c;
     }
-    // The first field of the file of the type from a field on; 0 for none.
-    UInt FieldOfType(UInt file, Int type, Long from = 1) const {
-        const cFileObj* f = doc->DB_File(file);
-        for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
-            if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type)
-                return UInt(field);
-        return 0;
-    }
     // The middle of a cell (text line cellLine of a bars cell: its middle row of pixels).
     Point CellPoint(Long line, Long column, Long cellLine = 0) const {
         Int left = 0, right = 0, top = 0, bottom = 0;
@@ -171,8 +156,7 @@ struct DropTest_Fixture : GanttFixture {
         return dir / name;
     }
     std::string PngFile(const std::string& name) {
-        return MakeFile(name,
-                        std::string(reinterpret_cast<const char*>(kDropTest_Png), sizeof kDropTest_Png));
+        return MakeFile(name, std::string(reinterpret_cast<const char*>(kTinyPng4x3), sizeof kTinyPng4x3));
     }
     std::wstring Text(UInt file, UInt field, UInt record) const {
         cStr value;
@@ -233,7 +217,7 @@ TEST(DropTest, APictureGoesIntoAnImageCellOrOntoTheTimeline) {
     const Long nameColumn = f.Column(kActivitiesFile, 2);
     ASSERT_GT(imageColumn, 0);
     cDropTarget* target = f.editor->dropTarget();
-    const std::vector<char> png(kDropTest_Png, kDropTest_Png + sizeof kDropTest_Png);
+    const std::vector<char> png(kTinyPng4x3, kTinyPng4x3 + sizeof kTinyPng4x3);
 
     // The image cell of line 1 takes it (asked first, then given the data).
     f.drag.Add().flavors[kDropTest_PICT] = png;

@@ -97,8 +97,7 @@ bool cVPlnSRE::Util_Paste_StaticObj(cFileInfo* file, Point p) {
     // The view's drop target decides what a text file is; without one, the plain rule.
     cDropTarget plain(this);
     cDropTarget* classifier = dropTarget() ? dropTarget() : &plain;
-    if (const_cast<cFld*>(field)->FieldType() == FldTyp_URL ||
-        !classifier->DropTarget_Str_From_TextFile(file, &text))
+    if (field->FieldType() == FldTyp_URL || !classifier->DropTarget_Str_From_TextFile(file, &text))
         text.Str_Cpy_FilePath(file);
     return Util_Drop_Paste_StaticObj(&text, p);
 }
