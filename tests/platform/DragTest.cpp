@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "core/text/cStr.h"
 #include "platform/core/Drag.h"
 #include "platform/core/View.h"
 
@@ -188,6 +189,93 @@ TEST_F(DragTest, AViewRemovedDuringTheDragIsLeftAlone) {
     drag.AddFile("/tmp/d", "file:///tmp/d");
     EXPECT_EQ(DropDrag(&drag, mWindow, At(20, 20)), dragNotAcceptedErr);
     EXPECT_EQ(mSite.log, "18");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<char> DragTest_Utf16(const std::u16string& s, bool mark) {
+    std::vector<char> bytes;
+    if (mark) bytes = {char(0xFF), char(0xFE)};
+    for (char16_t c : s) {
+        bytes.push_back(char(c & 0xFF));
+        bytes.push_back(char(c >> 8));
+    }
+    return bytes;
+}
+
+std::string DragTest_Links(const std::vector<WebLink>& links) {
+    std::string out;
+    for (const WebLink& l : links) {
+        std::string title;
+        cStr(l.title.c_str()).Str_Get_UTF8string(title);
+        out += (out.empty() ? "" : "; ") + l.address + " (" + title + ")";
+    }
+    return out;
+}
+
+// What browsers drag for a link: "text/x-moz-url" (address, line break, title; UTF-16 from most
+// browsers) and "text/uri-list"; damaged or oversized data gives what can be read, never more.
+TEST(DragLinks, BrowserLinkDataGivesAddressesAndTitles) {
+    struct Case {
+        const char* what;
+        bool uriList;
+        std::vector<char> data;
+        const char* links;
+    } cases[] = {
+        {"moz-url in UTF-16", false, DragTest_Utf16(u"https://example.org/a\nPage \u00c4", false),
+         "https://example.org/a (Page \xc3\x84)"},
+        {"moz-url with a byte-order mark and two links", false,
+         DragTest_Utf16(u"https://a.example\r\nA\r\nhttps://b.example\r\nB", true),
+         "https://a.example (A); https://b.example (B)"},
+        {"moz-url without a title, in UTF-8", false, {'h', 't', 't', 'p', ':', '/', '/', 'x'}, "http://x ()"},
+        {"moz-url cut in the middle of a unit", false,
+         [] {
+             std::vector<char> d = DragTest_Utf16(u"https://c.example\nC", false);
+             d.pop_back();
+             return d;
+         }(),
+         "https://c.example ()"},
+        {"an empty moz-url", false, {}, ""},
+        {"a URI list with a comment", true,
+         [] {
+             const std::string s = "# from the browser\r\nhttps://d.example/x\r\n\r\nfile:///tmp/e.txt\r\n";
+             return std::vector<char>(s.begin(), s.end());
+         }(),
+         "https://d.example/x (); file:///tmp/e.txt ()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<WebLink> links = c.uriList ? WebLinksFromURIList(c.data.data(), c.data.size())
+                                                     : WebLinksFromMozURL(c.data.data(), c.data.size());
+        EXPECT_EQ(DragTest_Links(links), c.links);
+    }
+    // No more than 64 links, and nothing past the first 64 KiB.
+    std::u16string many;
+    for (int i = 0; i < 100; ++i) many += u"https://e.example/\nE\n";
+    const std::vector<char> data = DragTest_Utf16(many, false);
+    EXPECT_EQ(WebLinksFromMozURL(data.data(), data.size()).size(), 64u);
+    std::u16string huge = u"https://f.example/" + std::u16string(40000, u'x');
+    const std::vector<char> big = DragTest_Utf16(huge + u"\nF", false);
+    const std::vector<WebLink> cut = WebLinksFromMozURL(big.data(), big.size());
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_LT(cut[0].address.size(), 32768u + 1);
+    EXPECT_TRUE(cut[0].title.empty());
+}
+
+// A dropped web link is the drag's text too, unless the drag has text of its own.
+TEST(DragLinks, AWebLinkIsTheDragsTextWhenItHasNone) {
+    Drag drag(false, true);
+    drag.AddWebLink(WebLink{"https://example.org/", u"Example"});
+    drag.AddWebLink(WebLink{"", u"no address"});
+    EXPECT_EQ(drag.Text(), u"https://example.org/");
+    ASSERT_EQ(drag.WebLinks().size(), 1u);
+    EXPECT_EQ(drag.WebLinks()[0].title, u"Example");
+    Drag withText(false, true);
+    withText.SetText(u"Its own");
+    withText.AddWebLink(WebLink{"https://example.org/", u""});
+    EXPECT_EQ(withText.Text(), u"Its own");
 }
 
 }  // namespace

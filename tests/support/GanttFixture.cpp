@@ -344,3 +344,10 @@ std::string GanttFixture::RecordsDiff(const GanttRecords& before, const GanttRec
         if (!before.count(key)) out += key + ": none before, " + GanttFixture_Hex(bytes) + " after\n";
     return out;
 }
+
+UInt GanttFixture::FieldOfType(UInt file, Int type, Long from) const {
+    const cFileObj* f = doc->DB_File(file);
+    for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
+        if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type) return UInt(field);
+    return 0;
+}

@@ -127,4 +127,8 @@ struct GanttFixture {
 
 private:
     CloseDocumentFn mClose;
+
+public:
+    // The first field of the file of that field type from a field on; 0 for none.
+    UInt FieldOfType(UInt file, Int type, Long from = 1) const;
 };

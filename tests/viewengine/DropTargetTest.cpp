@@ -12,6 +12,8 @@
 #include "core/text/IStrFileAccessHost.h"
 #include "storage/file/FileRefs.h"
 #include "storage/file/cFileInfo.h"
+#include "support/ScriptedDrag.h"
+#include "support/StrFileReading.h"
 #include "support/TempDir.h"
 #include "viewengine/drop/IDragItems.h"
 #include "viewengine/drop/cDropTarget.h"
@@ -22,53 +24,6 @@ using DropTargetStrings = std::vector<std::string>;
 
 constexpr ULong kHFS = FOUR_CC("hfs "), kTEXT = FOUR_CC("TEXT"), kUTF8 = FOUR_CC("utf8"),
                 kPICT = FOUR_CC("PICT");
-
-// A drag another program brings: items with their flavours; a flavour can be made to fail.
-class cScriptedDrag : public IDragItems {
-public:
-    struct Item {
-        std::map<ULong, std::vector<char>> flavors;
-        std::set<ULong> failing;
-    };
-    std::vector<Item> items;
-    Point mouse{150, 300};
-
-    Item& Add() { return items.emplace_back(); }
-    static std::vector<char> Bytes(const std::string& s) { return std::vector<char>(s.begin(), s.end()); }
-    Item& AddFile(const std::string& path, ULong type) {
-        Item& item = Add();
-        HFSFlavor f;
-        f.fileType = type;
-        f.path = path;
-        item.flavors[kHFS] = HFSFlavor_Bytes(f);
-        return item;
-    }
-
-    UInt CountDragItems() const override { return UInt(items.size()); }
-    bool ItemHasFlavor(UInt item, ULong flavor) const override {
-        return item >= 1 && item <= items.size() && items[item - 1].flavors.count(flavor) > 0;
-    }
-    Long GetFlavorDataSize(UInt item, ULong flavor, Long* size) const override {
-        if (!ItemHasFlavor(item, flavor)) return -1853;
-        *size = Long(items[item - 1].flavors.at(flavor).size());
-        return 0;
-    }
-    Long GetFlavorData(UInt item, ULong flavor, char* data, Long* size) const override {
-        if (!ItemHasFlavor(item, flavor)) return -1853;
-        const Item& it = items[item - 1];
-        const std::vector<char>& bytes = it.flavors.at(flavor);
-        if (it.failing.count(flavor)) {
-            // Half the data, then the failure.
-            *size = Long(bytes.size() / 2);
-            std::copy(bytes.begin(), bytes.begin() + *size, data);
-            return -1857;
-        }
-        *size = Long(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), data);
-        return 0;
-    }
-    Point GetDragMouse() const override { return mouse; }
-};
 
 // A drop target that records the pictures it is given, and may refuse them.
 class cPictureTarget : public cDropTarget {
@@ -305,19 +260,8 @@ TEST_F(DropFixture, PicturesGoToTheDropTargetWhenItTakesThem) {
     EXPECT_TRUE(bugs.contains("DropTarget_Drop - Can't handle Pict Flavor"));
 }
 
-// The files layer's reading of a whole file, as the storage library installs it.
-class cFileReading : public IStrFileAccessHost {
-public:
-    cFileReading() { StrFileAccessHost_Set(this); }
-    ~cFileReading() override { StrFileAccessHost_Set(nullptr); }
-    char* FileToHdl(cFileInfo* file, Long* size) override { return file->FileInfo_To_Hdl(nullptr, size); }
-    void FullPathName(cFileInfo* file, cStr* out) override {
-        file->FileInfo_FullPathName(out, cFileInfo::kPathStylePOSIX);
-    }
-};
-
 TEST_F(DropFixture, TextFilesAreReadForCells) {
-    cFileReading reading;
+    cStrFileReading reading;
     cFileInfo* text = nullptr;
     cFileInfo* other = nullptr;
     FSRef ref;

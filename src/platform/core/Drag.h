@@ -16,6 +16,20 @@ namespace plat {
 class View;
 class Window;
 
+// A link dragged from a web browser: its address, and its page title when the browser gave one.
+struct WebLink {
+    std::string address;
+    std::u16string title;
+};
+
+// The links of "text/x-moz-url" data: address and title lines in turn, in UTF-16 (as browsers
+// give it: a byte-order mark, or a zero second byte, tells) or else UTF-8. Only the first 64 KiB
+// and the first 64 links are read; damaged data gives what could be read before it.
+std::vector<WebLink> WebLinksFromMozURL(const char* data, size_t size);
+// The addresses of "text/uri-list" data (lines ending in CR LF or LF, "#" lines comments), without
+// titles; only the first megabyte and the first 10000 addresses are read.
+std::vector<WebLink> WebLinksFromURIList(const char* data, size_t size);
+
 class Drag {
 public:
     // What the other program offers; known from the start of the drag.
@@ -29,9 +43,13 @@ public:
     // The dropped things, known once the drop is made: absolute file paths, or one text.
     const std::vector<std::string>& Files() const { return mFiles; }
     const std::u16string& Text() const { return mText; }
+    // Links from a web browser; known once the drop is made.
+    const std::vector<WebLink>& WebLinks() const { return mWebLinks; }
     // A local file, with the URI the other program gave for it.
     void AddFile(std::string path, std::string uri);
     void SetText(std::u16string text);
+    // A web link; while the drag has no text, its address is the text too.
+    void AddWebLink(WebLink link);
     // The same as pasteboard items, one per file ("text/uri-list": its URI) or one for the text
     // ("text/plain;charset=utf-16" and "text/plain"), for readers of pasteboards.
     IPasteboard* Pasteboard() { return &mPasteboard; }
@@ -52,6 +70,7 @@ private:
     bool mOffersFiles, mOffersText;
     std::vector<std::string> mFiles;
     std::u16string mText;
+    std::vector<WebLink> mWebLinks;
     cMemPasteboard mPasteboard;
     HIPoint mMouse;
     ULong mModifiers = 0;

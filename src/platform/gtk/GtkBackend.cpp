@@ -45,7 +45,9 @@ bool GtkBackendHasBinaryFlavour(const std::vector<std::string>& flavours) {
     return false;
 }
 // What a drop from another program brings, as the drop target lists it.
-enum : guint { kDropFiles = 1, kDropText = 2 };
+enum : guint { kDropFiles = 1, kDropText = 2, kDropWebLink = 3 };
+// How web browsers drag a link: its address and page title, before their URI list and text.
+const char* const kDropMozURL = "text/x-moz-url";
 
 std::string GtkBackendUtf8(const std::u16string& s) {
     if (s.empty()) return {};
@@ -524,6 +526,7 @@ public:
         // Files and text dropped by other programs; what happens with them is the views' choice.
         gtk_drag_dest_set(d->area, GtkDestDefaults(0), nullptr, 0, GDK_ACTION_COPY);
         GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
+        gtk_target_list_add(targets, gdk_atom_intern_static_string(kDropMozURL), 0, kDropWebLink);
         gtk_target_list_add_uri_targets(targets, kDropFiles);
         gtk_target_list_add_text_targets(targets, kDropText);
         gtk_drag_dest_set_target_list(d->area, targets);
@@ -1190,7 +1193,9 @@ private:
             std::vector<GdkAtom> atoms;
             for (GList* l = list; l; l = l->next) atoms.push_back(GDK_POINTER_TO_ATOM(l->data));
             const bool files = gtk_targets_include_uri(atoms.data(), gint(atoms.size()));
-            const bool text = gtk_targets_include_text(atoms.data(), gint(atoms.size()));
+            const GdkAtom link = gdk_atom_intern_static_string(kDropMozURL);
+            const bool text = gtk_targets_include_text(atoms.data(), gint(atoms.size())) ||
+                              std::find(atoms.begin(), atoms.end(), link) != atoms.end();
             b->EndDrag(b->mDragContext);
             b->mDrag = std::make_unique<Drag>(files, text);
             b->mDragContext = GDK_DRAG_CONTEXT(g_object_ref(context));
@@ -1237,17 +1242,27 @@ private:
             b->EndDrag(context);
             return;
         }
-        if (info == kDropFiles) {
-            if (gchar** uris = gtk_selection_data_get_uris(selection)) {
-                for (gchar** u = uris; *u; ++u)
-                    if (std::optional<std::string> path = LocalPath(*u)) drag->AddFile(*path, *u);
-                g_strfreev(uris);
-            }
+        if (info == kDropWebLink) {
+            const gint length = gtk_selection_data_get_length(selection);
+            if (const guchar* bytes = gtk_selection_data_get_data(selection); bytes && length > 0)
+                for (WebLink& link : WebLinksFromMozURL(reinterpret_cast<const char*>(bytes), size_t(length)))
+                    drag->AddWebLink(std::move(link));
+        } else if (info == kDropFiles) {
+            // Files of this machine are files; any other address is a web link.
+            const gint length = gtk_selection_data_get_length(selection);
+            if (const guchar* bytes = gtk_selection_data_get_data(selection); bytes && length > 0)
+                for (WebLink& link :
+                     WebLinksFromURIList(reinterpret_cast<const char*>(bytes), size_t(length))) {
+                    if (std::optional<std::string> path = LocalPath(link.address.c_str()))
+                        drag->AddFile(*path, link.address);
+                    else
+                        drag->AddWebLink(std::move(link));
+                }
         } else if (guchar* text = gtk_selection_data_get_text(selection)) {
             drag->SetText(GtkBackendUtf16(reinterpret_cast<const char*>(text)));
             g_free(text);
         }
-        const bool any = !drag->Files().empty() || !drag->Text().empty();
+        const bool any = !drag->Files().empty() || !drag->Text().empty() || !drag->WebLinks().empty();
         const OSStatus status = any ? DropDrag(drag, d->window, b->mDropAt) : dragNotAcceptedErr;
         if (!any) ExitDrag(drag);
         gtk_drag_finish(context, status == noErr, FALSE, time);

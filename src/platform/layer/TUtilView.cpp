@@ -8,13 +8,16 @@
 #include "graphics/draw/DrawingFunctionObject.h"
 #include "graphics/quartz/QuartzDrawingContext.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/layer/ContextMenuHost.h"
 #include "platform/layer/TCarbonEvent.h"
+#include "platform/layer/TDragItems.h"
 #include "platform/layer/TSimpleView.h"
+#include "viewengine/drop/cDropTarget.h"
 #include "viewengine/host/IInnerScrollBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/cTrackingManager.h"
@@ -139,6 +142,7 @@ TUtilView::TUtilView(View* peer) : TXView(peer) {
     peer->SetFocusable(true);
     peer->SetFocusOnClick(true);
     ActivateInterface(TUtilViewC("focu"));
+    ActivateInterface(TUtilViewC("drag"));
     ChangeInterfaces(1, 0);
 }
 
@@ -283,6 +287,35 @@ void TUtilView::RemoveTrackingHandler(DragTrackingHandler handler) {
 }
 void TUtilView::RemoveReceiveHandler(DragReceiveHandler handler) {
     if (mDragReceive == handler) mDragReceive = nullptr, mDragReceiveRefCon = nullptr;
+}
+
+bool TUtilView::TrackDropDrag(Int message, void* drag) {
+    if (!mDragTracking || !drag) return false;
+    TDragItems items(*static_cast<plat::Drag*>(drag));
+    mDragTracking(message, this, mDragTrackingRefCon, &items);
+    const cDropTarget* target = mUtil ? mUtil->dropTarget() : nullptr;
+    return target && target == mDragTrackingRefCon && target->accepts();
+}
+
+bool TUtilView::DragEnter(void* drag) {
+    TrackDropDrag(kDragTrackingEnterWindow, drag);
+    return TrackDropDrag(kDragTrackingInWindow, drag);
+}
+
+bool TUtilView::DragWithin(void* drag) { return TrackDropDrag(kDragTrackingInWindow, drag); }
+
+bool TUtilView::DragLeave(void* drag) {
+    TrackDropDrag(kDragTrackingLeaveWindow, drag);
+    return false;
+}
+
+OSStatus TUtilView::DragReceive(void* drag) {
+    if (!mDragReceive || !drag) return dragNotAcceptedErr;
+    // The drop comes after the drag was told it left: it enters again, now with its data.
+    if (!DragEnter(drag)) return dragNotAcceptedErr;
+    TDragItems items(*static_cast<plat::Drag*>(drag));
+    mDragReceive(this, mDragReceiveRefCon, &items);
+    return noErr;
 }
 
 void TUtilView::redrawNOW() {

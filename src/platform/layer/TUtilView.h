@@ -100,6 +100,12 @@ public:
                                        bool entered) override;
     plat::OSStatus OnContextClick(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
     plat::OSStatus OnSetCursor(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
+    // Drags of other programs go to the drag handlers the editor installed (its drop target):
+    // entering and moving track the drag, the drop is received there.
+    bool DragEnter(void* drag) override;
+    bool DragWithin(void* drag) override;
+    bool DragLeave(void* drag) override;
+    plat::OSStatus DragReceive(void* drag) override;
 
 private:
     explicit TUtilView(plat::View* peer);
@@ -108,6 +114,8 @@ private:
     plat::HIPoint ToWindow(const plat::HIPoint& p) const;
     plat::HIPoint FromWindow(const plat::HIPoint& p) const;
     plat::HIPoint WindowOrigin() const;
+    // Whether the installed drop target takes the drag after the message.
+    bool TrackDropDrag(Int message, void* drag);
 
     cUtil* mUtil = nullptr;
     struct InnerBar {

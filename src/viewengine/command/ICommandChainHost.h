@@ -1,8 +1,9 @@
 // What the command chain and the views need of the windows and handlers of the application
 // shell: the handlers at the head of the chain, the table of Cocoa selectors, a window's
 // document, the application's undo of a view's selection edit, the commands the view base
-// hands to the shell, the import of a dropped picture, the typing undo and typing alerts of the
-// in-place text editor, and the preference that stops row resizing. Without a host the chain is an
+// hands to the shell, the import of a dropped picture, the opening of a dropped document, the
+// typing undo and typing alerts of the in-place text editor, and the preference that stops row
+// resizing. Without a host the chain is an
 // application handler with no view that overrides no command, and the rest does nothing.
 #pragma once
 
@@ -48,6 +49,9 @@ public:
     }
     // Imports a copy of a picture file into the front editor or preview; may throw.
     virtual void ImportGraphicFile(cEditorUtil* /*editor*/, cUtil* /*preview*/, cFileInfo* /*file*/) {}
+    // Opens a document file dropped on a view (a schedule document, or a project file to import)
+    // as the Open command opens the file.
+    virtual void OpenDroppedDocument(cFileInfo* /*file*/) {}
     // Before a typing edit: opens a typing undo group, once per run of typing in the editor.
     virtual void UApp_TE_Key(cTE* /*editor*/) {}
     // A click in the editor ends the run of typing.

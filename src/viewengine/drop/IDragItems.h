@@ -1,6 +1,7 @@
 // The items of a drag that another program brings over a window, with the flavours each offers
 // and their bytes. The platform makes one for each drag: a file URI becomes "hfs " (HFSFlavor
-// below), UTF-8 text "utf8" and "TEXT", PNG or JPEG image data "PICT".
+// below), UTF-8 text "utf8" and "TEXT", PNG or JPEG image data "PICT", and a link from a web
+// browser "wurl" (the web addresses with their titles, below) beside its address as text.
 #pragma once
 
 #include <string>
@@ -38,3 +39,17 @@ struct HFSFlavor {
 std::vector<char> HFSFlavor_Bytes(const HFSFlavor& flavor);
 // False when the bytes are too short to hold a flavour.
 bool HFSFlavor_From_Bytes(const char* data, Long size, HFSFlavor* out);
+
+// The "wurl" flavour of dragged web links, in the order of its bytes (native order, never stored):
+//   0  ULong  number of links
+//   then for each link: ULong address length, the address (UTF-8), ULong title length, the title
+//   (UTF-8; empty when the link has none)
+inline constexpr ULong kDragFlavorWebURL = FOUR_CC("wurl");
+struct WebURLFlavorLink {
+    std::string address;
+    std::string title;
+};
+
+std::vector<char> WebURLFlavor_Bytes(const std::vector<WebURLFlavorLink>& links);
+// The first link; false when the bytes are damaged (a length past the end) or hold no address.
+bool WebURLFlavor_First(const char* data, Long size, WebURLFlavorLink* out);

@@ -1,6 +1,10 @@
 #include "viewengine/drop/cDropTarget.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
@@ -13,6 +17,7 @@
 #include "viewengine/view/cUtil.h"
 
 cDropTarget::rMacDropBuffer cDropTarget::mMacDropBuffer;
+std::vector<char> cDropTarget::mDragWebURL;
 
 namespace {
 
@@ -20,6 +25,10 @@ constexpr ULong kFlavorTypeHFS = FOUR_CC("hfs ");
 constexpr ULong kFlavorTypePICT = FOUR_CC("PICT");
 constexpr ULong kFlavorTypeText = FOUR_CC("TEXT");
 constexpr ULong kFlavorTypeUTF8 = FOUR_CC("utf8");
+// The largest text file read as text (a megabyte); larger ones are taken by their path.
+constexpr std::uintmax_t kMaxDroppedTextBytes = 1024 * 1024;
+// More than any list of links a browser drags.
+constexpr Long kMaxWebURLBytes = 64 * 1024;
 
 Int KindOfFlavorType(ULong type) {
     switch (type) {
@@ -140,11 +149,13 @@ Int cDropTarget::DropTarget_HandleReceive(IUtilViewHost*, void* refCon, IDragIte
     if (!target || !drag) return 0;
     target->DropTarget_Drop(drag, 1);
     DropTarget_Process_Data();
+    mDragWebURL.clear();
     const UInt count = drag->CountDragItems();
     if (count >= 2 && target->mView && !target->mView->Util_Drop_Interact()) {
         for (UInt item = 2; item <= count; ++item) {
             target->DropTarget_Drop(drag, item);
             DropTarget_Process_Data();
+            mDragWebURL.clear();
         }
     }
     return 0;
@@ -180,12 +191,46 @@ bool cDropTarget::DropTarget_FlavorAvailable(IDragItems* drag) const {
 void cDropTarget::DropTarget_Drop(IDragItems* drag, UInt item) {
     if (!mAccept) return;
     mMacDropBuffer.target = this;
+    DropTarget_Keep_WebURL(drag, item);
     if (DropTarget_HandleFileFlavor(drag, item)) return;
     W_Bug("DropTarget_Drop - Can't handle File Flavor");
     if (DropTarget_HandleTextFlavor(drag, item)) return;
     W_Bug("DropTarget_Drop - Can't handle Text Flavor");
     if (DropTarget_HandlePictFlavor(drag, item)) return;
     W_Bug("DropTarget_Drop - Can't handle Pict Flavor");
+}
+
+void cDropTarget::DropTarget_Keep_WebURL(IDragItems* drag, UInt item) {
+    mDragWebURL.clear();
+    if (!drag->ItemHasFlavor(item, kDragFlavorWebURL)) return;
+    Long size = 0;
+    if (drag->GetFlavorDataSize(item, kDragFlavorWebURL, &size) != 0 || size <= 0 || size > kMaxWebURLBytes) {
+        W_Bug("DropTarget_Drop - web link data ignored; size: ", size);
+        return;
+    }
+    mDragWebURL.resize(size_t(size));
+    Long copied = size;
+    if (drag->GetFlavorData(item, kDragFlavorWebURL, mDragWebURL.data(), &copied) != 0 || copied < 0 ||
+        copied > size) {
+        W_Bug("DropTarget_Drop - web link data could not be copied");
+        mDragWebURL.clear();
+        return;
+    }
+    mDragWebURL.resize(size_t(copied));
+}
+
+bool cDropTarget::DropTarget_Take_WebURL(cStr* address, cStr* title) {
+    if (mDragWebURL.empty()) return false;
+    WebURLFlavorLink link;
+    const bool read = WebURLFlavor_First(mDragWebURL.data(), Long(mDragWebURL.size()), &link);
+    mDragWebURL.clear();
+    if (!read) {
+        W_Bug("DropTarget_Take_WebURL - the dropped web link cannot be read");
+        return false;
+    }
+    if (address) address->Str_Cpy(link.address);
+    if (title) title->Str_Cpy(link.title);
+    return true;
 }
 
 void cDropTarget::DropTarget_Empty_Buffer() {
@@ -294,19 +339,19 @@ void cDropTarget::DropTarget_Process_Data() {
 void cDropTarget::DropTarget_Process_File() {
     HFSFlavor flavor;
     if (!HFSFlavor_From_Bytes(mMacDropBuffer.data, mMacDropBuffer.size, &flavor)) return;
-    FSRef ref;
-    cFileInfo* file = nullptr;
-    if (FSRef::Make(flavor.path, ref)) {
-        file = new cFileInfo(ref);
-    } else {
-        const cStr leaf = LeafOf(flavor.path);
-        file = new cFileInfo(0, 0, &leaf);
-    }
+    cFileInfo* file = DropTarget_FileInfo_From_Flavor(flavor);
     const Int kind = DropTarget_HFS_FileType(flavor);
     W_BUG_OSType("DropTarget_Process_Data - file type: ", flavor.fileType);
     W_Bug((std::string("DropTarget_Process_Data - file kind: ") + KindName(kind)).c_str());
     if (mView) mView->Util_Drop_Import(file, kind, DropPointInView());
     DISP_Obj(file);
+}
+
+cFileInfo* cDropTarget::DropTarget_FileInfo_From_Flavor(const HFSFlavor& flavor) {
+    FSRef ref;
+    if (FSRef::Make(flavor.path, ref)) return new cFileInfo(ref);
+    const cStr leaf = LeafOf(flavor.path);
+    return new cFileInfo(0, 0, &leaf);
 }
 
 // Every drop hook analyses the point as the view's own, whatever was dropped.
@@ -324,6 +369,14 @@ bool cDropTarget::DropTarget_Str_From_TextFile(cFileInfo* file, cStr* out) {
     const bool text = file->FileInfo_Check_Type(nullptr, FOUR_CC("TEXT")) ||
                       DropTarget_FileType_From_FileName(&leaf) == OLE_ContextMenu_Text;
     if (!text) return false;
+    // A text file larger than any text a cell or text block holds is taken by its path.
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(std::filesystem::path(utf8), error);
+    if (!error && bytes > kMaxDroppedTextBytes) {
+        W_Bug("DropTarget_Str_From_TextFile - the text file is too large to read; bytes: ",
+              Long(std::min<std::uintmax_t>(bytes, std::uintmax_t(MaxL))));
+        return false;
+    }
     out->Str_Cpy_FileContents(file, true);
     return true;
 }

@@ -3,6 +3,8 @@
 // drop hooks or to the graphic import. Subclasses decide file kinds and how pictures enter.
 #pragma once
 
+#include <vector>
+
 #include "core/cTypes.h"
 #include "viewengine/host/IUtilViewHost.h"
 
@@ -54,10 +56,17 @@ public:
 
     // Whether the drag's first item offers a file, text or picture flavour.
     bool DropTarget_FlavorAvailable(IDragItems* drag) const;
-    // Reads a text file (Finder type "TEXT" or a text name) into out as UTF-8; false otherwise.
+    // Reads a text file (Finder type "TEXT" or a text name) into out as UTF-8; false otherwise,
+    // and for a file over a megabyte.
     bool DropTarget_Str_From_TextFile(cFileInfo* file, cStr* out);
     // Imports a picture file into the front view; false when there is none or it failed.
     bool DropTarget_Import_Graphic(cFileInfo* file, Int kind, cStr* name, Point where);
+    // The web link that the item being dropped carries beside its text, taken once: its first
+    // address and title. False when it carries none, or data that cannot be read (logged).
+    static bool DropTarget_Take_WebURL(cStr* address, cStr* title);
+    // A new file information (the caller releases it) of a dropped file: by its reference when
+    // the file exists, else by its name alone.
+    static cFileInfo* DropTarget_FileInfo_From_Flavor(const HFSFlavor& flavor);
 
     cUtil* view() const { return mView; }
     bool accepts() const { return mAccept; }
@@ -74,6 +83,10 @@ private:
     void DropTarget_Process_File();
     Point DropPointInView() const;
     static void DropTarget_Empty_Buffer();
+    void DropTarget_Keep_WebURL(IDragItems* drag, UInt item);
+
+    // The web links of the item being dropped, while its data is handled.
+    static std::vector<char> mDragWebURL;
 
     cUtil* mView;
     Point mDropPoint{0, 0};

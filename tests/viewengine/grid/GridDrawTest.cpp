@@ -21,6 +21,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "support/CellEditMetrics.h"
 #include "support/LogCapture.h"
 #include "support/SREFixture.h"
 #include "support/ScheduleDB.h"
@@ -77,21 +78,6 @@ public:
     mutable std::vector<ScreenRecorder::Op> lines;
 };
 
-// Report cells as the program lays them out: text indented 3 pixels and set 1 pixel down.
-class CellMetrics : public IEditMetricsHost {
-public:
-    CellMetrics() { EditMetricsHost_Set(this); }
-    ~CellMetrics() override { EditMetricsHost_Set(nullptr); }
-    rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs) override {
-        rCellEInfo info;
-        static_cast<rEInfo&>(info) = ::CALC_EInfo(layout, attrs, 0, 3, 1, 0, false, false, false);
-        return info;
-    }
-    Int Calc_EInfo_LineHth(const rCellEInfo& info, Int lines) override {
-        return ::Calc_EInfo_LineHth(static_cast<const rEInfo*>(&info), lines);
-    }
-};
-
 // The fixture's editor in a 1000 x 600 view (the host's 1015 x 615 less the scroll bars' room),
 // with the default time scales and named activities.
 struct Grid {
@@ -112,7 +98,7 @@ struct Grid {
         E().SRE_VDate(false, false);
     }
     cTestSRE& E() const { return *f->editor; }
-    CellMetrics metrics;
+    cCellEditMetrics metrics;
     cRecordingViewHost host;
     cRecordingView window;
     std::unique_ptr<SREFixture> f;

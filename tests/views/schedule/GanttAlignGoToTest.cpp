@@ -31,6 +31,7 @@
 #include "support/GanttFixture.h"
 #include "support/RecordingScrollBars.h"
 #include "support/ScriptedPointer.h"
+#include "support/StrFileReading.h"
 #include "support/TempDir.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/view/cUtil.h"
@@ -657,23 +658,9 @@ TEST(GanttAlignGoToRowsAndBars, ShowingABarOffTheTimelineScrollsToIt) {
 
 // ---- Dropped text ----
 
-// The files layer's reading of a whole file, as the storage library installs it.
-class GanttAlignGoToTest_FileReading : public IStrFileAccessHost {
-public:
-    GanttAlignGoToTest_FileReading() : mOld(StrFileAccessHost_Get()) { StrFileAccessHost_Set(this); }
-    ~GanttAlignGoToTest_FileReading() override { StrFileAccessHost_Set(mOld); }
-    char* FileToHdl(cFileInfo* file, Long* size) override { return file->FileInfo_To_Hdl(nullptr, size); }
-    void FullPathName(cFileInfo* file, cStr* out) override {
-        file->FileInfo_FullPathName(out, cFileInfo::kPathStylePOSIX);
-    }
-
-private:
-    IStrFileAccessHost* mOld;
-};
-
 TEST(GanttAlignGoToDrop, DroppedTextAndFilesBecomeTextBlocks) {
     testsupport::TempDir dir;
-    GanttAlignGoToTest_FileReading reading;
+    cStrFileReading reading;
     struct Case {
         const char* name;
         const char* file;  // null: a dropped string

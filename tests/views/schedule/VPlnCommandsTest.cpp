@@ -30,6 +30,7 @@
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/TinyPng.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/spell/cSpellMgr.h"
 #include "viewengine/view/cUtil.h"
@@ -270,14 +271,6 @@ TEST(VPlnCommandsTest, TheHyperlinkCommandsAreEnabledAndChangeNothing) {
 
 // ---- Image cells ----
 
-// A 4 by 3 pixel PNG.
-const unsigned char kVPlnCommandsTest_Png[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-    0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x06, 0x00, 0x00, 0x00, 0xb4,
-    0xf4, 0xae, 0xc6, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-    0xcf, 0xc0, 0xf0, 0x1f, 0x19, 0x33, 0x10, 0x14, 0x00, 0x00, 0x61, 0xed, 0x17, 0xe9, 0x91,
-    0x6c, 0x13, 0x04, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
 struct VPlnCommandsTest_ImageFixture : VPlnCommandsTest_Fixture {
     VPlnCommandsTest_ImageFixture() {
         // Picture fields store their pictures through the graphics library's host, as start-up installs it.
@@ -304,7 +297,7 @@ TEST(VPlnCommandsTest, AnImageCellTakesAPictureGivesItBackAndLosesItAgain) {
     VPlnCommandsTest_ImageFixture f;
     ScriptedPrompts prompts;
     ASSERT_NE(f.column, 0);
-    auto* image = new ZOV::cLegacyImage(kVPlnCommandsTest_Png, sizeof kVPlnCommandsTest_Png);
+    auto* image = new ZOV::cLegacyImage(kTinyPng4x3, sizeof kTinyPng4x3);
     EXPECT_EQ(f.editor->ImageAtRowColumn(1, f.column), nullptr);
     EXPECT_TRUE(f.editor->InsertImageAtRowColumn(image, 1, f.column));
     // Ours and the cell's: a picture this small is kept as it is.
@@ -337,11 +330,10 @@ TEST(VPlnCommandsTest, PasteOfAPicturePutsItIntoTheOneSelectedImageCell) {
     std::unique_ptr<cUApp> app;
     if (!wUApp) app = std::make_unique<cUApp>();
     wUApp->UApp_Set_ScrapType(3, FOUR_CC("PICT"));
-    ZOV::cLegacyImage source(kVPlnCommandsTest_Png, sizeof kVPlnCommandsTest_Png);
+    ZOV::cLegacyImage source(kTinyPng4x3, sizeof kTinyPng4x3);
     source.sendToPasteboard(nullptr);
     // Another program offers the PNG data beside it.
-    UScrap::SystemPasteboard()->putFirstItemFlavour("image/png", kVPlnCommandsTest_Png,
-                                                    sizeof kVPlnCommandsTest_Png);
+    UScrap::SystemPasteboard()->putFirstItemFlavour("image/png", kTinyPng4x3, sizeof kTinyPng4x3);
     ASSERT_TRUE(FIND_SCRAP(3));
 
     // Not an image cell: the cell takes nothing (the schedule view makes the picture an item).

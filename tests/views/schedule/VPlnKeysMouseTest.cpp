@@ -205,14 +205,6 @@ struct VPlnKeysMouseTest_Fixture : GanttFixture {
         }
         return ColumnOf(file, field);
     }
-    // The first field of the file of that field type from a field on; 0 for none.
-    UInt FieldOfType(UInt file, Int type, Long from = 1) const {
-        const cFileObj* f = doc->DB_File(file);
-        for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
-            if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type)
-                return UInt(field);
-        return 0;
-    }
     // The durations and revised dates of the bars as a scheduled document has them.
     void Schedulable() {
         for (const UInt bar : {abc.barA, abc.barB, abc.barC}) SetDurationsFromDates(bar);

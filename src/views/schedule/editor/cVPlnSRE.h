@@ -102,8 +102,8 @@ public:
     virtual void VPlnSRE_ShowHide_SBars(bool) {}
     // Brings the font menu and the format bar up to date with the selection.
     virtual void VPlnSRE_VDate_FontMgr_Settings() = 0;
-    // The view's drop target, attached before the view is first shown; null for none.
-    virtual cDropTarget* VPlnSRE_Build_DropTarget() { return nullptr; }
+    // The view's drop target, attached before the view is first shown (drop/cVPlnSRE_Drop.cpp).
+    virtual cDropTarget* VPlnSRE_Build_DropTarget();
 
     // The drawable record of a bar on the row whose top is rowTop, placed by the timeline of the
     // section; true when the bar is visible (its start or finish lies on the 16-bit range).
@@ -516,8 +516,10 @@ protected:
     // move selects the line.
     void VPlnSRE_Track_MvScaleL(Point p, Int clicks, const rSREA& a, bool bottom);
     // The hyperlink properties of a cell on a row buffer of its record; true when confirmed.
-    // The open cell editor, when given, shows the new display name.
-    bool VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor);
+    // The open cell editor, when given, shows the new display name. An offered value (a dropped
+    // link) is shown in place of the stored one.
+    bool VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor,
+                                     const class cURLObj* offered = nullptr);
 
 public:
     // ---- end of keyboard, selection and mouse dispatch ----
@@ -680,6 +682,21 @@ public:
     // ---- end of find and replace ----
 
     // ---- Drops and pastes of files, pictures, texts and web addresses (drop/); owner drop ----
+    // What is dropped on a cell goes into it: a picture file into an image cell, a web address
+    // (with the title the drag carries) into a hyperlink cell through the hyperlink properties,
+    // a text (a file: its contents when it is a text file, else its path) at the end of a text
+    // cell. Documents go to the shell; elsewhere the view base takes the drop. Each first
+    // finishes and cancels the pending selection edit.
+    // Whether the drop target's point lies on the cells (only the first of several items is
+    // taken there).
+    bool Util_Drop_Interact() override;
+    void Util_Drop_Import(cFileInfo* file, Int kind, Point p) override;
+    void Util_Drop_Import_Str(cFileInfo* file, Point p) override;
+    void Util_Drop_Import_MoveStr(cStr* text, Point p) override;
+    // True when handled.
+    bool Util_Paste_StaticObj(cFileInfo* file, Point p) override;
+    // True when handled, also when the cell has no field.
+    bool Util_Drop_Paste_StaticObj(cStr* text, Point p) override;
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----

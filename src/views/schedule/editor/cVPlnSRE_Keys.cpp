@@ -166,15 +166,20 @@ bool cVPlnSRE::VPlnSRE_CmdReturn_In_Cell(UInt key, Long line, Long column, UInt 
     }
 }
 
-bool cVPlnSRE::VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor) {
+bool cVPlnSRE::VPlnSRE_Edit_Cell_Hyperlink(Long line, UInt file, UInt field, UInt record, cTE* editor,
+                                           const cURLObj* offered) {
     cVPlnSRpt* report = VPlnSRpt();
     cSRptLRBf* row = report ? report->SRpt_Build_LRBf(file) : nullptr;
     if (!row) return false;
     report->SRpt_Load_LRBf(row, line, record);
     row->setDisplayLineNum(line);
     row->setOldDisplayLineNum(line);
-    auto* url = dynamic_cast<cURLObj*>(row->cloneObj(file, field));
+    auto* url = offered ? nullptr : dynamic_cast<cURLObj*>(row->cloneObj(file, field));
     if (!url) url = new cURLObj();
+    if (offered) {
+        url->URLObj_Set_AddressStr(&offered->URLObj_Address());
+        url->URLObj_Set_DisplayNameStr(&offered->URLObj_DisplayName());
+    }
     ISREDialogsHost* dialogs = SREDialogsHost_Get();
     const bool confirmed = dialogs && dialogs->ShowURLProperties(*this, url);
     if (confirmed) {

@@ -744,6 +744,8 @@ public:
     // ---- end of find and replace ----
 
     // ---- Drops and pastes of files, pictures, texts and web addresses (drop/); owner drop ----
+    // The Gantt view's own drop target (drop/cSchedSRE_Drop.cpp).
+    cDropTarget* VPlnSRE_Build_DropTarget() override;
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----
