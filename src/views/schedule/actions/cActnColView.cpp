@@ -115,7 +115,8 @@ bool cActnColView::ActnCol_Get_Column_LRRect(Long position, Int* left, Int* righ
     Long x = mRect.left;
     for (Long pos = 1; pos < position; ++pos)
         x += std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(pos))));
-    const Int w = std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(position))));
+    const Int w =
+        std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(position))));
     if (left) *left = ActnColView_Clamp(x);
     if (right) *right = ActnColView_Clamp(x + w + 1);
     return true;
@@ -216,8 +217,8 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
     dc.setLegacyColor(cZOVColor::white, 1.0f);
     dc.fillRectangle(ActnColView_R(mRect));
     if (rowIDFirst && !ActnColView_Empty(mContRect))
-        ZOV::drawRowHeaderBackground(dc, ActnColView_R(Rect{mContRect.top, mContRect.left, mContRect.bottom, rowIDRight}),
-                                     false);
+        ZOV::drawRowHeaderBackground(
+            dc, ActnColView_R(Rect{mContRect.top, mContRect.left, mContRect.bottom, rowIDRight}), false);
     bool bandPainted = false;
     if (mUsageRect.bottom - mUsageRect.top >= 2) {
         ZOV::drawRowHeaderBackground(dc, ActnColView_R(mUsageRect), false);
@@ -228,7 +229,7 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
         bandPainted = true;
     }
     if (!ActnColView_Empty(mBotHdgRect)) {
-        const float width = bandPainted ? float(mRect.right - mRect.left)
+        const float width = bandPainted  ? float(mRect.right - mRect.left)
                             : rowIDFirst ? float(rowIDRight - mRect.left)
                                          : 0.0f;
         ZOV::drawLowerLeftCornerBackground(dc, ActnColView_R(mBotHdgRect), width);
@@ -269,7 +270,8 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
             else
                 ZOV::drawColumnHeaderBackground(dc, ActnColView_R(cell), false);
             Int icon = 0;
-            if (cols->ActnCol_ActnIconResID(type, &icon)) dc.drawLegacyIconInRectangle(icon, ActnColView_R(cell));
+            if (cols->ActnCol_ActnIconResID(type, &icon))
+                dc.drawLegacyIconInRectangle(icon, ActnColView_R(cell));
         }
     }
 
@@ -283,7 +285,8 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
             if (top >= mContRect.bottom) break;
             for (Long pos = 1; pos <= numCols; ++pos) {
                 Rect cell;
-                if (!ActnCol_Get_Cell_Rect(l, pos, cell) || !dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell)))
+                if (!ActnCol_Get_Cell_Rect(l, pos, cell) ||
+                    !dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell)))
                     continue;
                 Saver one(dc);
                 dc.clipToRectangle(ActnColView_R(cell));
@@ -299,7 +302,8 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
         mSRE.setDrawingContextForGridlineDrawing(dc, grid);
         for (Long pos = 1; pos <= numCols; ++pos) {
             Int right = 0;
-            if (ActnCol_Get_Column_LRRect(pos, nullptr, &right)) mSRE.SRE_Draw_aCol_Gridline(dc, Int(right - 1), true);
+            if (ActnCol_Get_Column_LRRect(pos, nullptr, &right))
+                mSRE.SRE_Draw_aCol_Gridline(dc, Int(right - 1), true);
         }
     }
 
@@ -322,7 +326,8 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
 void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
     cActnCol* cols = ActnCol_Cols();
     const cVLT* table = mSRE.SRE_SelTbl();
-    if (!cols || !cols->ActnCol_Visible() || ActnColView_Empty(mRect) || !table || table->mNumLines == 0) return;
+    if (!cols || !cols->ActnCol_Visible() || ActnColView_Empty(mRect) || !table || table->mNumLines == 0)
+        return;
     const Int type = mSRE.SRE_Sel_Type();
     const bool active = mSRE.isActive();
     auto selected = [table](Long line) {
@@ -342,12 +347,14 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
             if (!ActnCol_Get_Line_TBRect(line, &top, &bottom)) continue;
             if (bottom <= mContRect.top || top >= mContRect.bottom) continue;
             if (rowIDFirst)
-                ZOV::drawRowHeaderBackground(dc, ActnColView_R(Rect{top, mRect.left, bottom, rowIDRight}), true);
+                ZOV::drawRowHeaderBackground(dc, ActnColView_R(Rect{top, mRect.left, bottom, rowIDRight}),
+                                             true);
             const bool below = selected(line + 1);
             const Int left = rowIDFirst ? Int(rowIDRight - 1) : mRect.left;
             if (left >= mRect.right) continue;
             const Rect r{top, left, Int(below ? bottom - 1 : bottom), mRect.right};
-            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !selected(line - 1), !below, false, false);
+            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !selected(line - 1), !below, false,
+                                      false);
         }
         return;
     }
@@ -361,8 +368,8 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
             if (line < 1 || line > sums->TimePerSum_Num_DisLines()) continue;
             Long y = mSumRect.top;
             for (Long n = 1; n < line; ++n) y += sums->TimePerSum_Dis_RowHth(n);
-            const Rect r{ActnColView_Clamp(y), mRect.left, ActnColView_Clamp(y + sums->TimePerSum_Dis_RowHth(line) + 1),
-                         mRect.right};
+            const Rect r{ActnColView_Clamp(y), mRect.left,
+                         ActnColView_Clamp(y + sums->TimePerSum_Dis_RowHth(line) + 1), mRect.right};
             ZOV::drawRowHeaderBackground(dc, ActnColView_R(r), true);
         }
     }
@@ -378,7 +385,8 @@ bool cActnColView::ActnCol_Analyze_Point(Point p, rActnColA* a, Int* cursor) {
     *a = rActnColA{};
     *cursor = 0;
     cActnCol* cols = ActnCol_Cols();
-    if (!cols || !cols->ActnCol_ColDisTbl() || !cols->ActnCol_Visible() || !ActnColView_In(p, mRect)) return false;
+    if (!cols || !cols->ActnCol_ColDisTbl() || !cols->ActnCol_Visible() || !ActnColView_In(p, mRect))
+        return false;
     if (ActnColView_In(p, mHdgRect)) {
         ActnCol_Analyze_TopHdg_Point(p, a, cursor);
         return true;
@@ -418,7 +426,8 @@ bool cActnColView::ActnCol_Find_ColNum(Point p, Long* position) const {
     if (!cols || p.h < mRect.left || p.h >= mRect.right) return false;
     Long x = mRect.left;
     for (Long pos = 1; pos <= cols->ActnCol_NumDisColumns(); ++pos) {
-        const Int w = std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(pos))));
+        const Int w =
+            std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(pos))));
         if (p.h >= x && p.h < x + w) {
             if (position) *position = pos;
             return true;
@@ -460,7 +469,8 @@ bool cActnColView::ActnCol_PtIn_SzCol(Point p, rActnColA* a, Int* cursor) const 
 bool cActnColView::ActnCol_PtIn_THdg(Point p, rActnColA* a, Int* cursor) const {
     cVPlnSRpt* report = ActnCol_SRpt();
     Long position = 0;
-    if (!report || !report->SRpt_ShowTopHdgs() || !ActnColView_In(p, mHdgRect) || !ActnCol_Find_ColNum(p, &position))
+    if (!report || !report->SRpt_ShowTopHdgs() || !ActnColView_In(p, mHdgRect) ||
+        !ActnCol_Find_ColNum(p, &position))
         return false;
     a->type = kActnHit_Heading;
     a->position = position;
@@ -515,7 +525,8 @@ bool cActnColView::ActnCol_Analyze_TmeSum_Point(Point p, rActnColA* a, Int* curs
 bool cActnColView::ActnCol_PtIn_SzTmePerSumLine(Point p, rActnColA* a, Int* cursor) const {
     cVPlnSRpt* report = ActnCol_SRpt();
     cTimePeriodSummary* sums = report ? report->SRpt_TimePerSum() : nullptr;
-    if (!sums || !report->SRpt_TimePerSum_Visible() || (CUREVENT_KEY_BITS() & kActnColView_Option)) return false;
+    if (!sums || !report->SRpt_TimePerSum_Visible() || (CUREVENT_KEY_BITS() & kActnColView_Option))
+        return false;
     Long y = mSumRect.top;
     for (Long n = 1; n <= sums->TimePerSum_Num_DisLines(); ++n) {
         if (ActnColView_InBand(p.v, y) && p.h >= mSumRect.left && p.h < mSumRect.right) {
@@ -593,7 +604,8 @@ void cActnColView::ActnCol_Process_FlashCardMon(const rActnColA& a) {
     if (!monitor || !monitor->RezuzuveMon_Active() || !cols || a.type != kActnHit_Heading) return;
     Int collection = 0, index = 0;
     Rect cell;
-    if (!cols->ActnCol_ActnStrLResID(a.actnType, &collection, &index) || !ActnCol_Get_TopHdg_Cell_Rect(a.position, &cell))
+    if (!cols->ActnCol_ActnStrLResID(a.actnType, &collection, &index) ||
+        !ActnCol_Get_TopHdg_Cell_Rect(a.position, &cell))
         return;
     monitor->RezuzuveMon_Setup(&mSRE, cell, cell, collection, index, false, nullptr);
 }

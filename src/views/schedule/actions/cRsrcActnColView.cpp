@@ -29,7 +29,8 @@ private:
 
 }  // namespace
 
-void cRsrcActnColView::VPlnActnCol_Draw_ActnType_ExpComp(ZOV::DrawingContext& dc, Rect cell, Long line) const {
+void cRsrcActnColView::VPlnActnCol_Draw_ActnType_ExpComp(ZOV::DrawingContext& dc, Rect cell,
+                                                         Long line) const {
     RsrcActnCol_Draw_DataLine_Buttons(dc, cell, line);
 }
 
@@ -52,7 +53,8 @@ void cRsrcActnColView::VPlnActnCol_Mouse_ExpComp(const Point& p, Int, rActnCell 
     Rect r;
     Long dataLine = 0;
     Rect button;
-    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, r) || !RsrcActnCol_Find_Button(p, cell.line, r, &dataLine, &button))
+    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, r) ||
+        !RsrcActnCol_Find_Button(p, cell.line, r, &dataLine, &button))
         return;
     VPlnActnCol_Track_Button(p, button, new RsrcExpandCollapseButtonAction(*this, cell.line, dataLine));
 }
@@ -65,7 +67,8 @@ void cRsrcActnColView::RsrcActnCol_ExpComp(Long line, Long dataLine) {
         bool holds = false;
         for (const rSelTL& l : selection) {
             Long selLine = 0, selData = 0;
-            holds = holds || (RsrcActnCol_Sel_DataLine(l, &selLine, &selData) && selLine == line && selData == dataLine);
+            holds = holds || (RsrcActnCol_Sel_DataLine(l, &selLine, &selData) && selLine == line &&
+                              selData == dataLine);
         }
         if (holds) {
             for (const rSelTL& l : selection) {

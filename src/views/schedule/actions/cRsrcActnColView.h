@@ -31,7 +31,8 @@ public:
     virtual void RsrcActnCol_Draw_DataLine_Buttons(ZOV::DrawingContext&, Rect, Long) const {}
 
     // The button of the data line under the point; false when none.
-    bool RsrcActnCol_Find_Button(const Point& p, Long line, const Rect& cell, Long* dataLine, Rect* button) const;
+    bool RsrcActnCol_Find_Button(const Point& p, Long line, const Rect& cell, Long* dataLine,
+                                 Rect* button) const;
     // The expand/collapse button's work on release.
     void RsrcActnCol_ExpComp(Long line, Long dataLine);
 };

@@ -112,8 +112,8 @@ void cSchedActnColView::ActnCol_Process_FlashCardMon(const rActnColA& a) {
         const std::wstring guid = SchedActnCol_SubProject(a.value);
         rPawnFileInfo info;
         Rect cell;
-        if (!monitor || !monitor->RezuzuveMon_Active() || !db || guid.empty() || !db->getPawnFileInfo(guid, info) ||
-            !ActnCol_Get_Cell_Rect(a.value, a.position, cell))
+        if (!monitor || !monitor->RezuzuveMon_Active() || !db || guid.empty() ||
+            !db->getPawnFileInfo(guid, info) || !ActnCol_Get_Cell_Rect(a.value, a.position, cell))
             return;
         cell.bottom = Int(std::min<Long>(cell.bottom, Long(cell.top) + kSchedActnColView_IconBox));
         cStr path;
@@ -126,7 +126,8 @@ void cSchedActnColView::ActnCol_Process_FlashCardMon(const rActnColA& a) {
 
 // ---- Cells ----
 
-void cSchedActnColView::VPlnActnCol_Draw_ActnType_ExpComp(ZOV::DrawingContext& dc, Rect cell, Long line) const {
+void cSchedActnColView::VPlnActnCol_Draw_ActnType_ExpComp(ZOV::DrawingContext& dc, Rect cell,
+                                                          Long line) const {
     cSchedSRpt* report = SchedActnCol_SRpt();
     if (!report || !report->SchedSRpt_Activity_Compactable(line, true)) return;
     const cActData* data = RestoreRecordManager::ActivityData(report, report->SRpt_RecDisTbl_RecID(line));
@@ -135,7 +136,8 @@ void cSchedActnColView::VPlnActnCol_Draw_ActnType_ExpComp(ZOV::DrawingContext& d
                                  ZOV::Rectangle(cell));
 }
 
-void cSchedActnColView::VPlnActnCol_Draw_ActnType_Information(ZOV::DrawingContext& dc, Rect cell, Long line) const {
+void cSchedActnColView::VPlnActnCol_Draw_ActnType_Information(ZOV::DrawingContext& dc, Rect cell,
+                                                              Long line) const {
     cSchedSRpt* report = SchedActnCol_SRpt();
     cVPlnDB* db = mSRE.utilDB();
     if (!report || !db || line < 1 || line > report->SRpt_RecDisTbl_NumLines()) return;
@@ -176,7 +178,8 @@ void cSchedActnColView::VPlnActnCol_Mouse_ExpComp(const Point& p, Int, rActnCell
 }
 
 ZOV::cButtonTrackingManager::ButtonAction* cSchedActnColView::buttonActionForActivityInfo(Long line) {
-    return new ScheduleActivityInfoButtonAction(*this, line, cVPlnActnColView::buttonActionForActivityInfo(line));
+    return new ScheduleActivityInfoButtonAction(*this, line,
+                                                cVPlnActnColView::buttonActionForActivityInfo(line));
 }
 
 void cSchedActnColView::SchedActnCol_ExpComp(Long line) {
@@ -193,7 +196,8 @@ void cSchedActnColView::SchedActnCol_ExpComp(Long line) {
     UNDO_CUR_Util_SEL();
     UApp_Disp_Undo();
     if (expand)
-        report->SchedSRpt_Expand_Actvitiy(line, (CUREVENT_KEY_BITS() & kSchedActnColView_Option) != 0, true, true, 0);
+        report->SchedSRpt_Expand_Actvitiy(line, (CUREVENT_KEY_BITS() & kSchedActnColView_Option) != 0, true,
+                                          true, 0);
     else
         report->SchedSRpt_Compact_Actvitiy(line, true, true);
     if (cVPlnDB* db = mSRE.utilDB()) db->DB_Flag_Mod(true, nullptr);

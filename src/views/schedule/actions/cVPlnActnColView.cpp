@@ -8,8 +8,8 @@
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
 #include "graphics/draw/DrawingContext.h"
-#include "viewengine/menu/c_ContextMenu.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/layout/cVPlnLayout.h"
 #include "viewmodel/vplan/cActnCol.h"
@@ -67,7 +67,8 @@ void cVPlnActnColView::VPlnActnCol_Track_Button(const Point& p, const Rect& butt
 
 // ---- Cells ----
 
-void cVPlnActnColView::ActnCol_Draw_ActnType_Cell(ZOV::DrawingContext& dc, Rect cell, Long line, Int type) const {
+void cVPlnActnColView::ActnCol_Draw_ActnType_Cell(ZOV::DrawingContext& dc, Rect cell, Long line,
+                                                  Int type) const {
     switch (type) {
     case cActnCol::kExpandCollapse:
         VPlnActnCol_Draw_ActnType_ExpComp(dc, cell, line);
@@ -77,7 +78,8 @@ void cVPlnActnColView::ActnCol_Draw_ActnType_Cell(ZOV::DrawingContext& dc, Rect 
         return;
     case cActnCol::kPageBreak: {
         cVPlnSRpt* report = ActnCol_SRpt();
-        if (report && report->SRpt_Break_Page(line)) dc.drawLegacyIconInRectangle(kIconPageBreak, ZOV::Rectangle(cell));
+        if (report && report->SRpt_Break_Page(line))
+            dc.drawLegacyIconInRectangle(kIconPageBreak, ZOV::Rectangle(cell));
         return;
     }
     default:
@@ -108,8 +110,9 @@ void cVPlnActnColView::ActnCol_Mouse_Action(const Point& p, Int clicks, rActnCel
     switch (cell.type) {
     case cActnCol::kRowID: {
         const UInt keys = CUREVENT_KEY_BITS();
-        if (ActnCol_Row_Selected(cell.line) && !(keys & (kVPlnActnColView_Command | kVPlnActnColView_Shift)) &&
-            clicks == 1 && !VPlnActnColView_ContextClick())
+        if (ActnCol_Row_Selected(cell.line) &&
+            !(keys & (kVPlnActnColView_Command | kVPlnActnColView_Shift)) && clicks == 1 &&
+            !VPlnActnColView_ContextClick())
             mSRE.VPlnSRE_Track_Move_Record(p, 0, cell.line);
         else
             ActnCol_Mouse_SelLine(p, clicks, cell);

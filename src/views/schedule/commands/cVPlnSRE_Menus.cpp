@@ -20,8 +20,8 @@
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/vplan/cActnCol.h"
-#include "views/schedule/actions/cActnColView.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {

@@ -715,7 +715,7 @@ protected:
 
     // ---- members: action columns ----
     mutable std::unique_ptr<cActnColView, void (*)(cActnColView*)> mActnColView{nullptr,
-                                                                               &VPlnSRE_Delete_ActnColView};
+                                                                                &VPlnSRE_Delete_ActnColView};
     // ---- members: find and replace ----
     // ---- members: drops ----
     // ---- members: hover information ----
