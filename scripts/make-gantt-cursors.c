@@ -1,10 +1,10 @@
 /* Draws the Gantt view's cursor pictures of resources/images/cursors/ with cairo: the bar-part
  * cursors of the arrow, link and revise tools, the cursors of the bar, link, text-box and
- * percent tools, the link tool's refusal, the move of a selected column heading, the select-all of
- * the row-id heading and the text beam of the usage heading, 16 by 16, black on a white outline. The PNGs are committed with their hot spots in
- * hotspots.txt; run this only to change them: cc scripts/make-gantt-cursors.c $(pkg-config
- * --cflags --libs cairo) -lm -o /tmp/make-gantt-cursors && /tmp/make-gantt-cursors
- * resources/images/cursors */
+ * percent tools, the link tool's refusal, the move of a selected column heading, the select-all
+ * of the row-id heading and the text beam of the usage heading, 16 by 16, black on a white
+ * outline. The PNGs are committed with their hot spots in hotspots.txt; run this only to change
+ * them: cc scripts/make-gantt-cursors.c $(pkg-config --cflags --libs cairo) -lm -o
+ * /tmp/make-gantt-cursors && /tmp/make-gantt-cursors resources/images/cursors */
 #include <cairo.h>
 #include <math.h>
 #include <stdio.h>

@@ -9,6 +9,7 @@
 #include "core/platform/PlatformHosts.h"
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "graphics/host/cFileGraphicsHost.h"
@@ -16,6 +17,7 @@
 #include "support/GanttFixture.h"
 #include "support/ScriptedPointer.h"
 #include "support/ScriptedPrompts.h"
+#include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/track/cSRELayoutTrackingManager.h"
 #include "viewengine/track/cTrackingManager.h"
 #include "viewmodel/layout/cVPlnLayout.h"
@@ -27,6 +29,7 @@
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/actions/cSchedActnColView.h"
 #include "views/schedule/actions/rActnColA.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -91,6 +94,31 @@ struct ActionColumnTestFixture : GanttFixture {
     }
 
     ABC abc;
+};
+
+// Records the forms opened.
+struct ActionColumnTestForms : IScheduleFormsHost {
+    ActionColumnTestForms() { ScheduleFormsHost_Set(this); }
+    ~ActionColumnTestForms() override { ScheduleFormsHost_Set(nullptr); }
+    std::vector<UInt> activities;
+    bool ShowActivityInfo(cUtil&, UInt activity, UInt, UInt, UInt) override {
+        activities.push_back(activity);
+        return true;
+    }
+    void ShowFormatRow(cUtil&, Int) override {}
+};
+
+// Keeps the default boxes' entries instead of making boxes.
+struct ActionColumnTestMonitor : cRezuzuveMon {
+    std::vector<std::pair<Int, Int>> defaults;
+    std::vector<std::string> texts;
+    cRezuzuve* RezuzuveMon_Create_Default(Int id, Int index, cStr* text) override {
+        defaults.emplace_back(id, index);
+        std::string utf8;
+        if (text) text->Str_Get_UTF8string(utf8);
+        texts.push_back(utf8);
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -240,8 +268,11 @@ TEST(ActionColumnTest, TheRowIDEdgeIsDraggedOrFittedByADoubleClick) {
     tracker->trackToPoint(Point{hy, Int(edge.h + 10)});
     EXPECT_EQ(f.Columns().ActnCol_Get_ColID_Wth(1), 32);
     EXPECT_EQ(f.Columns().ActnCol_TotWth(), 32 + 3 * 19);
+    DISP_CurCmnd();
     tracker->finishTrackingOperation();
     f.editor->setTrackingManager(nullptr);
+    // No report column's undo is offered for it: undoing that would restore a report column.
+    EXPECT_EQ(CurCmnd, nullptr);
 
     f.editor->SRE_VDate(false, false);
     ASSERT_EQ(f.report->getRowID(f.report->SRpt_RecDisTbl_NumLines()), 3);
@@ -334,6 +365,40 @@ TEST(ActionColumnTest, ExpandCollapseButtonsFoldARowOrTheSelectedRows) {
     EXPECT_EQ(f.report->SRpt_RecDisTbl_NumLines(), lines - 2);
 }
 
+TEST(ActionColumnTest, TheInformationButtonOpensTheActivitysForm) {
+    ActionColumnTestFixture f;
+    ActionColumnTestForms forms;
+    f.editor->SRE_Flag_Item_Sel(5, 1);
+    f.Click(f.Middle(f.Cell(2, 3)));
+    EXPECT_EQ(forms.activities, (std::vector<UInt>{f.abc.activityB}));
+    ASSERT_EQ(f.Selection().size(), 1u) << "the row becomes the only one selected";
+    EXPECT_EQ(f.Selection()[0].line, 2);
+    // A line without an activity has no button.
+    f.Click(f.Middle(f.Cell(f.report->SRpt_RecDisTbl_NumLines() + 1, 3)));
+    EXPECT_EQ(forms.activities.size(), 1u);
+}
+
+TEST(ActionColumnTest, HeadingsHoverWithTheNamesOfTheirTypes) {
+    ActionColumnTestFixture f;
+    auto* monitor = new ActionColumnTestMonitor;
+    RezuzuveMon_Set_Global(monitor);
+    monitor->RezuzuveMon_Activate(true);
+    const Rect head = f.View().ActnCol_HdgRect(), strip = f.View().ActnCol_Rect();
+    EXPECT_TRUE(
+        f.editor->Util_Cursor_Contents(Point{Int((head.top + head.bottom) / 2), Int(strip.left + 50)}));
+    EXPECT_EQ(monitor->defaults, (std::vector<std::pair<Int, Int>>{{519, 4}}));
+    Rect cell;
+    ASSERT_TRUE(f.View().ActnCol_Get_TopHdg_Cell_Rect(3, &cell));
+    EXPECT_EQ(monitor->view(), f.editor);
+    EXPECT_EQ(monitor->watchedRect().left, cell.left);
+    EXPECT_EQ(monitor->watchedRect().right, cell.right);
+    // A cell of the same column arms nothing of its own.
+    EXPECT_TRUE(f.editor->Util_Cursor_Contents(f.Middle(f.Cell(1, 3))));
+    EXPECT_EQ(monitor->defaults.size(), 1u);
+    RezuzuveMon_Set_Global(nullptr);
+    delete monitor;
+}
+
 TEST(ActionColumnTest, TheRowIDHeadingSelectsAllRows) {
     ActionColumnTestFixture f;
     const Rect strip = f.View().ActnCol_Rect(), head = f.View().ActnCol_HdgRect();
@@ -348,6 +413,18 @@ TEST(ActionColumnTest, TheRowIDHeadingSelectsAllRows) {
     f.Click(f.Middle(f.Cell(2, 1)));
     ASSERT_EQ(f.Selection().size(), 1u);
     EXPECT_EQ(f.Selection()[0].line, 2);
+    // Pressed again, the selected row is dragged: below the last row it goes last.
+    const Point from = f.Middle(f.Cell(2, 1));
+    Int top = 0, bottom = 0;
+    f.editor->SRE_Line_TBRect(3, &top, &bottom);
+    const Point to{Int(bottom - 3), Int(f.editor->SRE_ContRect().left + 40)};
+    {
+        ScriptedPointer pointer;
+        pointer.press(from.h, from.v).dragTo(to.h, to.v).release(to.h, to.v);
+        f.editor->Util_Mouse_Contents(from, 1);
+    }
+    EXPECT_EQ(f.LineOf(f.abc.activityB), 3);
+    EXPECT_EQ(f.LineOf(f.abc.activityC), 2);
 }
 
 TEST(ActionColumnTest, TheStripDrawsBesideTheGrid) {

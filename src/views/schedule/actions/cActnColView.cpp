@@ -113,10 +113,8 @@ bool cActnColView::ActnCol_Get_Column_LRRect(Long position, Int* left, Int* righ
     if (!cols || ActnColView_Empty(mRect) || position < 1 || position > cols->ActnCol_NumDisColumns())
         return false;
     Long x = mRect.left;
-    for (Long pos = 1; pos < position; ++pos)
-        x += std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(pos))));
-    const Int w =
-        std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(position))));
+    for (Long pos = 1; pos < position; ++pos) x += ActnCol_Wth(pos);
+    const Int w = ActnCol_Wth(position);
     if (left) *left = ActnColView_Clamp(x);
     if (right) *right = ActnColView_Clamp(x + w + 1);
     return true;
@@ -156,14 +154,14 @@ bool cActnColView::ActnCol_Row_Selected(Long line) const {
     return false;
 }
 
-void cActnColView::ActnCol_Set_RowID_Font(ZOV::DrawingContext& dc) {
+void cActnColView::ActnCol_Set_RowID_Font(ZOV::TextLayoutManager& layout) {
     rTInfo attrs;
     attrs.font = 0;
     attrs.size = 10;
     attrs.style = 1;
     attrs.hAlign = 0;
     attrs.vAlign = 1;
-    dc.setFontInfo(attrs);
+    layout.setFontInfo(attrs);
 }
 
 UInt cActnColView::ActnCol_ColID(Long position) const {
@@ -174,7 +172,8 @@ UInt cActnColView::ActnCol_ColID(Long position) const {
 Int cActnColView::ActnCol_Wth(Long position) const {
     cActnCol* cols = ActnCol_Cols();
     const Int w = cols ? cols->ActnCol_Get_ColID_Wth(ActnCol_ColID(position)) : NilI;
-    return w == NilI ? Int(0) : w;
+    // A displayed id without a column line (a damaged file) takes no room.
+    return w == NilI || w < 0 ? Int(0) : w;
 }
 
 void cActnColView::ActnCol_Set_ColID_Wth(UInt id, Int width, bool recompute, bool refresh) {
@@ -426,8 +425,7 @@ bool cActnColView::ActnCol_Find_ColNum(Point p, Long* position) const {
     if (!cols || p.h < mRect.left || p.h >= mRect.right) return false;
     Long x = mRect.left;
     for (Long pos = 1; pos <= cols->ActnCol_NumDisColumns(); ++pos) {
-        const Int w =
-            std::max<Int>(0, cols->ActnCol_Get_ColID_Wth(UInt(cols->ActnCol_ColID_From_ColDisNum(pos))));
+        const Int w = ActnCol_Wth(pos);
         if (p.h >= x && p.h < x + w) {
             if (position) *position = pos;
             return true;
@@ -522,22 +520,26 @@ bool cActnColView::ActnCol_Analyze_TmeSum_Point(Point p, rActnColA* a, Int* curs
            ActnCol_PtIn_SelTmePerSumLine(p, a, cursor);
 }
 
-bool cActnColView::ActnCol_PtIn_SzTmePerSumLine(Point p, rActnColA* a, Int* cursor) const {
+Long cActnColView::ActnCol_SumRow_Edge(Point p) const {
     cVPlnSRpt* report = ActnCol_SRpt();
     cTimePeriodSummary* sums = report ? report->SRpt_TimePerSum() : nullptr;
-    if (!sums || !report->SRpt_TimePerSum_Visible() || (CUREVENT_KEY_BITS() & kActnColView_Option))
-        return false;
+    if (!sums || !report->SRpt_TimePerSum_Visible() || p.h < mSumRect.left || p.h >= mSumRect.right) return 0;
     Long y = mSumRect.top;
     for (Long n = 1; n <= sums->TimePerSum_Num_DisLines(); ++n) {
-        if (ActnColView_InBand(p.v, y) && p.h >= mSumRect.left && p.h < mSumRect.right) {
-            a->type = kActnHit_SizeSummaryRow;
-            a->value = n;
-            *cursor = kCursSizeLine;
-            return true;
-        }
+        if (ActnColView_InBand(p.v, y)) return n;
         y += sums->TimePerSum_Dis_RowHth(n);
     }
-    return false;
+    return 0;
+}
+
+bool cActnColView::ActnCol_PtIn_SzTmePerSumLine(Point p, rActnColA* a, Int* cursor) const {
+    if (CUREVENT_KEY_BITS() & kActnColView_Option) return false;
+    const Long row = ActnCol_SumRow_Edge(p);
+    if (row < 1) return false;
+    a->type = kActnHit_SizeSummaryRow;
+    a->value = row;
+    *cursor = kCursSizeLine;
+    return true;
 }
 
 bool cActnColView::ActnCol_PtIn_SelTmePerSumLine(Point p, rActnColA* a, Int* cursor) const {

@@ -14,6 +14,7 @@ class cVPlnSRpt;
 namespace ZOV {
 class DrawingContext;
 class Point2D;
+class TextLayoutManager;
 }  // namespace ZOV
 
 class cActnColView : public ZOV::IActionColumnWidths {
@@ -105,10 +106,13 @@ public:
     virtual void ActnCol_ShowHide_All(bool, bool) {}
 
 protected:
+    // The time-period summary row whose top edge (2 pixels above it to 2 below) holds the point;
+    // 0 for none.
+    Long ActnCol_SumRow_Edge(Point p) const;
     // Whether the row of a line is selected as a row.
     bool ActnCol_Row_Selected(Long line) const;
-    // The text of a row id in the strip's font: font 0, size 10, bold.
-    static void ActnCol_Set_RowID_Font(ZOV::DrawingContext& dc);
+    // Row ids are written in font 0, size 10, bold.
+    static void ActnCol_Set_RowID_Font(ZOV::TextLayoutManager& layout);
 
     cVPlnSRE& mSRE;
     Rect mRect{0, 0, 0, 0};

@@ -29,8 +29,6 @@ constexpr Int kSchedActnColView_SubProjectStep = 18, kSchedActnColView_CalendarS
               kSchedActnColView_NotesStep = 14;
 constexpr Int kSchedActnColView_Expand = 1, kSchedActnColView_Collapse = 2;
 
-bool SchedActnColView_InBand(Long at, Long edge) { return at >= edge - 2 && at < edge + 3; }
-
 // A consolidated sub-project's summary opens the sub-project's information; any other
 // activity shows its record form.
 class ScheduleActivityInfoButtonAction : public ZOV::cButtonTrackingManager::ButtonAction {
@@ -84,23 +82,13 @@ std::wstring cSchedActnColView::SchedActnCol_SubProject(Long line) const {
 // ---- Summary rows ----
 
 bool cSchedActnColView::ActnCol_PtIn_InsTmePerSumLine(Point p, rActnColA* a, Int* cursor) {
-    cSchedSRpt* report = SchedActnCol_SRpt();
-    cTimePeriodSummary* sums = report ? report->SRpt_TimePerSum() : nullptr;
-    if (!sums || !report->SRpt_TimePerSum_Visible() || !(CUREVENT_KEY_BITS() & kSchedActnColView_Option))
-        return false;
-    const Rect& band = ActnCol_SumRect();
-    if (p.h < band.left || p.h >= band.right) return false;
-    Long y = band.top;
-    for (Long n = 1; n <= sums->TimePerSum_Num_DisLines(); ++n) {
-        if (SchedActnColView_InBand(p.v, y)) {
-            a->type = kActnHit_InsertSummaryRow;
-            a->value = n;
-            *cursor = kCursInsertLine;
-            return true;
-        }
-        y += sums->TimePerSum_Dis_RowHth(n);
-    }
-    return false;
+    if (!(CUREVENT_KEY_BITS() & kSchedActnColView_Option)) return false;
+    const Long row = ActnCol_SumRow_Edge(p);
+    if (row < 1) return false;
+    a->type = kActnHit_InsertSummaryRow;
+    a->value = row;
+    *cursor = kCursInsertLine;
+    return true;
 }
 
 // ---- Hover boxes ----

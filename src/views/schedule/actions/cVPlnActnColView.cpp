@@ -190,12 +190,7 @@ void cVPlnActnColView::ActnCol_Best_Fit_ActnColumn_Width(Long column) {
     text.Str_Cpy(digits.c_str());
     ZOV::TextLayoutManager& layout = mSRE.asyncTextLayoutManager();
     layout.saveState();
-    rTInfo attrs;
-    attrs.font = 0;
-    attrs.size = 10;
-    attrs.style = 1;
-    attrs.hAlign = 0;
-    layout.setFontInfo(attrs);
+    ActnCol_Set_RowID_Font(layout);
     const float measured = layout.stringLineWidth(text, 0, ULong(text.Str_Length()));
     layout.restoreState();
     const Int width = Int(Int(measured) + kVPlnActnColView_FitMargin);
