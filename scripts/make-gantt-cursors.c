@@ -1,10 +1,10 @@
 /* Draws the Gantt view's cursor pictures of resources/images/cursors/ with cairo: the bar-part
  * cursors of the arrow, link and revise tools, the cursors of the bar, link, text-box and
- * percent tools, the link tool's refusal, the move of a selected column heading and the text beam of the
- * usage heading, 16 by 16, black on a white outline. The PNGs are committed with their hot spots in
- * hotspots.txt; run this only to change them: cc scripts/make-gantt-cursors.c $(pkg-config
- * --cflags --libs cairo) -lm -o /tmp/make-gantt-cursors && /tmp/make-gantt-cursors
- * resources/images/cursors */
+ * percent tools, the link tool's refusal, the move of a selected column heading, the select-all
+ * of the row-id heading and the text beam of the usage heading, 16 by 16, black on a white
+ * outline. The PNGs are committed with their hot spots in hotspots.txt; run this only to change
+ * them: cc scripts/make-gantt-cursors.c $(pkg-config --cflags --libs cairo) -lm -o
+ * /tmp/make-gantt-cursors && /tmp/make-gantt-cursors resources/images/cursors */
 #include <cairo.h>
 #include <math.h>
 #include <stdio.h>
@@ -218,6 +218,18 @@ static void c607(cairo_t* cr) { bar_end(cr, 0, 1); }
 static void c608(cairo_t* cr) { bar_body(cr, 1); }
 static void c609(cairo_t* cr) { bar_end(cr, 1, 1); }
 
+/* The row-id heading's select-all: an arrow pointing down and right into the corner of the rows. */
+static void select_all(cairo_t* cr) {
+    cairo_move_to(cr, 3, 3);
+    cairo_line_to(cr, 11, 11);
+    outline_stroke(cr, 1.5);
+    cairo_move_to(cr, 14.5, 14.5);
+    cairo_line_to(cr, 7.5, 14.5);
+    cairo_line_to(cr, 14.5, 7.5);
+    cairo_close_path(cr);
+    outline_fill(cr);
+}
+
 int main(int argc, char** argv) {
     const char* dir = argc > 1 ? argv[1] : ".";
     struct {
@@ -239,6 +251,7 @@ int main(int argc, char** argv) {
         {"512-PercentTool", percent_tool},
         {"516-CannotLink", no_link},
         {"707-DragHeading", drag_heading},
+        {"702-SelectAll", select_all},
     };
     for (unsigned i = 0; i < sizeof cursors / sizeof cursors[0]; ++i) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);

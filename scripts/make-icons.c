@@ -1,6 +1,6 @@
-/* Draws the push-button icons and the clock faces of resources/images/ with cairo. The PNGs are committed;
- * run this only to change them: cc scripts/make-icons.c $(pkg-config --cflags --libs cairo) -lm -o
- * /tmp/make-icons /tmp/make-icons resources/images */
+/* Draws the push-button icons, the action columns' icons and the clock faces of resources/images/ with cairo.
+ * The PNGs are committed; run this only to change them: cc scripts/make-icons.c $(pkg-config --cflags --libs
+ * cairo) -lm -o /tmp/make-icons /tmp/make-icons resources/images */
 #include <cairo.h>
 #include <math.h>
 #include <stdio.h>
@@ -135,6 +135,122 @@ static void update_status_picture(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+/* The action columns' icons: their headings (902 to 905) and the marks of their cells. */
+static void stroke_dark(cairo_t* cr, double width) {
+    cairo_set_source_rgb(cr, 0.25, 0.27, 0.30);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+static void no_content_icon(cairo_t* cr) {
+    /* Three short grey rules: a column that shows nothing of its own. */
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 4, 5.5 + 3 * i);
+        cairo_line_to(cr, 12, 5.5 + 3 * i);
+    }
+    cairo_set_source_rgb(cr, 0.55, 0.57, 0.60);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+static void page_break_icon(cairo_t* cr) {
+    /* Two page edges with a dashed red break between them. */
+    cairo_rectangle(cr, 3.5, 1.5, 9, 4.5);
+    cairo_rectangle(cr, 3.5, 10, 9, 4.5);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    stroke_dark(cr, 1);
+    const double dash[] = {2, 1.5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 1, 8);
+    cairo_line_to(cr, 15, 8);
+    cairo_set_source_rgb(cr, 0.80, 0.15, 0.15);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, NULL, 0, 0);
+}
+
+static void information_icon(cairo_t* cr) {
+    /* A blue disc with a white letter i. */
+    cairo_arc(cr, 8, 8, 6.5, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.20, 0.45, 0.80);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, 8, 4.8, 1.1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 7, 6.8, 2, 5.5);
+    cairo_fill(cr);
+}
+
+static void triangle(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_line_to(cr, x3, y3);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.30, 0.32, 0.36);
+    cairo_fill(cr);
+}
+
+static void expand_collapse_icon(cairo_t* cr) {
+    /* An open and a closed outline triangle side by side. */
+    triangle(cr, 1.5, 5, 7.5, 5, 4.5, 10);
+    triangle(cr, 10, 4.5, 14.5, 7.5, 10, 10.5);
+}
+
+static void collapsed_icon(cairo_t* cr) { triangle(cr, 5.5, 3.5, 11.5, 8, 5.5, 12.5); }
+
+static void expanded_icon(cairo_t* cr) { triangle(cr, 3.5, 5.5, 12.5, 5.5, 8, 11.5); }
+
+static void sub_project_icon(cairo_t* cr) {
+    /* Two stacked documents: a project consolidated into this one. */
+    for (int i = 1; i >= 0; --i) {
+        cairo_rectangle(cr, 2.5 + 3 * i, 1.5 + 3 * i, 8, 10);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        stroke_dark(cr, 1);
+    }
+    cairo_move_to(cr, 7, 8.5);
+    cairo_line_to(cr, 12, 8.5);
+    cairo_move_to(cr, 7, 11.5);
+    cairo_line_to(cr, 11, 11.5);
+    stroke_dark(cr, 1);
+}
+
+static void task_calendar_icon(cairo_t* cr) {
+    /* A calendar leaf with a red top and a grid of days. */
+    cairo_rectangle(cr, 2.5, 3.5, 11, 10);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    stroke_dark(cr, 1);
+    cairo_rectangle(cr, 3, 4, 10, 2.5);
+    cairo_set_source_rgb(cr, 0.80, 0.15, 0.15);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.40, 0.42, 0.46);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col) {
+            cairo_rectangle(cr, 4 + 2.3 * col, 8 + 2.5 * row, 1.4, 1.4);
+            cairo_fill(cr);
+        }
+}
+
+static void notes_icon(cairo_t* cr) {
+    /* A yellow note with a folded corner and lines of text. */
+    cairo_move_to(cr, 3.5, 2.5);
+    cairo_line_to(cr, 10.5, 2.5);
+    cairo_line_to(cr, 12.5, 4.5);
+    cairo_line_to(cr, 12.5, 13.5);
+    cairo_line_to(cr, 3.5, 13.5);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.93, 0.55);
+    cairo_fill_preserve(cr);
+    stroke_dark(cr, 1);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 5, 6.5 + 2.5 * i);
+        cairo_line_to(cr, 11, 6.5 + 2.5 * i);
+    }
+    stroke_dark(cr, 0.8);
+}
+
 static int write_image(const char* folder, const char* name, int size, void (*draw)(cairo_t*)) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(s);
@@ -155,7 +271,16 @@ int main(int argc, char** argv) {
                    write_image(folder, "DateTimeButton.png", 9, date_time_icon) &&
                    write_image(folder, "12hourClock.png", kFace, twelve_hour_clock) &&
                    write_image(folder, "24hourClock.png", kFace, twenty_four_hour_clock) &&
-                   write_image(folder, "VRL10.png", 64, update_status_picture)
+                   write_image(folder, "VRL10.png", 64, update_status_picture) &&
+                   write_image(folder, "Icon902.png", 16, no_content_icon) &&
+                   write_image(folder, "Icon903.png", 16, page_break_icon) &&
+                   write_image(folder, "Icon904.png", 16, information_icon) &&
+                   write_image(folder, "Icon905.png", 16, expand_collapse_icon) &&
+                   write_image(folder, "Icon906.png", 16, collapsed_icon) &&
+                   write_image(folder, "Icon907.png", 16, expanded_icon) &&
+                   write_image(folder, "Icon908.png", 16, sub_project_icon) &&
+                   write_image(folder, "Icon909.png", 16, task_calendar_icon) &&
+                   write_image(folder, "Icon1009.png", 16, notes_icon)
                ? 0
                : 1;
 }

@@ -21,6 +21,7 @@
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/platform/UZOVUtils.h"
 #include "core/text/IStrFileAccessHost.h"
@@ -639,6 +640,11 @@ TEST_F(StartupTest, EveryImplementedHostIsInstalled) {
     ASSERT_NE(mask, nullptr);
     EXPECT_GT(HDL_SIZE(mask), 8);
     DISP_HDL(mask);
+    // ... and the icons of the action columns beside the schedule's rows.
+    for (ULong icon : {902ul, 903ul, 904ul, 905ul, 906ul, 907ul, 908ul, 909ul, 1009ul}) {
+        auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(ZOV::CurrentGraphicsHost().registeredIcon(icon));
+        EXPECT_NE(image.get(), nullptr) << icon;
+    }
 
     // The view model answers the drawing layer's font-map lookups from the report font maps.
     cFontMap map;

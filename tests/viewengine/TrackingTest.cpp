@@ -320,6 +320,7 @@ public:
 
 TEST_F(Tracking, AnActionColumnStopsAtTwoHundredPixels) {
     ActionColumns columns;
+    DISP_CurCmnd();
     auto* m = new ZOV::cActionColumnWidthTrackingManager(1, columns, E(), Point{10, 100});
     E().setTrackingManager(m);
     m->release();
@@ -330,7 +331,8 @@ TEST_F(Tracking, AnActionColumnStopsAtTwoHundredPixels) {
     E().mouseTrackUpdate(Point{10, 0});
     EXPECT_EQ(columns.width, 10);
     EXPECT_TRUE(E().mouseTrackFinish());
-    EXPECT_NE(CurCmnd, nullptr);
+    // The column undo restores report columns, which an action column is not: none is offered.
+    EXPECT_EQ(CurCmnd, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mem/cHdl.h"
+#include "graphics/image/cQuartzImage.h"
 
 namespace ZOV {
 
@@ -39,6 +40,14 @@ char* cFileGraphicsHost::bundleResource(const std::string& name) {
     for (const fs::path& folder : folders)
         if (fs::is_regular_file(folder / name, ec)) return ReadBlock(folder / name);
     return nullptr;
+}
+
+cImage* cFileGraphicsHost::registeredIcon(ULong iconId) {
+    char* block = bundleResource("Icon" + std::to_string(iconId) + ".png");
+    if (!block) return nullptr;
+    cImage* image = cQuartzImage::createFromPNGData(block, HDL_SIZE(block));
+    DISP_HDL(block);
+    return image;
 }
 
 }  // namespace ZOV

@@ -1,6 +1,6 @@
 // The drawing layer's host in the program: bundle resources (the pattern masks Pat<n>.png,
-// named images) are loose files of the resource folder, found by name in the folder itself or
-// in one of its direct subfolders (patterns/, ...). Everything else answers as the defaults.
+// named images, the icons Icon<id>.png) are loose files of the resource folder, found by name in the folder
+// itself or in one of its direct subfolders (patterns/, ...). Everything else answers as the defaults.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ public:
 
     // Null for a name that is empty, holds a '/' or is "." or "..", and for a file not found.
     char* bundleResource(const std::string& name) override;
+    // The icon of an id is the PNG file "Icon<id>.png" of the folder; null when there is none.
+    cImage* registeredIcon(ULong iconId) override;
 
     const std::string& folder() const { return mFolder; }
 

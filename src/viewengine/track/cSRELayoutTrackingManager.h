@@ -95,6 +95,8 @@ public:
                                       Point start);
     double currentValue() const override;
     void setCurrentValue(double v) override;
+    // The column undo command restores report columns: an action column's width is not one.
+    bool shouldLoadUndoCommand() override { return false; }
 
 private:
     IActionColumnWidths& mColumns;

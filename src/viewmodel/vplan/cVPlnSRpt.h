@@ -257,6 +257,8 @@ public:
     // Through a row buffer of the report's file: a line without a record gets one first.
     void SRpt_Set_LineHth(Long line, Int height, bool redraw) override;
     bool SRpt_Break_Page(Long line) override;
+    // Sets or clears the line's page break the same way; false when the line cannot keep one.
+    bool VPlnSRpt_Set_Break_Page(Long line, bool on);
     // The last line that holds data; 0 when none.
     Long SRpt_Calc_Num_Data_Lines() override;
     // Items on the line's record or a value in a shown column of the report's file.

@@ -81,35 +81,53 @@ Int cVPlnSRpt::SRpt_LineHth(Long line) {
     return data->RecData_LineHth();
 }
 
-void cVPlnSRpt::SRpt_Set_LineHth(Long line, Int height, bool redraw) {
-    const UInt field = VPlnSRpt_RecData_FldID();
-    if (field == NilUI || line < 1) return;
-    auto buffer = ZOV::RetainPointer<cSRptLRBf>::Adopt(SRpt_Build_LRBf(Rpt_FileID()));
-    if (!buffer) return;
-    const UInt rec = VPlnSRpt_RecDisTbl_RecID(line, true, true);
-    if (rec == 0) return;
-    const Int old = SRpt_LineHth(line);
+namespace {
+// Changes a copy of the line's display data (the file's default when the record keeps none)
+// and enters it through a row buffer, which makes a record for an empty line first.
+template <class Change>
+bool VPlnSRptLines_Edit_RecData(cVPlnSRpt& report, Long line, Change&& change) {
+    const UInt field = report.VPlnSRpt_RecData_FldID();
+    if (field == NilUI || line < 1) return false;
+    auto buffer = ZOV::RetainPointer<cSRptLRBf>::Adopt(report.SRpt_Build_LRBf(report.Rpt_FileID()));
+    if (!buffer) return false;
+    const UInt rec = report.VPlnSRpt_RecDisTbl_RecID(line, true, true);
+    if (rec == 0) return false;
     buffer->setDisplayLineNum(line);
     buffer->load(rec);
-    cObj* copy = buffer->cloneObj(Rpt_FileID(), field);
+    cObj* copy = buffer->cloneObj(report.Rpt_FileID(), field);
     auto* data = dynamic_cast<cRecData*>(copy);
     if (!data) {
         DISP_Obj(copy);
-        cVPlnDB* db = VPlnDB();
-        copy = db ? db->VPlnDB_Clone_Dflt_RecData(Rpt_FileID(), field) : nullptr;
+        cVPlnDB* db = report.VPlnDB();
+        copy = db ? db->VPlnDB_Clone_Dflt_RecData(report.Rpt_FileID(), field) : nullptr;
         data = dynamic_cast<cRecData*>(copy);
     }
     if (!data) {
         DISP_Obj(copy);
-        return;
+        return false;
     }
-    Int before = 0;
-    data->RecData_Set_LineHth(height, &before);
+    change(*data);
     // The buffer takes the copy over.
-    buffer->setObj(Rpt_FileID(), field, data);
+    buffer->setObj(report.Rpt_FileID(), field, data);
     buffer->enter();
+    return true;
+}
+}  // namespace
+
+void cVPlnSRpt::SRpt_Set_LineHth(Long line, Int height, bool redraw) {
+    Int old = 0;
+    const bool changed = VPlnSRptLines_Edit_RecData(*this, line, [this, line, height, &old](cRecData& data) {
+        old = SRpt_LineHth(line);
+        Int before = 0;
+        data.RecData_Set_LineHth(height, &before);
+    });
+    if (!changed) return;
     SRpt_Adj_TotHthLines(SRpt_LineHth(line), old);
     if (redraw) SRpt_VDate_All_SREs(1, 2);
+}
+
+bool cVPlnSRpt::VPlnSRpt_Set_Break_Page(Long line, bool on) {
+    return VPlnSRptLines_Edit_RecData(*this, line, [on](cRecData& data) { data.RecData_Set_PageBreak(on); });
 }
 
 bool cVPlnSRpt::SRpt_Break_Page(Long line) {

@@ -336,25 +336,26 @@ TEST(ScheduleEditorTest, OpeningOnASortedReportEntersRestoreModeToo) {
     f.report->SRpt_Restore_Master_Info(false, false);
 }
 
-// The view shows no action column yet: its grid starts where the generic editor's does, even when
-// the report's own action-column flag is on.
-TEST(ScheduleEditorTest, WithoutTheActionColumnTheViewRectangleIsTheGenericOne) {
+// A new document's view shows the row-id, page-break, information and expand/collapse columns;
+// the grid starts right of them, and where the generic editor's does once they are hidden.
+TEST(ScheduleEditorTest, TheViewRectangleStartsRightOfTheShownActionColumn) {
     ScheduleEditorTestFixture f;
     f.MakeEditor();
     f.editor->SRE_VDate(false, false);
-    EXPECT_FALSE(f.editor->VPlnSRE_ActnCol_Shown());
     const Rect generic = f.editor->SRE_Wnd_UseRect();
+    ASSERT_TRUE(f.editor->VPlnSRE_ActnCol_Shown());
+    for (Long type : {1, 3, 4, 5}) EXPECT_TRUE(f.editor->isActionColumnVisible(type)) << type;
+    EXPECT_FALSE(f.editor->isActionColumnVisible(2));
+    EXPECT_EQ(f.editor->VPlnSRE_ActnCol_Wth_Offset(), 79);
     Rect r = f.editor->SRE_Wnd_ViewRect();
-    EXPECT_EQ(r.left, generic.left);
+    EXPECT_EQ(r.left, generic.left + 79);
     EXPECT_EQ(r.right, generic.right);
-    if (cActnCol* column = f.report->VPlnSRpt_ActnColObj()) column->ActnCol_Set_Visible(true);
+    if (cActnCol* column = f.report->VPlnSRpt_ActnColObj()) column->ActnCol_Set_Visible(false);
     f.editor->SRE_VDate(false, false);
+    EXPECT_FALSE(f.editor->VPlnSRE_ActnCol_Shown());
+    EXPECT_EQ(f.editor->VPlnSRE_ActnCol_Wth_Offset(), 0);
     r = f.editor->SRE_Wnd_ViewRect();
     EXPECT_EQ(r.left, generic.left);
-    // Which action columns are switched on is the report's, whether or not the view shows them.
-    cActnCol* columns = f.report->VPlnSRpt_ActnColObj();
-    EXPECT_EQ(f.editor->isActionColumnVisible(1),
-              columns && columns->ActnCol_Displaying_ColID(columns->ActnCol_ColID_From_ActnType(1)));
 }
 
 rEInfo ScheduleEditorTest_WrappingMetrics() {

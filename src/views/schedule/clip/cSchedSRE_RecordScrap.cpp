@@ -28,6 +28,7 @@
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
 #include "database/buffer/cRBf.h"
+#include "database/file/cFileObj.h"
 #include "document/buffer/cSchedScrapLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"

@@ -21,6 +21,7 @@
 #include "viewmodel/sort/cVPlnSortTbl.h"
 #include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
@@ -160,13 +161,10 @@ void cVPlnSRE::toggleActionColumnVisible(Long type) {
 
 void cVPlnSRE::VPlnSRE_ShowHide_All_ActnCols(bool show) {
     cVPlnSRpt* report = VPlnSRpt();
-    cActnCol* actions = report ? report->VPlnSRpt_ActnColObj() : nullptr;
-    if (!actions || !report->CurrentLayout()) return;
-    actions->ActnCol_Set_SRE(this);
-    bool wanted[kVPlnSREMenus_NumActnTypes + 1] = {};
-    VPlnSREMenus_Note_Shown(*this, wanted);
-    for (Int type : kVPlnSREMenus_ActnTypes) wanted[type] = show;
-    VPlnSREMenus_Show_ActnCols(*this, wanted);
+    if (!report || !report->VPlnSRpt_ActnColObj() || !report->CurrentLayout()) return;
+    cActnColView* view = VPlnSRE_ActnColView();
+    view->ActnCol_VDate();
+    view->ActnCol_ShowHide_All(show, true);
 }
 
 // ---- Timeline ----

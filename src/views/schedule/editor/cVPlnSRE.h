@@ -32,6 +32,7 @@ struct rVPTRScrap;
 struct rActnColA;
 struct rSchdlItem;
 struct rTxtIDispBits;
+class cActnColView;
 
 class cVPlnSRE : public cSRE {
 public:
@@ -118,10 +119,10 @@ public:
     Rect SRE_Wnd_ViewRect() const override;
     void Util_Size_Contents() override { cSRE::Util_Size_Contents(); }
     void Util_ShowHide_Items(bool show) override { cSRE::Util_ShowHide_Items(show); }
-    // The action column is a later addition: until it is built the view shows none, so it
-    // has no width and no operation reaches it.
-    bool VPlnSRE_ActnCol_Shown() const { return false; }
-    Int VPlnSRE_ActnCol_Wth_Offset() const { return 0; }
+    // The action column takes room beside the grid only while it is visible and shows columns;
+    // its offset is how far the grid starts further right (0 while it takes none).
+    bool VPlnSRE_ActnCol_Shown() const;
+    Int VPlnSRE_ActnCol_Wth_Offset() const;
     // The text block's editor grows to the new bottom; its old and new places are redrawn.
     virtual void VPlnSRE_Expand_Item_TERect(Int bottom);
 
@@ -676,6 +677,16 @@ public:
     // The action column's analysis of a point of the view (hit types in rActnColA.h); false
     // when the column is not shown or the point is outside it.
     bool VPlnSRE_ActnCol_Analyze_Point(Point p, rActnColA* a, Int* cursor);
+    // The behaviour of the view's action columns, made on first use for the view's kind.
+    cActnColView* VPlnSRE_ActnColView() const;
+    // The kind a view makes; the schedule and resource views make their own.
+    virtual cActnColView* VPlnSRE_New_ActnColView() const;
+    // The strip sets the cursor and takes clicks before the grid: true when it did.
+    bool VPlnSRE_ActnCol_Cursor(Point p);
+    bool VPlnSRE_ActnCol_Mouse(Point p, Int clicks);
+    // The grid, then the action column beside it (printed pages show none).
+    bool SRE_Draw(ZOV::DrawingContext& dc, Long* progress = nullptr) const override;
+    static void VPlnSRE_Delete_ActnColView(cActnColView* view);
     // ---- end of action columns ----
 
     // ---- Find and replace; spelling of columns and text boxes (find/); owner find ----
@@ -760,6 +771,8 @@ protected:
     mutable Long mGraphTxtLayouts = 0;
 
     // ---- members: action columns ----
+    mutable std::unique_ptr<cActnColView, void (*)(cActnColView*)> mActnColView{nullptr,
+                                                                                &VPlnSRE_Delete_ActnColView};
     // ---- members: find and replace ----
     // ---- members: drops ----
     // ---- members: hover information ----

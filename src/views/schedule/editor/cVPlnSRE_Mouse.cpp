@@ -71,7 +71,10 @@ bool VPlnSREMouse_Absent(Int x) { return x == NilI || x == MaxI; }
 // ---- Pointer ----
 
 bool cVPlnSRE::Util_Cursor_Contents(Point p) {
-    // The action column would set the cursor first; it is not shown (VPlnSRE_ActnCol_Shown).
+    if (VPlnSRE_ActnCol_Cursor(p)) {
+        cStatBar::SetCursorMoment(rMoment(NilL, NilI));
+        return true;
+    }
     const bool set = cSRE::Util_Cursor_Contents(p);
     bool hide = false, showDate = true, showTime = false;
     pointerDateOptions(&hide, &showDate, &showTime);
@@ -85,7 +88,7 @@ bool cVPlnSRE::Util_Cursor_Contents(Point p) {
 }
 
 bool cVPlnSRE::Util_Mouse_Contents(Point p, Int clicks) {
-    // The action column would take the click first; it is not shown.
+    if (VPlnSRE_ActnCol_Mouse(p, clicks)) return true;
     return cSRE::Util_Mouse_Contents(p, clicks);
 }
 

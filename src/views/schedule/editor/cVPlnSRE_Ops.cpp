@@ -8,6 +8,7 @@
 #include "viewengine/text/cTE.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
 namespace {
@@ -19,8 +20,7 @@ constexpr Int kVPlnSRE_Ops_TextDataType = 1;
 
 void cVPlnSRE::SRE_VDate(bool redraw, bool withScrollBars) {
     cSRE::SRE_VDate(redraw, withScrollBars);
-    // With the action column shown its rectangles would be laid out beside the grid here; the
-    // view shows none yet, so the generic layout is the whole of it.
+    VPlnSRE_ActnColView()->ActnCol_VDate();
 }
 
 Rect cVPlnSRE::SRE_Wnd_ViewRect() const {

@@ -4,6 +4,7 @@
 #include "document/commands/EditCmdView.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/overlay/SelectionOverlay.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/editor/SelTable.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 
@@ -43,6 +44,7 @@ bool cVPlnSRE::hasGlowingSelection() const {
 }
 
 void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
+    if (VPlnSRE_ActnCol_Shown()) VPlnSRE_ActnColView()->drawSelectionOverlays(dc);
     const cVLT* table = SRE_SelTbl();
     const Int type = SRE_Sel_Type();
     if (table && table->mNumLines > 0 && type == 8) {

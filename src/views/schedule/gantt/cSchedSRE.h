@@ -738,6 +738,8 @@ public:
     // ---- end of schedule view commands ----
 
     // ---- Action columns on the editor: geometry, drawing, hits and clicks (actions/); owner actions ----
+    // The schedule kind of the action columns.
+    cActnColView* VPlnSRE_New_ActnColView() const override;
     // ---- end of action columns ----
 
     // ---- Find and replace; spelling of columns and text boxes (find/); owner find ----
