@@ -119,6 +119,7 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/menus/IContextMenuHelpHost.h"
 
 namespace {
 
@@ -559,6 +560,7 @@ const rHost kInstalledHosts[] = {
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
+    {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
          return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==
