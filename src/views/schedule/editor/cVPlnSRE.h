@@ -692,6 +692,9 @@ public:
     // The position (from 1) of the selected name among the comma-separated names of the text,
     // both trimmed of blanks; 1 when it equals none of them.
     static Int VPlnSRE_Resource_Position(const cStr& selected, const cStr& text);
+    // The menu of the open cell editor: the resource menu for the selected name of a resources
+    // cell, else the cell menu.
+    bool VPlnSRE_Context_Click_CellTE(Point p, const rSREA& a);
     // The image or hyperlink menu of a self-handling cell on a row buffer of its record.
     bool VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a);
     // ---- end of context menus ----

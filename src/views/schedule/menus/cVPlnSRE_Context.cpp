@@ -21,6 +21,8 @@ constexpr Int kVPlnSREContext_SelTScaleL = 41, kVPlnSREContext_SelBScaleL = 42,
 constexpr UInt kVPlnSREContext_ResourcesField = 21;
 constexpr Int kVPlnSREContext_AlertCollection = 801;
 constexpr Int kVPlnSREContext_HyperlinkData = 9, kVPlnSREContext_ImageData = 10;
+// The document's answer for a hyperlink cell: its text is not typed into the cell.
+constexpr Int kVPlnSREContext_HyperlinkNotTyped = 124;
 // Hit kinds of the summaries' own analyses.
 constexpr Int kVPlnSREContext_ColSumCell = 1;
 constexpr Int kVPlnSREContext_TimePerSumLine = 3, kVPlnSREContext_TimePerSumLabel = 5;
@@ -117,23 +119,8 @@ bool cVPlnSRE::Util_Context_Click(Point p) {
     case kVPlnSREContext_SelTRptHdg:
         cVPlnCMen::VPlnCMen_ContextClick_SelTRptHdg(this, p, &a);
         return true;
-    case ATyp_CellTE: {
-        UInt file = 0, field = 0;
-        SRE_Get_Column_FileID_FldID(a.column, &file, &field);
-        cTE* editor = utilTE();
-        cStr selected, text;
-        if (file == kBarsFile && field == kVPlnSREContext_ResourcesField && editor &&
-            editor->TE_Cpy_Sel_Str(&selected) && !selected.Str_Empty()) {
-            editor->TE_Cpy_String(text);
-            if (!text.Str_Empty()) {
-                cVPlnCMen::VPlnCMen_ContextClick_RsrcInfo(this, p, &a,
-                                                          VPlnSRE_Resource_Position(selected, text));
-                return true;
-            }
-        }
-        cVPlnCMen::VPlnCMen_ContextClick_CellTE(this, p, &a);
-        return true;
-    }
+    case ATyp_CellTE:
+        return VPlnSRE_Context_Click_CellTE(p, a);
     case ATyp_SelfMouseFld:
         return VPlnSRE_Context_Click_SelfMouseFld(p, a);
     default:
@@ -141,12 +128,36 @@ bool cVPlnSRE::Util_Context_Click(Point p) {
     }
 }
 
+bool cVPlnSRE::VPlnSRE_Context_Click_CellTE(Point p, const rSREA& a) {
+    UInt file = 0, field = 0;
+    SRE_Get_Column_FileID_FldID(a.column, &file, &field);
+    cTE* editor = utilTE();
+    cStr selected, text;
+    if (file == kBarsFile && field == kVPlnSREContext_ResourcesField && editor &&
+        editor->TE_Cpy_Sel_Str(&selected) && !selected.Str_Empty()) {
+        editor->TE_Cpy_String(text);
+        if (!text.Str_Empty()) {
+            cVPlnCMen::VPlnCMen_ContextClick_RsrcInfo(this, p, &a, VPlnSRE_Resource_Position(selected, text));
+            return true;
+        }
+    }
+    cVPlnCMen::VPlnCMen_ContextClick_CellTE(this, p, &a);
+    return true;
+}
+
 bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
     cSRpt* report = SRE_SRpt();
     UInt file = 0, field = 0;
     SRE_Get_Column_FileID_FldID(a.column, &file, &field);
     if (!report || file == 0 || field == 0) return true;
-    const Int code = VPlnSRE_Cell_Modifiable(0, a.line, a.column, a.value2);
+    const Int type = DataTypeForColumn(a.column);
+    // The document lets pictures change while a context click is handled; a hyperlink's code
+    // only says that its text is not typed in, and its menu is how it is edited.
+    cVPlnDB* db = utilDB();
+    if (db) db->VPlnDB_Set_HandlingContextClick(true);
+    Int code = VPlnSRE_Cell_Modifiable(0, a.line, a.column, a.value2);
+    if (db) db->VPlnDB_Set_HandlingContextClick(false);
+    if (type == kVPlnSREContext_HyperlinkData && code == kVPlnSREContext_HyperlinkNotTyped) code = 0;
     if (code != 0) {
         if (code > 0) PromptHost().SHOW_OK_ALERT(0, kVPlnSREContext_AlertCollection, code);
         return true;
@@ -164,7 +175,7 @@ bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
     report->SRpt_Load_LRBf(row, a.line, record);
     row->setDisplayLineNum(a.line);
     row->setOldDisplayLineNum(a.line);
-    const Int type = DataTypeForColumn(a.column);
+    if (db) db->VPlnDB_Set_HandlingContextClick(true);
     if (type == kVPlnSREContext_ImageData) {
         if (cVPlnCMen::VPlnCMen_ContextClick_ImageCell(this, p, row, field)) {
             calculateColumnSummaries();
@@ -176,10 +187,8 @@ bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
             calculateColumnSummaries();
             invalidate();
         }
-    } else {
-        row->release();
-        return false;
     }
+    if (db) db->VPlnDB_Set_HandlingContextClick(false);
     row->release();
-    return true;
+    return type == kVPlnSREContext_ImageData || type == kVPlnSREContext_HyperlinkData;
 }
