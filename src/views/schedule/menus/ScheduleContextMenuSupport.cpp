@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/text/cStr.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/view/cUtil.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
+#include "views/schedule/menus/cVPlnCMen.h"
 
 namespace {
 // The menu's help item is its second entry on the platform's side.
@@ -27,4 +29,23 @@ Int VPlnCMen_Track(c_ContextMenu& menu, Point p, cUtil* view) {
 
 Int VPlnCMen_Track(c_ContextMenu& menu, Point p, IUtilViewHost* host) {
     return menu.ContextMenu_Track(&p, host, nullptr);
+}
+
+bool VPlnCMen_Run_Command_Item(Int item, std::initializer_list<rMenuCommand> table, void* argument) {
+    for (const rMenuCommand& entry : table) {
+        if (entry.item != item) continue;
+        cVPlnCMen::VPlnCMen_Command(entry.command, argument);
+        return true;
+    }
+    return false;
+}
+
+bool VPlnCMen_Run_Clipboard_Item(Int item) {
+    return VPlnCMen_Run_Command_Item(
+        item, {{1, CommandID("cut ")}, {2, CommandID("copy")}, {3, CommandID("past")}});
+}
+
+void VPlnCMen_Duplicate() {
+    cVPlnCMen::VPlnCMen_Command(CommandID("copy"));
+    cVPlnCMen::VPlnCMen_Command(CommandID("past"));
 }

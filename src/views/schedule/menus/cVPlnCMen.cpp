@@ -22,47 +22,18 @@ namespace {
 enum : Int { kHelp_SchedCont = 2253, kHelp_Bar = 2326, kHelp_TextBox = 2480, kHelp_Legend = 2050 };
 enum : Int { kHelp_Leader = 2400, kHelp_BarLink = 3375 };
 
-// Items every item menu shares from its main menu.
-bool VPlnCMen_Clipboard_Item(Int item) {
-    switch (item) {
-    case 1:
-        cVPlnCMen::VPlnCMen_Command(CommandID("cut "));
-        return true;
-    case 2:
-        cVPlnCMen::VPlnCMen_Command(CommandID("copy"));
-        return true;
-    case 3:
-        cVPlnCMen::VPlnCMen_Command(CommandID("past"));
-        return true;
-    default:
-        return false;
-    }
-}
-
-void VPlnCMen_Duplicate() {
-    cVPlnCMen::VPlnCMen_Command(CommandID("copy"));
-    cVPlnCMen::VPlnCMen_Command(CommandID("past"));
-}
-
 void VPlnCMen_Bar_Item(cSchedSRE* view, Int item) {
-    switch (item) {
-    case 5:
-        cVPlnCMen::VPlnCMen_Command(CommandID("clea"));
-        break;
-    case 6:
-        cVPlnCMen::VPlnCMen_Command(CommandID("HSel"));
-        break;
-    case 7:
-        cVPlnCMen::VPlnCMen_Command(CommandID("RePr"));
-        break;
-    case 9:
+    if (VPlnCMen_Run_Command_Item(item, {{5, CommandID("clea")},
+                                         {6, CommandID("HSel")},
+                                         {7, CommandID("RePr")},
+                                         {11, CommandID("ExIC")},
+                                         {16, CommandID("BTFr")},
+                                         {17, CommandID("STBa")},
+                                         {20, CommandID("sall")}}))
+        return;
+    if (item == 9) {
         view->VPlnSRE_Show_Info_Form();
-        break;
-    case 11:
-        cVPlnCMen::VPlnCMen_Command(CommandID("ExIC"));
-        break;
-    case 13:
-    case 14: {
+    } else if (item == 13 || item == 14) {
         Int count = 0;
         if (view->VPlnSRE_Min_Sel_Bars(2, &count)) {
             if (item == 13)
@@ -73,58 +44,25 @@ void VPlnCMen_Bar_Item(cSchedSRE* view, Int item) {
             auto* report = dynamic_cast<cSchedSRpt*>(view->SRE_SRpt());
             ScheduleDialogs().ShowLinkSetup(*view, report ? report->SchedSRpt_LinkStyles() : nullptr, NilI);
         }
-        break;
-    }
-    case 16:
-        cVPlnCMen::VPlnCMen_Command(CommandID("BTFr"));
-        break;
-    case 17:
-        cVPlnCMen::VPlnCMen_Command(CommandID("STBa"));
-        break;
-    case 18:
+    } else if (item == 18) {
         view->VPlnSRE_Align_Selected_Items(true, false, false);
-        break;
-    case 20:
-        cVPlnCMen::VPlnCMen_Command(CommandID("sall"));
-        break;
-    default:
-        break;
     }
 }
 
 // Text boxes and pictures share their items but for 14.
 void VPlnCMen_Block_Item(Int kind, Int item) {
-    switch (item) {
-    case 5:
+    if (item == 5) {
         VPlnCMen_Duplicate();
-        break;
-    case 6:
-        cVPlnCMen::VPlnCMen_Command(CommandID("clea"));
-        break;
-    case 8:
-        cVPlnCMen::VPlnCMen_Command(CommandID("InPo"));
-        break;
-    case 10:
-        cVPlnCMen::VPlnCMen_Command(CommandID("BTFr"));
-        break;
-    case 11:
-        cVPlnCMen::VPlnCMen_Command(CommandID("STBa"));
-        break;
-    case 12:
-        cVPlnCMen::VPlnCMen_Command(CommandID("AlSe"));
-        break;
-    case 14:
-        cVPlnCMen::VPlnCMen_Command(kind == 2 ? CommandID("FTBo") : CommandID("FoPi"));
-        break;
-    case 15:
-        cVPlnCMen::VPlnCMen_Command(CommandID("FoFo"));
-        break;
-    case 17:
-        cVPlnCMen::VPlnCMen_Command(CommandID("sall"));
-        break;
-    default:
-        break;
+        return;
     }
+    VPlnCMen_Run_Command_Item(item, {{6, CommandID("clea")},
+                                     {8, CommandID("InPo")},
+                                     {10, CommandID("BTFr")},
+                                     {11, CommandID("STBa")},
+                                     {12, CommandID("AlSe")},
+                                     {14, kind == 2 ? CommandID("FTBo") : CommandID("FoPi")},
+                                     {15, CommandID("FoFo")},
+                                     {17, CommandID("sall")}});
 }
 
 }  // namespace
@@ -140,12 +78,9 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedCont(cSchedSRE* view, Point p, const 
     c_SchedCont_ContextMenu menu(kList_SchedCont, view);
     VPlnCMen_Set_Help(menu, kHelp_SchedCont);
     const Int item = VPlnCMen_Track(menu, p, view);
+    if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{14, CommandID("InLe")}}))
+        return;
     switch (item) {
-    case 1:
-    case 2:
-    case 3:
-        VPlnCMen_Clipboard_Item(item);
-        break;
     case 5:
         ScheduleDialogs().ShowFormatSchedule(*view, 1);
         break;
@@ -166,9 +101,6 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedCont(cSchedSRE* view, Point p, const 
         break;
     case 13:
         ScheduleDialogs().ShowInsertPicture(*view);
-        break;
-    case 14:
-        VPlnCMen_Command(CommandID("InLe"));
         break;
     case 16:
         ScheduleDialogs().ShowLayoutEdit(*view, 2);
@@ -206,7 +138,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedItem(cSchedSRE* view, Point p, const 
     const Int item = VPlnCMen_Track(menu, p, view);
     if (item < 1) return;
     const bool mainMenu = menu.ChosenMenu() == 0;
-    if (mainMenu && VPlnCMen_Clipboard_Item(item)) return;
+    if (mainMenu && VPlnCMen_Run_Clipboard_Item(item)) return;
     if (kind == 1)
         VPlnCMen_Bar_Item(view, item);
     else if (kind == 2 || mainMenu)

@@ -104,37 +104,22 @@ void cVPlnCMen::VPlnCMen_ContextClick_CellTE(cVPlnSRE* view, Point p, const rSRE
     if (!view) return;
     c_CellTE_ContextMenu menu(kList_CellTE);
     VPlnCMen_Set_Help(menu, kHelp_CellTE);
-    switch (VPlnCMen_Track(menu, p, view)) {
-    case 1:
-        VPlnCMen_Command(CommandID("cut "));
-        break;
-    case 2:
-        VPlnCMen_Command(CommandID("copy"));
-        break;
-    case 3:
-        VPlnCMen_Command(CommandID("past"));
-        break;
-    case 5:
-        VPlnCMen_Command(CommandID("clea"));
-        break;
+    const Int item = VPlnCMen_Track(menu, p, view);
+    // The text editing handler pastes the current date and time and opens a typed address.
+    if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{5, CommandID("clea")},
+                                                                              {9, CommandID("InCD")},
+                                                                              {10, CommandID("InCT")},
+                                                                              {14, CommandID("TURL")}}))
+        return;
+    switch (item) {
     case 7:
         view->VPlnSRE_Show_Info_Form();
-        break;
-    case 9:
-        // The text editing handler pastes the current date and time into the open editor.
-        VPlnCMen_Command(CommandID("InCD"));
-        break;
-    case 10:
-        VPlnCMen_Command(CommandID("InCT"));
         break;
     case 11:
         if (cTE* editor = view->utilTE()) cDatePicker::CalChLst_ShowCalendar(editor, false, 3, 1);
         break;
     case 12:
         if (cTE* editor = view->utilTE()) cTimePicker::TimeChLst_ShowTimeControl(editor, false);
-        break;
-    case 14:
-        VPlnCMen_Command(CommandID("TURL"));
         break;
     case 16:
         view->VPlnSRE_Filter_Selection(false);
@@ -172,25 +157,11 @@ void cVPlnCMen::VPlnCMen_ContextClick_TimescaleLine(cVPlnSRE* view, Point p) {
         return;
     }
     if (menu.ChosenMenu() != 0) return;
-    switch (item) {
-    case 1:
-        VPlnCMen_Command(CommandID("ITSc"));
-        break;
-    case 2:
-        VPlnCMen_Command(CommandID("clea"));
-        break;
-    case 6:
-        VPlnCMen_Command(CommandID("FTSc"));
-        break;
-    case 7:
-        VPlnCMen_Command(CommandID("FoFo"));
-        break;
-    case 9:
-        VPlnCMen_Command(CommandID("sall"));
-        break;
-    default:
-        break;
-    }
+    VPlnCMen_Run_Command_Item(item, {{1, CommandID("ITSc")},
+                                     {2, CommandID("clea")},
+                                     {6, CommandID("FTSc")},
+                                     {7, CommandID("FoFo")},
+                                     {9, CommandID("sall")}});
 }
 
 void cVPlnCMen::VPlnCMen_ContextClick_ColSumSel(cVPlnSRE* view, Point p) {
@@ -280,25 +251,9 @@ void cVPlnCMen::VPlnCMen_ContextClick_TimePerSumSelLine(cVPlnSRE* view, Point p)
 void cVPlnCMen::VPlnCMen_ContextClick_TimePerSumSelLabelTE(cVPlnSRE* view, Point p) {
     c_TimePerSumLabelTE_ContextMenu menu(kList_TimePerSumLabelTE);
     VPlnCMen_Set_Help(menu, kHelp_TimePerSumLabelTE);
-    switch (VPlnCMen_Track(menu, p, view)) {
-    case 1:
-        VPlnCMen_Command(CommandID("cut "));
-        break;
-    case 2:
-        VPlnCMen_Command(CommandID("copy"));
-        break;
-    case 3:
-        VPlnCMen_Command(CommandID("past"));
-        break;
-    case 5:
-        VPlnCMen_Command(CommandID("clea"));
-        break;
-    case 7:
-        VPlnCMen_Command(CommandID("FoFo"));
-        break;
-    default:
-        break;
-    }
+    const Int item = VPlnCMen_Track(menu, p, view);
+    if (!VPlnCMen_Run_Clipboard_Item(item))
+        VPlnCMen_Run_Command_Item(item, {{5, CommandID("clea")}, {7, CommandID("FoFo")}});
 }
 
 void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void*) {
@@ -306,21 +261,15 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void
     c_ActnColActn_ContextMenu menu(kList_ActnColActn, view);
     VPlnCMen_Set_Help(menu, kHelp_ActnColActn);
     auto* report = dynamic_cast<cSchedSRpt*>(view->SRE_SRpt());
-    switch (VPlnCMen_Track(menu, p, view)) {
-    case 1:
-        VPlnCMen_Command(CommandID("cut "));
-        break;
-    case 2:
-        VPlnCMen_Command(CommandID("copy"));
-        break;
-    case 3:
-        VPlnCMen_Command(CommandID("past"));
-        break;
+    const Int item = VPlnCMen_Track(menu, p, view);
+    if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{6, CommandID("clea")},
+                                                                              {17, CommandID("InAc")},
+                                                                              {18, CommandID("OuAc")},
+                                                                              {23, CommandID("FoFo")}}))
+        return;
+    switch (item) {
     case 5:
         view->SRE_Insert(NilI);
-        break;
-    case 6:
-        VPlnCMen_Command(CommandID("clea"));
         break;
     case 8:
         view->VPlnSRE_Show_Info_Form();
@@ -340,12 +289,6 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void
     case 15:
         ScheduleDialogs().ShowICalendarExport(*view, 10);
         break;
-    case 17:
-        VPlnCMen_Command(CommandID("InAc"));
-        break;
-    case 18:
-        VPlnCMen_Command(CommandID("OuAc"));
-        break;
     case 19:
         view->SchedSRE_ExpComp_Sel(1);
         break;
@@ -354,9 +297,6 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void
         break;
     case 22:
         view->VPlnSRE_Show_Record_Format(1);
-        break;
-    case 23:
-        VPlnCMen_Command(CommandID("FoFo"));
         break;
     case 25:
         view->SRE_SelectAll();

@@ -12,31 +12,10 @@ constexpr Long kHelp_PgCont = 3055;
 
 // The items the page and the calendar's page share; false for any other.
 bool VPlnCMen_Page_Item(Int item) {
-    switch (item) {
-    case 1:
-        cVPlnCMen::VPlnCMen_Command(CommandID("cut "));
-        return true;
-    case 2:
-        cVPlnCMen::VPlnCMen_Command(CommandID("copy"));
-        return true;
-    case 3:
-        cVPlnCMen::VPlnCMen_Command(CommandID("past"));
-        return true;
-    case 5:
-        cVPlnCMen::VPlnCMen_Command(CommandID("FoHF"));
-        return true;
-    case 7:
-        cVPlnCMen::VPlnCMen_Command(CommandID("page"));
-        return true;
-    case 8:
-        cVPlnCMen::VPlnCMen_Command(CommandID("prnt"));
-        return true;
-    case 9:
-        cVPlnCMen::VPlnCMen_Command(CommandID("CPPr"));
-        return true;
-    default:
-        return false;
-    }
+    return VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{5, CommandID("FoHF")},
+                                                                                 {7, CommandID("page")},
+                                                                                 {8, CommandID("prnt")},
+                                                                                 {9, CommandID("CPPr")}});
 }
 }  // namespace
 
@@ -61,47 +40,19 @@ void cVPlnCMen::VPlnCMen_ContextClick_PgItem(IPrintPreviewMenuTarget* preview, P
     VPlnCMen_Set_Help(menu, kHelp_PgItem);
     const Int item = VPlnCMen_Track(menu, p, preview->PgE_Host());
     if (item < 1 || menu.ChosenMenu() != 0) return;
-    switch (item) {
-    case 1:
-        VPlnCMen_Command(CommandID("cut "));
-        break;
-    case 2:
-        VPlnCMen_Command(CommandID("copy"));
-        break;
-    case 3:
-        VPlnCMen_Command(CommandID("past"));
-        break;
-    case 4:
-        VPlnCMen_Command(CommandID("copy"));
-        VPlnCMen_Command(CommandID("past"));
-        break;
-    case 6:
-        VPlnCMen_Command(CommandID("clea"));
-        break;
-    case 8:
-        VPlnCMen_Command(CommandID("BTFr"));
-        break;
-    case 9:
-        VPlnCMen_Command(CommandID("STBa"));
-        break;
-    case 13:
-        VPlnCMen_Command(CommandID("FSel"));
-        break;
-    case 14:
-        VPlnCMen_Command(CommandID("FoFo"));
-        break;
-    case 16:
-        VPlnCMen_Command(CommandID("sall"));
-        break;
-    case 18:
-        VPlnCMen_Command(CommandID("ZoIn"), &p);
-        break;
-    case 19:
-        VPlnCMen_Command(CommandID("ZoOu"), &p);
-        break;
-    default:
-        break;
+    if (item == 4) {
+        VPlnCMen_Duplicate();
+        return;
     }
+    if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{6, CommandID("clea")},
+                                                                              {8, CommandID("BTFr")},
+                                                                              {9, CommandID("STBa")},
+                                                                              {13, CommandID("FSel")},
+                                                                              {14, CommandID("FoFo")},
+                                                                              {16, CommandID("sall")}}))
+        return;
+    // The zoom items zoom around the point the menu was opened at.
+    VPlnCMen_Run_Command_Item(item, {{18, CommandID("ZoIn")}, {19, CommandID("ZoOu")}}, &p);
 }
 
 void cVPlnCMen::VPlnCMen_ContextClick_PgCont(IPrintPreviewMenuTarget* preview, Point p) {
@@ -111,30 +62,13 @@ void cVPlnCMen::VPlnCMen_ContextClick_PgCont(IPrintPreviewMenuTarget* preview, P
     IPrintPreviewMenuTarget* shownOver = preview ? preview : FrontCalendarPrintPreview_Get();
     const Int item = VPlnCMen_Track(menu, p, shownOver->PgE_Host());
     if (item < 1 || VPlnCMen_Page_Item(item)) return;
-    switch (item) {
-    case 11:
+    if (item == 11) {
         ScheduleDialogs().ShowExportPicture(true, true, false);
-        break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
+    } else if (item >= 13 && item <= 16) {
+        // The stamps: page number, date, time, file name.
         if (preview) preview->VPlnPgE_Add_PgItm_TxtItem(Int(item - 12), p, true);
-        break;
-    case 17:
-        VPlnCMen_Command(CommandID("InLe"));
-        break;
-    case 18:
-        VPlnCMen_Command(CommandID("InPi"));
-        break;
-    case 20:
-        VPlnCMen_Command(CommandID("ZoIn"), &p);
-        break;
-    case 21:
-        VPlnCMen_Command(CommandID("ZoOu"), &p);
-        break;
-    default:
-        break;
+    } else if (!VPlnCMen_Run_Command_Item(item, {{17, CommandID("InLe")}, {18, CommandID("InPi")}})) {
+        VPlnCMen_Run_Command_Item(item, {{20, CommandID("ZoIn")}, {21, CommandID("ZoOu")}}, &p);
     }
 }
 
@@ -143,8 +77,5 @@ void cVPlnCMen::VPlnCMen_ContextClick_PgE_CalView(IPrintPreviewMenuTarget* previ
     VPlnCMen_Set_Help(menu, kHelp_PgCont);
     const Int item = VPlnCMen_Track(menu, p, preview ? preview->PgE_Host() : nullptr);
     if (item < 1 || VPlnCMen_Page_Item(item)) return;
-    if (item == 11)
-        VPlnCMen_Command(CommandID("ZoIn"), &p);
-    else if (item == 12)
-        VPlnCMen_Command(CommandID("ZoOu"), &p);
+    VPlnCMen_Run_Command_Item(item, {{11, CommandID("ZoIn")}, {12, CommandID("ZoOu")}}, &p);
 }
