@@ -32,6 +32,7 @@
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/recent/cRFileMgr.h"
 #include "storage/res/cFileAppResources.h"
+#include "ui/resource/cResourceManager.h"
 #include "ui/resource/cResourceParser.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/RegisterViewEngineObjTypes.h"
@@ -42,6 +43,18 @@
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
+#include "views/schedule/menus/IContextMenuHelpHost.h"
+
+namespace {
+// The schedule views' context menus find their help files through the dialog toolkit's index.
+class StartupContextMenuHelp : public IContextMenuHelpHost {
+public:
+    bool GetHelpFile(Long index, std::wstring& path) override {
+        return VADIZ::cResourceManager::GetHelpFile(index, path);
+    }
+};
+StartupContextMenuHelp gStartupContextMenuHelp;
+}  // namespace
 
 bool Vantrel_Startup(cUApp* app) {
     INIT_BUG();
@@ -91,6 +104,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallViewsHosts();
     InstallScheduleViewHosts();
+    ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
     InstallPlatformHosts();
     InstallExchangeHosts();
     InstallConsolidationHosts();

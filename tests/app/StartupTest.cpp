@@ -124,6 +124,7 @@
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
+#include "views/schedule/menus/IContextMenuHelpHost.h"
 
 namespace {
 
@@ -564,6 +565,7 @@ const rHost kInstalledHosts[] = {
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
+    {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
          return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==

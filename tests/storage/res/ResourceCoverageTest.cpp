@@ -227,6 +227,29 @@ const Need kNeeds[] = {
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
+    // The context menus of the schedule views and print previews, and the bar menu's link texts.
+    {310, VADIZ::cDialogStrings::kMenuItems, {{1, 21}}},
+    {311, VADIZ::cDialogStrings::kMenuItems, {{1, 19}}},
+    {312, VADIZ::cDialogStrings::kMenuItems, {{1, 19}}},
+    {313, VADIZ::cDialogStrings::kMenuItems, {{1, 12}}},
+    {315, VADIZ::cDialogStrings::kMenuItems, {{1, 18}}},
+    {316, VADIZ::cDialogStrings::kMenuItems, {{1, 16}}},
+    {317, VADIZ::cDialogStrings::kMenuItems, {{1, 22}}},
+    {318, VADIZ::cDialogStrings::kMenuItems, {{1, 15}}},
+    {319, VADIZ::cDialogStrings::kMenuItems, {{1, 20}}},
+    {320, VADIZ::cDialogStrings::kMenuItems, {{1, 17}}},
+    {321, VADIZ::cDialogStrings::kMenuItems, {{1, 17}}},
+    {322, VADIZ::cDialogStrings::kMenuItems, {{1, 5}}},
+    {323, VADIZ::cDialogStrings::kMenuItems, {{1, 5}}},
+    {324, VADIZ::cDialogStrings::kMenuItems, {{1, 6}}},
+    {331, VADIZ::cDialogStrings::kMenuItems, {{1, 3}}},
+    {335, VADIZ::cDialogStrings::kMenuItems, {{1, 4}}},
+    {337, VADIZ::cDialogStrings::kMenuItems, {{1, 9}}},
+    {338, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    {340, VADIZ::cDialogStrings::kMenuItems, {{1, 25}}},
+    {341, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
@@ -411,6 +434,21 @@ Scan ScanSources() {
             }
             if (args.size() == 2)
                 scan.lists.push_back({name, args[0], args[1], VADIZ::cDialogStrings::kStrings, type});
+        }
+        // The context menus of the schedule views name their menu-item collections in one table.
+        if (name == "views/schedule/menus/cVPlnCMen.h") {
+            const std::string list = "kList_";
+            for (size_t found = text.find(list); found != std::string::npos;
+                 found = text.find(list, found + 1)) {
+                size_t p = SkipBlanks(text, WordEnd(text, found));
+                if (p >= text.size() || text[p] != '=') continue;
+                p = SkipBlanks(text, p + 1);
+                const size_t digits = p;
+                while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+                if (p > digits)
+                    scan.collections.push_back(
+                        {name, text.substr(digits, p - digits), "", VADIZ::cDialogStrings::kMenuItems});
+            }
         }
     }
     return scan;

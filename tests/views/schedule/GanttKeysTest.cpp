@@ -489,8 +489,9 @@ TEST(GanttKeysTest, ASortFromSelectedHeadingsKeepsTheOutline) {
     EXPECT_EQ(f.editor->VPlnSRE_Build_Selection_Sort(1), nullptr);
 }
 
-// Without the schedule menus a context click selects what it lands on and opens nothing.
-TEST(GanttKeysTest, AContextClickActsAsAPlainClickAndOpensNoMenu) {
+// A context click selects what it lands on before its menu (none shows without the platform's
+// menus) opens.
+TEST(GanttKeysTest, AContextClickActsAsAPlainClickFirst) {
     GanttKeysTest_Fixture f;
     const Long line = f.LineOf(f.abc.activityC);
     Int top = 0, bottom = 0, left = 0, right = 0;
@@ -500,7 +501,6 @@ TEST(GanttKeysTest, AContextClickActsAsAPlainClickAndOpensNoMenu) {
     const Point p{Int((top + bottom) / 2), Int((left + right) / 2)};
     testsupport::LogCapture log;
     EXPECT_TRUE(f.editor->Util_Context_Click(p));
-    EXPECT_TRUE(log.contains("Analyze = "));
     EXPECT_FALSE(log.contains("Context analyze blew"));
     Long l = 0, c = 0;
     ASSERT_TRUE(f.editor->SRE_Get_Sel_Cell(f.editor->SRE_Sel_Type(), 1, &l, &c));

@@ -128,11 +128,11 @@ void VPlnSREMenus_Show_ActnCols(cVPlnSRE& view, const bool (&wanted)[kVPlnSREMen
     actions->ActnCol_Clear_ColDisTbl();
     bool added = false;
     for (Int type = 1; type <= kVPlnSREMenus_NumActnTypes; ++type) {
-        if (!wanted[type]) continue;
-        const Int column = actions->ActnCol_ColID_From_ActnType(type);
+        const Int column = wanted[type] ? actions->ActnCol_ColID_From_ActnType(type) : 0;
+        // A hidden type is cleared in the layout too, so that applying it again keeps it hidden.
+        layout->VPlnLayout_Set_ActionColFlag(type, column > 0);
         if (column <= 0) continue;
         actions->ActnCol_Add_Column_To_ColDisTbl(column, SHRT_MAX);
-        layout->VPlnLayout_Set_ActionColFlag(type, true);
         added = true;
     }
     if (added)

@@ -721,6 +721,19 @@ public:
     // ---- end of hover information ----
 
     // ---- Context clicks and context menus (menus/); owner menus ----
+    // The pending edit is entered and the click acts as a plain click, then the menu of the
+    // place opens: column and time-period summaries, the action column, time-scale lines,
+    // column headings, the open cell editor (the resource menu in a resources cell) and cells
+    // that handle their own clicks. False when the place is left to the view.
+    bool Util_Context_Click(Point p) override;
+    // The position (from 1) of the selected name among the comma-separated names of the text,
+    // both trimmed of blanks; 1 when it equals none of them.
+    static Int VPlnSRE_Resource_Position(const cStr& selected, const cStr& text);
+    // The menu of the open cell editor: the resource menu for the selected name of a resources
+    // cell, else the cell menu.
+    bool VPlnSRE_Context_Click_CellTE(Point p, const rSREA& a);
+    // The image or hyperlink menu of a self-handling cell on a row buffer of its record.
+    bool VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a);
     // ---- end of context menus ----
 
     // ---- Printing and page items (print/); owner print ----

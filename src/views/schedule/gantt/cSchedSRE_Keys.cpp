@@ -238,21 +238,3 @@ bool cSchedSRE::SchedSRE_Shift_Act_Level(Long line, Int levels) {
     invalidate();
     return true;
 }
-
-bool cSchedSRE::Util_Context_Click(Point p) {
-    // The schedule family's own handling, until its menus come: the pending edit is entered and
-    // the click acts as a plain click on what lies under the pointer.
-    if (!ENT_CUR_Util_SEL()) return true;
-    Util_Mouse_Contents(p, 1);
-    // The action column is not shown, so no click reaches it.
-    rSREA a;
-    Int cursor = 0;
-    if (!SRE_Analyze_Point(p, 2, &a, &cursor)) {
-        W_Bug("Context analyze blew");
-        return false;
-    }
-    W_Bug("Analyze = ", Long(a.type));
-    // Each hit type has its menu (timeline, item, leader, link); none opens until the schedule
-    // menus are built, and a text item being edited opens none at all.
-    return true;
-}
