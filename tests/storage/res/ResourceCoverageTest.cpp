@@ -200,6 +200,8 @@ const Need kNeeds[] = {
     {506, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
+    // The names of the action columns' types, for their hover boxes and menus.
+    {519, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
     // The names of the undoable actions, by label index.
     {805,
      VADIZ::cDialogStrings::kStrings,
@@ -435,6 +437,9 @@ Scan ScanSources() {
             if (args.size() == 2)
                 scan.lists.push_back({name, args[0], args[1], VADIZ::cDialogStrings::kStrings, type});
         }
+        // The action columns hand the collection of their type names to the hover monitor.
+        if (name == "viewmodel/vplan/cActnCol.h")
+            scan.collections.push_back({name, "kTypeNames", "", VADIZ::cDialogStrings::kStrings});
         // The context menus of the schedule views name their menu-item collections in one table.
         if (name == "views/schedule/menus/cVPlnCMen.h") {
             const std::string list = "kList_";
