@@ -85,6 +85,13 @@ void XServer::Click(int x, int y) const {
     XFlush(mDisplay);
 }
 
+void XServer::RightClick(int x, int y) const {
+    XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
+    XTestFakeButtonEvent(mDisplay, 3, True, 0);
+    XTestFakeButtonEvent(mDisplay, 3, False, 0);
+    XFlush(mDisplay);
+}
+
 void XServer::Press(int x, int y) const {
     XTestFakeMotionEvent(mDisplay, -1, x, y, 0);
     XTestFakeButtonEvent(mDisplay, 1, True, 0);

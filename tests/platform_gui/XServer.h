@@ -23,6 +23,8 @@ public:
     size_t Screenshot(const std::string& path, int x, int y, int width, int height) const;
     // Moves the pointer there and clicks the primary button, through XTest.
     void Click(int x, int y) const;
+    // The same with the secondary button: a contextual click.
+    void RightClick(int x, int y) const;
     // The two halves of a click, for a drag or a press held while something is looked at.
     void Press(int x, int y) const;
     // Moves the pointer there without a button.
