@@ -119,6 +119,7 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
+#include "views/schedule/find/cFindParams.h"
 
 namespace {
 
@@ -568,6 +569,8 @@ const rHost kInstalledHosts[] = {
                 UScrap::IdentifiersForType(FOUR_CC("VPTR")) ==
                     std::vector<std::string>{"application/x-vantrel-vptr"};
      }},
+    {"find settings and their stored class", "views schedule",
+     [] { return wFindParams != nullptr && IsObjTypeRegistered(cFindParams::kObjectType); }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
@@ -598,6 +601,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"BeepHost", "platform", [] { return BeepHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.
