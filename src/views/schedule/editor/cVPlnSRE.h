@@ -697,8 +697,8 @@ public:
     bool VPlnSRE_Find_Text(rFindInfo* info, Long offset, Long* position);
     bool VPlnSRE_Find_Text_In_Cell(rFindInfo* info, Long offset, Long* position);
     bool VPlnSRE_Find_Text_In_Item(rFindInfo* info, Long offset, Long* position);
-    bool VPlnSRE_Find_Record(rFindInfo* info, UInt file, UInt field, UInt record, const struct rFldDisp* display,
-                             Long offset, Long* position);
+    bool VPlnSRE_Find_Record(rFindInfo* info, UInt file, UInt field, UInt record,
+                             const struct rFldDisp* display, Long offset, Long* position);
     // The comparison of one text from the offset by the settings' match mode, case and whole
     // words; an occurrence that the whole-word test refuses gives way to the next one.
     // position is in characters of the whole text.
