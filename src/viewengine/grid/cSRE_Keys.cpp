@@ -530,7 +530,8 @@ cSRECellTE* cSRE::SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selE
     if (db && field && rec != 0 && rec != NilUI) {
         // A cell of another file's field shows the record of its text line (a bar of the row).
         UInt recordFile = 0, record = rec;
-        if (file != mSRpt->Rpt_FileID()) SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
+        if (file != mSRpt->Rpt_FileID())
+            SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
         if (record != 0 && record != NilUI)
             db->DB_Cpy_ValueStr(file, file, fld, record, col ? &col->mFldDisp : nullptr, &text);
     }
