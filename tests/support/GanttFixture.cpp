@@ -18,6 +18,7 @@
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -343,4 +344,24 @@ std::string GanttFixture::RecordsDiff(const GanttRecords& before, const GanttRec
     for (const auto& [key, bytes] : after)
         if (!before.count(key)) out += key + ": none before, " + GanttFixture_Hex(bytes) + " after\n";
     return out;
+}
+
+std::string GanttFixture::EditedPlace() const {
+    Int s = 0, e = 0;
+    if (cTE* te = editor->utilTE()) te->TE_Get_Sel(&s, &e);
+    const std::string range = std::to_string(s) + "-" + std::to_string(e);
+    if (editor->SRE_Sel_Type() == 7) {
+        Long line = 0, column = 0;
+        editor->SRE_Get_Sel_Cell(7, 1, &line, &column);
+        return std::to_string(line) + "/" + std::to_string(column) + " " +
+               std::to_string(editor->SRE_EditTextLine()) + " " + range;
+    }
+    if (editor->SRE_Sel_Type() == 10) {
+        Long line = 0;
+        Int kind = 0;
+        UInt id = 0;
+        editor->SRE_Get_Sel_Item(10, 1, &line, &kind, &id);
+        return "block " + std::to_string(id) + " " + range;
+    }
+    return "none";
 }

@@ -162,29 +162,7 @@ struct FindReplaceTest_Fixture : GanttFixture {
     Long TextColumn() const { return ColumnOf(kActivitiesFile, kText1Fld); }
     Long BarTextColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
 
-    // What the search left selected: "line/column text-line start-end" for an edited cell (text
-    // line 0 in a column of the row's own fields),
-    // "block id start-end" for an edited text block, "none" otherwise.
-    std::string Hit() const {
-        cTE* te = editor->utilTE();
-        Int s = 0, e = 0;
-        if (te) te->TE_Get_Sel(&s, &e);
-        const std::string range = std::to_string(s) + "-" + std::to_string(e);
-        if (editor->SRE_Sel_Type() == 7) {
-            Long line = 0, column = 0;
-            editor->SRE_Get_Sel_Cell(7, 1, &line, &column);
-            return std::to_string(line) + "/" + std::to_string(column) + " " +
-                   std::to_string(editor->SRE_EditTextLine()) + " " + range;
-        }
-        if (editor->SRE_Sel_Type() == 10) {
-            Long line = 0;
-            Int kind = 0;
-            UInt id = 0;
-            editor->SRE_Get_Sel_Item(10, 1, &line, &kind, &id);
-            return "block " + std::to_string(id) + " " + range;
-        }
-        return "none";
-    }
+    std::string Hit() const { return EditedPlace(); }
     std::string EditorText() const {
         cStr text;
         if (cTE* te = editor->utilTE()) te->TE_Cpy_String(text);

@@ -131,26 +131,7 @@ struct SpellingTest_Fixture : GanttFixture {
     Long NameColumn() const { return ColumnOf(kActivitiesFile, kNameFld); }
     Long BarColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
 
-    // Where the view shows the word: "line/column text-line start-end" or "block id start-end".
-    std::string Place() const {
-        Int s = 0, e = 0;
-        if (cTE* te = editor->utilTE()) te->TE_Get_Sel(&s, &e);
-        const std::string range = std::to_string(s) + "-" + std::to_string(e);
-        if (editor->SRE_Sel_Type() == 7) {
-            Long line = 0, column = 0;
-            editor->SRE_Get_Sel_Cell(7, 1, &line, &column);
-            return std::to_string(line) + "/" + std::to_string(column) + " " +
-                   std::to_string(editor->SRE_EditTextLine()) + " " + range;
-        }
-        if (editor->SRE_Sel_Type() == 10) {
-            Long line = 0;
-            Int kind = 0;
-            UInt id = 0;
-            editor->SRE_Get_Sel_Item(10, 1, &line, &kind, &id);
-            return "block " + std::to_string(id) + " " + range;
-        }
-        return "none";
-    }
+    std::string Place() const { return EditedPlace(); }
     std::string At(Long line, Long column, Long textLine, int s, int e) const {
         return std::to_string(line) + "/" + std::to_string(column) + " " + std::to_string(textLine) + " " +
                std::to_string(s) + "-" + std::to_string(e);
