@@ -36,6 +36,7 @@
 #include "package/RegisterPackageObjTypes.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScrollBars.h"
+#include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/track/ITrackPanelHost.h"
@@ -46,6 +47,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/editor/TrackingItemDrawing.h"
 #include "views/schedule/editor/rItemTrackingData.h"
+#include "views/schedule/find/cFindParams.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/BarHits.h"
@@ -888,5 +890,149 @@ void BM_RowClipCopyPaste(benchmark::State& state) {
     state.counters["rows_after"] = double(b->report->SRpt_RecDisTbl_NumLines());
 }
 BENCHMARK(BM_RowClipCopyPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// ---- Find and replace over the whole view ----
+//
+// The generated network (1,000 and 65,535 bars, a text block on every hundredth row) shown with
+// five text columns: the activity name, Text 1 to Text 3 and the bar text, then the timeline.
+// A find that meets nothing visits every cell, every bar of the bar column and every text block
+// once (one full cycle) and beeps; a replace-all changes 1,000 cells of Text 1 (one row in
+// every bars / 1,000) and also goes the full cycle. Goal: under 0.5 s for the full cycle of
+// 65,535 rows, linear in the rows searched. The replaced texts are put back between steps,
+// untimed.
+
+namespace {
+
+constexpr UInt kFindBench_TextFields[] = {2, 450, 451, 452};
+constexpr UInt kFindBench_BarTextFld = 48;
+
+struct FindBench {
+    cGanttFixtureHost host;
+    GanttPaintBench* made = nullptr;
+    cSchedSRE* editor = nullptr;
+    cFindParams* settings = nullptr;
+    std::vector<UInt> marked;  // activities whose Text 1 holds the word replaced
+};
+
+void FindBench_Put(cVPlnDB* doc, UInt file, UInt field, UInt record, const std::string& text) {
+    cStr s;
+    s.Str_Cpy(text);
+    doc->DB_Put_ValueStr(file, field, record, nullptr, &s);
+}
+
+FindBench* FindBench_For(Long bars) {
+    static std::map<Long, FindBench*> benches;
+    if (auto it = benches.find(bars); it != benches.end()) return it->second;
+    // The cell editors' metrics and the other view-engine services of the program.
+    static const bool hosts = [] {
+        InstallViewEngineHosts();
+        return true;
+    }();
+    (void)hosts;
+    FindBench* b = nullptr;
+    if (GanttPaintBench* made = GanttPaintBench_Make(bars)) {
+        b = new FindBench;
+        b->made = made;
+        cVPlnDB* doc = made->doc;
+        cSchedSRpt* report = made->report;
+        for (Long r = report->SRpt_NumRptColumns(); r >= 1; --r)
+            report->SRpt_Remove_RptColumn(report->SRpt_ActCRptCNum_ColNum(r), false);
+        Long position = 1;
+        for (UInt field : kFindBench_TextFields)
+            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kActivitiesFile, field, NilI), 0,
+                                          position++, false);
+        report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kFindBench_BarTextFld, NilI), 0,
+                                      position, false);
+        const Long step = std::max<Long>(1, bars / 1000);
+        for (Long i = 0; i < bars; ++i) {
+            const UInt act = UInt(i + 1);
+            const std::string n = std::to_string(i + 1);
+            FindBench_Put(doc, kActivitiesFile, 2, act, "Activity " + n + " of the plan");
+            FindBench_Put(doc, kActivitiesFile, 450, act, "Phase " + std::to_string(i % 12 + 1));
+            FindBench_Put(doc, kActivitiesFile, 451, act, "Owner " + std::to_string(i % 37 + 1));
+            FindBench_Put(doc, kActivitiesFile, 452, act, "Site " + std::to_string(i % 5 + 1) + " north");
+            FindBench_Put(doc, kBarsFile, kFindBench_BarTextFld, act, "Bar " + n);
+            if (i % step == 0 && Long(b->marked.size()) < 1000) b->marked.push_back(act);
+        }
+        b->host.usable = Rect{0, 0, 1000, 1600};
+        b->editor = MakeScheduleEditor(b->host, doc, report);
+        b->editor->Util_Show(true);
+        b->editor->SRE_VDate(false, false);
+        b->settings = new cFindParams;
+        b->settings->mSearchTextBlocks = true;
+    }
+    benches.emplace(bars, b);
+    return b;
+}
+
+void FindBench_Mark(FindBench* b, const char* word) {
+    for (UInt act : b->marked)
+        FindBench_Put(b->made->doc, kActivitiesFile, 450, act, std::string("Phase ") + word);
+}
+
+void BM_FindFullCycleWithoutMatch(benchmark::State& state) {
+    FindBench* b = FindBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    wFindParams = b->settings;
+    b->settings->FindParams_Set_FindText(cStr("zebra"));
+    cSchedSRE& e = *b->editor;
+    bool found = false;
+    for (auto _ : state) {
+        e.Util_Undo_Sel();
+        found |= e.VPlnSRE_Do_Find();
+    }
+    if (found) state.SkipWithError("the search met a match");
+    state.counters["rows"] = double(b->made->bars);
+    state.counters["ns_per_row"] = benchmark::Counter(
+        double(b->made->bars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    wFindParams = nullptr;
+}
+BENCHMARK(BM_FindFullCycleWithoutMatch)
+    ->Arg(1000)
+    ->Arg(65535)
+    ->ArgName("bars")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceAllThousandMatches(benchmark::State& state) {
+    FindBench* b = FindBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    wFindParams = b->settings;
+    b->settings->FindParams_Set_FindText(cStr("zebra"));
+    b->settings->FindParams_Set_ReplaceText(cStr("okapi"));
+    cSchedSRE& e = *b->editor;
+    cVPlnDB* doc = b->made->doc;
+    long replaced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FindBench_Mark(b, "zebra");
+        e.Util_Undo_Sel();
+        state.ResumeTiming();
+        e.VPlnSRE_Do_Replace_All();
+        state.PauseTiming();
+        for (UInt act : b->marked) {
+            cStr s;
+            doc->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, 450, act, nullptr, &s);
+            std::string t;
+            s.Str_Get_UTF8string(t);
+            replaced += t == "Phase okapi";
+        }
+        state.ResumeTiming();
+    }
+    state.counters["replaced"] = double(replaced) / double(std::max<int64_t>(1, int64_t(state.iterations())));
+    wFindParams = nullptr;
+}
+BENCHMARK(BM_ReplaceAllThousandMatches)
+    ->Arg(1000)
+    ->Arg(65535)
+    ->ArgName("bars")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/app/cUApp.h"
 #include "viewengine/host/NullUtilViewHost.h"
+#include "views/schedule/RegisterScheduleViewObjTypes.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -14,6 +15,7 @@ NullUtilViewHost gUnplacedViewHost;
 }  // namespace
 
 void RegisterViewsObjTypes() {
+    RegisterScheduleViewObjTypes();
     RegisterObjType(cSchedSRE::kObjectType,
                     [](cRWBf*, Int) -> cObj* { return new cSchedSRE(gUnplacedViewHost, nullptr, nullptr); });
 }

@@ -123,6 +123,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
+#include "views/schedule/find/cFindParams.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -584,6 +585,8 @@ const rHost kInstalledHosts[] = {
                  return false;
          return true;
      }},
+    {"find settings and their stored class", "views schedule",
+     [] { return wFindParams != nullptr && IsObjTypeRegistered(cFindParams::kObjectType); }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
@@ -614,6 +617,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"BeepHost", "platform", [] { return BeepHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

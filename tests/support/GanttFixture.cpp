@@ -18,6 +18,7 @@
 #include "document/items/rSchdlItem.h"
 #include "engine/links/rLink.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/text/ItemDefaults.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -350,4 +351,24 @@ UInt GanttFixture::FieldOfType(UInt file, Int type, Long from) const {
     for (Long field = from; f && field <= f->File_Highest_FldID(); ++field)
         if (const cFld* fld = doc->DB_Fld(file, field); fld && fld->FieldType() == type) return UInt(field);
     return 0;
+}
+
+std::string GanttFixture::EditedPlace() const {
+    Int s = 0, e = 0;
+    if (cTE* te = editor->utilTE()) te->TE_Get_Sel(&s, &e);
+    const std::string range = std::to_string(s) + "-" + std::to_string(e);
+    if (editor->SRE_Sel_Type() == 7) {
+        Long line = 0, column = 0;
+        editor->SRE_Get_Sel_Cell(7, 1, &line, &column);
+        return std::to_string(line) + "/" + std::to_string(column) + " " +
+               std::to_string(editor->SRE_EditTextLine()) + " " + range;
+    }
+    if (editor->SRE_Sel_Type() == 10) {
+        Long line = 0;
+        Int kind = 0;
+        UInt id = 0;
+        editor->SRE_Get_Sel_Item(10, 1, &line, &kind, &id);
+        return "block " + std::to_string(id) + " " + range;
+    }
+    return "none";
 }

@@ -120,6 +120,10 @@ struct GanttFixture {
     // The keys whose bytes differ, each with its bytes before and after; empty when none does.
     static std::string RecordsDiff(const GanttRecords& before, const GanttRecords& after);
 
+    // What the editor has open: "line/column text-line start-end" for an edited cell,
+    // "block id start-end" for an edited text block (the selection of its editor), "none".
+    std::string EditedPlace() const;
+
     cGanttFixtureHost host;
     cVPlnDB* doc = nullptr;
     cSchedSRpt* report = nullptr;  // the document's

@@ -58,6 +58,13 @@ public:
     virtual WindowModality FrontWindowModality() = 0;
 };
 
+// The desktop's alert sound.
+class IBeepHost {
+public:
+    virtual ~IBeepHost() = default;
+    virtual void Beep() = 0;
+};
+
 // The items of one menu, numbered from 1.
 class IMenuItems {
 public:
@@ -83,3 +90,5 @@ void InputHost_Set(IInputHost* host);
 IInputHost* InputHost_Get();
 void WindowHost_Set(IWindowHost* host);
 IWindowHost* WindowHost_Get();
+void BeepHost_Set(IBeepHost* host);
+IBeepHost* BeepHost_Get();

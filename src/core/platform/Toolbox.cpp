@@ -12,6 +12,7 @@ IScreenHost* gScreens = nullptr;
 ICursorHost* gCursors = nullptr;
 IInputHost* gInput = nullptr;
 IWindowHost* gWindows = nullptr;
+IBeepHost* gBeep = nullptr;
 
 Int gCursorCode = 0;
 bool gCursorShown = false;
@@ -35,6 +36,8 @@ void InputHost_Set(IInputHost* host) { gInput = host; }
 IInputHost* InputHost_Get() { return gInput; }
 void WindowHost_Set(IWindowHost* host) { gWindows = host; }
 IWindowHost* WindowHost_Get() { return gWindows; }
+void BeepHost_Set(IBeepHost* host) { gBeep = host; }
+IBeepHost* BeepHost_Get() { return gBeep; }
 
 void INIT_LIB() { gCursorShown = true; }
 
@@ -106,7 +109,9 @@ void DELAY(Long ticks) {
     if (ticks > 0) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ticks) * 1000000 / 60));
 }
 
-void Sys_Beep() {}
+void Sys_Beep() {
+    if (gBeep) gBeep->Beep();
+}
 
 void setLastMouseClickEvent(std::shared_ptr<IPlatformEvent> event) { gLastMouseClick = std::move(event); }
 

@@ -31,7 +31,7 @@ void GET_MOUSE_GLOBAL(Point* p);
 
 // Waits that many ticks of 1/60 s.
 void DELAY(Long ticks);
-// Makes no sound.
+// The desktop's alert sound through the beep host; silent without one.
 void Sys_Beep();
 
 // Keeps the event (and lets go of the one kept before).

@@ -527,8 +527,14 @@ cSRECellTE* cSRE::SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selE
     cDB* db = mSRpt->Rpt_DB();
     cFld* field = db ? db->DB_Fld(file, fld) : nullptr;
     const rColTL* col = mSRpt->SRpt_ColDisTbl_ColPtr(r);
-    if (db && field && rec != 0 && rec != NilUI && file == mSRpt->Rpt_FileID())
-        db->DB_Cpy_ValueStr(file, file, fld, rec, col ? &col->mFldDisp : nullptr, &text);
+    if (db && field && rec != 0 && rec != NilUI) {
+        // A cell of another file's field shows the record of its text line (a bar of the row).
+        UInt recordFile = 0, record = rec;
+        if (file != mSRpt->Rpt_FileID())
+            SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
+        if (record != 0 && record != NilUI)
+            db->DB_Cpy_ValueStr(file, file, fld, record, col ? &col->mFldDisp : nullptr, &text);
+    }
     const rTInfo attrs = mSRpt->SRpt_Column_TInfo(r, rec, line);
     ZOV::TextLayoutManager& layout = asyncTextLayoutManager();
     const rCellEInfo info = mSRpt->SRpt_EInfo(layout, attrs, field);
@@ -580,8 +586,11 @@ void cSRE::SRE_Reset_TE(bool redraw) {
     Long r = 0;
     mSRpt->SRpt_ColType(column, &r);
     const rColTL* col = mSRpt->SRpt_ColDisTbl_ColPtr(r);
-    if (cDB* db = mSRpt->Rpt_DB(); db && rec != 0 && rec != NilUI && file == mSRpt->Rpt_FileID())
-        db->DB_Cpy_ValueStr(file, file, fld, rec, col ? &col->mFldDisp : nullptr, &text);
+    UInt recordFile = 0, record = rec;
+    if (rec != 0 && rec != NilUI && file != mSRpt->Rpt_FileID())
+        SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
+    if (cDB* db = mSRpt->Rpt_DB(); db && record != 0 && record != NilUI && fld != 0)
+        db->DB_Cpy_ValueStr(file, file, fld, record, col ? &col->mFldDisp : nullptr, &text);
     te->TE_Set_TE_String(&text, 0, 32000);
     if (redraw) te->invalidateEditor();
 }

@@ -3,6 +3,7 @@
 #include "core/cTypes.h"
 #include "core/clip/UScrap.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
+#include "views/schedule/find/cFindParams.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
 
 namespace {
@@ -15,6 +16,8 @@ void InstallScheduleViewHosts() {
     UScrap::DeclareType(FOUR_CC("VPTI"), {"application/x-vantrel-vpti"});
     UScrap::DeclareType(FOUR_CC("VPTA"), {"application/x-vantrel-vpta"});
     UScrap::DeclareType(FOUR_CC("VPTR"), {"application/x-vantrel-vptr"});
+    // The find settings live from start-up to quit; a second start-up keeps them.
+    if (!wFindParams) wFindParams = new cFindParams;
     // The hover boxes' customisations, read before the first box shows.
     cZepCustomMgr::ZepCustomMgr_Init(new cVPlnZepCustomMgr);
 }

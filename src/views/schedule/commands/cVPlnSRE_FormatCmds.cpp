@@ -169,9 +169,6 @@ void cVPlnSRE::setBarStyle(void* argument) {
 
 // ---- Spelling ----
 
-bool cVPlnSRE::checkColumnsSpelling(cSpellMgr&) { return true; }
-bool cVPlnSRE::checkTextBoxSpelling(cSpellMgr&) { return true; }
-
 void cVPlnSRE::checkViewSpelling(void*) {
     cSpellMgr spelling;
     bool goOn = checkColumnsSpelling(spelling);

@@ -325,8 +325,8 @@ public:
     bool textEditorIsEditable() const override;
     bool fontCommandsShouldBeEnabled() const override;
 
-    // Spelling of the columns and of the text boxes through one check; false when the user
-    // stopped. Until those checks are built both go on at once.
+    // Spelling of the columns and of the text boxes (find/cVPlnSRE_Spelling.cpp); false when
+    // the user stopped.
     virtual bool checkColumnsSpelling(cSpellMgr& spelling);
     virtual bool checkTextBoxSpelling(cSpellMgr& spelling);
     // Fits columns and rows to their contents.
@@ -690,6 +690,41 @@ public:
     // ---- end of action columns ----
 
     // ---- Find and replace; spelling of columns and text boxes (find/); owner find ----
+
+    // Find and replace with the settings of wFindParams, from the current selection on. Find
+    // selects the next match; replace-all replaces every match of one full cycle (not
+    // undoable). True when a match was found (replace-all: when it stopped on one).
+    bool VPlnSRE_Do_Find();
+    bool VPlnSRE_Do_Replace_All();
+    // The selected text of the open cell or text-block editor becomes the replace text.
+    void VPlnSRE_Do_Replace(bool undoable);
+    // Visits the locations from the selection's on, once round, handing each match to the
+    // action; false when it ends without an action that stopped it (with a beep).
+    bool VPlnSRE_Find_LoopThroughTheStuff(bool (*action)(cVPlnSRE*, struct rFindInfo*, Long, bool*));
+    // Where a search starts: false without a layout or a line to search.
+    bool VPlnSRE_Get_Start_Find_Info(rFindInfo* info);
+    void VPlnSRE_Get_First_Column_Find_Info(rFindInfo* info);
+    void VPlnSRE_Setup_Find_Info_Counters(rFindInfo* info);
+    // The location after current; false when the search would wrap round with wrap around off.
+    bool VPlnSRE_Increment_Find_Info(const rFindInfo* current, rFindInfo* next, bool wrapAround);
+    bool VPlnSRE_Increment_Find_Cell_Location(const rFindInfo* current, rFindInfo* next, bool wrapAround);
+    // The tests of one location from a character offset: true with the match's position.
+    bool VPlnSRE_Find_Text(rFindInfo* info, Long offset, Long* position);
+    bool VPlnSRE_Find_Text_In_Cell(rFindInfo* info, Long offset, Long* position);
+    bool VPlnSRE_Find_Text_In_Item(rFindInfo* info, Long offset, Long* position);
+    bool VPlnSRE_Find_Record(rFindInfo* info, UInt file, UInt field, UInt record,
+                             const struct rFldDisp* display, Long offset, Long* position);
+    // The comparison of one text from the offset by the settings' match mode, case and whole
+    // words; an occurrence that the whole-word test refuses gives way to the next one.
+    // position is in characters of the whole text.
+    static bool VPlnSRE_Find_Chars(const cStr* text, Long offset, Long* position);
+    // Whether the match at position touches no word character on either side.
+    static bool VPlnSRE_Find_VDate_Found(const cStr* text, Long position);
+    // Whether a match is the text already selected in the open editor of the same place.
+    bool VPlnSRE_Found_Is_Sel(const rFindInfo* info, Long position) const;
+    // The replacement of the editor's selection; a cell that may not be edited is refused,
+    // with its alert when asked. True when the text was replaced.
+    bool VPlnSRE_Replace_Sel(bool undoable, bool alert);
     // ---- end of find and replace ----
 
     // ---- Drops and pastes of files, pictures, texts and web addresses (drop/); owner drop ----

@@ -5,6 +5,7 @@
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "database/field/cFld.h"
+#include "document/cVPlnDB.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/sort/cVPlnSort.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -57,7 +58,11 @@ cVPlnSort* cVPlnSRE::VPlnSRE_Build_Selection_Sort(Int direction) {
     return sort;
 }
 
+// column is a display column: a timeline column has no field.
 Int cVPlnSRE::DataTypeForColumn(Long column) const {
-    cFld* field = SRE_SRpt() ? SRE_SRpt()->SRpt_ColDis_Fld(column) : nullptr;
+    UInt file = 0, id = 0;
+    SRE_Get_Column_FileID_FldID(column, &file, &id);
+    cVPlnDB* db = utilDB();
+    cFld* field = db && file != 0 && id != 0 ? db->DB_Fld(file, id) : nullptr;
     return field ? field->FieldDataType() : kVPlnSRE_Ops_TextDataType;
 }
