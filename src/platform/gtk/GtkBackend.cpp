@@ -377,6 +377,9 @@ Win* Of(Window* w) { return w && IsValidWindowPtr(w) ? static_cast<Win*>(w->Back
 
 class GtkBackend : public IBackend {
 public:
+    ~GtkBackend() override {
+        if (mLastPressEvent) gdk_event_free(mLastPressEvent);
+    }
     const char* Name() const override { return "gtk"; }
     double Now() override { return double(g_get_monotonic_time()) / 1e6; }
 
@@ -433,7 +436,7 @@ public:
         GdkWindow* root = gdk_get_default_root_window();
         const GdkRectangle at{int(global.x), int(global.y), 1, 1};
         gtk_menu_popup_at_rect(GTK_MENU(popup), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
-                               nullptr);
+                               mLastPressEvent);
         if (!gtk_widget_get_visible(popup)) choice.done = true;
         while (!choice.done) g_main_context_iteration(nullptr, TRUE);
         gtk_widget_destroy(popup);
@@ -1050,6 +1053,9 @@ private:
             b->mLastButton = e->button;
             b->mLastPress = e->time;
             b->mLastAt = global;
+            // A pop-up menu needs the press that asked for it to take the pointer.
+            if (b->mLastPressEvent) gdk_event_free(b->mLastPressEvent);
+            b->mLastPressEvent = gdk_event_copy(reinterpret_cast<GdkEvent*>(e));
         }
         in.clickCount = b->mClicks;
         DeliverRawInput(in);
@@ -1334,6 +1340,7 @@ private:
     std::deque<RawInput> mTrackKeys;
     guint mLastButton = 0;
     guint32 mLastPress = 0;
+    GdkEvent* mLastPressEvent = nullptr;  // owned
     HIPoint mLastAt;
     ULong mClicks = 1;
     std::optional<std::string> mInterfaceFamily;
