@@ -40,8 +40,10 @@ class PlatformHosts : public IScreenHost,
                       public IWindowHost,
                       public IPasteboardHost,
                       public IColorPickerHost,
-                      public IFileDialogHost {
+                      public IFileDialogHost,
+                      public IBeepHost {
 public:
+    void Beep() override { CurrentBackend().Beep(); }
     std::vector<ScreenDevice> Screens() override { return CurrentBackend().Screens(); }
 
     void ShowCursor(bool) override {}
@@ -131,6 +133,7 @@ void InstallPlatformHosts() {
     ScreenHost_Set(&h);
     CursorHost_Set(&h);
     InputHost_Set(&h);
+    BeepHost_Set(&h);
     WindowHost_Set(&h);
     PasteboardHost_Set(&h);
     ColorPickerHost_Set(&h);
@@ -161,6 +164,7 @@ void UninstallPlatformHosts() {
     if (ScreenHost_Get() == &h) ScreenHost_Set(nullptr);
     if (CursorHost_Get() == &h) CursorHost_Set(nullptr);
     if (InputHost_Get() == &h) InputHost_Set(nullptr);
+    if (BeepHost_Get() == &h) BeepHost_Set(nullptr);
     if (WindowHost_Get() == &h) WindowHost_Set(nullptr);
     if (PasteboardHost_Get() == &h) PasteboardHost_Set(nullptr);
     if (ColorPickerHost_Get() == &h) ColorPickerHost_Set(nullptr);

@@ -533,6 +533,7 @@ const rHost kInstalledHosts[] = {
     {"CursorHost", "platform", [] { return CursorHost_Get() != nullptr; }},
     {"InputHost", "platform", [] { return InputHost_Get() != nullptr; }},
     {"WindowHost", "platform", [] { return WindowHost_Get() != nullptr; }},
+    {"BeepHost", "platform", [] { return BeepHost_Get() != nullptr; }},
     {"PasteboardHost", "platform", [] { return PasteboardHost_Get() != nullptr; }},
     {"ColorPickerHost", "platform", [] { return ColorPickerHost_Get() != nullptr; }},
     {"FileDialogHost", "platform", [] { return FileDialogHost_Get() != nullptr; }},
@@ -617,7 +618,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
-    {"BeepHost", "platform", [] { return BeepHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

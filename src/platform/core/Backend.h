@@ -119,6 +119,8 @@ public:
     }
     // The menu bar (platform/core/Menu.h) changed or must be built again.
     virtual void MenuBarChanged() {}
+    // The desktop's alert sound; none by default.
+    virtual void Beep() {}
 };
 
 // The backend in use (not owned). Until one is set, the first use sets the desktop's when a

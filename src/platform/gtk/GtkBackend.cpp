@@ -446,6 +446,10 @@ public:
         return true;
     }
 
+    void Beep() override {
+        if (GdkDisplay* display = gdk_display_get_default()) gdk_display_beep(display);
+    }
+
     // The menu bar is a strip of its own along the top of the screen, as the desktop's menu bar.
     void MenuBarChanged() override {
         Menu* root = GetRootMenu();
