@@ -41,6 +41,7 @@
 #include "viewmodel/vplan/cActnCol.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
@@ -795,6 +796,42 @@ TEST(ContextMenuTest, TheImageCellMenuCopiesCutsPastesAndClearsTheRowsPicture) {
     EXPECT_FALSE(cVPlnCMen::VPlnCMen_ContextClick_ImageCell(f.editor, Point{1, 1}, row, f.kImageField));
     row->release();
     EMPTY_SCRAP();
+}
+
+}  // namespace
+
+namespace {
+
+// The action column answers a context click by its place: its heading opens the heading menu;
+// the editor layer leaves a row's button to the Gantt view, which selects the row and opens the
+// menu of the selected rows.
+TEST(ContextMenuTest, TheActionColumnsHeadingOpensItsMenuAndARowsButtonTheSelectedRowsMenu) {
+    ContextMenuTest_Fixture f;
+    ASSERT_TRUE(f.editor->VPlnSRE_ActnCol_Shown());
+    cActnColView* strip = f.editor->VPlnSRE_ActnColView();
+    ASSERT_NE(strip, nullptr);
+    Rect heading{}, cell{};
+    ASSERT_TRUE(strip->ActnCol_Get_TopHdg_Cell_Rect(2, &heading));
+    EXPECT_TRUE(f.editor->Util_Context_Click(
+        Point{Int((heading.top + heading.bottom) / 2), Int((heading.left + heading.right) / 2)}));
+    ASSERT_EQ(f.menus.shown.size(), 1u);
+    c_ContextMenu headingMenu(341);
+    ASSERT_NE(headingMenu.MainMenu(), nullptr);
+    const std::string first = ContextMenuTest_Utf8(headingMenu.MainMenu()->items[0].title);
+    EXPECT_NE(f.menus.Title(1).find(first), std::string::npos) << f.menus.shown[0];
+
+    ASSERT_TRUE(strip->ActnCol_Get_Cell_Rect(1, 2, cell));
+    const Point button{Int((cell.top + cell.bottom) / 2), Int((cell.left + cell.right) / 2)};
+    EXPECT_FALSE(f.editor->cVPlnSRE::Util_Context_Click(button));
+    EXPECT_EQ(f.menus.shown.size(), 1u);
+    EXPECT_TRUE(f.editor->Util_Context_Click(button));
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 5);
+    ASSERT_EQ(f.menus.shown.size(), 2u);
+    c_ContextMenu rowsMenu(340);
+    ASSERT_NE(rowsMenu.MainMenu(), nullptr);
+    EXPECT_NE(f.menus.Title(1).find(ContextMenuTest_Utf8(rowsMenu.MainMenu()->items[0].title)),
+              std::string::npos)
+        << f.menus.shown.back();
 }
 
 }  // namespace
