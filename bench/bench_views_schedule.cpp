@@ -972,14 +972,22 @@ void FindBench_Mark(FindBench* b, const char* word) {
         FindBench_Put(b->made->doc, kActivitiesFile, 450, act, std::string("Phase ") + word);
 }
 
-void BM_FindFullCycleWithoutMatch(benchmark::State& state) {
+// The bench of the run's bars searching for "zebra" with its settings as the program's; null,
+// and the run skipped, without a document.
+FindBench* FindBench_Start(benchmark::State& state) {
     FindBench* b = FindBench_For(Long(state.range(0)));
     if (!b) {
         state.SkipWithError("no document");
-        return;
+        return nullptr;
     }
     wFindParams = b->settings;
     b->settings->FindParams_Set_FindText(cStr("zebra"));
+    return b;
+}
+
+void BM_FindFullCycleWithoutMatch(benchmark::State& state) {
+    FindBench* b = FindBench_Start(state);
+    if (!b) return;
     cSchedSRE& e = *b->editor;
     bool found = false;
     for (auto _ : state) {
@@ -999,13 +1007,8 @@ BENCHMARK(BM_FindFullCycleWithoutMatch)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReplaceAllThousandMatches(benchmark::State& state) {
-    FindBench* b = FindBench_For(Long(state.range(0)));
-    if (!b) {
-        state.SkipWithError("no document");
-        return;
-    }
-    wFindParams = b->settings;
-    b->settings->FindParams_Set_FindText(cStr("zebra"));
+    FindBench* b = FindBench_Start(state);
+    if (!b) return;
     b->settings->FindParams_Set_ReplaceText(cStr("okapi"));
     cSchedSRE& e = *b->editor;
     cVPlnDB* doc = b->made->doc;

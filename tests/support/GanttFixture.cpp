@@ -360,8 +360,7 @@ std::string GanttFixture::EditedPlace() const {
     if (editor->SRE_Sel_Type() == 7) {
         Long line = 0, column = 0;
         editor->SRE_Get_Sel_Cell(7, 1, &line, &column);
-        return std::to_string(line) + "/" + std::to_string(column) + " " +
-               std::to_string(editor->SRE_EditTextLine()) + " " + range;
+        return Cell(line, column, editor->SRE_EditTextLine(), s, e);
     }
     if (editor->SRE_Sel_Type() == 10) {
         Long line = 0;
@@ -371,4 +370,36 @@ std::string GanttFixture::EditedPlace() const {
         return "block " + std::to_string(id) + " " + range;
     }
     return "none";
+}
+
+void GanttFixture::RemoveLinesAndColumns() {
+    for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    for (Long r = report->SRpt_NumRptColumns(); r >= 2; --r)
+        report->SRpt_Remove_RptColumn(report->SRpt_ActCRptCNum_ColNum(r), false);
+}
+
+void GanttFixture::Show() {
+    MakeEditor();
+    editor->Util_Show(true);
+    editor->SRE_VDate(false, false);
+}
+
+void GanttFixture::SetText(UInt file, UInt field, UInt record, const char* text) {
+    cStr s;
+    s.Str_Cpy(std::string(text));
+    doc->DB_Put_ValueStr(file, field, record, nullptr, &s);
+}
+
+std::string GanttFixture::Text(UInt file, UInt field, UInt record) const {
+    cStr s;
+    doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &s);
+    std::string out;
+    s.Str_Get_UTF8string(out);
+    return out;
+}
+
+std::string GanttFixture::Cell(Long line, Long column, Long textLine, int start, int end) {
+    return std::to_string(line) + "/" + std::to_string(column) + " " + std::to_string(textLine) + " " +
+           std::to_string(start) + "-" + std::to_string(end);
 }

@@ -135,4 +135,14 @@ private:
 public:
     // The first field of the file of that field type from a field on; 0 for none.
     UInt FieldOfType(UInt file, Int type, Long from = 1) const;
+
+    // Takes every record off the display lines and every report column after the first.
+    void RemoveLinesAndColumns();
+    // The editor made again and shown in front, brought up to date, as a window shows it.
+    void Show();
+    // A field's text, put in and read as UTF-8.
+    void SetText(UInt file, UInt field, UInt record, const char* text);
+    std::string Text(UInt file, UInt field, UInt record) const;
+    // A cell place as EditedPlace writes it: "line/column text-line start-end".
+    static std::string Cell(Long line, Long column, Long textLine, int start, int end);
 };

@@ -336,6 +336,9 @@ public:
     void SRE_Draw_Frame(ZOV::DrawingContext& dc) const;
     Int SRE_Wth_LineNums() const;
     static void Draw_LineNums_Frame(ZOV::DrawingContext& dc, const cSRE* editor, const Rect& r);
+    // The text of the line numbers, and of every other row number drawn beside the lines: the
+    // application font, 10 points, bold, centred.
+    static rTInfo SRE_LineNums_TInfo();
     // Advances the counter and the status bar's progress meter; never stops the drawing.
     static bool Draw_Process_Stop_Alert(Long* progress);
     rMoment SRE_Moment_From_xCoord(Int section, Int x) const;

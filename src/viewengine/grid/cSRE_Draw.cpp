@@ -709,6 +709,17 @@ void cSRE::Draw_LineNums_Frame(DrawingContext& dc, const cSRE* sre, const Rect& 
     }
 }
 
+rTInfo cSRE::SRE_LineNums_TInfo() {
+    rTInfo attrs;
+    attrs.font = 0;
+    attrs.size = 10;
+    attrs.style = 1;
+    attrs.hAlign = 0;
+    attrs.vAlign = 1;
+    attrs.color = cZOVColor::black;
+    return attrs;
+}
+
 void cSRE::SRE_Draw_LineNums(DrawingContext& dc) const {
     if (!mhView.lineNumbers) return;
     cSRpt& r = *mSRpt;
@@ -719,14 +730,7 @@ void cSRE::SRE_Draw_LineNums(DrawingContext& dc) const {
                    Int(mInnerRect.left + 1)};
     Draw_LineNums_Frame(dc, this, col);
     if (!mvView.lines.shown) return;
-    rTInfo attrs;
-    attrs.font = 0;
-    attrs.size = 10;
-    attrs.style = 1;
-    attrs.hAlign = 0;
-    attrs.vAlign = 1;
-    attrs.color = cZOVColor::black;
-    dc.setFontInfo(attrs);
+    dc.setFontInfo(SRE_LineNums_TInfo());
     const rGridlineInfo grid = r.SRpt_GridlineInfo();
     Long y = Long(mContRect.top) - mvView.lines.offset;
     for (Long line = mvView.lines.firstLine; line <= mvView.lines.lastDrawn && y < mContRect.bottom; ++line) {

@@ -18,12 +18,11 @@
 #include "core/undo/cCmndTxt.h"
 #include "document/cVPlnDB.h"
 #include "support/ByteImage.h"
+#include "support/CellEditMetrics.h"
 #include "support/GanttFixture.h"
 #include "support/ScriptedPrompts.h"
-#include "viewengine/text/TextAttributes.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
-#include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/schedule/find/cFindParams.h"
@@ -74,25 +73,14 @@ private:
 
 // The cell editors' metrics as the program lays cells out (room for 32,000 characters), and the
 // editor being typed in for the text commands of undo.
-class FindReplaceTest_EditorHosts : public IEditMetricsHost, public IUndoTextEditorHost {
+class FindReplaceTest_EditorHosts : public IUndoTextEditorHost {
 public:
-    FindReplaceTest_EditorHosts() {
-        EditMetricsHost_Set(this);
-        UndoTextEditorHost_Set(this);
-    }
-    ~FindReplaceTest_EditorHosts() override {
-        EditMetricsHost_Set(nullptr);
-        UndoTextEditorHost_Set(nullptr);
-    }
-    rCellEInfo CALC_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& attrs) override {
-        rCellEInfo info;
-        static_cast<rEInfo&>(info) = ::CALC_EInfo(layout, attrs, 0, 3, 1, 0, false, false, false);
-        return info;
-    }
-    Int Calc_EInfo_LineHth(const rCellEInfo& info, Int lines) override {
-        return ::Calc_EInfo_LineHth(static_cast<const rEInfo*>(&info), lines);
-    }
+    FindReplaceTest_EditorHosts() { UndoTextEditorHost_Set(this); }
+    ~FindReplaceTest_EditorHosts() override { UndoTextEditorHost_Set(nullptr); }
     IUndoTextEditor* CurrentTextEditor() override { return CurTE; }
+
+private:
+    cCellEditMetrics mMetrics;
 };
 
 // The settings a test searches with, in place of the program's for the test's length.
@@ -125,10 +113,7 @@ struct FindReplaceTest_Fixture : GanttFixture {
     // One row per name; a second-column text and bar text per row when given.
     void Rows(const std::vector<const char*>& names, const std::vector<const char*>& texts = {},
               const std::vector<const char*>& barTexts = {}) {
-        for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
-            report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
-        for (Long r = report->SRpt_NumRptColumns(); r >= 2; --r)
-            report->SRpt_Remove_RptColumn(report->SRpt_ActCRptCNum_ColNum(r), false);
+        RemoveLinesAndColumns();
         report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kActivitiesFile, kText1Fld, NilI), 0, 2,
                                       false);
         report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kBarTextFld, NilI), 0, 3, false);
@@ -143,21 +128,6 @@ struct FindReplaceTest_Fixture : GanttFixture {
         }
         Show();
     }
-    // The editor made again and shown in front, as the window it is searched in shows it.
-    void Show() {
-        MakeEditor();
-        editor->Util_Show(true);
-        editor->SRE_VDate(false, false);
-    }
-    void SetText(UInt file, UInt field, UInt record, const char* text) {
-        const cStr s = FindReplaceTest_Str(text);
-        doc->DB_Put_ValueStr(file, field, record, nullptr, &s);
-    }
-    std::string Text(UInt file, UInt field, UInt record) const {
-        cStr s;
-        doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &s);
-        return FindReplaceTest_Utf8(s);
-    }
     Long NameColumn() const { return ColumnOf(kActivitiesFile, kNameFld); }
     Long TextColumn() const { return ColumnOf(kActivitiesFile, kText1Fld); }
     Long BarTextColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
@@ -167,10 +137,6 @@ struct FindReplaceTest_Fixture : GanttFixture {
         cStr text;
         if (cTE* te = editor->utilTE()) te->TE_Cpy_String(text);
         return FindReplaceTest_Utf8(text);
-    }
-    std::string Cell(Long line, Long column, Long textLine, int start, int end) const {
-        return std::to_string(line) + "/" + std::to_string(column) + " " + std::to_string(textLine) + " " +
-               std::to_string(start) + "-" + std::to_string(end);
     }
     void SelectCell(Long line, Long column) {
         editor->Util_Undo_Sel();

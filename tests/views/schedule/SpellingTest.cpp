@@ -100,42 +100,20 @@ struct SpellingTest_Fixture : GanttFixture {
     }
 
     void Rows(const std::vector<const char*>& names, const std::vector<const char*>& barTexts = {}) {
-        for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
-            report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
-        for (Long r = report->SRpt_NumRptColumns(); r >= 2; --r)
-            report->SRpt_Remove_RptColumn(report->SRpt_ActCRptCNum_ColNum(r), false);
+        RemoveLinesAndColumns();
         report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, kBarTextFld, NilI), 0, 2, false);
         for (size_t i = 0; i < names.size(); ++i) {
             bars.push_back(AddActivityWithBar(Long(1 + i), Long(3 + i)));
             activities.push_back(report->SRpt_RecDisTbl_RecID(report->SRpt_RecDisTbl_NumLines()));
-            Set(kActivitiesFile, kNameFld, activities.back(), names[i]);
-            if (i < barTexts.size()) Set(kBarsFile, kBarTextFld, bars.back(), barTexts[i]);
+            SetText(kActivitiesFile, kNameFld, activities.back(), names[i]);
+            if (i < barTexts.size()) SetText(kBarsFile, kBarTextFld, bars.back(), barTexts[i]);
         }
         Show();
-    }
-    void Show() {
-        MakeEditor();
-        editor->Util_Show(true);
-        editor->SRE_VDate(false, false);
-    }
-    void Set(UInt file, UInt field, UInt record, const char* text) {
-        cStr s;
-        s.Str_Cpy(std::string(text));
-        doc->DB_Put_ValueStr(file, field, record, nullptr, &s);
-    }
-    std::string Text(UInt file, UInt field, UInt record) const {
-        cStr s;
-        doc->DB_Cpy_ValueStr(file, file, field, record, nullptr, &s);
-        return SpellingTest_Utf8(s);
     }
     Long NameColumn() const { return ColumnOf(kActivitiesFile, kNameFld); }
     Long BarColumn() const { return ColumnOf(kBarsFile, kBarTextFld); }
 
     std::string Place() const { return EditedPlace(); }
-    std::string At(Long line, Long column, Long textLine, int s, int e) const {
-        return std::to_string(line) + "/" + std::to_string(column) + " " + std::to_string(textLine) + " " +
-               std::to_string(s) + "-" + std::to_string(e);
-    }
 
     testsupport::TempDir mHome{"vantrel-view-spelling"};
     testsupport::EnvScope mEnv;
@@ -155,10 +133,10 @@ TEST(SpellingTest, ColumnsAreCheckedLineByLineWithEachWordShownInItsCell) {
     const Long name = f.NameColumn(), bar = f.BarColumn();
     // The empty name of line 2 is passed over; its bar is the bar column's.
     EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{
-                                  "teh " + f.At(1, name, 0, 0, 3),
-                                  "quikc " + f.At(1, bar, 1, 0, 5),
-                                  "brwn " + f.At(2, bar, 1, 0, 4),
-                                  "jmups " + f.At(3, name, 0, 4, 9),
+                                  "teh " + f.Cell(1, name, 0, 0, 3),
+                                  "quikc " + f.Cell(1, bar, 1, 0, 5),
+                                  "brwn " + f.Cell(2, bar, 1, 0, 4),
+                                  "jmups " + f.Cell(3, name, 0, 4, 9),
                               }));
     EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[0]), "the plan");
     EXPECT_EQ(f.Text(kActivitiesFile, kNameFld, f.activities[1]), "");
@@ -173,7 +151,7 @@ TEST(SpellingTest, AnEmptyNameIsSkippedWithoutTouchingTheRowsBars) {
     f.Show();
     cSpellMgr spelling;
     EXPECT_TRUE(f.editor->checkColumnsSpelling(spelling));
-    EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{"dgo " + f.At(2, f.NameColumn(), 0, 0, 3)}));
+    EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{"dgo " + f.Cell(2, f.NameColumn(), 0, 0, 3)}));
 }
 
 TEST(SpellingTest, BarsAreCheckedOnTheTextLinesTheyAreShownOn) {
@@ -181,13 +159,13 @@ TEST(SpellingTest, BarsAreCheckedOnTheTextLinesTheyAreShownOn) {
     f.Rows({"fox"}, {"dgo"});
     const UInt hidden = f.AddBarToActivity(f.activities[0], 2, 3);
     const UInt third = f.AddBarToActivity(f.activities[0], 3, 4);
-    f.Set(kBarsFile, kBarTextFld, hidden, "catt");
-    f.Set(kBarsFile, kBarTextFld, third, "foxx");
+    f.SetText(kBarsFile, kBarTextFld, hidden, "catt");
+    f.SetText(kBarsFile, kBarTextFld, third, "foxx");
     f.doc->VPlnDB_Set_BarBit(hidden, kBarBit_Hidden, true);
     // A visible bar without text keeps its line: a fourth bar's word is on line 3.
     const UInt empty = f.AddBarToActivity(f.activities[0], 4, 5);
     const UInt fifth = f.AddBarToActivity(f.activities[0], 5, 6);
-    f.Set(kBarsFile, kBarTextFld, fifth, "lazzy");
+    f.SetText(kBarsFile, kBarTextFld, fifth, "lazzy");
     f.Show();
     cSpellMgr spelling;
     f.dialog.answers.push_back({kReplace, L"dog"});
@@ -196,9 +174,9 @@ TEST(SpellingTest, BarsAreCheckedOnTheTextLinesTheyAreShownOn) {
     EXPECT_TRUE(f.editor->checkColumnsSpelling(spelling));
     const Long bar = f.BarColumn();
     EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{
-                                  "dgo " + f.At(1, bar, 1, 0, 3),
-                                  "foxx " + f.At(1, bar, 2, 0, 4),
-                                  "lazzy " + f.At(1, bar, 4, 0, 5),
+                                  "dgo " + f.Cell(1, bar, 1, 0, 3),
+                                  "foxx " + f.Cell(1, bar, 2, 0, 4),
+                                  "lazzy " + f.Cell(1, bar, 4, 0, 5),
                               }));
     EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, f.bars[0]), "dog");
     EXPECT_EQ(f.Text(kBarsFile, kBarTextFld, hidden), "catt");
@@ -236,7 +214,7 @@ TEST(SpellingTest, StoppingInTheMiddleOfARowLeavesTheRestUnchecked) {
         cSpellMgr spelling;
         f.dialog.answers.push_back({kStop, L""});
         EXPECT_FALSE(f.editor->checkColumnsSpelling(spelling));
-        EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{"teh " + f.At(1, f.NameColumn(), 0, 0, 3)}));
+        EXPECT_EQ(f.dialog.asked, (std::vector<std::string>{"teh " + f.Cell(1, f.NameColumn(), 0, 0, 3)}));
     }
     // The view's command stops there too: no text box, no finished alert.
     f.dialog.asked.clear();

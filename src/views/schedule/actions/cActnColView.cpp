@@ -5,13 +5,13 @@
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
-#include "core/stream/rTInfo.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/overlay/SelectionOverlay.h"
+#include "viewengine/grid/cSRE.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/grid/rSRELayout.h"
 #include "viewengine/hover/cRezuzuveMon.h"
@@ -155,13 +155,7 @@ bool cActnColView::ActnCol_Row_Selected(Long line) const {
 }
 
 void cActnColView::ActnCol_Set_RowID_Font(ZOV::TextLayoutManager& layout) {
-    rTInfo attrs;
-    attrs.font = 0;
-    attrs.size = 10;
-    attrs.style = 1;
-    attrs.hAlign = 0;
-    attrs.vAlign = 1;
-    layout.setFontInfo(attrs);
+    layout.setFontInfo(cSRE::SRE_LineNums_TInfo());
 }
 
 UInt cActnColView::ActnCol_ColID(Long position) const {

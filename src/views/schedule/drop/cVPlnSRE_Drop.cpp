@@ -31,10 +31,13 @@ constexpr Int kVPlnSREDrop_EditedCell = 7;
 
 cDropTarget* cVPlnSRE::VPlnSRE_Build_DropTarget() { return new cVPlnSREDropTarget(this); }
 
-bool cVPlnSRE::Util_Drop_Interact() {
-    if (!dropTarget()) return false;
+bool cVPlnSRE::VPlnSRE_Drop_On_Cells(Point p) const {
     Int section = 0;
-    return SRE_Get_SectorType(host().windowPointToLocal(dropTarget()->dropPoint()), &section) == STyp_RptCont;
+    return SRE_Get_SectorType(p, &section) == STyp_RptCont;
+}
+
+bool cVPlnSRE::Util_Drop_Interact() {
+    return dropTarget() && VPlnSRE_Drop_On_Cells(host().windowPointToLocal(dropTarget()->dropPoint()));
 }
 
 void cVPlnSRE::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {
@@ -44,8 +47,7 @@ void cVPlnSRE::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {
         if (ICommandChainHost* shell = CommandChainHost_Get()) shell->OpenDroppedDocument(file);
         return;
     }
-    Int section = 0;
-    if (SRE_Get_SectorType(p, &section) != STyp_RptCont) {
+    if (!VPlnSRE_Drop_On_Cells(p)) {
         cSRE::Util_Drop_Import(file, kind, p);
         return;
     }
@@ -66,22 +68,18 @@ void cVPlnSRE::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {
 
 void cVPlnSRE::Util_Drop_Import_Str(cFileInfo* file, Point p) {
     if (!VPlnSRE_End_Pending_Edit()) return;
-    Int section = 0;
-    if (SRE_Get_SectorType(p, &section) != STyp_RptCont) {
+    if (VPlnSRE_Drop_On_Cells(p))
+        Util_Paste_StaticObj(file, p);
+    else
         cSRE::Util_Drop_Import_Str(file, p);
-        return;
-    }
-    Util_Paste_StaticObj(file, p);
 }
 
 void cVPlnSRE::Util_Drop_Import_MoveStr(cStr* text, Point p) {
     if (!VPlnSRE_End_Pending_Edit()) return;
-    Int section = 0;
-    if (SRE_Get_SectorType(p, &section) != STyp_RptCont) {
+    if (VPlnSRE_Drop_On_Cells(p))
+        Util_Drop_Paste_StaticObj(text, p);
+    else
         cSRE::Util_Drop_Import_MoveStr(text, p);
-        return;
-    }
-    Util_Drop_Paste_StaticObj(text, p);
 }
 
 bool cVPlnSRE::Util_Paste_StaticObj(cFileInfo* file, Point p) {

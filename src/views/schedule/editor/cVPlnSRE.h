@@ -743,6 +743,8 @@ public:
     bool Util_Paste_StaticObj(cFileInfo* file, Point p) override;
     // True when handled, also when the cell has no field.
     bool Util_Drop_Paste_StaticObj(cStr* text, Point p) override;
+    // Whether a point lies on the report's cells, where drops go into the cells.
+    bool VPlnSRE_Drop_On_Cells(Point p) const;
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----
@@ -769,6 +771,9 @@ public:
     bool VPlnSRE_Context_Click_CellTE(Point p, const rSREA& a);
     // The image or hyperlink menu of a self-handling cell on a row buffer of its record.
     bool VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a);
+    // What lies under the pointer of a context click; false (and logged) when the point cannot
+    // be analysed.
+    bool VPlnSRE_Context_Analyze_Point(Point p, rSREA* a);
     // ---- end of context menus ----
 
     // ---- Printing and page items (print/); owner print ----

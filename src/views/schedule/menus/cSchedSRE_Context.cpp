@@ -22,11 +22,7 @@ bool cSchedSRE::Util_Context_Click(Point p) {
         }
     }
     rSREA a;
-    Int cursor = 0;
-    if (!SRE_Analyze_Point(p, 2, &a, &cursor)) {
-        W_Bug("Context analyze blew");
-        return false;
-    }
+    if (!VPlnSRE_Context_Analyze_Point(p, &a)) return false;
     W_Bug("Analyze = ", Long(a.type));
     switch (a.type) {
     case ATyp_SchedCont:

@@ -103,11 +103,7 @@ bool cVPlnSRE::Util_Context_Click(Point p) {
     }
 
     rSREA a;
-    Int cursor = 0;
-    if (!SRE_Analyze_Point(p, 2, &a, &cursor)) {
-        W_Bug("Context analyze blew");
-        return false;
-    }
+    if (!VPlnSRE_Context_Analyze_Point(p, &a)) return false;
     switch (a.type) {
     case ATyp_SelTScaleL:
     case ATyp_SelBScaleL:
@@ -126,6 +122,13 @@ bool cVPlnSRE::Util_Context_Click(Point p) {
     default:
         return false;
     }
+}
+
+bool cVPlnSRE::VPlnSRE_Context_Analyze_Point(Point p, rSREA* a) {
+    Int cursor = 0;
+    if (SRE_Analyze_Point(p, 2, a, &cursor)) return true;
+    W_Bug("Context analyze blew");
+    return false;
 }
 
 bool cVPlnSRE::VPlnSRE_Context_Click_CellTE(Point p, const rSREA& a) {
