@@ -39,6 +39,14 @@ protected:
         Fill(r.SRpt_RecDisTbl(), {7, 0, 9});
         r.SRpt_VDate_TotHthLines(false);
     }
+    // Lines 1 to 4 of heights 10, 20, 30 and 40 over a default of 18.
+    void FourLines() {
+        cTestSRpt& r = *report;
+        r.mDfltHeight = 18;
+        Fill(r.SRpt_RecDisTbl(), {1, 2, 3, 4});
+        r.mHeights = {10, 20, 30, 40};
+        r.SRpt_VDate_TotHthLines(false);
+    }
 };
 
 TEST_F(Lines, DisplayLinesMapToTheMasterLines) {
@@ -200,10 +208,7 @@ TEST_F(Lines, EditorsHearWhatChanged) {
 // The y of a line comes from running heights, not from adding the lines above at each look.
 TEST_F(Lines, LineTopsFollowTheHeights) {
     cTestSRpt& r = *report;
-    r.mDfltHeight = 18;
-    Fill(r.SRpt_RecDisTbl(), {1, 2, 3, 4});
-    r.mHeights = {10, 20, 30, 40};
-    r.SRpt_VDate_TotHthLines(false);
+    FourLines();
     struct Case {
         Long line, top;
     } cases[] = {{0, 0}, {1, 0}, {2, 10}, {3, 30}, {4, 60}, {5, 100}, {6, 118}};
@@ -236,10 +241,7 @@ TEST_F(Lines, LineTopsFollowTheHeights) {
 // hold the line's old height are dropped and rebuilt from the heights.
 TEST_F(Lines, AHeightChangeMovesTheTopsBelowTheLine) {
     cTestSRpt& r = *report;
-    r.mDfltHeight = 18;
-    Fill(r.SRpt_RecDisTbl(), {1, 2, 3, 4});
-    r.mHeights = {10, 20, 30, 40};
-    r.SRpt_VDate_TotHthLines(false);
+    FourLines();
     auto tops = [&r] {
         std::vector<Long> out;
         for (Long line = 1; line <= 6; ++line) out.push_back(r.SRpt_DisLNum_Top(line));
