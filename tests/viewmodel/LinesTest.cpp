@@ -39,6 +39,14 @@ protected:
         Fill(r.SRpt_RecDisTbl(), {7, 0, 9});
         r.SRpt_VDate_TotHthLines(false);
     }
+    // Lines 1 to 4 of heights 10, 20, 30 and 40 over a default of 18.
+    void FourLines() {
+        cTestSRpt& r = *report;
+        r.mDfltHeight = 18;
+        Fill(r.SRpt_RecDisTbl(), {1, 2, 3, 4});
+        r.mHeights = {10, 20, 30, 40};
+        r.SRpt_VDate_TotHthLines(false);
+    }
 };
 
 TEST_F(Lines, DisplayLinesMapToTheMasterLines) {
@@ -200,10 +208,7 @@ TEST_F(Lines, EditorsHearWhatChanged) {
 // The y of a line comes from running heights, not from adding the lines above at each look.
 TEST_F(Lines, LineTopsFollowTheHeights) {
     cTestSRpt& r = *report;
-    r.mDfltHeight = 18;
-    Fill(r.SRpt_RecDisTbl(), {1, 2, 3, 4});
-    r.mHeights = {10, 20, 30, 40};
-    r.SRpt_VDate_TotHthLines(false);
+    FourLines();
     struct Case {
         Long line, top;
     } cases[] = {{0, 0}, {1, 0}, {2, 10}, {3, 30}, {4, 60}, {5, 100}, {6, 118}};
@@ -230,6 +235,39 @@ TEST_F(Lines, LineTopsFollowTheHeights) {
     r.Rpt_Clear();
     EXPECT_EQ(r.SRpt_RecDisTbl_NumLines(), 0);
     EXPECT_EQ(r.SRpt_TotHthLines(), 0);
+}
+
+// A line's height change moves the tops of the lines below it in place; tops that no longer
+// hold the line's old height are dropped and rebuilt from the heights.
+TEST_F(Lines, AHeightChangeMovesTheTopsBelowTheLine) {
+    cTestSRpt& r = *report;
+    FourLines();
+    auto tops = [&r] {
+        std::vector<Long> out;
+        for (Long line = 1; line <= 6; ++line) out.push_back(r.SRpt_DisLNum_Top(line));
+        return out;
+    };
+    auto rebuilt = [&r, &tops] {
+        r.SRpt_Inval_LineTops();
+        return tops();
+    };
+    struct Case {
+        Long line;
+        Int height, told;  // the new height and the old one the caller gives
+    } cases[] = {{2, 25, 20}, {1, 4, 10}, {4, 60, 40}, {3, 30, 30}, {2, 12, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line * 1000 + c.height);
+        (void)tops();  // the tops are valid before the change
+        const Int old = r.SRpt_LineHth(c.line);
+        r.mHeights[size_t(c.line - 1)] = c.height;
+        r.SRpt_Adj_LineHth(c.line, c.height, c.told);
+        const std::vector<Long> moved = tops();
+        EXPECT_EQ(moved, rebuilt());
+        EXPECT_EQ(r.SRpt_DisLNum_From_yCoord(moved[size_t(c.line - 1)]), c.line);
+        if (c.told == old) {
+            EXPECT_EQ(r.SRpt_TotHthLines(), moved[4]);
+        }
+    }
 }
 
 }  // namespace

@@ -233,6 +233,10 @@ public:
     void SRpt_Replace_RecDisTbl_Records(const UInt* recs, Long count);
     virtual void SRpt_Adj_TotHthLines(Long newH, Long oldH);
     virtual void SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec);
+    // Display line `line` went from height oldH to newH: adjusts the totals as
+    // SRpt_Adj_TotHthLines does and moves the tops of the lines below it, so that the table of
+    // tops need not be rebuilt (it is dropped when it did not hold the old height).
+    void SRpt_Adj_LineHth(Long line, Long newH, Long oldH);
 
     virtual void SRpt_Build_MstrRecDisTbl();
     virtual void SRpt_Disp_MstrRecDisTbl();

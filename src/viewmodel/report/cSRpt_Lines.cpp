@@ -210,6 +210,19 @@ void cSRpt::SRpt_Adj_TotHthLines(Long newH, Long oldH) {
     mLineTopsValid = false;
 }
 
+void cSRpt::SRpt_Adj_LineHth(Long line, Long newH, Long oldH) {
+    const Long count = Long(mLineTops.size()) - 1;
+    // The tops stand for every line's height but this one's change only while they still hold
+    // its old height (a query since the change rebuilt them with the new one).
+    const bool held = mLineTopsValid && line >= 1 && line <= count &&
+                      mLineTops[size_t(line)] - mLineTops[size_t(line - 1)] == oldH;
+    SRpt_Adj_TotHthLines(newH, oldH);
+    if (!held) return;
+    const Long delta = newH - oldH;
+    for (size_t i = size_t(line); i <= size_t(count); ++i) mLineTops[i] += delta;
+    mLineTopsValid = true;
+}
+
 void cSRpt::SRpt_Adj_MstrTotHthLines(Long newH, Long oldH, UInt rec) {
     if (mMstrRecDisTbl != mRecDisTbl) {
         mMstrTotHthLines += newH - oldH;

@@ -122,7 +122,7 @@ void cVPlnSRpt::SRpt_Set_LineHth(Long line, Int height, bool redraw) {
         data.RecData_Set_LineHth(height, &before);
     });
     if (!changed) return;
-    SRpt_Adj_TotHthLines(SRpt_LineHth(line), old);
+    SRpt_Adj_LineHth(line, SRpt_LineHth(line), old);
     if (redraw) SRpt_VDate_All_SREs(1, 2);
 }
 

@@ -263,6 +263,40 @@ TEST(SchedSRptLines, LineHeightsFollowTheDisplayData) {
     EXPECT_EQ(f.vm->SRpt_LineHth(5), dflt + 1);
 }
 
+// Heights set through the row buffer keep the line tops as a rebuild from the heights gives,
+// for a taller, a shorter and a collapsed line and for an empty line that gets a record.
+TEST(SchedSRptLines, SetHeightsKeepTheLineTops) {
+    SchedSRptLinesLines f;
+    cSchedSRpt& r = *f.vm;
+    const Int dflt = r.SRpt_HthDfltLine();
+    r.SRpt_VDate_TotHthLines(false);
+    auto tops = [&r] {
+        std::vector<Long> out;
+        for (Long line = 1; line <= r.SRpt_RecDisTbl_NumLines() + 2; ++line)
+            out.push_back(r.SRpt_DisLNum_Top(line));
+        return out;
+    };
+    auto* first = dynamic_cast<cActData*>(r.VPlnSRpt_DB_RecData(f.acts[0]));
+    ASSERT_NE(first, nullptr);
+    first->ActData_Set_CollapsedLineHth(Int(dflt + 2));
+    first->ActData_Set_Collapsed(true);
+    r.SRpt_VDate_TotHthLines(false);
+    struct Case {
+        Long line;
+        Int height;
+    } cases[] = {
+        {2, Int(dflt + 9)}, {2, Int(dflt - 3)}, {3, Int(dflt + 20)}, {1, Int(dflt + 30)}, {5, Int(dflt + 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        (void)tops();
+        r.SRpt_Set_LineHth(c.line, c.height, false);
+        const std::vector<Long> kept = tops();
+        r.SRpt_Inval_LineTops();
+        EXPECT_EQ(kept, tops());
+        EXPECT_EQ(r.SRpt_TotHthLines(), r.SRpt_DisLNum_Top(r.SRpt_RecDisTbl_NumLines() + 1));
+    }
+}
+
 // The last line with data: items on the activity, a value in a shown column of activities, or a
 // collapsed parent.
 TEST(SchedSRptLines, TheLastDataLine) {
