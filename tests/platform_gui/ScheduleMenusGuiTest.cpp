@@ -33,14 +33,17 @@ public:
     }
     ContextMenuChoice ContextualMenuSelect(const rContextMenu& menu, Point global, const cStr* helpTitle,
                                            const cStr* selectedText, Int* menuId, Int* item) override {
-        ++shown;
         items = menu.items.size();
-        return mPlatform->ContextualMenuSelect(menu, global, helpTitle, selectedText, menuId, item);
+        ++shown;
+        const ContextMenuChoice choice =
+            mPlatform->ContextualMenuSelect(menu, global, helpTitle, selectedText, menuId, item);
+        ++closed;
+        return choice;
     }
     bool LaunchHelpFile(const std::wstring& path) override { return mPlatform->LaunchHelpFile(path); }
 
-    int shown = 0;
-    size_t items = 0;
+    std::atomic<int> shown{0}, closed{0};
+    std::atomic<size_t> items{0};
 
 private:
     IContextMenuHost* mPlatform;
@@ -95,17 +98,24 @@ TEST_F(ScheduleMenusGui, ABarsMenuItsHoverBoxAndAFoundTextBlockShowInTheWindow) 
     size_t colours = 0;
     std::thread watcher([&] {
         XServer x;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (mMenus->shown == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The menu maps a moment after it is asked for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         colours = x.Screenshot(ScheduleMenusGui_Shot("schedule-bar-menu"), kX, kY, 900, 700);
-        x.Key("Escape");
+        while (mMenus->shown > 0 && mMenus->closed == 0 && std::chrono::steady_clock::now() < until) {
+            x.Key("Escape");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
         done = true;
     });
     mX.RightClick(kX + onBar.h, kY + onBar.v);
-    for (int i = 0; i < 600 && !(done && mMenus->shown > 0); ++i) DispatchOne();
+    for (int i = 0; i < 2000 && !done; ++i) DispatchOne();
     watcher.join();
     Pump(10);
-    EXPECT_EQ(mMenus->shown, 1) << "the contextual click opened no menu";
-    EXPECT_EQ(mMenus->items, 20u) << "the menu shown is not the bar menu";
+    EXPECT_EQ(mMenus->shown.load(), 1) << "the contextual click opened no menu";
+    EXPECT_EQ(mMenus->items.load(), 20u) << "the menu shown is not the bar menu";
     EXPECT_EQ(E().SRE_Sel_Type(), 8) << "the bar under the click is not selected";
     EXPECT_GE(colours, 3u);
 
