@@ -24,8 +24,6 @@ namespace {
 
 // Past any text: the insertion point goes to the end.
 constexpr Int kVPlnSREDrop_TextEnd = 32000;
-constexpr Int kVPlnSREDrop_CellSelection = 6;
-constexpr Int kVPlnSREDrop_EditedCell = 7;
 
 }  // namespace
 
@@ -140,7 +138,7 @@ bool cVPlnSRE::Util_Drop_Paste_StaticObj(cStr* text, Point p) {
             report->calculateSummaryBars(false);
         }
         SRE_Show_Cell(line, column, 0);
-        SRE_Sel_Item(kVPlnSREDrop_CellSelection, 0, Cell_SelTL(line, UInt(column)));
+        SRE_Sel_Item(kSel_Cells, 0, Cell_SelTL(line, UInt(column)));
         SRE_VDate_Menus_For_Sel();
         invalidate();
         return true;
@@ -148,12 +146,12 @@ bool cVPlnSRE::Util_Drop_Paste_StaticObj(cStr* text, Point p) {
 
     if (!ownFile || DataTypeForColumn(column) != DTyp_Text) return false;
     Long editLine = 0, editColumn = 0;
-    const bool edited = SRE_Sel_Type() == kVPlnSREDrop_EditedCell &&
-                        SRE_Get_Sel_Cell(kVPlnSREDrop_EditedCell, MaxL, &editLine, &editColumn) &&
-                        editLine == line && editColumn == column;
+    const bool edited = SRE_Sel_Type() == kSel_EditedCell &&
+                        SRE_Get_Sel_Cell(kSel_EditedCell, MaxL, &editLine, &editColumn) && editLine == line &&
+                        editColumn == column;
     if (!edited && !SRE_TE_Select_Cell(line, column, 0, kVPlnSREDrop_TextEnd, kVPlnSREDrop_TextEnd))
         return false;
-    if (cTE* editor = utilTE(); editor && SRE_Sel_Type() == kVPlnSREDrop_EditedCell) {
+    if (cTE* editor = utilTE(); editor && SRE_Sel_Type() == kSel_EditedCell) {
         // Appended to what is being typed; it is entered with the cell.
         editor->TE_Set_Sel(kVPlnSREDrop_TextEnd, kVPlnSREDrop_TextEnd);
         editor->TE_Replace_Sel_String(text);

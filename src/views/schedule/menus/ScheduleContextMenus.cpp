@@ -2,6 +2,7 @@
 
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/db/rValue.h"
 #include "database/hyperlink/cURLObj.h"
 #include "document/commands/EditCmdView.h"
 #include "graphics/helpers/GrLib.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr Long kMenuTexts = 805;
 constexpr Long kLinkBarsText = 93;
 constexpr Long kUnlinkBarsText = 94;
-constexpr Int kImageData = 10;
 
 void ScheduleContextMenus_Enable(c_ContextMenu& menu, Long first, Long last, bool enable) {
     for (Long item = first; item <= last; ++item) menu.ContextMenu_Enable_Item(0, item, enable);
@@ -82,7 +82,7 @@ void c_TRptHdg_ContextMenu::ContextMenu_Set() {
     if ((type != kSel_Columns && type != 13) || !sel || sel->mNumLines < 1) return;
     bool image = false;
     for (Long i = 1; i <= sel->mNumLines && !image; ++i)
-        image = mView->DataTypeForColumn(ScheduleContextMenus_Column(SelTable_Line(sel, i))) == kImageData;
+        image = mView->DataTypeForColumn(ScheduleContextMenus_Column(SelTable_Line(sel, i))) == DTyp_Image;
     ContextMenu_Enable_Item(0, 8, !image);
     ContextMenu_Enable_Item(0, 9, !image);
     for (Long item : {11, 13, 14, 16}) ContextMenu_Enable_Item(0, item, true);

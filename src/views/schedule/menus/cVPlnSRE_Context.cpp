@@ -4,6 +4,7 @@
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
+#include "database/db/rValue.h"
 #include "document/cVPlnDB.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/text/cTE.h"
@@ -20,7 +21,6 @@ constexpr Int kVPlnSREContext_SelTScaleL = 41, kVPlnSREContext_SelBScaleL = 42,
               kVPlnSREContext_SelTRptHdg = 43;
 constexpr UInt kVPlnSREContext_ResourcesField = 21;
 constexpr Int kVPlnSREContext_AlertCollection = 801;
-constexpr Int kVPlnSREContext_HyperlinkData = 9, kVPlnSREContext_ImageData = 10;
 // The document's answer for a hyperlink cell: its text is not typed into the cell.
 constexpr Int kVPlnSREContext_HyperlinkNotTyped = 124;
 // Hit kinds of the summaries' own analyses.
@@ -160,7 +160,7 @@ bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
     if (db) db->VPlnDB_Set_HandlingContextClick(true);
     Int code = VPlnSRE_Cell_Modifiable(0, a.line, a.column, a.value2);
     if (db) db->VPlnDB_Set_HandlingContextClick(false);
-    if (type == kVPlnSREContext_HyperlinkData && code == kVPlnSREContext_HyperlinkNotTyped) code = 0;
+    if (type == DTyp_Hyperlink && code == kVPlnSREContext_HyperlinkNotTyped) code = 0;
     if (code != 0) {
         if (code > 0) PromptHost().SHOW_OK_ALERT(0, kVPlnSREContext_AlertCollection, code);
         return true;
@@ -179,13 +179,13 @@ bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
     row->setDisplayLineNum(a.line);
     row->setOldDisplayLineNum(a.line);
     if (db) db->VPlnDB_Set_HandlingContextClick(true);
-    if (type == kVPlnSREContext_ImageData) {
+    if (type == DTyp_Image) {
         if (cVPlnCMen::VPlnCMen_ContextClick_ImageCell(this, p, row, field)) {
             calculateColumnSummaries();
             SRE_Best_Fit_Line_Height(a.line, NilI, NilI, NilI);
             invalidate();
         }
-    } else if (type == kVPlnSREContext_HyperlinkData) {
+    } else if (type == DTyp_Hyperlink) {
         if (cVPlnCMen::VPlnCMen_ContextClick_HyperLink(this, p, row, field)) {
             calculateColumnSummaries();
             invalidate();
@@ -193,5 +193,5 @@ bool cVPlnSRE::VPlnSRE_Context_Click_SelfMouseFld(Point p, const rSREA& a) {
     }
     if (db) db->VPlnDB_Set_HandlingContextClick(false);
     row->release();
-    return type == kVPlnSREContext_ImageData || type == kVPlnSREContext_HyperlinkData;
+    return type == DTyp_Image || type == DTyp_Hyperlink;
 }
