@@ -34,9 +34,6 @@ void ScheduleContextMenus_Rename(c_ContextMenu& menu, Long item, Long index) {
 // A selected heading's combined column, from its selection locator.
 Long ScheduleContextMenus_Column(const rSelTL& l) { return Long(ULong(l.a) | (ULong(l.b) << 16)); }
 
-// The action types the heading menu switches, by item.
-constexpr Int kHeadingActnTypes[] = {1, 3, 4, 5};
-
 }  // namespace
 
 void c_SchedItem_ContextMenu::ContextMenu_Set() {
@@ -131,7 +128,7 @@ void c_ActnColTHdg_ContextMenu::ContextMenu_Set() {
     if (!view) view = mFallback;
     Int shown = 0;
     for (Long item = 1; item <= 4; ++item) {
-        const bool on = view && view->isActionColumnVisible(kHeadingActnTypes[item - 1]);
+        const bool on = view && view->isActionColumnVisible(kItemActnTypes[item - 1]);
         ContextMenu_Enable_Item(0, item, true);
         ContextMenu_Check_Item(0, item, on);
         if (on) ++shown;

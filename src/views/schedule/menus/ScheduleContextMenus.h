@@ -76,6 +76,9 @@ private:
 // Works on the front view's action column; the view given stands in when none is in front.
 class c_ActnColTHdg_ContextMenu : public c_ContextMenu {
 public:
+    // The action types that items 1 to 4 switch.
+    static constexpr Int kItemActnTypes[] = {1, 3, 4, 5};
+
     c_ActnColTHdg_ContextMenu(Int list, cVPlnSRE* fallback) : c_ContextMenu(list), mFallback(fallback) {}
     void ContextMenu_Set() override;
 

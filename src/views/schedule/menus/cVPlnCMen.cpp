@@ -73,8 +73,7 @@ void cVPlnCMen::VPlnCMen_Command(ULong id, void* argument) {
 }
 
 void cVPlnCMen::VPlnCMen_ContextClick_SchedCont(cSchedSRE* view, Point p, const rSREA*) {
-    if (!view || !ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!view || !cVPlnSRE::VPlnSRE_End_Pending_Edit()) return;
     c_SchedCont_ContextMenu menu(kList_SchedCont, view);
     VPlnCMen_Set_Help(menu, kHelp_SchedCont);
     const Int item = VPlnCMen_Track(menu, p, view);

@@ -307,8 +307,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void
 }
 
 void cVPlnCMen::VPlnCMen_ContextClick_ActnColTHdg(cVPlnSRE* view, Point p) {
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!cVPlnSRE::VPlnSRE_End_Pending_Edit()) return;
     c_ActnColTHdg_ContextMenu menu(kList_ActnColTHdg, view);
     VPlnCMen_Set_Help(menu, kHelp_ActnColTHdg);
     const Int item = VPlnCMen_Track(menu, p, view);
@@ -316,10 +315,8 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColTHdg(cVPlnSRE* view, Point p) {
     if (!target) target = view;
     cVPlnSRpt* report = target ? target->VPlnSRpt() : nullptr;
     if (!report || !report->CurrentLayout()) return;
-    // Items 1 to 4 switch the action types 1, 3, 4 and 5.
-    constexpr Int kTypes[] = {1, 3, 4, 5};
     if (item >= 1 && item <= 4)
-        target->toggleActionColumnVisible(kTypes[item - 1]);
+        target->toggleActionColumnVisible(c_ActnColTHdg_ContextMenu::kItemActnTypes[item - 1]);
     else if (item == 6)
         target->VPlnSRE_ShowHide_All_ActnCols(true);
     else if (item == 7)
