@@ -3,7 +3,6 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
-#include "database/db/rValue.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/drop/IDragItems.h"
@@ -58,11 +57,7 @@ bool cVPlnSREDropTarget::DropTarget_Enter_Image_Cell(char* data, Long size, Poin
     auto* editor = dynamic_cast<cVPlnSRE*>(view());
     if (!editor) return false;
     rSREA a;
-    Int cursor = 0;
-    if (!editor->SRE_Analyze_Point(where, 1, &a, &cursor)) return false;
-    // A cell of a field that draws and tracks itself; the grid reports it as a cell hit.
-    if (a.type != ATyp_SelfMouseFld && a.type != ATyp_CellTE) return false;
-    if (a.line < 1 || a.column < 1 || editor->DataTypeForColumn(a.column) != DTyp_Image) return false;
+    if (!editor->VPlnSRE_Image_Cell_At(where, &a)) return false;
     // The question asked before the data arrives: the cell takes pictures.
     if (!data || size <= 0) return true;
     auto image = ZOV::RetainPointer<ZOV::cLegacyImage>::Adopt(new ZOV::cLegacyImage(data, ULong(size)));

@@ -50,10 +50,7 @@ void cVPlnSRE::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {
         return;
     }
     rSREA a;
-    Int cursor = 0;
-    // The grid reports a cell of a field that draws itself as a cell hit.
-    if (SRE_Analyze_Point(p, 1, &a, &cursor) && (a.type == ATyp_SelfMouseFld || a.type == ATyp_CellTE) &&
-        a.line >= 1 && DataTypeForColumn(a.column) == DTyp_Image) {
+    if (VPlnSRE_Image_Cell_At(p, &a)) {
         if (ZOV::cLegacyImage* image = ZOV::cGraphicImportExport::ImportFileIntoImageObject(file, false)) {
             InsertImageAtRowColumn(image, a.line, a.column);
             image->release();
@@ -62,6 +59,14 @@ void cVPlnSRE::Util_Drop_Import(cFileInfo* file, Int kind, Point p) {
     }
     // A file that is no picture puts its path into the cell.
     Util_Drop_Import_Str(file, p);
+}
+
+bool cVPlnSRE::VPlnSRE_Image_Cell_At(Point p, rSREA* a) {
+    Int cursor = 0;
+    if (!SRE_Analyze_Point(p, 1, a, &cursor)) return false;
+    // A cell of a field that draws and tracks itself; the grid reports it as a cell hit.
+    if (a->type != ATyp_SelfMouseFld && a->type != ATyp_CellTE) return false;
+    return a->line >= 1 && a->column >= 1 && DataTypeForColumn(a->column) == DTyp_Image;
 }
 
 void cVPlnSRE::Util_Drop_Import_Str(cFileInfo* file, Point p) {

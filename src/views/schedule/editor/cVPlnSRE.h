@@ -745,6 +745,8 @@ public:
     bool Util_Drop_Paste_StaticObj(cStr* text, Point p) override;
     // Whether a point lies on the report's cells, where drops go into the cells.
     bool VPlnSRE_Drop_On_Cells(Point p) const;
+    // Whether a point lies on a cell of an image column; a then holds the hit.
+    bool VPlnSRE_Image_Cell_At(Point p, rSREA* a);
     // ---- end of drops ----
 
     // ---- Hover information and hover boxes (hover/); owner hover ----
