@@ -54,7 +54,6 @@ void cVPlnCMen::VPlnCMen_ContextClick_SelTRptHdg(cVPlnSRE* view, Point p, const 
     if (!view) return;
     c_TRptHdg_ContextMenu menu(kList_SelTRptHdg, view);
     VPlnCMen_Set_Help(menu, kHelp_SelTRptHdg);
-    menu.ContextMenu_Set();
     cVPlnSRpt* report = view->VPlnSRpt();
     switch (VPlnCMen_Track(menu, p, view)) {
     case 1:
