@@ -490,9 +490,7 @@ bool cVPlnSRE::VPlnSRE_Find_LoopThroughTheStuff(bool (*action)(cVPlnSRE*, rFindI
             if (cTE* te = utilTE()) {
                 Int s = 0, e = 0;
                 te->TE_Get_Sel(&s, &e);
-                cStr text;
-                te->TE_Cpy_String(text);
-                if (e < text.Str_Length()) {
+                if (e < te->TE_Engine().TxtEdit_NumChars()) {
                     offset = e;
                     continue;
                 }
