@@ -199,9 +199,9 @@ cStr* cStr::Str_Cpy_Long(Long n) {
     // converter, as outline codes and link texts ask for one number a row.
     const std::string digits = StrInternal::LongText(n);
     char16_t wide[16];
-    const size_t count = std::min(digits.size(), sizeof wide / sizeof wide[0]);
-    for (size_t i = 0; i < count; ++i) wide[i] = char16_t(digits[i]);
-    return Str_nCpy(wide, Long(count));
+    const Long count = Long(std::min(digits.size(), sizeof wide / sizeof wide[0]));
+    Str_ASCII_To_Wide(digits.data(), count, wide, count);
+    return Str_nCpy(wide, count);
 }
 
 cStr* cStr::Str_Cpy_Int(Int n) {

@@ -31,7 +31,6 @@ constexpr Int kSchedCommands_ItemScrap = 9;
 // Strings of collection 805: the text of a new text box.
 constexpr Long kSchedCommands_Strings = 805;
 constexpr Long kSchedCommands_NewTextBox = 85;
-// The summary bit of a bar's bits.
 
 void SchedCommands_On(bool& checked, bool& enabled) {
     checked = false;

@@ -490,9 +490,7 @@ bool cVPlnSRE::VPlnSRE_Find_LoopThroughTheStuff(bool (*action)(cVPlnSRE*, rFindI
             if (cTE* te = utilTE()) {
                 Int s = 0, e = 0;
                 te->TE_Get_Sel(&s, &e);
-                cStr text;
-                te->TE_Cpy_String(text);
-                if (e < text.Str_Length()) {
+                if (e < te->TE_Engine().TxtEdit_NumChars()) {
                     offset = e;
                     continue;
                 }
@@ -521,8 +519,7 @@ bool cVPlnSRE::VPlnSRE_Find_LoopThroughTheStuff(bool (*action)(cVPlnSRE*, rFindI
 
 bool Select_Found_Stuff(cVPlnSRE* view, rFindInfo* info, Long position, bool* stop) {
     *stop = true;
-    if (!view || !info || !ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
+    if (!view || !info || !cVPlnSRE::VPlnSRE_End_Pending_Edit()) return false;
     const Int start = Int(position), end = Int(position + VPlnSREFind_FindLength());
     if (info->kind == rFindInfo::kReportColumn) {
         view->SRE_Show_Cell(info->line, info->column, info->counter);

@@ -53,8 +53,7 @@ private:
 };
 
 bool cVPlnSRE::checkColumnsSpelling(cSpellMgr& spelling) {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return false;
     cVPlnDB* db = utilDB();
     cVPlnSRpt* report = VPlnSRpt();
     if (!db || !report || !mRecDisTbl) return true;
@@ -103,8 +102,7 @@ bool cVPlnSRE::checkColumnsSpelling(cSpellMgr& spelling) {
 }
 
 bool cVPlnSRE::checkTextBoxSpelling(cSpellMgr& spelling) {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
+    if (!VPlnSRE_End_Pending_Edit()) return false;
     cVPlnDB* db = utilDB();
     cVPlnSRpt* report = VPlnSRpt();
     // Text blocks hang on activity rows only.
