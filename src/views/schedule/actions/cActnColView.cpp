@@ -147,11 +147,7 @@ Int cActnColView::ActnCol_ActnType_At(Long position) const {
 }
 
 bool cActnColView::ActnCol_Row_Selected(Long line) const {
-    if (mSRE.SRE_Sel_Type() != kActnColView_RowSel) return false;
-    const cVLT* table = mSRE.SRE_SelTbl();
-    for (Long i = 1; table && i <= table->mNumLines; ++i)
-        if (SelTable_Line(table, i).line == line) return true;
-    return false;
+    return mSRE.SRE_Sel_Type() == kActnColView_RowSel && SelTable_HasLine(mSRE.SRE_SelTbl(), line);
 }
 
 void cActnColView::ActnCol_Set_RowID_Font(ZOV::TextLayoutManager& layout) {
@@ -323,11 +319,6 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         return;
     const Int type = mSRE.SRE_Sel_Type();
     const bool active = mSRE.isActive();
-    auto selected = [table](Long line) {
-        for (Long i = 1; i <= table->mNumLines; ++i)
-            if (SelTable_Line(table, i).line == line) return true;
-        return false;
-    };
     if (type == kActnColView_RowSel && !ActnColView_Empty(mContRect)) {
         Saver state(dc);
         dc.clipToRectangle(ActnColView_R(mContRect));
@@ -342,12 +333,12 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
             if (rowIDFirst)
                 ZOV::drawRowHeaderBackground(dc, ActnColView_R(Rect{top, mRect.left, bottom, rowIDRight}),
                                              true);
-            const bool below = selected(line + 1);
+            const bool below = SelTable_HasLine(table, line + 1);
             const Int left = rowIDFirst ? Int(rowIDRight - 1) : mRect.left;
             if (left >= mRect.right) continue;
             const Rect r{top, left, Int(below ? bottom - 1 : bottom), mRect.right};
-            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !selected(line - 1), !below, false,
-                                      false);
+            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !SelTable_HasLine(table, line - 1),
+                                      !below, false, false);
         }
         return;
     }
@@ -544,11 +535,8 @@ bool cActnColView::ActnCol_PtIn_SelTmePerSumLine(Point p, rActnColA* a, Int* cur
     for (Long n = 1; n <= sums->TimePerSum_Num_DisLines(); ++n) {
         const Int h = sums->TimePerSum_Dis_RowHth(n);
         if (p.v >= y && p.v < y + h) {
-            bool selected = false;
-            const cVLT* table = mSRE.SRE_SelTbl();
-            if (mSRE.SRE_Sel_Type() == kActnColView_SumValueSel)
-                for (Long i = 1; table && i <= table->mNumLines && !selected; ++i)
-                    selected = SelTable_Line(table, i).line == n;
+            const bool selected =
+                mSRE.SRE_Sel_Type() == kActnColView_SumValueSel && SelTable_HasLine(mSRE.SRE_SelTbl(), n);
             a->type = selected ? kActnHit_SelSummaryLine : kActnHit_SummaryLine;
             a->value = n;
             *cursor = selected ? kCursDragRows : kCursSelectLine;
