@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
@@ -266,20 +267,32 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
 
     // Cells.
     if (v.lines.shown && !ActnColView_Empty(mContRect)) {
+        // The columns' edges and types once, and the line tops walked down, not summed again for
+        // every cell.
+        struct Column {
+            Int left = 0, right = 0, type = 0;
+        };
+        std::vector<Column> columns;
+        for (Long pos = 1; pos <= numCols; ++pos) {
+            Column c;
+            c.type = ActnCol_ActnType_At(pos);
+            ActnCol_Get_Column_LRRect(pos, &c.left, &c.right);
+            columns.push_back(c);
+        }
         Saver cells(dc);
         dc.clipToRectangle(ActnColView_R(mContRect));
+        Long y = Long(mContRect.top) - v.lines.offset;
         for (Long l = v.lines.firstLine; l >= 1 && l <= v.lines.lastDrawn; ++l) {
-            Int top = 0, bottom = 0;
-            if (!ActnCol_Get_Line_TBRect(l, &top, &bottom)) break;
+            const Int h = mSRE.SRE_LineHth(l);
+            const Int top = ActnColView_Clamp(y), bottom = ActnColView_Clamp(y + h + 1);
+            y += h;
             if (top >= mContRect.bottom) break;
-            for (Long pos = 1; pos <= numCols; ++pos) {
-                Rect cell;
-                if (!ActnCol_Get_Cell_Rect(l, pos, cell) ||
-                    !dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell)))
-                    continue;
+            for (const Column& c : columns) {
+                const Rect cell{top, c.left, bottom, c.right};
+                if (!dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell))) continue;
                 Saver one(dc);
                 dc.clipToRectangle(ActnColView_R(cell));
-                ActnCol_Draw_ActnType_Cell(dc, cell, l, ActnCol_ActnType_At(pos));
+                ActnCol_Draw_ActnType_Cell(dc, cell, l, c.type);
             }
         }
     }
