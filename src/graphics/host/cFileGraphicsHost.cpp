@@ -43,10 +43,17 @@ char* cFileGraphicsHost::bundleResource(const std::string& name) {
 }
 
 cImage* cFileGraphicsHost::registeredIcon(ULong iconId) {
-    char* block = bundleResource("Icon" + std::to_string(iconId) + ".png");
-    if (!block) return nullptr;
-    cImage* image = cQuartzImage::createFromPNGData(block, HDL_SIZE(block));
-    DISP_HDL(block);
+    auto known = mIcons.find(iconId);
+    if (known == mIcons.end()) {
+        cImage* image = nullptr;
+        if (char* block = bundleResource("Icon" + std::to_string(iconId) + ".png")) {
+            image = cQuartzImage::createFromPNGData(block, HDL_SIZE(block));
+            DISP_HDL(block);
+        }
+        known = mIcons.emplace(iconId, RetainPointer<cImage>::Adopt(image)).first;
+    }
+    cImage* image = known->second.get();
+    RETAIN_Obj(image);
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/log/W_Bug.h"
 #include "core/platform/Toolbox.h"
@@ -147,11 +148,7 @@ Int cActnColView::ActnCol_ActnType_At(Long position) const {
 }
 
 bool cActnColView::ActnCol_Row_Selected(Long line) const {
-    if (mSRE.SRE_Sel_Type() != kActnColView_RowSel) return false;
-    const cVLT* table = mSRE.SRE_SelTbl();
-    for (Long i = 1; table && i <= table->mNumLines; ++i)
-        if (SelTable_Line(table, i).line == line) return true;
-    return false;
+    return mSRE.SRE_Sel_Type() == kActnColView_RowSel && SelTable_HasLine(mSRE.SRE_SelTbl(), line);
 }
 
 void cActnColView::ActnCol_Set_RowID_Font(ZOV::TextLayoutManager& layout) {
@@ -270,20 +267,32 @@ void cActnColView::ActnCol_Update(ZOV::DrawingContext& dc) const {
 
     // Cells.
     if (v.lines.shown && !ActnColView_Empty(mContRect)) {
+        // The columns' edges and types once, and the line tops walked down, not summed again for
+        // every cell.
+        struct Column {
+            Int left = 0, right = 0, type = 0;
+        };
+        std::vector<Column> columns;
+        for (Long pos = 1; pos <= numCols; ++pos) {
+            Column c;
+            c.type = ActnCol_ActnType_At(pos);
+            ActnCol_Get_Column_LRRect(pos, &c.left, &c.right);
+            columns.push_back(c);
+        }
         Saver cells(dc);
         dc.clipToRectangle(ActnColView_R(mContRect));
+        Long y = Long(mContRect.top) - v.lines.offset;
         for (Long l = v.lines.firstLine; l >= 1 && l <= v.lines.lastDrawn; ++l) {
-            Int top = 0, bottom = 0;
-            if (!ActnCol_Get_Line_TBRect(l, &top, &bottom)) break;
+            const Int h = mSRE.SRE_LineHth(l);
+            const Int top = ActnColView_Clamp(y), bottom = ActnColView_Clamp(y + h + 1);
+            y += h;
             if (top >= mContRect.bottom) break;
-            for (Long pos = 1; pos <= numCols; ++pos) {
-                Rect cell;
-                if (!ActnCol_Get_Cell_Rect(l, pos, cell) ||
-                    !dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell)))
-                    continue;
+            for (const Column& c : columns) {
+                const Rect cell{top, c.left, bottom, c.right};
+                if (!dc.rectangleIntersectsCurrentDrawingArea(ActnColView_R(cell))) continue;
                 Saver one(dc);
                 dc.clipToRectangle(ActnColView_R(cell));
-                ActnCol_Draw_ActnType_Cell(dc, cell, l, ActnCol_ActnType_At(pos));
+                ActnCol_Draw_ActnType_Cell(dc, cell, l, c.type);
             }
         }
     }
@@ -323,11 +332,6 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         return;
     const Int type = mSRE.SRE_Sel_Type();
     const bool active = mSRE.isActive();
-    auto selected = [table](Long line) {
-        for (Long i = 1; i <= table->mNumLines; ++i)
-            if (SelTable_Line(table, i).line == line) return true;
-        return false;
-    };
     if (type == kActnColView_RowSel && !ActnColView_Empty(mContRect)) {
         Saver state(dc);
         dc.clipToRectangle(ActnColView_R(mContRect));
@@ -342,12 +346,12 @@ void cActnColView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
             if (rowIDFirst)
                 ZOV::drawRowHeaderBackground(dc, ActnColView_R(Rect{top, mRect.left, bottom, rowIDRight}),
                                              true);
-            const bool below = selected(line + 1);
+            const bool below = SelTable_HasLine(table, line + 1);
             const Int left = rowIDFirst ? Int(rowIDRight - 1) : mRect.left;
             if (left >= mRect.right) continue;
             const Rect r{top, left, Int(below ? bottom - 1 : bottom), mRect.right};
-            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !selected(line - 1), !below, false,
-                                      false);
+            ZOV::fillSelectionOverlay(dc, ActnColView_R(r), active, !SelTable_HasLine(table, line - 1),
+                                      !below, false, false);
         }
         return;
     }
@@ -544,11 +548,8 @@ bool cActnColView::ActnCol_PtIn_SelTmePerSumLine(Point p, rActnColA* a, Int* cur
     for (Long n = 1; n <= sums->TimePerSum_Num_DisLines(); ++n) {
         const Int h = sums->TimePerSum_Dis_RowHth(n);
         if (p.v >= y && p.v < y + h) {
-            bool selected = false;
-            const cVLT* table = mSRE.SRE_SelTbl();
-            if (mSRE.SRE_Sel_Type() == kActnColView_SumValueSel)
-                for (Long i = 1; table && i <= table->mNumLines && !selected; ++i)
-                    selected = SelTable_Line(table, i).line == n;
+            const bool selected =
+                mSRE.SRE_Sel_Type() == kActnColView_SumValueSel && SelTable_HasLine(mSRE.SRE_SelTbl(), n);
             a->type = selected ? kActnHit_SelSummaryLine : kActnHit_SummaryLine;
             a->value = n;
             *cursor = selected ? kCursDragRows : kCursSelectLine;

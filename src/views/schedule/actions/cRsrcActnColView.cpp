@@ -82,8 +82,7 @@ void cRsrcActnColView::RsrcActnCol_ExpComp(Long line, Long dataLine) {
         for (const rSelTL& l : selection) RsrcActnCol_Flag_DataLine_Compacted(l.line, dataLine, collapse);
         return;
     }
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!cVPlnSRE::VPlnSRE_End_Pending_Edit()) return;
     UApp_Disp_Undo();
     RsrcActnCol_Flag_DataLine_Compacted(line, dataLine, collapse);
 }

@@ -180,8 +180,7 @@ void cSchedActnColView::SchedActnCol_ExpComp(Long line) {
             gantt->SchedSRE_ExpComp_Sel(expand ? kSchedActnColView_Expand : kSchedActnColView_Collapse);
         return;
     }
-    if (!ENT_CUR_Util_SEL()) return;
-    UNDO_CUR_Util_SEL();
+    if (!cVPlnSRE::VPlnSRE_End_Pending_Edit()) return;
     UApp_Disp_Undo();
     if (expand)
         report->SchedSRpt_Expand_Actvitiy(line, (CUREVENT_KEY_BITS() & kSchedActnColView_Option) != 0, true,

@@ -53,12 +53,6 @@ private:
 
 }  // namespace
 
-bool cVPlnActnColView::VPlnActnCol_Finish_Entry() {
-    if (!ENT_CUR_Util_SEL()) return false;
-    UNDO_CUR_Util_SEL();
-    return true;
-}
-
 void cVPlnActnColView::VPlnActnCol_Track_Button(const Point& p, const Rect& button,
                                                 ZOV::cButtonTrackingManager::ButtonAction* action) {
     mSRE.setTrackingManager(new ZOV::cButtonTrackingManager(mSRE, button, action, p));
@@ -142,7 +136,8 @@ void cVPlnActnColView::ActnCol_Mouse_Action(const Point& p, Int clicks, rActnCel
 
 void cVPlnActnColView::VPlnActnCol_Mouse_PageBreak(const Point& p, rActnCell cell) {
     Rect button;
-    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, button) || !VPlnActnCol_Finish_Entry()) return;
+    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, button) || !cVPlnSRE::VPlnSRE_End_Pending_Edit())
+        return;
     VPlnActnCol_Track_Button(p, button, new PageBreakButtonAction(*this, cell.line));
 }
 
@@ -152,7 +147,8 @@ void cVPlnActnColView::VPlnActnCol_Mouse_ActInfo(const Point& p, Int, rActnCell 
     if (!report || cell.line < 1 || cell.line > report->SRpt_RecDisTbl_NumLines() ||
         report->SRpt_RecDisTbl_RecID(cell.line) == 0)
         return;
-    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, button) || !VPlnActnCol_Finish_Entry()) return;
+    if (!ActnCol_Get_Cell_Rect(cell.line, cell.position, button) || !cVPlnSRE::VPlnSRE_End_Pending_Edit())
+        return;
     VPlnActnCol_Track_Button(p, button, buttonActionForActivityInfo(cell.line));
 }
 

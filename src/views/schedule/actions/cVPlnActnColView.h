@@ -48,6 +48,4 @@ protected:
     // Sets a button tracker on the editor for the button.
     void VPlnActnCol_Track_Button(const Point& p, const Rect& button,
                                   ZOV::cButtonTrackingManager::ButtonAction* action);
-    // Finishes and drops the pending entry of the current view; false when it cannot be finished.
-    static bool VPlnActnCol_Finish_Entry();
 };

@@ -26,3 +26,10 @@ inline std::vector<Long> SelTable_DisplayLines(const cVLT* table) {
     for (Long i = 1; table && i <= table->mNumLines; ++i) out.push_back(SelTable_Line(table, i).line);
     return out;
 }
+
+// Whether a locator of the table is on the display line.
+inline bool SelTable_HasLine(const cVLT* table, Long line) {
+    for (Long i = 1; table && i <= table->mNumLines; ++i)
+        if (SelTable_Line(table, i).line == line) return true;
+    return false;
+}

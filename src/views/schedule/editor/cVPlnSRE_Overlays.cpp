@@ -11,12 +11,6 @@
 namespace {
 Long VPlnSREOverlays_Column(const rSelTL& l) { return Long(ULong(l.a) | (ULong(l.b) << 16)); }
 
-bool VPlnSREOverlays_HasLine(const cVLT* table, Long line) {
-    for (Long i = 1; i <= table->mNumLines; ++i)
-        if (SelTable_Line(table, i).line == line) return true;
-    return false;
-}
-
 bool VPlnSREOverlays_HasCell(const cVLT* table, Long line, Long column) {
     for (Long i = 1; i <= table->mNumLines; ++i) {
         const rSelTL l = SelTable_Line(table, i);
@@ -72,11 +66,11 @@ void cVPlnSRE::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         SRE_Line_TBRect(l.line, &top, &bottom);
         if (type == 5) {
             if (bottom <= lines.top || top >= lines.bottom) continue;
-            const bool below = VPlnSREOverlays_HasLine(table, l.line + 1);
+            const bool below = SelTable_HasLine(table, l.line + 1);
             // The edge pixel shared with a selected neighbour is filled once, by the neighbour.
             const Rect r{top, lines.left, Int(below ? bottom - 1 : bottom), lines.right};
-            ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(),
-                                      !VPlnSREOverlays_HasLine(table, l.line - 1), !below, true, true);
+            ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), !SelTable_HasLine(table, l.line - 1),
+                                      !below, true, true);
             continue;
         }
         const Long column = VPlnSREOverlays_Column(l);
@@ -145,8 +139,7 @@ void cVPlnSRE::VPlnSRE_Draw_Summary_Overlays(ZOV::DrawingContext& dc) const {
         const Rect r =
             self->SRE_Cell_Rect(type, kSectMain, l.line, 0, 0, SRE_ViewRect(), false, false, false);
         if (r.right <= r.left || r.bottom <= r.top) continue;
-        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(),
-                                  !VPlnSREOverlays_HasLine(table, l.line - 1),
-                                  !VPlnSREOverlays_HasLine(table, l.line + 1), true, true);
+        ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(r), isActive(), !SelTable_HasLine(table, l.line - 1),
+                                  !SelTable_HasLine(table, l.line + 1), true, true);
     }
 }
