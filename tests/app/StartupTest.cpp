@@ -125,6 +125,7 @@
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
+#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
 namespace {
@@ -568,6 +569,7 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
+    {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
          return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==
