@@ -121,11 +121,11 @@
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
 #include "views/schedule/hover/cVPlnZepCustomMgr.h"
-#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
 namespace {

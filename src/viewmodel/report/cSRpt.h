@@ -55,10 +55,10 @@ public:
     // The resource view's bar heights of one bar style (filled by its assignment-bars lines);
     // a height of 0 is still to be measured.
     struct BarCache {
-        Char valid = 0;             // bit 0: the record has been filled
-        Long heightEqual = 0;       // revised start and finish as scheduled
-        Long heightRevised = 0;     // revised dates differ, no progress
-        Long heightProgress = 0;    // revised dates differ, with progress
+        Char valid = 0;           // bit 0: the record has been filled
+        Long heightEqual = 0;     // revised start and finish as scheduled
+        Long heightRevised = 0;   // revised dates differ, no progress
+        Long heightProgress = 0;  // revised dates differ, with progress
     };
     using RsrcTasks = std::vector<std::pair<Long, std::vector<Long>>>;
 

@@ -39,7 +39,9 @@ constexpr Int kBarsSel_AllocCell = 15;
 
 Long BarsFloorDiv(Long a, Long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-ZOV::TextLayoutManager& BarsLayout(const cRsrcSRE* sre) { return const_cast<cRsrcSRE*>(sre)->asyncTextLayoutManager(); }
+ZOV::TextLayoutManager& BarsLayout(const cRsrcSRE* sre) {
+    return const_cast<cRsrcSRE*>(sre)->asyncTextLayoutManager();
+}
 cRsrcSRpt* BarsModel(const cRsrcSRE* sre) { return sre ? sre->RsrcSRpt() : nullptr; }
 bool BarsShown(const cRsrcSRE* sre) { return BarsModel(sre) && BarsModel(sre)->RsrcSRpt_ShowBars(); }
 bool BarsAllocShown(const cRsrcSRE* sre) { return BarsModel(sre) && BarsModel(sre)->RsrcSRpt_ShowAlloc(); }
@@ -92,7 +94,8 @@ bool BarsAllocCells(const cRsrcSRE* sre, UInt bar, rBarsAllocCells* out) {
 
 Rect BarsCellRect(const rBarsAllocCells& cells, Long cell, Long bottom, Int height) {
     const Long left = cells.x1 + (cell - 1) * cells.width;
-    return Rect{RsrcGeom_Clamp16(bottom - height), RsrcGeom_Clamp16(left), RsrcGeom_Clamp16(bottom), RsrcGeom_Clamp16(left + cells.width + 1)};
+    return Rect{RsrcGeom_Clamp16(bottom - height), RsrcGeom_Clamp16(left), RsrcGeom_Clamp16(bottom),
+                RsrcGeom_Clamp16(left + cells.width + 1)};
 }
 
 // The first and last cells of the bar in the editor's visible timeline columns; first > last
@@ -189,7 +192,9 @@ Int cRsrcDataBars::RsrcDataBars_Bars_Height(const cRsrcSRE* sre, UInt rsrc, Long
     const bool noProgress = percent == NilD || percent == 0;
 
     cSRpt::BarCache& cache = BarsModel(sre)->SRpt_BarCache()[style];
-    Long& height = !revisedDiffers ? cache.heightEqual : noProgress ? cache.heightRevised : cache.heightProgress;
+    Long& height = !revisedDiffers ? cache.heightEqual
+                   : noProgress    ? cache.heightRevised
+                                   : cache.heightProgress;
     if ((cache.valid & 1) && height != 0) return Int(height);
 
     rGraphBar graph;
@@ -222,30 +227,32 @@ bool cRsrcDataBars::RsrcDataBars_Get_GraphBar(const cRsrcSRE* sre, UInt rsrc, Re
 
 // ---- Allocation cells ----
 
-Rect cRsrcDataBars::RsrcDataBars_Alloc_Rect(const cRsrcSRE* sre, UInt rsrc, UInt cell, Long n, Rect dataLine) const {
+Rect cRsrcDataBars::RsrcDataBars_Alloc_Rect(const cRsrcSRE* sre, UInt rsrc, UInt cell, Long n,
+                                            Rect dataLine) const {
     if (!BarsAllocShown(sre) || cell == 0) return NullRect;
     const Long top = RsrcDataScrl_SubLine_Top(sre, dataLine.top, n, rsrc);
     const Long bottom = top + RsrcDataScrl_SubLine_Height(sre, rsrc, n) + 1;
     rGraphBar bar;
-    if (!RsrcDataBars_Get_GraphBar(sre, rsrc, RsrcDataScrl_Clamp_Rect(top, dataLine.left, bottom, dataLine.right), n,
-                                   &bar))
+    if (!RsrcDataBars_Get_GraphBar(
+            sre, rsrc, RsrcDataScrl_Clamp_Rect(top, dataLine.left, bottom, dataLine.right), n, &bar))
         return NullRect;
     rBarsAllocCells cells;
     if (!BarsAllocCells(sre, bar.recordId, &cells)) return NullRect;
     return BarsCellRect(cells, cell, bottom, RsrcDataView_TE_Height(sre));
 }
 
-Rect cRsrcDataBars::RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine, const rGraphBar& bar) const {
+Rect cRsrcDataBars::RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine,
+                                                const rGraphBar& bar) const {
     if (!BarsAllocShown(sre)) return NullRect;
     rBarsAllocCells cells;
     if (!BarsAllocCells(sre, bar.recordId, &cells)) return NullRect;
     const Long left = cells.x1, right = cells.x1 + cells.count * cells.width;
-    return Rect{RsrcGeom_Clamp16(Long(subLine.bottom) - RsrcDataView_TE_Height(sre)), RsrcGeom_Clamp16(left), subLine.bottom,
-                RsrcGeom_Clamp16(right)};
+    return Rect{RsrcGeom_Clamp16(Long(subLine.bottom) - RsrcDataView_TE_Height(sre)), RsrcGeom_Clamp16(left),
+                subLine.bottom, RsrcGeom_Clamp16(right)};
 }
 
-void cRsrcDataBars::RsrcDataScrl_Draw_SubLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Long line, UInt rsrc,
-                                              Rect sub, Long n, Rect dataLine) {
+void cRsrcDataBars::RsrcDataScrl_Draw_SubLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Long line,
+                                              UInt rsrc, Rect sub, Long n, Rect dataLine) {
     if (!dc.rectangleIntersectsCurrentDrawingArea(ZOV::Rectangle(sub))) return;
     rGraphBar bar;
     if (!RsrcDataBars_Get_GraphBar(sre, rsrc, sub, n, &bar) || !GRAPH_BAR_IN_RECT(&bar, sub)) return;
@@ -253,8 +260,9 @@ void cRsrcDataBars::RsrcDataScrl_Draw_SubLine(ZOV::DrawingContext& dc, const cRs
     RsrcDataBars_Draw_AllocLine(dc, sre, bar, line, rsrc, n, dataLine);
 }
 
-void cRsrcDataBars::RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, const rGraphBar& bar,
-                                                Long line, UInt rsrc, Long n, Rect dataLine) {
+void cRsrcDataBars::RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre,
+                                                const rGraphBar& bar, Long line, UInt rsrc, Long n,
+                                                Rect dataLine) {
     if (!BarsAllocShown(sre)) return;
     rBarsAllocCells cells;
     if (!BarsAllocCells(sre, bar.recordId, &cells)) return;
@@ -270,12 +278,13 @@ void cRsrcDataBars::RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const c
     for (Long c = first; c <= last; ++c) {
         // The open cell editor draws the selected cell.
         if (sre->SRE_Equal_Sel(kBarsSel_AllocCell, rSelTL{line, UInt(c), UInt(n)}, 0)) continue;
-        RsrcDataBars_Draw_Alloc(dc, sre, BarsCellRect(cells, c, bottom, height), UInt(c), assignment, dataLine);
+        RsrcDataBars_Draw_Alloc(dc, sre, BarsCellRect(cells, c, bottom, height), UInt(c), assignment,
+                                dataLine);
     }
 }
 
-void cRsrcDataBars::RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect cell, UInt cellNumber,
-                                            cAssignment* assignment, Rect dataLine) {
+void cRsrcDataBars::RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect cell,
+                                            UInt cellNumber, cAssignment* assignment, Rect dataLine) {
     if (!BarsAllocShown(sre) || !assignment) return;
     Rect clip = NullRect;
     SECT_RECT(dataLine, sre->SRE_ContRect(), &clip);
@@ -308,8 +317,8 @@ void cRsrcDataBars::RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrc
     cTE::TE_Draw_Text(dc, style, metrics.hInset, metrics.baseline, cell, clip, &text);
 }
 
-void cRsrcDataBars::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, UInt rsrc, Rect sub,
-                                                   Rect dataLine, Rect maxView, Long n) {
+void cRsrcDataBars::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, UInt rsrc,
+                                                   Rect sub, Rect dataLine, Rect maxView, Long n) {
     if (!dc.rectangleIntersectsCurrentDrawingArea(ZOV::Rectangle(sub))) return;
     const UInt bar = RsrcDataBars_RecID_From_SubLineNum(sre, rsrc, Int(n > MaxI ? MaxI : n));
     cVPlnDB* db = sre ? sre->utilDB() : nullptr;
@@ -317,8 +326,8 @@ void cRsrcDataBars::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, cons
     const UInt activity = db->DB_Get_UInt(kBarsFile, kBarsFile, kBarsActivityFld, bar);
     const bool tree = mOwner && mOwner->RsrcData_BarTitleFlag();
     cStr text;
-    db->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile, tree ? kBarsActivityTreeNameFld : kBarsActivityNameFld, activity,
-                        nullptr, &text);
+    db->DB_Cpy_ValueStr(kActivitiesFile, kActivitiesFile,
+                        tree ? kBarsActivityTreeNameFld : kBarsActivityNameFld, activity, nullptr, &text);
     const rTInfo& style = mAttr.mTitleStyle;
     rEInfo metrics = CALC_EInfo(BarsLayout(sre), style, 0, 4, 1, 0, false, false, false);
     metrics.lineBreaks = 2;
@@ -328,7 +337,8 @@ void cRsrcDataBars::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, cons
     cTE::TE_Draw_TE_Text(dc, style, metrics, sub, clip, false, &text);
 }
 
-void cRsrcDataBars::RsrcDataScrl_Draw_Summary(ZOV::DrawingContext& dc, const cRsrcSRE* sre, UInt rsrc, Rect r) {
+void cRsrcDataBars::RsrcDataScrl_Draw_Summary(ZOV::DrawingContext& dc, const cRsrcSRE* sre, UInt rsrc,
+                                              Rect r) {
     cVPlnDB* db = sre ? sre->utilDB() : nullptr;
     const cSRpt* report = sre ? sre->SRE_SRpt() : nullptr;
     if (!db || !report || report->SRpt_NumSchedCols() < 1) return;
@@ -408,7 +418,8 @@ void cRsrcDataBars::RsrcDataView_Sel_Items_In_Rect(cRsrcSRE*, UInt, Rect, Long, 
 void cRsrcDataBars::RsrcDataView_Select_RsrcDataSummary(cRsrcSRE*, Long, Long) {}
 void cRsrcDataBars::RsrcDataView_Delete_Selected_Item(cRsrcSRE*, UInt, rSelTL) {}
 bool cRsrcDataBars::RsrcDataView_Create_Rezuzuve(cRsrcSRE*, cRezuzuveMon*, char*) { return false; }
-Int cRsrcDataBars::RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE*, UInt, Long, Long, Rect, Int, Int, Int*, rGraphBar* bar) {
+Int cRsrcDataBars::RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE*, UInt, Long, Long, Rect, Int, Int, Int*,
+                                                rGraphBar* bar) {
     return bar ? bar->centreY : NilI;
 }
 bool cRsrcDataBars::RsrcDataBars_SchedCell_Modifiable(cRsrcSRE*, UInt, Long, UInt, UInt) { return false; }
@@ -418,7 +429,13 @@ cTE* cRsrcDataBars::RsrcDataBars_New_RsrcAllocCell_TE(cRsrcSRE*, UInt, UInt, UIn
 void cRsrcDataBars::RsrcDataBars_Reset_TE(cRsrcSRE*, UInt, UInt, UInt, bool) {}
 void cRsrcDataBars::RsrcDataBars_VDate_SchedCell_TERects(cRsrcSRE*, UInt, Rect, UInt, UInt) {}
 void cRsrcDataBars::RsrcDataBars_Show_SchedCell(cRsrcSRE*, UInt, Long, UInt, UInt, Rect) {}
-bool cRsrcDataBars::RsrcDataBars_Advance_SchedCell_Sel(cRsrcSRE*, Int, UInt, Rect, Long, UInt, UInt) { return false; }
-bool cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE*, UInt, Long, UInt, UInt, cStr*) { return false; }
-Int cRsrcDataBars::RsrcDataBars_SubLineOff_From_yOff(cRsrcSRE*, UInt, UInt, Int offset, Rect) { return offset; }
+bool cRsrcDataBars::RsrcDataBars_Advance_SchedCell_Sel(cRsrcSRE*, Int, UInt, Rect, Long, UInt, UInt) {
+    return false;
+}
+bool cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE*, UInt, Long, UInt, UInt, cStr*) {
+    return false;
+}
+Int cRsrcDataBars::RsrcDataBars_SubLineOff_From_yOff(cRsrcSRE*, UInt, UInt, Int offset, Rect) {
+    return offset;
+}
 void cRsrcDataBars::RsrcDataBars_Move_Assignment_SubLineOff(cRsrcSRE*, UInt, UInt, Int, Rect) {}

@@ -50,8 +50,8 @@ public:
     Rect RsrcDataBars_Alloc_Rect(const cRsrcSRE* sre, UInt rsrc, UInt cell, Long n, Rect dataLine) const;
     // The whole allocation line of the sub-line of the placed bar.
     Rect RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine, const rGraphBar& bar) const;
-    void RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, const rGraphBar& bar, Long line,
-                                     UInt rsrc, Long n, Rect dataLine);
+    void RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, const rGraphBar& bar,
+                                     Long line, UInt rsrc, Long n, Rect dataLine);
     void RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect cell, UInt cellNumber,
                                  cAssignment* assignment, Rect dataLine);
 

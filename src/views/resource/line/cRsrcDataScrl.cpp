@@ -5,9 +5,9 @@
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
 #include "core/stream/cRWBf.h"
+#include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
-#include "core/text/cStr.h"
 #include "viewengine/grid/rSRELayout.h"
 #include "viewengine/host/IUtilViewHost.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -23,7 +23,6 @@ constexpr Int kScrlStripWidth = 16;
 constexpr Int kScrlMinExpandedHeight = 70;
 // The line scroll bar's settings: vertical steps of 25 pixels.
 constexpr Int kScrlPixelsPerLine = 25;
-
 
 void ScrlLogAddress(const char* text, const void* address) {
     char buffer[32];
@@ -82,15 +81,16 @@ Int cRsrcDataScrl::RsrcDataView_MultiPurpose_Width(const cRsrcSRE* sre) {
 void cRsrcDataScrl::RsrcDataView_Flag_Compacted(bool compact) {
     mAttr.mCompacted = compact;
     if (compact && mScrollBar) {
-        ScrlLogAddress("cRsrcDataView::RsrcDataView_Flag_Compacted - DELETING SBar address = ", mScrollBar.get());
+        ScrlLogAddress("cRsrcDataView::RsrcDataView_Flag_Compacted - DELETING SBar address = ",
+                       mScrollBar.get());
         mScrollBar.reset();
     }
 }
 
 void cRsrcDataScrl::RsrcDataScrl_Disp_SBar() { mScrollBar.reset(); }
 
-void cRsrcDataScrl::RsrcDataView_Draw_Title_Cell_Contents(ZOV::DrawingContext& dc, const cRsrcSRE* sre, UInt rsrc,
-                                                         Rect line, Rect maxView, Long dataLine) {
+void cRsrcDataScrl::RsrcDataView_Draw_Title_Cell_Contents(ZOV::DrawingContext& dc, const cRsrcSRE* sre,
+                                                          UInt rsrc, Rect line, Rect maxView, Long dataLine) {
     cRsrcDataView::RsrcDataView_Draw_Title_Cell_Contents(dc, sre, rsrc, line, maxView, dataLine);
     // The entry lines below the resources share the document's default row: nothing to scroll.
     if (rsrc != NilUI) RsrcDataScrl_VDate_SBar(sre, rsrc, line, maxView, NullRect);
@@ -108,8 +108,8 @@ void cRsrcDataScrl::RsrcDataView_Draw_TitleCell_Data(ZOV::DrawingContext& dc, co
     Long top = r.top;
     for (Long k = mTopSubLine; k <= n && top < r.bottom; ++k) {
         const Int h = RsrcDataScrl_SubLine_Height(sre, rsrc, k);
-        RsrcDataScrl_Draw_SubTitleLine(dc, sre, rsrc, RsrcDataScrl_Clamp_Rect(top, r.left, top + h + 1, r.right), r,
-                                       maxView, k);
+        RsrcDataScrl_Draw_SubTitleLine(
+            dc, sre, rsrc, RsrcDataScrl_Clamp_Rect(top, r.left, top + h + 1, r.right), r, maxView, k);
         top += h;
     }
 }
@@ -158,19 +158,18 @@ void ScrlDrawPlaceholder(ZOV::DrawingContext& dc, Rect sub, Long k) {
     text.Str_Cpy_Long(k);
     dc.saveState();
     dc.setColor(ZOV::cColor::red);
-    dc.drawStringLineWithAlignment(text, ZOV::Rectangle(box), ZOV::kAlignCenter,
-                                   ZOV::kAlignMiddle);
+    dc.drawStringLineWithAlignment(text, ZOV::Rectangle(box), ZOV::kAlignCenter, ZOV::kAlignMiddle);
     dc.restoreState();
 }
 }  // namespace
 
-void cRsrcDataScrl::RsrcDataScrl_Draw_SubLine(ZOV::DrawingContext& dc, const cRsrcSRE*, Long, UInt, Rect sub, Long k,
-                                              Rect) {
+void cRsrcDataScrl::RsrcDataScrl_Draw_SubLine(ZOV::DrawingContext& dc, const cRsrcSRE*, Long, UInt, Rect sub,
+                                              Long k, Rect) {
     ScrlDrawPlaceholder(dc, sub, k);
 }
 
-void cRsrcDataScrl::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, const cRsrcSRE*, UInt, Rect sub, Rect,
-                                                   Rect, Long k) {
+void cRsrcDataScrl::RsrcDataScrl_Draw_SubTitleLine(ZOV::DrawingContext& dc, const cRsrcSRE*, UInt, Rect sub,
+                                                   Rect, Rect, Long k) {
     ScrlDrawPlaceholder(dc, sub, k);
 }
 
@@ -180,7 +179,8 @@ Int cRsrcDataScrl::RsrcDataScrl_SubLine_Height(const cRsrcSRE*, UInt, Long) cons
 
 Long cRsrcDataScrl::RsrcDataScrl_Num_SubLines(const cRsrcSRE*, UInt) const { return 25; }
 
-Int cRsrcDataScrl::RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE*, UInt, Long, Long, Rect, Int, Int, Int*, rGraphBar* bar) {
+Int cRsrcDataScrl::RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE*, UInt, Long, Long, Rect, Int, Int, Int*,
+                                                rGraphBar* bar) {
     return bar ? bar->centreY : NilI;
 }
 
@@ -277,8 +277,9 @@ bool cRsrcDataScrl::RsrcDataScrl_VDate_SBar(const cRsrcSRE* sre, UInt rsrc, Rect
     area.bottom = Int(area.bottom - 1);
     Long v = RsrcDataScrl_Num_Vis_SubLines(sre, area, rsrc);
     const Long n = RsrcDataScrl_Num_SubLines(sre, rsrc);
-    if (Long(mTopSubLine) > n + 1 - v) {
-        // Scrolled past the end: the last sub-line becomes the last visible one.
+    // Scrolled past the end, or pointing at a sub-line that is gone (which would show an empty
+    // line): the last sub-line becomes the last visible one.
+    if (Long(mTopSubLine) > n + 1 - v || (mTopSubLine > 1 && Long(mTopSubLine) > n)) {
         mTopSubLine = 1;
         v = RsrcDataScrl_Num_Vis_SubLines(sre, area, rsrc);
         mTopSubLine = UInt(n + 1 - v < 1 ? 1 : n + 1 - v);
@@ -287,8 +288,8 @@ bool cRsrcDataScrl::RsrcDataScrl_VDate_SBar(const cRsrcSRE* sre, UInt rsrc, Rect
     W_Bug("RsrcDataScrl_VDate_SBar - NUM CUR VIS LINES = ", v);
     cRsrcSRE* editor = const_cast<cRsrcSRE*>(sre);
     if (!mScrollBar) {
-        mScrollBar.reset(new cRsrcScrlBar(NullRect, sre->host(), area, kScrlPixelsPerLine, Int(v < MaxI ? v : MaxI),
-                                          rsrc, this, editor));
+        mScrollBar.reset(new cRsrcScrlBar(NullRect, sre->host(), area, kScrlPixelsPerLine,
+                                          Int(v < MaxI ? v : MaxI), rsrc, this, editor));
         sre->host().addInnerScrollbar(mScrollBar->RsrcScrlBar_HostLink());
         ScrlLogAddress("RsrcDataScrl_VDate_SBar - CREATING SBar address   = ", mScrollBar.get());
     }

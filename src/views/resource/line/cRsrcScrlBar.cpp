@@ -1,15 +1,13 @@
 #include "views/resource/line/cRsrcScrlBar.h"
 
-#include "views/resource/cRsrcSRE.h"
 #include "viewengine/scroll/IScrollBarControl.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/cRsrcDataScrl.h"
 
 cRsrcScrlBar::cRsrcScrlBar(Rect frame, IUtilViewHost& owner, Rect place, Int pixelsPerLine, Int pageLines,
                            UInt resource, cRsrcDataScrl* dataView, cRsrcSRE* editor)
-    : cLSBar(frame, owner, place, kVertical, pixelsPerLine, pageLines),
-      mResourceID(resource),
-      mDataView(dataView),
-      mEditor(editor),
+    : cLSBar(frame, owner, place, kVertical, pixelsPerLine, pageLines), mResourceID(resource),
+      mDataView(dataView), mEditor(editor),
       // The host holds the bar weakly through this link; it expires with the bar.
       mHostLink(static_cast<IInnerScrollBar*>(this), [](IInnerScrollBar*) {}) {}
 
@@ -21,9 +19,11 @@ Long cRsrcScrlBar::LSBar_Get_BitsToScroll(Long lines) {
     if (c < 1) return 0;
     Long pixels = 0;
     if (lines > 0)
-        for (Long k = c; k <= c + lines - 1; ++k) pixels += mDataView->RsrcDataScrl_SubLine_Height(mEditor, mResourceID, k);
+        for (Long k = c; k <= c + lines - 1; ++k)
+            pixels += mDataView->RsrcDataScrl_SubLine_Height(mEditor, mResourceID, k);
     else if (lines < 0)
-        for (Long k = c + lines; k <= c - 1; ++k) pixels -= mDataView->RsrcDataScrl_SubLine_Height(mEditor, mResourceID, k);
+        for (Long k = c + lines; k <= c - 1; ++k)
+            pixels -= mDataView->RsrcDataScrl_SubLine_Height(mEditor, mResourceID, k);
     return pixels;
 }
 
