@@ -56,7 +56,8 @@ TEST(RsrcDataScrl, ThreeSubLinesOf30AllShowInA100PixelLine) {
     EXPECT_FALSE(f.host.innerBars[0].expired());
     EXPECT_EQ(bar->RsrcScrlBar_TitleRect().top, f.Title(100).top);
 
-    for (Int k : {1, 2, 3}) {
+    // Those shown, and those the resource does not have.
+    for (Int k : {1, 2, 3, 0, 4}) {
         SCOPED_TRACE(k);
         Int offset = 7;
         EXPECT_FALSE(bars->RsrcDataScrl_Show_SubLineNum(f.editor, f.resourceA, f.LineOf(f.resourceA),

@@ -214,6 +214,7 @@ bool cRsrcDataBars::RsrcDataBars_Get_GraphBar(const cRsrcSRE* sre, UInt rsrc, Re
     const cRsrcAssTbl* table = BarsTable(sre, rsrc);
     if (!table || !out) return false;
     const UInt bar = n >= 1 && n <= table->mNumLines ? table->RsrcAssTbl_RsrcAssTL(n).bar : 0;
+    if (bar == 0) return false;
     sre->VPlnSRE_Get_Bar_GraphBar(bar, cSRE::kSectMain, 0, true, out);
     Rect frame = NullRect, enclosing = NullRect;
     COMPONENTPARTDef_FRAME_RECT(out->startX, out->finishX, out->centreY, &out->style.parts[0], &frame);

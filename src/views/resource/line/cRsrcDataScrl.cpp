@@ -244,8 +244,9 @@ bool cRsrcDataScrl::RsrcDataScrl_Show_SubLineNum(cRsrcSRE* sre, UInt rsrc, Long 
     if (!sre || !mOwner || RsrcDataView_Compacted() || ScrlLaidOutForPage(sre)) return false;
     mOwner->RsrcData_VDate_DataScrl_SBar(sre, rsrc, line, dataLine);
     const boost::shared_ptr<cRsrcScrlBar> bar = mScrollBar;  // kept while it scrolls
-    if (!bar) return false;
-    const Long c = bar->SBar_CurVal(), v = bar->LSBar_VisLines();
+    if (!bar || k < 1 || k > RsrcDataScrl_Num_SubLines(sre, rsrc)) return false;
+    // A line too low for a whole sub-line still shows the one at its top.
+    const Long c = bar->SBar_CurVal(), v = bar->LSBar_VisLines() > 1 ? bar->LSBar_VisLines() : 1;
     Long target = 0, delta = 0;
     if (k < c) {
         target = k;
@@ -256,11 +257,13 @@ bool cRsrcDataScrl::RsrcDataScrl_Show_SubLineNum(cRsrcSRE* sre, UInt rsrc, Long 
         target = k + 1 - v;
         delta = k - (c + v - 1);
     }
+    const Long pixels = bar->LSBar_Get_BitsToScroll(delta);
+    bar->LSBar_Do_Scroll(target);
+    if (bar->SBar_CurVal() == c) return false;
     if (offset) {
-        *offset = RsrcGeom_Clamp16(Long(*offset) + bar->LSBar_Get_BitsToScroll(delta));
+        *offset = RsrcGeom_Clamp16(Long(*offset) + pixels);
         W_Bug("Offset ", Long(*offset));
     }
-    bar->LSBar_Do_Scroll(target);
     return true;
 }
 
