@@ -8,6 +8,7 @@
 #include "core/date/rMoment.h"
 #include "core/geom/Geometry.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
@@ -248,8 +249,11 @@ TEST(RsrcDataBars, AllocationCellsShowWhatThePreferenceAsks) {
         }
         const Rect over = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 1, 1, timeline);
         const Rect normal = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 1, 2, timeline);
+        // The third day of sub-line 3 has no working time ("***", 0 percent): never dark red.
+        const Rect idle = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 3, 3, timeline);
         EXPECT_EQ(BarsTestDarkRedIn(canvas, over) > 0, c.darkRed);
         EXPECT_EQ(BarsTestDarkRedIn(canvas, normal), 0);
+        EXPECT_EQ(BarsTestDarkRedIn(canvas, idle), 0);
         // The cells of a sub-line start at the period of the bar's revised start, one day each.
         const Int x = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(start.day, 0));
         EXPECT_EQ(over.left, x);
@@ -263,6 +267,28 @@ TEST(RsrcDataBars, AllocationCellsShowWhatThePreferenceAsks) {
     // Work and percent together take the most room.
     EXPECT_GT(painted[2], painted[0]);
     EXPECT_GT(painted[2], painted[1]);
+}
+
+TEST(RsrcDataBars, TheSelectedCellIsLeftToItsEditorAndABarWithoutRevisedStartCountsFromItsFinish) {
+    BarsTestCase f;
+    cRsrcDataBars* bars = f.Bars(f.resourceA);
+    ASSERT_NE(bars, nullptr);
+    f.Expand(f.resourceA, 150);
+    const Rect title = f.TitleRect(40, 150), timeline = f.TimelineRect(40, 150);
+    const rSelTL cell{f.LineOf(f.resourceA), 2, 1};  // cell 2 of sub-line 1
+    f.editor->SRE_Set_Sel(15, 0, 0, &cell);
+    viewstest::Canvas canvas(1200, 360, f.report->SRpt_FontMap());
+    f.DrawLine(canvas, f.resourceA, title, timeline);
+    const Rect selected = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 2, 1, timeline);
+    const Rect other = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 1, 1, timeline);
+    EXPECT_EQ(canvas.paintedIn(selected.left + 1, selected.top, selected.right - 1, selected.bottom), 0);
+    EXPECT_GT(canvas.paintedIn(other.left + 1, other.top, other.right - 1, other.bottom), 0);
+
+    rMoment start, finish;
+    f.doc->VPlnDB_Get_Bar_Revised_Moms(f.bars[1], &start, &finish);
+    f.doc->setRevisedStartMoment(f.bars[1], rMoment());
+    const Rect first = bars->RsrcDataBars_Alloc_Rect(f.editor, f.resourceA, 1, 2, timeline);
+    EXPECT_EQ(first.left, f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(finish.day, 0)));
 }
 
 TEST(RsrcDataBars, ACompactedLineShowsTheTotalWorkOfEveryVisibleColumn) {
