@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "graphics/draw/DrawingContext.h"
+#include "graphics/host/cFileGraphicsHost.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "support/GanttFixture.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -135,4 +141,77 @@ TEST(RsrcRowDraw, BackgroundsTitlesAndSeparators) {
             }
         EXPECT_GT(dark, 10) << "data line " << k;
     }
+}
+
+TEST(RsrcRowDraw, AChangedAssignmentInvalidatesItsPeriodsOrTheWholeLine) {
+    RsrcRowDrawFixture f;
+    const Long line = f.LineOf(f.resourceA);
+    cRsrcData* row = f.RowA();
+    const UInt bar = f.bars[1];  // days 2 to 4
+    const rMoment origin = f.report->SRpt_StartMom();
+    const Int dayStart = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0));
+    const Int dayAfter = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 5, 0));
+
+    // Compacted usage lines: the bar's periods, from the start of its first day to the end of
+    // its last, inside the line.
+    f.host.invalidatedRects.clear();
+    row->RsrcData_Inval_Item(f.editor, f.resourceA, line, bar, false);
+    ASSERT_EQ(f.host.invalidatedRects.size(), 2u);
+    for (Long k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const Rect r = f.host.invalidatedRects[size_t(k - 1)];
+        const Rect s = row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, k);
+        EXPECT_EQ(r.left, dayStart);
+        EXPECT_EQ(r.right, dayAfter);
+        EXPECT_EQ(r.top, s.top + 1);
+        EXPECT_EQ(r.bottom, s.bottom - 1);
+    }
+    // An expanded usage line: all of it.
+    row->RsrcData_View(2)->RsrcDataView_Flag_Compacted(false);
+    f.host.invalidatedRects.clear();
+    row->RsrcData_Inval_Item(f.editor, f.resourceA, line, bar, false);
+    ASSERT_EQ(f.host.invalidatedRects.size(), 2u);
+    const Rect whole = f.host.invalidatedRects[1];
+    const Rect s2 = row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, 2);
+    EXPECT_EQ(whole.left, s2.left + 1);
+    EXPECT_EQ(whole.top, s2.top + 1);
+    // Skipped, or a bar the resource is not assigned to: nothing.
+    f.host.invalidatedRects.clear();
+    row->RsrcData_Inval_Item(f.editor, f.resourceA, line, bar, true);
+    row->RsrcData_Inval_Item(f.editor, f.resourceA, line, f.bars[6], false);
+    row->RsrcData_Inval_Item(f.editor, f.resourceC, f.LineOf(f.resourceC), bar, false);
+    EXPECT_TRUE(f.host.invalidatedRects.empty());
+}
+
+TEST(RsrcRowDraw, ExpandCompactButtonsAndTheDataStyle) {
+    RsrcRowDrawFixture f;
+    const Long line = f.LineOf(f.resourceA);
+    cRsrcData* row = f.RowA();
+    viewstest::Canvas canvas(60, 700);
+    const Rect cell{0, 2, 700, 24};
+    ZOV::cFileGraphicsHost icons(std::string(VANTREL_SOURCE_DIR) + "/resources");
+    ZOV::IGraphicsHost* previous = ZOV::GraphicsHost_Get();
+    ZOV::GraphicsHost_Set(&icons);
+    row->RsrcData_Draw_ActnType_ExpComp(canvas.ctx(), f.editor, line, cell);
+    ZOV::GraphicsHost_Set(previous);
+    canvas.take();
+    canvas.save("resource-row-buttons");
+    for (Long k = 1; k <= 3; ++k) {
+        const Rect s = row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, k);
+        EXPECT_GT(canvas.paintedIn(cell.left, s.top, cell.right, std::min<int>(s.top + 21, s.bottom)), 20)
+            << k;
+    }
+    EXPECT_EQ(canvas.paintedIn(0, 0, 60, row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, 1).top), 0);
+
+    // A data style measured once is the expanded summary's height.
+    rTInfo big = row->RsrcData_View_Get_Data_TInfo(f.editor, 2);
+    big.size = 24;
+    EXPECT_TRUE(row->RsrcData_View_Set_Data_TInfo(f.editor, line, 2, big, NilL, 1));
+    cRsrcDataView* hours = row->RsrcData_View(2);
+    EXPECT_EQ(hours->RsrcDataView_Attr().mDataStyle.size, 24);
+    EXPECT_GT(hours->RsrcDataView_DataLineHeight(), 20);
+    hours->RsrcDataView_Flag_Compacted(false);
+    EXPECT_EQ(hours->RsrcDataView_Summary_Height(f.editor->asyncTextLayoutManager()),
+              hours->RsrcDataView_DataLineHeight());
+    EXPECT_FALSE(row->RsrcData_View_Set_Data_TInfo(f.editor, line, 9, big, NilL, 1));
 }
