@@ -27,6 +27,7 @@
 #include "platform/InstallPlatformHosts.h"
 #include "shell/InstallShellHosts.h"
 #include "shell/RegisterShellObjTypes.h"
+#include "shell/app/cVPlnApp.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -44,6 +45,8 @@
 #include "views/RegisterViewsObjTypes.h"
 #include "views/calendar/InstallCalendarViewHosts.h"
 #include "views/calendar/RegisterCalendarViewObjTypes.h"
+#include "views/resource/InstallResourceViewHosts.h"
+#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -56,6 +59,16 @@ public:
     }
 };
 StartupContextMenuHelp gStartupContextMenuHelp;
+
+// The resource view's allocation cells show what the application's preference asks for.
+class StartupRsrcAllocDisplay : public IRsrcAllocDisplayHost {
+public:
+    Int allocationDisplay() const override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app ? app->mRsrcAllocDrawMode : 0;
+    }
+};
+StartupRsrcAllocDisplay gStartupRsrcAllocDisplay;
 }  // namespace
 
 bool Vantrel_Startup(cUApp* app) {
@@ -108,7 +121,9 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewsHosts();
     InstallScheduleViewHosts();
     InstallCalendarViewHosts();
+    InstallResourceViewHosts();
     ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
+    RsrcAllocDisplayHost_Set(&gStartupRsrcAllocDisplay);
     InstallPlatformHosts();
     InstallExchangeHosts();
     InstallConsolidationHosts();
