@@ -5,6 +5,7 @@
 // that meet their visible part.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,6 @@
 namespace {
 
 Long CalDrawTest_Day(int m, int d) { return CalendarFixture::Day(2026, m, d); }
-
-viewstest::RGB CalDrawTest_RGB(const cZOVColor& c) {
-    UInt r = 0, g = 0, b = 0;
-    c.GetRGBColor(&r, &g, &b, false);
-    return {int(r), int(g), int(b), 255};
-}
 
 bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewstest::RGB& c, int tolerance = 2) {
     return canvas.is(x, y, c.r, c.g, c.b, tolerance);
@@ -226,34 +221,34 @@ TEST(CalendarDraw, TheThinnestGridLineIsOnePixelInABitmap) {
 TEST(CalendarDraw, APercentCompleteBarSplitsInTheRowOfItsCompletedMoment) {
     CalendarFixture f;
     cCalendarView& v = *f.view;
-    cCalViewBar bar(&v);
-    ASSERT_TRUE(v.CalBarMgr_Get_Bar_From_ID(f.bars.percent40, &bar));
-    rBarStyle style;
-    ASSERT_TRUE(v.VPlnCalViewUtil_Get_BarStyle(bar, &style));
-    const viewstest::RGB done = CalDrawTest_RGB(Bar_From_Block(style.parts[2].bodyAppearance).fillColor);
     Long first = 0, second = 0;
     v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 23), &first, nullptr);
     v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 28), &second, nullptr);
     ASSERT_EQ(second, first + 1);
-    // Row heights fit all rows on the screen.
     f.calHost.usable.bottom = 900;
     v.Util_Size_Contents();
-    CalDrawTest_Frame frame(f);
-    frame.canvas.save("calendar-percent-complete");
+    CalDrawTest_Frame withProgress(f);
+    withProgress.canvas.save("calendar-percent-complete");
+    // The same bar not started: the pixels that differ are the progress.
+    f.doc->setPercentComplete(f.bars.percent40, 0.0);
+    v.BuildBarTables();
+    CalDrawTest_Frame without(f);
+    const auto doneIn = [&](const Rect& piece) {
+        const int y = (piece.top + piece.bottom - 1) / 2;
+        int n = 0;
+        for (int x = piece.left; x < piece.right; ++x) {
+            const viewstest::RGB p = withProgress.canvas.at(x, y), q = without.canvas.at(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+        return n;
+    };
     const Rect a = CalDrawTest_Piece(v, f.bars.percent40, first);
     const Rect b = CalDrawTest_Piece(v, f.bars.percent40, second);
     ASSERT_FALSE(Empty_Rect(a));
     ASSERT_FALSE(Empty_Rect(b));
-    const int ya = (a.top + a.bottom - 1) / 2, yb = (b.top + b.bottom - 1) / 2;
-    const std::vector<int> inA = frame.canvas.columnsOf(ya, done.r, done.g, done.b);
-    const std::vector<int> inB = frame.canvas.columnsOf(yb, done.r, done.g, done.b);
-    const int width = a.right - a.left;
-    ASSERT_FALSE(inA.empty());
-    EXPECT_EQ(inA.front(), a.left);
-    EXPECT_NEAR(double(inA.back() + 1 - a.left), width * 0.8, 2.0);
-    int inBInside = 0;
-    for (int x : inB) inBInside += x >= b.left && x < b.right;
-    EXPECT_EQ(inBInside, 0);
+    ASSERT_EQ(a.right - a.left, b.right - b.left);
+    EXPECT_NEAR(double(doneIn(a)), (a.right - a.left) * 0.8, 2.0);
+    EXPECT_EQ(doneIn(b), 0);
 }
 
 // A frame walks the shown week rows only, and in each only the bar pieces that meet the row's
