@@ -351,3 +351,46 @@ TEST(CalendarDraw, TheDraggingOverlayDrawsTheBarRecord) {
     const Rect rowRect = v.RectForCalendarRow(row);
     EXPECT_EQ(canvas.paintedIn(rowRect.left, rowRect.top, piece.left - 10, rowRect.bottom), 0);
 }
+
+// Labels: with the activity's name as the label field every bar piece carries its text, in a
+// box with a shadow and a border when the options ask for them; unwrapped labels are one line.
+TEST(CalendarDraw, LabelsAreDrawnInTheirBoxes) {
+    for (bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap);
+        CalendarFixture f;
+        cCalViewProp& p = f.Props();
+        p.mWrapLabels = wrap;
+        p.mLabelOptions.mShadowOffset = 2;
+        p.mLabelOptions.mShadowColor = cZOVColor(0, 0, 0, true);
+        p.mLabelOptions.mFillPattern = 1;
+        p.mLabelOptions.mWhiteFill = 1;
+        p.mLabelOptions.mBorderWidth = 1;
+        p.mLabelOptions.mBorderColor = cZOVColor(65535, 0, 0, true);
+        p.CalViewProp_Add_LblFld(4, 2);
+        for (UInt bar : {f.bars.design, f.bars.wedFri, f.bars.milestone, f.bars.threeWeeks}) {
+            const UInt activity = UInt(f.doc->DB_Get_Int(1, 1, 27, bar));
+            const cStr name(bar == f.bars.milestone ? "Review" : "Design the calendar view");
+            f.doc->DB_Put_ValueStr(4, 2, activity, nullptr, &name);
+        }
+        cCalendarView& v = *f.view;
+        v.BuildBarTables();
+        CalDrawTest_Frame frame(f);
+        frame.canvas.save(wrap ? "calendar-labels-wrapped" : "calendar-labels-one-line");
+        Long row = 0;
+        v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 15), &row, nullptr);
+        Rect label = v.BarLabelAreaInRow(f.bars.wedFri, row);
+        ASSERT_FALSE(Empty_Rect(label));
+        const Rect rowRect = v.RectForCalendarRow(row);
+        OFFSET_RECT(&label, rowRect.left, Int(rowRect.top + v.mDayNumberHeight + 1));
+        // Dark text inside, the red border one pixel outside.
+        int dark = 0;
+        for (int y = label.top; y < label.bottom; ++y)
+            for (int x = label.left; x < label.right; ++x) {
+                const viewstest::RGB c = frame.canvas.at(x, y);
+                dark += c.r < 100 && c.g < 100 && c.b < 100;
+            }
+        EXPECT_GT(dark, 20);
+        const std::vector<int> red = frame.canvas.rowsOf((label.left + label.right) / 2, 255, 0, 0);
+        EXPECT_FALSE(red.empty());
+    }
+}
