@@ -211,8 +211,10 @@ void cCalendarView::GoToToday() {
         const auto [onFirst, onLast] = OnscreenRange();
         const Long first = std::min(onFirst, today), last = std::max(onLast, today);
         if (first != p.mRangeStart || last != p.mRangeFinish) p.SetRange(first, last);
-        // A range cut to the body's limit may still end before today: it then ends on today.
-        if (today > p.mRangeFinish) {
+        // A range cut to the body's limit may still end before today: it then ends on today,
+        // keeping its length. Moved to another weekday it may be cut again, a few days shorter
+        // each time, until it holds today (a week's worth of days at most).
+        for (int i = 0; i < 8 && today > p.mRangeFinish; ++i) {
             const Long length = p.mRangeFinish - p.mRangeStart;
             p.SetRange(today - length, today);
         }
