@@ -75,10 +75,10 @@ TEST(CalendarCommands, MenuStatesFollowTheSelection) {
         const char* id;
         bool nothing, bars, days;
     } cases[] = {
-        {"clea", false, true, false}, {"HSel", false, true, false}, {"SAIF", false, true, false},
-        {"CNTa", false, false, true}, {"PaOp", true, true, true},   {"page", true, true, true},
-        {"AlBa", true, true, true},   {"FoVi", true, true, true},   {"AFVi", true, true, true},
-        {"FoHF", true, true, true},   {"SeRS", true, true, true},   {"SLoT", true, true, true},
+        {"clea", false, true, false},  {"HSel", false, true, false},  {"SAIF", false, true, false},
+        {"CNTa", false, false, true},  {"PaOp", true, true, true},    {"page", true, true, true},
+        {"AlBa", true, true, true},    {"FoVi", true, true, true},    {"AFVi", true, true, true},
+        {"FoHF", true, true, true},    {"SeRS", true, true, true},    {"SLoT", true, true, true},
         {"prnt", false, false, false}, {"PrPr", false, false, false}, {"FoFo", false, false, false},
         {"SCaV", false, false, false},
     };
@@ -123,10 +123,12 @@ TEST(CalendarCommands, TheRangeMovesByStartFinishAndLength) {
         Long argument;
         Long start, finish;
     } cases[] = {
-        {"a new start keeps the length", "SeRS", CalCmdTest_Day(4, 6), CalCmdTest_Day(4, 6), CalCmdTest_Day(5, 5)},
+        {"a new start keeps the length", "SeRS", CalCmdTest_Day(4, 6), CalCmdTest_Day(4, 6),
+         CalCmdTest_Day(5, 5)},
         {"the same start", "SeRS", CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 30)},
         {"a later finish", "SeRF", CalCmdTest_Day(5, 10), CalCmdTest_Day(4, 1), CalCmdTest_Day(5, 10)},
-        {"a finish before the start", "SeRF", CalCmdTest_Day(3, 20), CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 30)},
+        {"a finish before the start", "SeRF", CalCmdTest_Day(3, 20), CalCmdTest_Day(4, 1),
+         CalCmdTest_Day(4, 30)},
         {"a finish on the start", "SeRF", CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 1)},
         {"ten days", "SeTD", 10, CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 10)},
         {"no days", "SeTD", 0, CalCmdTest_Day(4, 1), CalCmdTest_Day(4, 30)},
@@ -169,7 +171,8 @@ TEST(CalendarCommands, GoToTodayBringsTodaysWeekToTheTop) {
     Long row = 0;
     v.GetCalendarRowColumnForDayNum(CalCmdTest_Day(6, 10), &row, nullptr);
     EXPECT_EQ(row, 9);
-    EXPECT_EQ(v.CalViewUtil_VScrollOffset(), -Long(std::min<Long>(row * 132, v.CalViewUtil_VSBar()->BSBar_MaxBits())));
+    EXPECT_EQ(v.CalViewUtil_VScrollOffset(),
+              -Long(std::min<Long>(row * 132, v.CalViewUtil_VSBar()->BSBar_MaxBits())));
     EXPECT_EQ(v.CalViewUtil_VSBar()->BSBar_OffsetBits(), -v.CalViewUtil_VScrollOffset());
 
     // Row height 200: at most 140 week rows fit the body's 28000 pixels.
@@ -257,7 +260,8 @@ TEST(CalendarCommands, AMilestoneStyleAsksForEveryBarThatBecomesOne) {
     ScriptedPrompts prompts;
     prompts.cancelAnswers = {false, true, false};
     v.executeCommand(CommandID("SeBS"), &milestone);
-    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/107", "cancel 801/107", "cancel 801/107"}));
+    EXPECT_EQ(prompts.shown,
+              (std::vector<std::string>{"cancel 801/107", "cancel 801/107", "cancel 801/107"}));
     EXPECT_EQ(CalCmdTest_Style(*f.doc, f.bars.design), milestone);
     EXPECT_EQ(CalCmdTest_Style(*f.doc, f.bars.oneDay), before);
     EXPECT_EQ(CalCmdTest_Style(*f.doc, f.bars.overlapA), milestone);

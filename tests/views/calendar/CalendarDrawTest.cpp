@@ -27,7 +27,8 @@ namespace {
 
 Long CalDrawTest_Day(int m, int d) { return CalendarFixture::Day(2026, m, d); }
 
-bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewstest::RGB& c, int tolerance = 2) {
+bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewstest::RGB& c,
+                    int tolerance = 2) {
     return canvas.is(x, y, c.r, c.g, c.b, tolerance);
 }
 
@@ -35,8 +36,8 @@ bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewste
 // then the selection overlays.
 struct CalDrawTest_Frame {
     explicit CalDrawTest_Frame(CalendarFixture& f)
-        : canvas(f.calHost.usable.right - f.calHost.usable.left, f.calHost.usable.bottom - f.calHost.usable.top,
-                 f.view->fontMap()) {
+        : canvas(f.calHost.usable.right - f.calHost.usable.left,
+                 f.calHost.usable.bottom - f.calHost.usable.top, f.view->fontMap()) {
         f.view->CalViewUtil_Reset_Draw_Counters();
         f.view->drawContentInContext(canvas.ctx());
         f.view->drawSelectionOverlays(canvas.ctx());
@@ -127,13 +128,13 @@ TEST(CalendarDraw, TheRangeStartIsDrawnAsAMonthStart) {
     CalendarFixture f;
     f.Props().ResizeCalendarBodyHeight(CalDrawTest_Day(4, 8), CalDrawTest_Day(4, 30), f.Props().mRowHeight);
     cStr text;
-    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 8), f.view->GetFirstDayOfMonthDisplayStyle(),
-                                                    &text);
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 8),
+                                                    f.view->GetFirstDayOfMonthDisplayStyle(), &text);
     std::string utf8;
     text.Str_Get_UTF8string(utf8);
     EXPECT_EQ(utf8, "April 8");
-    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 9), f.view->GetDayOfMonthDisplayStyle(),
-                                                    &text);
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 9),
+                                                    f.view->GetDayOfMonthDisplayStyle(), &text);
     text.Str_Get_UTF8string(utf8);
     EXPECT_EQ(utf8, "9");
     // The month start's text inks more of its band than a day number does.
@@ -393,4 +394,24 @@ TEST(CalendarDraw, LabelsAreDrawnInTheirBoxes) {
         const std::vector<int> red = frame.canvas.rowsOf((label.left + label.right) / 2, 255, 0, 0);
         EXPECT_FALSE(red.empty());
     }
+}
+
+// The format dialogs' sample of a bar style: drawn small in its rectangle, for a bar style and a
+// milestone style, and nothing for a style the document does not have.
+TEST(CalendarDraw, BarStyleSamplesFitTheirRectangle) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    const UInt bar = f.doc->getCurrentBarStyleId();
+    const UInt milestone = f.doc->VPlnDB_Get_First_MilestoneStyleID();
+    viewstest::Canvas canvas(200, 90, v.fontMap());
+    const Rect a{10, 20, 30, 180}, b{50, 20, 70, 180};
+    v.CalViewUtil_Draw_Example_BarStyle(canvas.ctx(), bar, a, false);
+    v.CalViewUtil_Draw_Example_BarStyle(canvas.ctx(), milestone, b, false);
+    canvas.take();
+    canvas.save("calendar-bar-style-samples");
+    EXPECT_GT(canvas.paintedIn(a.left, a.top, a.right + 5, a.bottom), 100);
+    EXPECT_GT(canvas.paintedIn(b.left, b.top, b.right, b.bottom), 20);
+    // Outside the rectangles, with the symbols' reach, nothing is painted.
+    EXPECT_EQ(canvas.paintedIn(0, 0, 200, a.top - 6), 0);
+    EXPECT_EQ(canvas.paintedIn(0, a.bottom + 6, 200, b.top - 6), 0);
 }
