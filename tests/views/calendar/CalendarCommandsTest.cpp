@@ -370,3 +370,20 @@ TEST(CalendarCommands, JumpToDayAndCellHeight) {
     EXPECT_TRUE(v.CalViewUtil_Set_Duration(7));
     EXPECT_EQ(p.mRangeFinish, CalCmdTest_Day(4, 7));
 }
+
+// Bars hidden through the calendar make the view model need restoring; unhiding restores it,
+// which shows them again in the bar tables.
+TEST(CalendarCommands, UnhideShowsTheHiddenBarsAgain) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    CalCmdTest_SelectBars(v, {f.bars.wedFri});
+    v.executeCommand(CommandID("HSel"), nullptr);
+    ASSERT_TRUE(f.doc->VPlnDB_Bar_Hidden(f.bars.wedFri));
+    EXPECT_TRUE(CalCmdTest_Update(v, "Unhi").second);
+    v.executeCommand(CommandID("Unhi"), nullptr);
+    EXPECT_FALSE(f.doc->VPlnDB_Bar_Hidden(f.bars.wedFri));
+    EXPECT_FALSE(CalCmdTest_Update(v, "Unhi").second);
+    Long row = 0;
+    v.GetCalendarRowColumnForDayNum(CalCmdTest_Day(4, 15), &row, nullptr);
+    EXPECT_EQ(v.CalViewUtil_WeekBarAreas()[size_t(row)].count(Long(f.bars.wedFri)), 1u);
+}
