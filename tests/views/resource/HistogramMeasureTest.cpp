@@ -14,11 +14,11 @@
 #include "engine/calendar/cWrkCal.h"
 #include "engine/units/UnitsManager.h"
 #include "support/GanttFixture.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/histogram/AssignmentManagerUtils.h"
 #include "views/resource/histogram/AssignmentManagerUtils_Periods.h"
-#include "views/schedule/ClipboardTestSupport.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
@@ -28,10 +28,10 @@ struct HistogramMeasureTest_Fixture : GanttFixture {
         abc = BuildABC();
         for (UInt bar : {abc.barA, abc.barB, abc.barC}) SetDurationsFromDates(bar);
         store = doc->getAssignDB();
-        resource = ClipboardTest_AddResource(doc, "Ada");
-        idle = ClipboardTest_AddResource(doc, "Idle");
-        ClipboardTest_GiveResourceCalendar(doc, resource, "Ada");
-        ClipboardTest_GiveResourceCalendar(doc, idle, "Idle");
+        // Resources as the resource view makes them, each with a calendar of its own.
+        auto* resources = dynamic_cast<cRsrcSRpt*>(doc->DB_Rpt(2));
+        resource = resources ? resources->addResource(L"Ada") : 0;
+        idle = resources ? resources->addResource(L"Idle") : 0;
         editor->SRE_VDate(false, false);
     }
     // work minutes at effort (1.0 full time) from the bar's revised start, then the merged loads.
@@ -60,8 +60,9 @@ struct HistogramMeasureTest_Fixture : GanttFixture {
     }
     Long AvailableOn(Long day) const {
         Double minutes = 0;
-        doc->getResourceWorkCalendar(resource)->calculateUnits(rMoment(day, 0), rMoment(day + 1, 0), minutes,
-                                                               UnitsManager::kWorkMinutes);
+        const cWrkCal* calendar = doc->getResourceWorkCalendar(resource);
+        if (!calendar) return 0;
+        calendar->calculateUnits(rMoment(day, 0), rMoment(day + 1, 0), minutes, UnitsManager::kWorkMinutes);
         return Long(minutes);
     }
     Long StartDay(UInt bar) const {
@@ -69,11 +70,11 @@ struct HistogramMeasureTest_Fixture : GanttFixture {
         doc->getRevisedStartMoment(bar, m);
         return m.day;
     }
-    // The first working day from the bar's start on.
+    // The first working day from the bar's start on; NilL when a week has none.
     Long FirstWorkDay(UInt bar) const {
-        Long d = StartDay(bar);
-        while (AvailableOn(d) == 0) ++d;
-        return d;
+        for (Long d = StartDay(bar); d < StartDay(bar) + 7; ++d)
+            if (AvailableOn(d) > 0) return d;
+        return NilL;
     }
 
     ABC abc;
@@ -106,6 +107,7 @@ TEST(HistogramMeasureTest, OneRecordAVisibleColumnAndTheSpanOfTheColumnsIsTheSho
 TEST(HistogramMeasureTest, AFullTimeAssignmentIsOneHundredPercentOnItsWorkingDaysAndEmptyOutsideTheSchedule) {
     HistogramMeasureTest_Fixture f;
     const Long first = f.FirstWorkDay(f.abc.barA);
+    ASSERT_NE(first, NilL);
     const Long perDay = f.AvailableOn(first);
     ASSERT_GT(perDay, 0);
     f.Assign(f.resource, f.abc.barA, Double(2 * perDay), 1.0);
@@ -137,6 +139,7 @@ TEST(HistogramMeasureTest, AFullTimeAssignmentIsOneHundredPercentOnItsWorkingDay
 
 TEST(HistogramMeasureTest, OverallocationRaisesTheLargestUtilizationAndChosenBarsMeasureOnlyTheirWork) {
     HistogramMeasureTest_Fixture f;
+    ASSERT_NE(f.FirstWorkDay(f.abc.barA), NilL);
     const Long perDay = f.AvailableOn(f.FirstWorkDay(f.abc.barA));
     f.Assign(f.resource, f.abc.barA, 3.0 * Double(perDay), 1.5);
     f.Assign(f.resource, f.abc.barC, Double(perDay), 1.0);
