@@ -169,8 +169,8 @@ TEST(HistogramMeasureTest, AResourceWithoutAssignmentsGivesEmptyPeriodsAndKeepsT
     HistogramMeasureTest_Fixture::Table t;
     t.maxUtilization = 0.25;
     t.maxWork = 7;
-    AssignmentManagerUtils::GetWorkScheduleTable(f.store, f.editor, f.idle, nullptr, 2, t.maxUtilization, t.maxWork,
-                                                 t.rows, t.start, t.finish);
+    AssignmentManagerUtils::GetWorkScheduleTable(f.store, f.editor, f.idle, nullptr, 2, t.maxUtilization,
+                                                 t.maxWork, t.rows, t.start, t.finish);
     ASSERT_FALSE(t.rows.empty());
     for (const WorkRange& r : t.rows) {
         EXPECT_TRUE(IS_NilD(r.getFinishDurationMinute()));
@@ -181,8 +181,8 @@ TEST(HistogramMeasureTest, AResourceWithoutAssignmentsGivesEmptyPeriodsAndKeepsT
     EXPECT_TRUE(t.start.isEmpty());
     EXPECT_TRUE(t.finish.isEmpty());
     // Resource 0 and no store measure nothing either.
-    AssignmentManagerUtils::GetWorkScheduleTable(nullptr, f.editor, 0, nullptr, 2, t.maxUtilization, t.maxWork, t.rows,
-                                                 t.start, t.finish);
+    AssignmentManagerUtils::GetWorkScheduleTable(nullptr, f.editor, 0, nullptr, 2, t.maxUtilization,
+                                                 t.maxWork, t.rows, t.start, t.finish);
     for (const WorkRange& r : t.rows) EXPECT_TRUE(IS_NilD(r.getFinishDurationMinute()));
 }
 
@@ -232,4 +232,34 @@ TEST(HistogramMeasureTest, TheTotalCostTextShowsZeroAsAValueAndNilAsTheEmptyValu
     f.doc->formatNumberAsField(1, 23, NilD, empty);
     EXPECT_EQ(AssignmentManagerUtils::GetTotalTaskCostString(nullptr, f.abc.barB).Str_Empty(), true);
     EXPECT_NE(zero.Str_Compare(&empty, true), 0);
+}
+
+TEST(HistogramMeasureTest, TheLargestAvailablePeriodOfASpanCountsTheDayItEndsIn) {
+    HistogramMeasureTest_Fixture f;
+    const Long day = f.FirstWorkDay(f.abc.barA);
+    ASSERT_NE(day, NilL);
+    const Long perDay = f.AvailableOn(day);
+    Long weekend = NilL;
+    for (Long d = day; d < day + 7 && weekend == NilL; ++d)
+        if (f.AvailableOn(d) == 0) weekend = d;
+    ASSERT_NE(weekend, NilL);
+    const cWrkCal* calendar = f.doc->getResourceWorkCalendar(f.resource);
+    struct Case {
+        const char* name;
+        rMoment start, finish;
+        Int unit;
+        Double minutes;
+    } cases[] = {
+        {"a working day's hours, by days", rMoment(day, 480), rMoment(day, 1020), 2, Double(perDay)},
+        {"the same by hours", rMoment(day, 480), rMoment(day, 1020), 1, 60},
+        {"a week, by weeks", rMoment(day, 0), rMoment(day + 7, 0), 3, Double(perDay)},
+        {"a weekend day", rMoment(weekend, 0), rMoment(weekend, 1440), 2, 0},
+        {"a weekend day by hours", rMoment(weekend, 0), rMoment(weekend + 1, 0), 1, 0},
+        {"an empty span", rMoment(day, 600), rMoment(day, 600), 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(AssignMgr::MaxAvailableMinutes(calendar, c.start, c.finish, c.unit), c.minutes);
+    }
+    EXPECT_EQ(AssignMgr::MaxAvailableMinutes(nullptr, rMoment(day, 0), rMoment(day + 1, 0), 2), 0.0);
 }

@@ -42,12 +42,14 @@ public:
                                                 cAssignDB* assignDB, UInt resource, Int unit, Rect rect,
                                                 Rect lineRect, Double* maxUtilization);
     // The hour-usage line of a resource row, the work in unitType.
-    static void DrawResourceWorkHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor, cAssignDB* assignDB,
-                                          UInt resource, Int unit, Long unitType, Rect rect, Rect lineRect);
+    static void DrawResourceWorkHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor,
+                                          cAssignDB* assignDB, UInt resource, Int unit, Long unitType,
+                                          Rect rect, Rect lineRect);
     // One resource's band of the schedule view's resource-usage graph; resource 0 an empty band.
     static void DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor,
-                                           cAssignDB* assignDB, UInt resource, const std::vector<Long>& barIds,
-                                           Int unit, Long unitType, Rect rect);
+                                           cAssignDB* assignDB, UInt resource,
+                                           const std::vector<Long>& barIds, Int unit, Long unitType,
+                                           Rect rect);
 
     // The histogram host the views install for the schedule view's resource-usage graph.
     static IResourceUsageHistogramHost& UsageHistogramHost();

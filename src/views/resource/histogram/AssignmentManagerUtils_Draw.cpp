@@ -11,6 +11,7 @@
 #include "core/number/cNumLib.h"
 #include "core/text/cStr.h"
 #include "database/field/rEInfo.h"
+#include "document/cVPlnDB.h"
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/calendar/cWrkCal.h"
@@ -21,10 +22,9 @@
 #include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/graph/ResourceUsageGraphData.h"
 #include "viewmodel/report/cSRpt.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/histogram/AssignmentManagerUtils.h"
 #include "views/resource/histogram/AssignmentManagerUtils_Periods.h"
-#include "document/cVPlnDB.h"
-#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/resource/scale/cRDScale.h"
@@ -49,7 +49,8 @@ Rect AssignMgrDraw_Rect(Long top, Long left, Long bottom, Long right) {
 
 // A line through the pixels from (x1, y1) to (x2, y2), as a QuickDraw pen draws it.
 void AssignMgrDraw_Line(ZOV::DrawingContext& dc, Long x1, Long y1, Long x2, Long y2) {
-    dc.strokeLine(ZOV::Point2D(float(x1) + 0.5f, float(y1) + 0.5f), ZOV::Point2D(float(x2) + 0.5f, float(y2) + 0.5f));
+    dc.strokeLine(ZOV::Point2D(float(x1) + 0.5f, float(y1) + 0.5f),
+                  ZOV::Point2D(float(x2) + 0.5f, float(y2) + 0.5f));
 }
 
 // The resource's row (its display data, resources field 9); none for resource 0.
@@ -62,8 +63,8 @@ cRsrcData* AssignMgrDraw_Row(cAssignDB* assignDB, UInt resource) {
 // The bar span of a column: its edges inset by one pixel, cut to the schedule's start and finish
 // where they fall inside a period that has available time; one pixel less on the right where
 // the output is not pixels, so a printed bar keeps clear of the grid line.
-void AssignMgrDraw_BarSpan(ZOV::DrawingContext& dc, const cVPlnSRE* editor, const rColumn& c, const rPeriod& p,
-                           const rMeasure& m, Long* left, Long* right) {
+void AssignMgrDraw_BarSpan(ZOV::DrawingContext& dc, const cVPlnSRE* editor, const rColumn& c,
+                           const rPeriod& p, const rMeasure& m, Long* left, Long* right) {
     *left = c.left + 1;
     *right = c.right - 1;
     if (p.hasAvailable) {
@@ -110,6 +111,19 @@ void AssignMgrDraw_Text(ZOV::DrawingContext& dc, rTInfo style, const rEInfo& met
     if (Empty_Rect(box) || text.Str_Empty()) return;
     if (alarm) style.color = cZOVColor::darkRed;
     cTE::TE_Draw_TE_Text(dc, style, metrics, box, clip, false, &text);
+}
+
+// The work of a period in the unit with the unit's name, or the number alone where the name
+// would not fit the column.
+cStr AssignMgrDraw_WorkText(ZOV::DrawingContext& dc, const rTInfo& style, IEngineDocument* doc, Double work,
+                            Long unitType, const rColumn& c) {
+    cStr text;
+    UnitsManagerUtils::GetUnitsFromMinutesString(doc, work, unitType, cStr(" "), text);
+    ZOV::TextLayoutManager::StateSaver saved(dc);
+    dc.setFontInfo(style);
+    if (dc.stringLineWidth(text, 0, ULong(text.Str_Length())) > float(c.right - c.left - 4))
+        UnitsManagerUtils::GetUnitsFromMinutesString(doc, work, unitType, cStr(), text);
+    return text;
 }
 
 // The 100-percent level of a graph area for the largest ratio M (at least 1).
@@ -159,7 +173,8 @@ void AssignMgrDraw_NonWork(ZOV::DrawingContext& dc, cRsrcData* row, Long id, con
 
 void AssignmentManagerUtils::DrawResourcePercentageHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor,
                                                              cAssignDB* assignDB, UInt resource, Int unit,
-                                                             Rect rect, Rect lineRect, Double* maxUtilization) {
+                                                             Rect rect, Rect lineRect,
+                                                             Double* maxUtilization) {
     if (maxUtilization) *maxUtilization = 1.0;
     cRsrcData* row = AssignMgrDraw_Row(assignDB, resource);
     if (!editor || !row) return;
@@ -187,8 +202,8 @@ void AssignmentManagerUtils::DrawResourcePercentageHistogram(ZOV::DrawingContext
         if (!compacted) AssignMgrDraw_PercentBar(dc, row, id, rect, y100, left, right, p.utilization);
         if (p.utilization > 0.0 || p.hasAvailable) {
             // The value sits in the line's summary band: the whole line when compacted.
-            const Rect box = AssignMgrDraw_Rect(compacted ? lineRect.top : rect.bottom, c.left + 1, lineRect.bottom,
-                                                c.right - 1);
+            const Rect box = AssignMgrDraw_Rect(compacted ? lineRect.top : rect.bottom, c.left + 1,
+                                                lineRect.bottom, c.right - 1);
             AssignMgrDraw_Text(dc, style, metrics, box, lineRect, AssignMgrDraw_PercentText(p.utilization),
                                p.utilization * 100.0 > 100.0);
         }
@@ -196,17 +211,15 @@ void AssignmentManagerUtils::DrawResourcePercentageHistogram(ZOV::DrawingContext
 }
 
 void AssignmentManagerUtils::DrawResourceWorkHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor,
-                                                       cAssignDB* assignDB, UInt resource, Int unit, Long unitType,
-                                                       Rect rect, Rect lineRect) {
+                                                       cAssignDB* assignDB, UInt resource, Int unit,
+                                                       Long unitType, Rect rect, Rect lineRect) {
     cRsrcData* row = AssignMgrDraw_Row(assignDB, resource);
     if (!editor || !row) return;
     IEngineDocument* doc = assignDB->getDocument();
     rMeasure m;
     AssignMgr::Measure(assignDB, editor, resource, nullptr, unit, m);
-    Double calendarMax = 0.0;
-    if (m.calendar && !m.scheduleStart.isEmpty() && !m.scheduleFinish.isEmpty())
-        m.calendar->calculateMaxAvailableMinutes(m.scheduleStart, m.scheduleFinish, unit, calendarMax);
-    const Double S = std::max(m.maxWork, calendarMax);
+    const Double S = std::max(
+        m.maxWork, AssignMgr::MaxAvailableMinutes(m.calendar, m.scheduleStart, m.scheduleFinish, unit));
     const Long id = kAssignMgrDraw_HourView;
     const bool compacted = row->RsrcData_RsrcDataLine_Compacted(id);
     const Double H = Double(rect.bottom - rect.top);
@@ -217,7 +230,8 @@ void AssignmentManagerUtils::DrawResourceWorkHistogram(ZOV::DrawingContext& dc, 
     row->RsrcData_View_TInfo_Data(dc, id, &style, &metrics);
     // A level above the graph (more available than the scale's maximum) stays just outside it.
     const auto level = [&](Double minutes) {
-        return std::clamp<Long>(Long(std::trunc(Double(rect.bottom) - minutes / S * H)), rect.top - 1, rect.bottom);
+        return std::clamp<Long>(Long(std::trunc(Double(rect.bottom) - minutes / S * H)), rect.top - 1,
+                                rect.bottom);
     };
 
     ZOV::TextLayoutManager::StateSaver saved(dc);
@@ -230,7 +244,8 @@ void AssignmentManagerUtils::DrawResourceWorkHistogram(ZOV::DrawingContext& dc, 
         const Long available = AssignMgrDraw_Available(m, c, unit);
         // Drawn first, so that work laid on non-working time still shows over it.
         if (available == 0)
-            AssignMgrDraw_NonWork(dc, row, id, AssignMgrDraw_Rect(rect.top + 1, left, rect.bottom - 1, right));
+            AssignMgrDraw_NonWork(dc, row, id,
+                                  AssignMgrDraw_Rect(rect.top + 1, left, rect.bottom - 1, right));
         if (!compacted && S > 0.0 && left < right) {
             const Long yAvail = available == 0 ? Long(rect.bottom) : level(Double(available));
             if (work > 0.0) {
@@ -255,12 +270,11 @@ void AssignmentManagerUtils::DrawResourceWorkHistogram(ZOV::DrawingContext& dc, 
             AssignMgrDraw_Line(dc, left, yAvail, right - 1, yAvail);
         }
         if (work > 0.0 || (p.hasAvailable && available != 0)) {
-            cStr text;
-            UnitsManagerUtils::GetUnitsFromMinutesString(doc, work, unitType, cStr(" "), text);
+            const cStr text = AssignMgrDraw_WorkText(dc, style, doc, work, unitType, c);
             const Double number = units.getUnitsFromMinutes(work, unitType);
             const Double limit = units.getUnitsFromMinutes(Double(available), workUnits);
-            const Rect box = AssignMgrDraw_Rect(compacted ? lineRect.top : rect.bottom, c.left + 1, lineRect.bottom,
-                                                c.right - 1);
+            const Rect box = AssignMgrDraw_Rect(compacted ? lineRect.top : rect.bottom, c.left + 1,
+                                                lineRect.bottom, c.right - 1);
             AssignMgrDraw_Text(dc, style, metrics, box, lineRect, text, number > limit + 1e-9);
         }
     }
@@ -268,10 +282,11 @@ void AssignmentManagerUtils::DrawResourceWorkHistogram(ZOV::DrawingContext& dc, 
 
 void AssignmentManagerUtils::DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const cVPlnSRE* editor,
                                                         cAssignDB* assignDB, UInt resource,
-                                                        const std::vector<Long>& barIds, Int unit, Long unitType,
-                                                        Rect rect) {
+                                                        const std::vector<Long>& barIds, Int unit,
+                                                        Long unitType, Rect rect) {
     cSRpt* report = editor ? editor->SRE_SRpt() : nullptr;
-    if (!report || !report->SRpt_RsrcUsageGraph().mShowPercentUsage || !editor->SRE_vView().usageGraph.shown) return;
+    if (!report || !report->SRpt_RsrcUsageGraph().mShowPercentUsage || !editor->SRE_vView().usageGraph.shown)
+        return;
     if (Empty_Rect(rect)) return;
 
     dc.saveState();
@@ -288,7 +303,8 @@ void AssignmentManagerUtils::DrawResourceUsageHistogram(ZOV::DrawingContext& dc,
     {
         ZOV::TextLayoutManager::StateSaver saved(dc);
         editor->setDrawingContextForGridlineDrawing(dc, report->SRpt_GridlineInfo());
-        if (editor->SRE_hView().leftEdge) AssignMgrDraw_Line(dc, rect.left, rect.top, rect.left, rect.bottom - 1);
+        if (editor->SRE_hView().leftEdge)
+            AssignMgrDraw_Line(dc, rect.left, rect.top, rect.left, rect.bottom - 1);
         if (editor->SRE_hView().rightEdge)
             AssignMgrDraw_Line(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1);
     }
@@ -323,14 +339,13 @@ void AssignmentManagerUtils::DrawResourceUsageHistogram(ZOV::DrawingContext& dc,
             if (!nonWork) {
                 const Rect cell = AssignMgrDraw_Rect(labels.top, c.left + 1, labels.bottom, c.right - 1);
                 if (p.utilization > 0.0 || p.hasAvailable)
-                    AssignMgrDraw_Text(dc, style, metrics, cell, rect, AssignMgrDraw_PercentText(p.utilization),
-                                       false);
+                    AssignMgrDraw_Text(dc, style, metrics, cell, rect,
+                                       AssignMgrDraw_PercentText(p.utilization), false);
                 if (p.work > 0.0 || p.hasAvailable) {
-                    cStr text;
-                    UnitsManagerUtils::GetUnitsFromMinutesString(doc, p.work, unitType, cStr(" "), text);
+                    const cStr text = AssignMgrDraw_WorkText(dc, style, doc, p.work, unitType, c);
                     AssignMgrDraw_Text(dc, style, metrics,
-                                       AssignMgrDraw_Rect(works.top, c.left + 1, works.bottom, c.right - 1), rect,
-                                       text, false);
+                                       AssignMgrDraw_Rect(works.top, c.left + 1, works.bottom, c.right - 1),
+                                       rect, text, false);
                 }
             }
             ZOV::TextLayoutManager::StateSaver grid(dc);
@@ -347,14 +362,20 @@ void AssignmentManagerUtils::DrawResourceUsageHistogram(ZOV::DrawingContext& dc,
         nameText.Str_Cpy(name);
         rTInfo nameStyle = style;
         nameStyle.hAlign = -1;
-        AssignMgrDraw_Text(dc, nameStyle, metrics,
-                           AssignMgrDraw_Rect(labels.top, rect.left + actionColumn + 2, labels.bottom, rect.right),
-                           rect, nameText, false);
+        AssignMgrDraw_Text(
+            dc, nameStyle, metrics,
+            AssignMgrDraw_Rect(labels.top, rect.left + actionColumn + 2, labels.bottom, rect.right), rect,
+            nameText, false);
         if (const auto* line = dynamic_cast<const cRsrcDataScale*>(row->RsrcData_View(id))) {
             if (cRDScale* scale = line->RsrcDataScale_Scale()) {
+                // Beside the graph: right against the timeline's first column, where the band's
+                // left end leaves room, else at that end.
                 const Long width = scale->RDScale_Width(dc);
-                const Rect values =
-                    AssignMgrDraw_Rect(area.top, rect.left + actionColumn, area.bottom, rect.left + actionColumn + width);
+                const Long timeline = m.columns.empty()
+                                          ? Long(rect.left)
+                                          : Long(editor->SRE_SchedRect(m.columns.front().section).left);
+                const Long right = std::max<Long>(timeline, Long(rect.left) + actionColumn + width);
+                const Rect values = AssignMgrDraw_Rect(area.top, right - width, area.bottom, right);
                 scale->RDScale_Draw(dc, editor, rect, values, M * 100.0);
             }
         }
@@ -372,9 +393,9 @@ namespace {
 // The schedule view's resource-usage graph draws its bands through this host.
 class cAssignMgrUsageHistograms : public IResourceUsageHistogramHost {
 public:
-    void DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const ISRE* editor, cAssignDB* store, Long resource,
-                                    const std::vector<Long>& bars, Int timelineUnit, Long workUnits,
-                                    const Rect& band) override {
+    void DrawResourceUsageHistogram(ZOV::DrawingContext& dc, const ISRE* editor, cAssignDB* store,
+                                    Long resource, const std::vector<Long>& bars, Int timelineUnit,
+                                    Long workUnits, const Rect& band) override {
         const auto* sre = dynamic_cast<const cVPlnSRE*>(editor);
         if (!sre || resource < 0 || resource > Long(MaxUI)) return;
         AssignmentManagerUtils::DrawResourceUsageHistogram(dc, sre, store, UInt(resource), bars, timelineUnit,

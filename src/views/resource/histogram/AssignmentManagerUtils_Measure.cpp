@@ -6,6 +6,7 @@
 #include "core/date/cDateTime.h"
 #include "core/geom/Geometry.h"
 #include "core/text/cStr.h"
+#include "document/cVPlnDB.h"
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
@@ -16,7 +17,6 @@
 #include "views/resource/histogram/AssignmentManagerUtils.h"
 #include "views/resource/histogram/AssignmentManagerUtils_Periods.h"
 #include "views/schedule/editor/cVPlnSRE.h"
-#include "document/cVPlnDB.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ std::vector<rColumn> VisibleColumns(const cVPlnSRE* editor, Int unit) {
     const Int firstLeft = editor->SRE_xCoord_From_Moment(section, report->SRpt_Moment_From_ColNum(first));
     if (firstLeft == NilI) return out;
     // The shown rectangle ends one pixel past the last column's closing grid line.
-    for (Long x = firstLeft; x < Long(shown.right) - 1 && out.size() < kAssignMgrMeasure_MaxColumns; x += width) {
+    for (Long x = firstLeft; x < Long(shown.right) - 1 && out.size() < kAssignMgrMeasure_MaxColumns;
+         x += width) {
         if (x <= NilI || x >= MaxI) break;
         rColumn c;
         c.section = section;
@@ -89,8 +90,30 @@ cWrkCal* ResourceCalendar(cAssignDB* assignDB, UInt resource) {
     return calendar ? calendar : doc->getProjectWorkCalendar(std::wstring());
 }
 
-void Measure(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource, const std::vector<Long>* barIds, Int unit,
-             rMeasure& m) {
+Double MaxAvailableMinutes(const cWrkCal* calendar, const rMoment& start, const rMoment& finish, Int unit) {
+    if (!calendar || start.isEmpty() || finish.isEmpty() || !(start < finish)) return 0.0;
+    Double minutes = 0.0;
+    if (unit >= 2) {
+        const rMoment to = finish.minute > 0 ? rMoment(finish.day + 1, 0) : finish;
+        calendar->calculateMaxAvailableMinutes(start, to, unit, minutes);
+        return minutes;
+    }
+    // Hour by hour, a day at a time: a long schedule is not walked past its first whole
+    // working hour, which no hour can exceed.
+    constexpr Double kHour = 60.0;
+    for (rMoment from = start; from < finish && minutes < kHour;) {
+        rMoment to(from.day + 1, 0);
+        if (finish < to) to = finish;
+        Double day = 0.0;
+        calendar->calculateMaxAvailableMinutes(from, to, unit, day);
+        minutes = std::max(minutes, day);
+        from = to;
+    }
+    return minutes;
+}
+
+void Measure(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource, const std::vector<Long>* barIds,
+             Int unit, rMeasure& m) {
     m.columns = VisibleColumns(editor, unit);
     const WorkSchedule* schedule = nullptr;
     if (assignDB && resource != 0) {
@@ -126,7 +149,8 @@ void Measure(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource, const s
         if (IS_NilD(available) || available < 0.0) available = 0.0;
         p.utilization = WorkUtils::CalculateUtilization(p.work, available);
         p.available = available;
-        p.hasAvailable = !(table->front().getStartDurationMinute() >= b || a >= table->back().getFinishDurationMinute());
+        p.hasAvailable =
+            !(table->front().getStartDurationMinute() >= b || a >= table->back().getFinishDurationMinute());
         m.maxUtilization = std::max(m.maxUtilization, p.utilization);
         m.maxWork = std::max(m.maxWork, p.work);
         m.periods.push_back(p);
@@ -166,8 +190,8 @@ cStr AssignmentManagerUtils::GetTotalTaskCostString(cAssignDB* assignDB, UInt ba
     return text;
 }
 
-void AssignmentManagerUtils::CalculateDatesForUnitPosition(cAssignDB* assignDB, UInt bar, Int unit, Long position,
-                                                           rMoment& start, rMoment& finish) {
+void AssignmentManagerUtils::CalculateDatesForUnitPosition(cAssignDB* assignDB, UInt bar, Int unit,
+                                                           Long position, rMoment& start, rMoment& finish) {
     start.clear();
     finish.clear();
     IEngineDocument* doc = assignDB ? assignDB->getDocument() : nullptr;
@@ -177,7 +201,8 @@ void AssignmentManagerUtils::CalculateDatesForUnitPosition(cAssignDB* assignDB, 
     if (from.isEmpty()) return;
     cDateTime::DateTime_VDate_SMom_For_FMom(from, from);
     auto* db = dynamic_cast<cVPlnDB*>(doc);
-    if (const auto* report = db ? dynamic_cast<const cSRpt*>(db->DB_Rpt(kAssignMgrMeasure_SchedReport)) : nullptr)
+    if (const auto* report =
+            db ? dynamic_cast<const cSRpt*>(db->DB_Rpt(kAssignMgrMeasure_SchedReport)) : nullptr)
         report->SRpt_Round_Moment(unit, &from, false);
     cDateTime::DateTime_Get_Range(unit, from, finish, false);
     // A position far beyond any schedule is not walked period by period for ever.

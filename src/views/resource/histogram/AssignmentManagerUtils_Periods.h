@@ -55,8 +55,12 @@ struct rMeasure {
 
 std::vector<rColumn> VisibleColumns(const cVPlnSRE* editor, Int unit);
 cWrkCal* ResourceCalendar(cAssignDB* assignDB, UInt resource);
+// The most working minutes the calendar has in any one hour (unit 1) or day (other units) of
+// the span from start to finish, the finish's own day included: a span that ends within a day
+// still counts that day.
+Double MaxAvailableMinutes(const cWrkCal* calendar, const rMoment& start, const rMoment& finish, Int unit);
 // Fills m (which keeps the merged schedule that m.schedule may point to).
-void Measure(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource, const std::vector<Long>* barIds, Int unit,
-             rMeasure& m);
+void Measure(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource, const std::vector<Long>* barIds,
+             Int unit, rMeasure& m);
 
 }  // namespace AssignMgr

@@ -48,7 +48,8 @@ void cRsrcDataScale::initializeDataViewAfterConstruction() {
 
 cRDScale* cRsrcDataScale::RsrcDataScale_Create_Scale() { return new cRDScale(this); }
 
-void cRsrcDataScale::RsrcDataScale_Draw_Scale(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect r, double max) {
+void cRsrcDataScale::RsrcDataScale_Draw_Scale(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect r,
+                                              double max) {
     if (!RsrcDataScale_Shows_Scale() || !mScaleObject) return;
     const Int w = RsrcDataView_MultiPurpose_Width(sre);
     if (w <= 0) return;
@@ -56,7 +57,8 @@ void cRsrcDataScale::RsrcDataScale_Draw_Scale(ZOV::DrawingContext& dc, const cRs
     const Rect strip{r.top, RsrcGeom_Clamp16(Long(r.right) - 1), RsrcGeom_Clamp16(Long(r.bottom) - 1),
                      RsrcGeom_Clamp16(Long(r.right) + w - 1)};
     const Rect values{RsrcGeom_Clamp16(Long(strip.top) + 6), strip.left,
-                      RsrcGeom_Clamp16(Long(strip.bottom) - 1 - RsrcDataView_Summary_Height(dc)), strip.right};
+                      RsrcGeom_Clamp16(Long(strip.bottom) - 1 - RsrcDataView_Summary_Height(dc)),
+                      strip.right};
     if (RsrcGeom_Empty(strip)) return;
     dc.saveState();
     dc.clipToRectangle(ZOV::Rectangle(strip));

@@ -13,6 +13,7 @@
 #include "views/resource/ResourceViewGeometry.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/histogram/AssignmentManagerUtils.h"
+#include "views/resource/histogram/AssignmentManagerUtils_Periods.h"
 #include "views/resource/scale/cHourUsgScale.h"
 
 cRsrcHourUsg::cRsrcHourUsg(cRsrcData* owner) : cRsrcDataScale(owner) {}
@@ -29,10 +30,8 @@ void cRsrcHourUsg::RsrcDataView_Draw_Title_Cell_Contents(ZOV::DrawingContext& dc
     rMoment start, finish;
     AssignmentManagerUtils::GetWorkScheduleTable(db->getAssignDB(), sre, rsrc, nullptr, unit, maxUtilization,
                                                  maxWork, periods, start, finish);
-    Double available = 0.0;
-    if (const cWrkCal* calendar = db->getResourceWorkCalendar(Long(rsrc));
-        calendar && !start.isEmpty() && !finish.isEmpty())
-        calendar->calculateMaxAvailableMinutes(start, finish, unit, available);
+    const Double available = AssignMgr::MaxAvailableMinutes(
+        AssignMgr::ResourceCalendar(db->getAssignDB(), rsrc), start, finish, unit);
     const Double max = UnitsManager(db).getUnitsFromMinutes(std::max(maxWork, available), db->getWorkUnits());
     RsrcDataScale_Draw_Scale(dc, sre, line, IS_NilD(max) ? 0.0 : max);
 }
@@ -43,8 +42,9 @@ void cRsrcHourUsg::RsrcDataView_Draw_Schedule_Line(ZOV::DrawingContext& dc, cons
     cRsrcSRpt* model = RsrcRow_Model(sre);
     cVPlnDB* db = sre ? sre->utilDB() : nullptr;
     if (rsrc != NilUI && model && db)
-        AssignmentManagerUtils::DrawResourceWorkHistogram(dc, sre, db->getAssignDB(), rsrc, model->SRpt_SchedUnits(),
-                                                          db->getWorkUnits(), RsrcDataScale_Graph_Rect(dc, r), r);
+        AssignmentManagerUtils::DrawResourceWorkHistogram(dc, sre, db->getAssignDB(), rsrc,
+                                                          model->SRpt_SchedUnits(), db->getWorkUnits(),
+                                                          RsrcDataScale_Graph_Rect(dc, r), r);
     cRsrcDataScale::RsrcDataView_Draw_Schedule_Line(dc, sre, line, 0, r, dataLine);
 }
 

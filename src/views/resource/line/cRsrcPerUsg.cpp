@@ -24,8 +24,9 @@ void cRsrcPerUsg::RsrcDataView_Draw_Title_Cell_Contents(ZOV::DrawingContext& dc,
     Double maxUtilization = 0.0, maxWork = 0.0;
     std::vector<WorkRange> periods;
     rMoment start, finish;
-    AssignmentManagerUtils::GetWorkScheduleTable(db->getAssignDB(), sre, rsrc, nullptr, model->SRpt_SchedUnits(),
-                                                 maxUtilization, maxWork, periods, start, finish);
+    AssignmentManagerUtils::GetWorkScheduleTable(db->getAssignDB(), sre, rsrc, nullptr,
+                                                 model->SRpt_SchedUnits(), maxUtilization, maxWork, periods,
+                                                 start, finish);
     // The histogram beside it never puts less than 100 percent at its top; the scale matches it.
     RsrcDataScale_Draw_Scale(dc, sre, line, std::max(maxUtilization, 1.0) * 100.0);
 }
@@ -37,9 +38,9 @@ void cRsrcPerUsg::RsrcDataView_Draw_Schedule_Line(ZOV::DrawingContext& dc, const
     cVPlnDB* db = sre ? sre->utilDB() : nullptr;
     if (rsrc != NilUI && model && db) {
         Double maxUtilization = 0.0;
-        AssignmentManagerUtils::DrawResourcePercentageHistogram(dc, sre, db->getAssignDB(), rsrc,
-                                                                model->SRpt_SchedUnits(),
-                                                                RsrcDataScale_Graph_Rect(dc, r), r, &maxUtilization);
+        AssignmentManagerUtils::DrawResourcePercentageHistogram(
+            dc, sre, db->getAssignDB(), rsrc, model->SRpt_SchedUnits(), RsrcDataScale_Graph_Rect(dc, r), r,
+            &maxUtilization);
     }
     cRsrcDataScale::RsrcDataView_Draw_Schedule_Line(dc, sre, line, 0, r, dataLine);
 }

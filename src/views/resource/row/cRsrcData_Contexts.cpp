@@ -20,22 +20,26 @@ bool RsrcDataContexts_Band(const cRsrcData& row, ZOV::DrawingContext& dc, Long i
 
 }  // namespace
 
-bool cRsrcData::setContextForUnder100(ZOV::DrawingContext& dc, Long id, bool outline, ZOV::Rectangle* r) const {
+bool cRsrcData::setContextForUnder100(ZOV::DrawingContext& dc, Long id, bool outline,
+                                      ZOV::Rectangle* r) const {
     return RsrcDataContexts_Band(*this, dc, id, outline, r,
                                  [](const rRsrcDataViewAttr& a) -> const rGraphAttr& { return a.mUnder100; });
 }
 
-bool cRsrcData::setContextForOver100(ZOV::DrawingContext& dc, Long id, bool outline, ZOV::Rectangle* r) const {
+bool cRsrcData::setContextForOver100(ZOV::DrawingContext& dc, Long id, bool outline,
+                                     ZOV::Rectangle* r) const {
     return RsrcDataContexts_Band(*this, dc, id, outline, r,
                                  [](const rRsrcDataViewAttr& a) -> const rGraphAttr& { return a.mOver100; });
 }
 
-bool cRsrcData::setContextForNonWork(ZOV::DrawingContext& dc, Long id, bool outline, ZOV::Rectangle* r) const {
+bool cRsrcData::setContextForNonWork(ZOV::DrawingContext& dc, Long id, bool outline,
+                                     ZOV::Rectangle* r) const {
     return RsrcDataContexts_Band(*this, dc, id, outline, r,
                                  [](const rRsrcDataViewAttr& a) -> const rGraphAttr& { return a.mNonWork; });
 }
 
-bool cRsrcData::setContextForVacation(ZOV::DrawingContext& dc, Long id, bool outline, ZOV::Rectangle* r) const {
+bool cRsrcData::setContextForVacation(ZOV::DrawingContext& dc, Long id, bool outline,
+                                      ZOV::Rectangle* r) const {
     return RsrcDataContexts_Band(*this, dc, id, outline, r,
                                  [](const rRsrcDataViewAttr& a) -> const rGraphAttr& { return a.mVacation; });
 }

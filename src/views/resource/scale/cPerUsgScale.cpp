@@ -23,5 +23,6 @@ Int cPerUsgScale::Obj_GetFrom_RWBf(cRWBf* stream) {
 void cPerUsgScale::RDScale_Calc_Incs(ZOV::TextLayoutManager& layout, Rect r, double max,
                                      double* pixelsPerIncrement, double* increment, double* count) {
     static constexpr double kSteps[] = {10, 25, 50, 100};
-    RDScale_Calc_Incs_From(layout, r, max, kSteps, Int(std::size(kSteps)), pixelsPerIncrement, increment, count);
+    RDScale_Calc_Incs_From(layout, r, max, kSteps, Int(std::size(kSteps)), pixelsPerIncrement, increment,
+                           count);
 }

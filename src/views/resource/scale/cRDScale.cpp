@@ -99,13 +99,39 @@ void cRDScale::RDScale_Calc_Incs_From(ZOV::TextLayoutManager& layout, Rect r, do
     if (pixelsPerIncrement) *pixelsPerIncrement = n > 0.0 ? height / n : 0.0;
 }
 
+std::vector<cRDScale::rTick> cRDScale::RDScale_Ticks(ZOV::TextLayoutManager& layout, Rect values, double max,
+                                                     double* pixelsOut) {
+    std::vector<rTick> ticks;
+    double pixels = NilD, increment = NilD, count = NilD;
+    RDScale_Calc_Incs(layout, values, max, &pixels, &increment, &count);
+    if (pixelsOut) *pixelsOut = pixels;
+    if (IS_NilD(pixels) || IS_NilD(increment) || IS_NilD(count) || !(count >= 1.0)) return ticks;
+    // As many steps as count rounds up to, then one more, so that the top of the range is
+    // labelled too; no scale has more labels than it has pixels.
+    double a = 0.0, v = 0.0;
+    for (Int i = 1; (i == 1 || count > double(i - 1)) && i <= 4096; ++i) {
+        ticks.push_back({Long(std::trunc(double(values.bottom) - a)), v});
+        a += pixels;
+        v += increment;
+    }
+    ticks.push_back({Long(std::trunc(double(values.bottom) - a)), v});
+    return ticks;
+}
+
+cStr cRDScale::RDScale_Label(double value) {
+    cStr text;
+    text.Str_Cpy_Double(value, RDScale_Decimals(value), false, false);
+    return text;
+}
+
 void cRDScale::RDScale_Draw(ZOV::DrawingContext& dc, const cVPlnSRE*, Rect clip, Rect values, double max) {
     if (!mDataView) return;
     const rRsrcDataViewAttr& attr = mDataView->RsrcDataView_Attr();
+    const rEInfo metrics = RDScale_Metrics(dc, attr.mScale.mScaleStyle);
     rTInfo labelStyle = attr.mScale.mScaleStyle;
     labelStyle.vAlign = 1;
     labelStyle.hAlign = 1;
-    const rEInfo metrics = RDScale_Metrics(dc, attr.mScale.mScaleStyle);
+    // On a black title background the ticks and labels are white.
     const bool onBlack = (attr.mBackgroundOption == 2 || attr.mBackgroundOption == 4) &&
                          attr.mBackgroundColor == cZOVColor::black;
     const ZOV::cColor& pen = onBlack ? ZOV::cColor::white : ZOV::cColor::black;
@@ -113,33 +139,21 @@ void cRDScale::RDScale_Draw(ZOV::DrawingContext& dc, const cVPlnSRE*, Rect clip,
 
     const Int half = Int(0.5 * double(RDScale_MinInc(dc)));
     const Rect labels{Int(values.top - half), values.left, Int(values.bottom + half), values.right};
-    double pixels = NilD, increment = NilD, count = NilD;
-    RDScale_Calc_Incs(dc, values, max, &pixels, &increment, &count);
-    if (IS_NilD(pixels) || IS_NilD(increment) || IS_NilD(count) || !(count >= 1.0)) return;
-
-    const Long tickRight = Long(labels.right) - 1, tickLeft = Long(labels.right) - 3;
-    const auto tick = [&](double a, double v) {
+    double pixels = 0.0;
+    const std::vector<rTick> ticks = RDScale_Ticks(dc, values, max, &pixels);
+    const Long tickLeft = Long(labels.right) - 3, tickRight = Long(labels.right) - 1;
+    for (const rTick& t : ticks) {
+        ZOV::TextLayoutManager::StateSaver saved(dc);
         dc.resetBrushState();
         dc.setColor(pen);
         dc.setLineWidth(0.25f);
-        const Long y = Long(std::trunc(double(values.bottom) - a));
-        dc.strokeLine(ZOV::Point2D(float(tickLeft), float(y) + 0.5f), ZOV::Point2D(float(tickRight), float(y) + 0.5f));
-        const Rect box{Int(std::clamp<Long>(Long(std::trunc(double(y) - pixels / 2.0)), -MaxI, MaxI)), labels.left,
-                       Int(std::clamp<Long>(Long(std::trunc(double(y) + pixels / 2.0)), -MaxI, MaxI)),
+        const float y = float(t.y) + 0.5f;
+        dc.strokeLine(ZOV::Point2D(float(tickLeft), y), ZOV::Point2D(float(tickRight), y));
+        const Rect box{Int(std::clamp<Long>(Long(std::trunc(double(t.y) - pixels / 2.0)), -MaxI, MaxI)),
+                       labels.left,
+                       Int(std::clamp<Long>(Long(std::trunc(double(t.y) + pixels / 2.0)), -MaxI, MaxI)),
                        Int(tickLeft - 1)};
-        cStr text;
-        text.Str_Cpy_Double(v, RDScale_Decimals(v), false, false);
+        const cStr text = RDScale_Label(t.value);
         cTE::TE_Draw_TE_Text(dc, labelStyle, metrics, box, clip, false, &text);
-    };
-    double a = 0.0, v = 0.0;
-    for (Int i = 1; i == 1 || count > double(i - 1); ++i) {
-        ZOV::TextLayoutManager::StateSaver saved(dc);
-        tick(a, v);
-        a += pixels;
-        v += increment;
-        // No scale has more labels than pixels.
-        if (i > 4096) break;
     }
-    // The top of the range is labelled too.
-    tick(a, v);
 }

@@ -1,6 +1,8 @@
 // The value scale that a usage data line draws beside its graph.
 #pragma once
 
+#include <vector>
+
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
 
@@ -10,6 +12,7 @@ class TextLayoutManager;
 }  // namespace ZOV
 
 class cRsrcDataScale;
+class cStr;
 class cRsrcSRE;
 class cVPlnSRE;
 
@@ -37,6 +40,15 @@ public:
     Int RDScale_MinInc(ZOV::TextLayoutManager& layout);
     // RDScale_Size on any layout manager (the schedule view's graph has no resource editor).
     Int RDScale_Width(ZOV::TextLayoutManager& layout) const;
+    // The ticks the drawing puts on values: the y of each and its value, from 0 up; none when no
+    // increment fits.
+    struct rTick {
+        Long y;
+        double value;
+    };
+    std::vector<rTick> RDScale_Ticks(ZOV::TextLayoutManager& layout, Rect values, double max, double* pixels);
+    // A tick's label: no decimals for 0 and whole values, two for quarters, one below 1.
+    static cStr RDScale_Label(double value);
 
     cRsrcDataScale* RDScale_DataView() const { return mDataView; }
     void RDScale_Set_DataView(cRsrcDataScale* view) { mDataView = view; }
@@ -45,7 +57,8 @@ protected:
     // The increments with the kind's list of steps, smallest first: the first step larger than
     // what one label may cover, else the maximum itself.
     void RDScale_Calc_Incs_From(ZOV::TextLayoutManager& layout, Rect r, double max, const double* steps,
-                                Int count, double* pixelsPerIncrement, double* increment, double* numIncrements);
+                                Int count, double* pixelsPerIncrement, double* increment,
+                                double* numIncrements);
 
     cRsrcDataScale* mDataView;  // not retained
     Int mVersion = 0;
