@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/color/cZOVColor.h"
 #include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
+#include "graphics/geometry/Geometry.h"
 #include "support/ByteImage.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/line/cRsrcHourUsg.h"
@@ -195,4 +198,37 @@ TEST(RsrcScaleTest, AUsageLineWhoseScaleRecordIsCutShortReportsTheErrorAndShowsN
     EXPECT_EQ(fresh.RsrcDataScale_Scale(), nullptr);
     fresh.RsrcDataView_Attr().mCompacted = false;
     EXPECT_EQ(fresh.RsrcDataView_MultiPurpose_Width(nullptr), 0);
+}
+
+TEST(RsrcScaleTest, OnABlackTitleBackgroundTheTicksAndLabelsAreWhite) {
+    cRsrcData row;
+    auto* line = dynamic_cast<cRsrcDataScale*>(row.RsrcData_View(cRsrcData::kPercentUsage));
+    ASSERT_NE(line, nullptr);
+    rRsrcDataViewAttr& attr = line->RsrcDataView_Attr();
+    const Rect values{10, 0, 110, 40};
+    const auto draw = [&](Int option, const cZOVColor& ground, const char* name) {
+        attr.mBackgroundOption = option;
+        attr.mBackgroundColor = ground;
+        viewstest::Canvas c(40, 120);
+        c.ctx().setLegacyColor(ground, 1.0f);
+        c.ctx().fillRectangle(ZOV::Rectangle(0, 0, 40, 120));
+        line->RsrcDataScale_Scale()->RDScale_Draw(c.ctx(), nullptr, Rect{0, 0, 120, 40}, values, 150);
+        c.take();
+        c.save(name);
+        long light = 0, dark = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const viewstest::RGB p = c.at(x, y);
+                if (p.r > 160 && p.g > 160 && p.b > 160) ++light;
+                if (p.r < 90 && p.g < 90 && p.b < 90) ++dark;
+            }
+        return std::pair<long, long>(light, dark);
+    };
+    const auto onBlack = draw(2, cZOVColor::black, "usage-scale-on-black");
+    EXPECT_GT(onBlack.first, 20);
+    // Black applied only to the timeline part keeps the labels black: on a black canvas they vanish.
+    const auto notApplied = draw(3, cZOVColor::black, "usage-scale-black-not-applied");
+    EXPECT_EQ(notApplied.first, 0);
+    const auto onWhite = draw(1, cZOVColor::white, "usage-scale-on-white");
+    EXPECT_GT(onWhite.second, 20);
 }

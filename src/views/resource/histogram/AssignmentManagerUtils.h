@@ -27,10 +27,12 @@ public:
     // Empty moments when the bar has no revised start.
     static void CalculateDatesForUnitPosition(cAssignDB* assignDB, UInt bar, Int unit, Long position,
                                               rMoment& start, rMoment& finish);
-    // One record a visible timeline column (see the .cpp for what each record carries); the
-    // maxima are raised to the largest utilization and the largest work of a period, and the
-    // schedule's first start and last finish come back (empty moments for an empty schedule).
-    // barIds null or empty: all the resource's assignments.
+    // One record a visible timeline column: start 0, finish the resource's available minutes in
+    // the column's unit period (NilD when the period lies wholly outside the measured schedule, or
+    // the schedule is empty), effort the utilization (work / available, 0 with nothing
+    // available), ordinal NilL. The maxima are raised to the largest utilization and work of a
+    // period; the schedule's first start and last finish come back (empty for an empty one).
+    // barIds null or empty: all the resource's assignments, else the merge of those bars' only.
     static void GetWorkScheduleTable(cAssignDB* assignDB, const cVPlnSRE* editor, UInt resource,
                                      const std::vector<Long>* barIds, Int unit, Double& maxUtilization,
                                      Double& maxWork, std::vector<WorkRange>& table, rMoment& scheduleStart,
