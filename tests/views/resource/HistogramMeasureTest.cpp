@@ -263,3 +263,19 @@ TEST(HistogramMeasureTest, TheLargestAvailablePeriodOfASpanCountsTheDayItEndsIn)
     }
     EXPECT_EQ(AssignMgr::MaxAvailableMinutes(nullptr, rMoment(day, 0), rMoment(day + 1, 0), 2), 0.0);
 }
+
+TEST(HistogramMeasureTest, AResourceWhoseCalendarIsMissingIsMeasuredOnTheProjectCalendar) {
+    HistogramMeasureTest_Fixture f;
+    const Long first = f.FirstWorkDay(f.abc.barA);
+    ASSERT_NE(first, NilL);
+    const Long perDay = f.AvailableOn(first);
+    f.Assign(f.resource, f.abc.barA, Double(perDay), 1.0);
+    // A damaged file: the resource names a calendar the document does not hold.
+    f.doc->DB_Set_Long(kResourcesFile, 16, f.resource, 9999);
+    HistogramMeasureTest_Fixture::Table t;
+    EXPECT_NO_THROW(t = f.Measure(f.resource));
+    const int c = f.ColumnOfDay(first);
+    ASSERT_GE(c, 0);
+    EXPECT_GT(t.rows[size_t(c)].getDurationMinutes(), 0.0);
+    EXPECT_DOUBLE_EQ(t.maxUtilization, Double(perDay) / t.rows[size_t(c)].getDurationMinutes());
+}

@@ -10,6 +10,7 @@
 #include "engine/IEngineDocument.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/assign/cAssignment.h"
+#include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/units/UnitsManager.h"
 #include "engine/work/WorkSchedule.h"
@@ -85,7 +86,17 @@ std::vector<rColumn> VisibleColumns(const cVPlnSRE* editor, Int unit) {
 cWrkCal* ResourceCalendar(cAssignDB* assignDB, UInt resource) {
     IEngineDocument* doc = assignDB ? assignDB->getDocument() : nullptr;
     if (!doc || resource == 0) return nullptr;
-    cWrkCal* calendar = doc->getResourceWorkCalendar(Long(resource));
+    cWrkCal* calendar = nullptr;
+    if (auto* db = dynamic_cast<cVPlnDB*>(doc)) {
+        // Asked by id first: the document's table refuses, by throwing, an id it does not hold.
+        Long id = NilL;
+        db->getResourceWorkCalendarId(Long(resource), id);
+        const WorkCalendarDB* calendars = db->getWorkCalendarDB();
+        if (id != NilL && calendars && calendars->hasWorkCalendar(id))
+            calendar = db->getResourceWorkCalendar(Long(resource));
+    } else {
+        calendar = doc->getResourceWorkCalendar(Long(resource));
+    }
     // A resource always has a calendar in a sound document; a damaged one counts the project's.
     return calendar ? calendar : doc->getProjectWorkCalendar(std::wstring());
 }
