@@ -121,6 +121,7 @@
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/calendar/command/ICalendarDialogs.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
@@ -551,6 +552,7 @@ const rHost kInstalledHosts[] = {
                 plat::HIObjectIsRegistered(TSimpleView::TSimpleViewClassID()) &&
                 plat::HIObjectIsRegistered(TRezuzuveView::TRezuzuveViewClassID());
      }},
+    {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
@@ -611,7 +613,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
+    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
