@@ -131,8 +131,9 @@ TEST(RsrcRowDraw, BackgroundsTitlesAndSeparators) {
     // The hour line applies its white background nowhere: the row's yellow shows through.
     const Rect s2 = row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, 2);
     EXPECT_TRUE(canvas.is(s2.right - 30, s2.top + 15, 255, 255, 232));
-    // Each line's title is written in its title part.
-    for (Long k = 1; k <= 3; ++k) {
+    // Each usage line's title is written in its title part (the expanded bars line writes the
+    // names of its sub-lines' activities there instead, which this document leaves empty).
+    for (Long k = 1; k <= 2; ++k) {
         const Rect t = row->RsrcData_TitleCell_DataLine_Rect(f.editor, line, k);
         long dark = 0;
         for (int y = t.top + 2; y < t.bottom - 2; ++y)
