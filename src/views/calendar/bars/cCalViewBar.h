@@ -14,6 +14,10 @@ public:
 
     // The revised dates differ from the scheduled ones.
     bool CalViewBar_Show_Revised_Style() const;
+    // The start and finish the calendar shows: the revised pair when the bar shows its revised
+    // dates, else the scheduled pair.
+    const rMoment& CalViewBar_Shown_Start() const;
+    const rMoment& CalViewBar_Shown_Finish() const;
     // Limited to 0..100.
     void SetPercentComplete(double percent);
     // The null rectangle outside the bar's rows.
@@ -43,4 +47,8 @@ public:
     std::vector<cCalendarView::rBarAreas> mRowAreas;
     Double mPercentComplete = 0;
     Bool mHidden = 0;
+
+private:
+    // The entry of a row of mRowRange; null outside.
+    const cCalendarView::rBarAreas* RowEntry(Long row) const;
 };
