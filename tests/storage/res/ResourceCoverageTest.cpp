@@ -198,6 +198,8 @@ const Need kNeeds[] = {
     // The hover boxes: the setup link of the record boxes; the kind names, the bar picture row,
     // the link box's setup link and the picture size line; the labels of datelines 1 and 2.
     {506, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The row labels of the calendar's day hover box.
+    {506, VADIZ::cDialogStrings::kStrings, {{2, 3}}},
     {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the action columns' types, for their hover boxes and menus.

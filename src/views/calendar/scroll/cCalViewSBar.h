@@ -30,5 +30,8 @@ public:
     bool mKeepAtEnd = false;
 
 private:
+    // On the vertical bar while a week row fits the body: the row and body heights.
+    bool CalViewSBar_RowSteps(Long* rowHeight, Long* bodyHeight) const;
+
     cCalendarView* mView;
 };

@@ -273,6 +273,16 @@ public:
                                                    bool revised);
     void drawSelectionOverlays(ZOV::DrawingContext& context) const override;
 
+    // What the frames drew since the last reset: the week rows walked and the bar pieces loaded
+    // and painted (only those meeting the visible part of their row).
+    struct rDrawCounters {
+        Long rows = 0;
+        Long entries = 0;
+    };
+    const rDrawCounters& CalViewUtil_Draw_Counters() const { return mDrawCounters; }
+    void CalViewUtil_Reset_Draw_Counters() const { mDrawCounters = rDrawCounters(); }
+    mutable rDrawCounters mDrawCounters;
+
     // --- commands (cal-draw) ---
 
     void changeToolSelection(TOOL_ID tool) override;
