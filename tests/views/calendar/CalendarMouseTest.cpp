@@ -18,6 +18,7 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/schedule/ScheduleEngineUtils.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/RecordingTrackPanel.h"
@@ -252,6 +253,11 @@ TEST(CalendarMouse, BoundariesAreHitWithinTwoPixelsBeforeAndOneAfter) {
     const auto day = f.Analyze({lowInRow1, Int(boundary3 - 3)});
     EXPECT_EQ(day.moment.day, CalMouseDay(4, 7)) << "the cell left of the boundary is not Tuesday 7 April";
     EXPECT_FALSE(f.Analyze({Int(grid.top + 20), Int(grid.right + 40)}).hit) << "right of the grid";
+    EXPECT_TRUE(f.view->Util_Mouse_Contents({790, 20}, 1)) << "a click outside body and header is not left alone";
+    // A double click on a bar opens its activity information, without a drag.
+    EXPECT_TRUE(f.view->Util_Mouse_Contents(f.Middle(f.BarRect(f.bars.overlapA, 1)), 2));
+    EXPECT_EQ(f.cal->doubleClicks, 1);
+    EXPECT_TRUE(f.cal->moves.empty());
     EXPECT_FALSE(f.Analyze({790, 20}).hit) << "below the body";
 }
 
@@ -412,9 +418,16 @@ TEST(CalendarMouse, DraggingAnEndMovesThatEndOfEverySelectedBar) {
     }
     EXPECT_EQ(f.SelectedBars(), (std::vector<Long>{Long(a), Long(b), Long(c)})) << "the selection changed";
     EXPECT_EQ(f.SchedStart(a), startA) << "the start moved with the finish";
-    EXPECT_EQ(CalendarMouseTest_Fixture::Minutes(finishA, f.SchedFinish(a)), 2880);
-    EXPECT_EQ(CalendarMouseTest_Fixture::Minutes(finishB, f.SchedFinish(b)), 2880);
-    EXPECT_EQ(CalendarMouseTest_Fixture::Minutes(finishC, f.SchedFinish(c)), 2880);
+    // A finish is written as the duration up to it; the schedule places the finish from that.
+    for (const auto& [bar, finish] : {std::pair{a, finishA}, std::pair{b, finishB}, std::pair{c, finishC}}) {
+        SCOPED_TRACE(testing::Message() << "bar " << bar);
+        Double expected = 0, written = 0;
+        ScheduleEngineUtils::CalculateUnits(f.doc, bar, f.SchedStart(bar),
+                                            cDateTime::DateTime_Add_Minutes_To_Moment(finish, 2880), expected,
+                                            f.doc->getDurationUnits());
+        f.doc->getScheduledDuration(bar, written);
+        EXPECT_DOUBLE_EQ(written, expected);
+    }
     EXPECT_FALSE(f.engines.mCalls.empty()) << "nothing was recalculated";
     EXPECT_EQ(f.engines.mCalls.substr(0, 2), "SB") << f.engines.mCalls;
 
@@ -474,7 +487,9 @@ TEST(CalendarMouse, AnEndStopsAtTheOtherAndTheReviseToolDragsTheRevisedDates) {
 TEST(CalendarMouse, MovingABarShiftsEveryEndOfTheSelection) {
     CalendarMouseTest_Fixture f;
     const UInt bar = f.bars.wedFri;  // Wed 15 10:00 - Fri 17 12:00
-    const rMoment start = f.SchedStart(bar), finish = f.SchedFinish(bar);
+    const rMoment start = f.SchedStart(bar);
+    Double durationBefore = 0;
+    f.doc->getScheduledDuration(bar, durationBefore);
     const Rect r = f.BarRect(bar, 2);
     const Point at = f.Middle(r);
     {
@@ -490,15 +505,18 @@ TEST(CalendarMouse, MovingABarShiftsEveryEndOfTheSelection) {
     EXPECT_EQ(f.cal->moves[0].minutes, 6 * 1440);
     EXPECT_EQ(CalendarMouseTest_Fixture::Minutes(start, f.SchedStart(bar)), 6 * 1440);
     EXPECT_EQ(f.SchedStart(bar).minute, start.minute);
-    EXPECT_EQ(CalendarMouseTest_Fixture::Minutes(finish, f.SchedFinish(bar)), 6 * 1440);
+    Double duration = 0;
+    f.doc->getScheduledDuration(bar, duration);
+    EXPECT_DOUBLE_EQ(duration, durationBefore) << "a moved bar changed its duration";
 
     f.cal->moves.clear();
     f.cal->write = false;
     f.Props().mWholeDayBars = 0;
     f.view->BuildBarTables();
-    const Point at2 = f.Middle(f.BarRect(bar, 3));
+    const UInt other = f.bars.overlapB;
+    const Point at2 = f.Middle(f.BarRect(other, 1));
     cCalViewMouseAction action(f.view);
-    f.Load(action, bar, 3, 5);
+    f.Load(action, other, 1, 5);
     ScriptedPointer pointer;
     pointer.press(at2.h, at2.v).dragTo(Int(at2.h + 33), at2.v).release(Int(at2.h + 33), at2.v);
     rMoment m0, m1;
