@@ -42,6 +42,8 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
+#include "views/calendar/InstallCalendarViewHosts.h"
+#include "views/calendar/RegisterCalendarViewObjTypes.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -69,6 +71,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
     RegisterViewsObjTypes();
+    RegisterCalendarViewObjTypes();
     RegisterExchangeObjTypes();
     VADIZ::RegisterUIElements();
     // The work-calendar panel's private clipboard kinds: a whole calendar and one day.
@@ -104,6 +107,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallViewsHosts();
     InstallScheduleViewHosts();
+    InstallCalendarViewHosts();
     ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
     InstallPlatformHosts();
     InstallExchangeHosts();

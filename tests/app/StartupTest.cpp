@@ -552,6 +552,7 @@ const rHost kInstalledHosts[] = {
                 plat::HIObjectIsRegistered(TSimpleView::TSimpleViewClassID()) &&
                 plat::HIObjectIsRegistered(TRezuzuveView::TRezuzuveViewClassID());
      }},
+    {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"PrintPortHost", "viewmodel", [] { return PrintPortHost_Get() != nullptr; }},
     {"ForeignFileHost", "exchange", [] { return ForeignFileHost_Get() != nullptr; }},
     {"RecalcMeterHost", "viewengine", [] { return RecalcMeterHost_Get() != nullptr; }},
@@ -612,7 +613,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"ScheduleRowsCalViewHost", "views calendar", [] { return ScheduleRowsCalViewHost_Get() != nullptr; }},
     {"CalendarFormatHost", "dialogs", [] { return CalendarFormatHost_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},

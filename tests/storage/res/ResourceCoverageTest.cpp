@@ -172,7 +172,8 @@ const Need kNeeds[] = {
     // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
     // The schedule editor's refusals: resizing the timeline of a chart fitted to pages, editing
-    // a timeline cell, and why a cell cannot be edited.
+    // a timeline cell, and why a cell cannot be edited. The calendar's question before a bar
+    // takes a milestone style (107).
     {801,
      VADIZ::cDialogStrings::kStrings,
      {{2, 26},
@@ -181,6 +182,7 @@ const Need kNeeds[] = {
       {65, 65},
       {75, 75},
       {97, 97},
+      {107, 107},
       {121, 126},
       {132, 136},
       {138, 139},

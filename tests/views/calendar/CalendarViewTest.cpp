@@ -9,11 +9,15 @@
 #include "core/date/cDateTime.h"
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
+#include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/CalendarFixture.h"
+#include "views/calendar/InstallCalendarViewHosts.h"
 #include "views/calendar/scroll/cCalViewSBar.h"
 #include "views/calendar/view/cCalendarView.h"
 
@@ -485,4 +489,57 @@ TEST(CalendarView, FittingTheColumnsDividesTheBodyWidth) {
     f.view->ResizeColumnsToFit();
     EXPECT_EQ(f.Props().mColumnWidth, 100);
     EXPECT_EQ(f.view->mBodyLocalRect.right - f.view->mBodyLocalRect.left, 701);
+}
+
+// Work days are those with working time in the document's own project calendar.
+TEST(CalendarView, WorkDaysFollowTheProjectCalendar) {
+    CalendarFixture f;
+    struct Case {
+        int day;
+        bool work;
+    } cases[] = {{13, true}, {15, true}, {17, true}, {18, false}, {19, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(f.view->CalViewUtil_DayNum_Is_WorkDay(CalViewTestDay(2026, 4, c.day)), c.work);
+    }
+}
+
+// A rebuild of the bar tables sizes them to the week rows and asks the host to redraw the
+// content area; the host with no say of its own leaves the scroll bars 15 pixels.
+TEST(CalendarView, RebuildingTheBarTablesRedrawsTheContentArea) {
+    CalendarFixture f;
+    EXPECT_EQ(NullUtilViewHost().scrollBarWidth(), 15);
+    f.calHost.invalidatedRects.clear();
+    f.Props().ResizeCalendarBodyHeight(CalViewTestDay(2026, 4, 1), CalViewTestDay(2026, 4, 14), 132);
+    EXPECT_EQ(f.view->CalViewUtil_WeekBarAreas().size(), 3u);
+    EXPECT_EQ(f.view->CalViewUtil_WeekBarOrder().size(), 3u);
+    const Rect area{0, 0, 800 - 15, 1000 - 15};
+    bool redrawn = false;
+    for (const Rect& r : f.calHost.invalidatedRects) redrawn = redrawn || Equal_Rect(r, area);
+    EXPECT_TRUE(redrawn);
+}
+
+// The schedule rows reach the calendar view in front of the front window, and no other view.
+TEST(CalendarView, TheScheduleRowsReachTheFrontCalendarView) {
+    CalendarFixture f;
+    IScheduleRowsCalViewHost* before = ScheduleRowsCalViewHost_Get();
+    InstallCalendarViewHosts();
+    IScheduleRowsCalViewHost* rows = ScheduleRowsCalViewHost_Get();
+    ASSERT_NE(rows, nullptr);
+    {
+        cScheduleChainHost chain;
+        chain.window = f.editor;
+        chain.shown = f.editor;
+        EXPECT_EQ(cCalendarView::frontCalendarView(true), nullptr);
+        EXPECT_FALSE(rows->SchedRows_Front_CalView_ShowAllBarsRange());
+        chain.shown = f.view;
+        EXPECT_EQ(cCalendarView::frontCalendarView(true), f.view);
+        // A range changed behind the view's back is laid out at the next row edit.
+        f.Props().mRangeFinish = CalViewTestDay(2026, 5, 31);
+        rows->SchedRows_Front_CalView_Calc_RowsCols(true, true);
+        EXPECT_EQ(f.view->CalViewUtil_WeekBarAreas().size(), 10u);
+        EXPECT_EQ(f.view->mBodyLocalRect.bottom - f.view->mBodyLocalRect.top, 10 * 132 + 1);
+        EXPECT_TRUE(rows->SchedRows_Front_CalView_ShowAllBarsRange());
+    }
+    ScheduleRowsCalViewHost_Set(before);
 }
