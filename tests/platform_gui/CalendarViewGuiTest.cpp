@@ -45,9 +45,12 @@ protected:
         cZepCustomMgr::ZepCustomMgr_Init(new cVPlnZepCustomMgr);
         INIT_Rezuzuves(true);
     }
-    void ReleaseContent() override {
+    // The calendar keeps its drop target on the window's host until it is deleted, so it goes
+    // while the window is still there.
+    void TearDown() override {
+        if (mHost) mHost->setCurrentUtil(nullptr);
         DISP_Obj(mView);
-        GanttWindowFixture::ReleaseContent();
+        GanttWindowFixture::TearDown();
     }
     void TearDownHosts() override {
         NIL_RezuzuveMons();
@@ -159,7 +162,10 @@ TEST_F(CalendarViewGui, ABarDraggedTwoDaysAndADayHoverBoxShowInTheWindow) {
     auto* box = dynamic_cast<cCalViewDayZep*>(monitor->box());
     ASSERT_NE(box, nullptr) << "the box shown is not the day's";
     EXPECT_EQ(box->mDay, CalendarViewGui_Day(21));
-    EXPECT_EQ(box->mCount, 1) << "Tuesday 21 holds the three-week bar";
+    // The moved bar now ends on Tuesday (its working time goes on over the weekend), beside the
+    // three-week bar.
+    EXPECT_EQ(box->mCount, 2);
+    EXPECT_EQ(box->mCount, mView->CalBarMgr_Get_Num_Bars_In_Day(CalendarViewGui_Day(21)));
     Pump(20);
     EXPECT_GE(mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/calendar-day-hover.png", kX, kY, 1100, 700),
               3u);
