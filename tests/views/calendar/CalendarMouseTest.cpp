@@ -572,6 +572,23 @@ TEST(CalendarMouse, ANewBarRunsFromWholeHourToWholeHour) {
     f.doc->getWorkCalendar(0)->snapDateBackward(endOfTuesday);
     EXPECT_EQ(f.cal->newBars[1].mFinish, endOfTuesday);
 
+    // With a milestone style the new milestone follows the pointer with its start.
+    const UInt style = f.doc->getCurrentBarStyleId();
+    f.doc->setCurrentBarStyleId(f.doc->VPlnDB_Get_First_MilestoneStyleID());
+    ASSERT_NE(f.view->CalViewUtil_Get_MileStoneType(), 0);
+    f.view->mTool = cCalendarView::kBarTool;
+    {
+        ScriptedPointer pointer;
+        pointer.press(press.h, press.v).dragTo(release.h, release.v).release(release.h, release.v);
+        EXPECT_TRUE(f.view->Util_Mouse_Contents(press, 1));
+    }
+    ASSERT_EQ(f.cal->newBars.size(), 3u);
+    EXPECT_EQ(f.cal->newBars[2].mStart, rMoment(tuesday, 15 * 60));
+    EXPECT_TRUE(f.cal->newBars[2].mFinish.isEmpty());
+    EXPECT_NE(f.cal->newBars[2].mMilestoneType, 0);
+    f.doc->setCurrentBarStyleId(style);
+    f.cal->newBars.clear();
+
     // Written through the bar writer: a new activity with the bar from 09:00 to 15:00.
     f.cal->write = true;
     f.view->mTool = cCalendarView::kBarTool;
@@ -581,7 +598,7 @@ TEST(CalendarMouse, ANewBarRunsFromWholeHourToWholeHour) {
         pointer.press(press.h, press.v).dragTo(release.h, release.v).release(release.h, release.v);
         EXPECT_TRUE(f.view->Util_Mouse_Contents(press, 1));
     }
-    ASSERT_EQ(f.cal->newBars.size(), 3u);
+    ASSERT_EQ(f.cal->newBars.size(), 1u);
     EXPECT_EQ(f.report->SRpt_RecDisTbl_NumLines(), lines + 1);
     const cCalViewBar& made = f.cal->newBars.back();
     EXPECT_EQ(made.mStart, rMoment(tuesday, 9 * 60));
