@@ -74,8 +74,8 @@ protected:
         mFixture->SetDurationsFromDates(bar);
         doc->setConstraintType(bar, 3);
         doc->setConstraintMoment(bar, start);
-        mFixture->report->SRpt_Add_Record(activity, mFixture->report->SRpt_RecDisTbl_NumLines() + 1, false, false,
-                                          false);
+        mFixture->report->SRpt_Add_Record(activity, mFixture->report->SRpt_RecDisTbl_NumLines() + 1, false,
+                                          false, false);
         return bar;
     }
 
@@ -139,7 +139,8 @@ TEST_F(CalendarViewGui, ABarDraggedTwoDaysAndADayHoverBoxShowInTheWindow) {
         DispatchOne();
         doc->getScheduledStartMoment(mBar, after);
     }
-    EXPECT_EQ(after, rMoment(CalendarViewGui_Day(17), 600)) << "the bar did not move two days, keeping its time";
+    EXPECT_EQ(after, rMoment(CalendarViewGui_Day(17), 600))
+        << "the bar did not move two days, keeping its time";
     Pump(20);
     EXPECT_GE(Screenshot("calendar-bar-dragged"), 3u);
 
@@ -167,8 +168,9 @@ TEST_F(CalendarViewGui, ABarDraggedTwoDaysAndADayHoverBoxShowInTheWindow) {
     EXPECT_EQ(box->mCount, 2);
     EXPECT_EQ(box->mCount, mView->CalBarMgr_Get_Num_Bars_In_Day(CalendarViewGui_Day(21)));
     Pump(20);
-    EXPECT_GE(mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/calendar-day-hover.png", kX, kY, 1100, 700),
-              3u);
+    EXPECT_GE(
+        mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/calendar-day-hover.png", kX, kY, 1100, 700),
+        3u);
     mX.Move(kX + 5, kY + 5);
     for (int i = 0; i < 20; ++i) {
         DispatchOne();

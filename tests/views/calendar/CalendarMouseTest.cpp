@@ -109,8 +109,8 @@ public:
         setLastMouseClickEvent(nullptr);
     }
     bool IsShowContextualMenuEvent(const IPlatformEvent&) override { return true; }
-    ContextMenuChoice ContextualMenuSelect(const rContextMenu& menu, Point, const cStr*, const cStr*, Int* menuId,
-                                           Int* item) override {
+    ContextMenuChoice ContextualMenuSelect(const rContextMenu& menu, Point, const cStr*, const cStr*,
+                                           Int* menuId, Int* item) override {
         sizes.push_back(Int(menu.items.size()));
         if (picks.empty()) return ContextMenuChoice::kNothing;
         *menuId = 5000;
@@ -168,7 +168,9 @@ struct CalendarMouseTest_Fixture : CalendarFixture {
         OFFSET_RECT(&r, w.left, Int(w.top + view->mDayNumberHeight + 1));
         return r;
     }
-    Point Middle(const Rect& r) const { return Point{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)}; }
+    Point Middle(const Rect& r) const {
+        return Point{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
+    }
     // An action record for a bar as the analysis leaves it, for the drags called directly.
     void Load(cCalViewMouseAction& a, UInt bar, Long row, Int action) {
         a.mAction = action;
@@ -253,7 +255,8 @@ TEST(CalendarMouse, BoundariesAreHitWithinTwoPixelsBeforeAndOneAfter) {
     const auto day = f.Analyze({lowInRow1, Int(boundary3 - 3)});
     EXPECT_EQ(day.moment.day, CalMouseDay(4, 7)) << "the cell left of the boundary is not Tuesday 7 April";
     EXPECT_FALSE(f.Analyze({Int(grid.top + 20), Int(grid.right + 40)}).hit) << "right of the grid";
-    EXPECT_TRUE(f.view->Util_Mouse_Contents({790, 20}, 1)) << "a click outside body and header is not left alone";
+    EXPECT_TRUE(f.view->Util_Mouse_Contents({790, 20}, 1))
+        << "a click outside body and header is not left alone";
     // A double click on a bar opens its activity information, without a drag.
     EXPECT_TRUE(f.view->Util_Mouse_Contents(f.Middle(f.BarRect(f.bars.overlapA, 1)), 2));
     EXPECT_EQ(f.cal->doubleClicks, 1);
@@ -351,7 +354,8 @@ TEST(CalendarMouse, BoundaryClicksFitTheColumnsOrStartTheirDrag) {
     f.view->mouseTrackUpdate(Point{Int(row.v + 30), row.h});
     f.view->mouseTrackFinish();
     EXPECT_EQ(p.mRowHeight, 132 + 30);
-    EXPECT_TRUE(f.view->Util_Mouse_Contents(Point{Int(f.view->mBodyLocalRect.top + 2 * p.mRowHeight), 80}, 2));
+    EXPECT_TRUE(
+        f.view->Util_Mouse_Contents(Point{Int(f.view->mBodyLocalRect.top + 2 * p.mRowHeight), 80}, 2));
     EXPECT_EQ(p.mRowHeight, f.view->ShowAllHeightForAll()) << "a double click does not show all bars";
 }
 
@@ -449,11 +453,14 @@ TEST(CalendarMouse, AnEndStopsAtTheOtherAndTheReviseToolDragsTheRevisedDates) {
     cCalViewMouseAction action(f.view);
     f.Load(action, bar, 1, 3);
     ScriptedPointer pointer;
-    pointer.press(start.h, start.v).dragTo(Int(start.h + 4 * 132), start.v).release(Int(start.h + 4 * 132), start.v);
+    pointer.press(start.h, start.v)
+        .dragTo(Int(start.h + 4 * 132), start.v)
+        .release(Int(start.h + 4 * 132), start.v);
     f.view->CalViewUtil_Drag_Bar(start, &action);
     ASSERT_EQ(f.cal->moves.size(), 1u);
     EXPECT_EQ(f.cal->moves[0].part, 1);
-    EXPECT_EQ(f.cal->moves[0].minutes, CalendarMouseTest_Fixture::Minutes(f.SchedStart(bar), f.SchedFinish(bar)))
+    EXPECT_EQ(f.cal->moves[0].minutes,
+              CalendarMouseTest_Fixture::Minutes(f.SchedStart(bar), f.SchedFinish(bar)))
         << "the start did not stop at the finish";
     EXPECT_EQ(action.mBar.mStart, f.SchedFinish(bar));
 
@@ -496,7 +503,9 @@ TEST(CalendarMouse, MovingABarShiftsEveryEndOfTheSelection) {
         cCalViewMouseAction action(f.view);
         f.Load(action, bar, 2, 5);
         ScriptedPointer pointer;
-        pointer.press(at.h, at.v).dragTo(Int(at.h - 132), Int(at.v + 132)).release(Int(at.h - 132), Int(at.v + 132));
+        pointer.press(at.h, at.v)
+            .dragTo(Int(at.h - 132), Int(at.v + 132))
+            .release(Int(at.h - 132), Int(at.v + 132));
         EXPECT_TRUE(f.view->CalViewUtil_Move_Bar(at, &action));
     }
     ASSERT_EQ(f.cal->moves.size(), 1u);
@@ -537,7 +546,9 @@ TEST(CalendarMouse, ANewBarRunsFromWholeHourToWholeHour) {
     const Long tuesday = CalMouseDay(4, 21);
     const Rect cell = f.view->RectForDayNum(tuesday);
     // The x of a minute of the day in a cell.
-    const auto x = [&](const Rect& c, Int minute) { return Int(c.left + (minute * (c.right - 1 - c.left) + 1439) / 1440); };
+    const auto x = [&](const Rect& c, Int minute) {
+        return Int(c.left + (minute * (c.right - 1 - c.left) + 1439) / 1440);
+    };
     const Int v = Int(cell.top + 100);
     const Point press{v, x(cell, 9 * 60 + 40)};
     const Point release{v, x(cell, 15 * 60 + 20)};
@@ -751,7 +762,8 @@ TEST(CalendarMouse, ContextMenusFollowWhatLiesUnderThePointer) {
     cCalViewBar gone(f.view);
     EXPECT_FALSE(f.view->CalBarMgr_Get_Bar_From_ID(bar, &gone)) << "the bar menu did not delete the bar";
     cCalViewBar kept(f.view);
-    EXPECT_TRUE(f.view->CalBarMgr_Get_Bar_From_ID(f.bars.overlapA, &kept)) << "a bar selected before went too";
+    EXPECT_TRUE(f.view->CalBarMgr_Get_Bar_From_ID(f.bars.overlapA, &kept))
+        << "a bar selected before went too";
     EXPECT_EQ(f.view->CalViewUtil_SelectionType(), cCalendarView::kSelNothing);
 
     // Selected days: their menu makes a bar over them.

@@ -20,7 +20,8 @@ double CalendarLayoutTracking_Height(const cCalendarView& view) {
 }  // namespace
 
 cCalendarViewLayoutTrackingManager::cCalendarViewLayoutTrackingManager(cCalendarView& view, Point start,
-                                                                       double initial, const DeltaFunction& delta)
+                                                                       double initial,
+                                                                       const DeltaFunction& delta)
     : cUnidimensionalTrackingManager(start, initial, kMinimumSize, kMaximumSize, delta), mView(view) {}
 
 cCalViewProp* cCalendarViewLayoutTrackingManager::props() const { return mView.mActiveProps; }
@@ -31,7 +32,8 @@ void cCalendarViewLayoutTrackingManager::updateUI() {
 }
 
 cCalendarDayWidthTrackingManager::cCalendarDayWidthTrackingManager(cCalendarView& view, Point start)
-    : cCalendarViewLayoutTrackingManager(view, start, CalendarLayoutTracking_Width(view), rightwardsDelta()) {}
+    : cCalendarViewLayoutTrackingManager(view, start, CalendarLayoutTracking_Width(view), rightwardsDelta()) {
+}
 
 double cCalendarDayWidthTrackingManager::currentValue() const { return CalendarLayoutTracking_Width(mView); }
 
@@ -40,9 +42,12 @@ void cCalendarDayWidthTrackingManager::setCurrentValue(double v) {
 }
 
 cCalendarDayHeightTrackingManager::cCalendarDayHeightTrackingManager(cCalendarView& view, Point start)
-    : cCalendarViewLayoutTrackingManager(view, start, CalendarLayoutTracking_Height(view), downwardsDelta()) {}
+    : cCalendarViewLayoutTrackingManager(view, start, CalendarLayoutTracking_Height(view), downwardsDelta()) {
+}
 
-double cCalendarDayHeightTrackingManager::currentValue() const { return CalendarLayoutTracking_Height(mView); }
+double cCalendarDayHeightTrackingManager::currentValue() const {
+    return CalendarLayoutTracking_Height(mView);
+}
 
 void cCalendarDayHeightTrackingManager::setCurrentValue(double v) {
     if (cCalViewProp* p = props()) p->SetRowHeight(Int(v));

@@ -13,7 +13,8 @@ namespace ZOV {
 class cCalendarViewLayoutTrackingManager : public cUnidimensionalTrackingManager {
 public:
     static constexpr double kMinimumSize = 20, kMaximumSize = 2000;
-    cCalendarViewLayoutTrackingManager(cCalendarView& view, Point start, double initial, const DeltaFunction& delta);
+    cCalendarViewLayoutTrackingManager(cCalendarView& view, Point start, double initial,
+                                       const DeltaFunction& delta);
     void updateUI() override;
 
 protected:

@@ -32,7 +32,9 @@ constexpr Long kCalDrag_Minutes = 14;
 constexpr Int kCalDrag_SnapHalf = 5;
 constexpr Int kCalDrag_ShiftKey = 56;
 
-rMoment CalDrag_Start(const cCalViewBar& bar, bool revised) { return revised ? bar.mRevisedStart : bar.mStart; }
+rMoment CalDrag_Start(const cCalViewBar& bar, bool revised) {
+    return revised ? bar.mRevisedStart : bar.mStart;
+}
 rMoment CalDrag_Finish(const cCalViewBar& bar, bool revised) {
     return revised ? bar.mRevisedFinish : bar.mFinish;
 }
@@ -357,8 +359,8 @@ void cCalendarView::VPlnCalViewUtil_Get_TrkBar(rItemTrackingData* record, const 
     record->mRevisedFinish = bar.mRevisedFinish;
     if (mDocument) {
         const Long unit = mDocument->getDurationUnits();
-        ScheduleEngineUtils::CalculateUnits(mDocument, bar.mBarID, bar.mStart, bar.mFinish, record->mSchedDuration,
-                                            unit);
+        ScheduleEngineUtils::CalculateUnits(mDocument, bar.mBarID, bar.mStart, bar.mFinish,
+                                            record->mSchedDuration, unit);
         ScheduleEngineUtils::CalculateUnits(mDocument, bar.mBarID, bar.mRevisedStart, bar.mRevisedFinish,
                                             record->mRevisedDuration, unit);
     }

@@ -56,8 +56,18 @@ enum : Int {
 // Boundaries are hit within 2 pixels left (above) and 1 right (below) of them.
 constexpr Int kCalMouse_BoundarySlack = 2, kCalMouse_BoundaryReach = 3;
 constexpr Int kCalMouse_ShiftKey = 56;
-enum : UInt { kCalMouse_Backspace = 8, kCalMouse_Delete = 127, kCalMouse_PageUp = 11, kCalMouse_PageDown = 12 };
-enum : Int { kCalMouse_WheelUp = 1, kCalMouse_WheelLeft = 2, kCalMouse_WheelDown = 3, kCalMouse_WheelRight = 4 };
+enum : UInt {
+    kCalMouse_Backspace = 8,
+    kCalMouse_Delete = 127,
+    kCalMouse_PageUp = 11,
+    kCalMouse_PageDown = 12
+};
+enum : Int {
+    kCalMouse_WheelUp = 1,
+    kCalMouse_WheelLeft = 2,
+    kCalMouse_WheelDown = 3,
+    kCalMouse_WheelRight = 4
+};
 // The bars' hover box asks the bar of the bars file.
 constexpr UInt kCalMouse_BarsFile = 1;
 constexpr Long kCalMouse_DeleteTip = 136;
@@ -263,7 +273,8 @@ cRezuzuve* cCalendarView::Util_Create_Rezuzuve(cRezuzuveMon* monitor, char* data
                                      action->mBar.CalViewBar_Show_Revised_Style(), style);
     }
     if (code == kAct_Day)
-        return new cCalViewDayZep(monitor, action->mMoment.day, CalBarMgr_Get_Num_Bars_In_Day(action->mMoment.day));
+        return new cCalViewDayZep(monitor, action->mMoment.day,
+                                  CalBarMgr_Get_Num_Bars_In_Day(action->mMoment.day));
     return cEditorUtil::Util_Create_Rezuzuve(monitor, data);
 }
 
