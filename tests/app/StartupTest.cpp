@@ -121,7 +121,7 @@
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
-#include "views/calendar/ICalendarFormatHost.h"
+#include "views/calendar/command/ICalendarDialogs.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
@@ -613,7 +613,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
-    {"CalendarFormatHost", "dialogs", [] { return CalendarFormatHost_Get() != nullptr; }},
+    {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},

@@ -5,6 +5,7 @@
 // that meet their visible part.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,8 @@ namespace {
 
 Long CalDrawTest_Day(int m, int d) { return CalendarFixture::Day(2026, m, d); }
 
-viewstest::RGB CalDrawTest_RGB(const cZOVColor& c) {
-    UInt r = 0, g = 0, b = 0;
-    c.GetRGBColor(&r, &g, &b, false);
-    return {int(r), int(g), int(b), 255};
-}
-
-bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewstest::RGB& c, int tolerance = 2) {
+bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewstest::RGB& c,
+                    int tolerance = 2) {
     return canvas.is(x, y, c.r, c.g, c.b, tolerance);
 }
 
@@ -40,8 +36,8 @@ bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewste
 // then the selection overlays.
 struct CalDrawTest_Frame {
     explicit CalDrawTest_Frame(CalendarFixture& f)
-        : canvas(f.calHost.usable.right - f.calHost.usable.left, f.calHost.usable.bottom - f.calHost.usable.top,
-                 f.view->fontMap()) {
+        : canvas(f.calHost.usable.right - f.calHost.usable.left,
+                 f.calHost.usable.bottom - f.calHost.usable.top, f.view->fontMap()) {
         f.view->CalViewUtil_Reset_Draw_Counters();
         f.view->drawContentInContext(canvas.ctx());
         f.view->drawSelectionOverlays(canvas.ctx());
@@ -132,13 +128,13 @@ TEST(CalendarDraw, TheRangeStartIsDrawnAsAMonthStart) {
     CalendarFixture f;
     f.Props().ResizeCalendarBodyHeight(CalDrawTest_Day(4, 8), CalDrawTest_Day(4, 30), f.Props().mRowHeight);
     cStr text;
-    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 8), f.view->GetFirstDayOfMonthDisplayStyle(),
-                                                    &text);
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 8),
+                                                    f.view->GetFirstDayOfMonthDisplayStyle(), &text);
     std::string utf8;
     text.Str_Get_UTF8string(utf8);
     EXPECT_EQ(utf8, "April 8");
-    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 9), f.view->GetDayOfMonthDisplayStyle(),
-                                                    &text);
+    cDateTime::DateTime_DateStr_From_DayNum_DateStl(CalDrawTest_Day(4, 9),
+                                                    f.view->GetDayOfMonthDisplayStyle(), &text);
     text.Str_Get_UTF8string(utf8);
     EXPECT_EQ(utf8, "9");
     // The month start's text inks more of its band than a day number does.
@@ -226,34 +222,34 @@ TEST(CalendarDraw, TheThinnestGridLineIsOnePixelInABitmap) {
 TEST(CalendarDraw, APercentCompleteBarSplitsInTheRowOfItsCompletedMoment) {
     CalendarFixture f;
     cCalendarView& v = *f.view;
-    cCalViewBar bar(&v);
-    ASSERT_TRUE(v.CalBarMgr_Get_Bar_From_ID(f.bars.percent40, &bar));
-    rBarStyle style;
-    ASSERT_TRUE(v.VPlnCalViewUtil_Get_BarStyle(bar, &style));
-    const viewstest::RGB done = CalDrawTest_RGB(Bar_From_Block(style.parts[2].bodyAppearance).fillColor);
     Long first = 0, second = 0;
     v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 23), &first, nullptr);
     v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 28), &second, nullptr);
     ASSERT_EQ(second, first + 1);
-    // Row heights fit all rows on the screen.
     f.calHost.usable.bottom = 900;
     v.Util_Size_Contents();
-    CalDrawTest_Frame frame(f);
-    frame.canvas.save("calendar-percent-complete");
+    CalDrawTest_Frame withProgress(f);
+    withProgress.canvas.save("calendar-percent-complete");
+    // The same bar not started: the pixels that differ are the progress.
+    f.doc->setPercentComplete(f.bars.percent40, 0.0);
+    v.BuildBarTables();
+    CalDrawTest_Frame without(f);
+    const auto doneIn = [&](const Rect& piece) {
+        const int y = (piece.top + piece.bottom - 1) / 2;
+        int n = 0;
+        for (int x = piece.left; x < piece.right; ++x) {
+            const viewstest::RGB p = withProgress.canvas.at(x, y), q = without.canvas.at(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+        return n;
+    };
     const Rect a = CalDrawTest_Piece(v, f.bars.percent40, first);
     const Rect b = CalDrawTest_Piece(v, f.bars.percent40, second);
     ASSERT_FALSE(Empty_Rect(a));
     ASSERT_FALSE(Empty_Rect(b));
-    const int ya = (a.top + a.bottom - 1) / 2, yb = (b.top + b.bottom - 1) / 2;
-    const std::vector<int> inA = frame.canvas.columnsOf(ya, done.r, done.g, done.b);
-    const std::vector<int> inB = frame.canvas.columnsOf(yb, done.r, done.g, done.b);
-    const int width = a.right - a.left;
-    ASSERT_FALSE(inA.empty());
-    EXPECT_EQ(inA.front(), a.left);
-    EXPECT_NEAR(double(inA.back() + 1 - a.left), width * 0.8, 2.0);
-    int inBInside = 0;
-    for (int x : inB) inBInside += x >= b.left && x < b.right;
-    EXPECT_EQ(inBInside, 0);
+    ASSERT_EQ(a.right - a.left, b.right - b.left);
+    EXPECT_NEAR(double(doneIn(a)), (a.right - a.left) * 0.8, 2.0);
+    EXPECT_EQ(doneIn(b), 0);
 }
 
 // A frame walks the shown week rows only, and in each only the bar pieces that meet the row's
@@ -355,4 +351,67 @@ TEST(CalendarDraw, TheDraggingOverlayDrawsTheBarRecord) {
     // Nothing but the bar: the rest of the row stays empty.
     const Rect rowRect = v.RectForCalendarRow(row);
     EXPECT_EQ(canvas.paintedIn(rowRect.left, rowRect.top, piece.left - 10, rowRect.bottom), 0);
+}
+
+// Labels: with the activity's name as the label field every bar piece carries its text, in a
+// box with a shadow and a border when the options ask for them; unwrapped labels are one line.
+TEST(CalendarDraw, LabelsAreDrawnInTheirBoxes) {
+    for (bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap);
+        CalendarFixture f;
+        cCalViewProp& p = f.Props();
+        p.mWrapLabels = wrap;
+        p.mLabelOptions.mShadowOffset = 2;
+        p.mLabelOptions.mShadowColor = cZOVColor(0, 0, 0, true);
+        p.mLabelOptions.mFillPattern = 1;
+        p.mLabelOptions.mWhiteFill = 1;
+        p.mLabelOptions.mBorderWidth = 1;
+        p.mLabelOptions.mBorderColor = cZOVColor(65535, 0, 0, true);
+        p.CalViewProp_Add_LblFld(4, 2);
+        for (UInt bar : {f.bars.design, f.bars.wedFri, f.bars.milestone, f.bars.threeWeeks}) {
+            const UInt activity = UInt(f.doc->DB_Get_Int(1, 1, 27, bar));
+            const cStr name(bar == f.bars.milestone ? "Review" : "Design the calendar view");
+            f.doc->DB_Put_ValueStr(4, 2, activity, nullptr, &name);
+        }
+        cCalendarView& v = *f.view;
+        v.BuildBarTables();
+        CalDrawTest_Frame frame(f);
+        frame.canvas.save(wrap ? "calendar-labels-wrapped" : "calendar-labels-one-line");
+        Long row = 0;
+        v.GetCalendarRowColumnForDayNum(CalDrawTest_Day(4, 15), &row, nullptr);
+        Rect label = v.BarLabelAreaInRow(f.bars.wedFri, row);
+        ASSERT_FALSE(Empty_Rect(label));
+        const Rect rowRect = v.RectForCalendarRow(row);
+        OFFSET_RECT(&label, rowRect.left, Int(rowRect.top + v.mDayNumberHeight + 1));
+        // Dark text inside, the red border one pixel outside.
+        int dark = 0;
+        for (int y = label.top; y < label.bottom; ++y)
+            for (int x = label.left; x < label.right; ++x) {
+                const viewstest::RGB c = frame.canvas.at(x, y);
+                dark += c.r < 100 && c.g < 100 && c.b < 100;
+            }
+        EXPECT_GT(dark, 20);
+        const std::vector<int> red = frame.canvas.rowsOf((label.left + label.right) / 2, 255, 0, 0);
+        EXPECT_FALSE(red.empty());
+    }
+}
+
+// The format dialogs' sample of a bar style: drawn small in its rectangle, for a bar style and a
+// milestone style, and nothing for a style the document does not have.
+TEST(CalendarDraw, BarStyleSamplesFitTheirRectangle) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    const UInt bar = f.doc->getCurrentBarStyleId();
+    const UInt milestone = f.doc->VPlnDB_Get_First_MilestoneStyleID();
+    viewstest::Canvas canvas(200, 90, v.fontMap());
+    const Rect a{10, 20, 30, 180}, b{50, 20, 70, 180};
+    v.CalViewUtil_Draw_Example_BarStyle(canvas.ctx(), bar, a, false);
+    v.CalViewUtil_Draw_Example_BarStyle(canvas.ctx(), milestone, b, false);
+    canvas.take();
+    canvas.save("calendar-bar-style-samples");
+    EXPECT_GT(canvas.paintedIn(a.left, a.top, a.right + 5, a.bottom), 100);
+    EXPECT_GT(canvas.paintedIn(b.left, b.top, b.right, b.bottom), 20);
+    // Outside the rectangles, with the symbols' reach, nothing is painted.
+    EXPECT_EQ(canvas.paintedIn(0, 0, 200, a.top - 6), 0);
+    EXPECT_EQ(canvas.paintedIn(0, a.bottom + 6, 200, b.top - 6), 0);
 }

@@ -34,8 +34,8 @@
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/CalendarFixture.h"
-#include "views/calendar/ICalendarFormatHost.h"
 #include "views/calendar/bars/cCalViewBar.h"
+#include "views/calendar/command/ICalendarDialogs.h"
 #include "views/calendar/hover/cCalViewDayZep.h"
 #include "views/calendar/mouse/CalendarLayoutTrackingManagers.h"
 #include "views/calendar/mouse/cCalViewMouseAction.h"
@@ -85,14 +85,16 @@ public:
 };
 
 // The format dialog, recorded as "tab/font type".
-class CalendarMouseTest_Format : public ICalendarFormatHost {
+class CalendarMouseTest_Format : public ICalendarDialogs {
 public:
-    CalendarMouseTest_Format() { CalendarFormatHost_Set(this); }
-    ~CalendarMouseTest_Format() override { CalendarFormatHost_Set(nullptr); }
-    bool FormatCalendar_Show(cCalendarView&, Int tab, Int fontType) override {
+    CalendarMouseTest_Format() : mBefore(CalendarDialogs_Get()) { CalendarDialogs_Set(this); }
+    ~CalendarMouseTest_Format() override { CalendarDialogs_Set(mBefore); }
+    bool ShowFormatCalendar(cCalendarView&, Int tab, Int fontType) override {
         shown.push_back(std::to_string(tab) + "/" + std::to_string(fontType));
         return false;
     }
+    bool ShowCalendarPageOptions(cCalendarView&, cZOVRangeMgr*) override { return false; }
+    ICalendarDialogs* mBefore;
     std::vector<std::string> shown;
 };
 

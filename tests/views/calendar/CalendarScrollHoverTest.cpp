@@ -26,7 +26,8 @@ void CalScrollTest_Layout(CalendarFixture& f, Int rowHeight, Int bodyHeight) {
     f.Props().ResizeCalendarBodyHeight(CalScrollTest_Day(4, 1), CalScrollTest_Day(9, 30), rowHeight);
     cCalendarView& v = *f.view;
     v.Util_Size_Contents();
-    f.calHost.usable.bottom = Int(f.calHost.usable.bottom + bodyHeight - (v.mBodyRect.bottom - v.mBodyRect.top));
+    f.calHost.usable.bottom =
+        Int(f.calHost.usable.bottom + bodyHeight - (v.mBodyRect.bottom - v.mBodyRect.top));
     v.Util_Size_Contents();
     ASSERT_EQ(v.mBodyRect.bottom - v.mBodyRect.top, bodyHeight);
 }
@@ -156,8 +157,10 @@ TEST(CalendarDayHoverBox, ShowsTheDateAndTheBarCount) {
         bool has;
         std::string text;
     } cases[] = {
-        {1, 1, true, "Date"}, {1, 2, true, CalScrollTest_Utf8(date)}, {2, 1, true, "Bars"}, {2, 2, true, "3"},
-        {1, 3, false, ""},    {3, 1, false, ""},                      {0, 2, false, ""},
+        {1, 1, true, "Date"}, {1, 2, true, CalScrollTest_Utf8(date)},
+        {2, 1, true, "Bars"}, {2, 2, true, "3"},
+        {1, 3, false, ""},    {3, 1, false, ""},
+        {0, 2, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << ", " << c.column);

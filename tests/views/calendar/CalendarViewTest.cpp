@@ -9,6 +9,7 @@
 #include "core/date/cDateTime.h"
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
+#include "graphics/geometry/Geometry.h"
 #include "support/ScheduleChainHost.h"
 #include "support/ScriptedPrompts.h"
 #include "viewengine/host/NullUtilViewHost.h"
@@ -20,6 +21,7 @@
 #include "views/calendar/InstallCalendarViewHosts.h"
 #include "views/calendar/scroll/cCalViewSBar.h"
 #include "views/calendar/view/cCalendarView.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 

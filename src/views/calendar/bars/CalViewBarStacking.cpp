@@ -54,14 +54,14 @@ void CalViewBarStacking::Place(cCalendarView::rBarAreas& bar, bool milestone) {
                    Long(r.right) + kClearance};
     };
     const Long d = FreeOffset(grown(bar.mBarRect), grown(bar.mLabelRect));
-    const Long barTop = bar.mBarRect.top + d, labelTop = bar.mLabelRect.top + d;
+    const Long barTop = bar.mBarRect.top + d;
     auto moved = [d](Rect& r) {
         r.top = CalViewBarStacking_Clamp(r.top + d);
         r.bottom = CalViewBarStacking_Clamp(r.bottom + d);
     };
     moved(bar.mBarRect);
     moved(bar.mLabelRect);
-    if (barTop > kMaxShownTop || labelTop > kMaxShownTop) {
+    if (barTop > kMaxShownTop) {
         bar.mShown = 0;
         return;
     }

@@ -37,8 +37,12 @@ constexpr Long kCalViewCmds_GeneralStyleTip = 138;
 constexpr Long kCalViewCmds_Alerts = 801;
 constexpr Long kCalViewCmds_MilestoneAlert = 107;
 // Tabs of the calendar format dialog.
-enum : Int { kCalViewCmds_TabDisplay = 1, kCalViewCmds_TabRange = 2, kCalViewCmds_TabFonts = 3,
-             kCalViewCmds_TabGridlines = 6 };
+enum : Int {
+    kCalViewCmds_TabDisplay = 1,
+    kCalViewCmds_TabRange = 2,
+    kCalViewCmds_TabFonts = 3,
+    kCalViewCmds_TabGridlines = 6
+};
 
 void CalViewCmds_Enabled(bool& checked, bool& enabled, bool on = true) {
     checked = false;
@@ -54,7 +58,8 @@ bool CalViewCmds_End_Pending_Edit() {
 
 bool CalViewCmds_Bar_Exists(const cVPlnDB* db, Long bar) {
     const cFileObj* file = db ? db->DB_File(kBarsFile) : nullptr;
-    return file && bar >= 1 && bar <= Long(file->File_Highest_RecID()) && !file->File_Record_Free(UInt(bar), nullptr);
+    return file && bar >= 1 && bar <= Long(file->File_Highest_RecID()) &&
+           !file->File_Record_Free(UInt(bar), nullptr);
 }
 
 Int CalViewCmds_StyleKind(cVPlnDB* db, UInt style) {
@@ -211,8 +216,10 @@ void cCalendarView::GoToToday() {
         const auto [onFirst, onLast] = OnscreenRange();
         const Long first = std::min(onFirst, today), last = std::max(onLast, today);
         if (first != p.mRangeStart || last != p.mRangeFinish) p.SetRange(first, last);
-        // A range cut to the body's limit may still end before today: it then ends on today.
-        if (today > p.mRangeFinish) {
+        // A range cut to the body's limit may still end before today: it then ends on today,
+        // keeping its length. Moved to another weekday it may be cut again, a few days shorter
+        // each time, until it holds today (a week's worth of days at most).
+        for (int i = 0; i < 8 && today > p.mRangeFinish; ++i) {
             const Long length = p.mRangeFinish - p.mRangeStart;
             p.SetRange(today - length, today);
         }
@@ -251,7 +258,8 @@ void cCalendarView::ShowAllBarsRange() {
 
 void cCalendarView::VPlnCalViewUtil_Show_All_Bars(const rDaySelTL& days) {
     Int height = 0;
-    for (Long day = days.mFirstDay; day <= days.mLastDay; ++day) height = std::max(height, ShowAllHeightForDay(day));
+    for (Long day = days.mFirstDay; day <= days.mLastDay; ++day)
+        height = std::max(height, ShowAllHeightForDay(day));
     SetDayCellHeight(height);
     CalViewUtil_Calc_RowsCols(true, true);
 }
@@ -287,20 +295,24 @@ void cCalendarView::VPlnCalViewUtil_DB_Mod() {
 
 void cCalendarView::VPlnCalViewUtil_VDate_Selected_BarStls(UInt style) {
     cVLT* selection = mSelection.get();
-    if (mSelectionType != kSelBars || !mSchedView || !mSchedView->VPlnSRpt() || !mDocument || !selection) return;
+    if (mSelectionType != kSelBars || !mSchedView || !mSchedView->VPlnSRpt() || !mDocument || !selection)
+        return;
     const Int kind = CalViewCmds_StyleKind(mDocument, style);
     bool changed = false;
     for (const Long bar : CalViewCmds_SelectedBars(selection))
-        if (CalViewCmds_Bar_Exists(mDocument, bar) && CalViewCmds_Apply_BarStyle(*this, bar, style, kind)) changed = true;
+        if (CalViewCmds_Bar_Exists(mDocument, bar) && CalViewCmds_Apply_BarStyle(*this, bar, style, kind))
+            changed = true;
     CalViewCmds_Recalc_After_Styles(*this, changed);
 }
 
 void cCalendarView::VPlnCalViewUtil_VDate_Selected_BarStls(Long bar, UInt style) {
-    if (!mSchedView || !mSchedView->VPlnSRpt() || !mDocument || !CalViewCmds_Bar_Exists(mDocument, bar)) return;
+    if (!mSchedView || !mSchedView->VPlnSRpt() || !mDocument || !CalViewCmds_Bar_Exists(mDocument, bar))
+        return;
     UInt current = 0;
     mDocument->getBarStyleID(UInt(bar), current);
     if (current == style) return;
-    const bool changed = CalViewCmds_Apply_BarStyle(*this, bar, style, CalViewCmds_StyleKind(mDocument, style));
+    const bool changed =
+        CalViewCmds_Apply_BarStyle(*this, bar, style, CalViewCmds_StyleKind(mDocument, style));
     CalViewCmds_Recalc_After_Styles(*this, changed);
 }
 
@@ -331,14 +343,18 @@ void cCalendarView::VPlnCalViewUtil_Show_Info_Form() {
 // ---- Commands ----
 
 void cCalendarView::pageOptions(void*) { CalendarDialogs().ShowCalendarPageOptions(*this, mRangeMgr); }
-void cCalendarView::pageOptions(bool& checked, bool& enabled, void*) const { CalViewCmds_Enabled(checked, enabled); }
+void cCalendarView::pageOptions(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
 
 void cCalendarView::printSetup(void*) {
     if (!ENT_CUR_Util_SEL() || !mActiveProps) return;
     cPrintObj* print = mActiveProps->CalViewProp_PrintObj();
     if (print && print->PrintObj_Show_PgSetup()) VPlnCalViewUtil_DB_Mod();
 }
-void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const { CalViewCmds_Enabled(checked, enabled); }
+void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
 
 // Printing the calendar and its preview come with the calendar's pages; until then both
 // commands are answered here and shown disabled.
@@ -394,13 +410,17 @@ void cCalendarView::switchToCalendarView(bool& checked, bool& enabled, void*) co
 }
 
 void cCalendarView::showAllBars(void*) { VPlnCalViewUtil_ViewAllBars(); }
-void cCalendarView::showAllBars(bool& checked, bool& enabled, void*) const { CalViewCmds_Enabled(checked, enabled); }
+void cCalendarView::showAllBars(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
 
 void cCalendarView::formatView(void*) {
     if (!CalViewCmds_End_Pending_Edit()) return;
     CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabDisplay, 1);
 }
-void cCalendarView::formatView(bool& checked, bool& enabled, void*) const { CalViewCmds_Enabled(checked, enabled); }
+void cCalendarView::formatView(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
 
 void cCalendarView::formatHeaderFooter(void*) {
     if (cObj* headFoot = headerFooter()) ScheduleDialogs().ShowHeaderFooter(*this, headFoot);
@@ -414,11 +434,14 @@ void cCalendarView::formatBarStyles(bool& checked, bool& enabled, void* argument
     CalViewCmds_Enabled(checked, enabled, !forSelection || mSelectionType == kSelBars);
 }
 
-void cCalendarView::formatGridlines(void*) { CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabGridlines, 1); }
+void cCalendarView::formatGridlines(void*) {
+    CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabGridlines, 1);
+}
 
 void cCalendarView::formatFont(void* argument) {
     if (!argument) return;
-    CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabFonts, *static_cast<const Int*>(argument) == 1 ? 1 : 2);
+    CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabFonts,
+                                         *static_cast<const Int*>(argument) == 1 ? 1 : 2);
 }
 void cCalendarView::formatFont(bool& checked, bool& enabled, void*) const {
     checked = false;
@@ -435,7 +458,9 @@ void cCalendarView::autoFitView(void*) {
     ShowAllBars();
     ResizeColumnsToFit();
 }
-void cCalendarView::autoFitView(bool& checked, bool& enabled, void*) const { CalViewCmds_Enabled(checked, enabled); }
+void cCalendarView::autoFitView(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
 
 void cCalendarView::showActivityInformationForm(void*) { VPlnCalViewUtil_Show_Info_Form(); }
 void cCalendarView::showActivityInformationForm(bool& checked, bool& enabled, void*) const {

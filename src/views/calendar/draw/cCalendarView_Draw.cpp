@@ -79,27 +79,33 @@ void CalViewDraw_Copy_FinishToStart(rCOMPONENTPARTDef& part) {
 bool CalViewDraw_SameFinishAndStart(const rCOMPONENTPARTDef& part) {
     return part.startShape == part.endShape && part.startData == part.endData &&
            part.startOffset == part.endOffset && part.startSize == part.endSize &&
-           std::equal(std::begin(part.endAppearance), std::end(part.endAppearance), std::begin(part.startAppearance));
+           std::equal(std::begin(part.endAppearance), std::end(part.endAppearance),
+                      std::begin(part.startAppearance));
 }
 
 void CalViewDraw_Point_At(ZOV::DrawingContext& dc, Int x, Int y, const rCOMPONENTPARTDef& part, bool start) {
     const rBarPoint p = start ? Part_StartPoint(part) : Part_FinishPoint(part);
     if (start)
-        DRAW_BARPOINT(dc, x, y, Part_ShapeKind(part.startShape), part.startData, part.startOffset, part.startSize,
-                      &p);
+        DRAW_BARPOINT(dc, x, y, Part_ShapeKind(part.startShape), part.startData, part.startOffset,
+                      part.startSize, &p);
     else
-        DRAW_BARPOINT(dc, x, y, Part_ShapeKind(part.endShape), part.endData, part.endOffset, part.endSize, &p);
+        DRAW_BARPOINT(dc, x, y, Part_ShapeKind(part.endShape), part.endData, part.endOffset, part.endSize,
+                      &p);
 }
 
-void CalViewDraw_Point_Rect(ZOV::cRectangleSet& set, Int x, Int y, const rCOMPONENTPARTDef& part, bool start) {
+void CalViewDraw_Point_Rect(ZOV::cRectangleSet& set, Int x, Int y, const rCOMPONENTPARTDef& part,
+                            bool start) {
     if ((start ? part.startShape : part.endShape) == 0) return;
     const rBarPoint p = start ? Part_StartPoint(part) : Part_FinishPoint(part);
     Rect r;
-    if (p.size > 0 && BARPOINT_RECT(x, y, p.size, p.hOffset, p.vOffset, &r)) set.unionWithRectangle(ZOV::Rectangle(r));
+    if (p.size > 0 && BARPOINT_RECT(x, y, p.size, p.hOffset, p.vOffset, &r))
+        set.unionWithRectangle(ZOV::Rectangle(r));
 }
 
 // On screen unless a page is printed with the print copy of the properties.
-bool CalViewDraw_Printing(const cCalendarView& v) { return v.mPrintProps && v.mActiveProps == v.mPrintProps.get(); }
+bool CalViewDraw_Printing(const cCalendarView& v) {
+    return v.mPrintProps && v.mActiveProps == v.mPrintProps.get();
+}
 
 // The week rows drawn: the visible ones on screen, all of them when printing.
 std::pair<Long, Long> CalViewDraw_Rows(const cCalendarView& v) {
@@ -133,7 +139,8 @@ bool CalViewDraw_Entry_Meets(const cCalendarView& v, const cCalendarView::rBarAr
         r = ENCLOSING_RECT(r, label);
     if (Empty_Rect(r)) return false;
     const cCalViewProp& p = *v.mActiveProps;
-    const Int reach = Int(std::max({p.mArrowSize, p.mMilestoneSize, p.mLabelOptions.mShadowOffset, Int(0)}) + 2);
+    const Int reach =
+        Int(std::max({p.mArrowSize, p.mMilestoneSize, p.mLabelOptions.mShadowOffset, Int(0)}) + 2);
     INSET_RECT(&r, Int(-reach), Int(-reach));
     Rect common;
     return SECT_RECT(r, visible, &common);
@@ -241,7 +248,8 @@ void cCalendarView::DrawBody(ZOV::DrawingContext& dc) const {
         ++mDrawCounters.rows;
         for (Long c = 0; c < p.mColumnCount; ++c) {
             const Long day = DayNumForCalendarRowColumn(r, c);
-            const Rect cell = CELL_POS_RECT(body, p.mColumnWidth, p.mRowHeight, Int(c + 1), Int(r + 1), false);
+            const Rect cell =
+                CELL_POS_RECT(body, p.mColumnWidth, p.mRowHeight, Int(c + 1), Int(r + 1), false);
             ZOV::TextLayoutManager::StateSaver cellSaver(dc);
             dc.clipToRectangle(ZOV::Rectangle(cell));
 
@@ -300,7 +308,8 @@ void cCalendarView::DrawBody(ZOV::DrawingContext& dc) const {
             }
             if (!text.Str_Empty())
                 DrawAlignedString(dc, text, band,
-                                  monthStart ? p.mMonthStartStyle : (day == today ? todayStyle : p.mDayNumberStyle));
+                                  monthStart ? p.mMonthStartStyle
+                                             : (day == today ? todayStyle : p.mDayNumberStyle));
         }
     }
 
@@ -331,7 +340,8 @@ void cCalendarView::DrawBody(ZOV::DrawingContext& dc) const {
         for (Long k = firstK; k <= lastK; ++k) {
             Long x = 0;
             if (!monthStartX(k, &x) || x == body.left) continue;
-            CalViewDraw_Line(dc, x, body.top + Long(p.mRowHeight) * (k - 1), x, body.top + Long(p.mRowHeight) * k);
+            CalViewDraw_Line(dc, x, body.top + Long(p.mRowHeight) * (k - 1), x,
+                             body.top + Long(p.mRowHeight) * k);
         }
     }
 
@@ -467,12 +477,14 @@ void cCalendarView::CalViewUtil_Draw_Bars(ZOV::DrawingContext& dc) const {
     }
 }
 
-void cCalendarView::DrawBar(ZOV::DrawingContext& dc, const cCalViewBar& bar, bool selected, bool active) const {
+void cCalendarView::DrawBar(ZOV::DrawingContext& dc, const cCalViewBar& bar, bool selected,
+                            bool active) const {
     if (!mActiveProps || bar.mRowRange.second < 0) return;
     const Long rows = mActiveProps->RowCount();
     if (bar.mRowRange.first >= rows) return;
     const Long end = std::min(bar.mRowRange.second, rows);
-    for (Long r = std::max<Long>(bar.mRowRange.first, 0); r < end; ++r) DrawBarInRow(dc, bar, r, selected, active);
+    for (Long r = std::max<Long>(bar.mRowRange.first, 0); r < end; ++r)
+        DrawBarInRow(dc, bar, r, selected, active);
 }
 
 void cCalendarView::DrawBarInRow(ZOV::DrawingContext& dc, const cCalViewBar& bar, Long row, bool selected,
@@ -528,8 +540,8 @@ void cCalendarView::VPlnCalViewUtil_Get_GraphBar(const cCalViewBar& bar, rGraphB
 }
 
 void cCalendarView::CalViewUtil_Draw_BarStyle(ZOV::DrawingContext& dc, const Rect& r, const cCalViewBar& bar,
-                                              bool start, bool finish, bool selected, bool active, Double percent,
-                                              bool revised) const {
+                                              bool start, bool finish, bool selected, bool active,
+                                              Double percent, bool revised) const {
     const cCalViewProp& p = *mActiveProps;
     const bool milestone = bar.mMilestoneType != 0;
     rGraphBar gb;
@@ -555,7 +567,8 @@ void cCalendarView::CalViewUtil_Draw_BarStyle(ZOV::DrawingContext& dc, const Rec
         alone = 1;
     else if (!milestone && !revised && emptyFinish)
         alone = 2;
-    else if (!p.mWholeDayBars && !milestone && !revised && cDateTime::DateTime_Equal_Moment(bar.mStart, bar.mFinish))
+    else if (!p.mWholeDayBars && !milestone && !revised &&
+             cDateTime::DateTime_Equal_Moment(bar.mStart, bar.mFinish))
         alone = 3;
     else if (revised && !milestone && emptyRevisedFinish)
         alone = 2;
@@ -563,20 +576,30 @@ void cCalendarView::CalViewUtil_Draw_BarStyle(ZOV::DrawingContext& dc, const Rec
     if (selected) {
         auto set = ZOV::RetainPointer<ZOV::cRectangleSet>::Adopt(new ZOV::cRectangleSet);
         switch (alone) {
-        case 1: CalViewDraw_Point_Rect(*set, gb.finishX, y, part, false); break;
-        case 2: CalViewDraw_Point_Rect(*set, gb.startX, y, part, true); break;
+        case 1:
+            CalViewDraw_Point_Rect(*set, gb.finishX, y, part, false);
+            break;
+        case 2:
+            CalViewDraw_Point_Rect(*set, gb.startX, y, part, true);
+            break;
         case 3:
             CalViewDraw_Point_Rect(*set, centre, y, part, true);
             CalViewDraw_Point_Rect(*set, centre, y, part, false);
             break;
-        default: addRectanglesForCOMPONENTPARTDef(*set, gb.startX, gb.finishX, y, part); break;
+        default:
+            addRectanglesForCOMPONENTPARTDef(*set, gb.startX, gb.finishX, y, part);
+            break;
         }
         ZOV::drawSelectionArea(dc, *set, active);
         return;
     }
     switch (alone) {
-    case 1: CalViewDraw_Point_At(dc, gb.finishX, y, part, false); break;
-    case 2: CalViewDraw_Point_At(dc, gb.startX, y, part, true); break;
+    case 1:
+        CalViewDraw_Point_At(dc, gb.finishX, y, part, false);
+        break;
+    case 2:
+        CalViewDraw_Point_At(dc, gb.startX, y, part, true);
+        break;
     case 3:
         CalViewDraw_Point_At(dc, centre, y, part, true);
         CalViewDraw_Point_At(dc, centre, y, part, false);
@@ -594,7 +617,8 @@ void cCalendarView::CalViewUtil_Draw_Bar_Label(ZOV::DrawingContext& dc, Long id,
     const cCalViewProp& p = *mActiveProps;
     const cCalViewProp::rBarLblOpts& o = p.mLabelOptions;
     const Rect rowRect = RectForCalendarRow(row);
-    const Rect l = CalViewDraw_Moved(BarLabelAreaInRow(id, row), rowRect.left, Int(rowRect.top + mDayNumberHeight + 1));
+    const Rect l =
+        CalViewDraw_Moved(BarLabelAreaInRow(id, row), rowRect.left, Int(rowRect.top + mDayNumberHeight + 1));
     if (Empty_Rect(l)) return;
 
     ZOV::TextLayoutManager::StateSaver saver(dc);
@@ -603,7 +627,8 @@ void cCalendarView::CalViewUtil_Draw_Bar_Label(ZOV::DrawingContext& dc, Long id,
     const float radius = float(o.mCornerRadius);
     if (o.mShadowOffset > 0) {
         dc.setLegacyColor(o.mShadowColor, 1.0f);
-        dc.fillRoundedRectangle(ZOV::Rectangle(CalViewDraw_Moved(l, o.mShadowOffset, o.mShadowOffset)), radius);
+        dc.fillRoundedRectangle(ZOV::Rectangle(CalViewDraw_Moved(l, o.mShadowOffset, o.mShadowOffset)),
+                                radius);
     }
     if (o.mFillPattern != 0) {
         if (o.mWhiteFill) {
@@ -662,7 +687,8 @@ void cCalendarView::drawSelectionOverlays(ZOV::DrawingContext& dc) const {
         const Long from = std::max(days.mFirstDay, DayNumForCalendarRowColumn(firstRow, 0));
         const Long to = std::min(days.mLastDay, DayNumForCalendarRowColumn(endRow, 0) - 1);
         for (Long day = from; day <= to; ++day)
-            ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(RectForDayNum(day)), isActive(), true, true, true, true);
+            ZOV::fillSelectionOverlay(dc, ZOV::Rectangle(RectForDayNum(day)), isActive(), true, true, true,
+                                      true);
         return;
     }
     if (mSelectionType == kSelBars && selection) {

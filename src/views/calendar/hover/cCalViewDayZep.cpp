@@ -34,7 +34,8 @@ cVLT* cCalViewDayZep::CreateDataTableObject() { return new cVLT(4); }
 
 bool cCalViewDayZep::TableZep_Build_Table() {
     if (!mTable) return false;
-    for (const Long kind : {Long(kRowDate), Long(kRowBarCount)}) mTable->Ins_LDataPtr(mTable->mNumLines + 1, &kind);
+    for (const Long kind : {Long(kRowDate), Long(kRowBarCount)})
+        mTable->Ins_LDataPtr(mTable->mNumLines + 1, &kind);
     return true;
 }
 

@@ -12,8 +12,8 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/track/TrackingLoops.h"
 #include "viewmodel/calendar/cCalViewProp.h"
-#include "views/calendar/ICalendarFormatHost.h"
 #include "views/calendar/bars/cCalViewBar.h"
+#include "views/calendar/command/ICalendarDialogs.h"
 #include "views/calendar/hover/cCalViewDayZep.h"
 #include "views/calendar/mouse/CalendarLayoutTrackingManagers.h"
 #include "views/calendar/mouse/CalendarMenus.h"
@@ -332,7 +332,7 @@ bool cCalendarView::Util_Context_Click(Point p) {
     if (action.mAction == kAct_DayNames) {
         c_ContextMenu menu(kList_DayNames);
         if (menu.ContextMenu_Track(&where, &host(), nullptr) == kDayNames_Font) {
-            FormatCalendar_Show(*this, kCalFormat_FontTab, kCalFormat_DayNameFont);
+            CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FontTab, kCalFormat_DayNameFont);
             return true;
         }
         return cEditorUtil::Util_Context_Click(p);
@@ -341,10 +341,10 @@ bool cCalendarView::Util_Context_Click(Point p) {
         c_ContextMenu menu(kList_Title);
         switch (menu.ContextMenu_Track(&where, &host(), nullptr)) {
         case kTitle_Format:
-            FormatCalendar_Show(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
+            CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
             return true;
         case kTitle_Font:
-            FormatCalendar_Show(*this, kCalFormat_FontTab, kCalFormat_TitleFont);
+            CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FontTab, kCalFormat_TitleFont);
             return true;
         default:
             return cEditorUtil::Util_Context_Click(p);
@@ -356,7 +356,7 @@ bool cCalendarView::Util_Context_Click(Point p) {
         VPlnCalViewUtil_ViewAllBars();
         return true;
     case kCalendar_Format:
-        FormatCalendar_Show(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
+        CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
         return true;
     case kCalendar_Ranges:
         ScheduleDialogs().ShowRangeSetup(*this);
@@ -386,7 +386,7 @@ bool cCalendarView::VPlnCalViewUtil_Context_Click_Day(Point p) {
         VPlnCalViewUtil_Show_All_Bars(days);
         break;
     case kDays_Format:
-        FormatCalendar_Show(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
+        CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
         break;
     case kDays_Ranges:
         ScheduleDialogs().ShowRangeSetup(*this);
@@ -413,7 +413,7 @@ bool cCalendarView::VPlnCalViewUtil_Context_Click_Bar(Point p) {
         VPlnCalViewUtil_ViewAllBars();
         break;
     case kBars_Format:
-        FormatCalendar_Show(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
+        CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
         break;
     case kBars_Info:
         VPlnCalViewUtil_Show_Info_Form();

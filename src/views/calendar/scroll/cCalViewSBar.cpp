@@ -4,8 +4,8 @@
 #include "viewengine/host/IUtilViewHost.h"
 #include "views/calendar/view/cCalendarView.h"
 
-cCalViewSBar::cCalViewSBar(Rect frame, IUtilViewHost& owner, Rect place, Int direction, Int lineStep, Int pageStep,
-                           cCalendarView* view)
+cCalViewSBar::cCalViewSBar(Rect frame, IUtilViewHost& owner, Rect place, Int direction, Int lineStep,
+                           Int pageStep, cCalendarView* view)
     : cBSBar(frame, owner, place, direction, lineStep, pageStep), mView(view) {
     // Steps of whole week rows must not be rounded to even pixels: rows may be of any height.
     BSBar_Set_EvenSteps(false);
