@@ -13,15 +13,19 @@
 #include "core/table/cVLT.h"
 #include "database/field/cFld.h"
 #include "document/cVPlnDB.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/CalendarFixture.h"
+#include "views/calendar/bars/CalViewLabelMetrics.h"
 #include "views/calendar/bars/cCalViewBar.h"
 #include "views/calendar/view/cCalendarView.h"
 
 namespace {
 
-constexpr UInt kCalBarTblTest_ActivityName = 17;
+// The activities field that labels show by default.
+constexpr UInt kCalBarTblTest_LabelField = 17;
 
 Long CalBarTblTest_Day(int m, int d) { return CalendarFixture::Day(2026, m, d); }
 
@@ -128,7 +132,7 @@ TEST(CalendarBarTables, OverlappingBarsStackThreePixelsApart) {
 
     // A label taller than the bar pushes the next one further.
     f.SetText(
-        kActivitiesFile, kCalBarTblTest_ActivityName, CalBarTblTest_Activity(f, f.bars.overlapA),
+        kActivitiesFile, kCalBarTblTest_LabelField, CalBarTblTest_Activity(f, f.bars.overlapA),
         "A long name that wraps over several lines of the label of a bar that runs from Monday to Wednesday");
     v.BuildBarTables();
     const Rect a2 = v.BarAreaInRow(f.bars.overlapA, 1), l2 = v.BarLabelAreaInRow(f.bars.overlapA, 1);
@@ -207,9 +211,9 @@ TEST(CalendarBarTables, TheLabelJoinsTheFieldValues) {
     cCalendarView& v = *f.view;
     cCalViewProp& p = f.Props();
     const UInt bar = f.bars.design, activity = CalBarTblTest_Activity(f, bar);
-    const cFld* name = f.doc->DB_Fld(kActivitiesFile, kCalBarTblTest_ActivityName);
+    const cFld* name = f.doc->DB_Fld(kActivitiesFile, kCalBarTblTest_LabelField);
     ASSERT_TRUE(name);
-    const UInt second = f.FieldOfType(kActivitiesFile, name->FieldType(), kCalBarTblTest_ActivityName + 1);
+    const UInt second = f.FieldOfType(kActivitiesFile, name->FieldType(), kCalBarTblTest_LabelField + 1);
     ASSERT_NE(second, 0u) << "a second text field of the activities";
     p.CalViewProp_Add_LblFld(kActivitiesFile, second);
     struct Case {
@@ -226,7 +230,7 @@ TEST(CalendarBarTables, TheLabelJoinsTheFieldValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.SetText(kActivitiesFile, kCalBarTblTest_ActivityName, activity, c.first);
+        f.SetText(kActivitiesFile, kCalBarTblTest_LabelField, activity, c.first);
         f.SetText(kActivitiesFile, second, activity, c.second);
         cStr label;
         v.CalViewUtil_Get_Bar_Label(bar, label);
@@ -236,7 +240,7 @@ TEST(CalendarBarTables, TheLabelJoinsTheFieldValues) {
     EXPECT_EQ(CalBarTblTest_Utf8(v.CalViewUtil_BarData().at(Long(bar)).mLabel), "Design review, Stage 1");
     // A bar field reads the bar itself.
     cStr text;
-    v.CalBarMgr_Get_BarLblStr(bar, kActivitiesFile, kCalBarTblTest_ActivityName, text);
+    v.CalBarMgr_Get_BarLblStr(bar, kActivitiesFile, kCalBarTblTest_LabelField, text);
     EXPECT_EQ(CalBarTblTest_Utf8(text), "Design\rreview");
     v.CalBarMgr_Get_BarLblStr(bar, kBarsFile, 24, text);
     EXPECT_EQ(CalBarTblTest_Utf8(text), f.Text(kBarsFile, 24, bar));
@@ -373,7 +377,7 @@ TEST(CalendarBarTables, ABarUnderAMilestonesLabelStacksBelowIt) {
     const Long sun = CalBarTblTest_Day(3, 29);
     const UInt milestone = f.AddBar(sun, 120, sun, 120);
     f.doc->setBarStyleID(milestone, f.doc->VPlnDB_Get_First_MilestoneStyleID());
-    f.SetText(kActivitiesFile, kCalBarTblTest_ActivityName, CalBarTblTest_Activity(f, milestone),
+    f.SetText(kActivitiesFile, kCalBarTblTest_LabelField, CalBarTblTest_Activity(f, milestone),
               "Kick-off meeting with the whole team");
     const UInt bar = f.AddBar(sun, 720, sun + 2, 1020);
     v.BuildBarTables();
@@ -385,4 +389,29 @@ TEST(CalendarBarTables, ABarUnderAMilestonesLabelStacksBelowIt) {
     ASSERT_GT(b.right, label.right + 3);
     EXPECT_EQ(b.top, std::max(symbol.bottom, label.bottom) + 3)
         << CalBarTblTest_Rect(symbol) << CalBarTblTest_Rect(label) << CalBarTblTest_Rect(b);
+}
+
+// The label heights kept between rebuilds are those the text editor's own layout gives, for
+// labels on one line, wrapped, with line breaks and just about filling their box.
+TEST(CalendarBarTables, KeptLabelHeightsAreTheTextLayoutsOwn) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    const rTInfo& style = f.Props().mLabelStyle;
+    ZOV::TextLayoutManager& layout = v.asyncTextLayoutManager();
+    const rEInfo metrics = CalViewUtil_Label_EInfo(layout, style);
+    const char* texts[] = {"Go", "Design review of the first stage", "Two\nlines", "Carriage\rreturn", ""};
+    for (const char* t : texts) {
+        cStr text;
+        text.Str_Cpy(t);
+        const Int single = v.CalViewUtil_LabelMeasures().Width(layout, v.fontMap(), style, text);
+        for (Int width : {Int(5), Int(single - 1), single, Int(single + 1), Int(single + 2), Int(single + 3),
+                          Int(single / 2), Int(400)}) {
+            if (width <= 0) continue;
+            SCOPED_TRACE(testing::Message() << "'" << t << "' in " << width);
+            const Int want = std::clamp<Int>(
+                cTE::TE_Calc_Hth(layout, &style, &metrics, Rect{0, 0, MaxI, width}, &text), 0, 1000);
+            EXPECT_EQ(v.LabelHeightForWidth(text, width), want);
+            EXPECT_EQ(v.LabelHeightForWidth(text, width), want) << "kept";
+        }
+    }
 }

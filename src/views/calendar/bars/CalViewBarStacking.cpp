@@ -6,8 +6,14 @@
 
 namespace {
 
-bool CalViewBarStacking_Empty(Long top, Long left, Long bottom, Long right) {
-    return left >= right || top >= bottom;
+using Box = CalViewBarStacking::Box;
+
+bool CalViewBarStacking_Empty(const Box& b) { return b.left >= b.right || b.top >= b.bottom; }
+
+// Empty boxes lie inside every box: they meet nothing.
+bool CalViewBarStacking_Inside(const Box& inner, const Box& outer) {
+    return CalViewBarStacking_Empty(inner) || (inner.left >= outer.left && inner.right <= outer.right &&
+                                               inner.top >= outer.top && inner.bottom <= outer.bottom);
 }
 
 Int CalViewBarStacking_Clamp(Long v) { return Int(std::clamp<Long>(v, -MaxI, MaxI)); }
@@ -19,7 +25,18 @@ Int CalViewBarStacking_Clamp(Long v) { return Int(std::clamp<Long>(v, -MaxI, Max
 // intervals by ascending lower end, so the first free offset is found in one pass: a move to
 // the end of every interval that holds the current offset, until the next interval begins
 // at or below it. Nothing above that offset is skipped that would have been free.
+// A box inside another one forbids only offsets that the outer one forbids already, so a label
+// inside its bar is left out, here and among the placed boxes.
 Long CalViewBarStacking::FreeOffset(const Box& bar, const Box& label) const {
+    if (CalViewBarStacking_Inside(label, bar)) {
+        Long offset = 0;
+        for (const Box& r : mPlaced) {
+            if (r.top - bar.bottom >= offset) break;
+            if (std::max(bar.left, r.left) < std::min(bar.right, r.right))
+                offset = std::max(offset, r.bottom - bar.top);
+        }
+        return offset;
+    }
     const Box* mine[2] = {&bar, &label};
     size_t next[2] = {0, 0};
     Long offset = 0;
@@ -33,15 +50,17 @@ Long CalViewBarStacking::FreeOffset(const Box& bar, const Box& label) const {
         if (k < 0 || lower(k) >= offset) return offset;
         const Box& x = *mine[k];
         const Box& r = mPlaced[next[k]++];
-        if (CalViewBarStacking_Empty(x.top, x.left, x.bottom, x.right)) continue;
+        if (CalViewBarStacking_Empty(x)) continue;
         if (std::max(x.left, r.left) >= std::min(x.right, r.right)) continue;
         offset = std::max(offset, r.bottom - x.top);
     }
 }
 
-void CalViewBarStacking::Insert(const Rect& r) {
+void CalViewBarStacking::Insert(const Rect& r, const Rect* within) {
     const Box b{r.top, r.left, r.bottom, r.right};
-    if (CalViewBarStacking_Empty(b.top, b.left, b.bottom, b.right)) return;
+    if (CalViewBarStacking_Empty(b)) return;
+    if (within && CalViewBarStacking_Inside(b, Box{within->top, within->left, within->bottom, within->right}))
+        return;
     const auto at = std::upper_bound(mPlaced.begin(), mPlaced.end(), b.top,
                                      [](Long top, const Box& p) { return top < p.top; });
     mPlaced.insert(at, b);
@@ -65,12 +84,12 @@ void CalViewBarStacking::Place(cCalendarView::rBarAreas& bar, bool milestone) {
         bar.mShown = 0;
         return;
     }
-    Insert(bar.mBarRect);
+    Insert(bar.mBarRect, nullptr);
     if (!milestone) {
-        Insert(bar.mLabelRect);
+        Insert(bar.mLabelRect, &bar.mBarRect);
         return;
     }
     Rect centre = bar.mBarRect;
     centre.left = centre.right = Int((centre.left + centre.right) / 2);
-    Insert(cCalendarView::EnclosingMilestoneRect(centre, bar.mLabelRect));
+    Insert(cCalendarView::EnclosingMilestoneRect(centre, bar.mLabelRect), &bar.mBarRect);
 }

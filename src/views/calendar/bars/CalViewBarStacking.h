@@ -19,13 +19,15 @@ public:
     // label stands for the box that joins its symbol and its label.
     void Place(cCalendarView::rBarAreas& bar, bool milestone);
 
-private:
     struct Box {
         Long top, left, bottom, right;
     };
+
+private:
     // The smallest downward move at which neither box meets a placed one.
     Long FreeOffset(const Box& bar, const Box& label) const;
-    void Insert(const Rect& r);
+    // Leaves out an empty rectangle, and one inside within when given.
+    void Insert(const Rect& r, const Rect* within);
 
     // The rectangles of the shown bars placed so far, by ascending top.
     std::vector<Box> mPlaced;

@@ -7,8 +7,6 @@
 
 #include "core/geom/Geometry.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
-#include "viewengine/text/TextAttributes.h"
-#include "viewengine/text/cTE.h"
 #include "views/calendar/bars/CalViewLabelMetrics.h"
 #include "views/calendar/bars/cCalViewBar.h"
 #include "views/calendar/view/cCalendarView.h"
@@ -25,8 +23,9 @@ bool CalBarGeom_HasText(const cStr* label) { return label && !label->Str_Empty()
 
 }  // namespace
 
-rEInfo CalViewUtil_Label_EInfo(ZOV::TextLayoutManager& layout, const rTInfo& style) {
-    return CALC_EInfo(layout, style, 0, 0, 0, 0, true, false, false);
+CalViewLabelMeasures& cCalendarView::CalViewUtil_LabelMeasures() const {
+    if (!mLabelMeasures) mLabelMeasures = std::make_shared<CalViewLabelMeasures>();
+    return *mLabelMeasures;
 }
 
 // ---- One bar in one week row ----
@@ -35,10 +34,8 @@ Int cCalendarView::LabelHeightForWidth(const cStr& text, Int width) const {
     if (width <= 0 || !mActiveProps) return 0;
     if (!mActiveProps->mWrapLabels) width = MaxI;
     ZOV::TextLayoutManager& layout = const_cast<cCalendarView*>(this)->asyncTextLayoutManager();
-    const rEInfo metrics = CalViewUtil_Label_EInfo(layout, mActiveProps->mLabelStyle);
-    const Int h =
-        cTE::TE_Calc_Hth(layout, &mActiveProps->mLabelStyle, &metrics, Rect{0, 0, MaxI, width}, &text);
-    return std::clamp<Int>(h, 0, kCalBarGeom_MaxLabelHeight);
+    return CalViewUtil_LabelMeasures().Height(layout, fontMap(), mActiveProps->mLabelStyle, text, width,
+                                              kCalBarGeom_MaxLabelHeight);
 }
 
 cCalendarView::rBarAreas cCalendarView::CalculateRectsForBarInWeek(Long row, const rMoment& startIn,
@@ -56,10 +53,7 @@ cCalendarView::rBarAreas cCalendarView::CalculateRectsForBarInWeek(Long row, con
     Int labelWidth = 0;
     if (hasLabel) {
         ZOV::TextLayoutManager& layout = const_cast<cCalendarView*>(this)->asyncTextLayoutManager();
-        ZOV::TextLayoutManager::StateSaver saved(layout);
-        layout.setFontInfo(p.mLabelStyle);
-        labelWidth =
-            Int(std::min<float>(layout.stringLineWidth(*label, 0, ULong(label->Str_Length())), MaxI));
+        labelWidth = CalViewUtil_LabelMeasures().Width(layout, fontMap(), p.mLabelStyle, *label);
     }
     if (milestoneType != 0)
         return CalculateRectsForMilestoneInWeek(row, start, hasLabel ? label : nullptr, labelWidth);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "viewengine/view/cEditorUtil.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 
+class CalViewLabelMeasures;
 class cCalViewBar;
 class cCalViewMouseAction;
 class cCalViewSBar;
@@ -245,6 +247,8 @@ public:
     const std::vector<WeekBarAreas>& CalViewUtil_WeekBarAreas() const { return mWeekBarAreas; }
     const std::vector<std::vector<Long>>& CalViewUtil_WeekBarOrder() const { return mWeekBarOrder; }
     const std::map<Long, rBarData>& CalViewUtil_BarData() const { return mBarData; }
+    // The label measures kept between rebuilds (made when first asked).
+    CalViewLabelMeasures& CalViewUtil_LabelMeasures() const;
 
     // --- drawing (cal-draw) ---
 
@@ -455,4 +459,5 @@ public:
     std::vector<WeekBarAreas> mWeekBarAreas;
     std::vector<std::vector<Long>> mWeekBarOrder;
     std::map<Long, rBarData> mBarData;
+    mutable std::shared_ptr<CalViewLabelMeasures> mLabelMeasures;
 };

@@ -1,0 +1,198 @@
+// The calendar view on the engine's generated network of 65,535 bars: rebuilding the per-week bar
+// tables with the bars spread over the document's range, and with 10,000 bars crowded into two
+// weeks (the stacking of a week is quadratic in its bars at worst), each with the label measures
+// kept from the rebuild before and cold.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "core/date/cDateTime.h"
+#include "core/date/rMoment.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/cVPlnDB.h"
+#include "document/data/cActData.h"
+#include "document/support/ScheduleGenerator.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/calendar/view/cCalendarView.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+const bool kCalBenchFontsPinned = [] {
+    ::setenv("FONTCONFIG_FILE", VANTREL_SOURCE_DIR "/tests/graphics/data/fonts.conf", 1);
+    return true;
+}();
+
+class CalBench_Host : public NullUtilViewHost {
+public:
+    CalBench_Host() : NullUtilViewHost(Rect{0, 0, 1000, 1600}, true) {}
+};
+
+enum class CalBench_Spread { kDocumentRange, kTwoWeeks };
+
+struct CalBench {
+    CalBench_Host schedHost;
+    CalBench_Host calHost;
+    cVPlnDB* doc = nullptr;
+    cSchedSRpt* report = nullptr;
+    cSchedSRE* editor = nullptr;
+    cCalendarView* view = nullptr;
+    Long bars = 0;
+    Long firstDay = 0, lastDay = 0;
+};
+
+bool CalBench_SetUpProcess() {
+    static const bool ready = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        return true;
+    }();
+    return ready;
+}
+
+// The generated network, every bar on its own activity row at levels 1 to 4, scheduled as a new
+// document is; with kTwoWeeks its bars are then put into the two weeks from the week of the
+// project start, each one to five days long.
+CalBench* CalBench_Make(Long bars, CalBench_Spread spread) {
+    if (!CalBench_SetUpProcess()) return nullptr;
+    auto* b = new CalBench;
+    b->bars = bars;
+    b->doc = BUILD_VPlnDB(false);
+    b->report = b->doc ? dynamic_cast<cSchedSRpt*>(b->doc->DB_Rpt(1)) : nullptr;
+    if (!b->report) return nullptr;
+    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetwork;
+    options.bars = bars;
+    try {
+        ScheduleGenerator(options).fill(b->doc);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
+        return nullptr;
+    }
+    b->report->SRpt_Set_SchedUnits(kUnitDays);
+    std::vector<UInt> activities(static_cast<size_t>(bars));
+    for (Long i = 0; i < bars; ++i) {
+        const UInt act = UInt(i + 1);
+        activities[size_t(i)] = act;
+        b->doc->DB_Set_Int(kBarsFile, 27, UInt(i + 1), Int(act));
+        auto* data = static_cast<cActData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
+        data->ActData_Set_Level(Int(1 + i % 4));
+        cObj* obj = data;
+        if (b->doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    const Long before = b->report->SRpt_TotHthLines();
+    b->report->SRpt_RecDisTbl()->Set_NumLines(bars);
+    b->report->SRpt_Replace_RecDisTbl_Records(activities.data(), bars);
+    b->report->SRpt_Adj_TotHthLines(before + bars * 18, before);
+    b->doc->VPlnDB_Recalculate_New();
+    if (spread == CalBench_Spread::kTwoWeeks) {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> startDay(0, 9), length(0, 4);
+        // From the first day of the week that holds the project start.
+        const Long start = ScheduleGenerator::kProjectStartDay;
+        const Long base =
+            start - (cDateTime::DateTime_WeekDay_From_DayNum(start) + 7 - cDateTime::mStartDayOfWeek) % 7;
+        for (Long i = 1; i <= bars; ++i) {
+            const UInt bar = UInt(i);
+            const rMoment start(base + startDay(random), 480);
+            const rMoment finish(start.day + length(random), 1020);
+            b->doc->setScheduledStartMoment(bar, start);
+            b->doc->setScheduledFinishMoment(bar, finish);
+            b->doc->setRevisedStartMoment(bar, start);
+            b->doc->setRevisedFinishMoment(bar, finish);
+        }
+    }
+    b->firstDay = MaxL;
+    b->lastDay = NilL;
+    for (Long i = 1; i <= bars; ++i) {
+        rMoment s, f;
+        b->doc->getScheduledStartMoment(UInt(i), s);
+        b->doc->getScheduledFinishMoment(UInt(i), f);
+        if (!s.isEmpty()) b->firstDay = std::min(b->firstDay, s.day);
+        if (!f.isEmpty()) b->lastDay = std::max(b->lastDay, f.day);
+    }
+    b->editor = MakeScheduleEditor(b->schedHost, b->doc, b->report);
+    b->view = new cCalendarView(b->calHost, b->editor);
+    cCalViewProp& props = *b->view->CalViewUtil_ActiveProps();
+    // The whole range, however many week rows it takes: the tables do not depend on the rows
+    // fitting the body.
+    props.mRangeStart = b->firstDay;
+    props.mRangeFinish = b->lastDay;
+    b->view->Util_Show(false);
+    std::fprintf(stderr, "%ld bars over days %ld to %ld: %ld week rows\n", long(bars), long(b->firstDay),
+                 long(b->lastDay), long(props.RowCount()));
+    return b;
+}
+
+CalBench* CalBench_For(Long bars, CalBench_Spread spread) {
+    static std::map<std::pair<Long, int>, CalBench*> made;
+    const auto key = std::make_pair(bars, int(spread));
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, CalBench_Make(bars, spread)).first;
+    return it->second;
+}
+
+void CalBench_Rebuild(benchmark::State& state, CalBench_Spread spread) {
+    CalBench* b = CalBench_For(Long(state.range(0)), spread);
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    // Cold: the label measures kept between rebuilds are dropped first, as after opening.
+    const bool cold = state.range(1) != 0;
+    for (auto _ : state) {
+        if (cold) b->view->mLabelMeasures.reset();
+        b->view->BuildBarTables();
+    }
+    Long entries = 0, shown = 0, largest = 0;
+    for (const cCalendarView::WeekBarAreas& week : b->view->CalViewUtil_WeekBarAreas()) {
+        entries += Long(week.size());
+        largest = std::max<Long>(largest, Long(week.size()));
+        for (const auto& [id, a] : week) {
+            (void)id;
+            shown += a.mShown ? 1 : 0;
+        }
+    }
+    state.counters["weeks"] = double(b->view->CalViewUtil_WeekBarAreas().size());
+    state.counters["entries"] = double(entries);
+    state.counters["shown"] = double(shown);
+    state.counters["largest_week"] = double(largest);
+}
+
+// Every bar of the network in the weeks it touches over the whole range.
+void BM_CalendarRebuildBarTables(benchmark::State& state) {
+    CalBench_Rebuild(state, CalBench_Spread::kDocumentRange);
+}
+BENCHMARK(BM_CalendarRebuildBarTables)
+    ->Args({65535, 0})
+    ->Args({65535, 1})
+    ->ArgNames({"bars", "cold"})
+    ->Unit(benchmark::kMillisecond);
+
+// 10,000 bars in two weeks: thousands of bars stacked in each week row, most of them pushed past
+// the row's height limit.
+void BM_CalendarRebuildCrowdedBarTables(benchmark::State& state) {
+    CalBench_Rebuild(state, CalBench_Spread::kTwoWeeks);
+}
+BENCHMARK(BM_CalendarRebuildCrowdedBarTables)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->ArgNames({"bars", "cold"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
