@@ -642,6 +642,24 @@ TEST(CalendarMouse, APercentDragIsLimitedToTheBar) {
         ASSERT_EQ(f.cal->percents.size(), 1u);
         EXPECT_EQ(f.cal->percents[0], c.percent);
     }
+    // A bar without length: past it 100, on it 0, never a division by its zero span.
+    const UInt point = f.AddBar(CalMouseDay(4, 22), 600, CalMouseDay(4, 22), 600);
+    f.view->BuildBarTables();
+    const Point onPoint = f.Middle(f.BarRect(point, 3));
+    for (const auto& [toH, percent] : {std::pair{Int(onPoint.h + 150), 100.0}, std::pair{onPoint.h, 0.0}}) {
+        f.cal->percents.clear();
+        f.view->mTool = cCalendarView::kPercentTool;
+        ASSERT_EQ(f.Analyze(onPoint).action, 6);
+        ScriptedPointer pointer;
+        pointer.press(onPoint.h, onPoint.v)
+            .move(Int(toH + 1), onPoint.v)
+            .move(toH, onPoint.v)
+            .release(toH, onPoint.v);
+        f.view->Util_Mouse_Contents(onPoint, 1);
+        ASSERT_EQ(f.cal->percents.size(), 1u);
+        EXPECT_EQ(f.cal->percents[0], percent);
+    }
+
     // Halfway along a whole-day bar of three days: the middle of the middle day.
     f.cal->percents.clear();
     f.view->mTool = cCalendarView::kPercentTool;
