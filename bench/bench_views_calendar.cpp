@@ -1,7 +1,7 @@
 // The calendar view on the engine's generated network of 65,535 bars: rebuilding the per-week bar
 // tables with the bars spread over the document's range, and with 10,000 bars crowded into two
 // weeks (the stacking of a week is quadratic in its bars at worst), each with the label measures
-// kept from the rebuild before and cold.
+// kept from the rebuild before and cold; and painting one screen of the calendar.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "document/cVPlnDB.h"
 #include "document/data/cActData.h"
 #include "document/support/ScheduleGenerator.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "viewengine/host/NullUtilViewHost.h"
@@ -128,15 +129,21 @@ CalBench* CalBench_Make(Long bars, CalBench_Spread spread) {
     }
     b->editor = MakeScheduleEditor(b->schedHost, b->doc, b->report);
     b->view = new cCalendarView(b->calHost, b->editor);
+    b->view->Util_Show(false);
+    return b;
+}
+
+// The whole range, however many week rows it takes: the tables do not depend on the rows
+// fitting the body.
+void CalBench_Show_Whole_Range(CalBench* b) {
     cCalViewProp& props = *b->view->CalViewUtil_ActiveProps();
-    // The whole range, however many week rows it takes: the tables do not depend on the rows
-    // fitting the body.
+    if (props.mRangeStart == b->firstDay && props.mRangeFinish == b->lastDay) return;
     props.mRangeStart = b->firstDay;
     props.mRangeFinish = b->lastDay;
-    b->view->Util_Show(false);
-    std::fprintf(stderr, "%ld bars over days %ld to %ld: %ld week rows\n", long(bars), long(b->firstDay),
+    b->view->CalViewUtil_Set_ScrollOffsets(0, 0);
+    b->view->CalViewUtil_Calc_RowsCols(true, true);
+    std::fprintf(stderr, "%ld bars over days %ld to %ld: %ld week rows\n", long(b->bars), long(b->firstDay),
                  long(b->lastDay), long(props.RowCount()));
-    return b;
 }
 
 CalBench* CalBench_For(Long bars, CalBench_Spread spread) {
@@ -153,6 +160,7 @@ void CalBench_Rebuild(benchmark::State& state, CalBench_Spread spread) {
         state.SkipWithError("no document");
         return;
     }
+    CalBench_Show_Whole_Range(b);
     // Cold: the label measures kept between rebuilds are dropped first, as after opening.
     const bool cold = state.range(1) != 0;
     for (auto _ : state) {
@@ -194,5 +202,46 @@ BENCHMARK(BM_CalendarRebuildCrowdedBarTables)
     ->Args({10000, 1})
     ->ArgNames({"bars", "cold"})
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- One screen of the calendar ----
+// Six week rows at the default sizes painted into a 1,600 x 1,000 bitmap, at the first, a middle
+// and the last shown weeks of the network of 65,535 bars. The body holds at most 28,000 pixels
+// of week rows, so the calendar shows the weeks from the project start that fit (212 at the
+// default row height); the first of them are the network's busiest (hundreds of bars a week),
+// the later ones hold a few dozen each. Goal: under 8 ms a frame. The counters are per frame:
+// the week rows walked and the bar pieces loaded and painted.
+
+namespace {
+
+void BM_CalendarPaintScreen(benchmark::State& state) {
+    CalBench* b = CalBench_For(65535, CalBench_Spread::kDocumentRange);
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    cCalendarView& v = *b->view;
+    cCalViewProp& props = *v.CalViewUtil_ActiveProps();
+    if (props.mRangeStart != ScheduleGenerator::kProjectStartDay) {
+        v.CalViewUtil_Set_ScrollOffsets(0, 0);
+        props.ResizeCalendarBodyHeight(ScheduleGenerator::kProjectStartDay, b->lastDay, 132);
+    }
+    const Long rows = props.RowCount();
+    const Long top = state.range(0) == 0 ? 0 : state.range(0) == 1 ? rows / 2 : std::max<Long>(0, rows - 6);
+    v.CalViewUtil_Set_ScrollOffsets(0, Int(-top * props.mRowHeight));
+    v.CalViewUtil_VDate(false);
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, 1600, 1000), nullptr);
+    ctx.beginDrawing();
+    v.drawContentInContext(ctx);
+    v.CalViewUtil_Reset_Draw_Counters();
+    for (auto _ : state) v.drawContentInContext(ctx);
+    const double frames = double(std::max<int64_t>(1, int64_t(state.iterations())));
+    state.counters["rows"] = double(v.CalViewUtil_Draw_Counters().rows) / frames;
+    state.counters["pieces"] = double(v.CalViewUtil_Draw_Counters().entries) / frames;
+    state.counters["first_row"] = double(v.mFirstVisibleRow);
+    state.counters["weeks"] = double(rows);
+}
+BENCHMARK(BM_CalendarPaintScreen)->DenseRange(0, 2)->ArgName("at")->Unit(benchmark::kMillisecond);
 
 }  // namespace

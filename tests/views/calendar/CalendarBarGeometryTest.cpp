@@ -344,3 +344,27 @@ TEST(CalendarBarGeometry, ANewBarHasItsDrawnRectangleInOneRow) {
     EXPECT_TRUE(bar.mFinish.isEmpty()) << "a milestone has no finish";
     EXPECT_TRUE(bar.mRevisedFinish.isEmpty());
 }
+
+// A point on a drawn bar hits its start symbol, body or finish symbol; an end symbol in a row
+// where that end does not lie counts as the body.
+TEST(CalendarBarGeometry, APointOnADrawnBarHitsItsPart) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    cCalViewBar bar;
+    ASSERT_TRUE(v.CalBarMgr_Get_Bar_From_ID(f.bars.threeWeeks, &bar));
+    struct Case {
+        Long row;
+        Int left, middle, right;
+    } cases[] = {{2, 1, 2, 2}, {3, 2, 2, 2}, {4, 2, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Rect r = bar.BarAreaForRow(c.row);
+        const Rect rowRect = v.RectForCalendarRow(c.row);
+        OFFSET_RECT(&r, rowRect.left, Int(rowRect.top + v.mDayNumberHeight + 1));
+        const Int y = Int((r.top + r.bottom - 1) / 2), mid = Int((r.left + r.right) / 2);
+        EXPECT_EQ(v.CalViewUtil_Analyze_BarStyle(Point{y, Int(r.left + 1)}, r, bar, c.row), c.left);
+        EXPECT_EQ(v.CalViewUtil_Analyze_BarStyle(Point{y, mid}, r, bar, c.row), c.middle);
+        EXPECT_EQ(v.CalViewUtil_Analyze_BarStyle(Point{y, Int(r.right - 2)}, r, bar, c.row), c.right);
+        EXPECT_EQ(v.CalViewUtil_Analyze_BarStyle(Point{Int(r.bottom + 20), mid}, r, bar, c.row), 0);
+    }
+}
