@@ -415,3 +415,40 @@ TEST(CalendarDraw, BarStyleSamplesFitTheirRectangle) {
     EXPECT_EQ(canvas.paintedIn(0, 0, 200, a.top - 6), 0);
     EXPECT_EQ(canvas.paintedIn(0, a.bottom + 6, 200, b.top - 6), 0);
 }
+
+// Day-cell layouts: with layout 1 the day-number band spans the cell and is not framed; with 2
+// a day number sits in a framed box at its alignment's side, while a month start keeps the whole
+// band.
+TEST(CalendarDraw, DayCellLayoutTwoFramesTheDayNumberBox) {
+    CalendarFixture f;
+    cCalViewProp& p = f.Props();
+    p.mGridColor = cZOVColor(65535, 0, 0, true);
+    p.mDayPattern = 0;
+    p.mOutsideRangePattern = 0;
+    p.mNonWorkPattern = 0;
+    p.mTodayPattern = 0;
+    p.mShowMonthLines = 0;
+    ASSERT_EQ(p.mDayNumberStyle.hAlign, 1);
+    cCalendarView& v = *f.view;
+    const Rect cell = v.RectForDayNum(CalDrawTest_Day(4, 9));
+    const Rect monthStart = v.RectForDayNum(CalDrawTest_Day(4, 1));
+    const int y = cell.top + v.mDayNumberHeight / 2;
+    const int boxLeft = cell.right - v.mDayNumberWidth - 2;
+    for (Int layout : {Int(1), Int(2)}) {
+        SCOPED_TRACE(layout);
+        p.mDayCellLayout = layout;
+        CalDrawTest_Frame frame(f);
+        if (layout == 2) frame.canvas.save("calendar-day-cell-layout-2");
+        EXPECT_EQ(frame.canvas.is(boxLeft, y, 255, 0, 0, 40), layout == 2);
+        // The band's bottom edge: framed across the box only.
+        const auto framedBelow = [&](int x, const Rect& c) {
+            for (int yy = c.top + 2; yy <= c.top + v.mDayNumberHeight + 2; ++yy)
+                if (frame.canvas.is(x, yy, 255, 0, 0, 40)) return true;
+            return false;
+        };
+        EXPECT_EQ(framedBelow(boxLeft + 3, cell), layout == 2);
+        EXPECT_FALSE(framedBelow(cell.left + 5, cell));
+        // The month start's band runs the whole cell.
+        EXPECT_EQ(framedBelow(monthStart.left + 5, monthStart), layout == 2);
+    }
+}
