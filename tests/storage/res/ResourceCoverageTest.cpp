@@ -235,6 +235,12 @@ const Need kNeeds[] = {
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
     // The context menus of the schedule views and print previews, and the bar menu's link texts.
+    // The calendar view's context menus: away from bars, days, bars, title and weekday names.
+    {300, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    {301, VADIZ::cDialogStrings::kMenuItems, {{1, 8}}},
+    {302, VADIZ::cDialogStrings::kMenuItems, {{1, 8}}},
+    {303, VADIZ::cDialogStrings::kMenuItems, {{1, 3}}},
+    {304, VADIZ::cDialogStrings::kMenuItems, {{1, 1}}},
     {310, VADIZ::cDialogStrings::kMenuItems, {{1, 21}}},
     {311, VADIZ::cDialogStrings::kMenuItems, {{1, 19}}},
     {312, VADIZ::cDialogStrings::kMenuItems, {{1, 19}}},
@@ -445,8 +451,9 @@ Scan ScanSources() {
         // The action columns hand the collection of their type names to the hover monitor.
         if (name == "viewmodel/vplan/cActnCol.h")
             scan.collections.push_back({name, "kTypeNames", "", VADIZ::cDialogStrings::kStrings});
-        // The context menus of the schedule views name their menu-item collections in one table.
-        if (name == "views/schedule/menus/cVPlnCMen.h") {
+        // The context menus of the schedule views and of the calendar view name their menu-item
+        // collections in one table each.
+        if (name == "views/schedule/menus/cVPlnCMen.h" || name == "views/calendar/mouse/CalendarMenus.h") {
             const std::string list = "kList_";
             for (size_t found = text.find(list); found != std::string::npos;
                  found = text.find(list, found + 1)) {
