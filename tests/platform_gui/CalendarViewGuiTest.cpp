@@ -45,8 +45,7 @@ protected:
         cZepCustomMgr::ZepCustomMgr_Init(new cVPlnZepCustomMgr);
         INIT_Rezuzuves(true);
     }
-    // The calendar keeps its drop target on the window's host until it is deleted, so it goes
-    // while the window is still there.
+    // The view goes while the window is still there, as a document window deletes its views.
     void TearDown() override {
         if (mHost) mHost->setCurrentUtil(nullptr);
         DISP_Obj(mView);

@@ -186,4 +186,9 @@ TEST(CalendarDropTarget, TheShownViewHasItsOwnDropTarget) {
     CalendarFixture f;
     EXPECT_NE(dynamic_cast<cVPlnCalViewDropTarget*>(f.view->dropTarget()), nullptr);
     EXPECT_EQ(f.view->dropTarget()->view(), f.view);
+    // Hidden, it leaves nothing on the window's host: the window may go before the view.
+    f.view->Util_Hide();
+    EXPECT_EQ(f.view->dropTarget(), nullptr);
+    f.view->Util_Show(false);
+    EXPECT_NE(f.view->dropTarget(), nullptr);
 }

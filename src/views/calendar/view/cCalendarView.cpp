@@ -404,6 +404,11 @@ void cCalendarView::Util_PreShow() {
     BuildBarTables();
 }
 
+void cCalendarView::Util_PreHide() {
+    Util_Disp_DropTarget();
+    cEditorUtil::Util_PreHide();
+}
+
 void cCalendarView::Util_Size_Contents() {
     CalViewUtil_Size_SBars();
     CalViewUtil_VDate(true);

@@ -169,6 +169,8 @@ public:
 
     // Showing, sizing and activation, as the host delivers them.
     void Util_PreShow() override;
+    // The drop target lives on the window's host only while the view is shown.
+    void Util_PreHide() override;
     void Util_Size_Contents() override;
     void Util_ShowHide_Items(bool show) override;
     void Util_Activate_Contents(bool active) override;
