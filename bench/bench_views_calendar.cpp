@@ -7,24 +7,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <map>
 #include <random>
-#include <vector>
 
+#include "BenchNetwork.h"
 #include "core/date/cDateTime.h"
 #include "core/date/rMoment.h"
-#include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
-#include "document/data/cActData.h"
 #include "document/support/ScheduleGenerator.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
-#include "package/InstallPackageHosts.h"
-#include "package/RegisterPackageObjTypes.h"
 #include "viewengine/host/NullUtilViewHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
-#include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -54,53 +47,15 @@ struct CalBench {
     Long firstDay = 0, lastDay = 0;
 };
 
-bool CalBench_SetUpProcess() {
-    static const bool ready = [] {
-        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
-        RegisterPackageObjTypes();
-        InstallPackageHosts();
-        return true;
-    }();
-    return ready;
-}
-
 // The generated network, every bar on its own activity row at levels 1 to 4, scheduled as a new
 // document is; with kTwoWeeks its bars are then put into the two weeks from the week of the
 // project start, each one to five days long.
 CalBench* CalBench_Make(Long bars, CalBench_Spread spread) {
-    if (!CalBench_SetUpProcess()) return nullptr;
+    if (!BenchNetwork_SetUpProcess()) return nullptr;
     auto* b = new CalBench;
     b->bars = bars;
-    b->doc = BUILD_VPlnDB(false);
-    b->report = b->doc ? dynamic_cast<cSchedSRpt*>(b->doc->DB_Rpt(1)) : nullptr;
-    if (!b->report) return nullptr;
-    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
-        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
-    ScheduleGeneratorOptions options;
-    options.shape = ScheduleShape::kNetwork;
-    options.bars = bars;
-    try {
-        ScheduleGenerator(options).fill(b->doc);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
-        return nullptr;
-    }
-    b->report->SRpt_Set_SchedUnits(kUnitDays);
-    std::vector<UInt> activities(static_cast<size_t>(bars));
-    for (Long i = 0; i < bars; ++i) {
-        const UInt act = UInt(i + 1);
-        activities[size_t(i)] = act;
-        b->doc->DB_Set_Int(kBarsFile, 27, UInt(i + 1), Int(act));
-        auto* data = static_cast<cActData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
-        data->ActData_Set_Level(Int(1 + i % 4));
-        cObj* obj = data;
-        if (b->doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
-    }
-    const Long before = b->report->SRpt_TotHthLines();
-    b->report->SRpt_RecDisTbl()->Set_NumLines(bars);
-    b->report->SRpt_Replace_RecDisTbl_Records(activities.data(), bars);
-    b->report->SRpt_Adj_TotHthLines(before + bars * 18, before);
-    b->doc->VPlnDB_Recalculate_New();
+    if (!BenchNetwork_Generate(bars, b->doc, b->report)) return nullptr;
+    BenchNetwork_ShowActivityRows(b->doc, b->report, bars);
     if (spread == CalBench_Spread::kTwoWeeks) {
         std::mt19937 random(11);
         std::uniform_int_distribution<int> startDay(0, 9), length(0, 4);

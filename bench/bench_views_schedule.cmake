@@ -3,7 +3,8 @@ vantrel_bench(bench_views_schedule vantrel::views)
 target_compile_definitions(bench_views_schedule PRIVATE VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # The Gantt view's paint runs on a document made by the document tests' generator, shown on the
 # Gantt fixture's view host.
-target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/document/support/ScheduleGenerator.cpp)
+target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/document/support/ScheduleGenerator.cpp
+                                            ${CMAKE_CURRENT_SOURCE_DIR}/BenchNetwork.cpp)
 # The release of a bar drag runs on the Gantt fixture's large document.
 target_sources(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/GanttFixture.cpp)
 target_include_directories(bench_views_schedule PRIVATE ${CMAKE_SOURCE_DIR}/tests)

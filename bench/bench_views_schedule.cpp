@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "BenchNetwork.h"
 #include "core/app/cUApp.h"
 #include "core/clip/UScrap.h"
 #include "core/date/rMoment.h"
@@ -23,17 +23,13 @@
 #include "core/text/cStr.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
-#include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
-#include "document/data/cActData.h"
 #include "document/items/rSchdlItem.h"
 #include "document/links/cLinkStyle.h"
 #include "document/support/ScheduleGenerator.h"
 #include "graphics/color/cColor.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
-#include "package/InstallPackageHosts.h"
-#include "package/RegisterPackageObjTypes.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScrollBars.h"
 #include "viewengine/InstallViewEngineHosts.h"
@@ -243,50 +239,14 @@ struct GanttPaintBench {
 };
 
 GanttPaintBench* GanttPaintBench_Make(Long bars) {
-    static const bool ready = [] {
-        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
-        RegisterPackageObjTypes();
-        InstallPackageHosts();
-        return true;
-    }();
-    if (!ready) return nullptr;
+    if (!BenchNetwork_SetUpProcess()) return nullptr;
     auto* b = new GanttPaintBench;
     b->bars = bars;
     b->host.usable = Rect{0, 0, 1000, 1600};
-    b->doc = BUILD_VPlnDB(false);
-    b->report = b->doc ? dynamic_cast<cSchedSRpt*>(b->doc->DB_Rpt(1)) : nullptr;
-    if (!b->report) return nullptr;
-    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
-        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
-    ScheduleGeneratorOptions options;
-    options.shape = ScheduleShape::kNetwork;
-    options.bars = bars;
-    try {
-        ScheduleGenerator(options).fill(b->doc);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
-        return nullptr;
-    }
-    b->report->SRpt_Set_SchedUnits(kUnitDays);
+    if (!BenchNetwork_Generate(bars, b->doc, b->report)) return nullptr;
     b->report->SRpt_Set_HthDfltLine(18, true, false);
     b->report->SchedSRpt_ShowHide_Links(true);
-    std::vector<UInt> activities(static_cast<size_t>(bars));
-    for (Long i = 0; i < bars; ++i) {
-        const UInt act = UInt(i + 1);
-        activities[size_t(i)] = act;
-        // The generator puts bar n on activity n's item table; the bar names its activity too.
-        b->doc->DB_Set_Int(kBarsFile, 27, UInt(i + 1), Int(act));
-        auto* data = static_cast<cActData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kActivitiesFile, 1));
-        data->ActData_Set_Level(Int(1 + i % 4));
-        cObj* obj = data;
-        if (b->doc->DB_Put_Value(kActivitiesFile, 1, act, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
-    }
-    const Long before = b->report->SRpt_TotHthLines();
-    b->report->SRpt_RecDisTbl()->Set_NumLines(bars);
-    b->report->SRpt_Replace_RecDisTbl_Records(activities.data(), bars);
-    b->report->SRpt_Adj_TotHthLines(before + bars * 18, before);
-    // Scheduled dates, summaries and the critical path, as a new document gets them.
-    b->doc->VPlnDB_Recalculate_New();
+    BenchNetwork_ShowActivityRows(b->doc, b->report, bars);
     for (Long i = 50; i < bars; i += 100) {
         const UInt act = UInt(i + 1);
         const UInt id = b->doc->DB_File(kTextBlocksFile)->File_New_RecID();
@@ -558,12 +518,7 @@ struct GanttReleaseBench {
 GanttReleaseBench* GanttReleaseBench_For(Long bars) {
     static std::map<Long, GanttReleaseBench*> made;
     if (auto it = made.find(bars); it != made.end()) return it->second;
-    static const bool ready = [] {
-        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
-        RegisterPackageObjTypes();
-        InstallPackageHosts();
-        return true;
-    }();
+    const bool ready = BenchNetwork_SetUpProcess();
     GanttReleaseBench* b = nullptr;
     if (ready) {
         b = new GanttReleaseBench;
