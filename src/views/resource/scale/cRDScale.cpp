@@ -157,3 +157,15 @@ void cRDScale::RDScale_Draw(ZOV::DrawingContext& dc, const cVPlnSRE*, Rect clip,
         cTE::TE_Draw_TE_Text(dc, labelStyle, metrics, box, clip, false, &text);
     }
 }
+
+Int cUsgScale::Obj_ApndTo_RWBf(cRWBf* stream) {
+    Int err = cRDScale::Obj_ApndTo_RWBf(stream);
+    if (err) return err;
+    return stream->RWBf_Apnd_Int(kKindVersion);
+}
+
+Int cUsgScale::Obj_GetFrom_RWBf(cRWBf* stream) {
+    Int err = cRDScale::Obj_GetFrom_RWBf(stream);
+    if (err) return err;
+    return stream->RWBf_Get_Int(mKindVersion);
+}

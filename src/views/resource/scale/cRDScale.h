@@ -63,3 +63,17 @@ protected:
     cRsrcDataScale* mDataView;  // not retained
     Int mVersion = 0;
 };
+
+// The usage lines' scales: the scale's record, then an Int version of their own (1).
+class cUsgScale : public cRDScale {
+public:
+    static constexpr Int kKindVersion = 1;
+
+    using cRDScale::cRDScale;
+
+    Int Obj_ApndTo_RWBf(cRWBf* stream) override;
+    Int Obj_GetFrom_RWBf(cRWBf* stream) override;
+
+protected:
+    Int mKindVersion = 0;
+};
