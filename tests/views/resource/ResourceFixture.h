@@ -26,6 +26,9 @@ struct ResourceFixture {
     cRsrcData* RowC() const { return Row(resourceC); }
     // The resource view model's display line of the resource; 0 when on none.
     Long LineOf(UInt resource) const;
+    // A new activity on the schedule's next line with one bar from day start to day finish after
+    // the schedule's start, 8:00 to 17:00, with its durations; the bar.
+    UInt AddActivityWithBar(Long startDay, Long finishDay);
 
     cVPlnDB* doc = nullptr;
     cSchedSRpt* schedule = nullptr;  // the document's report 1

@@ -1,13 +1,10 @@
 #include "views/resource/RsrcLinesFixture.h"
 
-#include "core/date/rMoment.h"
 #include "core/number/cNumLib.h"
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
-#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
-#include "engine/schedule/ScheduleEngineUtils.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/resource/cRsrcSRE.h"
@@ -71,22 +68,7 @@ void RsrcLinesFixture::SubLinesOf30() {
 }
 
 UInt RsrcLinesFixture::AddAssignedBar(UInt resource, Long startDay, Long finishDay) {
-    const UInt activity = doc->DB_File(kActivitiesFile)->File_New_RecID();
-    const UInt bar = doc->DB_File(kBarsFile)->File_New_RecID();
-    doc->DB_Set_Int(kBarsFile, 27, bar, Int(activity));
-    doc->DB_Set_Int(kBarsFile, 24, bar, 9);
-    doc->VPlnDB_Add_Activity_VisItem(activity, Int(kBarsFile), bar, 0);
-    const rMoment origin = schedule->SRpt_StartMom();
-    const rMoment start(origin.day + startDay, 480), finish(origin.day + finishDay, 1020);
-    doc->setScheduledStartMoment(bar, start);
-    doc->setScheduledFinishMoment(bar, finish);
-    Double d = 0.0;
-    ScheduleEngineUtils::CalculateUnits(doc, bar, start, finish, d, doc->getDurationUnits());
-    doc->setScheduledDuration(bar, d);
-    doc->setRevisedDuration(bar, d);
-    doc->setRevisedStartMoment(bar, start);
-    doc->setRevisedFinishMoment(bar, finish);
-    schedule->SRpt_Add_Record(activity, schedule->SRpt_RecDisTbl_NumLines() + 1, false, false, false);
+    const UInt bar = AddActivityWithBar(startDay, finishDay);
     bars.push_back(bar);
     NameActivityOf(bar, Long(bars.size()));
     if (cAssignDB* store = doc->getAssignDB()) {
