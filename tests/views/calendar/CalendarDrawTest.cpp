@@ -32,6 +32,14 @@ bool CalDrawTest_Is(const viewstest::Canvas& canvas, int x, int y, const viewste
     return canvas.is(x, y, c.r, c.g, c.b, tolerance);
 }
 
+// No fill in any day cell, so that the lines drawn over the cells stand alone.
+void CalDrawTest_NoDayFills(cCalViewProp& p) {
+    p.mDayPattern = 0;
+    p.mOutsideRangePattern = 0;
+    p.mNonWorkPattern = 0;
+    p.mTodayPattern = 0;
+}
+
 // A canvas as large as the host's usable area, drawn the way the host draws the view: content,
 // then the selection overlays.
 struct CalDrawTest_Frame {
@@ -161,10 +169,7 @@ TEST(CalendarDraw, MonthLinesOutlineEveryMonth) {
     CalendarFixture f;
     cCalViewProp& p = f.Props();
     p.mMonthLineColor = cZOVColor(65535, 0, 0, true);
-    p.mDayPattern = 0;
-    p.mOutsideRangePattern = 0;
-    p.mNonWorkPattern = 0;
-    p.mTodayPattern = 0;
+    CalDrawTest_NoDayFills(p);
     p.mShowDayNumberBand = 0;
     // 1 April 2026 is a Wednesday: the month's piece stands at the left of column 3.
     {
@@ -203,10 +208,7 @@ TEST(CalendarDraw, TheThinnestGridLineIsOnePixelInABitmap) {
     CalendarFixture f;
     cCalViewProp& p = f.Props();
     p.mGridColor = cZOVColor(0, 0, 65535, true);
-    p.mDayPattern = 0;
-    p.mOutsideRangePattern = 0;
-    p.mNonWorkPattern = 0;
-    p.mTodayPattern = 0;
+    CalDrawTest_NoDayFills(p);
     p.mShowMonthLines = 0;
     ASSERT_EQ(p.mGridLineWidth, -1);
     CalDrawTest_Frame frame(f);
@@ -423,10 +425,7 @@ TEST(CalendarDraw, DayCellLayoutTwoFramesTheDayNumberBox) {
     CalendarFixture f;
     cCalViewProp& p = f.Props();
     p.mGridColor = cZOVColor(65535, 0, 0, true);
-    p.mDayPattern = 0;
-    p.mOutsideRangePattern = 0;
-    p.mNonWorkPattern = 0;
-    p.mTodayPattern = 0;
+    CalDrawTest_NoDayFills(p);
     p.mShowMonthLines = 0;
     ASSERT_EQ(p.mDayNumberStyle.hAlign, 1);
     cCalendarView& v = *f.view;
