@@ -40,6 +40,24 @@ Long ShownID(const cRsrcSRpt* model, Long dataLine) {
     return model ? model->RsrcSRpt_DataLineDisTbl_DataID(dataLine) : NilL;
 }
 
+// The cell of the resource name's column on the line, below the row's text part; with maxView
+// its whole extent, parts scrolled out of the column section included. Empty where the column
+// is not shown.
+Rect RsrcRow_NameCell(const cRsrcSRE* sre, Long line, Int textPartHeight, bool maxView) {
+    cRsrcSRpt* model = RsrcRow_Model(sre);
+    if (!model) return kRsrcNullRect;
+    Long from = 0;
+    const Long position = model->SRpt_FileID_FldID_DisColNum(kRsrcRowResourcesFile, kResourceNameFld, &from);
+    if (position < 1) return kRsrcNullRect;
+    const Long column = model->SRpt_ActCRptCNum_ColNum(position);
+    cRsrcSRE* editor = Mutable(sre);
+    const Int section = editor->SRE_ColSectNum_From_ColNum(column);
+    Rect cell = editor->SRE_Cell_Rect(6, section, line, column, 0, kRsrcNullRect, maxView, maxView, false);
+    if (RsrcGeom_Empty(cell)) return kRsrcNullRect;
+    cell.top = RsrcGeom_Clamp16(Long(cell.top) + textPartHeight);
+    return cell;
+}
+
 }  // namespace
 
 Int cRsrcDataViewTbl::ObjectType() const { return kObjectType; }
@@ -338,33 +356,12 @@ Int cRsrcData::RsrcData_CellLNum_TBRect(cRsrcSRpt* model, Int*, Int* bottom) con
 // ---- Geometry ----
 
 Rect cRsrcData::RsrcData_TitleCell_Rect(const cRsrcSRE* sre, Long line) const {
-    cRsrcSRpt* model = RsrcRow_Model(sre);
-    if (!model) return kRsrcNullRect;
-    Long from = 0;
-    const Long position = model->SRpt_FileID_FldID_DisColNum(kRsrcRowResourcesFile, kResourceNameFld, &from);
-    if (position < 1) return kRsrcNullRect;
-    const Long column = model->SRpt_ActCRptCNum_ColNum(position);
-    cRsrcSRE* editor = Mutable(sre);
-    const Int section = editor->SRE_ColSectNum_From_ColNum(column);
-    Rect cell = editor->SRE_Cell_Rect(6, section, line, column, 0, kRsrcNullRect, false, false, false);
-    if (RsrcGeom_Empty(cell)) return kRsrcNullRect;
-    cell.top = RsrcGeom_Clamp16(Long(cell.top) + mTextPartHeight);
-    return cell;
+    return RsrcRow_NameCell(sre, line, mTextPartHeight, false);
 }
 
 Rect cRsrcData::RsrcData_TitleCell_MaxViewRect(const cRsrcSRE* sre, Long line) const {
-    cRsrcSRpt* model = RsrcRow_Model(sre);
-    if (!model) return kRsrcNullRect;
-    Long from = 0;
-    const Long position = model->SRpt_FileID_FldID_DisColNum(kRsrcRowResourcesFile, kResourceNameFld, &from);
-    if (position < 1) return kRsrcNullRect;
-    const Long column = model->SRpt_ActCRptCNum_ColNum(position);
-    cRsrcSRE* editor = Mutable(sre);
-    const Int section = editor->SRE_ColSectNum_From_ColNum(column);
-    Rect cell = editor->SRE_Cell_Rect(6, section, line, column, 0, kRsrcNullRect, true, true, false);
-    if (RsrcGeom_Empty(cell)) return kRsrcNullRect;
-    cell.top = RsrcGeom_Clamp16(Long(cell.top) + mTextPartHeight);
-    return RsrcGeom_Intersect(cell, sre->SRE_ContRect());
+    const Rect cell = RsrcRow_NameCell(sre, line, mTextPartHeight, true);
+    return RsrcGeom_Empty(cell) ? kRsrcNullRect : RsrcGeom_Intersect(cell, sre->SRE_ContRect());
 }
 
 Rect cRsrcData::RsrcData_TitleCell_DataLine_Rect(const cRsrcSRE* sre, Long line, Long dataLine) const {
