@@ -439,15 +439,13 @@ bool cRsrcDataView::RsrcDataView_Set_Data_TInfo(ZOV::TextLayoutManager& layout, 
 void cRsrcDataView::RsrcDataView_VDate_TInfo(cVPlnSRpt* model, Int mode) {
     cFontMap* map = model ? model->SRpt_FontMap() : nullptr;
     if (!map) return;
-    for (rTInfo* t : {&mAttr.mTitleStyle, &mAttr.mDataStyle, &mAttr.mScale.mScaleStyle}) {
-        if (mode == 2) {
-            const Int font = t->font;
-            t->font = map->FontMap_New_TFont_ID(font);
-            map->FontMap_Inc_ID(t->font, font);
-        } else if (mode == 1) {
-            t->font = map->FontMap_FontNum(t->font);
-        }
+    if (mode == 2) {
+        RsrcDataView_VDate_TInfo_For_OldVal(map);
+        return;
     }
+    if (mode != 1) return;
+    for (rTInfo* t : {&mAttr.mTitleStyle, &mAttr.mDataStyle, &mAttr.mScale.mScaleStyle})
+        t->font = map->FontMap_FontNum(t->font);
 }
 
 void cRsrcDataView::RsrcDataView_VDate_TInfo_For_OldVal(cFontMap* map) {
