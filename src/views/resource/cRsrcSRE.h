@@ -68,8 +68,8 @@ public:
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
                                          const Rect& r) const override;
     // The name column draws the titles of the data lines below the resource's own text.
-    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line, Rect cell,
-                       Rect clip) const override;
+    void SRE_Draw_Cell(ZOV::DrawingContext& dc, Int section, Long column, Long ownColumn, Long line,
+                       Rect cell, Rect clip) const override;
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext& dc, Long line, const Rect& r) const override;
     bool hasGlowingSelection() const override;
     void drawSelectionOverlays(ZOV::DrawingContext& dc) const override;
@@ -115,8 +115,8 @@ public:
     bool VPlnSRE_Has_Bars() const override;
     bool VPlnSRE_Get_GraphBar(const rSREA& a, bool flag, rGraphBar* out) override;
     Int VPlnSRE_Get_yRest_Coord(Int y, Long line, Int grid, Int* rest, rGraphBar* bar) override;
-    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags, rItemTrackingData* data,
-                            Long* minutes, Int* vertical) override;
+    bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
+                            rItemTrackingData* data, Long* minutes, Int* vertical) override;
     bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
     Int VPlnSRE_Record_ScrapType() const override { return 7; }
 
@@ -131,6 +131,8 @@ public:
 
     // ---- Action columns (cRsrcSRE_ActnCol.cpp) ----
     cActnColView* VPlnSRE_New_ActnColView() const override;
+    // Compacts or expands one data line of a row; the row's height follows.
+    void RsrcSRE_Flag_RsrcDataLine_Compacted(Long line, Long dataLine, bool compact);
 
     // ---- Left to the editing of the resource view: cell entry, selection operations, menus,
     // forms, clipboard and moves (cRsrcSRE_Pending.cpp). Until then they do nothing. ----
@@ -146,7 +148,8 @@ public:
     void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) override {}
     void VPlnSRE_Align_Selected_Items(bool, bool, bool) override {}
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
-    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode, Int vertical) override;
+    void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
+                                     Int vertical) override;
     void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
     void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     void VPlnSRE_Copy_Record(UInt record, cScrapRWBf* stream) override;

@@ -1,0 +1,162 @@
+// The resource view's paint of one screen: a generated network of 65,535 bars whose assignments
+// are spread evenly over 500 resources (about 131 each), and one of 6,553 bars over 50 resources
+// (the same assignments a resource), shown in a resource editor of 1,600 x 1,000 pixels with all
+// three data lines of every row expanded and a days timeline: validation and painting of the
+// screen at the top, the middle and the end into a bitmap. Goal: under 8 ms a frame, the two
+// documents within 10 % of each other (a paint measures the visible rows only).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/obj/cObj.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/cVPlnDB.h"
+#include "document/support/ScheduleGenerator.h"
+#include "engine/assign/cAssignDB.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/InstallViewsHosts.h"
+#include "views/RegisterViewsObjTypes.h"
+#include "views/resource/cRsrcSRE.h"
+#include "views/resource/row/cRsrcData.h"
+
+namespace {
+
+const bool kFontsPinned = [] {
+    ::setenv("FONTCONFIG_FILE", VANTREL_SOURCE_DIR "/tests/graphics/data/fonts.conf", 1);
+    return true;
+}();
+
+constexpr UInt kResourcesFile = 7, kRowField = 9;
+constexpr Int kExpandedHeight = 30;
+constexpr Int kScreenHeight = 1000, kScreenWidth = 1600;
+
+class ResourcePaintHost : public NullUtilViewHost {
+public:
+    Rect useableRect() const override { return Rect{0, 0, kScreenHeight, kScreenWidth}; }
+    bool isActive() const override { return true; }
+};
+
+struct ResourcePaintBench {
+    ResourcePaintHost host;
+    cVPlnDB* doc = nullptr;
+    cRsrcSRpt* report = nullptr;
+    cRsrcSRE* editor = nullptr;
+    Long resources = 0;
+    Long assignments = 0;
+};
+
+ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
+    static const bool ready = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        RegisterViewsObjTypes();
+        InstallViewsHosts();
+        return true;
+    }();
+    if (!ready) return nullptr;
+    auto* b = new ResourcePaintBench;
+    b->resources = resources;
+    b->doc = BUILD_VPlnDB(false);
+    b->report = b->doc ? dynamic_cast<cRsrcSRpt*>(b->doc->DB_Rpt(2)) : nullptr;
+    if (!b->report) return nullptr;
+    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetwork;
+    options.bars = bars;
+    try {
+        ScheduleGenerator(options).fill(b->doc);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
+        return nullptr;
+    }
+    b->doc->VPlnDB_Recalculate_New();
+    // Every row with its three data lines expanded to their smallest expanded height.
+    for (Long id = cRsrcData::kPercentUsage; id <= cRsrcData::kAssignmentBars; ++id)
+        b->report->RsrcSRpt_Show_RsrcDataLine(id);
+    cFileObj* file = b->doc->DB_File(kResourcesFile);
+    std::vector<UInt> ids(static_cast<size_t>(resources));
+    for (Long r = 0; r < resources; ++r) {
+        const UInt id = file->File_New_RecID();
+        ids[size_t(r)] = id;
+        b->doc->setResourceName(id, L"Resource " + std::to_wstring(r + 1));
+        auto* row = dynamic_cast<cRsrcData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kResourcesFile, kRowField));
+        if (!row) return nullptr;
+        for (Long v = cRsrcData::kPercentUsage; v <= cRsrcData::kAssignmentBars; ++v) {
+            Long delta = 0;
+            row->RsrcData_Flag_RsrcDataLine_Compacted(v, false, &delta);
+            row->RsrcData_Set_DataLine_Height(v, kExpandedHeight);
+        }
+        row->RsrcData_VDate_Line_Hth(b->report);
+        cObj* obj = row;
+        if (b->doc->DB_Put_Value(kResourcesFile, kRowField, id, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
+    }
+    cAssignDB* store = b->doc->getAssignDB();
+    for (Long bar = 1; bar <= bars; ++bar) {
+        Double days = NilD;
+        b->doc->getRevisedDuration(UInt(bar), days);
+        if (store->addAssignment(Long(ids[size_t((bar - 1) % resources)]), bar, days * 480.0, 1.0))
+            ++b->assignments;
+    }
+    b->report->SRpt_Set_SchedUnits(kUnitDays);
+    const Long before = b->report->SRpt_TotHthLines();
+    b->report->SRpt_RecDisTbl()->Set_NumLines(resources);
+    b->report->SRpt_Replace_RecDisTbl_Records(ids.data(), resources);
+    b->report->SRpt_Adj_TotHthLines(before, before);
+    b->report->RsrcSRpt_VDate_RsrcData_Line_Hth();
+    b->report->SRpt_Inval_LineTops();
+    b->editor = MakeResourceEditor(b->host, b->doc, b->report);
+    b->editor->SRE_VDate(false, false);
+    return b;
+}
+
+ResourcePaintBench* ResourcePaintBench_For(Long bars) {
+    static std::map<Long, ResourcePaintBench*> made;
+    auto it = made.find(bars);
+    if (it == made.end()) it = made.emplace(bars, ResourcePaintBench_Make(bars, bars == 65535 ? 500 : 50)).first;
+    return it->second;
+}
+
+void BM_ResourcePaintScreen(benchmark::State& state) {
+    ResourcePaintBench* b = ResourcePaintBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    const Long shown = kScreenHeight / (cRsrcData::kTextPartHeight + 3 * kExpandedHeight);
+    const Long top = state.range(1) == 0   ? 1
+                     : state.range(1) == 1 ? b->resources / 2
+                                           : std::max<Long>(1, b->resources - shown + 1);
+    b->editor->SRE_Set_TopDisLNum(top);
+    b->editor->SRE_VDate(false, false);
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, kScreenWidth, kScreenHeight), nullptr);
+    ctx.beginDrawing();
+    b->editor->SRE_Draw(ctx);
+    for (auto _ : state) {
+        b->editor->SRE_VDate(false, false);
+        b->editor->SRE_Draw(ctx);
+    }
+    state.counters["rows"] =
+        double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);
+    state.counters["resources"] = double(b->resources);
+    state.counters["assignments"] = double(b->assignments);
+}
+BENCHMARK(BM_ResourcePaintScreen)
+    ->ArgsProduct({{6553, 65535}, {0, 1, 2}})
+    ->ArgNames({"bars", "at"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
