@@ -42,6 +42,7 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
+#include "views/resource/InstallResourceViewHosts.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -104,6 +105,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallViewsHosts();
     InstallScheduleViewHosts();
+    InstallResourceViewHosts();
     ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
     InstallPlatformHosts();
     InstallExchangeHosts();

@@ -19,6 +19,12 @@ struct rSREA {
     // a cell (MaxL above or below the text, 0 for the layout's own file).
     Long value2 = 0;
     Long item[2] = {0, 0};
+    // The resource view's data lines: the data line hit (1 the first shown), the allocation cell
+    // and the sub-line of a scrolling data line, and the part of an assignment bar.
+    Long dataLine = 0;
+    Long allocCell = 0;
+    Int subLine = 0;
+    Int barPart = 0;
 };
 
 // Sector types.
