@@ -126,7 +126,8 @@ ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
 ResourcePaintBench* ResourcePaintBench_For(Long bars) {
     static std::map<Long, ResourcePaintBench*> made;
     auto it = made.find(bars);
-    if (it == made.end()) it = made.emplace(bars, ResourcePaintBench_Make(bars, bars == 65535 ? 500 : 50)).first;
+    if (it == made.end())
+        it = made.emplace(bars, ResourcePaintBench_Make(bars, bars == 65535 ? 500 : 50)).first;
     return it->second;
 }
 

@@ -99,10 +99,10 @@ public:
     // Types 20 and 21 open the font format; the rest as the generic editor.
     void SRE_Sel_Double_Click(Point p, const rSelTL& locator);
     void SRE_Item_Double_Click(Point p, const rSelTL& locator) override;
-    // The data-line number of a hit is its second value (where the grid keeps a column), the
-    // resource of a hit on a multi-purpose part its third.
-    static Long RsrcSREA_DataLine(const rSREA& a) { return a.column; }
-    static void RsrcSREA_Set_DataLine(rSREA* a, Long dataLine) { a->column = dataLine; }
+    // The data-line number of a hit; the resource of a hit on a multi-purpose part is kept in the
+    // hit's second value.
+    static Long RsrcSREA_DataLine(const rSREA& a) { return a.dataLine; }
+    static void RsrcSREA_Set_DataLine(rSREA* a, Long dataLine) { a->dataLine = dataLine; }
     static UInt RsrcSREA_RecID(const rSREA& a) { return UInt(a.value2); }
     static void RsrcSREA_Set_RecID(rSREA* a, UInt record) { a->value2 = Long(record); }
     // Selection entries of types 20 and 21.
