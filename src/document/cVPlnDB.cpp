@@ -88,7 +88,7 @@ void cVPlnDB::initializeDBAfterConstruction() {
     mBarStyleOrdTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
     mBarPointDisTbl = RetainPointer<cVLT>::Adopt(new cVLT(2));
     mDfltActData = RetainPointer<cActData>::Adopt(new cActData(20));
-    if (!mDfltRsrcData) mDfltRsrcData = RetainPointer<cRecData>::Adopt(new cRecData);
+    if (!mDfltRsrcData) mDfltRsrcData = RetainPointer<cRecData>::Adopt(VPlnDB_New_RsrcData());
     mSumBarFldTbl = RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
     mRangeMgr = RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
     mAssignDB = RetainPointer<cAssignDB>::Adopt(new cAssignDB(this));

@@ -694,6 +694,16 @@ public:
     cRecData* VPlnDB_Dflt_RsrcData() const { return mDfltRsrcData.get(); }
     // Takes a reference of its own (a new document's, copied from the default document).
     void VPlnDB_Set_Dflt_RsrcData(cRecData* data);
+    // A new resource row: the resource view's when it is installed, else plain row data of
+    // height 106 (count 1).
+    static cRecData* VPlnDB_New_RsrcData();
+    // Reads a stored resource row by its tag; row data stored bare by an earlier build becomes
+    // a resource row with the same settings. Null on failure (the stream keeps the error).
+    static cRecData* VPlnDB_Read_RsrcData(cRWBf* stream);
+    // Makes field 9 of the resources file a field of resource rows when it is not one (an
+    // earlier build kept it as a plain variable-length field): every resource gets a copy of
+    // the default row.
+    void VPlnDB_VDate_RsrcData_Fld();
 
     // Cached handles (VPlnDB_Set_Key_Files_Flds_Rpts).
     cFileObj* VPlnDB_File(UInt file) const { return file >= 1 && file <= 7 ? mFileHdl[file] : nullptr; }

@@ -149,7 +149,7 @@ Int cVPlnDB::Obj_ApndTo_RWBf(cRWBf* stream) {
         mSumBarFldTbl ? mSumBarFldTbl : RetainPointer<cSumBarFldTbl>::Adopt(new cSumBarFldTbl);
     if ((err = sumBars->SumBarFldTbl_ApndTo_RWBf(stream))) return err;
     RetainPointer<cRecData> rsrcData =
-        mDfltRsrcData ? mDfltRsrcData : RetainPointer<cRecData>::Adopt(new cRecData(106));
+        mDfltRsrcData ? mDfltRsrcData : RetainPointer<cRecData>::Adopt(VPlnDB_New_RsrcData());
     if ((err = rsrcData->Obj_ApndTo_RWBf(stream))) return err;
     if ((err = stream->RWBf_Apnd_Int(mSetting))) return err;
     if ((err = mCalendars.Obj_ApndTo_RWBf(stream))) return err;
@@ -266,7 +266,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
             mSumBarFldTbl->Put_LDataPtr(n, line);
         }
     }
-    auto* rsrcData = static_cast<cRecData*>(stream->RWBf_Get_Obj(new cRecData(106)));
+    cRecData* rsrcData = VPlnDB_Read_RsrcData(stream);
     if (!rsrcData) return NestedErr(stream);
     RetainPointer<cWrkCal> oldRsrcCal;
     if (version <= 7) {
@@ -288,6 +288,7 @@ Int cVPlnDB::Obj_GetFrom_RWBf(cRWBf* stream) {
         rsrcData->release();
     else
         mDfltRsrcData.adopt(rsrcData);
+    VPlnDB_VDate_RsrcData_Fld();
     if (version <= 6 && (err = StreamSection_Skip(stream, 4))) return err;
     if ((err = stream->RWBf_Get_Int(mSetting))) return err;
 

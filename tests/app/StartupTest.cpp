@@ -46,6 +46,7 @@
 #include "document/IDocPropertiesHost.h"
 #include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
+#include "document/IResourceRowHost.h"
 #include "document/IViewModelHost.h"
 #include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
@@ -120,7 +121,9 @@
 #include "viewmodel/summary/ISummaryEditor.h"
 #include "viewmodel/summary/ITimePerSumFormatHost.h"
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/resource/row/cRsrcData.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
@@ -588,6 +591,19 @@ const rHost kInstalledHosts[] = {
      }},
     {"find settings and their stored class", "views schedule",
      [] { return wFindParams != nullptr && IsObjTypeRegistered(cFindParams::kObjectType); }},
+    {"ResourceRowHost", "views resource", [] { return ResourceRowHost_Get() != nullptr; }},
+    {"RsrcDataHost (the resource rows' heights)", "views resource",
+     [] {
+         cRsrcSRpt model;
+         cRsrcData row;
+         return RsrcDataHost_Get().dataLineHeight(model, row, cRsrcData::kPercentUsage) == 30;
+     }},
+    {"the resource row's stored classes", "views resource",
+     [] {
+         for (Int tag : {332, 713, 719, 721, 723, 724, 725, 726, 727})
+             if (!IsObjTypeRegistered(tag)) return false;
+         return true;
+     }},
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},

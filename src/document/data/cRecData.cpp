@@ -9,6 +9,19 @@ Int cRecData::ObjectType() const { return kObjectType; }
 
 cObj* cRecData::NewSameClassObject() const { return new cRecData(mLineHeight); }
 
+void cRecData::RecData_Copy_Settings(const cRecData& o) {
+    mPageBreak = o.mPageBreak;
+    mLineHeight = o.mLineHeight;
+    mBackColor = o.mBackColor;
+    mBackPattern = o.mBackPattern;
+    mBotLineColor = o.mBotLineColor;
+    mValueC = o.mValueC;
+    mBotLineWidth = o.mBotLineWidth;
+    mBackMode = o.mBackMode;
+    mLineMode = o.mLineMode;
+    mFlagF = o.mFlagF;
+}
+
 void cRecData::RecData_Set_LineHth(Int height, Int* old) {
     if (old) *old = mLineHeight;
     mLineHeight = height;

@@ -21,6 +21,8 @@ public:
     Int Obj_GetFrom_RWBf(cRWBf* stream) override;
     cObj* NewSameClassObject() const override;
 
+    // Takes every setting of the other row data, its height included.
+    void RecData_Copy_Settings(const cRecData& other);
     // Stores a new height and gives the former one through old when asked.
     virtual void RecData_Set_LineHth(Int height, Int* old);
     Int RecData_LineHth() const { return mLineHeight; }

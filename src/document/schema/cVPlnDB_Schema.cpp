@@ -277,6 +277,8 @@ void cVPlnDB::VPlnDB_Build_Resources() {
     const cStr name(kFileNames, kResourcesFile, cStr::kXMLStrings);
     if (!DB_Add_New_File(0, &name, true, true)) return;
     Build_Fields(this, kResourcesFile, kResourceFlds);
+    // Field 9 holds the resource rows, whose field the resource view supplies.
+    VPlnDB_VDate_RsrcData_Fld();
 }
 
 void cVPlnDB::VPlnDB_Build_Links() {

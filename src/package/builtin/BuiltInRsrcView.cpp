@@ -221,7 +221,7 @@ bool VPlnDB_Build_ResourceRpt_From_Dflt(cVPlnDB& db, cRsrcSRpt* viewModel) {
         viewModel->retain();
         ok = ok && stream->RWBf_Get_Obj(viewModel) != nullptr;
         if (ok) viewModel->release();
-        if (ok) data.adopt(static_cast<cRecData*>(stream->RWBf_Get_Obj(new cRecData(106))));
+        if (ok) data.adopt(cVPlnDB::VPlnDB_Read_RsrcData(stream.get()));
         ok = ok && data;
         if (ok) calendar.adopt(static_cast<cCalViewProp*>(stream->RWBf_Get_Obj(new cCalViewProp(schedule))));
         ok = ok && calendar;

@@ -38,15 +38,17 @@ constexpr UInt kLastRateFld = 8;
 // The data lines keep no scroll bars and add no height until the resource views draw them.
 class cRsrcDataStandIn : public IRsrcDataHost {
 public:
-    Int dataLineHeight(cRecData&, Long) override { return 0; }
-    Int totalHeight(cRecData& data) override { return data.RecData_LineHth(); }
-    void setAbsoluteHeight(cRecData& data, Int height) override { data.RecData_Set_LineHth(height, nullptr); }
-    Int defaultHeight(cRecData& data) override { return data.RecData_LineHth(); }
-    void releaseDataLineScrollBar(cRecData&, Long) override {}
-    void releaseLineScrollBars(cRecData&, Long) override {}
-    void updateLineHeights(cRecData&) override {}
-    void updateMinimumHeights(cRecData&) override {}
-    void setNameTextOffset(cRecData&, const rTInfo&) override {}
+    Int dataLineHeight(cRsrcSRpt&, cRecData&, Long) override { return 0; }
+    Int totalHeight(cRsrcSRpt&, cRecData& data) override { return data.RecData_LineHth(); }
+    void setAbsoluteHeight(cRsrcSRpt&, cRecData& data, Int height) override {
+        data.RecData_Set_LineHth(height, nullptr);
+    }
+    Int defaultHeight(cRsrcSRpt&, cRecData& data) override { return data.RecData_LineHth(); }
+    void releaseDataLineScrollBar(cRsrcSRpt&, cRecData&, Long) override {}
+    void releaseLineScrollBars(cRsrcSRpt&, cRecData&, Long) override {}
+    void updateLineHeights(cRsrcSRpt&, cRecData&) override {}
+    void updateMinimumHeights(cRsrcSRpt&, cRecData&) override {}
+    void setNameTextOffset(cRsrcSRpt&, cRecData&, const rTInfo&) override {}
 };
 
 IRsrcDataHost* gRsrcDataHost = nullptr;
@@ -179,11 +181,11 @@ cRecData* cRsrcSRpt::DefaultData() const {
 
 Int cRsrcSRpt::SRpt_HthDfltLine() {
     cRecData* data = DefaultData();
-    return data ? RsrcDataHost_Get().defaultHeight(*data) : cVPlnSRpt::SRpt_HthDfltLine();
+    return data ? RsrcDataHost_Get().defaultHeight(*this, *data) : cVPlnSRpt::SRpt_HthDfltLine();
 }
 
 void cRsrcSRpt::SRpt_Set_HthDfltLine(Int height, bool apply, bool refresh) {
-    if (cRecData* data = DefaultData()) RsrcDataHost_Get().setAbsoluteHeight(*data, height);
+    if (cRecData* data = DefaultData()) RsrcDataHost_Get().setAbsoluteHeight(*this, *data, height);
     cVPlnSRpt::SRpt_Set_HthDfltLine(height, apply, refresh);
 }
 
@@ -246,7 +248,7 @@ bool cRsrcSRpt::SelectedRows(ISRE* editor, std::vector<Long>& lines) {
 void cRsrcSRpt::HideLine(Long line) {
     cRecData* data = LineData(line);
     if (!data || !FirstEditorIsResourceEditor()) return;
-    RsrcDataHost_Get().releaseLineScrollBars(*data, line);
+    RsrcDataHost_Get().releaseLineScrollBars(*this, *data, line);
     SRpt_Remove_Record(SRpt_RecDisTbl_RecID(line), line, false, false, true);
 }
 
@@ -314,9 +316,9 @@ void cRsrcSRpt::AdjustHeights(Int delta) {
     cRecData* dflt = DefaultData();
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line) {
         if (cRecData* data = LineData(line)) {
-            host.setAbsoluteHeight(*data, Int(host.totalHeight(*data) + delta));
+            host.setAbsoluteHeight(*this, *data, Int(host.totalHeight(*this, *data) + delta));
         } else if (dflt && delta != 0) {
-            const Long old = host.totalHeight(*dflt);
+            const Long old = host.totalHeight(*this, *dflt);
             SRpt_Adj_TotHthLines(old + delta, old);
         }
     }
@@ -335,7 +337,7 @@ void cRsrcSRpt::RsrcSRpt_Show_RsrcDataLine(Long id) {
         if (RsrcSRptIdAt(table, n) > id) at = n;
     table->Ins_LDataPtr(at, &id);
     cRecData* dflt = DefaultData();
-    AdjustHeights(dflt ? RsrcDataHost_Get().dataLineHeight(*dflt, id) : 0);
+    AdjustHeights(dflt ? RsrcDataHost_Get().dataLineHeight(*this, *dflt, id) : 0);
     UpdateEditorsAndDefaultHeight(1);
 }
 
@@ -344,11 +346,11 @@ void cRsrcSRpt::RsrcSRpt_Hide_RsrcDataLine(Long n) {
     IRsrcDataHost& host = RsrcDataHost_Get();
     if (FirstEditorIsResourceEditor())
         for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
-            if (cRecData* data = LineData(line)) host.releaseDataLineScrollBar(*data, n);
+            if (cRecData* data = LineData(line)) host.releaseDataLineScrollBar(*this, *data, n);
     const Long id = RsrcSRptIdAt(mDataLineDisTbl, n);
     mDataLineDisTbl->Del_Line(n);
     cRecData* dflt = DefaultData();
-    AdjustHeights(dflt ? -host.dataLineHeight(*dflt, id) : 0);
+    AdjustHeights(dflt ? -host.dataLineHeight(*this, *dflt, id) : 0);
     UpdateEditorsAndDefaultHeight(1);
 }
 
@@ -357,13 +359,13 @@ void cRsrcSRpt::RsrcSRpt_VDate_RsrcDataLine(bool redraw) {
     cRecData* dflt = DefaultData();
     const Long lines = SRpt_RecDisTbl_NumLines();
     if (lines == 0) {
-        if (dflt) host.setAbsoluteHeight(*dflt, host.totalHeight(*dflt));
+        if (dflt) host.setAbsoluteHeight(*this, *dflt, host.totalHeight(*this, *dflt));
     } else {
         for (Long line = 1; line <= lines; ++line) {
             if (cRecData* data = LineData(line))
-                host.setAbsoluteHeight(*data, host.totalHeight(*data));
+                host.setAbsoluteHeight(*this, *data, host.totalHeight(*this, *data));
             else if (dflt)
-                SRpt_Adj_TotHthLines(host.totalHeight(*dflt), SRpt_LineHth(line));
+                SRpt_Adj_TotHthLines(host.totalHeight(*this, *dflt), SRpt_LineHth(line));
         }
     }
     if (redraw)
@@ -374,23 +376,23 @@ void cRsrcSRpt::RsrcSRpt_VDate_RsrcDataLine(bool redraw) {
 
 void cRsrcSRpt::RsrcSRpt_VDate_RsrcData_Line_Hth() {
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
-        if (cRecData* data = LineData(line)) RsrcDataHost_Get().updateLineHeights(*data);
+        if (cRecData* data = LineData(line)) RsrcDataHost_Get().updateLineHeights(*this, *data);
 }
 
 void cRsrcSRpt::RsrcSRpt_VDate_RsrcData_Line_MinHth() {
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
-        if (cRecData* data = LineData(line)) RsrcDataHost_Get().updateMinimumHeights(*data);
+        if (cRecData* data = LineData(line)) RsrcDataHost_Get().updateMinimumHeights(*this, *data);
 }
 
 void cRsrcSRpt::RsrcSRpt_VDate_RName_For_Mod_Font(const rTInfo& nameText) {
     IRsrcDataHost& host = RsrcDataHost_Get();
     cRecData* dflt = DefaultData();
-    if (dflt) host.setNameTextOffset(*dflt, nameText);
+    if (dflt) host.setNameTextOffset(*this, *dflt, nameText);
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line) {
         if (cRecData* data = LineData(line))
-            host.setNameTextOffset(*data, nameText);
+            host.setNameTextOffset(*this, *data, nameText);
         else if (dflt)
-            SRpt_Adj_TotHthLines(host.defaultHeight(*dflt), SRpt_LineHth(line));
+            SRpt_Adj_TotHthLines(host.defaultHeight(*this, *dflt), SRpt_LineHth(line));
     }
     UpdateEditorsAndDefaultHeight(1);
 }
@@ -400,7 +402,7 @@ void cRsrcSRpt::RsrcSRpt_Hide_DataLine_SBars() {
     IRsrcDataHost& host = RsrcDataHost_Get();
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
         if (cRecData* data = LineData(line))
-            for (Long n = 1; n <= RsrcSRpt_NumDataLines(); ++n) host.releaseDataLineScrollBar(*data, n);
+            for (Long n = 1; n <= RsrcSRpt_NumDataLines(); ++n) host.releaseDataLineScrollBar(*this, *data, n);
 }
 
 // ---- Rates ----

@@ -10,6 +10,7 @@
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 class cRecData;
+class cRsrcSRpt;
 struct rTInfo;
 
 // What the resource view model asks of a resource row's display data while the resource views
@@ -18,15 +19,15 @@ struct rTInfo;
 class IRsrcDataHost {
 public:
     virtual ~IRsrcDataHost() = default;
-    virtual Int dataLineHeight(cRecData& data, Long dataLineId) = 0;
-    virtual Int totalHeight(cRecData& data) = 0;
-    virtual void setAbsoluteHeight(cRecData& data, Int height) = 0;
-    virtual Int defaultHeight(cRecData& data) = 0;
-    virtual void releaseDataLineScrollBar(cRecData& data, Long dataLine) = 0;
-    virtual void releaseLineScrollBars(cRecData& data, Long line) = 0;
-    virtual void updateLineHeights(cRecData& data) = 0;
-    virtual void updateMinimumHeights(cRecData& data) = 0;
-    virtual void setNameTextOffset(cRecData& data, const rTInfo& nameText) = 0;
+    virtual Int dataLineHeight(cRsrcSRpt& model, cRecData& data, Long dataLineId) = 0;
+    virtual Int totalHeight(cRsrcSRpt& model, cRecData& data) = 0;
+    virtual void setAbsoluteHeight(cRsrcSRpt& model, cRecData& data, Int height) = 0;
+    virtual Int defaultHeight(cRsrcSRpt& model, cRecData& data) = 0;
+    virtual void releaseDataLineScrollBar(cRsrcSRpt& model, cRecData& data, Long dataLine) = 0;
+    virtual void releaseLineScrollBars(cRsrcSRpt& model, cRecData& data, Long line) = 0;
+    virtual void updateLineHeights(cRsrcSRpt& model, cRecData& data) = 0;
+    virtual void updateMinimumHeights(cRsrcSRpt& model, cRecData& data) = 0;
+    virtual void setNameTextOffset(cRsrcSRpt& model, cRecData& data, const rTInfo& nameText) = 0;
 };
 
 // Installs the host (not owned); null goes back to the stand-in.

@@ -118,7 +118,7 @@ const Need kNeeds[] = {
     // The built-in layouts and sorts, the resource view's name, the keys of the overdue filters.
     {657, VADIZ::cDialogStrings::kStrings, {{1, 54}}},
     {658, VADIZ::cDialogStrings::kStrings, {{1, 11}}},
-    {811, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
+    {811, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 10}}},
     {4010, VADIZ::cDialogStrings::kStrings, {{101, 102}}},
     // The built-in values a filter line compares with.
     {660, VADIZ::cDialogStrings::kStrings, {{1, 4}}},
@@ -215,7 +215,8 @@ const Need kNeeds[] = {
       {46, 47},
       {50, 52},
       {85, 85},
-      {89, 89}}},
+      {89, 89},
+      {100, 102}}},
     // A view's filter and sort status, the page and zoom of a preview and the layout label of
     // the status bar; the help item of context menus; the tools the status bar names.
     {813, VADIZ::cDialogStrings::kStrings, {{1, 9}, {18, 18}}},
