@@ -51,29 +51,10 @@ private:
     KeyModifiers mMods;
 };
 
-// A document whose resources file does not keep rows yet (the row field is still a plain one)
-// gets the row field, a default row and a row for each resource on a line.
-void RsrcSRETest_GiveRows(ResourceFixture& f) {
-    if (f.RowA()) return;
-    f.doc->DB_Replace_Fld(new cRsrcDataFld, kResourcesFile, cRsrcSRpt::kRecDataFld, nullptr);
-    cObj* dflt = new cRsrcData;
-    f.doc->VPlnDB_Set_Dflt_RsrcData(static_cast<cRsrcData*>(dflt));
-    DISP_Obj(dflt);
-    for (Long line = 1; line <= f.report->SRpt_RecDisTbl_NumLines(); ++line) {
-        const UInt id = f.report->SRpt_RecDisTbl_RecID(line);
-        if (id == 0 || f.Row(id)) continue;
-        cObj* row = new cRsrcData;
-        if (f.doc->DB_Put_Value(kResourcesFile, cRsrcSRpt::kRecDataFld, id, ObjRef_Value(&row)) != 0)
-            DISP_Obj(row);
-    }
-    f.report->SRpt_Inval_LineTops();
-}
-
 // The fixture's document with the resource editor made on a counting host, all three data lines
 // shown and validated.
 struct RsrcSRETest_Fixture : ResourceFixture {
     RsrcSRETest_Fixture() {
-        RsrcSRETest_GiveRows(*this);
         for (Long id = cRsrcData::kPercentUsage; id <= cRsrcData::kAssignmentBars; ++id)
             report->RsrcSRpt_Show_RsrcDataLine(id);
         report->RsrcSRpt_VDate_RsrcData_Line_Hth();
