@@ -402,7 +402,8 @@ void cRsrcSRpt::RsrcSRpt_Hide_DataLine_SBars() {
     IRsrcDataHost& host = RsrcDataHost_Get();
     for (Long line = 1; line <= SRpt_RecDisTbl_NumLines(); ++line)
         if (cRecData* data = LineData(line))
-            for (Long n = 1; n <= RsrcSRpt_NumDataLines(); ++n) host.releaseDataLineScrollBar(*this, *data, n);
+            for (Long n = 1; n <= RsrcSRpt_NumDataLines(); ++n)
+                host.releaseDataLineScrollBar(*this, *data, n);
 }
 
 // ---- Rates ----

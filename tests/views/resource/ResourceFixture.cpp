@@ -2,12 +2,14 @@
 
 #include "core/date/rMoment.h"
 #include "database/file/cFileObj.h"
+#include "document/IResourceRowHost.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
+#include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/row/cRsrcData.h"
 
 namespace {
@@ -36,7 +38,10 @@ UInt AddActivityWithBar(cVPlnDB* doc, cSchedSRpt* schedule, Long startDay, Long 
 
 }  // namespace
 
-ResourceFixture::ResourceFixture() : doc(viewstest::NewDocument()) {
+ResourceFixture::ResourceFixture() {
+    // The document makes resource rows through the resource view, as in the program.
+    InstallResourceViewHosts();
+    doc = viewstest::NewDocument();
     if (!doc) return;
     schedule = dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1));
     report = dynamic_cast<cRsrcSRpt*>(doc->DB_Rpt(2));
@@ -55,7 +60,11 @@ ResourceFixture::ResourceFixture() : doc(viewstest::NewDocument()) {
     }
 }
 
-ResourceFixture::~ResourceFixture() { viewstest::CloseDocument(doc); }
+ResourceFixture::~ResourceFixture() {
+    viewstest::CloseDocument(doc);
+    ResourceRowHost_Set(nullptr);
+    RsrcDataHost_Set(nullptr);
+}
 
 cRsrcData* ResourceFixture::Row(UInt resource) const {
     return doc ? dynamic_cast<cRsrcData*>(

@@ -1,6 +1,7 @@
 // The resource view's headless fixture: a new document as the program makes it, with three
 // resources on the resource view model's lines (A with 3 assignments, B with 8, C with none),
 // eight activities with one bar each over days 1 to 10, and the days unit on both timelines.
+// The resource view's hosts are installed while it lives, so the resources have their rows.
 #pragma once
 
 #include <vector>
