@@ -28,6 +28,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
+#include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/row/cRsrcData.h"
 
@@ -38,7 +39,7 @@ const bool kFontsPinned = [] {
     return true;
 }();
 
-constexpr UInt kResourcesFile = 7, kRowField = 9;
+constexpr UInt kRowField = 9;
 constexpr Int kExpandedHeight = 30;
 constexpr Int kScreenHeight = 1000, kScreenWidth = 1600;
 
@@ -64,6 +65,8 @@ ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
         InstallPackageHosts();
         RegisterViewsObjTypes();
         InstallViewsHosts();
+        // The document makes its resource rows through the resource view, as in the program.
+        InstallResourceViewHosts();
         return true;
     }();
     if (!ready) return nullptr;

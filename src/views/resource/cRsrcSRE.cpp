@@ -1,5 +1,7 @@
 #include "views/resource/cRsrcSRE.h"
 
+#include <algorithm>
+
 #include "core/undo/cCmnd.h"
 #include "document/buffer/cRsrcLRBf.h"
 #include "document/cVPlnDB.h"
@@ -57,18 +59,22 @@ void cRsrcSRE::SRE_Rebuild_LRBf(UInt file) {
 
 // ---- Invalidation ----
 
+void cRsrcSRE::RsrcSRE_RedrawNow() const {
+    if (!mDrawing) host().redrawNOW();
+}
+
 void cRsrcSRE::invalidate() {
-    host().redrawNOW();
+    RsrcSRE_RedrawNow();
     cVPlnSRE::invalidate();
 }
 
 void cRsrcSRE::invalidate() const {
-    host().redrawNOW();
+    RsrcSRE_RedrawNow();
     cVPlnSRE::invalidate();
 }
 
 void cRsrcSRE::invalidateRect(const Rect& r) const {
-    host().redrawNOW();
+    RsrcSRE_RedrawNow();
     cVPlnSRE::invalidateRect(r);
 }
 
@@ -100,15 +106,31 @@ void cRsrcSRE::RsrcSRE_Activate_RsrcData_SBars(bool active) {
 }
 
 void cRsrcSRE::SRE_Handle_Scroll_Contents() {
+    // Scroll bars are made only for lines drawn on the screen, so only the lines shown before and
+    // now need a visit: a scroll costs the lines in view, not every resource.
     const Long lines = SRE_SRpt() ? SRE_SRpt()->SRpt_RecDisTbl_NumLines() : 0;
     const bool front = frontResourceView(true) == this;
-    const Long first = firstTimelineLineToDraw(), last = lastTimelineLineToDraw();
-    for (Long line = 1; line <= lines; ++line) {
-        cRsrcData* row = RsrcSRE_RsrcData(line);
-        if (!row) continue;
-        const bool show = front && line >= first && line <= last;
-        row->RsrcData_ShowHide_DataScrl_SBar(this, line, show);
+    const Long first = std::max<Long>(1, firstTimelineLineToDraw());
+    const Long last = std::min(lines, lastTimelineLineToDraw());
+    auto visit = [&](Long from, Long to) {
+        for (Long line = from; line <= std::min(to, lines); ++line) {
+            cRsrcData* row = RsrcSRE_RsrcData(line);
+            if (!row) continue;
+            row->RsrcData_ShowHide_DataScrl_SBar(this, line, front && line >= first && line <= last);
+        }
+    };
+    if (mSBarFirstLine <= mSBarLastLine) {
+        visit(mSBarFirstLine, std::min(mSBarLastLine, first - 1));
+        visit(std::max(mSBarFirstLine, last + 1), mSBarLastLine);
     }
+    visit(first, last);
+    mSBarFirstLine = first;
+    mSBarLastLine = last;
+}
+
+void cRsrcSRE::SRE_VDate(bool redraw, bool withScrollBars) {
+    cVPlnSRE::SRE_VDate(redraw, withScrollBars);
+    SRE_Handle_Scroll_Contents();
 }
 
 void cRsrcSRE::VPlnSRE_ShowHide_SBars(bool show) { RsrcSRE_ShowHide_RsrcData_SBars(show); }

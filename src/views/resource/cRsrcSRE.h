@@ -57,7 +57,10 @@ public:
     // ---- Scroll bars of the scrolling data lines ----
     void Util_ShowHide_Items(bool show) override;
     void Util_Activate_Contents(bool active) override;
+    // After every scroll (every validation): the scroll bars of the lines on the screen show
+    // while this is the front window's displayed resource view; those of lines scrolled off hide.
     void SRE_Handle_Scroll_Contents() override;
+    void SRE_VDate(bool redraw, bool withScrollBars) override;
     void VPlnSRE_ShowHide_SBars(bool show) override;
     void RsrcSRE_Activate_RsrcData_SBars(bool active);
     void RsrcSRE_ShowHide_RsrcData_SBars(bool show);
@@ -65,6 +68,8 @@ public:
     bool Util_Ent_Sel() override;
 
     // ---- Drawing (cRsrcSRE_Draw.cpp) ----
+    // While the view draws, an invalidation asks the host for no drawing of its own.
+    bool SRE_Draw(ZOV::DrawingContext& dc, Long* progress = nullptr) const override;
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int section, Long line,
                                          const Rect& r) const override;
     // The name column draws the titles of the data lines below the resource's own text.
@@ -165,6 +170,10 @@ public:
 private:
     ResourceBarCircleIterator mBarIterator;
     rMoment mGoToBarMoment{NilL, NilI};
+    mutable bool mDrawing = false;
+    // The lines whose scroll bars the last scroll left on the screen (none: first > last).
+    Long mSBarFirstLine = 1, mSBarLastLine = 0;
+    void RsrcSRE_RedrawNow() const;
 };
 
 // The resource editor of a document window over its resource view model; the caller owns it.

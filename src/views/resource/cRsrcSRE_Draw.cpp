@@ -19,6 +19,14 @@ bool RsrcSREDraw_Empty(const Rect& r) { return r.right <= r.left || r.bottom <= 
 
 }  // namespace
 
+bool cRsrcSRE::SRE_Draw(ZOV::DrawingContext& dc, Long* progress) const {
+    const bool outer = !mDrawing;
+    mDrawing = true;
+    const bool drawn = cVPlnSRE::SRE_Draw(dc, progress);
+    if (outer) mDrawing = false;
+    return drawn;
+}
+
 void cRsrcSRE::SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext& dc, Int, Long line, const Rect&) const {
     if (cRsrcData* row = RsrcSRE_RsrcData(line))
         row->RsrcData_Draw_Schedule_Line(dc, this, RsrcSRE_RecID(line), line);
