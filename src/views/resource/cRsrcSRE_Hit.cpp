@@ -267,6 +267,7 @@ void cRsrcSRE::RsrcSRE_Track_SzRsrcDataLine(const Point& p, Int clicks, Long lin
     cRsrcData* row = RsrcSRE_RsrcData(line);
     if (!row) return;
     setTrackingManager(new ZOV::cResourceDataLineHeightTrackingManager(*row, line, dataLine, *this, p));
+    trackingManager()->release();
 }
 
 void cRsrcSRE::SRE_Track_SzRptLine(Point p, Int clicks, Long line) {
@@ -277,6 +278,7 @@ void cRsrcSRE::SRE_Track_SzRptLine(Point p, Int clicks, Long line) {
     const Int minimum = report->RsrcSRpt_NumDataLines() == 0 ? report->SRpt_HthDfltLine()
                                                              : row->RsrcData_Min_Height(this, report);
     setTrackingManager(new ZOV::cReportLineHeightTrackingManager(line, *this, minimum, p));
+    trackingManager()->release();
 }
 
 namespace {

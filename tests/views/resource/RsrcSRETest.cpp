@@ -18,6 +18,8 @@
 #include "support/ScheduleChainHost.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/grid/cSRECellTE.h"
+#include "viewengine/text/cTE.h"
+#include "viewengine/track/cTrackingManager.h"
 #include "viewmodel/dateline/rDateLine.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/RegisterViewsObjTypes.h"
@@ -26,6 +28,7 @@
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/resource/row/cRsrcDataFld.h"
+#include "views/schedule/LoggedScheduleDialogs.h"
 #include "views/schedule/actions/cRsrcActnColView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -419,6 +422,100 @@ TEST(RsrcSRETest, TheFrontResourceViewIsTheFrontWindowsResourceEditor) {
     chain.shown = schedule;
     EXPECT_EQ(cRsrcSRE::frontResourceView(true), nullptr);
     DISP_Obj(schedule);
+}
+
+// The resource information dialog as asked for: the resources it opened on.
+class RsrcSRETest_Dialogs : public cLoggedScheduleDialogs {
+public:
+    RsrcSRETest_Dialogs() { ScheduleDialogs_Set(this); }
+    ~RsrcSRETest_Dialogs() override { ScheduleDialogs_Set(nullptr); }
+    bool ShowResourceInfo(cUtil&, cVPlnSRpt*, Long resource, const std::vector<Long>&, Int mode) override {
+        opened.push_back(resource);
+        modes.push_back(mode);
+        return false;
+    }
+    std::vector<Long> opened;
+    std::vector<Int> modes;
+};
+
+// Command-Return in the edited name cell opens the resource's information and gives the cell its
+// editor back with the same text selected; in a cell of a field after the sixth it opens nothing.
+TEST(RsrcSRETest, CommandReturnInTheNameCellOpensTheResourceAndReopensTheCell) {
+    RsrcSRETest_Fixture f;
+    RsrcSRETest_Dialogs dialogs;
+    const Long line = f.LineOf(f.resourceB);
+    const Long column = f.report->SRpt_ActCRptCNum_ColNum(f.report->SRpt_Main_DisColNum());
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(line, column, 1, 1, 2));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    {
+        RsrcSRETest_Modifiers command(true);
+        EXPECT_TRUE(f.editor->Util_KeyDown(13));
+    }
+    EXPECT_EQ(dialogs.opened, (std::vector<Long>{Long(f.resourceB)}));
+    EXPECT_EQ(dialogs.modes, (std::vector<Int>{1}));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 7);
+    Long selLine = 0, selColumn = 0;
+    ASSERT_TRUE(f.editor->SRE_Get_Sel_Cell(7, 1, &selLine, &selColumn));
+    EXPECT_EQ(selLine, line);
+    EXPECT_EQ(selColumn, column);
+    Int start = 0, end = 0;
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    f.editor->utilTE()->TE_Get_Sel(&start, &end);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 2);
+
+    // A field after the sixth (the resource's e-mail address or later) opens no information.
+    UInt field = 0;
+    for (UInt id = 7; id <= 40 && field == 0; ++id)
+        if (f.doc->DB_Fld(kResourcesFile, id)) field = id;
+    ASSERT_NE(field, 0u);
+    Long later = 0, from = 0;
+    if (f.report->SRpt_FileID_FldID_DisColNum(kResourcesFile, field, &from) <= 0)
+        f.report->SRpt_Insert_RptColumn(f.report->SRpt_Add_Dflt_Col(kResourcesFile, field, NilI), 0, 2,
+                                        false);
+    later = f.report->SRpt_ActCRptCNum_ColNum(
+        f.report->SRpt_FileID_FldID_DisColNum(kResourcesFile, field, &from));
+    f.Make();
+    ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(line, later, 1, 0, 0));
+    {
+        RsrcSRETest_Modifiers command(true);
+        f.editor->Util_KeyDown(13);
+    }
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+}
+
+// Resizing a row starts at the row's smallest height, or at the report's default line height
+// when no data line shows; a data line's boundary starts at the data line's smallest height. A
+// context click resizes nothing.
+TEST(RsrcSRETest, RowsAndDataLinesResizeFromTheirSmallestHeights) {
+    RsrcSRETest_Fixture f;
+    const Long line = f.LineOf(f.resourceA);
+    auto minimum = [&] {
+        auto* m = dynamic_cast<ZOV::cUnidimensionalTrackingManager*>(f.editor->trackingManager());
+        return m ? Int(m->minimum()) : Int(-1);
+    };
+    f.editor->SRE_Track_SzRptLine(Point{10, 10}, 1, line);
+    EXPECT_EQ(minimum(), f.RowA()->RsrcData_Min_Height(f.editor, f.report));
+    f.editor->setTrackingManager(nullptr);
+    f.editor->RsrcSRE_Track_SzRsrcDataLine(Point{10, 10}, 1, line, 2);
+    EXPECT_EQ(minimum(), f.RowA()->RsrcData_Min_DataLine_Height(cRsrcData::kHourUsage));
+    // Dragged 24 pixels down: the data line and its row grow by as much.
+    const Int dataLine = f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage);
+    const Int rowHeight = f.editor->SRE_LineHth(line);
+    ASSERT_NE(f.editor->trackingManager(), nullptr);
+    f.editor->trackingManager()->trackToPoint(Point{34, 10});
+    f.editor->trackingManager()->finishTrackingOperation();
+    f.editor->setTrackingManager(nullptr);
+    EXPECT_EQ(f.RowA()->RsrcData_DataLine_Height(cRsrcData::kHourUsage), dataLine + 24);
+    EXPECT_EQ(f.editor->SRE_LineHth(line), rowHeight + 24);
+    // A double click starts no drag.
+    f.editor->RsrcSRE_Track_SzRsrcDataLine(Point{10, 10}, 2, line, 3);
+    EXPECT_EQ(f.editor->trackingManager(), nullptr);
+    for (Long n = f.report->RsrcSRpt_NumDataLines(); n >= 1; --n) f.report->RsrcSRpt_Hide_RsrcDataLine(n);
+    f.Make();
+    f.editor->SRE_Track_SzRptLine(Point{10, 10}, 1, line);
+    EXPECT_EQ(minimum(), f.report->SRpt_HthDfltLine());
+    f.editor->setTrackingManager(nullptr);
 }
 
 }  // namespace
