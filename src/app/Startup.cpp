@@ -27,6 +27,7 @@
 #include "platform/InstallPlatformHosts.h"
 #include "shell/InstallShellHosts.h"
 #include "shell/RegisterShellObjTypes.h"
+#include "shell/app/cVPlnApp.h"
 #include "storage/InstallStorageHosts.h"
 #include "storage/RegisterStorageObjTypes.h"
 #include "storage/pkg/IFileDialogHost.h"
@@ -43,6 +44,7 @@
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
 #include "views/resource/InstallResourceViewHosts.h"
+#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
@@ -55,6 +57,16 @@ public:
     }
 };
 StartupContextMenuHelp gStartupContextMenuHelp;
+
+// The resource view's allocation cells show what the application's preference asks for.
+class StartupRsrcAllocDisplay : public IRsrcAllocDisplayHost {
+public:
+    Int allocationDisplay() const override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app ? app->mRsrcAllocDrawMode : 0;
+    }
+};
+StartupRsrcAllocDisplay gStartupRsrcAllocDisplay;
 }  // namespace
 
 bool Vantrel_Startup(cUApp* app) {
@@ -107,6 +119,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallScheduleViewHosts();
     InstallResourceViewHosts();
     ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
+    RsrcAllocDisplayHost_Set(&gStartupRsrcAllocDisplay);
     InstallPlatformHosts();
     InstallExchangeHosts();
     InstallConsolidationHosts();

@@ -191,7 +191,10 @@ UInt cVPlnDB::VPlnDB_Enter_BarStyle(rBarStyle* style, const Int pointIds[6], UIn
     DB_Put_Value(kBarStylesFile, kStyleDataDispFld, id,
                  lines.empty() ? rValue() : rValue(lines.data(), 0, Long(lines.size())));
     DB_Flag_Mod(true, nullptr);
+    // The views keep measures of each style: both view models forget this one.
     if (IDocumentViewModel* vm = VPlnDB_SchedViewModel()) vm->dropBarStyle(id);
+    if (IDocumentViewModel* vm = VPlnDB_RsrcViewModel(); vm && vm != VPlnDB_SchedViewModel())
+        vm->dropBarStyle(id);
     return id;
 }
 

@@ -123,6 +123,7 @@
 #include "viewmodel/vplan/IScheduleRowsHosts.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
+#include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
@@ -571,6 +572,7 @@ const rHost kInstalledHosts[] = {
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
+    {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
          return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==

@@ -52,8 +52,14 @@ public:
     static constexpr Int kNumStoredPairs = 4;
     static constexpr Int kNumGridlineFlags = 4;
 
-    // The views' per-bar cache; its contents belong to the views that fill it.
-    struct BarCache {};
+    // The resource view's bar heights of one bar style (filled by its assignment-bars lines);
+    // a height of 0 is still to be measured.
+    struct BarCache {
+        Char valid = 0;           // bit 0: the record has been filled
+        Long heightEqual = 0;     // revised start and finish as scheduled
+        Long heightRevised = 0;   // revised dates differ, no progress
+        Long heightProgress = 0;  // revised dates differ, with progress
+    };
     using RsrcTasks = std::vector<std::pair<Long, std::vector<Long>>>;
 
     cSRpt();
@@ -208,6 +214,8 @@ public:
     cDynVLT* SRpt_ColTbl() const { return mColTbl; }
     cDynVLT* SRpt_ColDisTbl() const { return mColDisTbl; }
     cFontMap* SRpt_FontMap() const { return mFontMap; }
+    // The bar heights by bar style, not stored; writing a bar style drops its entry.
+    std::map<UInt, BarCache>& SRpt_BarCache() { return mBarCache; }
 
     // ---- Record display lines ----
 

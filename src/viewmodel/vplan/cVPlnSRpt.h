@@ -219,6 +219,7 @@ public:
     // What the document asks of the view model's stored settings.
     UInt getCurrentBarStyleId() const override { return UInt(mCurBarID); }
     void setCurrentBarStyleId(UInt id) override { VPlnSRpt_Set_CurBarID(Int(id)); }
+    void dropBarStyle(UInt id) override { SRpt_BarCache().erase(id); }
     void setHiddenBarCount(Long count) override { mHiddenBarCount = count; }
     bool isShowSummaryBars() const override { return mShowSummaryBars; }
     void swapDefaultItems(cRWBf* stream) override;

@@ -4,6 +4,7 @@
 
 #include "views/resource/line/cRsrcDataScrl.h"
 
+class cAssignment;
 class cStr;
 class cTE;
 
@@ -45,6 +46,14 @@ public:
     Int RsrcDataBars_Bars_Height(const cRsrcSRE* sre, UInt rsrc, Long n) const;
     bool RsrcDataBars_Get_GraphBar(const cRsrcSRE* sre, UInt rsrc, Rect subLine, Long n,
                                    rGraphBar* out) const;
+    // Cell cell of sub-line n in the data line's timeline rectangle; NullRect without allocations.
+    Rect RsrcDataBars_Alloc_Rect(const cRsrcSRE* sre, UInt rsrc, UInt cell, Long n, Rect dataLine) const;
+    // The whole allocation line of the sub-line of the placed bar.
+    Rect RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine, const rGraphBar& bar) const;
+    void RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, const rGraphBar& bar,
+                                     Long line, UInt rsrc, Long n, Rect dataLine);
+    void RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect cell, UInt cellNumber,
+                                 cAssignment* assignment, Rect dataLine);
 
     // The allocation-cell operations, filled in with the editing of allocation cells.
     bool RsrcDataBars_SchedCell_Modifiable(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n);

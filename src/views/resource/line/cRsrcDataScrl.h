@@ -9,6 +9,9 @@
 class cRsrcScrlBar;
 struct rGraphBar;
 
+// A rectangle from 32-bit top and bottom, clamped to the 16-bit range.
+Rect RsrcDataScrl_Clamp_Rect(Long top, Int left, Long bottom, Int right);
+
 class cRsrcDataScrl : public cRsrcDataView {
 public:
     static constexpr Int kObjectType = 725;
@@ -44,6 +47,10 @@ public:
     virtual Int RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE* sre, UInt rsrc, Long line, Long dataLine, Rect r,
                                              Int y, Int offset, Int* k, rGraphBar* bar);
 
+    // The top of sub-line k in a rectangle whose top is top, in 32 bits: with thousands of
+    // sub-lines it lies far outside the 16-bit range.
+    Long RsrcDataScrl_SubLine_Top(const cRsrcSRE* sre, Long top, Long k, UInt rsrc) const;
+    // Clamped to the 16-bit range, so that a far sub-line never wraps into view.
     Rect RsrcDataScrl_SubLineRect(const cRsrcSRE* sre, Rect r, Long k, UInt rsrc) const;
     Long RsrcDataScrl_Num_Vis_SubLines(const cRsrcSRE* sre, Rect r, UInt rsrc) const;
     Long RsrcDataScrl_Document_Height(const cRsrcSRE* sre, UInt rsrc) const;

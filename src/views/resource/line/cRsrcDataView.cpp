@@ -629,8 +629,9 @@ void cRsrcDataView::RsrcDataView_Inval_Item(cRsrcSRE* sre, UInt rsrc, UInt bar, 
             if (!RsrcGeom_Empty(span)) sre->invalidateRect(span);
         } else if (!done) {
             if (!RsrcGeom_Empty(inner)) sre->invalidateRect(inner);
-            if (mAttr.mScale.mShowScale)
-                sre->invalidateRect(RsrcDataView_MultiPurpose_Rect(sre, dataLine, r));
+            // The scale may change with the values.
+            const Rect strip = RsrcDataView_MultiPurpose_Rect(sre, dataLine, r);
+            if (mAttr.mScale.mShowScale && !RsrcGeom_Empty(strip)) sre->invalidateRect(strip);
             done = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "views/resource/row/cRsrcData.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
@@ -603,8 +604,11 @@ void cRsrcData::RsrcData_Track_RsrcMultiPur(cRsrcSRE* sre, Point pt, rSREA hit) 
 }
 
 bool cRsrcData::RsrcData_Create_Rezuzuve(cRsrcSRE* sre, cRezuzuveMon* monitor, char* data) {
-    const rSREA* hit = reinterpret_cast<const rSREA*>(data);
-    cRsrcDataView* view = hit ? ShownView(RsrcRow_Model(sre), hit->dataLine) : nullptr;
+    // The data is the analysis record the hover monitor kept, copied as it may lie unaligned.
+    if (!data) return false;
+    rSREA hit;
+    std::memcpy(&hit, data, sizeof hit);
+    cRsrcDataView* view = ShownView(RsrcRow_Model(sre), hit.dataLine);
     return view && view->RsrcDataView_Create_Rezuzuve(sre, monitor, data);
 }
 
