@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/GanttFixture.h"
 #include "support/PdfPrintScope.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/ViewsTestSupport.h"
 #include "views/resource/ResourceFixture.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/row/cRsrcData.h"
@@ -110,25 +112,41 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
     f.report->RsrcSRpt_VDate_RsrcData_Line_Hth();
     cGanttFixtureHost host;
     cRsrcSRE* editor = MakeResourceEditor(host, f.doc, f.report);
+    const std::unique_ptr<cRsrcSRE, void (*)(cRsrcSRE*)> owned(editor, [](cRsrcSRE* e) { DISP_Obj(e); });
     editor->SRE_VDate(false, false);
-    // The assignment-bars line of every resource expanded: on the screen it has its scroll bar.
-    for (Long line = 1; line <= f.report->SRpt_RecDisTbl_NumLines(); ++line)
-        editor->RsrcSRE_Flag_RsrcDataLine_Compacted(line, 3, false);
+    // The assignment-bars lines of the resources with assignments expanded (on the screen they
+    // have their scroll bars and title their sub-lines); the others keep the line's title.
+    for (const UInt resource : {f.resourceA, f.resourceB})
+        editor->RsrcSRE_Flag_RsrcDataLine_Compacted(f.LineOf(resource), 3, false);
     editor->SRE_VDate(false, false);
+    {
+        // The screen keeps a strip for Bob's scroll bar at the right of the line's title part.
+        viewstest::Canvas screen(1200, 700);
+        editor->SRE_Draw(screen.ctx());
+        const Rect strip = f.RowB()->RsrcData_MultiPurpose_DataLine_Rect(editor, f.LineOf(f.resourceB), 3);
+        EXPECT_GT(strip.right - strip.left, 10);
+    }
     testsupport::PdfPrintScope print{"vantrel-resource-print"};
 
     Long flags = 0;
     Int steps = 0, collection = 0, index = 0;
     ASSERT_TRUE(editor->Util_PrJob_VDate(&flags, &steps, &collection, &index));
     const Int pages = editor->pageCount();
+    ASSERT_GE(pages, 2);
     cVPlnSRE::rPrintViewArg arg;
     arg.showDialog = false;
     editor->printView(&arg);
     const std::string pdf = print.port.PDFPort_Last_Output();
     ASSERT_FALSE(pdf.empty());
     ASSERT_TRUE(std::filesystem::exists(pdf));
-
     bool ok = false;
+    std::error_code ignored;
+    std::filesystem::create_directories("views-drawings", ignored);
+    RsrcSREPrintTest_Run(
+        "pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + pdf + "' views-drawings/resource-print-1", &ok);
+    std::filesystem::copy_file(pdf, "views-drawings/resource-print.pdf",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+
     const std::string info = RsrcSREPrintTest_Run("pdfinfo '" + pdf + "'", &ok);
     ASSERT_TRUE(ok) << info;
     const size_t at = info.find("Pages:");
@@ -151,9 +169,10 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
     };
     const auto name = find("Bob");
     ASSERT_NE(name, words.end()) << html;
+    // The hour-usage title of Bob's row; his assignment-bars line follows it.
     auto title = words.end();
     for (auto it = words.begin(); it != words.end(); ++it)
-        if (it->text == "Assignments" && it->yMin > name->yMax) {
+        if (it->text == "(Hours)" && it->yMin > name->yMax) {
             title = it;
             break;
         }
@@ -165,18 +184,14 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
     ASSERT_TRUE(page.Read(stem + ".ppm"));
     const int nameY = int((name->yMin + name->yMax) / 2);
     const int nameEnd = page.YellowRunEnd(int(name->xMax) + 3, nameY);
-    const int titleY = int(title->yMax) + 4;
-    const int titleEnd = page.YellowRunEnd(int(title->xMax) + 3, titleY);
+    // Across the expanded assignment-bars line's title part, a little below its top to near its
+    // bottom: the longest run of yellow (sub-line separators may cross some rows).
+    int titleEnd = 0;
+    for (int y = int(title->yMax) + 16; y <= int(title->yMax) + 50; ++y)
+        titleEnd = std::max(titleEnd, page.YellowRunEnd(int(title->xMin), y));
     EXPECT_GT(nameEnd, int(name->xMax) + 40);
     EXPECT_EQ(titleEnd, nameEnd) << "the title part stops " << nameEnd - titleEnd << " points short";
 
-    std::error_code ignored;
-    std::filesystem::create_directories("views-drawings", ignored);
-    RsrcSREPrintTest_Run(
-        "pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + pdf + "' views-drawings/resource-print-1", &ok);
-    std::filesystem::copy_file(pdf, "views-drawings/resource-print.pdf",
-                               std::filesystem::copy_options::overwrite_existing, ignored);
-    DISP_Obj(editor);
 }
 
 }  // namespace

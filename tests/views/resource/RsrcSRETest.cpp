@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/cUApp.h"
 #include "core/obj/cObj.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/table/cVLT.h"
