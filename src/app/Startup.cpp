@@ -43,6 +43,8 @@
 #include "viewmodel/print/cPrMgr.h"
 #include "views/InstallViewsHosts.h"
 #include "views/RegisterViewsObjTypes.h"
+#include "views/calendar/InstallCalendarViewHosts.h"
+#include "views/calendar/RegisterCalendarViewObjTypes.h"
 #include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
@@ -82,6 +84,7 @@ bool Vantrel_Startup(cUApp* app) {
     RegisterPackageObjTypes();
     RegisterViewEngineObjTypes();
     RegisterViewsObjTypes();
+    RegisterCalendarViewObjTypes();
     RegisterExchangeObjTypes();
     VADIZ::RegisterUIElements();
     // The work-calendar panel's private clipboard kinds: a whole calendar and one day.
@@ -117,6 +120,7 @@ bool Vantrel_Startup(cUApp* app) {
     InstallViewEngineHosts();
     InstallViewsHosts();
     InstallScheduleViewHosts();
+    InstallCalendarViewHosts();
     InstallResourceViewHosts();
     ContextMenuHelpHost_Set(&gStartupContextMenuHelp);
     RsrcAllocDisplayHost_Set(&gStartupRsrcAllocDisplay);

@@ -63,6 +63,10 @@ public:
     virtual void RemoveTrackingHandler(DragTrackingHandler handler) = 0;
     virtual void RemoveReceiveHandler(DragReceiveHandler handler) = 0;
 
+    // The width of the platform's vertical scroll bar (the height of a horizontal one): the room
+    // views keep free for their scroll bars at the right and the bottom.
+    virtual Int scrollBarWidth() const { return 15; }
+
     // Registers a scroll bar inside the view's rows (held weakly); hosts without such bars
     // ignore it.
     virtual void addInnerScrollbar(const std::weak_ptr<IInnerScrollBar>&) {}

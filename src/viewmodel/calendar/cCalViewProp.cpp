@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
 #include "core/stream/cExpRWBf.h"
 #include "core/stream/cRWBf.h"
 #include "core/table/cVLT.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr Long kLblFldLine = 8;
+// The most label fields a record may hold.
+constexpr Long kMaxLabelFields = MaxUI;
 constexpr Long kDfltLblFile = 4;
 constexpr Long kDfltLblField = 17;
 
@@ -394,9 +397,16 @@ Int cCalViewProp::ReadFields(cRWBf* s) {
         for (Long* v : values)
             if (!err) err = s->RWBf_Get_Long(*v);
     };
-    if ((err = s->RWBf_Get_UInt(mVersion))) return err;
-    // A later version is read as the last one this program knows.
-    const UInt version = std::min(mVersion, kClassVersion);
+    UInt stored = 0;
+    if ((err = s->RWBf_Get_UInt(stored))) return err;
+    // The record carries no length: the fields a later version added could not be skipped, and
+    // everything after them in the stream would be read out of place.
+    if (stored > kClassVersion) {
+        W_BUG("cCalViewProp::Obj_GetFrom_RWBf - unknown class version", 1, stored);
+        return Fail(s, RWBf_Err_BadCount);
+    }
+    mVersion = stored;
+    const UInt version = mVersion;
     longs({&mRangeStart, &mRangeFinish});
     ints({&mBarStyleMode, &mBarHeight, &mArrowSize, &mMilestoneSize});
     if (!err) err = s->RWBf_Get_UInt(mGeneralBarStyleID);
@@ -434,7 +444,10 @@ Int cCalViewProp::ReadFields(cRWBf* s) {
     Long count = 0;
     longs({&count});
     if (err) return err;
-    if (count < 0 || count > s->RWBf_Bytes_Left() / kLblFldLine) return Fail(s, RWBf_Err_BadCount);
+    // Each line takes 8 bytes of the record, and no document has more fields than a 16-bit id
+    // can name.
+    if (count < 0 || count > kMaxLabelFields || count > s->RWBf_Bytes_Left() / kLblFldLine)
+        return Fail(s, RWBf_Err_BadCount);
     for (Long i = 0; i < count && !err; ++i) {
         Long f[2] = {0, 0};
         longs({&f[0], &f[1]});

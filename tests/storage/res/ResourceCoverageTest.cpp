@@ -172,7 +172,8 @@ const Need kNeeds[] = {
     // The autosave review, the message boxes' button titles, the settings folder that cannot be made.
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
     // The schedule editor's refusals: resizing the timeline of a chart fitted to pages, editing
-    // a timeline cell, and why a cell cannot be edited.
+    // a timeline cell, and why a cell cannot be edited. The calendar's question before a bar
+    // takes a milestone style (107).
     {801,
      VADIZ::cDialogStrings::kStrings,
      {{2, 26},
@@ -181,6 +182,7 @@ const Need kNeeds[] = {
       {65, 65},
       {75, 75},
       {97, 97},
+      {107, 107},
       {121, 126},
       {132, 136},
       {138, 139},
@@ -198,6 +200,8 @@ const Need kNeeds[] = {
     // The hover boxes: the setup link of the record boxes; the kind names, the bar picture row,
     // the link box's setup link and the picture size line; the labels of datelines 1 and 2.
     {506, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
+    // The row labels of the calendar's day hover box.
+    {506, VADIZ::cDialogStrings::kStrings, {{2, 3}}},
     {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the action columns' types, for their hover boxes and menus.

@@ -480,7 +480,7 @@ RetainPointer<cCalViewProp> ReadImage(const std::vector<char>& bytes, Int* err, 
 TEST(CalViewProp, ReadsHandMadeRecordsOfBothByteOrdersAndVersions) {
     const cCalViewProp defaults;
     for (bool big : {true, false}) {
-        for (int version : {6, 7, 8}) {
+        for (int version : {6, 7}) {
             SCOPED_TRACE(testing::Message()
                          << (big ? "big-endian" : "little-endian") << " version " << version);
             Int err = -1;
@@ -539,6 +539,20 @@ TEST(CalViewProp, ReadsHandMadeRecordsOfBothByteOrdersAndVersions) {
     }
 }
 
+// A record of a later class version may hold fields this reader cannot know, and without a
+// record length it cannot skip them: the read fails rather than going on out of place.
+TEST(CalViewProp, ARecordOfALaterVersionFailsTheRead) {
+    for (bool big : {true, false}) {
+        for (int version : {8, 9, 0x7FFF}) {
+            SCOPED_TRACE(testing::Message()
+                         << (big ? "big-endian" : "little-endian") << " version " << version);
+            Int err = 0;
+            EXPECT_FALSE(ReadImage(HandMadeRecord(big, version), &err));
+            EXPECT_EQ(err, RWBf_Err_BadCount);
+        }
+    }
+}
+
 // A damaged record fails with an error: at every cut, and for label-field counts the bytes
 // cannot hold. Stored cell sizes outside 50..4000 are brought back inside.
 TEST(CalViewProp, ADamagedRecordFailsTheReadAndSizesStayInRange) {
@@ -549,13 +563,24 @@ TEST(CalViewProp, ADamagedRecordFailsTheReadAndSizesStayInRange) {
         EXPECT_FALSE(ReadImage(std::vector<char>(whole.begin(), whole.begin() + long(n)), &err));
         EXPECT_NE(err, 0);
     }
-    for (long long count : {-1LL, 0x01000000LL, 0x7FFFFFFFLL}) {
-        SCOPED_TRACE(count);
-        RecordValues v;
-        v.labelCount = count;
-        Int err = 0;
-        EXPECT_FALSE(ReadImage(HandMadeRecord(false, 7, v), &err));
-        EXPECT_NE(err, 0);
+    // The count is read before the lines: one the bytes left cannot hold, or more lines than a
+    // document has fields, fails at once, from either byte order.
+    for (bool big : {true, false}) {
+        for (long long count : {-1LL, 3LL, 70000LL, 0x01000000LL, 0x7FFFFFFFLL}) {
+            SCOPED_TRACE(testing::Message() << (big ? "big-endian" : "little-endian") << " count " << count);
+            RecordValues v;
+            v.labelCount = count;
+            std::vector<char> bytes = HandMadeRecord(big, 7, v);
+            // Enough bytes behind a large count that only the bound refuses it.
+            if (count == 70000) bytes.resize(bytes.size() + 70000 * 8, 0);
+            Int err = 0;
+            EXPECT_FALSE(ReadImage(bytes, &err));
+            // Three lines run into the font map, whose read then fails.
+            if (count == 3)
+                EXPECT_NE(err, 0);
+            else
+                EXPECT_EQ(err, RWBf_Err_BadCount);
+        }
     }
     for (int height : {0, -5, 20000}) {
         SCOPED_TRACE(height);

@@ -10,6 +10,7 @@
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "support/GanttFixture.h"
 #include "viewengine/grid/rSREA.h"
+#include "viewmodel/text/TInfoUtils.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/ResourceFixture.h"
@@ -215,4 +216,31 @@ TEST(RsrcRowDraw, ExpandCompactButtonsAndTheDataStyle) {
     EXPECT_EQ(hours->RsrcDataView_Summary_Height(f.editor->asyncTextLayoutManager()),
               hours->RsrcDataView_DataLineHeight());
     EXPECT_FALSE(row->RsrcData_View_Set_Data_TInfo(f.editor, line, 9, big, NilL, 1));
+}
+
+TEST(RsrcRowDraw, TheRowsTextStyleSetsItsTextPart) {
+    RsrcRowDrawFixture f;
+    const Long line = f.LineOf(f.resourceA);
+    cRsrcData* row = f.RowA();
+    rTInfo big = NIL_TInfo();
+    big.size = 30;
+    EXPECT_TRUE(row->RsrcData_View_Set_Text_TInfo(f.editor, line, 0, big, 0, kStyleReplace));
+    const Int text = row->RsrcData_TE_Offset();
+    EXPECT_GT(text, 30);
+    // The row's height follows: its text part and its data lines.
+    EXPECT_EQ(row->RecData_LineHth(), text + 30 + 30 + 70);
+    EXPECT_EQ(row->RsrcData_TitleCell_DataLine_Rect(f.editor, line, 1).top,
+              row->RsrcData_TitleCell_Rect(f.editor, line).top);
+    // Without a line nothing happens.
+    EXPECT_TRUE(row->RsrcData_View_Set_Text_TInfo(f.editor, NilL, 0, big, 0, kStyleReplace));
+    // A data line's title style goes to its view.
+    EXPECT_TRUE(row->RsrcData_View_Set_Text_TInfo(f.editor, line, 3, big, NilL, kStyleReplace));
+    EXPECT_EQ(row->RsrcData_View_Get_Text_TInfo(f.editor, 3).size, 30);
+    EXPECT_FALSE(row->RsrcData_View_Set_Text_TInfo(f.editor, line, 7, big, NilL, kStyleReplace));
+
+    // Measured from a style directly, telling the view model.
+    rTInfo small = row->RsrcData_View_Get_Text_TInfo(f.editor, 1);
+    row->RsrcData_Set_TEOffset(f.editor->asyncTextLayoutManager(), small, f.report, true, f.resourceA);
+    EXPECT_LT(row->RsrcData_TE_Offset(), text);
+    EXPECT_EQ(row->RecData_LineHth(), row->RsrcData_TE_Offset() + 30 + 30 + 70);
 }

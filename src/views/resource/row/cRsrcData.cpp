@@ -15,6 +15,7 @@
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/text/TextAttributes.h"
+#include "viewengine/text/cTE.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/ResourceViewGeometry.h"
 #include "views/resource/cRsrcSRE.h"
@@ -397,7 +398,7 @@ Rect cRsrcData::RsrcData_ScheduleCell_Rect(const cRsrcSRE* sre, Long line) const
 
 Rect cRsrcData::RsrcData_ScheduleCell_DataLine_Rect(const cRsrcSRE* sre, Long line, Long dataLine) const {
     const Rect cell = RsrcData_ScheduleCell_Rect(sre, line);
-    if (RsrcGeom_Empty(cell) && cell.right <= cell.left) return kRsrcNullRect;
+    if (cell.right <= cell.left) return kRsrcNullRect;
     cRsrcSRpt* model = RsrcRow_Model(sre);
     Long y = cell.top;
     for (Long k = 1; k <= NumShown(model); ++k) {
@@ -817,6 +818,10 @@ bool cRsrcData::RsrcData_View_Set_Text_TInfo(cRsrcSRE* sre, Long line, Long data
         cFld* field = db ? db->DB_Fld(kRsrcRowResourcesFile, kResourceNameFld) : nullptr;
         const rCellEInfo metrics = model->SRpt_EInfo(sre->asyncTextLayoutManager(), current, field);
         mTextPartHeight = Calc_EInfo_LineHth(&metrics, 1);
+        if (cTE* editor = sre->utilTE()) {
+            editor->TE_Reset_TEInfo(current, metrics, true, true);
+            sre->SRE_VDate_Cell_TERects();
+        }
         Rect cell = sre->SRE_Cell_Rect(5, cSRE::kSectMain, line, 0, 0, kRsrcNullRect, false, false, false);
         if (!RsrcGeom_Empty(cell)) sre->invalidateRect(cell);
         model->SRpt_VDate_SREs_For_TopDisLNum(line);

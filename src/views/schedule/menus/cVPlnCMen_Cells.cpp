@@ -4,6 +4,7 @@
 #include "database/buffer/cLRBf.h"
 #include "database/db/rValue.h"
 #include "database/hyperlink/cURLObj.h"
+#include "document/cVPlnDB.h"
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "views/schedule/editor/ISREDialogsHost.h"
