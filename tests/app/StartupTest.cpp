@@ -596,6 +596,8 @@ const rHost kInstalledHosts[] = {
     {"find settings and their stored class", "views schedule",
      [] { return wFindParams != nullptr && IsObjTypeRegistered(cFindParams::kObjectType); }},
     {"ResourceRowHost", "views resource", [] { return ResourceRowHost_Get() != nullptr; }},
+    {"ResourceUsageHistogramHost", "views resource",
+     [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"RsrcDataHost (the resource rows' heights)", "views resource",
      [] {
          cRsrcSRpt model;
@@ -619,8 +621,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
-    {"ResourceUsageHistogramHost", "views resource",
-     [] { return ResourceUsageHistogramHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
     {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},

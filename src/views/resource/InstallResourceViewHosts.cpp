@@ -3,8 +3,10 @@
 #include "database/field/cFld.h"
 #include "document/IResourceRowHost.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewmodel/graph/IResourceUsageHistogramHost.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/RegisterResourceViewObjTypes.h"
+#include "views/resource/histogram/AssignmentManagerUtils.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/resource/row/cRsrcDataFld.h"
 
@@ -74,4 +76,5 @@ void InstallResourceViewHosts() {
     RegisterResourceViewObjTypes();
     ResourceRowHost_Set(&gResourceRowMaker);
     RsrcDataHost_Set(&gResourceRowHeights);
+    ResourceUsageHistogramHost_Set(&AssignmentManagerUtils::UsageHistogramHost());
 }

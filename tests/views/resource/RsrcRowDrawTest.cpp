@@ -168,11 +168,11 @@ TEST(RsrcRowDraw, AChangedAssignmentInvalidatesItsPeriodsOrTheWholeLine) {
         EXPECT_EQ(r.top, s.top + 1);
         EXPECT_EQ(r.bottom, s.bottom - 1);
     }
-    // An expanded usage line: all of it.
+    // An expanded usage line: all of it, and its scale strip, since the scale may change.
     row->RsrcData_View(2)->RsrcDataView_Flag_Compacted(false);
     f.host.invalidatedRects.clear();
     row->RsrcData_Inval_Item(f.editor, f.resourceA, line, bar, false);
-    ASSERT_EQ(f.host.invalidatedRects.size(), 2u);
+    ASSERT_EQ(f.host.invalidatedRects.size(), 3u);
     const Rect whole = f.host.invalidatedRects[1];
     const Rect s2 = row->RsrcData_ScheduleCell_DataLine_Rect(f.editor, line, 2);
     EXPECT_EQ(whole.left, s2.left + 1);

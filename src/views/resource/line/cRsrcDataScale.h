@@ -26,6 +26,15 @@ public:
     cRDScale* RsrcDataScale_Scale() const { return mScaleObject; }
 
 protected:
+    // The scale in the strip right of the title rectangle r (Rect without the strip), up to max;
+    // nothing when the line shows no strip.
+    void RsrcDataScale_Draw_Scale(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect r, double max);
+    // The timeline rectangle's graph area: r inset by 1, its top 5 lower, its bottom raised by
+    // the summary band.
+    Rect RsrcDataScale_Graph_Rect(ZOV::TextLayoutManager& layout, Rect r) const;
+    // Whether the title part shows a scale: expanded with the scale switched on.
+    bool RsrcDataScale_Shows_Scale() const { return !mAttr.mCompacted && mAttr.mScale.mShowScale != 0; }
+
     Int mScaleVersion = 0;
     cRDScale* mScaleObject = nullptr;  // owned
 };

@@ -1,5 +1,7 @@
 #include "views/resource/scale/cPerUsgScale.h"
 
+#include <iterator>
+
 #include "core/stream/cRWBf.h"
 
 cPerUsgScale::cPerUsgScale(cRsrcDataScale* dataView) : cRDScale(dataView) {}
@@ -18,4 +20,9 @@ Int cPerUsgScale::Obj_GetFrom_RWBf(cRWBf* stream) {
     return stream->RWBf_Get_Int(mKindVersion);
 }
 
-void cPerUsgScale::RDScale_Calc_Incs(ZOV::TextLayoutManager&, Rect, double, double*, double*, double*) {}
+void cPerUsgScale::RDScale_Calc_Incs(ZOV::TextLayoutManager& layout, Rect r, double max,
+                                     double* pixelsPerIncrement, double* increment, double* count) {
+    static constexpr double kSteps[] = {10, 25, 50, 100};
+    RDScale_Calc_Incs_From(layout, r, max, kSteps, Int(std::size(kSteps)), pixelsPerIncrement, increment,
+                           count);
+}
