@@ -10,16 +10,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/date/rMoment.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/obj/cObj.h"
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
 #include "engine/assign/cAssignDB.h"
+#include "graphics/image/cImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
@@ -86,42 +91,47 @@ ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
         std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
         return nullptr;
     }
-    b->doc->VPlnDB_Recalculate_New();
     // Every row with its three data lines expanded to their smallest expanded height.
     for (Long id = cRsrcData::kPercentUsage; id <= cRsrcData::kAssignmentBars; ++id)
         b->report->RsrcSRpt_Show_RsrcDataLine(id);
-    cFileObj* file = b->doc->DB_File(kResourcesFile);
+    // Resources made as the resource view makes them: each with its row and a work calendar.
     std::vector<UInt> ids(static_cast<size_t>(resources));
     for (Long r = 0; r < resources; ++r) {
-        const UInt id = file->File_New_RecID();
+        const UInt id = b->report->addResource(L"Resource " + std::to_wstring(r + 1));
         ids[size_t(r)] = id;
-        b->doc->setResourceName(id, L"Resource " + std::to_wstring(r + 1));
-        auto* row = dynamic_cast<cRsrcData*>(b->doc->VPlnDB_Clone_Dflt_RecData(kResourcesFile, kRowField));
-        if (!row) return nullptr;
+        auto* row = dynamic_cast<cRsrcData*>(b->doc->VPlnDB_RecData(kResourcesFile, kRowField, id));
+        if (id == 0 || !row) return nullptr;
         for (Long v = cRsrcData::kPercentUsage; v <= cRsrcData::kAssignmentBars; ++v) {
             Long delta = 0;
             row->RsrcData_Flag_RsrcDataLine_Compacted(v, false, &delta);
             row->RsrcData_Set_DataLine_Height(v, kExpandedHeight);
         }
         row->RsrcData_VDate_Line_Hth(b->report);
-        cObj* obj = row;
-        if (b->doc->DB_Put_Value(kResourcesFile, kRowField, id, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
     }
     cAssignDB* store = b->doc->getAssignDB();
     for (Long bar = 1; bar <= bars; ++bar) {
         Double days = NilD;
         b->doc->getRevisedDuration(UInt(bar), days);
-        if (store->addAssignment(Long(ids[size_t((bar - 1) % resources)]), bar, days * 480.0, 1.0))
+        if (store->addAssignment(Long(ids[size_t((bar - 1) % resources)]), bar, days * 480.0, 100.0))
             ++b->assignments;
     }
+    // Scheduled dates and the assignments' work over them, as a new document gets them.
+    b->doc->VPlnDB_Recalculate_New();
     b->report->SRpt_Set_SchedUnits(kUnitDays);
-    const Long before = b->report->SRpt_TotHthLines();
-    b->report->SRpt_RecDisTbl()->Set_NumLines(resources);
-    b->report->SRpt_Replace_RecDisTbl_Records(ids.data(), resources);
-    b->report->SRpt_Adj_TotHthLines(before, before);
     b->report->RsrcSRpt_VDate_RsrcData_Line_Hth();
     b->report->SRpt_Inval_LineTops();
     b->editor = MakeResourceEditor(b->host, b->doc, b->report);
+    // The timeline runs a year from a little before the bars' average start, where the assignments
+    // lie thickest.
+    double days = 0;
+    for (Long bar = 1; bar <= bars; ++bar) {
+        rMoment m;
+        b->doc->getRevisedStartMoment(UInt(bar), m);
+        days += double(m.day);
+    }
+    const Long middle = Long(days / double(bars));
+    rMoment start(middle - 10, 0), finish(middle + 355, 0);
+    b->editor->SRE_Set_SRpt_Moms(&start, &finish, true);
     b->editor->SRE_VDate(false, false);
     return b;
 }
@@ -152,6 +162,18 @@ void BM_ResourcePaintScreen(benchmark::State& state) {
     for (auto _ : state) {
         b->editor->SRE_VDate(false, false);
         b->editor->SRE_Draw(ctx);
+    }
+    // With VANTREL_BENCH_SHOTS naming a folder, the last frame is left there for a person to look at.
+    if (const char* folder = std::getenv("VANTREL_BENCH_SHOTS")) {
+        auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(ctx.copyDrawnImage());
+        char* png = image ? image->writeToDataObject() : nullptr;
+        if (png) {
+            std::ofstream out(std::string(folder) + "/resource-paint-" + std::to_string(state.range(0)) +
+                                  "-" + std::to_string(state.range(1)) + ".png",
+                              std::ios::binary);
+            out.write(png, HDL_SIZE(png));
+        }
+        DISP_HDL(png);
     }
     state.counters["rows"] =
         double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);

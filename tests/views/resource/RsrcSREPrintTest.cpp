@@ -191,7 +191,6 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
         titleEnd = std::max(titleEnd, page.YellowRunEnd(int(title->xMin), y));
     EXPECT_GT(nameEnd, int(name->xMax) + 40);
     EXPECT_EQ(titleEnd, nameEnd) << "the title part stops " << nameEnd - titleEnd << " points short";
-
 }
 
 }  // namespace
