@@ -519,4 +519,24 @@ TEST(RsrcSRETest, RowsAndDataLinesResizeFromTheirSmallestHeights) {
     f.editor->setTrackingManager(nullptr);
 }
 
+// With the percent-usage line of a row expanded, the analysis finds its scale strip in the name
+// column (48, naming the resource and the data line).
+TEST(RsrcSRETest, AnalysesTheScaleStripOfAnExpandedUsageLine) {
+    RsrcSRETest_Fixture f;
+    const Long line = f.LineOf(f.resourceB);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(line, 1, false);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(line, 3, false);
+    f.editor->SRE_VDate(false, false);
+    viewstest::Canvas canvas(1200, 700);
+    f.Draw(canvas, "resource-view-expanded");
+    const Rect strip = f.RowB()->RsrcData_MultiPurpose_DataLine_Rect(f.editor, line, 1);
+    ASSERT_GT(strip.right - strip.left, 2);
+    const rSREA scale =
+        f.Hit(Point{Int((strip.top + strip.bottom) / 2), Int((strip.left + strip.right) / 2)});
+    EXPECT_EQ(scale.type, cRsrcSRE::kHit_MultiPur);
+    EXPECT_EQ(scale.line, line);
+    EXPECT_EQ(cRsrcSRE::RsrcSREA_RecID(scale), f.resourceB);
+    EXPECT_EQ(cRsrcSRE::RsrcSREA_DataLine(scale), 1);
+}
+
 }  // namespace
