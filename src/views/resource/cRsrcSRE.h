@@ -39,7 +39,7 @@ public:
     // The resource row of a display line (field 9 of the line's resource record); null when the
     // line has no record or its record no row.
     cRsrcData* RsrcSRE_RsrcData(Long line) const;
-    // The row a line draws with: its own, or the document's default row for an entry line.
+    // The resource record of a display line; NilUI past the lines, 0 for an empty line.
     UInt RsrcSRE_RecID(Long line) const { return SRE_RecDisTbl_RecID(line); }
 
     // The line record buffer is a resource row buffer.
