@@ -501,7 +501,8 @@ void cVPlnDB::VPlnDB_Get_Next_Item(UInt activity, const cVLT* table, Int type, L
 }
 
 UInt cVPlnDB::VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, bool) {
-    if (!viewModel || line < 1) return 0;
+    // NilL adds the record without putting it on a line; the caller places it.
+    if (!viewModel || (line < 1 && line != NilL)) return 0;
     const UInt file = viewModel->masterFile();
     cFileObj* fo = DB_File(file);
     if (!fo) return 0;
@@ -517,10 +518,10 @@ UInt cVPlnDB::VPlnDB_Add_Dflt_Record(IDocumentViewModel* viewModel, Long line, b
             cObj* obj = data;
             if (DB_Put_Value(file, dataField, id, ObjRef_Value(&obj)) != 0) DISP_Obj(obj);
         }
-        viewModel->insertRecord(id, at);
+        if (at != NilL) viewModel->insertRecord(id, at);
         return id;
     };
-    if (file == kActivitiesFile) {
+    if (file == kActivitiesFile && line != NilL) {
         Long last = std::min<Long>(line - 1, viewModel->lineCount());
         while (last > 0 && viewModel->lineRecord(last) == 0) --last;
         for (Long at = last + 1; at < line; ++at)

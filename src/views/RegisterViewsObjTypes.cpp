@@ -2,6 +2,7 @@
 
 #include "core/app/cUApp.h"
 #include "viewengine/host/NullUtilViewHost.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/schedule/RegisterScheduleViewObjTypes.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -18,4 +19,6 @@ void RegisterViewsObjTypes() {
     RegisterScheduleViewObjTypes();
     RegisterObjType(cSchedSRE::kObjectType,
                     [](cRWBf*, Int) -> cObj* { return new cSchedSRE(gUnplacedViewHost, nullptr, nullptr); });
+    RegisterObjType(cRsrcSRE::kObjectType,
+                    [](cRWBf*, Int) -> cObj* { return new cRsrcSRE(gUnplacedViewHost, nullptr, nullptr); });
 }

@@ -73,7 +73,7 @@ public:
     Rect windowRectToLocal(Rect r) const;
     Point localPointToWindow(Point p) const;
     Rect globalRectToLocal(Rect r) const;
-    void redrawNOW();
+    void redrawNOW() override;
     void addInnerScrollbar(const std::weak_ptr<IInnerScrollBar>& bar) override;
 
     void setHasSelectionOverlay(bool has);

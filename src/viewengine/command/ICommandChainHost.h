@@ -28,6 +28,9 @@ public:
     // The window's schedule editor, whichever view it displays; the displayed one until the
     // window says otherwise.
     virtual CommandHandler* ScheduleReportEditor(CommandHandler* window) { return DisplayedMainUtil(window); }
+    // The window's resource editor, whichever view it displays; the displayed one until the
+    // window says otherwise.
+    virtual CommandHandler* ResourceReportEditor(CommandHandler* window) { return DisplayedMainUtil(window); }
     virtual CommandHandler* ApplicationHandler() = 0;
     // Binds the selector (the operation's name and a colon) to the command id.
     virtual void registerCocoaCommand(const char* selector, ULong id) = 0;

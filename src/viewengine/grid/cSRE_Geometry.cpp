@@ -249,8 +249,12 @@ void cSRE::SRE_Line_32_TBRect(Long line, Long* top, Long* bottom) const {
         if (bottom) *bottom = 0;
         return;
     }
+    // A page is laid out from its own first line, which the window's scroll position is not.
+    const bool page = (mDrawOptions & kSREDraw_Page) && mvView.lines.shown && mvView.lines.firstLine >= 1;
+    const Long first = page ? mvView.lines.firstLine : mTopDisLNum;
+    const Int hidden = page ? mvView.lines.offset : mVertOff;
     const int64_t start =
-        int64_t(mContRect.top) - mVertOff + SRE_LinesY_From_LNum(line) - SRE_LinesY_From_LNum(mTopDisLNum);
+        int64_t(mContRect.top) - hidden + SRE_LinesY_From_LNum(line) - SRE_LinesY_From_LNum(first);
     const int64_t end = start + SRE_LineHth(line);
     if (top) *top = Long(std::clamp<int64_t>(start + mGridLineWth, -MaxL, MaxL));
     if (bottom) *bottom = Long(std::clamp<int64_t>(end + 1, -MaxL, MaxL));

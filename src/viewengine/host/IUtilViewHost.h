@@ -42,6 +42,8 @@ public:
     virtual void invalidateRect(const Rect& r) const = 0;
     virtual void invalidateSelectionOverlay() = 0;
     virtual void invalidateTrackingOverlay() = 0;
+    // Draws the pending updates at once; a host with nothing on screen does nothing.
+    virtual void redrawNOW() {}
     // The object the tracking overlay paints (not owned), or null for none.
     virtual void setTrackingDrawingFunction(ZOV::DrawingFunctionObject* function) = 0;
     virtual ZOV::DrawingFunctionObject* trackingDrawingFunction() const = 0;

@@ -1,0 +1,188 @@
+// The resource view's paint of one screen: a generated network of 65,535 bars whose assignments
+// are spread evenly over 500 resources (about 131 each), and one of 6,553 bars over 50 resources
+// (the same assignments a resource), shown in a resource editor of 1,600 x 1,000 pixels with all
+// three data lines of every row expanded and a days timeline: validation and painting of the
+// screen at the top, the middle and the end into a bitmap. Goal: under 8 ms a frame, the two
+// documents within 10 % of each other (a paint measures the visible rows only).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/date/rMoment.h"
+#include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
+#include "core/obj/cObj.h"
+#include "database/file/cFileObj.h"
+#include "database/objfield/ObjRef.h"
+#include "document/cVPlnDB.h"
+#include "document/support/ScheduleGenerator.h"
+#include "engine/assign/cAssignDB.h"
+#include "graphics/image/cImage.h"
+#include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewmodel/report/TimelineUnits.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
+#include "views/InstallViewsHosts.h"
+#include "views/RegisterViewsObjTypes.h"
+#include "views/resource/InstallResourceViewHosts.h"
+#include "views/resource/cRsrcSRE.h"
+#include "views/resource/row/cRsrcData.h"
+
+namespace {
+
+const bool kFontsPinned = [] {
+    ::setenv("FONTCONFIG_FILE", VANTREL_SOURCE_DIR "/tests/graphics/data/fonts.conf", 1);
+    return true;
+}();
+
+constexpr UInt kRowField = 9;
+constexpr Int kExpandedHeight = 30;
+constexpr Int kScreenHeight = 1000, kScreenWidth = 1600;
+
+class ResourcePaintHost : public NullUtilViewHost {
+public:
+    Rect useableRect() const override { return Rect{0, 0, kScreenHeight, kScreenWidth}; }
+    bool isActive() const override { return true; }
+};
+
+struct ResourcePaintBench {
+    ResourcePaintHost host;
+    cVPlnDB* doc = nullptr;
+    cRsrcSRpt* report = nullptr;
+    cRsrcSRE* editor = nullptr;
+    Long resources = 0;
+    Long assignments = 0;
+};
+
+ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
+    static const bool ready = [] {
+        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        RegisterPackageObjTypes();
+        InstallPackageHosts();
+        RegisterViewsObjTypes();
+        InstallViewsHosts();
+        // The document makes its resource rows through the resource view, as in the program.
+        InstallResourceViewHosts();
+        return true;
+    }();
+    if (!ready) return nullptr;
+    auto* b = new ResourcePaintBench;
+    b->resources = resources;
+    b->doc = BUILD_VPlnDB(false);
+    b->report = b->doc ? dynamic_cast<cRsrcSRpt*>(b->doc->DB_Rpt(2)) : nullptr;
+    if (!b->report) return nullptr;
+    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
+        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
+    ScheduleGeneratorOptions options;
+    options.shape = ScheduleShape::kNetwork;
+    options.bars = bars;
+    try {
+        ScheduleGenerator(options).fill(b->doc);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
+        return nullptr;
+    }
+    // Every row with its three data lines expanded to their smallest expanded height.
+    for (Long id = cRsrcData::kPercentUsage; id <= cRsrcData::kAssignmentBars; ++id)
+        b->report->RsrcSRpt_Show_RsrcDataLine(id);
+    // Resources made as the resource view makes them: each with its row and a work calendar.
+    std::vector<UInt> ids(static_cast<size_t>(resources));
+    for (Long r = 0; r < resources; ++r) {
+        const UInt id = b->report->addResource(L"Resource " + std::to_wstring(r + 1));
+        ids[size_t(r)] = id;
+        auto* row = dynamic_cast<cRsrcData*>(b->doc->VPlnDB_RecData(kResourcesFile, kRowField, id));
+        if (id == 0 || !row) return nullptr;
+        for (Long v = cRsrcData::kPercentUsage; v <= cRsrcData::kAssignmentBars; ++v) {
+            Long delta = 0;
+            row->RsrcData_Flag_RsrcDataLine_Compacted(v, false, &delta);
+            row->RsrcData_Set_DataLine_Height(v, kExpandedHeight);
+        }
+        row->RsrcData_VDate_Line_Hth(b->report);
+    }
+    cAssignDB* store = b->doc->getAssignDB();
+    for (Long bar = 1; bar <= bars; ++bar) {
+        Double days = NilD;
+        b->doc->getRevisedDuration(UInt(bar), days);
+        if (store->addAssignment(Long(ids[size_t((bar - 1) % resources)]), bar, days * 480.0, 100.0))
+            ++b->assignments;
+    }
+    // Scheduled dates and the assignments' work over them, as a new document gets them.
+    b->doc->VPlnDB_Recalculate_New();
+    b->report->SRpt_Set_SchedUnits(kUnitDays);
+    b->report->RsrcSRpt_VDate_RsrcData_Line_Hth();
+    b->report->SRpt_Inval_LineTops();
+    b->editor = MakeResourceEditor(b->host, b->doc, b->report);
+    // The timeline runs a year from a little before the bars' average start, where the assignments
+    // lie thickest.
+    double days = 0;
+    for (Long bar = 1; bar <= bars; ++bar) {
+        rMoment m;
+        b->doc->getRevisedStartMoment(UInt(bar), m);
+        days += double(m.day);
+    }
+    const Long middle = Long(days / double(bars));
+    rMoment start(middle - 10, 0), finish(middle + 355, 0);
+    b->editor->SRE_Set_SRpt_Moms(&start, &finish, true);
+    b->editor->SRE_VDate(false, false);
+    return b;
+}
+
+ResourcePaintBench* ResourcePaintBench_For(Long bars) {
+    static std::map<Long, ResourcePaintBench*> made;
+    auto it = made.find(bars);
+    if (it == made.end())
+        it = made.emplace(bars, ResourcePaintBench_Make(bars, bars == 65535 ? 500 : 50)).first;
+    return it->second;
+}
+
+void BM_ResourcePaintScreen(benchmark::State& state) {
+    ResourcePaintBench* b = ResourcePaintBench_For(Long(state.range(0)));
+    if (!b) {
+        state.SkipWithError("no document");
+        return;
+    }
+    const Long shown = kScreenHeight / (cRsrcData::kTextPartHeight + 3 * kExpandedHeight);
+    const Long top = state.range(1) == 0   ? 1
+                     : state.range(1) == 1 ? b->resources / 2
+                                           : std::max<Long>(1, b->resources - shown + 1);
+    b->editor->SRE_Set_TopDisLNum(top);
+    b->editor->SRE_VDate(false, false);
+    ZOV::BitmapQuartzDrawingContext ctx(ZOV::Rectangle(0, 0, kScreenWidth, kScreenHeight), nullptr);
+    ctx.beginDrawing();
+    b->editor->SRE_Draw(ctx);
+    for (auto _ : state) {
+        b->editor->SRE_VDate(false, false);
+        b->editor->SRE_Draw(ctx);
+    }
+    // With VANTREL_BENCH_SHOTS naming a folder, the last frame is left there for a person to look at.
+    if (const char* folder = std::getenv("VANTREL_BENCH_SHOTS")) {
+        auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(ctx.copyDrawnImage());
+        char* png = image ? image->writeToDataObject() : nullptr;
+        if (png) {
+            std::ofstream out(std::string(folder) + "/resource-paint-" + std::to_string(state.range(0)) +
+                                  "-" + std::to_string(state.range(1)) + ".png",
+                              std::ios::binary);
+            out.write(png, HDL_SIZE(png));
+        }
+        DISP_HDL(png);
+    }
+    state.counters["rows"] =
+        double(b->editor->SRE_vView().lines.lastLine - b->editor->SRE_vView().lines.firstLine + 1);
+    state.counters["resources"] = double(b->resources);
+    state.counters["assignments"] = double(b->assignments);
+}
+BENCHMARK(BM_ResourcePaintScreen)
+    ->ArgsProduct({{6553, 65535}, {0, 1, 2}})
+    ->ArgNames({"bars", "at"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
