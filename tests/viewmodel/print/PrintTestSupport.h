@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PopplerTools.h"
 #include "support/TempDir.h"
 #include "viewmodel/print/IPrJobView.h"
 #include "viewmodel/print/IPrintPort.h"
@@ -67,10 +68,8 @@ private:
     IPrintDialogHost* mOldDialogs;
 };
 
-// The output of a command, or empty with *ok false when it could not run.
-std::string RunTool(const std::string& command, bool* ok);
-// Whether pdfinfo, pdftotext and pdftoppm are there.
-bool PopplerToolsPresent();
+using testsupport::PopplerToolsPresent;
+using testsupport::RunTool;
 // The page count pdfinfo reads; -1 when it reads none.
 int PdfPageCount(const std::string& file);
 // The text of one page as pdftotext -layout lays it out.

@@ -17,6 +17,7 @@
 #include "core/obj/cObj.h"
 #include "support/GanttFixture.h"
 #include "support/PdfPrintScope.h"
+#include "support/PopplerTools.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/ResourceFixture.h"
@@ -24,28 +25,6 @@
 #include "views/resource/row/cRsrcData.h"
 
 namespace {
-
-std::string RsrcSREPrintTest_Run(const std::string& command, bool* ok) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) {
-        *ok = false;
-        return out;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    *ok = pclose(p) == 0;
-    return out;
-}
-
-bool RsrcSREPrintTest_ToolsPresent() {
-    bool ok = false;
-    RsrcSREPrintTest_Run("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null && "
-                         "command -v pdftotext >/dev/null",
-                         &ok);
-    return ok;
-}
 
 // A binary PPM (P6) as pdftoppm writes it.
 struct RsrcSREPrintTest_Pixmap {
@@ -98,7 +77,7 @@ std::vector<RsrcSREPrintTest_Word> RsrcSREPrintTest_Words(const std::string& htm
 }
 
 TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
-    if (!RsrcSREPrintTest_ToolsPresent()) {
+    if (!testsupport::PopplerToolsPresent()) {
         if (std::getenv("CI")) FAIL() << "the poppler tools (poppler-utils) are missing";
         GTEST_SKIP() << "pdfinfo, pdftotext or pdftoppm is missing (scripts/deps.sh installs poppler-utils)";
     }
@@ -142,25 +121,25 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
     bool ok = false;
     std::error_code ignored;
     std::filesystem::create_directories("views-drawings", ignored);
-    RsrcSREPrintTest_Run(
+    testsupport::RunTool(
         "pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + pdf + "' views-drawings/resource-print-1", &ok);
     std::filesystem::copy_file(pdf, "views-drawings/resource-print.pdf",
                                std::filesystem::copy_options::overwrite_existing, ignored);
 
-    const std::string info = RsrcSREPrintTest_Run("pdfinfo '" + pdf + "'", &ok);
+    const std::string info = testsupport::RunTool("pdfinfo '" + pdf + "'", &ok);
     ASSERT_TRUE(ok) << info;
     const size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(at + 6)), pages);
 
-    const std::string text = RsrcSREPrintTest_Run("pdftotext -layout '" + pdf + "' -", &ok);
+    const std::string text = testsupport::RunTool("pdftotext -layout '" + pdf + "' -", &ok);
     ASSERT_TRUE(ok);
     for (const char* s : {"Ann", "Bob", "Cy", "Tod", "Percent Usage", "Work (Hours)", "Assignments"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 
     // Page 1 at 72 dpi: the run of the row's yellow right of the name in the text part and the
     // run right of the title of the assignment-bars line end at the same column edge.
-    const std::string html = RsrcSREPrintTest_Run("pdftotext -f 1 -l 1 -bbox '" + pdf + "' -", &ok);
+    const std::string html = testsupport::RunTool("pdftotext -f 1 -l 1 -bbox '" + pdf + "' -", &ok);
     ASSERT_TRUE(ok);
     const std::vector<RsrcSREPrintTest_Word> words = RsrcSREPrintTest_Words(html);
     auto find = [&](const std::string& s) {
@@ -178,7 +157,7 @@ TEST(RsrcSREPrintTest, TheResourceViewPrintsEveryPageIntoOnePDF) {
         }
     ASSERT_NE(title, words.end()) << html;
     const std::string stem = print.folder.str() + "/page";
-    RsrcSREPrintTest_Run("pdftoppm -r 72 -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "'", &ok);
+    testsupport::RunTool("pdftoppm -r 72 -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "'", &ok);
     ASSERT_TRUE(ok);
     RsrcSREPrintTest_Pixmap page;
     ASSERT_TRUE(page.Read(stem + ".ppm"));

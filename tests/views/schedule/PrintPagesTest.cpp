@@ -27,6 +27,7 @@
 #include "document/items/rSchdlItem.h"
 #include "support/GanttFixture.h"
 #include "support/PdfPrintScope.h"
+#include "support/PopplerTools.h"
 #include "support/TempDir.h"
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/print/IPrintPort.h"
@@ -107,28 +108,6 @@ struct PrintPagesTest_Fixture : GanttFixture {
 
     testsupport::PdfPrintScope print{"vantrel-printpages"};
 };
-
-std::string PrintPagesTest_Run(const std::string& command, bool* ok) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) {
-        *ok = false;
-        return out;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    *ok = pclose(p) == 0;
-    return out;
-}
-
-bool PrintPagesTest_ToolsPresent() {
-    bool ok = false;
-    PrintPagesTest_Run("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null && "
-                       "command -v pdftotext >/dev/null",
-                       &ok);
-    return ok;
-}
 
 // Below the printed lines, in the bottom margin of a letter sheet.
 constexpr Rect kPrintPagesTest_ItemRect{744, 120, 766, 260};
@@ -305,7 +284,7 @@ TEST(PrintPagesTest, PagesPrintLastToFirstWhenTheOptionsAskForIt) {
         EXPECT_EQ(collection, 801);
         EXPECT_EQ(index, 48);
         // Through the print job: the first sheet of the file is the last page.
-        if (!PrintPagesTest_ToolsPresent()) continue;
+        if (!testsupport::PopplerToolsPresent()) continue;
         f.AddPageText(kPgStamp_PageNumber, 1, kPgItem_AllPages, 0, kPrintPagesTest_ItemRect);
         f.Paginate();
         const Int pages = f.editor->pageCount();
@@ -314,7 +293,7 @@ TEST(PrintPagesTest, PagesPrintLastToFirstWhenTheOptionsAskForIt) {
         arg.showDialog = false;
         f.editor->printView(&arg);
         bool ok = false;
-        const std::string first = PrintPagesTest_Run(
+        const std::string first = testsupport::RunTool(
             "pdftotext -f 1 -l 1 -layout '" + f.print.port.PDFPort_Last_Output() + "' -", &ok);
         ASSERT_TRUE(ok);
         EXPECT_NE(first.find("Page " + std::to_string(reverse ? pages : 1) + "\n"), std::string::npos)
@@ -394,7 +373,7 @@ struct PrintPagesTest_Pixmap {
 };
 
 TEST(PrintPagesTest, EveryPageOfALongScheduleGoesIntoOnePDFWithItsStamps) {
-    if (!PrintPagesTest_ToolsPresent()) {
+    if (!testsupport::PopplerToolsPresent()) {
         if (std::getenv("CI")) FAIL() << "the poppler tools (poppler-utils) are missing";
         GTEST_SKIP() << "pdfinfo, pdftotext or pdftoppm is missing (scripts/deps.sh installs poppler-utils)";
     }
@@ -416,20 +395,20 @@ TEST(PrintPagesTest, EveryPageOfALongScheduleGoesIntoOnePDFWithItsStamps) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     bool ok = false;
-    const std::string info = PrintPagesTest_Run("pdfinfo '" + pdf + "'", &ok);
+    const std::string info = testsupport::RunTool("pdfinfo '" + pdf + "'", &ok);
     ASSERT_TRUE(ok) << info;
     const size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(at + 6)), pages);
 
-    const std::string text = PrintPagesTest_Run("pdftotext -f 2 -l 2 -layout '" + pdf + "' -", &ok);
+    const std::string text = testsupport::RunTool("pdftotext -f 2 -l 2 -layout '" + pdf + "' -", &ok);
     ASSERT_TRUE(ok);
     EXPECT_NE(text.find("Page 2 of " + std::to_string(pages)), std::string::npos) << text;
     EXPECT_NE(text.find("Site copy"), std::string::npos) << text;
 
     // Page 2 at 72 dpi: a pixel is a point of the page frame.
     const std::string stem = f.print.folder.str() + "/page";
-    PrintPagesTest_Run("pdftoppm -r 72 -f 2 -l 2 -singlefile '" + pdf + "' '" + stem + "'", &ok);
+    testsupport::RunTool("pdftoppm -r 72 -f 2 -l 2 -singlefile '" + pdf + "' '" + stem + "'", &ok);
     ASSERT_TRUE(ok);
     PrintPagesTest_Pixmap page2;
     ASSERT_TRUE(page2.Read(stem + ".ppm"));
@@ -444,8 +423,8 @@ TEST(PrintPagesTest, EveryPageOfALongScheduleGoesIntoOnePDFWithItsStamps) {
     // Kept beside the drawings of the views tests, for a person to look at.
     std::error_code ignored;
     std::filesystem::create_directories("views-drawings", ignored);
-    PrintPagesTest_Run("pdftoppm -r 72 -f 2 -l 2 -singlefile -png '" + pdf + "' views-drawings/print-pages-2",
-                       &ok);
+    testsupport::RunTool(
+        "pdftoppm -r 72 -f 2 -l 2 -singlefile -png '" + pdf + "' views-drawings/print-pages-2", &ok);
     std::filesystem::copy_file(pdf, "views-drawings/print-pages.pdf",
                                std::filesystem::copy_options::overwrite_existing, ignored);
 }

@@ -90,6 +90,10 @@ public:
         a->item[1] = Long((ULong(id & 0xFFFF) << 16) | (ULong(UInt(part)) & 0xFFFF));
     }
 
+    // A shown dateline within two pixels plus half its width of the point (the lowest slot wins):
+    // the analysis becomes the hit type with the dateline's slot as its item.
+    bool VPlnSRE_PtIn_DateLine(Point p, rSREA* a, Int hitType) const;
+
     // ---- Which timeline items the view shows (base: none) ----
     virtual bool VPlnSRE_Has_Bars() const { return false; }
     virtual bool VPlnSRE_Has_Links() const { return false; }

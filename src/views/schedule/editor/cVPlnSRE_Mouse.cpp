@@ -16,6 +16,7 @@
 #include "viewengine/status/cStatBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/TrackingLoops.h"
+#include "viewmodel/dateline/rDateLine.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -454,4 +455,22 @@ void cVPlnSRE::SRE_Track_SzSchdlCol(Point p, const rSREA& a) {
         return;
     }
     cSRE::SRE_Track_SzSchdlCol(p, a);
+}
+
+bool cVPlnSRE::VPlnSRE_PtIn_DateLine(Point p, rSREA* a, Int hitType) const {
+    const cSRpt* report = SRE_SRpt();
+    if (!report || !report->SRpt_ShowDateLines()) return false;
+    for (Int n = 0; n < kNumDateLines; ++n) {
+        const rDateLine& line = report->SRpt_DateLine(n);
+        // A dateline that is not drawn is not there to be pressed.
+        if (!line.shown || line.moment.isEmpty()) continue;
+        const Int half = Int(line.width / 2);
+        const rMoment from = SRE_Moment_From_xCoord(a->colSect, Int(p.h - 2 - half));
+        const rMoment to = SRE_Moment_From_xCoord(a->colSect, Int(p.h + 2 + half));
+        if (from.isEmpty() || to.isEmpty() || line.moment < from || to < line.moment) continue;
+        a->type = hitType;
+        SchedSREA_Set_Item(a, 0, UInt(n), 0);
+        return true;
+    }
+    return false;
 }

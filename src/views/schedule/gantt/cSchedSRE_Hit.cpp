@@ -363,21 +363,7 @@ bool cSchedSRE::SchedSRE_PtIn_LnkItem_Reaching(Point p, Long line, rAnalPtBits k
 }
 
 bool cSchedSRE::SchedSRE_PtIn_DateLine(Point p, rSREA* a) const {
-    const cSRpt* report = SRE_SRpt();
-    if (!report || !report->SRpt_ShowDateLines()) return false;
-    for (Int n = 0; n < kNumDateLines; ++n) {
-        const rDateLine& line = report->SRpt_DateLine(n);
-        // A dateline that is not drawn is not there to be pressed.
-        if (!line.shown || line.moment.isEmpty()) continue;
-        const Int half = Int(line.width / 2);
-        const rMoment from = SRE_Moment_From_xCoord(a->colSect, Int(p.h - 2 - half));
-        const rMoment to = SRE_Moment_From_xCoord(a->colSect, Int(p.h + 2 + half));
-        if (from.isEmpty() || to.isEmpty() || line.moment < from || to < line.moment) continue;
-        a->type = kSchedSREHit_DateLine;
-        SchedSREA_Set_Item(a, 0, UInt(n), 0);
-        return true;
-    }
-    return false;
+    return VPlnSRE_PtIn_DateLine(p, a, kSchedSREHit_DateLine);
 }
 
 // ---- Timeline content ----
