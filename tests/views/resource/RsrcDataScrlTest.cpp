@@ -262,3 +262,39 @@ TEST(RsrcDataScrl, ScrollingByTheBarMovesTheFirstVisibleSubLine) {
 }
 
 }  // namespace
+
+// The row lays out, releases and hides the scroll bar of its shown scrolling line, and keeps it
+// only where it has room.
+TEST(RsrcDataScrl, TheRowMakesReleasesAndHidesItsLinesBars) {
+    ScrlTestCase f;
+    f.SubLinesOf30();
+    f.Expand(f.resourceB, 100);
+    f.editor->SRE_VDate(false, false);
+    cRsrcData* row = f.RowOf(f.resourceB);
+    cRsrcDataBars* bars = f.Bars(f.resourceB);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(bars, nullptr);
+    const Long line = f.LineOf(f.resourceB);
+
+    // The usage lines do not scroll: nothing to lay out there.
+    EXPECT_FALSE(row->RsrcData_VDate_DataScrl_SBar(f.editor, f.resourceB, line, 1));
+    EXPECT_FALSE(row->RsrcData_VDate_DataScrl_SBar(nullptr, f.resourceB, line, kScrlTestBarsLine));
+    ASSERT_TRUE(row->RsrcData_VDate_DataScrl_SBar(f.editor, f.resourceB, line, kScrlTestBarsLine));
+    ASSERT_TRUE(bars->RsrcDataScrl_SBar());
+    EXPECT_EQ(bars->RsrcDataScrl_SBar()->SBar_MaxVal(), 8);
+
+    row->RsrcData_ActivateDeactivate_DataScrl_SBar(f.editor, line, false);
+    row->RsrcData_Disp_DataLine_SBar(f.editor, kScrlTestBarsLine);
+    EXPECT_FALSE(bars->RsrcDataScrl_SBar());
+
+    // Compacted, the row has no room for it: hiding answers false and releases the bar.
+    ASSERT_TRUE(row->RsrcData_VDate_DataScrl_SBar(f.editor, f.resourceB, line, kScrlTestBarsLine));
+    bars->RsrcDataView_Attr().mCompacted = 1;
+    EXPECT_FALSE(row->RsrcData_ShowHide_DataScrl_SBar(f.editor, line, true));
+    EXPECT_FALSE(bars->RsrcDataScrl_SBar());
+    bars->RsrcDataView_Attr().mCompacted = 0;
+
+    ASSERT_TRUE(row->RsrcData_VDate_DataScrl_SBar(f.editor, f.resourceB, line, kScrlTestBarsLine));
+    row->RsrcData_Delete_DataScrl_SBar(f.editor, line);
+    EXPECT_FALSE(bars->RsrcDataScrl_SBar());
+}

@@ -175,7 +175,8 @@ public:
 
     // ---- Scroll bars of the scrolling data lines (cRsrcData_ScrollBars.cpp) ----
     bool RsrcData_VDate_DataScrl_SBar(const cRsrcSRE* sre, UInt rsrc, Long line, Long dataLine);
-    void RsrcData_ShowHide_DataScrl_SBar(const cRsrcSRE* sre, Long line, bool show);
+    // Whether the row still has room to show its scroll bars there; without it they are released.
+    bool RsrcData_ShowHide_DataScrl_SBar(const cRsrcSRE* sre, Long line, bool show);
     void RsrcData_ActivateDeactivate_DataScrl_SBar(cRsrcSRE* sre, Long line, bool activate);
     void RsrcData_Disp_Line_SBar(const cRsrcSRE* sre, Long line);
     void RsrcData_Disp_DataLine_SBar(const cRsrcSRE* sre, Long dataLine);
