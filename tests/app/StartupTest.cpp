@@ -124,8 +124,14 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
+#include "views/resource/line/cRsrcDataScale.h"
+#include "views/resource/line/cRsrcDataScrl.h"
 #include "views/resource/row/cRsrcData.h"
+#include "views/resource/row/cRsrcDataFld.h"
+#include "views/resource/scale/cHourUsgScale.h"
+#include "views/resource/scale/cPerUsgScale.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/InstallScheduleViewHosts.h"
 #include "views/schedule/find/cFindParams.h"
@@ -280,6 +286,33 @@ TEST_F(StartupTest, RegistersTheViewModelsHeldObjects) {
         {"cSchedImport", cSchedImport::kObjectType},
         {"cRsrcImport", cRsrcImport::kObjectType},
         {"cHTMLTablePrefItem", cHTMLTablePrefItem::kObjectType},
+    };
+    for (const Known& k : known) {
+        SCOPED_TRACE(k.name);
+        EXPECT_TRUE(IsObjTypeRegistered(k.tag));
+    }
+    Vantrel_Shutdown();
+}
+
+// The resource rows, their data views, scales and view table, and the resource view itself are
+// known to the object factory once the program has started: documents holding them open.
+TEST_F(StartupTest, RegistersTheResourceViewsStoredObjects) {
+    cUApp app;
+    EXPECT_TRUE(Vantrel_Startup(&app));
+    struct Known {
+        const char* name;
+        Int tag;
+    } known[] = {
+        {"cRsrcDataFld", cRsrcDataFld::kObjectType},
+        {"cRsrcData", cRsrcData::kObjectType},
+        {"cRsrcDataViewTbl", cRsrcDataViewTbl::kObjectType},
+        {"cRsrcDataView", cRsrcDataView::kObjectType},
+        {"cRsrcDataScale", cRsrcDataScale::kObjectType},
+        {"cRsrcDataScrl", cRsrcDataScrl::kObjectType},
+        {"cRDScale", cRDScale::kObjectType},
+        {"cPerUsgScale", cPerUsgScale::kObjectType},
+        {"cHourUsgScale", cHourUsgScale::kObjectType},
+        {"cRsrcSRE", cRsrcSRE::kObjectType},
     };
     for (const Known& k : known) {
         SCOPED_TRACE(k.name);
