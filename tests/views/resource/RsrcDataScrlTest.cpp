@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "core/geom/Geometry.h"
+#include "core/table/cVLT.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/RsrcLinesFixture.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/cRsrcDataBars.h"
 #include "views/resource/line/cRsrcScrlBar.h"
+#include "views/resource/row/cRsrcData.h"
 
 namespace {
 
@@ -297,4 +299,49 @@ TEST(RsrcDataScrl, TheRowMakesReleasesAndHidesItsLinesBars) {
     ASSERT_TRUE(row->RsrcData_VDate_DataScrl_SBar(f.editor, f.resourceB, line, kScrlTestBarsLine));
     row->RsrcData_Delete_DataScrl_SBar(f.editor, line);
     EXPECT_FALSE(bars->RsrcDataScrl_SBar());
+}
+
+// On the first line of the view, the line's bar keeps its room below the top headings and the
+// separator band under them: a line whose title part ends less than its minimum height plus the
+// band below the headings has its bar hidden.
+TEST(RsrcDataScrl, TheFirstLineKeepsItsBarOnlyWithRoomBelowTheHeadingsAndTheirBand) {
+    struct Case {
+        Int room;  // pixels from the headings' bottom to the title part's bottom, over the minimum
+        bool shown;
+    };
+    for (const Case c : {Case{-4, false}, Case{0, false}, Case{2, false}, Case{3, true}, Case{10, true}}) {
+        SCOPED_TRACE(c.room);
+        ScrlTestCase f;
+        f.SubLinesOf30();
+        // Only the assignment-bars line is shown, so that its title part starts just below the
+        // row's text part.
+        cVLT* shown = f.report->RsrcSRpt_DataLineDisTbl();
+        ASSERT_NE(shown, nullptr);
+        shown->Del_Lines(1, shown->mNumLines);
+        const Long barsId = cRsrcData::kAssignmentBars;
+        shown->Ins_LDataPtr(0, &barsId);
+        ASSERT_EQ(f.report->RsrcSRpt_NumDataLines(), 1);
+        f.editor->SRE_VDate(false, false);
+        ASSERT_TRUE(f.editor->SRE_vView().topHdgs.shown);
+        const Long line = f.editor->SRE_vView().lines.firstLine;
+        cRsrcData* row = f.editor->RsrcSRE_RsrcData(line);
+        ASSERT_NE(row, nullptr);
+        auto* bars = dynamic_cast<cRsrcDataBars*>(row->RsrcData_View(cRsrcData::kAssignmentBars));
+        ASSERT_NE(bars, nullptr);
+        bars->RsrcDataView_Flag_Compacted(false);
+        const Int minimum = bars->RsrcDataView_Min_Height();
+        // The title part's bottom lies its height plus one below its top.
+        const Rect probe = row->RsrcData_TitleCell_DataLine_Rect(f.editor, line, 1);
+        ASSERT_FALSE(Empty_Rect(probe));
+        const Int headings = f.editor->SRE_TopHdgsRect().bottom;
+        const Int height = Int(headings + minimum + c.room - probe.top - 1);
+        ASSERT_GT(height, 20);
+        bars->RsrcDataView_Attr().mExpandedHeight = height;
+        const Rect title = row->RsrcData_TitleCell_DataLine_Rect(f.editor, line, 1);
+        ASSERT_EQ(title.bottom - headings, minimum + c.room);
+
+        const UInt resource = f.editor->SRE_RecDisTbl_RecID(line);
+        EXPECT_EQ(row->RsrcData_VDate_DataScrl_SBar(f.editor, resource, line, 1), c.shown);
+        EXPECT_EQ(bool(bars->RsrcDataScrl_SBar()), c.shown);
+    }
 }

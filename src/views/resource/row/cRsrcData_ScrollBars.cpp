@@ -52,10 +52,12 @@ bool cRsrcData::RsrcData_ShowHide_DataScrl_SBar(const cRsrcSRE* sre, Long line, 
         if (show && scrolling->RsrcDataView_Compacted()) show = false;
         const Rect title = RsrcData_TitleCell_DataLine_Rect(sre, line, k);
         if (show && line == v.lines.firstLine) {
-            // The line scrolled up under the headings keeps its bar only while it has room.
-            Long above = v.topHdgs.shown ? Long(sre->SRE_TopHdgsRect().bottom) : Long(title.top);
-            if (v.topHdgs.shown) above -= kBandSeparator;
-            if (Long(title.bottom) - above < Long(scrolling->RsrcDataView_Min_Height())) show = false;
+            // The line scrolled up under the headings keeps its bar only while it has room below
+            // them and the separator band under them.
+            const Long above = v.topHdgs.shown ? Long(sre->SRE_TopHdgsRect().bottom) : Long(title.top);
+            Long space = Long(title.bottom) - above;
+            if (v.topHdgs.shown) space -= kBandSeparator;
+            if (space < Long(scrolling->RsrcDataView_Min_Height())) show = false;
         }
         if (show && line == v.lines.lastLine) {
             Long limit = sre->SRE_ContRect().bottom;
