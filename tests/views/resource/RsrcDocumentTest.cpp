@@ -13,6 +13,7 @@
 #include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
 #include "support/TempDir.h"
+#include "viewmodel/report/rColTL.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/InstallResourceViewHosts.h"
@@ -122,4 +123,39 @@ TEST(RsrcDocument, AnEarlierBuildsResourcesReadBackAsRows) {
     ASSERT_NE(again, nullptr);
     EXPECT_NE(RowOf(again, ann), nullptr);
     wDBMgr->DBMgr_Close_DB(again);
+}
+
+// The row's own attributes take their title style from the resource's name cell: the resource's
+// own style there when it has one, else the name column's style in bold at size 9.
+TEST(RsrcDocument, TheRowsOwnTitleStyleComesFromTheResourcesNameCell) {
+    ResourceFixture f;
+    ASSERT_NE(f.report, nullptr);
+    cRsrcData* row = f.RowA();
+    ASSERT_NE(row, nullptr);
+    UInt column = 0;
+    ASSERT_TRUE(f.report->SRpt_FileID_FldID_ColID(7, 2, &column));
+    // A plain name column, so that the bold and the size come from the row.
+    Long from = 0;
+    rColTL* names = f.report->SRpt_ColDisTbl_ColPtr(f.report->SRpt_FileID_FldID_DisColNum(7, 2, &from));
+    ASSERT_NE(names, nullptr);
+    names->mCellTInfo.style = 0;
+    names->mCellTInfo.size = 12;
+
+    const rRsrcDataViewAttr plain = row->RsrcData_View_Attr(f.report, 0, f.resourceA);
+    EXPECT_EQ(plain.mTitleStyle.style, 1);
+    EXPECT_EQ(plain.mTitleStyle.size, 9);
+
+    rTInfo own = plain.mTitleStyle;
+    own.style = 2;
+    own.size = 14;
+    f.report->VPlnSRpt_Delete_Record_RptColumn_TInfo(f.resourceA, column, own);
+    rTInfo stored;
+    ASSERT_TRUE(f.report->VPlnSRpt_Column_TIPtr(0, column, f.resourceA, &stored));
+    const rRsrcDataViewAttr styled = row->RsrcData_View_Attr(f.report, 0, f.resourceA);
+    EXPECT_EQ(styled.mTitleStyle.style, 2);
+    EXPECT_EQ(styled.mTitleStyle.size, 14);
+    // Another resource without a style of its own keeps the bold column style.
+    cRsrcData* other = f.RowB();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->RsrcData_View_Attr(f.report, 0, f.resourceB).mTitleStyle.style, 1);
 }

@@ -745,8 +745,14 @@ rRsrcDataViewAttr cRsrcData::RsrcData_View_Attr(cRsrcSRpt* model, Long id, UInt 
         const Long position =
             model->SRpt_FileID_FldID_DisColNum(kRsrcRowResourcesFile, kResourceNameFld, &from);
         if (position > 0) {
-            a.mTitleStyle = model->SRpt_Column_TInfo(position, rsrc, 0);
-            if (rsrc == NilUI) {
+            // The resource's own style of its name cell, else the column's, in bold at size 9.
+            rTInfo own;
+            const bool hasOwn =
+                rsrc != 0 && rsrc != NilUI && model->VPlnSRpt_Column_TIPtr(position, 0, rsrc, &own);
+            if (hasOwn) {
+                a.mTitleStyle = own;
+            } else {
+                a.mTitleStyle = model->SRpt_Column_TInfo(position, 0, 0);
                 a.mTitleStyle.style = 1;
                 a.mTitleStyle.size = 9;
             }
