@@ -857,4 +857,15 @@ TEST(CalendarMouse, AMilestoneDragsLaterAsWellAsEarlier) {
         EXPECT_GE(std::abs(minutes), 2 * 1440 - 720) << minutes;
         EXPECT_EQ(f.cal->moves[0].part, 1);
     }
+    // Written, the milestone itself goes later.
+    const rMoment before = f.SchedStart(ms);
+    f.cal->write = true;
+    f.view->Util_Undo_Sel();
+    cCalViewMouseAction action(f.view);
+    f.Load(action, ms, 2, 3);
+    ScriptedPointer pointer;
+    const Int dx = Int(2 * f.Props().mColumnWidth);
+    pointer.press(at.h, at.v).dragTo(Int(at.h + dx), at.v).release(Int(at.h + dx), at.v);
+    EXPECT_TRUE(f.view->CalViewUtil_Drag_Bar(at, &action));
+    EXPECT_GT(f.SchedStart(ms).day, before.day);
 }
