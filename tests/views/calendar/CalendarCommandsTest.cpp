@@ -387,3 +387,28 @@ TEST(CalendarCommands, UnhideShowsTheHiddenBarsAgain) {
     v.GetCalendarRowColumnForDayNum(CalCmdTest_Day(4, 15), &row, nullptr);
     EXPECT_EQ(v.CalViewUtil_WeekBarAreas()[size_t(row)].count(Long(f.bars.wedFri)), 1u);
 }
+
+// Restoring the project from the calendar shows the hidden bars again in its tables and brings
+// back the range that was shown when bars were first hidden, which is then forgotten.
+TEST(CalendarCommands, RestoreProjectBringsBackTheRangeShownBeforeHiding) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    CalCmdTest_SelectBars(v, {f.bars.wedFri});
+    v.executeCommand(CommandID("HSel"), nullptr);
+    ASSERT_TRUE(f.doc->VPlnDB_Bar_Hidden(f.bars.wedFri));
+    f.Props().SetRange(CalCmdTest_Day(5, 1), CalCmdTest_Day(5, 31));
+    EXPECT_TRUE(CalCmdTest_Update(v, "RePr").second);
+    v.executeCommand(CommandID("RePr"), nullptr);
+    EXPECT_FALSE(f.doc->VPlnDB_Bar_Hidden(f.bars.wedFri));
+    ASSERT_EQ(f.Props().mRangeStart, CalCmdTest_Day(4, 1));
+    ASSERT_EQ(f.Props().mRangeFinish, CalCmdTest_Day(4, 30));
+    EXPECT_EQ(f.Props().mSavedRangeStart, NilL);
+    EXPECT_EQ(f.Props().mSavedRangeFinish, NilL);
+    Long row = 0;
+    v.GetCalendarRowColumnForDayNum(CalCmdTest_Day(4, 15), &row, nullptr);
+    EXPECT_EQ(v.CalViewUtil_WeekBarAreas()[size_t(row)].count(Long(f.bars.wedFri)), 1u);
+    // Without a saved range the range stays as it is.
+    f.Props().SetRange(CalCmdTest_Day(6, 1), CalCmdTest_Day(6, 30));
+    v.executeCommand(CommandID("RePr"), nullptr);
+    EXPECT_EQ(f.Props().mRangeStart, CalCmdTest_Day(6, 1));
+}

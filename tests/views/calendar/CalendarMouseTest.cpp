@@ -5,6 +5,7 @@
 // afterwards and by the recalculations asked for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -829,4 +830,42 @@ TEST(CalendarMouse, TheRestingPointerChoosesItsCursorAndHoverBox) {
     RezuzuveMon_Set_Global(nullptr);
     DISP_Obj(monitor);
     delete cZepCustomMgr::mMgr;
+}
+
+// A milestone's symbol is its start: it drags later as well as earlier, though the document
+// keeps the milestone's finish on its start.
+TEST(CalendarMouse, AMilestoneDragsLaterAsWellAsEarlier) {
+    CalendarMouseTest_Fixture f;
+    const UInt ms = f.bars.milestone;
+    const Rect r = f.BarRect(ms, 2);
+    const Point at = f.Middle(r);
+    for (const Int days : {2, -2}) {
+        SCOPED_TRACE(testing::Message() << days << " days");
+        f.cal->moves.clear();
+        f.cal->write = false;
+        f.view->Util_Undo_Sel();
+        cCalViewMouseAction action(f.view);
+        f.Load(action, ms, 2, 3);
+        const Int dx = Int(days * f.Props().mColumnWidth);
+        ScriptedPointer pointer;
+        pointer.press(at.h, at.v).dragTo(Int(at.h + dx), at.v).release(Int(at.h + dx), at.v);
+        EXPECT_TRUE(f.view->CalViewUtil_Drag_Bar(at, &action));
+        ASSERT_EQ(f.cal->moves.size(), 1u);
+        // The pointer's moment snaps to working time: the weekend and the night move it on.
+        const Long minutes = f.cal->moves[0].minutes;
+        EXPECT_EQ(minutes > 0, days > 0) << minutes;
+        EXPECT_GE(std::abs(minutes), 2 * 1440 - 720) << minutes;
+        EXPECT_EQ(f.cal->moves[0].part, 1);
+    }
+    // Written, the milestone itself goes later.
+    const rMoment before = f.SchedStart(ms);
+    f.cal->write = true;
+    f.view->Util_Undo_Sel();
+    cCalViewMouseAction action(f.view);
+    f.Load(action, ms, 2, 3);
+    ScriptedPointer pointer;
+    const Int dx = Int(2 * f.Props().mColumnWidth);
+    pointer.press(at.h, at.v).dragTo(Int(at.h + dx), at.v).release(Int(at.h + dx), at.v);
+    EXPECT_TRUE(f.view->CalViewUtil_Drag_Bar(at, &action));
+    EXPECT_GT(f.SchedStart(ms).day, before.day);
 }

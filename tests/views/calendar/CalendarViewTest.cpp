@@ -545,3 +545,21 @@ TEST(CalendarView, TheScheduleRowsReachTheFrontCalendarView) {
     }
     ScheduleRowsCalViewHost_Set(before);
 }
+
+// Bars and days replace each other in the selection table even when the view is not the current
+// editing view, so that no day range is ever read as a bar.
+TEST(CalendarView, BarsAndDaysReplaceEachOtherInAnInactiveView) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    f.calHost.active = false;
+    if (CurEditUtil == &v) CurEditUtil = nullptr;
+    const DaySel days{CalViewTestDay(2026, 4, 10), CalViewTestDay(2026, 4, 12)};
+    const Sel a{Long(f.bars.design), 0};
+    v.CalViewUtil_Set_Sel(cCalendarView::kSelDays, true, &days);
+    EXPECT_TRUE(v.CalViewUtil_SelBar(1, a));
+    EXPECT_EQ(v.CalViewUtil_SelectionType(), cCalendarView::kSelBars);
+    EXPECT_EQ(CalViewTestSelection(v), (std::vector<Long>{a.mBarID, 0}));
+    v.CalViewUtil_Set_Sel(cCalendarView::kSelDays, true, &days);
+    EXPECT_EQ(v.CalViewUtil_SelectionType(), cCalendarView::kSelDays);
+    EXPECT_EQ(CalViewTestSelection(v), (std::vector<Long>{days.mFirstDay, days.mLastDay}));
+}

@@ -476,8 +476,18 @@ void cCalendarView::defineFilters(void* argument) {
     if (mSchedView) mSchedView->defineFilters(argument);
 }
 
+// The schedule editor shows every row again; the calendar then goes back to the range it showed
+// when bars were first hidden through it, and takes the restored bars into its tables.
 void cCalendarView::restoreProject(void* argument) {
-    if (mSchedView) mSchedView->restoreProject(argument);
+    if (!mSchedView || !CalViewCmds_End_Pending_Edit()) return;
+    mSchedView->restoreProject(argument);
+    if (mActiveProps && mActiveProps->mSavedRangeStart != NilL && mActiveProps->mSavedRangeFinish != NilL) {
+        const Long start = mActiveProps->mSavedRangeStart, finish = mActiveProps->mSavedRangeFinish;
+        mActiveProps->mSavedRangeStart = NilL;
+        mActiveProps->mSavedRangeFinish = NilL;
+        mActiveProps->ResizeCalendarBodyHeight(start, finish, mActiveProps->mRowHeight);
+    }
+    CalViewUtil_Calc_RowsCols(true, true);
 }
 void cCalendarView::restoreProject(bool& checked, bool& enabled, void* argument) const {
     if (mSchedView)

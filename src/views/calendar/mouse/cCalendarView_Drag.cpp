@@ -111,7 +111,9 @@ bool cCalendarView::CalViewUtil_Drag_Bar(Point p, cCalViewMouseAction* action) {
     cCalViewBar& bar = action->mBar;
     const Int code = action->mAction;
     const bool revised = CalDrag_Revised(mTool, bar);
-    const rMoment os = CalDrag_Start(bar, revised), of = CalDrag_Finish(bar, revised);
+    const rMoment os = CalDrag_Start(bar, revised);
+    // A milestone has no finish to stop at, whatever finish the document keeps for it.
+    const rMoment of = bar.mMilestoneType != 0 ? rMoment() : CalDrag_Finish(bar, revised);
     cWrkCal* calendar = mDocument->getWorkCalendar(bar.mBarID);
 
     CalViewUtil_Pre_Drag_Bar(&bar, code, revised);

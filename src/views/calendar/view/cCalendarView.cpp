@@ -332,6 +332,8 @@ void cCalendarView::CalViewUtil_Set_Sel(Int type, bool add, const void* sel) {
     const bool found = type == kSelBars && CalViewUtil_Already_Selected(kSelBars, &line, sel);
     if (add) {
         if (found) return;
+        // Bars and days replace each other: a day range left in the table would read as a bar.
+        if (mSelectionType != type) mSelection->Set_NumLines(0);
         mSelectionType = type;
         if (type == kSelDays) {
             mSelection->Ins_Line(1);
