@@ -269,9 +269,10 @@ TEST_F(StartupTest, RegistersTheLayoutElements) {
     Vantrel_Shutdown();
 }
 
-// The stored objects that a schedule view model holds are known to the object factory once the
+// The stored objects that a schedule view model holds, and the resource rows with their data views,
+// scales and view table, and the resource view itself, are known to the object factory once the
 // program has started: documents holding them open.
-TEST_F(StartupTest, RegistersTheViewModelsHeldObjects) {
+TEST_F(StartupTest, RegistersTheStoredObjectsDocumentsHold) {
     cUApp app;
     EXPECT_TRUE(Vantrel_Startup(&app));
     struct Known {
@@ -286,23 +287,6 @@ TEST_F(StartupTest, RegistersTheViewModelsHeldObjects) {
         {"cSchedImport", cSchedImport::kObjectType},
         {"cRsrcImport", cRsrcImport::kObjectType},
         {"cHTMLTablePrefItem", cHTMLTablePrefItem::kObjectType},
-    };
-    for (const Known& k : known) {
-        SCOPED_TRACE(k.name);
-        EXPECT_TRUE(IsObjTypeRegistered(k.tag));
-    }
-    Vantrel_Shutdown();
-}
-
-// The resource rows, their data views, scales and view table, and the resource view itself are
-// known to the object factory once the program has started: documents holding them open.
-TEST_F(StartupTest, RegistersTheResourceViewsStoredObjects) {
-    cUApp app;
-    EXPECT_TRUE(Vantrel_Startup(&app));
-    struct Known {
-        const char* name;
-        Int tag;
-    } known[] = {
         {"cRsrcDataFld", cRsrcDataFld::kObjectType},
         {"cRsrcData", cRsrcData::kObjectType},
         {"cRsrcDataViewTbl", cRsrcDataViewTbl::kObjectType},
