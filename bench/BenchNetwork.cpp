@@ -24,9 +24,9 @@ bool BenchNetwork_SetUpProcess() {
     return ready;
 }
 
-bool BenchNetwork_Generate(Long bars, cVPlnDB*& doc, cSchedSRpt*& report) {
+bool BenchNetwork_Fill(Long bars, Int reportIndex, cVPlnDB*& doc, cVPlnSRpt*& report) {
     doc = BUILD_VPlnDB(false);
-    report = doc ? dynamic_cast<cSchedSRpt*>(doc->DB_Rpt(1)) : nullptr;
+    report = doc ? dynamic_cast<cVPlnSRpt*>(doc->DB_Rpt(reportIndex)) : nullptr;
     if (!report) return false;
     for (Long line = report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
         report->SRpt_Remove_Record(report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
@@ -39,6 +39,14 @@ bool BenchNetwork_Generate(Long bars, cVPlnDB*& doc, cSchedSRpt*& report) {
         std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
         return false;
     }
+    return true;
+}
+
+bool BenchNetwork_Generate(Long bars, cVPlnDB*& doc, cSchedSRpt*& report) {
+    cVPlnSRpt* model = nullptr;
+    const bool made = BenchNetwork_Fill(bars, 1, doc, model);
+    report = dynamic_cast<cSchedSRpt*>(model);
+    if (!made || !report) return false;
     report->SRpt_Set_SchedUnits(kUnitDays);
     return true;
 }

@@ -7,14 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BenchNetwork.h"
 #include "core/date/rMoment.h"
 #include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
@@ -22,12 +21,9 @@
 #include "database/file/cFileObj.h"
 #include "database/objfield/ObjRef.h"
 #include "document/cVPlnDB.h"
-#include "document/support/ScheduleGenerator.h"
 #include "engine/assign/cAssignDB.h"
 #include "graphics/image/cImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
-#include "package/InstallPackageHosts.h"
-#include "package/RegisterPackageObjTypes.h"
 #include "viewengine/host/NullUtilViewHost.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -65,9 +61,7 @@ struct ResourcePaintBench {
 
 ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
     static const bool ready = [] {
-        if (!ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
-        RegisterPackageObjTypes();
-        InstallPackageHosts();
+        if (!BenchNetwork_SetUpProcess()) return false;
         RegisterViewsObjTypes();
         InstallViewsHosts();
         // The document makes its resource rows through the resource view, as in the program.
@@ -77,20 +71,10 @@ ResourcePaintBench* ResourcePaintBench_Make(Long bars, Long resources) {
     if (!ready) return nullptr;
     auto* b = new ResourcePaintBench;
     b->resources = resources;
-    b->doc = BUILD_VPlnDB(false);
-    b->report = b->doc ? dynamic_cast<cRsrcSRpt*>(b->doc->DB_Rpt(2)) : nullptr;
+    cVPlnSRpt* model = nullptr;
+    if (!BenchNetwork_Fill(bars, 2, b->doc, model)) return nullptr;
+    b->report = dynamic_cast<cRsrcSRpt*>(model);
     if (!b->report) return nullptr;
-    for (Long line = b->report->SRpt_RecDisTbl_NumLines(); line >= 1; --line)
-        b->report->SRpt_Remove_Record(b->report->SRpt_RecDisTbl_RecID(line), line, false, false, false);
-    ScheduleGeneratorOptions options;
-    options.shape = ScheduleShape::kNetwork;
-    options.bars = bars;
-    try {
-        ScheduleGenerator(options).fill(b->doc);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "the schedule could not be generated: %s\n", e.what());
-        return nullptr;
-    }
     // Every row with its three data lines expanded to their smallest expanded height.
     for (Long id = cRsrcData::kPercentUsage; id <= cRsrcData::kAssignmentBars; ++id)
         b->report->RsrcSRpt_Show_RsrcDataLine(id);
