@@ -13,6 +13,8 @@
 #include "core/geom/Geometry.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "document/ranges/cZOVRange.h"
+#include "document/ranges/cZOVRangeMgr.h"
 #include "graphics/exchange/cGraphicExportData.h"
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/image/cQuartzImage.h"
@@ -137,6 +139,23 @@ TEST(CalendarPrint, PageBreaksFollowTheLayoutAndThePrintRange) {
         EXPECT_EQ(p.mRangeStart, c.start);
         EXPECT_EQ(p.mRangeFinish, c.finish);
     }
+    // A named range of the document prints its own days.
+    CalendarFixture f;
+    cZOVRangeMgr* ranges = f.view->CalViewUtil_RangeMgr();
+    ASSERT_NE(ranges, nullptr);
+    cZOVRange* august = cZOVRangeMgr::ZOVRangeMgr_Create_New_Range();
+    august->ZOVRange_Set_Kind(cZOVRange::kCustom);
+    august->ZOVRange_Set_CustomStartMom(CalPrintTest_Day(2026, 8, 1), 0);
+    august->ZOVRange_Set_CustomFinishMom(CalPrintTest_Day(2026, 8, 31), 1440);
+    cCalViewProp& p = f.Props();
+    p.mPrintRangeID = ranges->ZOVRangeMgr_AddRange(august, -1);
+    p.mPrintRange = 2;
+    p.mPageLayout = 1;
+    f.view->CalViewUtil_Build_PageBreakTbls(Rect{0, 0, 700, 504});
+    const std::vector<CalPrintTest_Page> pages = CalPrintTest_Pages(*f.view);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].first, CalPrintTest_Day(2026, 8, 1));
+    EXPECT_EQ(pages[0].last, CalPrintTest_Day(2026, 8, 31));
 }
 
 // A page is laid out with the print copy sized to the printable area and placed by the page
@@ -306,7 +325,8 @@ TEST(CalendarPrint, MarginsShapeThePrintableRectangle) {
 
 // The 'prnt' command prints every page into one PDF on Letter paper: a month a page over 15
 // March to 10 May gives three pages, each with its month's name in the title; ten weeks of rows
-// 132 high on a printable area 700 high give pages of 4, 4 and 2 weeks.
+// 132 high on a printable area 700 high give pages of 4, 4 and 2 weeks; the header prints on
+// every page.
 TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
     if (!CalPrintTest_Poppler()) GTEST_SKIP() << "pdfinfo, pdftotext or pdftoppm is missing";
     struct Case {
@@ -341,6 +361,13 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
         p.ResizeCalendarBodyHeight(c.start, c.finish, 132);
         p.mPageLayout = c.layout;
         v.CalViewUtil_Set_Margins(NilD, c.top, NilD, c.bottom);
+        // A header line on every page.
+        cCalViewHFoot* headFoot = p.CalViewProp_HeadFoot();
+        ASSERT_NE(headFoot, nullptr);
+        rCellContent cell = cHeadFoot::HeadFoot_Build_CellContent(2, rCellContent::kText, nullptr);
+        const cStr header("Riverside Depot");
+        headFoot->HeadFoot_AddCell(&cell, 1, kHeadFootHeader, &header);
+        headFoot->HeadFoot_Set_HeaderShown(true);
         testsupport::PdfPrintScope print{"vantrel-calendar-print"};
         cVPlnSRE::rPrintViewArg arg;
         arg.showDialog = false;
@@ -358,6 +385,7 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
                 testsupport::RunTool("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -", &ok);
             ASSERT_TRUE(ok);
             EXPECT_NE(text.find(c.pageTexts[page - 1]), std::string::npos) << text;
+            EXPECT_NE(text.find("Riverside Depot"), std::string::npos) << text;
         }
         std::error_code ignored;
         std::filesystem::create_directories("views-drawings", ignored);
