@@ -22,6 +22,7 @@
 #include "support/PopplerTools.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/print/cCalViewHFoot.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/calendar/CalendarFixture.h"
 #include "views/calendar/view/cCalendarView.h"
