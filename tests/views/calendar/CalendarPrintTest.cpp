@@ -21,7 +21,11 @@
 #include "support/PdfPrintScope.h"
 #include "support/PopplerTools.h"
 #include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/print/cCalViewHFoot.h"
+#include "viewmodel/print/cPrMgr.h"
+#include "viewmodel/print/cPrPageFormat.h"
+#include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/calendar/CalendarFixture.h"
@@ -397,6 +401,65 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
         EXPECT_EQ(v.CalViewUtil_ActiveProps(), &p);
         EXPECT_EQ(p.mRangeStart, c.start);
         EXPECT_EQ(p.mRangeFinish, c.finish);
+    }
+}
+
+// A print dialog that accepts or cancels, counting its runs.
+class CalPrintTest_Dialogs : public IPrintDialogHost {
+public:
+    explicit CalPrintTest_Dialogs(bool accept) : mAccept(accept), mOld(PrintDialogHost_Get()) {
+        PrintDialogHost_Set(this);
+    }
+    ~CalPrintTest_Dialogs() override { PrintDialogHost_Set(mOld); }
+    bool PrintDialog_PageSetup(cPrPageFormat&, Long*) override { return false; }
+    bool PrintDialog_Print(cPrSettings&, cPrPageFormat&, Long*) override {
+        ++runs;
+        return mAccept;
+    }
+    int runs = 0;
+
+private:
+    bool mAccept;
+    IPrintDialogHost* mOld;
+};
+
+// Without an argument the print dialog runs on the properties' settings; a direct print works on
+// a copy of them, or on the settings it is given, and leaves the properties' own untouched.
+TEST(CalendarPrint, ThePrintCommandUsesTheDialogOrTheGivenSettings) {
+    struct Case {
+        const char* name;
+        bool withArgument, showDialog, givenSettings, accept;
+        int dialogRuns;
+        // Whether the job ran on the properties' own settings (it names them after the document).
+        bool printed, ownUsed;
+    } cases[] = {
+        {"the dialog, accepted", false, true, false, true, 1, true, true},
+        {"the dialog, cancelled", false, true, false, false, 1, false, true},
+        {"a direct print", true, false, false, true, 0, true, false},
+        {"given settings", true, false, true, true, 0, true, false},
+        {"given settings through the dialog", true, true, true, true, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarFixture f;
+        cCalendarView& v = *f.view;
+        testsupport::PdfPrintScope print{"vantrel-calendar-print"};
+        CalPrintTest_Dialogs dialogs(c.accept);
+        cPrintObj* own = f.Props().CalViewProp_PrintObj();
+        ASSERT_NE(own, nullptr);
+        ASSERT_TRUE(OPEN_PRINTER());
+        own->PrintObj_VDate();
+        ASSERT_NE(own->PrintObj_PrintSettings(), nullptr);
+        own->PrintObj_PrintSettings()->mJobName = "untouched";
+        cPrintObj given;
+        cVPlnSRE::rPrintViewArg arg;
+        arg.showDialog = c.showDialog;
+        arg.printObj = c.givenSettings ? &given : nullptr;
+        v.executeCommand(CommandID("prnt"), c.withArgument ? &arg : nullptr);
+        EXPECT_EQ(dialogs.runs, c.dialogRuns);
+        EXPECT_EQ(!print.port.PDFPort_Last_Output().empty(), c.printed);
+        EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName != "untouched", c.ownUsed);
+        EXPECT_EQ(v.CalViewUtil_ActiveProps(), &f.Props());
     }
 }
 
