@@ -277,7 +277,8 @@ TEST(CalendarPrint, TheScreenKeepsItsBarsAfterAPageIsDrawn) {
 }
 
 // The header and footer: a new one given while a print copy exists gives the copy its own
-// duplicate; the usable rectangle comes from the active one.
+// duplicate, and the copy's old one is released even when the caller keeps the model's; the
+// usable rectangle comes from the active one.
 TEST(CalendarPrint, AHeaderAndFooterSetWhileACopyExistsIsDuplicated) {
     CalendarFixture f;
     cCalendarView& v = *f.view;
@@ -300,6 +301,13 @@ TEST(CalendarPrint, AHeaderAndFooterSetWhileACopyExistsIsDuplicated) {
     ASSERT_NE(copy->CalViewProp_HeadFoot(), nullptr);
     EXPECT_NE(copy->CalViewProp_HeadFoot(), second);
     EXPECT_EQ(copy->CalViewProp_HeadFoot()->HeadFoot_NumCells(1, kHeadFootHeader), 1);
+    // Kept by the caller: the model's old one stays alive for it, the copy's old duplicate goes.
+    auto* third = new cCalViewHFoot(f.report);
+    v.CalViewUtil_Set_HeadFoot(third, false);
+    EXPECT_EQ(p.CalViewProp_HeadFoot(), third);
+    EXPECT_EQ(second->HeadFoot_NumCells(1, kHeadFootHeader), 1);
+    DISP_Obj(second);
+    EXPECT_EQ(copy->CalViewProp_HeadFoot()->HeadFoot_NumCells(1, kHeadFootHeader), 0);
 
     const Rect paper{-18, -18, 774, 594}, page{0, 0, 756, 576}, printable{36, 36, 720, 540};
     Rect usable = NullRect;

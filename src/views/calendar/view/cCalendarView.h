@@ -217,7 +217,7 @@ public:
     // while a title or day names take room.
     void CalViewUtil_Draw_HeaderFooter(ZOV::DrawingContext& context);
     // Installs a header and footer in the model's properties (the old one released with release)
-    // and a duplicate of it in the print copy when there is one.
+    // and a duplicate of it in the print copy when there is one (the copy's old one released).
     void CalViewUtil_Set_HeadFoot(cCalViewHFoot* headFoot, bool release);
     // The part of the page between header and footer; false, and the empty rectangle, without a
     // header and footer.
