@@ -133,7 +133,8 @@ public:
         return false;
     }
     // Selects a timeline cell and opens its editor; the subclasses that edit timeline cells do.
-    virtual bool SRE_TE_Select_SchedCell(Long /*line*/, UInt /*a*/, UInt /*b*/, Int /*selStart*/, Int /*selEnd*/) {
+    virtual bool SRE_TE_Select_SchedCell(Long /*line*/, UInt /*a*/, UInt /*b*/, Int /*selStart*/,
+                                         Int /*selEnd*/) {
         return false;
     }
     virtual Long firstTimelineLineToDraw() const { return mvView.lines.firstLine; }

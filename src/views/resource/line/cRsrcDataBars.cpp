@@ -407,8 +407,8 @@ void cRsrcDataBars::drawSelectedItemOverlay(ZOV::DrawingContext& dc, const cRsrc
     dc.fillGeometry(marker);
 }
 
-bool cRsrcDataBars::RsrcDataBars_Visible_Cells(const cRsrcSRE* sre, UInt rsrc, Long n, Long* first, Long* last,
-                                               Long* periods) const {
+bool cRsrcDataBars::RsrcDataBars_Visible_Cells(const cRsrcSRE* sre, UInt rsrc, Long n, Long* first,
+                                               Long* last, Long* periods) const {
     *first = 1;
     *last = *periods = 0;
     const UInt bar = RsrcDataBars_RecID_From_SubLineNum(sre, rsrc, Int(n > MaxI ? MaxI : n));

@@ -27,8 +27,8 @@ public:
     // Whether the resource is assigned to the bar: a new style of that bar redraws the line.
     bool RsrcDataView_Inval_For_ModBarStyle(cRsrcSRE* sre, UInt rsrc, UInt bar) override;
     // Toggles the selection of the bars that meet the band (every shown bar for an empty band).
-    void RsrcDataView_Sel_Items_In_Rect(cRsrcSRE* sre, UInt rsrc, Rect dataLine, Long line, Long dataLineNumber,
-                                        Rect band) override;
+    void RsrcDataView_Sel_Items_In_Rect(cRsrcSRE* sre, UInt rsrc, Rect dataLine, Long line,
+                                        Long dataLineNumber, Rect band) override;
     void RsrcDataView_Select_RsrcDataSummary(cRsrcSRE* sre, Long line, Long dataLine) override;
     void RsrcDataView_Delete_Selected_Item(cRsrcSRE* sre, UInt rsrc, rSelTL item) override;
     bool RsrcDataView_Create_Rezuzuve(cRsrcSRE* sre, cRezuzuveMon* monitor, char* data) override;
@@ -55,8 +55,8 @@ public:
     Rect RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine, const rGraphBar& bar) const;
     // The allocation cell of the sub-line's line under the point: its number into the hit and
     // cursor 1. The search walks the periods from the line's left and stops at the first gap.
-    bool RsrcDataBars_Analyze_AllocLine(cRsrcSRE* sre, UInt rsrc, Rect subLine, Point pt, const rGraphBar& bar,
-                                        Int* cursor, rSREA* hit);
+    bool RsrcDataBars_Analyze_AllocLine(cRsrcSRE* sre, UInt rsrc, Rect subLine, Point pt,
+                                        const rGraphBar& bar, Int* cursor, rSREA* hit);
     // The cells of sub-line n's bar in the editor's visible timeline columns (first > last when
     // none shows) and the number of its periods; false when the bar has no cells.
     bool RsrcDataBars_Visible_Cells(const cRsrcSRE* sre, UInt rsrc, Long n, Long* first, Long* last,
