@@ -356,15 +356,14 @@ void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const {
     CalViewCmds_Enabled(checked, enabled);
 }
 
-// Printing the calendar and its preview come with the calendar's pages; until then both
-// commands are answered here and shown disabled.
+// The calendar's print preview is not built yet: the command is answered here and shown disabled.
 void cCalendarView::printPreview(void*) { W_Bug("cCalendarView::printPreview: not available yet."); }
 void cCalendarView::printPreview(bool& checked, bool& enabled, void*) const {
     CalViewCmds_Enabled(checked, enabled, false);
 }
-void cCalendarView::printView(void*) { W_Bug("cCalendarView::printView: not available yet."); }
+void cCalendarView::printView(void* argument) { CalViewUtil_Print(argument); }
 void cCalendarView::printView(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled, false);
+    CalViewCmds_Enabled(checked, enabled);
 }
 
 void cCalendarView::deleteSelected(void*) {
