@@ -97,8 +97,9 @@ bool cCalendarViewPrintPreview::PgE_Build_PgBreaks() {
     mPagesDown = pages > 0 ? pages : 1;
     Rect usable = NullRect;
     mHeadFootRect =
-        mCalendarView->CalViewUtil_Get_HeadFoot_UsableRect(mPaperRect, mPageRect, mMarginsRect, &usable) ? usable
-                                                                                                          : NullRect;
+        mCalendarView->CalViewUtil_Get_HeadFoot_UsableRect(mPaperRect, mPageRect, mMarginsRect, &usable)
+            ? usable
+            : NullRect;
     return true;
 }
 
@@ -119,14 +120,19 @@ void cCalendarViewPrintPreview::PgE_Draw_Page_Contents(ZOV::DrawingContext& cont
 void cCalendarViewPrintPreview::PgE_PageR_Mod(Int kind, Int side, Rect* rect) {
     if (!mCalendarView || !rect) return;
     Int left = 0, right = 0, top = 0, bottom = 0;
-    cPrintObj::PrintObj_Margins_From_PageR(mPaperRect, *rect, iScrnRes, iScrnRes, &left, &right, &top, &bottom);
+    cPrintObj::PrintObj_Margins_From_PageR(mPaperRect, *rect, iScrnRes, iScrnRes, &left, &right, &top,
+                                           &bottom);
     if (kind == kPgEA_HeadFoot) {
         if (auto* headFoot = dynamic_cast<cHeadFoot*>(headerFooter())) {
             if (side == kSideBottom) headFoot->HeadFoot_SetBottomMargin(bottom / 100.0);
             if (side == kSideTop) headFoot->HeadFoot_SetTopMargin(top / 100.0);
         }
     } else {
-        mCalendarView->CalViewUtil_Set_Margins(left, top, right, bottom);
+        // Only the dragged side changes: the other three are kept as stored, not as read back
+        // from a printable area that the page may have cut.
+        mCalendarView->CalViewUtil_Set_Margins(
+            side == kSideLeft ? Double(left) : NilD, side == kSideTop ? Double(top) : NilD,
+            side == kSideRight ? Double(right) : NilD, side == kSideBottom ? Double(bottom) : NilD);
         mMarginsRect = *rect;
     }
     // The margins are stored with the document.
