@@ -13,13 +13,20 @@
 #include "core/geom/Geometry.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "document/ranges/cZOVRange.h"
+#include "document/ranges/cZOVRangeMgr.h"
 #include "graphics/exchange/cGraphicExportData.h"
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/image/cQuartzImage.h"
 #include "support/PdfPrintScope.h"
 #include "support/PopplerTools.h"
 #include "viewmodel/calendar/cCalViewProp.h"
+#include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/print/cCalViewHFoot.h"
+#include "viewmodel/print/cPrMgr.h"
+#include "viewmodel/print/cPrPageFormat.h"
+#include "viewmodel/print/cPrintObj.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/calendar/CalendarFixture.h"
 #include "views/calendar/view/cCalendarView.h"
@@ -137,6 +144,23 @@ TEST(CalendarPrint, PageBreaksFollowTheLayoutAndThePrintRange) {
         EXPECT_EQ(p.mRangeStart, c.start);
         EXPECT_EQ(p.mRangeFinish, c.finish);
     }
+    // A named range of the document prints its own days.
+    CalendarFixture f;
+    cZOVRangeMgr* ranges = f.view->CalViewUtil_RangeMgr();
+    ASSERT_NE(ranges, nullptr);
+    cZOVRange* august = cZOVRangeMgr::ZOVRangeMgr_Create_New_Range();
+    august->ZOVRange_Set_Kind(cZOVRange::kCustom);
+    august->ZOVRange_Set_CustomStartMom(CalPrintTest_Day(2026, 8, 1), 0);
+    august->ZOVRange_Set_CustomFinishMom(CalPrintTest_Day(2026, 8, 31), 1440);
+    cCalViewProp& p = f.Props();
+    p.mPrintRangeID = ranges->ZOVRangeMgr_AddRange(august, -1);
+    p.mPrintRange = 2;
+    p.mPageLayout = 1;
+    f.view->CalViewUtil_Build_PageBreakTbls(Rect{0, 0, 700, 504});
+    const std::vector<CalPrintTest_Page> pages = CalPrintTest_Pages(*f.view);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].first, CalPrintTest_Day(2026, 8, 1));
+    EXPECT_EQ(pages[0].last, CalPrintTest_Day(2026, 8, 31));
 }
 
 // A page is laid out with the print copy sized to the printable area and placed by the page
@@ -253,7 +277,8 @@ TEST(CalendarPrint, TheScreenKeepsItsBarsAfterAPageIsDrawn) {
 }
 
 // The header and footer: a new one given while a print copy exists gives the copy its own
-// duplicate; the usable rectangle comes from the active one.
+// duplicate, and the copy's old one is released even when the caller keeps the model's; the
+// usable rectangle comes from the active one.
 TEST(CalendarPrint, AHeaderAndFooterSetWhileACopyExistsIsDuplicated) {
     CalendarFixture f;
     cCalendarView& v = *f.view;
@@ -276,6 +301,13 @@ TEST(CalendarPrint, AHeaderAndFooterSetWhileACopyExistsIsDuplicated) {
     ASSERT_NE(copy->CalViewProp_HeadFoot(), nullptr);
     EXPECT_NE(copy->CalViewProp_HeadFoot(), second);
     EXPECT_EQ(copy->CalViewProp_HeadFoot()->HeadFoot_NumCells(1, kHeadFootHeader), 1);
+    // Kept by the caller: the model's old one stays alive for it, the copy's old duplicate goes.
+    auto* third = new cCalViewHFoot(f.report);
+    v.CalViewUtil_Set_HeadFoot(third, false);
+    EXPECT_EQ(p.CalViewProp_HeadFoot(), third);
+    EXPECT_EQ(second->HeadFoot_NumCells(1, kHeadFootHeader), 1);
+    DISP_Obj(second);
+    EXPECT_EQ(copy->CalViewProp_HeadFoot()->HeadFoot_NumCells(1, kHeadFootHeader), 0);
 
     const Rect paper{-18, -18, 774, 594}, page{0, 0, 756, 576}, printable{36, 36, 720, 540};
     Rect usable = NullRect;
@@ -306,7 +338,8 @@ TEST(CalendarPrint, MarginsShapeThePrintableRectangle) {
 
 // The 'prnt' command prints every page into one PDF on Letter paper: a month a page over 15
 // March to 10 May gives three pages, each with its month's name in the title; ten weeks of rows
-// 132 high on a printable area 700 high give pages of 4, 4 and 2 weeks.
+// 132 high on a printable area 700 high give pages of 4, 4 and 2 weeks; the header prints on
+// every page.
 TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
     if (!CalPrintTest_Poppler()) GTEST_SKIP() << "pdfinfo, pdftotext or pdftoppm is missing";
     struct Case {
@@ -341,6 +374,13 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
         p.ResizeCalendarBodyHeight(c.start, c.finish, 132);
         p.mPageLayout = c.layout;
         v.CalViewUtil_Set_Margins(NilD, c.top, NilD, c.bottom);
+        // A header line on every page.
+        cCalViewHFoot* headFoot = p.CalViewProp_HeadFoot();
+        ASSERT_NE(headFoot, nullptr);
+        rCellContent cell = cHeadFoot::HeadFoot_Build_CellContent(2, rCellContent::kText, nullptr);
+        const cStr header("Riverside Depot");
+        headFoot->HeadFoot_AddCell(&cell, 1, kHeadFootHeader, &header);
+        headFoot->HeadFoot_Set_HeaderShown(true);
         testsupport::PdfPrintScope print{"vantrel-calendar-print"};
         cVPlnSRE::rPrintViewArg arg;
         arg.showDialog = false;
@@ -358,6 +398,7 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
                 testsupport::RunTool("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -", &ok);
             ASSERT_TRUE(ok);
             EXPECT_NE(text.find(c.pageTexts[page - 1]), std::string::npos) << text;
+            EXPECT_NE(text.find("Riverside Depot"), std::string::npos) << text;
         }
         std::error_code ignored;
         std::filesystem::create_directories("views-drawings", ignored);
@@ -368,6 +409,65 @@ TEST(CalendarPrint, ThePrintCommandPrintsEveryPageIntoOnePDF) {
         EXPECT_EQ(v.CalViewUtil_ActiveProps(), &p);
         EXPECT_EQ(p.mRangeStart, c.start);
         EXPECT_EQ(p.mRangeFinish, c.finish);
+    }
+}
+
+// A print dialog that accepts or cancels, counting its runs.
+class CalPrintTest_Dialogs : public IPrintDialogHost {
+public:
+    explicit CalPrintTest_Dialogs(bool accept) : mAccept(accept), mOld(PrintDialogHost_Get()) {
+        PrintDialogHost_Set(this);
+    }
+    ~CalPrintTest_Dialogs() override { PrintDialogHost_Set(mOld); }
+    bool PrintDialog_PageSetup(cPrPageFormat&, Long*) override { return false; }
+    bool PrintDialog_Print(cPrSettings&, cPrPageFormat&, Long*) override {
+        ++runs;
+        return mAccept;
+    }
+    int runs = 0;
+
+private:
+    bool mAccept;
+    IPrintDialogHost* mOld;
+};
+
+// Without an argument the print dialog runs on the properties' settings; a direct print works on
+// a copy of them, or on the settings it is given, and leaves the properties' own untouched.
+TEST(CalendarPrint, ThePrintCommandUsesTheDialogOrTheGivenSettings) {
+    struct Case {
+        const char* name;
+        bool withArgument, showDialog, givenSettings, accept;
+        int dialogRuns;
+        // Whether the job ran on the properties' own settings (it names them after the document).
+        bool printed, ownUsed;
+    } cases[] = {
+        {"the dialog, accepted", false, true, false, true, 1, true, true},
+        {"the dialog, cancelled", false, true, false, false, 1, false, true},
+        {"a direct print", true, false, false, true, 0, true, false},
+        {"given settings", true, false, true, true, 0, true, false},
+        {"given settings through the dialog", true, true, true, true, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarFixture f;
+        cCalendarView& v = *f.view;
+        testsupport::PdfPrintScope print{"vantrel-calendar-print"};
+        CalPrintTest_Dialogs dialogs(c.accept);
+        cPrintObj* own = f.Props().CalViewProp_PrintObj();
+        ASSERT_NE(own, nullptr);
+        ASSERT_TRUE(OPEN_PRINTER());
+        own->PrintObj_VDate();
+        ASSERT_NE(own->PrintObj_PrintSettings(), nullptr);
+        own->PrintObj_PrintSettings()->mJobName = "untouched";
+        cPrintObj given;
+        cVPlnSRE::rPrintViewArg arg;
+        arg.showDialog = c.showDialog;
+        arg.printObj = c.givenSettings ? &given : nullptr;
+        v.executeCommand(CommandID("prnt"), c.withArgument ? &arg : nullptr);
+        EXPECT_EQ(dialogs.runs, c.dialogRuns);
+        EXPECT_EQ(!print.port.PDFPort_Last_Output().empty(), c.printed);
+        EXPECT_EQ(own->PrintObj_PrintSettings()->mJobName != "untouched", c.ownUsed);
+        EXPECT_EQ(v.CalViewUtil_ActiveProps(), &f.Props());
     }
 }
 

@@ -307,7 +307,9 @@ void cCalendarView::CalViewUtil_Set_HeadFoot(cCalViewHFoot* headFoot, bool relea
         cHeadFoot* duplicate = headFoot ? headFoot->HeadFoot_Duplicate() : nullptr;
         auto* copy = dynamic_cast<cCalViewHFoot*>(duplicate);
         if (duplicate && !copy) DISP_Obj(duplicate);
-        mPrintProps->CalViewProp_Set_HeadFoot(copy, release);
+        // The copy's header and footer is its own duplicate, held by no one else: it goes even
+        // when the caller keeps the model's old one.
+        mPrintProps->CalViewProp_Set_HeadFoot(copy, true);
     }
 }
 

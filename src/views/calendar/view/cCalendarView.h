@@ -199,8 +199,8 @@ public:
     // Lays out page (1-based) with the print copy of the properties, draws it with its header
     // and footer and attaches the model's properties again.
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) override;
-    // Paper, page and printable rectangles (the page less the properties' margins); false, the
-    // rectangles untouched, when the active properties have no print settings.
+    // Paper, page and printable rectangles (the paper less the properties' margins, within the
+    // page); false, the rectangles untouched, when the active properties have no print settings.
     bool CalViewUtil_Get_Paper_Page_Rects(Rect* paper, Rect* page, Rect* printable, void* unused = nullptr);
     // Refreshes the print copy, works out the printed range and fills the page-break table for
     // the printable rectangle by the copy's page layout.
@@ -217,7 +217,7 @@ public:
     // while a title or day names take room.
     void CalViewUtil_Draw_HeaderFooter(ZOV::DrawingContext& context);
     // Installs a header and footer in the model's properties (the old one released with release)
-    // and a duplicate of it in the print copy when there is one.
+    // and a duplicate of it in the print copy when there is one (the copy's old one released).
     void CalViewUtil_Set_HeadFoot(cCalViewHFoot* headFoot, bool release);
     // The part of the page between header and footer; false, and the empty rectangle, without a
     // header and footer.
