@@ -1,6 +1,6 @@
 // The calendar's print preview in a real window on the X server: April 2026 with a few bars
-// shown as a printed page fitted to the window, its top margin dragged down with the real
-// pointer, then zoomed in. A screenshot of each is left for the developer.
+// shown as a printed page fitted to the window, its left margin dragged with the real pointer,
+// then zoomed in. A screenshot of each is left for the developer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,7 +72,8 @@ protected:
     void ShowPreview(const char* title) {
         const std::string t(title);
         ASSERT_NO_FATAL_FAILURE(OpenWindow(std::u16string(t.begin(), t.end())));
-        mFixture = std::make_unique<GanttFixture>(CalendarPreviewGui_NewDocument, CalendarPreviewGui_CloseDocument);
+        mFixture =
+            std::make_unique<GanttFixture>(CalendarPreviewGui_NewDocument, CalendarPreviewGui_CloseDocument);
         ASSERT_NE(mFixture->report, nullptr);
         mFixture->doc->setProjectStartMoment(std::wstring(), rMoment(CalendarPreviewGui_Day(1), 480));
         AddBar(CalendarPreviewGui_Day(1), 480, CalendarPreviewGui_Day(3), 1020);
@@ -83,7 +84,8 @@ protected:
         mFixture->report->calculateSchedule();
         mView = new cCalendarView(*mHost, mFixture->editor);
         cCalViewProp& props = *mFixture->report->VPlnSRpt_CalViewProp();
-        props.ResizeCalendarBodyHeight(CalendarPreviewGui_Day(1), CalendarPreviewGui_Day(30), props.mRowHeight);
+        props.ResizeCalendarBodyHeight(CalendarPreviewGui_Day(1), CalendarPreviewGui_Day(30),
+                                       props.mRowHeight);
         mHost->setCurrentUtil(mView);
         mPrint = std::make_unique<testsupport::PdfPrintScope>("vantrel-calendar-preview-gui");
         mPreview = cCalendarViewPrintPreview::CalViewPgE_Make(*mView);
@@ -98,7 +100,7 @@ protected:
     Int mStartDayOfWeek = 1;
 };
 
-TEST_F(CalendarPrintPreviewGui, APageFittedToTheWindowItsTopMarginDraggedAndZoomedIn) {
+TEST_F(CalendarPrintPreviewGui, APageFittedToTheWindowItsLeftMarginDraggedAndZoomedIn) {
     ShowPreview("Calendar Print Preview");
     ASSERT_NE(mX.FindTopLevel("Calendar Print Preview"), 0u) << "the preview's window is not on the screen";
     Pump(10);
@@ -107,25 +109,27 @@ TEST_F(CalendarPrintPreviewGui, APageFittedToTheWindowItsTopMarginDraggedAndZoom
     EXPECT_EQ(mPreview->pageNum(), 1);
     EXPECT_GE(Screenshot("calendar-preview"), 5u) << "the preview's window is blank";
 
-    // The left handle of the top margin, dragged 40 pixels down.
+    // The top handle of the left margin, dragged 40 pixels to the right (the top margin's
+    // handles lie under the header's, which come first).
     const float m = mPreview->currentMagnification();
     const ZOV::Rectangle sheet = mPreview->viewPaperRectangle();
     const Rect paper = mPreview->paperRect();
-    const Int top = mPreview->marginsRect().top;
+    const Int left = mPreview->marginsRect().left;
     Rect handles[2];
-    mPreview->PgE_Get_Margin_Handles(cPrintPreviewUtil::kPgEA_Margins, cPrintPreviewUtil::kSideTop, handles);
-    const int x = kX + (handles[0].left + handles[0].right) / 2;
-    const int y0 = kY + (handles[0].top + handles[0].bottom) / 2;
-    ASSERT_NEAR(y0 - kY, sheet.minY() + (top - paper.top) * m, 2.0);
-    mX.Press(x, y0);
-    for (int y = y0; y <= y0 + 40; y += 4) mX.Move(x, y);
-    mX.Release(x, y0 + 40);
-    for (int i = 0; i < 300 && mPreview->marginsRect().top == top; ++i) DispatchOne();
+    mPreview->PgE_Get_Margin_Handles(cPrintPreviewUtil::kPgEA_Margins, cPrintPreviewUtil::kSideLeft, handles);
+    const int x0 = kX + (handles[0].left + handles[0].right) / 2;
+    const int y = kY + (handles[0].top + handles[0].bottom) / 2;
+    ASSERT_NEAR(x0 - kX, sheet.minX() + (left - paper.left) * m, 2.0);
+    mX.Press(x0, y);
+    for (int x = x0; x <= x0 + 40; x += 4) mX.Move(x, y);
+    mX.Release(x0 + 40, y);
+    for (int i = 0; i < 300 && mPreview->marginsRect().left == left; ++i) DispatchOne();
     Pump(20);
-    const Int moved = Int(mPreview->marginsRect().top - top);
-    EXPECT_NEAR(moved, 40 / m, 3.0) << "the top margin did not follow the pointer";
+    const Int moved = Int(mPreview->marginsRect().left - left);
+    EXPECT_NEAR(moved, 40 / m, 3.0) << "the left margin did not follow the pointer";
     const cCalViewProp& props = *mFixture->report->VPlnSRpt_CalViewProp();
-    EXPECT_NEAR(props.mMargins[0], 50 + moved * 100.0 / 72.0, 2.0);
+    EXPECT_NEAR(props.mMargins[1], 50 + moved * 100.0 / 72.0, 2.0);
+    EXPECT_EQ(props.mMargins[0], 50.0);
     EXPECT_GE(Screenshot("calendar-preview-margin"), 5u);
 
     mPreview->executeCommand(CommandID("ZoIn"), nullptr);
