@@ -138,6 +138,30 @@ TEST(PrintPreviewSheet, FitsAtShowingAndFollowsResizingOnlyWhileFitting) {
     EXPECT_TRUE(p.isFitToView());
 }
 
+// The sheet always has the paper's size times the magnification: also when the fit value is
+// the magnification the preview starts with, and when new paper comes at the same
+// magnification. A view too small for the smallest magnification still fits.
+TEST(PrintPreviewSheet, TheSheetKeepsThePapersSizeAndFittingSurvivesATinyView) {
+    Sheet exact(1000, 832);
+    EXPECT_FLOAT_EQ(exact.preview->currentMagnification(), 1.0f);
+    EXPECT_FLOAT_EQ(exact.preview->viewPaperRectangle().width(), 612);
+    EXPECT_FLOAT_EQ(exact.preview->viewPaperRectangle().height(), 792);
+
+    P& p = *exact.preview;
+    p.setCurrentMagnification(0.5f);
+    exact.preview->setPaper(kTallPaper);
+    p.PgE_VDate(true);
+    EXPECT_FLOAT_EQ(p.viewPaperRectangle().width(), 250);
+    EXPECT_FLOAT_EQ(p.viewPaperRectangle().height(), 500);
+
+    Sheet tiny(60, 60);
+    EXPECT_FLOAT_EQ(tiny.preview->currentMagnification(), P::kMinMagnification);
+    EXPECT_TRUE(tiny.preview->isFitToView());
+    tiny.host.resize(900, 900);
+    tiny.preview->Util_Size_Contents();
+    EXPECT_FLOAT_EQ(tiny.preview->currentMagnification(), (900 - 40) / 792.0f);
+}
+
 // A sheet larger than the view moves only as far as its edges meet the view inset by 15.
 TEST(PrintPreviewSheet, HandScrollingStopsWhereTheEdgesMeetTheInsetView) {
     Sheet s(600, 500);
@@ -201,6 +225,12 @@ TEST(PrintPreviewPages, GoingToAPageClampsAndTheCommandsFollow) {
     s.preview->setPages(1, 2);
     p.PgE_Rebuild_PgBreaks(true, false);
     EXPECT_EQ(p.pageNum(), 2);
+    // A preview shown without pages goes to the first page once it has some.
+    Sheet empty(1000, 900, 0, 0);
+    EXPECT_EQ(empty.preview->pageNum(), 0);
+    empty.preview->setPages(1, 2);
+    empty.preview->PgE_Rebuild_PgBreaks(true, false);
+    EXPECT_EQ(empty.preview->pageNum(), 1);
 }
 
 // Handles at the sheet's ends on each margin line; the header/footer rectangle only has top and
