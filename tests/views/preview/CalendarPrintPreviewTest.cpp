@@ -5,17 +5,24 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "core/platform/PlatformHosts.h"
+#include "core/platform/Toolbox.h"
 #include "graphics/image/cQuartzImage.h"
 #include "support/PdfPrintScope.h"
 #include "support/PopplerTools.h"
 #include "support/RecordingScrollBars.h"
+#include "support/ScheduleChainHost.h"
 #include "support/ScriptedPointer.h"
+#include "viewengine/menu/IContextMenuHost.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 #include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
@@ -383,4 +390,56 @@ TEST(CalendarPrintPreview, ThePageIsDrawnAgainOnlyWhenItChanged) {
     EXPECT_EQ(p.PgE_PageImage_DrawCount(), 3);
     // The calendar's screen comes back after each page drawn.
     EXPECT_EQ(c.f.view->CalViewUtil_ActiveProps(), &c.f.Props());
+}
+
+namespace {
+
+// Context menus picked by script.
+class CalPreviewTest_Menus : public IContextMenuHost {
+public:
+    CalPreviewTest_Menus() {
+        ContextMenuHost_Set(this);
+        setLastMouseClickEvent(std::make_shared<IPlatformEvent>());
+    }
+    ~CalPreviewTest_Menus() override {
+        ContextMenuHost_Set(nullptr);
+        setLastMouseClickEvent(nullptr);
+    }
+    bool IsShowContextualMenuEvent(const IPlatformEvent&) override { return true; }
+    ContextMenuChoice ContextualMenuSelect(const rContextMenu& menu, Point, const cStr*, const cStr*,
+                                           Int* menuId, Int* item) override {
+        sizes.push_back(Int(menu.items.size()));
+        if (picks.empty()) return ContextMenuChoice::kNothing;
+        *menuId = 5000;
+        *item = picks.front();
+        picks.pop_front();
+        return ContextMenuChoice::kItem;
+    }
+    bool LaunchHelpFile(const std::wstring&) override { return false; }
+    std::deque<Int> picks;
+    std::vector<Int> sizes;
+};
+
+}  // namespace
+
+// The calendar's page menu over the front preview: its zoom item zooms around the click.
+TEST(CalendarPrintPreview, ThePageMenuZoomsAroundTheClick) {
+    CalPreview c;
+    ASSERT_NE(c.preview, nullptr);
+    P& p = *c.preview;
+    CommandHandler window;
+    cScheduleChainHost chain;
+    chain.window = &window;
+    chain.shown = c.preview;
+    EXPECT_EQ(cCalendarViewPrintPreview::frontCalendarViewPrintPreview(true), c.preview);
+    CalPreviewTest_Menus menus;
+    menus.picks = {11};
+    const float before = p.currentMagnification();
+    EXPECT_TRUE(p.Util_Context_Click(Point{300, 400}));
+    ASSERT_EQ(menus.sizes.size(), 1u);
+    EXPECT_EQ(menus.sizes[0], 12);
+    EXPECT_GT(p.currentMagnification(), before);
+    EXPECT_FALSE(p.isFitToView());
+    chain.shown = nullptr;
+    EXPECT_EQ(cCalendarViewPrintPreview::frontCalendarViewPrintPreview(true), nullptr);
 }
