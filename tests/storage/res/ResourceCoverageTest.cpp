@@ -205,6 +205,8 @@ const Need kNeeds[] = {
     {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
     // The hover names of a print preview's margin handles.
     {915, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
+    // The printer that cannot be opened or is busy, when a print preview is made.
+    {801, VADIZ::cDialogStrings::kStrings, {{46, 46}, {63, 63}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the action columns' types, for their hover boxes and menus.
     {519, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
