@@ -124,6 +124,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
@@ -297,6 +298,7 @@ TEST_F(StartupTest, RegistersTheStoredObjectsDocumentsHold) {
         {"cPerUsgScale", cPerUsgScale::kObjectType},
         {"cHourUsgScale", cHourUsgScale::kObjectType},
         {"cRsrcSRE", cRsrcSRE::kObjectType},
+        {"cCalendarViewPrintPreview", cCalendarViewPrintPreview::kObjectType},
     };
     for (const Known& k : known) {
         SCOPED_TRACE(k.name);

@@ -25,6 +25,7 @@
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/calendar/scroll/cCalViewSBar.h"
 #include "views/calendar/view/cCalendarView.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -356,10 +357,14 @@ void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const {
     CalViewCmds_Enabled(checked, enabled);
 }
 
-// The calendar's print preview is not built yet: the command is answered here and shown disabled.
-void cCalendarView::printPreview(void*) { W_Bug("cCalendarView::printPreview: not available yet."); }
+void cCalendarView::printPreview(void*) {
+    if (!nextCommandHandler()) return;
+    // The document window shows the preview and owns it from here on.
+    if (cCalendarViewPrintPreview* preview = cCalendarViewPrintPreview::CalViewPgE_Make(*this))
+        executeWithNextCommandHandler(&CommandHandler::printPreview, preview);
+}
 void cCalendarView::printPreview(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled, false);
+    CalViewCmds_Enabled(checked, enabled);
 }
 void cCalendarView::printView(void* argument) { CalViewUtil_Print(argument); }
 void cCalendarView::printView(bool& checked, bool& enabled, void*) const {
