@@ -427,6 +427,7 @@ cStr* cDB::DB_Cpy_ValueStr(UInt masterFile, UInt file, UInt field, UInt record, 
 }
 
 Int cDB::DB_Put_Value(UInt file, UInt field, UInt record, const rValue& value) {
+    ++mChangeCount;
     cFileObj* f = DB_File(file);
     return f ? f->File_Put_Value(field, record, value) : Int(-1);
 }
@@ -573,6 +574,7 @@ cStr* cDB::DB_Get_Display_FileName(cStr* out, bool withMarker) const {
 }
 
 void cDB::DB_Flag_Mod(bool modified, cDocumentWindow*) {
+    if (modified) ++mChangeCount;
     if (mFilePkg) mFilePkg->FilePkg_Flag_Mod(modified);
 }
 

@@ -188,6 +188,9 @@ public:
     cObj* DB_MacroMgr() const { return mMacroMgr.get(); }
     const cStr& DB_CurrencySymbol(Int n) const { return mCurrency[n == 1 ? 1 : 0]; }
     void DB_Set_CurrencySymbol(Int n, const cStr* symbol);
+    // Grows with every value written, record deleted and modification flagged, so that a view
+    // that keeps a drawing of the document can tell that it is out of date.
+    ULong DB_Change_Count() const { return mChangeCount; }
 
 protected:
     // Heard after every change of the report list: a report added, the list made anew or read.
@@ -198,6 +201,7 @@ private:
     void DB_Detach_Files();
 
     UInt mDBID = 0;
+    ULong mChangeCount = 0;
     ZOV::RetainPointer<cObjPosSrv> mFiles;
     ZOV::RetainPointer<cObjPosSrv> mRpts;
     ZOV::RetainPointer<IFilePkg> mFilePkg;

@@ -180,6 +180,7 @@ void cDB::DB_Build_Linked_Record_Tables(UInt file, UInt record, cIOT* set) {
 }
 
 void cDB::DB_Delete_Record(UInt file, UInt record, cIOT* touched, cIOT* deleted) {
+    ++mChangeCount;
     struct Frame {
         UInt file, record;
         Long linkLine;  // line of the file's reverse-link table being searched

@@ -230,7 +230,7 @@ Int MarginEdge(const Rect& r, Int side) {
     }
 }
 double MarginLimit(const IMarginTrackingTarget& p, Int set, Int side, bool low) {
-    const Rect paper = p.pageRect(), m = p.margins(set);
+    const Rect paper = p.marginBounds(), m = p.margins(set);
     const Int span = cMarginTrackingManager::kMinPageSpan;
     switch (side) {
     case 1:

@@ -155,6 +155,9 @@ public:
     // Set 5 is the second margin rectangle, any other the first.
     virtual Rect margins(Int set) const = 0;
     virtual void PgE_PageR_Mod(Int set, Int side, const Rect& margins) = 0;
+    // How far a margin may go outwards, in page units: a print preview's printable area; the
+    // whole page unless the target says otherwise.
+    virtual Rect marginBounds() const { return pageRect(); }
 };
 
 // A page margin; sides 1 top, 2 left, 3 bottom, 4 right. Points are mapped from the view to

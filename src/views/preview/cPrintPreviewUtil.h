@@ -194,6 +194,9 @@ protected:
     Int mTool = 0;
 
 private:
+    // The kept page image on the sheet, drawn again first when what it shows changed.
+    void PgE_Draw_PageImage(ZOV::DrawingContext& context) const;
+
     class MarginTarget;
     struct PageImage;
     std::unique_ptr<MarginTarget> mMarginTarget;

@@ -23,6 +23,7 @@ class cVPlnDB;
 class cVPlnSRE;
 class cVPlnSRpt;
 class IEditCmdView;
+class IUndoWindow;
 class IPasteboard;
 struct rGraphPict;
 struct rGraphTxt;
@@ -93,10 +94,12 @@ public:
     Int Util_Dir_From_Key(UInt key) override;
     bool Util_KeyDown(UInt key) override;
     bool Util_Context_Click(Point p) override;
+    bool Util_Mouse_Contents(Point p, Int clicks) override;
     bool fontCommandsShouldBeEnabled() const override;
     void Util_Set_TInfo(const rTInfo& change, Int styleMode) override;
     void Util_VDate_FontMgr_Settings() override;
 
+    void PgE_Build_Page(Int page) override;
     void PgE_VDate(bool invalidate) override;
     bool PgE_Build_PgBreaks() override;
     void PgE_Rebuild_PgBreaks(bool invalidate, bool fitToView) override;
@@ -175,6 +178,8 @@ public:
     // ---- Geometry and records of items ----
     // The item's rectangle with its border, in the page frame or (inView) in the view.
     bool itemSelectionRectangle(Int file, UInt item, bool inView, Rect& out) const;
+    // The item's own rectangle in the page frame, without its border.
+    bool VPlnPgE_Item_Rect(Int file, UInt item, Rect& out) const;
     bool getGraphText(UInt item, bool wantEditor, bool inView, rGraphTxt& out) const;
     bool getGraphPict(UInt item, bool wantPicture, bool inView, rGraphPict& out) const;
     void VPlnPgE_Inval_Item(Int file, UInt item) const;
@@ -182,6 +187,8 @@ public:
     cSchedLRBf* VPlnPgE_Build_LRBf(Int file) const;
     // The undoable commands' view of this page editor.
     IEditCmdView* VPlnPgE_EditCmdView() const;
+    // The window the undoable commands belong to (the editor's).
+    IUndoWindow* VPlnPgE_UndoWindow() const;
     // The text editor of the box being edited; null outside mode 2.
     cPgItemTE* VPlnPgE_ItemTE() const;
 
