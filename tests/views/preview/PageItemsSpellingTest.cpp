@@ -15,6 +15,7 @@
 #include "document/cVPlnDB.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
+#include "support/PdfPrintScope.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewengine/spell/ISpellingDialogHost.h"
@@ -119,6 +120,7 @@ struct PageSpelling_Fixture : GanttFixture {
     cMemAppDataStore mStore;
     ScriptedPrompts prompts;
     PageSpelling_Dialog dialog;
+    testsupport::PdfPrintScope print{"vantrel-pagespell"};
     cSREPrintPreview* preview = nullptr;
 };
 

@@ -30,8 +30,10 @@
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "storage/file/cFileInfo.h"
 #include "support/GanttFixture.h"
+#include "support/PdfPrintScope.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScriptedPrompts.h"
+#include "support/StrFileReading.h"
 #include "support/TempDir.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewmodel/legend/cCompPict.h"
@@ -135,6 +137,7 @@ struct PageItemsTest_Fixture : GanttFixture {
         return {};
     }
 
+    testsupport::PdfPrintScope print{"vantrel-pageitems"};
     cSREPrintPreview* preview = nullptr;
 };
 
@@ -181,7 +184,9 @@ TEST(PageItemsTest, StampsStorePlaceholdersAndShowTheirTexts) {
         const rTxtItem item = f.Text(id);
         EXPECT_EQ(item.header.placement, kPgItem_Placement);
         EXPECT_EQ(PgItem_StampKind(item), c.kind);
-        if (c.format != NilI) EXPECT_EQ(item.value86, c.format);
+        if (c.format != NilI) {
+            EXPECT_EQ(item.value86, c.format);
+        }
         const std::string shown = f.Shown(id);
         EXPECT_FALSE(shown.empty());
         if (c.kind == 2) {
@@ -366,6 +371,7 @@ TEST(PageItemsTest, PictureItemsFitTheSheet) {
 // carriage returns; another file a text box with its path; points off the sheet take no drop.
 TEST(PageItemsTest, DroppedTextFileBecomesATextBoxAtTheDropPoint) {
     PageItemsTest_Fixture f;
+    cStrFileReading reading;
     testsupport::TempDir dir("vantrel-pageitems");
     const std::string path = dir / "notes.txt";
     std::ofstream(path) << "first line\r\nsecond line\nthird";
@@ -393,8 +399,9 @@ TEST(PageItemsTest, DroppedTextFileBecomesATextBoxAtTheDropPoint) {
 // The font menus follow the selected text box, and a size chosen there goes into its record.
 TEST(PageItemsTest, FontMenusFollowAndChangeTheSelectedTextBox) {
     PageItemsTest_Fixture f;
-    cFontMgr* fontMgr = UApp_FontMgr();
-    ASSERT_NE(fontMgr, nullptr);
+    auto* fontMgr = new cFontMgr;
+    UApp_Set_FontMgr(fontMgr);
+    fontMgr->release();
     const UInt id = f.AddText("Kick-off");
     ASSERT_NE(id, 0);
     const Int size = TInfo_From_Block(f.Text(id).textInfo).size;
@@ -404,4 +411,5 @@ TEST(PageItemsTest, FontMenusFollowAndChangeTheSelectedTextBox) {
     f.preview->VPlnPgE_Set_TInfo(change, 0);
     EXPECT_EQ(TInfo_From_Block(f.Text(id).textInfo).size, size + 6);
     EXPECT_EQ(fontMgr->tInfo().size, size + 6);
+    UApp_Set_FontMgr(nullptr);
 }
