@@ -413,3 +413,38 @@ TEST(PageItemsTest, FontMenusFollowAndChangeTheSelectedTextBox) {
     EXPECT_EQ(fontMgr->tInfo().size, size + 6);
     UApp_Set_FontMgr(nullptr);
 }
+
+// The sheet drawn before and after new items: the kept page image is drawn again with them, so
+// the date stamp's text and the legend's frame show where the items are.
+TEST(PageItemsTest, NewItemsShowOnTheSheetAlreadyDrawn) {
+    PageItemsTest_Fixture f;
+    const Rect usable = f.host.usable;
+    const auto dark = [](const viewstest::Canvas& c, Rect r) {
+        long n = 0;
+        for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, c.mHeight); ++y)
+            for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, c.mWidth); ++x) {
+                const viewstest::RGB p = c.at(x, y);
+                n += p.a > 0 && p.r < 140 && p.g < 140 && p.b < 140;
+            }
+        return n;
+    };
+    viewstest::Canvas before(usable.right, usable.bottom);
+    f.preview->drawContentInContext(before.ctx());
+    before.take();
+    const UInt stamp = f.AddStamp(2);
+    ASSERT_NE(stamp, 0);
+    f.preview->VPlnPgE_Insert_Legend();
+    const UInt legend = f.Added(Int(kPicturesFile));
+    ASSERT_NE(legend, 0);
+    f.preview->Util_Undo_Sel();
+    viewstest::Canvas after(usable.right, usable.bottom);
+    f.preview->drawContentInContext(after.ctx());
+    after.take();
+    after.save("page-editor-items");
+    for (auto [file, id] : {std::pair<Int, UInt>{2, stamp}, {3, legend}}) {
+        SCOPED_TRACE(testing::Message() << "file " << file);
+        Rect r{};
+        ASSERT_TRUE(f.preview->itemSelectionRectangle(file, id, true, r));
+        EXPECT_GT(dark(after, r), dark(before, r) + 10);
+    }
+}
