@@ -52,8 +52,8 @@ public:
             Int start = 0, end = 0;
             preview->utilTE()->TE_Get_Sel(&start, &end);
             place = std::to_string(preview->selectionMode()) + " " +
-                    std::to_string(preview->currentMagnification()).substr(0, 3) + " " + std::to_string(start) +
-                    "-" + std::to_string(end);
+                    std::to_string(preview->currentMagnification()).substr(0, 3) + " " +
+                    std::to_string(start) + "-" + std::to_string(end);
         }
         asked.push_back(PageSpelling_Utf8(w) + " " + place);
         if (answers.empty()) return 3;

@@ -283,12 +283,26 @@ TEST(PageItemsTest, RefusedItemBlockShowsTheAlertAndPastesNothing) {
         const char* name;
         void (*spoil)(std::vector<char>&);
     } cases[] = {
-        {"version 138", [](std::vector<char>& b) { Long v = 138; std::memcpy(b.data() + 4, &v, 4); }},
+        {"version 138",
+         [](std::vector<char>& b) {
+             Long v = 138;
+             std::memcpy(b.data() + 4, &v, 4);
+         }},
         {"item count at 40 beyond the bytes left",
-         [](std::vector<char>& b) { Int n = 9000; std::memcpy(b.data() + 40, &n, 2); }},
-        {"item count at 38 adds one", [](std::vector<char>& b) { Int n = 1; std::memcpy(b.data() + 38, &n, 2); }},
+         [](std::vector<char>& b) {
+             Int n = 9000;
+             std::memcpy(b.data() + 40, &n, 2);
+         }},
+        {"item count at 38 adds one",
+         [](std::vector<char>& b) {
+             Int n = 1;
+             std::memcpy(b.data() + 38, &n, 2);
+         }},
         {"row count after the head beyond the bytes left",
-         [](std::vector<char>& b) { Long n = 0x7fffffff; std::memcpy(b.data() + 42, &n, 4); }},
+         [](std::vector<char>& b) {
+             Long n = 0x7fffffff;
+             std::memcpy(b.data() + 42, &n, 4);
+         }},
         {"second item cut", [](std::vector<char>& b) { b.resize(b.size() - 3); }},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,9 @@
 namespace {
 
 struct PgEItemScrapTest_Doc : GanttFixture {
-    PgEItemScrapTest_Doc() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) { abc = BuildABC(); }
+    PgEItemScrapTest_Doc() : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
+        abc = BuildABC();
+    }
     ABC abc;
 };
 
@@ -116,16 +118,23 @@ TEST(PgEItemScrapTest, BlockThatDoesNotHoldReadsAsBadWithoutItems) {
     } cases[] = {
         {"version 140", [](std::vector<char>& b, size_t) { PgEItemScrapTest_Put<Long>(b, 4, 140); }},
         {"one item more than written",
-         [](std::vector<char>& b, size_t) { PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, 3); }},
+         [](std::vector<char>& b, size_t) {
+             PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, 3);
+         }},
         {"item count beyond the bytes left",
-         [](std::vector<char>& b, size_t) { PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, 30000); }},
+         [](std::vector<char>& b, size_t) {
+             PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, 30000);
+         }},
         {"bar count adds an item not written",
          [](std::vector<char>& b, size_t) { PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kBarCountOffset, 1); }},
         {"negative item count",
-         [](std::vector<char>& b, size_t) { PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, -2); }},
+         [](std::vector<char>& b, size_t) {
+             PgEItemScrapTest_Put<Int>(b, rVPTIScrap::kOtherCountOffset, -2);
+         }},
         {"row count beyond the bytes left",
          [](std::vector<char>& b, size_t at) { PgEItemScrapTest_Put<Long>(b, at, 1000000); }},
-        {"negative row count", [](std::vector<char>& b, size_t at) { PgEItemScrapTest_Put<Long>(b, at, -1); }},
+        {"negative row count",
+         [](std::vector<char>& b, size_t at) { PgEItemScrapTest_Put<Long>(b, at, -1); }},
         {"row count naming the first item as a stored row",
          [](std::vector<char>& b, size_t at) { PgEItemScrapTest_Put<Long>(b, at, 1); }},
         {"last record number cut off", [](std::vector<char>& b, size_t) { b.resize(b.size() - 1); }},

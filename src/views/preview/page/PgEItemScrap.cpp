@@ -83,8 +83,8 @@ Int PgEItemScrap_Read(cVPlnDB* db, cRWBf* stream, rVPTIScrap* head, std::vector<
     stream->RWBf_Set_Last_Err(0);
     rVPTIScrap h;
     char raw[rVPTIScrap::kSize];
-    if (stream->RWBf_Bytes_Left() < rVPTIScrap::kSize || stream->RWBf_Get_Blk(raw, 0, rVPTIScrap::kSize) != 0 ||
-        !VPTIScrap_Read(raw, rVPTIScrap::kSize, h))
+    if (stream->RWBf_Bytes_Left() < rVPTIScrap::kSize ||
+        stream->RWBf_Get_Blk(raw, 0, rVPTIScrap::kSize) != 0 || !VPTIScrap_Read(raw, rVPTIScrap::kSize, h))
         return kPgEScrap_Bad;
     if (h.version != kScrapHeads_FormatVersion || h.bars < 0 || h.others < 0) return kPgEScrap_Bad;
     const Long count = Long(h.bars) + Long(h.others);

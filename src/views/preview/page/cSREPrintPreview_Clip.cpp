@@ -64,8 +64,8 @@ void PgEClip_Copy_Item_Values(cVPlnDB* db, cLRBf* from, cLRBf* to) {
         cFld* field = f->File_Fld(id);
         if (!field) continue;
         const Int type = field->FieldType();
-        if (type == FldTyp_Link || type == FldTyp_RevLink || type == FldTyp_Calc || type == FldTyp_Calculation ||
-            field->Fld_Is_Calculation())
+        if (type == FldTyp_Link || type == FldTyp_RevLink || type == FldTyp_Calc ||
+            type == FldTyp_Calculation || field->Fld_Is_Calculation())
             continue;
         if (field->Fld_Stores_Objects()) {
             to->setObj(file, id, from->cloneObj(file, id));
@@ -138,7 +138,8 @@ void cSREPrintPreview::VPlnPgE_Copy_Sel_Items_Text(IPasteboard& pasteboard) {
         if (mDocument->VPlnDB_Get_TxtItem(l.mItem, &item) && PgItem_StampKind(item) != kPgStamp_None)
             mEditor->VPlnSRE_Get_PageItem_Str(PgItem_StampKind(item), PgItem_DispBits(item), &text);
         else
-            mDocument->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kPgEItems_DataFld, l.mItem, nullptr, &text);
+            mDocument->DB_Cpy_ValueStr(kTextBlocksFile, kTextBlocksFile, kPgEItems_DataFld, l.mItem, nullptr,
+                                       &text);
         if (text.Str_Empty()) continue;
         if (!all.Str_Empty()) all.Str_Cat(u"\r");
         all.Str_Cat(&text);

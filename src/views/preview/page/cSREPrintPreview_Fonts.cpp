@@ -46,7 +46,8 @@ ZOV::RetainPointer<cCompPict> PgEFonts_Composite(const cSREPrintPreview& pe, UIn
     rGraphPict p;
     if (!pe.getGraphPict(item, true, false, p) || p.kind != kGraphPict_Composite || !p.data || p.length <= 0)
         return {};
-    return ZOV::RetainPointer<cCompPict>::Adopt(CompPict_FromID(p.data, p.offset, p.length, pe.utilDB(), NilI, nullptr));
+    return ZOV::RetainPointer<cCompPict>::Adopt(
+        CompPict_FromID(p.data, p.offset, p.length, pe.utilDB(), NilI, nullptr));
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
                 auto row = ZOV::RetainPointer<cSchedLRBf>::Adopt(VPlnPgE_Build_LRBf(l.mFile));
                 if (!row) continue;
                 row->load(l.mItem);
-                row->setValue(kTextBlocksFile, kPgEItems_LookFld, rValue(&t.item, 0, Long(sizeof t.item)), nullptr);
+                row->setValue(kTextBlocksFile, kPgEItems_LookFld, rValue(&t.item, 0, Long(sizeof t.item)),
+                              nullptr);
                 row->enter();
                 VPlnPgE_Inval_Item(l.mFile, l.mItem);
                 changed = true;
@@ -118,10 +120,10 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
                 auto composite = PgEFonts_Composite(*this, l.mItem);
                 auto* legend = dynamic_cast<cLegend*>(composite.get());
                 if (!legend) continue;
-                const bool title = cFontMgr::FontMgr_Compare_and_Set_TInfo(attributes, &legend->titleAttributes(),
-                                                                          map, which);
-                const bool lines =
-                    cFontMgr::FontMgr_Compare_and_Set_TInfo(attributes, &legend->lineAttributes(), map, which);
+                const bool title = cFontMgr::FontMgr_Compare_and_Set_TInfo(
+                    attributes, &legend->titleAttributes(), map, which);
+                const bool lines = cFontMgr::FontMgr_Compare_and_Set_TInfo(
+                    attributes, &legend->lineAttributes(), map, which);
                 if (!title && !lines) continue;
                 Long length = 0;
                 char* data = legend->CompPict_Get_DataHdl(&length);
@@ -163,7 +165,9 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
 }
 
 // The font manager's route to the front page editor: the change, then the menus again.
-void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) { VPlnPgE_Set_TInfo(change, styleMode); }
+void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) {
+    VPlnPgE_Set_TInfo(change, styleMode);
+}
 
 void cSREPrintPreview::Util_VDate_FontMgr_Settings() { VPlnPgE_VDate_Menus_For_Sel(); }
 

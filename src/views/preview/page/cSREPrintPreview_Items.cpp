@@ -23,14 +23,14 @@
 #include "graphics/helpers/GrLib.h"
 #include "graphics/legacy/cLegacyImage.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
+#include "viewengine/drop/cDropTarget.h"
 #include "viewengine/text/cTE.h"
+#include "viewengine/track/TrackingLoops.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "viewmodel/fonts/cFontMap.h"
 #include "viewmodel/legend/cCompPict.h"
 #include "viewmodel/legend/cLegend.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
-#include "viewengine/drop/cDropTarget.h"
-#include "viewengine/track/TrackingLoops.h"
 #include "views/preview/page/PgEItems.h"
 #include "views/preview/page/cCmdNewPgELegend.h"
 #include "views/preview/page/cPgItemTE.h"
@@ -149,7 +149,8 @@ void PgEItems_Select_New(cSREPrintPreview& pe, Int file, UInt id) {
 
 void cSREPrintPreview::Get_Dummy_PgItm_Text(Int kind, cStr* text) {
     if (!text) return;
-    static const char* const kWords[] = {"None", "TxtITyp_PgNum", "TxtITyp_Date", "TxtITyp_Time", "TxtITyp_FName"};
+    static const char* const kWords[] = {"None", "TxtITyp_PgNum", "TxtITyp_Date", "TxtITyp_Time",
+                                         "TxtITyp_FName"};
     if (kind >= kStampNone && kind <= kStampFileName) text->Str_Cpy(kWords[kind]);
     text->Str_Cat(" (v3.X)");
 }
@@ -231,15 +232,15 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int stampKind, const Point* at,
         stored = shown;
     else
         Get_Dummy_PgItm_Text(stampKind, &stored);
-    const UInt id = PgEItems_Enter_New(*this, Int(kTextBlocksFile), Point{r.top, r.left}, &item, Long(sizeof item),
-                                       &stored, nullptr, 0);
+    const UInt id = PgEItems_Enter_New(*this, Int(kTextBlocksFile), Point{r.top, r.left}, &item,
+                                       Long(sizeof item), &stored, nullptr, 0);
     if (id == 0) return;
     PgEItems_Select_New(*this, Int(kTextBlocksFile), id);
     VPlnPgE_VDate_Menus_For_Sel();
     if (undoable)
         LOAD_UNDO(new cCmdNewPgeTxtItm(VPlnPgE_EditCmdView()), mEditor->SRE_UndoWindow(), this,
-                  kPgEItems_UndoCollection, kPgEItems_NewTextUndo, Long(VPlnPgE_Vis_ItemNum(Int(kTextBlocksFile), id)),
-                  int(id), int(stampKind));
+                  kPgEItems_UndoCollection, kPgEItems_NewTextUndo,
+                  Long(VPlnPgE_Vis_ItemNum(Int(kTextBlocksFile), id)), int(id), int(stampKind));
 }
 
 void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
@@ -261,7 +262,8 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
     Point topLeft{r.top, r.left};
     if (at) topLeft = VPlnPgE_Map_Dest_To_Item(*at);
-    const UInt id = PgEItems_Enter_New(*this, Int(kTextBlocksFile), topLeft, &item, Long(sizeof item), text, nullptr, 0);
+    const UInt id =
+        PgEItems_Enter_New(*this, Int(kTextBlocksFile), topLeft, &item, Long(sizeof item), text, nullptr, 0);
     if (id == 0) return;
     PgEItems_Select_New(*this, Int(kTextBlocksFile), id);
     VPlnPgE_VDate_Menus_For_Sel();
@@ -378,8 +380,8 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_Picture(char* data, Long size, Int pict
 
     Rect r{0, 0, 0, 0};
     if (pictureKind == kGraphPict_Composite) {
-        cCompPict* composite = owned.data && size > 0 ? CompPict_FromID(owned.data, 0, size, mDocument, NilI, nullptr)
-                                                      : nullptr;
+        cCompPict* composite =
+            owned.data && size > 0 ? CompPict_FromID(owned.data, 0, size, mDocument, NilI, nullptr) : nullptr;
         if (!composite) return;
         composite->CompPict_Get_Rect(asyncTextLayoutManager(), &r);
         composite->release();
@@ -390,8 +392,9 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_Picture(char* data, Long size, Int pict
         const Long w = Long(r.right) - r.left, h = Long(r.bottom) - r.top;
         if (w > kPgEItems_MaxStoredPict || h > kPgEItems_MaxStoredPict) {
             auto original = ZOV::RetainPointer<ZOV::cLegacyImage>::Adopt(new ZOV::cLegacyImage(owned.data));
-            auto copy = ZOV::RetainPointer<ZOV::cImage>::Adopt(original->createCopyImageScaledToMaxWidthHeight(
-                kPgEItems_MaxStoredPict, kPgEItems_MaxStoredPict, true));
+            auto copy =
+                ZOV::RetainPointer<ZOV::cImage>::Adopt(original->createCopyImageScaledToMaxWidthHeight(
+                    kPgEItems_MaxStoredPict, kPgEItems_MaxStoredPict, true));
             if (char* scaled = copy ? copy->writeToDataObject() : nullptr) {
                 DISP_HDL(owned.data);
                 owned.data = scaled;

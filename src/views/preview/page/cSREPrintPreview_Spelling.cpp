@@ -32,7 +32,8 @@ public:
         mPreview.centerViewPaperRectangleAtRatios({rx, ry});
         mPreview.PgE_Inval_Paper();
         const Rect inView = mPreview.VPlnPgE_Map_Item_To_Dest(t.rect);
-        mPreview.VPlnPgE_TE_Select_Item_TxtBlk(inView, t.rect, mRecord, &t.item, Int(start), Int(start + length));
+        mPreview.VPlnPgE_TE_Select_Item_TxtBlk(inView, t.rect, mRecord, &t.item, Int(start),
+                                               Int(start + length));
     }
 
 private:
@@ -54,7 +55,8 @@ bool cSREPrintPreview::checkTextBoxSpelling(cSpellMgr& manager) {
             if (file != Int(kTextBlocksFile)) continue;
             // A stamp stores a placeholder that is never shown: nothing of it is the user's.
             rTxtItem item{};
-            if (!mDocument->VPlnDB_Get_TxtItem(record, &item) || PgItem_StampKind(item) != kPgStamp_None) continue;
+            if (!mDocument->VPlnDB_Get_TxtItem(record, &item) || PgItem_StampKind(item) != kPgStamp_None)
+                continue;
             PgESpellcheckProblemCallbacks callbacks(*mDocument, *mViewModel, *this, record);
             manager.VRLSpell_Check_Rec(*mDocument, kTextBlocksFile, kPgEItems_DataFld, record, &callbacks);
             if (manager.SpellMgr_Stopped()) return false;
