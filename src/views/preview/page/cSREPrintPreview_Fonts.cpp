@@ -163,15 +163,3 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
     }
     VPlnPgE_VDate_Menus_For_Sel();
 }
-
-// The font manager's route to the front page editor: the change, then the menus again.
-void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) {
-    VPlnPgE_Set_TInfo(change, styleMode);
-}
-
-void cSREPrintPreview::Util_VDate_FontMgr_Settings() { VPlnPgE_VDate_Menus_For_Sel(); }
-
-bool cSREPrintPreview::fontCommandsShouldBeEnabled() const {
-    if (mSelMode == kSelText) return true;
-    return mSelMode == kSelItems && VPlnPgE_Get_Selected_Item_Type() != 2;
-}
