@@ -631,3 +631,8 @@ bool cSREPrintPreview::VPlnPgE_Reset_ItemTE_Sel() {
 void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int kind, Point where, bool) {
     VPlnPgE_Add_PgItm_TxtItem(kind, &where, true);
 }
+
+// ---- The font menus ----
+
+void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) { VPlnPgE_Set_TInfo(change, styleMode); }
+void cSREPrintPreview::Util_VDate_FontMgr_Settings() { VPlnPgE_VDate_Menus_For_Sel(); }

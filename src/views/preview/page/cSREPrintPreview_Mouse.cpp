@@ -50,9 +50,10 @@ constexpr UInt kSREPreviewKey_Delete = 127;
 // Modifier bits of the current event.
 constexpr UInt kSREPreviewMod_Shift = 4;
 constexpr UInt kSREPreviewMod_Control = 8;
-// Slops of the page items' hit tests, and the drag slop before a shift-press moves.
-constexpr Int kSREPreview_TextSlop = 4;
-constexpr Int kSREPreview_PictSlop = 8;
+// Grab handles of text boxes (the corners) and pictures (corners and sides), and the drag slop
+// before a shift-press moves.
+constexpr Int kSREPreview_TextHandles = 4;
+constexpr Int kSREPreview_PictHandles = 8;
 constexpr Int kSREPreview_DragSlop = 3;
 // Drag flags of a press: mostly horizontal, mostly vertical, shift.
 constexpr Int kSREPreviewDrag_Vertical = 4;
@@ -94,11 +95,11 @@ bool cSREPrintPreview::VPlnPgE_PtIn_PgItm(Point p, Int flags, rPgEA* ea) {
             rGraphTxt t;
             if (!getGraphText(item, false, true, t)) continue;
             if (textTool && PgItem_StampKind(t.item) != kPgStamp_None) continue;
-            hit = ANALYZE_GRAPH_TXT(p, &t, kSREPreview_TextSlop, &part);
+            hit = ANALYZE_GRAPH_TXT(p, &t, kSREPreview_TextHandles, &part);
         } else if (file == Int(kPicturesFile) && (flags & kHitPictures)) {
             rGraphPict g;
             if (!getGraphPict(item, false, true, g)) continue;
-            hit = ANALYZE_GRAPH_PICT(p, &g, kSREPreview_PictSlop, &part);
+            hit = ANALYZE_GRAPH_PICT(p, &g, kSREPreview_PictHandles, &part);
         }
         if (!hit) continue;
         ea->mKind = kPgEA_PageItem;
