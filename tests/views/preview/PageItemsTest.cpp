@@ -35,6 +35,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/StrFileReading.h"
 #include "support/TempDir.h"
+#include "viewengine/command/CommandHandler.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewmodel/legend/cCompPict.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -325,7 +326,11 @@ TEST(PageItemsTest, InsertLegendLeavesOneSelectedLegend) {
     PageItemsTest_Fixture f;
     cRecordingScheduleDialogs dialogs;
     const Long before = f.PageItemCount();
-    f.preview->VPlnPgE_Insert_Legend();
+    bool checked = true, enabled = false;
+    f.preview->insertLegend(checked, enabled, nullptr);
+    EXPECT_FALSE(checked);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(f.preview->executeCommand(CommandID("InLe"), nullptr));
     EXPECT_EQ(f.PageItemCount(), before + 1);
     const UInt legend = f.Added(Int(kPicturesFile));
     ASSERT_NE(legend, 0);
