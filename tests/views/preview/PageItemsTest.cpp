@@ -78,6 +78,7 @@ struct PageItemsTest_Fixture : GanttFixture {
     }
     ~PageItemsTest_Fixture() {
         DISP_CurCmnd();
+        if (!preview) return;
         preview->Util_Show(false);
         preview->release();
     }
@@ -542,4 +543,16 @@ TEST(PageItemsTest, TextBoxToolDrawsABoxMadeWhenItsTextIsEntered) {
         EXPECT_NEAR(corner.h, expected.h, 1);
         EXPECT_NEAR(corner.v, expected.v, 1);
     }
+}
+
+// The undo of an insertion names the page editor: closing the page editor drops it, so that Undo
+// in the edit view shown again has nothing of it left to run.
+TEST(PageItemsTest, ClosingThePageEditorDropsItsUndo) {
+    PageItemsTest_Fixture f;
+    f.preview->executeCommand(CommandID("InLe"), nullptr);
+    ASSERT_NE(CurCmnd, nullptr);
+    f.preview->Util_Show(false);
+    f.preview->release();
+    f.preview = nullptr;
+    EXPECT_EQ(CurCmnd, nullptr);
 }
