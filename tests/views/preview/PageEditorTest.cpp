@@ -388,3 +388,22 @@ TEST(PageEditorTest, CommandStatesFollowTheSelection) {
     EXPECT_FALSE(PageEditorTest_Flags(*f.preview, CommandID("SArT")).first);
     EXPECT_TRUE(PageEditorTest_Flags(*f.preview, CommandID("CTBS")).second);
 }
+
+// A drag of the top margin's handle goes through margin tracking into the page options.
+TEST(PageEditorTest, DraggingTheTopMarginStoresItInThePageOptions) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    Rect handles[2];
+    p.PgE_Get_Margin_Handles(4, 1, handles);
+    const Point grab{Int((handles[0].top + handles[0].bottom) / 2),
+                     Int((handles[0].left + handles[0].right) / 2)};
+    const Int top = p.marginsRect().top, margin = p.VPlnPgE_PageOptions()->mMargins.top;
+    ScriptedPointer pointer;
+    pointer.press(grab.h, grab.v);
+    ASSERT_TRUE(p.mouseClick(grab, 1));
+    ASSERT_NE(p.trackingManager(), nullptr);
+    for (Int dv = 4; dv <= 40; dv += 4) p.mouseTrackUpdate(Point{Int(grab.v + dv), grab.h});
+    p.mouseTrackFinish();
+    EXPECT_GT(p.marginsRect().top, top + 30);
+    EXPECT_GT(p.VPlnPgE_PageOptions()->mMargins.top, margin + 30);
+}
