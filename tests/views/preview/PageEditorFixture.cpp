@@ -6,6 +6,7 @@
 #include "core/date/rMoment.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
 #include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
@@ -30,6 +31,8 @@ PageEditorFixture::PageEditorFixture(Long rows)
 }
 
 PageEditorFixture::~PageEditorFixture() {
+    // An undo command left behind would outlive the document it names.
+    DISP_CurCmnd();
     if (preview) preview->Util_Hide();
     DISP_Obj(preview);
 }
