@@ -533,6 +533,7 @@ void cPrintPreviewUtil::PgE_Track_HandScroll(Point p) {
 
 void cPrintPreviewUtil::PgE_Track_Margins(Point p, Int kind, Int side, Int) {
     setTrackingManager(new ZOV::cMarginTrackingManager(*mMarginTarget, kind, side, p));
+    trackingManager()->release();
 }
 
 void cPrintPreviewUtil::PgE_Get_Margin_Handles(Int kind, Int side, Rect handles[2]) const {

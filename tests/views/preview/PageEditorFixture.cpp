@@ -18,7 +18,8 @@
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/print/PageItems.h"
 
-PageEditorFixture::PageEditorFixture(Long rows) : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
+PageEditorFixture::PageEditorFixture(Long rows)
+    : GanttFixture(viewstest::NewDocument, viewstest::CloseDocument) {
     BuildMany(rows);
     // The schedule's present moment, which date and time stamps show: 14 March 2026, 9:30.
     report->SRpt_Update_SchedMom(rMoment(cDateTime::DateTime_DayNum_From_Date(3, 14, 2026), 570));

@@ -23,7 +23,9 @@ namespace {
 
 constexpr Int kText = 2, kPict = 3;
 
-std::string PageEditorTest_Item(Int file, UInt item) { return std::to_string(file) + "/" + std::to_string(item); }
+std::string PageEditorTest_Item(Int file, UInt item) {
+    return std::to_string(file) + "/" + std::to_string(item);
+}
 
 // The update flags (checked, enabled) of a command as the dispatch reads them.
 std::pair<bool, bool> PageEditorTest_Flags(const cSREPrintPreview& p, ULong command) {
@@ -50,8 +52,8 @@ TEST(PageEditorTest, PaginatesAsTheEditorAndFitsTheSheet) {
     EXPECT_EQ(p.associatedEditView(), f.editor);
     EXPECT_EQ(p.utilityType(), 6);
     EXPECT_STREQ(p.viewIdentifier(), "SREPrintPreview");
-    EXPECT_EQ(f.Table(), PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp) + " " +
-                             PageEditorTest_Item(kPict, f.picture));
+    EXPECT_EQ(f.Table(), PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp) +
+                             " " + PageEditorTest_Item(kPict, f.picture));
 }
 
 // What a point of the sheet hits depends on the tool; at fit to view the sheet fits in the view.
@@ -87,10 +89,11 @@ TEST(PageEditorTest, PointsAreAnalysedByTheCurrentTool) {
         // At actual size the sheet moved: the points are taken again.
         Point at = c.at;
         if (c.actualSize) {
-            at = c.at.h == text.h && c.at.v == text.v     ? f.Centre(kText, f.textBox)
-                 : c.at.h == stamp.h && c.at.v == stamp.v ? f.Centre(kText, f.stamp)
-                                                          : Point{p.VPlnPgE_Map_Item_To_Dest(emptyFrame).top,
-                                                                  p.VPlnPgE_Map_Item_To_Dest(emptyFrame).left};
+            at = c.at.h == text.h && c.at.v == text.v ? f.Centre(kText, f.textBox)
+                 : c.at.h == stamp.h && c.at.v == stamp.v
+                     ? f.Centre(kText, f.stamp)
+                     : Point{p.VPlnPgE_Map_Item_To_Dest(emptyFrame).top,
+                             p.VPlnPgE_Map_Item_To_Dest(emptyFrame).left};
         }
         p.PgE_Set_Tool(c.tool);
         rPgEA ea;
@@ -167,7 +170,9 @@ TEST(PageEditorTest, DraggingMovesAnItemAndUndoPutsItBack) {
     ScriptedPointer pointer;
     const Point pict = f.Centre(kPict, f.picture);
     const Point before = f.TopLeft(kPict, f.picture), textBefore = f.TopLeft(kText, f.textBox);
-    pointer.press(pict.h, pict.v).dragTo(Int(pict.h + 50), Int(pict.v - 30)).release(Int(pict.h + 50), Int(pict.v - 30));
+    pointer.press(pict.h, pict.v)
+        .dragTo(Int(pict.h + 50), Int(pict.v - 30))
+        .release(Int(pict.h + 50), Int(pict.v - 30));
     f.Press(pict);
     const Point after = f.TopLeft(kPict, f.picture);
     // 50 and 30 view pixels at the fit magnification, in page points.
@@ -202,7 +207,9 @@ TEST(PageEditorTest, ResizingATextBoxByAnyHandleChangesOnlyItsWidth) {
                          Int((handles[handle].left + handles[handle].right) / 2)};
         const Int dh = handle == 1 || handle == 3 ? -30 : 30;
         const Point sizeBefore = f.Size(kText, f.textBox), at = f.TopLeft(kText, f.textBox);
-        pointer.press(grab.h, grab.v).dragTo(Int(grab.h + dh), Int(grab.v + 25)).release(Int(grab.h + dh), Int(grab.v + 25));
+        pointer.press(grab.h, grab.v)
+            .dragTo(Int(grab.h + dh), Int(grab.v + 25))
+            .release(Int(grab.h + dh), Int(grab.v + 25));
         const rPgEA ea = f.Press(grab);
         EXPECT_EQ(ea.mKind, 6);
         EXPECT_EQ(ea.mPart, handle);
@@ -239,8 +246,8 @@ TEST(PageEditorTest, BackspaceDeletesTheSelectionAndUndoBringsItBack) {
     PageEditorFixture f;
     CurEditUtil = f.preview;
     EXPECT_TRUE(f.preview->Util_KeyDown(8));
-    EXPECT_EQ(f.Table(), PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp) + " " +
-                             PageEditorTest_Item(kPict, f.picture));
+    EXPECT_EQ(f.Table(), PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp) +
+                             " " + PageEditorTest_Item(kPict, f.picture));
 
     f.preview->VPlnPgE_Flag_Item_Sel(1, true, true, Item_PgESelTL(1, kText, f.textBox));
     f.preview->VPlnPgE_Flag_Item_Sel(1, true, true, Item_PgESelTL(3, kPict, f.picture));
@@ -289,7 +296,7 @@ TEST(PageEditorTest, ToolKeysCycleTheTools) {
         KeyModifiers keys;
         Int tool;
     } steps[] = {
-        {29, control, 6}, {29, control, 7}, {31, control, 8}, {9, control, 1},
+        {29, control, 6}, {29, control, 7}, {31, control, 8},     {9, control, 1},
         {28, control, 8}, {30, control, 7}, {9, controlShift, 6}, {29, KeyModifiers{}, 6},
     };
     for (const Step& s : steps) {
@@ -362,8 +369,8 @@ TEST(PageEditorTest, ShowAllPagesIsOnlyForTheTiledChart) {
 // The clipboard, deletion and stacking commands follow the selection mode.
 TEST(PageEditorTest, CommandStatesFollowTheSelection) {
     PageEditorFixture f;
-    const ULong byMode[] = {CommandID("cut "), CommandID("copy"), CommandID("clea"), CommandID("BTFr"),
-                            CommandID("STBa"), CommandID("Dupl")};
+    const ULong byMode[] = {CommandID("cut "), CommandID("copy"), CommandID("clea"),
+                            CommandID("BTFr"), CommandID("STBa"), CommandID("Dupl")};
     const ULong always[] = {CommandID("sall"), CommandID("ITBo"), CommandID("IPNS"), CommandID("IDSt"),
                             CommandID("ITSt"), CommandID("IFNS"), CommandID("InLe"), CommandID("InPi")};
     for (bool selected : {false, true}) {
@@ -380,4 +387,23 @@ TEST(PageEditorTest, CommandStatesFollowTheSelection) {
     EXPECT_TRUE(PageEditorTest_Flags(*f.preview, CommandID("STBT")).first);
     EXPECT_FALSE(PageEditorTest_Flags(*f.preview, CommandID("SArT")).first);
     EXPECT_TRUE(PageEditorTest_Flags(*f.preview, CommandID("CTBS")).second);
+}
+
+// A drag of the top margin's handle goes through margin tracking into the page options.
+TEST(PageEditorTest, DraggingTheTopMarginStoresItInThePageOptions) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    Rect handles[2];
+    p.PgE_Get_Margin_Handles(4, 1, handles);
+    const Point grab{Int((handles[0].top + handles[0].bottom) / 2),
+                     Int((handles[0].left + handles[0].right) / 2)};
+    const Int top = p.marginsRect().top, margin = p.VPlnPgE_PageOptions()->mMargins.top;
+    ScriptedPointer pointer;
+    pointer.press(grab.h, grab.v);
+    ASSERT_TRUE(p.mouseClick(grab, 1));
+    ASSERT_NE(p.trackingManager(), nullptr);
+    for (Int dv = 4; dv <= 40; dv += 4) p.mouseTrackUpdate(Point{Int(grab.v + dv), grab.h});
+    p.mouseTrackFinish();
+    EXPECT_GT(p.marginsRect().top, top + 30);
+    EXPECT_GT(p.VPlnPgE_PageOptions()->mMargins.top, margin + 30);
 }
