@@ -1,6 +1,7 @@
 #include "views/InstallViewsHosts.h"
 
 #include "viewmodel/legend/ILegendHosts.h"
+#include "views/preview/page/InstallPageEditorHosts.h"
 #include "views/schedule/graphics/BarGraphics.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -22,4 +23,7 @@ cLegendSampleBars gLegendSampleBars;
 
 }  // namespace
 
-void InstallViewsHosts() { LegendBarHost_Set(&gLegendSampleBars); }
+void InstallViewsHosts() {
+    LegendBarHost_Set(&gLegendSampleBars);
+    InstallPageEditorHosts();
+}

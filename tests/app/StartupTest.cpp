@@ -126,6 +126,7 @@
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/line/cRsrcDataScrl.h"
@@ -615,6 +616,8 @@ const rHost kInstalledHosts[] = {
      }},
     {"find settings and their stored class", "views schedule",
      [] { return wFindParams != nullptr && IsObjTypeRegistered(cFindParams::kObjectType); }},
+    {"SREPrintPreviewMaker (the page editor)", "views preview",
+     [] { return SREPrintPreviewMaker_Get() != nullptr; }},
     {"ResourceRowHost", "views resource", [] { return ResourceRowHost_Get() != nullptr; }},
     {"ResourceUsageHistogramHost", "views resource",
      [] { return ResourceUsageHistogramHost_Get() != nullptr; }},

@@ -43,6 +43,9 @@ public:
     Rect useableRect() const override { return usable; }
     bool isActive() const override { return true; }
     void invalidate() override { ++invalidations; }
+    // The document window the view is in (a test's stand-in); none by default.
+    CommandHandler* window = nullptr;
+    CommandHandler* containingDocumentWindow() const override { return window; }
     void invalidateRect(const Rect& r) const override {
         const_cast<cGanttFixtureHost*>(this)->invalidatedRects.push_back(r);
     }
