@@ -122,7 +122,8 @@ public:
     Int VPlnSRE_Get_yRest_Coord(Int y, Long line, Int grid, Int* rest, rGraphBar* bar) override;
     bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
                             rItemTrackingData* data, Long* minutes, Int* vertical) override;
-    bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
+    // The only items of the resource view are bars; an entry's second value is its data line.
+    bool VPlnSRE_Item_Is_Bar(const rSelTL&) const override { return true; }
     Int VPlnSRE_Record_ScrapType() const override { return 7; }
 
     // ---- Keys (cRsrcSRE_Keys.cpp) ----

@@ -363,6 +363,55 @@ TEST(RsrcClipTest, ABarMoveTableWritesTheComponentAndEndItsModeNames) {
     }
 }
 
+// A drag that ends on another sub-line takes the grabbed bar's assignment there on the line's
+// resource, by the drag's offset in sub-lines.
+TEST(RsrcClipTest, ABarMovedDownTwoSubLinesTakesItsAssignmentThere) {
+    RsrcClipTest_Fixture f;
+    f.report->RsrcSRpt_Show_RsrcDataLine(cRsrcData::kAssignmentBars);
+    f.editor->SRE_VDate(false, false);
+    const cRsrcAssTbl* tasks = f.doc->getAssignDB()->getAssignedTasks(f.resourceB);
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->findBar(f.bars[0]), 1);
+    auto table = ZOV::RetainPointer<cVLT>::Adopt(new cVLT(Int(sizeof(rMoveBarTL))));
+    rMoveBarTL l;
+    l.bar = f.bars[0];
+    l.line = NilL;
+    l.minutes = 0;
+    table->Ins_LDataPtr(1, &l);
+    f.editor->VPlnSRE_Move_BarMTbl_Bars(table.get(), f.LineOf(f.resourceB), f.bars[0],
+                                        kItemTrk_Scheduled | kItemTrk_MovesBoth, 2);
+    EXPECT_EQ(tasks->findBar(f.bars[0]), 3);
+    EXPECT_EQ(tasks->findBar(f.bars[1]), 1);
+    // Ann's own order is not touched.
+    EXPECT_EQ(f.doc->getAssignDB()->getAssignedTasks(f.resourceA)->findBar(f.bars[0]), 1);
+}
+
+// A selected bar of the assignment-bars line goes as its resource's assignment, and the undo
+// assigns it again.
+TEST(RsrcClipTest, DeletingASelectedBarRemovesItsAssignmentAndItsUndoGivesItBack) {
+    RsrcClipTest_Fixture f;
+    f.report->RsrcSRpt_Show_RsrcDataLine(cRsrcData::kAssignmentBars);
+    f.editor->SRE_VDate(false, false);
+    const Long line = f.LineOf(f.resourceA);
+    const Long dataLine = f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
+    cAssignDB* store = f.doc->getAssignDB();
+    f.editor->SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, UInt(dataLine), f.bars[1]));
+    ASSERT_TRUE(f.editor->VPlnSRE_Delete());
+    EXPECT_EQ(store->getAssignment(f.bars[1], f.resourceA), nullptr);
+    EXPECT_NE(store->getAssignment(f.bars[0], f.resourceA), nullptr);
+    EXPECT_NE(store->getAssignment(f.bars[1], f.resourceB), nullptr);
+    ASSERT_NE(dynamic_cast<cCmdDelAssign*>(CurCmnd), nullptr);
+    const ZOV::RetainPointer<cCmnd> command(CurCmnd);
+    ASSERT_TRUE(command->Cmnd_Undo());
+    EXPECT_NE(store->getAssignment(f.bars[1], f.resourceA), nullptr);
+    // Deleted again by the redo, it comes back again with the next undo.
+    ASSERT_TRUE(command->Cmnd_Redo());
+    EXPECT_EQ(store->getAssignment(f.bars[1], f.resourceA), nullptr);
+    EXPECT_EQ(f.prompts.Tips(), std::vector<Long>{135});
+    ASSERT_TRUE(command->Cmnd_Undo());
+    EXPECT_NE(store->getAssignment(f.bars[1], f.resourceA), nullptr);
+}
+
 // Text blocks and pictures in the resource view move in time only.
 TEST(RsrcClipTest, AnItemMoveTableMovesTextBlocksAndPicturesInTimeOnly) {
     RsrcClipTest_Fixture f;

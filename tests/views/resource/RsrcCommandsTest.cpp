@@ -299,7 +299,7 @@ TEST(RsrcCommandsTest, TheUpdatesOfTheViewAndTheSelection) {
     // Items: aligning and the activity form want a bar as the last selected item.
     EXPECT_EQ(f.Update("AlSe"), std::make_pair(false, false));
     EXPECT_EQ(f.Update("SAIF"), std::make_pair(false, false));
-    f.Select(kSel_Items, {Item_SelTL(1, 1, f.bars[0])});
+    f.Select(kSel_Items, {Item_SelTL(1, UInt(cRsrcData::kAssignmentBars), f.bars[0])});
     EXPECT_EQ(f.Update("AlSe"), std::make_pair(false, true));
     EXPECT_EQ(f.Update("SAIF"), std::make_pair(false, true));
     // Without resources and without a selection there is nothing to select.
