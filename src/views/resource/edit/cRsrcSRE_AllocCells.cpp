@@ -97,9 +97,10 @@ bool cRsrcSRE::SRE_Enter_SchedCell_Text() {
     if (!row) return true;
     cStr text;
     te->TE_Cpy_String(text);
-    const bool entered = row->RsrcData_Enter_SchedCell_Text(this, RsrcSRE_RecID(line), line, a, b, &text);
+    // A refused or cancelled value keeps the editor open with what was typed.
+    const RsrcAllocEntry entry = row->RsrcData_Enter_SchedCell_Text(this, RsrcSRE_RecID(line), line, a, b, &text);
     invalidate();
-    return entered;
+    return entry == RsrcAllocEntry::kEntered;
 }
 
 void cRsrcSRE::RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a) {
