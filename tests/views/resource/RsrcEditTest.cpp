@@ -251,3 +251,150 @@ TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
     EXPECT_TRUE(f.editor->Util_Ent_Sel());
     EXPECT_TRUE(f.engines.calls.empty());
 }
+
+// The name cell's text is the row's text part, above the data lines; a line without a resource
+// takes the document's default row. Other cells have no text lines of their own.
+TEST(RsrcEditTest, TheNameCellsTextIsTheRowsTextPart) {
+    RsrcEditFixture f;
+    const Long name = f.ColumnOf(kNameFld), rate = f.ColumnOf(kStandardRateFld);
+    const Long lineA = f.LineOf(f.resourceA), empty = f.report->SRpt_RecDisTbl_NumLines() + 1;
+    EXPECT_EQ(f.editor->SRE_VDate_CellLNum(lineA, name, 3), 1);
+    EXPECT_EQ(f.editor->SRE_VDate_CellLNum(lineA, rate, 3), 0);
+    auto* dflt = dynamic_cast<cRsrcData*>(f.doc->VPlnDB_Dflt_RecData(kResourcesFile));
+    ASSERT_NE(dflt, nullptr);
+    for (const auto& [line, row] : {std::pair{lineA, f.RowA()}, std::pair{empty, dflt}}) {
+        SCOPED_TRACE(line);
+        Int lineTop = 0, lineBottom = 0, top = -1, bottom = -1;
+        f.editor->SRE_Line_TBRect(line, &lineTop, &lineBottom);
+        f.editor->SRE_CellLNum_TBRect(line, name, 1, false, &top, &bottom);
+        EXPECT_EQ(top, lineTop);
+        EXPECT_EQ(bottom, lineBottom - row->RsrcData_Total_DataLine_Height(f.report));
+    }
+}
+
+// Bold on a selected title changes that title alone and shows in the font menu; with nothing
+// selected a style goes into the cell look of the names column, which every name without a look
+// of its own takes.
+TEST(RsrcEditTest, StylingTitlesChangesOnlyThemAndNoSelectionRestylesEveryName) {
+    RsrcEditFixture f;
+    auto* fontMgr = new cFontMgr;
+    UApp_Set_FontMgr(fontMgr);
+    fontMgr->release();
+    const Long lineA = f.LineOf(f.resourceA), lineB = f.LineOf(f.resourceB);
+    f.editor->SRE_Sel_Item(cRsrcSRE::kSel_DataTitles, 0, cRsrcSRE::RsrcSRE_DataLine_SelTL(lineB, 2));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), cRsrcSRE::kSel_DataTitles);
+    EXPECT_TRUE(f.editor->fontCommandsShouldBeEnabled());
+    rTInfo bold = cFontMgr::FontMgr_Nil_TInfo();
+    bold.style = 1;
+    f.editor->Util_Set_TInfo(bold, 1);
+    auto titleStyle = [&](cRsrcData* row, Long id) { return row->RsrcData_View(id)->RsrcDataView_Attr().mTitleStyle.style; };
+    EXPECT_EQ(titleStyle(f.RowB(), cRsrcData::kHourUsage) & 1, 1);
+    EXPECT_EQ(titleStyle(f.RowB(), cRsrcData::kPercentUsage) & 1, 0);
+    EXPECT_EQ(titleStyle(f.RowA(), cRsrcData::kHourUsage) & 1, 0);
+    f.editor->VPlnSRE_VDate_FontMgr_Settings();
+    EXPECT_EQ(fontMgr->tInfo().style & 1, 1);
+
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    const rColTL* names = f.report->SRpt_ColDisTbl_ColPtr(1);
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->mFldID, kNameFld);
+    rTInfo italic = cFontMgr::FontMgr_Nil_TInfo();
+    italic.style = 2;
+    f.editor->Util_Set_TInfo(italic, 1);
+    EXPECT_EQ(names->mCellTInfo.style & 2, 2);
+    EXPECT_EQ(f.report->SRpt_Column_TInfo(1, f.resourceA, lineA).style & 2, 2);
+    EXPECT_EQ(titleStyle(f.RowA(), cRsrcData::kHourUsage) & 2, 0);
+    UApp_Set_FontMgr(nullptr);
+}
+
+// Select all, with a title or a summary selected, selects every title or every summary of every
+// resource's shown data lines.
+TEST(RsrcEditTest, SelectAllTakesEveryTitleOrSummaryOfEveryRow) {
+    RsrcEditFixture f;
+    f.report->RsrcSRpt_Hide_RsrcDataLine(3);
+    f.Make();
+    const Long lineA = f.LineOf(f.resourceA);
+    struct Case {
+        Int type;
+    } cases[] = {{cRsrcSRE::kSel_DataTitles}, {cRsrcSRE::kSel_DataSummaries}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        f.editor->SRE_Sel_Item(c.type, 0, cRsrcSRE::RsrcSRE_DataLine_SelTL(lineA, 1));
+        ASSERT_EQ(f.editor->SRE_Sel_Type(), c.type);
+        EXPECT_TRUE(f.editor->SRE_SelectAll());
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), c.type);
+        for (UInt resource : {f.resourceA, f.resourceB, f.resourceC})
+            for (Long n = 1; n <= 2; ++n)
+                EXPECT_TRUE(f.editor->SRE_Item_Selected(
+                    c.type, nullptr, cRsrcSRE::RsrcSRE_DataLine_SelTL(f.LineOf(resource), n)))
+                    << resource << " " << n;
+        EXPECT_EQ(f.editor->SRE_SelTbl()->mNumLines, 6);
+        f.editor->SRE_Set_Sel(0, 0, 0);
+    }
+}
+
+// A bar is selected on the line it was selected on, whatever second value its locator has; the
+// same bar under another resource is not. Selecting all items adds none of the other bars.
+TEST(RsrcEditTest, ABarIsSelectedOnItsOwnLineOnly) {
+    RsrcEditFixture f;
+    const Long lineA = f.LineOf(f.resourceA), lineB = f.LineOf(f.resourceB);
+    const UInt bar = f.bars[0];
+    f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(lineA, 1, bar));
+    Long position = 0;
+    EXPECT_TRUE(f.editor->SRE_Item_Selected(8, &position, Item_SelTL(lineA, 3, bar)));
+    EXPECT_EQ(position, 1);
+    EXPECT_FALSE(f.editor->SRE_Item_Selected(8, &position, Item_SelTL(lineB, 1, bar)));
+    EXPECT_FALSE(f.editor->SRE_Item_Selected(8, nullptr, Item_SelTL(lineA, 1, f.bars[1])));
+    f.editor->VPlnSRE_SelAll_Sched_Items(true, true, true, true, true, true, true);
+    EXPECT_EQ(f.editor->SRE_SelTbl()->mNumLines, f.editor->SRE_Sel_Type() == 8 ? 1 : 0);
+}
+
+// The record form opens the resource of the last selected row, or a new resource for an empty
+// line; the row format opens on the tab asked for.
+TEST(RsrcEditTest, TheFormsOpenOnTheSelectedResource) {
+    RsrcEditFixture f;
+    RsrcEditTest_Dialogs dialogs;
+    RsrcEditTest_Host host;
+    f.editor->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(f.LineOf(f.resourceA), 0));
+    f.editor->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(f.LineOf(f.resourceC), 0));
+    f.editor->VPlnSRE_Show_Record_Form();
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(f.report->SRpt_RecDisTbl_NumLines() + 2, 0));
+    f.editor->VPlnSRE_Show_Record_Form();
+    EXPECT_EQ(dialogs.opened, (std::vector<Long>{Long(f.resourceC), Long(MaxUI)}));
+    EXPECT_EQ(dialogs.lists[0], (std::vector<Long>{Long(f.resourceA), Long(f.resourceC)}));
+    EXPECT_EQ(dialogs.modes, (std::vector<Int>{1, 1}));
+    f.editor->VPlnSRE_Show_Record_Format(2);
+    EXPECT_EQ(host.tabs, (std::vector<Int>{2}));
+}
+
+// Go to bar steps through the bars of the selected resource by their starts, wrapping around,
+// backwards with shift; a bar starting on the day of the one shown last is passed over. Nothing
+// happens for a resource without tasks or while the assignment bars are hidden.
+TEST(RsrcEditTest, GoToBarCyclesThroughTheResourcesBars) {
+    RsrcEditFixture f;
+    const UInt twin = f.AddActivityWithBar(2, 5);
+    f.doc->getAssignDB()->addAssignment(f.resourceA, twin, NilD, 100);
+    const Long origin = f.schedule->SRpt_StartMom().day;
+    auto shown = [&] { return f.editor->RsrcSRE_GoToBarMoment().day - origin; };
+    auto steps = [&](int n) {
+        std::vector<Long> days;
+        for (int i = 0; i < n; ++i) {
+            f.editor->VPlnSRE_Show_Bar_From_Selection();
+            days.push_back(shown());
+        }
+        return days;
+    };
+    f.editor->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(f.LineOf(f.resourceC), 0));
+    EXPECT_FALSE(f.editor->VPlnSRE_Can_Find_Bar_From_Selection());
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_Flag_Item_Sel(5, true, false, Cell_SelTL(f.LineOf(f.resourceA), 0));
+    ASSERT_TRUE(f.editor->VPlnSRE_Can_Find_Bar_From_Selection());
+    EXPECT_EQ(steps(4), (std::vector<Long>{1, 2, 3, 1}));
+    {
+        RsrcEditTest_Shift shift;
+        EXPECT_EQ(steps(3), (std::vector<Long>{3, 2, 1}));
+    }
+    f.report->RsrcSRpt_Hide_RsrcDataLine(f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars));
+    EXPECT_EQ(steps(1), (std::vector<Long>{1}));
+}
