@@ -125,6 +125,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/line/cRsrcDataScrl.h"
@@ -655,6 +656,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

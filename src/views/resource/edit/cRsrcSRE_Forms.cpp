@@ -75,7 +75,8 @@ bool cRsrcSRE::VPlnSRE_Can_Find_Bar_From_Selection() const {
     return record != 0 && record != MaxUI && assignments->countTasksAssigned(Long(record)) > 0;
 }
 
-bool cRsrcSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start, rMoment& finish) {
+bool cRsrcSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start,
+                                               rMoment& finish) {
     bar = 0;
     start.clear();
     finish.clear();
@@ -126,7 +127,8 @@ void cRsrcSRE::VPlnSRE_Show_Bar_From_Selection() {
             RsrcSRE_Flag_RsrcDataLine_Compacted(line, dataLine, false);
         if (auto* bars = dynamic_cast<cRsrcDataBars*>(row->RsrcData_View(cRsrcData::kAssignmentBars))) {
             const Long subLine = bars->RsrcDataBars_SubLineNum_From_RecID(this, record, UInt(bar));
-            if (subLine > 0) bars->RsrcDataScrl_Show_SubLineNum(this, record, line, dataLine, Int(subLine), nullptr);
+            if (subLine > 0)
+                bars->RsrcDataScrl_Show_SubLineNum(this, record, line, dataLine, Int(subLine), nullptr);
         }
     }
     rMoment snapped = start;
