@@ -413,6 +413,19 @@ TEST(RsrcEditTest, GoToBarCyclesThroughTheResourcesBars) {
         RsrcEditTest_Shift shift;
         EXPECT_EQ(steps(3), (std::vector<Long>{3, 2, 1}));
     }
+    // With a bar selected, the bar gone to becomes the selection.
+    const Long lineA = f.LineOf(f.resourceA);
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(lineA, 3, f.bars[2]));
+    EXPECT_EQ(steps(1), (std::vector<Long>{2}));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 8);
+    ASSERT_EQ(f.editor->SRE_SelTbl()->mNumLines, 1);
+    rSelTL selected;
+    f.editor->SRE_SelTbl()->Get_LData(1, &selected);
+    EXPECT_EQ(selected.line, lineA);
+    rMoment start;
+    f.doc->getScheduledStartMoment(selected.b, start);
+    EXPECT_EQ(start.day - origin, 2);
     f.report->RsrcSRpt_Hide_RsrcDataLine(f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars));
-    EXPECT_EQ(steps(1), (std::vector<Long>{1}));
+    EXPECT_EQ(steps(1), (std::vector<Long>{2}));
 }
