@@ -51,8 +51,6 @@ bool cRsrcSRE::RsrcSRE_Set_Entry_TInfo(Long n, const rTInfo& attrs, Int mask) {
             rEInfo metrics;
             row->RsrcData_View_TInfo_Data(asyncTextLayoutManager(), cRsrcData::kAssignmentBars, &style,
                                           &metrics);
-            // The editor draws with font numbers; the line keeps the view's font-map ids.
-            if (const cFontMap* map = fontMap()) style.font = map->FontMap_FontNum(style.font);
             te->TE_Reset_TEInfo(style, metrics, true, true);
         }
         return changed;
