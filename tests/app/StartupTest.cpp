@@ -127,6 +127,8 @@
 #include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
+#include "views/resource/command/IResourceViewDialogs.h"
+#include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/line/cRsrcDataScrl.h"
@@ -660,6 +662,10 @@ const rHost kHostsNotYetImplemented[] = {
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
+    {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
+    {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
+    {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -122,7 +122,8 @@ public:
     Int VPlnSRE_Get_yRest_Coord(Int y, Long line, Int grid, Int* rest, rGraphBar* bar) override;
     bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
                             rItemTrackingData* data, Long* minutes, Int* vertical) override;
-    bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
+    // The only items of the resource view are bars; an entry's second value is its data line.
+    bool VPlnSRE_Item_Is_Bar(const rSelTL&) const override { return true; }
     Int VPlnSRE_Record_ScrapType() const override { return 7; }
 
     // ---- Keys (cRsrcSRE_Keys.cpp) ----
@@ -139,19 +140,94 @@ public:
     // Compacts or expands one data line of a row; the row's height follows.
     void RsrcSRE_Flag_RsrcDataLine_Compacted(Long line, Long dataLine, bool compact);
 
-    // ---- Left to the editing of the resource view: cell entry, selection operations, menus,
-    // forms, clipboard and moves (cRsrcSRE_Pending.cpp). Until then they do nothing. ----
-    void VPlnSRE_VDate_FontMgr_Settings() override {}
-    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
-    void VPlnSRE_Show_Bar_From_Selection() override {}
-    bool VPlnSRE_Find_Bar_From_Selection(const rMoment& from, Long& line, rMoment& start,
-                                         rMoment& finish) override;
-    void VPlnSRE_Show_Record_Format(Int tab) override;
-    void VPlnSRE_Show_Record_Form() override;
-    bool VPlnSRE_SchedCell_Modifiable(Int, Long, UInt, UInt) const override { return false; }
-    void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) override {}
-    void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) override {}
-    void VPlnSRE_Align_Selected_Items(bool, bool, bool) override {}
+    // ---- Moves of assignment bars (clip/cRsrcSRE_Move.cpp) ----
+    // The bar's assignment on the line's row moves by offset sub-lines within its
+    // assignment-bars line; nothing without a row.
+    void RsrcSRE_Move_Assignment_SubLineOff(Long line, UInt bar, Int offset);
+
+    // ---- Data-line display (command/cRsrcSRE_DataLines.cpp) ----
+    // Shows a hidden data line (1 percent usage, 2 hour usage, 3 assignment bars) or hides a
+    // shown one; the current layout takes the view model's state.
+    void RsrcSRE_ShowHide_RsrcDataID(Long id);
+    // Hides the data line at a position of the shown ones once the pending edit is finished.
+    void RsrcSRE_Hide_RsrcDataLine(Long dataLine);
+    // The assignment-bars line always shows bars, allocations or both: turning the last one
+    // off turns the other on.
+    void RsrcSRE_Toggle_ShowBars();
+    void RsrcSRE_Toggle_ShowAlloc();
+    // The selected data lines take the opposite of the clicked one's compaction.
+    void RsrcSRE_Flag_Sel_RsrcDataLines_Compacted(Long line, Long dataLine);
+    // Every line's data line of the id is expanded (or compacted).
+    void expandAllSubrows(Long id, bool expand);
+
+    // ---- Commands (command/cRsrcSRE_Commands.cpp) ----
+    using cVPlnSRE::alignmentGridOptions;
+    using cVPlnSRE::alignSelection;
+    using cVPlnSRE::formatDatelines;
+    using cVPlnSRE::formatFont;
+    using cVPlnSRE::formatGridlines;
+    using cVPlnSRE::selectAll;
+    using cVPlnSRE::setTimelineRange;
+    using cVPlnSRE::showActivityInformationForm;
+    void unhide(void* argument) override;
+    void unhide(bool& checked, bool& enabled, void* argument) const override;
+    void selectAll(bool& checked, bool& enabled, void* argument) const override;
+    void switchToResourceView(void* argument) override;
+    void switchToResourceView(bool& checked, bool& enabled, void* argument) const override;
+    void showResourcePercentUsage(void* argument) override;
+    void showResourcePercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceDailyUsage(void* argument) override;
+    void showResourceDailyUsage(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceAssignments(void* argument) override;
+    void showResourceAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void showAssignmentBars(void* argument) override;
+    void showAssignmentBars(bool& checked, bool& enabled, void* argument) const override;
+    void showAssignmentWorkAllocations(void* argument) override;
+    void showAssignmentWorkAllocations(bool& checked, bool& enabled, void* argument) const override;
+    void formatView(void* argument) override;
+    void formatView(bool& checked, bool& enabled, void* argument) const override;
+    void formatDatelines(void* argument) override;
+    void formatGridlines(void* argument) override;
+    // With a row selection the resource row format on its Font tab, else the next handler's.
+    void formatFont(void* argument) override;
+    void alignSelection(bool& checked, bool& enabled, void* argument) const override;
+    void alignmentGridOptions(void* argument) override;
+    void showActivityInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceInformationForm(void* argument) override;
+    void showResourceInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    void setTimelineRange(void* argument) override;
+    void expandAll(void* argument) override;
+    void expandAll(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAll(void* argument) override;
+    void collapseAll(bool& checked, bool& enabled, void* argument) const override;
+    void expandRow(void* argument) override;
+    void expandRow(bool& checked, bool& enabled, void* argument) const override;
+    void collapseRow(void* argument) override;
+    void collapseRow(bool& checked, bool& enabled, void* argument) const override;
+    // Only selections of data-line titles and summaries name data lines: with any other
+    // selection these do nothing and show disabled.
+    void expandSelected(void* argument) override;
+    void expandSelected(bool& checked, bool& enabled, void* argument) const override;
+    void collapseSelected(void* argument) override;
+    void collapseSelected(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllPercentUsage(void* argument) override;
+    void expandAllPercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllPercentUsage(void* argument) override;
+    void collapseAllPercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllWorkUsage(void* argument) override;
+    void expandAllWorkUsage(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllWorkUsage(void* argument) override;
+    void collapseAllWorkUsage(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllAssignments(void* argument) override;
+    void expandAllAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllAssignments(void* argument) override;
+    void collapseAllAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void showPeoplePicker(void* argument) override;
+    void showPeoplePicker(bool& checked, bool& enabled, void* argument) const override;
+    // The argument is the menu's std::vector<MenuItem>: emptied, then the outline submenu.
+    void populateProjectMenu(void* argument) override;
+
+    // ---- Record scrap, deletions and move tables (clip/) ----
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;
@@ -159,10 +235,61 @@ public:
     void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     void VPlnSRE_Copy_Record(UInt record, cScrapRWBf* stream) override;
     UInt VPlnSRE_Paste_Record(cScrapRWBf* stream, Long line) override;
-    void SRE_Show_SchedCell() override {}
+
+    // ---- Cell entry (edit/cRsrcSRE_CellEntry.cpp) ----
+    // The open cell editor's text into the resource record; false keeps the editor open (a
+    // refused text, a cancelled rate question).
+    bool SRE_Enter_Cell_Text_LRBf() override;
+    // 1 for a column of the name field, whose text is the row's text part; 0 otherwise.
+    Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine) override;
+    void SRE_CellLNum_TBRect(Long line, Long column, Long cellLine, bool clip, Int* top,
+                             Int* bottom) override;
+
+    // ---- Allocation cells (edit/cRsrcSRE_AllocCells.cpp); a is the cell, b the sub-line ----
+    bool VPlnSRE_SchedCell_Modifiable(Int type, Long line, UInt a, UInt b) const override;
+    // Selects the cell and opens its editor, only when its period may be edited.
+    bool SRE_TE_Select_SchedCell(Long line, UInt a, UInt b, Int selStart, Int selEnd);
+    bool SRE_New_SchedCell_TE(Long line, UInt a, UInt b, Int selStart, Long selEnd);
+    void SRE_Show_SchedCell() override;
+    void SRE_Show_SchedCell(Long line, UInt a, UInt b);
+    void SRE_VDate_SchedCell_TERects() override;
+    void SRE_Reset_TE(bool redraw) override;
     bool SRE_Advance_SchedCell_Sel(Int direction, Long line, UInt a, UInt b) override;
-    bool SRE_Enter_SchedCell_Text() override { return false; }
-    void SRE_VDate_SchedCell_TERects() override {}
+    bool SRE_Enter_SchedCell_Text() override;
+    // A press on an allocation cell: selects it for editing, or goes to its open editor.
+    void RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a);
+
+    // ---- Text styles (edit/cRsrcSRE_TextStyles.cpp) ----
+    void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
+    void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
+    void VPlnSRE_VDate_FontMgr_Settings() override;
+    void Util_VDate_FontMgr_Settings() override { VPlnSRE_VDate_FontMgr_Settings(); }
+    bool fontCommandsShouldBeEnabled() const override;
+    // The styling of selection entry n; true when it changed anything.
+    bool RsrcSRE_Set_Entry_TInfo(Long n, const rTInfo& attrs, Int mask);
+
+    // ---- Selection (edit/cRsrcSRE_Select.cpp) ----
+    bool SRE_SelectAll() override;
+    void RsrcSRE_SelectAll_RsrcDataTitle();
+    void RsrcSRE_SelectAll_RsrcDataSummary();
+    // Items are found by line and item number; the second field is not compared.
+    bool SRE_Item_Selected(Int type, Long* position, const rSelTL& locator) const override;
+    void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) override;
+    void VPlnSRE_Sel_Items_In_Rect(const rSREA& a, Rect band, Long firstLine, Long lastLine) override;
+    void VPlnSRE_Align_Selected_Items(bool bars, bool textBlocks, bool pictures) override;
+
+    // ---- Forms and go to bar (edit/cRsrcSRE_Forms.cpp) ----
+    void VPlnSRE_Show_Record_Form() override;
+    // The resource information editor on a resource (NilUI: the last selected row's; MaxUI a
+    // new resource) in a mode.
+    void RsrcSRE_Show_Resource_Form(UInt record, Int mode);
+    void VPlnSRE_Show_Record_Format(Int tab) override;
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override;
+    void VPlnSRE_Show_Bar_From_Selection() override;
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start,
+                                         rMoment& finish) override;
+    // The display line of the last selection entry; 0 without a selection.
+    Long RsrcSRE_Last_Selected_Line() const;
 
     const rMoment& RsrcSRE_GoToBarMoment() const { return mGoToBarMoment; }
     BarCircleIterator& barIterator() { return mBarIterator; }
