@@ -7,6 +7,7 @@
 
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 #include "support/ScriptedPointer.h"
@@ -16,8 +17,10 @@
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/preview/PageEditorFixture.h"
+#include "views/preview/page/cPgItemTE.h"
 #include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
 
@@ -406,4 +409,35 @@ TEST(PageEditorTest, DraggingTheTopMarginStoresItInThePageOptions) {
     p.mouseTrackFinish();
     EXPECT_GT(p.marginsRect().top, top + 30);
     EXPECT_GT(p.VPlnPgE_PageOptions()->mMargins.top, margin + 30);
+}
+
+// Enter ends the edit of a text box and selects the box as an item; a box emptied while it is
+// edited goes when the edit ends.
+TEST(PageEditorTest, EndingTheEditOfATextBoxWritesItOrDeletesAnEmptiedOne) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    p.setCurrentMagnification(1.0f);
+    const auto open = [&] {
+        rGraphTxt t;
+        ASSERT_TRUE(p.getGraphText(f.textBox, false, false, t));
+        ASSERT_TRUE(p.VPlnPgE_TE_Select_Item_TxtBlk(p.VPlnPgE_Map_Item_To_Dest(t.rect), t.rect, f.textBox,
+                                                    &t.item, 0, 0));
+        ASSERT_EQ(p.selectionMode(), 2);
+        ASSERT_NE(p.VPlnPgE_ItemTE(), nullptr);
+    };
+    open();
+    const cStr edited("Site review, second visit");
+    p.VPlnPgE_ItemTE()->TE_Set_TE_String(edited, 0, 0);
+    EXPECT_TRUE(p.Util_KeyDown(3));
+    EXPECT_EQ(p.selectionMode(), 1);
+    EXPECT_EQ(f.Selection(), PageEditorTest_Item(kText, f.textBox));
+    EXPECT_EQ(f.Text(kTextBlocksFile, 5, f.textBox), "Site review, second visit");
+
+    open();
+    p.VPlnPgE_ItemTE()->TE_Set_TE_String(cStr(""), 0, 0);
+    EXPECT_TRUE(p.Util_Ent_Sel());
+    p.Util_Undo_Sel();
+    EXPECT_EQ(p.VPlnPgE_Vis_ItemNum(kText, f.textBox), 0);
+    EXPECT_TRUE(f.doc->DB_File_Record_Free(kTextBlocksFile, f.textBox, nullptr));
+    EXPECT_EQ(p.selectionMode(), 0);
 }
