@@ -634,5 +634,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int kind, Point where, bool) {
 
 // ---- The font menus ----
 
-void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) { VPlnPgE_Set_TInfo(change, styleMode); }
+void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) {
+    VPlnPgE_Set_TInfo(change, styleMode);
+}
 void cSREPrintPreview::Util_VDate_FontMgr_Settings() { VPlnPgE_VDate_Menus_For_Sel(); }
