@@ -10,6 +10,7 @@
 #include "database/formula/cDBRecalcValsStatMeter.h"
 #include "database/host/IChoicLstBuilderHost.h"
 #include "graphics/draw/TextLayoutManager.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/cFontMgr.h"
 #include "viewengine/font/cFontTbl.h"
@@ -104,6 +105,17 @@ public:
     void UNDO_CUR_Util_SEL() override { ::UNDO_CUR_Util_SEL(); }
 };
 
+// Picture export draws the front view when that view can be exported (it implements the
+// exporter's view interface); other views export nothing.
+class cPictureExchangeViews : public ZOV::IPictureExchangeHost {
+public:
+    bool finishPendingEdit() override { return ::ENT_CUR_Util_SEL(); }
+    void cancelPendingEdit() override { ::UNDO_CUR_Util_SEL(); }
+    ZOV::IExportableView* frontView() override {
+        return dynamic_cast<ZOV::IExportableView*>(cUtil::frontUtil(true));
+    }
+};
+
 // The undo of typing finds the editor being typed in.
 class cCurrentTextEditor : public IUndoTextEditorHost {
 public:
@@ -189,4 +201,6 @@ void InstallViewEngineHosts() {
     SelectionEditHost_Set(&selectionEdit);
     static cSummaryViews summaryViews;
     SummaryViewHost_Set(&summaryViews);
+    static cPictureExchangeViews pictureViews;
+    ZOV::PictureExchangeHost_Set(&pictureViews);
 }

@@ -1,7 +1,9 @@
 #include "views/RegisterViewsObjTypes.h"
 
 #include "core/app/cUApp.h"
+#include "core/geom/Geometry.h"
 #include "viewengine/host/NullUtilViewHost.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/RegisterScheduleViewObjTypes.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -21,4 +23,7 @@ void RegisterViewsObjTypes() {
                     [](cRWBf*, Int) -> cObj* { return new cSchedSRE(gUnplacedViewHost, nullptr, nullptr); });
     RegisterObjType(cRsrcSRE::kObjectType,
                     [](cRWBf*, Int) -> cObj* { return new cRsrcSRE(gUnplacedViewHost, nullptr, nullptr); });
+    RegisterObjType(cCalendarViewPrintPreview::kObjectType, [](cRWBf*, Int) -> cObj* {
+        return new cCalendarViewPrintPreview(gUnplacedViewHost, NullRect, NullRect, NullRect);
+    });
 }

@@ -124,6 +124,7 @@
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
@@ -298,6 +299,7 @@ TEST_F(StartupTest, RegistersTheStoredObjectsDocumentsHold) {
         {"cPerUsgScale", cPerUsgScale::kObjectType},
         {"cHourUsgScale", cHourUsgScale::kObjectType},
         {"cRsrcSRE", cRsrcSRE::kObjectType},
+        {"cCalendarViewPrintPreview", cCalendarViewPrintPreview::kObjectType},
     };
     for (const Known& k : known) {
         SCOPED_TRACE(k.name);
@@ -589,6 +591,7 @@ const rHost kInstalledHosts[] = {
     {"UndoTextEditorHost", "viewengine", [] { return UndoTextEditorHost_Get() != nullptr; }},
     {"CellTextHost", "viewengine", [] { return CellTextHost_Get() != nullptr; }},
     {"SummaryViewHost", "viewengine", [] { return SummaryViewHost_Get() != nullptr; }},
+    {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"LegendBarHost", "views", [] { return LegendBarHost_Get() != nullptr; }},
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
@@ -655,7 +658,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"SpellingDialogHost", "dialogs", [] { return SpellingDialogHost_Get() != nullptr; }},
     {"TimePerSumFormatHost", "dialogs", [] { return TimePerSumFormatHost_Get() != nullptr; }},
     {"CompPictViewHost", "views schedule", [] { return CompPictViewHost_Get() != nullptr; }},
-    {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
 };

@@ -24,7 +24,7 @@ void GanttWindowFixture_CloseDocument(cVPlnDB* doc) {
 
 void GanttWindowFixture::SetUpServices() {
     mEnvironment.SetUp();
-    ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
+    ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
 }
 
 void GanttWindowFixture::SetUp() {

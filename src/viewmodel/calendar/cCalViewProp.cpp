@@ -241,6 +241,12 @@ void cCalViewProp::VPlnCalViewHeadFooterDelete() {
     mHeadFoot = mSRpt ? new cCalViewHFoot(mSRpt) : nullptr;
 }
 
+void cCalViewProp::CalViewProp_Set_HeadFoot(cCalViewHFoot* headFoot, bool release) {
+    if (headFoot == mHeadFoot) return;
+    if (release) DISP_Obj(mHeadFoot);
+    mHeadFoot = headFoot;
+}
+
 cCalViewProp* cCalViewProp::CalViewProp_Duplicate(cCalViewProp* target) const {
     if (!target) return nullptr;
     cExpRWBf stream;

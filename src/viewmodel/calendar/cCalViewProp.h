@@ -102,6 +102,9 @@ public:
     UInt CalViewProp_Version() const { return mVersion; }
     cPrintObj* CalViewProp_PrintObj() const { return mPrintObj; }
     cCalViewHFoot* CalViewProp_HeadFoot() const { return mHeadFoot; }
+    // Takes the header and footer; the one held before is released with release, else left to
+    // whoever holds it.
+    void CalViewProp_Set_HeadFoot(cCalViewHFoot* headFoot, bool release);
     cFontMap* CalViewProp_FontMap() const { return mFontMap; }
 
     UInt mVersion = 0;

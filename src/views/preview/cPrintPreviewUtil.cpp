@@ -11,6 +11,7 @@
 #include "core/text/cStr.h"
 #include "database/db/cDB.h"
 #include "document/cVPlnDB.h"
+#include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/image/cImage.h"
@@ -99,7 +100,8 @@ struct cPrintPreviewUtil::PageImage {
     }
 };
 
-cPrintPreviewUtil::cPrintPreviewUtil(IUtilViewHost& host, const Rect& paper, const Rect& page, const Rect& margins)
+cPrintPreviewUtil::cPrintPreviewUtil(IUtilViewHost& host, const Rect& paper, const Rect& page,
+                                     const Rect& margins)
     : cUtil(host, paper), mPaperRect(paper), mPageRect(page), mMarginsRect(margins),
       mMarginTarget(std::make_unique<MarginTarget>(*this)), mPageImage(std::make_unique<PageImage>()) {}
 
@@ -245,7 +247,8 @@ void cPrintPreviewUtil::PgE_Draw_Margins(ZOV::DrawingContext& context) const {
     Rect sheet = s.legacyRectValue(), r{0, 0, 0, 0};
     auto lines = [&](const Rect& m, bool vertical) {
         context.strokeLine(ZOV::Point2D(s.minX() + 1, m.top), ZOV::Point2D(s.maxX() - 2, m.top));
-        context.strokeLine(ZOV::Point2D(s.minX() + 1, m.bottom - 1), ZOV::Point2D(s.maxX() - 2, m.bottom - 1));
+        context.strokeLine(ZOV::Point2D(s.minX() + 1, m.bottom - 1),
+                           ZOV::Point2D(s.maxX() - 2, m.bottom - 1));
         if (!vertical) return;
         context.strokeLine(ZOV::Point2D(m.left, s.minY() + 1), ZOV::Point2D(m.left, s.maxY() - 2));
         context.strokeLine(ZOV::Point2D(m.right - 1, s.minY() + 1), ZOV::Point2D(m.right - 1, s.maxY() - 2));
@@ -274,6 +277,13 @@ void cPrintPreviewUtil::PgE_Draw_Margins(ZOV::DrawingContext& context) const {
 
 void cPrintPreviewUtil::drawContentInContext(ZOV::DrawingContext& context) const {
     const ZOV::Rectangle& sheet = mViewPaperRect;
+    // The grey desk the sheet lies on.
+    static const ZOV::cColor kDesk(0.62f, 0.63f, 0.65f, 1.0f);
+    context.saveState();
+    context.setColor(kDesk);
+    context.fillRectangle(ZOV::Rectangle(destinationRect()));
+    context.restoreState();
+
     context.saveState();
     context.resetBrushState();
     context.setLegacyColor(kDefaultLineColor, 0.5f);
@@ -553,7 +563,8 @@ void cPrintPreviewUtil::PgE_Get_Margin_Handles(Int kind, Int side, Rect handles[
     }
     default: {
         const Int x = side == kSideLeft ? r.left : r.right;
-        const Int left = Int(side == kSideLeft ? x - 2 : x - 3), right = Int(side == kSideLeft ? x + 3 : x + 2);
+        const Int left = Int(side == kSideLeft ? x - 2 : x - 3),
+                  right = Int(side == kSideLeft ? x + 3 : x + 2);
         handles[0] = Rect{minY, left, Int(minY + 7), right};
         handles[1] = Rect{Int(maxY - 7), left, maxY, right};
         break;
@@ -640,13 +651,16 @@ void cPrintPreviewUtil::PgE_Forward_Print_Command(ULong id, void* argument) {
     PgE_Rebuild_PgBreaks(true, true);
 }
 
-void cPrintPreviewUtil::PgE_Forward_Print_Update(ULong id, bool& checked, bool& enabled, void* argument) const {
+void cPrintPreviewUtil::PgE_Forward_Print_Update(ULong id, bool& checked, bool& enabled,
+                                                 void* argument) const {
     checked = false;
     enabled = false;
     if (const cUtil* edit = associatedEditView()) edit->updateCommand(id, checked, enabled, argument);
 }
 
-void cPrintPreviewUtil::pageOptions(void* argument) { PgE_Forward_Print_Command(CommandID("PaOp"), argument); }
+void cPrintPreviewUtil::pageOptions(void* argument) {
+    PgE_Forward_Print_Command(CommandID("PaOp"), argument);
+}
 void cPrintPreviewUtil::pageOptions(bool& checked, bool& enabled, void* argument) const {
     PgE_Forward_Print_Update(CommandID("PaOp"), checked, enabled, argument);
 }
@@ -687,7 +701,9 @@ void cPrintPreviewUtil::zoomIn(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = mMagnification < kMaxMagnification;
 }
-void cPrintPreviewUtil::zoomOut(void* argument) { PgE_Track_Zoom(PreviewZoomPoint(*this, argument), kZoomOut); }
+void cPrintPreviewUtil::zoomOut(void* argument) {
+    PgE_Track_Zoom(PreviewZoomPoint(*this, argument), kZoomOut);
+}
 void cPrintPreviewUtil::zoomOut(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = mMagnification > kMinMagnification;

@@ -203,6 +203,10 @@ const Need kNeeds[] = {
     // The row labels of the calendar's day hover box.
     {506, VADIZ::cDialogStrings::kStrings, {{2, 3}}},
     {810, VADIZ::cDialogStrings::kStrings, {{1, 2}, {4, 8}}},
+    // The hover names of a print preview's margin handles.
+    {915, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
+    // The printer that cannot be opened or is busy, when a print preview is made.
+    {801, VADIZ::cDialogStrings::kStrings, {{46, 46}, {63, 63}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the action columns' types, for their hover boxes and menus.
     {519, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
@@ -583,8 +587,8 @@ TEST_F(ResourceCoverage, FixedItemsTheCodeReadsAreThere) {
 // Every cursor code the views set as a picture has its picture and its hot spot.
 TEST_F(ResourceCoverage, EveryResourceCursorOfTheViewsHasItsPictureAndHotSpot) {
     constexpr Int kCursorType = Int(('C' << 8) | 'U'), kHotSpotType = Int(('C' << 8) | 'H');
-    const Int codes[] = {1,   501, 502, 507, 508, 509, 510, 512, 514, 515, 516, 601, 602,
-                         603, 605, 606, 607, 608, 609, 700, 701, 703, 704, 705, 706, 707};
+    const Int codes[] = {1,   501, 502, 504, 505, 507, 508, 509, 510, 512, 514, 515, 516, 601,
+                         602, 603, 605, 606, 607, 608, 609, 700, 701, 703, 704, 705, 706, 707};
     IAppResources* res = wUApp->UApp_Resources();
     ASSERT_NE(res, nullptr);
     char* list = res->GetResource(kHotSpotType, 128);

@@ -67,7 +67,7 @@ UInt CalCmdTest_Style(cVPlnDB& doc, UInt bar) {
 }  // namespace
 
 // Which commands are on for nothing, bars or days selected; the calendar command is checked and
-// off, and the printing commands stay off until the calendar's pages are built.
+// off.
 TEST(CalendarCommands, MenuStatesFollowTheSelection) {
     CalendarFixture f;
     cCalendarView& v = *f.view;
@@ -75,11 +75,11 @@ TEST(CalendarCommands, MenuStatesFollowTheSelection) {
         const char* id;
         bool nothing, bars, days;
     } cases[] = {
-        {"clea", false, true, false},  {"HSel", false, true, false},  {"SAIF", false, true, false},
-        {"CNTa", false, false, true},  {"PaOp", true, true, true},    {"page", true, true, true},
-        {"AlBa", true, true, true},    {"FoVi", true, true, true},    {"AFVi", true, true, true},
-        {"FoHF", true, true, true},    {"SeRS", true, true, true},    {"SLoT", true, true, true},
-        {"prnt", false, false, false}, {"PrPr", false, false, false}, {"FoFo", false, false, false},
+        {"clea", false, true, false},  {"HSel", false, true, false}, {"SAIF", false, true, false},
+        {"CNTa", false, false, true},  {"PaOp", true, true, true},   {"page", true, true, true},
+        {"AlBa", true, true, true},    {"FoVi", true, true, true},   {"AFVi", true, true, true},
+        {"FoHF", true, true, true},    {"SeRS", true, true, true},   {"SLoT", true, true, true},
+        {"prnt", true, true, true},    {"PrPr", true, true, true},   {"FoFo", false, false, false},
         {"SCaV", false, false, false},
     };
     for (int kind = 0; kind < 3; ++kind) {

@@ -25,6 +25,7 @@
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/calendar/scroll/cCalViewSBar.h"
 #include "views/calendar/view/cCalendarView.h"
+#include "views/preview/calendar/cCalendarViewPrintPreview.h"
 #include "views/schedule/IScheduleDialogs.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -356,15 +357,18 @@ void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const {
     CalViewCmds_Enabled(checked, enabled);
 }
 
-// Printing the calendar and its preview come with the calendar's pages; until then both
-// commands are answered here and shown disabled.
-void cCalendarView::printPreview(void*) { W_Bug("cCalendarView::printPreview: not available yet."); }
-void cCalendarView::printPreview(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled, false);
+void cCalendarView::printPreview(void*) {
+    if (!nextCommandHandler()) return;
+    // The document window shows the preview and owns it from here on.
+    if (cCalendarViewPrintPreview* preview = cCalendarViewPrintPreview::CalViewPgE_Make(*this))
+        executeWithNextCommandHandler(&CommandHandler::printPreview, preview);
 }
-void cCalendarView::printView(void*) { W_Bug("cCalendarView::printView: not available yet."); }
+void cCalendarView::printPreview(bool& checked, bool& enabled, void*) const {
+    CalViewCmds_Enabled(checked, enabled);
+}
+void cCalendarView::printView(void* argument) { CalViewUtil_Print(argument); }
 void cCalendarView::printView(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled, false);
+    CalViewCmds_Enabled(checked, enabled);
 }
 
 void cCalendarView::deleteSelected(void*) {

@@ -427,13 +427,3 @@ void cCalendarView::Util_Activate_Contents(bool active) {
     if (mHScrollBar) mHScrollBar->SBar_Activate(active);
     cEditorUtil::Util_Activate_Contents(active);
 }
-
-bool cCalendarView::Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) {
-    return cEditorUtil::Util_PrJob_VDate(flags, meterSteps, meterCollection, meterIndex);
-}
-
-Int cCalendarView::Util_PrJob_NumPages() { return cEditorUtil::Util_PrJob_NumPages(); }
-
-bool cCalendarView::Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) {
-    return cEditorUtil::Util_PrJob_Draw_Page(context, page, jobState, last);
-}

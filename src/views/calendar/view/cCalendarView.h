@@ -14,11 +14,13 @@
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "graphics/exchange/IPictureExchangeHost.h"
 #include "viewengine/view/cEditorUtil.h"
 #include "viewmodel/calendar/cCalViewProp.h"
 
 class CalViewLabelMeasures;
 class cCalViewBar;
+class cCalViewHFoot;
 class cCalViewMouseAction;
 class cCalViewSBar;
 class cDropTarget;
@@ -40,7 +42,7 @@ class DrawingContext;
 class Point2D;
 }  // namespace ZOV
 
-class cCalendarView : public cEditorUtil, public ICalViewPropView {
+class cCalendarView : public cEditorUtil, public ICalViewPropView, public ZOV::IExportableView {
 public:
     static constexpr Int kObjectType = 511;
     static constexpr Int kUtilityType = 8;
@@ -187,10 +189,57 @@ public:
     cCalViewSBar* CalViewUtil_VSBar() const { return mVScrollBar; }
     cCalViewSBar* CalViewUtil_HSBar() const { return mHScrollBar; }
 
-    // Printing and picture export are not built yet: the base answers.
+    // --- printing and picture export (cal-print) ---
+
+    // Lays out the page breaks for the print settings' printable rectangle; the meter's steps
+    // and label are the schedule view's and the flags stay as they are.
     bool Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) override;
+    // The lines of the page-break table; 0 before the first preparation.
     Int Util_PrJob_NumPages() override;
+    // Lays out page (1-based) with the print copy of the properties, draws it with its header
+    // and footer and attaches the model's properties again.
     bool Util_PrJob_Draw_Page(ZOV::DrawingContext& context, Int page, Long* jobState, bool last) override;
+    // Paper, page and printable rectangles (the paper less the properties' margins, within the
+    // page); false, the rectangles untouched, when the active properties have no print settings.
+    bool CalViewUtil_Get_Paper_Page_Rects(Rect* paper, Rect* page, Rect* printable, void* unused = nullptr);
+    // Refreshes the print copy, works out the printed range and fills the page-break table for
+    // the printable rectangle by the copy's page layout.
+    void CalViewUtil_Build_PageBreakTbls(const Rect& printable);
+    // First and last day of a page of the table; false for a page outside it.
+    bool CalViewUtil_Get_PageBreak(Int page, Long* first, Long* last) const;
+    // Makes page (1-based) the current page; for a page of the table, sizes the print copy's
+    // cells to the printable rectangle, places the calendar in it by the page alignment and lays
+    // the view out with the copy attached.
+    void CalViewUtil_VDate_Before_Printing(const Rect& printable, Int page);
+    // Attaches the model's properties again and lays the view out for the screen.
+    void CalViewUtil_VDate_After_Printing();
+    // The active properties' header and footer in the paper, page and printable rectangles, only
+    // while a title or day names take room.
+    void CalViewUtil_Draw_HeaderFooter(ZOV::DrawingContext& context);
+    // Installs a header and footer in the model's properties (the old one released with release)
+    // and a duplicate of it in the print copy when there is one (the copy's old one released).
+    void CalViewUtil_Set_HeadFoot(cCalViewHFoot* headFoot, bool release);
+    // The part of the page between header and footer; false, and the empty rectangle, without a
+    // header and footer.
+    bool CalViewUtil_Get_HeadFoot_UsableRect(const Rect& paper, const Rect& page, const Rect& printable,
+                                             Rect* usable) const;
+    // Margins in hundredths of an inch; NilD leaves a margin as it is.
+    void CalViewUtil_Set_Margins(Double left, Double top, Double right, Double bottom);
+    // The picture of the whole calendar: its size, and the layout of every week row at (0, 0)
+    // around the drawing, with the view's own properties.
+    Rect CalendarLocalRect() const;
+    void CalViewUtil_VDate_Before_GraphicExp();
+    void CalViewUtil_VDate_After_GraphicExp();
+    // The picture export's view of the calendar.
+    ZOV::rExportRect calendarLocalRect() override;
+    void beforeExport() override { CalViewUtil_VDate_Before_GraphicExp(); }
+    void afterExport() override { CalViewUtil_VDate_After_GraphicExp(); }
+    void drawView(ZOV::DrawingContext& context) override { CalViewUtil_Draw(context); }
+    // The print command: the argument, when given, is the schedule editor's print-view argument
+    // (whether to show the print dialog, and print settings to use instead of the properties').
+    void CalViewUtil_Print(void* argument);
+    // The height the title and the day names take above the grid in the active properties.
+    Int CalViewUtil_HeaderHeight() const;
 
     // --- bar tables and bar geometry (cal-bars) ---
 
