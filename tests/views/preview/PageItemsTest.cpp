@@ -24,6 +24,7 @@
 #include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
 #include "document/cVPlnDB.h"
+#include "document/commands/EditCmdView.h"
 #include "document/items/rSchdlItem.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/image/cImage.h"
@@ -32,6 +33,7 @@
 #include "support/GanttFixture.h"
 #include "support/PdfPrintScope.h"
 #include "support/RecordingScheduleDialogs.h"
+#include "support/ScriptedPointer.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StrFileReading.h"
 #include "support/TempDir.h"
@@ -76,6 +78,7 @@ struct PageItemsTest_Fixture : GanttFixture {
     }
     ~PageItemsTest_Fixture() {
         DISP_CurCmnd();
+        if (!preview) return;
         preview->Util_Show(false);
         preview->release();
     }
@@ -466,4 +469,90 @@ TEST(PageItemsTest, NewItemsShowOnTheSheetAlreadyDrawn) {
         ASSERT_TRUE(f.preview->itemSelectionRectangle(file, id, true, r));
         EXPECT_GT(dark(after, r), dark(before, r) + 10);
     }
+}
+
+// A text block copied in the schedule view pastes into the page editor as a page item: placed
+// on the page, with its text, no moment and no row offset.
+TEST(PageItemsTest, ScheduleViewItemsPasteAsPageItems) {
+    PageItemsTest_Fixture f;
+    const UInt activity = f.report->SRpt_RecDisTbl_RecID(2);
+    const UInt block = f.AddTextBlock(activity, 2, 2, 30, 80, "Schedule note", false);
+    f.editor->SRE_Clear_Selection();
+    Long line = 0, top = 0;
+    ASSERT_TRUE(f.editor->SchedSRE_Get_Item_LineNum_RTop32(kTextBlocksFile, block, &line, &top));
+    f.GanttFixture::Select(8, Item_SelTL(line, kTextBlocksFile, block));
+    f.editor->SchedSRE_Copy_Sel_Items();
+    f.editor->SRE_Clear_Selection();
+    const Long before = f.PageItemCount();
+    ASSERT_TRUE(f.preview->VPlnPgE_Paste_VPTI_Scrap(true, nullptr));
+    EXPECT_EQ(f.PageItemCount(), before + 1);
+    const UInt id = f.Added(Int(kTextBlocksFile));
+    ASSERT_NE(id, 0);
+    EXPECT_NE(id, block);
+    EXPECT_EQ(f.Text(id).header.placement, kPgItem_Placement);
+    EXPECT_EQ(f.Stored(id), "Schedule note");
+    for (UInt field : {2u, 3u}) {
+        rValue v;
+        f.doc->DB_Get_Value(kTextBlocksFile, kTextBlocksFile, field, id, true, v);
+        EXPECT_TRUE(v.empty()) << "field " << field;
+    }
+    const Point at = f.Corner(2, id);
+    const Rect frame = f.editor->SRE_PageFrame();
+    EXPECT_GE(at.h, frame.left);
+    EXPECT_GE(at.v, frame.top);
+    // The schedule's own item is where it was.
+    EXPECT_EQ(f.Text(block).header.placement, 0);
+}
+
+// With the text-box tool a drag on the sheet opens an editor on a new box of the dragged width;
+// the record is made only when the editing ends with some text.
+TEST(PageItemsTest, TextBoxToolDrawsABoxMadeWhenItsTextIsEntered) {
+    struct Case {
+        const char* text;
+        bool made;
+    } cases[] = {{"Milestone review", true}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PageItemsTest_Fixture f;
+        f.preview->PgE_Set_Tool(6);
+        const ZOV::Rectangle sheet = f.preview->viewPaperRectangle();
+        const Point from{Int(sheet.minY() + 200), Int(sheet.minX() + 100)};
+        const Point to{Int(from.v + 40), Int(from.h + 150)};
+        const Long before = f.PageItemCount();
+        ScriptedPointer pointer;
+        pointer.press(from.h, from.v).dragTo(to.h, to.v).release(to.h, to.v);
+        f.preview->VPlnPgE_Track_New_TxtBlk(from);
+        ASSERT_EQ(f.preview->selectionMode(), cSREPrintPreview::kSelText);
+        ASSERT_NE(f.preview->utilTE(), nullptr);
+        EXPECT_EQ(f.PageItemCount(), before);
+        const cStr text(c.text);
+        f.preview->utilTE()->TE_Set_TE_String(&text, 0, 0);
+        EXPECT_TRUE(f.preview->Util_Ent_Sel());
+        EXPECT_EQ(f.PageItemCount(), before + (c.made ? 1 : 0));
+        if (!c.made) continue;
+        const cVLT* table = f.preview->VPlnPgE_PgItmsVisTbl();
+        ASSERT_NE(table, nullptr);
+        UInt id = 0;
+        std::memcpy(&id, table->L_Ptr(table->mNumLines) + 2, 2);
+        EXPECT_EQ(f.Stored(id), c.text);
+        Rect r{};
+        ASSERT_TRUE(f.preview->VPlnPgE_Item_Rect(Int(kTextBlocksFile), id, r));
+        EXPECT_NEAR(r.right - r.left, 150, 3);
+        const Point corner = f.Corner(2, id);
+        const Point expected = f.preview->VPlnPgE_Map_Dest_To_Item(from);
+        EXPECT_NEAR(corner.h, expected.h, 1);
+        EXPECT_NEAR(corner.v, expected.v, 1);
+    }
+}
+
+// The undo of an insertion names the page editor: closing the page editor drops it, so that Undo
+// in the edit view shown again has nothing of it left to run.
+TEST(PageItemsTest, ClosingThePageEditorDropsItsUndo) {
+    PageItemsTest_Fixture f;
+    f.preview->executeCommand(CommandID("InLe"), nullptr);
+    ASSERT_NE(CurCmnd, nullptr);
+    f.preview->Util_Show(false);
+    f.preview->release();
+    f.preview = nullptr;
+    EXPECT_EQ(CurCmnd, nullptr);
 }

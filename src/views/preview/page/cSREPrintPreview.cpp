@@ -11,6 +11,7 @@
 #include "core/obj/RetainPointer.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/db/rValue.h"
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
@@ -108,6 +109,8 @@ cSREPrintPreview::cSREPrintPreview(cVPlnSRE& editor, Rect paper, Rect page, Rect
       mEditCmdView(std::make_unique<EditCmdAdapter>(*this)) {}
 
 cSREPrintPreview::~cSREPrintPreview() {
+    // An undo command of the page editor would outlive it.
+    if (CurCmnd && CurCmnd->Cmnd_View() == this) DISP_CurCmnd();
     if (CurEditUtil == this) CurEditUtil = nullptr;
     setUtilTE(nullptr);
     if (mEditor) mEditor->SRE_Disp_PgBreak_Tbls();
