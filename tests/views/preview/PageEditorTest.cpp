@@ -3,6 +3,7 @@
 // and the commands' states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/geom/Geometry.h"
@@ -439,5 +440,50 @@ TEST(PageEditorTest, EndingTheEditOfATextBoxWritesItOrDeletesAnEmptiedOne) {
     p.Util_Undo_Sel();
     EXPECT_EQ(p.VPlnPgE_Vis_ItemNum(kText, f.textBox), 0);
     EXPECT_TRUE(f.doc->DB_File_Record_Free(kTextBlocksFile, f.textBox, nullptr));
+    EXPECT_EQ(p.selectionMode(), 0);
+}
+
+// On the empty sheet that fits in the view the arrow draws a rubber band that selects the items
+// inside it.
+TEST(PageEditorTest, ARubberBandOnTheEmptySheetSelectsTheItemsInside) {
+    PageEditorFixture f;
+    ScriptedPointer pointer;
+    const Rect text = f.ViewRect(kText, f.textBox), stamp = f.ViewRect(kText, f.stamp);
+    const Point from{Int(std::min(text.top, stamp.top) - 6), Int(text.left - 6)};
+    const Point to{Int(std::max(text.bottom, stamp.bottom) + 8), Int(stamp.right + 8)};
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).release(to.h, to.v);
+    rPgEA ea;
+    Int cursor = 0;
+    ASSERT_FALSE(f.preview->PgE_Analyze_Point(from, &ea, &cursor));
+    EXPECT_TRUE(f.preview->Util_Mouse_Contents(from, 1));
+    EXPECT_EQ(f.Selection(),
+              PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp));
+    EXPECT_EQ(f.preview->selectionMode(), 1);
+}
+
+// A double click on a selected stamp only selects it; with the text-box tool away from actual
+// size the first click only zooms to actual size.
+TEST(PageEditorTest, DoubleClicksOnStampsAndTextToolClicksAwayFromActualSize) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    ScriptedPointer pointer;
+    Point stamp = f.Centre(kText, f.stamp);
+    pointer.press(stamp.h, stamp.v).release(stamp.h, stamp.v);
+    f.Press(stamp);
+    stamp = f.Centre(kText, f.stamp);
+    pointer.press(stamp.h, stamp.v).release(stamp.h, stamp.v);
+    f.Press(stamp, 2);
+    EXPECT_EQ(p.selectionMode(), 1);
+    EXPECT_EQ(f.Selection(), PageEditorTest_Item(kText, f.stamp));
+    EXPECT_EQ(p.VPlnPgE_ItemTE(), nullptr);
+
+    p.Util_Undo_Sel();
+    p.setCurrentMagnification(0.5f);
+    p.PgE_Set_Tool(6);
+    const std::string table = f.Table();
+    const Rect empty = p.VPlnPgE_Map_Item_To_Dest(Rect{400, 300, 401, 301});
+    f.Press(Point{empty.top, empty.left});
+    EXPECT_FLOAT_EQ(p.currentMagnification(), 1.0f);
+    EXPECT_EQ(f.Table(), table);
     EXPECT_EQ(p.selectionMode(), 0);
 }
