@@ -185,9 +185,15 @@ TEST(PageEditorTest, DraggingMovesAnItemAndUndoPutsItBack) {
     EXPECT_NEAR(after.v - before.v, -30 / m, 2);
     EXPECT_EQ(f.TopLeft(kText, f.textBox).h, textBefore.h);
     ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    cCmnd* move = CurCmnd;
+    ASSERT_TRUE(move->Cmnd_Undo());
     EXPECT_EQ(f.TopLeft(kPict, f.picture).h, before.h);
     EXPECT_EQ(f.TopLeft(kPict, f.picture).v, before.v);
+    // The undo is still the move's, and redoing it moves the picture again.
+    ASSERT_EQ(CurCmnd, move);
+    ASSERT_TRUE(move->Cmnd_Undo());
+    EXPECT_EQ(f.TopLeft(kPict, f.picture).h, after.h);
+    ASSERT_TRUE(move->Cmnd_Undo());
 
     f.preview->VPlnPgE_Move_Sel_Items(-3000, 0);
     EXPECT_EQ(f.TopLeft(kPict, f.picture).h, before.h);
@@ -261,9 +267,14 @@ TEST(PageEditorTest, BackspaceDeletesTheSelectionAndUndoBringsItBack) {
     EXPECT_TRUE(f.doc->DB_File_Record_Free(kTextBlocksFile, f.textBox, nullptr));
     EXPECT_EQ(f.preview->selectionMode(), 0);
     ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    cCmnd* deletion = CurCmnd;
+    ASSERT_TRUE(deletion->Cmnd_Undo());
     EXPECT_EQ(f.preview->VPlnPgE_Sel_Count(), 2);
     EXPECT_EQ(f.Table().size(), std::string("2/1 2/2 3/1").size());
+    // Redo deletes them again under the same command.
+    ASSERT_TRUE(deletion->Cmnd_Redo());
+    EXPECT_EQ(CurCmnd, deletion);
+    EXPECT_EQ(f.preview->VPlnPgE_PgItmsVisTbl()->mNumLines, 1);
     CurEditUtil = nullptr;
 }
 

@@ -337,8 +337,9 @@ void cSREPrintPreview::VPlnPgE_Move_Sel_Items(Int dh, Int dv) {
     if (!mEditor || mSelection->mNumLines == 0 || (dh == 0 && dv == 0)) return;
     Rect allowed = mEditor->SRE_PageFrame();
     INSET_RECT(&allowed, kSREPreview_MoveInset, kSREPreview_MoveInset);
-    LOAD_UNDO(new cCmdMovePgEItem(VPlnPgE_EditCmdView()), VPlnPgE_UndoWindow(), this, kUndoLabelCollection,
-              kSREPreviewUndo_Move, int(dh), int(dv));
+    if (!mReplayingMove)
+        LOAD_UNDO(new cCmdMovePgEItem(VPlnPgE_EditCmdView()), VPlnPgE_UndoWindow(), this,
+                  kUndoLabelCollection, kSREPreviewUndo_Move, int(dh), int(dv));
     VPlnPgE_Inval_Sel();
     ZOV::RetainPointer<cSchedLRBf> buffers[2];
     for (Long i = 1; i <= mSelection->mNumLines; ++i) {
