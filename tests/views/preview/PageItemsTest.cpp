@@ -43,6 +43,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/preview/page/cSREPrintPreview.h"
+#include "views/preview/page/cVPlnPgeDropTarget.h"
 #include "views/schedule/clip/ScrapHeads.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -145,17 +146,22 @@ struct PageItemsTest_Fixture : GanttFixture {
     cSREPrintPreview* preview = nullptr;
 };
 
-// A picture block holding a PNG image of the size.
-char* PageItemsTest_Picture(int width, int height) {
+// A PNG image of the size, and a picture block holding one.
+std::vector<char> PageItemsTest_PNG(int width, int height) {
     ZOV::BitmapQuartzDrawingContext bitmap(ZOV::Rectangle(0, 0, float(width), float(height)), nullptr);
-    if (!bitmap.beginDrawing()) return nullptr;
+    if (!bitmap.beginDrawing()) return {};
     bitmap.finishDrawing();
     auto image = ZOV::RetainPointer<ZOV::cImage>::Adopt(bitmap.copyDrawnImage());
     char* png = image ? image->writeToDataObject() : nullptr;
-    if (!png) return nullptr;
+    if (!png) return {};
     const std::vector<char> bytes(png, png + HDL_SIZE(png));
     DISP_HDL(png);
-    return UZOVUtils::wrapPictureDataInPICT(bytes, UZOVUtils::kTypePNG);
+    return bytes;
+}
+
+char* PageItemsTest_Picture(int width, int height) {
+    const std::vector<char> bytes = PageItemsTest_PNG(width, height);
+    return bytes.empty() ? nullptr : UZOVUtils::wrapPictureDataInPICT(bytes, UZOVUtils::kTypePNG);
 }
 
 }  // namespace
@@ -555,4 +561,28 @@ TEST(PageItemsTest, ClosingThePageEditorDropsItsUndo) {
     f.preview->release();
     f.preview = nullptr;
     EXPECT_EQ(CurCmnd, nullptr);
+}
+
+// A picture dropped on the sheet becomes a picture item at the drop point; the question whether
+// pictures are taken (no data) adds nothing.
+TEST(PageItemsTest, DroppedPictureBecomesAPictureItemAtTheDropPoint) {
+    PageItemsTest_Fixture f;
+    cVPlnPgeDropTarget target(f.preview);
+    const ZOV::Rectangle sheet = f.preview->viewPaperRectangle();
+    const Point at{Int(sheet.minY() + 150), Int(sheet.minX() + 60)};
+    const Long before = f.PageItemCount();
+    EXPECT_TRUE(target.DropTarget_Enter_Imported_Graphic(nullptr, 0, cDropTarget::kFlavorPict, at));
+    EXPECT_EQ(f.PageItemCount(), before);
+    // The drop hands over the image data itself, which the drop buffer keeps.
+    std::vector<char> bytes = PageItemsTest_PNG(120, 80);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(target.DropTarget_Enter_Imported_Graphic(bytes.data(), Long(bytes.size()),
+                                                         cDropTarget::kFlavorPict, at));
+    EXPECT_EQ(f.PageItemCount(), before + 1);
+    const UInt id = f.Added(Int(kPicturesFile));
+    ASSERT_NE(id, 0);
+    const Point corner = f.Corner(3, id);
+    const Point expected = f.preview->VPlnPgE_Map_Dest_To_Item(at);
+    EXPECT_EQ(corner.h, expected.h);
+    EXPECT_EQ(corner.v, expected.v);
 }
