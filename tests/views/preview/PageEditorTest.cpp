@@ -226,7 +226,6 @@ TEST(PageEditorTest, ResizingATextBoxByAnyHandleChangesOnlyItsWidth) {
         const Point sizeAfter = f.Size(kText, f.textBox);
         EXPECT_GT(sizeAfter.h, sizeBefore.h + 20);
         // The height is the text's, whatever the pointer did vertically.
-        PageEditorFixture fresh;
         EXPECT_LE(sizeAfter.v, sizeBefore.v);
         EXPECT_EQ(f.TopLeft(kText, f.textBox).v, at.v);
     }
