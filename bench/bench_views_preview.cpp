@@ -37,7 +37,8 @@ constexpr Int kScreenHeight = 1000, kScreenWidth = 1600;
 // Printing goes into PDF files in a folder of its own, removed at exit.
 struct PreviewBench_Printer {
     PreviewBench_Printer() {
-        folder = std::filesystem::temp_directory_path() / ("vantrel-bench-preview-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("vantrel-bench-preview-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         port.PDFPort_Set_OutputFolder(folder.string());
         PrintPortHost_Set(&port);
@@ -165,7 +166,11 @@ void BM_PageEditorFirstPageDrawing(benchmark::State& state) {
         b->preview->drawContentInContext(ctx);
     }
 }
-BENCHMARK(BM_PageEditorFirstPageDrawing)->Arg(1000)->Arg(65535)->ArgName("bars")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageEditorFirstPageDrawing)
+    ->Arg(1000)
+    ->Arg(65535)
+    ->ArgName("bars")
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Every page of a 10,000-bar schedule ----
 

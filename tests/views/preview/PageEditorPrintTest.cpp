@@ -12,10 +12,13 @@
 
 #include "support/PopplerTools.h"
 #include "viewengine/command/CommandHandler.h"
+#include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/ViewsTestSupport.h"
 #include "views/preview/PageEditorFixture.h"
 #include "views/preview/page/InstallPageEditorHosts.h"
 #include "views/preview/page/cSREPrintPreview.h"
+#include "views/resource/ResourceFixture.h"
+#include "views/resource/cRsrcSRE.h"
 #include "views/schedule/ISREPrintPreviewMaker.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 
@@ -134,4 +137,30 @@ TEST(PageEditorPrintTest, ThePrintPreviewCommandHandsThePageEditorToTheWindow) {
     EXPECT_EQ(made->associatedEditView(), f.editor);
     EXPECT_EQ(made->currentTool(), CommandHandler::kArrowTool);
     EXPECT_EQ(made->pageCount(), f.preview->pageCount());
+}
+
+TEST(PageEditorPrintTest, TheResourceViewsPrintPreviewIsThePageEditorToo) {
+    ResourceFixture r;
+    testsupport::PdfPrintScope print{"vantrel-pageeditor-resources"};
+    InstallPageEditorHosts();
+    cGanttFixtureHost host;
+    PageEditorPrintTest_Window window;
+    host.window = &window;
+    cRsrcSRE* editor = MakeResourceEditor(host, r.doc, r.report);
+    editor->SRE_VDate(false, false);
+    editor->executeCommand(CommandID("PrPr"), nullptr);
+    auto* made = dynamic_cast<cSREPrintPreview*>(window.shown);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->associatedEditView(), editor);
+    EXPECT_GE(made->pageCount(), 1);
+    EXPECT_EQ(made->viewModel(), static_cast<cVPlnSRpt*>(r.report));
+    // Pictures are inserted on the schedule view's pages only.
+    bool checked = true, enabled = true;
+    made->updateCommand(CommandID("InPi"), checked, enabled, nullptr);
+    EXPECT_FALSE(enabled);
+    // The page editor goes before the editor it previews.
+    delete window.shown;
+    window.shown = nullptr;
+    host.window = nullptr;
+    DISP_Obj(editor);
 }

@@ -3,10 +3,12 @@
 // and the commands' states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
+#include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
 #include "support/ScriptedPointer.h"
@@ -16,8 +18,10 @@
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/preview/PageEditorFixture.h"
+#include "views/preview/page/cPgItemTE.h"
 #include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/gantt/cSchedSRE.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
 
@@ -181,9 +185,15 @@ TEST(PageEditorTest, DraggingMovesAnItemAndUndoPutsItBack) {
     EXPECT_NEAR(after.v - before.v, -30 / m, 2);
     EXPECT_EQ(f.TopLeft(kText, f.textBox).h, textBefore.h);
     ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    cCmnd* move = CurCmnd;
+    ASSERT_TRUE(move->Cmnd_Undo());
     EXPECT_EQ(f.TopLeft(kPict, f.picture).h, before.h);
     EXPECT_EQ(f.TopLeft(kPict, f.picture).v, before.v);
+    // The undo is still the move's, and redoing it moves the picture again.
+    ASSERT_EQ(CurCmnd, move);
+    ASSERT_TRUE(move->Cmnd_Undo());
+    EXPECT_EQ(f.TopLeft(kPict, f.picture).h, after.h);
+    ASSERT_TRUE(move->Cmnd_Undo());
 
     f.preview->VPlnPgE_Move_Sel_Items(-3000, 0);
     EXPECT_EQ(f.TopLeft(kPict, f.picture).h, before.h);
@@ -216,7 +226,6 @@ TEST(PageEditorTest, ResizingATextBoxByAnyHandleChangesOnlyItsWidth) {
         const Point sizeAfter = f.Size(kText, f.textBox);
         EXPECT_GT(sizeAfter.h, sizeBefore.h + 20);
         // The height is the text's, whatever the pointer did vertically.
-        PageEditorFixture fresh;
         EXPECT_LE(sizeAfter.v, sizeBefore.v);
         EXPECT_EQ(f.TopLeft(kText, f.textBox).v, at.v);
     }
@@ -257,9 +266,14 @@ TEST(PageEditorTest, BackspaceDeletesTheSelectionAndUndoBringsItBack) {
     EXPECT_TRUE(f.doc->DB_File_Record_Free(kTextBlocksFile, f.textBox, nullptr));
     EXPECT_EQ(f.preview->selectionMode(), 0);
     ASSERT_NE(CurCmnd, nullptr);
-    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    cCmnd* deletion = CurCmnd;
+    ASSERT_TRUE(deletion->Cmnd_Undo());
     EXPECT_EQ(f.preview->VPlnPgE_Sel_Count(), 2);
     EXPECT_EQ(f.Table().size(), std::string("2/1 2/2 3/1").size());
+    // Redo deletes them again under the same command.
+    ASSERT_TRUE(deletion->Cmnd_Redo());
+    EXPECT_EQ(CurCmnd, deletion);
+    EXPECT_EQ(f.preview->VPlnPgE_PgItmsVisTbl()->mNumLines, 1);
     CurEditUtil = nullptr;
 }
 
@@ -406,4 +420,80 @@ TEST(PageEditorTest, DraggingTheTopMarginStoresItInThePageOptions) {
     p.mouseTrackFinish();
     EXPECT_GT(p.marginsRect().top, top + 30);
     EXPECT_GT(p.VPlnPgE_PageOptions()->mMargins.top, margin + 30);
+}
+
+// Enter ends the edit of a text box and selects the box as an item; a box emptied while it is
+// edited goes when the edit ends.
+TEST(PageEditorTest, EndingTheEditOfATextBoxWritesItOrDeletesAnEmptiedOne) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    p.setCurrentMagnification(1.0f);
+    const auto open = [&] {
+        rGraphTxt t;
+        ASSERT_TRUE(p.getGraphText(f.textBox, false, false, t));
+        ASSERT_TRUE(p.VPlnPgE_TE_Select_Item_TxtBlk(p.VPlnPgE_Map_Item_To_Dest(t.rect), t.rect, f.textBox,
+                                                    &t.item, 0, 0));
+        ASSERT_EQ(p.selectionMode(), 2);
+        ASSERT_NE(p.VPlnPgE_ItemTE(), nullptr);
+    };
+    open();
+    const cStr edited("Site review, second visit");
+    p.VPlnPgE_ItemTE()->TE_Set_TE_String(edited, 0, 0);
+    EXPECT_TRUE(p.Util_KeyDown(3));
+    EXPECT_EQ(p.selectionMode(), 1);
+    EXPECT_EQ(f.Selection(), PageEditorTest_Item(kText, f.textBox));
+    EXPECT_EQ(f.Text(kTextBlocksFile, 5, f.textBox), "Site review, second visit");
+
+    open();
+    p.VPlnPgE_ItemTE()->TE_Set_TE_String(cStr(""), 0, 0);
+    EXPECT_TRUE(p.Util_Ent_Sel());
+    p.Util_Undo_Sel();
+    EXPECT_EQ(p.VPlnPgE_Vis_ItemNum(kText, f.textBox), 0);
+    EXPECT_TRUE(f.doc->DB_File_Record_Free(kTextBlocksFile, f.textBox, nullptr));
+    EXPECT_EQ(p.selectionMode(), 0);
+}
+
+// On the empty sheet that fits in the view the arrow draws a rubber band that selects the items
+// inside it.
+TEST(PageEditorTest, ARubberBandOnTheEmptySheetSelectsTheItemsInside) {
+    PageEditorFixture f;
+    ScriptedPointer pointer;
+    const Rect text = f.ViewRect(kText, f.textBox), stamp = f.ViewRect(kText, f.stamp);
+    const Point from{Int(std::min(text.top, stamp.top) - 6), Int(text.left - 6)};
+    const Point to{Int(std::max(text.bottom, stamp.bottom) + 8), Int(stamp.right + 8)};
+    pointer.press(from.h, from.v).dragTo(to.h, to.v).release(to.h, to.v);
+    rPgEA ea;
+    Int cursor = 0;
+    ASSERT_FALSE(f.preview->PgE_Analyze_Point(from, &ea, &cursor));
+    EXPECT_TRUE(f.preview->Util_Mouse_Contents(from, 1));
+    EXPECT_EQ(f.Selection(),
+              PageEditorTest_Item(kText, f.textBox) + " " + PageEditorTest_Item(kText, f.stamp));
+    EXPECT_EQ(f.preview->selectionMode(), 1);
+}
+
+// A double click on a selected stamp only selects it; with the text-box tool away from actual
+// size the first click only zooms to actual size.
+TEST(PageEditorTest, DoubleClicksOnStampsAndTextToolClicksAwayFromActualSize) {
+    PageEditorFixture f;
+    cSREPrintPreview& p = *f.preview;
+    ScriptedPointer pointer;
+    Point stamp = f.Centre(kText, f.stamp);
+    pointer.press(stamp.h, stamp.v).release(stamp.h, stamp.v);
+    f.Press(stamp);
+    stamp = f.Centre(kText, f.stamp);
+    pointer.press(stamp.h, stamp.v).release(stamp.h, stamp.v);
+    f.Press(stamp, 2);
+    EXPECT_EQ(p.selectionMode(), 1);
+    EXPECT_EQ(f.Selection(), PageEditorTest_Item(kText, f.stamp));
+    EXPECT_EQ(p.VPlnPgE_ItemTE(), nullptr);
+
+    p.Util_Undo_Sel();
+    p.setCurrentMagnification(0.5f);
+    p.PgE_Set_Tool(6);
+    const std::string table = f.Table();
+    const Rect empty = p.VPlnPgE_Map_Item_To_Dest(Rect{400, 300, 401, 301});
+    f.Press(Point{empty.top, empty.left});
+    EXPECT_FLOAT_EQ(p.currentMagnification(), 1.0f);
+    EXPECT_EQ(f.Table(), table);
+    EXPECT_EQ(p.selectionMode(), 0);
 }

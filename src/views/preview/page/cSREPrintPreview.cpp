@@ -76,15 +76,19 @@ public:
     void invalidateSelections() override { mPreview.VPlnPgE_Inval_Sel(); }
     void SRE_VDate_Menus_For_Sel() override { mPreview.VPlnPgE_VDate_Menus_For_Sel(); }
 
-    void VPlnPgE_Delete_Selected_PgItems(bool record) override {
-        mPreview.VPlnPgE_Delete_Selected_PgItems(record);
-    }
+    // The replaying command is the undo: the deletion makes none of its own (the document records
+    // the old values into the command while its recording is on).
+    void VPlnPgE_Delete_Selected_PgItems(bool) override { mPreview.VPlnPgE_Delete_Selected_PgItems(false); }
     bool VPlnPgE_Paste_VPTI_Scrap() override { return mPreview.VPlnPgE_Paste_VPTI_Scrap(false, nullptr); }
     void VPlnPgE_Paste_PICT_Scrap() override { mPreview.VPlnPgE_Paste_PICT_Scrap(false, nullptr); }
     void VPlnPgE_Add_PgItm_TxtItem(Int stampKind, Point, bool) override {
         mPreview.VPlnPgE_Add_PgItm_TxtItem(stampKind, nullptr, false);
     }
-    void VPlnPgE_Move_Sel_Items(Int dx, Int dy) override { mPreview.VPlnPgE_Move_Sel_Items(dx, dy); }
+    void VPlnPgE_Move_Sel_Items(Int dx, Int dy) override {
+        mPreview.mReplayingMove = true;
+        mPreview.VPlnPgE_Move_Sel_Items(dx, dy);
+        mPreview.mReplayingMove = false;
+    }
     void VPlnPgE_Size_Item(UInt kind, Long number, const Rect& rect, Int offset) override {
         mPreview.VPlnPgE_Size_Item(Int(kind), UInt(number), rect, offset, false);
     }
@@ -637,5 +641,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int kind, Point where, bool) {
 
 // ---- The font menus ----
 
-void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) { VPlnPgE_Set_TInfo(change, styleMode); }
+void cSREPrintPreview::Util_Set_TInfo(const rTInfo& change, Int styleMode) {
+    VPlnPgE_Set_TInfo(change, styleMode);
+}
 void cSREPrintPreview::Util_VDate_FontMgr_Settings() { VPlnPgE_VDate_Menus_For_Sel(); }

@@ -298,6 +298,8 @@ private:
     Long mHitPos = 0;
     Int mSelMode = kSelNone;
     cVLT* mSelection = nullptr;  // owned, rPgESelTL lines
+    // Set while an undo command replays a move through the page editor: it records no other.
+    bool mReplayingMove = false;
 
     class EditCmdAdapter;
     std::unique_ptr<EditCmdAdapter> mEditCmdView;

@@ -113,7 +113,9 @@ void cSREPrintPreview::selectTextboxTool(bool& checked, bool& enabled, void*) co
 
 // ---- Insertion ----
 
-void cSREPrintPreview::insertTextBox(void*) { VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_TextBox, nullptr, true); }
+void cSREPrintPreview::insertTextBox(void*) {
+    VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_TextBox, nullptr, true);
+}
 void cSREPrintPreview::insertTextBox(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, true);
 }
@@ -123,11 +125,15 @@ void cSREPrintPreview::insertPageNumberStamp(void*) {
 void cSREPrintPreview::insertPageNumberStamp(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, true);
 }
-void cSREPrintPreview::insertDateStamp(void*) { VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_Date, nullptr, true); }
+void cSREPrintPreview::insertDateStamp(void*) {
+    VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_Date, nullptr, true);
+}
 void cSREPrintPreview::insertDateStamp(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, true);
 }
-void cSREPrintPreview::insertTimeStamp(void*) { VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_Time, nullptr, true); }
+void cSREPrintPreview::insertTimeStamp(void*) {
+    VPlnPgE_Add_PgItm_TxtItem(kSREPreviewCmds_Time, nullptr, true);
+}
 void cSREPrintPreview::insertTimeStamp(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, true);
 }

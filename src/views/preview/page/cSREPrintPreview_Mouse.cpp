@@ -23,7 +23,6 @@
 #include "graphics/geometry/Geometry.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
-#include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/track/TrackingLoops.h"
 #include "viewmodel/legend/cCompPict.h"
@@ -205,7 +204,8 @@ void cSREPrintPreview::VPlnPgE_Track_PgItem(Point p, Int clicks, const rPgEA& ea
             return;
         }
     }
-    if (ICommandChainHost* chain = CommandChainHost_Get()) chain->UApp_Undo_Util_Sel(this);
+    // The application's undo goes: what follows is not undoable, or records its own.
+    DISP_CurCmnd();
     if (file == 0) return;
     const rPgESelTL sel = Item_PgESelTL(mHitPos, file, item);
     const bool wasSelected = VPlnPgE_Item_Selected(kSelItems, nullptr, sel);
@@ -337,8 +337,9 @@ void cSREPrintPreview::VPlnPgE_Move_Sel_Items(Int dh, Int dv) {
     if (!mEditor || mSelection->mNumLines == 0 || (dh == 0 && dv == 0)) return;
     Rect allowed = mEditor->SRE_PageFrame();
     INSET_RECT(&allowed, kSREPreview_MoveInset, kSREPreview_MoveInset);
-    LOAD_UNDO(new cCmdMovePgEItem(VPlnPgE_EditCmdView()), VPlnPgE_UndoWindow(), this, kUndoLabelCollection,
-              kSREPreviewUndo_Move, int(dh), int(dv));
+    if (!mReplayingMove)
+        LOAD_UNDO(new cCmdMovePgEItem(VPlnPgE_EditCmdView()), VPlnPgE_UndoWindow(), this,
+                  kUndoLabelCollection, kSREPreviewUndo_Move, int(dh), int(dv));
     VPlnPgE_Inval_Sel();
     ZOV::RetainPointer<cSchedLRBf> buffers[2];
     for (Long i = 1; i <= mSelection->mNumLines; ++i) {
@@ -510,7 +511,8 @@ void cSREPrintPreview::VPlnPgE_Delete_Selected_PgItems(bool undoable) {
 void cSREPrintPreview::VPlnPgE_Move_Sel_Front_Back(Int position) {
     cVLT* table = VPlnPgE_PgItmsVisTbl();
     if (!table || mSelection->mNumLines == 0) return;
-    if (ICommandChainHost* chain = CommandChainHost_Get()) chain->UApp_Undo_Util_Sel(this);
+    // The application's undo goes: what follows is not undoable, or records its own.
+    DISP_CurCmnd();
     VPlnPgE_Inval_Sel();
     // The selected entries in the table's order, so that they keep their order among
     // themselves wherever they go.
