@@ -261,6 +261,13 @@ const Need kNeeds[] = {
     {338, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {340, VADIZ::cDialogStrings::kMenuItems, {{1, 25}}},
     {341, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    // The resource view's context menus: row actions, contents, data-line items and summaries,
+    // and the compact and expand texts of the data-title menu.
+    {342, VADIZ::cDialogStrings::kMenuItems, {{1, 21}}},
+    {343, VADIZ::cDialogStrings::kMenuItems, {{1, 10}}},
+    {345, VADIZ::cDialogStrings::kMenuItems, {{1, 2}}},
+    {346, VADIZ::cDialogStrings::kMenuItems, {{1, 1}}},
+    {805, VADIZ::cDialogStrings::kStrings, {{98, 99}}},
     {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
 };
