@@ -29,9 +29,6 @@ public:
     bool ShowFormatSchedule(cUtil&, Int page) override {
         return Log("formatSchedule " + std::to_string(page));
     }
-    bool ShowFormatResource(cUtil&, Int page) override {
-        return Log("formatResource " + std::to_string(page));
-    }
     bool ShowLayoutEdit(cUtil&, Int mode) override { return Log("layoutEdit " + std::to_string(mode)); }
     bool ShowInsertPicture(cUtil&) override { return Log("insertPicture"); }
     bool ShowAutoFitSetup(cUtil&) override { return Log("autoFit"); }

@@ -32,8 +32,6 @@ public:
     virtual bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) = 0;
     // The schedule format dialog on a page: 1 display, 2 range, 3 datelines, 4 gridlines.
     virtual bool ShowFormatSchedule(cUtil& view, Int page) = 0;
-    // The resource view format dialog on a page: 1 display, 2 range, 3 datelines, 4 gridlines.
-    virtual bool ShowFormatResource(cUtil& view, Int page) = 0;
     // The layout editor: mode 1 columns, 2 summary graphs.
     virtual bool ShowLayoutEdit(cUtil& view, Int mode) = 0;
     virtual bool ShowInsertPicture(cUtil& view) = 0;

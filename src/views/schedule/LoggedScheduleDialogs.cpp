@@ -24,10 +24,6 @@ bool cLoggedScheduleDialogs::ShowFormatSchedule(cUtil&, Int page) {
     W_Bug("dialog not available, answered as cancelled: format schedule, page", page);
     return false;
 }
-bool cLoggedScheduleDialogs::ShowFormatResource(cUtil&, Int page) {
-    W_Bug("dialog not available, answered as cancelled: format resource view, page", page);
-    return false;
-}
 bool cLoggedScheduleDialogs::ShowLayoutEdit(cUtil&, Int mode) {
     W_Bug("dialog not available, answered as cancelled: layout editor, mode", mode);
     return false;

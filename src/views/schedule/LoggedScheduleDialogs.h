@@ -10,7 +10,6 @@ public:
     bool ShowFormatLegend(cUtil& view) override;
     bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) override;
     bool ShowFormatSchedule(cUtil& view, Int page) override;
-    bool ShowFormatResource(cUtil& view, Int page) override;
     bool ShowLayoutEdit(cUtil& view, Int mode) override;
     bool ShowInsertPicture(cUtil& view) override;
     bool ShowAutoFitSetup(cUtil& view) override;
