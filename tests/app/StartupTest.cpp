@@ -125,6 +125,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/line/cRsrcDataScrl.h"
@@ -655,6 +656,9 @@ const rHost kHostsNotYetImplemented[] = {
     {"PictureExchangeHost", "viewengine", [] { return ZOV::PictureExchangeHost_Get() != nullptr; }},
     {"TemplateOptionsHost", "dialogs", [] { return TemplateOptionsHost_Get() != nullptr; }},
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
+    {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
+    {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
+    {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

@@ -139,6 +139,93 @@ public:
     // Compacts or expands one data line of a row; the row's height follows.
     void RsrcSRE_Flag_RsrcDataLine_Compacted(Long line, Long dataLine, bool compact);
 
+    // ---- Moves of assignment bars (clip/cRsrcSRE_Move.cpp) ----
+    // The bar's assignment on the line's row moves by offset sub-lines within its
+    // assignment-bars line; nothing without a row.
+    void RsrcSRE_Move_Assignment_SubLineOff(Long line, UInt bar, Int offset);
+
+    // ---- Data-line display (command/cRsrcSRE_DataLines.cpp) ----
+    // Shows a hidden data line (1 percent usage, 2 hour usage, 3 assignment bars) or hides a
+    // shown one; the current layout takes the view model's state.
+    void RsrcSRE_ShowHide_RsrcDataID(Long id);
+    // Hides the data line at a position of the shown ones once the pending edit is finished.
+    void RsrcSRE_Hide_RsrcDataLine(Long dataLine);
+    // The assignment-bars line always shows bars, allocations or both: turning the last one
+    // off turns the other on.
+    void RsrcSRE_Toggle_ShowBars();
+    void RsrcSRE_Toggle_ShowAlloc();
+    // The selected data lines take the opposite of the clicked one's compaction.
+    void RsrcSRE_Flag_Sel_RsrcDataLines_Compacted(Long line, Long dataLine);
+    // Every line's data line of the id is expanded (or compacted).
+    void expandAllSubrows(Long id, bool expand);
+
+    // ---- Commands (command/cRsrcSRE_Commands.cpp) ----
+    using cVPlnSRE::alignmentGridOptions;
+    using cVPlnSRE::alignSelection;
+    using cVPlnSRE::formatDatelines;
+    using cVPlnSRE::formatFont;
+    using cVPlnSRE::formatGridlines;
+    using cVPlnSRE::selectAll;
+    using cVPlnSRE::setTimelineRange;
+    using cVPlnSRE::showActivityInformationForm;
+    void unhide(void* argument) override;
+    void unhide(bool& checked, bool& enabled, void* argument) const override;
+    void selectAll(bool& checked, bool& enabled, void* argument) const override;
+    void switchToResourceView(void* argument) override;
+    void switchToResourceView(bool& checked, bool& enabled, void* argument) const override;
+    void showResourcePercentUsage(void* argument) override;
+    void showResourcePercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceDailyUsage(void* argument) override;
+    void showResourceDailyUsage(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceAssignments(void* argument) override;
+    void showResourceAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void showAssignmentBars(void* argument) override;
+    void showAssignmentBars(bool& checked, bool& enabled, void* argument) const override;
+    void showAssignmentWorkAllocations(void* argument) override;
+    void showAssignmentWorkAllocations(bool& checked, bool& enabled, void* argument) const override;
+    void formatView(void* argument) override;
+    void formatView(bool& checked, bool& enabled, void* argument) const override;
+    void formatDatelines(void* argument) override;
+    void formatGridlines(void* argument) override;
+    // With a row selection the resource row format on its Font tab, else the next handler's.
+    void formatFont(void* argument) override;
+    void alignSelection(bool& checked, bool& enabled, void* argument) const override;
+    void alignmentGridOptions(void* argument) override;
+    void showActivityInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    void showResourceInformationForm(void* argument) override;
+    void showResourceInformationForm(bool& checked, bool& enabled, void* argument) const override;
+    void setTimelineRange(void* argument) override;
+    void expandAll(void* argument) override;
+    void expandAll(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAll(void* argument) override;
+    void collapseAll(bool& checked, bool& enabled, void* argument) const override;
+    void expandRow(void* argument) override;
+    void expandRow(bool& checked, bool& enabled, void* argument) const override;
+    void collapseRow(void* argument) override;
+    void collapseRow(bool& checked, bool& enabled, void* argument) const override;
+    // Only selections of data-line titles and summaries name data lines: with any other
+    // selection these do nothing and show disabled.
+    void expandSelected(void* argument) override;
+    void expandSelected(bool& checked, bool& enabled, void* argument) const override;
+    void collapseSelected(void* argument) override;
+    void collapseSelected(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllPercentUsage(void* argument) override;
+    void expandAllPercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllPercentUsage(void* argument) override;
+    void collapseAllPercentUsage(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllWorkUsage(void* argument) override;
+    void expandAllWorkUsage(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllWorkUsage(void* argument) override;
+    void collapseAllWorkUsage(bool& checked, bool& enabled, void* argument) const override;
+    void expandAllAssignments(void* argument) override;
+    void expandAllAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void collapseAllAssignments(void* argument) override;
+    void collapseAllAssignments(bool& checked, bool& enabled, void* argument) const override;
+    void showPeoplePicker(void* argument) override;
+    void showPeoplePicker(bool& checked, bool& enabled, void* argument) const override;
+    // The argument is the menu's std::vector<MenuItem>: emptied, then the outline submenu.
+    void populateProjectMenu(void* argument) override;
+
     // ---- Left to the editing of the resource view: cell entry, selection operations, menus,
     // forms, clipboard and moves (cRsrcSRE_Pending.cpp). Until then they do nothing. ----
     void VPlnSRE_VDate_FontMgr_Settings() override {}

@@ -6,10 +6,4 @@
 bool cRsrcSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment&, Long&, rMoment&, rMoment&) { return false; }
 void cRsrcSRE::VPlnSRE_Show_Record_Format(Int) {}
 void cRsrcSRE::VPlnSRE_Show_Record_Form() {}
-void cRsrcSRE::VPlnSRE_Move_BarMTbl_Bars(cVLT*, Long, UInt, Int, Int) {}
-void cRsrcSRE::VPlnSRE_Move_ItemMTbl_Items(cVLT*, UInt, UInt, Int, Int) {}
-void cRsrcSRE::VPlnSRE_Delete_Selected_Records(bool, bool) {}
-void cRsrcSRE::VPlnSRE_Delete_Selected_Items(bool) {}
-void cRsrcSRE::VPlnSRE_Copy_Record(UInt, cScrapRWBf*) {}
-UInt cRsrcSRE::VPlnSRE_Paste_Record(cScrapRWBf*, Long) { return NilUI; }
 bool cRsrcSRE::SRE_Advance_SchedCell_Sel(Int, Long, UInt, UInt) { return false; }

@@ -73,6 +73,8 @@ const Need kNeeds[] = {
     // The family of a report's default font.
     {505, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {508, VADIZ::cDialogStrings::kStrings, {{8, 8}, {15, 15}}},
+    // The prefix of a pasted resource whose name is taken.
+    {508, VADIZ::cDialogStrings::kStrings, {{11, 11}}},
     // The text of a header or footer formula that cannot be evaluated.
     {511, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {512, VADIZ::cDialogStrings::kStrings, {{1, 1}}},

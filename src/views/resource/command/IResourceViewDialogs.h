@@ -1,0 +1,50 @@
+// What the resource view's commands open outside this library: the resource view format dialog
+// (the dialogs library), the people picker that makes resources (the exchange library) and the
+// application's project menu (the shell). Each library installs its part when it builds it;
+// until then the dialog answers as cancelled, the picker makes no resource and the project menu
+// has no outline submenu, each with a debug-log line naming it.
+#pragma once
+
+#include <string>
+
+#include "core/cTypes.h"
+
+class cRsrcSRE;
+class cVPlnDB;
+
+class IResourceViewDialogs {
+public:
+    virtual ~IResourceViewDialogs() = default;
+    // The resource view format dialog on a tab (1 display, 2 range, 3 datelines, 4 gridlines);
+    // true when the user confirmed.
+    virtual bool ShowFormatResource(cRsrcSRE& view, Int tab) = 0;
+};
+
+// Not owned; null removes it.
+void ResourceViewDialogs_Set(IResourceViewDialogs* dialogs);
+IResourceViewDialogs* ResourceViewDialogs_Get();
+// The installed launcher; without one, a launcher that answers as cancelled.
+IResourceViewDialogs& ResourceViewDialogs();
+
+class IPeoplePickerHost {
+public:
+    virtual ~IPeoplePickerHost() = default;
+    // The user picks people and one resource of the document is made per person; the number
+    // made (0 when the picker was cancelled).
+    virtual Long CreateResourcesFromAddressBook(cVPlnDB& document) = 0;
+};
+
+void PeoplePickerHost_Set(IPeoplePickerHost* host);
+IPeoplePickerHost* PeoplePickerHost_Get();
+
+class IProjectMenuHost {
+public:
+    virtual ~IProjectMenuHost() = default;
+    // The title of the project menu's outline submenu.
+    virtual std::wstring outlineMenuName() = 0;
+    // The application's resource outline menu, shown as that submenu (not owned).
+    virtual void* sharedResourceOutlineMenu() = 0;
+};
+
+void ProjectMenuHost_Set(IProjectMenuHost* host);
+IProjectMenuHost* ProjectMenuHost_Get();
