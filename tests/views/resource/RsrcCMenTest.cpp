@@ -22,9 +22,11 @@
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/menu/rContextMenu.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/ResourceFixture.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/menu/cRsrcCMen.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/actions/cActnColView.h"
@@ -118,6 +120,22 @@ public:
     }
 };
 
+// The resource view format dialog, recorded with the other dialogs.
+class RsrcCMenTest_FormatDialog : public IResourceViewDialogs {
+public:
+    explicit RsrcCMenTest_FormatDialog(std::vector<std::string>& calls) : mCalls(calls) {
+        ResourceViewDialogs_Set(this);
+    }
+    ~RsrcCMenTest_FormatDialog() override { ResourceViewDialogs_Set(nullptr); }
+    bool ShowFormatResource(cRsrcSRE&, Int tab) override {
+        mCalls.push_back("formatResource " + std::to_string(tab));
+        return false;
+    }
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
 // A pending edit that refuses to finish, as a cell whose text cannot be read.
 class RsrcCMenTest_RefusingEdit : public cUtil {
 public:
@@ -172,6 +190,7 @@ struct RsrcCMenTest_Fixture : ResourceFixture {
     cGanttFixtureHost host;
     cRsrcSRE* editor = nullptr;
     cRecordingScheduleDialogs dialogs;
+    RsrcCMenTest_FormatDialog formatDialog{dialogs.calls};
     RsrcCMenTest_Commands commands;
     RsrcCMenTest_Chain chain;
     RsrcCMenTest_Menus menus;
@@ -408,6 +427,22 @@ TEST(RsrcCMenTest, TheDataSummaryAndDataItemMenusNameTheirHelpAndRunTheirItems) 
     EXPECT_EQ(f.help.asked, (std::vector<Long>{6202, 6205}));
 }
 
+// The resource view format dialog, recorded with the other dialogs.
+class RsrcCMenTest_FormatDialog : public IResourceViewDialogs {
+public:
+    explicit RsrcCMenTest_FormatDialog(std::vector<std::string>& calls) : mCalls(calls) {
+        ResourceViewDialogs_Set(this);
+    }
+    ~RsrcCMenTest_FormatDialog() override { ResourceViewDialogs_Set(nullptr); }
+    bool ShowFormatResource(cRsrcSRE&, Int tab) override {
+        mCalls.push_back("formatResource " + std::to_string(tab));
+        return false;
+    }
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
 // A pending edit that refuses to finish keeps every menu but the action column's from showing.
 TEST(RsrcCMenTest, APendingEditThatIsRefusedKeepsTheMenusFromShowing) {
     RsrcCMenTest_Fixture f;
@@ -469,4 +504,79 @@ TEST(RsrcCMenTest, AContextClickOpensTheMenuOfWhatLiesUnderThePointer) {
     EXPECT_TRUE(f.editor->Util_Context_Click(inCell));
     EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
     EXPECT_EQ(f.help.asked, std::vector<Long>{6999});
+}
+
+// Items 9 and 10 of the contents menu switch what the assignment-bars line shows; one of the two
+// always stays on.
+TEST(RsrcCMenTest, TheContentsMenuSwitchesTheAssignmentBarsAndAllocations) {
+    struct Case {
+        bool bars, alloc;
+        Int item;
+        bool barsAfter, allocAfter;
+    } cases[] = {
+        {true, true, 9, false, true},  {true, true, 10, true, false},  {false, true, 9, true, true},
+        {true, false, 9, false, true}, {false, true, 10, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bars << c.alloc << " item " << c.item);
+        RsrcCMenTest_Fixture f;
+        f.report->RsrcSRpt_Set_ShowBars(c.bars);
+        f.report->RsrcSRpt_Set_ShowAlloc(c.alloc);
+        f.menus.picks.push_back(c.item);
+        cRsrcCMen::RsrcCMen_ContextClick_SchedCont(f.editor, Point{10, 10}, rSREA{});
+        EXPECT_EQ(f.report->RsrcSRpt_ShowBars(), c.barsAfter);
+        EXPECT_EQ(f.report->RsrcSRpt_ShowAlloc(), c.allocAfter);
+    }
+}
+
+// Item 1 gives every selected data-line title the opposite of the clicked line's compaction;
+// item 2 hides the clicked data line and items 4 to 6 show or hide data views 1 to 3, each kept
+// in the current layout.
+TEST(RsrcCMenTest, TheDataTitleItemsCompactTheSelectedLinesAndShowOrHideDataLines) {
+    RsrcCMenTest_Fixture f;
+    const Long a = f.LineOf(f.resourceA), b = f.LineOf(f.resourceB);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(a, 2, true);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(b, 2, false);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(b, 3, true);
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    for (const rSelTL& l : {cRsrcSRE::RsrcSRE_DataLine_SelTL(a, 2), cRsrcSRE::RsrcSRE_DataLine_SelTL(b, 2),
+                            cRsrcSRE::RsrcSRE_DataLine_SelTL(b, 3)})
+        f.editor->SRE_Flag_Item_Sel(cRsrcSRE::kSel_DataTitles, true, false, l);
+    // Clicked on A's compacted line 2: all three expand.
+    f.menus.picks.push_back(1);
+    cRsrcCMen::RsrcCMen_ContextClick_RsrcDataTitle(f.editor, Point{10, 10}, f.TitleHit(a, 2));
+    EXPECT_FALSE(f.RowA()->RsrcData_RsrcDataLine_Compacted(2));
+    EXPECT_FALSE(f.RowB()->RsrcData_RsrcDataLine_Compacted(2));
+    EXPECT_FALSE(f.RowB()->RsrcData_RsrcDataLine_Compacted(3));
+
+    struct Case {
+        Int item;
+        Long dataLine;
+        std::vector<Long> shownAfter;
+    } cases[] = {
+        {2, 2, {1, 3}},     // hides the clicked data line (data view 2)
+        {5, 1, {1, 2, 3}},  // shows data view 2 again
+        {4, 1, {2, 3}},     // hides data view 1
+        {6, 1, {2}},        // hides data view 3
+        {6, 1, {2, 3}},     // shows it again
+        {2, 1, {3}},        // hides data line 1, now data view 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item);
+        f.menus.picks.push_back(c.item);
+        cRsrcCMen::RsrcCMen_ContextClick_RsrcDataTitle(f.editor, Point{10, 10}, f.TitleHit(a, c.dataLine));
+        std::vector<Long> shown;
+        for (Long n = 1; n <= f.report->RsrcSRpt_NumDataLines(); ++n)
+            shown.push_back(f.report->RsrcSRpt_DataLineDisTbl_DataID(n));
+        EXPECT_EQ(shown, c.shownAfter);
+    }
+    // The current layout keeps what the menu showed last: applied again, it undoes a change made
+    // behind its back.
+    f.report->RsrcSRpt_Show_RsrcDataLine(1);
+    cVPlnLayoutTbl* layouts = f.report->VPlnSRpt_LayoutTbl();
+    ASSERT_NE(layouts, nullptr);
+    ASSERT_NE(layouts->VPlnLayoutTbl_VPlnLayout(f.report->VPlnSRpt_CurLayoutID()), nullptr);
+    layouts->VPlnLayoutTbl_Apply_Layout(f.report->VPlnSRpt_CurLayoutID(), f.report, false, false);
+    EXPECT_EQ(f.report->RsrcSRpt_NumDataLines(), 1);
+    EXPECT_EQ(f.report->RsrcSRpt_DataLineDisTbl_DataID(1), cRsrcData::kAssignmentBars);
 }

@@ -10,6 +10,7 @@
 #include "viewmodel/layout/cVPlnLayoutTbl.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/menu/RsrcContextMenus.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/IScheduleDialogs.h"
@@ -106,7 +107,7 @@ bool cRsrcCMen::RsrcCMen_ContextClick_SchedCont(cRsrcSRE* view, Point p, const r
     if (!front) return true;
     switch (item) {
     case 1:
-        ScheduleDialogs().ShowFormatResource(*front, 1);
+        ResourceViewDialogs().ShowFormatResource(*front, 1);
         break;
     case 3:
         ScheduleDialogs().ShowRangeSetup(*front);
