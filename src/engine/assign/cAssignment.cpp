@@ -214,10 +214,11 @@ void cAssignment::scheduleWorkForDates(const rMoment& start, const rMoment& fini
     notifyChanged();
 }
 
-bool cAssignment::setPercentEffort(Long unit, Long period, Double workMinutes, bool notify) {
-    if (!mDocument) return false;
+cAssignment::PeriodWork cAssignment::setPercentEffort(Long unit, Long period, Double workMinutes,
+                                                      bool notify) {
+    if (!mDocument) return PeriodWork::kNoWorkTime;
     if (mDocument->isMilestoneBarStyle(mBar) && workMinutes > 0.0) {
-        if (PromptHost().SHOW_CAN_ALERT(0, kAlerts, kMilestoneWorkAlert)) return true;
+        if (PromptHost().SHOW_CAN_ALERT(0, kAlerts, kMilestoneWorkAlert)) return PeriodWork::kCancelled;
         const UInt style =
             mDocument->getCurrentBarStyleMilestoneType() != 0 ? 0 : mDocument->getCurrentBarStyleId();
         mDocument->setBarStyleID(mBar, style);
@@ -226,24 +227,24 @@ bool cAssignment::setPercentEffort(Long unit, Long period, Double workMinutes, b
     mDocument->calculateDatesForUnitPosition(mBar, unit, period, p, q);
     mSchedule.getStartDate(s);
     mSchedule.getFinishDate(f);
-    if (p.isEmpty() || q.isEmpty() || s.isEmpty() || f.isEmpty()) return false;
-    if (p == q || q < s || p > f) return false;
+    if (p.isEmpty() || q.isEmpty() || s.isEmpty() || f.isEmpty()) return PeriodWork::kNoWorkTime;
+    if (p == q || q < s || p > f) return PeriodWork::kNoWorkTime;
     const rMoment x = p > s ? p : s;
     const rMoment y = q < f ? q : f;
     const cWrkCal* calendar = getCalendar();
     Double before = 0.0, inside = 0.0;
-    if (!calendar) return false;
+    if (!calendar) return PeriodWork::kNoWorkTime;
     calendar->calculateUnits(s, x, before, UnitsManager::kWorkMinutes);
     calendar->calculateUnits(x, y, inside, UnitsManager::kWorkMinutes);
     if (IsNil(before)) before = 0.0;
     if (IsNil(inside)) inside = 0.0;
     const Double e = std::trunc(before + inside);
     if (before < 0.0) before = 0.0;
-    if (e == before) return false;
+    if (e == before) return PeriodWork::kNoWorkTime;
     noteTotalsChange();
     mContour.setPercentEffort(before, e, workMinutes / (e - before));
     if (notify) notifyChanged();
-    return true;
+    return PeriodWork::kSet;
 }
 
 void cAssignment::setCost(Int field) {

@@ -69,10 +69,13 @@ public:
     void scheduleWork(const rMoment& start);
     // Keeps the effort and takes the work that fits between the dates, then lays it from start.
     void scheduleWorkForDates(const rMoment& start, const rMoment& finish);
-    // The work typed into one period of a time unit; false when the period lies outside the
-    // schedule or holds no working time. A milestone bar asks first (alert 801/108); declining
-    // gives true and changes nothing.
-    bool setPercentEffort(Long unit, Long period, Double workMinutes, bool notify);
+    // What setting the work of one period came to. Declining the milestone question is a
+    // cancel of its own, so that the caller neither reports success nor recalculates.
+    enum class PeriodWork : Int { kSet, kNoWorkTime, kCancelled };
+    // The work typed into one period of a time unit; kNoWorkTime when the period lies outside
+    // the schedule or holds no working time. A milestone bar asks first (alert 801/108);
+    // declining gives kCancelled and changes nothing.
+    PeriodWork setPercentEffort(Long unit, Long period, Double workMinutes, bool notify);
 
     // ---- Costs ----
     // Freeze or release one cost item (resource field 4, 5 or 6; other ids do nothing).

@@ -157,30 +157,31 @@ TEST_F(AssignmentTest, WorkTypedIntoAPeriod) {
     struct Case {
         const char* name;
         Long unit, period;
-        bool applied;
+        cAssignment::PeriodWork result;
     } cases[] = {
-        {"a day before the schedule", UnitsManager::kElapsedDays, 0, false},
-        {"a day after it", UnitsManager::kElapsedDays, 5, false},
-        {"the first day", UnitsManager::kElapsedDays, 1, true},
+        {"a day before the schedule", UnitsManager::kElapsedDays, 0, cAssignment::PeriodWork::kNoWorkTime},
+        {"a day after it", UnitsManager::kElapsedDays, 5, cAssignment::PeriodWork::kNoWorkTime},
+        {"the first day", UnitsManager::kElapsedDays, 1, cAssignment::PeriodWork::kSet},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(a->setPercentEffort(c.unit, c.period, 240, true), c.applied);
+        EXPECT_EQ(a->setPercentEffort(c.unit, c.period, 240, true), c.result);
     }
     // The first day's 480 working minutes now hold 240.
     EXPECT_EQ(a->getWorkContourType(), kCustomContour);
     EXPECT_DOUBLE_EQ(a->getWorkMinutes(), 720);
     EXPECT_TRUE(prompts.shown.empty());
 
-    // Work on a milestone asks first; declining changes nothing.
+    // Work on a milestone asks first; declining is a cancel and changes nothing.
     doc.bar(1).milestoneStyle = true;
     doc.bar(1).styleId = 9;
     doc.currentBarStyle = 4;
     prompts.cancelAnswers = {true, false};
-    EXPECT_TRUE(a->setPercentEffort(UnitsManager::kElapsedDays, 1, 60, true));
+    EXPECT_EQ(a->setPercentEffort(UnitsManager::kElapsedDays, 1, 60, true),
+              cAssignment::PeriodWork::kCancelled);
     EXPECT_EQ(doc.bar(1).styleId, 9);
     EXPECT_DOUBLE_EQ(a->getWorkMinutes(), 720);
-    EXPECT_TRUE(a->setPercentEffort(UnitsManager::kElapsedDays, 1, 60, true));
+    EXPECT_EQ(a->setPercentEffort(UnitsManager::kElapsedDays, 1, 60, true), cAssignment::PeriodWork::kSet);
     EXPECT_EQ(doc.bar(1).styleId, 4);
     EXPECT_DOUBLE_EQ(a->getWorkMinutes(), 540);
     EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/108", "cancel 801/108"}));

@@ -433,8 +433,8 @@ void cRsrcDataBars::RsrcDataBars_Show_SchedCell(cRsrcSRE*, UInt, Long, UInt, UIn
 bool cRsrcDataBars::RsrcDataBars_Advance_SchedCell_Sel(cRsrcSRE*, Int, UInt, Rect, Long, UInt, UInt) {
     return false;
 }
-bool cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE*, UInt, Long, UInt, UInt, cStr*) {
-    return false;
+RsrcAllocEntry cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE*, UInt, Long, UInt, UInt, cStr*) {
+    return RsrcAllocEntry::kRefused;
 }
 Int cRsrcDataBars::RsrcDataBars_SubLineOff_From_yOff(cRsrcSRE*, UInt, UInt, Int offset, Rect) {
     return offset;

@@ -2,6 +2,7 @@
 // with the assigned bar and, when shown, its allocation cells.
 #pragma once
 
+#include "views/resource/line/RsrcAllocEntry.h"
 #include "views/resource/line/cRsrcDataScrl.h"
 
 class cAssignment;
@@ -64,8 +65,8 @@ public:
     void RsrcDataBars_Show_SchedCell(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n, Rect dataLine);
     bool RsrcDataBars_Advance_SchedCell_Sel(cRsrcSRE* sre, Int direction, UInt rsrc, Rect dataLine, Long line,
                                             UInt cell, UInt n);
-    bool RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n,
-                                           cStr* text);
+    RsrcAllocEntry RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n,
+                                                     cStr* text);
     Int RsrcDataBars_SubLineOff_From_yOff(cRsrcSRE* sre, UInt rsrc, UInt bar, Int offset, Rect dataLine);
     void RsrcDataBars_Move_Assignment_SubLineOff(cRsrcSRE* sre, UInt rsrc, UInt bar, Int offset,
                                                  Rect dataLine);

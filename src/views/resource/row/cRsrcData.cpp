@@ -687,10 +687,11 @@ void cRsrcData::RsrcData_Show_SchedCell(cRsrcSRE* sre, UInt rsrc, Long line, UIn
     if (b.view) b.view->RsrcDataBars_Show_SchedCell(sre, rsrc, line, cell, n, b.rect);
 }
 
-bool cRsrcData::RsrcData_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n,
-                                              cStr* text) {
+RsrcAllocEntry cRsrcData::RsrcData_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell,
+                                                        UInt n, cStr* text) {
     const BarsLine b = Bars(*this, sre, line);
-    return b.view && b.view->RsrcDataBars_Enter_SchedCell_Text(sre, rsrc, line, cell, n, text);
+    return b.view ? b.view->RsrcDataBars_Enter_SchedCell_Text(sre, rsrc, line, cell, n, text)
+                  : RsrcAllocEntry::kRefused;
 }
 
 bool cRsrcData::RsrcData_SchedCell_Modifiable(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n) {

@@ -6,6 +6,7 @@
 
 #include "core/table/cVLT.h"
 #include "document/data/cRecData.h"
+#include "views/resource/line/RsrcAllocEntry.h"
 #include "views/resource/line/cRsrcDataView.h"
 
 namespace ZOV {
@@ -151,7 +152,9 @@ public:
     bool RsrcData_Advance_SchedCell_Sel(cRsrcSRE* sre, Int direction, UInt rsrc, Long line, UInt cell,
                                         UInt n);
     void RsrcData_Show_SchedCell(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n);
-    bool RsrcData_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n, cStr* text);
+    // Without a shown assignment-bars line nothing is entered (kRefused).
+    RsrcAllocEntry RsrcData_Enter_SchedCell_Text(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n,
+                                                 cStr* text);
     bool RsrcData_SchedCell_Modifiable(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n);
     Int RsrcData_SubLineOff_From_yOff(cRsrcSRE* sre, Long line, UInt rsrc, UInt bar, Int offset);
     void RsrcData_Move_Assignment_SubLineOff(cRsrcSRE* sre, Long line, UInt rsrc, UInt bar, Int offset);
