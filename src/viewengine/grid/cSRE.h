@@ -403,7 +403,7 @@ public:
     virtual void SRE_Set_Sel(Int type, Int selStart, Long selEnd, const rSelTL* locator = nullptr,
                              Long cellLine = 0);
     virtual Int SRE_SelType_From_AnalType(Int analysisType) const;
-    bool SRE_Item_Selected(Int type, Long* position, const rSelTL& locator) const;
+    virtual bool SRE_Item_Selected(Int type, Long* position, const rSelTL& locator) const;
     bool SRE_Equal_Sel(Int type, const rSelTL& locator, Long textLine) const;
     bool SRE_Add_Item_To_SelTbl(const rSelTL& locator);
     bool SRE_Get_Sel_Cell(Int type, Long maximum, Long* line, Long* column) const;
@@ -468,7 +468,7 @@ public:
     virtual class cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd);
     bool SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     void SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
-    void SRE_Reset_TE(bool redraw);
+    virtual void SRE_Reset_TE(bool redraw);
     void SRE_VDate_Cell_TERects();
     // The layout's choices of growing and shrinking a line while its cell is typed into.
     virtual bool SRE_Grow_Rows_While_Typing() const { return true; }

@@ -228,17 +228,6 @@ public:
 
     // ---- Left to the editing of the resource view: cell entry, selection operations, menus,
     // forms, clipboard and moves (cRsrcSRE_Pending.cpp). Until then they do nothing. ----
-    void VPlnSRE_VDate_FontMgr_Settings() override {}
-    bool VPlnSRE_Can_Find_Bar_From_Selection() const override { return false; }
-    void VPlnSRE_Show_Bar_From_Selection() override {}
-    bool VPlnSRE_Find_Bar_From_Selection(const rMoment& from, Long& line, rMoment& start,
-                                         rMoment& finish) override;
-    void VPlnSRE_Show_Record_Format(Int tab) override;
-    void VPlnSRE_Show_Record_Form() override;
-    bool VPlnSRE_SchedCell_Modifiable(Int, Long, UInt, UInt) const override { return false; }
-    void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) override {}
-    void VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect, Long, Long) override {}
-    void VPlnSRE_Align_Selected_Items(bool, bool, bool) override {}
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;
@@ -246,10 +235,60 @@ public:
     void VPlnSRE_Delete_Selected_Items(bool undoable) override;
     void VPlnSRE_Copy_Record(UInt record, cScrapRWBf* stream) override;
     UInt VPlnSRE_Paste_Record(cScrapRWBf* stream, Long line) override;
-    void SRE_Show_SchedCell() override {}
+
+    // ---- Cell entry (edit/cRsrcSRE_CellEntry.cpp) ----
+    // The open cell editor's text into the resource record; false keeps the editor open (a
+    // refused text, a cancelled rate question).
+    bool SRE_Enter_Cell_Text_LRBf() override;
+    // 1 for a column of the name field, whose text is the row's text part; 0 otherwise.
+    Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine) override;
+    void SRE_CellLNum_TBRect(Long line, Long column, Long cellLine, bool clip, Int* top, Int* bottom) override;
+
+    // ---- Allocation cells (edit/cRsrcSRE_AllocCells.cpp); a is the cell, b the sub-line ----
+    bool VPlnSRE_SchedCell_Modifiable(Int type, Long line, UInt a, UInt b) const override;
+    // Selects the cell and opens its editor, only when its period may be edited.
+    bool SRE_TE_Select_SchedCell(Long line, UInt a, UInt b, Int selStart, Int selEnd);
+    bool SRE_New_SchedCell_TE(Long line, UInt a, UInt b, Int selStart, Long selEnd);
+    void SRE_Show_SchedCell() override;
+    void SRE_Show_SchedCell(Long line, UInt a, UInt b);
+    void SRE_VDate_SchedCell_TERects() override;
+    void SRE_Reset_TE(bool redraw) override;
     bool SRE_Advance_SchedCell_Sel(Int direction, Long line, UInt a, UInt b) override;
-    bool SRE_Enter_SchedCell_Text() override { return false; }
-    void SRE_VDate_SchedCell_TERects() override {}
+    bool SRE_Enter_SchedCell_Text() override;
+    // A press on an allocation cell: selects it for editing, or goes to its open editor.
+    void RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a);
+
+    // ---- Text styles (edit/cRsrcSRE_TextStyles.cpp) ----
+    void SRE_Set_TInfo(const rTInfo& attrs, Int mask);
+    void Util_Set_TInfo(const rTInfo& change, Int styleMode) override { SRE_Set_TInfo(change, styleMode); }
+    void VPlnSRE_VDate_FontMgr_Settings() override;
+    void Util_VDate_FontMgr_Settings() override { VPlnSRE_VDate_FontMgr_Settings(); }
+    bool fontCommandsShouldBeEnabled() const override;
+    // The styling of selection entry n; true when it changed anything.
+    bool RsrcSRE_Set_Entry_TInfo(Long n, const rTInfo& attrs, Int mask);
+
+    // ---- Selection (edit/cRsrcSRE_Select.cpp) ----
+    bool SRE_SelectAll() override;
+    void RsrcSRE_SelectAll_RsrcDataTitle();
+    void RsrcSRE_SelectAll_RsrcDataSummary();
+    // Items are found by line and item number; the second field is not compared.
+    bool SRE_Item_Selected(Int type, Long* position, const rSelTL& locator) const override;
+    void VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) override;
+    void VPlnSRE_Sel_Items_In_Rect(const rSREA& a, Rect band, Long firstLine, Long lastLine) override;
+    void VPlnSRE_Align_Selected_Items(bool bars, bool textBlocks, bool pictures) override;
+
+    // ---- Forms and go to bar (edit/cRsrcSRE_Forms.cpp) ----
+    void VPlnSRE_Show_Record_Form() override;
+    // The resource information editor on a resource (NilUI: the last selected row's; MaxUI a
+    // new resource) in a mode.
+    void RsrcSRE_Show_Resource_Form(UInt record, Int mode);
+    void VPlnSRE_Show_Record_Format(Int tab) override;
+    bool VPlnSRE_Can_Find_Bar_From_Selection() const override;
+    void VPlnSRE_Show_Bar_From_Selection() override;
+    bool VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start,
+                                         rMoment& finish) override;
+    // The display line of the last selection entry; 0 without a selection.
+    Long RsrcSRE_Last_Selected_Line() const;
 
     const rMoment& RsrcSRE_GoToBarMoment() const { return mGoToBarMoment; }
     BarCircleIterator& barIterator() { return mBarIterator; }
