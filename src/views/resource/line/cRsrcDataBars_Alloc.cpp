@@ -46,6 +46,16 @@ cAssignment* AllocAssignment(const cRsrcSRE* sre, UInt rsrc, Long n, UInt* bar) 
     if (bar) *bar = id;
     return id != 0 ? AllocAssignments(sre)->getAssignment(id, rsrc) : nullptr;
 }
+// Whether the text begins with a number (after spaces, a sign and a decimal point): a text
+// that does not would be read as 0 and wipe the period's work.
+bool AllocStartsWithNumber(const cStr& text) {
+    Long i = 0;
+    const Long n = text.Str_Length();
+    while (i < n && text.Str_Chr_At_Pos(i) == ' ') ++i;
+    if (i < n && (text.Str_Chr_At_Pos(i) == '+' || text.Str_Chr_At_Pos(i) == '-')) ++i;
+    if (i < n && (text.Str_Chr_At_Pos(i) == '.' || text.Str_Chr_At_Pos(i) == ',')) ++i;
+    return i < n && text.Str_Chr_At_Pos(i) >= '0' && text.Str_Chr_At_Pos(i) <= '9';
+}
 Int AllocUnit(const cRsrcSRE* sre) { return sre && sre->SRE_SRpt() ? sre->SRE_SRpt()->SRpt_SchedUnits() : 0; }
 
 }  // namespace
@@ -165,7 +175,8 @@ RsrcAllocEntry cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE* sre, U
     const Double value = empty ? NilD : text->Str_Get_Double();
     const Double minutes = UnitsManager(db).getMinutesFromUnits(value, db->getWorkUnits());
     // A text that reads as no number, or as negative work, would write nonsense into the contour.
-    if (!empty && (IS_NilD(minutes) || !std::isfinite(minutes) || minutes < 0)) {
+    if (!empty &&
+        (!AllocStartsWithNumber(*text) || IS_NilD(minutes) || !std::isfinite(minutes) || minutes < 0)) {
         PromptHost().SHOW_OK_ALERT(0, kBarsAlloc_Alerts, kBarsAlloc_NoWorkHere);
         return RsrcAllocEntry::kRefused;
     }
