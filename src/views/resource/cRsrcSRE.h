@@ -226,8 +226,7 @@ public:
     // The argument is the menu's std::vector<MenuItem>: emptied, then the outline submenu.
     void populateProjectMenu(void* argument) override;
 
-    // ---- Left to the editing of the resource view: cell entry, selection operations, menus,
-    // forms, clipboard and moves (cRsrcSRE_Pending.cpp). Until then they do nothing. ----
+    // ---- Moves, deletions and the record scrap (clip/) ----
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;
