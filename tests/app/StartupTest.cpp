@@ -126,6 +126,7 @@
 #include "views/calendar/command/ICalendarDialogs.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/command/IResourceViewDialogs.h"
+#include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/line/IRsrcAllocDisplayHost.h"
 #include "views/resource/line/cRsrcDataScale.h"
 #include "views/resource/line/cRsrcDataScrl.h"
@@ -659,6 +660,7 @@ const rHost kHostsNotYetImplemented[] = {
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
     {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
+    {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 
 // Seams for tests only: the program runs on what answers without them.

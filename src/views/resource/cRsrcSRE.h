@@ -241,7 +241,8 @@ public:
     bool SRE_Enter_Cell_Text_LRBf() override;
     // 1 for a column of the name field, whose text is the row's text part; 0 otherwise.
     Long SRE_VDate_CellLNum(Long line, Long column, Long cellLine) override;
-    void SRE_CellLNum_TBRect(Long line, Long column, Long cellLine, bool clip, Int* top, Int* bottom) override;
+    void SRE_CellLNum_TBRect(Long line, Long column, Long cellLine, bool clip, Int* top,
+                             Int* bottom) override;
 
     // ---- Allocation cells (edit/cRsrcSRE_AllocCells.cpp); a is the cell, b the sub-line ----
     bool VPlnSRE_SchedCell_Modifiable(Int type, Long line, UInt a, UInt b) const override;

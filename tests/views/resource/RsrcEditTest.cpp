@@ -65,7 +65,8 @@ class RsrcEditTest_Dialogs : public cLoggedScheduleDialogs {
 public:
     RsrcEditTest_Dialogs() { ScheduleDialogs_Set(this); }
     ~RsrcEditTest_Dialogs() override { ScheduleDialogs_Set(nullptr); }
-    bool ShowResourceInfo(cUtil&, cVPlnSRpt*, Long resource, const std::vector<Long>& list, Int mode) override {
+    bool ShowResourceInfo(cUtil&, cVPlnSRpt*, Long resource, const std::vector<Long>& list,
+                          Int mode) override {
         opened.push_back(resource);
         lists.push_back(list);
         modes.push_back(mode);
@@ -119,10 +120,12 @@ struct RsrcEditFixture : ResourceFixture {
     Long ColumnOf(UInt field) {
         Long from = 0;
         if (report->SRpt_FileID_FldID_DisColNum(kResourcesFile, field, &from) <= 0) {
-            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kResourcesFile, field, NilI), 0, 2, false);
+            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kResourcesFile, field, NilI), 0, 2,
+                                          false);
             Make();
         }
-        return report->SRpt_ActCRptCNum_ColNum(report->SRpt_FileID_FldID_DisColNum(kResourcesFile, field, &from));
+        return report->SRpt_ActCRptCNum_ColNum(
+            report->SRpt_FileID_FldID_DisColNum(kResourcesFile, field, &from));
     }
     // Opens the cell's editor and types the text into it.
     void Type(Long line, Long column, const char* text) {
@@ -207,8 +210,8 @@ TEST(RsrcEditTest, ABaseCalendarRecalculatesTheScheduleAndANameRenamesTheWorkCal
     f.Type(f.LineOf(f.resourceB), column, name24.c_str());
     ASSERT_TRUE(f.editor->Util_Ent_Sel());
     EXPECT_EQ(own->getBaseCalendarId(), base24);
-    EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"schedule S", "schedule B", "schedule G", "schedule P",
-                                                         "schedule C", "resources C"}));
+    EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"schedule S", "schedule B", "schedule G",
+                                                         "schedule P", "schedule C", "resources C"}));
 
     f.engines.calls.clear();
     const Long name = f.ColumnOf(kNameFld);
@@ -224,7 +227,7 @@ TEST(RsrcEditTest, ABaseCalendarRecalculatesTheScheduleAndANameRenamesTheWorkCal
 
 // A name the Resources column could not read back is refused with the view's one alert; the
 // editor keeps the text, all of it selected. An empty editor on a line without a resource makes
-// none, and an unmodified editor enters nothing.
+// none, a name there makes one, and an unmodified editor enters nothing.
 TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
     RsrcEditFixture f;
     ScriptedPrompts prompts;
@@ -246,6 +249,19 @@ TEST(RsrcEditTest, ARefusedNameKeepsTheEditorAndAnEmptyLineStaysEmpty) {
     EXPECT_TRUE(f.editor->Util_Ent_Sel());
     EXPECT_EQ(f.doc->DB_File(kResourcesFile)->File_NumRecords(), records);
     EXPECT_EQ(f.report->SRpt_RecDisTbl_NumLines(), lines);
+    // A name there makes the resource, its work calendar named after it.
+    f.editor->Util_Undo_Sel();
+    f.Type(lines + 1, name, "Dee");
+    EXPECT_TRUE(f.editor->Util_Ent_Sel());
+    const UInt dee = f.report->SRpt_RecDisTbl_RecID(lines + 1);
+    ASSERT_NE(dee, 0u);
+    EXPECT_EQ(f.Stored(kNameFld, dee), "Dee");
+    cWrkCal* calendar = f.doc->getResourceWorkCalendar(Long(dee));
+    ASSERT_NE(calendar, nullptr);
+    std::string calendarName;
+    calendar->getCalendarName().Str_Get_UTF8string(calendarName);
+    EXPECT_EQ(calendarName, "Dee");
+    f.engines.calls.clear();
 
     ASSERT_TRUE(f.editor->SRE_TE_Select_Cell(f.LineOf(f.resourceC), name, 1, 0, 0));
     EXPECT_TRUE(f.editor->Util_Ent_Sel());
@@ -287,7 +303,9 @@ TEST(RsrcEditTest, StylingTitlesChangesOnlyThemAndNoSelectionRestylesEveryName) 
     rTInfo bold = cFontMgr::FontMgr_Nil_TInfo();
     bold.style = 1;
     f.editor->Util_Set_TInfo(bold, 1);
-    auto titleStyle = [&](cRsrcData* row, Long id) { return row->RsrcData_View(id)->RsrcDataView_Attr().mTitleStyle.style; };
+    auto titleStyle = [&](cRsrcData* row, Long id) {
+        return row->RsrcData_View(id)->RsrcDataView_Attr().mTitleStyle.style;
+    };
     EXPECT_EQ(titleStyle(f.RowB(), cRsrcData::kHourUsage) & 1, 1);
     EXPECT_EQ(titleStyle(f.RowB(), cRsrcData::kPercentUsage) & 1, 0);
     EXPECT_EQ(titleStyle(f.RowA(), cRsrcData::kHourUsage) & 1, 0);
@@ -395,6 +413,19 @@ TEST(RsrcEditTest, GoToBarCyclesThroughTheResourcesBars) {
         RsrcEditTest_Shift shift;
         EXPECT_EQ(steps(3), (std::vector<Long>{3, 2, 1}));
     }
+    // With a bar selected, the bar gone to becomes the selection.
+    const Long lineA = f.LineOf(f.resourceA);
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_Flag_Item_Sel(8, true, false, Item_SelTL(lineA, 3, f.bars[2]));
+    EXPECT_EQ(steps(1), (std::vector<Long>{2}));
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 8);
+    ASSERT_EQ(f.editor->SRE_SelTbl()->mNumLines, 1);
+    rSelTL selected;
+    f.editor->SRE_SelTbl()->Get_LData(1, &selected);
+    EXPECT_EQ(selected.line, lineA);
+    rMoment start;
+    f.doc->getScheduledStartMoment(selected.b, start);
+    EXPECT_EQ(start.day - origin, 2);
     f.report->RsrcSRpt_Hide_RsrcDataLine(f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars));
-    EXPECT_EQ(steps(1), (std::vector<Long>{1}));
+    EXPECT_EQ(steps(1), (std::vector<Long>{2}));
 }

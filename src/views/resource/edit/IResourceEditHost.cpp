@@ -19,7 +19,8 @@ Int ResourceRates_Show(cVPlnDB* document, UInt field, UInt resource, const cStr&
     if (field < kResourceRates_FirstRateFld || field > kResourceRates_LastRateFld || !document)
         return IResourceEditHost::kRateApplyAll;
     const cAssignDB* assignments = document->getAssignDB();
-    if (!assignments || assignments->countTasksAssigned(Long(resource)) == 0) return IResourceEditHost::kRateApplyAll;
+    if (!assignments || assignments->countTasksAssigned(Long(resource)) == 0)
+        return IResourceEditHost::kRateApplyAll;
     if (!gResourceEditHost) {
         W_Bug("ResourceRates_Show: no rate question, the rate goes to every assignment");
         return IResourceEditHost::kRateApplyAll;

@@ -2,8 +2,8 @@
 // cell number and sub-line): the editor selects, opens, places, moves and enters them, and the
 // resource row of the line, through its assignment-bars line, knows what they hold.
 #include "core/table/cVLT.h"
-#include "graphics/geometry/Geometry.h"
 #include "core/text/cStr.h"
+#include "graphics/geometry/Geometry.h"
 #include "viewengine/menu/c_ContextMenu.h"
 #include "viewengine/text/cTE.h"
 #include "views/resource/cRsrcSRE.h"
@@ -19,7 +19,8 @@ bool cRsrcSRE::VPlnSRE_SchedCell_Modifiable(Int type, Long line, UInt a, UInt b)
     if (type != kRsrcSREAlloc_Sel) return false;
     cRsrcData* row = RsrcSRE_RsrcData(line);
     // The row's question walks the view's geometry, which it takes as the editor it edits.
-    return row && row->RsrcData_SchedCell_Modifiable(const_cast<cRsrcSRE*>(this), RsrcSRE_RecID(line), line, a, b);
+    return row &&
+           row->RsrcData_SchedCell_Modifiable(const_cast<cRsrcSRE*>(this), RsrcSRE_RecID(line), line, a, b);
 }
 
 bool cRsrcSRE::SRE_TE_Select_SchedCell(Long line, UInt a, UInt b, Int selStart, Int selEnd) {
@@ -57,7 +58,8 @@ void cRsrcSRE::SRE_Show_SchedCell() {
 
 void cRsrcSRE::SRE_Show_SchedCell(Long line, UInt a, UInt b) {
     if (!utilTE()) return;
-    if (cRsrcData* row = RsrcSRE_RsrcData(line)) row->RsrcData_Show_SchedCell(this, RsrcSRE_RecID(line), line, a, b);
+    if (cRsrcData* row = RsrcSRE_RsrcData(line))
+        row->RsrcData_Show_SchedCell(this, RsrcSRE_RecID(line), line, a, b);
 }
 
 void cRsrcSRE::SRE_VDate_SchedCell_TERects() {
@@ -76,7 +78,8 @@ void cRsrcSRE::SRE_Reset_TE(bool redraw) {
     Long line = 0;
     UInt a = 0, b = 0;
     if (!SRE_Get_Sel_SchedCell(kRsrcSREAlloc_Sel, MaxL, &line, &a, &b)) return;
-    if (cRsrcData* row = RsrcSRE_RsrcData(line)) row->RsrcData_Reset_TE(this, RsrcSRE_RecID(line), b, a, redraw);
+    if (cRsrcData* row = RsrcSRE_RsrcData(line))
+        row->RsrcData_Reset_TE(this, RsrcSRE_RecID(line), b, a, redraw);
 }
 
 bool cRsrcSRE::SRE_Advance_SchedCell_Sel(Int direction, Long line, UInt a, UInt b) {
@@ -98,7 +101,8 @@ bool cRsrcSRE::SRE_Enter_SchedCell_Text() {
     cStr text;
     te->TE_Cpy_String(text);
     // A refused or cancelled value keeps the editor open with what was typed.
-    const RsrcAllocEntry entry = row->RsrcData_Enter_SchedCell_Text(this, RsrcSRE_RecID(line), line, a, b, &text);
+    const RsrcAllocEntry entry =
+        row->RsrcData_Enter_SchedCell_Text(this, RsrcSRE_RecID(line), line, a, b, &text);
     invalidate();
     return entry == RsrcAllocEntry::kEntered;
 }
@@ -106,7 +110,8 @@ bool cRsrcSRE::SRE_Enter_SchedCell_Text() {
 void cRsrcSRE::RsrcSRE_Track_AllocCell(Point p, Int clicks, const rSREA& a) {
     const bool context = c_ContextMenu::ContextMenu_CurEvent_Is_ContextClick();
     const rSelTL cell{a.line, UInt(a.allocCell), UInt(a.subLine)};
-    const bool open = SRE_Sel_Type() == kRsrcSREAlloc_Sel && SRE_Equal_Sel(kRsrcSREAlloc_Sel, cell, 0) && utilTE();
+    const bool open =
+        SRE_Sel_Type() == kRsrcSREAlloc_Sel && SRE_Equal_Sel(kRsrcSREAlloc_Sel, cell, 0) && utilTE();
     if (!open && !SRE_TE_Select_SchedCell(a.line, cell.a, cell.b, 0, context ? 32000 : 0)) return;
     if (context) return;
     if (cTE* te = utilTE()) te->TE_Mouse(ZOV::Point2D(float(p.h), float(p.v)), clicks);

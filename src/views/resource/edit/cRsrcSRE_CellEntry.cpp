@@ -89,7 +89,8 @@ bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
     if (!accepted) {
         SRE_Show_Cell(line, column, SRE_EditTextLine());
         te->TE_Set_Sel(0, 32000);
-        PromptHost().SHOW_OK_ALERT(0, kRsrcSREEntry_Alerts, nameCell ? kRsrcSREEntry_BadName : kRsrcSREEntry_BadValue);
+        PromptHost().SHOW_OK_ALERT(0, kRsrcSREEntry_Alerts,
+                                   nameCell ? kRsrcSREEntry_BadName : kRsrcSREEntry_BadValue);
         return false;
     }
 
@@ -125,7 +126,8 @@ bool cRsrcSRE::SRE_Enter_Cell_Text_LRBf() {
                 if (calendar) calendar->setCalendarName(calendarName);
             } else if (file == kRsrcSREEntry_ResourcesFile && field == kRsrcSREEntry_BaseCalendarFld) {
                 if (calendar)
-                    calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile, kRsrcSREEntry_ResourcesFile,
+                    calendar->setBaseCalendarId(db->DB_Get_Long(kRsrcSREEntry_ResourcesFile,
+                                                                kRsrcSREEntry_ResourcesFile,
                                                                 kRsrcSREEntry_BaseCalendarFld, record));
                 if (schedule) {
                     schedule->calculateSchedule();

@@ -22,7 +22,6 @@ namespace {
 constexpr Int kRsrcSREForms_Rows = 5, kRsrcSREForms_Cells = 6, kRsrcSREForms_EditedCell = 7,
               kRsrcSREForms_Items = 8;
 constexpr Int kRsrcSREForms_InfoMode = 1;
-constexpr UInt kRsrcSREForms_BarKind = 1;
 constexpr UInt kRsrcSREForms_ShiftBit = 4;
 
 bool RsrcSREForms_RowSelection(Int type) {
@@ -75,7 +74,8 @@ bool cRsrcSRE::VPlnSRE_Can_Find_Bar_From_Selection() const {
     return record != 0 && record != MaxUI && assignments->countTasksAssigned(Long(record)) > 0;
 }
 
-bool cRsrcSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start, rMoment& finish) {
+bool cRsrcSRE::VPlnSRE_Find_Bar_From_Selection(const rMoment& anchor, Long& bar, rMoment& start,
+                                               rMoment& finish) {
     bar = 0;
     start.clear();
     finish.clear();
@@ -115,18 +115,20 @@ void cRsrcSRE::VPlnSRE_Show_Bar_From_Selection() {
     Long bar = 0;
     rMoment start, finish;
     if (!VPlnSRE_Find_Bar_From_Selection(mGoToBarMoment, bar, start, finish) || start.isEmpty()) return;
+    const Long dataLine = report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
     if (SRE_Sel_Type() == kRsrcSREForms_Items) {
+        // A selected bar keeps the data line it is drawn on, as the bars line selects it.
         SRE_Set_Sel(kRsrcSREForms_Items, 0, 0);
-        SRE_Add_Item_To_SelTbl(Item_SelTL(line, kRsrcSREForms_BarKind, UInt(bar)));
+        SRE_Add_Item_To_SelTbl(Item_SelTL(line, UInt(dataLine), UInt(bar)));
         invalidateSelections();
     }
     if (cRsrcData* row = RsrcSRE_RsrcData(line)) {
-        const Long dataLine = report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
         if (row->RsrcData_RsrcDataLine_Compacted(cRsrcData::kAssignmentBars))
             RsrcSRE_Flag_RsrcDataLine_Compacted(line, dataLine, false);
         if (auto* bars = dynamic_cast<cRsrcDataBars*>(row->RsrcData_View(cRsrcData::kAssignmentBars))) {
             const Long subLine = bars->RsrcDataBars_SubLineNum_From_RecID(this, record, UInt(bar));
-            if (subLine > 0) bars->RsrcDataScrl_Show_SubLineNum(this, record, line, dataLine, Int(subLine), nullptr);
+            if (subLine > 0)
+                bars->RsrcDataScrl_Show_SubLineNum(this, record, line, dataLine, Int(subLine), nullptr);
         }
     }
     rMoment snapped = start;

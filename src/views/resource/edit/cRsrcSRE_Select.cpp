@@ -74,7 +74,8 @@ void cRsrcSRE::VPlnSRE_Sel_Items_In_Rect(const rSREA&, Rect band, Long firstLine
     if (lastLine <= 0) lastLine = Long(Int(std::clamp<Long>(SRE_vView().lines.lastLine, NilI, MaxI)));
     W_Bug("Checking row range for selection matches (start,end) = ", firstLine, lastLine);
     for (Long line = firstLine; line <= std::min(lastLine, lines); ++line)
-        if (cRsrcData* row = RsrcSRE_RsrcData(line)) row->RsrcData_Sel_Items_In_Rect(this, RsrcSRE_RecID(line), line, band);
+        if (cRsrcData* row = RsrcSRE_RsrcData(line))
+            row->RsrcData_Sel_Items_In_Rect(this, RsrcSRE_RecID(line), line, band);
 }
 
 void cRsrcSRE::VPlnSRE_SelAll_Sched_Items(bool, bool, bool, bool, bool, bool, bool) {
@@ -87,6 +88,7 @@ void cRsrcSRE::VPlnSRE_Align_Selected_Items(bool bars, bool, bool) {
     if (SRE_Sel_Type() != kRsrcSRESelect_Items || !bars) return;
     UApp_Disp_Undo();
     const cVLT* table = SRE_SelTbl();
-    for (Long i = 1; table && i <= table->mNumLines; ++i) VPlnSRE_Align_ABar(NilL, SelTable_Line(table, i).b, false);
+    for (Long i = 1; table && i <= table->mNumLines; ++i)
+        VPlnSRE_Align_ABar(NilL, SelTable_Line(table, i).b, false);
     invalidateSelections();
 }

@@ -37,7 +37,8 @@ bool cRsrcSRE::RsrcSRE_Set_Entry_TInfo(Long n, const rTInfo& attrs, Int mask) {
     case kRsrcSREStyles_Cells:
     case kRsrcSREStyles_EditedCell: {
         Long index = 0;
-        if (report && report->SRpt_ColType(RsrcSREStyles_Column(l), &index) == 1 && RsrcSRE_Is_Name_Column(index))
+        if (report && report->SRpt_ColType(RsrcSREStyles_Column(l), &index) == 1 &&
+            RsrcSRE_Is_Name_Column(index))
             return row && row->RsrcData_View_Set_Text_TInfo(this, l.line, Long(l.a), attrs, 0, mask);
         return VPlnSRE_Set_TInfo(n, attrs, mask);
     }
@@ -48,17 +49,18 @@ bool cRsrcSRE::RsrcSRE_Set_Entry_TInfo(Long n, const rTInfo& attrs, Int mask) {
         if (cTE* te = utilTE()) {
             rTInfo style = row->RsrcData_View_Get_Data_TInfo(this, dataLine);
             rEInfo metrics;
-            row->RsrcData_View_TInfo_Data(asyncTextLayoutManager(), cRsrcData::kAssignmentBars, &style, &metrics);
-            // The editor draws with font numbers; the line keeps the view's font-map ids.
-            if (const cFontMap* map = fontMap()) style.font = map->FontMap_FontNum(style.font);
+            row->RsrcData_View_TInfo_Data(asyncTextLayoutManager(), cRsrcData::kAssignmentBars, &style,
+                                          &metrics);
             te->TE_Reset_TEInfo(style, metrics, true, true);
         }
         return changed;
     }
     case kSel_DataTitles:
-        return row && row->RsrcData_View_Set_Text_TInfo(this, l.line, RsrcSRE_SelTL_DataLine(l), attrs, NilL, mask);
+        return row &&
+               row->RsrcData_View_Set_Text_TInfo(this, l.line, RsrcSRE_SelTL_DataLine(l), attrs, NilL, mask);
     case kSel_DataSummaries:
-        return row && row->RsrcData_View_Set_Data_TInfo(this, l.line, RsrcSRE_SelTL_DataLine(l), attrs, NilL, mask);
+        return row &&
+               row->RsrcData_View_Set_Data_TInfo(this, l.line, RsrcSRE_SelTL_DataLine(l), attrs, NilL, mask);
     default:
         return VPlnSRE_Set_TInfo(n, attrs, mask);
     }
@@ -100,18 +102,21 @@ void cRsrcSRE::VPlnSRE_VDate_FontMgr_Settings() {
             break;
         case kSel_DataSummaries:
             if (cRsrcData* row = RsrcSRE_RsrcData(l.line))
-                fontMgr->FontMgr_Set_TInfo(row->RsrcData_View_Get_Data_TInfo(this, RsrcSRE_SelTL_DataLine(l)), map);
+                fontMgr->FontMgr_Set_TInfo(row->RsrcData_View_Get_Data_TInfo(this, RsrcSRE_SelTL_DataLine(l)),
+                                           map);
             break;
         case kSel_DataTitles:
             if (cRsrcData* row = RsrcSRE_RsrcData(l.line))
-                fontMgr->FontMgr_Set_TInfo(row->RsrcData_View_Get_Text_TInfo(this, RsrcSRE_SelTL_DataLine(l)), map);
+                fontMgr->FontMgr_Set_TInfo(row->RsrcData_View_Get_Text_TInfo(this, RsrcSRE_SelTL_DataLine(l)),
+                                           map);
             break;
         default:
             VPlnSRE_VDate_FontMgr(n);
             break;
         }
     }
-    if (SRE_Sel_Type() == kRsrcSREStyles_Items) fontMgr->FontMgr_Set_TInfo(report->SRpt_Column_TInfo(0, 0, 0), map);
+    if (SRE_Sel_Type() == kRsrcSREStyles_Items)
+        fontMgr->FontMgr_Set_TInfo(report->SRpt_Column_TInfo(0, 0, 0), map);
 }
 
 bool cRsrcSRE::fontCommandsShouldBeEnabled() const {
