@@ -8,6 +8,7 @@
 #include "database/field/cFld.h"
 #include "database/file/cFileObj.h"
 #include "document/buffer/cRsrcLRBf.h"
+#include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/data/cRecData.h"
 #include "engine/assign/cAssignDB.h"
@@ -152,8 +153,17 @@ void cRsrcSRpt::VPlnSRpt_Update_RecTbls(cLRBf* row) {
 cSRptLRBf* cRsrcSRpt::SRpt_Build_LRBf(UInt file) {
     cVPlnDB* db = VPlnDB();
     if (!db || !db->DB_File(file)) return nullptr;
-    cVPlnLRBf* buffer =
-        file == kResourcesFile ? new cRsrcLRBf(db) : new cVPlnLRBf(db, file, cVPlnLRBf::kResourceEditor);
+    cVPlnLRBf* buffer = nullptr;
+    if (file == kResourcesFile) {
+        buffer = new cRsrcLRBf(db);
+    } else if (file == kBarsFile) {
+        // Bars are written through the schedule's bar buffer, whose named access the writers
+        // of a drag use, as a row of this view.
+        buffer = new cSchedLRBf(db, file);
+        buffer->setEditorType(cVPlnLRBf::kResourceEditor);
+    } else {
+        buffer = new cVPlnLRBf(db, file, cVPlnLRBf::kResourceEditor);
+    }
     buffer->LRBf_Set_Rpt(this);
     return buffer;
 }

@@ -122,7 +122,8 @@ public:
     Int VPlnSRE_Get_yRest_Coord(Int y, Long line, Int grid, Int* rest, rGraphBar* bar) override;
     bool VPlnSRE_Track_Item(Point p, Point offset, Int section, Long line, ULong flags,
                             rItemTrackingData* data, Long* minutes, Int* vertical) override;
-    bool VPlnSRE_Item_Is_Bar(const rSelTL& item) const override { return item.a == 1; }
+    // The only items of the resource view are bars; an entry's second value is its data line.
+    bool VPlnSRE_Item_Is_Bar(const rSelTL&) const override { return true; }
     Int VPlnSRE_Record_ScrapType() const override { return 7; }
 
     // ---- Keys (cRsrcSRE_Keys.cpp) ----
@@ -226,7 +227,7 @@ public:
     // The argument is the menu's std::vector<MenuItem>: emptied, then the outline submenu.
     void populateProjectMenu(void* argument) override;
 
-    // ---- Moves, deletions and the record scrap (clip/) ----
+    // ---- Record scrap, deletions and move tables (clip/) ----
     void VPlnSRE_Move_BarMTbl_Bars(cVLT* table, Long line, UInt grabbedBar, Int mode, Int vertical) override;
     void VPlnSRE_Move_ItemMTbl_Items(cVLT* table, UInt kind, UInt grabbedItem, Int mode,
                                      Int vertical) override;

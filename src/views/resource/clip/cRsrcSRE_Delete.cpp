@@ -8,6 +8,7 @@
 #include "core/app/IPromptHost.h"
 #include "core/table/cVLT.h"
 #include "core/undo/cCmnd.h"
+#include "document/cVPlnDB.h"
 #include "document/commands/DeleteCmds.h"
 #include "document/commands/EditCmdView.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"
@@ -55,9 +56,15 @@ void cRsrcSRE::VPlnSRE_Delete_Selected_Items(bool undoable) {
                   kUndoLabelClear);
     // Read first: a deletion may change the selection.
     const std::vector<rSelTL> items = SelTable_Lines(SRE_SelTbl());
+    // The undo assigns again what the document records as removed while it deletes.
+    cVPlnDB* db = utilDB();
+    const bool recording = db && db->isRecordingReassignments();
+    // (Its redo deletes again as not undoable, but under the same record.)
+    if (db && (undoable || db->VPlnDB_Recording_OldVals())) db->setRecordingReassignments(true);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (cRsrcData* row = RsrcSRE_RsrcData(it->line))
             row->RsrcData_Delete_Selected_Item(this, RsrcSRE_RecID(it->line), *it);
+    if (db) db->setRecordingReassignments(recording);
     SRE_Clear_Selection();
     Util_Undo_Sel();
 }
