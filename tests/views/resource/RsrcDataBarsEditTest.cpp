@@ -701,3 +701,25 @@ TEST(RsrcBarsEdit, CancellingTheMilestoneQuestionIsACancelThatChangesNothing) {
     EXPECT_EQ(f.engines.mCalls, "SBGCP");
     EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/108", "cancel 801/108"}));
 }
+
+TEST(RsrcBarsEdit, ShowingACellScrollsItsSubLineIntoTheLine) {
+    BarsEdit_Fixture f;
+    const UInt b = f.resourceB;
+    cRsrcDataBars* bars = f.Bars(b);
+    // Twenty more assignments than the line shows.
+    for (Long n = 1; n <= 20; ++n) {
+        const UInt bar = f.AddActivityWithBar(n, n + 1);
+        f.doc->getAssignDB()->addAssignment(b, bar, NilD, 1.0);
+        f.doc->getAssignDB()->performScheduleCalculations(bar);
+    }
+    const Rect t = f.Timeline(b);
+    const Long last = 28;
+    ASSERT_GT(f.SubLine(b, last).bottom, t.bottom) << "the last sub-line is shown";
+    bars->RsrcDataBars_Show_SchedCell(f.editor, b, f.LineOf(b), 1, last, t);
+    EXPECT_GT(bars->RsrcDataScrl_TopSubLine(), 1u);
+    EXPECT_LE(f.SubLine(b, last).bottom, t.bottom);
+    // A shown sub-line stays where it is.
+    const UInt top = bars->RsrcDataScrl_TopSubLine();
+    bars->RsrcDataBars_Show_SchedCell(f.editor, b, f.LineOf(b), 2, last - 1, t);
+    EXPECT_EQ(bars->RsrcDataScrl_TopSubLine(), top);
+}

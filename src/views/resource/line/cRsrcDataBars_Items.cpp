@@ -123,8 +123,21 @@ bool cRsrcDataBars::RsrcDataBars_Analyze_AllocLine(cRsrcSRE* sre, UInt rsrc, Rec
     const cSRpt* report = sre->SRE_SRpt();
     if (!report) return false;
     const Int unit = report->SRpt_SchedUnits();
-    Long x = line.left;
-    for (Long c = 1; x <= line.right; ++c) {
+    Long x = line.left, c = 1;
+    // Up to the hundredth cell every probe is the next period, so the search may start at the
+    // point's own period, numbered from the line's first: the answer is the same, without a walk
+    // over every period of a long bar.
+    rMoment lineStart = sre->SRE_Moment_From_xCoord(cSRE::kSectMain, line.left);
+    rMoment here = sre->SRE_Moment_From_xCoord(cSRE::kSectMain, pt.h);
+    if (!lineStart.isEmpty() && !here.isEmpty()) {
+        report->SRpt_Round_Moment(unit, &lineStart, false);
+        report->SRpt_Round_Moment(unit, &here, false);
+        const Long a = report->SRpt_UnitNum_From_Unit_Mom(unit, lineStart, false);
+        const Long b = report->SRpt_UnitNum_From_Unit_Mom(unit, here, false);
+        const Long p = a != NilL && b != NilL ? b - a + 1 : 0;
+        if (p > 1 && p <= kBarsItems_FarCells) x = pt.h, c = p;
+    }
+    for (; x <= line.right; ++c) {
         rMoment start = sre->SRE_Moment_From_xCoord(cSRE::kSectMain, RsrcGeom_Clamp16(x)), end;
         if (start.isEmpty()) return false;
         cDateTime::DateTime_Get_Range(unit, start, end, false);
