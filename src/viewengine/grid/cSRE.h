@@ -132,6 +132,11 @@ public:
     virtual bool SRE_Advance_SchedCell_Sel(Int /*direction*/, Long /*line*/, UInt /*a*/, UInt /*b*/) {
         return false;
     }
+    // Selects a timeline cell and opens its editor; the subclasses that edit timeline cells do.
+    virtual bool SRE_TE_Select_SchedCell(Long /*line*/, UInt /*a*/, UInt /*b*/, Int /*selStart*/,
+                                         Int /*selEnd*/) {
+        return false;
+    }
     virtual Long firstTimelineLineToDraw() const { return mvView.lines.firstLine; }
     virtual Long lastTimelineLineToDraw() const { return mvView.lines.lastLine; }
     virtual Rect SRE_Wnd_UseRect() const;

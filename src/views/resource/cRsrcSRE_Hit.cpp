@@ -303,7 +303,9 @@ void cRsrcSRE::RsrcSRE_Track_RsrcDataSummary(const Point& p, Int clicks, const r
 
 void cRsrcSRE::SRE_Track_SchedItem(Point p, Int clicks, const rSREA& a) {
     const Int type = SRE_SelType_From_AnalType(a.type);
-    const rSelTL item{a.line, UInt(SchedSREA_ItemType(a)), SchedSREA_ItemID(a)};
+    // A selected bar is kept as (display line, data-line number, bar), as the rubber band, the
+    // overlays and the deletion of the row's data lines read it.
+    const rSelTL item{a.line, UInt(RsrcSREA_DataLine(a)), SchedSREA_ItemID(a)};
     const bool selected = SRE_Item_Selected(type, nullptr, item);
     const bool shift = (a.keyBits & kSREAKeyShift) != 0;
     bool dragged = false;
@@ -316,7 +318,7 @@ void cRsrcSRE::SRE_Track_SchedItem(Point p, Int clicks, const rSREA& a) {
     }
     if (!keepSelection) {
         if (!SRE_Mouse_Sel_Item(p, clicks, type, shift ? 1 : 0, item)) return;
-        if (mDB && item.a == kRsrcSREHit_BarsFile)
+        if (mDB && SchedSREA_ItemType(a) == kRsrcSREHit_BarsFile)
             mDB->setCurrentBarStyleId(UInt(mDB->DB_Get_Int(kRsrcSREHit_BarsFile, kRsrcSREHit_BarsFile,
                                                            kRsrcSREHit_BarStyleField, item.b)));
         SRE_VDate_Menus_For_Sel();

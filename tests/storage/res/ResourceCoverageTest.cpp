@@ -173,7 +173,7 @@ const Need kNeeds[] = {
     // Consolidation: the sub-project alerts and the failed merge, removal and log save.
     // The schedule editor's refusals: resizing the timeline of a chart fitted to pages, editing
     // a timeline cell, and why a cell cannot be edited. The calendar's question before a bar
-    // takes a milestone style (107).
+    // takes a milestone style (107), and the question before a milestone bar takes work (108).
     {801,
      VADIZ::cDialogStrings::kStrings,
      {{2, 26},
@@ -183,7 +183,7 @@ const Need kNeeds[] = {
       {75, 75},
       {77, 77},
       {97, 97},
-      {107, 107},
+      {107, 108},
       {121, 126},
       {132, 136},
       {138, 139},

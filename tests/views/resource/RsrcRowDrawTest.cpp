@@ -103,7 +103,8 @@ TEST(RsrcRowDraw, DataLinesFollowOneAnotherBelowTheTextPart) {
     f.report->RsrcSRpt_DataLineDisTbl()->Set_NumLines(0);
     EXPECT_EQ(row->RsrcData_Total_DataLine_Height(f.report), 0);
     EXPECT_EQ(row->RsrcData_TitleCell_DataLine_Rect(f.editor, line, 1).bottom, 0);
-    EXPECT_FALSE(row->RsrcData_SchedCell_Modifiable(f.editor, f.resourceA, line, 1, 1));
+    // Whether a cell may be edited asks only its period's working time; its editor needs the line.
+    EXPECT_TRUE(row->RsrcData_SchedCell_Modifiable(f.editor, f.resourceA, line, 1, 1));
     EXPECT_EQ(row->RsrcData_New_RsrcAllocCell_TE(f.editor, f.resourceA, line, 1, 1, 0, 0), nullptr);
 }
 
@@ -153,6 +154,8 @@ TEST(RsrcRowDraw, AChangedAssignmentInvalidatesItsPeriodsOrTheWholeLine) {
     const rMoment origin = f.report->SRpt_StartMom();
     const Int dayStart = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 2, 0));
     const Int dayAfter = f.editor->SRE_xCoord_From_Moment(cSRE::kSectMain, rMoment(origin.day + 5, 0));
+    // The bars line redraws its own bars (its own tests); here only the usage lines answer.
+    f.report->RsrcSRpt_Set_ShowBars(false);
 
     // Compacted usage lines: the bar's periods, from the start of its first day to the end of
     // its last, inside the line.

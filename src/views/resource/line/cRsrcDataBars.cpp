@@ -407,36 +407,14 @@ void cRsrcDataBars::drawSelectedItemOverlay(ZOV::DrawingContext& dc, const cRsrc
     dc.fillGeometry(marker);
 }
 
-// ---- Hit tests, tracking, selection and editing of assignments and allocation cells: made
-// with the editing of the resource view. Until then they find and change nothing. ----
-
-bool cRsrcDataBars::RsrcDataView_PtIn_Item(Point, cRsrcSRE*, rSREA*, UInt, Int*, Rect) { return false; }
-void cRsrcDataBars::RsrcDataView_Process_ToolTips(cRsrcSRE*, UInt, rSREA*, Rect) {}
-void cRsrcDataBars::RsrcDataView_Track_Item(Point, cRsrcSRE*, UInt, rSREA) {}
-void cRsrcDataBars::RsrcDataView_Inval_Item(cRsrcSRE*, UInt, UInt, Rect, bool, Long) {}
-bool cRsrcDataBars::RsrcDataView_Inval_For_ModBarStyle(cRsrcSRE*, UInt, UInt) { return false; }
-void cRsrcDataBars::RsrcDataView_Sel_Items_In_Rect(cRsrcSRE*, UInt, Rect, Long, Long, Rect) {}
-void cRsrcDataBars::RsrcDataView_Select_RsrcDataSummary(cRsrcSRE*, Long, Long) {}
-void cRsrcDataBars::RsrcDataView_Delete_Selected_Item(cRsrcSRE*, UInt, rSelTL) {}
-bool cRsrcDataBars::RsrcDataView_Create_Rezuzuve(cRsrcSRE*, cRezuzuveMon*, char*) { return false; }
-Int cRsrcDataBars::RsrcDataScrl_Get_yGrid_Coord(cRsrcSRE*, UInt, Long, Long, Rect, Int, Int, Int*,
-                                                rGraphBar* bar) {
-    return bar ? bar->centreY : NilI;
+bool cRsrcDataBars::RsrcDataBars_Visible_Cells(const cRsrcSRE* sre, UInt rsrc, Long n, Long* first,
+                                               Long* last, Long* periods) const {
+    *first = 1;
+    *last = *periods = 0;
+    const UInt bar = RsrcDataBars_RecID_From_SubLineNum(sre, rsrc, Int(n > MaxI ? MaxI : n));
+    rBarsAllocCells cells;
+    if (bar == 0 || !BarsAllocCells(sre, bar, &cells)) return false;
+    BarsVisibleCells(sre, cells, first, last);
+    *periods = cells.count;
+    return true;
 }
-bool cRsrcDataBars::RsrcDataBars_SchedCell_Modifiable(cRsrcSRE*, UInt, Long, UInt, UInt) { return false; }
-cTE* cRsrcDataBars::RsrcDataBars_New_RsrcAllocCell_TE(cRsrcSRE*, UInt, UInt, UInt, Int, Long, Rect) {
-    return nullptr;
-}
-void cRsrcDataBars::RsrcDataBars_Reset_TE(cRsrcSRE*, UInt, UInt, UInt, bool) {}
-void cRsrcDataBars::RsrcDataBars_VDate_SchedCell_TERects(cRsrcSRE*, UInt, Rect, UInt, UInt) {}
-void cRsrcDataBars::RsrcDataBars_Show_SchedCell(cRsrcSRE*, UInt, Long, UInt, UInt, Rect) {}
-bool cRsrcDataBars::RsrcDataBars_Advance_SchedCell_Sel(cRsrcSRE*, Int, UInt, Rect, Long, UInt, UInt) {
-    return false;
-}
-RsrcAllocEntry cRsrcDataBars::RsrcDataBars_Enter_SchedCell_Text(cRsrcSRE*, UInt, Long, UInt, UInt, cStr*) {
-    return RsrcAllocEntry::kRefused;
-}
-Int cRsrcDataBars::RsrcDataBars_SubLineOff_From_yOff(cRsrcSRE*, UInt, UInt, Int offset, Rect) {
-    return offset;
-}
-void cRsrcDataBars::RsrcDataBars_Move_Assignment_SubLineOff(cRsrcSRE*, UInt, UInt, Int, Rect) {}

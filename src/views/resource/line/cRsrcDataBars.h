@@ -24,9 +24,11 @@ public:
     void RsrcDataView_Track_Item(Point pt, cRsrcSRE* sre, UInt rsrc, rSREA hit) override;
     void RsrcDataView_Inval_Item(cRsrcSRE* sre, UInt rsrc, UInt bar, Rect r, bool skip,
                                  Long dataLine) override;
-    bool RsrcDataView_Inval_For_ModBarStyle(cRsrcSRE* sre, UInt rsrc, UInt style) override;
-    void RsrcDataView_Sel_Items_In_Rect(cRsrcSRE* sre, UInt rsrc, Rect select, Long line, Long dataLine,
-                                        Rect r) override;
+    // Whether the resource is assigned to the bar: a new style of that bar redraws the line.
+    bool RsrcDataView_Inval_For_ModBarStyle(cRsrcSRE* sre, UInt rsrc, UInt bar) override;
+    // Toggles the selection of the bars that meet the band (every shown bar for an empty band).
+    void RsrcDataView_Sel_Items_In_Rect(cRsrcSRE* sre, UInt rsrc, Rect dataLine, Long line,
+                                        Long dataLineNumber, Rect band) override;
     void RsrcDataView_Select_RsrcDataSummary(cRsrcSRE* sre, Long line, Long dataLine) override;
     void RsrcDataView_Delete_Selected_Item(cRsrcSRE* sre, UInt rsrc, rSelTL item) override;
     bool RsrcDataView_Create_Rezuzuve(cRsrcSRE* sre, cRezuzuveMon* monitor, char* data) override;
@@ -51,12 +53,21 @@ public:
     Rect RsrcDataBars_Alloc_Rect(const cRsrcSRE* sre, UInt rsrc, UInt cell, Long n, Rect dataLine) const;
     // The whole allocation line of the sub-line of the placed bar.
     Rect RsrcDataBars_Alloc_EnclRect(const cRsrcSRE* sre, Rect subLine, const rGraphBar& bar) const;
+    // The allocation cell of the sub-line's line under the point: its number into the hit and
+    // cursor 1. The search walks the periods from the line's left and stops at the first gap.
+    bool RsrcDataBars_Analyze_AllocLine(cRsrcSRE* sre, UInt rsrc, Rect subLine, Point pt,
+                                        const rGraphBar& bar, Int* cursor, rSREA* hit);
+    // The cells of sub-line n's bar in the editor's visible timeline columns (first > last when
+    // none shows) and the number of its periods; false when the bar has no cells.
+    bool RsrcDataBars_Visible_Cells(const cRsrcSRE* sre, UInt rsrc, Long n, Long* first, Long* last,
+                                    Long* periods) const;
     void RsrcDataBars_Draw_AllocLine(ZOV::DrawingContext& dc, const cRsrcSRE* sre, const rGraphBar& bar,
                                      Long line, UInt rsrc, Long n, Rect dataLine);
     void RsrcDataBars_Draw_Alloc(ZOV::DrawingContext& dc, const cRsrcSRE* sre, Rect cell, UInt cellNumber,
                                  cAssignment* assignment, Rect dataLine);
 
-    // The allocation-cell operations, filled in with the editing of allocation cells.
+    // Allocation cells, addressed by cell number and sub-line n. The new editor comes with one
+    // reference, which the caller owns.
     bool RsrcDataBars_SchedCell_Modifiable(cRsrcSRE* sre, UInt rsrc, Long line, UInt cell, UInt n);
     cTE* RsrcDataBars_New_RsrcAllocCell_TE(cRsrcSRE* sre, UInt rsrc, UInt cell, UInt n, Int selStart,
                                            Long selEnd, Rect dataLine);
