@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/date/cDateTime.h"
+#include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
