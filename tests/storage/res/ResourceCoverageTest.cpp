@@ -461,9 +461,10 @@ Scan ScanSources() {
         // The action columns hand the collection of their type names to the hover monitor.
         if (name == "viewmodel/vplan/cActnCol.h")
             scan.collections.push_back({name, "kTypeNames", "", VADIZ::cDialogStrings::kStrings});
-        // The context menus of the schedule views and of the calendar view name their menu-item
-        // collections in one table each.
-        if (name == "views/schedule/menus/cVPlnCMen.h" || name == "views/calendar/mouse/CalendarMenus.h") {
+        // The context menus of the schedule views, the resource view and the calendar view name
+        // their menu-item collections in one table each.
+        if (name == "views/schedule/menus/cVPlnCMen.h" || name == "views/resource/menu/cRsrcCMen.h" ||
+            name == "views/calendar/mouse/CalendarMenus.h") {
             const std::string list = "kList_";
             for (size_t found = text.find(list); found != std::string::npos;
                  found = text.find(list, found + 1)) {
