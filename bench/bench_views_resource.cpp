@@ -39,8 +39,10 @@
 #include "views/resource/InstallResourceViewHosts.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/line/RsrcAllocEntry.h"
+#include "views/resource/line/cRsrcDataBars.h"
 #include "views/resource/line/cRsrcDataScrl.h"
 #include "views/resource/row/cRsrcData.h"
+#include "views/schedule/graphics/GraphRecords.h"
 
 namespace {
 
@@ -222,23 +224,55 @@ Long ResourceEditBench_Expand(ResourcePaintBench* b, Long at) {
     return line;
 }
 
-// SRE_Analyze_Point in mode 2, as the cursor update asks it, at 1,000 points: a grid of 40 by 25
-// over the resource's row as far as the screen shows it, title column and timeline.
+// SRE_Analyze_Point in mode 2, as the cursor update asks it, at 1,000 points over the expanded
+// resource's row: a quarter on the middles of the bars its sub-lines show, a quarter on their
+// allocation cells, a quarter on the titles of its data lines and a quarter on the timeline
+// beside the bars (each set repeated to its 250 points).
 void BM_ResourceAnalyzePoint(benchmark::State& state) {
     ResourcePaintBench* b = ResourceEditBench_For(65535);
     const Long line = b ? ResourceEditBench_Expand(b, state.range(0)) : 0;
-    if (!line) {
+    cRsrcData* row = line ? b->editor->RsrcSRE_RsrcData(line) : nullptr;
+    auto* bars = row ? dynamic_cast<cRsrcDataBars*>(row->RsrcData_View(cRsrcData::kAssignmentBars)) : nullptr;
+    if (!bars) {
         state.SkipWithError("no document");
         return;
     }
-    Int top = 0, bottom = 0;
-    b->editor->SRE_Line_TBRect(line, &top, &bottom);
-    bottom = std::min<Int>(bottom, kScreenHeight - 1);
+    const UInt rsrc = b->editor->RsrcSRE_RecID(line);
+    const Rect content = b->editor->SRE_ContRect();
+    const Long barsLine = b->report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
+    const Rect dataLine = row->RsrcData_ScheduleCell_DataLine_Rect(b->editor, line, barsLine);
+    auto inside = [&](Point p) {
+        return p.v > content.top && p.v < content.bottom && p.h > content.left && p.h < content.right;
+    };
+    std::vector<Point> onBars, onCells, onTitles, onTimeline;
+    const Long n = bars->RsrcDataScrl_Num_SubLines(b->editor, rsrc);
+    for (Long k = bars->RsrcDataScrl_TopSubLine(); k <= n; ++k) {
+        const Rect sub = bars->RsrcDataScrl_SubLineRect(b->editor, dataLine, k, rsrc);
+        if (sub.top >= dataLine.bottom || sub.top >= content.bottom) break;
+        rGraphBar g;
+        if (bars->RsrcDataBars_Get_GraphBar(b->editor, rsrc, sub, k, &g)) {
+            const Point middle{g.centreY, Int((g.startX + g.finishX) / 2)};
+            if (inside(middle)) onBars.push_back(middle);
+        }
+        for (UInt cell = 1; cell <= 3; ++cell) {
+            const Rect r = bars->RsrcDataBars_Alloc_Rect(b->editor, rsrc, cell, k, dataLine);
+            const Point middle{Int((r.top + r.bottom) / 2), Int((r.left + r.right) / 2)};
+            if (r.left < r.right && inside(middle)) onCells.push_back(middle);
+        }
+        onTimeline.push_back(Point{Int((sub.top + sub.bottom) / 2), Int(content.right - 20)});
+    }
+    for (Long d = 1; d <= b->report->RsrcSRpt_NumDataLines(); ++d) {
+        const Rect t = row->RsrcData_TitleCell_DataLine_Rect(b->editor, line, d);
+        const Point middle{Int(t.top + 6), Int((t.left + t.right) / 2)};
+        if (inside(middle)) onTitles.push_back(middle);
+    }
     std::vector<Point> points;
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 25; ++c)
-            points.push_back(
-                Point{Int(top + 2 + (bottom - top - 4) * r / 39), Int(4 + (kScreenWidth - 8) * c / 24)});
+    for (const std::vector<Point>* set : {&onBars, &onCells, &onTitles, &onTimeline})
+        for (size_t i = 0; !set->empty() && i < 250; ++i) points.push_back((*set)[i % set->size()]);
+    if (points.empty()) {
+        state.SkipWithError("nothing of the resource on the screen");
+        return;
+    }
     std::map<Int, double> kinds;
     for (const Point& p : points) {
         rSREA a;
@@ -256,13 +290,12 @@ void BM_ResourceAnalyzePoint(benchmark::State& state) {
     }
     state.counters["per_point"] = benchmark::Counter(
         double(points.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // What the points hit: bars (15), allocation cells (39), data-line titles (47).
     state.counters["bars"] = kinds[15];
     state.counters["cells"] = kinds[39];
     state.counters["titles"] = kinds[cRsrcSRE::kHit_DataTitle];
-    auto* bars = dynamic_cast<cRsrcDataScrl*>(
-        b->editor->RsrcSRE_RsrcData(line)->RsrcData_View(cRsrcData::kAssignmentBars));
-    state.counters["sub_lines"] =
-        bars ? double(bars->RsrcDataScrl_Num_SubLines(b->editor, b->editor->RsrcSRE_RecID(line))) : 0.0;
+    state.counters["points"] = double(points.size());
+    state.counters["sub_lines"] = double(n);
 }
 BENCHMARK(BM_ResourceAnalyzePoint)->Arg(0)->Arg(1)->ArgName("at_end")->Unit(benchmark::kMicrosecond);
 
