@@ -11,10 +11,13 @@
 #include "core/obj/cObj.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "document/commands/EditCmdView.h"
+#include "engine/assign/cAssignDB.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScheduleChainHost.h"
+#include "support/ScriptedPrompts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/host/NullUtilViewHost.h"
@@ -27,6 +30,7 @@
 #include "views/resource/ResourceFixture.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/command/IResourceViewDialogs.h"
+#include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/menu/cRsrcCMen.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/actions/cActnColView.h"
@@ -136,6 +140,22 @@ private:
     std::vector<std::string>& mCalls;
 };
 
+// The resource row format dialog, recorded with the other dialogs.
+class RsrcCMenTest_RowFormat : public IResourceEditHost {
+public:
+    explicit RsrcCMenTest_RowFormat(std::vector<std::string>& calls) : mCalls(calls) {
+        ResourceEditHost_Set(this);
+    }
+    ~RsrcCMenTest_RowFormat() override { ResourceEditHost_Set(nullptr); }
+    Int AskRateChange(cVPlnDB*, UInt, UInt, const cStr&) override { return kRateCancel; }
+    void ShowFormatResourceRow(cUtil&, Int tab) override {
+        mCalls.push_back("rowFormat " + std::to_string(tab));
+    }
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
 // A pending edit that refuses to finish, as a cell whose text cannot be read.
 class RsrcCMenTest_RefusingEdit : public cUtil {
 public:
@@ -191,6 +211,7 @@ struct RsrcCMenTest_Fixture : ResourceFixture {
     cRsrcSRE* editor = nullptr;
     cRecordingScheduleDialogs dialogs;
     RsrcCMenTest_FormatDialog formatDialog{dialogs.calls};
+    RsrcCMenTest_RowFormat rowFormat{dialogs.calls};
     RsrcCMenTest_Commands commands;
     RsrcCMenTest_Chain chain;
     RsrcCMenTest_Menus menus;
@@ -316,11 +337,13 @@ TEST(RsrcCMenTest, TheRowFormatItemsKeepTheSelection) {
     f.SelectRows({line});
     for (Int item : {18, 19}) {
         SCOPED_TRACE(item);
+        f.dialogs.calls.clear();
         f.menus.picks.push_back(item);
         cRsrcCMen::RsrcCMen_ContextClick_ActnColActn(f.editor, Point{10, 10}, rActnColA{});
         EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
         EXPECT_EQ(SelTable_DisplayLines(f.editor->SRE_SelTbl()), std::vector<Long>{line});
         EXPECT_TRUE(f.commands.commands.empty());
+        EXPECT_EQ(f.dialogs.calls, Strings{"rowFormat " + std::to_string(item - 17)});
     }
 }
 
@@ -579,4 +602,27 @@ TEST(RsrcCMenTest, TheDataTitleItemsCompactTheSelectedLinesAndShowOrHideDataLine
     layouts->VPlnLayoutTbl_Apply_Layout(f.report->VPlnSRpt_CurLayoutID(), f.report, false, false);
     EXPECT_EQ(f.report->RsrcSRpt_NumDataLines(), 1);
     EXPECT_EQ(f.report->RsrcSRpt_DataLineDisTbl_DataID(1), cRsrcData::kAssignmentBars);
+}
+
+// Item 1 of the data-item menu deletes the selected assignment bar after the tip before deleting
+// assignments; declining the tip keeps it.
+TEST(RsrcCMenTest, TheDataItemMenuDeletesTheSelectedAssignmentAfterItsTip) {
+    for (bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn);
+        RsrcCMenTest_Fixture f;
+        ScriptedPrompts prompts;
+        prompts.tipAnswers = {goOn};
+        const Long line = f.LineOf(f.resourceA);
+        const Long dataLine = f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
+        f.editor->SRE_Set_Sel(0, 0, 0);
+        f.editor->SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, UInt(dataLine), f.bars[1]));
+        f.menus.picks.push_back(1);
+        EXPECT_TRUE(cRsrcCMen::RsrcCMen_ContextClick_RsrcDataItem(f.editor, Point{10, 10}, rSREA{}));
+        cAssignDB* store = f.doc->getAssignDB();
+        EXPECT_EQ(store->getAssignment(f.bars[1], f.resourceA) == nullptr, goOn);
+        EXPECT_NE(store->getAssignment(f.bars[1], f.resourceB), nullptr);
+        EXPECT_EQ(prompts.Tips(), std::vector<Long>{135});
+        // The deletion's undo goes before its document.
+        DISP_CurCmnd();
+    }
 }
