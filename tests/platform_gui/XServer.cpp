@@ -142,6 +142,11 @@ void XServer::Key(const char* keysym, bool control, bool shift) const {
     XFlush(mDisplay);
 }
 
+void XServer::HoldShift(bool down) const {
+    XTestFakeKeyEvent(mDisplay, XKeysymToKeycode(mDisplay, XK_Shift_L), down ? True : False, 0);
+    XFlush(mDisplay);
+}
+
 namespace {
 
 void SendClientMessage(Display* d, Window to, Atom type, long l0, long l1, long l2, long l3, long l4) {

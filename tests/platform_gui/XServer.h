@@ -37,6 +37,8 @@ public:
     // Presses and releases the key of that key symbol name ("a", "space"), with Control and
     // Shift held as asked, through XTest.
     void Key(const char* keysym, bool control = false, bool shift = false) const;
+    // Presses (down) or lets go of the Shift key, for a drag made with Shift held.
+    void HoldShift(bool down) const;
 
     // What an XDND drop made by Drop saw of the target.
     struct DropResult {

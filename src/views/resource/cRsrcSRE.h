@@ -248,7 +248,7 @@ public:
     // ---- Allocation cells (edit/cRsrcSRE_AllocCells.cpp); a is the cell, b the sub-line ----
     bool VPlnSRE_SchedCell_Modifiable(Int type, Long line, UInt a, UInt b) const override;
     // Selects the cell and opens its editor, only when its period may be edited.
-    bool SRE_TE_Select_SchedCell(Long line, UInt a, UInt b, Int selStart, Int selEnd);
+    bool SRE_TE_Select_SchedCell(Long line, UInt a, UInt b, Int selStart, Int selEnd) override;
     bool SRE_New_SchedCell_TE(Long line, UInt a, UInt b, Int selStart, Long selEnd);
     void SRE_Show_SchedCell() override;
     void SRE_Show_SchedCell(Long line, UInt a, UInt b);

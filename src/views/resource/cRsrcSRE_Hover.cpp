@@ -2,8 +2,8 @@
 // for their own parts, the editor layer for the rest.
 #include "core/log/W_Bug.h"
 #include "viewengine/hover/cRezuzuveMon.h"
-#include "views/resource/cRsrcCMen.h"
 #include "views/resource/cRsrcSRE.h"
+#include "views/resource/menu/cRsrcCMen.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/actions/rActnColA.h"
 

@@ -269,6 +269,13 @@ const Need kNeeds[] = {
     {338, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {340, VADIZ::cDialogStrings::kMenuItems, {{1, 25}}},
     {341, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
+    // The resource view's context menus: row actions, contents, data-line items and summaries,
+    // and the compact and expand texts of the data-title menu.
+    {342, VADIZ::cDialogStrings::kMenuItems, {{1, 21}}},
+    {343, VADIZ::cDialogStrings::kMenuItems, {{1, 10}}},
+    {345, VADIZ::cDialogStrings::kMenuItems, {{1, 2}}},
+    {346, VADIZ::cDialogStrings::kMenuItems, {{1, 1}}},
+    {805, VADIZ::cDialogStrings::kStrings, {{98, 99}}},
     {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
 };
@@ -459,9 +466,10 @@ Scan ScanSources() {
         // The action columns hand the collection of their type names to the hover monitor.
         if (name == "viewmodel/vplan/cActnCol.h")
             scan.collections.push_back({name, "kTypeNames", "", VADIZ::cDialogStrings::kStrings});
-        // The context menus of the schedule views and of the calendar view name their menu-item
-        // collections in one table each.
-        if (name == "views/schedule/menus/cVPlnCMen.h" || name == "views/calendar/mouse/CalendarMenus.h") {
+        // The context menus of the schedule views, the resource view and the calendar view name
+        // their menu-item collections in one table each.
+        if (name == "views/schedule/menus/cVPlnCMen.h" || name == "views/resource/menu/cRsrcCMen.h" ||
+            name == "views/calendar/mouse/CalendarMenus.h") {
             const std::string list = "kList_";
             for (size_t found = text.find(list); found != std::string::npos;
                  found = text.find(list, found + 1)) {

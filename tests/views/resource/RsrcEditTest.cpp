@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date/rMoment.h"
 #include "core/obj/cObj.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/table/cVLT.h"
@@ -14,8 +15,10 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
+#include "engine/units/UnitsManager.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
@@ -27,6 +30,7 @@
 #include "views/resource/ResourceFixture.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/resource/edit/IResourceEditHost.h"
+#include "views/resource/histogram/AssignmentManagerUtils.h"
 #include "views/resource/line/cRsrcDataView.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/LoggedScheduleDialogs.h"
@@ -428,4 +432,129 @@ TEST(RsrcEditTest, GoToBarCyclesThroughTheResourcesBars) {
     EXPECT_EQ(start.day - origin, 2);
     f.report->RsrcSRpt_Hide_RsrcDataLine(f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars));
     EXPECT_EQ(steps(1), (std::vector<Long>{2}));
+}
+
+namespace {
+
+// C's one assignment, to a new bar over days 1 to 9 (a week end among them), with its work
+// laid out, and the document's work unit in hours.
+struct RsrcEditAllocFixture : RsrcEditFixture {
+    RsrcEditAllocFixture() {
+        bar = AddActivityWithBar(1, 9);
+        cAssignDB* store = doc->getAssignDB();
+        store->addAssignment(resourceC, bar, NilD, 100);
+        store->performScheduleCalculations(bar);
+        doc->setWorkUnits(UnitsManager::kWorkHours);
+        line = LineOf(resourceC);
+        Make();
+        for (UInt c = 1; c <= 9; ++c) {
+            UInt& found = editor->VPlnSRE_SchedCell_Modifiable(15, line, c, 1) ? work : idle;
+            if (found == 0) found = c;
+        }
+    }
+    // The work of C's assignment in the period of a cell, laid out again.
+    Double WorkInCell(UInt cell) const {
+        cAssignDB* store = doc->getAssignDB();
+        store->performScheduleCalculations(bar);
+        rMoment start, finish;
+        AssignmentManagerUtils::CalculateDatesForUnitPosition(store, bar, report->SRpt_SchedUnits(), cell,
+                                                              start, finish);
+        return store->getAssignment(bar, resourceC)->getWorkSchedule().calculateWorkMinutes(start, finish);
+    }
+    std::string Allocation(UInt cell) const {
+        cStr text;
+        AssignmentUtils::GetAllocationString(doc->getAssignDB()->getAssignment(bar, resourceC),
+                                             report->SRpt_SchedUnits(), cell, text);
+        std::string out;
+        text.Str_Get_UTF8string(out);
+        return out;
+    }
+    void TypeInto(UInt cell, const char* text) {
+        ASSERT_TRUE(editor->SRE_TE_Select_SchedCell(line, cell, 1, 0, 32000));
+        cTE* te = editor->utilTE();
+        ASSERT_NE(te, nullptr);
+        const cStr s(text);
+        te->TE_Set_TE_String(&s, 0, 32000);
+        te->TE_Set_Changed(true);
+    }
+    UInt bar = 0, work = 0, idle = 0;
+    Long line = 0;
+};
+
+}  // namespace
+
+// A cell without working time is not selected; one with it opens an editor on its allocation,
+// and 6 typed there is six hours of work in that period, recalculated in the order of an
+// allocation entry. A press on a cell opens it the same way.
+TEST(RsrcEditTest, AnAllocationCellOpensOnlyOnWorkAndTakesTypedHours) {
+    RsrcEditAllocFixture f;
+    ASSERT_NE(f.work, 0u);
+    ASSERT_NE(f.idle, 0u);
+    EXPECT_FALSE(f.editor->SRE_TE_Select_SchedCell(f.line, f.idle, 1, 0, 32000));
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 0);
+    EXPECT_EQ(f.editor->utilTE(), nullptr);
+
+    f.TypeInto(f.work, "6");
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 15);
+    f.engines.calls.clear();
+    EXPECT_TRUE(f.editor->Util_Ent_Sel());
+    EXPECT_NEAR(f.WorkInCell(f.work), 360, 0.01);
+    EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"resources S", "resources B", "resources G",
+                                                         "resources C", "resources P"}));
+    f.editor->Util_Undo_Sel();
+
+    rSREA hit;
+    hit.type = ATyp_SchedCellTE;
+    hit.line = f.line;
+    hit.allocCell = f.work;
+    hit.subLine = 1;
+    f.editor->SRE_Mouse(Point{0, 0}, 1, hit);
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 15);
+    ASSERT_NE(f.editor->utilTE(), nullptr);
+    EXPECT_EQ(f.EditorText(), f.Allocation(f.work));
+}
+
+// Declining the milestone question keeps the typed text in the open editor, the work as it was
+// and recalculates nothing.
+TEST(RsrcEditTest, DecliningTheMilestoneQuestionKeepsTheCellOpenAndUnchanged) {
+    RsrcEditAllocFixture f;
+    ScriptedPrompts prompts;
+    for (UInt style = 1; style <= 200 && !f.doc->isMilestoneBarStyle(f.bar); ++style)
+        f.doc->DB_Set_Int(kBarsFile, 26, f.bar, Int(style));
+    ASSERT_TRUE(f.doc->isMilestoneBarStyle(f.bar));
+    const Double before = f.WorkInCell(f.work);
+    f.TypeInto(f.work, "6");
+    f.engines.calls.clear();
+    prompts.cancelAnswers.push_back(true);
+    EXPECT_FALSE(f.editor->Util_Ent_Sel());
+    EXPECT_EQ(prompts.shown, (std::vector<std::string>{"cancel 801/108"}));
+    EXPECT_EQ(f.editor->SRE_Sel_Type(), 15);
+    EXPECT_EQ(f.EditorText(), "6");
+    EXPECT_EQ(f.WorkInCell(f.work), before);
+    EXPECT_TRUE(f.engines.calls.empty());
+}
+
+// The rubber band goes to the rows of its lines only: an empty band over A's line selects bars
+// of A's expanded assignment bars, none of another resource; a range ending before it starts
+// selects nothing.
+TEST(RsrcEditTest, TheRubberBandSelectsTheBarsOfItsLinesOnly) {
+    RsrcEditFixture f;
+    const Long lineA = f.LineOf(f.resourceA);
+    const Long barsLine = f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
+    f.editor->RsrcSRE_Flag_RsrcDataLine_Compacted(lineA, barsLine, false);
+    f.editor->SRE_VDate(false, false);
+    const rSREA hit;
+    const Rect empty{0, 0, 0, 0};
+    f.editor->VPlnSRE_Sel_Items_In_Rect(hit, empty, lineA + 1, lineA);
+    EXPECT_EQ(f.editor->SRE_SelTbl()->mNumLines, 0);
+    f.editor->VPlnSRE_Sel_Items_In_Rect(hit, empty, lineA, lineA);
+    ASSERT_EQ(f.editor->SRE_Sel_Type(), 8);
+    const cVLT* table = f.editor->SRE_SelTbl();
+    ASSERT_GT(table->mNumLines, 0);
+    for (Long i = 1; i <= table->mNumLines; ++i) {
+        rSelTL l;
+        table->Get_LData(i, &l);
+        EXPECT_EQ(l.line, lineA);
+        EXPECT_TRUE(f.doc->getAssignDB()->hasAssignment(f.resourceA, l.b)) << l.b;
+    }
 }

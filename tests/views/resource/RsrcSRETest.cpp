@@ -1,7 +1,7 @@
 // The resource view editor on the shared fixture: its drawing into a bitmap, its point analysis
 // (datelines, the percent tool, data-line boundaries, titles, multi-purpose parts, summaries and
 // items), presses and keys dispatched to the rows, the selections of data-line titles and
-// summaries, the insertion of rows and the context click that no menu takes yet.
+// summaries, the insertion of rows and the context clicks that open the resource menus.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -369,15 +369,15 @@ TEST(RsrcSRETest, InsertingSeveralRowsPutsTheLastMadeFirst) {
     EXPECT_NE(f.editor->RsrcSRE_RsrcData(5), f.editor->RsrcSRE_RsrcData(6));
 }
 
-// No context menu of the resource view is built yet: a context click on a title, a summary, the
-// contents or a row is left unhandled.
-TEST(RsrcSRETest, AContextClickThatWouldOpenAResourceMenuIsNotHandled) {
+// A context click on a title, a data line or the contents below the rows opens a resource menu
+// and is handled.
+TEST(RsrcSRETest, AContextClickOnATitleADataLineOrTheContentsIsHandled) {
     RsrcSRETest_Fixture f;
     const Long line = f.LineOf(f.resourceB);
     for (const Point p : {f.InTitle(line, 1, 10), f.InDataLine(line, 2, 10, f.TimelineX(4)),
                           Point{Int(f.editor->SRE_ContRect().bottom - 5), f.TimelineX(4)}}) {
         SCOPED_TRACE(p.v);
-        EXPECT_FALSE(f.editor->Util_Context_Click(p));
+        EXPECT_TRUE(f.editor->Util_Context_Click(p));
     }
 }
 
