@@ -20,6 +20,7 @@
 #include "engine/assign/cAssignment.h"
 #include "engine/units/UnitsManager.h"
 #include "engine/work/WorkContour.h"
+#include "graphics/text/ATSUITextLayoutManager.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPointer.h"

@@ -284,6 +284,45 @@ TEST(RowClipboardTest, DeletingRowsAsksFirstAndItsUndoGivesTheRowsBack) {
     }
 }
 
+// Rows above others go back on their own lines: the rows below move down rather than being
+// overwritten, their line numbers, row ids and outline numbers follow, and a redo and a second
+// undo give the same rows.
+TEST(RowClipboardTest, TheUndoOfDeletingRowsAboveOthersPutsEveryRowBackInItsOrder) {
+    RowClipboardTest_Doc f;
+    f.Remake();
+    // The rows and the activities' records.
+    const auto rows = [&f] {
+        GanttRecords kept;
+        for (const auto& [key, value] : f.All())
+            if (key == "rows" || key.rfind(std::to_string(kActivitiesFile) + "/", 0) == 0) kept[key] = value;
+        return kept;
+    };
+    const GanttRecords before = rows();
+    const std::vector<UInt> all = {f.abc.activityA, f.abc.activityB, f.abc.activityC};
+    const auto shown = [&f] {
+        std::vector<UInt> on;
+        for (Long line = 1; line <= f.Lines(); ++line) on.push_back(f.report->SRpt_RecDisTbl_RecID(line));
+        return on;
+    };
+    ScriptedPrompts prompts;
+    prompts.tipAnswers = {true};
+    f.SelectRows({1, 3});
+    ASSERT_TRUE(f.editor->VPlnSRE_Delete());
+    ASSERT_EQ(shown(), std::vector<UInt>{f.abc.activityB});
+    ASSERT_NE(CurCmnd, nullptr);
+    const ZOV::RetainPointer<cCmnd> command(CurCmnd);
+    for (const char* pass : {"undo", "undo after redo"}) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(command->Cmnd_Undo());
+        EXPECT_EQ(shown(), all);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, rows()), "");
+        if (std::string(pass) == "undo") {
+            ASSERT_TRUE(command->Cmnd_Redo());
+            EXPECT_EQ(shown(), std::vector<UInt>{f.abc.activityB});
+        }
+    }
+}
+
 // ---- Items ----
 
 TEST(RowClipboardTest, DeletingItemsShowsTheTipOnlyWhenARealBarGoes) {
