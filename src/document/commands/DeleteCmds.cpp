@@ -68,6 +68,21 @@ Long SuccessorNumber(cVPlnDB* doc, UInt bar, UInt other) {
     return 0;
 }
 
+// Every relink line whose end is a recorded item takes that item's id as final: the old-value
+// entry gives each record back under its own id.
+void FinalRelinkEnds(cVPlnDB* doc) {
+    cReLnkTbl* relink = DocReLnkTbl(doc);
+    if (!relink) return;
+    for (UInt file : {kBarsFile, kTextBlocksFile, kPicturesFile}) {
+        const cOldValTbl* table = doc->VPlnDB_OldValMgr()->OldValMgr_Get_OldValTbl(file);
+        for (Long i = 1; table && i <= table->mNumLines; ++i) {
+            UInt id;
+            std::memcpy(&id, table->L_Ptr(i), 2);
+            if (id != 0 && id != NilUI) relink->ReLnkTbl_VDate_RecID(file, id, id);
+        }
+    }
+}
+
 void SelectRows(IEditCmdView* view, const cVLT* rows) {
     view->Util_Undo_Sel();
     for (Long i = rows->mNumLines; i >= 1; --i) {
@@ -96,6 +111,9 @@ void cCmdDelLine::Cmnd_Init(va_list args) {
 bool cCmdDelLine::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (mTable->mNumLines == 0) return true;
+    // The deleted items come back under their own ids: the links and leaders that lost an end
+    // with them may be made again, or the relinking passes over them.
+    FinalRelinkEnds(mDoc);
     if (mDoc) mDoc->VPlnDB_Enter_OldValMgr(mViewModel);
     if (!mViewModel) return true;
     // Rows go back from the top down, each on a line opened at its recorded line: the lines
