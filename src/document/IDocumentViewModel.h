@@ -111,6 +111,9 @@ public:
     virtual UInt masterFile() const { return 0; }
     // Puts an existing record on a display line.
     virtual void insertRecord(UInt /*record*/, Long /*line*/) {}
+    // Opens a display line at line for an existing record, the lines from there on moving down,
+    // as the undo of a row deletion needs; a model without line tables of its own puts it there.
+    virtual void insertRecordLine(UInt record, Long line) { insertRecord(record, line); }
     // A new row edit buffer of a file whose entries report back to this model; null when none.
     virtual cLRBf* buildLineBuffer(UInt /*file*/) { return nullptr; }
 

@@ -68,6 +68,21 @@ Long SuccessorNumber(cVPlnDB* doc, UInt bar, UInt other) {
     return 0;
 }
 
+// Every relink line whose end is a recorded item takes that item's id as final: the old-value
+// entry gives each record back under its own id.
+void FinalRelinkEnds(cVPlnDB* doc) {
+    cReLnkTbl* relink = DocReLnkTbl(doc);
+    if (!relink) return;
+    for (UInt file : {kBarsFile, kTextBlocksFile, kPicturesFile}) {
+        const cOldValTbl* table = doc->VPlnDB_OldValMgr()->OldValMgr_Get_OldValTbl(file);
+        for (Long i = 1; table && i <= table->mNumLines; ++i) {
+            UInt id;
+            std::memcpy(&id, table->L_Ptr(i), 2);
+            if (id != 0 && id != NilUI) relink->ReLnkTbl_VDate_RecID(file, id, id);
+        }
+    }
+}
+
 void SelectRows(IEditCmdView* view, const cVLT* rows) {
     view->Util_Undo_Sel();
     for (Long i = rows->mNumLines; i >= 1; --i) {
@@ -96,21 +111,36 @@ void cCmdDelLine::Cmnd_Init(va_list args) {
 bool cCmdDelLine::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (mTable->mNumLines == 0) return true;
+    // The deleted items come back under their own ids: the links and leaders that lost an end
+    // with them may be made again, or the relinking passes over them.
+    FinalRelinkEnds(mDoc);
     if (mDoc) mDoc->VPlnDB_Enter_OldValMgr(mViewModel);
     if (!mViewModel) return true;
-    // Rows go back from the top down, so that each lands on its recorded line.
+    // Rows go back from the top down, each on a line opened at its recorded line: the lines
+    // recorded are those from before the deletion, so the rows between them are moved down to
+    // where they were. A selected line without a record was not deleted and gets nothing, and a
+    // line selected twice went once.
     std::vector<RowLine> rows;
     for (Long i = 1; i <= mTable->mNumLines; ++i) rows.push_back(GetRow(mTable.get(), i));
     std::stable_sort(rows.begin(), rows.end(),
                      [](const RowLine& a, const RowLine& b) { return a.line < b.line; });
     mEditView->Util_Undo_Sel();
-    Long lowest = 0;
+    Long lowest = 0, previous = 0;
     for (const RowLine& r : rows) {
-        if (r.line < 1 || r.line == NilL) continue;
-        mViewModel->insertRecord(r.record, r.line);
+        if (r.line < 1 || r.line == NilL || r.line == previous) continue;
+        if (r.record == 0 || r.record == NilUI) continue;
+        previous = r.line;
+        mViewModel->insertRecordLine(r.record, r.line);
         mEditView->SRE_Flag_Item_Sel(kSel_Rows, rSelTL{r.line, 0, 0});
         mViewModel->VPlnSRpt_VDate_Outline(r.line, r.line);
         if (lowest == 0) lowest = r.line;
+    }
+    // The rows below a row given back moved down: their line numbers, row ids and outline
+    // numbers follow, as the deletion renumbered them when they moved up.
+    if (lowest) {
+        mViewModel->renumberLineNumField();
+        mViewModel->renumberRowIDField();
+        mViewModel->updateParentTreeAndWBS();
     }
     EditCmd_Recalc();
     if (lowest) mViewModel->SRpt_VDate_SREs_For_TopDisLNum(lowest);

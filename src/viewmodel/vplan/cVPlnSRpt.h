@@ -250,6 +250,11 @@ public:
     // A record the document made for a line goes on it, in the master order too; the caller
     // renumbers.
     void insertRecord(UInt record, Long line) override { SRpt_Add_Record(record, line, true, false, false); }
+    // A deleted record given back gets a line of its own, in the master order too, instead of
+    // taking the line of the record that moved up into its place; the caller renumbers.
+    void insertRecordLine(UInt record, Long line) override {
+        SRpt_Insert_Record(record, line, true, false, false);
+    }
     // A record's own display data; null when it has none. Not owned.
     cRecData* VPlnSRpt_DB_RecData(UInt rec);
     // The line's record's own display data, else the file's default; null when neither exists.

@@ -5,6 +5,7 @@
 // and the bar and item move tables written with their recalculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,43 @@ TEST(RsrcClipTest, TheUndoOfDeletingTheLastResourceGivesItBack) {
     EXPECT_EQ(f.On(1), f.resourceA);
     EXPECT_EQ(f.On(2), f.resourceB);
     EXPECT_EQ(RsrcClipTest_Name(f.doc, f.On(3)), "Cy");
+}
+
+// Rows that are not the last go back on their own lines: the rows below them move down rather
+// than being overwritten, and a redo and a second undo give the same view.
+TEST(RsrcClipTest, TheUndoOfDeletingResourcesAboveOthersPutsEveryRowBackInItsOrder) {
+    RsrcClipTest_Fixture f;
+    ASSERT_NE(f.report->addResource(L"Dee"), 0);
+    const auto names = [&f] {
+        std::vector<std::string> shown;
+        for (Long line = 1; line <= f.Lines(); ++line) shown.push_back(RsrcClipTest_Name(f.doc, f.On(line)));
+        return shown;
+    };
+    const std::vector<std::string> all = {"Ann", "Bob", "Cy", "Dee"};
+    ASSERT_EQ(names(), all);
+    f.SelectRows({1, 3});
+    f.editor->VPlnSRE_Delete_Selected_Records(true, true);
+    ASSERT_EQ(names(), (std::vector<std::string>{"Bob", "Dee"}));
+    ASSERT_NE(CurCmnd, nullptr);
+    const ZOV::RetainPointer<cCmnd> command(CurCmnd);
+    for (const char* pass : {"undo", "undo after redo"}) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(command->Cmnd_Undo());
+        EXPECT_EQ(names(), all);
+        // The rows given back are the ones selected.
+        std::vector<Long> selected;
+        for (Long i = 1; i <= f.editor->SRE_SelTbl()->mNumLines; ++i) {
+            rSelTL l;
+            f.editor->SRE_SelTbl()->Get_LData(i, &l);
+            selected.push_back(l.line);
+        }
+        std::sort(selected.begin(), selected.end());
+        EXPECT_EQ(selected, (std::vector<Long>{1, 3}));
+        if (std::string(pass) == "undo") {
+            ASSERT_TRUE(command->Cmnd_Redo());
+            EXPECT_EQ(names(), (std::vector<std::string>{"Bob", "Dee"}));
+        }
+    }
 }
 
 TEST(RsrcClipTest, DeletingSelectedItemsAsksFirstAndRecordsItsUndo) {

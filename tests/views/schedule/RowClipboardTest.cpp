@@ -284,6 +284,48 @@ TEST(RowClipboardTest, DeletingRowsAsksFirstAndItsUndoGivesTheRowsBack) {
     }
 }
 
+// Rows above others go back on their own lines: the rows below move down rather than being
+// overwritten, their line numbers, row ids and outline numbers follow, the links and the leader
+// that lost an end with a deleted row are made again, and a redo and a second undo give the
+// same document.
+TEST(RowClipboardTest, TheUndoOfDeletingRowsAboveOthersPutsEveryRowBackInItsOrder) {
+    const std::vector<Long> selections[] = {{1, 3}, {2}};
+    for (const std::vector<Long>& selected : selections) {
+        SCOPED_TRACE(testing::PrintToString(selected));
+        RowClipboardTest_Doc f;
+        f.Remake();
+        const GanttRecords before = f.All();
+        const auto shown = [&f] {
+            std::vector<UInt> on;
+            for (Long line = 1; line <= f.Lines(); ++line) on.push_back(f.report->SRpt_RecDisTbl_RecID(line));
+            return on;
+        };
+        const std::vector<UInt> all = shown();
+        ASSERT_EQ(all, (std::vector<UInt>{f.abc.activityA, f.abc.activityB, f.abc.activityC}));
+        std::vector<UInt> left;
+        for (Long line = 1; line <= 3; ++line)
+            if (std::find(selected.begin(), selected.end(), line) == selected.end())
+                left.push_back(all[line - 1]);
+        ScriptedPrompts prompts;
+        prompts.tipAnswers = {true};
+        f.SelectRows(selected);
+        ASSERT_TRUE(f.editor->VPlnSRE_Delete());
+        ASSERT_EQ(shown(), left);
+        ASSERT_NE(CurCmnd, nullptr);
+        const ZOV::RetainPointer<cCmnd> command(CurCmnd);
+        for (const char* pass : {"undo", "undo after redo"}) {
+            SCOPED_TRACE(pass);
+            ASSERT_TRUE(command->Cmnd_Undo());
+            EXPECT_EQ(shown(), all);
+            EXPECT_EQ(GanttFixture::RecordsDiff(before, f.All()), "");
+            if (std::string(pass) == "undo") {
+                ASSERT_TRUE(command->Cmnd_Redo());
+                EXPECT_EQ(shown(), left);
+            }
+        }
+    }
+}
+
 // ---- Items ----
 
 TEST(RowClipboardTest, DeletingItemsShowsTheTipOnlyWhenARealBarGoes) {

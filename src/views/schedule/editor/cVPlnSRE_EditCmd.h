@@ -78,6 +78,7 @@ public:
     Long lineOfRecord(UInt record) const override { return mModel.lineOfRecord(record); }
     UInt masterFile() const override { return mModel.masterFile(); }
     void insertRecord(UInt record, Long line) override { mModel.insertRecord(record, line); }
+    void insertRecordLine(UInt record, Long line) override { mModel.insertRecordLine(record, line); }
     cLRBf* buildLineBuffer(UInt file) override { return mModel.buildLineBuffer(file); }
     void releaseFont(Int fontId) override { mModel.releaseFont(fontId); }
     void retainFont(Int fontId) override { mModel.retainFont(fontId); }
