@@ -122,6 +122,19 @@ TEST_F(UtilViewTest, TypedTextReachesTheEditorUnitByUnit) {
                                                      "char 98", "advance 30 1", "advance 28 2"}));
 }
 
+// Return, Enter and Tab type no text of their own: the editor still gets them, as the characters
+// 13, 3 and 9, before the window could drop them or move the focus away with Tab.
+TEST_F(UtilViewTest, ReturnEnterAndTabReachTheEditorAsCharacters) {
+    mBackend.Click(window, X(5), Y(5));
+    mBackend.Key(36, 0);
+    mBackend.Key(76, 0);
+    mBackend.Key(48, u'\t');
+    Run();
+    EXPECT_EQ(util->calls, (std::vector<std::string>{"click 1", "keydown 13", "char 13", "keydown 3",
+                                                     "char 3", "advance 9 4"}));
+    EXPECT_EQ(window->Focus(), host->GetHIObject());
+}
+
 TEST_F(UtilViewTest, TheCursorAndTheEditorsCoordinatesAreTheViews) {
     mBackend.MoveTo(window, X(33), Y(44));
     Run();

@@ -1,12 +1,13 @@
 // Editing the resource view in a real document-style window on an X server, with synthesized
 // pointer and key events: 6 is typed into an allocation cell of the second resource (the
-// document's work unit is hours), the data-title context menu is opened through the platform's
-// menus, which enters the typed value, and an assignment bar is dragged from sub-line 2 by two
+// document's work unit is hours) and entered with Return, the data-title context menu is opened
+// through the platform's menus, and an assignment bar is dragged from sub-line 2 by two
 // sub-lines. A screenshot of each step is left for the developer.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -304,9 +305,15 @@ TEST_F(ResourceEditingGui, SixTypedIntoACellTheDataTitleMenuAndABarDraggedTwoSub
     Pump(10);
     EXPECT_GE(Screenshot("resource-editing-typing"), 3u);
 
-    // A contextual click on the title of the assignment-bars line first finishes the cell's edit,
-    // which enters the 6, then opens the data-title menu; item 1 names what it does to the
-    // expanded line.
+    // Return finishes the cell's edit: the typed 6 is entered at once. The document counts work
+    // in hours: 6 is 360 minutes of the period's work.
+    const Double workEntered = workBefore - cellBefore + 360.0;
+    mX.Key("Return");
+    DispatchUntil([&] { return std::abs(assignment->getWorkMinutes() - workEntered) < 0.01; }, 300);
+    EXPECT_NEAR(assignment->getWorkMinutes(), workEntered, 0.01) << "Return did not enter the typed 6";
+
+    // A contextual click on the title of the assignment-bars line finishes any open edit, then
+    // opens the data-title menu; item 1 names what it does to the expanded line.
     const Rect title =
         BobsRow()->RsrcData_TitleCell_DataLine_Rect(mEditor, line, mReport->RsrcSRpt_RsrcDataLNum_From_ID(3));
     const int tx = kX + title.left + 12, ty = kY + title.top + 6;
@@ -320,11 +327,9 @@ TEST_F(ResourceEditingGui, SixTypedIntoACellTheDataTitleMenuAndABarDraggedTwoSub
     compact.Str_Get_UTF8string(compactText);
     EXPECT_EQ(mMenus->firstItem, compactText);
     EXPECT_GE(colours, 3u);
-    // The document counts work in hours: 6 is 360 minutes of the period's work.
     EXPECT_EQ(mDoc->getWorkUnits(), Long(UnitsManager::kWorkHours));
-    EXPECT_NEAR(assignment->getWorkMinutes(), workBefore - cellBefore + 360.0, 0.01);
-    // Each finish of the open cell edit (the press and the context click) enters it; each entry
-    // recalculates in the same order.
+    EXPECT_NEAR(assignment->getWorkMinutes(), workEntered, 0.01);
+    // Each finish of an open cell edit enters it; each entry recalculates in the same order.
     ASSERT_FALSE(mEngines.mCalls.empty()) << "the entry did not recalculate";
     for (size_t at = 0; at < mEngines.mCalls.size(); at += 5)
         EXPECT_EQ(mEngines.mCalls.substr(at, 5), "SBGCP") << mEngines.mCalls;

@@ -36,7 +36,10 @@ TUtilView* gTUtilViewConstructed = nullptr;
 enum : Int { kMouseDown = 1, kMouseUp = 2, kMouseDragged = 5, kUserCancelled = 7, kTimedOut = 8 };
 // The focus requests for the next and previous part.
 constexpr Int kFocusNextPart = Int(65534), kFocusPreviousPart = Int(65535);
-constexpr ULong kTUtilViewControlKey = 0x1000;
+constexpr ULong kTUtilViewControlKey = 0x1000, kTUtilViewCommandKey = 0x100;
+// The keys that type nothing but that the editor takes as characters.
+constexpr ULong kTUtilViewReturnCode = 36, kTUtilViewEnterCode = 76, kTUtilViewTabCode = 48;
+constexpr char16_t kTUtilViewReturnChar = 13, kTUtilViewEnterChar = 3, kTUtilViewTabChar = 9;
 
 Int Trunc(double v) { return Int(std::trunc(v)); }
 Point ToPoint(const HIPoint& p) { return Point{Trunc(p.y), Trunc(p.x)}; }
@@ -142,6 +145,8 @@ TUtilView::TUtilView(View* peer) : TXView(peer) {
     peer->SetFocusable(true);
     peer->SetFocusOnClick(true);
     ActivateInterface(TUtilViewC("focu"));
+    static const EventTypeSpec kKeys[] = {{TUtilViewC("keyb"), 1}};
+    RegisterForEvents(1, kKeys);
     ActivateInterface(TUtilViewC("drag"));
     ChangeInterfaces(1, 0);
 }
@@ -445,6 +450,33 @@ OSStatus TUtilView::TextInput(TCarbonEvent& event) {
         st = event.GetParameter(TUtilViewC("tstx"), TUtilViewC("utxt"), size, text.data());
         if (st != noErr) return st;
     }
+    TypeKeys(text);
+    return noErr;
+}
+
+// Return, Enter and Tab type no text, and the window's own key handling would drop Return and
+// Enter and take Tab to move the focus: the editor gets them first, as the characters its key
+// handling knows (it enters an open edit with Return, moves between cells with Tab).
+OSStatus TUtilView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
+    if (event.GetClass() != TUtilViewC("keyb") || event.GetKind() != 1 || !mUtil)
+        return TXView::HandleEvent(callRef, event);
+    ULong code = 0, modifiers = 0;
+    EventRef e = event.GetEventRef();
+    e->Get(TUtilViewC("kcod"), TUtilViewC("magn"), code);
+    e->Get(TUtilViewC("kmod"), TUtilViewC("magn"), modifiers);
+    char16_t key = 0;
+    if (code == kTUtilViewReturnCode)
+        key = kTUtilViewReturnChar;
+    else if (code == kTUtilViewEnterCode)
+        key = kTUtilViewEnterChar;
+    else if (code == kTUtilViewTabCode && !(modifiers & kTUtilViewCommandKey))
+        key = kTUtilViewTabChar;
+    if (!key) return TXView::HandleEvent(callRef, event);
+    TypeKeys(std::u16string(1, key));
+    return noErr;
+}
+
+void TUtilView::TypeKeys(const std::u16string& text) {
     // Held: a key may close the document and with it this view's editor.
     cUtil* util = mUtil;
     util->retain();
@@ -459,7 +491,6 @@ OSStatus TUtilView::TextInput(TCarbonEvent& event) {
         if (!util->Util_KeyDown(key)) util->Util_Char(key);
     }
     util->release();
-    return noErr;
 }
 
 OSStatus TUtilView::Track(TCarbonEvent& event, Int* outPart) {

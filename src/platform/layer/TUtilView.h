@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/layer/ScrollBarControlHost.h"
@@ -94,6 +95,7 @@ public:
     plat::OSStatus HitTest(const plat::HIPoint& where, Int& part) override;
     plat::OSStatus SetFocusPart(Int part, bool focusEverything, Int* outPart) override;
     plat::OSStatus TextInput(TCarbonEvent& event) override;
+    plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
     plat::OSStatus Track(TCarbonEvent& event, Int* outPart) override;
     plat::OSStatus OnMouseWheelMoved(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
     plat::OSStatus OnMouseMovedInOrOut(plat::EventHandlerCallRef callRef, TCarbonEvent& event,
@@ -116,6 +118,9 @@ private:
     plat::HIPoint WindowOrigin() const;
     // Whether the installed drop target takes the drag after the message.
     bool TrackDropDrag(Int message, void* drag);
+    // Hands the editor typed characters one by one: selection keys move the selection, the rest
+    // go to the open text editor or the editor's key handling.
+    void TypeKeys(const std::u16string& text);
 
     cUtil* mUtil = nullptr;
     struct InnerBar {

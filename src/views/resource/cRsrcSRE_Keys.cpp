@@ -1,5 +1,6 @@
-// Keys of the resource view: Return and Enter open the selected cell's editor, and with the
-// command key the resource information, the row format or the column format.
+// Keys of the resource view: Return and Enter open the selected cell's editor, finish an open
+// cell or allocation-cell edit, and with the command key open the resource information, the row
+// format or the column format.
 #include <vector>
 
 #include "core/platform/Toolbox.h"
@@ -17,7 +18,7 @@ constexpr UInt kRsrcSREKeys_Enter = 3, kRsrcSREKeys_Return = 13;
 constexpr UInt kRsrcSREKeys_ResourcesFile = 7;
 constexpr UInt kRsrcSREKeys_FirstInfoField = 2, kRsrcSREKeys_LastInfoField = 6;
 constexpr Int kRsrcSREKeys_Headings = 1, kRsrcSREKeys_Rows = 5, kRsrcSREKeys_Cell = 6,
-              kRsrcSREKeys_Edited = 7;
+              kRsrcSREKeys_Edited = 7, kRsrcSREKeys_AllocCell = 15;
 constexpr Int kRsrcSREKeys_DisplayTab = 1, kRsrcSREKeys_InfoMode = 1;
 // Directions of the selection's move.
 constexpr Int kRsrcSREKeys_NoMove = 0, kRsrcSREKeys_Up = 1, kRsrcSREKeys_Down = 3;
@@ -29,8 +30,11 @@ bool RsrcSREKeys_IsReturn(UInt key) { return key == kRsrcSREKeys_Enter || key ==
 Int cRsrcSRE::Util_Dir_From_Key(UInt key) {
     if (!RsrcSREKeys_IsReturn(key)) return cVPlnSRE::Util_Dir_From_Key(key);
     const UInt bits = CUREVENT_KEY_BITS();
-    if (!dynamic_cast<cSRECellTE*>(utilTE()) || (bits & (kSREAKeyCommand | kSREAKeyOption)))
-        return kRsrcSREKeys_NoMove;
+    // An open allocation-cell editor is finished by Return as a cell editor is: without a move
+    // its editor would take the key and drop it, and the typed value would never be entered.
+    const bool cellEditor = dynamic_cast<cSRECellTE*>(utilTE()) ||
+                            (SRE_Sel_Type() == kRsrcSREKeys_AllocCell && utilTE() != nullptr);
+    if (!cellEditor || (bits & (kSREAKeyCommand | kSREAKeyOption))) return kRsrcSREKeys_NoMove;
     return (bits & kSREAKeyShift) ? kRsrcSREKeys_Up : kRsrcSREKeys_Down;
 }
 
