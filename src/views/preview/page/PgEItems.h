@@ -9,7 +9,6 @@ class cStr;
 class cUtil;
 class cVLT;
 struct rSchdlItem;
-struct rTInfo;
 struct rTxtItem;
 
 // Fields of a page item's record (text blocks file 2, pictures file 3): the top-left corner in
@@ -33,5 +32,3 @@ void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record);
 bool PgEItems_Read_TextFile(cUtil* view, cFileInfo* file, cStr* out);
 // Carriage return for CR-LF pairs and line feeds.
 void PgEItems_CR_Line_Ends(cStr* text);
-// The 24-byte text attributes of an item record from the attributes.
-void PgEItems_TInfo_To_Block(const rTInfo& t, Char* block);

@@ -73,6 +73,8 @@ rItemBorder ItemBorder_From_Block(const Char* block, bool swapped = false);
 // The 24-byte text attributes: 0 Int font  2 Int size  4 Char style  5 Char vertical alignment
 //   6 Int horizontal alignment  8 Int line spacing  10 six bytes carried  16 colour
 rTInfo TInfo_From_Block(const Char* block, bool swapped = false);
+// Writes them in that layout, native order; the six carried bytes are left as they are.
+void TInfo_To_Block(const rTInfo& t, Char* block);
 
 // The appearance of a component's start, body and finish.
 inline rBarPoint Part_StartPoint(const rCOMPONENTPARTDef& p) {
