@@ -8,7 +8,6 @@ class cFileInfo;
 class cStr;
 class cUtil;
 class cVLT;
-struct rSchdlItem;
 struct rTxtItem;
 
 // Fields of a page item's record (text blocks file 2, pictures file 3): the top-left corner in
@@ -20,8 +19,6 @@ inline constexpr UInt kPgEItems_OffsetFld = 3;
 inline constexpr UInt kPgEItems_LookFld = 4;
 inline constexpr UInt kPgEItems_DataFld = 5;
 
-// The frame line of the item's border in whole points.
-Int PgEItems_BorderWidth(const rSchdlItem& item);
 // The font id of a text item's attributes, and setting it.
 Int PgEItems_LookFont(const rTxtItem& item);
 void PgEItems_Set_LookFont(rTxtItem& item, Int font);

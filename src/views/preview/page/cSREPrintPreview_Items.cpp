@@ -67,11 +67,6 @@ constexpr int kPgEItems_LegendFormatPage = 1;
 
 // ---- Shared helpers ----
 
-Int PgEItems_BorderWidth(const rSchdlItem& item) {
-    const rItemBorder b = SchdlItem_Border(item);
-    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
-
 Int PgEItems_LookFont(const rTxtItem& item) {
     Int font = 0;
     std::memcpy(&font, item.textInfo, sizeof font);
@@ -207,7 +202,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int stampKind, const Point* at,
     cStr shown;
     mEditor->VPlnSRE_Get_PageItem_Str(stampKind, PgItem_DispBits(item), &shown);
 
-    const Int border = PgEItems_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     ZOV::TextLayoutManager& layout = asyncTextLayoutManager();
     float width = 0;
     {
@@ -256,7 +251,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     item.value84 = kPgStamp_None;
     item.value86 = 0;
     PgEItems_Take_Font(mViewModel, item);
-    const Int border = PgEItems_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     INSET_RECT(&r, Int(-border), Int(-border));
     VPlnPgE_ViewMode_Center_Item_Rect(&r);
     item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
@@ -415,7 +410,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_Picture(char* data, Long size, Int pict
             r.bottom = Int(r.top + Int(float(r.bottom - r.top) / scale));
         }
     }
-    const Int border = PgEItems_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     INSET_RECT(&r, Int(-border), Int(-border));
     VPlnPgE_ViewMode_Center_Item_Rect(&r);
     item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));

@@ -67,12 +67,6 @@ private:
     bool mHasPoint = false;
 };
 
-// The pixels of an item's frame line, by which a new block's rectangle grows.
-Int SchedSREGoTo_BorderWidth(const rSchdlItem& item) {
-    const rItemBorder b = SchdlItem_Border(item);
-    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
-
 }  // namespace
 
 // ---- Going to a row ----
@@ -342,7 +336,7 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
     rTxtItem item{};
     report->VPlnSRpt_Get_DfltTxtItem(&item);
     item.header.position = Point{kSchedSREGoTo_DfltTxtHeight, kSchedSREGoTo_DfltTxtWidth};
-    const Int border = SchedSREGoTo_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     Rect r{0, 0, kSchedSREGoTo_DfltTxtHeight, kSchedSREGoTo_DfltTxtWidth};
     INSET_RECT(&r, -border, -border);
     Rect timeline = SRE_SchedRect(kSectMain);
@@ -393,8 +387,8 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
         t.editor->TE_Set_TERect(te);
         te.bottom = t.editor->TE_Calc_TERect_Bottom();
         t.editor->TE_Set_TERect(te);
-        SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchedSREGoTo_BorderWidth(t.item.header), te,
-                           0, &t.item.header);
+        SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchdlItem_BorderWidth(t.item.header), te, 0,
+                           &t.item.header);
         rTxtItem sized;
         if (db->VPlnDB_Get_TxtItem(id, &sized))
             VPlnSRE_TE_Select_TxtBlk(te, line, kSectMain, id, 0, 0, &sized, nullptr);

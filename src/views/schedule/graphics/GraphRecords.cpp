@@ -326,6 +326,11 @@ rItemBorder SchdlItem_Border(const rSchdlItem& item) {
     return ItemBorder_From_Block(block);
 }
 
+Int SchdlItem_BorderWidth(const rSchdlItem& item) {
+    const rItemBorder b = SchdlItem_Border(item);
+    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
+}
+
 void GET_ITEM_ENCL_RECT(Rect* r, const rSchdlItem* item) {
     if (!r || !item) return;
     const Int shadow = SchdlItem_Border(*item).shadowSize;

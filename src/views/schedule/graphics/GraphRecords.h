@@ -211,3 +211,6 @@ Point SIZE_FROM_RECT_OFFSET(Rect r, Int offset);
 void GET_ITEM_ENCL_RECT(Rect* r, const rSchdlItem* item);
 // The border at the head of an item record.
 rItemBorder SchdlItem_Border(const rSchdlItem& item);
+// The whole pixels of the item's frame line (hundredths rounded up), by which a new item's
+// rectangle grows.
+Int SchdlItem_BorderWidth(const rSchdlItem& item);
