@@ -265,13 +265,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     // The box takes the height its text needs at its width.
     rGraphTxt t;
     if (!getGraphText(id, true, false, t) || !t.editor) return;
-    rEInfo metrics;
-    CALC_TXTBLK_EINFO(&metrics, asyncTextLayoutManager(), &t.item);
-    Rect te = t.rect;
-    VDATE_NEW_TxtItem_TERect(metrics.lineHeight, &te);
-    t.editor->TE_Set_TERect(te);
-    te.bottom = t.editor->TE_Calc_TERect_Bottom();
-    t.editor->TE_Set_TERect(te);
+    const Rect te = FIT_NEW_TxtItem_TERect(asyncTextLayoutManager(), &t.item, t.rect, t.editor);
     VPlnPgE_Size_Item(Int(kTextBlocksFile), id, te, 0, true);
 }
 

@@ -12,7 +12,6 @@
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
-#include "database/field/rEInfo.h"
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
@@ -380,13 +379,7 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
     SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, kTextBlocksFile, id));
     rGraphTxt t;
     if (VPlnSRE_Get_GraphTxt(id, kSectMain, lineTop, true, &t, nullptr) && t.editor) {
-        rEInfo metrics;
-        CALC_TXTBLK_EINFO(&metrics, asyncTextLayoutManager(), &t.item);
-        Rect te = t.rect;
-        VDATE_NEW_TxtItem_TERect(metrics.lineHeight, &te);
-        t.editor->TE_Set_TERect(te);
-        te.bottom = t.editor->TE_Calc_TERect_Bottom();
-        t.editor->TE_Set_TERect(te);
+        const Rect te = FIT_NEW_TxtItem_TERect(asyncTextLayoutManager(), &t.item, t.rect, t.editor);
         SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchdlItem_BorderWidth(t.item.header), te, 0,
                            &t.item.header);
         rTxtItem sized;
