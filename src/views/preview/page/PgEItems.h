@@ -8,7 +8,6 @@ class cFileInfo;
 class cStr;
 class cUtil;
 class cVLT;
-struct rTxtItem;
 
 // Fields of a page item's record (text blocks file 2, pictures file 3): the top-left corner in
 // the page frame, two fields a schedule-view item uses (emptied on a page), the item record, and
@@ -19,9 +18,6 @@ inline constexpr UInt kPgEItems_OffsetFld = 3;
 inline constexpr UInt kPgEItems_LookFld = 4;
 inline constexpr UInt kPgEItems_DataFld = 5;
 
-// The font id of a text item's attributes, and setting it.
-Int PgEItems_LookFont(const rTxtItem& item);
-void PgEItems_Set_LookFont(rTxtItem& item, Int font);
 // Line n (1-based) of a page-item table: its file and record.
 void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record);
 // A text file's contents with its line ends as carriage returns; false when it is not a text

@@ -67,14 +67,6 @@ constexpr int kPgEItems_LegendFormatPage = 1;
 
 // ---- Shared helpers ----
 
-Int PgEItems_LookFont(const rTxtItem& item) {
-    Int font = 0;
-    std::memcpy(&font, item.textInfo, sizeof font);
-    return font;
-}
-
-void PgEItems_Set_LookFont(rTxtItem& item, Int font) { std::memcpy(item.textInfo, &font, sizeof font); }
-
 void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record) {
     if (file) std::memcpy(file, table->L_Ptr(n), 2);
     if (record) std::memcpy(record, table->L_Ptr(n) + 2, 2);
@@ -105,7 +97,7 @@ namespace {
 void PgEItems_Take_Font(cVPlnSRpt* model, rTxtItem& item) {
     cFontMap* map = model ? model->SRpt_FontMap() : nullptr;
     if (!map) return;
-    PgEItems_Set_LookFont(item, map->FontMap_Inc_FontNum(map->FontMap_FontNum(PgEItems_LookFont(item))));
+    TxtItem_Set_LookFont(item, map->FontMap_Inc_FontNum(map->FontMap_FontNum(TxtItem_LookFont(item))));
 }
 
 // A new record of the file with its corner, item record and text or data, entered through the

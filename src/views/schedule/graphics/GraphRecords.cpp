@@ -331,6 +331,14 @@ Int SchdlItem_BorderWidth(const rSchdlItem& item) {
     return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
 }
 
+Int TxtItem_LookFont(const rTxtItem& item) {
+    Int font = 0;
+    std::memcpy(&font, item.textInfo, sizeof font);
+    return font;
+}
+
+void TxtItem_Set_LookFont(rTxtItem& item, Int font) { std::memcpy(item.textInfo, &font, sizeof font); }
+
 void GET_ITEM_ENCL_RECT(Rect* r, const rSchdlItem* item) {
     if (!r || !item) return;
     const Int shadow = SchdlItem_Border(*item).shadowSize;

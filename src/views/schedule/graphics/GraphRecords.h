@@ -214,3 +214,6 @@ rItemBorder SchdlItem_Border(const rSchdlItem& item);
 // The whole pixels of the item's frame line (hundredths rounded up), by which a new item's
 // rectangle grows.
 Int SchdlItem_BorderWidth(const rSchdlItem& item);
+// The font id that a text item's look names (the first field of its attributes), and setting it.
+Int TxtItem_LookFont(const rTxtItem& item);
+void TxtItem_Set_LookFont(rTxtItem& item, Int font);
