@@ -121,6 +121,16 @@ UInt PgEItems_Enter_New(cSREPrintPreview& pe, Int file, Point topLeft, const voi
     return id;
 }
 
+// A new item of size r grown by its frame and centred in the view: the size goes into its look,
+// and its top-left in the page frame is returned (the drop point when there is one).
+Point PgEItems_Place_New(const cSREPrintPreview& pe, rSchdlItem& header, Rect r, const Point* at) {
+    const Int border = SchdlItem_BorderWidth(header);
+    INSET_RECT(&r, Int(-border), Int(-border));
+    pe.VPlnPgE_ViewMode_Center_Item_Rect(&r);
+    header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
+    return at ? pe.VPlnPgE_Map_Dest_To_Item(*at) : Point{r.top, r.left};
+}
+
 // The new item becomes the selection, and the page is drawn again with it.
 void PgEItems_Select_New(cSREPrintPreview& pe, Int file, UInt id) {
     if (id == 0) return;
@@ -243,12 +253,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     item.value84 = kPgStamp_None;
     item.value86 = 0;
     PgEItems_Take_Font(mViewModel, item);
-    const Int border = SchdlItem_BorderWidth(item.header);
-    INSET_RECT(&r, Int(-border), Int(-border));
-    VPlnPgE_ViewMode_Center_Item_Rect(&r);
-    item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
-    Point topLeft{r.top, r.left};
-    if (at) topLeft = VPlnPgE_Map_Dest_To_Item(*at);
+    const Point topLeft = PgEItems_Place_New(*this, item.header, r, at);
     const UInt id =
         PgEItems_Enter_New(*this, Int(kTextBlocksFile), topLeft, &item, Long(sizeof item), text, nullptr, 0);
     if (id == 0) return;
@@ -396,12 +401,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_Picture(char* data, Long size, Int pict
             r.bottom = Int(r.top + Int(float(r.bottom - r.top) / scale));
         }
     }
-    const Int border = SchdlItem_BorderWidth(item.header);
-    INSET_RECT(&r, Int(-border), Int(-border));
-    VPlnPgE_ViewMode_Center_Item_Rect(&r);
-    item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
-    Point topLeft{r.top, r.left};
-    if (at) topLeft = VPlnPgE_Map_Dest_To_Item(*at);
+    const Point topLeft = PgEItems_Place_New(*this, item.header, r, at);
     const UInt id = PgEItems_Enter_New(*this, Int(kPicturesFile), topLeft, &item, Long(sizeof item), nullptr,
                                        owned.data, owned.data ? size : 0);
     if (id == 0) return;
