@@ -161,6 +161,26 @@ void cPrintPreviewUtil::PgE_Set_ShowPrintArea(bool show) {
 
 void cPrintPreviewUtil::PgE_Set_ShowMargins(bool show) { mShowMargins = show; }
 
+Int cPrintPreviewUtil::PgE_ItemNum_From_ToolID(Int tool) const {
+    switch (tool) {
+    case kArrowTool:
+        return 1;
+    case kTextBoxTool:
+        return 2;
+    case kHandTool:
+        return 3;
+    case kZoomTool:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+Int cPrintPreviewUtil::PgE_ToolID_From_ItemNum(Int position) const {
+    static constexpr Int kTools[] = {kArrowTool, kTextBoxTool, kHandTool, kZoomTool};
+    return position >= 1 && position <= 4 ? kTools[position - 1] : 0;
+}
+
 void cPrintPreviewUtil::PgE_Track_Zoom(Point p, Int option) {
     if (option == kZoomFitToView) {
         if (mFitToView) return;

@@ -76,9 +76,10 @@ public:
     virtual void PgE_PageR_Mod(Int kind, Int side, Rect* rect);
     virtual void PgE_Set_ShowPrintArea(bool show);
     virtual void PgE_Set_ShowMargins(bool show);
-    // The position of a tool in the tool cycle (0 for none), and back.
-    virtual Int PgE_ItemNum_From_ToolID(Int tool) const = 0;
-    virtual Int PgE_ToolID_From_ItemNum(Int position) const = 0;
+    // The position of a tool in the tool cycle (0 for none), and back. The base cycles arrow,
+    // text box, hand and zoom at positions 1 to 4.
+    virtual Int PgE_ItemNum_From_ToolID(Int tool) const;
+    virtual Int PgE_ToolID_From_ItemNum(Int position) const;
     // Options as in rPgEA::mSub for kind 1; the point is in view coordinates.
     virtual void PgE_Track_Zoom(Point p, Int option);
     // A press on what the analysis found.

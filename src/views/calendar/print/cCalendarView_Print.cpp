@@ -10,7 +10,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "graphics/draw/DrawingContext.h"
-#include "viewmodel/print/IPrJobView.h"
+#include "viewengine/view/cUtilPrJobView.h"
 #include "viewmodel/print/cCalViewHFoot.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "views/calendar/view/cCalendarView.h"
@@ -57,29 +57,6 @@ void CalViewPrint_Add_Page(cVLT& table, Long first, Long last) {
     table.Ins_LDataPtr(table.mNumLines + 1, &line);
 }
 
-// The print job's view of the calendar: its pages, font map and the document's name as the title.
-class cCalViewPrJobView : public IPrJobView {
-public:
-    explicit cCalViewPrJobView(cCalendarView& view) : mView(view) {}
-    bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
-        return mView.Util_PrJob_VDate(flags, steps, collection, index);
-    }
-    Int Util_PrJob_NumPages() override { return mView.Util_PrJob_NumPages(); }
-    const cFontMap* fontMap() const override { return mView.fontMap(); }
-    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
-        return mView.Util_PrJob_Draw_Page(dc, page, state, last);
-    }
-    bool Util_PrJob_WindowTitle(cStr& out) override {
-        cVPlnDB* db = mView.utilDB();
-        if (!db) return false;
-        db->DB_Get_Display_FileName(&out, false);
-        return true;
-    }
-
-private:
-    cCalendarView& mView;
-};
-
 }  // namespace
 
 void cCalendarView::CalViewUtil_Print(void* argument) {
@@ -88,7 +65,7 @@ void cCalendarView::CalViewUtil_Print(void* argument) {
     cPrintObj* given = arg ? arg->printObj : nullptr;
     if (!ENT_CUR_Util_SEL()) return;
     cPrintObj* own = mActiveProps ? mActiveProps->CalViewProp_PrintObj() : nullptr;
-    cCalViewPrJobView job(*this);
+    cUtilPrJobView job(*this);
     if (given) {
         if (showDialog)
             given->PrintObj_Show_PrJob(&job, true);

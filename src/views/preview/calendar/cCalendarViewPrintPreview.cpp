@@ -179,26 +179,6 @@ void cCalendarViewPrintPreview::PgE_Set_ShowPrintArea(bool show) {
     PgE_Inval_Paper();
 }
 
-Int cCalendarViewPrintPreview::PgE_ItemNum_From_ToolID(Int tool) const {
-    switch (tool) {
-    case kArrowTool:
-        return 1;
-    case kTextBoxTool:
-        return 2;
-    case kHandTool:
-        return 3;
-    case kZoomTool:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-Int cCalendarViewPrintPreview::PgE_ToolID_From_ItemNum(Int position) const {
-    static constexpr Int kTools[] = {kArrowTool, kTextBoxTool, kHandTool, kZoomTool};
-    return position >= 1 && position <= 4 ? kTools[position - 1] : Int(0);
-}
-
 cUtil* cCalendarViewPrintPreview::associatedEditView() const { return mCalendarView; }
 
 void cCalendarViewPrintPreview::checkViewSpelling(void*) {

@@ -45,9 +45,6 @@ public:
     void PgE_PageR_Mod(Int kind, Int side, Rect* rect) override;
     bool PgE_Analyze_Point(Point p, rPgEA* ea, Int* cursor) override;
     void PgE_Set_ShowPrintArea(bool show) override;
-    // The tool cycle: arrow, text box, hand, zoom at positions 1 to 4.
-    Int PgE_ItemNum_From_ToolID(Int tool) const override;
-    Int PgE_ToolID_From_ItemNum(Int position) const override;
     cUtil* associatedEditView() const override;
 
     using cPrintPreviewUtil::checkViewSpelling;

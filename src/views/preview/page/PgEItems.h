@@ -8,9 +8,6 @@ class cFileInfo;
 class cStr;
 class cUtil;
 class cVLT;
-struct rSchdlItem;
-struct rTInfo;
-struct rTxtItem;
 
 // Fields of a page item's record (text blocks file 2, pictures file 3): the top-left corner in
 // the page frame, two fields a schedule-view item uses (emptied on a page), the item record, and
@@ -21,11 +18,6 @@ inline constexpr UInt kPgEItems_OffsetFld = 3;
 inline constexpr UInt kPgEItems_LookFld = 4;
 inline constexpr UInt kPgEItems_DataFld = 5;
 
-// The frame line of the item's border in whole points.
-Int PgEItems_BorderWidth(const rSchdlItem& item);
-// The font id of a text item's attributes, and setting it.
-Int PgEItems_LookFont(const rTxtItem& item);
-void PgEItems_Set_LookFont(rTxtItem& item, Int font);
 // Line n (1-based) of a page-item table: its file and record.
 void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record);
 // A text file's contents with its line ends as carriage returns; false when it is not a text
@@ -33,5 +25,3 @@ void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record);
 bool PgEItems_Read_TextFile(cUtil* view, cFileInfo* file, cStr* out);
 // Carriage return for CR-LF pairs and line feeds.
 void PgEItems_CR_Line_Ends(cStr* text);
-// The 24-byte text attributes of an item record from the attributes.
-void PgEItems_TInfo_To_Block(const rTInfo& t, Char* block);

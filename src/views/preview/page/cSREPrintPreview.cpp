@@ -282,28 +282,6 @@ void cSREPrintPreview::VPlnPgE_Flag_ShowAllPages(bool show) {
     if (mDocument) mDocument->DB_Flag_Mod(true, nullptr);
 }
 
-// ---- Tools ----
-
-Int cSREPrintPreview::PgE_ItemNum_From_ToolID(Int tool) const {
-    switch (tool) {
-    case kArrowTool:
-        return 1;
-    case kTextBoxTool:
-        return 2;
-    case kHandTool:
-        return 3;
-    case kZoomTool:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-Int cSREPrintPreview::PgE_ToolID_From_ItemNum(Int position) const {
-    static constexpr Int kTools[] = {kArrowTool, kTextBoxTool, kHandTool, kZoomTool};
-    return position >= 1 && position <= 4 ? kTools[position - 1] : 0;
-}
-
 // ---- Revalidation and drawing ----
 
 void cSREPrintPreview::PgE_VDate(bool invalidateView) {

@@ -106,8 +106,6 @@ public:
     void PgE_PageR_Mod(Int kind, Int side, Rect* rect) override;
     void PgE_Set_ShowPrintArea(bool show) override;
     void PgE_Set_ShowMargins(bool show) override;
-    Int PgE_ItemNum_From_ToolID(Int tool) const override;
-    Int PgE_ToolID_From_ItemNum(Int position) const override;
     void PgE_Track_Zoom(Point p, Int option) override;
     void PgE_Mouse(const Point& p, int clicks, rPgEA ea) override;
     bool PgE_Analyze_Point(Point p, rPgEA* ea, Int* cursor) override;

@@ -35,6 +35,7 @@
 #include "views/preview/page/PgEItems.h"
 #include "views/preview/page/cSREPrintPreview.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/clip/ScrapValues.h"
 #include "views/schedule/editor/cVPlnSRE.h"
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
@@ -52,30 +53,6 @@ constexpr Int kPgEClip_UndoCollection = 805;
 constexpr int kPgEClip_PasteUndo = 8;
 // Other programs read text as UTF-8.
 const char* const kPgEClip_UTF8Flavour = "text/plain;charset=utf-8";
-
-// The stored values of the scrap row's item record into the new row: links (which name records
-// of the copying document) and computed fields stay the new row's.
-void PgEClip_Copy_Item_Values(cVPlnDB* db, cLRBf* from, cLRBf* to) {
-    const UInt file = from->LRBf_MasterFile();
-    cFileObj* f = db->DB_File(file);
-    if (!f || to->LRBf_MasterFile() != file) return;
-    for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
-        const UInt id = f->File_Fld_ID(p);
-        cFld* field = f->File_Fld(id);
-        if (!field) continue;
-        const Int type = field->FieldType();
-        if (type == FldTyp_Link || type == FldTyp_RevLink || type == FldTyp_Calc ||
-            type == FldTyp_Calculation || field->Fld_Is_Calculation())
-            continue;
-        if (field->Fld_Stores_Objects()) {
-            to->setObj(file, id, from->cloneObj(file, id));
-            continue;
-        }
-        rValue v;
-        from->getValue(file, id, true, v);
-        to->setValue(file, id, v, nullptr);
-    }
-}
 
 }  // namespace
 
@@ -279,7 +256,7 @@ bool cSREPrintPreview::VPlnPgE_Paste_VPTI_Scrap(bool undoable, IPasteboard* past
         auto row = ZOV::RetainPointer<cSchedLRBf>::Adopt(VPlnPgE_Build_LRBf(Int(file)));
         if (!row) break;
         row->load(0);
-        PgEClip_Copy_Item_Values(mDocument, e.row.get(), row.get());
+        ItemScrap_Copy_Master_Values(mDocument, e.row.get(), row.get());
         Point p{e.y, e.x};
         MAP_POINT(Point{e.y, e.x}, head.rect, target, &p);
         row->setLong(file, kPgEItems_PosFld, PgItem_Long_From_Pos(p.h, p.v));

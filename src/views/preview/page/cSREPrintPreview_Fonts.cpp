@@ -23,22 +23,6 @@
 #include "views/schedule/graphics/GraphItems.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
-void PgEItems_TInfo_To_Block(const rTInfo& t, Char* b) {
-    std::memcpy(b, &t.font, 2);
-    std::memcpy(b + 2, &t.size, 2);
-    b[4] = t.style;
-    b[5] = t.vAlign;
-    std::memcpy(b + 6, &t.hAlign, 2);
-    std::memcpy(b + 8, &t.lineSpacing, 2);
-    UInt r = 0, g = 0, bl = 0;
-    t.color.GetRGBColor(&r, &g, &bl, t.color.Is16Bit());
-    std::memcpy(b + 16, &r, 2);
-    std::memcpy(b + 18, &g, 2);
-    std::memcpy(b + 20, &bl, 2);
-    b[22] = t.color.Is16Bit() ? 1 : 0;
-    b[23] = t.color.IsNull() ? 1 : 0;
-}
-
 namespace {
 
 // The composite picture of a picture item's data; null when it has none or is no legend.
@@ -99,7 +83,7 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
                 if (!getGraphText(l.mItem, true, false, t)) continue;
                 rTInfo look = TInfo_From_Block(t.item.textInfo);
                 if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attributes, &look, map, which)) continue;
-                PgEItems_TInfo_To_Block(look, t.item.textInfo);
+                TInfo_To_Block(look, t.item.textInfo);
                 // The box takes the height its text needs in the new look.
                 if (t.editor) {
                     RESET_TxtItem_TE_TEInfo(asyncTextLayoutManager(), &t.item, t.editor, false);
@@ -145,7 +129,7 @@ void cSREPrintPreview::VPlnPgE_Set_TInfo(const rTInfo& attributes, Int which) {
         if (!editor) return;
         rTInfo look = TInfo_From_Block(editor->mItemRecord.textInfo);
         if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attributes, &look, map, which)) return;
-        PgEItems_TInfo_To_Block(look, editor->mItemRecord.textInfo);
+        TInfo_To_Block(look, editor->mItemRecord.textInfo);
         RESET_TxtItem_TE_TEInfo(asyncTextLayoutManager(), &editor->mItemRecord, editor, true);
         rTxtItem stored{};
         if (editor->mItemNum > 0 && mDocument->VPlnDB_Get_TxtItem(editor->mItemNum, &stored)) {

@@ -67,19 +67,6 @@ constexpr int kPgEItems_LegendFormatPage = 1;
 
 // ---- Shared helpers ----
 
-Int PgEItems_BorderWidth(const rSchdlItem& item) {
-    const rItemBorder b = SchdlItem_Border(item);
-    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
-
-Int PgEItems_LookFont(const rTxtItem& item) {
-    Int font = 0;
-    std::memcpy(&font, item.textInfo, sizeof font);
-    return font;
-}
-
-void PgEItems_Set_LookFont(rTxtItem& item, Int font) { std::memcpy(item.textInfo, &font, sizeof font); }
-
 void PgEItems_Table_Line(const cVLT* table, Long n, Int* file, UInt* record) {
     if (file) std::memcpy(file, table->L_Ptr(n), 2);
     if (record) std::memcpy(record, table->L_Ptr(n) + 2, 2);
@@ -110,7 +97,7 @@ namespace {
 void PgEItems_Take_Font(cVPlnSRpt* model, rTxtItem& item) {
     cFontMap* map = model ? model->SRpt_FontMap() : nullptr;
     if (!map) return;
-    PgEItems_Set_LookFont(item, map->FontMap_Inc_FontNum(map->FontMap_FontNum(PgEItems_LookFont(item))));
+    TxtItem_Set_LookFont(item, map->FontMap_Inc_FontNum(map->FontMap_FontNum(TxtItem_LookFont(item))));
 }
 
 // A new record of the file with its corner, item record and text or data, entered through the
@@ -132,6 +119,16 @@ UInt PgEItems_Enter_New(cSREPrintPreview& pe, Int file, Point topLeft, const voi
     const UInt id = record ? record->RBf_RecID() : 0;
     if (id != 0 && pe.utilDB()) pe.utilDB()->DB_Flag_Mod(true, nullptr);
     return id;
+}
+
+// A new item of size r grown by its frame and centred in the view: the size goes into its look,
+// and its top-left in the page frame is returned (the drop point when there is one).
+Point PgEItems_Place_New(const cSREPrintPreview& pe, rSchdlItem& header, Rect r, const Point* at) {
+    const Int border = SchdlItem_BorderWidth(header);
+    INSET_RECT(&r, Int(-border), Int(-border));
+    pe.VPlnPgE_ViewMode_Center_Item_Rect(&r);
+    header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
+    return at ? pe.VPlnPgE_Map_Dest_To_Item(*at) : Point{r.top, r.left};
 }
 
 // The new item becomes the selection, and the page is drawn again with it.
@@ -207,7 +204,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(Int stampKind, const Point* at,
     cStr shown;
     mEditor->VPlnSRE_Get_PageItem_Str(stampKind, PgItem_DispBits(item), &shown);
 
-    const Int border = PgEItems_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     ZOV::TextLayoutManager& layout = asyncTextLayoutManager();
     float width = 0;
     {
@@ -256,12 +253,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     item.value84 = kPgStamp_None;
     item.value86 = 0;
     PgEItems_Take_Font(mViewModel, item);
-    const Int border = PgEItems_BorderWidth(item.header);
-    INSET_RECT(&r, Int(-border), Int(-border));
-    VPlnPgE_ViewMode_Center_Item_Rect(&r);
-    item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
-    Point topLeft{r.top, r.left};
-    if (at) topLeft = VPlnPgE_Map_Dest_To_Item(*at);
+    const Point topLeft = PgEItems_Place_New(*this, item.header, r, at);
     const UInt id =
         PgEItems_Enter_New(*this, Int(kTextBlocksFile), topLeft, &item, Long(sizeof item), text, nullptr, 0);
     if (id == 0) return;
@@ -270,13 +262,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_TxtItem(cStr* text, const Point* at) {
     // The box takes the height its text needs at its width.
     rGraphTxt t;
     if (!getGraphText(id, true, false, t) || !t.editor) return;
-    rEInfo metrics;
-    CALC_TXTBLK_EINFO(&metrics, asyncTextLayoutManager(), &t.item);
-    Rect te = t.rect;
-    VDATE_NEW_TxtItem_TERect(metrics.lineHeight, &te);
-    t.editor->TE_Set_TERect(te);
-    te.bottom = t.editor->TE_Calc_TERect_Bottom();
-    t.editor->TE_Set_TERect(te);
+    const Rect te = FIT_NEW_TxtItem_TERect(asyncTextLayoutManager(), &t.item, t.rect, t.editor);
     VPlnPgE_Size_Item(Int(kTextBlocksFile), id, te, 0, true);
 }
 
@@ -415,12 +401,7 @@ void cSREPrintPreview::VPlnPgE_Add_PgItm_Picture(char* data, Long size, Int pict
             r.bottom = Int(r.top + Int(float(r.bottom - r.top) / scale));
         }
     }
-    const Int border = PgEItems_BorderWidth(item.header);
-    INSET_RECT(&r, Int(-border), Int(-border));
-    VPlnPgE_ViewMode_Center_Item_Rect(&r);
-    item.header.position = SIZE_FROM_RECT_OFFSET(r, Int(-border));
-    Point topLeft{r.top, r.left};
-    if (at) topLeft = VPlnPgE_Map_Dest_To_Item(*at);
+    const Point topLeft = PgEItems_Place_New(*this, item.header, r, at);
     const UInt id = PgEItems_Enter_New(*this, Int(kPicturesFile), topLeft, &item, Long(sizeof item), nullptr,
                                        owned.data, owned.data ? size : 0);
     if (id == 0) return;

@@ -53,6 +53,7 @@
 #include "viewmodel/vplan/cSchedSRpt.h"
 #include "views/schedule/clip/ScrapBounds.h"
 #include "views/schedule/clip/ScrapHeads.h"
+#include "views/schedule/clip/ScrapValues.h"
 #include "views/schedule/editor/SelTable.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/BarGraphics.h"
@@ -195,30 +196,6 @@ Long ItemScrap_Item_Line(cSchedSRE* view, UInt file, UInt id) {
     Long line = 0, top = 0;
     if (file == kBarsFile) return view->SchedSRE_Get_Bar_LineNum_RTop32(id, &line, &top) ? line : 0;
     return view->SchedSRE_Get_Item_LineNum_RTop32(file, id, &line, &top) ? line : 0;
-}
-
-// The stored values of the row's master record into another row of the same file: links
-// (which name records of the copying document) and computed fields stay the target's.
-void ItemScrap_Copy_Master_Values(cVPlnDB* db, cLRBf* from, cLRBf* to) {
-    const UInt file = from->LRBf_MasterFile();
-    cFileObj* f = db->DB_File(file);
-    if (!f || to->LRBf_MasterFile() != file) return;
-    for (Long p = 1; p <= f->File_NumFldPositions(); ++p) {
-        const UInt id = f->File_Fld_ID(p);
-        cFld* field = f->File_Fld(id);
-        if (!field) continue;
-        const Int type = field->FieldType();
-        if (type == FldTyp_Link || type == FldTyp_RevLink || type == FldTyp_Calc ||
-            type == FldTyp_Calculation || field->Fld_Is_Calculation())
-            continue;
-        if (field->Fld_Stores_Objects()) {
-            to->setObj(file, id, from->cloneObj(file, id));
-            continue;
-        }
-        rValue v;
-        from->getValue(file, id, true, v);
-        to->setValue(file, id, v, nullptr);
-    }
 }
 
 // One resource of a resources block, read and checked.

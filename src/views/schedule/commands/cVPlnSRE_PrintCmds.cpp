@@ -7,7 +7,7 @@
 #include "core/obj/cObj.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
-#include "viewmodel/print/IPrJobView.h"
+#include "viewengine/view/cUtilPrJobView.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
@@ -33,29 +33,6 @@ bool VPln_OPEN_PRINTER(bool alert) {
     }
     return false;
 }
-
-// The print job's view of an editor: its pages, font map and the document's name as the title.
-class cVPlnSRE_PrJobView : public IPrJobView {
-public:
-    explicit cVPlnSRE_PrJobView(cVPlnSRE& view) : mView(view) {}
-    bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
-        return mView.Util_PrJob_VDate(flags, steps, collection, index);
-    }
-    Int Util_PrJob_NumPages() override { return mView.Util_PrJob_NumPages(); }
-    const cFontMap* fontMap() const override { return mView.fontMap(); }
-    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
-        return mView.Util_PrJob_Draw_Page(dc, page, state, last);
-    }
-    bool Util_PrJob_WindowTitle(cStr& out) override {
-        cVPlnDB* db = mView.utilDB();
-        if (!db) return false;
-        db->DB_Get_Display_FileName(&out, false);
-        return true;
-    }
-
-private:
-    cVPlnSRE& mView;
-};
 
 }  // namespace
 
@@ -117,7 +94,7 @@ void cVPlnSRE::printView(void* argument) {
     if (!ENT_CUR_Util_SEL() || !VPln_OPEN_PRINTER(true)) return;
     cVPlnSRpt* report = VPlnSRpt();
     if (!report) return;
-    cVPlnSRE_PrJobView job(*this);
+    cUtilPrJobView job(*this);
     if (!given && !showDialog) {
         // A copy prints, so that the job leaves the view model's settings as they were.
         if (!report->SRpt_Init_PrintObj() || !report->SRpt_PrintObj()) return;

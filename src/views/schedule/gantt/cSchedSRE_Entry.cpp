@@ -34,24 +34,6 @@ constexpr UInt kSchedSREEntry_ActivityNameFld = 2;
 constexpr Long kSchedSREEntry_Alerts = 801;
 constexpr Long kSchedSREEntry_BadLinkText = 136, kSchedSREEntry_BadValue = 2;
 constexpr UInt kSchedSREEntry_ItemRecordFld = 4;
-
-// Writes the 24-byte text attributes of an item record (the layout TInfo_From_Block reads).
-void SchedSREEntry_TInfo_To_Block(const rTInfo& t, Char* b) {
-    std::memcpy(b, &t.font, 2);
-    std::memcpy(b + 2, &t.size, 2);
-    b[4] = t.style;
-    b[5] = t.vAlign;
-    std::memcpy(b + 6, &t.hAlign, 2);
-    std::memcpy(b + 8, &t.lineSpacing, 2);
-    UInt r = 0, g = 0, bl = 0;
-    t.color.GetRGBColor(&r, &g, &bl, t.color.Is16Bit());
-    std::memcpy(b + 16, &r, 2);
-    std::memcpy(b + 18, &g, 2);
-    std::memcpy(b + 20, &bl, 2);
-    b[22] = t.color.Is16Bit() ? 1 : 0;
-    b[23] = t.color.IsNull() ? 1 : 0;
-}
-
 }  // namespace
 
 // ---- Cells and their records ----
@@ -253,7 +235,7 @@ bool cSchedSRE::SchedSRE_Set_TxtItem_TInfo(UInt item, Long line, const rTInfo& a
     if (!VPlnSRE_Get_GraphTxt(item, kSectMain, top, true, &t, nullptr)) return false;
     rTInfo look = TInfo_From_Block(t.item.textInfo);
     if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attrs, &look, report->SRpt_FontMap(), mask)) return false;
-    SchedSREEntry_TInfo_To_Block(look, t.item.textInfo);
+    TInfo_To_Block(look, t.item.textInfo);
     SRE_Rebuild_LRBf(kTextBlocksFile);
     cSRptLRBf* buffer = SRE_LRBf();
     if (!buffer) return false;
@@ -278,7 +260,7 @@ bool cSchedSRE::SchedSRE_Set_ItemTE_TInfo(const rTInfo& attrs, Int mask) {
     if (!te || !db || !report) return true;
     rTInfo look = TInfo_From_Block(te->mItemRecord.textInfo);
     if (!cFontMgr::FontMgr_Compare_and_Set_TInfo(attrs, &look, report->SRpt_FontMap(), mask)) return true;
-    SchedSREEntry_TInfo_To_Block(look, te->mItemRecord.textInfo);
+    TInfo_To_Block(look, te->mItemRecord.textInfo);
     RESET_TxtItem_TE_TEInfo(asyncTextLayoutManager(), &te->mItemRecord, te, true);
     rTxtItem stored;
     if (te->mItemNum > 0 && db->VPlnDB_Get_TxtItem(UInt(te->mItemNum), &stored)) {

@@ -12,7 +12,6 @@
 #include "core/text/cStr.h"
 #include "database/buffer/cLRBf.h"
 #include "database/buffer/cRBf.h"
-#include "database/field/rEInfo.h"
 #include "document/cVPlnDB.h"
 #include "document/items/rSchdlItem.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
@@ -66,12 +65,6 @@ private:
     Point mGlobal{0, 0};
     bool mHasPoint = false;
 };
-
-// The pixels of an item's frame line, by which a new block's rectangle grows.
-Int SchedSREGoTo_BorderWidth(const rSchdlItem& item) {
-    const rItemBorder b = SchdlItem_Border(item);
-    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
 
 }  // namespace
 
@@ -342,7 +335,7 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
     rTxtItem item{};
     report->VPlnSRpt_Get_DfltTxtItem(&item);
     item.header.position = Point{kSchedSREGoTo_DfltTxtHeight, kSchedSREGoTo_DfltTxtWidth};
-    const Int border = SchedSREGoTo_BorderWidth(item.header);
+    const Int border = SchdlItem_BorderWidth(item.header);
     Rect r{0, 0, kSchedSREGoTo_DfltTxtHeight, kSchedSREGoTo_DfltTxtWidth};
     INSET_RECT(&r, -border, -border);
     Rect timeline = SRE_SchedRect(kSectMain);
@@ -386,15 +379,9 @@ void cSchedSRE::SchedSRE_Add_Activity_TxtBlock(cStr* text, Point* p) {
     SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, kTextBlocksFile, id));
     rGraphTxt t;
     if (VPlnSRE_Get_GraphTxt(id, kSectMain, lineTop, true, &t, nullptr) && t.editor) {
-        rEInfo metrics;
-        CALC_TXTBLK_EINFO(&metrics, asyncTextLayoutManager(), &t.item);
-        Rect te = t.rect;
-        VDATE_NEW_TxtItem_TERect(metrics.lineHeight, &te);
-        t.editor->TE_Set_TERect(te);
-        te.bottom = t.editor->TE_Calc_TERect_Bottom();
-        t.editor->TE_Set_TERect(te);
-        SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchedSREGoTo_BorderWidth(t.item.header), te,
-                           0, &t.item.header);
+        const Rect te = FIT_NEW_TxtItem_TERect(asyncTextLayoutManager(), &t.item, t.rect, t.editor);
+        SchedSRE_Size_Item(kTextBlocksFile, id, kSectMain, line, SchdlItem_BorderWidth(t.item.header), te, 0,
+                           &t.item.header);
         rTxtItem sized;
         if (db->VPlnDB_Get_TxtItem(id, &sized))
             VPlnSRE_TE_Select_TxtBlk(te, line, kSectMain, id, 0, 0, &sized, nullptr);

@@ -66,19 +66,6 @@ constexpr Int kSchedSREItemOps_LeaderOffset = 20;
 constexpr Long kSchedSREItemOps_RowsTip = 142;
 constexpr Int kSchedSREItemOps_OptionKey = 58;
 
-// The look's border line in pixels (its size is kept in hundredths of a point).
-Int SchedSREItemOps_BorderMargin(const rSchdlItem& item) {
-    const rItemBorder b = SchdlItem_Border(item);
-    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
-}
-
-// The font id that a text block's look names in the view model's font map.
-Int SchedSREItemOps_LookFont(const rTxtItem& item) {
-    Int font = 0;
-    std::memcpy(&font, item.textInfo, sizeof font);
-    return font;
-}
-
 // A new activity record with the document's default data, on no line yet; 0 when the file has
 // no id left.
 UInt SchedSREItemOps_New_Activity(cVPlnDB* db) {
@@ -113,7 +100,7 @@ bool cSchedSRE::SRE_Enter_Item_Text() {
         if (stored == 0) {
             // Never made: only the font use that opening the block counted goes.
             if (cFontMap* map = report->SRpt_FontMap())
-                map->FontMap_Dec_ID(SchedSREItemOps_LookFont(editor->mItemRecord));
+                map->FontMap_Dec_ID(TxtItem_LookFont(editor->mItemRecord));
             return true;
         }
         buffer->deleteRecord();
@@ -210,7 +197,7 @@ void cSchedSRE::SchedSRE_Add_Activity_Picture(char* data, Long size, Int kind, P
         r.right = Int(r.left + Int(float(w) / scale));
         r.bottom = Int(r.top + Int(float(h) / scale));
     }
-    const Int margin = SchedSREItemOps_BorderMargin(item.header);
+    const Int margin = SchdlItem_BorderWidth(item.header);
     INSET_RECT(&r, Int(-margin), Int(-margin));
     r = CENTER_RECT(r, SRE_SchedRect(kSectMain));
 

@@ -186,6 +186,16 @@ bool VDATE_NEW_TxtItem_TERect(Int lineHeight, Rect* r) {
     return changed;
 }
 
+Rect FIT_NEW_TxtItem_TERect(ZOV::TextLayoutManager& layout, const rTxtItem* item, Rect r, cTE* editor) {
+    rEInfo metrics;
+    CALC_TXTBLK_EINFO(&metrics, layout, item);
+    VDATE_NEW_TxtItem_TERect(metrics.lineHeight, &r);
+    editor->TE_Set_TERect(r);
+    r.bottom = editor->TE_Calc_TERect_Bottom();
+    editor->TE_Set_TERect(r);
+    return r;
+}
+
 void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor,
                              bool invalidate) {
     if (!editor || !item) return;

@@ -36,5 +36,8 @@ void CALC_TXTBLK_EINFO(rEInfo* info, ZOV::TextLayoutManager& layout, const rTxtI
 Int TXTBLK_TOP_GRID_OFFSET(ZOV::TextLayoutManager& layout, Rect r, const rTxtItem* item);
 // A new text block at least one line big; true when the rectangle changed.
 bool VDATE_NEW_TxtItem_TERect(Int lineHeight, Rect* r);
+// Gives a new block's editor its rectangle: at least one line, then as tall as its text needs
+// at its width. The rectangle it ends with.
+Rect FIT_NEW_TxtItem_TERect(ZOV::TextLayoutManager& layout, const rTxtItem* item, Rect r, cTE* editor);
 void RESET_TxtItem_TE_TEInfo(ZOV::TextLayoutManager& layout, const rTxtItem* item, cTE* editor,
                              bool invalidate);

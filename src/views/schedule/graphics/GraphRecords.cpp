@@ -130,6 +130,22 @@ rTInfo TInfo_From_Block(const Char* b, bool swapped) {
     return t;
 }
 
+void TInfo_To_Block(const rTInfo& t, Char* b) {
+    std::memcpy(b, &t.font, 2);
+    std::memcpy(b + 2, &t.size, 2);
+    b[4] = t.style;
+    b[5] = t.vAlign;
+    std::memcpy(b + 6, &t.hAlign, 2);
+    std::memcpy(b + 8, &t.lineSpacing, 2);
+    UInt r = 0, g = 0, bl = 0;
+    t.color.GetRGBColor(&r, &g, &bl, t.color.Is16Bit());
+    std::memcpy(b + 16, &r, 2);
+    std::memcpy(b + 18, &g, 2);
+    std::memcpy(b + 20, &bl, 2);
+    b[22] = t.color.Is16Bit() ? 1 : 0;
+    b[23] = t.color.IsNull() ? 1 : 0;
+}
+
 rBarStyleHeader BarStyle_Header(const rBarStyle& s) {
     rBarStyleHeader h;
     const Char* b = s.header;
@@ -309,6 +325,19 @@ rItemBorder SchdlItem_Border(const rSchdlItem& item) {
     std::memcpy(block, &item, sizeof block);
     return ItemBorder_From_Block(block);
 }
+
+Int SchdlItem_BorderWidth(const rSchdlItem& item) {
+    const rItemBorder b = SchdlItem_Border(item);
+    return b.lineSize > 0 ? Int((b.lineSize + 99) / 100) : Int(0);
+}
+
+Int TxtItem_LookFont(const rTxtItem& item) {
+    Int font = 0;
+    std::memcpy(&font, item.textInfo, sizeof font);
+    return font;
+}
+
+void TxtItem_Set_LookFont(rTxtItem& item, Int font) { std::memcpy(item.textInfo, &font, sizeof font); }
 
 void GET_ITEM_ENCL_RECT(Rect* r, const rSchdlItem* item) {
     if (!r || !item) return;

@@ -73,6 +73,8 @@ rItemBorder ItemBorder_From_Block(const Char* block, bool swapped = false);
 // The 24-byte text attributes: 0 Int font  2 Int size  4 Char style  5 Char vertical alignment
 //   6 Int horizontal alignment  8 Int line spacing  10 six bytes carried  16 colour
 rTInfo TInfo_From_Block(const Char* block, bool swapped = false);
+// Writes them in that layout, native order; the six carried bytes are left as they are.
+void TInfo_To_Block(const rTInfo& t, Char* block);
 
 // The appearance of a component's start, body and finish.
 inline rBarPoint Part_StartPoint(const rCOMPONENTPARTDef& p) {
@@ -209,3 +211,9 @@ Point SIZE_FROM_RECT_OFFSET(Rect r, Int offset);
 void GET_ITEM_ENCL_RECT(Rect* r, const rSchdlItem* item);
 // The border at the head of an item record.
 rItemBorder SchdlItem_Border(const rSchdlItem& item);
+// The whole pixels of the item's frame line (hundredths rounded up), by which a new item's
+// rectangle grows.
+Int SchdlItem_BorderWidth(const rSchdlItem& item);
+// The font id that a text item's look names (the first field of its attributes), and setting it.
+Int TxtItem_LookFont(const rTxtItem& item);
+void TxtItem_Set_LookFont(rTxtItem& item, Int font);
