@@ -280,6 +280,8 @@ public:
 
     // ---- Forms and go to bar (edit/cRsrcSRE_Forms.cpp) ----
     void VPlnSRE_Show_Record_Form() override;
+    // A selected assignment bar opens the form of the bar's activity (the line holds a resource).
+    void VPlnSRE_Show_Info_Form() override;
     // The resource information editor on a resource (NilUI: the last selected row's; MaxUI a
     // new resource) in a mode.
     void RsrcSRE_Show_Resource_Form(UInt record, Int mode);

@@ -32,6 +32,7 @@
 #include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/menu/cRsrcCMen.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/actions/rActnColA.h"
@@ -625,4 +626,34 @@ TEST(RsrcCMenTest, TheDataItemMenuDeletesTheSelectedAssignmentAfterItsTip) {
         // The deletion's undo goes before its document.
         DISP_CurCmnd();
     }
+}
+
+// The line of a selected assignment bar shows a resource: its information item opens the form
+// of the bar's own activity, not of a record numbered as the resource.
+TEST(RsrcCMenTest, TheDataItemInformationOpensTheFormOfTheBarsActivity) {
+    struct Forms : IScheduleFormsHost {
+        Forms() { ScheduleFormsHost_Set(this); }
+        ~Forms() override { ScheduleFormsHost_Set(nullptr); }
+        bool ShowActivityInfo(cUtil&, UInt activity, UInt bar, UInt, UInt) override {
+            opened.push_back({activity, bar});
+            return true;
+        }
+        void ShowFormatRow(cUtil&, Int) override {}
+        std::vector<std::pair<UInt, UInt>> opened;
+    } forms;
+    RsrcCMenTest_Fixture f;
+    // The window's schedule editor takes the form; the resource editor stands in for it.
+    f.host.window = f.window;
+    f.chain.schedule = f.editor;
+    const Long line = f.LineOf(f.resourceA);
+    const Long dataLine = f.report->RsrcSRpt_RsrcDataLNum_From_ID(cRsrcData::kAssignmentBars);
+    const UInt bar = f.bars[1];
+    const UInt activity = UInt(f.doc->DB_Get_Int(kBarsFile, kBarsFile, 27, bar));
+    ASSERT_GT(activity, 0u);
+    ASSERT_NE(activity, f.resourceA);
+    f.editor->SRE_Set_Sel(0, 0, 0);
+    f.editor->SRE_Flag_Item_Sel(kSel_Items, true, true, Item_SelTL(line, UInt(dataLine), bar));
+    f.menus.picks.push_back(2);
+    EXPECT_TRUE(cRsrcCMen::RsrcCMen_ContextClick_RsrcDataItem(f.editor, Point{10, 10}, rSREA{}));
+    EXPECT_EQ(forms.opened, (std::vector<std::pair<UInt, UInt>>{{activity, bar}}));
 }

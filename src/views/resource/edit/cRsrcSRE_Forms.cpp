@@ -23,6 +23,7 @@ constexpr Int kRsrcSREForms_Rows = 5, kRsrcSREForms_Cells = 6, kRsrcSREForms_Edi
               kRsrcSREForms_Items = 8;
 constexpr Int kRsrcSREForms_InfoMode = 1;
 constexpr UInt kRsrcSREForms_ShiftBit = 4;
+constexpr UInt kRsrcSREForms_BarsFile = 1, kRsrcSREForms_ActivityFld = 27;
 
 bool RsrcSREForms_RowSelection(Int type) {
     return type == kRsrcSREForms_Rows || type == kRsrcSREForms_Cells || type == kRsrcSREForms_EditedCell;
@@ -33,6 +34,20 @@ bool RsrcSREForms_RowSelection(Int type) {
 // ---- Forms ----
 
 void cRsrcSRE::VPlnSRE_Show_Record_Form() { RsrcSRE_Show_Resource_Form(NilUI, kRsrcSREForms_InfoMode); }
+
+void cRsrcSRE::VPlnSRE_Show_Info_Form() {
+    const cVLT* table = SRE_SelTbl();
+    if (SRE_Sel_Type() != kRsrcSREForms_Items || !table || table->mNumLines < 1) {
+        VPlnSRE_Show_Record_Form();
+        return;
+    }
+    // The line of a selected bar shows its resource: the activity is the bar's own.
+    const rSelTL last = SelTable_Line(table, table->mNumLines);
+    if (!mDB || !VPlnSRE_Item_Is_Bar(last) || last.b == 0) return;
+    const Int activity =
+        mDB->DB_Get_Int(kRsrcSREForms_BarsFile, kRsrcSREForms_BarsFile, kRsrcSREForms_ActivityFld, last.b);
+    if (activity > 0 && activity != NilI) VPlnSRE_Show_Activity_Form(UInt(activity), last.b, 0, 0, 0, 0);
+}
 
 void cRsrcSRE::RsrcSRE_Show_Resource_Form(UInt record, Int mode) {
     cRsrcSRpt* report = RsrcSRpt();
