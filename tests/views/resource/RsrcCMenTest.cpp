@@ -32,11 +32,11 @@
 #include "views/resource/command/IResourceViewDialogs.h"
 #include "views/resource/edit/IResourceEditHost.h"
 #include "views/resource/menu/cRsrcCMen.h"
-#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/resource/row/cRsrcData.h"
 #include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/actions/rActnColA.h"
 #include "views/schedule/editor/SelTable.h"
+#include "views/schedule/gantt/IScheduleFormsHost.h"
 #include "views/schedule/menus/IContextMenuHelpHost.h"
 
 namespace {
