@@ -275,22 +275,26 @@ void cStatBar::BuildCursorMonitorStr(const cUtil* view, cStr* out) const {
 void cStatBar::BuildPageNumberStr(const cUtil* view, cStr* out) const {
     out->Str_Cpy("");
     const auto* editor = dynamic_cast<const cEditorUtil*>(view);
-    if (!editor) return;
+    const auto* preview = dynamic_cast<const IStatusPreview*>(view);
+    if (!editor && !preview) return;
     out->Str_Cat(kStatusTexts, kPageText, cStr::kXMLStrings);
     out->Str_Cat(" ");
-    out->Str_Cat_Long(const_cast<cEditorUtil*>(editor)->Util_PrJob_CurrentPage());
+    out->Str_Cat_Long(editor ? Long(const_cast<cEditorUtil*>(editor)->Util_PrJob_CurrentPage())
+                             : Long(preview->statusPageNumber()));
     out->Str_Cat(" ");
     out->Str_Cat(kStatusTexts, kPageOfText, cStr::kXMLStrings);
     out->Str_Cat(" ");
-    out->Str_Cat_Long(editor->pageCount());
+    out->Str_Cat_Long(editor ? Long(editor->pageCount()) : Long(preview->statusPageCount()));
 }
 
 void cStatBar::BuildZoomStr(const cUtil* view, cStr* out) const {
     out->Str_Cpy("");
     const auto* editor = dynamic_cast<const cEditorUtil*>(view);
-    if (!editor) return;
+    const auto* preview = dynamic_cast<const IStatusPreview*>(view);
+    if (!editor && !preview) return;
     bool fit = false;
-    const Double magnification = editor->previewMagnification(&fit);
+    const Double magnification =
+        editor ? editor->previewMagnification(&fit) : preview->statusMagnification(&fit);
     out->Str_Cat(kStatusTexts, kZoomText, cStr::kXMLStrings);
     out->Str_Cat(" ");
     if (fit) {

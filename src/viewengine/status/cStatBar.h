@@ -11,6 +11,15 @@
 
 class cStatMeter;
 
+// A print preview as the status bar shows it: its page, its page count and its magnification.
+class IStatusPreview {
+public:
+    virtual ~IStatusPreview() = default;
+    virtual Int statusPageNumber() const = 0;
+    virtual Int statusPageCount() const = 0;
+    virtual Double statusMagnification(bool* fit) const = 0;
+};
+
 class cStatBar : public cUtil {
 public:
     static constexpr Int kObjectType = 560;

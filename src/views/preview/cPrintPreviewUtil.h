@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graphics/geometry/Geometry.h"
+#include "viewengine/status/cStatBar.h"
 #include "viewengine/view/cUtil.h"
 
 // What a point of a preview hits.
@@ -25,7 +26,7 @@ struct rPgEA {
     Int mPart = 0;
 };
 
-class cPrintPreviewUtil : public cUtil {
+class cPrintPreviewUtil : public cUtil, public IStatusPreview {
 public:
     enum : Int {
         kPgEA_Nothing = 0,
@@ -106,6 +107,13 @@ public:
     const ZOV::Rectangle& viewPaperRectangle() const { return mViewPaperRect; }
     float currentMagnification() const { return mMagnification; }
     bool isFitToView() const { return mFitToView; }
+    // The page and zoom sections of the window's status bar.
+    Int statusPageNumber() const override { return mPageNum; }
+    Int statusPageCount() const override { return pageCount(); }
+    Double statusMagnification(bool* fit) const override {
+        if (fit) *fit = mFitToView;
+        return Double(mMagnification);
+    }
     void setCurrentMagnification(float magnification);
     float magnificationForFitToView() const;
     void adjustViewPaperRectangleForView();

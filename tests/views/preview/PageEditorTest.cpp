@@ -13,6 +13,8 @@
 #include "document/cVPlnDB.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/command/CommandHandler.h"
+#include "viewengine/host/NullUtilViewHost.h"
+#include "viewengine/status/cStatBar.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/print/cHeadFoot.h"
 #include "viewmodel/print/rPrintPreviewPageOptions.h"
@@ -372,12 +374,30 @@ TEST(PageEditorTest, ShowAllPagesIsOnlyForTheTiledChart) {
     }
     f.report->SRpt_Set_PageOptionsType(1);
     f.preview->PgE_Rebuild_PgBreaks(false, false);
+    // The window's status bar, whose page count follows the switch.
+    struct WindowHost : NullUtilViewHost {
+        explicit WindowHost(CommandHandler* w) : NullUtilViewHost(Rect{0, 0, 20, 600}, true), window(w) {}
+        CommandHandler* containingDocumentWindow() const override { return window; }
+        CommandHandler* window;
+    };
+    CommandHandler window;
+    f.chain.window = &window;
+    WindowHost barHost(&window);
+    auto* bar = new cStatBar(barHost);
+    cStatBar::SetCurrent(bar);
     for (int round = 0; round < 2; ++round) {
         const bool before = PageEditorTest_Flags(*f.preview, CommandID("SAPa")).first;
         f.preview->executeCommand(CommandID("SAPa"), nullptr);
         EXPECT_EQ(PageEditorTest_Flags(*f.preview, CommandID("SAPa")).first, !before);
         EXPECT_EQ((f.preview->VPlnPgE_PageOptions()->mPageFlags & kPageFlag_AllPagesAtOnce) != 0, !before);
+        std::string shown;
+        bar->Section(1).text.Str_Get_UTF8string(shown);
+        EXPECT_EQ(shown, "Page " + std::to_string(f.preview->pageNum()) + " of " +
+                             std::to_string(f.preview->pageCount()));
     }
+    cStatBar::SetCurrent(nullptr);
+    DISP_Obj(bar);
+    f.chain.window = nullptr;
 }
 
 // The clipboard, deletion and stacking commands follow the selection mode.

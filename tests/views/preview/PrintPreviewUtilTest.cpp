@@ -7,8 +7,10 @@
 
 #include "core/platform/Toolbox.h"
 #include "support/LogCapture.h"
+#include "support/ScheduleChainHost.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/hover/cRezuzuveMon.h"
+#include "viewengine/status/cStatBar.h"
 #include "views/ViewsTestSupport.h"
 #include "views/preview/PreviewTestSupport.h"
 
@@ -231,6 +233,36 @@ TEST(PrintPreviewPages, GoingToAPageClampsAndTheCommandsFollow) {
     empty.preview->setPages(1, 2);
     empty.preview->PgE_Rebuild_PgBreaks(true, false);
     EXPECT_EQ(empty.preview->pageNum(), 1);
+}
+
+// The window's status bar shows the preview's page of its page count and its magnification.
+TEST(PrintPreviewPages, TheStatusBarShowsThePageAndTheZoom) {
+    struct WindowHost : NullUtilViewHost {
+        explicit WindowHost(CommandHandler* w) : NullUtilViewHost(Rect{0, 0, 20, 600}, true), window(w) {}
+        CommandHandler* containingDocumentWindow() const override { return window; }
+        CommandHandler* window;
+    };
+    Sheet s(1000, 900, 2, 2);
+    P& p = *s.preview;
+    CommandHandler window;
+    cScheduleChainHost chain;
+    chain.window = &window;
+    chain.shown = &p;
+    WindowHost barHost(&window);
+    auto* bar = new cStatBar(barHost);
+    const auto text = [&](Int section) {
+        bar->VDateBar();
+        std::string utf8;
+        bar->Section(section).text.Str_Get_UTF8string(utf8);
+        return utf8;
+    };
+    p.PgE_Set_PageNum(3);
+    EXPECT_EQ(text(1), "Page 3 of 4");
+    p.setCurrentMagnification(2.0f);
+    EXPECT_EQ(text(2), "Zoom: 200.00");
+    p.PgE_Track_Zoom(Point{450, 500}, P::kZoomFitToView);
+    EXPECT_EQ(text(2).rfind("Zoom: Fit (", 0), 0u) << text(2);
+    DISP_Obj(bar);
 }
 
 // Handles at the sheet's ends on each margin line; the header/footer rectangle only has top and
