@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/platform/UZOVUtils.h"
 #include "core/log/W_Bug.h"
+#include "core/platform/UZOVUtils.h"
 #include "core/table/cVLT.h"
 #include "platform/core/Window.h"
 #include "shell/window/cDocumentWindow.h"
@@ -17,7 +17,8 @@ Rect ToRect(const plat::HIRect& r) {
 }
 
 plat::HIRect ToHIRect(const Rect& r) {
-    return plat::HIRect{{double(r.left), double(r.top)}, {double(r.right - r.left), double(r.bottom - r.top)}};
+    return plat::HIRect{{double(r.left), double(r.top)},
+                        {double(r.right - r.left), double(r.bottom - r.top)}};
 }
 
 // A table line may outlive its window when placing one window closes another.
@@ -105,7 +106,8 @@ bool TileWndTable(const cVLT& table, const Rect& area, Int direction) {
         cDocumentWindow* window = nullptr;
         table.Get_LData(i, &window);
         if (!IsLiveDocumentWindow(window)) return false;
-        plat::SetWindowBounds(window->GetWindowRef(), plat::kWindowStructureRgn, ToHIRect(cells[size_t(i - 1)]));
+        plat::SetWindowBounds(window->GetWindowRef(), plat::kWindowStructureRgn,
+                              ToHIRect(cells[size_t(i - 1)]));
     }
     return true;
 }
