@@ -28,10 +28,10 @@
 
 namespace {
 
-std::vector<Int> Sides(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
+std::vector<Int> FrameSides(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 // The grid of tiled windows.
-struct TileCase {
+struct WalkTileCase {
     Long n;
     Int direction;
     std::vector<Long> perColumn;
@@ -39,12 +39,12 @@ struct TileCase {
 
 TEST(WindowTileCells, ColumnsRowsAndCellsOfTheGrid) {
     const Rect area{23, 3, 797, 1277};  // 1274 wide, 774 high
-    const TileCase cases[] = {
+    const WalkTileCase cases[] = {
         {1, 1, {1}},        {1, 2, {1}},           {3, 1, {3}},       {3, 2, {1, 1, 1}},  {5, 1, {2, 3}},
         {5, 2, {2, 3}},     {6, 1, {3, 3}},        {6, 2, {2, 2, 2}}, {10, 2, {3, 3, 4}}, {10, 1, {3, 3, 4}},
         {12, 1, {4, 4, 4}}, {12, 2, {3, 3, 3, 3}}, {0, 1, {}},
     };
-    for (const TileCase& c : cases) {
+    for (const WalkTileCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " windows, direction " << c.direction);
         const std::vector<Rect> cells = TileCells(c.n, area, c.direction);
         ASSERT_EQ(Long(cells.size()), c.n);
@@ -54,7 +54,7 @@ TEST(WindowTileCells, ColumnsRowsAndCellsOfTheGrid) {
             const Long rows = c.perColumn[size_t(i)];
             const Long width = 1274 / columns, height = 774 / rows;
             for (Long j = 0; j < rows; ++j, ++k)
-                EXPECT_EQ(Sides(cells[k]),
+                EXPECT_EQ(FrameSides(cells[k]),
                           (std::vector<Int>{Int(23 + j * height), Int(3 + i * width),
                                             Int(23 + (j + 1) * height), Int(3 + (i + 1) * width)}))
                     << "window " << k;
@@ -62,14 +62,14 @@ TEST(WindowTileCells, ColumnsRowsAndCellsOfTheGrid) {
     }
     // One window fills the area; the last of ten tiled vertically sits at the foot of the third
     // column, which holds four.
-    EXPECT_EQ(Sides(TileCells(1, area, 2)[0]), Sides(area));
-    EXPECT_EQ(Sides(TileCells(10, area, 2)[9]),
+    EXPECT_EQ(FrameSides(TileCells(1, area, 2)[0]), FrameSides(area));
+    EXPECT_EQ(FrameSides(TileCells(10, area, 2)[9]),
               (std::vector<Int>{23 + 3 * 193, 3 + 2 * 424, 23 + 4 * 193, 3 + 3 * 424}));
 }
 
 // The main screen with a menu bar at the top, a second screen to its right with a panel at the
 // bottom.
-class TwoScreens : public IScreenHost {
+class WalkTwoScreens : public IScreenHost {
 public:
     std::vector<ScreenDevice> Screens() override {
         return {ScreenDevice{{0, 0, 800, 1280}, {25, 0, 800, 1280}, true},
@@ -151,7 +151,7 @@ protected:
     testsupport::TempDir mHome{"vantrel-walk"};
     testsupport::EnvScope mEnv;
     plat::HeadlessBackend mBackend;
-    TwoScreens mScreens;
+    WalkTwoScreens mScreens;
     std::vector<cVPlnDB*> mDocs;
     std::vector<cDocumentWindow*> mWindows;
 };
@@ -313,7 +313,7 @@ TEST_F(WindowWalkTest, TenWindowsMakeThreeColumns) {
     }
     cMacDocumentWindow::tileWindows(2);
     const std::vector<Rect> cells = TileCells(10, Rect{28, 3, 797, 1277}, 2);
-    for (size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(Frame(windows[i]), Sides(cells[i])) << i;
+    for (size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(Frame(windows[i]), FrameSides(cells[i])) << i;
     EXPECT_EQ(Frame(windows[9]), (std::vector<Int>{28 + 3 * 192, 3 + 2 * 424, 28 + 4 * 192, 3 + 3 * 424}));
 }
 
