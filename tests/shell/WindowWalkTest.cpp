@@ -6,25 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "ShellTestSupport.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
 #include "core/obj/RetainPointer.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "database/db/cDBMgr.h"
 #include "database/host/IDBShellHost.h"
 #include "database/host/IFilePkg.h"
+#include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
-#include "platform/core/Backend.h"
-#include "platform/core/EventLoop.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "platform/InstallPlatformHosts.h"
 #include "platform/core/Window.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/recent/cRFileMgr.h"
-#include "support/PackageEnvironment.h"
-#include "support/TempDir.h"
+#include "viewengine/InstallViewEngineHosts.h"
+#include "views/InstallViewsHosts.h"
 
 namespace {
 
@@ -77,45 +83,39 @@ public:
     }
 };
 
-// Document windows over new documents, on the headless backend.
-class WindowWalkTest : public testing::Test {
+// Document windows over new documents, on the headless backend with two screens.
+class WindowWalkTest : public shelltest::ShellTest {
 protected:
-    static void SetUpTestSuite() {
-        sEnvironment = new testsupport::PackageEnvironment;
-        sEnvironment->SetUp();
-    }
-    static void TearDownTestSuite() {
-        sEnvironment->TearDown();
-        delete sEnvironment;
-        sEnvironment = nullptr;
-    }
     void SetUp() override {
-        mEnv.Set("HOME", mHome.str());
-        mEnv.Set("XDG_CONFIG_HOME", mHome.str());
-        plat::ResetEventLoop();
-        mBackend.SetStarvedHandler([](const std::string&) {});
-        plat::SetBackend(&mBackend);
+        ShellTest::SetUp();
+        App();
+        RegisterDocumentObjTypes();
+        RegisterPackageObjTypes();
+        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
+        cNumLib::mNegativeSign.Str_Cpy("-");
+        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+        INIT_DBMgr();
+        INIT_DBAccess();
+        InstallPackageHosts();
+        InstallViewEngineHosts();
+        InstallPlatformHosts();
+        InstallViewsHosts();
         ScreenHost_Set(&mScreens);
-        DBShellHost_Set(&cDBShellHost::Shared());
     }
     void TearDown() override {
-        for (cDocumentWindow* w : mWindows)
-            if (IsOpen(w)) w->Wnd_Hide();
-        for (cVPlnDB* doc : mDocs) wDBMgr->DBMgr_Close_DB(doc);
-        DBShellHost_Set(nullptr);
-        ScreenHost_Set(nullptr);
-        plat::ResetEventLoop();
-        plat::SetBackend(nullptr);
+        for (plat::Window* w : plat::WindowList())
+            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+        DISP_CurCmnd();
+        DISP_DBMgr();
+        if (ScreenHost_Get() == &mScreens) ScreenHost_Set(nullptr);
+        UninstallPlatformHosts();
+        ShellTest::TearDown();
     }
 
-    // A new window over a new document (or over the given one), shown, in front.
+    // A new window over a new document (or over the given one), in front.
     cDocumentWindow* Open(cVPlnDB* doc = nullptr) {
-        if (!doc) {
-            doc = BUILD_VPlnDB(false);
-            mDocs.push_back(doc);
-        }
+        if (!doc) doc = BUILD_VPlnDB(false);
         auto* w = new cDocumentWindow(*doc);
-        mWindows.push_back(w);
         plat::SelectWindow(w->GetWindowRef());
         return w;
     }
@@ -128,11 +128,6 @@ protected:
     static std::vector<Int> Frame(cDocumentWindow* w) {
         const plat::HIRect r = w->GetWindowRef()->StructureBounds();
         return {Int(r.origin.y), Int(r.origin.x), Int(r.MaxY()), Int(r.MaxX())};
-    }
-    bool IsOpen(cDocumentWindow* w) const {
-        for (plat::Window* p : plat::WindowList())
-            if (WIND_Wnd(p) == w) return true;
-        return false;
     }
     // The windows the walk hands to its hook, in order.
     static std::vector<cDocumentWindow*> Walked(Int activeFilter, bool visibleOnly, plat::Window* start,
@@ -147,16 +142,8 @@ protected:
         return seen;
     }
 
-    static testsupport::PackageEnvironment* sEnvironment;
-    testsupport::TempDir mHome{"vantrel-walk"};
-    testsupport::EnvScope mEnv;
-    plat::HeadlessBackend mBackend;
     WalkTwoScreens mScreens;
-    std::vector<cVPlnDB*> mDocs;
-    std::vector<cDocumentWindow*> mWindows;
 };
-
-testsupport::PackageEnvironment* WindowWalkTest::sEnvironment = nullptr;
 
 // Only live platform windows that keep a document window lead to one, and with none the walk
 // calls no hook and tiling moves nothing.
