@@ -112,11 +112,11 @@ protected:
         ShellTest::TearDown();
     }
 
-    // A new window over a new document (or over the given one), in front.
+    // A new window over a new document (or over the given one), shown in front.
     cDocumentWindow* Open(cVPlnDB* doc = nullptr) {
         if (!doc) doc = BUILD_VPlnDB(false);
         auto* w = new cDocumentWindow(*doc);
-        plat::SelectWindow(w->GetWindowRef());
+        w->Wnd_Show();
         return w;
     }
     // Sets the outer frame.
