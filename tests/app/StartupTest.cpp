@@ -638,6 +638,7 @@ const rHost kInstalledHosts[] = {
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
+    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -648,7 +649,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
-    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
