@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/text/cStr.h"
-#include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "platform/controls/SegmentedControl.h"
 #include "platform/core/Toolbar.h"
@@ -56,7 +55,7 @@ ZOV::cImage* SegmentImage(ULong id) {
     const std::string name = std::to_string(id) + ".png";
     if (ZOV::cImage* image = ZOV::cImage::createImageObjectFromResourcesWithName(cStr(name.c_str())))
         return image;
-    return ZOV::CurrentGraphicsHost().registeredIcon(id);
+    return TToolbarItem::RegisteredIcon(id);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/toolbar/TToolbarItem.h"
 
+#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -8,11 +9,13 @@
 #include "graphics/geometry/Geometry.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "graphics/image/cImage.h"
+#include "graphics/image/cQuartzImage.h"
 #include "platform/controls/DrawnMenu.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "platform/layer/TCarbonEvent.h"
+#include "shell/app/cVPlnApp.h"
 #include "viewengine/command/CommandHandler.h"
 
 namespace {
@@ -328,7 +331,18 @@ plat::OSStatus TToolbarItem::handleDrawSubView(plat::View*, ZOV::DrawingContext*
 
 ZOV::cImage* TToolbarItem::getItemIcon() const {
     const ULong resource = getResourceId();
-    return resource ? ZOV::CurrentGraphicsHost().registeredIcon(resource) : nullptr;
+    return resource ? RegisteredIcon(resource) : nullptr;
+}
+
+ZOV::cImage* TToolbarItem::RegisteredIcon(ULong id) {
+    if (ZOV::cImage* icon = ZOV::CurrentGraphicsHost().registeredIcon(id)) return icon;
+    // The application's own toolbar icon set, whose files are named by the number alone.
+    std::string path;
+    if (!cVPlnApp::GetRegisteredIcon(id, &path) || path.empty()) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty() || bytes.size() > size_t(MaxL)) return nullptr;
+    return ZOV::cQuartzImage::createFromPNGData(bytes.data(), Long(bytes.size()));
 }
 
 ULong TToolbarItem::getItemId() const { return 0; }

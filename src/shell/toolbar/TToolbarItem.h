@@ -41,6 +41,9 @@ public:
     static plat::OSStatus RegisterItemClass(const std::string& identifier, ConstructProc construct);
     // The item object behind a toolbar item made by Create, or null.
     static TToolbarItem* FromToolbarItem(const plat::View* item);
+    // A new reference to the icon registered under the id: the drawing layer's, else the
+    // application's toolbar icon set; null when neither has one.
+    static ZOV::cImage* RegisteredIcon(ULong id);
     // A construct function for a class: `&TToolbarItem::ConstructItem<LayoutsToolbarItem>`.
     template <class Item>
     static plat::OSStatus ConstructItem(plat::View* peer, TObject** out) {
