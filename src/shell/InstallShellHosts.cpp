@@ -5,6 +5,7 @@
 #include "package/settings/cAutoSave.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/window/ShellWindowHosts.h"
 
 namespace {
 
@@ -55,9 +56,11 @@ void InstallShellHosts() {
     AutoSaveScheduleHost_Set(&AutoSaveSchedule());
     GraphicsHost().setNext(ZOV::GraphicsHost_Get());
     ZOV::GraphicsHost_Set(&GraphicsHost());
+    InstallShellWindowHosts();
 }
 
 void UninstallShellHosts() {
+    UninstallShellWindowHosts();
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
