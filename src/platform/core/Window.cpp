@@ -272,6 +272,13 @@ OSStatus Window::RemoveProperty(ULong creator, ULong tag) {
     return mProperties.erase({creator, tag}) ? noErr : -5604;
 }
 
+void Window::SetContentTopInset(double top) {
+    mTopInset = std::max(0.0, top);
+    mContentView->SetFrame(
+        MakeRect(0, mTopInset, mContent.size.width, std::max(0.0, mContent.size.height - mTopInset)));
+    InvalidateAll();
+}
+
 void Window::Invalidate(const HIRect& r) {
     mInvalid.push_back(r);
     if (mLayerParent) {
@@ -433,7 +440,8 @@ void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {
     }
     const HIRect inner = MakeRect(0, 0, content.size.width, content.size.height);
     w->mRoot->mFrame = inner;
-    w->mContentView->mFrame = inner;
+    w->mContentView->mFrame =
+        MakeRect(0, w->mTopInset, inner.size.width, std::max(0.0, inner.size.height - w->mTopInset));
     CurrentBackend().WindowChanged(w);
     SendBoundsEvent(w, 27, attr, old, content);
     if (IsValidWindowPtr(w)) w->InvalidateAll();
@@ -490,14 +498,27 @@ OSStatus AdvanceKeyboardFocus(Window* w) {
     return SetKeyboardFocus(w, next, 1);
 }
 
+namespace {
+
+void SendSheetEvent(Window* parent, Window* sheet, ULong kind) {
+    EventHolder e(CreateEvent(FOUR_CC("wind"), kind));
+    e->Set(FOUR_CC("----"), FOUR_CC("wind"), sheet);
+    SendEventToEventTarget(e.get(), parent->Target());
+}
+
+}  // namespace
+
 OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
     if (!IsValidWindowPtr(sheet) || !IsValidWindowPtr(parent)) return paramErr;
     if (parent->mActiveSheet && parent->mActiveSheet != sheet) return -1;
+    SendSheetEvent(parent, sheet, 210);
+    if (!IsValidWindowPtr(sheet) || !IsValidWindowPtr(parent)) return paramErr;
     parent->mActiveSheet = sheet;
     sheet->mSheetParent = parent;
     const HIRect p = parent->ContentBounds();
     HIRect s = sheet->ContentBounds();
-    s.origin = {p.origin.x + (p.size.width - s.size.width) / 2, p.origin.y};
+    // Below the parent's toolbar, as a sheet slides out under it.
+    s.origin = {p.origin.x + (p.size.width - s.size.width) / 2, p.origin.y + parent->mTopInset};
     SetWindowBounds(sheet, kWindowContentRgn, s);
     ShowWindow(sheet);
     SelectWindow(sheet);
@@ -506,10 +527,26 @@ OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
 
 OSStatus HideSheetWindow(Window* sheet) {
     if (!IsValidWindowPtr(sheet) || !sheet->mSheetParent) return paramErr;
-    sheet->mSheetParent->mActiveSheet = nullptr;
+    Window* parent = sheet->mSheetParent;
+    parent->mActiveSheet = nullptr;
     sheet->mSheetParent = nullptr;
     HideWindow(sheet);
+    if (IsValidWindowPtr(parent)) SendSheetEvent(parent, sheet, 213);
     return noErr;
+}
+
+OSStatus CollapseWindow(Window* w, bool collapse) {
+    if (!IsValidWindowPtr(w)) return paramErr;
+    if (w->mCollapsed == collapse) return noErr;
+    w->mCollapsed = collapse;
+    CurrentBackend().CollapseWindow(w, collapse);
+    return noErr;
+}
+
+bool IsWindowCollapsed(const Window* w) { return IsValidWindowPtr(w) && w->IsCollapsed(); }
+
+void NoteWindowCollapsed(Window* w, bool collapsed) {
+    if (IsValidWindowPtr(w)) w->mCollapsed = collapsed;
 }
 
 OSStatus SetWindowLayerParent(Window* layer, Window* parent) {
