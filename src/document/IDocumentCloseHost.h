@@ -33,13 +33,14 @@ public:
     virtual void okToFinishQuitting() = 0;
 
     // What closing asks besides: the document's front window when it is the active window, the
-    // quit's and the scripted close's saving choices, and whether a sheet is still open on the
-    // window.
+    // quit's and the scripted close's saving choices, expanding an iconified window (0 or the
+    // error), and whether a sheet is still open on the window.
     virtual cDocumentWindow* activeDocumentWindow(cVPlnDB& /*document*/) { return nullptr; }
     virtual bool discardChanges() { return false; }
     virtual bool scriptedClose() { return false; }
     // 'yes ', 'no  ', 'ask ' or 0.
     virtual ULong saveOption() { return 0; }
+    virtual Int expandWindow(cDocumentWindow* /*window*/) { return 0; }
     virtual bool windowHasSheet(cDocumentWindow* /*window*/) { return false; }
 };
 

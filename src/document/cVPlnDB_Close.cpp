@@ -1,4 +1,5 @@
 // Closing a document: whether its changes are saved first, and whether the user is asked.
+#include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "database/host/IFilePkg.h"
@@ -39,6 +40,9 @@ bool cVPlnDB::VPlnDB_Close(cDocumentWindow* window, bool ask) {
 
     cStr name;
     DB_Get_Display_FileName(&name, true);
+    if (shell)
+        if (const Int err = shell->expandWindow(window))
+            W_Bug("VPlnDB_Close - ERROR returned from CollapseWindow(false): ", Long(err));
 
     eCloseChoice choice =
         shell ? CloseChoice(shell->scriptedClose(), shell->saveOption()) : CloseChoice(false, 0);

@@ -142,6 +142,11 @@ public:
         const cVPlnApp* app = cVPlnApp::Get();
         return app ? app->mSaveOption : 0;
     }
+    Int expandWindow(cDocumentWindow* window) override {
+        plat::Window* w = window ? window->GetWindowRef() : nullptr;
+        if (!w || !plat::IsWindowCollapsed(w)) return 0;
+        return Int(plat::CollapseWindow(w, false));
+    }
     bool windowHasSheet(cDocumentWindow* window) override {
         return window && window->GetWindowRef() && window->GetWindowRef()->ActiveSheet();
     }
