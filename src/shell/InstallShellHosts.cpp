@@ -5,6 +5,7 @@
 #include "package/settings/cAutoSave.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
 
 namespace {
@@ -57,6 +58,7 @@ void InstallShellHosts() {
     GraphicsHost().setNext(ZOV::GraphicsHost_Get());
     ZOV::GraphicsHost_Set(&GraphicsHost());
     InstallShellWindowHosts();
+    DBShellHost_Set(&cDBShellHost::Shared());
 }
 
 void UninstallShellHosts() {
@@ -64,4 +66,5 @@ void UninstallShellHosts() {
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
+    if (DBShellHost_Get() == &cDBShellHost::Shared()) DBShellHost_Set(nullptr);
 }

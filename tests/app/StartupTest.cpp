@@ -643,6 +643,7 @@ const rHost kInstalledHosts[] = {
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ShellWindowsHost (the heartbeat's windows)", "shell", [] { return ShellWindowsHost_Get() != nullptr; }},
+    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -650,7 +651,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
-    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},

@@ -168,7 +168,8 @@ TEST_F(DocumentWindowTest, SwitchingViewsEndsUndoAndRecordsTheViewType) {
     EXPECT_EQ(window->displayedMainUtil(), window->resourceReportEditor());
 
     // The switch commands and close are always enabled at the window.
-    for (ULong id : {CommandID("SScV"), CommandID("SCaV"), CommandID("SReV"), CommandID("clos"), CommandID("ClAl")}) {
+    for (ULong id :
+         {CommandID("SScV"), CommandID("SCaV"), CommandID("SReV"), CommandID("clos"), CommandID("ClAl")}) {
         SCOPED_TRACE(id);
         bool c = true, e = false;
         EXPECT_TRUE(window->updateCommand(id, c, e, nullptr));
@@ -255,7 +256,8 @@ TEST_F(DocumentWindowTest, FrontWindowLookups) {
     EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(nullptr, false), b);
 
     // A modal dialog in front: document windows are open, none is active.
-    plat::Window* dialog = plat::CreateNewWindow(plat::kMovableModalWindowClass, 0, plat::HIRect{{50, 50}, {200, 100}});
+    plat::Window* dialog =
+        plat::CreateNewWindow(plat::kMovableModalWindowClass, 0, plat::HIRect{{50, 50}, {200, 100}});
     plat::ShowWindow(dialog);
     plat::SelectWindow(dialog);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(true), nullptr);

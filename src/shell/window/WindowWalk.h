@@ -2,6 +2,8 @@
 // them into a table of window pointers; tiling them per screen is cMacDocumentWindow::tileWindows.
 #pragma once
 
+#include <vector>
+
 #include "core/cTypes.h"
 
 namespace plat {
@@ -31,6 +33,12 @@ cDocumentWindow* LOOP_Wnd(Int kind, Int activeFilter, bool visibleOnly, plat::Wi
 // and answers false so the walk goes on; with no table it answers true. A table of another
 // line size is left alone and ends the walk.
 bool Hk_BuildWndTable(cDocumentWindow* window, char* table);
+
+// The cells of n tiled windows in the area, in placing order: with s the integer square root of
+// n and q = n / s, direction 1 makes s columns of q windows, any other q columns of s; the last
+// n mod (columns) columns take one window more. Columns split the width evenly, rows the
+// height of their column.
+std::vector<Rect> TileCells(Long n, const Rect& area, Int direction);
 
 // Places the windows of the table, in order, in the grid of the area that tiling uses
 // (direction 1 horizontal, else vertical): the front window at column 1, row 1, then down
