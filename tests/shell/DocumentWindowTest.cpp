@@ -98,7 +98,7 @@ TEST_F(DocumentWindowTest, OpensWithTheViewTheDocumentLastShowed) {
                             static_cast<cUtil*>(window->resourceReportEditor())})
             EXPECT_EQ(view->isShown(), view == expected);
         cVPlnDB* doc = window->documentDatabase();
-        EXPECT_EQ(doc->getViewType(), c.shown == kNone ? 0 : c.viewType);
+        EXPECT_EQ(doc->getViewType(), c.viewType);
         EXPECT_FALSE(doc->DB_Mod());
         EXPECT_TRUE(window->GetWindowRef()->IsVisible());
         cStr title, name;

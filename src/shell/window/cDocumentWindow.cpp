@@ -49,10 +49,13 @@ bool Hk_FrontForDB(cDocumentWindow* window, char* data) {
 
 cPrintPreviewUtil* AsPrintPreview(cUtil* util) { return dynamic_cast<cPrintPreviewUtil*>(util); }
 
-// The displayed view makes the preview and hands it on: the schedule and resource editors as
-// their page editor's ISREPrintPreview, the calendar view as the preview itself.
-cUtil* HandedPreview(cUtil* sender, void* argument) {
+// The displayed view makes the preview and hands it on (while a preview shows, its edit view
+// does): the schedule and resource editors as their page editor's ISREPrintPreview, the
+// calendar view as the preview itself.
+cUtil* HandedPreview(cUtil* displayed, void* argument) {
     if (!argument) return nullptr;
+    cPrintPreviewUtil* shown = AsPrintPreview(displayed);
+    cUtil* sender = shown ? shown->associatedEditView() : displayed;
     if (!dynamic_cast<cVPlnSRE*>(sender)) return static_cast<cUtil*>(argument);
     auto* made = static_cast<ISREPrintPreview*>(argument);
     cUtil* preview = dynamic_cast<cUtil*>(made);
