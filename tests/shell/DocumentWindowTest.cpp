@@ -22,12 +22,14 @@
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
 #include "platform/core/Window.h"
+#include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/cDocumentWindow.h"
 #include "support/LogCapture.h"
 #include "support/PdfPrintScope.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/grid/cSRE.h"
 #include "views/InstallViewsHosts.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/preview/cPrintPreviewUtil.h"
@@ -112,6 +114,40 @@ TEST_F(DocumentWindowTest, OpensWithTheViewTheDocumentLastShowed) {
         EXPECT_NE(window->nextCommandHandler(), nullptr);
         EXPECT_EQ(window->ObjectType(), 748);
     }
+}
+
+// What the heartbeat and the command chain ask of the windows.
+TEST_F(DocumentWindowTest, TheHeartbeatAndTheChainFindTheFrontWindowsViews) {
+    IShellWindowsHost* heartbeat = ShellWindowsHost_Get();
+    ICommandChainHost* chain = CommandChainHost_Get();
+    ASSERT_TRUE(heartbeat && chain);
+    EXPECT_FALSE(heartbeat->visibleDocumentWindowExists());
+    EXPECT_EQ(heartbeat->frontSRE(), nullptr);
+    EXPECT_EQ(chain->FrontDocumentWindow(), nullptr);
+    EXPECT_NE(chain->ApplicationHandler(), nullptr);
+    EXPECT_EQ(CommandHandler::currentCommandHandler(), chain->ApplicationHandler());
+
+    cDocumentWindow* window = Open(6);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(heartbeat->visibleDocumentWindowExists());
+    EXPECT_EQ(heartbeat->frontDisplayedMainUtil(), window->calendarView());
+    // The calendar is no grid editor.
+    EXPECT_EQ(heartbeat->frontSRE(), nullptr);
+    EXPECT_EQ(chain->FrontDocumentWindow(), static_cast<CommandHandler*>(window));
+    EXPECT_EQ(chain->ScheduleReportEditor(window),
+              static_cast<CommandHandler*>(window->scheduleReportEditor()));
+    EXPECT_EQ(chain->ResourceReportEditor(window),
+              static_cast<CommandHandler*>(window->resourceReportEditor()));
+    EXPECT_EQ(chain->documentDatabase(window), window->documentDatabase());
+    EXPECT_EQ(window->calendarView()->utilDB(), window->documentDatabase());
+    EXPECT_EQ(window->nextCommandHandler(), chain->ApplicationHandler());
+    window->switchToView(cDocumentWindow::kResourceMainView);
+    EXPECT_EQ(heartbeat->frontSRE(), static_cast<cSRE*>(window->resourceReportEditor()));
+
+    // A hidden window is no visible window.
+    plat::HideWindow(window->GetWindowRef());
+    EXPECT_FALSE(heartbeat->visibleDocumentWindowExists());
+    EXPECT_EQ(heartbeat->frontDisplayedMainUtil(), nullptr);
 }
 
 // Showing a document that has a window brings that window forward instead of building another.
@@ -328,6 +364,33 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
     EXPECT_FALSE(a->documentDatabase()->VPlnDB_Close(nullptr, true));
     EXPECT_TRUE(b->documentDatabase()->VPlnDB_Close(nullptr, true));
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), a);
+}
+
+// A quit closes the windows one after the other and stops at a document that asks first.
+TEST_F(DocumentWindowTest, AQuitClosesTheWindowsInTurnUntilOneAsks) {
+    cDocumentWindow* back = Open(3);
+    cDocumentWindow* middle = Open(4);
+    cDocumentWindow* front = Open(6);
+    ASSERT_TRUE(back && middle && front);
+    cVPlnDB* asking = middle->documentDatabase();
+    asking->DB_Flag_Mod(true, middle);
+    const Long open = OpenDocuments();
+    App().mQuitting = true;
+    testsupport::LogCapture log;
+    EXPECT_TRUE(front->documentDatabase()->VPlnDB_Close(front, true));
+    App().mQuitting = false;
+    EXPECT_TRUE(log.contains("showAskSaveChangesSheet"));
+    EXPECT_EQ(OpenDocuments(), open - 1);
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), middle);
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(back->documentDatabase(), false), back);
+
+    // With nothing left to ask, the walk goes through to the end.
+    asking->DB_Flag_Mod(false, middle);
+    App().mQuitting = true;
+    EXPECT_TRUE(asking->VPlnDB_Close(middle, true));
+    App().mQuitting = false;
+    EXPECT_EQ(OpenDocuments(), open - 3);
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), nullptr);
 }
 
 // The close box: the window's close event closes the document through its close command.
