@@ -50,8 +50,8 @@ public:
 
     void closeFile(void* argument) override;
     void closeFile(bool& checked, bool& enabled, void* argument) const override;
-    // The argument is the print preview (a cPrintPreviewUtil, passed as its cUtil) made for this
-    // window; the caller hands over one reference.
+    // The argument is the print preview made for this window by its displayed view, which hands
+    // over one reference.
     void printPreview(void* argument) override;
     void switchToScheduleView(void* argument) override;
     void switchToScheduleView(bool& checked, bool& enabled, void* argument) const override;
