@@ -133,13 +133,10 @@ plat::OSStatus OnRestoreAllButtonEvent(plat::EventHandlerCallRef, plat::EventRef
     return plat::eventNotHandledErr;
 }
 
-plat::OSStatus OnContentBoundsChanged(plat::EventHandlerCallRef, plat::EventRef event, void* self) {
-    plat::View* control = nullptr;
-    auto* window = static_cast<cMacDocumentWindow*>(self);
-    plat::Window* w = window->GetWindowRef();
-    if (!w || event->Get(FOUR_CC("----"), FOUR_CC("ctrl"), control) != plat::noErr || control != w->Content())
-        return plat::eventNotHandledErr;
-    window->layoutViews();
+// The content view moves and changes size with the toolbar and the window; the events of the
+// views inside it come this way too, and change nothing of its size.
+plat::OSStatus OnContentBoundsChanged(plat::EventHandlerCallRef, plat::EventRef, void* self) {
+    static_cast<cMacDocumentWindow*>(self)->layoutViewsIfResized();
     return plat::eventNotHandledErr;
 }
 
@@ -435,9 +432,16 @@ plat::View* cMacDocumentWindow::restoreAllButton() const {
     return FindViewByID(mWindow->Root(), kRestoreAllButtonID.signature, kRestoreAllButtonID.id);
 }
 
+void cMacDocumentWindow::layoutViewsIfResized() {
+    if (!mWindow || !plat::IsValidWindowPtr(mWindow)) return;
+    const plat::HIRect content = mWindow->Content()->Bounds();
+    if (content.size.width != mLaidOut.width || content.size.height != mLaidOut.height) layoutViews();
+}
+
 void cMacDocumentWindow::layoutViews() {
     if (!mWindow || !plat::IsValidWindowPtr(mWindow)) return;
     const plat::HIRect content = mWindow->Content()->Bounds();
+    mLaidOut = content.size;
     const double w = content.size.width, h = content.size.height;
     const double bottom = std::max(0.0, h - kBottomBorder);
     if (plat::View* bar = formatBarView()) {
