@@ -340,6 +340,14 @@ TEST_F(MacDocumentWindowTest, SavesItsPlacementForTheNextOpening) {
     zoomed->saveWindowPosition();
     EXPECT_TRUE(SameRect(model->SRpt_WindowUserStateRect(), placed));
 
+    // Maximised by the desktop, which reports the state after the new bounds.
+    plat::SetWindowBounds(w->GetWindowRef(), plat::kWindowContentRgn, plat::MakeRect(0, 40, 1280, 740));
+    plat::NoteWindowZoomed(w->GetWindowRef(), true);
+    w->saveWindowPosition();
+    EXPECT_TRUE(SameRect(model->SRpt_WindowUserStateRect(), placed));
+    EXPECT_TRUE(Empty_Rect(model->SRpt_WindowNormalBounds()));
+    plat::NoteWindowZoomed(w->GetWindowRef(), false);
+
     // Moved by the user: the new place is the one saved.
     plat::SetWindowBounds(w->GetWindowRef(), plat::kWindowContentRgn, plat::MakeRect(200, 150, 700, 400));
     w->saveWindowPosition();

@@ -271,8 +271,11 @@ void cMacDocumentWindow::saveWindowPosition() {
     auto* model = db ? dynamic_cast<cSRpt*>(db->DB_Rpt(1)) : nullptr;
     if (!model || !mWindow) return;
     const Rect content = RectOf(mWindow->ContentBounds());
-    model->SRpt_Set_WindowUserStateRect(mUserState);
-    model->SRpt_Set_WindowNormalBounds(Equal_Rect(content, mUserState) ? content : Rect{0, 0, 0, 0});
+    // The desktop may tell of a maximising only after the new bounds: they are not the user's.
+    const Rect user = IsZoomed() && Equal_Rect(content, mUserState) ? mPreviousUserState : mUserState;
+    model->SRpt_Set_WindowUserStateRect(user);
+    model->SRpt_Set_WindowNormalBounds(!IsZoomed() && Equal_Rect(content, mUserState) ? content
+                                                                                      : Rect{0, 0, 0, 0});
 }
 
 void cMacDocumentWindow::setDisplayedMainUtil(cUtil* util) {
@@ -400,8 +403,13 @@ plat::OSStatus cMacDocumentWindow::HandleEvent(plat::EventHandlerCallRef callRef
     }
     if (cls == kWind) {
         // Bounds changes of a window that does not fill a screen are its unzoomed placement.
-        if (kind == 27 && mWindow && !FillsAScreen(RectOf(mWindow->StructureBounds())))
-            mUserState = RectOf(mWindow->ContentBounds());
+        if (kind == 27 && mWindow && !IsZoomed()) {
+            const Rect content = RectOf(mWindow->ContentBounds());
+            if (!Equal_Rect(content, mUserState)) {
+                mPreviousUserState = mUserState;
+                mUserState = content;
+            }
+        }
     }
     return TXWindow::HandleEvent(callRef, event);
 }
@@ -491,6 +499,11 @@ void cMacDocumentWindow::updateToolbarItemsStatus() {
 
 void cMacDocumentWindow::withCocoaWindow(const std::function<void(plat::Window*)>& block) {
     if (block && mWindow) block(mWindow);
+}
+
+bool cMacDocumentWindow::IsZoomed() const {
+    // Maximised by the desktop, or placed over a whole work area.
+    return mWindow && (mWindow->IsZoomed() || FillsAScreen(RectOf(mWindow->StructureBounds())));
 }
 
 bool cMacDocumentWindow::Wnd_OnScreen() const {

@@ -135,6 +135,8 @@ private:
     };
     // Active, or showing a sheet that is.
     static bool IsActive(plat::Window* window);
+    // Filling a screen: its placement is not the user's own.
+    bool IsZoomed() const;
     void PlaceWindow(const Rect& placement, bool fillScreen);
     void SetRestoreAllImage(bool enabled);
     void ApplyTitle();
@@ -146,6 +148,6 @@ private:
     std::string mFilePath;
     bool mModified = false;
     // The content rectangle (global) while the window last did not fill a screen's work area.
-    Rect mUserState{0, 0, 0, 0};
+    Rect mUserState{0, 0, 0, 0}, mPreviousUserState{0, 0, 0, 0};
     plat::HISize mLaidOut{-1, -1};
 };
