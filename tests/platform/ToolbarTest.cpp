@@ -22,9 +22,9 @@ public:
 // carrying what the initialisation event says; any other base makes a plain view.
 TEST_F(ToolbarTest, ItemClassesMakeToolbarItemsThroughTheRegistry) {
     const std::string derived = kPrefix + "derived", plain = kPrefix + "notanitem";
-    Specs()[derived].label = u"Derived";
-    Specs()[derived].command = FOUR_CC("derv");
-    Specs()[plain].label = u"Plain view";
+    Behaviours()[derived].label = u"Derived";
+    Behaviours()[derived].command = FOUR_CC("derv");
+    Behaviours()[plain].label = u"Plain view";
     TObject::RegisterSubclass(derived, kOpen, TestItem::Construct);
     TObject::RegisterSubclass(plain, "org.vantrel.test.someview", PlainObject::Construct);
     struct Case {
@@ -138,12 +138,12 @@ TEST_F(ToolbarTest, TheConfigurationIsSavedAndShared) {
 // An item's own data is saved beside its identifier and handed to the item made from the saved
 // configuration later.
 TEST_F(ToolbarTest, AnItemsDataTravelsWithTheConfiguration) {
-    Specs()[kSave].persistent = u"zoom 3";
+    Behaviours()[kSave].persistent = u"zoom 3";
     Toolbar* t = MakeToolbar();
     EXPECT_EQ(t->RemoveItemAtIndex(0), noErr);
     EXPECT_EQ(AsString(Find(t, kSave)->ConfigData())->Text(), u"zoom 3");
     Preferences::Reset();
-    Specs()[kSave].persistent.clear();
+    Behaviours()[kSave].persistent.clear();
     Toolbar* later = MakeToolbar();
     ToolbarItem* save = Find(later, kSave);
     ASSERT_NE(save, nullptr);
