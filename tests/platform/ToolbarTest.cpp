@@ -2,6 +2,7 @@
 // questions to its delegate, the saved configuration shared by every toolbar of an identifier,
 // and the strip's place at the top of a window.
 #include "ToolbarTestSupport.h"
+#include "platform/core/HelpTag.h"
 
 using namespace tbtest;
 
@@ -47,6 +48,11 @@ TEST_F(ToolbarTest, ItemClassesMakeToolbarItemsThroughTheRegistry) {
             EXPECT_EQ(item->Attributes(), ULong(kHIToolbarItemAllowDuplicates));
             EXPECT_EQ(item->Label(), c.label);
             EXPECT_EQ(item->HelpText(), c.label + u" tip");
+            // The help texts are the item's help tag.
+            const HMHelpContentRec* help = HMGetControlHelpContent(item);
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->minimum, c.label + u" tip");
+            EXPECT_EQ(help->maximum, c.label + u" long help");
         }
         EXPECT_EQ(TheLog().live, 1);
         delete view;
