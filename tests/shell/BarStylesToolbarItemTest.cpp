@@ -22,6 +22,7 @@
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "platform/controls/SegmentedControl.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Menu.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -29,6 +30,7 @@
 #include "support/GanttFixture.h"
 #include "support/PackageEnvironment.h"
 #include "support/ScheduleChainHost.h"
+#include "support/TempDir.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -101,6 +103,10 @@ private:
 class BarStylesToolbarItemTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The toolbar saves its configuration in the preferences of this test's own home.
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            mEnv.Set(var, mHome.str());
         plat::ResetEventLoop();
         mBackend.SetStarvedHandler([](const std::string&) {});
         plat::SetBackend(&mBackend);
@@ -115,15 +121,21 @@ protected:
         mChain.document = mFixture->doc;
         wDBMgr->DBMgr_Set_CurDB(mFixture->doc);
 
+        // The item on a toolbar of a window, as a document window makes it.
+        mWindow = plat::CreateNewWindow(plat::kDocumentWindowClass, 0, plat::HIRect{{0, 0}, {300, 120}});
+        mToolbar = std::make_unique<TToolbar>(TToolbar::ApplicationToolbarIdentifier(), mWindow);
         const std::string identifier = TToolbar::ItemIdentifier(BarStylesToolbarItem::kSuffix);
         (void)TToolbarItem::RegisterItemClass(identifier, &BarStylesToolbarItem::Construct);
-        mItem = dynamic_cast<BarStylesToolbarItem*>(TToolbarItem::Create(identifier, nullptr));
+        plat::Toolbar* bar = mToolbar->GetToolbarRef();
+        ASSERT_NE(bar, nullptr);
+        bar->SetItemIdentifiers({identifier});
+        ASSERT_EQ(bar->Items().size(), 1u);
+        mItem = dynamic_cast<BarStylesToolbarItem*>(TToolbarItem::FromToolbarItem(bar->Items().back()));
         ASSERT_NE(mItem, nullptr);
-        mItemView = mItem->GetToolbarItem();
     }
     void TearDown() override {
+        mToolbar.reset();
         if (mWindow) plat::DisposeWindow(mWindow);
-        delete mItemView;
         mFixture.reset();
         mEnvironment.TearDown();
         plat::ResetEventLoop();
@@ -184,6 +196,8 @@ protected:
         return Doc().VPlnDB_Add_BarStyle(&style, points, 0, false);
     }
 
+    testsupport::TempDir mHome{"vantrel-barstyles"};
+    testsupport::EnvScope mEnv;
     testsupport::PackageEnvironment mEnvironment;
     plat::HeadlessBackend mBackend;
     BarStylesTest_Chain mChain;
@@ -191,7 +205,7 @@ protected:
     std::unique_ptr<GanttFixture> mFixture;
     GanttFixture::ABC mABC;
     plat::Window* mWindow = nullptr;
-    plat::View* mItemView = nullptr;
+    std::unique_ptr<TToolbar> mToolbar;
     BarStylesToolbarItem* mItem = nullptr;
 };
 
@@ -234,6 +248,17 @@ TEST_F(BarStylesToolbarItemTest, MenuListsTheDocumentsStylesAndChecksTheCurrentO
         EXPECT_EQ(height, 27);
     }
     EXPECT_EQ(mItem->StyleForCommand(BarStylesToolbarItem::kFirstStyleCommand + styles.size()), 0u);
+
+    // The item's own menu, as it is brought up to date when it opens.
+    plat::MenuRef menu = mItem->GetItemMenu();
+    ASSERT_NE(menu, nullptr);
+    plat::UpdateMenuForOpening(menu);
+    ASSERT_EQ(plat::CountMenuItems(menu), UInt(styles.size() + 2));
+    for (UInt index = 1; index <= plat::CountMenuItems(menu); ++index) {
+        SCOPED_TRACE(testing::Message() << "menu item " << index);
+        EXPECT_EQ(bool(menu->Item(index)->attributes & plat::kMenuItemAttrCustomDraw), index > 2);
+        EXPECT_EQ(plat::IsMenuItemChecked(menu, index), index == 4);
+    }
 
     // Without a current document the menu is empty.
     wDBMgr->DBMgr_Set_CurDB(nullptr);
@@ -378,15 +403,9 @@ TEST_F(BarStylesToolbarItemTest, FaceIsPaintedInTheSegment) {
     const UInt style = AddStyle(9, colour);
     SetStyle(mABC.barA, style);
     SelectBars({mABC.barA});
-    // The view the toolbar asks the item for, placed in a window as the toolbar strip places it.
-    plat::EventHolder create(
-        plat::CreateEvent(plat::kEventClassToolbarItem, plat::kEventToolbarItemCreateCustomView));
-    ASSERT_EQ(plat::SendEventToEventTarget(create.get(), mItemView->Target()), plat::noErr);
+    mToolbar->Show(true);
     plat::View* face = mItem->GetCustomView();
     ASSERT_NE(face, nullptr);
-    mWindow = plat::CreateNewWindow(plat::kDocumentWindowClass, 0, plat::HIRect{{0, 0}, {160, 40}});
-    mWindow->Content()->AddSubview(face);
-    face->SetFrame(plat::MakeRect(20, 8, face->Frame().size.width, face->Frame().size.height));
     int width = 0, height = 0;
     const std::vector<uint32_t> pixels = mBackend.Pixels(mWindow, &width, &height);
     ASSERT_FALSE(pixels.empty());
