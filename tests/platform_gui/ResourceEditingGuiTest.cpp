@@ -35,6 +35,7 @@
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/grid/rSREA.h"
 #include "viewengine/host/IMouseTrackingHost.h"
+#include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/menu/rContextMenu.h"
 #include "viewengine/text/cTE.h"
@@ -111,7 +112,7 @@ protected:
 
     void SetUpServices() override {
         mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
+        ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
     }
     void SetUp() override {
         DocumentWindowFixture::SetUp();
