@@ -212,6 +212,8 @@ protected:
         std::filesystem::copy_file(png, mIconDir / "25002.png");
         ZOV::GraphicsHost_Set(&mIcons);
         ShellTest::SetUp();
+        // The shell's own chain host came with the shell's hosts: the tests' handler goes first.
+        CommandChainHost_Set(&mChain);
         ItemTest_Register();
         gItemTestCalls = ItemTestCalls{};
     }
