@@ -456,12 +456,24 @@ static void colour_panel(cairo_t* cr) {
         const double h = i * 6.0 / kSlices, x = 1 - fabs(fmod(h, 2) - 1);
         double r = 0, g = 0, b = 0;
         switch ((int)h) {
-        case 0: r = 1, g = x; break;
-        case 1: r = x, g = 1; break;
-        case 2: g = 1, b = x; break;
-        case 3: g = x, b = 1; break;
-        case 4: r = x, b = 1; break;
-        default: r = 1, b = x; break;
+        case 0:
+            r = 1, g = x;
+            break;
+        case 1:
+            r = x, g = 1;
+            break;
+        case 2:
+            g = 1, b = x;
+            break;
+        case 3:
+            g = x, b = 1;
+            break;
+        case 4:
+            r = x, b = 1;
+            break;
+        default:
+            r = 1, b = x;
+            break;
         }
         cairo_move_to(cr, 16, 16);
         cairo_arc(cr, 16, 16, 13, a0, a1);
