@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/Toolbar.h"
 #include "platform/core/View.h"
 
 namespace plat {
@@ -17,6 +18,18 @@ struct ClassRecord {
 std::map<std::string, ClassRecord>& Classes() {
     static std::map<std::string, ClassRecord> classes;
     return classes;
+}
+
+// Whether the class descends from the toolbar item class, through any number of bases.
+bool IsToolbarItemClass(const std::string& classID) {
+    std::string id = classID;
+    for (size_t depth = 0; depth <= Classes().size(); ++depth) {
+        if (id == kHIToolbarItemClassID) return true;
+        auto it = Classes().find(id);
+        if (it == Classes().end()) return false;
+        id = it->second.base;
+    }
+    return false;
 }
 
 }  // namespace
@@ -38,7 +51,10 @@ View* HIObjectCreate(const std::string& classID, EventRef initEvent, OSStatus* s
     View* view = nullptr;
     if (it != Classes().end()) {
         const ClassRecord& c = it->second;
-        view = new View;
+        // A toolbar item is a view of its own kind, so that the toolbar can hold and draw it.
+        ToolbarItem* item = IsToolbarItemClass(classID) ? new ToolbarItem : nullptr;
+        view = item ? item : new View;
+        if (item && initEvent) item->TakeInitParameters(initEvent);
         static const EventTypeSpec kTypes[] = {
             {FOUR_CC("hiob"), 1}, {FOUR_CC("hiob"), 2}, {FOUR_CC("hiob"), 3}, {FOUR_CC("hiob"), 5}};
         EventHandlerRef handler = nullptr;

@@ -65,7 +65,7 @@ View* BuildView(const XML::CXMLObject& e, NibObjects& objects, int depth) {
     return view;
 }
 
-std::u16string Utf16(const std::string& s) {
+std::u16string AttributeUtf16(const std::string& s) {
     cStr text;
     text.Str_Cpy(s);
     std::u16string out;
@@ -87,7 +87,7 @@ MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
     e.GetAttribute("id", id);
     CreateNewMenu(Int(id), 0, &menu);
     std::string title;
-    if (e.GetAttribute("title", title)) menu->SetTitle(Utf16(title));
+    if (e.GetAttribute("title", title)) menu->SetTitle(AttributeUtf16(title));
     for (const XML::CXMLObject* item : e.GetObjects()) {
         if (item->GetXMLTag() != "item") continue;
         bool separator = false;
@@ -96,7 +96,7 @@ MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
         item->GetAttribute("title", text);
         item->GetAttribute("command", command);
         const UInt index = CountMenuItems(menu);
-        InsertMenuItemText(menu, separator ? u"" : Utf16(text), index,
+        InsertMenuItemText(menu, separator ? u"" : AttributeUtf16(text), index,
                            separator ? ULong(kMenuItemAttrSeparator) : 0, separator ? 0 : Code(command));
         if (item->GetAttribute("key", key) && !key.empty())
             SetMenuItemCommandKey(menu, index + 1, char16_t(key[0]), 0);
@@ -207,7 +207,7 @@ OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** ou
     if (e->GetAttribute("resizable", flag) && flag) attributes |= kWindowResizableAttribute;
     Window* window = CreateNewWindow(ULong(cls), attributes, MakeRect(x, y, w, h));
     std::string title;
-    if (e->GetAttribute("title", title)) SetWindowTitle(window, Utf16(title));
+    if (e->GetAttribute("title", title)) SetWindowTitle(window, AttributeUtf16(title));
     if (objects) {
         *objects = NibObjects();
         objects->root = window->Content();

@@ -213,6 +213,33 @@ EventTarget* MenuCommandTarget() {
     return w->Focus() ? w->Focus()->Target() : w->Target();
 }
 
+EventTarget* GetMenuEventTarget(MenuRef menu) { return menu ? menu->Target() : nullptr; }
+
+OSStatus SendMenuEvent(MenuRef menu, EventRef event, EventTarget* target) {
+    if (!menu || !event) return paramErr;
+    // The menu may be released by its own handlers (a populate that rebuilds a shared menu).
+    RetainMenu(menu);
+    OSStatus result = SendEventToEventTarget(event, menu->Target());
+    if (result == eventNotHandledErr) result = DispatchToTarget(event, target ? target : MenuCommandTarget(), true);
+    ReleaseMenu(menu);
+    return result;
+}
+
+bool MeasureMenuItem(MenuRef menu, UInt index, ULong kind, Int* size, EventTarget* target) {
+    if (!menu || !menu->Item(index) ||
+        (kind != kEventMenuMeasureItemWidth && kind != kEventMenuMeasureItemHeight))
+        return false;
+    EventHolder e(CreateEvent(kEventClassMenu, kind));
+    e->Set(kEventParamDirectObject, typeMenuRef, menu);
+    e->Set(kEventParamMenuItemIndex, typeMenuItemIndex, index);
+    if (SendMenuEvent(menu, e.get(), target) != noErr) return false;
+    Int answer = 0;
+    const ULong param = kind == kEventMenuMeasureItemWidth ? kEventParamMenuItemWidth : kEventParamMenuItemHeight;
+    if (e->Get(param, typeSInt16, answer) != noErr) return false;
+    if (size) *size = answer;
+    return true;
+}
+
 namespace {
 
 // Carbon's "from a menu item" command attribute.
@@ -227,7 +254,7 @@ OSStatus SendMenuCommand(MenuRef menu, UInt index, ULong kind, EventTarget* targ
     command.menuItemIndex = index;
     EventHolder e(CreateEvent(FOUR_CC("cmds"), kind));
     e->Set(FOUR_CC("----"), FOUR_CC("hcmd"), command);
-    return DispatchToTarget(e.get(), target ? target : MenuCommandTarget(), true);
+    return SendMenuEvent(menu, e.get(), target);
 }
 
 }  // namespace
@@ -236,9 +263,9 @@ void UpdateMenuForOpening(MenuRef menu, EventTarget* target) {
     if (!menu) return;
     if (!target) target = MenuCommandTarget();
     RetainMenu(menu);
-    EventHolder populate(CreateEvent(FOUR_CC("menu"), 9));
-    populate->Set(FOUR_CC("----"), FOUR_CC("menu"), menu);
-    DispatchToTarget(populate.get(), target, true);
+    EventHolder populate(CreateEvent(kEventClassMenu, kEventMenuPopulate));
+    populate->Set(kEventParamDirectObject, typeMenuRef, menu);
+    SendMenuEvent(menu, populate.get(), target);
     // The populate handlers may have changed the items: the count is read on each turn.
     for (UInt i = 1; i <= menu->Count(); ++i)
         if (menu->Item(i)->command) SendMenuCommand(menu, i, 2, target);

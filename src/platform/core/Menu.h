@@ -14,8 +14,41 @@ namespace plat {
 class Menu;
 using MenuRef = Menu*;
 
-// Menu-item attributes.
-enum : ULong { kMenuItemAttrSeparator = 64, kMenuItemAttrIgnoreMeta = 0x100 };
+// Menu-item attributes. A custom-drawn item is measured and drawn by the handlers of its menu's
+// target (the item events below) wherever the program draws the menu itself (PopUpMenuAt).
+enum : ULong { kMenuItemAttrSeparator = 64, kMenuItemAttrIgnoreMeta = 0x100, kMenuItemAttrCustomDraw = 0x800 };
+
+// Menu events, class 'menu'. Every one carries the menu in '----' (type 'menu'); the item events
+// carry the item's index (from 1) in kEventParamMenuItemIndex.
+// - populate: the handlers may fill or change the menu before it shows;
+// - measure item width / height: a handler that knows the item puts its size in pixels in
+//   kEventParamMenuItemWidth / kEventParamMenuItemHeight and answers noErr; otherwise the menu
+//   measures the item itself;
+// - draw item content: kEventParamMenuItemBounds is the item's rectangle across the whole menu
+//   (check-mark column included) in the coordinates of the drawing context, top-left origin,
+//   kEventParamDrawingContext the context, kEventParamMenuItemSelected whether it is highlighted.
+//   The background and the mark are drawn already; a handler that answers eventNotHandledErr
+//   leaves the item's text to the menu. The context's state is restored after the event.
+inline constexpr ULong kEventClassMenu = FOUR_CC("menu");
+enum : ULong {
+    kEventMenuPopulate = 9,
+    kEventMenuMeasureItemWidth = 102,
+    kEventMenuMeasureItemHeight = 103,
+    kEventMenuDrawItemContent = 105,
+};
+inline constexpr ULong kEventParamDirectObject = FOUR_CC("----");
+inline constexpr ULong typeMenuRef = FOUR_CC("menu");
+inline constexpr ULong kEventParamMenuItemIndex = FOUR_CC("item");  // UInt
+inline constexpr ULong typeMenuItemIndex = FOUR_CC("midx");
+inline constexpr ULong kEventParamMenuItemWidth = FOUR_CC("mitw");  // Int
+inline constexpr ULong kEventParamMenuItemHeight = FOUR_CC("mith");  // Int
+inline constexpr ULong typeSInt16 = FOUR_CC("shor");
+inline constexpr ULong kEventParamMenuItemBounds = FOUR_CC("mitb");  // HIRect
+inline constexpr ULong typeHIRect = FOUR_CC("hirc");
+inline constexpr ULong kEventParamDrawingContext = FOUR_CC("zdcx");  // ZOV::DrawingContext*
+inline constexpr ULong typeDrawingContextPtr = FOUR_CC("zdcx");
+inline constexpr ULong kEventParamMenuItemSelected = FOUR_CC("msel");  // bool
+inline constexpr ULong typeBoolean = FOUR_CC("bool");
 inline constexpr Int kMenuItemNoFont = -1;
 
 struct HICommandExtended {
@@ -43,6 +76,10 @@ struct MenuItem {
 class Menu {
 public:
     Int ID() const { return mID; }
+    // The menu's own target: its events (populate, measure and draw item, and the command
+    // process and update-status events of its items) come here first and travel on to the
+    // command target when its handlers leave them. It has no parent.
+    EventTarget* Target() { return &mTarget; }
     const std::u16string& Title() const { return mTitle; }
     void SetTitle(const std::u16string& t) { mTitle = t; }
     UInt Count() const { return UInt(mItems.size()); }
@@ -64,6 +101,7 @@ private:
     std::u16string mTitle;
     std::vector<MenuItem> mItems;
     Long mRetain = 1;
+    EventTarget mTarget;
 };
 
 OSStatus CreateNewMenu(Int id, ULong attributes, MenuRef* out);
@@ -102,17 +140,26 @@ void DisableMenuCommand(MenuRef menu, ULong command);
 void CheckMenuItem(MenuRef menu, UInt index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, UInt index);
 
-// Where menu events go: the focus of the key window, else that window, else the application;
-// they travel up from there.
+// Where menu events go after the menu's own target: the focus of the key window, else that
+// window, else the application; they travel up from there.
 EventTarget* MenuCommandTarget();
+// The menu's own target; null for no menu.
+EventTarget* GetMenuEventTarget(MenuRef menu);
+// Sends the event to the menu's own target and, when that leaves it not handled, on to the
+// target (MenuCommandTarget() when null), travelling up from there; the last answer.
+OSStatus SendMenuEvent(MenuRef menu, EventRef event, EventTarget* target = nullptr);
+// The size a handler gives a custom-drawn item (kind kEventMenuMeasureItemWidth or ...Height);
+// false when no one answers, and for an index that names no item.
+bool MeasureMenuItem(MenuRef menu, UInt index, ULong kind, Int* size, EventTarget* target = nullptr);
 // Before a menu shows: 'menu' 9 (populate, the menu in '----') lets its handlers fill it, then
 // 'cmds' 2 (update status, from the menu) for each item with a command enables and marks it.
-// Both go to the target (MenuCommandTarget() when null) and travel up.
+// Both go to the menu's own target, then to the target (MenuCommandTarget() when null) and up.
 void UpdateMenuForOpening(MenuRef menu, EventTarget* target = nullptr);
 // 'cmds' 2 for that one item, as UpdateMenuForOpening sends it.
 void UpdateMenuItemStatus(MenuRef menu, UInt index, EventTarget* target = nullptr);
-// The user chose the item: 'cmds' 1 (process command, from the menu) goes to the target
-// (MenuCommandTarget() when null) and travels up; its answer, -50 for a disabled or missing item.
+// The user chose the item: 'cmds' 1 (process command, from the menu) goes to the menu's own
+// target, then to the target (MenuCommandTarget() when null) and travels up; its answer, -50 for
+// a disabled or missing item.
 OSStatus ProcessMenuItemCommand(MenuRef menu, UInt index, EventTarget* target = nullptr);
 // The item whose key equivalent is the character with those modifiers, enabled or not, through
 // the menu and its sub-menus; false when none.

@@ -272,6 +272,13 @@ OSStatus Window::RemoveProperty(ULong creator, ULong tag) {
     return mProperties.erase({creator, tag}) ? noErr : -5604;
 }
 
+void Window::SetContentTopInset(double top) {
+    mTopInset = std::max(0.0, top);
+    mContentView->SetFrame(
+        MakeRect(0, mTopInset, mContent.size.width, std::max(0.0, mContent.size.height - mTopInset)));
+    InvalidateAll();
+}
+
 void Window::Invalidate(const HIRect& r) {
     mInvalid.push_back(r);
     if (mLayerParent) {
@@ -433,7 +440,8 @@ void SetWindowBounds(Window* w, UInt region, const HIRect& bounds) {
     }
     const HIRect inner = MakeRect(0, 0, content.size.width, content.size.height);
     w->mRoot->mFrame = inner;
-    w->mContentView->mFrame = inner;
+    w->mContentView->mFrame =
+        MakeRect(0, w->mTopInset, inner.size.width, std::max(0.0, inner.size.height - w->mTopInset));
     CurrentBackend().WindowChanged(w);
     SendBoundsEvent(w, 27, attr, old, content);
     if (IsValidWindowPtr(w)) w->InvalidateAll();
@@ -497,7 +505,8 @@ OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
     sheet->mSheetParent = parent;
     const HIRect p = parent->ContentBounds();
     HIRect s = sheet->ContentBounds();
-    s.origin = {p.origin.x + (p.size.width - s.size.width) / 2, p.origin.y};
+    // Below the parent's toolbar, as a sheet slides out under it.
+    s.origin = {p.origin.x + (p.size.width - s.size.width) / 2, p.origin.y + parent->mTopInset};
     SetWindowBounds(sheet, kWindowContentRgn, s);
     ShowWindow(sheet);
     SelectWindow(sheet);

@@ -60,6 +60,10 @@ public:
     double TitleBarHeight() const;
     View* Root() const { return mRoot; }
     View* Content() const { return mContentView; }
+    // The room a strip along the top of the root takes (the toolbar); the content view starts
+    // below it and keeps the rest of the height.
+    double ContentTopInset() const { return mTopInset; }
+    void SetContentTopInset(double top);
     const std::u16string& Title() const { return mTitle; }
     bool IsVisible() const { return mVisible; }
     bool IsModified() const { return mModified; }
@@ -146,6 +150,7 @@ private:
     float mAlpha = 1.0f;
     bool mTransparent = false;
     double mCornerRadius = 0;
+    double mTopInset = 0;
     // What the window's own views painted last, kept while it has layers so that a layer's
     // repaint does not repaint the views (a ZOV::cQuartzImage, retained).
     void* mContentCache = nullptr;

@@ -1,7 +1,8 @@
 // An entry of a dynamic menu as a populate command fills it (the outline-level menu of 'PSOM',
 // the filter, layout and sort menus): its title, two further texts, its command id, whether it
-// is a separator, its attribute flag, the submenu shown under it and the object its command
-// receives. Copied field by field; the submenu and the object are not owned.
+// is a separator, its attribute flag, whether its owner draws it, the submenu shown under it and
+// the object its command receives. Copied field by field; the submenu and the object are not
+// owned.
 #pragma once
 
 #include <string>
@@ -17,6 +18,8 @@ struct MenuItem {
     bool separator = false;
     // The application's menu wrapper maps it to a menu-item attribute; true for ordinary items.
     bool flag = false;
+    // The menu owner draws the entry's content and gives its size (toolbar pop-up menus).
+    bool customDraw = false;
     void* submenu = nullptr;
     // The filter, layout or sort the command is executed with; null for none.
     void* object = nullptr;

@@ -480,6 +480,16 @@ public:
     Int SRpt_AlignGrid_AppndTo_RWBf(cRWBf* stream);
     Int SRpt_AlignGrid_GetFrom_RWBf(cRWBf* stream);
 
+    // ---- The document window's placement, saved with the view ----
+
+    // The window's unzoomed rectangle (structure bounds, global).
+    const Rect& SRpt_WindowUserStateRect() const { return mStoredRect1; }
+    void SRpt_Set_WindowUserStateRect(const Rect& r) { mStoredRect1 = r; }
+    // The window's content bounds when they were its unzoomed rectangle; empty when the window
+    // was zoomed when saved, or was never saved.
+    const Rect& SRpt_WindowNormalBounds() const { return mStoredRect2; }
+    void SRpt_Set_WindowNormalBounds(const Rect& r) { mStoredRect2 = r; }
+
     // ---- Display settings the grid editor lays out and draws with ----
 
     const rGridlineInfo& SRpt_GridlineInfo() const { return mGridline; }

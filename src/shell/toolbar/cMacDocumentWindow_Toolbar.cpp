@@ -1,0 +1,3 @@
+#include "shell/window/cMacDocumentWindow.h"
+
+void cMacDocumentWindow::registerToolBarItems() {}
