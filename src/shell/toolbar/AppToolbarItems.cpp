@@ -37,22 +37,13 @@ plat::OSStatus InitBundleImageItem(TToolbarItem& item, const char* imageName, Lo
     return plat::noErr;
 }
 
-// The current handler carries out a command; false when there is none to ask.
-bool ExecuteInCurrentHandler(ULong command) {
-    CommandHandler* handler = CommandHandler::currentCommandHandler();
-    if (!handler) return false;
-    handler->executeCommand(command, nullptr);
-    return true;
+// The current handler carries out a command (the application's when no window is open).
+void ExecuteInCurrentHandler(ULong command) {
+    CommandHandler::currentCommandHandler()->executeCommand(command, nullptr);
 }
 
-// With no handler at all nothing could carry the command out, so it shows disabled.
 void UpdateFromCurrentHandler(ULong command, bool& checked, bool& enabled) {
-    const CommandHandler* handler = CommandHandler::currentCommandHandler();
-    if (!handler) {
-        checked = enabled = false;
-        return;
-    }
-    handler->updateCommand(command, checked, enabled, nullptr);
+    CommandHandler::currentCommandHandler()->updateCommand(command, checked, enabled, nullptr);
 }
 
 }  // namespace
@@ -69,7 +60,8 @@ void CommandButtonToolbarItem::getItemStrings(cStr& label, cStr& toolTip, cStr& 
 }
 
 plat::OSStatus CommandButtonToolbarItem::executeCommand(ULong command) {
-    if (command != mCommand || !ExecuteInCurrentHandler(command)) return plat::eventNotHandledErr;
+    if (command != mCommand) return plat::eventNotHandledErr;
+    ExecuteInCurrentHandler(command);
     return plat::noErr;
 }
 
@@ -264,7 +256,8 @@ plat::OSStatus ViewsToolbarItem::executeCommand(ULong command) {
         return plat::noErr;
     }
     const ULong switchCommand = SwitchCommandForSegment(command);
-    if (!switchCommand || !ExecuteInCurrentHandler(switchCommand)) return plat::eventNotHandledErr;
+    if (!switchCommand) return plat::eventNotHandledErr;
+    ExecuteInCurrentHandler(switchCommand);
     return plat::noErr;
 }
 

@@ -9,6 +9,12 @@
 #include "shell/toolbar/PopupMenuToolbarItem.h"
 #include "shell/toolbar/SegmentedToolBarItem.h"
 
+class TToolbar;
+
+// Registers the item classes under their identifiers and gives the toolbar (when there is one)
+// the allowed identifiers in palette order, the system items last.
+void RegisterAppToolbarItems(TToolbar* toolbar);
+
 // The label, tool tip and long help of a resource id: its plain, tool-tip and balloon strings
 // among the interface strings (empty texts when they are missing).
 void GetInterfaceItemStrings(ULong resourceId, cStr& label, cStr& toolTip, cStr& longHelp);

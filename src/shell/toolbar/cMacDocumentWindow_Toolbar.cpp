@@ -71,12 +71,13 @@ const char* const kSystemItems[] = {
 
 }  // namespace
 
-void cMacDocumentWindow::registerToolBarItems() {
+void RegisterAppToolbarItems(TToolbar* toolbar) {
     // Every window registers again; a class registered by an earlier window stays registered.
     for (const ItemClass& item : kItemClasses)
         (void)TToolbarItem::RegisterItemClass(TToolbar::ItemIdentifier(item.suffix), item.construct);
-    TToolbar* bar = toolbar();
-    if (!bar) return;
-    for (const char* suffix : kAllowedSuffixes) bar->AllowedItems_Add(TToolbar::ItemIdentifier(suffix));
-    for (const char* identifier : kSystemItems) bar->AllowedItems_Add(identifier);
+    if (!toolbar) return;
+    for (const char* suffix : kAllowedSuffixes) toolbar->AllowedItems_Add(TToolbar::ItemIdentifier(suffix));
+    for (const char* identifier : kSystemItems) toolbar->AllowedItems_Add(identifier);
 }
+
+void cMacDocumentWindow::registerToolBarItems() { RegisterAppToolbarItems(toolbar()); }
