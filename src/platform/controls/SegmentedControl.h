@@ -1,12 +1,18 @@
-// A drawn segmented control: a row of equal segments, each with a title or a named image, a tag
-// (a command id) and selected and enabled states. A click on an enabled segment selects it as
+// A drawn segmented control: a row of segments, each with a title, a named image or an image of
+// its own, a tag (a command id), selected and enabled states and, when given, a fixed width (the
+// others share what is left). A click on an enabled segment selects it as
 // the tracking mode says and hits the button part; the owner reads the clicked segment.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/obj/RetainPointer.h"
 #include "platform/controls/ControlView.h"
+
+namespace ZOV {
+class cImage;
+}
 
 namespace plat {
 
@@ -19,6 +25,10 @@ public:
     struct Segment {
         std::u16string title;
         std::string imageName;
+        // Drawn in place of the named image when set.
+        ZOV::RetainPointer<ZOV::cImage> image;
+        // Of the segment's content, in pixels; 0: an equal share of the room the fixed ones leave.
+        float width = 0;
         ULong tag = 0;
         bool selected = false;
         bool enabled = true;
@@ -41,6 +51,11 @@ public:
     Int SelectedSegment() const;
     // The segment under a point of the view; -1 outside.
     Int SegmentAt(const HIPoint& p) const;
+    // The width the segments ask for when every one has a fixed width (borders included), else 0.
+    float FixedWidth() const;
+    // Where the segment lies across the view.
+    float SegmentLeft(Int i) const;
+    float SegmentRight(Int i) const { return SegmentLeft(i + 1); }
     // The click count of the click that hit last.
     ULong LastClickCount() const { return mClickCount; }
 
@@ -50,7 +65,7 @@ public:
 
 private:
     static OSStatus Track(EventHandlerCallRef call, EventRef event, void* self);
-    float SegmentWidth() const;
+    float ShareWidth() const;
 
     std::vector<Segment> mSegments;
     TrackingMode mMode = kSelectOne;

@@ -220,7 +220,8 @@ OSStatus SendMenuEvent(MenuRef menu, EventRef event, EventTarget* target) {
     // The menu may be released by its own handlers (a populate that rebuilds a shared menu).
     RetainMenu(menu);
     OSStatus result = SendEventToEventTarget(event, menu->Target());
-    if (result == eventNotHandledErr) result = DispatchToTarget(event, target ? target : MenuCommandTarget(), true);
+    if (result == eventNotHandledErr)
+        result = DispatchToTarget(event, target ? target : MenuCommandTarget(), true);
     ReleaseMenu(menu);
     return result;
 }
@@ -234,7 +235,8 @@ bool MeasureMenuItem(MenuRef menu, UInt index, ULong kind, Int* size, EventTarge
     e->Set(kEventParamMenuItemIndex, typeMenuItemIndex, index);
     if (SendMenuEvent(menu, e.get(), target) != noErr) return false;
     Int answer = 0;
-    const ULong param = kind == kEventMenuMeasureItemWidth ? kEventParamMenuItemWidth : kEventParamMenuItemHeight;
+    const ULong param =
+        kind == kEventMenuMeasureItemWidth ? kEventParamMenuItemWidth : kEventParamMenuItemHeight;
     if (e->Get(param, typeSInt16, answer) != noErr) return false;
     if (size) *size = answer;
     return true;

@@ -16,7 +16,11 @@ using MenuRef = Menu*;
 
 // Menu-item attributes. A custom-drawn item is measured and drawn by the handlers of its menu's
 // target (the item events below) wherever the program draws the menu itself (PopUpMenuAt).
-enum : ULong { kMenuItemAttrSeparator = 64, kMenuItemAttrIgnoreMeta = 0x100, kMenuItemAttrCustomDraw = 0x800 };
+enum : ULong {
+    kMenuItemAttrSeparator = 64,
+    kMenuItemAttrIgnoreMeta = 0x100,
+    kMenuItemAttrCustomDraw = 0x800
+};
 
 // Menu events, class 'menu'. Every one carries the menu in '----' (type 'menu'); the item events
 // carry the item's index (from 1) in kEventParamMenuItemIndex.
@@ -40,13 +44,14 @@ inline constexpr ULong kEventParamDirectObject = FOUR_CC("----");
 inline constexpr ULong typeMenuRef = FOUR_CC("menu");
 inline constexpr ULong kEventParamMenuItemIndex = FOUR_CC("item");  // UInt
 inline constexpr ULong typeMenuItemIndex = FOUR_CC("midx");
-inline constexpr ULong kEventParamMenuItemWidth = FOUR_CC("mitw");  // Int
+inline constexpr ULong kEventParamMenuItemWidth = FOUR_CC("mitw");   // Int
 inline constexpr ULong kEventParamMenuItemHeight = FOUR_CC("mith");  // Int
 inline constexpr ULong typeSInt16 = FOUR_CC("shor");
 inline constexpr ULong kEventParamMenuItemBounds = FOUR_CC("mitb");  // HIRect
 inline constexpr ULong typeHIRect = FOUR_CC("hirc");
-inline constexpr ULong kEventParamDrawingContext = FOUR_CC("zdcx");  // ZOV::DrawingContext*
-inline constexpr ULong typeDrawingContextPtr = FOUR_CC("zdcx");
+// As in the views' draw events.
+inline constexpr ULong kEventParamDrawingContext = FOUR_CC("cntx");  // ZOV::DrawingContext*
+inline constexpr ULong typeDrawingContextPtr = FOUR_CC("cntx");
 inline constexpr ULong kEventParamMenuItemSelected = FOUR_CC("msel");  // bool
 inline constexpr ULong typeBoolean = FOUR_CC("bool");
 inline constexpr Int kMenuItemNoFont = -1;

@@ -41,6 +41,9 @@ public:
     static plat::OSStatus RegisterItemClass(const std::string& identifier, ConstructProc construct);
     // The item object behind a toolbar item made by Create, or null.
     static TToolbarItem* FromToolbarItem(const plat::View* item);
+    // A new reference to the icon registered under the id: the drawing layer's, else the
+    // application's toolbar icon set; null when neither has one.
+    static ZOV::cImage* RegisteredIcon(ULong id);
     // A construct function for a class: `&TToolbarItem::ConstructItem<LayoutsToolbarItem>`.
     template <class Item>
     static plat::OSStatus ConstructItem(plat::View* peer, TObject** out) {
@@ -69,8 +72,8 @@ public:
     // Not handled unless an item draws entries of its own.
     virtual plat::OSStatus getMenuItemHeight(ULong command, Int& height);
     virtual plat::OSStatus getMenuItemWidth(ULong command, Int& width);
-    // The context's origin is the entry's top-left corner past the mark column; the rectangle
-    // is the entry's in that context.
+    // The rectangle is the entry's past the menu's mark column, in the context's coordinates
+    // (origin at the top left); the context's text state is restored afterwards.
     virtual plat::OSStatus drawMenuItem(ZOV::DrawingContext& context, ULong command,
                                         const ZOV::Rectangle& rect);
     virtual void handleToolbarModeChanged(ULong mode);
@@ -118,6 +121,9 @@ protected:
     // Sets the enabled state and check mark of the command's entry of the item's menu (index 0,
     // the menu as a whole, for a command without an entry).
     void applyMenuItemState(ULong command, bool checked, bool enabled);
+    // The label takes clicks (opening the item's menu) in label-only display only, where the
+    // custom view is not shown.
+    void configureLabelForMode(ULong mode);
     // Filled by the subclass that makes a custom view; what the view answers otherwise.
     plat::HISize mMinSize;
     plat::HISize mMaxSize;
