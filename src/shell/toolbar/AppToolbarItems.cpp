@@ -24,19 +24,6 @@ std::wstring InterfaceString(VADIZ::cDialogStrings::Table table, Long index) {
     return strings ? strings->Get(table, index) : std::wstring();
 }
 
-// Texts, image and command set as a whole, in place of the queries of the base initialisation.
-plat::OSStatus InitBundleImageItem(TToolbarItem& item, const char* imageName, Long labelIndex,
-                                   ULong command) {
-    cStr label, help, longHelp;
-    label.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kStrings, labelIndex));
-    help.Str_Cpy(kPlaceholderHelp);
-    longHelp.Str_Cpy(kPlaceholderLongHelp);
-    auto image =
-        ZOV::RetainPointer<ZOV::cImage>::Adopt(TXImage::CreateCGImageFromFileInBundle(imageName, nullptr));
-    item.InitItem(image.get(), &label, &help, &longHelp, command);
-    return plat::noErr;
-}
-
 // The current handler carries out a command (the application's when no window is open).
 void ExecuteInCurrentHandler(ULong command) {
     CommandHandler::currentCommandHandler()->executeCommand(command, nullptr);
@@ -203,20 +190,29 @@ plat::OSStatus AutoFitViewToolbarItem::Construct(plat::View* peer, TObject** out
     return ConstructItem<AutoFitViewToolbarItem>(peer, out);
 }
 
+plat::OSStatus BundleImageToolbarItem::Initialize(TCarbonEvent&) {
+    cStr label, help, longHelp;
+    label.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kStrings, mLabelIndex));
+    help.Str_Cpy(kPlaceholderHelp);
+    longHelp.Str_Cpy(kPlaceholderLongHelp);
+    auto image =
+        ZOV::RetainPointer<ZOV::cImage>::Adopt(TXImage::CreateCGImageFromFileInBundle(mImageName, nullptr));
+    InitItem(image.get(), &label, &help, &longHelp, mCommand);
+    return plat::noErr;
+}
+
+plat::OSStatus BundleImageToolbarItem::updateCommand(ULong, bool&, bool&) { return plat::eventNotHandledErr; }
+
+TToolbarItem_Color::TToolbarItem_Color(plat::View* peer)
+    : BundleImageToolbarItem(peer, "ColorPanel.png", kColorLabel, CommandID("colr")) {}
 plat::OSStatus TToolbarItem_Color::Construct(plat::View* peer, TObject** out) {
     return ConstructItem<TToolbarItem_Color>(peer, out);
 }
 
-plat::OSStatus TToolbarItem_Color::Initialize(TCarbonEvent&) {
-    return InitBundleImageItem(*this, "ColorPanel.png", kColorLabel, CommandID("colr"));
-}
-
+TToolbarItem_iMedia::TToolbarItem_iMedia(plat::View* peer)
+    : BundleImageToolbarItem(peer, "iMedia.png", kMediaLabel, CommandID("iMed")) {}
 plat::OSStatus TToolbarItem_iMedia::Construct(plat::View* peer, TObject** out) {
     return ConstructItem<TToolbarItem_iMedia>(peer, out);
-}
-
-plat::OSStatus TToolbarItem_iMedia::Initialize(TCarbonEvent&) {
-    return InitBundleImageItem(*this, "iMedia.png", kMediaLabel, CommandID("iMed"));
 }
 
 plat::OSStatus ViewsToolbarItem::Construct(plat::View* peer, TObject** out) {

@@ -198,23 +198,38 @@ public:
     static plat::OSStatus Construct(plat::View* peer, TObject** out);
 };
 
-// The colour-panel and media-browser buttons set their texts, image and command themselves.
-// Their getItemId() is 0: a click is not taken by the item, so the toolbar sends the item's
-// command along the command chain as a menu command.
-class TToolbarItem_Color : public TToolbarItem {
+// A button that sets its texts, image and command itself. Its getItemId() is 0: a click is not
+// taken by the item, so the toolbar sends the item's command along the command chain as a menu
+// command; and the status event leaves it alone, so it stays enabled.
+class BundleImageToolbarItem : public TToolbarItem {
 public:
-    static constexpr const char* kSuffix = "color";
-    explicit TToolbarItem_Color(plat::View* peer) : TToolbarItem(peer) {}
-    static plat::OSStatus Construct(plat::View* peer, TObject** out);
+    // The label is the interface string, both help texts are placeholders, the image is the
+    // resources' file of that name.
     plat::OSStatus Initialize(TCarbonEvent& event) override;
+    plat::OSStatus updateCommand(ULong command, bool& checked, bool& enabled) override;
+
+protected:
+    BundleImageToolbarItem(plat::View* peer, const char* imageName, Long labelIndex, ULong command)
+        : TToolbarItem(peer), mImageName(imageName), mLabelIndex(labelIndex), mCommand(command) {}
+
+private:
+    const char* mImageName;
+    Long mLabelIndex;
+    ULong mCommand;
 };
 
-class TToolbarItem_iMedia : public TToolbarItem {
+class TToolbarItem_Color : public BundleImageToolbarItem {
+public:
+    static constexpr const char* kSuffix = "color";
+    explicit TToolbarItem_Color(plat::View* peer);
+    static plat::OSStatus Construct(plat::View* peer, TObject** out);
+};
+
+class TToolbarItem_iMedia : public BundleImageToolbarItem {
 public:
     static constexpr const char* kSuffix = "mediabrowser";
-    explicit TToolbarItem_iMedia(plat::View* peer) : TToolbarItem(peer) {}
+    explicit TToolbarItem_iMedia(plat::View* peer);
     static plat::OSStatus Construct(plat::View* peer, TObject** out);
-    plat::OSStatus Initialize(TCarbonEvent& event) override;
 };
 
 // Three radio segments that switch the window between the schedule, calendar and resource
