@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
+#include "platform/core/HIObject.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "shell/menu/MenuWrappers.h"
@@ -166,6 +167,9 @@ TEST_F(AppToolbarItemsTest, ThePaletteOffersTheItemsInOrderWithTheSystemItemsLas
                                "restoreall",
                                "findreplace"})
         expected.push_back("org.vantrel.schedule.10.toolbar." + std::string(suffix));
+    // Each of the application's own is registered, so the toolbar can make it.
+    for (const std::string& identifier : expected)
+        EXPECT_TRUE(plat::HIObjectIsRegistered(identifier)) << identifier;
     for (const char* system : {plat::kHIToolbarSpaceIdentifier, plat::kHIToolbarSeparatorIdentifier,
                                plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
                                plat::kHIToolbarFontsItemIdentifier, plat::kHIToolbarCustomizeIdentifier})

@@ -1,5 +1,6 @@
 #include "platform/core/Toolbar.h"
 #include "shell/toolbar/AppToolbarItems.h"
+#include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/toolbar/TToolbar.h"
 #include "shell/window/cMacDocumentWindow.h"
 
@@ -17,6 +18,7 @@ const ItemClass kItemClasses[] = {
     {FiltersToolbarItem::kSuffix, &FiltersToolbarItem::Construct},
     {SortsToolbarItem::kSuffix, &SortsToolbarItem::Construct},
     {QwikStepsToolbarItem::kSuffix, &QwikStepsToolbarItem::Construct},
+    {BarStylesToolbarItem::kSuffix, &BarStylesToolbarItem::Construct},
     {ViewsToolbarItem::kSuffix, &ViewsToolbarItem::Construct},
     {FindReplaceToolbarItem::kSuffix, &FindReplaceToolbarItem::Construct},
     {AllBarsRangeToolbarItem::kSuffix, &AllBarsRangeToolbarItem::Construct},
