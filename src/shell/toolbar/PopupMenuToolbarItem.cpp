@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr Int kControlIconPart = 7;
-constexpr double kIconSide = 32;
+constexpr Int kPopupItemIconPart = 7;
+constexpr double kPopupItemIconSide = 32;
 
 // The icon control of a pop-up item: the item's icon filling the view, darkened while pressed.
-class PopupIconView : public plat::ControlView {
+class PopupItemIconView : public plat::ControlView {
 public:
-    PopupIconView(ZOV::cImage* icon, ULong command)
+    PopupItemIconView(ZOV::cImage* icon, ULong command)
         : ControlView(FOUR_CC("icon")), mIcon(icon), mCommand(command) {}
 
     // The item's command, as a control carries it.
@@ -25,7 +25,7 @@ public:
     void Draw(ZOV::DrawingContext& dc) const override {
         const float w = float(Frame().size.width), h = float(Frame().size.height);
         if (mIcon) mIcon->drawInContext(dc, ZOV::Rectangle(0, 0, w, h), ZOV::cImage::kKeepProportions);
-        if (Hilite() == kControlIconPart) {
+        if (Hilite() == kPopupItemIconPart) {
             dc.setColor(PressedColor());
             dc.setGlobalAlpha(0.5f);
             dc.fillRoundedRectangle(ZOV::Rectangle(0, 0, w, h), 4);
@@ -38,7 +38,7 @@ public:
     static Int IconPartAt(const plat::HIRect& bounds, const plat::HIPoint& p) {
         return p.x >= bounds.origin.x && p.x <= bounds.MaxX() && p.y >= bounds.origin.y &&
                        p.y <= bounds.MaxY()
-                   ? kControlIconPart
+                   ? kPopupItemIconPart
                    : plat::kControlNoPart;
     }
 
@@ -49,7 +49,7 @@ private:
 
 // The small arrow that says a press opens a menu: 9 pixels wide, pointing down, its centre at the
 // view's bottom-right corner moved 5 pixels left and 5 up.
-void DrawPopupArrow(ZOV::DrawingContext& dc, float width, float height, bool active) {
+void PopupItem_DrawArrow(ZOV::DrawingContext& dc, float width, float height, bool active) {
     const float cx = width - 5, cy = height - 5;
     ZOV::cPolygon arrow;
     arrow.addPoint(ZOV::Point2D(cx - 4.5f, cy - 2.5f));
@@ -63,11 +63,11 @@ void DrawPopupArrow(ZOV::DrawingContext& dc, float width, float height, bool act
 
 plat::View* PopupMenuToolbarItem::CreateSubViewForItem() {
     ZOV::cImage* icon = getItemIcon();
-    auto* view = new PopupIconView(icon, getItemId());
+    auto* view = new PopupItemIconView(icon, getItemId());
     DISP_Obj(icon);
-    view->SetFrame(plat::MakeRect(0, 0, kIconSide, kIconSide));
-    mMinSize = plat::HISize{kIconSide, 24};
-    mMaxSize = plat::HISize{kIconSide, view->Frame().size.height};
+    view->SetFrame(plat::MakeRect(0, 0, kPopupItemIconSide, kPopupItemIconSide));
+    mMinSize = plat::HISize{kPopupItemIconSide, 24};
+    mMaxSize = plat::HISize{kPopupItemIconSide, view->Frame().size.height};
     return view;
 }
 
@@ -79,7 +79,7 @@ plat::OSStatus PopupMenuToolbarItem::OnSubViewEvent(plat::EventHandlerCallRef ca
         case 3: {  // hit test
             plat::HIPoint where;
             event.GetParameter(FOUR_CC("mloc"), where);
-            event.SetParameter(FOUR_CC("cprt"), PopupIconView::IconPartAt(view->Bounds(), where));
+            event.SetParameter(FOUR_CC("cprt"), PopupItemIconView::IconPartAt(view->Bounds(), where));
             return plat::noErr;
         }
         case 4: {  // draw
@@ -87,14 +87,14 @@ plat::OSStatus PopupMenuToolbarItem::OnSubViewEvent(plat::EventHandlerCallRef ca
             ZOV::DrawingContext* context = nullptr;
             if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), context) == plat::noErr && context) {
                 const plat::View* item = GetToolbarItem();
-                DrawPopupArrow(*context, float(view->Frame().size.width), float(view->Frame().size.height),
-                               !item || item->IsEnabled());
+                PopupItem_DrawArrow(*context, float(view->Frame().size.width),
+                                    float(view->Frame().size.height), !item || item->IsEnabled());
             }
             if (standard == plat::noErr) return standard;
             break;
         }
         case 51: {  // track: a press opens the menu
-            view->SetHilite(kControlIconPart);
+            view->SetHilite(kPopupItemIconPart);
             showItemMenu();
             view->SetHilite(plat::kControlNoPart);
             // The menu did the work: the press hits no part afterwards.

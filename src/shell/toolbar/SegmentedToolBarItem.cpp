@@ -13,20 +13,20 @@
 namespace {
 
 // The height a segmented control of the normal size is drawn at, whatever it was made with.
-constexpr double kNormalControlHeight = 24;
+constexpr double kSegmentedItemHeight = 24;
 
 // The segmented view of the item: its segments' commands are sent when they are clicked, and its
 // own size is the sum of its segments' fixed widths.
-class ToolbarSegmentedView : public plat::SegmentedControl {
+class SegmentedItemView : public plat::SegmentedControl {
 public:
-    ToolbarSegmentedView() {
+    SegmentedItemView() {
         static const plat::EventTypeSpec kEvents[] = {{FOUR_CC("cntl"), 1}, {FOUR_CC("cntl"), 105}};
         plat::InstallEventHandler(Target(), Handle, Long(std::size(kEvents)), kEvents, this, nullptr);
     }
 
 private:
     static plat::OSStatus Handle(plat::EventHandlerCallRef, plat::EventRef e, void* self) {
-        auto* v = static_cast<ToolbarSegmentedView*>(self);
+        auto* v = static_cast<SegmentedItemView*>(self);
         if (e->Kind() == 105) {
             const float width = v->FixedWidth();
             if (width <= 0) return plat::eventNotHandledErr;
@@ -51,7 +51,7 @@ private:
 };
 
 // A segment's picture: the resource image "<id>.png", else the icon registered for the id.
-ZOV::cImage* SegmentImage(ULong id) {
+ZOV::cImage* SegmentedItem_Image(ULong id) {
     const std::string name = std::to_string(id) + ".png";
     if (ZOV::cImage* image = ZOV::cImage::createImageObjectFromResourcesWithName(cStr(name.c_str())))
         return image;
@@ -80,9 +80,9 @@ plat::OSStatus SegmentedToolBarItem::HandleEvent(plat::EventHandlerCallRef callR
 }
 
 plat::View* SegmentedToolBarItem::CreateSubViewForItem() {
-    auto* view = new ToolbarSegmentedView;
+    auto* view = new SegmentedItemView;
     // 20 wide at first; the normal control size gives it the regular height.
-    view->SetFrame(plat::MakeRect(0, 0, 20, kNormalControlHeight));
+    view->SetFrame(plat::MakeRect(0, 0, 20, kSegmentedItemHeight));
     mMinSize = plat::HISize{20, 10};
     mMaxSize = plat::HISize{32, view->Frame().size.height};
     const bool radio = isRadioBehavior();
@@ -91,14 +91,14 @@ plat::View* SegmentedToolBarItem::CreateSubViewForItem() {
     for (Long i = 1; i <= count; ++i) {
         plat::SegmentedControl::Segment segment;
         const ULong id = getSegmentId(i);
-        segment.image = ZOV::RetainPointer<ZOV::cImage>::Adopt(SegmentImage(id));
+        segment.image = ZOV::RetainPointer<ZOV::cImage>::Adopt(SegmentedItem_Image(id));
         segment.tag = id;
         segment.width = getSegmentWidth(i);
         view->AddSegment(segment);
     }
     // Sized by its segments, so that the toolbar does not squeeze them.
     if (view->FixedWidth() > 0)
-        view->SetFrame(plat::MakeRect(0, 0, view->FixedWidth(), kNormalControlHeight));
+        view->SetFrame(plat::MakeRect(0, 0, view->FixedWidth(), kSegmentedItemHeight));
     return view;
 }
 

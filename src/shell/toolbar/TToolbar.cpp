@@ -13,7 +13,7 @@
 namespace {
 
 // The application's one reverse-DNS id.
-constexpr const char* kApplicationID = "org.vantrel";
+constexpr const char* kToolbarApplicationID = "org.vantrel";
 
 }  // namespace
 
@@ -25,10 +25,13 @@ TToolbar::TToolbar(const std::string& identifier, plat::Window* window) {
     // write the standard mode over it.
     std::vector<std::string> saved;
     ULong savedMode = plat::kHIToolbarDisplayModeDefault;
-    if (!plat::Toolbar::LoadConfiguration(mToolbar->Identifier(), saved, savedMode) ||
-        savedMode == plat::kHIToolbarDisplayModeDefault)
+    // Setting what is set already would only write the configuration again.
+    if ((!plat::Toolbar::LoadConfiguration(mToolbar->Identifier(), saved, savedMode) ||
+         savedMode == plat::kHIToolbarDisplayModeDefault) &&
+        mToolbar->DisplayMode() != plat::kHIToolbarDisplayModeIconAndLabel)
         mToolbar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
-    mToolbar->SetDisplaySize(plat::kHIToolbarDisplaySizeNormal);
+    if (mToolbar->DisplaySize() != plat::kHIToolbarDisplaySizeNormal)
+        mToolbar->SetDisplaySize(plat::kHIToolbarDisplaySizeNormal);
 }
 
 TToolbar::~TToolbar() {
@@ -123,7 +126,8 @@ void TToolbar::Attach(plat::Window* window) {
     mWindow = window;
     // The desktop has no title-bar toolbar button, and items are dragged by the customize sheet
     // rather than across the window, so attaching is all there is to do.
-    if (mToolbar && window) plat::SetWindowToolbar(window, mToolbar);
+    if (mToolbar && window && plat::GetWindowToolbar(window) != mToolbar)
+        plat::SetWindowToolbar(window, mToolbar);
 }
 
 void TToolbar::Detach() {
@@ -171,7 +175,7 @@ std::unique_ptr<TToolbar::IdentifierList> TToolbar::LoadItemsFromBundle(const pl
 }
 
 std::string TToolbar::ApplicationToolbarIdentifier() {
-    return std::string(kApplicationID) + ".schedule.10.toolbar";
+    return std::string(kToolbarApplicationID) + ".schedule.10.toolbar";
 }
 
 std::string TToolbar::ItemIdentifier(const std::string& suffix) {

@@ -22,30 +22,30 @@ namespace {
 
 // The items alive now. A custom view or a menu may outlive its item by a moment (the toolbar
 // deletes the item's parts after the item); their handlers then find nobody to answer.
-std::set<const TToolbarItem*>& LiveItems() {
+std::set<const TToolbarItem*>& ToolbarItem_LiveItems() {
     static std::set<const TToolbarItem*> items;
     return items;
 }
 
-std::u16string Utf16(const cStr& s) {
+std::u16string ToolbarItem_Utf16(const cStr& s) {
     std::u16string out(size_t(std::max<Long>(s.Str_Length(), 0)), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), s.Str_Length(), false);
     return out;
 }
 
-std::u16string Utf16(const std::wstring& s) {
+std::u16string ToolbarItem_Utf16(const std::wstring& s) {
     cStr text;
     text.Str_Cpy(s);
-    return Utf16(text);
+    return ToolbarItem_Utf16(text);
 }
 
-plat::ToolbarItem* AsToolbarItem(plat::View* view) { return static_cast<plat::ToolbarItem*>(view); }
+plat::ToolbarItem* ToolbarItem_Plat(plat::View* view) { return static_cast<plat::ToolbarItem*>(view); }
 
-constexpr ULong kEventClassCommand = FOUR_CC("cmds");
-constexpr ULong kEventCommandProcess = 1, kEventCommandUpdateStatus = 2;
-constexpr ULong kEventClassControl = FOUR_CC("cntl");
-constexpr ULong kEventControlHitTest = 3, kEventControlDraw = 4, kEventControlClick = 13,
-                kEventControlTrack = 51, kEventControlGetSizeConstraints = 105;
+constexpr ULong kToolbarItemCommandClass = FOUR_CC("cmds");
+constexpr ULong kToolbarItemCommandProcess = 1, kToolbarItemCommandUpdate = 2;
+constexpr ULong kToolbarItemControlClass = FOUR_CC("cntl");
+constexpr ULong kToolbarItemControlHitTest = 3, kToolbarItemControlDraw = 4, kToolbarItemControlClick = 13,
+                kToolbarItemControlTrack = 51, kToolbarItemControlSizes = 105;
 
 }  // namespace
 
@@ -69,20 +69,20 @@ plat::OSStatus TToolbarItem::RegisterItemClass(const std::string& identifier, Co
 
 TToolbarItem* TToolbarItem::FromToolbarItem(const plat::View* item) {
     if (!item) return nullptr;
-    for (const TToolbarItem* live : LiveItems())
+    for (const TToolbarItem* live : ToolbarItem_LiveItems())
         if (live->GetHIObject() == item) return const_cast<TToolbarItem*>(live);
     return nullptr;
 }
 
 TToolbarItem::TToolbarItem(plat::View* peer) : TObject(peer) {
-    LiveItems().insert(this);
+    ToolbarItem_LiveItems().insert(this);
     static const plat::EventTypeSpec kItemEvents[] = {
         {plat::kEventClassToolbarItem, plat::kEventToolbarItemGetPersistentData},
         {plat::kEventClassToolbarItem, plat::kEventToolbarItemCreateCustomView},
         {plat::kEventClassToolbarItem, plat::kEventToolbarItemPerformAction},
         {plat::kEventClassToolbarItem, plat::kEventToolbarItemStatus},
-        {kEventClassCommand, kEventCommandProcess},
-        {kEventClassCommand, kEventCommandUpdateStatus},
+        {kToolbarItemCommandClass, kToolbarItemCommandProcess},
+        {kToolbarItemCommandClass, kToolbarItemCommandUpdate},
     };
     if (peer)
         plat::InstallEventHandler(peer->Target(), ItemEventHandler, Long(std::size(kItemEvents)), kItemEvents,
@@ -90,7 +90,7 @@ TToolbarItem::TToolbarItem(plat::View* peer) : TObject(peer) {
 }
 
 // The handler goes with the item's target, which the view takes down after this object.
-TToolbarItem::~TToolbarItem() { LiveItems().erase(this); }
+TToolbarItem::~TToolbarItem() { ToolbarItem_LiveItems().erase(this); }
 
 plat::OSStatus TToolbarItem::HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) {
     const ULong cls = event.GetClass(), kind = event.GetKind();
@@ -114,13 +114,13 @@ plat::OSStatus TToolbarItem::HandleEvent(plat::EventHandlerCallRef callRef, TCar
             return plat::eventNotHandledErr;
         }
     }
-    if (cls == kEventClassCommand) {
-        if (kind == kEventCommandProcess) {
+    if (cls == kToolbarItemCommandClass) {
+        if (kind == kToolbarItemCommandProcess) {
             plat::HICommandExtended command;
             if (event.GetParameter(FOUR_CC("----"), command) != plat::noErr) return plat::eventNotHandledErr;
             return executeCommand(command.commandID);
         }
-        if (kind == kEventCommandUpdateStatus) return handleStatusEvent(event, true);
+        if (kind == kToolbarItemCommandUpdate) return handleStatusEvent(event, true);
     }
     return TObject::HandleEvent(callRef, event);
 }
@@ -133,7 +133,7 @@ plat::OSStatus TToolbarItem::handleStatusEvent(TCarbonEvent& event, bool toMenu)
     if (toMenu)
         applyMenuItemState(command.commandID, checked, enabled);
     else if (plat::View* item = GetToolbarItem())
-        AsToolbarItem(item)->SetItemEnabled(enabled);
+        ToolbarItem_Plat(item)->SetItemEnabled(enabled);
     // Others along the chain may want the event too.
     return plat::eventNotHandledErr;
 }
@@ -144,7 +144,7 @@ plat::OSStatus TToolbarItem::Initialize(TCarbonEvent&) {
     getItemStrings(label, toolTip, longHelp);
     InitItem(nullptr, &label, &toolTip, &longHelp, command);
     if (ZOV::cImage* icon = getItemIcon()) {
-        if (plat::View* item = GetToolbarItem()) AsToolbarItem(item)->SetIcon(icon);
+        if (plat::View* item = GetToolbarItem()) ToolbarItem_Plat(item)->SetIcon(icon);
         DISP_Obj(icon);
     }
     if (hasMenu()) return buildMenu();
@@ -155,14 +155,14 @@ void TToolbarItem::InitItem(ZOV::cImage* icon, const cStr* label, const cStr* he
                             const cStr* longHelpText, ULong commandId) {
     plat::View* view = GetToolbarItem();
     if (!view) return;
-    plat::ToolbarItem* item = AsToolbarItem(view);
+    plat::ToolbarItem* item = ToolbarItem_Plat(view);
     if (icon) item->SetIcon(icon);
-    if (label && !label->Str_Empty()) item->SetLabel(Utf16(*label));
+    if (label && !label->Str_Empty()) item->SetLabel(ToolbarItem_Utf16(*label));
     const bool help = helpText && !helpText->Str_Empty(),
                longHelp = longHelpText && !longHelpText->Str_Empty();
     if (help || longHelp)
-        item->SetHelpText(help ? Utf16(*helpText) : item->HelpText(),
-                          longHelp ? Utf16(*longHelpText) : item->LongHelpText());
+        item->SetHelpText(help ? ToolbarItem_Utf16(*helpText) : item->HelpText(),
+                          longHelp ? ToolbarItem_Utf16(*longHelpText) : item->LongHelpText());
     if (commandId) item->SetCommandID(commandId);
 }
 
@@ -178,13 +178,13 @@ plat::OSStatus TToolbarItem::CreateCustomView(TCarbonEvent& event) {
     mCustomView = view;
     event.GetEventRef()->Set(FOUR_CC("----"), FOUR_CC("ctrl"), view);
     static const plat::EventTypeSpec kViewEvents[] = {
-        {kEventClassControl, kEventControlGetSizeConstraints},
-        {kEventClassControl, kEventControlClick},
-        {kEventClassControl, kEventControlDraw},
-        {kEventClassControl, kEventControlTrack},
-        {kEventClassControl, kEventControlHitTest},
-        {kEventClassCommand, kEventCommandProcess},
-        {kEventClassCommand, kEventCommandUpdateStatus},
+        {kToolbarItemControlClass, kToolbarItemControlSizes},
+        {kToolbarItemControlClass, kToolbarItemControlClick},
+        {kToolbarItemControlClass, kToolbarItemControlDraw},
+        {kToolbarItemControlClass, kToolbarItemControlTrack},
+        {kToolbarItemControlClass, kToolbarItemControlHitTest},
+        {kToolbarItemCommandClass, kToolbarItemCommandProcess},
+        {kToolbarItemCommandClass, kToolbarItemCommandUpdate},
         {plat::kEventClassToolbarItemView, plat::kEventToolbarItemViewConfigForMode},
         {plat::kEventClassToolbarItemView, plat::kEventToolbarItemViewConfigForSize},
     };
@@ -199,15 +199,15 @@ plat::OSStatus TToolbarItem::OnSubViewEvent(plat::EventHandlerCallRef callRef, T
     if (isMenuEvent) return menuResult;
     const ULong cls = event.GetClass(), kind = event.GetKind();
     plat::EventRef e = event.GetEventRef();
-    if (cls == kEventClassControl) {
-        if (kind == kEventControlGetSizeConstraints) {
+    if (cls == kToolbarItemControlClass) {
+        if (kind == kToolbarItemControlSizes) {
             const plat::OSStatus standard = plat::CallNextEventHandler(callRef, e);
             if (standard != plat::eventNotHandledErr) return standard;
             event.SetParameter(FOUR_CC("mnsz"), mMinSize);
             event.SetParameter(FOUR_CC("mxsz"), mMaxSize);
             return plat::noErr;
         }
-        if (kind == kEventControlDraw) {
+        if (kind == kToolbarItemControlDraw) {
             plat::View* control = nullptr;
             event.GetParameter(FOUR_CC("----"), control);
             ZOV::DrawingContext* context = nullptr;
@@ -216,11 +216,11 @@ plat::OSStatus TToolbarItem::OnSubViewEvent(plat::EventHandlerCallRef callRef, T
         }
         return plat::eventNotHandledErr;
     }
-    if (cls == kEventClassCommand) {
+    if (cls == kToolbarItemCommandClass) {
         plat::HICommandExtended command;
         if (event.GetParameter(FOUR_CC("----"), command) != plat::noErr) return plat::eventNotHandledErr;
-        if (kind == kEventCommandProcess) return executeCommand(command.commandID);
-        if (kind == kEventCommandUpdateStatus) {
+        if (kind == kToolbarItemCommandProcess) return executeCommand(command.commandID);
+        if (kind == kToolbarItemCommandUpdate) {
             bool checked = false, enabled = true;
             const plat::OSStatus st = updateCommand(command.commandID, checked, enabled);
             if (st == plat::noErr) applyMenuItemState(command.commandID, checked, enabled);
@@ -292,7 +292,7 @@ plat::OSStatus TToolbarItem::handleMenuPopulateEvent(TCarbonEvent&) {
             continue;
         }
         const ULong attributes = entry.customDraw ? ULong(plat::kMenuItemAttrCustomDraw) : 0;
-        plat::InsertMenuItemText(menu, Utf16(entry.title), after, attributes, entry.commandID);
+        plat::InsertMenuItemText(menu, ToolbarItem_Utf16(entry.title), after, attributes, entry.commandID);
         mCommandIndexes[Long(entry.commandID)] = Long(after) + 1;
     }
     return plat::noErr;
@@ -303,8 +303,8 @@ plat::OSStatus TToolbarItem::buildMenu() {
     const plat::OSStatus st = plat::CreateNewMenu(kItemMenuID, 0, &menu);
     if (st != plat::noErr || !menu) return st != plat::noErr ? st : plat::paramErr;
     static const plat::EventTypeSpec kMenuEvents[] = {
-        {kEventClassCommand, kEventCommandProcess},
-        {kEventClassCommand, kEventCommandUpdateStatus},
+        {kToolbarItemCommandClass, kToolbarItemCommandProcess},
+        {kToolbarItemCommandClass, kToolbarItemCommandUpdate},
         {plat::kEventClassMenu, plat::kEventMenuPopulate},
         {plat::kEventClassMenu, plat::kEventMenuDrawItemContent},
         {plat::kEventClassMenu, plat::kEventMenuMeasureItemHeight},
@@ -312,7 +312,7 @@ plat::OSStatus TToolbarItem::buildMenu() {
     };
     plat::InstallEventHandler(menu->Target(), SubViewEventHandler, Long(std::size(kMenuEvents)), kMenuEvents,
                               this, nullptr);
-    if (plat::View* item = GetToolbarItem()) AsToolbarItem(item)->SetMenu(menu);
+    if (plat::View* item = GetToolbarItem()) ToolbarItem_Plat(item)->SetMenu(menu);
     plat::ReleaseMenu(menu);
     return plat::noErr;
 }
@@ -380,7 +380,7 @@ void TToolbarItem::showItemMenu() {
 
 plat::MenuRef TToolbarItem::GetItemMenu() const {
     plat::View* item = GetToolbarItem();
-    return item ? AsToolbarItem(item)->GetMenu() : nullptr;
+    return item ? ToolbarItem_Plat(item)->GetMenu() : nullptr;
 }
 
 Long TToolbarItem::MenuIndexForCommand(ULong command) const {
@@ -411,15 +411,15 @@ void TToolbarItem::configureLabelForMode(ULong mode) {
     plat::View* item = GetToolbarItem();
     if (!item) return;
     if (mode == plat::kHIToolbarDisplayModeLabelOnly)
-        AsToolbarItem(item)->ChangeAttributes(0, plat::kHIToolbarItemLabelDisabledInIconMode);
+        ToolbarItem_Plat(item)->ChangeAttributes(0, plat::kHIToolbarItemLabelDisabledInIconMode);
     else
-        AsToolbarItem(item)->ChangeAttributes(plat::kHIToolbarItemLabelDisabledInIconMode, 0);
+        ToolbarItem_Plat(item)->ChangeAttributes(plat::kHIToolbarItemLabelDisabledInIconMode, 0);
 }
 
 plat::OSStatus TToolbarItem::SubViewEventHandler(plat::EventHandlerCallRef callRef, plat::EventRef event,
                                                  void* userData) {
     auto* item = static_cast<TToolbarItem*>(userData);
-    if (!LiveItems().count(item)) return plat::eventNotHandledErr;
+    if (!ToolbarItem_LiveItems().count(item)) return plat::eventNotHandledErr;
     TCarbonEvent wrapped(event);
     return item->OnSubViewEvent(callRef, wrapped);
 }
@@ -427,7 +427,7 @@ plat::OSStatus TToolbarItem::SubViewEventHandler(plat::EventHandlerCallRef callR
 plat::OSStatus TToolbarItem::ItemEventHandler(plat::EventHandlerCallRef callRef, plat::EventRef event,
                                               void* userData) {
     auto* item = static_cast<TToolbarItem*>(userData);
-    if (!LiveItems().count(item)) return plat::eventNotHandledErr;
+    if (!ToolbarItem_LiveItems().count(item)) return plat::eventNotHandledErr;
     TCarbonEvent wrapped(event);
     return item->HandleEvent(callRef, wrapped);
 }
