@@ -78,6 +78,8 @@ public:
     virtual void WindowDestroyed(Window*) {}
     // Bounds, title, visibility or order changed.
     virtual void WindowChanged(Window*) {}
+    // Iconify the window, or bring it back.
+    virtual void CollapseWindow(Window*, bool /*collapse*/) {}
     virtual void Invalidate(Window*, const HIRect&) {}
     // Paints what is invalid now.
     virtual void UpdateNow(Window*) {}

@@ -21,10 +21,17 @@ struct Known {
     const char* name;
     Int id;
 };
-constexpr Known kDescriptions[] = {{"MainMenu", 128},          {"DocumentWindow", 129},
-                                   {"TrackPanel", 130},        {"ZOVGraphicalDatePicker", 131},
-                                   {"ScheduleFormatBar", 132}, {"ResourceFormatBar", 133},
-                                   {"CalendarFormatBar", 134}};
+constexpr Known kDescriptions[] = {{"MainMenu", 128},
+                                   {"DocumentWindow", 129},
+                                   {"TrackPanel", 130},
+                                   {"ZOVGraphicalDatePicker", 131},
+                                   {"ScheduleFormatBar", 132},
+                                   {"ResourceFormatBar", 133},
+                                   {"CalendarFormatBar", 134},
+                                   // The format bars by the view identifiers of their views.
+                                   {"ScheduleViewFormatBar", 132},
+                                   {"ResourceViewFormatBar", 133},
+                                   {"CalendarViewFormatBar", 134}};
 
 std::map<std::string, ViewMaker>& Makers() {
     static auto* makers = new std::map<std::string, ViewMaker>;
@@ -51,6 +58,9 @@ View* BuildView(const XML::CXMLObject& e, NibObjects& objects, int depth) {
     View* view = it->second(desc);
     if (!view) return nullptr;
     view->SetFrame(desc.frame);
+    // A view found by its id: "signature" (four characters) and "number".
+    if (const std::string sig = desc.Text("signature"); sig.size() == 4)
+        view->SetID(desc.Code("signature"), desc.Number("number", 0));
     for (const XML::CXMLObject* child : e.GetObjects()) {
         if (child->GetXMLTag() != "view") continue;
         View* sub = BuildView(*child, objects, depth + 1);

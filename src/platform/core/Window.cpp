@@ -498,9 +498,21 @@ OSStatus AdvanceKeyboardFocus(Window* w) {
     return SetKeyboardFocus(w, next, 1);
 }
 
+namespace {
+
+void SendSheetEvent(Window* parent, Window* sheet, ULong kind) {
+    EventHolder e(CreateEvent(FOUR_CC("wind"), kind));
+    e->Set(FOUR_CC("----"), FOUR_CC("wind"), sheet);
+    SendEventToEventTarget(e.get(), parent->Target());
+}
+
+}  // namespace
+
 OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
     if (!IsValidWindowPtr(sheet) || !IsValidWindowPtr(parent)) return paramErr;
     if (parent->mActiveSheet && parent->mActiveSheet != sheet) return -1;
+    SendSheetEvent(parent, sheet, 210);
+    if (!IsValidWindowPtr(sheet) || !IsValidWindowPtr(parent)) return paramErr;
     parent->mActiveSheet = sheet;
     sheet->mSheetParent = parent;
     const HIRect p = parent->ContentBounds();
@@ -515,10 +527,26 @@ OSStatus ShowSheetWindow(Window* sheet, Window* parent) {
 
 OSStatus HideSheetWindow(Window* sheet) {
     if (!IsValidWindowPtr(sheet) || !sheet->mSheetParent) return paramErr;
-    sheet->mSheetParent->mActiveSheet = nullptr;
+    Window* parent = sheet->mSheetParent;
+    parent->mActiveSheet = nullptr;
     sheet->mSheetParent = nullptr;
     HideWindow(sheet);
+    if (IsValidWindowPtr(parent)) SendSheetEvent(parent, sheet, 213);
     return noErr;
+}
+
+OSStatus CollapseWindow(Window* w, bool collapse) {
+    if (!IsValidWindowPtr(w)) return paramErr;
+    if (w->mCollapsed == collapse) return noErr;
+    w->mCollapsed = collapse;
+    CurrentBackend().CollapseWindow(w, collapse);
+    return noErr;
+}
+
+bool IsWindowCollapsed(const Window* w) { return IsValidWindowPtr(w) && w->IsCollapsed(); }
+
+void NoteWindowCollapsed(Window* w, bool collapsed) {
+    if (IsValidWindowPtr(w)) w->mCollapsed = collapsed;
 }
 
 OSStatus SetWindowLayerParent(Window* layer, Window* parent) {

@@ -67,6 +67,8 @@ public:
     const std::u16string& Title() const { return mTitle; }
     bool IsVisible() const { return mVisible; }
     bool IsModified() const { return mModified; }
+    // Iconified by CollapseWindow or by the desktop.
+    bool IsCollapsed() const { return mCollapsed; }
     void SetModified(bool m) { mModified = m; }
     bool IsFloating() const { return mClass == kFloatingWindowClass || mClass == kUtilityWindowClass; }
     // A layer of another window: never active, never under the mouse, painted with its parent.
@@ -120,6 +122,8 @@ private:
     friend OSStatus SetWindowAlpha(Window*, float);
     friend OSStatus OrderLayerBelow(Window*, Window*);
     friend OSStatus SetWindowTransparent(Window*, bool, double);
+    friend OSStatus CollapseWindow(Window*, bool);
+    friend void NoteWindowCollapsed(Window*, bool);
     friend void PaintWindow(Window*, ZOV::QuartzDrawingContext*);
     friend class View;
     friend OSStatus StandardWindowHandling(Window*, EventRef);
@@ -132,7 +136,7 @@ private:
     View* mRoot;
     View* mContentView;
     std::u16string mTitle;
-    bool mVisible = false, mModified = false, mDisposed = false;
+    bool mVisible = false, mModified = false, mDisposed = false, mCollapsed = false;
     void* mRefCon = nullptr;
     View* mFocus = nullptr;
     // The view last under the mouse, for the tracking areas.
@@ -199,9 +203,18 @@ OSStatus ClearKeyboardFocus(Window* window);
 // To the next focusable shown view in tree order, from the start after the last.
 OSStatus AdvanceKeyboardFocus(Window* window);
 
-// Shows the sheet window-modal on the parent; -1 when the parent shows another sheet.
+// Shows the sheet window-modal on the parent; -1 when the parent shows another sheet. The parent
+// gets 'wind' 210 (sheet opening) before the sheet shows, and 'wind' 213 (sheet closed) after
+// HideSheetWindow, each with the sheet as '----'.
 OSStatus ShowSheetWindow(Window* sheet, Window* parent);
 OSStatus HideSheetWindow(Window* sheet);
+
+// Iconifies the window (true) or brings it back (false); the backend is told. -50 for a window
+// that is not valid.
+OSStatus CollapseWindow(Window* window, bool collapse);
+bool IsWindowCollapsed(const Window* window);
+// The backend's report that the desktop iconified the window or brought it back.
+void NoteWindowCollapsed(Window* window, bool collapsed);
 
 // Makes the window a layer of the parent (null: a window of its own again), above the layers it
 // already has. A layer's content bounds stay global and move with the parent; it is painted by

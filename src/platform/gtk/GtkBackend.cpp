@@ -526,6 +526,7 @@ public:
         g_signal_connect(d->top, "focus-out-event", G_CALLBACK(OnFocus), d);
         g_signal_connect(d->top, "delete-event", G_CALLBACK(OnDelete), d);
         g_signal_connect(d->top, "configure-event", G_CALLBACK(OnConfigure), d);
+        g_signal_connect(d->top, "window-state-event", G_CALLBACK(OnWindowState), d);
         d->im = gtk_im_multicontext_new();
         g_signal_connect(d->im, "commit", G_CALLBACK(OnCommit), d);
         g_signal_connect(d->im, "preedit-changed", G_CALLBACK(OnPreeditChanged), d);
@@ -562,6 +563,15 @@ public:
 
     void WindowChanged(Window* w) override {
         if (Win* d = Of(w)) Apply(d);
+    }
+
+    void CollapseWindow(Window* w, bool collapse) override {
+        Win* d = Of(w);
+        if (!d) return;
+        if (collapse)
+            gtk_window_iconify(GTK_WINDOW(d->top));
+        else
+            gtk_window_deiconify(GTK_WINDOW(d->top));
     }
 
     void Invalidate(Window* w, const HIRect& r) override {
@@ -1308,6 +1318,14 @@ private:
         DeliverRawInput(in);
         // The core decides whether the window goes.
         return TRUE;
+    }
+
+    // The window manager iconified the window or brought it back.
+    static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* e, gpointer data) {
+        Win* d = static_cast<Win*>(data);
+        if ((e->changed_mask & GDK_WINDOW_STATE_ICONIFIED) && IsValidWindowPtr(d->window))
+            NoteWindowCollapsed(d->window, (e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+        return FALSE;
     }
 
     static gboolean OnConfigure(GtkWidget*, GdkEventConfigure* e, gpointer data) {

@@ -35,6 +35,9 @@ private:
 
 class TUtilView : public TXView, public IUtilViewHost, public plat::IPlatformViewHost {
 public:
+    // The focus part of the whole view.
+    static constexpr Int AllUtilPart = 1;
+
     static const char* TUtilViewClassID();
     static bool RegisterClass();
     // A new host view with its peer, or null.

@@ -80,6 +80,7 @@ public:
     void Activated() override;
     void Deactivated() override;
     void Moved() override;
+    void Resized() override;
     plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
 
     // CommandHandler
@@ -94,6 +95,9 @@ public:
     plat::View* formatBarView() const;
     plat::View* restoreAllButton() const;
     ZOVFormatBarController* formatBarController() const { return mFormatBar.get(); }
+    // Lays the format bar along the top of the content, the main view below it and the status
+    // bar with the restore-all button along the bottom border.
+    void layoutViews();
     void invalidate();
     // A leading "*" in the title while the document has unsaved changes.
     void setIsWindowModified(bool modified);
@@ -126,6 +130,8 @@ private:
     struct ToolbarDeleter {
         void operator()(TToolbar* toolbar) const;
     };
+    // Active, or showing a sheet that is.
+    static bool IsActive(plat::Window* window);
     void PlaceWindow(const Rect& placement, bool fillScreen);
     void SetRestoreAllImage(bool enabled);
     void ApplyTitle();
@@ -136,4 +142,6 @@ private:
     std::u16string mBaseTitle;
     std::string mFilePath;
     bool mModified = false;
+    // The content rectangle (global) while the window last did not fill a screen's work area.
+    Rect mUserState{0, 0, 0, 0};
 };
