@@ -1,18 +1,19 @@
 // The sheet that customises a toolbar: the allowed items in the order the toolbar offers them,
 // the toolbar's items in order, buttons to add, remove and move the chosen item, the display
 // mode, and Done. Changes apply to the toolbar at once (and so to every toolbar of its
-// identifier); Done closes the sheet. Window-modal: the window keeps working behind it in the
-// event loop, but its clicks are the sheet's.
+// identifier); Done closes the sheet, and so does the window going away. A double click on an
+// available item adds it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/core/PlatTypes.h"
+#include "platform/core/EventTarget.h"
 
 namespace plat {
 
 class Toolbar;
+class ToolbarItem;
 class Window;
 class View;
 class DataBrowserList;
@@ -71,6 +72,9 @@ private:
     Window* mParent = nullptr;
     Window* mSheet = nullptr;
     std::vector<std::string> mPalette;
+    // One item of each palette entry, made for drawing its row (owned).
+    std::vector<ToolbarItem*> mPaletteItems;
+    EventHandlerRef mParentHandler = nullptr;
     Long mPaletteRow = 0, mItemRow = 0;
     DataBrowserList* mPaletteList = nullptr;
     DataBrowserList* mItemList = nullptr;

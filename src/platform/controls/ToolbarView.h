@@ -27,7 +27,8 @@ public:
     static constexpr double kItemGap = 8;
     static constexpr double kSpaceWidth = 32;
     static constexpr double kSeparatorWidth = 12;
-    // Commands of the contextual menu.
+    // The contextual menu's id and commands.
+    static constexpr Int kContextMenuID = -12790;
     enum : ULong {
         kCommandIconAndLabel = FOUR_CC("tbm1"),
         kCommandIconOnly = FOUR_CC("tbm2"),
@@ -55,6 +56,11 @@ public:
     // paints items this way, and the customize sheet paints its palette with it.
     static void DrawItem(ZOV::DrawingContext& dc, const ToolbarItem& item, ULong mode, ULong size,
                          bool pressed);
+    // The small system font for a label, black or grey as the item is live.
+    static void UseLabelFont(ZOV::DrawingContext& dc, bool live);
+    // The item's icon, or the picture of a system item, in the rectangle; faint when not live.
+    static void DrawItemIcon(ZOV::DrawingContext& dc, const ToolbarItem& item, const ZOV::Rectangle& r,
+                             bool live);
 
 private:
     static OSStatus Handle(EventHandlerCallRef call, EventRef event, void* self);

@@ -67,6 +67,7 @@ View* HIObjectCreate(const std::string& classID, EventRef initEvent, OSStatus* s
             if (st == noErr && construct->Get(FOUR_CC("hioi"), FOUR_CC("void"), instance) == noErr &&
                 instance) {
                 SetEventHandlerUserData(handler, instance);
+                if (item) item->mClassHandler = handler;
             } else {
                 if (st == noErr) st = paramErr;
                 // No instance: the destruct event has nothing to delete.

@@ -242,6 +242,8 @@ private:
     View* mCustomView = nullptr;
     bool mAskedForView = false;
     ZOV::RetainPointer<const CFType> mConfigData;
+    // The class's handler, which deletes the object standing for the item.
+    EventHandlerRef mClassHandler = nullptr;
 };
 
 // A toolbar; counted references. Main thread only.
@@ -256,7 +258,7 @@ public:
     const std::string& Identifier() const { return mIdentifier; }
     ULong Attributes() const { return mAttributes; }
     OSStatus ChangeAttributes(ULong set, ULong clear);
-    // Its handlers answer the 'tbar' events; items' events travel on to it.
+    // Its handlers answer the 'tbar' events.
     EventTarget* Target() { return &mTarget; }
 
     ULong DisplayMode() const { return mDisplayMode; }
@@ -307,11 +309,19 @@ public:
 
 private:
     friend OSStatus SetWindowToolbar(Window*, Toolbar*);
+    friend OSStatus ShowHideWindowToolbar(Window*, bool, bool);
     friend class ToolbarItem;
+    friend class ToolbarView;
+    friend class ToolbarCustomizeSheet;
     Toolbar(const std::string& identifier, ULong attributes);
     ~Toolbar();
     ToolbarItem* MakeItem(const std::string& identifier, const CFType* configData);
     void EnsureItems();
+    // The strip, made again if its window deleted it.
+    ToolbarView* Strip();
+    void ViewGone(ToolbarView* view);
+    // Puts items of the identifiers in place of the present ones, keeping those that stay.
+    void ApplyIdentifiers(const std::vector<std::string>& identifiers);
     void Relayout();
     void SendToolbarEvent(ULong kind, ToolbarItem* item = nullptr, Long index = -1);
     // Writes the configuration when auto-saving, and hands it to the other toolbars of the
