@@ -3,6 +3,7 @@
 
 #include "ShellTestSupport.h"
 #include "core/text/cStr.h"
+#include "graphics/host/cFileGraphicsHost.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
@@ -12,6 +13,7 @@
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/AppToolbarItems.h"
 #include "shell/toolbar/TToolbar.h"
+#include "storage/res/cFileAppResources.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
 
@@ -19,9 +21,9 @@ using namespace shelltest;
 
 namespace {
 
-std::string Utf8(const std::u16string& s) {
+std::string ItemText(const std::u16string& s) {
     cStr c(s.c_str());
-    return shelltest::Utf8(c);
+    return Utf8(c);
 }
 
 // Answers the commands the items ask about with states a test sets, and records what it runs.
@@ -110,16 +112,25 @@ class AppToolbarItemsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The application object opens the resources that hold the texts and icons.
+        App();
+        // Images by name come from the shipped resources, as in the program.
+        mFiles = std::make_unique<ZOV::cFileGraphicsHost>(cFileAppResources::FindResourceFolder());
+        mOldGraphics = ZOV::GraphicsHost_Get();
+        ZOV::GraphicsHost_Set(mFiles.get());
         mOldChain = CommandChainHost_Get();
         CommandChainHost_Set(&mChain);
         mWindow = plat::CreateNewWindow(plat::kDocumentWindowClass, 0, plat::HIRect{{0, 0}, {900, 500}});
         mToolbar = std::make_unique<TToolbar>(TToolbar::ApplicationToolbarIdentifier(), mWindow);
         RegisterAppToolbarItems(mToolbar.get());
+        // Toolbars of the identifier share their configuration: start each test from none.
+        if (plat::Toolbar* bar = mToolbar->GetToolbarRef()) bar->SetItemIdentifiers({});
     }
     void TearDown() override {
         mToolbar.reset();
         plat::DisposeWindow(mWindow);
         CommandChainHost_Set(mOldChain);
+        ZOV::GraphicsHost_Set(mOldGraphics);
         ShellTest::TearDown();
     }
 
@@ -131,6 +142,8 @@ protected:
         return bar->Items().back();
     }
 
+    std::unique_ptr<ZOV::cFileGraphicsHost> mFiles;
+    ZOV::IGraphicsHost* mOldGraphics = nullptr;
     cChainHost mChain;
     ICommandChainHost* mOldChain = nullptr;
     plat::Window* mWindow = nullptr;
@@ -192,9 +205,9 @@ TEST_F(AppToolbarItemsTest, EachItemTakesItsTextsIconAndCommandFromItsResourceId
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->getItemId(), c.command);
         EXPECT_EQ(item->CommandID(), c.command);
-        EXPECT_EQ(Utf8(item->Label()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLStrings)));
-        EXPECT_EQ(Utf8(item->HelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLTooltips)));
-        EXPECT_EQ(Utf8(item->LongHelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLBalloons)));
+        EXPECT_EQ(ItemText(item->Label()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLStrings)));
+        EXPECT_EQ(ItemText(item->HelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLTooltips)));
+        EXPECT_EQ(ItemText(item->LongHelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLBalloons)));
         EXPECT_FALSE(item->Label().empty());
         EXPECT_FALSE(item->HelpText().empty());
         EXPECT_FALSE(item->LongHelpText().empty());
@@ -213,9 +226,9 @@ TEST_F(AppToolbarItemsTest, TheColourAndMediaItemsCarryTheirOwnTextsAndStayEnabl
         plat::ToolbarItem* item = Add(c.suffix);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(TToolbarItem::FromToolbarItem(item)->getItemId(), 0u);
-        EXPECT_EQ(Utf8(item->Label()), Utf8(cStr(11111, c.label, cStr::kXMLStrings)));
-        EXPECT_EQ(Utf8(item->HelpText()), "Help String Test");
-        EXPECT_EQ(Utf8(item->LongHelpText()), "Long Help String Test");
+        EXPECT_EQ(ItemText(item->Label()), Utf8(cStr(11111, c.label, cStr::kXMLStrings)));
+        EXPECT_EQ(ItemText(item->HelpText()), "Help String Test");
+        EXPECT_EQ(ItemText(item->LongHelpText()), "Long Help String Test");
         EXPECT_EQ(item->CommandID(), c.command);
         EXPECT_NE(item->Icon(), nullptr);
         // The handler reports the command disabled; the item is left as it is.
