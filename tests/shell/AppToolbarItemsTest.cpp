@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ShellTestSupport.h"
 #include "core/text/cStr.h"
 #include "graphics/host/cFileGraphicsHost.h"
+#include "platform/controls/SegmentedControl.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
@@ -59,6 +63,20 @@ public:
         enabled = true;
     }
 
+    // Commands it says nothing of itself show enabled when othersEnabled is set, as the chain's
+    // end leaves them disabled.
+    bool updateCommand(ULong id, bool& checked, bool& enabled, void* argument) const override {
+        const bool known = CommandHandler::updateCommand(id, checked, enabled, argument);
+        const ULong own[] = {CommandID("ABRa"), CommandID("ApLa"), CommandID("colr"), CommandID("iMed"),
+                             CommandID("SScV"), CommandID("SCaV"), CommandID("SReV")};
+        if (othersEnabled && std::find(std::begin(own), std::end(own), id) == std::end(own)) {
+            checked = false;
+            enabled = true;
+        }
+        return known;
+    }
+
+    bool othersEnabled = false;
     bool allBarsEnabled = true;
     bool layoutsEnabled = true;
     ULong shown = 0;
@@ -334,4 +352,64 @@ TEST_F(AppToolbarItemsTest, TheViewsItemSwitchesViewsThroughTheCurrentHandler) {
     EXPECT_EQ(views->executeCommand(25004), plat::eventNotHandledErr);
     EXPECT_EQ(mChain.application.ran,
               (std::vector<ULong>{CommandID("SCaV"), CommandID("SReV"), CommandID("SScV")}));
+}
+
+TEST_F(AppToolbarItemsTest, TheViewsSegmentOfTheDisplayedViewIsOnAndAClickOnAnotherSwitches) {
+    plat::ToolbarItem* item = Add("viewsSegmented");
+    ASSERT_NE(item, nullptr);
+    mToolbar->Show(true);
+    plat::ShowWindow(mWindow);
+    auto* segments = dynamic_cast<plat::SegmentedControl*>(item->CopyCustomView());
+    ASSERT_NE(segments, nullptr);
+    ASSERT_EQ(segments->SegmentCount(), 3);
+    for (Int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(segments->TagForSegment(i), ULong(25001 + i));
+        EXPECT_NE(segments->SegmentAt(i).image.get(), nullptr);
+    }
+
+    mChain.application.shown = CommandID("SCaV");
+    plat::SendToolbarItemStatusEvent(item);
+    EXPECT_EQ(segments->SelectedSegment(), 1);
+    mChain.application.shown = CommandID("SReV");
+    plat::SendToolbarItemStatusEvent(item);
+    EXPECT_EQ(segments->SelectedSegment(), 2);
+
+    // A click on the schedule segment asks the current handler to switch.
+    const plat::HIRect frame = segments->FrameInWindow();
+    const double middle = (segments->SegmentLeft(0) + segments->SegmentRight(0)) / 2;
+    mBackend.Click(mWindow, frame.origin.x + middle, frame.origin.y + frame.size.height / 2);
+    mBackend.Then([] { plat::QuitApplicationEventLoop(); });
+    plat::RunApplicationEventLoop();
+    EXPECT_EQ(mChain.application.ran, std::vector<ULong>{CommandID("SScV")});
+}
+
+// Every item of the palette in one strip, the all-bars item greyed out by its command: written
+// for the developer to look at.
+TEST_F(AppToolbarItemsTest, EveryItemTakesItsPlaceInTheStrip) {
+    plat::SetWindowBounds(mWindow, plat::kWindowContentRgn, plat::HIRect{{0, 0}, {1900, 200}});
+    TToolbar::IdentifierList allowed;
+    mToolbar->GetAllowedItems(allowed);
+    std::vector<std::string> own;
+    for (const std::string& identifier : allowed)
+        if (!plat::Toolbar::IsSystemIdentifier(identifier)) own.push_back(identifier);
+    ASSERT_EQ(own.size(), 23u);
+    plat::Toolbar* bar = mToolbar->GetToolbarRef();
+    bar->SetItemIdentifiers(own);
+    mToolbar->Show(true);
+    plat::ShowWindow(mWindow);
+    mChain.application.othersEnabled = true;
+    mChain.application.allBarsEnabled = false;
+    mChain.application.shown = CommandID("SScV");
+    for (plat::ToolbarItem* item : bar->Items())
+        if (item->CommandID()) plat::SendToolbarItemStatusEvent(item);
+    EXPECT_EQ(bar->ItemIdentifiers(), own);
+    for (plat::ToolbarItem* item : bar->Items()) {
+        SCOPED_TRACE(item->Identifier());
+        EXPECT_GT(item->Frame().size.width, 0);
+        EXPECT_EQ(item->IsItemEnabled(), item->Identifier() != TToolbar::ItemIdentifier("allbarsrange"));
+    }
+    const std::filesystem::path folder = mOldCwd / "shell-snapshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(mBackend.Snapshot(mWindow, (folder / "AppToolbarItems.png").string()));
 }
