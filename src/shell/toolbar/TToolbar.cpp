@@ -20,18 +20,10 @@ constexpr const char* kToolbarApplicationID = "org.vantrel";
 TToolbar::TToolbar(const std::string& identifier, plat::Window* window) {
     Construct(identifier);
     if (window) Attach(window);
+    // Before the items are made: a display mode saved with the configuration still wins.
     if (!mToolbar) return;
-    // A display mode the user chose is part of the saved configuration; a new window must not
-    // write the standard mode over it.
-    std::vector<std::string> saved;
-    ULong savedMode = plat::kHIToolbarDisplayModeDefault;
-    // Setting what is set already would only write the configuration again.
-    if ((!plat::Toolbar::LoadConfiguration(mToolbar->Identifier(), saved, savedMode) ||
-         savedMode == plat::kHIToolbarDisplayModeDefault) &&
-        mToolbar->DisplayMode() != plat::kHIToolbarDisplayModeIconAndLabel)
-        mToolbar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
-    if (mToolbar->DisplaySize() != plat::kHIToolbarDisplaySizeNormal)
-        mToolbar->SetDisplaySize(plat::kHIToolbarDisplaySizeNormal);
+    mToolbar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
+    mToolbar->SetDisplaySize(plat::kHIToolbarDisplaySizeNormal);
 }
 
 TToolbar::~TToolbar() {
