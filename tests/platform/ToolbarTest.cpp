@@ -135,6 +135,23 @@ TEST_F(ToolbarTest, TheConfigurationIsSavedAndShared) {
     EXPECT_FALSE(Toolbar::LoadConfiguration(unsaved->Identifier(), items, mode));
 }
 
+// An item's own data is saved beside its identifier and handed to the item made from the saved
+// configuration later.
+TEST_F(ToolbarTest, AnItemsDataTravelsWithTheConfiguration) {
+    Specs()[kSave].persistent = u"zoom 3";
+    Toolbar* t = MakeToolbar();
+    EXPECT_EQ(t->RemoveItemAtIndex(0), noErr);
+    EXPECT_EQ(AsString(Find(t, kSave)->ConfigData())->Text(), u"zoom 3");
+    Preferences::Reset();
+    Specs()[kSave].persistent.clear();
+    Toolbar* later = MakeToolbar();
+    ToolbarItem* save = Find(later, kSave);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(AsString(save->ConfigData()), nullptr);
+    EXPECT_EQ(AsString(save->ConfigData())->Text(), u"zoom 3");
+    EXPECT_EQ(Find(later, kOpen), nullptr);
+}
+
 // A saved value of the wrong kind is no configuration: the defaults are used.
 TEST_F(ToolbarTest, ADamagedSavedConfigurationGivesTheDefaults) {
     Preferences::SetAppValue("org.vantrel.test.toolbar", PrefValue::Number(3),

@@ -18,6 +18,7 @@
 #include "graphics/offscreen/OffscreenDrawingContext.h"
 #include "platform/controls/PushButtonView.h"
 #include "platform/controls/ToolbarView.h"
+#include "platform/core/CFType.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Toolbar.h"
@@ -46,6 +47,8 @@ struct Spec {
     bool labelDisabledInIconMode = false;
     bool withMenu = false;
     float red = 0, green = 0, blue = 0;
+    // The data the item keeps in the saved configuration; none when empty.
+    std::u16string persistent;
 };
 
 inline std::map<std::string, Spec>& Specs() {
@@ -91,8 +94,9 @@ public:
         ++TheLog().live;
         static const EventTypeSpec kTypes[] = {{kEventClassToolbarItem, kEventToolbarItemPerformAction},
                                                {kEventClassToolbarItem, kEventToolbarItemCreateCustomView},
+                                               {kEventClassToolbarItem, kEventToolbarItemGetPersistentData},
                                                {FOUR_CC("cmds"), 1}};
-        RegisterForEvents(3, kTypes);
+        RegisterForEvents(4, kTypes);
     }
     ~TestItem() override { --TheLog().live; }
     ToolbarItem* Item() const { return static_cast<ToolbarItem*>(GetHIObject()); }
@@ -124,6 +128,14 @@ public:
         if (event.GetClass() == kEventClassToolbarItem && event.GetKind() == kEventToolbarItemPerformAction) {
             if (!s.handlesAction) return eventNotHandledErr;
             TheLog().actions.push_back(Item()->Identifier());
+            return noErr;
+        }
+        if (event.GetClass() == kEventClassToolbarItem &&
+            event.GetKind() == kEventToolbarItemGetPersistentData) {
+            if (s.persistent.empty()) return eventNotHandledErr;
+            // The toolbar takes the new string's one reference.
+            CFTypeRef data = new CFString(s.persistent);
+            event.GetEventRef()->Set(kEventParamToolbarItemConfigData, typeCFTypeRef, data);
             return noErr;
         }
         if (event.GetClass() == kEventClassToolbarItem &&
@@ -214,11 +226,12 @@ protected:
         SharedPanels::Reset();
         TheLog() = Log{};
         Specs().clear();
-        Specs()[kOpen] = Spec{u"Open", FOUR_CC("open"), false, {}, {}, {}, false, false, 0.2f, 0.4f, 0.9f};
-        Specs()[kSave] = Spec{u"Save", FOUR_CC("save"), true, {}, {}, {}, false, false, 0.2f, 0.7f, 0.3f};
+        Specs()[kOpen] =
+            Spec{u"Open", FOUR_CC("open"), false, {}, {}, {}, false, false, 0.2f, 0.4f, 0.9f, {}};
+        Specs()[kSave] = Spec{u"Save", FOUR_CC("save"), true, {}, {}, {}, false, false, 0.2f, 0.7f, 0.3f, {}};
         Specs()[kViews] =
-            Spec{u"Views", FOUR_CC("view"), false, {60, 24}, {20, 10}, {44, 32}, true, true, 0, 0, 0};
-        Specs()[kPlain] = Spec{u"Plain", 0, false, {}, {}, {}, false, true, 0.8f, 0.3f, 0.2f};
+            Spec{u"Views", FOUR_CC("view"), false, {60, 24}, {20, 10}, {44, 32}, true, true, 0, 0, 0, {}};
+        Specs()[kPlain] = Spec{u"Plain", 0, false, {}, {}, {}, false, true, 0.8f, 0.3f, 0.2f, {}};
         for (const std::string& id : {kOpen, kSave, kViews, kPlain})
             TObject::RegisterSubclass(id, kHIToolbarItemClassID, TestItem::Construct);
         mDelegate.defaults = {

@@ -37,7 +37,7 @@ protected:
 
     void SetUpServices() override {
         mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&ScrollBarControlHost::Shared());
+        ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
     }
     void SetUp() override {
         DocumentWindowFixture::SetUp();

@@ -245,6 +245,7 @@ UInt DrawnMenu::Track(const HIPoint& globalTopLeft) {
     gOpen = OpenMenu{this, w, at, false, 0};
     ShowWindow(w);
     CurrentBackend().UpdateNow(w);
+    CurrentBackend().CaptureMouse(w, true);
 
     const auto local = [&](const HIPoint& g) { return HIPoint{g.x - at.x, g.y - at.y}; };
     const auto inside = [&](const HIPoint& g) { return HIRect{at, size}.Contains(g); };
@@ -339,6 +340,7 @@ UInt DrawnMenu::Track(const HIPoint& globalTopLeft) {
         }
     }
     FlushEventsMatching(kEventClassMenu, kEventDrawnMenuClose);
+    CurrentBackend().CaptureMouse(w, false);
     gOpen = OpenMenu{};
     DisposeWindow(w);
     return chosen;

@@ -119,6 +119,9 @@ public:
     virtual bool PopUpMenu(Menu* /*menu*/, const HIPoint& /*global*/, Menu** /*chosen*/, UInt* /*index*/) {
         return false;
     }
+    // While a drawn menu is open its window takes the presses made outside every window of the
+    // program, so that they close it (false lets go); nothing by default.
+    virtual void CaptureMouse(Window* /*window*/, bool /*capture*/) {}
     // The menu bar (platform/core/Menu.h) changed or must be built again.
     virtual void MenuBarChanged() {}
     // The desktop's alert sound; none by default.

@@ -746,7 +746,7 @@ void Toolbar::ConfigurationChanged() {
             const CFType* value = nullptr;
             if (SendEventToEventTarget(e.get(), item->Target()) == noErr &&
                 e->Get(kEventParamToolbarItemConfigData, typeCFTypeRef, value) == noErr && value)
-                item->mConfigData = value;
+                item->mConfigData.adopt(value);
             const CFString* text = AsString(item->mConfigData.get());
             PrefValue v;
             v.kind = PrefValue::kString;

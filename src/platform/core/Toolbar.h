@@ -27,7 +27,9 @@
 //     mode changed, 8 display size changed, 9 layout changed: notifications, nobody need answer.
 //   12, 13 begin and end multiple changes: around a whole new configuration.
 // Toolbar item events, class 'tbit', sent to the item's target:
-//   5 get persistent data: answer 'tbid' ('cfty', a CFTypeRef that the toolbar retains).
+//   5 get persistent data: answer 'tbid' ('cfty', a CFTypeRef) and hand its one reference over to
+//     the toolbar (events do not count references: releasing it in the handler would free it
+//     before the toolbar reads it). Text data (a CFString) is saved with the configuration.
 //   6 create custom view: answer '----' (type 'ctrl', a View*, owned by the item from then).
 //   8 perform action: a click on an item without a custom view (or its label in label-only
 //     mode). When nobody handles it and the item has a command id, the command is sent as 'cmds'

@@ -446,6 +446,22 @@ public:
         return true;
     }
 
+    void CaptureMouse(Window* w, bool capture) override {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+        if (!seat) return;
+        if (!capture) {
+            gdk_seat_ungrab(seat);
+            return;
+        }
+        Win* d = Of(w);
+        GdkWindow* window = d ? gtk_widget_get_window(d->area) : nullptr;
+        if (!window) return;
+        // Owner events: the program's own windows still get theirs; the rest come to this one.
+        gdk_seat_grab(seat, window, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr, nullptr, nullptr,
+                      nullptr);
+    }
+
     void Beep() override {
         if (GdkDisplay* display = gdk_display_get_default()) gdk_display_beep(display);
     }

@@ -48,7 +48,8 @@ public:
     plat::OSStatus getMenuItemWidth(ULong command, Int& width) override;
     plat::OSStatus getMenuItemHeight(ULong command, Int& height) override;
     // The sample of the entry's style; handled whether or not there was one to draw.
-    plat::OSStatus drawMenuItem(ZOV::DrawingContext& context, ULong command, const ZOV::Rectangle& rect) override;
+    plat::OSStatus drawMenuItem(ZOV::DrawingContext& context, ULong command,
+                                const ZOV::Rectangle& rect) override;
     // The segment's face: the standard look, the sample of getSelectedBarStyle() and the arrow.
     plat::OSStatus handleDrawSubView(plat::View* control, ZOV::DrawingContext* context,
                                      plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
