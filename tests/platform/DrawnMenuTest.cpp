@@ -423,3 +423,42 @@ TEST_F(DrawnMenuTest, CustomDrawingStaysInsideItsItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The highlighted item's text is written in white over the accent colour; a disabled item's text
+// is dimmed, not black.
+TEST_F(DrawnMenuTest, TextIsWhiteOnTheHighlightAndDimWhenDisabled) {
+    DisableMenuItem(mMenu, 1);
+    std::vector<uint32_t> px;
+    int width = 0;
+    HIRect lit, off, content;
+    mBackend.Key(119, 0);  // End: "Plain"
+    mBackend.Then([&] {
+        Window* w = OpenDrawnMenuWindow();
+        content = w->ContentBounds();
+        lit = OpenDrawnMenuItemBounds(6);
+        off = OpenDrawnMenuItemBounds(1);
+        px = mBackend.Pixels(w, &width, nullptr);
+        EXPECT_TRUE(mBackend.Snapshot(w, "platform-snapshots/drawn-menu-text.png"));
+        CloseOpenDrawnMenu();
+    });
+    EXPECT_FALSE(PopUpMenuAt(mMenu, HIPoint{200, 100}));
+    ASSERT_FALSE(px.empty());
+    // The lightest (or darkest) pixel right of the mark column of an item.
+    const auto extreme = [&](const HIRect& r, bool whitest) {
+        int best = whitest ? 0 : 255;
+        for (int y = int(r.origin.y - content.origin.y) + 2; y < int(r.MaxY() - content.origin.y) - 2; ++y)
+            for (int x = int(r.origin.x - content.origin.x + DrawnMenu::kMarkColumnWidth);
+                 x < int(r.MaxX() - content.origin.x) - 2; ++x) {
+                const uint32_t p = px[size_t(y) * size_t(width) + size_t(x)];
+                const int v = std::min({int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)});
+                best = whitest ? std::max(best, v) : std::min(best, v);
+            }
+        return best;
+    };
+    EXPECT_GT(extreme(lit, true), 0xE0) << "no white text on the highlight";
+    EXPECT_GT(extreme(off, false), 0x50) << "the disabled item's text is black";
+}
+
+}  // namespace

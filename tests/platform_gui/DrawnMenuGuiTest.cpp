@@ -118,15 +118,18 @@ TEST_F(DrawnMenuGui, ACustomDrawnMenuShowsOverAWindowAndAClickChoosesAnItem) {
     std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
     const std::string dir = VANTREL_SCREENSHOT_DIR;
     std::atomic<bool> done{false};
-    size_t colours = 0, dark = 0, colours2 = 0;
+    size_t colours = 0, dark = 0;
+    unsigned long plain = 0, lit = 0;
     std::thread watcher([&] {
         XServer x;
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         colours = x.Screenshot(dir + "/drawn-menu-open.png", 80, 80, 420, 340);
         dark = x.DarkPixels(int(at.x), int(at.y), int(size.width), int(size.height));
+        plain = x.PixelAt(int(at.x) + 4, hy);
         x.Move(hx, hy);
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        colours2 = x.Screenshot(dir + "/drawn-menu-highlighted.png", 80, 80, 420, 340);
+        x.Screenshot(dir + "/drawn-menu-highlighted.png", 80, 80, 420, 340);
+        lit = x.PixelAt(int(at.x) + 4, hy);
         x.Click(cx, cy);
         done = true;
     });
@@ -142,7 +145,9 @@ TEST_F(DrawnMenuGui, ACustomDrawnMenuShowsOverAWindowAndAClickChoosesAnItem) {
     EXPECT_GE(colours, 4u) << "the screenshot shows too few colours";
     // Four bands of about 138 × 11 pixels are dark.
     EXPECT_GT(dark, 4000u) << "no drawn menu was seen";
-    EXPECT_GT(colours2, colours) << "the item under the pointer was not highlighted";
+    // Left of the mark the item under the pointer turns from the menu's face to the accent blue.
+    EXPECT_NE(lit, plain);
+    EXPECT_GT(lit & 0xFF, ((lit >> 16) & 0xFF) + 0x40) << "the item under the pointer was not highlighted";
     EXPECT_TRUE(chosen);
     EXPECT_EQ(index, 5u);
     EXPECT_EQ(samples.processed, 31002u);

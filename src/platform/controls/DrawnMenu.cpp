@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -44,6 +45,18 @@ char16_t FoldCase(char16_t c) {
     if (c >= u'A' && c <= u'Z') return char16_t(c - u'A' + u'a');
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char16_t(c + 0x20);
     return c;
+}
+
+// The text draws in its font's own colour: white on the highlight, dimmed for a disabled item.
+void UseItemFont(ZOV::DrawingContext& dc, Int fontID, bool enabled, bool lit) {
+    ControlView::UseSmallSystemFont(dc, enabled, fontID);
+    const ZOV::cColor& colour = lit       ? ZOV::cColor::white
+                                : enabled ? ControlView::TextColor()
+                                          : ControlView::DimTextColor();
+    rTInfo info;
+    dc.getRawFontInfo(info);
+    info.color = colour.legacyZOVColorValue();
+    dc.setRawFontInfo(info);
 }
 
 // The open menu's only view.
@@ -168,8 +181,7 @@ void DrawnMenu::Draw(ZOV::DrawingContext& dc, UInt highlighted) {
             dc.fillRectangle(ToRectangle(r));
         }
         if (item->marked) {
-            ControlView::UseSmallSystemFont(dc, item->enabled);
-            if (lit) dc.setColor(ZOV::cColor::white);
+            UseItemFont(dc, kMenuItemNoFont, item->enabled, lit);
             dc.drawStringLine(cStr(u"\u2713"),
                               ZOV::Rectangle(float(r.origin.x) + 5, float(r.origin.y) + kTextTop,
                                              float(r.origin.x + kMarkColumnWidth), float(r.MaxY())));
@@ -198,8 +210,7 @@ void DrawnMenu::Draw(ZOV::DrawingContext& dc, UInt highlighted) {
             dc.resetBrushState();
         }
         if (drawn != noErr && !item->text.empty()) {
-            ControlView::UseSmallSystemFont(dc, item->enabled, item->fontID);
-            if (lit) dc.setColor(ZOV::cColor::white);
+            UseItemFont(dc, item->fontID, item->enabled, lit);
             dc.drawStringLine(cStr(item->text.c_str()),
                               ZOV::Rectangle(float(r.origin.x + kMarkColumnWidth),
                                              float(r.origin.y) + kTextTop,
