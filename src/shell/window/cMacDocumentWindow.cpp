@@ -153,6 +153,7 @@ cMacDocumentWindow::cMacDocumentWindow(const Rect& placement, bool fillScreen) {
         return;
     }
     SetToAutoDeleteOnClose(true);
+    mBaseTitle = mWindow->Title();
     static const plat::EventTypeSpec kEvents[] = {{kMous, kMouseDown},
                                                   {kWind, kWindowCursorChange},
                                                   {kWind, kWindowSheetOpening},
