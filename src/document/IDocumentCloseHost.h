@@ -3,6 +3,8 @@
 // implementation; without one nothing is shown and a document closes on its own.
 #pragma once
 
+#include "core/cTypes.h"
+
 class cDocumentWindow;
 class cStr;
 class cVPlnDB;
@@ -29,6 +31,17 @@ public:
     virtual void sendCloseCommand(cDocumentWindow* window) = 0;
     // No document window is left: the application may finish quitting.
     virtual void okToFinishQuitting() = 0;
+
+    // What closing asks besides: the document's front window when it is the active window, the
+    // quit's and the scripted close's saving choices, expanding an iconified window (0 or the
+    // error), and whether a sheet is still open on the window.
+    virtual cDocumentWindow* activeDocumentWindow(cVPlnDB& /*document*/) { return nullptr; }
+    virtual bool discardChanges() { return false; }
+    virtual bool scriptedClose() { return false; }
+    // 'yes ', 'no  ', 'ask ' or 0.
+    virtual ULong saveOption() { return 0; }
+    virtual Int expandWindow(cDocumentWindow* /*window*/) { return 0; }
+    virtual bool windowHasSheet(cDocumentWindow* /*window*/) { return false; }
 };
 
 // Installs the host (not owned); null removes it.

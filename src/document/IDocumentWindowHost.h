@@ -13,6 +13,9 @@ public:
     virtual cDocumentWindow* frontDocumentWindow(cDB* document) = 0;
     virtual void setWindowProxyFile(cDocumentWindow* window, cFileInfo* file) = 0;
     virtual void setWindowModified(cDocumentWindow* window, bool modified) = 0;
+    // Shows the document in the given window or a new one, in the view it last showed; the
+    // window is shown when show is set. False when there is no window.
+    virtual bool showDocument(cDB* /*document*/, bool /*show*/, cDocumentWindow* /*window*/) { return false; }
 };
 
 // Installs the host (not owned); null removes it.

@@ -511,6 +511,11 @@ public:
     // With save, the answer is the save's result; without, the document is closed.
     bool VPlnDB_OkToFinishClosing(cDocumentWindow* window, bool save);
     void VPlnDB_Post_Close_Actions(cDocumentWindow* window, bool);
+    // Closes the document shown in the window (null: its active front window), asking first
+    // whether to save its changes when ask is set (cVPlnDB_Close.cpp). True when it finished
+    // closing, or finished the save that closing started; false when nothing was closed yet: no
+    // window, the pending edit could not be ended, or the question is on screen.
+    bool VPlnDB_Close(cDocumentWindow* window, bool ask);
 
     // ---- Field text for scripting (cVPlnDB_Scripting.cpp) ----
     // Display text of (file, field, record) in the format given; empty for an empty value.

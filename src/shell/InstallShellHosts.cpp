@@ -5,6 +5,8 @@
 #include "package/settings/cAutoSave.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/window/DBShellHost.h"
+#include "shell/window/ShellWindowHosts.h"
 
 namespace {
 
@@ -55,10 +57,14 @@ void InstallShellHosts() {
     AutoSaveScheduleHost_Set(&AutoSaveSchedule());
     GraphicsHost().setNext(ZOV::GraphicsHost_Get());
     ZOV::GraphicsHost_Set(&GraphicsHost());
+    InstallShellWindowHosts();
+    DBShellHost_Set(&cDBShellHost::Shared());
 }
 
 void UninstallShellHosts() {
+    UninstallShellWindowHosts();
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
+    if (DBShellHost_Get() == &cDBShellHost::Shared()) DBShellHost_Set(nullptr);
 }

@@ -78,6 +78,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "shell/heartbeat/IShellWindowsHost.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
@@ -638,17 +639,18 @@ const rHost kInstalledHosts[] = {
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
+    {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
+    {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
+    {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
+    {"ShellWindowsHost (the heartbeat's windows)", "shell", [] { return ShellWindowsHost_Get() != nullptr; }},
+    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
-    {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
-    {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
-    {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
-    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},

@@ -1,0 +1,194 @@
+#include "shell/window/ShellWindowHosts.h"
+
+#include "core/log/W_Bug.h"
+#include "core/text/cStr.h"
+#include "document/IDocumentCloseHost.h"
+#include "document/IDocumentWindowHost.h"
+#include "document/cVPlnDB.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Window.h"
+#include "platform/layer/VRLApplicationDelegate.h"
+#include "shell/app/cVPlnApp.h"
+#include "shell/heartbeat/IShellWindowsHost.h"
+#include "shell/window/WindowWalk.h"
+#include "shell/window/cDocumentWindow.h"
+#include "viewengine/command/CommandHandler.h"
+#include "viewengine/command/ICommandChainHost.h"
+#include "viewengine/grid/cSRE.h"
+#include "viewengine/view/cUtil.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
+#include "views/resource/cRsrcSRE.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+// Until the application's own command handler comes, the chain ends in a handler that
+// overrides nothing.
+class cShellApplicationHandler : public CommandHandler {};
+
+struct rWindowQuery {
+    const cDB* document;
+    cDocumentWindow* found;
+};
+
+// The first window, or the first of the document when one is asked for.
+bool Hk_FirstWindow(cDocumentWindow* window, char* data) {
+    auto* query = reinterpret_cast<rWindowQuery*>(data);
+    if (query->document && window->documentDatabase() != query->document) return false;
+    query->found = window;
+    return true;
+}
+
+cDocumentWindow* FrontVisibleWindow(const cDB* document) {
+    rWindowQuery query{document, nullptr};
+    LOOP_Wnd(5, 0, true, nullptr, Hk_FirstWindow, reinterpret_cast<char*>(&query), 0);
+    return query.found;
+}
+
+cMacDocumentWindow* AsWindow(CommandHandler* handler) { return dynamic_cast<cMacDocumentWindow*>(handler); }
+
+class cShellDocumentWindowHost : public IDocumentWindowHost {
+public:
+    cDocumentWindow* frontDocumentWindow(cDB* document) override {
+        auto* doc = dynamic_cast<cVPlnDB*>(document);
+        return doc ? cDocumentWindow::frontDocumentWindowForDB(doc, false) : nullptr;
+    }
+    void setWindowProxyFile(cDocumentWindow* window, cFileInfo* file) override {
+        if (window) window->setWindowFilePath(file);
+    }
+    void setWindowModified(cDocumentWindow* window, bool modified) override {
+        if (window) window->setIsWindowModified(modified);
+    }
+    bool showDocument(cDB* document, bool show, cDocumentWindow* window) override {
+        return SHOW_VPlnDB_SCHEDULE(dynamic_cast<cVPlnDB*>(document), show, window);
+    }
+};
+
+class cShellWindowsHost : public IShellWindowsHost {
+public:
+    bool visibleDocumentWindowExists() override { return FrontVisibleWindow(nullptr) != nullptr; }
+    cUtil* frontDisplayedMainUtil() override {
+        cDocumentWindow* window = FrontVisibleWindow(nullptr);
+        return window ? window->displayedMainUtil() : nullptr;
+    }
+    cSRE* frontSRE() override { return dynamic_cast<cSRE*>(frontDisplayedMainUtil()); }
+    void refreshToolbarItems(cDB* document) override {
+        if (cDocumentWindow* window = document ? FrontVisibleWindow(document) : nullptr)
+            window->updateToolbarItemsStatus();
+    }
+};
+
+class cShellCommandChainHost : public ICommandChainHost {
+public:
+    // The text-editing handler comes with the text commands.
+    CommandHandler* TextEditingHandler() override { return nullptr; }
+    CommandHandler* FrontDocumentWindow() override { return cDocumentWindow::frontDocumentWindow(false); }
+    CommandHandler* DisplayedMainUtil(CommandHandler* window) override {
+        cMacDocumentWindow* w = AsWindow(window);
+        return w ? w->displayedMainUtil() : nullptr;
+    }
+    CommandHandler* ScheduleReportEditor(CommandHandler* window) override {
+        auto* w = dynamic_cast<cDocumentWindow*>(window);
+        return w ? static_cast<CommandHandler*>(w->scheduleReportEditor()) : nullptr;
+    }
+    CommandHandler* ResourceReportEditor(CommandHandler* window) override {
+        auto* w = dynamic_cast<cDocumentWindow*>(window);
+        return w ? static_cast<CommandHandler*>(w->resourceReportEditor()) : nullptr;
+    }
+    CommandHandler* ApplicationHandler() override { return &ShellApplicationHandler(); }
+    void registerCocoaCommand(const char* selector, ULong id) override {
+        VRLApplicationDelegate::registerCommand(selector, id);
+    }
+    cVPlnDB* documentDatabase(CommandHandler* window) override {
+        cMacDocumentWindow* w = AsWindow(window);
+        return w ? w->documentDatabase() : nullptr;
+    }
+};
+
+class cShellDocumentCloseHost : public IDocumentCloseHost {
+public:
+    // The sheet and the properties dialog come with the save commands; until then the document
+    // stays open with its changes.
+    void showAskSaveChangesSheet(cVPlnDB&, cDocumentWindow*, const cStr& name, bool) override {
+        W_Bug("showAskSaveChangesSheet - no sheet yet; the document stays open: ", name);
+    }
+    void showFileProperties(cVPlnDB&) override { W_Bug("showFileProperties - no dialog yet"); }
+    bool endInPlaceEdit(cVPlnDB&) override { return ENT_CUR_Util_SEL(); }
+    void hideWindow(cDocumentWindow* window) override {
+        if (window) window->Wnd_Hide();
+    }
+    void disposeUndo() override { UApp_Disp_Undo(); }
+    bool isQuitting() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && (app->mQuitting || app->mClosingForQuit);
+    }
+    cDocumentWindow* frontRemainingDocumentWindow() override { return FrontVisibleWindow(nullptr); }
+    void sendCloseCommand(cDocumentWindow* window) override {
+        if (window) window->executeCommand(CommandID("clos"), nullptr);
+    }
+    void okToFinishQuitting() override { plat::QuitApplicationEventLoop(); }
+    cDocumentWindow* activeDocumentWindow(cVPlnDB& document) override {
+        return cDocumentWindow::frontDocumentWindowForDB(&document, true);
+    }
+    bool discardChanges() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && app->mDiscardChanges;
+    }
+    bool scriptedClose() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app && app->mScriptedClose;
+    }
+    ULong saveOption() override {
+        const cVPlnApp* app = cVPlnApp::Get();
+        return app ? app->mSaveOption : 0;
+    }
+    Int expandWindow(cDocumentWindow* window) override {
+        plat::Window* w = window ? window->GetWindowRef() : nullptr;
+        if (!w || !plat::IsWindowCollapsed(w)) return 0;
+        return Int(plat::CollapseWindow(w, false));
+    }
+    bool windowHasSheet(cDocumentWindow* window) override {
+        return window && window->GetWindowRef() && window->GetWindowRef()->ActiveSheet();
+    }
+};
+
+cShellDocumentWindowHost& DocumentWindows() {
+    static cShellDocumentWindowHost* host = new cShellDocumentWindowHost;
+    return *host;
+}
+cShellWindowsHost& HeartbeatWindows() {
+    static cShellWindowsHost* host = new cShellWindowsHost;
+    return *host;
+}
+cShellCommandChainHost& CommandChain() {
+    static cShellCommandChainHost* host = new cShellCommandChainHost;
+    return *host;
+}
+cShellDocumentCloseHost& DocumentClose() {
+    static cShellDocumentCloseHost* host = new cShellDocumentCloseHost;
+    return *host;
+}
+
+}  // namespace
+
+CommandHandler& ShellApplicationHandler() {
+    static cShellApplicationHandler* handler = new cShellApplicationHandler;
+    return *handler;
+}
+
+void InstallShellWindowHosts() {
+    DocumentWindowHost_Set(&DocumentWindows());
+    ShellWindowsHost_Set(&HeartbeatWindows());
+    CommandChainHost_Set(&CommandChain());
+    DocumentCloseHost_Set(&DocumentClose());
+    // The command map may have been built before the chain's host came: the application
+    // delegate learns every command's action now.
+    CommandHandler::RegisterCommands();
+}
+
+void UninstallShellWindowHosts() {
+    if (DocumentWindowHost_Get() == &DocumentWindows()) DocumentWindowHost_Set(nullptr);
+    if (ShellWindowsHost_Get() == &HeartbeatWindows()) ShellWindowsHost_Set(nullptr);
+    if (CommandChainHost_Get() == &CommandChain()) CommandChainHost_Set(nullptr);
+    if (DocumentCloseHost_Get() == &DocumentClose()) DocumentCloseHost_Set(nullptr);
+}

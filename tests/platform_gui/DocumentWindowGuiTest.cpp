@@ -1,0 +1,98 @@
+// A schedule document's window on the X server as the program shows it: built by the shell
+// over a new document that last showed the schedule view, with its toolbar, status bar and the
+// schedule view's format bar. A screenshot is left for the developer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DocumentWindowFixture.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
+#include "platform/InstallPlatformHosts.h"
+#include "platform/core/Window.h"
+#include "platform/layer/ScrollBarControlHost.h"
+#include "shell/window/ShellWindowHosts.h"
+#include "shell/window/cDocumentWindow.h"
+#include "support/PackageEnvironment.h"
+#include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/scroll/IScrollBarControl.h"
+#include "viewmodel/report/cSRpt.h"
+#include "views/InstallViewsHosts.h"
+#include "views/schedule/gantt/cSchedSRE.h"
+
+namespace {
+
+class DocumentWindowGui : public DocumentWindowFixture {
+protected:
+    DocumentWindowGui() : DocumentWindowFixture(1200, 700) {}
+
+    void SetUpServices() override {
+        mEnvironment.SetUp();
+        ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
+    }
+    void SetUp() override {
+        DocumentWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        InstallViewEngineHosts();
+        InstallPlatformHosts();
+        InstallViewsHosts();
+        InstallShellWindowHosts();
+    }
+    void TearDown() override {
+        // The document windows go before the fixture disposes of what is left of the windows.
+        for (plat::Window* w : plat::WindowList())
+            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+        DocumentWindowFixture::TearDown();
+    }
+    void ReleaseContent() override {
+        if (mDoc && wDBMgr) wDBMgr->DBMgr_Close_DB(mDoc);
+        mDoc = nullptr;
+    }
+    void TearDownHosts() override {
+        UninstallShellWindowHosts();
+        UninstallPlatformHosts();
+    }
+    void TearDownServices() override {
+        ScrollBarControlHost_Set(nullptr);
+        mEnvironment.TearDown();
+    }
+
+    // A new document placed where the screenshot looks, showing the schedule view.
+    cDocumentWindow* ShowDocument() {
+        mDoc = BUILD_VPlnDB(false);
+        if (!mDoc) return nullptr;
+        mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
+        if (auto* model = dynamic_cast<cSRpt*>(mDoc->DB_Rpt(1))) {
+            const Rect placement{Int(kY), Int(kX), Int(kY + mHeight), Int(kX + mWidth)};
+            model->SRpt_Set_WindowUserStateRect(placement);
+            model->SRpt_Set_WindowNormalBounds(placement);
+        }
+        if (!SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr)) return nullptr;
+        return cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
+    }
+
+    testsupport::PackageEnvironment mEnvironment;
+    cVPlnDB* mDoc = nullptr;
+};
+
+TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar) {
+    cDocumentWindow* window = ShowDocument();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->displayedMainUtil(), window->scheduleReportEditor());
+    EXPECT_NE(window->windowStatBar(), nullptr);
+    EXPECT_EQ(window->currentFormatBarIdentifier(), "ScheduleViewFormatBar");
+    mWindow = window->GetWindowRef();
+    cStr title;
+    window->getWindowTitle(title);
+    std::string t;
+    title.Str_Get_UTF8string(t);
+    for (int i = 0; i < 200 && !mX.FindTopLevel(t.c_str()); ++i) Pump(1);
+    ASSERT_NE(mX.FindTopLevel(t.c_str()), 0u) << "the window is not on the screen";
+    for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
+    Pump(20);
+    // Toolbar, format bar, view and status bar: far more than a blank window's few colours.
+    EXPECT_GT(Screenshot("document-window"), 8u);
+    EXPECT_GT(mX.DarkPixels(kX, kY, mWidth, mHeight), 500u);
+}
+
+}  // namespace
