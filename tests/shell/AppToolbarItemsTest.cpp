@@ -5,8 +5,19 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/db/cDBMgr.h"
+#include "document/IDocumentWindowHost.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
 #include "graphics/host/cFileGraphicsHost.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "platform/InstallPlatformHosts.h"
 #include "platform/controls/SegmentedControl.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventLoop.h"
@@ -17,9 +28,12 @@
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/AppToolbarItems.h"
 #include "shell/toolbar/TToolbar.h"
+#include "shell/window/cDocumentWindow.h"
 #include "storage/res/cFileAppResources.h"
+#include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
+#include "views/InstallViewsHosts.h"
 
 using namespace shelltest;
 
@@ -412,4 +426,61 @@ TEST_F(AppToolbarItemsTest, EveryItemTakesItsPlaceInTheStrip) {
     const std::filesystem::path folder = mOldCwd / "shell-snapshots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(mBackend.Snapshot(mWindow, (folder / "AppToolbarItems.png").string()));
+}
+
+namespace {
+
+// A document window over a new document, with the program's hosts and its heartbeat running.
+class AppToolbarHeartbeatTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        App();
+        RegisterDocumentObjTypes();
+        RegisterPackageObjTypes();
+        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
+        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+        INIT_DBMgr();
+        INIT_DBAccess();
+        InstallPackageHosts();
+        InstallViewEngineHosts();
+        InstallPlatformHosts();
+        InstallViewsHosts();
+        App().InstallEventHandlers();
+    }
+    void TearDown() override {
+        for (plat::Window* w : plat::WindowList())
+            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+        DISP_CurCmnd();
+        DISP_DBMgr();
+        UninstallPlatformHosts();
+        ShellTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(AppToolbarHeartbeatTest, ADisabledCommandGreysItsItemWithinAThirdOfASecond) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    doc->setViewType(3);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->toolbar(), nullptr);
+    plat::Toolbar* bar = window->toolbar()->GetToolbarRef();
+    ASSERT_NE(bar, nullptr);
+    bar->SetItemIdentifiers({TToolbar::ItemIdentifier("allbarsrange"), TToolbar::ItemIdentifier("color")});
+    ASSERT_EQ(bar->Items().size(), 2u);
+    plat::ToolbarItem* allBars = bar->Items()[0];
+    plat::ToolbarItem* color = bar->Items()[1];
+
+    // A new document has no bars, so the schedule editor has no range of them to show.
+    bool checked = false, enabled = true;
+    CommandHandler::currentCommandHandler()->updateCommand(CommandID("ABRa"), checked, enabled, nullptr);
+    ASSERT_FALSE(enabled);
+    allBars->SetItemEnabled(true);
+    for (int tick = 0; tick < 4; ++tick) mBackend.AdvanceClock(1.0 / 12.0);
+    EXPECT_FALSE(allBars->IsItemEnabled());
+    EXPECT_TRUE(color->IsItemEnabled());
 }
