@@ -30,9 +30,12 @@
 #include "support/GanttFixture.h"
 #include "support/PackageEnvironment.h"
 #include "support/ScheduleChainHost.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
+#include "viewmodel/calendar/cCalViewProp.h"
+#include "views/calendar/view/cCalendarView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
 #include "views/schedule/graphics/GraphRecords.h"
 
@@ -454,4 +457,53 @@ TEST_F(BarStylesToolbarItemTest, CommandsApplyStylesAndOpenTheDialog) {
     EXPECT_EQ(mChain.barStylesDialogs, 1);
     EXPECT_EQ(mItem->executeCommand(CommandID("quit")), plat::eventNotHandledErr);
     EXPECT_EQ(mChain.barStylesDialogs, 1);
+}
+
+// With the calendar view in front, the face shows the style its selected bars share (else the
+// schedule view model's), and a chosen style goes onto the calendar's selected bars, after the
+// advisory tip when the calendar keeps bar styles of its own.
+TEST_F(BarStylesToolbarItemTest, TheCalendarViewInFrontHasItsOwnSelection) {
+    ScriptedPrompts prompts;
+    const std::vector<UInt> styles = OrderedStyles();
+    ASSERT_GE(styles.size(), 4u);
+    SetStyle(mABC.barA, styles[2]);
+    SetStyle(mABC.barB, styles[3]);
+    SetStyle(mABC.barC, styles[2]);
+    Model(1).setCurrentBarStyleId(styles[1]);
+    auto* calendar = new cCalendarView(mFixture->host, mFixture->editor);
+    mChain.shown = calendar;
+    ASSERT_EQ(cCalendarView::frontCalendarView(true), calendar);
+    const auto select = [&](std::initializer_list<UInt> bars) {
+        calendar->CalViewUtil_Set_Sel(cCalendarView::kSelNothing, false, nullptr);
+        for (UInt bar : bars) {
+            const cCalendarView::rSelTL line{Long(bar), 0};
+            calendar->CalViewUtil_Set_Sel(cCalendarView::kSelBars, true, &line);
+        }
+    };
+    select({mABC.barA, mABC.barC});
+    EXPECT_EQ(mItem->getSelectedBarStyle(), styles[2]);
+    select({mABC.barA, mABC.barB});
+    EXPECT_EQ(mItem->getSelectedBarStyle(), styles[1]);
+    select({});
+    EXPECT_EQ(mItem->getSelectedBarStyle(), styles[1]);
+
+    std::vector<MenuItem> items;
+    mItem->getMenuItems(items);
+    const ULong command = BarStylesToolbarItem::kFirstStyleCommand + 3;
+    const UInt style = mItem->StyleForCommand(command);
+    ASSERT_NE(style, 0u);
+    for (Int mode : {Int(1), Int(2)}) {
+        SCOPED_TRACE(testing::Message() << "bar-style mode " << mode);
+        calendar->CalViewUtil_ActiveProps()->mBarStyleMode = mode;
+        SetStyle(mABC.barA, styles[2]);
+        prompts.shown.clear();
+        select({mABC.barA});
+        EXPECT_EQ(mItem->executeCommand(command), plat::noErr);
+        EXPECT_EQ(StyleOf(mABC.barA), style);
+        EXPECT_EQ(StyleOf(mABC.barB), styles[3]);
+        EXPECT_EQ(Model(1).getCurrentBarStyleId(), style);
+        EXPECT_EQ(prompts.Tips(), mode == 2 ? std::vector<Long>{138} : std::vector<Long>{});
+    }
+    mChain.shown = mFixture->editor;
+    DISP_Obj(calendar);
 }
