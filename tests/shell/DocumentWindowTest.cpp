@@ -3,12 +3,14 @@
 // a document with and without its question.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ShellTestSupport.h"
 #include "core/date/cDateTime.h"
 #include "core/number/cNumLib.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
@@ -24,6 +26,9 @@
 #include "platform/core/Window.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/cDocumentWindow.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/pkg/cFilePkg.h"
+#include "storage/pkg/cOFilePkg.h"
 #include "support/LogCapture.h"
 #include "support/PdfPrintScope.h"
 #include "viewengine/InstallViewEngineHosts.h"
@@ -364,6 +369,35 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
     EXPECT_FALSE(a->documentDatabase()->VPlnDB_Close(nullptr, true));
     EXPECT_TRUE(b->documentDatabase()->VPlnDB_Close(nullptr, true));
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), a);
+}
+
+// Told to save (a scripted close with 'yes '), a document with a file is saved and then closed.
+TEST_F(DocumentWindowTest, ASaveRequestedOnClosingSavesThenCloses) {
+    cDocumentWindow* window = Open(3);
+    ASSERT_NE(window, nullptr);
+    cVPlnDB* doc = window->documentDatabase();
+    auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
+    ASSERT_NE(pkg, nullptr);
+    const std::filesystem::path file = mHome.path() / "Plan.vrl";
+    cStr path;
+    path.Str_Cpy(file.string());
+    auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    // The package writes the document it is given (the save commands give it).
+    pkg->OFilePkg_Set_Object(doc);
+    doc->DB_Flag_Mod(true, window);
+    const Long open = OpenDocuments();
+    App().mScriptedClose = true;
+    App().mSaveOption = FOUR_CC("yes ");
+    testsupport::LogCapture log;
+    const bool closed = doc->VPlnDB_Close(window, true);
+    App().mScriptedClose = false;
+    App().mSaveOption = 0;
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(log.contains("showAskSaveChangesSheet"));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(OpenDocuments(), open - 1);
+    EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), nullptr);
 }
 
 // A quit closes the windows one after the other and stops at a document that asks first.

@@ -11,12 +11,12 @@
 
 namespace {
 
-Rect ToRect(const plat::HIRect& r) {
+Rect WalkRectOf(const plat::HIRect& r) {
     return Rect{Int(std::lround(r.origin.y)), Int(std::lround(r.origin.x)), Int(std::lround(r.MaxY())),
                 Int(std::lround(r.MaxX()))};
 }
 
-plat::HIRect ToHIRect(const Rect& r) {
+plat::HIRect WalkHIRectOf(const Rect& r) {
     return plat::HIRect{{double(r.left), double(r.top)},
                         {double(r.right - r.left), double(r.bottom - r.top)}};
 }
@@ -29,7 +29,7 @@ bool IsLiveDocumentWindow(const cDocumentWindow* window) {
     return false;
 }
 
-Long IntegerSquareRoot(Long n) {
+Long WalkSquareRoot(Long n) {
     Long s = Long(std::sqrt(double(n)));
     while (s > 0 && s * s > n) --s;
     while ((s + 1) * (s + 1) <= n) ++s;
@@ -61,7 +61,8 @@ cDocumentWindow* LOOP_Wnd(Int, Int activeFilter, bool visibleOnly, plat::Window*
         if (!window) continue;
         if (activeFilter == 1 && !window->Wnd_Active()) continue;
         if (activeFilter == 2 && window->Wnd_Active()) continue;
-        if (device != 0 && UZOVUtils::FindDominantDevice(ToRect(w->StructureBounds())) != device) continue;
+        if (device != 0 && UZOVUtils::FindDominantDevice(WalkRectOf(w->StructureBounds())) != device)
+            continue;
         if (hook(window, data)) return window;
     }
     return nullptr;
@@ -82,7 +83,7 @@ bool Hk_BuildWndTable(cDocumentWindow* window, char* table) {
 std::vector<Rect> TileCells(Long n, const Rect& area, Int direction) {
     std::vector<Rect> cells;
     if (n <= 0) return cells;
-    const Long s = IntegerSquareRoot(n);
+    const Long s = WalkSquareRoot(n);
     const Long q = n / s;
     const Long columns = direction == 1 ? s : q;
     const Long perColumn = direction == 1 ? q : s;
@@ -107,7 +108,7 @@ bool TileWndTable(const cVLT& table, const Rect& area, Int direction) {
         table.Get_LData(i, &window);
         if (!IsLiveDocumentWindow(window)) return false;
         plat::SetWindowBounds(window->GetWindowRef(), plat::kWindowStructureRgn,
-                              ToHIRect(cells[size_t(i - 1)]));
+                              WalkHIRectOf(cells[size_t(i - 1)]));
     }
     return true;
 }
