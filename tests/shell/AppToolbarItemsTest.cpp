@@ -155,8 +155,12 @@ protected:
         mWindow = plat::CreateNewWindow(plat::kDocumentWindowClass, 0, plat::HIRect{{0, 0}, {900, 500}});
         mToolbar = std::make_unique<TToolbar>(TToolbar::ApplicationToolbarIdentifier(), mWindow);
         RegisterAppToolbarItems(mToolbar.get());
-        // Toolbars of the identifier share their configuration: start each test from none.
-        if (plat::Toolbar* bar = mToolbar->GetToolbarRef()) bar->SetItemIdentifiers({});
+        // Toolbars of the identifier share their configuration: start each test from none, with
+        // icons and labels.
+        if (plat::Toolbar* bar = mToolbar->GetToolbarRef()) {
+            bar->SetItemIdentifiers({});
+            bar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
+        }
     }
     void TearDown() override {
         mToolbar.reset();
