@@ -73,11 +73,20 @@ TEST_F(ToolbarTest, LabelClicksFollowTheDisplayMode) {
     EXPECT_TRUE(mCommands.empty()) << "the label is not clickable in icon mode";
 
     t->SetDisplayMode(kHIToolbarDisplayModeLabelOnly);
+    // The menu's own handlers fill it as it opens.
+    auto populate = [](EventHandlerCallRef, EventRef e, void*) -> OSStatus {
+        MenuRef menu = nullptr;
+        e->Get(FOUR_CC("----"), FOUR_CC("menu"), menu);
+        if (CountMenuItems(menu) == 2) InsertMenuItemText(menu, u"Third", 0xFFFF, 0, FOUR_CC("thrd"));
+        return noErr;
+    };
+    const EventTypeSpec kPopulate{kEventClassMenu, kEventMenuPopulate};
+    InstallEventHandler(views->GetMenu()->Target(), populate, 1, &kPopulate, nullptr, nullptr);
     mBackend.AnswerMenu(std::make_pair(Int(-12345), UInt(2)));
     Click(w, LabelCentre(views));
     Run();
-    ASSERT_EQ(mBackend.LastPopUpMenu().size(), 2u);
-    EXPECT_EQ(mBackend.LastPopUpMenu()[0].text, u"First");
+    ASSERT_EQ(mBackend.LastPopUpMenu().size(), 3u);
+    EXPECT_EQ(mBackend.LastPopUpMenu()[2].text, u"Third");
     EXPECT_EQ(TheLog().menuCommands, (std::vector<ULong>{FOUR_CC("secd")}));
     const HIRect frame = views->FrameInWindow();
     EXPECT_NEAR(mBackend.LastPopUpPoint().x, 60 + frame.origin.x, 0.01);

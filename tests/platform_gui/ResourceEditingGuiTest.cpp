@@ -37,6 +37,7 @@
 #include "viewengine/host/IMouseTrackingHost.h"
 #include "viewengine/menu/IContextMenuHost.h"
 #include "viewengine/menu/rContextMenu.h"
+#include "viewengine/scroll/IScrollBarControl.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/vplan/cRsrcSRpt.h"

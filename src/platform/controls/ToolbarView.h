@@ -3,7 +3,7 @@
 // system items (space, separator, flexible space, print, fonts, customize) and every standard
 // item's icon and label, greyed when disabled; a custom view is placed in its item. A
 // contextual click on the strip offers the display modes and, for a configurable toolbar,
-// customisation.
+// customisation. Items that do not fit the width are cut off at the right edge.
 #pragma once
 
 #include "platform/controls/ControlView.h"

@@ -4,6 +4,7 @@
 
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/image/cImage.h"
+#include "platform/controls/DrawnMenu.h"
 #include "platform/controls/ToolbarCustomizeSheet.h"
 #include "platform/controls/ToolbarView.h"
 #include "platform/core/Backend.h"
@@ -110,16 +111,13 @@ OSStatus SendItemCommand(ToolbarItem* item, ULong commandID) {
     return DispatchToTarget(e.get(), target, true);
 }
 
-// The item's menu below the point (global), its choice sent from the item up the chain.
+// The item's menu below the point (global): filled by the menu's own handlers, its choice sent
+// to the menu and on from the item up the chain.
 void PopUpItemMenu(ToolbarItem* item, const HIPoint& global) {
     MenuRef menu = item->GetMenu();
-    if (!menu || !HasBackend()) return;
+    if (!menu) return;
     RetainMenu(menu);
-    UpdateMenuForOpening(menu, item->Target());
-    Menu* chosen = nullptr;
-    UInt index = 0;
-    if (CurrentBackend().PopUpMenu(menu, global, &chosen, &index) && chosen)
-        ProcessMenuItemCommand(chosen, index, item->Target());
+    PopUpMenuAt(menu, global, item->Target());
     ReleaseMenu(menu);
 }
 

@@ -22,7 +22,8 @@
 //     GetEventParameterString), kEventParamToolbarItemConfigData ('tbid', type 'cfty', a
 //     CFTypeRef, when the saved configuration holds data for the item); answer the item in
 //     kEventParamToolbarItem ('tbit', type 'tbit', a ToolbarItem*, owned by the toolbar from then).
-//   4 create item from drag ('drag' 'drag', void*): the same answer.
+//   4 create item from drag: never sent, as items are not dragged onto this toolbar.
+//   Every 'tbar' event carries the toolbar in kEventParamToolbar ('tbar', type 'tbar').
 //   5 item added, 6 item removed ('tbit' the item; 'indx' 'long' the index from 0), 7 display
 //     mode changed, 8 display size changed, 9 layout changed: notifications, nobody need answer.
 //   12, 13 begin and end multiple changes: around a whole new configuration.
@@ -31,13 +32,19 @@
 //     the toolbar (events do not count references: releasing it in the handler would free it
 //     before the toolbar reads it). Text data (a CFString) is saved with the configuration.
 //   6 create custom view: answer '----' (type 'ctrl', a View*, owned by the item from then).
-//   8 perform action: a click on an item without a custom view (or its label in label-only
-//     mode). When nobody handles it and the item has a command id, the command is sent as 'cmds'
-//     1 (process command) from the window's focus, or the window, up the chain.
+//   8 perform action: a click on an item without a custom view, on the label of one whose label
+//     takes clicks, or on the label of an item without a menu in label-only mode (with a menu
+//     the label opens it, through PopUpMenuAt with the item's target). When nobody handles it
+//     and the item has a command id, the command is sent as 'cmds' 1 (process command) from the
+//     window's focus (kHIToolbarItemSendCmdToUserFocus) or the window, up the chain. The system
+//     items' commands: print 'prnt', fonts 'shfp' (the font panel is shown or hidden when nobody
+//     takes it), customize 'tcfg' (the customize sheet opens when nobody takes it).
 //   1000 the application's status event: '----' type 'hcmd' (HICommandExtended); sent by the
 //     application (SendToolbarItemStatusEvent), never by the toolbar.
 //   Also 1 image changed, 2 label changed, 3 help text changed, 4 command id changed, 7 enabled
-//   state changed: notifications.
+//   state changed: notifications ('tbit' the item).
+// A contextual click on the strip or an item offers the display modes and, for a configurable
+// toolbar, the customize sheet.
 // Toolbar item view events, class 'tbiv', sent to a custom view's target:
 //   3 configure for display mode ('tbdm' type 'tbdm', ULong), 4 for display size ('tbds' type
 //   'tbds', ULong). The strip also asks a custom view its size constraints ('cntl' 105: 'mnsz'
