@@ -242,6 +242,26 @@ const Need kNeeds[] = {
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The interface strings of the application object.
     {11111, VADIZ::cDialogStrings::kStrings, {{30002, 30002}}},
+    // The toolbar items: labels, tool tips and long help by resource id; the colour and media
+    // items' labels and the views item's segment names.
+    {11111,
+     VADIZ::cDialogStrings::kStrings,
+     {{9990, 9991},   {10000, 10000}, {13000, 13000}, {16000, 16000}, {19000, 19000}, {22000, 22000},
+      {25000, 25003}, {26000, 26000}, {30000, 30000}, {36000, 36000}, {50000, 50000}, {51000, 51000},
+      {52000, 52000}, {53000, 53000}, {54000, 54000}, {55000, 55000}, {56000, 56000}, {57000, 57000},
+      {58000, 58000}, {59000, 59000}, {60000, 60000}, {61000, 61000}}},
+    {11111,
+     VADIZ::cDialogStrings::kTooltips,
+     {{10000, 10000}, {13000, 13000}, {16000, 16000}, {19000, 19000}, {22000, 22000}, {25000, 25000},
+      {26000, 26000}, {30000, 30000}, {36000, 36000}, {50000, 50000}, {51000, 51000}, {52000, 52000},
+      {53000, 53000}, {54000, 54000}, {55000, 55000}, {56000, 56000}, {57000, 57000}, {58000, 58000},
+      {59000, 59000}, {60000, 60000}, {61000, 61000}}},
+    {11111,
+     VADIZ::cDialogStrings::kBalloons,
+     {{10000, 10000}, {13000, 13000}, {16000, 16000}, {19000, 19000}, {22000, 22000}, {25000, 25000},
+      {26000, 26000}, {30000, 30000}, {36000, 36000}, {50000, 50000}, {51000, 51000}, {52000, 52000},
+      {53000, 53000}, {54000, 54000}, {55000, 55000}, {56000, 56000}, {57000, 57000}, {58000, 58000},
+      {59000, 59000}, {60000, 60000}, {61000, 61000}}},
     // The context menus of the schedule views and print previews, and the bar menu's link texts.
     // The calendar view's context menus: away from bars, days, bars, title and weekday names.
     {300, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
