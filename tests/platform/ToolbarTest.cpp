@@ -2,6 +2,7 @@
 // questions to its delegate, the saved configuration shared by every toolbar of an identifier,
 // and the strip's place at the top of a window.
 #include "ToolbarTestSupport.h"
+#include "platform/core/HelpTag.h"
 
 using namespace tbtest;
 
@@ -22,9 +23,9 @@ public:
 // carrying what the initialisation event says; any other base makes a plain view.
 TEST_F(ToolbarTest, ItemClassesMakeToolbarItemsThroughTheRegistry) {
     const std::string derived = kPrefix + "derived", plain = kPrefix + "notanitem";
-    Specs()[derived].label = u"Derived";
-    Specs()[derived].command = FOUR_CC("derv");
-    Specs()[plain].label = u"Plain view";
+    Behaviours()[derived].label = u"Derived";
+    Behaviours()[derived].command = FOUR_CC("derv");
+    Behaviours()[plain].label = u"Plain view";
     TObject::RegisterSubclass(derived, kOpen, TestItem::Construct);
     TObject::RegisterSubclass(plain, "org.vantrel.test.someview", PlainObject::Construct);
     struct Case {
@@ -47,6 +48,11 @@ TEST_F(ToolbarTest, ItemClassesMakeToolbarItemsThroughTheRegistry) {
             EXPECT_EQ(item->Attributes(), ULong(kHIToolbarItemAllowDuplicates));
             EXPECT_EQ(item->Label(), c.label);
             EXPECT_EQ(item->HelpText(), c.label + u" tip");
+            // The help texts are the item's help tag.
+            const HMHelpContentRec* help = HMGetControlHelpContent(item);
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->minimum, c.label + u" tip");
+            EXPECT_EQ(help->maximum, c.label + u" long help");
         }
         EXPECT_EQ(TheLog().live, 1);
         delete view;
@@ -138,12 +144,12 @@ TEST_F(ToolbarTest, TheConfigurationIsSavedAndShared) {
 // An item's own data is saved beside its identifier and handed to the item made from the saved
 // configuration later.
 TEST_F(ToolbarTest, AnItemsDataTravelsWithTheConfiguration) {
-    Specs()[kSave].persistent = u"zoom 3";
+    Behaviours()[kSave].persistent = u"zoom 3";
     Toolbar* t = MakeToolbar();
     EXPECT_EQ(t->RemoveItemAtIndex(0), noErr);
     EXPECT_EQ(AsString(Find(t, kSave)->ConfigData())->Text(), u"zoom 3");
     Preferences::Reset();
-    Specs()[kSave].persistent.clear();
+    Behaviours()[kSave].persistent.clear();
     Toolbar* later = MakeToolbar();
     ToolbarItem* save = Find(later, kSave);
     ASSERT_NE(save, nullptr);

@@ -37,7 +37,7 @@ inline const std::string kPlain = kPrefix + "plain";
 inline const std::string kBroken = kPrefix + "broken";
 
 // What an item class does, by identifier.
-struct Spec {
+struct ItemBehaviour {
     std::u16string label;
     ULong command = 0;
     // Answers perform action itself.
@@ -51,9 +51,9 @@ struct Spec {
     std::u16string persistent;
 };
 
-inline std::map<std::string, Spec>& Specs() {
-    static std::map<std::string, Spec> specs;
-    return specs;
+inline std::map<std::string, ItemBehaviour>& Behaviours() {
+    static std::map<std::string, ItemBehaviour> behaviours;
+    return behaviours;
 }
 
 // What the item objects saw.
@@ -100,10 +100,10 @@ public:
     }
     ~TestItem() override { --TheLog().live; }
     ToolbarItem* Item() const { return static_cast<ToolbarItem*>(GetHIObject()); }
-    const Spec& MySpec() const { return Specs()[Item()->Identifier()]; }
+    const ItemBehaviour& MyBehaviour() const { return Behaviours()[Item()->Identifier()]; }
 
     OSStatus Initialize(TCarbonEvent&) override {
-        const Spec& s = MySpec();
+        const ItemBehaviour& s = MyBehaviour();
         Item()->SetLabel(s.label);
         Item()->SetHelpText(s.label + u" tip", s.label + u" long help");
         if (s.command) Item()->SetCommandID(s.command);
@@ -124,7 +124,7 @@ public:
         return noErr;
     }
     OSStatus HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) override {
-        const Spec& s = MySpec();
+        const ItemBehaviour& s = MyBehaviour();
         if (event.GetClass() == kEventClassToolbarItem && event.GetKind() == kEventToolbarItemPerformAction) {
             if (!s.handlesAction) return eventNotHandledErr;
             TheLog().actions.push_back(Item()->Identifier());
@@ -160,7 +160,7 @@ public:
         return TObject::HandleEvent(callRef, event);
     }
     static OSStatus SizeConstraints(EventHandlerCallRef, EventRef e, void* self) {
-        const Spec& s = static_cast<TestItem*>(self)->MySpec();
+        const ItemBehaviour& s = static_cast<TestItem*>(self)->MyBehaviour();
         e->Set(FOUR_CC("mnsz"), FOUR_CC("hisz"), s.minSize);
         e->Set(FOUR_CC("mxsz"), FOUR_CC("hisz"), s.maxSize);
         return noErr;
@@ -225,13 +225,15 @@ protected:
         Preferences::Reset();
         SharedPanels::Reset();
         TheLog() = Log{};
-        Specs().clear();
-        Specs()[kOpen] =
-            Spec{u"Open", FOUR_CC("open"), false, {}, {}, {}, false, false, 0.2f, 0.4f, 0.9f, {}};
-        Specs()[kSave] = Spec{u"Save", FOUR_CC("save"), true, {}, {}, {}, false, false, 0.2f, 0.7f, 0.3f, {}};
-        Specs()[kViews] =
-            Spec{u"Views", FOUR_CC("view"), false, {60, 24}, {20, 10}, {44, 32}, true, true, 0, 0, 0, {}};
-        Specs()[kPlain] = Spec{u"Plain", 0, false, {}, {}, {}, false, true, 0.8f, 0.3f, 0.2f, {}};
+        Behaviours().clear();
+        Behaviours()[kOpen] =
+            ItemBehaviour{u"Open", FOUR_CC("open"), false, {}, {}, {}, false, false, 0.2f, 0.4f, 0.9f, {}};
+        Behaviours()[kSave] =
+            ItemBehaviour{u"Save", FOUR_CC("save"), true, {}, {}, {}, false, false, 0.2f, 0.7f, 0.3f, {}};
+        Behaviours()[kViews] = ItemBehaviour{
+            u"Views", FOUR_CC("view"), false, {60, 24}, {20, 10}, {44, 32}, true, true, 0, 0, 0, {}};
+        Behaviours()[kPlain] =
+            ItemBehaviour{u"Plain", 0, false, {}, {}, {}, false, true, 0.8f, 0.3f, 0.2f, {}};
         for (const std::string& id : {kOpen, kSave, kViews, kPlain})
             TObject::RegisterSubclass(id, kHIToolbarItemClassID, TestItem::Construct);
         mDelegate.defaults = {

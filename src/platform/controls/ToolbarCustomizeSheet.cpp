@@ -19,12 +19,12 @@ namespace plat {
 
 namespace {
 
-std::map<Window*, ToolbarCustomizeSheet*>& OpenSheets() {
+std::map<Window*, ToolbarCustomizeSheet*>& ToolbarOpenSheets() {
     static std::map<Window*, ToolbarCustomizeSheet*> sheets;
     return sheets;
 }
 
-constexpr double kListTop = 34, kListHeight = 232;
+constexpr double kToolbarSheetListTop = 34, kToolbarSheetListHeight = 232;
 
 // The row under a global point of a list, 0 when none.
 Long SheetRowAt(DataBrowserList* list, const HIPoint& global) {
@@ -64,8 +64,12 @@ void SheetDrawRow(ZOV::DrawingContext& dc, const ToolbarItem& item, const HIRect
 
 }  // namespace
 
-HIRect ToolbarCustomizeSheet::PaletteFrame() { return MakeRect(20, kListTop, 200, kListHeight); }
-HIRect ToolbarCustomizeSheet::ItemsFrame() { return MakeRect(320, kListTop, 180, kListHeight); }
+HIRect ToolbarCustomizeSheet::PaletteFrame() {
+    return MakeRect(20, kToolbarSheetListTop, 200, kToolbarSheetListHeight);
+}
+HIRect ToolbarCustomizeSheet::ItemsFrame() {
+    return MakeRect(320, kToolbarSheetListTop, 180, kToolbarSheetListHeight);
+}
 HIRect ToolbarCustomizeSheet::AddButtonFrame() { return MakeRect(230, 110, 80, 24); }
 HIRect ToolbarCustomizeSheet::RemoveButtonFrame() { return MakeRect(230, 142, 80, 24); }
 HIRect ToolbarCustomizeSheet::UpButtonFrame() { return MakeRect(320, 272, 86, 24); }
@@ -81,8 +85,8 @@ ToolbarCustomizeSheet::~ToolbarCustomizeSheet() {
 }
 
 ToolbarCustomizeSheet* ToolbarCustomizeSheet::OpenOn(Window* parent) {
-    auto it = OpenSheets().find(parent);
-    return it == OpenSheets().end() ? nullptr : it->second;
+    auto it = ToolbarOpenSheets().find(parent);
+    return it == ToolbarOpenSheets().end() ? nullptr : it->second;
 }
 
 ToolbarCustomizeSheet* ToolbarCustomizeSheet::Show(Toolbar* toolbar) {
@@ -97,7 +101,7 @@ ToolbarCustomizeSheet* ToolbarCustomizeSheet::Show(Toolbar* toolbar) {
         delete sheet;
         return nullptr;
     }
-    OpenSheets()[parent] = sheet;
+    ToolbarOpenSheets()[parent] = sheet;
     return sheet;
 }
 
@@ -241,7 +245,7 @@ void ToolbarCustomizeSheet::SetDisplayMode(ULong mode) {
 }
 
 void ToolbarCustomizeSheet::Done() {
-    OpenSheets().erase(mParent);
+    ToolbarOpenSheets().erase(mParent);
     if (mParentHandler) RemoveEventHandler(mParentHandler);
     mParentHandler = nullptr;
     if (IsValidWindowPtr(mSheet)) {

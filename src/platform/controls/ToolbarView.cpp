@@ -49,7 +49,8 @@ void ToolbarDownArrow(ZOV::DrawingContext& dc, float cx, float top, float half) 
 }
 
 // The pictures of the system items that have one, in the square r.
-void DrawSystemPicture(ZOV::DrawingContext& dc, const ToolbarItem& item, const ZOV::Rectangle& r, bool live) {
+void ToolbarDrawSystemPicture(ZOV::DrawingContext& dc, const ToolbarItem& item, const ZOV::Rectangle& r,
+                              bool live) {
     const float x = r.minX(), y = r.minY(), s = r.maxX() - r.minX();
     const float ink = live ? 0.25f : 0.62f;
     if (item.Identifier() == kHIToolbarPrintItemIdentifier) {
@@ -240,7 +241,7 @@ void ToolbarView::DrawItemIcon(ZOV::DrawingContext& dc, const ToolbarItem& item,
         if (!live) dc.setGlobalAlpha(1);
         return;
     }
-    if (item.IsSystemItem()) DrawSystemPicture(dc, item, r, live);
+    if (item.IsSystemItem()) ToolbarDrawSystemPicture(dc, item, r, live);
 }
 
 void ToolbarView::DrawItem(ZOV::DrawingContext& dc, const ToolbarItem& item, ULong mode, ULong size,

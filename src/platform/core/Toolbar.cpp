@@ -23,33 +23,33 @@ constexpr ULong kToolbarPropertyCreator = FOUR_CC("vrlp"), kToolbarPropertyTag =
                 kWatchedPropertyTag = FOUR_CC("tbwt");
 // The commands of the system items; the fonts and customize items do their own work when
 // nobody in the chain takes the command.
-constexpr ULong kCommandPrint = FOUR_CC("prnt");
-constexpr ULong kCommandShowHideFontPanel = FOUR_CC("shfp");
-constexpr ULong kCommandCustomizeToolbar = FOUR_CC("tcfg");
+constexpr ULong kToolbarCommandPrint = FOUR_CC("prnt");
+constexpr ULong kToolbarCommandFonts = FOUR_CC("shfp");
+constexpr ULong kToolbarCommandCustomize = FOUR_CC("tcfg");
 // Commands that come from a toolbar item carry this attribute.
-constexpr ULong kHICommandFromToolbarItem = 1u << 4;
+constexpr ULong kToolbarCommandFromItem = 1u << 4;
 
 std::vector<Toolbar*>& AliveToolbars() {
     static std::vector<Toolbar*> alive;
     return alive;
 }
 
-struct SystemItem {
+struct ToolbarSystemItem {
     const char* identifier;
     const char16_t* label;
     ULong command;
 };
-constexpr SystemItem kSystemItems[] = {
+constexpr ToolbarSystemItem kToolbarSystemItems[] = {
     {kHIToolbarSpaceIdentifier, u"Space", 0},
     {kHIToolbarSeparatorIdentifier, u"Separator", 0},
     {kHIToolbarFlexibleSpaceIdentifier, u"Flexible Space", 0},
-    {kHIToolbarPrintItemIdentifier, u"Print", kCommandPrint},
-    {kHIToolbarFontsItemIdentifier, u"Fonts", kCommandShowHideFontPanel},
-    {kHIToolbarCustomizeIdentifier, u"Customize", kCommandCustomizeToolbar},
+    {kHIToolbarPrintItemIdentifier, u"Print", kToolbarCommandPrint},
+    {kHIToolbarFontsItemIdentifier, u"Fonts", kToolbarCommandFonts},
+    {kHIToolbarCustomizeIdentifier, u"Customize", kToolbarCommandCustomize},
 };
 
-const SystemItem* FindSystemItem(const std::string& identifier) {
-    for (const SystemItem& s : kSystemItems)
+const ToolbarSystemItem* ToolbarFindSystemItem(const std::string& identifier) {
+    for (const ToolbarSystemItem& s : kToolbarSystemItems)
         if (identifier == s.identifier) return &s;
     return nullptr;
 }
@@ -97,14 +97,14 @@ ULong ToolbarValidMode(ULong mode) {
 }
 
 // The command goes up the chain from the window's focus, or the window, like a menu command.
-OSStatus SendItemCommand(ToolbarItem* item, ULong commandID) {
+OSStatus ToolbarSendItemCommand(ToolbarItem* item, ULong commandID) {
     Window* w = item->OwnerWindow();
     EventTarget* target = GetApplicationEventTarget();
     if (w)
         target = (item->Attributes() & kHIToolbarItemSendCmdToUserFocus) && w->Focus() ? w->Focus()->Target()
                                                                                        : w->Target();
     HICommandExtended command;
-    command.attributes = kHICommandFromToolbarItem;
+    command.attributes = kToolbarCommandFromItem;
     command.commandID = commandID;
     EventHolder e(CreateEvent(FOUR_CC("cmds"), 1));
     e->Set(FOUR_CC("----"), FOUR_CC("hcmd"), command);
@@ -113,7 +113,7 @@ OSStatus SendItemCommand(ToolbarItem* item, ULong commandID) {
 
 // The item's menu below the point (global): filled by the menu's own handlers, its choice sent
 // to the menu and on from the item up the chain.
-void PopUpItemMenu(ToolbarItem* item, const HIPoint& global) {
+void ToolbarPopUpItemMenu(ToolbarItem* item, const HIPoint& global) {
     MenuRef menu = item->GetMenu();
     if (!menu) return;
     RetainMenu(menu);
@@ -245,7 +245,7 @@ OSStatus ToolbarItem::SetMenu(MenuRef menu) {
     return noErr;
 }
 
-bool ToolbarItem::IsSystemItem() const { return FindSystemItem(mIdentifier) != nullptr; }
+bool ToolbarItem::IsSystemItem() const { return ToolbarFindSystemItem(mIdentifier) != nullptr; }
 bool ToolbarItem::IsSeparator() const { return mIdentifier == kHIToolbarSeparatorIdentifier; }
 bool ToolbarItem::IsSpace() const { return mIdentifier == kHIToolbarSpaceIdentifier; }
 bool ToolbarItem::IsFlexibleSpace() const { return mIdentifier == kHIToolbarFlexibleSpaceIdentifier; }
@@ -288,7 +288,7 @@ void ToolbarItem::CustomViewSizes(HISize& min, HISize& max) const {
 namespace {
 
 // The size a custom view takes: its own frame, held between its constraints.
-HISize CustomViewSize(const ToolbarItem& item) {
+HISize ToolbarCustomViewSize(const ToolbarItem& item) {
     HISize min, max;
     item.CustomViewSizes(min, max);
     const HISize frame = item.CustomView()->Frame().size;
@@ -305,7 +305,7 @@ double ToolbarItem::PreferredWidth(ULong mode, ULong size) const {
     const double label =
         mode == kHIToolbarDisplayModeIconOnly ? 0 : ControlView::SmallSystemTextWidth(mLabel) + 6;
     if (mode == kHIToolbarDisplayModeLabelOnly) return std::max(label + 6, ToolbarView::IconSide(size));
-    const double face = mCustomView ? CustomViewSize(*this).width : ToolbarView::IconSide(size);
+    const double face = mCustomView ? ToolbarCustomViewSize(*this).width : ToolbarView::IconSide(size);
     return std::max(face, label);
 }
 
@@ -331,7 +331,7 @@ HIRect ToolbarItem::IconRect() const {
     const double side =
         ToolbarView::IconSide(mToolbar ? mToolbar->DisplaySize() : kHIToolbarDisplaySizeNormal);
     HISize face{side, side};
-    if (mCustomView) face = CustomViewSize(*this);
+    if (mCustomView) face = ToolbarCustomViewSize(*this);
     return MakeRect(std::floor((b.size.width - face.width) / 2),
                     ToolbarView::kMarginTop + std::floor((side - face.height) / 2), face.width, face.height);
 }
@@ -345,17 +345,17 @@ OSStatus ToolbarItem::PerformAction() {
     if (st != eventNotHandledErr || !mCommand) return st;
     const ULong command = mCommand;
     Toolbar* toolbar = mToolbar;
-    st = SendItemCommand(this, command);
+    st = ToolbarSendItemCommand(this, command);
     if (st != eventNotHandledErr) return st;
     // Nobody in the chain shows the fonts or customises: the toolbar does it itself.
-    if (command == kCommandShowHideFontPanel) {
+    if (command == kToolbarCommandFonts) {
         if (SharedPanels::IsVisible(PanelKind::kFont))
             SharedPanels::OrderOut(PanelKind::kFont);
         else
             SharedPanels::OrderFront(PanelKind::kFont);
         return noErr;
     }
-    if (command == kCommandCustomizeToolbar && toolbar) return toolbar->ShowCustomizeSheet();
+    if (command == kToolbarCommandCustomize && toolbar) return toolbar->ShowCustomizeSheet();
     return st;
 }
 
@@ -402,7 +402,7 @@ OSStatus ToolbarItem::StandardItemHandling(ToolbarItem* item, EventRef e) {
         const HIPoint below = w ? HIPoint{w->ContentBounds().origin.x + inWindow.origin.x + label.origin.x,
                                           w->ContentBounds().origin.y + inWindow.origin.y + label.MaxY() + 2}
                                 : global;
-        PopUpItemMenu(item, below);
+        ToolbarPopUpItemMenu(item, below);
         return noErr;
     }
     // The action may close the window, and the item with it.
@@ -483,7 +483,7 @@ void Toolbar::SendToolbarEvent(ULong kind, ToolbarItem* item, Long index) {
 
 namespace {
 
-void ConfigureCustomView(ToolbarItem* item, ULong mode, ULong size) {
+void ToolbarConfigureCustomView(ToolbarItem* item, ULong mode, ULong size) {
     View* view = item->CustomView();
     if (!view) return;
     EventHolder m(CreateEvent(kEventClassToolbarItemView, kEventToolbarItemViewConfigForMode));
@@ -500,7 +500,7 @@ OSStatus Toolbar::SetDisplayMode(ULong mode) {
     mode = ToolbarValidMode(mode);
     if (mode == mDisplayMode) return noErr;
     mDisplayMode = mode;
-    for (ToolbarItem* item : mItems) ConfigureCustomView(item, mDisplayMode, mDisplaySize);
+    for (ToolbarItem* item : mItems) ToolbarConfigureCustomView(item, mDisplayMode, mDisplaySize);
     SendToolbarEvent(kEventToolbarDisplayModeChanged);
     Relayout();
     ConfigurationChanged();
@@ -511,18 +511,18 @@ OSStatus Toolbar::SetDisplaySize(ULong size) {
     size = size == kHIToolbarDisplaySizeSmall ? size : kHIToolbarDisplaySizeNormal;
     if (size == mDisplaySize) return noErr;
     mDisplaySize = size;
-    for (ToolbarItem* item : mItems) ConfigureCustomView(item, mDisplayMode, mDisplaySize);
+    for (ToolbarItem* item : mItems) ToolbarConfigureCustomView(item, mDisplayMode, mDisplaySize);
     SendToolbarEvent(kEventToolbarDisplaySizeChanged);
     Relayout();
     return noErr;
 }
 
 bool Toolbar::IsSystemIdentifier(const std::string& identifier) {
-    return FindSystemItem(identifier) != nullptr;
+    return ToolbarFindSystemItem(identifier) != nullptr;
 }
 
 std::u16string Toolbar::SystemItemLabel(const std::string& identifier) {
-    const SystemItem* s = FindSystemItem(identifier);
+    const ToolbarSystemItem* s = ToolbarFindSystemItem(identifier);
     return s ? std::u16string(s->label) : std::u16string();
 }
 
@@ -562,7 +562,7 @@ ToolbarItem* Toolbar::MakeItem(const std::string& identifier, const CFType* conf
         // Whoever made it answered for this identifier, whatever its class was told.
         if (item->mIdentifier.empty()) item->mIdentifier = identifier;
         if (configData && !item->mConfigData) item->mConfigData = configData;
-    } else if (const SystemItem* s = FindSystemItem(identifier)) {
+    } else if (const ToolbarSystemItem* s = ToolbarFindSystemItem(identifier)) {
         item = new ToolbarItem;
         item->mIdentifier = identifier;
         item->mLabel = s->label;
@@ -638,7 +638,7 @@ OSStatus Toolbar::InsertItemWithIdentifier(const std::string& identifier, size_t
     mItems.insert(mItems.begin() + Long(index), item);
     Strip()->AddSubview(item);
     item->CopyCustomView();
-    ConfigureCustomView(item, mDisplayMode, mDisplaySize);
+    ToolbarConfigureCustomView(item, mDisplayMode, mDisplaySize);
     SendToolbarEvent(kEventToolbarItemAdded, item, Long(index));
     if (!mApplying) {
         Relayout();
@@ -776,7 +776,7 @@ void Toolbar::TakeConfiguration(const std::vector<std::string>& items, ULong dis
     displayMode = ToolbarValidMode(displayMode);
     if (displayMode != mDisplayMode) {
         mDisplayMode = displayMode;
-        for (ToolbarItem* item : mItems) ConfigureCustomView(item, mDisplayMode, mDisplaySize);
+        for (ToolbarItem* item : mItems) ToolbarConfigureCustomView(item, mDisplayMode, mDisplaySize);
         SendToolbarEvent(kEventToolbarDisplayModeChanged);
     }
     Relayout();
@@ -814,7 +814,7 @@ std::vector<Toolbar*> Toolbar::AllToolbars() { return AliveToolbars(); }
 
 namespace {
 
-Toolbar* PropertyToolbar(Window* w) {
+Toolbar* ToolbarOfWindow(Window* w) {
     Toolbar* t = nullptr;
     if (!IsValidWindowPtr(w) ||
         w->GetProperty(kToolbarPropertyCreator, kToolbarPropertyTag, sizeof t, nullptr, &t) != noErr)
@@ -824,10 +824,10 @@ Toolbar* PropertyToolbar(Window* w) {
 
 // A window going away lets go of its toolbar before its views go; a window that changed size
 // lays its strip out again. Others hear of both too.
-OSStatus WindowEvent(EventHandlerCallRef, EventRef e, void*) {
+OSStatus ToolbarWindowEvent(EventHandlerCallRef, EventRef e, void*) {
     Window* w = nullptr;
     if (e->Get(FOUR_CC("----"), FOUR_CC("wind"), w) != noErr || !w) return eventNotHandledErr;
-    if (Toolbar* t = PropertyToolbar(w)) {
+    if (Toolbar* t = ToolbarOfWindow(w)) {
         if (e->Kind() == 1005)
             SetWindowToolbar(w, nullptr);
         else if (t->GetView())
@@ -840,7 +840,7 @@ OSStatus WindowEvent(EventHandlerCallRef, EventRef e, void*) {
 
 OSStatus SetWindowToolbar(Window* window, Toolbar* toolbar) {
     if (!IsValidWindowPtr(window)) return paramErr;
-    Toolbar* old = PropertyToolbar(window);
+    Toolbar* old = ToolbarOfWindow(window);
     if (old == toolbar) return noErr;
     if (toolbar && toolbar->mWindow && toolbar->mWindow != window)
         SetWindowToolbar(toolbar->mWindow, nullptr);
@@ -868,17 +868,17 @@ OSStatus SetWindowToolbar(Window* window, Toolbar* toolbar) {
     if (window->GetProperty(kToolbarPropertyCreator, kWatchedPropertyTag, sizeof watched, nullptr,
                             &watched) != noErr) {
         static const EventTypeSpec kEvents[] = {{FOUR_CC("wind"), 1005}, {FOUR_CC("wind"), 27}};
-        InstallEventHandler(window->Target(), WindowEvent, 2, kEvents, nullptr, nullptr);
+        InstallEventHandler(window->Target(), ToolbarWindowEvent, 2, kEvents, nullptr, nullptr);
         watched = true;
         window->SetProperty(kToolbarPropertyCreator, kWatchedPropertyTag, sizeof watched, &watched);
     }
     return noErr;
 }
 
-Toolbar* GetWindowToolbar(Window* window) { return PropertyToolbar(window); }
+Toolbar* GetWindowToolbar(Window* window) { return ToolbarOfWindow(window); }
 
 OSStatus ShowHideWindowToolbar(Window* window, bool show, bool) {
-    Toolbar* t = PropertyToolbar(window);
+    Toolbar* t = ToolbarOfWindow(window);
     if (!t) return paramErr;
     if (show) t->EnsureItems();
     t->Strip()->SetVisible(show);
@@ -890,12 +890,12 @@ OSStatus ShowHideWindowToolbar(Window* window, bool show, bool) {
 }
 
 bool IsWindowToolbarVisible(Window* window) {
-    Toolbar* t = PropertyToolbar(window);
+    Toolbar* t = ToolbarOfWindow(window);
     return t && t->IsVisible();
 }
 
 double WindowToolbarHeight(Window* window) {
-    Toolbar* t = PropertyToolbar(window);
+    Toolbar* t = ToolbarOfWindow(window);
     return t && t->IsVisible() ? t->GetView()->StripHeight() : 0;
 }
 

@@ -1,0 +1,117 @@
+// The toolbar strip in a real window of the GTK backend: it paints above the content, and a
+// click from the X server on its customize item opens the customize sheet. Screenshots go to
+// the screenshots folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "XServer.h"
+#include "platform/controls/ToolbarCustomizeSheet.h"
+#include "platform/controls/ToolbarView.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Toolbar.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+#include "platform/gtk/GtkBackend.h"
+
+namespace {
+
+using namespace plat;
+
+constexpr double kX = 120, kY = 100, kWidth = 560, kHeight = 420;
+
+// The defaults: system items only, which the toolbar makes itself.
+OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
+    std::vector<std::string>* array = nullptr;
+    if (e->Get(kEventParamMutableArray, typeStringVector, array) != noErr || !array) return paramErr;
+    *array = {kHIToolbarPrintItemIdentifier, kHIToolbarFontsItemIdentifier, kHIToolbarSeparatorIdentifier,
+              kHIToolbarFlexibleSpaceIdentifier, kHIToolbarCustomizeIdentifier};
+    return noErr;
+}
+
+class ToolbarGui : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEventLoop();
+        mBackend = MakeGtkBackend();
+        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
+        SetBackend(mBackend);
+        ASSERT_TRUE(mX.IsOpen());
+    }
+    void TearDown() override {
+        for (Window* w : WindowList()) DisposeWindow(w);
+        if (mToolbar) mToolbar->Release();
+        Pump(10);
+        ResetEventLoop();
+        SetBackend(nullptr);
+    }
+    void Pump(int turns) {
+        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
+    }
+    // One queued event to its window, as the application's loop sends it.
+    void DispatchOne() {
+        EventRef e = nullptr;
+        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
+        SendEventToEventTarget(e, GetEventDispatcherTarget());
+        ReleaseEvent(e);
+    }
+    IBackend* mBackend = nullptr;
+    XServer mX;
+    Toolbar* mToolbar = nullptr;
+};
+
+TEST_F(ToolbarGui, TheStripPaintsAndItsCustomizeItemOpensTheSheet) {
+    Window* w = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
+                                MakeRect(kX, kY, kWidth, kHeight));
+    SetWindowTitle(w, u"Toolbar Fixture");
+    // No saved configuration: nothing is written to the settings.
+    mToolbar = Toolbar::Create("org.vantrel.test.guitoolbar", kHIToolbarIsConfigurable);
+    const EventTypeSpec kDefaults{kEventClassToolbar, kEventToolbarGetDefaultIdentifiers};
+    InstallEventHandler(mToolbar->Target(), Defaults, 1, &kDefaults, nullptr, nullptr);
+    SetWindowToolbar(w, mToolbar);
+    ShowHideWindowToolbar(w, true, false);
+    ShowWindow(w);
+    SelectWindow(w);
+    const double strip = WindowToolbarHeight(w);
+    ASSERT_GT(strip, 0);
+    // The strip's foot line is a mid grey; the content below it is the window's light grey.
+    const int footY = int(kY + strip - 1);
+    // Until the window shows and the strip has painted over the black of the empty screen.
+    const auto painted = [&] {
+        const unsigned long foot = mX.PixelAt(int(kX + 300), footY);
+        return mX.FindTopLevel("Toolbar Fixture") && foot != 0 && foot < 0xB0B0B0;
+    };
+    for (int i = 0; i < 300 && !painted(); ++i) Pump(1);
+    const unsigned long foot = mX.PixelAt(int(kX + 300), footY),
+                        below = mX.PixelAt(int(kX + 300), footY + 20);
+    EXPECT_LT(foot & 0xFF, below & 0xFF) << "the strip's foot line is darker than the content";
+    std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+    const size_t colours = mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/ToolbarStrip.png", int(kX),
+                                         int(kY), int(kWidth), int(strip) + 20);
+    EXPECT_GT(colours, 8u) << "icons, labels and the gradient";
+    // The printer's picture is dark on the strip.
+    ToolbarItem* print = mToolbar->Items()[0];
+    const HIRect pf = print->FrameInWindow(), pr = print->IconRect();
+    EXPECT_GT(mX.DarkPixels(int(kX + pf.origin.x + pr.origin.x), int(kY + pr.origin.y), int(pr.size.width),
+                            int(pr.size.height)),
+              20u);
+
+    ToolbarItem* customize = mToolbar->Items().back();
+    const HIRect f = customize->FrameInWindow(), r = customize->IconRect();
+    mX.Click(int(kX + f.origin.x + r.origin.x + r.size.width / 2), int(kY + r.origin.y + r.size.height / 2));
+    for (int i = 0; i < 200 && !ToolbarCustomizeSheet::OpenOn(w); ++i) DispatchOne();
+    ToolbarCustomizeSheet* sheet = ToolbarCustomizeSheet::OpenOn(w);
+    ASSERT_NE(sheet, nullptr) << "the click reached the customize item";
+    Pump(20);
+    mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/ToolbarCustomizeSheet.png", int(kX), int(kY),
+                  int(kWidth), int(kHeight));
+    sheet->Done();
+    Pump(5);
+    EXPECT_EQ(w->ActiveSheet(), nullptr);
+}
+
+}  // namespace
