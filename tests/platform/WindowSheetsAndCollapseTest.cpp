@@ -52,7 +52,7 @@ TEST_F(WindowSheetsAndCollapse, TheParentHearsOfItsSheets) {
     EXPECT_EQ(parent->ActiveSheet(), nullptr);
 }
 
-// Collapsing is a state of the window that the desktop can change too.
+// Collapsing is a state of the window that the desktop can change too; so is maximising.
 TEST_F(WindowSheetsAndCollapse, WindowsCollapseAndExpand) {
     Window* w = CreateNewWindow(kDocumentWindowClass, 0, MakeRect(100, 100, 400, 300));
     EXPECT_FALSE(IsWindowCollapsed(w));
@@ -60,6 +60,8 @@ TEST_F(WindowSheetsAndCollapse, WindowsCollapseAndExpand) {
     EXPECT_TRUE(IsWindowCollapsed(w));
     NoteWindowCollapsed(w, false);
     EXPECT_FALSE(w->IsCollapsed());
+    NoteWindowZoomed(w, true);
+    EXPECT_TRUE(w->IsZoomed());
     DisposeWindow(w);
     EXPECT_EQ(CollapseWindow(w, true), paramErr);
     EXPECT_FALSE(IsWindowCollapsed(w));

@@ -256,11 +256,11 @@ TEST_F(MacDocumentWindowTest, IsBuiltFromItsDescription) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->retainCount(), 1) << "the host view keeps the only reference";
     const plat::HIRect content = ref->Content()->Bounds();
-    const plat::HIRect status =
-        w->findUtilView(cMacDocumentWindow::kStatBarViewID)->GetHIObject()->FrameInWindow();
+    // Frames in the content view, which sits below the toolbar.
+    const plat::HIRect status = w->findUtilView(cMacDocumentWindow::kStatBarViewID)->GetHIObject()->Frame();
     EXPECT_EQ(status.MaxY(), content.size.height);
     EXPECT_EQ(status.size.height, cMacDocumentWindow::kBottomBorder);
-    const plat::HIRect mainFrame = main->GetHIObject()->FrameInWindow();
+    const plat::HIRect mainFrame = main->GetHIObject()->Frame();
     EXPECT_EQ(mainFrame.MaxY(), content.size.height - cMacDocumentWindow::kBottomBorder);
     EXPECT_NE(w->formatBarView(), nullptr);
     EXPECT_NE(w->restoreAllButton(), nullptr);
@@ -268,8 +268,9 @@ TEST_F(MacDocumentWindowTest, IsBuiltFromItsDescription) {
 
     // Resizing keeps the layout: the status bar still sits on the bottom edge.
     plat::SetWindowBounds(ref, plat::kWindowContentRgn, plat::MakeRect(100, 100, 640, 400));
-    EXPECT_EQ(w->findUtilView(cMacDocumentWindow::kStatBarViewID)->GetHIObject()->FrameInWindow().MaxY(),
-              400);
+    EXPECT_EQ(w->findUtilView(cMacDocumentWindow::kStatBarViewID)->GetHIObject()->Frame().MaxY(),
+              ref->Content()->Bounds().size.height);
+    EXPECT_EQ(ref->Content()->Frame().MaxY(), 400);
     EXPECT_EQ(main->GetHIObject()->Frame().size.width, 640);
 
     // Windows that are not document windows, and a window gone, give none.
@@ -338,6 +339,14 @@ TEST_F(MacDocumentWindowTest, SavesItsPlacementForTheNextOpening) {
     EXPECT_TRUE(SameRect(StructureOf(zoomed->GetWindowRef()), area));
     zoomed->saveWindowPosition();
     EXPECT_TRUE(SameRect(model->SRpt_WindowUserStateRect(), placed));
+
+    // Maximised by the desktop, which reports the state after the new bounds.
+    plat::SetWindowBounds(w->GetWindowRef(), plat::kWindowContentRgn, plat::MakeRect(0, 40, 1280, 740));
+    plat::NoteWindowZoomed(w->GetWindowRef(), true);
+    w->saveWindowPosition();
+    EXPECT_TRUE(SameRect(model->SRpt_WindowUserStateRect(), placed));
+    EXPECT_TRUE(Empty_Rect(model->SRpt_WindowNormalBounds()));
+    plat::NoteWindowZoomed(w->GetWindowRef(), false);
 
     // Moved by the user: the new place is the one saved.
     plat::SetWindowBounds(w->GetWindowRef(), plat::kWindowContentRgn, plat::MakeRect(200, 150, 700, 400));
@@ -517,7 +526,7 @@ TEST_F(MacDocumentWindowTest, RefreshesTheToolbarItems) {
     cTestWindow* w = Open();
     ASSERT_NE(w->toolbar(), nullptr);
     plat::Toolbar* toolbar = w->toolbar()->GetToolbarRef();
-    if (!toolbar) GTEST_SKIP() << "TEMPORARY: the toolbar is not built yet";
+    ASSERT_NE(toolbar, nullptr);
     EXPECT_TRUE(plat::IsWindowToolbarVisible(w->GetWindowRef()));
     toolbar->SetItemIdentifiers({plat::kHIToolbarPrintItemIdentifier, plat::kHIToolbarSeparatorIdentifier});
     ASSERT_EQ(toolbar->Items().size(), 2u);

@@ -549,6 +549,10 @@ void NoteWindowCollapsed(Window* w, bool collapsed) {
     if (IsValidWindowPtr(w)) w->mCollapsed = collapsed;
 }
 
+void NoteWindowZoomed(Window* w, bool zoomed) {
+    if (IsValidWindowPtr(w)) w->mZoomed = zoomed;
+}
+
 OSStatus SetWindowLayerParent(Window* layer, Window* parent) {
     if (!IsValidWindowPtr(layer) || layer == parent) return paramErr;
     if (parent && (!IsValidWindowPtr(parent) || parent->mLayerParent || !layer->mLayers.empty()))

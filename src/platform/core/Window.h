@@ -69,6 +69,8 @@ public:
     bool IsModified() const { return mModified; }
     // Iconified by CollapseWindow or by the desktop.
     bool IsCollapsed() const { return mCollapsed; }
+    // Maximised by the desktop.
+    bool IsZoomed() const { return mZoomed; }
     void SetModified(bool m) { mModified = m; }
     bool IsFloating() const { return mClass == kFloatingWindowClass || mClass == kUtilityWindowClass; }
     // A layer of another window: never active, never under the mouse, painted with its parent.
@@ -124,6 +126,7 @@ private:
     friend OSStatus SetWindowTransparent(Window*, bool, double);
     friend OSStatus CollapseWindow(Window*, bool);
     friend void NoteWindowCollapsed(Window*, bool);
+    friend void NoteWindowZoomed(Window*, bool);
     friend void PaintWindow(Window*, ZOV::QuartzDrawingContext*);
     friend class View;
     friend OSStatus StandardWindowHandling(Window*, EventRef);
@@ -136,7 +139,7 @@ private:
     View* mRoot;
     View* mContentView;
     std::u16string mTitle;
-    bool mVisible = false, mModified = false, mDisposed = false, mCollapsed = false;
+    bool mVisible = false, mModified = false, mDisposed = false, mCollapsed = false, mZoomed = false;
     void* mRefCon = nullptr;
     View* mFocus = nullptr;
     // The view last under the mouse, for the tracking areas.
@@ -215,6 +218,8 @@ OSStatus CollapseWindow(Window* window, bool collapse);
 bool IsWindowCollapsed(const Window* window);
 // The backend's report that the desktop iconified the window or brought it back.
 void NoteWindowCollapsed(Window* window, bool collapsed);
+// The backend's report that the desktop maximised the window or gave it its own size back.
+void NoteWindowZoomed(Window* window, bool zoomed);
 
 // Makes the window a layer of the parent (null: a window of its own again), above the layers it
 // already has. A layer's content bounds stay global and move with the parent; it is painted by

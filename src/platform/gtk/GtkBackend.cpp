@@ -1336,11 +1336,14 @@ private:
         return TRUE;
     }
 
-    // The window manager iconified the window or brought it back.
+    // The window manager iconified or maximised the window, or brought it back.
     static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* e, gpointer data) {
         Win* d = static_cast<Win*>(data);
-        if ((e->changed_mask & GDK_WINDOW_STATE_ICONIFIED) && IsValidWindowPtr(d->window))
+        if (!IsValidWindowPtr(d->window)) return FALSE;
+        if (e->changed_mask & GDK_WINDOW_STATE_ICONIFIED)
             NoteWindowCollapsed(d->window, (e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+        if (e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED)
+            NoteWindowZoomed(d->window, (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
         return FALSE;
     }
 

@@ -133,13 +133,10 @@ plat::OSStatus OnRestoreAllButtonEvent(plat::EventHandlerCallRef, plat::EventRef
     return plat::eventNotHandledErr;
 }
 
-plat::OSStatus OnContentBoundsChanged(plat::EventHandlerCallRef, plat::EventRef event, void* self) {
-    plat::View* control = nullptr;
-    auto* window = static_cast<cMacDocumentWindow*>(self);
-    plat::Window* w = window->GetWindowRef();
-    if (!w || event->Get(FOUR_CC("----"), FOUR_CC("ctrl"), control) != plat::noErr || control != w->Content())
-        return plat::eventNotHandledErr;
-    window->layoutViews();
+// The content view moves and changes size with the toolbar and the window; the events of the
+// views inside it come this way too, and change nothing of its size.
+plat::OSStatus OnContentBoundsChanged(plat::EventHandlerCallRef, plat::EventRef, void* self) {
+    static_cast<cMacDocumentWindow*>(self)->layoutViewsIfResized();
     return plat::eventNotHandledErr;
 }
 
@@ -274,8 +271,11 @@ void cMacDocumentWindow::saveWindowPosition() {
     auto* model = db ? dynamic_cast<cSRpt*>(db->DB_Rpt(1)) : nullptr;
     if (!model || !mWindow) return;
     const Rect content = RectOf(mWindow->ContentBounds());
-    model->SRpt_Set_WindowUserStateRect(mUserState);
-    model->SRpt_Set_WindowNormalBounds(Equal_Rect(content, mUserState) ? content : Rect{0, 0, 0, 0});
+    // The desktop may tell of a maximising only after the new bounds: they are not the user's.
+    const Rect user = IsZoomed() && Equal_Rect(content, mUserState) ? mPreviousUserState : mUserState;
+    model->SRpt_Set_WindowUserStateRect(user);
+    model->SRpt_Set_WindowNormalBounds(!IsZoomed() && Equal_Rect(content, mUserState) ? content
+                                                                                      : Rect{0, 0, 0, 0});
 }
 
 void cMacDocumentWindow::setDisplayedMainUtil(cUtil* util) {
@@ -403,8 +403,13 @@ plat::OSStatus cMacDocumentWindow::HandleEvent(plat::EventHandlerCallRef callRef
     }
     if (cls == kWind) {
         // Bounds changes of a window that does not fill a screen are its unzoomed placement.
-        if (kind == 27 && mWindow && !FillsAScreen(RectOf(mWindow->StructureBounds())))
-            mUserState = RectOf(mWindow->ContentBounds());
+        if (kind == 27 && mWindow && !IsZoomed()) {
+            const Rect content = RectOf(mWindow->ContentBounds());
+            if (!Equal_Rect(content, mUserState)) {
+                mPreviousUserState = mUserState;
+                mUserState = content;
+            }
+        }
     }
     return TXWindow::HandleEvent(callRef, event);
 }
@@ -435,9 +440,16 @@ plat::View* cMacDocumentWindow::restoreAllButton() const {
     return FindViewByID(mWindow->Root(), kRestoreAllButtonID.signature, kRestoreAllButtonID.id);
 }
 
+void cMacDocumentWindow::layoutViewsIfResized() {
+    if (!mWindow || !plat::IsValidWindowPtr(mWindow)) return;
+    const plat::HIRect content = mWindow->Content()->Bounds();
+    if (content.size.width != mLaidOut.width || content.size.height != mLaidOut.height) layoutViews();
+}
+
 void cMacDocumentWindow::layoutViews() {
     if (!mWindow || !plat::IsValidWindowPtr(mWindow)) return;
     const plat::HIRect content = mWindow->Content()->Bounds();
+    mLaidOut = content.size;
     const double w = content.size.width, h = content.size.height;
     const double bottom = std::max(0.0, h - kBottomBorder);
     if (plat::View* bar = formatBarView()) {
@@ -487,6 +499,11 @@ void cMacDocumentWindow::updateToolbarItemsStatus() {
 
 void cMacDocumentWindow::withCocoaWindow(const std::function<void(plat::Window*)>& block) {
     if (block && mWindow) block(mWindow);
+}
+
+bool cMacDocumentWindow::IsZoomed() const {
+    // Maximised by the desktop, or placed over a whole work area.
+    return mWindow && (mWindow->IsZoomed() || FillsAScreen(RectOf(mWindow->StructureBounds())));
 }
 
 bool cMacDocumentWindow::Wnd_OnScreen() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/cTypes.h"
+#include "platform/core/PlatTypes.h"
 #include "platform/layer/TWindow.h"
 #include "viewengine/command/CommandHandler.h"
 
@@ -98,6 +99,8 @@ public:
     // Lays the format bar along the top of the content, the main view below it and the status
     // bar with the restore-all button along the bottom border.
     void layoutViews();
+    // Lays them out again when the content has another size than at the last layout.
+    void layoutViewsIfResized();
     void invalidate();
     // A leading "*" in the title while the document has unsaved changes.
     void setIsWindowModified(bool modified);
@@ -132,6 +135,8 @@ private:
     };
     // Active, or showing a sheet that is.
     static bool IsActive(plat::Window* window);
+    // Filling a screen: its placement is not the user's own.
+    bool IsZoomed() const;
     void PlaceWindow(const Rect& placement, bool fillScreen);
     void SetRestoreAllImage(bool enabled);
     void ApplyTitle();
@@ -143,5 +148,6 @@ private:
     std::string mFilePath;
     bool mModified = false;
     // The content rectangle (global) while the window last did not fill a screen's work area.
-    Rect mUserState{0, 0, 0, 0};
+    Rect mUserState{0, 0, 0, 0}, mPreviousUserState{0, 0, 0, 0};
+    plat::HISize mLaidOut{-1, -1};
 };
