@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DocumentWindowFixture.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "platform/InstallPlatformHosts.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "platform/layer/ScrollBarControlHost.h"
+#include "shell/toolbar/TToolbar.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "support/PackageEnvironment.h"
+#include "support/TempDir.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/scroll/IScrollBarControl.h"
 #include "viewmodel/report/cSRpt.h"
@@ -27,6 +32,10 @@ protected:
     DocumentWindowGui() : DocumentWindowFixture(1200, 700) {}
 
     void SetUpServices() override {
+        // The saved toolbar configuration goes to this test's own settings folder.
+        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            mEnv.Set(var, mHome.str());
+        plat::Preferences::Reset();
         mEnvironment.SetUp();
         ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
     }
@@ -55,6 +64,7 @@ protected:
     void TearDownServices() override {
         ScrollBarControlHost_Set(nullptr);
         mEnvironment.TearDown();
+        plat::Preferences::Reset();
     }
 
     // A new document placed where the screenshot looks, showing the schedule view.
@@ -71,13 +81,35 @@ protected:
         return cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
     }
 
+    testsupport::TempDir mHome{"vantrel-docwindow-gui"};
+    testsupport::EnvScope mEnv;
     testsupport::PackageEnvironment mEnvironment;
     cVPlnDB* mDoc = nullptr;
 };
 
 TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar) {
+    // A first window tells which items the application offers; all of them become the saved
+    // configuration, which the next window's toolbar takes up.
+    std::vector<std::string> all;
+    {
+        cDocumentWindow* first = ShowDocument();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(first->toolbar(), nullptr);
+        plat::Toolbar* bar = first->toolbar()->GetToolbarRef();
+        ASSERT_NE(bar, nullptr);
+        for (const std::string& id : bar->AllowedIdentifiers())
+            if (!plat::Toolbar::IsSystemIdentifier(id)) all.push_back(id);
+        delete first;
+        ReleaseContent();
+    }
+    ASSERT_EQ(all.size(), 23u);
+    plat::Toolbar::SaveConfiguration(TToolbar::ApplicationToolbarIdentifier(), all,
+                                     plat::kHIToolbarDisplayModeIconAndLabel);
+
     cDocumentWindow* window = ShowDocument();
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->toolbar(), nullptr);
+    EXPECT_EQ(window->toolbar()->GetToolbarRef()->ItemIdentifiers(), all);
     ASSERT_EQ(window->displayedMainUtil(), window->scheduleReportEditor());
     EXPECT_NE(window->windowStatBar(), nullptr);
     EXPECT_EQ(window->currentFormatBarIdentifier(), "ScheduleViewFormatBar");

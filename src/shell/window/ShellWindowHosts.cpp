@@ -179,7 +179,8 @@ CommandHandler& ShellApplicationHandler() {
 void InstallShellWindowHosts() {
     DocumentWindowHost_Set(&DocumentWindows());
     ShellWindowsHost_Set(&HeartbeatWindows());
-    CommandChainHost_Set(&CommandChain());
+    // A chain installed before (a test's) is kept.
+    if (!CommandChainHost_Get()) CommandChainHost_Set(&CommandChain());
     DocumentCloseHost_Set(&DocumentClose());
     // The command map may have been built before the chain's host came: the application
     // delegate learns every command's action now.

@@ -8,7 +8,7 @@ class CommandHandler;
 // The last link of the command chain: the application's handler.
 CommandHandler& ShellApplicationHandler();
 
-// Installs the document window host, the heartbeat's window host, the command chain host and
-// the document close host; Uninstall removes those still installed.
+// Installs the document window host, the heartbeat's window host, the command chain host (unless
+// one is installed already) and the document close host; Uninstall removes those still installed.
 void InstallShellWindowHosts();
 void UninstallShellWindowHosts();
