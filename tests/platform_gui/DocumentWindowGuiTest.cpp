@@ -9,6 +9,7 @@
 #include "DocumentWindowFixture.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
+#include "graphics/host/cFileGraphicsHost.h"
 #include "platform/InstallPlatformHosts.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Toolbar.h"
@@ -36,6 +37,9 @@ protected:
         for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             mEnv.Set(var, mHome.str());
         plat::Preferences::Reset();
+        // The toolbar's icons come from the shipped resources, as the program's drawing host finds them.
+        mGraphicsBefore = ZOV::GraphicsHost_Get();
+        ZOV::GraphicsHost_Set(&mGraphics);
         mEnvironment.SetUp();
         ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
     }
@@ -64,6 +68,7 @@ protected:
     void TearDownServices() override {
         ScrollBarControlHost_Set(nullptr);
         mEnvironment.TearDown();
+        ZOV::GraphicsHost_Set(mGraphicsBefore);
         plat::Preferences::Reset();
     }
 
@@ -84,6 +89,8 @@ protected:
     testsupport::TempDir mHome{"vantrel-docwindow-gui"};
     testsupport::EnvScope mEnv;
     testsupport::PackageEnvironment mEnvironment;
+    ZOV::cFileGraphicsHost mGraphics{std::string(VANTREL_SOURCE_DIR) + "/resources"};
+    ZOV::IGraphicsHost* mGraphicsBefore = nullptr;
     cVPlnDB* mDoc = nullptr;
 };
 
@@ -121,6 +128,8 @@ TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar
     for (int i = 0; i < 200 && !mX.FindTopLevel(t.c_str()); ++i) Pump(1);
     ASSERT_NE(mX.FindTopLevel(t.c_str()), 0u) << "the window is not on the screen";
     for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
+    // As the heartbeat does: the items take their states from the command chain.
+    window->updateToolbarItemsStatus();
     Pump(20);
     // Toolbar, format bar, view and status bar: far more than a blank window's few colours.
     EXPECT_GT(Screenshot("document-window"), 8u);
