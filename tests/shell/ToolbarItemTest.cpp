@@ -151,6 +151,8 @@ public:
     plat::MenuRef sharedMenu() const override { return gItemTestSharedMenu; }
 };
 
+constexpr ULong kItemTestBareSegment = 25093;
+
 // Three view segments in radio behaviour; the middle one has a resource picture, the first a
 // registered icon, the last neither.
 class ItemTestSegments : public SegmentedToolBarItem {
@@ -158,17 +160,18 @@ public:
     explicit ItemTestSegments(plat::View* peer) : SegmentedToolBarItem(peer) {}
     ULong getItemId() const override { return 25000; }
     Long getSegmentCount() const override { return 3; }
-    ULong getSegmentId(Long index) const override { return ULong(25000 + index); }
+    // The last id is one the shipped resources have no picture for.
+    ULong getSegmentId(Long index) const override { return index == 3 ? kItemTestBareSegment : ULong(25000 + index); }
     float getSegmentWidth(Long) const override { return 20; }
     bool isRadioBehavior() override { return true; }
     plat::OSStatus executeCommand(ULong command) override {
         gItemTestCalls.executed.push_back(command);
-        return command >= 25001 && command <= 25003 ? plat::noErr : plat::eventNotHandledErr;
+        return command == 25001 || command == 25002 || command == kItemTestBareSegment ? plat::noErr : plat::eventNotHandledErr;
     }
     plat::OSStatus updateCommand(ULong command, bool& checked, bool& enabled) override {
         const ULong mapped = command == 25001   ? kItemTestSScV
                              : command == 25002 ? kItemTestSCaV
-                             : command == 25003 ? kItemTestSReV
+                             : command == kItemTestBareSegment ? kItemTestSReV
                                                 : 0;
         return mapped ? TToolbarItem::updateCommand(mapped, checked, enabled) : plat::eventNotHandledErr;
     }
@@ -205,7 +208,7 @@ plat::OSStatus ItemTest_SendStatus(TToolbarItem* item, ULong command,
 class ToolbarItemTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
-        // Icons: 10000 and 25001 registered, "25002.png" a resource picture, 25003 nothing.
+        // Icons: 10000 and 25001 registered, "25002.png" a resource picture, the third segment nothing.
         const std::string png = std::string(VANTREL_SOURCE_DIR) + "/resources/images/Icon128.png";
         std::filesystem::copy_file(png, mIconDir / "Icon10000.png");
         std::filesystem::copy_file(png, mIconDir / "Icon25001.png");
@@ -538,7 +541,7 @@ TEST_F(ToolbarItemTest, SegmentsCarryTheirCommandsWidthsAndPictures) {
     EXPECT_EQ(view->Mode(), plat::SegmentedControl::kSelectOne);
     for (Int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(view->TagForSegment(i), ULong(25001 + i));
+        EXPECT_EQ(view->TagForSegment(i), i == 2 ? kItemTestBareSegment : ULong(25001 + i));
         EXPECT_EQ(view->SegmentAt(i).width, 20);
         EXPECT_EQ(view->SegmentRight(i) - view->SegmentLeft(i), 20);
     }
@@ -635,7 +638,7 @@ TEST_F(ToolbarItemTest, ItemsWorkInAWindowsToolbar) {
     mBackend.Click(mWindow, segmentFrame.origin.x + control->SegmentLeft(2) + 10, segmentFrame.origin.y + 10);
     mBackend.Then([] { plat::QuitApplicationEventLoop(); });
     plat::RunApplicationEventLoop();
-    EXPECT_EQ(gItemTestCalls.executed, (std::vector<ULong>{kItemTestABRa, 25003}));
+    EXPECT_EQ(gItemTestCalls.executed, (std::vector<ULong>{kItemTestABRa, kItemTestBareSegment}));
 
     // Label-only display makes the labels of the pop-up and segmented items live.
     bar.GetToolbarRef()->SetDisplayMode(plat::kHIToolbarDisplayModeLabelOnly);
