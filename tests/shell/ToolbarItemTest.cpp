@@ -161,18 +161,22 @@ public:
     ULong getItemId() const override { return 25000; }
     Long getSegmentCount() const override { return 3; }
     // The last id is one the shipped resources have no picture for.
-    ULong getSegmentId(Long index) const override { return index == 3 ? kItemTestBareSegment : ULong(25000 + index); }
+    ULong getSegmentId(Long index) const override {
+        return index == 3 ? kItemTestBareSegment : ULong(25000 + index);
+    }
     float getSegmentWidth(Long) const override { return 20; }
     bool isRadioBehavior() override { return true; }
     plat::OSStatus executeCommand(ULong command) override {
         gItemTestCalls.executed.push_back(command);
-        return command == 25001 || command == 25002 || command == kItemTestBareSegment ? plat::noErr : plat::eventNotHandledErr;
+        return command == 25001 || command == 25002 || command == kItemTestBareSegment
+                   ? plat::noErr
+                   : plat::eventNotHandledErr;
     }
     plat::OSStatus updateCommand(ULong command, bool& checked, bool& enabled) override {
-        const ULong mapped = command == 25001   ? kItemTestSScV
-                             : command == 25002 ? kItemTestSCaV
+        const ULong mapped = command == 25001                  ? kItemTestSScV
+                             : command == 25002                ? kItemTestSCaV
                              : command == kItemTestBareSegment ? kItemTestSReV
-                                                : 0;
+                                                               : 0;
         return mapped ? TToolbarItem::updateCommand(mapped, checked, enabled) : plat::eventNotHandledErr;
     }
 };
