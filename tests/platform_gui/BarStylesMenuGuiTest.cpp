@@ -120,6 +120,8 @@ TEST_F(BarStylesMenuGui, TheMenuOfSamplesOpensFromTheFaceAndAppliesTheChosenStyl
     plat::Toolbar* bar = mToolbar->GetToolbarRef();
     ASSERT_NE(bar, nullptr);
     bar->SetItemIdentifiers({identifier});
+    // Whatever display an earlier toolbar of the identifier saved, the face shows.
+    bar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
     mToolbar->Show(true);
     ASSERT_EQ(bar->Items().size(), 1u);
     auto* item = dynamic_cast<BarStylesToolbarItem*>(TToolbarItem::FromToolbarItem(bar->Items()[0]));

@@ -65,6 +65,8 @@ protected:
     }
     void TearDownHosts() override {
         NIL_RezuzuveMons();
+        // The monitor made in SetUp goes with the test, so that a later test makes its own.
+        DISP_Rezuzuves();
         DISP_Obj(wFindParams);
         wFindParams = mOldFind;
         delete cZepCustomMgr::mMgr;

@@ -132,6 +132,8 @@ protected:
         plat::Toolbar* bar = mToolbar->GetToolbarRef();
         ASSERT_NE(bar, nullptr);
         bar->SetItemIdentifiers({identifier});
+        // Whatever display an earlier toolbar of the identifier saved, the face shows.
+        bar->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
         ASSERT_EQ(bar->Items().size(), 1u);
         mItem = dynamic_cast<BarStylesToolbarItem*>(TToolbarItem::FromToolbarItem(bar->Items().back()));
         ASSERT_NE(mItem, nullptr);

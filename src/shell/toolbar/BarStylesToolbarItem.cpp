@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr Long kInterfaceStrings = 11111;
+constexpr Long kBarStylesItem_InterfaceStrings = 11111;
 // The advisory tip shown before a style goes onto calendar bars that keep styles of their own.
 constexpr Long kBarStylesTip_CalendarStyles = 138;
 // The style field of a bar record.
@@ -80,9 +80,12 @@ plat::OSStatus BarStylesToolbarItem::Construct(plat::View* peer, TObject** out) 
 }
 
 void BarStylesToolbarItem::getItemStrings(cStr& label, cStr& toolTip, cStr& longHelp) const {
-    label.Str_Get_From_XML_StringCollection(kInterfaceStrings, Long(kItemCommand), cStr::kXMLStrings);
-    toolTip.Str_Get_From_XML_StringCollection(kInterfaceStrings, Long(kItemCommand), cStr::kXMLTooltips);
-    longHelp.Str_Get_From_XML_StringCollection(kInterfaceStrings, Long(kItemCommand), cStr::kXMLBalloons);
+    label.Str_Get_From_XML_StringCollection(kBarStylesItem_InterfaceStrings, Long(kItemCommand),
+                                            cStr::kXMLStrings);
+    toolTip.Str_Get_From_XML_StringCollection(kBarStylesItem_InterfaceStrings, Long(kItemCommand),
+                                              cStr::kXMLTooltips);
+    longHelp.Str_Get_From_XML_StringCollection(kBarStylesItem_InterfaceStrings, Long(kItemCommand),
+                                               cStr::kXMLBalloons);
 }
 
 cVPlnDB* BarStylesToolbarItem::CurrentDocument() {
@@ -104,8 +107,8 @@ void BarStylesToolbarItem::getMenuItems(std::vector<MenuItem>& items) {
     cVPlnDB* document = CurrentDocument();
     if (!document) return;
     std::wstring title;
-    cStr().Str_Get_From_XML_StringCollection(title, kInterfaceStrings, Long(kEditBarStylesCommand),
-                                             cStr::kXMLStrings);
+    cStr().Str_Get_From_XML_StringCollection(title, kBarStylesItem_InterfaceStrings,
+                                             Long(kEditBarStylesCommand), cStr::kXMLStrings);
     items.emplace_back(title, kEditBarStylesCommand, nullptr);
     items.push_back(MenuItem::Separator());
     const cVLT* order = document->VPlnDB_BarStyleOrdTbl();
