@@ -39,13 +39,13 @@ using namespace shelltest;
 
 namespace {
 
-std::string ItemText(const std::u16string& s) {
+std::string AppItemText(const std::u16string& s) {
     cStr c(s.c_str());
     return Utf8(c);
 }
 
 // Answers the commands the items ask about with states a test sets, and records what it runs.
-class cRecordingHandler : public CommandHandler {
+class cAppItemsHandler : public CommandHandler {
 public:
     void allBarsRange(void*) override { ran.push_back(CommandID("ABRa")); }
     void allBarsRange(bool& checked, bool& enabled, void*) const override {
@@ -98,7 +98,7 @@ public:
 };
 
 // The head of the chain: the front window's handler when there is one, else the application's.
-class cChainHost : public ICommandChainHost {
+class cAppItemsChain : public ICommandChainHost {
 public:
     CommandHandler* TextEditingHandler() override { return nullptr; }
     CommandHandler* FrontDocumentWindow() override { return window; }
@@ -106,18 +106,18 @@ public:
     CommandHandler* ApplicationHandler() override { return &application; }
     void registerCocoaCommand(const char*, ULong) override {}
 
-    cRecordingHandler application;
+    cAppItemsHandler application;
     CommandHandler* window = nullptr;
 };
 
-struct ItemCase {
+struct AppItemCase {
     const char* suffix;
     ULong command;
     ULong resourceId;
 };
 
 // Every item but the bar-styles one, whose own tests cover it.
-const ItemCase kItems[] = {
+const AppItemCase kAppItems[] = {
     {"layouts", CommandID("ApLa"), 10000},
     {"ranges", CommandID("ApRa"), 13000},
     {"filters", CommandID("ApFi"), 16000},
@@ -180,7 +180,7 @@ protected:
 
     std::unique_ptr<ZOV::cFileGraphicsHost> mFiles;
     ZOV::IGraphicsHost* mOldGraphics = nullptr;
-    cChainHost mChain;
+    cAppItemsChain mChain;
     ICommandChainHost* mOldChain = nullptr;
     plat::Window* mWindow = nullptr;
     std::unique_ptr<TToolbar> mToolbar;
@@ -233,7 +233,7 @@ TEST_F(AppToolbarItemsTest, ThePaletteOffersTheItemsInOrderWithTheSystemItemsLas
 }
 
 TEST_F(AppToolbarItemsTest, EachItemTakesItsTextsIconAndCommandFromItsResourceId) {
-    for (const ItemCase& c : kItems) {
+    for (const AppItemCase& c : kAppItems) {
         SCOPED_TRACE(c.suffix);
         plat::ToolbarItem* item = Add(c.suffix);
         ASSERT_NE(item, nullptr);
@@ -241,9 +241,10 @@ TEST_F(AppToolbarItemsTest, EachItemTakesItsTextsIconAndCommandFromItsResourceId
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->getItemId(), c.command);
         EXPECT_EQ(item->CommandID(), c.command);
-        EXPECT_EQ(ItemText(item->Label()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLStrings)));
-        EXPECT_EQ(ItemText(item->HelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLTooltips)));
-        EXPECT_EQ(ItemText(item->LongHelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLBalloons)));
+        EXPECT_EQ(AppItemText(item->Label()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLStrings)));
+        EXPECT_EQ(AppItemText(item->HelpText()), Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLTooltips)));
+        EXPECT_EQ(AppItemText(item->LongHelpText()),
+                  Utf8(cStr(11111, Long(c.resourceId), cStr::kXMLBalloons)));
         EXPECT_FALSE(item->Label().empty());
         EXPECT_FALSE(item->HelpText().empty());
         EXPECT_FALSE(item->LongHelpText().empty());
@@ -262,9 +263,9 @@ TEST_F(AppToolbarItemsTest, TheColourAndMediaItemsCarryTheirOwnTextsAndStayEnabl
         plat::ToolbarItem* item = Add(c.suffix);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(TToolbarItem::FromToolbarItem(item)->getItemId(), 0u);
-        EXPECT_EQ(ItemText(item->Label()), Utf8(cStr(11111, c.label, cStr::kXMLStrings)));
-        EXPECT_EQ(ItemText(item->HelpText()), "Help String Test");
-        EXPECT_EQ(ItemText(item->LongHelpText()), "Long Help String Test");
+        EXPECT_EQ(AppItemText(item->Label()), Utf8(cStr(11111, c.label, cStr::kXMLStrings)));
+        EXPECT_EQ(AppItemText(item->HelpText()), "Help String Test");
+        EXPECT_EQ(AppItemText(item->LongHelpText()), "Long Help String Test");
         EXPECT_EQ(item->CommandID(), c.command);
         EXPECT_NE(item->Icon(), nullptr);
         // The handler reports the command disabled; the item is left as it is.
@@ -301,7 +302,7 @@ TEST_F(AppToolbarItemsTest, ButtonsFollowTheCurrentHandlerAndRunTheirCommandTher
     plat::SendToolbarItemStatusEvent(item);
     EXPECT_FALSE(item->IsItemEnabled());
 
-    cRecordingHandler window;
+    cAppItemsHandler window;
     mChain.window = &window;
     plat::SendToolbarItemStatusEvent(item);
     EXPECT_TRUE(item->IsItemEnabled());

@@ -14,22 +14,22 @@
 namespace {
 
 // What the colour and media items show as help; they have no texts of their own.
-constexpr const char* kPlaceholderHelp = "Help String Test";
-constexpr const char* kPlaceholderLongHelp = "Long Help String Test";
-constexpr Long kMediaLabel = 9990;
-constexpr Long kColorLabel = 9991;
+constexpr const char* kAppItemPlaceholderHelp = "Help String Test";
+constexpr const char* kAppItemPlaceholderLongHelp = "Long Help String Test";
+constexpr Long kAppItemMediaLabel = 9990;
+constexpr Long kAppItemColorLabel = 9991;
 
-std::wstring InterfaceString(VADIZ::cDialogStrings::Table table, Long index) {
+std::wstring AppItemInterfaceString(VADIZ::cDialogStrings::Table table, Long index) {
     const VADIZ::cDialogStrings* strings = cUApp::getInterfaceStrings();
     return strings ? strings->Get(table, index) : std::wstring();
 }
 
 // The current handler carries out a command (the application's when no window is open).
-void ExecuteInCurrentHandler(ULong command) {
+void AppItemExecute(ULong command) {
     CommandHandler::currentCommandHandler()->executeCommand(command, nullptr);
 }
 
-void UpdateFromCurrentHandler(ULong command, bool& checked, bool& enabled) {
+void AppItemUpdate(ULong command, bool& checked, bool& enabled) {
     CommandHandler::currentCommandHandler()->updateCommand(command, checked, enabled, nullptr);
 }
 
@@ -37,9 +37,9 @@ void UpdateFromCurrentHandler(ULong command, bool& checked, bool& enabled) {
 
 void GetInterfaceItemStrings(ULong resourceId, cStr& label, cStr& toolTip, cStr& longHelp) {
     const Long index = Long(resourceId);
-    label.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kStrings, index));
-    toolTip.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kTooltips, index));
-    longHelp.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kBalloons, index));
+    label.Str_Cpy(AppItemInterfaceString(VADIZ::cDialogStrings::kStrings, index));
+    toolTip.Str_Cpy(AppItemInterfaceString(VADIZ::cDialogStrings::kTooltips, index));
+    longHelp.Str_Cpy(AppItemInterfaceString(VADIZ::cDialogStrings::kBalloons, index));
 }
 
 void CommandButtonToolbarItem::getItemStrings(cStr& label, cStr& toolTip, cStr& longHelp) const {
@@ -48,13 +48,13 @@ void CommandButtonToolbarItem::getItemStrings(cStr& label, cStr& toolTip, cStr& 
 
 plat::OSStatus CommandButtonToolbarItem::executeCommand(ULong command) {
     if (command != mCommand) return plat::eventNotHandledErr;
-    ExecuteInCurrentHandler(command);
+    AppItemExecute(command);
     return plat::noErr;
 }
 
 plat::OSStatus CommandButtonToolbarItem::updateCommand(ULong command, bool& checked, bool& enabled) {
     if (command != mCommand) return plat::eventNotHandledErr;
-    UpdateFromCurrentHandler(command, checked, enabled);
+    AppItemUpdate(command, checked, enabled);
     return plat::noErr;
 }
 
@@ -192,9 +192,9 @@ plat::OSStatus AutoFitViewToolbarItem::Construct(plat::View* peer, TObject** out
 
 plat::OSStatus BundleImageToolbarItem::Initialize(TCarbonEvent&) {
     cStr label, help, longHelp;
-    label.Str_Cpy(InterfaceString(VADIZ::cDialogStrings::kStrings, mLabelIndex));
-    help.Str_Cpy(kPlaceholderHelp);
-    longHelp.Str_Cpy(kPlaceholderLongHelp);
+    label.Str_Cpy(AppItemInterfaceString(VADIZ::cDialogStrings::kStrings, mLabelIndex));
+    help.Str_Cpy(kAppItemPlaceholderHelp);
+    longHelp.Str_Cpy(kAppItemPlaceholderLongHelp);
     auto image =
         ZOV::RetainPointer<ZOV::cImage>::Adopt(TXImage::CreateCGImageFromFileInBundle(mImageName, nullptr));
     InitItem(image.get(), &label, &help, &longHelp, mCommand);
@@ -204,13 +204,13 @@ plat::OSStatus BundleImageToolbarItem::Initialize(TCarbonEvent&) {
 plat::OSStatus BundleImageToolbarItem::updateCommand(ULong, bool&, bool&) { return plat::eventNotHandledErr; }
 
 TToolbarItem_Color::TToolbarItem_Color(plat::View* peer)
-    : BundleImageToolbarItem(peer, "ColorPanel.png", kColorLabel, CommandID("colr")) {}
+    : BundleImageToolbarItem(peer, "ColorPanel.png", kAppItemColorLabel, CommandID("colr")) {}
 plat::OSStatus TToolbarItem_Color::Construct(plat::View* peer, TObject** out) {
     return ConstructItem<TToolbarItem_Color>(peer, out);
 }
 
 TToolbarItem_iMedia::TToolbarItem_iMedia(plat::View* peer)
-    : BundleImageToolbarItem(peer, "iMedia.png", kMediaLabel, CommandID("iMed")) {}
+    : BundleImageToolbarItem(peer, "iMedia.png", kAppItemMediaLabel, CommandID("iMed")) {}
 plat::OSStatus TToolbarItem_iMedia::Construct(plat::View* peer, TObject** out) {
     return ConstructItem<TToolbarItem_iMedia>(peer, out);
 }
@@ -243,7 +243,8 @@ ULong ViewsToolbarItem::SwitchCommandForSegment(ULong segment) {
 void ViewsToolbarItem::getMenuItems(std::vector<MenuItem>& items) {
     items.clear();
     for (ULong segment = kScheduleSegment; segment <= kResourceSegment; ++segment)
-        items.emplace_back(InterfaceString(VADIZ::cDialogStrings::kStrings, Long(segment)), segment, nullptr);
+        items.emplace_back(AppItemInterfaceString(VADIZ::cDialogStrings::kStrings, Long(segment)), segment,
+                           nullptr);
 }
 
 plat::OSStatus ViewsToolbarItem::executeCommand(ULong command) {
@@ -253,13 +254,13 @@ plat::OSStatus ViewsToolbarItem::executeCommand(ULong command) {
     }
     const ULong switchCommand = SwitchCommandForSegment(command);
     if (!switchCommand) return plat::eventNotHandledErr;
-    ExecuteInCurrentHandler(switchCommand);
+    AppItemExecute(switchCommand);
     return plat::noErr;
 }
 
 plat::OSStatus ViewsToolbarItem::updateCommand(ULong command, bool& checked, bool& enabled) {
     const ULong switchCommand = SwitchCommandForSegment(command);
     if (!switchCommand) return plat::eventNotHandledErr;
-    UpdateFromCurrentHandler(switchCommand, checked, enabled);
+    AppItemUpdate(switchCommand, checked, enabled);
     return plat::noErr;
 }

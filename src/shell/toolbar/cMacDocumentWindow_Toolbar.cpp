@@ -6,13 +6,13 @@
 
 namespace {
 
-struct ItemClass {
+struct AppItemClass {
     const char* suffix;
     TObject::ConstructProc construct;
 };
 
 // The classes in the order they are registered.
-const ItemClass kItemClasses[] = {
+const AppItemClass kAppItemClasses[] = {
     {LayoutsToolbarItem::kSuffix, &LayoutsToolbarItem::Construct},
     {RangesToolbarItem::kSuffix, &RangesToolbarItem::Construct},
     {FiltersToolbarItem::kSuffix, &FiltersToolbarItem::Construct},
@@ -39,7 +39,7 @@ const ItemClass kItemClasses[] = {
 };
 
 // The order of the customisation palette.
-const char* const kAllowedSuffixes[] = {
+const char* const kAppAllowedSuffixes[] = {
     "layouts",
     "ranges",
     "filters",
@@ -65,7 +65,7 @@ const char* const kAllowedSuffixes[] = {
     "findreplace",
 };
 
-const char* const kSystemItems[] = {
+const char* const kAppSystemItems[] = {
     plat::kHIToolbarSpaceIdentifier,         plat::kHIToolbarSeparatorIdentifier,
     plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
     plat::kHIToolbarFontsItemIdentifier,     plat::kHIToolbarCustomizeIdentifier,
@@ -75,11 +75,12 @@ const char* const kSystemItems[] = {
 
 void RegisterAppToolbarItems(TToolbar* toolbar) {
     // Every window registers again; a class registered by an earlier window stays registered.
-    for (const ItemClass& item : kItemClasses)
+    for (const AppItemClass& item : kAppItemClasses)
         (void)TToolbarItem::RegisterItemClass(TToolbar::ItemIdentifier(item.suffix), item.construct);
     if (!toolbar) return;
-    for (const char* suffix : kAllowedSuffixes) toolbar->AllowedItems_Add(TToolbar::ItemIdentifier(suffix));
-    for (const char* identifier : kSystemItems) toolbar->AllowedItems_Add(identifier);
+    for (const char* suffix : kAppAllowedSuffixes)
+        toolbar->AllowedItems_Add(TToolbar::ItemIdentifier(suffix));
+    for (const char* identifier : kAppSystemItems) toolbar->AllowedItems_Add(identifier);
 }
 
 void cMacDocumentWindow::registerToolBarItems() { RegisterAppToolbarItems(toolbar()); }
