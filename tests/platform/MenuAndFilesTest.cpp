@@ -210,6 +210,21 @@ TEST(PreferencesTest, RoundTripAndDamage) {
     }
 }
 
+// A lone surrogate has no UTF-8 form: the file gets the replacement character, so it stays
+// well-formed and is read back.
+TEST(PreferencesTest, ALoneSurrogateIsWrittenAsTheReplacementCharacter) {
+    PrefValue s;
+    s.kind = PrefValue::kString;
+    s.string = u"a";
+    s.string += char16_t(0xD83D);
+    s.string += u"b";
+    const std::string text = Preferences::Serialize({{"name", s}});
+    EXPECT_NE(text.find("a\uFFFDb"), std::string::npos) << text;
+    std::map<std::string, PrefValue> back;
+    ASSERT_TRUE(Preferences::Parse(text, back));
+    EXPECT_EQ(back["name"].string, u"a\uFFFDb");
+}
+
 TEST(ValueConversions, Colours) {
     using namespace ZOVNSColorAdditions;
     struct Case {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "DocumentWindowFixture.h"
 #include "XServer.h"
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
@@ -57,27 +58,10 @@ struct Samples {
     }
 };
 
-class DrawnMenuGui : public testing::Test {
+// The window the menu opens over is the test's own; the fixture gives the backend and the pumping.
+class DrawnMenuGui : public DocumentWindowFixture {
 protected:
-    void SetUp() override {
-        ResetEventLoop();
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        ASSERT_TRUE(mX.IsOpen());
-    }
-    void TearDown() override {
-        for (Window* w : WindowList()) DisposeWindow(w);
-        Pump(10);
-        ResetEventLoop();
-        SetBackend(nullptr);
-    }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-
-    IBackend* mBackend = nullptr;
-    XServer mX;
+    DrawnMenuGui() : DocumentWindowFixture(360, 300) {}
 };
 
 TEST_F(DrawnMenuGui, ACustomDrawnMenuShowsOverAWindowAndAClickChoosesAnItem) {

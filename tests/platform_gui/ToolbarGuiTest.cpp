@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentWindowFixture.h"
 #include "XServer.h"
 #include "platform/controls/ToolbarCustomizeSheet.h"
 #include "platform/controls/ToolbarView.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace plat;
 
-constexpr double kX = 120, kY = 100, kWidth = 560, kHeight = 420;
+constexpr int kWidth = 560, kHeight = 420;
 
 // The defaults: system items only, which the toolbar makes itself.
 OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
@@ -33,34 +34,13 @@ OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
     return noErr;
 }
 
-class ToolbarGui : public testing::Test {
+// The window is the test's own, at the fixture's place and size; its toolbar goes after it.
+class ToolbarGui : public DocumentWindowFixture {
 protected:
-    void SetUp() override {
-        ResetEventLoop();
-        mBackend = MakeGtkBackend();
-        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
-        SetBackend(mBackend);
-        ASSERT_TRUE(mX.IsOpen());
-    }
-    void TearDown() override {
-        for (Window* w : WindowList()) DisposeWindow(w);
+    ToolbarGui() : DocumentWindowFixture(kWidth, kHeight) {}
+    void ReleaseContent() override {
         if (mToolbar) mToolbar->Release();
-        Pump(10);
-        ResetEventLoop();
-        SetBackend(nullptr);
     }
-    void Pump(int turns) {
-        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
-    }
-    // One queued event to its window, as the application's loop sends it.
-    void DispatchOne() {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
-        SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
-    IBackend* mBackend = nullptr;
-    XServer mX;
     Toolbar* mToolbar = nullptr;
 };
 
@@ -107,8 +87,7 @@ TEST_F(ToolbarGui, TheStripPaintsAndItsCustomizeItemOpensTheSheet) {
     ToolbarCustomizeSheet* sheet = ToolbarCustomizeSheet::OpenOn(w);
     ASSERT_NE(sheet, nullptr) << "the click reached the customize item";
     Pump(20);
-    mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/ToolbarCustomizeSheet.png", int(kX), int(kY),
-                  int(kWidth), int(kHeight));
+    Screenshot("ToolbarCustomizeSheet");
     sheet->Done();
     Pump(5);
     EXPECT_EQ(w->ActiveSheet(), nullptr);

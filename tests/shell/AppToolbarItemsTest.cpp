@@ -436,30 +436,11 @@ TEST_F(AppToolbarItemsTest, EveryItemTakesItsPlaceInTheStrip) {
 namespace {
 
 // A document window over a new document, with the program's hosts and its heartbeat running.
-class AppToolbarHeartbeatTest : public ShellTest {
+class AppToolbarHeartbeatTest : public DocumentWindowShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        App();
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        InstallViewsHosts();
+        DocumentWindowShellTest::SetUp();
         App().InstallEventHandlers();
-    }
-    void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        DISP_DBMgr();
-        UninstallPlatformHosts();
-        ShellTest::TearDown();
     }
 };
 

@@ -45,32 +45,8 @@ namespace {
 
 Long OpenDocuments() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }
 
-class DocumentWindowTest : public shelltest::ShellTest {
+class DocumentWindowTest : public shelltest::DocumentWindowShellTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        App();
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        InstallViewsHosts();
-    }
-    void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        DISP_DBMgr();
-        UninstallPlatformHosts();
-        ShellTest::TearDown();
-    }
-
     // A new document that last showed the view of the type, in a window of its own.
     cDocumentWindow* Open(Int viewType) {
         cVPlnDB* doc = BUILD_VPlnDB(false);

@@ -188,14 +188,7 @@ protected:
         mPreviousGraphics = ZOV::GraphicsHost_Get();
         ZOV::GraphicsHost_Set(&mImages);
         ShellTest::SetUp();
-        App();
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
+        SetUpDocuments();
     }
     void TearDown() override {
         for (cMacDocumentWindow* w : mWindows)

@@ -3,13 +3,27 @@
 #include <filesystem>
 
 #include "core/app/IPromptHost.h"
+#include "core/date/cDateTime.h"
+#include "core/number/cNumLib.h"
+#include "core/platform/LocaleConventions.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/db/cDBMgr.h"
+#include "document/RegisterDocumentObjTypes.h"
+#include "document/cVPlnDB.h"
+#include "package/InstallPackageHosts.h"
+#include "package/RegisterPackageObjTypes.h"
+#include "platform/InstallPlatformHosts.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Panels.h"
+#include "platform/core/Window.h"
 #include "shell/InstallShellHosts.h"
+#include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
+#include "viewengine/InstallViewEngineHosts.h"
+#include "views/InstallViewsHosts.h"
 
 namespace shelltest {
 
@@ -66,6 +80,35 @@ std::string ShellTest::AlertText(size_t i) const {
     const auto& alerts = mBackend.Alerts();
     if (i >= alerts.size()) return "(no alert)";
     return Utf8(alerts[i].message) + "|" + Utf8(alerts[i].informative);
+}
+
+void ShellTest::SetUpDocuments() {
+    App();
+    RegisterDocumentObjTypes();
+    RegisterPackageObjTypes();
+    cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
+    cNumLib::mNegativeSign.Str_Cpy("-");
+    cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+    INIT_DBMgr();
+    INIT_DBAccess();
+    InstallPackageHosts();
+}
+
+void DocumentWindowShellTest::SetUp() {
+    ShellTest::SetUp();
+    SetUpDocuments();
+    InstallViewEngineHosts();
+    InstallPlatformHosts();
+    InstallViewsHosts();
+}
+
+void DocumentWindowShellTest::TearDown() {
+    for (plat::Window* w : plat::WindowList())
+        if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+    DISP_CurCmnd();
+    DISP_DBMgr();
+    UninstallPlatformHosts();
+    ShellTest::TearDown();
 }
 
 }  // namespace shelltest

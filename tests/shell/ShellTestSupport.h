@@ -25,6 +25,9 @@ protected:
     cVPlnApp& App();
     // The headline and the text of the alerts shown so far.
     std::string AlertText(size_t i) const;
+    // The application object and the document libraries under it: their stored classes, the
+    // United States conventions for numbers and dates, the database manager and the package hosts.
+    void SetUpDocuments();
 
     testsupport::TempDir mHome{"vantrel-shell"};
     testsupport::EnvScope mEnv;
@@ -32,6 +35,14 @@ protected:
     plat::HeadlessBackend mBackend;
     std::unique_ptr<cVPlnApp> mApp;
     std::filesystem::path mOldCwd;
+};
+
+// Document windows with their views: the document libraries and the hosts of the libraries the
+// views use. The document windows still open are deleted at the end.
+class DocumentWindowShellTest : public ShellTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace shelltest

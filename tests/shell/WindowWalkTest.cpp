@@ -84,32 +84,15 @@ public:
 };
 
 // Document windows over new documents, on the headless backend with two screens.
-class WindowWalkTest : public shelltest::ShellTest {
+class WindowWalkTest : public shelltest::DocumentWindowShellTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        App();
-        RegisterDocumentObjTypes();
-        RegisterPackageObjTypes();
-        cNumLib::NumLib_Init_Dflt_From_Locale(testlocale::UnitedStates(), true, true);
-        cNumLib::mNegativeSign.Str_Cpy("-");
-        cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
-        INIT_DBMgr();
-        INIT_DBAccess();
-        InstallPackageHosts();
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        InstallViewsHosts();
+        DocumentWindowShellTest::SetUp();
         ScreenHost_Set(&mScreens);
     }
     void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        DISP_DBMgr();
+        DocumentWindowShellTest::TearDown();
         if (ScreenHost_Get() == &mScreens) ScreenHost_Set(nullptr);
-        UninstallPlatformHosts();
-        ShellTest::TearDown();
     }
 
     // A new window over a new document (or over the given one), shown in front.

@@ -2,6 +2,7 @@
 
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
+#include "core/xml/XMLStringUtilities.h"
 
 namespace plat {
 
@@ -143,6 +144,12 @@ std::u16string Utf16FromUtf8(const std::string& utf8) {
     std::wstring wide;
     text.Str_Get(wide);
     return std::u16string(wide.begin(), wide.end());
+}
+
+std::string Utf8FromUtf16(const std::u16string& units) {
+    std::string utf8;
+    XML::StringUtilities::WStringToUTF8(std::wstring(units.begin(), units.end()), utf8);
+    return utf8;
 }
 
 }  // namespace plat

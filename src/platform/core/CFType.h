@@ -86,5 +86,7 @@ const CFArray* AsArray(CFTypeRef value);
 CFArray* CreateStringArray(const std::vector<std::u16string>& texts);
 // UTF-8 text as the UTF-16 units the strings hold.
 std::u16string Utf16FromUtf8(const std::string& utf8);
+// UTF-16 units as UTF-8 text; pairs are combined, a lone surrogate becomes U+FFFD.
+std::string Utf8FromUtf16(const std::u16string& units);
 
 }  // namespace plat

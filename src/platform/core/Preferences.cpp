@@ -9,6 +9,7 @@
 #include "core/log/W_Bug.h"
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
+#include "platform/core/CFType.h"
 #include "storage/appdata/StandardFolders.h"
 
 namespace plat {
@@ -60,31 +61,6 @@ bool FromHex(const std::string& text, std::vector<char>& out) {
     return true;
 }
 
-std::string Utf8(const std::u16string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 63));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 63));
-            out += char(0x80 | (c & 63));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 63));
-            out += char(0x80 | ((c >> 6) & 63));
-            out += char(0x80 | (c & 63));
-        }
-    }
-    return out;
-}
-
 std::u16string PreferencesUtf16(const std::string& s) {
     std::u16string out;
     for (size_t i = 0; i < s.size();) {
@@ -125,7 +101,7 @@ XML::CXMLObject* Write(const PrefValue& v) {
         break;
     }
     case PrefValue::kString:
-        e->SetAttribute("v", Utf8(v.string));
+        e->SetAttribute("v", Utf8FromUtf16(v.string));
         break;
     case PrefValue::kBool:
         e->SetAttribute("v", v.boolean ? "true" : "false");

@@ -65,31 +65,6 @@ PrefValue ToolbarStringValue(const std::string& text) {
     return v;
 }
 
-std::string ToolbarUtf8(const std::u16string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 63));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 63));
-            out += char(0x80 | (c & 63));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 63));
-            out += char(0x80 | ((c >> 6) & 63));
-            out += char(0x80 | (c & 63));
-        }
-    }
-    return out;
-}
-
 ULong ToolbarValidMode(ULong mode) {
     return mode == kHIToolbarDisplayModeIconOnly || mode == kHIToolbarDisplayModeLabelOnly
                ? mode
@@ -526,26 +501,27 @@ std::u16string Toolbar::SystemItemLabel(const std::string& identifier) {
     return s ? std::u16string(s->label) : std::u16string();
 }
 
-std::vector<std::string> Toolbar::DefaultIdentifiers() {
+namespace {
+
+// The handlers fill the array the event carries.
+std::vector<std::string> ToolbarAskIdentifiers(Toolbar* toolbar, ULong kind) {
     std::vector<std::string> ids;
-    EventHolder e(CreateEvent(kEventClassToolbar, kEventToolbarGetDefaultIdentifiers));
+    EventHolder e(CreateEvent(kEventClassToolbar, kind));
     std::vector<std::string>* array = &ids;
     e->Set(kEventParamMutableArray, typeStringVector, array);
-    Toolbar* self = this;
-    e->Set(kEventParamToolbar, typeHIToolbarRef, self);
-    SendEventToEventTarget(e.get(), &mTarget);
+    e->Set(kEventParamToolbar, typeHIToolbarRef, toolbar);
+    SendEventToEventTarget(e.get(), toolbar->Target());
     return ids;
 }
 
+}  // namespace
+
+std::vector<std::string> Toolbar::DefaultIdentifiers() {
+    return ToolbarAskIdentifiers(this, kEventToolbarGetDefaultIdentifiers);
+}
+
 std::vector<std::string> Toolbar::AllowedIdentifiers() {
-    std::vector<std::string> ids;
-    EventHolder e(CreateEvent(kEventClassToolbar, kEventToolbarGetAllowedIdentifiers));
-    std::vector<std::string>* array = &ids;
-    e->Set(kEventParamMutableArray, typeStringVector, array);
-    Toolbar* self = this;
-    e->Set(kEventParamToolbar, typeHIToolbarRef, self);
-    SendEventToEventTarget(e.get(), &mTarget);
-    return ids;
+    return ToolbarAskIdentifiers(this, kEventToolbarGetAllowedIdentifiers);
 }
 
 ToolbarItem* Toolbar::MakeItem(const std::string& identifier, const CFType* configData) {
@@ -789,7 +765,7 @@ bool Toolbar::LoadConfiguration(const std::string& identifier, std::vector<std::
     auto saved = Preferences::CopyAppValue(identifier, Preferences::kCurrentApplication);
     if (!saved || saved->kind != PrefValue::kArray) return false;
     for (const PrefValue& v : saved->array)
-        if (v.kind == PrefValue::kString && !v.string.empty()) items.push_back(ToolbarUtf8(v.string));
+        if (v.kind == PrefValue::kString && !v.string.empty()) items.push_back(Utf8FromUtf16(v.string));
     if (auto mode = Preferences::CopyAppValue(ToolbarModeKey(identifier), Preferences::kCurrentApplication);
         mode && mode->kind == PrefValue::kNumber && mode->number >= 0 && mode->number <= 3)
         displayMode = ULong(mode->number);
