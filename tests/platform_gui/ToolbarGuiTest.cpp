@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "XServer.h"
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
 #include "platform/controls/ToolbarCustomizeSheet.h"
 #include "platform/controls/ToolbarView.h"
 #include "platform/core/Backend.h"
@@ -17,6 +20,8 @@
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/gtk/GtkBackend.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
 
 namespace {
 
@@ -41,11 +46,17 @@ protected:
         ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
         SetBackend(mBackend);
         ASSERT_TRUE(mX.IsOpen());
+        // The toolbar's texts come from the shipped resources.
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp.UApp_Set_Resources(std::move(res));
+        DialogStringsHost_Set(&mStrings);
     }
     void TearDown() override {
         for (Window* w : WindowList()) DisposeWindow(w);
         if (mToolbar) mToolbar->Release();
         Pump(10);
+        DialogStringsHost_Set(nullptr);
         ResetEventLoop();
         SetBackend(nullptr);
     }
@@ -61,6 +72,8 @@ protected:
     }
     IBackend* mBackend = nullptr;
     XServer mX;
+    cUApp mApp;
+    cResDialogStrings mStrings;
     Toolbar* mToolbar = nullptr;
 };
 
