@@ -139,17 +139,7 @@ void ToolbarDrawSystemPicture(ZOV::DrawingContext& dc, const ToolbarItem& item, 
 
 }  // namespace
 
-void ToolbarView::UseLabelFont(ZOV::DrawingContext& dc, bool live) {
-    UseSmallSystemFont(dc, live);
-    // Text takes its colour from the font information, not from the context: a greyed label
-    // says so there.
-    if (!live) {
-        rTInfo info;
-        dc.getRawFontInfo(info);
-        info.color = cZOVColor(36000, 36000, 36000, true);
-        dc.setRawFontInfo(info);
-    }
-}
+void ToolbarView::UseLabelFont(ZOV::DrawingContext& dc, bool live) { UseSmallSystemFont(dc, live); }
 
 ToolbarView::ToolbarView(Toolbar* toolbar) : ControlView(kControlKindToolbar), mToolbar(toolbar) {
     SetID(kControlKindToolbar, 0);
