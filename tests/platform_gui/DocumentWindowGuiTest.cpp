@@ -36,6 +36,8 @@ protected:
         // The saved toolbar configuration goes to this test's own settings folder.
         for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             mEnv.Set(var, mHome.str());
+        // The shipped data folder: the toolbar icons are registered from its resources.
+        mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
         plat::Preferences::Reset();
         // The toolbar's icons come from the shipped resources, as the program's drawing host finds them.
         mGraphicsBefore = ZOV::GraphicsHost_Get();
