@@ -2,6 +2,8 @@
 // and that a click reports a hit without changing the control's value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "PlatformTestSupport.h"
@@ -171,6 +173,55 @@ TEST_F(DrawnControls, TitlesUseTheSmallSystemFontAndDimWhenDisabled) {
             EXPECT_TRUE(SameColour(texts[0].colour,
                                    enabled ? ControlView::TextColor() : ControlView::DimTextColor()));
         }
+}
+
+// The painted titles themselves: dark ink when enabled, grey when disabled (the text's own
+// colour, not only the context's).
+TEST_F(DrawnControls, DisabledTitlesPaintGrey) {
+    struct Row {
+        std::unique_ptr<ControlView> on, off;
+    };
+    const auto both = [](auto make) { return Row{make(), make()}; };
+    std::vector<Row> rows;
+    rows.push_back(both([] { return Make<PushButtonView>(MakeRect(0, 0, 80, 20), PushButtonView::kPush); }));
+    rows.push_back(both([] { return Make<PushButtonView>(MakeRect(0, 0, 80, 20), PushButtonView::kBevel); }));
+    rows.push_back(both([] { return Make<CheckBoxView>(MakeRect(0, 0, 120, 16)); }));
+    rows.push_back(both([] { return Make<RadioButtonView>(MakeRect(0, 0, 120, 15)); }));
+    rows.push_back(both([] { return Make<StaticTextView>(MakeRect(0, 0, 120, 17)); }));
+    rows.push_back(both([] { return Make<GroupBoxView>(MakeRect(0, 0, 150, 36)); }));
+    std::vector<std::pair<ControlView*, ControlView*>> placed;
+    double y = 8;
+    for (Row& r : rows) {
+        const HISize size = r.on->Frame().size;
+        r.on->SetFrame(MakeRect(10, y, size.width, size.height));
+        r.off->SetFrame(MakeRect(200, y, size.width, size.height));
+        r.off->SetEnabled(false);
+        for (ControlView* v : {r.on.get(), r.off.get()}) v->SetTitle(u"Title");
+        placed.emplace_back(Add(std::move(r.on)), Add(std::move(r.off)));
+        y += size.height + 10;
+    }
+    const std::string file = "platform-snapshots/DisabledTitles.png";
+    std::filesystem::create_directories("platform-snapshots");
+    ASSERT_TRUE(mBackend.Snapshot(mWindow, file));
+    int width = 0, height = 0;
+    const std::vector<uint32_t> px = mBackend.Pixels(mWindow, &width, &height);
+    // The darkest channel in a control: its title's ink (every border is lighter than text).
+    const auto ink = [&](ControlView* v) {
+        const HIRect f = v->FrameInWindow();
+        int darkest = 255;
+        for (int py = int(f.origin.y); py < int(f.MaxY()) && py < height; ++py)
+            for (int px0 = int(f.origin.x); px0 < int(f.MaxX()) && px0 < width; ++px0) {
+                const uint32_t p = px[size_t(py * width + px0)];
+                darkest = std::min({darkest, int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)});
+            }
+        return darkest;
+    };
+    for (const auto& [on, off] : placed) {
+        SCOPED_TRACE(testing::Message() << std::hex << on->KindCode() << "; see " << file);
+        EXPECT_LT(ink(on), 90) << "an enabled title is dark";
+        EXPECT_GE(ink(off), 120) << "a disabled title is grey";
+        EXPECT_LT(ink(off), 190) << "a disabled title still shows";
+    }
 }
 
 // On a desktop that names its interface font, the controls write with that family.

@@ -1,18 +1,21 @@
 // A toolbar world for tests: item classes registered under test identifiers (objects standing
 // for the items are TObjects, as the program's are), a toolbar delegate that answers the default
 // and allowed identifiers and makes items, a window that records the commands reaching it, and
-// preferences in a private settings folder.
+// preferences in a private settings folder; the shipped resources give the toolbar its texts.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
 #include "graphics/color/cColor.h"
 #include "graphics/image/cImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
@@ -24,6 +27,8 @@
 #include "platform/core/Toolbar.h"
 #include "platform/layer/TCarbonEvent.h"
 #include "platform/layer/TObject.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
 
 namespace tbtest {
 
@@ -215,6 +220,11 @@ class ToolbarTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        mApp = std::make_unique<cUApp>();
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp->UApp_Set_Resources(std::move(res));
+        DialogStringsHost_Set(&mStrings);
         mDir = std::filesystem::temp_directory_path() /
                ("vantrel-toolbar-" + std::to_string(::getpid()) + "-" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -262,6 +272,8 @@ protected:
             ::setenv("XDG_CONFIG_HOME", mOldConfig.c_str(), 1);
         std::filesystem::remove_all(mDir);
         PlatformTest::TearDown();
+        DialogStringsHost_Set(nullptr);
+        mApp.reset();
     }
     // A toolbar answered by the delegate (released at the end).
     Toolbar* MakeToolbar(ULong attributes = kHIToolbarAutoSavesConfig | kHIToolbarIsConfigurable,
@@ -319,6 +331,8 @@ protected:
         return (out / name).string();
     }
 
+    std::unique_ptr<cUApp> mApp;
+    cResDialogStrings mStrings;
     Delegate mDelegate;
     std::vector<Toolbar*> mToolbars;
     std::vector<ULong> mCommands;

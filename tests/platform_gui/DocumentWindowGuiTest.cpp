@@ -36,6 +36,8 @@ protected:
         // The saved toolbar configuration goes to this test's own settings folder.
         for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             mEnv.Set(var, mHome.str());
+        // The shipped data folder: the toolbar icons are registered from its resources.
+        mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
         plat::Preferences::Reset();
         // The toolbar's icons come from the shipped resources, as the program's drawing host finds them.
         mGraphicsBefore = ZOV::GraphicsHost_Get();
@@ -131,9 +133,16 @@ TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar
     // As the heartbeat does: the items take their states from the command chain.
     window->updateToolbarItemsStatus();
     Pump(20);
+    // Every item shows a picture: its icon from the shipped resources, or its own view.
+    for (plat::ToolbarItem* item : window->toolbar()->GetToolbarRef()->Items())
+        EXPECT_TRUE(item->Icon() || item->CustomView()) << item->Identifier() << " shows no picture";
     // Toolbar, format bar, view and status bar: far more than a blank window's few colours.
     EXPECT_GT(Screenshot("document-window"), 8u);
     EXPECT_GT(mX.DarkPixels(kX, kY, mWidth, mHeight), 500u);
+    // Icons only: the narrower items all fit the strip, for the developer to look at.
+    window->toolbar()->GetToolbarRef()->SetDisplayMode(plat::kHIToolbarDisplayModeIconOnly);
+    Pump(20);
+    EXPECT_GT(Screenshot("document-window-icons"), 8u);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DocumentWindowFixture.h"
 #include "XServer.h"
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
 #include "platform/controls/ToolbarCustomizeSheet.h"
 #include "platform/controls/ToolbarView.h"
 #include "platform/core/Backend.h"
@@ -18,6 +21,8 @@
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/gtk/GtkBackend.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
 
 namespace {
 
@@ -38,9 +43,19 @@ OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
 class ToolbarGui : public DocumentWindowFixture {
 protected:
     ToolbarGui() : DocumentWindowFixture(kWidth, kHeight) {}
+    // The toolbar's texts come from the shipped resources.
+    void SetUpServices() override {
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp.UApp_Set_Resources(std::move(res));
+        DialogStringsHost_Set(&mStrings);
+    }
     void ReleaseContent() override {
         if (mToolbar) mToolbar->Release();
     }
+    void TearDownServices() override { DialogStringsHost_Set(nullptr); }
+    cUApp mApp;
+    cResDialogStrings mStrings;
     Toolbar* mToolbar = nullptr;
 };
 

@@ -18,7 +18,9 @@
 #include "graphics/host/cFileGraphicsHost.h"
 #include "platform/controls/DrawnMenu.h"
 #include "platform/controls/SegmentedControl.h"
+#include "platform/core/CFType.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "shell/toolbar/PopupMenuToolbarItem.h"
@@ -104,6 +106,13 @@ public:
     explicit ItemTestNoCommand(plat::View* peer) : TToolbarItem(peer) {}
 };
 
+// Keeps a text of its own in the saved configuration.
+class ItemTestWithData : public TToolbarItem {
+public:
+    explicit ItemTestWithData(plat::View* peer) : TToolbarItem(peer) {}
+    plat::CFTypeRef CreateCustomToolbarItemPersistentData() override { return new plat::CFString(u"zoom 3"); }
+};
+
 // A pop-up whose menu has a text entry, a separator and an entry it draws itself.
 class ItemTestPopup : public PopupMenuToolbarItem {
 public:
@@ -183,7 +192,7 @@ public:
 
 const std::string kItemTestButtonID = "test.toolbar.button", kItemTestNoCommandID = "test.toolbar.nocommand",
                   kItemTestPopupID = "test.toolbar.popup", kItemTestSharedID = "test.toolbar.shared",
-                  kItemTestSegmentsID = "test.toolbar.segments";
+                  kItemTestSegmentsID = "test.toolbar.segments", kItemTestDataID = "test.toolbar.data";
 
 void ItemTest_Register() {
     TToolbarItem::RegisterItemClass(kItemTestButtonID, &TToolbarItem::ConstructItem<ItemTestButton>);
@@ -191,6 +200,7 @@ void ItemTest_Register() {
     TToolbarItem::RegisterItemClass(kItemTestPopupID, &TToolbarItem::ConstructItem<ItemTestPopup>);
     TToolbarItem::RegisterItemClass(kItemTestSharedID, &TToolbarItem::ConstructItem<ItemTestSharedPopup>);
     TToolbarItem::RegisterItemClass(kItemTestSegmentsID, &TToolbarItem::ConstructItem<ItemTestSegments>);
+    TToolbarItem::RegisterItemClass(kItemTestDataID, &TToolbarItem::ConstructItem<ItemTestWithData>);
 }
 
 std::string ItemTest_Utf8(const std::u16string& s) { return shelltest::Utf8(cStr(s.c_str())); }
@@ -650,6 +660,37 @@ TEST_F(ToolbarItemTest, ItemsWorkInAWindowsToolbar) {
     EXPECT_FALSE(items[2]->Attributes() & plat::kHIToolbarItemLabelDisabledInIconMode);
     bar.GetToolbarRef()->SetDisplayMode(plat::kHIToolbarDisplayModeIconAndLabel);
     EXPECT_TRUE(items[1]->Attributes() & plat::kHIToolbarItemLabelDisabledInIconMode);
+}
+
+// An item's own data reaches the saved configuration, and an item made from it later gets it.
+TEST_F(ToolbarItemTest, AnItemsDataIsSavedWithTheConfiguration) {
+    const std::string id = TToolbar::ApplicationToolbarIdentifier();
+    plat::Toolbar::SaveConfiguration(id, {kItemTestButtonID, kItemTestDataID},
+                                     plat::kHIToolbarDisplayModeIconAndLabel);
+    mWindow = plat::CreateNewWindow(plat::kDocumentWindowClass, 0, plat::MakeRect(100, 80, 420, 160));
+    plat::ShowWindow(mWindow);
+    {
+        TToolbar bar(id, mWindow);
+        bar.AllowedItems_Add(kItemTestButtonID);
+        bar.AllowedItems_Add(kItemTestDataID);
+        bar.Show(true);
+        plat::Toolbar* strip = bar.GetToolbarRef();
+        ASSERT_EQ(strip->Items().size(), 2u);
+        // A change of the configuration saves it with each item's data.
+        EXPECT_EQ(strip->RemoveItemAtIndex(0), plat::noErr);
+        ASSERT_EQ(strip->Items().size(), 1u);
+        const plat::CFString* kept = plat::AsString(strip->Items()[0]->ConfigData());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(ItemTest_Utf8(kept->Text()), "zoom 3");
+    }
+    plat::Preferences::Reset();
+    TToolbar later(id, mWindow);
+    later.AllowedItems_Add(kItemTestDataID);
+    later.Show(true);
+    const std::vector<plat::ToolbarItem*>& items = later.GetToolbarRef()->Items();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_NE(plat::AsString(items[0]->ConfigData()), nullptr);
+    EXPECT_EQ(ItemTest_Utf8(plat::AsString(items[0]->ConfigData())->Text()), "zoom 3");
 }
 
 }  // namespace

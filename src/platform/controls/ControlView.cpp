@@ -109,8 +109,12 @@ void ControlView::UseSmallSystemFont(ZOV::DrawingContext& dc, bool live, Int fon
     info.size = kSmallSystemFontSize;
     info.hAlign = ZOV::kAlignLeft;
     info.vAlign = ZOV::kAlignMiddle;
+    // Text takes its colour from the font information; the context's colour serves the
+    // marks drawn beside it.
+    const ZOV::cColor& colour = live ? TextColor() : DimTextColor();
+    info.color = colour.legacyZOVColorValue();
     dc.setRawFontInfo(info);
-    dc.setColor(live ? TextColor() : DimTextColor());
+    dc.setColor(colour);
 }
 
 void ControlView::DrawFocusRing(ZOV::DrawingContext& dc, float x0, float y0, float x1, float y1) {

@@ -50,12 +50,10 @@ char16_t FoldCase(char16_t c) {
 // The text draws in its font's own colour: white on the highlight, dimmed for a disabled item.
 void UseItemFont(ZOV::DrawingContext& dc, Int fontID, bool enabled, bool lit) {
     ControlView::UseSmallSystemFont(dc, enabled, fontID);
-    const ZOV::cColor& colour = lit       ? ZOV::cColor::white
-                                : enabled ? ControlView::TextColor()
-                                          : ControlView::DimTextColor();
+    if (!lit) return;
     rTInfo info;
     dc.getRawFontInfo(info);
-    info.color = colour.legacyZOVColorValue();
+    info.color = ZOV::cColor::white.legacyZOVColorValue();
     dc.setRawFontInfo(info);
 }
 

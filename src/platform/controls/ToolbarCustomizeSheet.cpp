@@ -125,7 +125,7 @@ void ToolbarCustomizeSheet::Build() {
         t->SetTitle(text);
         place(t, frame);
     };
-    label(u"Choose the items the toolbar shows, and how it shows them.", MakeRect(20, 10, 480, 18));
+    label(ToolbarText(kToolbarTextSheetPrompt), MakeRect(20, 10, 480, 18));
     const auto list = [&](const std::u16string& title, const HIRect& frame) {
         auto* l = new DataBrowserList;
         l->AddColumn(1, frame.size.width - 2 - DataBrowserList::kScrollBarWidth, title);
@@ -135,8 +135,8 @@ void ToolbarCustomizeSheet::Build() {
         InstallEventHandler(l->Target(), Handle, 1, &kClick, this, nullptr);
         return l;
     };
-    mPaletteList = list(u"Available Items", PaletteFrame());
-    mItemList = list(u"Toolbar Items", ItemsFrame());
+    mPaletteList = list(ToolbarText(kToolbarTextAvailableItems), PaletteFrame());
+    mItemList = list(ToolbarText(kToolbarTextToolbarItems), ItemsFrame());
     mPaletteList->SetCellDrawer([this](ZOV::DrawingContext& dc, Long row, Long, const HIRect& cell) {
         if (row >= 1 && row <= Long(mPaletteItems.size()))
             SheetDrawRow(dc, *mPaletteItems[size_t(row - 1)], cell, row == mPaletteRow);
@@ -154,17 +154,17 @@ void ToolbarCustomizeSheet::Build() {
         InstallEventHandler(b->Target(), Handle, 1, &kHit, this, nullptr);
         return b;
     };
-    mAdd = button(u"Add", AddButtonFrame());
-    mRemove = button(u"Remove", RemoveButtonFrame());
-    mUp = button(u"Move Up", UpButtonFrame());
-    mDown = button(u"Move Down", DownButtonFrame());
-    mDone = button(u"Done", DoneButtonFrame());
+    mAdd = button(ToolbarText(kToolbarTextAdd), AddButtonFrame());
+    mRemove = button(ToolbarText(kToolbarTextRemove), RemoveButtonFrame());
+    mUp = button(ToolbarText(kToolbarTextMoveUp), UpButtonFrame());
+    mDown = button(ToolbarText(kToolbarTextMoveDown), DownButtonFrame());
+    mDone = button(ToolbarText(kToolbarTextDone), DoneButtonFrame());
     mSheet->SetDefaultButton(mDone);
-    label(u"Show:", MakeRect(20, 307, 40, 18));
+    label(ToolbarText(kToolbarTextShow), MakeRect(20, 307, 40, 18));
     mMode = new SegmentedControl;
-    for (const char16_t* title : {u"Icon & Text", u"Icon Only", u"Text Only"}) {
+    for (ToolbarTextItem title : {kToolbarTextIconAndLabel, kToolbarTextIconOnly, kToolbarTextLabelOnly}) {
         SegmentedControl::Segment s;
-        s.title = title;
+        s.title = ToolbarText(title);
         mMode->AddSegment(s);
     }
     place(mMode, ModeFrame());

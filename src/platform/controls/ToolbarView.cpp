@@ -139,17 +139,7 @@ void ToolbarDrawSystemPicture(ZOV::DrawingContext& dc, const ToolbarItem& item, 
 
 }  // namespace
 
-void ToolbarView::UseLabelFont(ZOV::DrawingContext& dc, bool live) {
-    UseSmallSystemFont(dc, live);
-    // Text takes its colour from the font information, not from the context: a greyed label
-    // says so there.
-    if (!live) {
-        rTInfo info;
-        dc.getRawFontInfo(info);
-        info.color = cZOVColor(36000, 36000, 36000, true);
-        dc.setRawFontInfo(info);
-    }
-}
+void ToolbarView::UseLabelFont(ZOV::DrawingContext& dc, bool live) { UseSmallSystemFont(dc, live); }
 
 ToolbarView::ToolbarView(Toolbar* toolbar) : ControlView(kControlKindToolbar), mToolbar(toolbar) {
     SetID(kControlKindToolbar, 0);
@@ -293,16 +283,16 @@ void ToolbarView::ShowContextMenu(const HIPoint& global) {
     if (!mToolbar || !HasBackend()) return;
     MenuRef menu = nullptr;
     if (CreateNewMenu(kContextMenuID, 0, &menu) != noErr) return;
-    InsertMenuItemText(menu, u"Icon & Text", 0xFFFF, 0, kCommandIconAndLabel);
-    InsertMenuItemText(menu, u"Icon Only", 0xFFFF, 0, kCommandIconOnly);
-    InsertMenuItemText(menu, u"Text Only", 0xFFFF, 0, kCommandLabelOnly);
+    InsertMenuItemText(menu, ToolbarText(kToolbarTextIconAndLabel), 0xFFFF, 0, kCommandIconAndLabel);
+    InsertMenuItemText(menu, ToolbarText(kToolbarTextIconOnly), 0xFFFF, 0, kCommandIconOnly);
+    InsertMenuItemText(menu, ToolbarText(kToolbarTextLabelOnly), 0xFFFF, 0, kCommandLabelOnly);
     const ULong mode = mToolbar->DisplayMode() == kHIToolbarDisplayModeDefault
                            ? kHIToolbarDisplayModeIconAndLabel
                            : mToolbar->DisplayMode();
     CheckMenuItem(menu, UInt(mode), true);
     if (mToolbar->Attributes() & kHIToolbarIsConfigurable) {
         InsertMenuItemText(menu, u"", 0xFFFF, kMenuItemAttrSeparator, 0);
-        InsertMenuItemText(menu, u"Customize Toolbar\u2026", 0xFFFF, 0, kCommandCustomize);
+        InsertMenuItemText(menu, ToolbarText(kToolbarTextCustomizeToolbar), 0xFFFF, 0, kCommandCustomize);
     }
     Menu* chosen = nullptr;
     UInt index = 0;

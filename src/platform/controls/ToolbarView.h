@@ -56,7 +56,7 @@ public:
     // paints items this way, and the customize sheet paints its palette with it.
     static void DrawItem(ZOV::DrawingContext& dc, const ToolbarItem& item, ULong mode, ULong size,
                          bool pressed);
-    // The small system font for a label, black or grey as the item is live.
+    // The small system font for a label, dark or grey as the item is live.
     static void UseLabelFont(ZOV::DrawingContext& dc, bool live);
     // The item's icon, or the picture of a system item, in the rectangle; faint when not live.
     static void DrawItemIcon(ZOV::DrawingContext& dc, const ToolbarItem& item, const ZOV::Rectangle& r,

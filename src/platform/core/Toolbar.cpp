@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/cStr.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/image/cImage.h"
 #include "platform/controls/DrawnMenu.h"
@@ -34,18 +35,21 @@ std::vector<Toolbar*>& AliveToolbars() {
     return alive;
 }
 
+// The collection of the toolbar's texts.
+constexpr Long kToolbarTexts = 690;
+
 struct ToolbarSystemItem {
     const char* identifier;
-    const char16_t* label;
+    ToolbarTextItem label;
     ULong command;
 };
 constexpr ToolbarSystemItem kToolbarSystemItems[] = {
-    {kHIToolbarSpaceIdentifier, u"Space", 0},
-    {kHIToolbarSeparatorIdentifier, u"Separator", 0},
-    {kHIToolbarFlexibleSpaceIdentifier, u"Flexible Space", 0},
-    {kHIToolbarPrintItemIdentifier, u"Print", kToolbarCommandPrint},
-    {kHIToolbarFontsItemIdentifier, u"Fonts", kToolbarCommandFonts},
-    {kHIToolbarCustomizeIdentifier, u"Customize", kToolbarCommandCustomize},
+    {kHIToolbarSpaceIdentifier, kToolbarTextSpace, 0},
+    {kHIToolbarSeparatorIdentifier, kToolbarTextSeparator, 0},
+    {kHIToolbarFlexibleSpaceIdentifier, kToolbarTextFlexibleSpace, 0},
+    {kHIToolbarPrintItemIdentifier, kToolbarTextPrint, kToolbarCommandPrint},
+    {kHIToolbarFontsItemIdentifier, kToolbarTextFonts, kToolbarCommandFonts},
+    {kHIToolbarCustomizeIdentifier, kToolbarTextCustomize, kToolbarCommandCustomize},
 };
 
 const ToolbarSystemItem* ToolbarFindSystemItem(const std::string& identifier) {
@@ -492,13 +496,22 @@ OSStatus Toolbar::SetDisplaySize(ULong size) {
     return noErr;
 }
 
+std::u16string ToolbarText(ToolbarTextItem item) {
+    const cStr text(kToolbarTexts, item, cStr::kXMLStrings);
+    const Long length = std::max<Long>(0, text.Str_Length());
+    std::u16string out(size_t(length) + 1, u'\0');
+    text.Str_Get(out.data(), Long(out.size()), true);
+    out.resize(size_t(length));
+    return out;
+}
+
 bool Toolbar::IsSystemIdentifier(const std::string& identifier) {
     return ToolbarFindSystemItem(identifier) != nullptr;
 }
 
 std::u16string Toolbar::SystemItemLabel(const std::string& identifier) {
     const ToolbarSystemItem* s = ToolbarFindSystemItem(identifier);
-    return s ? std::u16string(s->label) : std::u16string();
+    return s ? ToolbarText(s->label) : std::u16string();
 }
 
 namespace {
@@ -541,7 +554,7 @@ ToolbarItem* Toolbar::MakeItem(const std::string& identifier, const CFType* conf
     } else if (const ToolbarSystemItem* s = ToolbarFindSystemItem(identifier)) {
         item = new ToolbarItem;
         item->mIdentifier = identifier;
-        item->mLabel = s->label;
+        item->mLabel = ToolbarText(s->label);
         item->mCommand = s->command;
         if (item->IsSpace() || item->IsFlexibleSpace() || item->IsSeparator())
             item->mAttributes |= kHIToolbarItemAllowDuplicates;

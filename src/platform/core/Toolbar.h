@@ -80,6 +80,31 @@ inline constexpr const char* kHIToolbarPrintItemIdentifier = "org.vantrel.platfo
 inline constexpr const char* kHIToolbarFontsItemIdentifier = "org.vantrel.platform.toolbar.fonts";
 inline constexpr const char* kHIToolbarCustomizeIdentifier = "org.vantrel.platform.toolbar.customize";
 
+// The toolbar's own texts, by item of their collection (ToolbarText).
+enum ToolbarTextItem : Long {
+    kToolbarTextSpace = 1,
+    kToolbarTextSeparator = 2,
+    kToolbarTextFlexibleSpace = 3,
+    kToolbarTextPrint = 4,
+    kToolbarTextFonts = 5,
+    kToolbarTextCustomize = 6,
+    kToolbarTextIconAndLabel = 7,
+    kToolbarTextIconOnly = 8,
+    kToolbarTextLabelOnly = 9,
+    kToolbarTextCustomizeToolbar = 10,
+    kToolbarTextSheetPrompt = 11,
+    kToolbarTextAvailableItems = 12,
+    kToolbarTextToolbarItems = 13,
+    kToolbarTextAdd = 14,
+    kToolbarTextRemove = 15,
+    kToolbarTextMoveUp = 16,
+    kToolbarTextMoveDown = 17,
+    kToolbarTextDone = 18,
+    kToolbarTextShow = 19,
+};
+// A text of the toolbar strip, its menu and its customize sheet, as the resources ship it.
+std::u16string ToolbarText(ToolbarTextItem item);
+
 // Toolbar attributes.
 enum : ULong {
     kHIToolbarNoAttributes = 0,

@@ -99,9 +99,8 @@ plat::OSStatus TToolbarItem::HandleEvent(plat::EventHandlerCallRef callRef, TCar
         case plat::kEventToolbarItemGetPersistentData: {
             plat::CFTypeRef data = CreateCustomToolbarItemPersistentData();
             if (!data) return plat::eventNotHandledErr;
-            // The toolbar keeps a reference of its own.
+            // Events count no references: the toolbar takes over the data's one reference.
             event.GetEventRef()->Set(plat::kEventParamToolbarItemConfigData, plat::typeCFTypeRef, data);
-            DISP_Obj(data);
             return plat::noErr;
         }
         case plat::kEventToolbarItemCreateCustomView:

@@ -166,6 +166,8 @@ const Need kNeeds[] = {
     {683, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     // The three label forms of the six column-summary statistics.
     {684, VADIZ::cDialogStrings::kStrings, {{1, 18}}},
+    // The toolbar strip's system items, display modes, menu and customize sheet.
+    {690, VADIZ::cDialogStrings::kStrings, {{1, 19}}},
     // The archive folder that cannot be made, and the question about a document's own folder.
     // The input format checker's messages, the print job's and the sort's progress labels, the
     // titles of the two-button message box; the filter key of another data type.
