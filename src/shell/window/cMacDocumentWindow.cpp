@@ -358,7 +358,8 @@ void cMacDocumentWindow::Activated() {
             db->DB_Get_Display_FileName(&shown, true);
             const std::u16string knownName = Utf16Of(known), shownName = Utf16Of(shown);
             std::u16string wanted = Utf16Of(name);
-            if (shownName.compare(0, knownName.size(), knownName) == 0) wanted += shownName.substr(knownName.size());
+            if (shownName.compare(0, knownName.size(), knownName) == 0)
+                wanted += shownName.substr(knownName.size());
             if (wanted != Utf16Of(title)) {
                 cStr newTitle;
                 newTitle.Str_Cpy(wanted.c_str());
