@@ -79,6 +79,8 @@
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
+#include "shell/window/DBShellHost.h"
+#include "shell/window/ShellWindowHosts.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
@@ -641,9 +643,14 @@ const rHost kInstalledHosts[] = {
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
     {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
-    {"CommandChainHost", "shell", [] { return CommandChainHost_Get() != nullptr; }},
+    // The shell's own chain, ending in its application handler, and no lower library's.
+    {"CommandChainHost", "shell",
+     [] {
+         return CommandChainHost_Get() &&
+                CommandChainHost_Get()->ApplicationHandler() == &ShellApplicationHandler();
+     }},
     {"ShellWindowsHost (the heartbeat's windows)", "shell", [] { return ShellWindowsHost_Get() != nullptr; }},
-    {"DBShellHost", "shell", [] { return DBShellHost_Get() != nullptr; }},
+    {"DBShellHost", "shell", [] { return DBShellHost_Get() == &cDBShellHost::Shared(); }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };

@@ -308,6 +308,7 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
         {"changed, quit discarding changes", true, false, false, true, true, true, kAsk, true, false},
         // Saving a document that has no file yet needs the save panel: it stays open.
         {"changed, scripted yes, never saved", true, false, true, false, false, true, kYes, false, false},
+        {"changed, quit option yes, never saved", true, false, false, true, false, true, kYes, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

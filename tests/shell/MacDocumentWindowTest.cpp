@@ -133,11 +133,11 @@ public:
 // A file package naming an existing file, so that the window can follow the file's name.
 class cFilePackage : public IFilePkg {
 public:
-    explicit cFilePackage(cFileInfo* file) : mFile(file) {}
+    explicit cFilePackage(cFileInfo* file, const char* name = "") : mFile(file), mName(name) {}
     ~cFilePackage() override { mFile->release(); }
     Int FilePkg_Open(Int, bool) override { return 0; }
     Int FilePkg_Save(Int, cDB*, bool) override { return 0; }
-    void FilePkg_Get_FileName(cStr* out) const override { out->Str_Cpy(); }
+    void FilePkg_Get_FileName(cStr* out) const override { out->Str_Cpy(mName); }
     void FilePkg_Set_FileName(const cStr*) override {}
     void FilePkg_Set_FileCodes(ULong, ULong) override {}
     bool FilePkg_Same_File(const cFileInfo*) const override { return false; }
@@ -145,6 +145,7 @@ public:
 
 private:
     cFileInfo* mFile;
+    const char* mName;
 };
 
 std::string TitleOf(plat::Window* w) {
@@ -445,6 +446,33 @@ TEST_F(MacDocumentWindowTest, TitleCarriesTheModifiedMarkAndFollowsTheFile) {
     w->setWindowFilePath(info);
     EXPECT_EQ(w->windowFilePath(), "");
     info->release();
+}
+
+// A renamed read-only document keeps its read-only mark after the new name on activation.
+TEST_F(MacDocumentWindowTest, ActivationKeepsTheReadOnlyMarkOfARenamedFile) {
+    cVPlnDB* db = Document();
+    cTestWindow* w = Open();
+    const fs::path file = mHome.path() / "Renamed.vrl";
+    std::ofstream(file) << "x";
+    FSRef fileRef;
+    ASSERT_TRUE(FSRef::Make(file.string(), fileRef));
+    auto* package = new cFilePackage(new cFileInfo(fileRef), "Plan.vrl");
+    package->mReadOnly = true;
+    db->DB_Set_FilePkg(package);
+    cStr shown;
+    db->DB_Get_Display_FileName(&shown, true);
+    const std::string mark = Utf8(shown).substr(std::string("Plan.vrl").size());
+    ASSERT_FALSE(mark.empty());
+    w->setWindowTitle(shown);
+
+    w->Activated();
+    cStr title;
+    w->getWindowTitle(title);
+    EXPECT_EQ(Utf8(title), "Renamed.vrl" + mark);
+    // Once it names the file, activating again changes nothing.
+    w->Activated();
+    w->getWindowTitle(title);
+    EXPECT_EQ(Utf8(title), "Renamed.vrl" + mark);
 }
 
 // A sheet on the window turns the main view's overlays off until it closes, then the window is

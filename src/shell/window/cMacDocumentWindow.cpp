@@ -351,9 +351,21 @@ void cMacDocumentWindow::Activated() {
         getWindowTitle(title);
         file->FileInfo_SyncWithFSRef();
         cStr name;
-        if (file->mExists && cFileInfo::FileInfo_GetNameFromFSRef(file->mFSRef, name) == 0 &&
-            Utf16Of(name) != Utf16Of(title))
-            setWindowTitle(name);
+        if (file->mExists && cFileInfo::FileInfo_GetNameFromFSRef(file->mFSRef, name) == 0) {
+            // The document's marks after its name (read-only) stay after the new name.
+            cStr known, shown;
+            package->FilePkg_Get_FileName(&known);
+            db->DB_Get_Display_FileName(&shown, true);
+            const std::u16string knownName = Utf16Of(known), shownName = Utf16Of(shown);
+            std::u16string wanted = Utf16Of(name);
+            if (shownName.compare(0, knownName.size(), knownName) == 0)
+                wanted += shownName.substr(knownName.size());
+            if (wanted != Utf16Of(title)) {
+                cStr newTitle;
+                newTitle.Str_Cpy(wanted.c_str());
+                setWindowTitle(newTitle);
+            }
+        }
     }
     if (cStatBar* bar = windowStatBar()) bar->VDateBar();
     if (mFormatBar) mFormatBar->updateFormatBarUI();
