@@ -506,11 +506,29 @@ TEST_F(AppToolbarHeartbeatTest, TheDocumentWindowOffersAndMakesEveryItem) {
     ASSERT_NE(bar, nullptr);
 
     std::vector<std::string> own;
-    for (const char* suffix :
-         {"layouts", "ranges", "filters", "sorts", "qwiksteps", "color", "barstyles", "allbarsrange",
-          "viewsSegmented", "mediabrowser", "printPreview", "formatSelected", "viewPercentWorkUsage",
-          "consolidate", "getUpdates", "formatView", "autoFitView", "timelineunits", "viewsButtonPopup",
-          "editworkcalendars", "projectinformation", "restoreall", "findreplace"})
+    for (const char* suffix : {"layouts",
+                               "ranges",
+                               "filters",
+                               "sorts",
+                               "qwiksteps",
+                               "color",
+                               "barstyles",
+                               "allbarsrange",
+                               "viewsSegmented",
+                               "mediabrowser",
+                               "printPreview",
+                               "formatSelected",
+                               "viewPercentWorkUsage",
+                               "consolidate",
+                               "getUpdates",
+                               "formatView",
+                               "autoFitView",
+                               "timelineunits",
+                               "viewsButtonPopup",
+                               "editworkcalendars",
+                               "projectinformation",
+                               "restoreall",
+                               "findreplace"})
         own.push_back(TToolbar::ItemIdentifier(suffix));
     std::vector<std::string> allowed = own;
     for (const char* system : {plat::kHIToolbarSpaceIdentifier, plat::kHIToolbarSeparatorIdentifier,
