@@ -252,6 +252,14 @@ TEST_F(AppToolbarItemsTest, EachItemTakesItsTextsIconAndCommandFromItsResourceId
         EXPECT_FALSE(item->LongHelpText().empty());
         EXPECT_NE(item->Icon(), nullptr);
     }
+    // The segments' pictures ship too.
+    for (plat::ToolbarItem* item : mToolbar->GetToolbarRef()->Items()) {
+        auto* segments = dynamic_cast<plat::SegmentedControl*>(item->CopyCustomView());
+        if (!segments) continue;
+        SCOPED_TRACE(item->Identifier());
+        for (Int i = 0; i < segments->SegmentCount(); ++i)
+            EXPECT_NE(segments->SegmentAt(i).image.get(), nullptr) << i;
+    }
 }
 
 TEST_F(AppToolbarItemsTest, TheColourAndMediaItemsCarryTheirOwnTextsAndStayEnabled) {
