@@ -13,6 +13,7 @@
 #include "graphics/draw/DrawingContext.h"
 #include "platform/controls/DrawnMenu.h"
 #include "platform/core/Menu.h"
+#include "platform/core/Window.h"
 
 using namespace plat;
 
@@ -170,6 +171,27 @@ TEST_F(DrawnMenuTest, MenuEventsReachTheMenuFirstThenTheChain) {
     EXPECT_FALSE(MeasureMenuItem(mMenu, 9, kEventMenuMeasureItemHeight, &size));
     EXPECT_EQ(GetMenuEventTarget(mMenu), mMenu->Target());
     EXPECT_EQ(GetMenuEventTarget(nullptr), nullptr);
+}
+
+// A menu's own handler may close the window whose chain the command was meant for: the command
+// then goes no further.
+TEST_F(DrawnMenuTest, ACommandWhoseWindowClosedGoesNoFurther) {
+    Window* w = CreateNewWindow(kDocumentWindowClass, 0, MakeRect(10, 10, 200, 100));
+    ASSERT_NE(w, nullptr);
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(77, 0, &menu), noErr);
+    InsertMenuItemText(menu, u"Close", 0, 0, FOUR_CC("clos"));
+    const EventTypeSpec process{FOUR_CC("cmds"), 1};
+    auto closer = [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+        DisposeWindow(*static_cast<Window**>(data));
+        *static_cast<Window**>(data) = nullptr;
+        return eventNotHandledErr;
+    };
+    InstallEventHandler(menu->Target(), closer, 1, &process, &w, nullptr);
+    EXPECT_EQ(ProcessMenuItemCommand(menu, 1, w->Target()), eventNotHandledErr);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_TRUE(Having(mChain, "clos").empty());
+    ReleaseMenu(menu);
 }
 
 // Custom items take the size their handlers give; text items and separators their own; items

@@ -116,7 +116,8 @@ struct AppItemCase {
     ULong resourceId;
 };
 
-// Every item but the bar-styles one, whose own tests cover it.
+// Every item whose texts are the interface strings at its resource id (the bar-styles item's
+// other behaviour has tests of its own).
 const AppItemCase kAppItems[] = {
     {"layouts", CommandID("ApLa"), 10000},
     {"ranges", CommandID("ApRa"), 13000},
@@ -125,6 +126,7 @@ const AppItemCase kAppItems[] = {
     {"qwiksteps", CommandID("ExQS"), 22000},
     {"viewsSegmented", 25000, 25000},
     {"timelineunits", CommandID("SeTU"), 26000},
+    {"barstyles", 30000, 30000},
     {"viewsButtonPopup", 0, 36000},
     {"allbarsrange", CommandID("ABRa"), 50000},
     {"editworkcalendars", CommandID("EWCa"), 51000},
@@ -249,6 +251,14 @@ TEST_F(AppToolbarItemsTest, EachItemTakesItsTextsIconAndCommandFromItsResourceId
         EXPECT_FALSE(item->HelpText().empty());
         EXPECT_FALSE(item->LongHelpText().empty());
         EXPECT_NE(item->Icon(), nullptr);
+    }
+    // The segments' pictures ship too.
+    for (plat::ToolbarItem* item : mToolbar->GetToolbarRef()->Items()) {
+        auto* segments = dynamic_cast<plat::SegmentedControl*>(item->CopyCustomView());
+        if (!segments) continue;
+        SCOPED_TRACE(item->Identifier());
+        for (Int i = 0; i < segments->SegmentCount(); ++i)
+            EXPECT_NE(segments->SegmentAt(i).image.get(), nullptr) << i;
     }
 }
 
@@ -469,4 +479,58 @@ TEST_F(AppToolbarHeartbeatTest, ADisabledCommandGreysItsItemWithinAThirdOfASecon
     for (int tick = 0; tick < 4; ++tick) mBackend.AdvanceClock(1.0 / 12.0);
     EXPECT_FALSE(allBars->IsItemEnabled());
     EXPECT_TRUE(color->IsItemEnabled());
+}
+
+// The program's own document window: its toolbar offers the 23 items in palette order and the
+// system items after them, and makes every one of the 23.
+TEST_F(AppToolbarHeartbeatTest, TheDocumentWindowOffersAndMakesEveryItem) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    ASSERT_NE(doc, nullptr);
+    doc->setViewType(3);
+    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->toolbar(), nullptr);
+    plat::Toolbar* bar = window->toolbar()->GetToolbarRef();
+    ASSERT_NE(bar, nullptr);
+
+    std::vector<std::string> own;
+    for (const char* suffix : {"layouts",
+                               "ranges",
+                               "filters",
+                               "sorts",
+                               "qwiksteps",
+                               "color",
+                               "barstyles",
+                               "allbarsrange",
+                               "viewsSegmented",
+                               "mediabrowser",
+                               "printPreview",
+                               "formatSelected",
+                               "viewPercentWorkUsage",
+                               "consolidate",
+                               "getUpdates",
+                               "formatView",
+                               "autoFitView",
+                               "timelineunits",
+                               "viewsButtonPopup",
+                               "editworkcalendars",
+                               "projectinformation",
+                               "restoreall",
+                               "findreplace"})
+        own.push_back(TToolbar::ItemIdentifier(suffix));
+    std::vector<std::string> allowed = own;
+    for (const char* system : {plat::kHIToolbarSpaceIdentifier, plat::kHIToolbarSeparatorIdentifier,
+                               plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
+                               plat::kHIToolbarFontsItemIdentifier, plat::kHIToolbarCustomizeIdentifier})
+        allowed.push_back(system);
+    EXPECT_EQ(bar->AllowedIdentifiers(), allowed);
+
+    bar->SetItemIdentifiers(own);
+    ASSERT_EQ(bar->ItemIdentifiers(), own);
+    for (plat::ToolbarItem* item : bar->Items()) {
+        SCOPED_TRACE(item->Identifier());
+        EXPECT_NE(TToolbarItem::FromToolbarItem(item), nullptr);
+        EXPECT_FALSE(item->Label().empty());
+    }
 }

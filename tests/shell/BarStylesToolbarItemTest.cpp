@@ -411,6 +411,13 @@ TEST_F(BarStylesToolbarItemTest, FaceIsPaintedInTheSegment) {
     mToolbar->Show(true);
     plat::View* face = mItem->GetCustomView();
     ASSERT_NE(face, nullptr);
+    // One pushed segment, 100 wide, with the segment's command.
+    auto* segment = dynamic_cast<plat::SegmentedControl*>(face);
+    ASSERT_NE(segment, nullptr);
+    ASSERT_EQ(segment->SegmentCount(), 1);
+    EXPECT_EQ(segment->TagForSegment(0), BarStylesToolbarItem::kSegmentCommand);
+    EXPECT_EQ(segment->SegmentAt(0).width, 100);
+    EXPECT_EQ(segment->Mode(), plat::SegmentedControl::kMomentary);
     int width = 0, height = 0;
     const std::vector<uint32_t> pixels = mBackend.Pixels(mWindow, &width, &height);
     ASSERT_FALSE(pixels.empty());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ private:
 struct ItemTestCalls {
     std::vector<ULong> executed;
     std::vector<ZOV::Rectangle> drawn;
+    // When set, what the pop-up and segmented items do with a command instead, and its answer.
+    std::function<plat::OSStatus(ULong)> onExecute;
 };
 ItemTestCalls gItemTestCalls;
 
@@ -148,6 +151,7 @@ public:
     }
     plat::OSStatus executeCommand(ULong command) override {
         gItemTestCalls.executed.push_back(command);
+        if (gItemTestCalls.onExecute) return gItemTestCalls.onExecute(command);
         return plat::noErr;
     }
 };
@@ -177,6 +181,7 @@ public:
     bool isRadioBehavior() override { return true; }
     plat::OSStatus executeCommand(ULong command) override {
         gItemTestCalls.executed.push_back(command);
+        if (gItemTestCalls.onExecute) return gItemTestCalls.onExecute(command);
         return command == 25001 || command == 25002 || command == kItemTestBareSegment
                    ? plat::noErr
                    : plat::eventNotHandledErr;
@@ -461,6 +466,47 @@ TEST_F(ToolbarItemTest, PopupViewSizesHitTestAndPressOpensTheMenuBelowIt) {
     EXPECT_FLOAT_EQ(drawn.minY(), float(entry.origin.y - menuAt.y));
     EXPECT_FLOAT_EQ(drawn.maxY() - drawn.minY(), 27);
     EXPECT_EQ(gItemTestCalls.executed, std::vector<ULong>{kItemTestFiRe});
+}
+
+// A command chosen from the item's menu, or a segment's command that the item leaves to the
+// chain, may close the window, and the item's view with it: nothing is touched afterwards.
+TEST_F(ToolbarItemTest, ACommandThatClosesTheWindowLeavesTheGoneViewAlone) {
+    TToolbarItem* popup = Make(kItemTestPopupID);
+    TToolbarItem* segments = Make(kItemTestSegmentsID);
+    ASSERT_TRUE(popup && segments);
+    ASSERT_NE(CustomView(popup, 40, 20), nullptr);
+    auto* control = static_cast<plat::SegmentedControl*>(CustomView(segments, 120, 20));
+    ASSERT_NE(control, nullptr);
+    gItemTestCalls.onExecute = [this](ULong) {
+        plat::DisposeWindow(mWindow);
+        mWindow = nullptr;
+        return plat::eventNotHandledErr;
+    };
+    struct Case {
+        const char* what;
+        bool popup;
+    } cases[] = {{"menu entry of the pop-up", true}, {"segment left to the chain", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!mWindow) {
+            // A new window for the second round, with the item's view in it again.
+            TToolbarItem* item = Make(c.popup ? kItemTestPopupID : kItemTestSegmentsID);
+            ASSERT_NE(item, nullptr);
+            control = static_cast<plat::SegmentedControl*>(CustomView(item, 120, 20));
+            ASSERT_NE(control, nullptr);
+        }
+        gItemTestCalls.executed.clear();
+        if (c.popup) {
+            mBackend.Click(mWindow, 50, 30);
+            mBackend.Then([] { plat::CloseOpenDrawnMenu(3); });
+        } else {
+            mBackend.Click(mWindow, 120 + control->SegmentLeft(0) + 10, 30);
+        }
+        mBackend.Then([] { plat::QuitApplicationEventLoop(); });
+        plat::RunApplicationEventLoop();
+        EXPECT_EQ(gItemTestCalls.executed, std::vector<ULong>{c.popup ? kItemTestFiRe : 25001});
+        EXPECT_EQ(mWindow, nullptr);
+    }
 }
 
 TEST_F(ToolbarItemTest, SharedMenuFillsItselfAndPopsUpFromTheItem) {

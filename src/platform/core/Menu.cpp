@@ -1,6 +1,7 @@
 #include "platform/core/Menu.h"
 
 #include <cstring>
+#include <memory>
 
 #include "platform/core/Backend.h"
 #include "platform/core/Event.h"
@@ -219,8 +220,10 @@ OSStatus SendMenuEvent(MenuRef menu, EventRef event, EventTarget* target) {
     if (!menu || !event) return paramErr;
     // The menu may be released by its own handlers (a populate that rebuilds a shared menu).
     RetainMenu(menu);
+    // Its handlers may also close the window the target belongs to: the command then ends here.
+    const std::shared_ptr<bool> targetAlive = target ? target->AliveFlag() : nullptr;
     OSStatus result = SendEventToEventTarget(event, menu->Target());
-    if (result == eventNotHandledErr)
+    if (result == eventNotHandledErr && (!target || *targetAlive))
         result = DispatchToTarget(event, target ? target : MenuCommandTarget(), true);
     ReleaseMenu(menu);
     return result;

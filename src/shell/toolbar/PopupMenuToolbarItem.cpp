@@ -1,5 +1,7 @@
 #include "shell/toolbar/PopupMenuToolbarItem.h"
 
+#include <memory>
+
 #include "core/obj/RetainPointer.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/cGeometry.h"
@@ -94,9 +96,11 @@ plat::OSStatus PopupMenuToolbarItem::OnSubViewEvent(plat::EventHandlerCallRef ca
             break;
         }
         case 51: {  // track: a press opens the menu
+            // The entry chosen may close the window, and the view with it.
+            const std::shared_ptr<bool> alive = view->Target()->AliveFlag();
             view->SetHilite(kPopupItemIconPart);
             showItemMenu();
-            view->SetHilite(plat::kControlNoPart);
+            if (*alive) view->SetHilite(plat::kControlNoPart);
             // The menu did the work: the press hits no part afterwards.
             event.SetParameter(FOUR_CC("cprt"), plat::kControlNoPart);
             return plat::noErr;

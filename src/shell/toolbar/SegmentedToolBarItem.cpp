@@ -1,6 +1,7 @@
 #include "shell/toolbar/SegmentedToolBarItem.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "core/text/cStr.h"
@@ -41,8 +42,10 @@ private:
         hi.commandID = command;
         plat::EventHolder process(plat::CreateEvent(FOUR_CC("cmds"), 1));
         process->Set(FOUR_CC("----"), FOUR_CC("hcmd"), hi);
-        // The view's own handlers first (the item's), then the window's chain from its focus.
-        if (plat::SendEventToEventTarget(process.get(), v->Target()) == plat::eventNotHandledErr) {
+        // The view's own handlers first (the item's), then the window's chain from its focus,
+        // unless the item's handling closed the window and the view with it.
+        const std::shared_ptr<bool> alive = v->Target()->AliveFlag();
+        if (plat::SendEventToEventTarget(process.get(), v->Target()) == plat::eventNotHandledErr && *alive) {
             if (plat::Window* w = v->OwnerWindow())
                 plat::DispatchToTarget(process.get(), w->Focus() ? w->Focus()->Target() : w->Target(), true);
         }
