@@ -12,8 +12,8 @@
 
 namespace {
 
-// The application's one reverse-DNS id.
-constexpr const char* kToolbarApplicationID = "org.vantrel";
+// The application's reverse-DNS prefix.
+constexpr const char* kToolbarApplicationPrefix = "org";
 
 }  // namespace
 
@@ -167,7 +167,7 @@ std::unique_ptr<TToolbar::IdentifierList> TToolbar::LoadItemsFromBundle(const pl
 }
 
 std::string TToolbar::ApplicationToolbarIdentifier() {
-    return std::string(kToolbarApplicationID) + ".schedule.10.toolbar";
+    return std::string(kToolbarApplicationPrefix) + ".vantrel.schedule.10.toolbar";
 }
 
 std::string TToolbar::ItemIdentifier(const std::string& suffix) {

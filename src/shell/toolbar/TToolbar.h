@@ -67,7 +67,7 @@ public:
     plat::Toolbar* GetToolbarRef() const { return mToolbar; }
     plat::Window* GetWindow() const { return mWindow; }
 
-    // The application's reverse-DNS id ("org.vantrel") followed by ".schedule.10.toolbar"
+    // The application's reverse-DNS prefix ("org") followed by ".vantrel.schedule.10.toolbar"
     // ("org.vantrel.schedule.10.toolbar").
     static std::string ApplicationToolbarIdentifier();
     // The toolbar identifier, a dot and the suffix.
