@@ -3,8 +3,10 @@
 #include "core/app/IPromptHost.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
+#include "platform/layer/IBarStyleSampleHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
 
@@ -40,6 +42,19 @@ private:
     ZOV::cDefaultGraphicsHost mDefaults;
 };
 
+// The format bar's bar-style samples, drawn as the toolbar's bar-styles item draws them.
+class cBarStyleSampleHost : public IBarStyleSampleHost {
+public:
+    void drawBarStyleSample(ZOV::DrawingContext& context, UInt styleId, const ZOV::Rectangle& rect) override {
+        BarStylesToolbarItem::drawBarStyle(context, styleId, rect);
+    }
+};
+
+cBarStyleSampleHost& BarStyleSampleHost() {
+    static cBarStyleSampleHost* host = new cBarStyleSampleHost;
+    return *host;
+}
+
 cAutoSaveSchedule& AutoSaveSchedule() {
     static cAutoSaveSchedule* host = new cAutoSaveSchedule;
     return *host;
@@ -59,6 +74,7 @@ void InstallShellHosts() {
     ZOV::GraphicsHost_Set(&GraphicsHost());
     InstallShellWindowHosts();
     DBShellHost_Set(&cDBShellHost::Shared());
+    BarStyleSampleHost_Set(&BarStyleSampleHost());
 }
 
 void UninstallShellHosts() {
@@ -67,4 +83,5 @@ void UninstallShellHosts() {
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
     if (DBShellHost_Get() == &cDBShellHost::Shared()) DBShellHost_Set(nullptr);
+    if (BarStyleSampleHost_Get() == &BarStyleSampleHost()) BarStyleSampleHost_Set(nullptr);
 }

@@ -60,6 +60,7 @@
 #include "package/templates/cTemplateOptions.h"
 #include "platform/core/HIObject.h"
 #include "platform/core/Panels.h"
+#include "platform/layer/IBarStyleSampleHost.h"
 #include "platform/layer/TRezuzuveView.h"
 #include "platform/layer/TSimpleView.h"
 #include "platform/layer/TUtilView.h"
@@ -651,6 +652,8 @@ const rHost kInstalledHosts[] = {
      }},
     {"ShellWindowsHost (the heartbeat's windows)", "shell", [] { return ShellWindowsHost_Get() != nullptr; }},
     {"DBShellHost", "shell", [] { return DBShellHost_Get() == &cDBShellHost::Shared(); }},
+    {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
+     [] { return BarStyleSampleHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };

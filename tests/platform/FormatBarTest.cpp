@@ -9,8 +9,12 @@
 #include "RecordingHandler.h"
 #include "core/date/cDateTime.h"
 #include "core/text/cStr.h"
+#include "graphics/color/cColor.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/geometry/Geometry.h"
 #include "platform/controls/ColorWell.h"
 #include "platform/controls/DatePickerView.h"
+#include "platform/controls/DrawnMenu.h"
 #include "platform/controls/EditTextView.h"
 #include "platform/controls/PopupButtonView.h"
 #include "platform/controls/SegmentedControl.h"
@@ -18,6 +22,7 @@
 #include "platform/core/Panels.h"
 #include "platform/core/View.h"
 #include "platform/layer/DatePickerController.h"
+#include "platform/layer/IBarStyleSampleHost.h"
 #include "platform/layer/TrackPanelController.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "platform/layer/ZOVFormatBarController.h"
@@ -158,6 +163,69 @@ TEST_F(FormatBarTest, TheOutlineMenuHoldsItsTitleAndOneItemPerEntry) {
     ASSERT_FALSE(editor.executed.empty());
     EXPECT_EQ(editor.executed.back().id, CommandID("ShLe"));
     EXPECT_EQ(editor.executed.back().argument, reinterpret_cast<void*>(uintptr_t(2)));
+}
+
+// A sample host that fills the style's rectangle with red and keeps what it was asked.
+class RedSampleHost : public IBarStyleSampleHost {
+public:
+    void drawBarStyleSample(ZOV::DrawingContext& dc, UInt styleId, const ZOV::Rectangle& rect) override {
+        styles.push_back(styleId);
+        dc.setColor(ZOV::cColor::red);
+        dc.fillRectangle(rect);
+    }
+    std::vector<UInt> styles;
+};
+
+// The bar-styles pop-up's style entries (command: the style's id) are drawn through the sample
+// host, 150 x 27 right of the mark column; without a host they stay plain text rows.
+TEST_F(FormatBarTest, BarStyleEntriesShowTheHostsSample) {
+    auto* styles = dynamic_cast<PopupButtonView*>(bar->outlet("barStylesPopUp"));
+    ASSERT_NE(styles, nullptr);
+    InsertMenuItemText(styles->Menu(), u"Bar Styles…", 0, 0, 0);
+    InsertMenuItemText(styles->Menu(), u"", 1, kMenuItemAttrSeparator, 0);
+    InsertMenuItemText(styles->Menu(), u"", 2, kMenuItemAttrCustomDraw, 7);
+    Window* w = Host(1102);
+    struct Case {
+        bool host;
+        double height;
+    } cases[] = {{true, 27}, {false, DrawnMenu::kTextItemHeight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host ? "host" : "no host");
+        RedSampleHost host;
+        BarStyleSampleHost_Set(c.host ? &host : nullptr);
+        HIRect entry;
+        size_t red = 0;
+        mBackend.Then([&] {
+            Window* open = OpenDrawnMenuWindow();
+            ASSERT_NE(open, nullptr);
+            entry = OpenDrawnMenuItemBounds(3);
+            if (c.host) Snap(open, "BarStylesPopUp-menu.png");
+            int width = 0, height = 0;
+            const std::vector<uint32_t> pixels = mBackend.Pixels(open, &width, &height);
+            const HIPoint at = open->ContentBounds().origin;
+            for (int y = int(entry.origin.y - at.y); y < int(entry.MaxY() - at.y) && y < height; ++y)
+                for (int x = int(entry.origin.x - at.x); x < int(entry.MaxX() - at.x) && x < width; ++x) {
+                    const uint32_t p = pixels[size_t(y * width + x)];
+                    if (((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40) ++red;
+                }
+            CloseOpenDrawnMenu(0);
+        });
+        // The menu's tracking runs the step while it is open.
+        EXPECT_EQ(styles->OpenMenu(), 0);
+        BarStyleSampleHost_Set(nullptr);
+        EXPECT_EQ(entry.size.height, c.height);
+        if (c.host) {
+            EXPECT_GE(entry.size.width, DrawnMenu::kMarkColumnWidth + 150);
+            // Most of the sample's 150 x 27 shows the bar colour.
+            EXPECT_GT(red, size_t(150 * 27 / 2));
+            ASSERT_FALSE(host.styles.empty());
+            EXPECT_EQ(host.styles.back(), 7u);
+        } else {
+            EXPECT_EQ(red, 0u);
+        }
+    }
+    bar->view()->RemoveFromParent();
+    DisposeWindow(w);
 }
 
 TEST_F(FormatBarTest, NarrowingHidesWhatNoLongerFitsAndWideningShowsItAgain) {

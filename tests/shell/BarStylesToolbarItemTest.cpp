@@ -20,12 +20,16 @@
 #include "graphics/geometry/Geometry.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "platform/controls/DrawnMenu.h"
+#include "platform/controls/PopupButtonView.h"
 #include "platform/controls/SegmentedControl.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/layer/IBarStyleSampleHost.h"
+#include "platform/layer/ZOVFormatBarController.h"
 #include "shell/toolbar/TToolbar.h"
 #include "support/GanttFixture.h"
 #include "support/PackageEnvironment.h"
@@ -87,6 +91,12 @@ public:
         for (int y = 0; y < mHeight; ++y)
             if (Painted(x, y)) rows.push_back(y);
         return rows;
+    }
+    // Whether the pixel is red, light or dark, as a red bar's shading has it.
+    bool Red(int x, int y) const {
+        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return false;
+        const unsigned char* bgra = &mPixels[size_t((y * mWidth + x) * 4)];
+        return bgra[2] > 180 && bgra[2] > bgra[1] + 60 && bgra[2] > bgra[0] + 60;
     }
     long PaintedIn(int left, int top, int right, int bottom) const {
         long n = 0;
@@ -354,6 +364,52 @@ TEST_F(BarStylesToolbarItemTest, SamplesFitTheirRectangle) {
     BarStylesToolbarItem::drawBarStyle(other.ctx(), 999, ZOV::Rectangle(10, 0, 160, 40));
     other.Take("bar-styles-sample-fitting");
     EXPECT_EQ(rowsIn(other, 0, 40).size(), 7u);
+}
+
+// The format bar's bar-styles pop-up shows each style's sample through the sample host, drawn
+// as the toolbar item draws it; without a host its style entries stay plain.
+TEST_F(BarStylesToolbarItemTest, TheFormatBarsPopUpShowsTheSamples) {
+    const UInt red[3] = {220, 30, 30};
+    const UInt style = AddStyle(10, red);
+    ASSERT_NE(style, 0u);
+    class Samples : public IBarStyleSampleHost {
+    public:
+        void drawBarStyleSample(ZOV::DrawingContext& dc, UInt id, const ZOV::Rectangle& rect) override {
+            BarStylesToolbarItem::drawBarStyle(dc, id, rect);
+        }
+    } samples;
+    for (bool withHost : {true, false}) {
+        SCOPED_TRACE(withHost ? "host" : "no host");
+        BarStyleSampleHost_Set(withHost ? &samples : nullptr);
+        ZOVFormatBarController bar("ScheduleFormatBar", mFixture->editor);
+        auto* popup = dynamic_cast<plat::PopupButtonView*>(bar.outlet("barStylesPopUp"));
+        ASSERT_NE(popup, nullptr);
+        bar.removeBarStylesCache();
+        UInt entry = 0;
+        for (UInt i = 1; i <= plat::CountMenuItems(popup->Menu()); ++i) {
+            ULong command = 0;
+            plat::GetMenuItemCommandID(popup->Menu(), i, &command);
+            if (i > 2 && command == style) entry = i;
+        }
+        ASSERT_NE(entry, 0u);
+        EXPECT_EQ(plat::HasCustomDrawnItems(popup->Menu()), withHost);
+        if (!withHost) continue;
+        plat::DrawnMenu menu(popup->Menu(), nullptr);
+        menu.Layout();
+        const plat::HIRect r = menu.ItemBounds(entry);
+        EXPECT_EQ(r.size.height, BarStylesToolbarItem::kMenuItemHeight);
+        EXPECT_GE(r.size.width, plat::DrawnMenu::kMarkColumnWidth + BarStylesToolbarItem::kMenuItemWidth);
+        BarStylesTest_Bitmap bitmap(int(menu.Size().width), int(menu.Size().height));
+        menu.Draw(bitmap.ctx(), 0);
+        bitmap.Take("format-bar-bar-styles-menu");
+        // The bar's colour across the middle of the entry, inside its 6-pixel insets.
+        const int y = int(r.origin.y + r.size.height / 2);
+        const int left = int(r.origin.x + plat::DrawnMenu::kMarkColumnWidth);
+        EXPECT_TRUE(bitmap.Red(left + 40, y));
+        EXPECT_TRUE(bitmap.Red(left + 110, y));
+        EXPECT_FALSE(bitmap.Red(left + 40, int(r.origin.y) + 1)) << "the bar is 10 high, centred";
+    }
+    BarStyleSampleHost_Set(nullptr);
 }
 
 // The face shows the style of the first bar of the schedule view's selection (which keeps its

@@ -6,6 +6,7 @@
 #include "graphics/color/cColor.h"
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/cGeometry.h"
+#include "platform/controls/DrawnMenu.h"
 #include "platform/controls/MenuDefinition.h"
 #include "platform/core/Window.h"
 
@@ -126,7 +127,19 @@ Long PopupButtonView::OpenMenu() {
     const HIRect r = FrameInWindow();
     const HIPoint global{w->ContentBounds().origin.x + r.origin.x, w->ContentBounds().origin.y + r.origin.y};
     SetMenuOpen(true);
-    const Long chosen = PopUpMenuSelect(*Definition(), global.y, global.x, Value());
+    Long chosen = 0;
+    if (!mDefinition && HasCustomDrawnItems(mMenu)) {
+        // Entries drawn by the menu's handlers have sizes of their own, which the plain list of
+        // one common item size cannot hold: the menu is drawn as a whole, the chosen entry marked.
+        const UInt value = Value() >= 1 ? UInt(Value()) : 0;
+        const bool wasMarked = value && IsMenuItemChecked(mMenu, value);
+        if (value && !mExcludeMark) CheckMenuItem(mMenu, value, true);
+        DrawnMenu drawn(mMenu, nullptr);
+        chosen = Long(drawn.Track(global));
+        if (value && !mExcludeMark) CheckMenuItem(mMenu, value, wasMarked);
+    } else {
+        chosen = PopUpMenuSelect(*Definition(), global.y, global.x, Value());
+    }
     SetMenuOpen(false);
     return chosen;
 }

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
+#include "graphics/draw/DrawingContext.h"
+#include "graphics/geometry/Geometry.h"
 #include "platform/controls/ColorWell.h"
+#include "platform/controls/DrawnMenu.h"
 #include "platform/controls/EditTextView.h"
 #include "platform/controls/PopupButtonView.h"
 #include "platform/controls/SegmentedControl.h"
@@ -18,6 +22,7 @@
 #include "platform/core/Panels.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
+#include "platform/layer/IBarStyleSampleHost.h"
 #include "platform/layer/NibViews.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "viewengine/command/CommandHandler.h"
@@ -25,6 +30,13 @@
 #include "viewengine/view/cUtil.h"
 
 using plat::View;
+
+namespace {
+IBarStyleSampleHost* gBarStyleSampleHost = nullptr;
+}  // namespace
+
+void BarStyleSampleHost_Set(IBarStyleSampleHost* host) { gBarStyleSampleHost = host; }
+IBarStyleSampleHost* BarStyleSampleHost_Get() { return gBarStyleSampleHost; }
 using ZOVNSDateAdditions::Date;
 
 namespace {
@@ -34,6 +46,44 @@ constexpr ULong kSeRS = CommandID("SeRS"), kSeRF = CommandID("SeRF"), kSeTD = Co
                 kFoFo = CommandID("FoFo"), kPSOM = CommandID("PSOM"), kShLe = CommandID("ShLe"),
                 kSeBS = CommandID("SeBS"), kFDBS = CommandID("FDBS"), kSeTo = CommandID("SeTo"),
                 kSLoT = CommandID("SLoT"), kColr = CommandID("colr");
+
+// A bar-style entry's sample, right of the mark column, as the toolbar's bar-styles menu has it.
+constexpr Int kBarStyleSampleWidth = 150, kBarStyleSampleHeight = 27;
+
+// The bar-styles pop-up's drawn entries: their size, and their sample through the host. An
+// entry's command is its style's id.
+plat::OSStatus OnBarStyleEntryEvent(plat::EventHandlerCallRef, plat::EventRef e, void*) {
+    IBarStyleSampleHost* host = BarStyleSampleHost_Get();
+    plat::MenuRef menu = nullptr;
+    UInt index = 0;
+    ULong styleId = 0;
+    if (!host || e->Get(plat::kEventParamDirectObject, plat::typeMenuRef, menu) != plat::noErr || !menu ||
+        e->Get(plat::kEventParamMenuItemIndex, plat::typeMenuItemIndex, index) != plat::noErr ||
+        plat::GetMenuItemCommandID(menu, index, &styleId) != plat::noErr || styleId == 0)
+        return plat::eventNotHandledErr;
+    switch (e->Kind()) {
+    case plat::kEventMenuMeasureItemWidth:
+        e->Set(plat::kEventParamMenuItemWidth, plat::typeSInt16, kBarStyleSampleWidth);
+        return plat::noErr;
+    case plat::kEventMenuMeasureItemHeight:
+        e->Set(plat::kEventParamMenuItemHeight, plat::typeSInt16, kBarStyleSampleHeight);
+        return plat::noErr;
+    case plat::kEventMenuDrawItemContent: {
+        ZOV::DrawingContext* context = nullptr;
+        plat::HIRect bounds;
+        if (e->Get(plat::kEventParamDrawingContext, plat::typeDrawingContextPtr, context) != plat::noErr ||
+            !context || e->Get(plat::kEventParamMenuItemBounds, plat::typeHIRect, bounds) != plat::noErr)
+            return plat::eventNotHandledErr;
+        host->drawBarStyleSample(*context, UInt(styleId),
+                                 ZOV::Rectangle(float(bounds.origin.x + plat::DrawnMenu::kMarkColumnWidth),
+                                                float(bounds.origin.y), float(bounds.MaxX()),
+                                                float(bounds.MaxY())));
+        return plat::noErr;
+    }
+    default:
+        return plat::eventNotHandledErr;
+    }
+}
 
 // The tag passed as the command's argument itself, as the menus carry it.
 void* TagArgument(ULong tag) { return reinterpret_cast<void*>(uintptr_t(tag)); }
@@ -133,6 +183,15 @@ ZOVFormatBarController::ZOVFormatBarController(const std::string& nibName, cUtil
             return plat::eventNotHandledErr;
         },
         1, &kBounds, this, nullptr);
+    if (auto* styles = dynamic_cast<plat::PopupButtonView*>(outlet("barStylesPopUp"))) {
+        static const plat::EventTypeSpec kEntryEvents[] = {
+            {plat::kEventClassMenu, plat::kEventMenuMeasureItemWidth},
+            {plat::kEventClassMenu, plat::kEventMenuMeasureItemHeight},
+            {plat::kEventClassMenu, plat::kEventMenuDrawItemContent},
+        };
+        plat::InstallEventHandler(plat::GetMenuEventTarget(styles->Menu()), OnBarStyleEntryEvent,
+                                  Long(std::size(kEntryEvents)), kEntryEvents, nullptr, nullptr);
+    }
     awakeFromNib();
 }
 
@@ -358,8 +417,9 @@ void ZOVFormatBarController::rebuildBarStylesMenu() {
     for (Long line = 1; order && line <= order->mNumLines; ++line) {
         UInt id = 0;
         if (!order->Get_LData(line, &id) || id == 0) continue;
-        // The item's command is the bar style's id; its picture is the popup's to draw.
-        plat::InsertMenuItemText(menu, u"", plat::CountMenuItems(menu), 0, id);
+        // The item's command is the bar style's id; with a host it shows the style's sample.
+        plat::InsertMenuItemText(menu, u"", plat::CountMenuItems(menu),
+                                 BarStyleSampleHost_Get() ? ULong(plat::kMenuItemAttrCustomDraw) : 0, id);
     }
     updateBarStylesPopUpSelection();
     mRefreshBarStyles = false;
