@@ -118,6 +118,35 @@ struct AppItemCase {
 
 // Every item whose texts are the interface strings at its resource id (the bar-styles item's
 // other behaviour has tests of its own).
+// The application's items in palette order, then the toolbar's own items.
+const char* const kPaletteSuffixes[] = {"layouts",
+                                        "ranges",
+                                        "filters",
+                                        "sorts",
+                                        "qwiksteps",
+                                        "color",
+                                        "barstyles",
+                                        "allbarsrange",
+                                        "viewsSegmented",
+                                        "mediabrowser",
+                                        "printPreview",
+                                        "formatSelected",
+                                        "viewPercentWorkUsage",
+                                        "consolidate",
+                                        "getUpdates",
+                                        "formatView",
+                                        "autoFitView",
+                                        "timelineunits",
+                                        "viewsButtonPopup",
+                                        "editworkcalendars",
+                                        "projectinformation",
+                                        "restoreall",
+                                        "findreplace"};
+const char* const kSystemIdentifiers[] = {
+    plat::kHIToolbarSpaceIdentifier,         plat::kHIToolbarSeparatorIdentifier,
+    plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
+    plat::kHIToolbarFontsItemIdentifier,     plat::kHIToolbarCustomizeIdentifier};
+
 const AppItemCase kAppItems[] = {
     {"layouts", CommandID("ApLa"), 10000},
     {"ranges", CommandID("ApRa"), 13000},
@@ -194,37 +223,12 @@ TEST_F(AppToolbarItemsTest, ThePaletteOffersTheItemsInOrderWithTheSystemItemsLas
     TToolbar::IdentifierList allowed;
     mToolbar->GetAllowedItems(allowed);
     std::vector<std::string> expected;
-    for (const char* suffix : {"layouts",
-                               "ranges",
-                               "filters",
-                               "sorts",
-                               "qwiksteps",
-                               "color",
-                               "barstyles",
-                               "allbarsrange",
-                               "viewsSegmented",
-                               "mediabrowser",
-                               "printPreview",
-                               "formatSelected",
-                               "viewPercentWorkUsage",
-                               "consolidate",
-                               "getUpdates",
-                               "formatView",
-                               "autoFitView",
-                               "timelineunits",
-                               "viewsButtonPopup",
-                               "editworkcalendars",
-                               "projectinformation",
-                               "restoreall",
-                               "findreplace"})
+    for (const char* suffix : kPaletteSuffixes)
         expected.push_back("org.vantrel.schedule.10.toolbar." + std::string(suffix));
     // Each of the application's own is registered, so the toolbar can make it.
     for (const std::string& identifier : expected)
         EXPECT_TRUE(plat::HIObjectIsRegistered(identifier)) << identifier;
-    for (const char* system : {plat::kHIToolbarSpaceIdentifier, plat::kHIToolbarSeparatorIdentifier,
-                               plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
-                               plat::kHIToolbarFontsItemIdentifier, plat::kHIToolbarCustomizeIdentifier})
-        expected.push_back(system);
+    for (const char* system : kSystemIdentifiers) expected.push_back(system);
     EXPECT_EQ(allowed, expected);
 
     // A second window registers again and adds nothing twice.
@@ -495,35 +499,9 @@ TEST_F(AppToolbarHeartbeatTest, TheDocumentWindowOffersAndMakesEveryItem) {
     ASSERT_NE(bar, nullptr);
 
     std::vector<std::string> own;
-    for (const char* suffix : {"layouts",
-                               "ranges",
-                               "filters",
-                               "sorts",
-                               "qwiksteps",
-                               "color",
-                               "barstyles",
-                               "allbarsrange",
-                               "viewsSegmented",
-                               "mediabrowser",
-                               "printPreview",
-                               "formatSelected",
-                               "viewPercentWorkUsage",
-                               "consolidate",
-                               "getUpdates",
-                               "formatView",
-                               "autoFitView",
-                               "timelineunits",
-                               "viewsButtonPopup",
-                               "editworkcalendars",
-                               "projectinformation",
-                               "restoreall",
-                               "findreplace"})
-        own.push_back(TToolbar::ItemIdentifier(suffix));
+    for (const char* suffix : kPaletteSuffixes) own.push_back(TToolbar::ItemIdentifier(suffix));
     std::vector<std::string> allowed = own;
-    for (const char* system : {plat::kHIToolbarSpaceIdentifier, plat::kHIToolbarSeparatorIdentifier,
-                               plat::kHIToolbarFlexibleSpaceIdentifier, plat::kHIToolbarPrintItemIdentifier,
-                               plat::kHIToolbarFontsItemIdentifier, plat::kHIToolbarCustomizeIdentifier})
-        allowed.push_back(system);
+    for (const char* system : kSystemIdentifiers) allowed.push_back(system);
     EXPECT_EQ(bar->AllowedIdentifiers(), allowed);
 
     bar->SetItemIdentifiers(own);

@@ -179,8 +179,7 @@ CommandHandler& ShellApplicationHandler() {
 void InstallShellWindowHosts() {
     DocumentWindowHost_Set(&DocumentWindows());
     ShellWindowsHost_Set(&HeartbeatWindows());
-    // A chain installed before (a test's) is kept.
-    if (!CommandChainHost_Get()) CommandChainHost_Set(&CommandChain());
+    CommandChainHost_Set(&CommandChain());
     DocumentCloseHost_Set(&DocumentClose());
     // The command map may have been built before the chain's host came: the application
     // delegate learns every command's action now.
