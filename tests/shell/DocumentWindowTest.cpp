@@ -121,7 +121,9 @@ TEST_F(DocumentWindowTest, TheHeartbeatAndTheChainFindTheFrontWindowsViews) {
               static_cast<CommandHandler*>(window->resourceReportEditor()));
     EXPECT_EQ(chain->documentDatabase(window), window->documentDatabase());
     EXPECT_EQ(window->calendarView()->utilDB(), window->documentDatabase());
-    EXPECT_EQ(window->nextCommandHandler(), chain->ApplicationHandler());
+    // The document's own handler comes between the window and the application.
+    ASSERT_NE(window->nextCommandHandler(), nullptr);
+    EXPECT_EQ(window->nextCommandHandler()->nextCommandHandler(), chain->ApplicationHandler());
     window->switchToView(cDocumentWindow::kResourceMainView);
     EXPECT_EQ(heartbeat->frontSRE(), static_cast<cSRE*>(window->resourceReportEditor()));
 

@@ -4,12 +4,17 @@
 
 #include "core/obj/RetainPointer.h"
 #include "database/db/cDB.h"
+#include "database/host/IDBShellHost.h"
 #include "database/host/IFilePkg.h"
 
 cDBMgr* wDBMgr = nullptr;
 
 namespace {
 bool sDBMgrInited = false;
+
+void Tell_Forgotten(const cDB* db) {
+    if (IDBShellHost* shell = DBShellHost_Get()) shell->documentForgotten(db);
+}
 }  // namespace
 
 bool cDBMgrCurrencyHost::DocCurrency(cStr* lead, cStr* trail) {
@@ -30,6 +35,9 @@ void INIT_DBMgr() {
 }
 
 cDBMgr::~cDBMgr() {
+    // The databases go with the server after this body.
+    for (Long p = 1; p <= ObjPosSrv_Num_Pos(); ++p)
+        if (const cDB* db = DBMgr_DB(ObjPosSrv_Get_ID(p))) Tell_Forgotten(db);
     mCurDB = nullptr;
     mCurDBID = 0;
     if (wDBMgr == this) wDBMgr = nullptr;
@@ -68,6 +76,8 @@ void cDBMgr::DBMgr_Add_DB(cDB* db, Long position) {
     if (!db) return;
     Long id = ObjPosSrv_Add_Obj(db, position, 0);
     db->DB_Set_ID(UInt(id));
+    if (id == 0) return;
+    if (IDBShellHost* shell = DBShellHost_Get()) shell->documentRegistered(db);
 }
 
 void cDBMgr::DBMgr_Close_DB(cDB* db) {
@@ -78,6 +88,7 @@ void cDBMgr::DBMgr_Disp_DB(Long id) {
     if (id == 0) return;
     if (id == mCurDBID) DBMgr_Reset_CurDB();
     if (ObjPosSrv_Get_Pos(id) == 0) return;
+    Tell_Forgotten(DBMgr_DB(id));
     ObjPosSrv_Disp_Obj(id);
 }
 
@@ -120,6 +131,7 @@ UInt cDBMgr::DBMgr_DBIsOpen(const cFileInfo* file) const {
 cDB* cDBMgr::CurrentDB() const { return mCurDB && mCurDB->isScheduleDocument() ? mCurDB : nullptr; }
 
 void cDBMgr::DBMgr_Forget_DB(const cDB* db) {
+    if (db) Tell_Forgotten(db);
     if (db && db == mCurDB) {
         mCurDB = nullptr;
         mCurDBID = 0;

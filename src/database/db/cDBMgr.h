@@ -12,16 +12,19 @@ class cFileInfo;
 
 class cDBMgr : public cObjPosSrv {
 public:
-    // Stops being the program's manager before the databases it holds are released.
+    // Stops being the program's manager before the databases it holds are released; the shell
+    // forgets each of them first.
     ~cDBMgr() override;
 
     // Opens the package's file, registers the database it read (current when asked) and stamps
     // the file's codes; -1 for a null package or one that read no database.
     Int DBMgr_Open_DB(IFilePkg* package, bool makeCurrent, bool releaseOnFailure, cDB** out, bool flag);
-    // Registers the database at the position (0: the next free one) and stores its id in it.
+    // Registers the database at the position (0: the next free one) and stores its id in it;
+    // the shell hears of it.
     void DBMgr_Add_DB(cDB* db, Long position);
     void DBMgr_Close_DB(cDB* db);
-    // Removes and releases the database; the current one first passes to its neighbour.
+    // Removes and releases the database; the current one first passes to its neighbour. The
+    // shell hears of it before the release.
     void DBMgr_Disp_DB(Long id);
     Int DBMgr_Save_DB(cDB* db, bool flag, bool unused);
     // Makes the previous database current (the second when the current one is first).
@@ -33,7 +36,7 @@ public:
     UInt DBMgr_DBIsOpen(const cFileInfo* file) const;
     // The current database when it is the schedule document; null otherwise.
     cDB* CurrentDB() const;
-    // A database being destroyed stops being current.
+    // A database being destroyed stops being current, and the shell forgets it.
     void DBMgr_Forget_DB(const cDB* db);
 
     Long DBMgr_CurDBID() const { return mCurDBID; }

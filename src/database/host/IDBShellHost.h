@@ -19,6 +19,10 @@ public:
     virtual void setWindowTitle(cDocumentWindow* window, const cStr& title) = 0;
     // Puts the file at the top of the recent files.
     virtual void RFileMgr_AddNewFile(cFileInfo* file) = 0;
+    // The database manager has registered the database (it has its id).
+    virtual void documentRegistered(cDB* /*db*/) {}
+    // The manager no longer holds the database, which may already be being destroyed.
+    virtual void documentForgotten(const cDB* /*db*/) {}
 };
 
 // Installs the shell (not owned); null removes it.

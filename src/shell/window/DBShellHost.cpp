@@ -1,6 +1,7 @@
 #include "shell/window/DBShellHost.h"
 
 #include "document/cVPlnDB.h"
+#include "shell/command/DocumentCommandHandler.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/recent/cRFileMgr.h"
@@ -25,3 +26,7 @@ void cDBShellHost::setWindowTitle(cDocumentWindow* window, const cStr& title) {
 void cDBShellHost::RFileMgr_AddNewFile(cFileInfo* file) {
     cRFileMgr::sharedRecentFileManager()->RFileMgr_AddNewFile(file);
 }
+
+void cDBShellHost::documentRegistered(cDB* db) { DocumentCommandHandler::DocumentRegistered(db); }
+
+void cDBShellHost::documentForgotten(const cDB* db) { DocumentCommandHandler::DocumentForgotten(db); }

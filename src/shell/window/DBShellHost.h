@@ -14,4 +14,7 @@ public:
     void setWindowTitle(cDocumentWindow* window, const cStr& title) override;
     // Through the shared recent-files manager.
     void RFileMgr_AddNewFile(cFileInfo* file) override;
+    // Each schedule document the manager holds has its command handler.
+    void documentRegistered(cDB* db) override;
+    void documentForgotten(const cDB* db) override;
 };

@@ -6,6 +6,7 @@
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
 #include "platform/layer/TUtilView.h"
+#include "shell/command/DocumentCommandHandler.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/WindowWalk.h"
@@ -140,9 +141,12 @@ void cDocumentWindow::switchToView(MainView view) {
 
 Int cDocumentWindow::ObjectType() const { return kObjectType; }
 
-// The document's own handler comes between the window and the application's; until it is
-// built the window hands on to the application's handler.
-CommandHandler* cDocumentWindow::nextCommandHandler() const { return &ShellApplicationHandler(); }
+// The document's own handler comes between the window and the application's; a document the
+// database manager does not hold has none.
+CommandHandler* cDocumentWindow::nextCommandHandler() const {
+    if (DocumentCommandHandler* handler = DocumentCommandHandler::ForDocument(mDB)) return handler;
+    return &ShellApplicationHandler();
+}
 
 cVPlnDB* cDocumentWindow::documentDatabase() const { return mDB; }
 

@@ -212,6 +212,8 @@ const Need kNeeds[] = {
     {915, VADIZ::cDialogStrings::kStrings, {{2, 7}}},
     // The printer that cannot be opened or is busy, when a print preview is made.
     {801, VADIZ::cDialogStrings::kStrings, {{46, 46}, {63, 63}}},
+    // The password of a read-only document, refused.
+    {801, VADIZ::cDialogStrings::kStrings, {{91, 91}}},
     {6240, VADIZ::cDialogStrings::kStrings, {{1004, 1004}, {1009, 1009}}},
     // The names of the action columns' types, for their hover boxes and menus.
     {519, VADIZ::cDialogStrings::kStrings, {{1, 5}}},

@@ -1,0 +1,285 @@
+#include "shell/command/DocumentCommandHandler.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/db/cDB.h"
+#include "database/host/IFilePkg.h"
+#include "document/consolidation/ConsolidationManager.h"
+#include "document/cVPlnDB.h"
+#include "document/ranges/cZOVRange.h"
+#include "document/ranges/cZOVRangeMgr.h"
+#include "shell/alerts/cQwikBox.h"
+#include "shell/window/ShellWindowHosts.h"
+#include "viewengine/menu/MenuItem.h"
+#include "viewengine/view/cUtil.h"
+
+namespace {
+
+constexpr Long kAlertStrings = 801;
+// The document is open read-only: its password cannot be set or changed.
+constexpr Long kReadOnlyPasswordIndex = 91;
+// The range dialog and the built-in ranges give their ranges this value of the field that
+// follows the name (the scope): the range applies to every view of the document window.
+constexpr Int kRangeForWholeWindow = 2;
+
+using Registry = std::map<const cDB*, ZOV::RetainPointer<DocumentCommandHandler>>;
+
+Registry& Handlers() {
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+void AlwaysEnabled(bool& checked, bool& enabled) {
+    checked = false;
+    enabled = true;
+}
+
+// The work behind the command has not been built yet: its item shows disabled until it is.
+void NotYetAvailable(bool& checked, bool& enabled) {
+    checked = false;
+    enabled = false;
+}
+
+void NotYetBuilt(const char* operation) {
+    W_Bug((std::string("DocumentCommandHandler::") + operation + ": not available yet").c_str());
+}
+
+}  // namespace
+
+DocumentCommandHandler::DocumentCommandHandler(cVPlnDB* document) : mDocument(document) {}
+
+DocumentCommandHandler::~DocumentCommandHandler() = default;
+
+DocumentCommandHandler* DocumentCommandHandler::ForDocument(cVPlnDB* document) {
+    if (!document) return nullptr;
+    auto found = Handlers().find(document);
+    return found == Handlers().end() ? nullptr : found->second.get();
+}
+
+void DocumentCommandHandler::DocumentRegistered(cDB* database) {
+    auto* document = dynamic_cast<cVPlnDB*>(database);
+    if (!document) return;
+    // The handler keeps nothing but its document, so one already there serves as it is.
+    auto& slot = Handlers()[database];
+    if (!slot) slot = ZOV::RetainPointer<DocumentCommandHandler>::Adopt(new DocumentCommandHandler(document));
+}
+
+void DocumentCommandHandler::DocumentForgotten(const cDB* database) {
+    auto found = Handlers().find(database);
+    if (found == Handlers().end()) return;
+    ZOV::RetainPointer<DocumentCommandHandler> handler = std::move(found->second);
+    Handlers().erase(found);
+    if (handler) handler->mDocument = nullptr;
+}
+
+Int DocumentCommandHandler::ObjectType() const { return kObjectType; }
+
+CommandHandler* DocumentCommandHandler::nextCommandHandler() const { return &ShellApplicationHandler(); }
+
+// Saving, exporting and e-mail come with the save panel and the writers of the next step.
+
+void DocumentCommandHandler::saveFile(void*) { NotYetBuilt("saveFile"); }
+void DocumentCommandHandler::saveFile(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::saveFileAs(void*) { NotYetBuilt("saveFileAs"); }
+void DocumentCommandHandler::saveFileAs(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::saveFileAsTemplate(void*) { NotYetBuilt("saveFileAsTemplate"); }
+void DocumentCommandHandler::saveFileAsTemplate(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+// The checks before the password dialogs; the dialogs themselves are not built yet.
+void DocumentCommandHandler::setFilePassword(void*) {
+    if (!mDocument || !ENT_CUR_Util_SEL()) return;
+    const IFilePkg* package = mDocument->DB_FilePkg();
+    if (!package) return;
+    if (package->mReadOnly) {
+        SHOW_OK_ALERT(0, kAlertStrings, kReadOnlyPasswordIndex);
+        return;
+    }
+    NotYetBuilt("setFilePassword");
+}
+void DocumentCommandHandler::setFilePassword(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::emailFileAsAttachment(void*) { NotYetBuilt("emailFileAsAttachment"); }
+void DocumentCommandHandler::emailFileAsAttachment(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::fileProperties(void*) { NotYetBuilt("fileProperties"); }
+void DocumentCommandHandler::fileProperties(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::icalendarPublishToServer(void*) { NotYetBuilt("icalendarPublishToServer"); }
+void DocumentCommandHandler::icalendarPublishToServer(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::icalendarUnpublishFromServer(void*) { NotYetBuilt("icalendarUnpublishFromServer"); }
+void DocumentCommandHandler::icalendarUnpublishFromServer(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::icalendarPublishLog(void*) { NotYetBuilt("icalendarPublishLog"); }
+void DocumentCommandHandler::icalendarPublishLog(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::defineConsolidation(void*) { NotYetBuilt("defineConsolidation"); }
+void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::getConsolidationUpdates(void*) {
+    if (!mDocument || !ENT_CUR_Util_SEL()) return;
+    UNDO_CUR_Util_SEL();
+    if (ConsolidationManager* consolidation = mDocument->getConsolidationManager()) consolidation->getUpdates();
+}
+void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enabled, void*) const {
+    checked = false;
+    enabled = mDocument && mDocument->getPawnFilesCount() > 0;
+}
+
+void DocumentCommandHandler::importMindManager(void*) { NotYetBuilt("importMindManager"); }
+void DocumentCommandHandler::importMindManager(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::importICalendar(void*) { NotYetBuilt("importICalendar"); }
+void DocumentCommandHandler::importICalendar(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::exportMpx(void*) { NotYetBuilt("exportMpx"); }
+void DocumentCommandHandler::exportMpx(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::exportMspXml(void*) { NotYetBuilt("exportMspXml"); }
+void DocumentCommandHandler::exportMspXml(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::exportICalendar(void*) { NotYetBuilt("exportICalendar"); }
+void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::exportMindManagerXML(void*) { NotYetBuilt("exportMindManagerXML"); }
+void DocumentCommandHandler::exportMindManagerXML(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::exportPicture(void*) { NotYetBuilt("exportPicture"); }
+void DocumentCommandHandler::exportPicture(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+// Undo and redo both run the one current command, which is either done or undone.
+void DocumentCommandHandler::undo(void*) { DO_CurCmnd(); }
+void DocumentCommandHandler::undo(bool& checked, bool& enabled, void*) const {
+    checked = false;
+    enabled = CurCmnd_STATUS() == cCmnd::kDone;
+}
+
+void DocumentCommandHandler::redo(void*) { DO_CurCmnd(); }
+void DocumentCommandHandler::redo(bool& checked, bool& enabled, void*) const {
+    checked = false;
+    enabled = CurCmnd_STATUS() == cCmnd::kUndone;
+}
+
+void DocumentCommandHandler::showDocumentPreferences(void*) { NotYetBuilt("showDocumentPreferences"); }
+void DocumentCommandHandler::showDocumentPreferences(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::showProjectInformation(void*) { NotYetBuilt("showProjectInformation"); }
+void DocumentCommandHandler::showProjectInformation(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::editWorkCalendars(void*) { NotYetBuilt("editWorkCalendars"); }
+void DocumentCommandHandler::editWorkCalendars(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::defineRanges(void*) { NotYetBuilt("defineRanges"); }
+void DocumentCommandHandler::defineRanges(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::defineQwiksteps(void*) { NotYetBuilt("defineQwiksteps"); }
+void DocumentCommandHandler::defineQwiksteps(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+// A range of the window's scope goes to all three views of the front document window; a range
+// of a single view is that view's own business and has been passed on by it.
+void DocumentCommandHandler::applyRange(void* argument) {
+    const auto* range = static_cast<const cZOVRange*>(argument);
+    if (!range || !mDocument || range->ZOVRange_Scope() != kRangeForWholeWindow) return;
+    cZOVRangeMgr* ranges = mDocument->getRangeMgr();
+    if (!ranges) return;
+    ranges->VPlnRangeMgr_Apply_Range_CalView(range, false);
+    ranges->VPlnRangeMgr_Apply_Range_SchedSRE(range, false);
+    ranges->VPlnRangeMgr_Apply_Range_RsrcSRE(range, false);
+}
+void DocumentCommandHandler::applyRange(bool& checked, bool& enabled, void*) const {
+    AlwaysEnabled(checked, enabled);
+}
+
+// The QwikStep macros and their manager are not built yet.
+void DocumentCommandHandler::executeQwikstep(void*) { NotYetBuilt("executeQwikstep"); }
+void DocumentCommandHandler::executeQwikstep(bool& checked, bool& enabled, void*) const {
+    NotYetAvailable(checked, enabled);
+}
+
+void DocumentCommandHandler::setBarStyle(void* argument) {
+    const auto style = UInt(reinterpret_cast<uintptr_t>(argument));
+    if (style == 0 || !mDocument) return;
+    // The schedule view model first, then the resource view model.
+    mDocument->setCurrentBarStyleId(style);
+}
+void DocumentCommandHandler::setBarStyle(bool& checked, bool& enabled, void*) const {
+    AlwaysEnabled(checked, enabled);
+}
+
+void DocumentCommandHandler::populateRangeMenu(void* argument) {
+    auto* items = static_cast<std::vector<MenuItem>*>(argument);
+    if (!items) return;
+    items->clear();
+    const cZOVRangeMgr* ranges = mDocument ? mDocument->getRangeMgr() : nullptr;
+    if (!ranges) return;
+    const Long count = ranges->ZOVRangeMgr_NumRanges();
+    for (Long position = 1; position <= count; ++position) {
+        cZOVRange* range = ranges->ZOVRangeMgr_GetRange(position);
+        if (!range || !range->ZOVRange_InMenu()) continue;
+        std::wstring title;
+        range->ZOVRange_Name().Str_Get(title);
+        MenuItem item(title, CommandID("ApRa"), range);
+        item.customDraw = true;
+        items->push_back(item);
+        if (range->ZOVRange_SeparatorAfter()) items->push_back(MenuItem::Separator());
+    }
+}
+
+// A document's QwikSteps live in its macro manager, which is not built yet: the menu stays empty.
+void DocumentCommandHandler::populateQwikstepsMenu(void* argument) {
+    auto* items = static_cast<std::vector<MenuItem>*>(argument);
+    if (!items) return;
+    items->clear();
+}
