@@ -131,7 +131,6 @@ UInt cDBMgr::DBMgr_DBIsOpen(const cFileInfo* file) const {
 cDB* cDBMgr::CurrentDB() const { return mCurDB && mCurDB->isScheduleDocument() ? mCurDB : nullptr; }
 
 void cDBMgr::DBMgr_Forget_DB(const cDB* db) {
-    if (db) Tell_Forgotten(db);
     if (db && db == mCurDB) {
         mCurDB = nullptr;
         mCurDBID = 0;

@@ -36,7 +36,7 @@ public:
     UInt DBMgr_DBIsOpen(const cFileInfo* file) const;
     // The current database when it is the schedule document; null otherwise.
     cDB* CurrentDB() const;
-    // A database being destroyed stops being current, and the shell forgets it.
+    // A database being destroyed stops being current.
     void DBMgr_Forget_DB(const cDB* db);
 
     Long DBMgr_CurDBID() const { return mCurDBID; }

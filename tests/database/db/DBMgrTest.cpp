@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/number/cNumLib.h"
 #include "database/DBTestSupport.h"
 #include "database/FakeHosts.h"
 #include "database/db/cDBMgr.h"
+#include "database/host/IDBShellHost.h"
 
 namespace {
 // A fresh manager for each test; the databases it holds go with it.
@@ -150,4 +152,34 @@ TEST_F(DBMgrTest, AtMost65000Databases) {
     EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), 2);
     DISP_Obj(extra);
     wDBMgr->mHighID = 2;
+}
+
+namespace {
+// What the shell hears of the manager: each database's registering, and its leaving while it
+// is still alive (the id it had then).
+class DBMgrTest_Shell : public IDBShellHost {
+public:
+    void LOOP_Wnd(Int, bool (*)(cDocumentWindow*, char*), char*) override {}
+    cDB* documentDatabase(cDocumentWindow*) override { return nullptr; }
+    void setWindowTitle(cDocumentWindow*, const cStr&) override {}
+    void RFileMgr_AddNewFile(cFileInfo*) override {}
+    void documentRegistered(cDB* db) override { events.push_back("add " + std::to_string(db->DB_ID())); }
+    void documentForgotten(const cDB* db) override {
+        events.push_back("forget " + std::to_string(db->DB_ID()));
+    }
+    std::vector<std::string> events;
+};
+}  // namespace
+
+TEST_F(DBMgrTest, TheShellHearsOfEachDatabaseComingAndGoing) {
+    DBMgrTest_Shell shell;
+    IDBShellHost* before = DBShellHost_Get();
+    DBShellHost_Set(&shell);
+    std::vector<cTestDB*> dbs = Register(3);
+    wDBMgr->DBMgr_Close_DB(dbs[1]);
+    wDBMgr->DBMgr_Disp_DB(77);
+    DISP_DBMgr();
+    const std::vector<std::string> expected = {"add 1", "add 2", "add 3", "forget 2", "forget 1", "forget 3"};
+    EXPECT_EQ(shell.events, expected);
+    DBShellHost_Set(before);
 }
