@@ -14,8 +14,8 @@
 #include "database/db/cDBMgr.h"
 #include "database/host/IFilePkg.h"
 #include "document/IDocumentViewModel.h"
-#include "document/consolidation/IConsolidationHost.h"
 #include "document/cVPlnDB.h"
+#include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/command/DocumentCommandHandler.h"
@@ -28,9 +28,7 @@
 
 namespace {
 
-std::string IdText(ULong id) {
-    return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
-}
+std::string IdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
 
 struct rFlags {
     bool checked = true;
@@ -391,8 +389,11 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const struct {
         ULong id;
         bool enabled;
-    } now[] = {{CommandID("ApRa"), true}, {CommandID("SeBS"), true}, {CommandID("GCUp"), false},
-               {CommandID("undo"), false}, {CommandID("redo"), false}};
+    } now[] = {{CommandID("ApRa"), true},
+               {CommandID("SeBS"), true},
+               {CommandID("GCUp"), false},
+               {CommandID("undo"), false},
+               {CommandID("redo"), false}};
     for (const auto& c : now) {
         SCOPED_TRACE(IdText(c.id));
         const rFlags f = Update(handler, c.id);

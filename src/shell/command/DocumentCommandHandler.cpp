@@ -10,8 +10,8 @@
 #include "core/undo/cCmnd.h"
 #include "database/db/cDB.h"
 #include "database/host/IFilePkg.h"
-#include "document/consolidation/ConsolidationManager.h"
 #include "document/cVPlnDB.h"
+#include "document/consolidation/ConsolidationManager.h"
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
@@ -129,7 +129,9 @@ void DocumentCommandHandler::icalendarPublishToServer(bool& checked, bool& enabl
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::icalendarUnpublishFromServer(void*) { NotYetBuilt("icalendarUnpublishFromServer"); }
+void DocumentCommandHandler::icalendarUnpublishFromServer(void*) {
+    NotYetBuilt("icalendarUnpublishFromServer");
+}
 void DocumentCommandHandler::icalendarUnpublishFromServer(bool& checked, bool& enabled, void*) const {
     NotYetAvailable(checked, enabled);
 }
@@ -147,7 +149,8 @@ void DocumentCommandHandler::defineConsolidation(bool& checked, bool& enabled, v
 void DocumentCommandHandler::getConsolidationUpdates(void*) {
     if (!mDocument || !ENT_CUR_Util_SEL()) return;
     UNDO_CUR_Util_SEL();
-    if (ConsolidationManager* consolidation = mDocument->getConsolidationManager()) consolidation->getUpdates();
+    if (ConsolidationManager* consolidation = mDocument->getConsolidationManager())
+        consolidation->getUpdates();
 }
 void DocumentCommandHandler::getConsolidationUpdates(bool& checked, bool& enabled, void*) const {
     checked = false;
