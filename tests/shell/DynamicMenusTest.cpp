@@ -10,6 +10,7 @@
 
 #include "ShellTestSupport.h"
 #include "core/text/cStr.h"
+#include "platform/core/InterfaceReader.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Preferences.h"
 #include "platform/layer/TFileSpec.h"
@@ -365,6 +366,31 @@ TEST_F(DynamicMenusTest, EntryFieldsReachTheItem) {
     EXPECT_EQ(holder, outline);
 }
 
+// An entry chosen from the menu runs its command with the entry's reference value, through the
+// application's command entry and the chain.
+TEST_F(DynamicMenusTest, ChosenEntryHandsItsRefconToTheCommand) {
+    App();
+    plat::MenuRef ranges = MakeMenu("Ranges", {{"Define Ranges", CommandID("DeRa"), nullptr},
+                                               {"All Bars", CommandID("ABRa"), nullptr}});
+    InstallMenuBar({MakeMenu("Schedule", {{"Ranges", kNone, ranges}})});
+    plat::ReleaseMenu(ranges);
+    RangeMenuWrapper wrapper;
+    int first = 0, second = 0;
+    MenuItem a = Entry(L"Critical", "ABRa"), b = Entry(L"Late", "ABRa");
+    a.object = &first;
+    b.object = &second;
+    Fill("PRaM") = {a, b};
+    wrapper.populateMenu();
+    ASSERT_EQ(DescribeMenu(ranges), (std::vector<std::string>{"Define Ranges [DeRa]", "All Bars [ABRa]", "-",
+                                                               "Critical [ABRa]", "Late [ABRa]"}));
+    EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 5), plat::noErr);
+    EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 4), plat::noErr);
+    EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 2), plat::noErr);
+    const std::vector<std::pair<ULong, void*>> expected = {
+        {CommandID("ABRa"), &second}, {CommandID("ABRa"), &first}, {CommandID("ABRa"), nullptr}};
+    EXPECT_EQ(mChain.handler.chosen, expected);
+}
+
 // The outline entry's title is the project menu's own 'OuMM' text as the wrapper found it, and
 // an error text when there is no such text in the menu itself.
 TEST_F(DynamicMenusTest, OutlineMenuName) {
@@ -433,6 +459,65 @@ TEST_F(DynamicMenusTest, RecentFilesFromTheStoredList) {
     EXPECT_EQ(recent->Item(1)->command, TRecentFileMenuSupport::kFirstCommand + 1);
     EXPECT_EQ(recent->Item(2)->command, TRecentFileMenuSupport::kFirstCommand + 2);
     plat::Preferences::Reset();
+}
+
+// The shipped menu bar holds every kind's menu with its anchor in the menu itself, and the
+// interface files hold the named menus.
+TEST_F(DynamicMenusTest, ShippedMenusHoldEveryAnchor) {
+    App();
+    std::unique_ptr<plat::InterfaceDescription> description = plat::InterfaceDescription::Open("MainMenu");
+    ASSERT_NE(description, nullptr);
+    plat::MenuRef bar = nullptr;
+    ASSERT_EQ(description->CreateMenuBar("MainMenu", &bar), plat::noErr);
+    plat::SetRootMenu(bar);
+    plat::ReleaseMenu(bar);
+    struct Case {
+        const char* name;
+        std::function<SimpleDynamicMenuWrapper*()> make;
+    } cases[] = {
+        {"ranges", [] { return new RangeMenuWrapper; }},
+        {"QwikSteps", [] { return new QwikstepsMenuWrapper; }},
+        {"filters", [] { return new FiltersMenuWrapper; }},
+        {"layouts", [] { return new LayoutsMenuWrapper; }},
+        {"sorts", [] { return new SortsMenuWrapper; }},
+        {"project", [] { return new ProjectMenuWrapper; }},
+        {"schedule outline", [] { return new ScheduleOutlineMenuWrapper; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<SimpleDynamicMenuWrapper> wrapper(c.make());
+        EXPECT_NE(wrapper->indexForCommand(wrapper->afterAnchor()), 0);
+    }
+    ProjectMenuWrapper project;
+    EXPECT_EQ(project.outlineMenuName(), L"Outline");
+    RecentFilesMenuWrapper recent;
+    EXPECT_NE(recent.menu(), nullptr);
+    EXPECT_EQ(recent.menu()->Item(plat::CountMenuItems(recent.menu()))->command, CommandID("CRFL"));
+    TimelineUnitsMenuWrapper units;
+    EXPECT_NE(plat::CountMenuItems(units.menu()), 0);
+    struct Named {
+        const char* name;
+        std::function<MenuWrapper*()> make;
+        ULong command;
+    } named[] = {
+        {"resource outline", [] { return new ResourceOutlineMenuWrapper; }, CommandID("CoAl")},
+        {"view", [] { return new ViewMenuWrapper; }, CommandID("SCPa")},
+        {"hidden", [] { return new HiddenMenuWrapper; }, CommandID("shfp")},
+        {"resource usage", [] { return new ResourceUsageMenuWrapper; }, 0},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(n.name);
+        std::unique_ptr<MenuWrapper> wrapper(n.make());
+        ASSERT_NE(wrapper->menu(), nullptr);
+        EXPECT_NE(plat::CountMenuItems(wrapper->menu()), 0);
+        // Each is a menu of its own, not one of the menu bar.
+        plat::MenuRef holder = nullptr;
+        UInt index = 0;
+        if (n.command) {
+            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(wrapper->menu(), n.command, 1, &holder, &index), plat::noErr);
+            EXPECT_EQ(holder, wrapper->menu());
+        }
+    }
 }
 
 // With no menu bar, a wrapper found by command still has a menu of its own (the toolbar's
