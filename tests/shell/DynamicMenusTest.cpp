@@ -34,7 +34,8 @@ std::string DynMenuText(const std::u16string& s) {
 std::u16string DynMenuU16(const char* s) { return std::u16string(s, s + std::char_traits<char>::length(s)); }
 
 ULong DynCode(const char* s) {
-    return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) | uint8_t(s[3]);
+    return (ULong(uint8_t(s[0])) << 24) | (ULong(uint8_t(s[1])) << 16) | (ULong(uint8_t(s[2])) << 8) |
+           uint8_t(s[3]);
 }
 
 std::string DynMenuCode(ULong c) {
@@ -256,7 +257,11 @@ TEST_F(DynamicMenusTest, AreaBetweenTwoAnchors) {
          CommandID("Bott"),
          {Entry(L"A", "EntA"), Entry(L"B", "EntB")},
          {"Head [Head]", "Top [Topp]", "-", "A [EntA]", "B [EntB]", "-", "Bottom [Bott]", "Tail [Tail]"}},
-        {"nothing between", CommandID("Topp"), CommandID("Bott"), {}, {"Head [Head]", "Top [Topp]", "Bottom [Bott]", "Tail [Tail]"}},
+        {"nothing between",
+         CommandID("Topp"),
+         CommandID("Bott"),
+         {},
+         {"Head [Head]", "Top [Topp]", "Bottom [Bott]", "Tail [Tail]"}},
         {"from the top",
          kNone,
          CommandID("Bott"),
@@ -294,10 +299,11 @@ TEST_F(DynamicMenusTest, AreaBetweenTwoAnchors) {
 
 // A command is found in the menu itself only: an item in a submenu counts as none.
 TEST_F(DynamicMenusTest, IndexForCommandLooksInTheMenuItself) {
-    plat::MenuRef sub = MakeMenu("Sub", {{"Deep", CommandID("Deep"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
-    plat::MenuRef menu = MakeMenu("Menu", {{"Sub", kNone, sub},
-                                           {"One", CommandID("One1"), nullptr},
-                                           {"Twin", CommandID("Twin"), nullptr}});
+    plat::MenuRef sub =
+        MakeMenu("Sub", {{"Deep", CommandID("Deep"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
+    plat::MenuRef menu = MakeMenu(
+        "Menu",
+        {{"Sub", kNone, sub}, {"One", CommandID("One1"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
     plat::ReleaseMenu(sub);
     cTestAreaWrapper wrapper(menu, CommandID("PRaM"), kNone, kNone);
     EXPECT_EQ(wrapper.indexForCommand(CommandID("One1")), 2);
@@ -346,8 +352,8 @@ TEST_F(DynamicMenusTest, EntryFieldsReachTheItem) {
     Fill("PPrM") = {outlineEntry, MenuItem::Separator(), drawn};
     wrapper.populateMenu();
     plat::MenuRef menu = wrapper.menu();
-    ASSERT_EQ(DescribeMenu(menu), (std::vector<std::string>{"Project Information [SPIn]", "Anchor [OMPM]", "-",
-                                                             "Outline [OuMM]", "-", "Drawn [Drwn]"}));
+    ASSERT_EQ(DescribeMenu(menu), (std::vector<std::string>{"Project Information [SPIn]", "Anchor [OMPM]",
+                                                            "-", "Outline [OuMM]", "-", "Drawn [Drwn]"}));
     EXPECT_EQ(menu->Item(4)->submenu, outline);
     EXPECT_EQ(menu->Item(4)->attributes & plat::kMenuItemAttrCustomDraw, 0u);
     EXPECT_EQ(menu->Item(5)->command, 0u);
@@ -370,8 +376,8 @@ TEST_F(DynamicMenusTest, EntryFieldsReachTheItem) {
 // application's command entry and the chain.
 TEST_F(DynamicMenusTest, ChosenEntryHandsItsRefconToTheCommand) {
     App();
-    plat::MenuRef ranges = MakeMenu("Ranges", {{"Define Ranges", CommandID("DeRa"), nullptr},
-                                               {"All Bars", CommandID("ABRa"), nullptr}});
+    plat::MenuRef ranges = MakeMenu(
+        "Ranges", {{"Define Ranges", CommandID("DeRa"), nullptr}, {"All Bars", CommandID("ABRa"), nullptr}});
     InstallMenuBar({MakeMenu("Schedule", {{"Ranges", kNone, ranges}})});
     plat::ReleaseMenu(ranges);
     RangeMenuWrapper wrapper;
@@ -382,7 +388,7 @@ TEST_F(DynamicMenusTest, ChosenEntryHandsItsRefconToTheCommand) {
     Fill("PRaM") = {a, b};
     wrapper.populateMenu();
     ASSERT_EQ(DescribeMenu(ranges), (std::vector<std::string>{"Define Ranges [DeRa]", "All Bars [ABRa]", "-",
-                                                               "Critical [ABRa]", "Late [ABRa]"}));
+                                                              "Critical [ABRa]", "Late [ABRa]"}));
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 5), plat::noErr);
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 4), plat::noErr);
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 2), plat::noErr);
@@ -408,17 +414,20 @@ TEST_F(DynamicMenusTest, OutlineMenuName) {
          L"Outline Levels"},
         {"no text",
          [] {
-             return MakeMenu("Project",
-                             {{"Project Information", CommandID("SPIn"), nullptr}, {"", CommandID("OuMM"), nullptr}});
+             return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
+                                         {"", CommandID("OuMM"), nullptr}});
          },
          kError},
-        {"no item", [] { return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr}}); },
+        {"no item",
+         [] {
+             return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr}});
+         },
          kError},
         {"only in a submenu",
          [] {
              plat::MenuRef sub = MakeMenu("More", {{"Outline Levels", CommandID("OuMM"), nullptr}});
-             plat::MenuRef m =
-                 MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr}, {"More", kNone, sub}});
+             plat::MenuRef m = MakeMenu(
+                 "Project", {{"Project Information", CommandID("SPIn"), nullptr}, {"More", kNone, sub}});
              plat::ReleaseMenu(sub);
              return m;
          },
@@ -449,7 +458,8 @@ TEST_F(DynamicMenusTest, RecentFilesFromTheStoredList) {
     }
     plat::MenuRef recent = MakeMenu("Open Recent", {{"Stale.vrl", CommandID("ORF\x01"), nullptr},
                                                     {"Clear Menu", CommandID("CRFL"), nullptr}});
-    InstallMenuBar({MakeMenu("File", {{"Open Recent", kNone, recent}, {"Close", CommandID("clos"), nullptr}})});
+    InstallMenuBar(
+        {MakeMenu("File", {{"Open Recent", kNone, recent}, {"Close", CommandID("clos"), nullptr}})});
     plat::ReleaseMenu(recent);
     RecentFilesMenuWrapper wrapper;
     ASSERT_EQ(wrapper.menu(), recent);
@@ -514,7 +524,8 @@ TEST_F(DynamicMenusTest, ShippedMenusHoldEveryAnchor) {
         plat::MenuRef holder = nullptr;
         UInt index = 0;
         if (n.command) {
-            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(wrapper->menu(), n.command, 1, &holder, &index), plat::noErr);
+            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(wrapper->menu(), n.command, 1, &holder, &index),
+                      plat::noErr);
             EXPECT_EQ(holder, wrapper->menu());
         }
     }
@@ -539,15 +550,23 @@ TEST_F(DynamicMenusTest, NoMenuBarGivesAnEmptyMenuOfItsOwn) {
 TEST_F(DynamicMenusTest, SharedWrappersAreOneEach) {
     EXPECT_EQ(RangeMenuWrapper::sharedRangeMenu(), RangeMenuWrapper::sharedRangeMenu());
     EXPECT_EQ(HiddenMenuWrapper::sharedFontMenu(), HiddenMenuWrapper::sharedFontMenu());
-    EXPECT_EQ(TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu(), TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu());
+    EXPECT_EQ(TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu(),
+              TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu());
     const MenuWrapper* const all[] = {
-        RecentFilesMenuWrapper::sharedRecentFilesMenu(),       RangeMenuWrapper::sharedRangeMenu(),
-        QwikstepsMenuWrapper::sharedQwikstepsMenu(),           FiltersMenuWrapper::sharedFiltersMenu(),
-        LayoutsMenuWrapper::sharedLayoutsMenu(),               SortsMenuWrapper::sharedSortsMenu(),
-        ProjectMenuWrapper::sharedProjectMenu(),               ScheduleOutlineMenuWrapper::sharedScheduleOutlineMenu(),
-        ChoiceListMenuWrapper::sharedChoiceListMenu(),         ResourceOutlineMenuWrapper::sharedResourceOutlineMenu(),
-        ViewMenuWrapper::sharedViewMenu(),                     HiddenMenuWrapper::sharedFontMenu(),
-        ResourceUsageMenuWrapper::sharedResourceUsageMenu(),   TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu(),
+        RecentFilesMenuWrapper::sharedRecentFilesMenu(),
+        RangeMenuWrapper::sharedRangeMenu(),
+        QwikstepsMenuWrapper::sharedQwikstepsMenu(),
+        FiltersMenuWrapper::sharedFiltersMenu(),
+        LayoutsMenuWrapper::sharedLayoutsMenu(),
+        SortsMenuWrapper::sharedSortsMenu(),
+        ProjectMenuWrapper::sharedProjectMenu(),
+        ScheduleOutlineMenuWrapper::sharedScheduleOutlineMenu(),
+        ChoiceListMenuWrapper::sharedChoiceListMenu(),
+        ResourceOutlineMenuWrapper::sharedResourceOutlineMenu(),
+        ViewMenuWrapper::sharedViewMenu(),
+        HiddenMenuWrapper::sharedFontMenu(),
+        ResourceUsageMenuWrapper::sharedResourceUsageMenu(),
+        TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu(),
     };
     for (const MenuWrapper* w : all) EXPECT_NE(w->menu(), nullptr);
 }
@@ -556,10 +575,14 @@ TEST_F(DynamicMenusTest, SharedWrappersAreOneEach) {
 // that order, and any other menu none.
 TEST_F(DynamicMenusTest, DynamicWrapperForMenu) {
     const DynamicMenuWrapper* const dynamic[] = {
-        RecentFilesMenuWrapper::sharedRecentFilesMenu(), RangeMenuWrapper::sharedRangeMenu(),
-        QwikstepsMenuWrapper::sharedQwikstepsMenu(),     FiltersMenuWrapper::sharedFiltersMenu(),
-        LayoutsMenuWrapper::sharedLayoutsMenu(),         SortsMenuWrapper::sharedSortsMenu(),
-        ProjectMenuWrapper::sharedProjectMenu(),         ScheduleOutlineMenuWrapper::sharedScheduleOutlineMenu(),
+        RecentFilesMenuWrapper::sharedRecentFilesMenu(),
+        RangeMenuWrapper::sharedRangeMenu(),
+        QwikstepsMenuWrapper::sharedQwikstepsMenu(),
+        FiltersMenuWrapper::sharedFiltersMenu(),
+        LayoutsMenuWrapper::sharedLayoutsMenu(),
+        SortsMenuWrapper::sharedSortsMenu(),
+        ProjectMenuWrapper::sharedProjectMenu(),
+        ScheduleOutlineMenuWrapper::sharedScheduleOutlineMenu(),
         ChoiceListMenuWrapper::sharedChoiceListMenu(),
     };
     for (const DynamicMenuWrapper* w : dynamic) {

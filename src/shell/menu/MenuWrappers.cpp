@@ -37,7 +37,8 @@ plat::MenuRef rawMenuContainingCommandID(ULong command) {
     if (plat::MenuRef bar = plat::GetRootMenu())
         if (plat::GetIndMenuItemWithCommandID(bar, command, 1, &found, &index) == plat::noErr && found)
             return found;
-    W_Bug("DynamicMenus - rawMenuContainingCommandID: Couldn't find the menu properly. We're in DEEP S**T!!!");
+    W_Bug(
+        "DynamicMenus - rawMenuContainingCommandID: Couldn't find the menu properly. We're in DEEP S**T!!!");
     return nullptr;
 }
 
@@ -116,7 +117,8 @@ void DynamicMenuWrapper::insertMenuItemList(const std::vector<MenuItem>& list, U
 void DynamicMenuWrapper::populateDynamicMenuList(ULong populate, ULong after, ULong before) const {
     cleanupMenuArea(after, before);
     std::vector<MenuItem> list;
-    if (CommandHandler* handler = CommandHandler::currentCommandHandler()) handler->executeCommand(populate, &list);
+    if (CommandHandler* handler = CommandHandler::currentCommandHandler())
+        handler->executeCommand(populate, &list);
     insertMenuItemList(list, after);
 }
 
@@ -127,11 +129,12 @@ void RecentFilesMenuWrapper::populateMenu() const {
     if (!menu()) return;
     TMenu wrapped(menu());
     TRecentFileMenuSupport::UpdateMenu(wrapped, TRecentFileMenuSupport::kRecentFilesKey,
-                                       TRecentFileMenuSupport::kClearCommand, TRecentFileMenuSupport::kFirstCommand,
-                                       false);
+                                       TRecentFileMenuSupport::kClearCommand,
+                                       TRecentFileMenuSupport::kFirstCommand, false);
 }
 
-SimpleDynamicMenuWrapper::SimpleDynamicMenuWrapper(plat::MenuRef menu, ULong populate, ULong after, ULong before)
+SimpleDynamicMenuWrapper::SimpleDynamicMenuWrapper(plat::MenuRef menu, ULong populate, ULong after,
+                                                   ULong before)
     : DynamicMenuWrapper(menu), mPopulate(populate), mAfter(after), mBefore(before) {}
 
 void SimpleDynamicMenuWrapper::populateMenu() const { populateDynamicMenuList(mPopulate, mAfter, mBefore); }
@@ -161,7 +164,8 @@ SortsMenuWrapper::SortsMenuWrapper()
 ProjectMenuWrapper::ProjectMenuWrapper()
     : SimpleDynamicMenuWrapper(MenuHoldingCommand(CommandID("SPIn")), CommandID("PPrM"), CommandID("OMPM"),
                                kNoMenuAnchor) {
-    if (const UInt index = indexForCommand(CommandID("OuMM"))) mOutlineMenuName = WrapperMenuItemTitle(menu(), index);
+    if (const UInt index = indexForCommand(CommandID("OuMM")))
+        mOutlineMenuName = WrapperMenuItemTitle(menu(), index);
     if (mOutlineMenuName.empty()) mOutlineMenuName = L"ERROR: Couldn't Find Outline Menu String";
 }
 
@@ -292,7 +296,9 @@ namespace {
 // The resource view's project menu entry: the outline submenu under the project menu's title.
 class cShellProjectMenuHost : public IProjectMenuHost {
 public:
-    std::wstring outlineMenuName() override { return ProjectMenuWrapper::sharedProjectMenu()->outlineMenuName(); }
+    std::wstring outlineMenuName() override {
+        return ProjectMenuWrapper::sharedProjectMenu()->outlineMenuName();
+    }
     void* sharedResourceOutlineMenu() override {
         return static_cast<MenuWrapper*>(ResourceOutlineMenuWrapper::sharedResourceOutlineMenu());
     }
