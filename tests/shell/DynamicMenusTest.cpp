@@ -48,7 +48,7 @@ std::string DynMenuCode(ULong c) {
 }
 
 // One line per item: "-" for a separator, else "title [CODE]".
-std::vector<std::string> DescribeMenu(plat::MenuRef menu) {
+std::vector<std::string> DynDescribeMenu(plat::MenuRef menu) {
     std::vector<std::string> lines;
     for (UInt i = 1; i <= plat::CountMenuItems(menu); ++i) {
         const plat::MenuItem* item = menu->Item(i);
@@ -60,18 +60,18 @@ std::vector<std::string> DescribeMenu(plat::MenuRef menu) {
     return lines;
 }
 
-struct MenuRow {
+struct DynMenuRow {
     const char* title;  // "-": a separator
     ULong command;
     plat::MenuRef submenu;
 };
 
 // A new menu of the rows (the caller releases it); a row's submenu is retained by its item.
-plat::MenuRef MakeMenu(const char* title, std::initializer_list<MenuRow> rows) {
+plat::MenuRef DynMakeMenu(const char* title, std::initializer_list<DynMenuRow> rows) {
     plat::MenuRef menu = nullptr;
     plat::CreateNewMenu(0, 0, &menu);
     menu->SetTitle(DynMenuU16(title));
-    for (const MenuRow& row : rows) {
+    for (const DynMenuRow& row : rows) {
         const UInt at = plat::CountMenuItems(menu);
         if (std::string(row.title) == "-") {
             plat::InsertMenuItemText(menu, u"", at, plat::kMenuItemAttrSeparator, 0);
@@ -141,7 +141,9 @@ public:
     explicit cTestSubmenuWrapper(plat::MenuRef menu) : MenuWrapper((plat::RetainMenu(menu), menu)) {}
 };
 
-MenuItem Entry(const wchar_t* title, const char* command) { return MenuItem(long(DynCode(command)), title); }
+MenuItem DynEntry(const wchar_t* title, const char* command) {
+    return MenuItem(long(DynCode(command)), title);
+}
 
 class DynamicMenusTest : public ShellTest {
 protected:
@@ -180,7 +182,7 @@ protected:
     plat::MenuRef mOldRoot = nullptr;
 };
 
-constexpr ULong kNone = 0;
+constexpr ULong kDynNone = 0;
 
 // Each shared kind finds the menu that holds its command, and fills the area after its anchor
 // to the end of the menu: the fixed items up to the anchor, a separator, the entries and
@@ -206,40 +208,41 @@ TEST_F(DynamicMenusTest, EachKindFillsTheAreaAfterItsAnchor) {
         // The holder sits in a submenu of the second menu, as the ranges do in the menu bar.
         plat::MenuRef sub =
             c.holder == c.anchor
-                ? MakeMenu("Sub", {{"Anchor", c.anchor, nullptr}, {"Old one", CommandID("Old1"), nullptr}})
-                : MakeMenu("Sub", {{"Holder", c.holder, nullptr},
-                                   {"-", kNone, nullptr},
-                                   {"Anchor", c.anchor, nullptr},
-                                   {"Old one", CommandID("Old1"), nullptr},
-                                   {"-", kNone, nullptr},
-                                   {"Old two", CommandID("Old2"), nullptr}});
-        InstallMenuBar({MakeMenu("File", {{"Close", CommandID("clos"), nullptr}}),
-                        MakeMenu("Schedule", {{"Show", CommandID("SScV"), nullptr}, {"Sub", kNone, sub}})});
+                ? DynMakeMenu("Sub", {{"Anchor", c.anchor, nullptr}, {"Old one", CommandID("Old1"), nullptr}})
+                : DynMakeMenu("Sub", {{"Holder", c.holder, nullptr},
+                                      {"-", kDynNone, nullptr},
+                                      {"Anchor", c.anchor, nullptr},
+                                      {"Old one", CommandID("Old1"), nullptr},
+                                      {"-", kDynNone, nullptr},
+                                      {"Old two", CommandID("Old2"), nullptr}});
+        InstallMenuBar(
+            {DynMakeMenu("File", {{"Close", CommandID("clos"), nullptr}}),
+             DynMakeMenu("Schedule", {{"Show", CommandID("SScV"), nullptr}, {"Sub", kDynNone, sub}})});
         plat::ReleaseMenu(sub);
 
         std::unique_ptr<DynamicMenuWrapper> wrapper(c.make());
         ASSERT_EQ(wrapper->menu(), sub);
-        std::vector<std::string> fixed = DescribeMenu(sub);
+        std::vector<std::string> fixed = DynDescribeMenu(sub);
         fixed.resize(c.holder == c.anchor ? 1 : 3);
 
-        Fill(c.populate) = {Entry(L"First", "Ent1"), Entry(L"Second", "Ent2")};
+        Fill(c.populate) = {DynEntry(L"First", "Ent1"), DynEntry(L"Second", "Ent2")};
         wrapper->populateMenu();
         std::vector<std::string> expected = fixed;
         for (const char* line : {"-", "First [Ent1]", "Second [Ent2]"}) expected.push_back(line);
-        EXPECT_EQ(DescribeMenu(sub), expected);
+        EXPECT_EQ(DynDescribeMenu(sub), expected);
         EXPECT_EQ(mChain.handler.arrivedWith[DynCode(c.populate)], 0u);
 
-        Fill(c.populate) = {Entry(L"Only", "Ent3")};
+        Fill(c.populate) = {DynEntry(L"Only", "Ent3")};
         wrapper->populateMenu();
         expected = fixed;
         for (const char* line : {"-", "Only [Ent3]"}) expected.push_back(line);
-        EXPECT_EQ(DescribeMenu(sub), expected);
+        EXPECT_EQ(DynDescribeMenu(sub), expected);
 
         // Nobody answers: the area is emptied and no separator is added.
         mChain.handler.lists.clear();
         wrapper->populateMenu();
-        EXPECT_EQ(DescribeMenu(sub), fixed);
-        EXPECT_EQ(DescribeMenu(sub).back(), "Anchor [" + DynMenuCode(c.anchor) + "]");
+        EXPECT_EQ(DynDescribeMenu(sub), fixed);
+        EXPECT_EQ(DynDescribeMenu(sub).back(), "Anchor [" + DynMenuCode(c.anchor) + "]");
     }
 }
 
@@ -255,7 +258,7 @@ TEST_F(DynamicMenusTest, AreaBetweenTwoAnchors) {
         {"between",
          CommandID("Topp"),
          CommandID("Bott"),
-         {Entry(L"A", "EntA"), Entry(L"B", "EntB")},
+         {DynEntry(L"A", "EntA"), DynEntry(L"B", "EntB")},
          {"Head [Head]", "Top [Topp]", "-", "A [EntA]", "B [EntB]", "-", "Bottom [Bott]", "Tail [Tail]"}},
         {"nothing between",
          CommandID("Topp"),
@@ -263,36 +266,36 @@ TEST_F(DynamicMenusTest, AreaBetweenTwoAnchors) {
          {},
          {"Head [Head]", "Top [Topp]", "Bottom [Bott]", "Tail [Tail]"}},
         {"from the top",
-         kNone,
+         kDynNone,
          CommandID("Bott"),
-         {Entry(L"A", "EntA")},
+         {DynEntry(L"A", "EntA")},
          {"A [EntA]", "-", "Bottom [Bott]", "Tail [Tail]"}},
         {"missing after anchor is none",
          CommandID("Miss"),
          CommandID("Bott"),
-         {Entry(L"A", "EntA")},
+         {DynEntry(L"A", "EntA")},
          {"A [EntA]", "-", "Bottom [Bott]", "Tail [Tail]"}},
         {"to the end",
          CommandID("Bott"),
-         kNone,
-         {Entry(L"A", "EntA")},
+         kDynNone,
+         {DynEntry(L"A", "EntA")},
          {"Head [Head]", "Top [Topp]", "Old [Old1]", "-", "Bottom [Bott]", "-", "A [EntA]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        plat::MenuRef menu = MakeMenu("Area", {{"Head", CommandID("Head"), nullptr},
-                                               {"Top", CommandID("Topp"), nullptr},
-                                               {"Old", CommandID("Old1"), nullptr},
-                                               {"-", kNone, nullptr},
-                                               {"Bottom", CommandID("Bott"), nullptr},
-                                               {"Tail", CommandID("Tail"), nullptr}});
+        plat::MenuRef menu = DynMakeMenu("Area", {{"Head", CommandID("Head"), nullptr},
+                                                  {"Top", CommandID("Topp"), nullptr},
+                                                  {"Old", CommandID("Old1"), nullptr},
+                                                  {"-", kDynNone, nullptr},
+                                                  {"Bottom", CommandID("Bott"), nullptr},
+                                                  {"Tail", CommandID("Tail"), nullptr}});
         cTestAreaWrapper wrapper(menu, CommandID("PRaM"), c.after, c.before);
         Fill("PRaM") = c.list;
         wrapper.populateMenu();
-        EXPECT_EQ(DescribeMenu(menu), c.expected);
+        EXPECT_EQ(DynDescribeMenu(menu), c.expected);
         // Filling again gives the same menu: nothing of the last filling stays behind.
         wrapper.populateMenu();
-        EXPECT_EQ(DescribeMenu(menu), c.expected);
+        EXPECT_EQ(DynDescribeMenu(menu), c.expected);
         plat::ReleaseMenu(menu);
     }
 }
@@ -300,12 +303,12 @@ TEST_F(DynamicMenusTest, AreaBetweenTwoAnchors) {
 // A command is found in the menu itself only: an item in a submenu counts as none.
 TEST_F(DynamicMenusTest, IndexForCommandLooksInTheMenuItself) {
     plat::MenuRef sub =
-        MakeMenu("Sub", {{"Deep", CommandID("Deep"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
-    plat::MenuRef menu = MakeMenu(
+        DynMakeMenu("Sub", {{"Deep", CommandID("Deep"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
+    plat::MenuRef menu = DynMakeMenu(
         "Menu",
-        {{"Sub", kNone, sub}, {"One", CommandID("One1"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
+        {{"Sub", kDynNone, sub}, {"One", CommandID("One1"), nullptr}, {"Twin", CommandID("Twin"), nullptr}});
     plat::ReleaseMenu(sub);
-    cTestAreaWrapper wrapper(menu, CommandID("PRaM"), kNone, kNone);
+    cTestAreaWrapper wrapper(menu, CommandID("PRaM"), kDynNone, kDynNone);
     EXPECT_EQ(wrapper.indexForCommand(CommandID("One1")), 2);
     EXPECT_EQ(wrapper.indexForCommand(CommandID("Deep")), 0);
     EXPECT_EQ(wrapper.indexForCommand(CommandID("Twin")), 0) << "the submenu's twin comes first";
@@ -322,9 +325,9 @@ TEST_F(DynamicMenusTest, ChoiceListReplacesEveryItem) {
     ASSERT_NE(menu, nullptr);
     plat::InsertMenuItemText(menu, u"Stale", 0, 0, CommandID("Stal"));
     plat::InsertMenuItemText(menu, u"", 1, plat::kMenuItemAttrSeparator, 0);
-    Fill("PCLM") = {Entry(L"Red", "Ch01"), Entry(L"Green", "Ch02"), Entry(L"Blue", "Ch03")};
+    Fill("PCLM") = {DynEntry(L"Red", "Ch01"), DynEntry(L"Green", "Ch02"), DynEntry(L"Blue", "Ch03")};
     wrapper.populateMenu();
-    EXPECT_EQ(DescribeMenu(menu), (std::vector<std::string>{"Red [Ch01]", "Green [Ch02]", "Blue [Ch03]"}));
+    EXPECT_EQ(DynDescribeMenu(menu), (std::vector<std::string>{"Red [Ch01]", "Green [Ch02]", "Blue [Ch03]"}));
     const Int font = Get_Theme_Font(1, nullptr, nullptr);
     for (UInt i = 1; i <= 3; ++i) EXPECT_EQ(plat::GetMenuItemFontID(menu, i), font) << i;
 
@@ -336,24 +339,24 @@ TEST_F(DynamicMenusTest, ChoiceListReplacesEveryItem) {
 // An entry carries its reference value as the item's refcon, its custom-draw flag as the
 // attribute, its submenu as the item's submenu; a separator entry is a separator.
 TEST_F(DynamicMenusTest, EntryFieldsReachTheItem) {
-    plat::MenuRef outline = MakeMenu("Outline", {{"Level 1", CommandID("ShL1"), nullptr}});
+    plat::MenuRef outline = DynMakeMenu("Outline", {{"Level 1", CommandID("ShL1"), nullptr}});
     cTestSubmenuWrapper outlineWrapper(outline);
     plat::ReleaseMenu(outline);
-    InstallMenuBar({MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
-                                         {"Anchor", CommandID("OMPM"), nullptr},
-                                         {"Outline", CommandID("OuMM"), nullptr}})});
+    InstallMenuBar({DynMakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
+                                            {"Anchor", CommandID("OMPM"), nullptr},
+                                            {"Outline", CommandID("OuMM"), nullptr}})});
     ProjectMenuWrapper wrapper;
     int target = 0;
-    MenuItem outlineEntry = Entry(L"Outline", "OuMM");
+    MenuItem outlineEntry = DynEntry(L"Outline", "OuMM");
     outlineEntry.submenu = static_cast<MenuWrapper*>(&outlineWrapper);
-    MenuItem drawn = Entry(L"Drawn", "Drwn");
+    MenuItem drawn = DynEntry(L"Drawn", "Drwn");
     drawn.customDraw = true;
     drawn.object = &target;
     Fill("PPrM") = {outlineEntry, MenuItem::Separator(), drawn};
     wrapper.populateMenu();
     plat::MenuRef menu = wrapper.menu();
-    ASSERT_EQ(DescribeMenu(menu), (std::vector<std::string>{"Project Information [SPIn]", "Anchor [OMPM]",
-                                                            "-", "Outline [OuMM]", "-", "Drawn [Drwn]"}));
+    ASSERT_EQ(DynDescribeMenu(menu), (std::vector<std::string>{"Project Information [SPIn]", "Anchor [OMPM]",
+                                                               "-", "Outline [OuMM]", "-", "Drawn [Drwn]"}));
     EXPECT_EQ(menu->Item(4)->submenu, outline);
     EXPECT_EQ(menu->Item(4)->attributes & plat::kMenuItemAttrCustomDraw, 0u);
     EXPECT_EQ(menu->Item(5)->command, 0u);
@@ -376,19 +379,19 @@ TEST_F(DynamicMenusTest, EntryFieldsReachTheItem) {
 // application's command entry and the chain.
 TEST_F(DynamicMenusTest, ChosenEntryHandsItsRefconToTheCommand) {
     App();
-    plat::MenuRef ranges = MakeMenu(
+    plat::MenuRef ranges = DynMakeMenu(
         "Ranges", {{"Define Ranges", CommandID("DeRa"), nullptr}, {"All Bars", CommandID("ABRa"), nullptr}});
-    InstallMenuBar({MakeMenu("Schedule", {{"Ranges", kNone, ranges}})});
+    InstallMenuBar({DynMakeMenu("Schedule", {{"Ranges", kDynNone, ranges}})});
     plat::ReleaseMenu(ranges);
     RangeMenuWrapper wrapper;
     int first = 0, second = 0;
-    MenuItem a = Entry(L"Critical", "ABRa"), b = Entry(L"Late", "ABRa");
+    MenuItem a = DynEntry(L"Critical", "ABRa"), b = DynEntry(L"Late", "ABRa");
     a.object = &first;
     b.object = &second;
     Fill("PRaM") = {a, b};
     wrapper.populateMenu();
-    ASSERT_EQ(DescribeMenu(ranges), (std::vector<std::string>{"Define Ranges [DeRa]", "All Bars [ABRa]", "-",
-                                                              "Critical [ABRa]", "Late [ABRa]"}));
+    ASSERT_EQ(DynDescribeMenu(ranges), (std::vector<std::string>{"Define Ranges [DeRa]", "All Bars [ABRa]",
+                                                                 "-", "Critical [ABRa]", "Late [ABRa]"}));
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 5), plat::noErr);
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 4), plat::noErr);
     EXPECT_EQ(plat::ProcessMenuItemCommand(ranges, 2), plat::noErr);
@@ -408,26 +411,26 @@ TEST_F(DynamicMenusTest, OutlineMenuName) {
     } cases[] = {
         {"its own text",
          [] {
-             return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
-                                         {"Outline Levels", CommandID("OuMM"), nullptr}});
+             return DynMakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
+                                            {"Outline Levels", CommandID("OuMM"), nullptr}});
          },
          L"Outline Levels"},
         {"no text",
          [] {
-             return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
-                                         {"", CommandID("OuMM"), nullptr}});
+             return DynMakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr},
+                                            {"", CommandID("OuMM"), nullptr}});
          },
          kError},
         {"no item",
          [] {
-             return MakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr}});
+             return DynMakeMenu("Project", {{"Project Information", CommandID("SPIn"), nullptr}});
          },
          kError},
         {"only in a submenu",
          [] {
-             plat::MenuRef sub = MakeMenu("More", {{"Outline Levels", CommandID("OuMM"), nullptr}});
-             plat::MenuRef m = MakeMenu(
-                 "Project", {{"Project Information", CommandID("SPIn"), nullptr}, {"More", kNone, sub}});
+             plat::MenuRef sub = DynMakeMenu("More", {{"Outline Levels", CommandID("OuMM"), nullptr}});
+             plat::MenuRef m = DynMakeMenu(
+                 "Project", {{"Project Information", CommandID("SPIn"), nullptr}, {"More", kDynNone, sub}});
              plat::ReleaseMenu(sub);
              return m;
          },
@@ -439,7 +442,7 @@ TEST_F(DynamicMenusTest, OutlineMenuName) {
         ProjectMenuWrapper wrapper;
         EXPECT_EQ(wrapper.outlineMenuName(), c.expected);
         // A filling that replaces the menu's own item keeps the name.
-        Fill("PPrM") = {Entry(wrapper.outlineMenuName().c_str(), "OuMM")};
+        Fill("PPrM") = {DynEntry(wrapper.outlineMenuName().c_str(), "OuMM")};
         wrapper.populateMenu();
         EXPECT_EQ(wrapper.outlineMenuName(), c.expected);
     }
@@ -456,15 +459,15 @@ TEST_F(DynamicMenusTest, RecentFilesFromTheStoredList) {
         ASSERT_TRUE(FSRef::Make(path.string(), ref));
         TRecentFileMenuSupport::AddSpecToItems(TFileSpec(ref), "Recent Files", 10);
     }
-    plat::MenuRef recent = MakeMenu("Open Recent", {{"Stale.vrl", CommandID("ORF\x01"), nullptr},
-                                                    {"Clear Menu", CommandID("CRFL"), nullptr}});
+    plat::MenuRef recent = DynMakeMenu("Open Recent", {{"Stale.vrl", CommandID("ORF\x01"), nullptr},
+                                                       {"Clear Menu", CommandID("CRFL"), nullptr}});
     InstallMenuBar(
-        {MakeMenu("File", {{"Open Recent", kNone, recent}, {"Close", CommandID("clos"), nullptr}})});
+        {DynMakeMenu("File", {{"Open Recent", kDynNone, recent}, {"Close", CommandID("clos"), nullptr}})});
     plat::ReleaseMenu(recent);
     RecentFilesMenuWrapper wrapper;
     ASSERT_EQ(wrapper.menu(), recent);
     wrapper.populateMenu();
-    EXPECT_EQ(DescribeMenu(recent),
+    EXPECT_EQ(DynDescribeMenu(recent),
               (std::vector<std::string>{"newer.vrl [ORF?]", "older.vrl [ORF?]", "-", "Clear Menu [CRFL]"}));
     EXPECT_EQ(recent->Item(1)->command, TRecentFileMenuSupport::kFirstCommand + 1);
     EXPECT_EQ(recent->Item(2)->command, TRecentFileMenuSupport::kFirstCommand + 2);
@@ -539,9 +542,9 @@ TEST_F(DynamicMenusTest, NoMenuBarGivesAnEmptyMenuOfItsOwn) {
     RangeMenuWrapper ranges;
     ASSERT_NE(ranges.menu(), nullptr);
     EXPECT_EQ(plat::CountMenuItems(ranges.menu()), 0);
-    Fill("PRaM") = {Entry(L"Range", "Rng1")};
+    Fill("PRaM") = {DynEntry(L"Range", "Rng1")};
     ranges.populateMenu();
-    EXPECT_EQ(DescribeMenu(ranges.menu()), (std::vector<std::string>{"Range [Rng1]"}));
+    EXPECT_EQ(DynDescribeMenu(ranges.menu()), (std::vector<std::string>{"Range [Rng1]"}));
     TimelineUnitsMenuWrapper units;
     EXPECT_NE(units.menu(), nullptr);
 }
@@ -593,7 +596,7 @@ TEST_F(DynamicMenusTest, DynamicWrapperForMenu) {
     }
     EXPECT_EQ(DynamicMenuWrapperForMenu(ViewMenuWrapper::sharedViewMenu()->menu()), nullptr);
     EXPECT_EQ(DynamicMenuWrapperForMenu(nullptr), nullptr);
-    plat::MenuRef other = MakeMenu("Other", {});
+    plat::MenuRef other = DynMakeMenu("Other", {});
     EXPECT_EQ(DynamicMenuWrapperForMenu(other), nullptr);
     plat::ReleaseMenu(other);
 }
