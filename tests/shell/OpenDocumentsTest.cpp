@@ -41,7 +41,9 @@ size_t OpenDocumentWindows() {
     return n;
 }
 
-std::string OpenText(Long collection, Long index) { return shelltest::Utf8(cStr(collection, index, cStr::kXMLStrings)); }
+std::string OpenText(Long collection, Long index) {
+    return shelltest::Utf8(cStr(collection, index, cStr::kXMLStrings));
+}
 
 RetainPointer<cFileInfo> OpenFileInfo(const std::string& path) {
     cStr p;
@@ -154,7 +156,8 @@ protected:
 
 cSchedFilter* OpenFilterAt(cVPlnDB* doc, Long n) {
     auto* model = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
-    return model ? dynamic_cast<cSchedFilter*>(model->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Filter(n)) : nullptr;
+    return model ? dynamic_cast<cSchedFilter*>(model->VPlnSRpt_FilterTbl()->VPlnFilterTbl_Filter(n))
+                 : nullptr;
 }
 
 cVPlnFilterTbl* OpenFilters(cVPlnDB* doc) {
@@ -321,8 +324,8 @@ TEST_F(OpenDocumentsTest, EachOpenErrorCodeShowsItsAlert) {
         Int code;
         Long index;  // 0: no alert
     } cases[] = {
-        {4, 113}, {5, 114}, {7, 115}, {9, 87},  {10, 86}, {14, 27}, {15, 28}, {16, 29}, {1, 0},   {2, 0},
-        {3, 0},   {6, 0},   {8, 0},   {11, 0},  {12, 0},  {13, 0},  {17, 0},  {40, 0},  {-1, 0},
+        {4, 113}, {5, 114}, {7, 115}, {9, 87}, {10, 86}, {14, 27}, {15, 28}, {16, 29}, {1, 0},  {2, 0},
+        {3, 0},   {6, 0},   {8, 0},   {11, 0}, {12, 0},  {13, 0},  {17, 0},  {40, 0},  {-1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
@@ -490,7 +493,8 @@ TEST_F(OpenDocumentsTest, RevertReopensTheSavedFile) {
     ASSERT_GE(AlertCount(), 2u);
     EXPECT_TRUE(AlertShows(1, 801, 112)) << AlertText(1);
     // Closing asks nothing more (the archive copy of a closed document may tell of its folder).
-    for (size_t i = 2; i < AlertCount(); ++i) EXPECT_LE(mBackend.Alerts()[i].buttons.size(), 1u) << AlertText(i);
+    for (size_t i = 2; i < AlertCount(); ++i)
+        EXPECT_LE(mBackend.Alerts()[i].buttons.size(), 1u) << AlertText(i);
     EXPECT_EQ(OpenDocumentsCount(), 1);
     EXPECT_EQ(OpenDocumentWindows(), 1u);
     cVPlnDB* reverted = Current();
