@@ -32,7 +32,8 @@ public:
     }
 
     bool fitFrontEditors(cVPlnDB* document, bool fitColumns) override {
-        cDocumentWindow* window = document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
+        cDocumentWindow* window =
+            document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
         if (!window) return false;
         cVPlnSRE* schedule = window->scheduleReportEditor();
         cVPlnSRE* resources = window->resourceReportEditor();

@@ -300,6 +300,9 @@ const Need kNeeds[] = {
     {805, VADIZ::cDialogStrings::kStrings, {{98, 99}}},
     {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
+    // Why a schedule document did not open, the questions that offer it read-only, the question
+    // before revert, and the formats that have no importer.
+    {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
