@@ -8,6 +8,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/file/OpenDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
@@ -102,6 +103,7 @@ public:
         cMacDocumentWindow* w = AsWindow(window);
         return w ? w->documentDatabase() : nullptr;
     }
+    void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
 };
 
 class cShellDocumentCloseHost : public IDocumentCloseHost {
