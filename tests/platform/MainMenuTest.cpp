@@ -187,7 +187,8 @@ TEST_F(MainMenuTest, KeysAndPlacesFollowTheDesktopCustom) {
 TEST(InterfaceReaderMenus, NamedMenusAndKeyEquivalents) {
     auto nib = InterfaceDescription::FromText(
         "<interface name='M'>"
-        "<menubar name='Bar'><menu name='Inner' title='File'><item title='Open' command='open'/></menu></menubar>"
+        "<menubar name='Bar'><menu name='Inner' title='File'><item title='Open' "
+        "command='open'/></menu></menubar>"
         "<menu name='Outline' title='Outline'>"
         "<item title='Save As' command='svas' key='Shift+S'/><item title='Other' command='othr' key='Alt+O'/>"
         "<item title='Both' command='both' key='Shift+Alt+B'/><item title='Plain' command='plan' key='p'/>"

@@ -113,7 +113,8 @@ protected:
     static bool Find(ULong command, plat::MenuRef* menu, UInt* index) {
         return plat::GetIndMenuItemWithCommandID(plat::GetRootMenu(), command, 1, menu, index) == plat::noErr;
     }
-    static plat::HICommandExtended Command(ULong id, bool fromMenu, plat::MenuRef menu = nullptr, UInt index = 0) {
+    static plat::HICommandExtended Command(ULong id, bool fromMenu, plat::MenuRef menu = nullptr,
+                                           UInt index = 0) {
         plat::HICommandExtended c;
         c.commandID = id;
         c.attributes = fromMenu ? plat::kHICommandFromMenu : 0;
@@ -151,7 +152,8 @@ TEST_F(CommandEntryTest, CommandsFromMenusKeysAndToolbars) {
         int executed;
         void* argument;
     } cases[] = {
-        {"menu item", Command(CommandID("abou"), true, menu, index), plat::noErr, 1, reinterpret_cast<void*>(77)},
+        {"menu item", Command(CommandID("abou"), true, menu, index), plat::noErr, 1,
+         reinterpret_cast<void*>(77)},
         {"key equivalent", Command(CommandID("abou"), false), plat::noErr, 1, nullptr},
         // Known to the chain though nobody overrides it: the base ends it, and it counts as taken.
         {"command at the end of the chain", Command(CommandID("clos"), false), plat::noErr, 0, nullptr},
@@ -191,7 +193,8 @@ TEST_F(CommandEntryTest, AnExceptionInACommandIsLoggedAndShowsTheErrorBox) {
             plat::MenuRef menu = nullptr;
             UInt index = 0;
             ASSERT_TRUE(Find(CommandID("prnt"), &menu, &index));
-            EXPECT_EQ(App().HandleCommand(nullptr, Command(CommandID("prnt"), fromMenu, menu, index)), kNotHandled);
+            EXPECT_EQ(App().HandleCommand(nullptr, Command(CommandID("prnt"), fromMenu, menu, index)),
+                      kNotHandled);
             alerts += 1;
             EXPECT_EQ(mBackend.Alerts().size(), alerts);
         }
@@ -245,7 +248,8 @@ TEST_F(CommandEntryTest, ARecentFileItemOpensItsFile) {
     cFileInfo info(0, 0, &path);
     cRFileMgr::sharedRecentFileManager()->RFileMgr_AddNewFile(&info);
     ASSERT_EQ(cRFileMgr::RFileMgr_Num_Files(), 1);
-    TRecentFileMenuSupport::AddSpecToItems(TFileSpec(info.mFSRef), TRecentFileMenuSupport::kRecentFilesKey, 10);
+    TRecentFileMenuSupport::AddSpecToItems(TFileSpec(info.mFSRef), TRecentFileMenuSupport::kRecentFilesKey,
+                                           10);
     RecentFilesMenuWrapper::sharedRecentFilesMenu()->populateMenu();
     plat::MenuRef menu = RecentFilesMenuWrapper::sharedRecentFilesMenu()->menu();
     const ULong first = TRecentFileMenuSupport::kFirstCommand + 1;
