@@ -97,7 +97,8 @@ ULong Code(const std::string& s) {
 bool KeyEquivalent(const std::string& text, char16_t* key, ULong* modifiers) {
     ULong mods = 0;
     size_t at = 0;
-    for (size_t plus; (plus = text.find('+', at)) != std::string::npos && plus + 1 < text.size(); at = plus + 1) {
+    for (size_t plus; (plus = text.find('+', at)) != std::string::npos && plus + 1 < text.size();
+         at = plus + 1) {
         const std::string name = text.substr(at, plus - at);
         if (name == "Shift")
             mods |= 0x200;

@@ -96,7 +96,8 @@ public:
     // Menu commands run on the current command handler with their item's reference value, the
     // recent-file items ('ORF' and the position) open their file; key and toolbar commands run
     // with none. 0 when a handler took the command, else -9874.
-    plat::OSStatus HandleCommand(plat::EventHandlerCallRef callRef, const plat::HICommandExtended& command) override;
+    plat::OSStatus HandleCommand(plat::EventHandlerCallRef callRef,
+                                 const plat::HICommandExtended& command) override;
     // Enables and marks the menu item as the current command handler says; -9874, the item
     // unchanged, when no handler answers and for a request that is not from a menu.
     plat::OSStatus UpdateCommandStatus(plat::EventHandlerCallRef callRef,
