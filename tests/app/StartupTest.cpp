@@ -79,6 +79,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "shell/command/ShellHyperlinkHost.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -654,13 +655,14 @@ const rHost kInstalledHosts[] = {
     {"DBShellHost", "shell", [] { return DBShellHost_Get() == &cDBShellHost::Shared(); }},
     {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
      [] { return BarStyleSampleHost_Get() != nullptr; }},
+    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
+    {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
-    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},

@@ -4,7 +4,9 @@
 
 #include "core/cTypes.h"
 
+class IUndoWindow;
 class cStr;
+class cUtil;
 
 // The next line of the current editor's selection, from *position on (a line ends at a carriage
 // return, a line feed or both); *position moves past the line. With a null out text: whether
@@ -15,3 +17,5 @@ bool CurTE_Text_Valid_URL(cStr* out, Long* position);
 bool CurTE_Text_Open_URL();
 // The text-attributes dialog for the front view, once its pending edit is committed.
 void SHOW_TEXT_ATTR();
+// The document window of the view as undo knows it; null without one.
+IUndoWindow* UndoWindowOf(cUtil* view);
