@@ -184,9 +184,9 @@ TEST_F(TextEditTest, LinesOfTheSelectionEndAtAnyLineBreak) {
     EXPECT_FALSE(CurTE_Text_Valid_URL(nullptr, nullptr)) << "no editor";
 }
 
-// The addresses of a cell editor's selected text in a document window's schedule view, opened
-// through a stand-in desktop opener that records its arguments.
-class OpenAddressesTest : public shelltest::DocumentWindowShellTest {
+// A cell editor in a document window's schedule view; addresses open through a stand-in desktop
+// opener that records its arguments.
+class EditedScheduleTest : public shelltest::DocumentWindowShellTest {
 protected:
     void SetUp() override {
         DocumentWindowShellTest::SetUp();
@@ -246,7 +246,7 @@ protected:
     cTE* mEditor = nullptr;
 };
 
-TEST_F(OpenAddressesTest, WebMailAndCalendarOpenAtOnceOthersOnlyWhenTheUserSaysYes) {
+TEST_F(EditedScheduleTest, WebMailAndCalendarOpenAtOnceOthersOnlyWhenTheUserSaysYes) {
     const std::string notes = mFiles.str() + "/notes.txt";
     std::ofstream(notes) << "n";
     const std::string program = mFiles.str() + "/run.sh";
@@ -297,12 +297,34 @@ TEST_F(OpenAddressesTest, WebMailAndCalendarOpenAtOnceOthersOnlyWhenTheUserSaysY
     EXPECT_FALSE(std::filesystem::exists(program + ".ran"));
 }
 
-TEST_F(OpenAddressesTest, NothingIsOpenedWithoutAnEditedSchedule) {
+TEST_F(EditedScheduleTest, NothingIsOpenedWithoutAnEditedSchedule) {
     EditLines("http://example.com\r");
     CurEditUtil = nullptr;
     EXPECT_FALSE(CurTE_Text_Open_URL());
     EXPECT_TRUE(mBackend.Alerts().empty());
     EXPECT_FALSE(std::filesystem::exists(mLog));
+}
+
+TEST_F(EditedScheduleTest, TheDateGoesOnlyIntoACellTheScheduleLetsBeEdited) {
+    cDateTime::DateTime_Init_Dflt_From_Locale(testlocale::UnitedStates());
+    cStr today;
+    cDateTime::DateTime_Current_DateStr(&today, 3, 1);
+    EditLines("keep");
+    // A cell selection without a cell the schedule can name is refused.
+    const Int before = mView->SRE_Sel_Type();
+    mView->SRE_Set_Sel_Type(7);
+    App().UApp_Paste_CurDate();
+    cStr text;
+    mEditor->TE_Cpy_String(text);
+    EXPECT_EQ(shelltest::Utf8(text), "keep");
+    EXPECT_EQ(CurCmnd, nullptr);
+    mView->SRE_Set_Sel_Type(before);
+    App().UApp_Paste_CurDate();
+    mEditor->TE_Cpy_String(text);
+    EXPECT_EQ(shelltest::Utf8(text), shelltest::Utf8(today));
+    ASSERT_NE(CurCmnd, nullptr);
+    EXPECT_EQ(CurCmnd->Cmnd_Window(),
+              static_cast<const IUndoWindow*>(cDocumentWindow::frontDocumentWindow(false)));
 }
 
 }  // namespace
