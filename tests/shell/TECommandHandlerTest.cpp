@@ -87,15 +87,13 @@ TEST_F(TextEditTest, CutCopyAndDeleteChangeTheTextUnlessTheViewTakesThem) {
         const char* clipboard;
         Int undoName;  // 0: no step
     } cases[] = {
-        {"cut ", false, "ad", "bc", 6},
-        {"copy", false, "abcd", "bc", 0},
-        {"clea", false, "ad", "(none)", 10},
-        {"cut ", true, "abcd", "(none)", 0},
-        {"copy", true, "abcd", "(none)", 0},
-        {"clea", true, "abcd", "(none)", 0},
+        {"cut ", false, "ad", "bc", 6},      {"copy", false, "abcd", "bc", 0},
+        {"clea", false, "ad", "(none)", 10}, {"cut ", true, "abcd", "(none)", 0},
+        {"copy", true, "abcd", "(none)", 0}, {"clea", true, "abcd", "(none)", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.command << "'" << (c.viewTakes ? " taken by the view" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "'" << c.command << "'" << (c.viewTakes ? " taken by the view" : ""));
         UScrap::SystemPasteboard()->clear();
         DISP_CurCmnd();
         mA.view->log.clear();
@@ -104,7 +102,8 @@ TEST_F(TextEditTest, CutCopyAndDeleteChangeTheTextUnlessTheViewTakesThem) {
         const ULong id = (ULong(uint8_t(c.command[0])) << 24) | (ULong(uint8_t(c.command[1])) << 16) |
                          (ULong(uint8_t(c.command[2])) << 8) | ULong(uint8_t(c.command[3]));
         Execute(id);
-        EXPECT_EQ(mA.view->log, std::vector<std::string>{std::string(c.command, 4) == "cut " ? "cut" : c.command});
+        EXPECT_EQ(mA.view->log,
+                  std::vector<std::string>{std::string(c.command, 4) == "cut " ? "cut" : c.command});
         EXPECT_EQ(Text(a), c.text);
         EXPECT_EQ(Clipboard(), c.clipboard);
         if (c.undoName == 0) {
@@ -154,11 +153,8 @@ TEST_F(ChoiceListTest, TheChoiceEqualToTheTextIsCheckedAndOthersGoOnToTheView) {
         uintptr_t number;
         bool checked, enabled, passedOn;
     } cases[] = {
-        {1, false, true, false},
-        {2, true, true, false},
-        {3, false, true, false},
-        {0, false, false, true},
-        {4, false, false, true},
+        {1, false, true, false}, {2, true, true, false},  {3, false, true, false},
+        {0, false, false, true}, {4, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

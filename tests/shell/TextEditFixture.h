@@ -134,8 +134,8 @@ protected:
             metrics.lineBreaks = 2;
             metrics.maxChars = maxChars;
             const cStr s(text);
-            f.editor = new cTE(f.view->asyncTextLayoutManager(), f.view, attrs, metrics, Rect{10, 10, 24, 110},
-                               Rect{0, 0, 200, 300}, &s, selStart, selEnd);
+            f.editor = new cTE(f.view->asyncTextLayoutManager(), f.view, attrs, metrics,
+                               Rect{10, 10, 24, 110}, Rect{0, 0, 200, 300}, &s, selStart, selEnd);
         } else {
             const cStr s(text);
             f.editor->TE_Set_TE_String(s, selStart, selEnd);

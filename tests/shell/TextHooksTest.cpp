@@ -16,6 +16,7 @@
 #include "ShellTestSupport.h"
 #include "TextEditFixture.h"
 #include "core/date/cDateTime.h"
+#include "core/log/W_Bug.h"
 #include "core/platform/LocaleConventions.h"
 #include "core/undo/cCmndTxt.h"
 #include "document/cVPlnDB.h"
@@ -325,6 +326,22 @@ TEST_F(EditedScheduleTest, TheDateGoesOnlyIntoACellTheScheduleLetsBeEdited) {
     ASSERT_NE(CurCmnd, nullptr);
     EXPECT_EQ(CurCmnd->Cmnd_Window(),
               static_cast<const IUndoWindow*>(cDocumentWindow::frontDocumentWindow(false)));
+}
+
+// The dialog is not built yet: the command commits the pending edit of the front view and says
+// so, and does nothing without a front schedule or preview.
+TEST_F(EditedScheduleTest, TextAttributesCommitThePendingEditOfTheFrontView) {
+    EditLines("keep");
+    cBugCapture log;
+    SHOW_TEXT_ATTR();
+    EXPECT_TRUE(log.contains("SHOW_TEXT_ATTR"));
+}
+
+TEST_F(TextEditTest, TextAttributesNeedAFrontScheduleOrPreview) {
+    Edit(mA, "keep", 0, 4);
+    cBugCapture log;
+    SHOW_TEXT_ATTR();
+    EXPECT_FALSE(log.contains("SHOW_TEXT_ATTR"));
 }
 
 }  // namespace

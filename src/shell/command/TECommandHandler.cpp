@@ -151,7 +151,8 @@ void TECommandHandler::checkSelectedTextSpelling(void*) {
     cStr selected, corrected;
     if (!editor->TE_Cpy_Sel_Str(&selected)) return;
     cSpellMgr manager;
-    if (manager.SpellMgr_Check(selected, corrected, static_cast<cSpellMgr::SpellcheckProblemCallbacks*>(nullptr))) {
+    if (manager.SpellMgr_Check(selected, corrected,
+                               static_cast<cSpellMgr::SpellcheckProblemCallbacks*>(nullptr))) {
         editor->TE_Replace_Sel_String(&corrected);
         editor->TE_Set_Sel(start, Int(start + corrected.Str_Length()));
         manager.finishSpellcheck();
