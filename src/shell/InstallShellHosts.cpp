@@ -1,6 +1,8 @@
 #include "shell/InstallShellHosts.h"
 
 #include "core/app/IPromptHost.h"
+#include "core/undo/cCmnd.h"
+#include "database/hyperlink/IHyperlinkHost.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/IBarStyleSampleHost.h"
@@ -8,9 +10,11 @@
 #include "shell/app/cVPlnApp.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/file/ShellFileHosts.h"
+#include "shell/command/ShellHyperlinkHost.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
+#include "viewmodel/editor/IViewEngineHosts.h"
 
 namespace {
 
@@ -52,6 +56,22 @@ public:
     }
 };
 
+// The libraries drop the current undoable command through the application object.
+class cAppUndo : public IAppUndoHost {
+public:
+    void UApp_Disp_Undo() override {
+        if (cVPlnApp* app = cVPlnApp::Get())
+            app->UApp_Disp_Undo();
+        else
+            DISP_CurCmnd();
+    }
+};
+
+cAppUndo& AppUndo() {
+    static cAppUndo* host = new cAppUndo;
+    return *host;
+}
+
 cBarStyleSampleHost& BarStyleSampleHost() {
     static cBarStyleSampleHost* host = new cBarStyleSampleHost;
     return *host;
@@ -79,6 +99,8 @@ void InstallShellHosts() {
     BarStyleSampleHost_Set(&BarStyleSampleHost());
     InstallMenuHosts();
     InstallShellFileHosts();
+    HyperlinkHost_Set(&cShellHyperlinkHost::Shared());
+    AppUndoHost_Set(&AppUndo());
 }
 
 void UninstallShellHosts() {
@@ -90,4 +112,6 @@ void UninstallShellHosts() {
     if (DBShellHost_Get() == &cDBShellHost::Shared()) DBShellHost_Set(nullptr);
     if (BarStyleSampleHost_Get() == &BarStyleSampleHost()) BarStyleSampleHost_Set(nullptr);
     UninstallMenuHosts();
+    if (HyperlinkHost_Get() == &cShellHyperlinkHost::Shared()) HyperlinkHost_Set(nullptr);
+    if (AppUndoHost_Get() == &AppUndo()) AppUndoHost_Set(nullptr);
 }

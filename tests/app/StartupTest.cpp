@@ -80,6 +80,7 @@
 #include "platform/layer/cMacTab.h"
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
+#include "shell/command/ShellHyperlinkHost.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -660,13 +661,14 @@ const rHost kInstalledHosts[] = {
     {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
      [] { return BarStyleSampleHost_Get() != nullptr; }},
     {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
+    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
+    {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
 
 const rHost kHostsNotYetImplemented[] = {
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
-    {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},

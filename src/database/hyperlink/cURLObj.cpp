@@ -205,7 +205,10 @@ void LogWith(const char* text, const U16& s) {
     W_Bug(line);
 }
 
-bool IsWebOrMail(const U16& scheme) { return scheme == u"http" || scheme == u"https" || scheme == u"mailto"; }
+// Web pages, mail and web calendars open without a question; every other scheme asks first.
+bool IsWebOrMail(const U16& scheme) {
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"webcal";
+}
 
 // The scheme of a URL text in lower case; empty when the text has none.
 U16 Scheme(const U16& text) {

@@ -14,10 +14,13 @@ namespace plat {
 class Window;
 }
 
+class IUndoWindow;
 class TXTimer;
 class UpdateChecker;
 class cDB;
 class cStr;
+class cTE;
+class cUtil;
 
 // The libraries' own start-up (type registrations and host installers) and shut-down, which
 // the program hands to the application object; it runs before the application's steps.
@@ -189,6 +192,25 @@ public:
     static bool UApp_Launch_FileOrFolder(Int nameIndex);
     static bool UApp_Launch_FileOrFolder(const std::string& path);
     static void UApp_OpenSharedApplicationSupportFolderOrFile(const std::string* relativePath);
+
+    // ---- Text-editing and undo hooks (app/cVPlnApp_TextHooks.cpp) ----
+    // Drops the current undoable command.
+    void UApp_Disp_Undo();
+    // Before a key changes the edited text: opens a typing step unless one is open for CurTE.
+    void UApp_TE_Key(cTE* editor);
+    // A click in the editor: the next key opens a new typing step.
+    void UApp_TE_Mouse(cTE* editor);
+    // The typing alert for the editor's last refusal (error: its validation result).
+    void UApp_TE_Report_TEErrCd(cTE* editor, Int error);
+    // Today's date or the current time in place of the edited selection, as one undoable step,
+    // when the edited view allows it.
+    void UApp_Paste_CurDate();
+    void UApp_Paste_CurTime();
+    // Drops the current command when it belongs to the window being hidden.
+    void UApp_Hide_Wnd(IUndoWindow* window);
+    bool UApp_Enter_Util_Sel(cUtil*) { return true; }
+    // Drops the current command when it belongs to the view and does not keep on selection changes.
+    void UApp_Undo_Util_Sel(cUtil* view);
 
     // ---- Update check ----
     // Creates the checker with the service address and the request fields; no network work.

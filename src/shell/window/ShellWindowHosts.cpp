@@ -9,12 +9,14 @@
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/file/OpenDocuments.h"
+#include "shell/command/TECommandHandler.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
 #include "views/resource/cRsrcSRE.h"
@@ -80,8 +82,9 @@ public:
 
 class cShellCommandChainHost : public ICommandChainHost {
 public:
-    // The text-editing handler comes with the text commands.
-    CommandHandler* TextEditingHandler() override { return nullptr; }
+    CommandHandler* TextEditingHandler() override {
+        return CurTE ? TECommandHandler::sharedTECommandHandler() : nullptr;
+    }
     CommandHandler* FrontDocumentWindow() override { return cDocumentWindow::frontDocumentWindow(false); }
     CommandHandler* DisplayedMainUtil(CommandHandler* window) override {
         cMacDocumentWindow* w = AsWindow(window);
@@ -104,6 +107,19 @@ public:
         return w ? w->documentDatabase() : nullptr;
     }
     void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
+    // The typing and undo hooks are the application object's.
+    void UApp_Undo_Util_Sel(cUtil* view) override {
+        if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_Undo_Util_Sel(view);
+    }
+    void UApp_TE_Key(cTE* editor) override {
+        if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_TE_Key(editor);
+    }
+    void UApp_TE_Mouse(cTE* editor) override {
+        if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_TE_Mouse(editor);
+    }
+    void UApp_TE_Report_TEErrCd(cTE* editor, Int error) override {
+        if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_TE_Report_TEErrCd(editor, error);
+    }
 };
 
 class cShellDocumentCloseHost : public IDocumentCloseHost {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/cTypes.h"
+#include "core/undo/cCmnd.h"
 #include "platform/core/PlatTypes.h"
 #include "platform/layer/TWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -29,7 +30,7 @@ class View;
 class Window;
 }  // namespace plat
 
-class cMacDocumentWindow : public CommandHandler, public TXWindow {
+class cMacDocumentWindow : public CommandHandler, public TXWindow, public IUndoWindow {
 public:
     // A view of the window by signature and number.
     struct ControlID {
@@ -55,7 +56,7 @@ public:
     static cMacDocumentWindow* FromWindowRef(plat::Window* window);
 
     // Shows the window, or brings it forward and activates it when it shows already.
-    virtual void Wnd_Show();
+    void Wnd_Show() override;
     // Lets the displayed view go, drops the pending undo, closes any sheet and then the window
     // (which deletes it); true.
     virtual bool Wnd_Hide();
@@ -114,8 +115,8 @@ public:
     // Calls the block with the platform window (save sheets attach to it).
     void withCocoaWindow(const std::function<void(plat::Window*)>& block);
     // Valid and visible, or about to be shown.
-    bool Wnd_OnScreen() const;
-    bool Wnd_Active() const;
+    bool Wnd_OnScreen() const override;
+    bool Wnd_Active() const override;
     void ActivateOrSelectWindow(bool activate);
     static void ActivateOrSelectWindow(plat::Window* window, bool activate);
     // Makes the toolbar, registers its items (registerToolBarItems) and shows it.

@@ -285,7 +285,7 @@ TEST_F(HyperlinkTest, OldMacPathsFindTheirVolume) {
     EXPECT_EQ(result.rfind("file://localhost/", 0), 0u) << result;
 }
 
-TEST_F(HyperlinkTest, OnlyWebAndMailAddressesOpenWithoutAsking) {
+TEST_F(HyperlinkTest, OnlyWebMailAndCalendarAddressesOpenWithoutAsking) {
     const std::string my = mDir + "/my file.txt";
     const std::string program = mDir + "/run.sh";
     Touch(program);
@@ -301,6 +301,7 @@ TEST_F(HyperlinkTest, OnlyWebAndMailAddressesOpenWithoutAsking) {
         {"http://example.com/a?b=1&c", false, 0, {}, {"http://example.com/a?b=1&c"}},
         {"HTTPS://example.com", false, 0, {}, {"HTTPS://example.com"}},
         {"mailto:me@example.com", false, 0, {}, {"mailto:me@example.com"}},
+        {"webcal://example.com/team.ics", false, 0, {}, {"webcal://example.com/team.ics"}},
         {"ftp://example.com/f", false, cURLObj::kErr_UserCanceled, {"ftp://example.com/f"}, {}},
         {"ftp://example.com/f", true, 0, {"ftp://example.com/f"}, {"ftp://example.com/f"}},
         {"file://" + mDir + "/my%20file.txt", true, 0, {my}, {my}},

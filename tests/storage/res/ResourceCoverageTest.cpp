@@ -91,7 +91,7 @@ const Need kNeeds[] = {
     {522, VADIZ::cDialogStrings::kStrings, {{1, kCalcNumFunctions}}},
     {522, VADIZ::cDialogStrings::kTooltips, {{1, kCalcNumFunctions}}},
     {523, VADIZ::cDialogStrings::kStrings, {{1, 5}}},
-    {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 17}}},
+    {524, VADIZ::cDialogStrings::kStrings, {{3, 3}, {17, 18}}},
     {524, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
     // The alert of a save whose file could not be locked again (shown through the prompt host).
     {527, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
