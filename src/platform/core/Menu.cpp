@@ -115,6 +115,20 @@ OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, UInt index, MenuRef submenu) 
     return noErr;
 }
 
+OSStatus SetMenuItemRefCon(MenuRef menu, UInt index, uintptr_t refcon) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item) return paramErr;
+    item->refcon = refcon;
+    return noErr;
+}
+
+OSStatus GetMenuItemRefCon(MenuRef menu, UInt index, uintptr_t* refcon) {
+    MenuItem* item = menu ? menu->Item(index) : nullptr;
+    if (!item || !refcon) return paramErr;
+    *refcon = item->refcon;
+    return noErr;
+}
+
 OSStatus SetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size,
                              const void* data) {
     MenuItem* item = menu ? menu->Item(index) : nullptr;
@@ -246,9 +260,6 @@ bool MeasureMenuItem(MenuRef menu, UInt index, ULong kind, Int* size, EventTarge
 }
 
 namespace {
-
-// Carbon's "from a menu item" command attribute.
-constexpr ULong kHICommandFromMenu = 1;
 
 OSStatus SendMenuCommand(MenuRef menu, UInt index, ULong kind, EventTarget* target) {
     MenuItem* item = menu->Item(index);

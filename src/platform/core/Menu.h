@@ -3,6 +3,7 @@
 // desktop backend shows it; key equivalents are looked up here.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ inline constexpr ULong kEventParamMenuItemSelected = FOUR_CC("msel");  // bool
 inline constexpr ULong typeBoolean = FOUR_CC("bool");
 inline constexpr Int kMenuItemNoFont = -1;
 
+// The command attribute set on the commands a menu item sends (process and update status).
+inline constexpr ULong kHICommandFromMenu = 1;
+
 struct HICommandExtended {
     ULong attributes = 0;
     ULong commandID = 0;
@@ -75,6 +79,9 @@ struct MenuItem {
     // The font number the item's text is drawn in; kMenuItemNoFont: the menu's own font.
     Int fontID = kMenuItemNoFont;
     MenuRef submenu = nullptr;
+    // The item's reference value, handed to the command handlers with its command; the menu
+    // does not own what it points to.
+    uintptr_t refcon = 0;
     std::map<std::pair<ULong, ULong>, std::vector<char>> properties;
 };
 
@@ -124,6 +131,9 @@ OSStatus GetIndMenuItemWithCommandID(MenuRef menu, ULong command, UInt instance,
                                      UInt* outIndex);
 // The sub-menu is retained by the item.
 OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, UInt index, MenuRef submenu);
+// The item's reference value; -50 for an index that names no item.
+OSStatus SetMenuItemRefCon(MenuRef menu, UInt index, uintptr_t refcon);
+OSStatus GetMenuItemRefCon(MenuRef menu, UInt index, uintptr_t* refcon);
 OSStatus SetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size,
                              const void* data);
 OSStatus GetMenuItemProperty(MenuRef menu, UInt index, ULong creator, ULong tag, size_t size, size_t* outSize,

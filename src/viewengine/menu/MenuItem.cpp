@@ -7,8 +7,14 @@ MenuItem::MenuItem(const std::wstring& text, ULong command, void* argument)
         if (c < L' ' || c == 0x7F) c = L' ';
 }
 
+MenuItem::MenuItem(long command, const std::wstring& text) : title(text), commandID(ULong(command)) {
+    MenuItemUtil::ValidateStringForMenuDisplay(title);
+}
+
 MenuItem MenuItem::Separator() {
     MenuItem item;
     item.separator = true;
     return item;
 }
+
+void MenuItemUtil::ValidateStringForMenuDisplay(std::wstring&) {}

@@ -25,8 +25,16 @@ struct MenuItem {
     void* object = nullptr;
 
     MenuItem() = default;
+    // An entry with the command and title; everything else empty, false, null or 0.
+    MenuItem(long command, const std::wstring& title);
     // An ordinary item, its title made safe for a menu (no control characters).
     MenuItem(const std::wstring& text, ULong command, void* argument);
     // A separator line.
     static MenuItem Separator();
 };
+
+namespace MenuItemUtil {
+// Prepares a title for display in a menu; the menus take every title as it is, so it changes
+// nothing.
+void ValidateStringForMenuDisplay(std::wstring& title);
+}  // namespace MenuItemUtil
