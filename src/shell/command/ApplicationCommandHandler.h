@@ -15,6 +15,7 @@ public:
 
     ApplicationCommandHandler() = default;
     ~ApplicationCommandHandler() override;
+    Int ObjectType() const override;
 
     void exitApplication(void* argument) override;
     void exitApplication(bool& checked, bool& enabled, void* argument) const override;

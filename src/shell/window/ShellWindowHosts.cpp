@@ -9,6 +9,7 @@
 #include "platform/core/Window.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/command/ApplicationCommandHandler.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
@@ -21,10 +22,6 @@
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
-
-// Until the application's own command handler comes, the chain ends in a handler that
-// overrides nothing.
-class cShellApplicationHandler : public CommandHandler {};
 
 struct rWindowQuery {
     const cDB* document;
@@ -171,10 +168,7 @@ cShellDocumentCloseHost& DocumentClose() {
 
 }  // namespace
 
-CommandHandler& ShellApplicationHandler() {
-    static cShellApplicationHandler* handler = new cShellApplicationHandler;
-    return *handler;
-}
+CommandHandler& ShellApplicationHandler() { return *ApplicationCommandHandler::sharedApplicationCommandHandler(); }
 
 void InstallShellWindowHosts() {
     DocumentWindowHost_Set(&DocumentWindows());
