@@ -66,6 +66,8 @@ const Need kNeeds[] = {
     {400, VADIZ::cDialogStrings::kStrings, {{100, 104}}},
     {410, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {503, VADIZ::cDialogStrings::kStrings, {}},
+    // The Help menu's web pages: home, quick tour, training, support, feedback, product updates.
+    {503, VADIZ::cDialogStrings::kStrings, {{3, 3}, {5, 5}, {12, 14}, {18, 18}}},
     {510, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
     {800, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
     // The Undo and Redo titles of the Edit menu over a text field.
@@ -239,6 +241,8 @@ const Need kNeeds[] = {
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
+    // The example and tutorial files' folder.
+    {817, VADIZ::cDialogStrings::kStrings, {{2, 2}, {5, 5}}},
     // The bar-drag panel: components, titles, verbs and the duration units' names.
     {818, VADIZ::cDialogStrings::kStrings, {{7, 12}, {31, 33}, {101, 112}, {114, 115}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
