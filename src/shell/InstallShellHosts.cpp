@@ -6,6 +6,7 @@
 #include "platform/layer/IBarStyleSampleHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -75,6 +76,7 @@ void InstallShellHosts() {
     InstallShellWindowHosts();
     DBShellHost_Set(&cDBShellHost::Shared());
     BarStyleSampleHost_Set(&BarStyleSampleHost());
+    InstallMenuHosts();
 }
 
 void UninstallShellHosts() {
@@ -84,4 +86,5 @@ void UninstallShellHosts() {
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());
     if (DBShellHost_Get() == &cDBShellHost::Shared()) DBShellHost_Set(nullptr);
     if (BarStyleSampleHost_Get() == &BarStyleSampleHost()) BarStyleSampleHost_Set(nullptr);
+    UninstallMenuHosts();
 }

@@ -654,6 +654,7 @@ const rHost kInstalledHosts[] = {
     {"DBShellHost", "shell", [] { return DBShellHost_Get() == &cDBShellHost::Shared(); }},
     {"BarStyleSampleHost (the format bar's bar-style samples)", "shell",
      [] { return BarStyleSampleHost_Get() != nullptr; }},
+    {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -676,7 +677,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"MacroClearHost", "scripting", [] { return MacroClearHost_Get() != nullptr; }},
     {"ResourceViewDialogs", "dialogs", [] { return ResourceViewDialogs_Get() != nullptr; }},
     {"PeoplePickerHost", "exchange", [] { return PeoplePickerHost_Get() != nullptr; }},
-    {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
     {"ResourceEditHost", "dialogs", [] { return ResourceEditHost_Get() != nullptr; }},
 };
 

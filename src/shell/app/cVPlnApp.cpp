@@ -22,6 +22,7 @@
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/heartbeat/HeartbeatViewEngine.h"
+#include "shell/menu/MenuWrappers.h"
 #include "shell/update/UpdateChecker.h"
 #include "storage/appdata/StandardFolders.h"
 #include "storage/file/cFileInfo.h"
@@ -159,7 +160,7 @@ bool cVPlnApp::UApp_Init(const char* firstArgument) {
     UApp_Note_Step("arrow cursor");
     SET_CURSOR(0);
     UApp_Note_Step("font menu");
-    VRLApplicationDelegate::vantrelScheduleFontMenu();
+    HiddenMenuWrapper::sharedFontMenu();
     UApp_Note_Step("InstallEventHandlers");
     InstallEventHandlers();
     UApp_Note_Step("hover-box monitor");

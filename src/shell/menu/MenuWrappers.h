@@ -20,7 +20,8 @@ public:
     plat::MenuRef menu() const { return mMenu; }
 
 protected:
-    // Takes a reference on the menu, so that it outlives a menu bar that is replaced.
+    // Takes over the caller's reference on the menu (the helpers below hand one out), so that
+    // the menu outlives a menu bar that is replaced.
     explicit MenuWrapper(plat::MenuRef menu);
     // The menu of the menu bar that holds the command. With no menu bar, or none that holds it
     // (tests, and toolbars shown without one), a new empty menu of the wrapper's own: the
@@ -140,6 +141,7 @@ class ChoiceListMenuWrapper : public SimpleDynamicMenuWrapper {
 public:
     static ChoiceListMenuWrapper* sharedChoiceListMenu();
     ChoiceListMenuWrapper();
+    void populateMenu() const override;
 };
 
 class ResourceOutlineMenuWrapper : public MenuWrapper {
@@ -182,5 +184,7 @@ plat::MenuRef rawMenuContainingCommandID(ULong command);
 // outline, choice list); null for any other menu.
 const DynamicMenuWrapper* DynamicMenuWrapperForMenu(plat::MenuRef menu);
 
-// Installs the project menu's outline entry for the views below the shell.
+// Installs the project menu's outline entry for the views below the shell; the uninstall
+// removes it when it is still this one.
 void InstallMenuHosts();
+void UninstallMenuHosts();

@@ -239,7 +239,7 @@ const Need kNeeds[] = {
     {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     // The texts of the calendar-difference log of a consolidation run.
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 14}, {16, 18}, {20, 20}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     // The example and tutorial files' folder.
     {817, VADIZ::cDialogStrings::kStrings, {{2, 2}, {5, 5}}},
