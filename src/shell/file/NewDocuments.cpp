@@ -26,7 +26,8 @@
 
 using ZOV::RetainPointer;
 
-namespace {
+// Named, so that nothing here meets the same names of another file of a unity build.
+namespace newdocs {
 
 // Collection 817: the document extension and the default file names by document kind.
 constexpr Long kProductStrings = 817;
@@ -177,36 +178,36 @@ cVPlnDB* OpenTemplateAsNew(cFileInfo* templateFile, bool fromDialog) {
     return db;
 }
 
-}  // namespace
+}  // namespace newdocs
 
 cVPlnDB* DO_NEW_SCHEDULE(bool show, cStr* name, Int kind, bool peekName) {
-    BusyCursor busy;
+    newdocs::BusyCursor busy;
     bool userAllowed = true, sharedAllowed = true;
     // The folder of the default file finally chosen; -1 while none was.
     Int chosen = -1;
     cVPlnDB* db = nullptr;
 
     if (name && !name->Str_Empty()) {
-        for (Int folder : {kUserFolder, kSharedFolder, kProgramFolder}) {
-            if (!FolderHasFile(folder, *name)) continue;
+        for (Int folder : {newdocs::kUserFolder, newdocs::kSharedFolder, newdocs::kProgramFolder}) {
+            if (!newdocs::FolderHasFile(folder, *name)) continue;
             chosen = folder;
             cStr named(name);
-            db = New_Schedule_From_Default(StandardFolder(folder), &named, show);
+            db = New_Schedule_From_Default(newdocs::StandardFolder(folder), &named, show);
             break;
         }
-        userAllowed = chosen == kUserFolder;
-        sharedAllowed = chosen == kSharedFolder;
+        userAllowed = chosen == newdocs::kUserFolder;
+        sharedAllowed = chosen == newdocs::kSharedFolder;
     }
 
-    const cStr kindName = DefaultFileName(kind);
+    const cStr kindName = newdocs::DefaultFileName(kind);
     if (!db) {
-        for (Int folder : {kUserFolder, kSharedFolder, kProgramFolder}) {
-            if (folder == kUserFolder && !userAllowed) continue;
-            if (folder == kSharedFolder && !sharedAllowed) continue;
-            if (!FolderHasFile(folder, kindName)) continue;
+        for (Int folder : {newdocs::kUserFolder, newdocs::kSharedFolder, newdocs::kProgramFolder}) {
+            if (folder == newdocs::kUserFolder && !userAllowed) continue;
+            if (folder == newdocs::kSharedFolder && !sharedAllowed) continue;
+            if (!newdocs::FolderHasFile(folder, kindName)) continue;
             chosen = folder;
             cStr named(kindName);
-            db = New_Schedule_From_Default(StandardFolder(folder), &named, show);
+            db = New_Schedule_From_Default(newdocs::StandardFolder(folder), &named, show);
             break;
         }
     }
@@ -215,19 +216,19 @@ cVPlnDB* DO_NEW_SCHEDULE(bool show, cStr* name, Int kind, bool peekName) {
         try {
             db = BUILD_VPlnDB(peekName);
         } catch (...) {
-            LogFailure("DO_NEW_SCHEDULE", std::current_exception());
+            newdocs::LogFailure("DO_NEW_SCHEDULE", std::current_exception());
             db = nullptr;
         }
         if (!db) return nullptr;
-        SetNewProjectMoments(db);
-        if (show) ShowNewDocument(db, false);
+        newdocs::SetNewProjectMoments(db);
+        if (show) newdocs::ShowNewDocument(db, false);
     }
 
-    if (cSRpt* schedule = ScheduleViewModel(db)) schedule->SRpt_VDate_All_SREs(1, 1);
+    if (cSRpt* schedule = newdocs::ScheduleViewModel(db)) schedule->SRpt_VDate_All_SREs(1, 1);
 
-    if (chosen != kUserFolder && StandardFolder(kUserFolder)) {
+    if (chosen != newdocs::kUserFolder && newdocs::StandardFolder(newdocs::kUserFolder)) {
         cStr copyName(kindName);
-        DUPLICATE_DB_FILE(db, StandardFolder(kUserFolder), &copyName, false);
+        DUPLICATE_DB_FILE(db, newdocs::StandardFolder(newdocs::kUserFolder), &copyName, false);
     }
     return db;
 }
@@ -239,7 +240,7 @@ cVPlnDB* New_Schedule_From_Default(cFileInfo* folder, cStr* name, bool show) {
     package->VPlnDBFilePkg_Ignore_PassWrd();
     cVPlnDB* db = nullptr;
     if (!OPEN_VPln_DB(&db, package, true, true, true) || !db) return nullptr;
-    package = DocumentPackage(db);
+    package = newdocs::DocumentPackage(db);
     if (!package) return db;
     package->FilePkg_Close_File();
     package->VPlnDBFilePkg_Clear_PassWrd();
@@ -247,22 +248,22 @@ cVPlnDB* New_Schedule_From_Default(cFileInfo* folder, cStr* name, bool show) {
         DB_Clear_All_Values(*db, true);
     } catch (...) {
         // The clearing stops at the step that failed; what it did stays.
-        LogFailure("New_Schedule_From_Default", std::current_exception());
+        newdocs::LogFailure("New_Schedule_From_Default", std::current_exception());
     }
-    SetNewProjectMoments(db);
-    GiveUntitledName(package, name);
+    newdocs::SetNewProjectMoments(db);
+    newdocs::GiveUntitledName(package, name);
     package->FilePkg_Set_Flags(false, false);
-    SetUntitledLockFlags(package);
-    if (show) ShowNewDocument(db, false);
+    newdocs::SetUntitledLockFlags(package);
+    if (show) newdocs::ShowNewDocument(db, false);
     return db;
 }
 
 cVPlnDB* New_Schedule_From_Template(cFileInfo* templateFile) {
     if (!templateFile) return nullptr;
-    return OpenTemplateAsNew(templateFile, true);
+    return newdocs::OpenTemplateAsNew(templateFile, true);
 }
 
-bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile) { return OpenTemplateAsNew(templateFile, false) != nullptr; }
+bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile) { return newdocs::OpenTemplateAsNew(templateFile, false) != nullptr; }
 
 cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* name, bool keepPackage) {
     if (!document || !folder || !name || name->Str_Empty()) return nullptr;
@@ -294,18 +295,18 @@ cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* na
 }
 
 void DO_CHANGE_DEFAULT_FILE_FONTS(Int kind, bool clearChange) {
-    const cStr kindName = DefaultFileName(kind);
-    if (FolderHasFile(kUserFolder, kindName)) {
-        cFileInfo* folder = StandardFolder(kUserFolder);
+    const cStr kindName = newdocs::DefaultFileName(kind);
+    if (newdocs::FolderHasFile(newdocs::kUserFolder, kindName)) {
+        cFileInfo* folder = newdocs::StandardFolder(newdocs::kUserFolder);
         cVPlnDBFilePkg* package = NEW_VPlnDBFilePkg(false);
         package->FilePkg_Set_From_FileInfo(folder, &kindName, false, true, false);
         package->VPlnDBFilePkg_Ignore_PassWrd();
         cVPlnDB* db = nullptr;
         if (OPEN_VPln_DB(&db, package, true, false, false) && db) {
-            SetNewProjectMoments(db);
+            newdocs::SetNewProjectMoments(db);
             cStr copyName(kindName);
             DUPLICATE_DB_FILE(db, folder, &copyName, false);
-            if (cVPlnDBFilePkg* own = DocumentPackage(db)) own->FilePkg_Close_File();
+            if (cVPlnDBFilePkg* own = newdocs::DocumentPackage(db)) own->FilePkg_Close_File();
             // Opened only to be written again: it is no document of the user's.
             if (wDBMgr) wDBMgr->DBMgr_Close_DB(db);
         }
