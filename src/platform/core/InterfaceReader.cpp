@@ -28,6 +28,7 @@ constexpr Known kDescriptions[] = {{"MainMenu", 128},
                                    {"ScheduleFormatBar", 132},
                                    {"ResourceFormatBar", 133},
                                    {"CalendarFormatBar", 134},
+                                   {"ContextMenus", 140},
                                    // The format bars by the view identifiers of their views.
                                    {"ScheduleViewFormatBar", 132},
                                    {"ResourceViewFormatBar", 133},
@@ -91,6 +92,26 @@ ULong Code(const std::string& s) {
            uint8_t(s[3]);
 }
 
+// A key equivalent "S", or "Shift+S" / "Alt+S" / "Shift+Alt+S": the character typed with the
+// command key and the modifiers named before it. False for anything else.
+bool KeyEquivalent(const std::string& text, char16_t* key, ULong* modifiers) {
+    ULong mods = 0;
+    size_t at = 0;
+    for (size_t plus; (plus = text.find('+', at)) != std::string::npos && plus + 1 < text.size(); at = plus + 1) {
+        const std::string name = text.substr(at, plus - at);
+        if (name == "Shift")
+            mods |= 0x200;
+        else if (name == "Alt")
+            mods |= 0x800;
+        else
+            return false;
+    }
+    if (text.size() - at != 1 || uint8_t(text[at]) < 0x21 || uint8_t(text[at]) > 0x7E) return false;
+    *key = char16_t(text[at]);
+    *modifiers = mods;
+    return true;
+}
+
 MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
     MenuRef menu = nullptr;
     Long id = 0;
@@ -108,8 +129,10 @@ MenuRef BuildMenu(const XML::CXMLObject& e, int depth) {
         const UInt index = CountMenuItems(menu);
         InsertMenuItemText(menu, separator ? u"" : AttributeUtf16(text), index,
                            separator ? ULong(kMenuItemAttrSeparator) : 0, separator ? 0 : Code(command));
-        if (item->GetAttribute("key", key) && !key.empty())
-            SetMenuItemCommandKey(menu, index + 1, char16_t(key[0]), 0);
+        char16_t keyChar = 0;
+        ULong modifiers = 0;
+        if (item->GetAttribute("key", key) && KeyEquivalent(key, &keyChar, &modifiers))
+            SetMenuItemCommandKey(menu, index + 1, keyChar, modifiers);
         const XML::CXMLObject* sub = item->FindEmbeddedChild(std::string("menu"), false);
         if (sub && depth < 8) {
             MenuRef child = BuildMenu(*sub, depth + 1);
@@ -234,6 +257,19 @@ OSStatus InterfaceDescription::CreateWindow(const std::string& name, Window** ou
     }
     *out = window;
     return noErr;
+}
+
+OSStatus InterfaceDescription::CreateMenu(const std::string& name, MenuRef* out) const {
+    if (!out || !mRoot) return paramErr;
+    *out = nullptr;
+    // Only the description's own menus: those of the menu bar are found through the bar.
+    for (const XML::CXMLObject* e : mRoot->GetObjects()) {
+        std::string own;
+        if (e->GetXMLTag() != "menu" || !e->GetAttribute("name", own) || own != name) continue;
+        *out = BuildMenu(*e, 0);
+        return noErr;
+    }
+    return paramErr;
 }
 
 OSStatus InterfaceDescription::CreateMenuBar(const std::string& name, MenuRef* out) const {

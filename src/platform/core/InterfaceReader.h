@@ -61,6 +61,9 @@ public:
     // A new view tree of a top-level view description (the caller owns the root); -50 when
     // there is none of that name, or a kind in it is not registered.
     OSStatus CreateView(const std::string& name, NibObjects* out) const;
+    // A new menu of a menu description at the top of the description (the caller releases it);
+    // -50 when there is none of that name.
+    OSStatus CreateMenu(const std::string& name, MenuRef* out) const;
     // A new menu bar (the caller releases it); -50 when there is no menu bar of that name.
     OSStatus CreateMenuBar(const std::string& name, MenuRef* out) const;
 

@@ -20,6 +20,13 @@ OSStatus TNib::CreateWindow(const std::string& name, Window** out) {
     return mNib->CreateWindow(name, out);
 }
 
+OSStatus TNib::CreateMenu(const std::string& name, Menu** out) {
+    if (!out) return paramErr;
+    *out = nullptr;
+    if (!mNib) return paramErr;
+    return mNib->CreateMenu(name, out);
+}
+
 OSStatus TNib::SetMenuBar(const std::string& name) {
     if (!mNib) return paramErr;
     MenuRef bar = nullptr;

@@ -1,4 +1,4 @@
-// An open interface description (in place of a nib): windows and the menu bar by name.
+// An open interface description (in place of a nib): windows, menus and the menu bar by name.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 namespace plat {
 class InterfaceDescription;
+class Menu;
 class Window;
 }  // namespace plat
 
@@ -22,6 +23,8 @@ public:
     // -50 when there is none. The reference is kept only on success.
     plat::OSStatus Init(const std::string& name, const void* bundle = nullptr);
     plat::OSStatus CreateWindow(const std::string& name, plat::Window** out);
+    // A new menu of the name (the caller releases it); -50 when there is none.
+    plat::OSStatus CreateMenu(const std::string& name, plat::Menu** out);
     // Makes the named menu bar the application's.
     plat::OSStatus SetMenuBar(const std::string& name);
 

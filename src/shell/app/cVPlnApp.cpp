@@ -228,16 +228,6 @@ void cVPlnApp::Run() {
 
 bool cVPlnApp::UApp_LoopEnded() { return gLoopEnded; }
 
-plat::OSStatus cVPlnApp::HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) {
-    if (event.GetClass() == FOUR_CC("Timr") && event.GetKind() == FOUR_CC("Fire")) {
-        timedActivity();
-        // Ticks that came due while the application was busy are dropped, not run in a burst.
-        plat::FlushEventsMatching(FOUR_CC("Timr"), FOUR_CC("Fire"));
-        return 0;
-    }
-    return TApplication::HandleEvent(callRef, event);
-}
-
 void cVPlnApp::UApp_Exit(bool, bool quit, bool) {
     if (!quit) return;
     mQuitting = true;

@@ -10,6 +10,10 @@
 #include "core/app/cUApp.h"
 #include "platform/layer/TApplication.h"
 
+namespace plat {
+class Window;
+}
+
 class TXTimer;
 class UpdateChecker;
 class cDB;
@@ -72,6 +76,8 @@ public:
     virtual void UApp_Note_Step(const char* step);
 
     // ---- Events and quitting ----
+    // The heartbeat's tick, the populate request of a menu and the cursor change of a window;
+    // the rest goes to the base (cVPlnApp_Commands.cpp).
     plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
     // Starts the quit with the saving option ('yes ', 'no  ', 'ask '): the event loop ends once
     // the documents are closed. The document side of the quit comes with the window code.
@@ -85,6 +91,23 @@ public:
     ULong mSaveOption = 0;
     // True once the event loop has ended; remote calls from workers then fail at once.
     static bool UApp_LoopEnded();
+
+    // ---- Command entry (cVPlnApp_Commands.cpp) ----
+    // Menu commands run on the current command handler with their item's reference value, the
+    // recent-file items ('ORF' and the position) open their file; key and toolbar commands run
+    // with none. 0 when a handler took the command, else -9874.
+    plat::OSStatus HandleCommand(plat::EventHandlerCallRef callRef, const plat::HICommandExtended& command) override;
+    // Enables and marks the menu item as the current command handler says; -9874, the item
+    // unchanged, when no handler answers and for a request that is not from a menu.
+    plat::OSStatus UpdateCommandStatus(plat::EventHandlerCallRef callRef,
+                                       const plat::HICommandExtended& command) override;
+    // Binds the action name to the command for the application delegate.
+    static void registerCocoaCommand(const std::string& selector, ULong id);
+    // Fills the menu when it is one of the shared dynamic menus; true in every case.
+    virtual bool HandleMenuPopulate(plat::MenuRef menu, ULong context, ULong command);
+    // Hover boxes off and the arrow cursor; true.
+    virtual bool HandleCursorChange(plat::Window* window, const plat::HIPoint& where, ULong modifiers);
+    void Deactivated() override;
 
     // ---- Stored-object factory (cVPlnApp_Factory.cpp) ----
     cObj* UApp_Obj_From_ObjType(cRWBf* stream, Int tag) override;

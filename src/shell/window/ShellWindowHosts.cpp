@@ -7,7 +7,6 @@
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
-#include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ApplicationCommandHandler.h"
 #include "shell/file/OpenDocuments.h"
@@ -95,7 +94,7 @@ public:
     }
     CommandHandler* ApplicationHandler() override { return &ShellApplicationHandler(); }
     void registerCocoaCommand(const char* selector, ULong id) override {
-        VRLApplicationDelegate::registerCommand(selector, id);
+        cVPlnApp::registerCocoaCommand(selector, id);
     }
     cVPlnDB* documentDatabase(CommandHandler* window) override {
         cMacDocumentWindow* w = AsWindow(window);
