@@ -37,7 +37,8 @@
 namespace fs = std::filesystem;
 using ZOV::RetainPointer;
 
-namespace {
+// Named: the test files of this executable are compiled together.
+namespace newdocstest {
 
 constexpr Int kUserSlot = cFileInfo::FileInf_UserData_Local_AppData;
 constexpr Int kSharedSlot = cFileInfo::FileInf_UserData_Shared_AppData;
@@ -203,7 +204,9 @@ TEST_F(NewDocumentsTest, WhereTheDocumentComesFromAndWhatIsLeftInThePerUserFolde
         ASSERT_NE(db, nullptr);
         EXPECT_EQ(Comments(db), c.expected);
         ASSERT_TRUE(fs::is_regular_file(mUser / kDefaultName));
-        if (!c.userFileWritten) EXPECT_EQ(FileBytes(mUser / kDefaultName), userBefore);
+        if (!c.userFileWritten) {
+            EXPECT_EQ(FileBytes(mUser / kDefaultName), userBefore);
+        }
         // What was written is a document New can start from.
         cVPlnDB* reopened = OpenFile(mUser / kDefaultName);
         ASSERT_NE(reopened, nullptr) << "the per-user default file does not open";
@@ -393,7 +396,7 @@ TEST_F(NewDocumentsTest, CopyOfADocumentIsAnsweredOnlyWhenItWasWritten) {
         EXPECT_EQ(db->DB_FilePkg(), own) << "the document lost its own package";
         EXPECT_FALSE(own->mHasFile);
         EXPECT_EQ(fs::is_regular_file(c.folder / "Copy.vrl"), c.written);
-        EXPECT_EQ(copy != nullptr, c.written && c.keep);
+        EXPECT_EQ(copy.get() != nullptr, c.written && c.keep);
         if (copy) {
             EXPECT_TRUE(copy->mHasFile);
             EXPECT_EQ(U8(name), (c.folder / "Copy.vrl").string());
@@ -426,4 +429,4 @@ TEST_F(NewDocumentsTest, TemplateOpensAsAnUntitledModifiedDocument) {
     EXPECT_EQ(OpenDocuments(), before);
 }
 
-}  // namespace
+}  // namespace newdocstest

@@ -75,17 +75,24 @@ cFileInfo* StandardFolder(Int id) {
     return id >= 0 && id < cFileInfo::kNumFileInfos ? cFileInfo::wFileInfos[id] : nullptr;
 }
 
+std::filesystem::path FolderPath(cFileInfo* folder) {
+    cStr path;
+    folder->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
+    return std::filesystem::path(FileInfo_UTF8(path));
+}
+
+bool IsFolder(cFileInfo* folder) {
+    std::error_code ec;
+    const std::filesystem::path path = FolderPath(folder);
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
 // Whether the standard folder holds a file of the name (a folder of that name is no file).
 bool FolderHasFile(Int id, const cStr& name) {
     cFileInfo* folder = StandardFolder(id);
-    if (!folder || name.Str_Empty()) return false;
-    cStr path;
-    folder->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
-    if (path.Str_Empty()) return false;
+    if (!folder || name.Str_Empty() || !IsFolder(folder)) return false;
     std::error_code ec;
-    const std::filesystem::path dir(FileInfo_UTF8(path));
-    return std::filesystem::is_directory(dir, ec) &&
-           std::filesystem::is_regular_file(dir / FileInfo_UTF8(name), ec);
+    return std::filesystem::is_regular_file(FolderPath(folder) / FileInfo_UTF8(name), ec);
 }
 
 // Today plus 90 days at the end of the day, moved back to the end of the working time before it.
@@ -175,6 +182,8 @@ cVPlnDB* OpenTemplateAsNew(cFileInfo* templateFile, bool fromDialog) {
     package->FilePkg_Set_Flags(false, true);
     SetUntitledLockFlags(package);
     SHOW_VPlnDB_SCHEDULE(db, true, nullptr);
+    // A new window takes its document for unchanged; this one has yet to be saved anywhere.
+    db->DB_Flag_Mod(true, nullptr);
     return db;
 }
 
@@ -267,6 +276,11 @@ bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile) { return newdocs::OpenTempla
 
 cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* name, bool keepPackage) {
     if (!document || !folder || !name || name->Str_Empty()) return nullptr;
+    // The package would put the copy beside a file given as the folder.
+    if (!newdocs::IsFolder(folder)) {
+        W_Bug("DUPLICATE_DB_FILE - no such folder: ", *folder->mName);
+        return nullptr;
+    }
     auto copy = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
     IFilePkg* own = document->DB_FilePkg();
     if (auto* ownPackage = dynamic_cast<cVPlnDBFilePkg*>(own)) copy->VPlnDBFilePkg_Copy_Info(ownPackage);
