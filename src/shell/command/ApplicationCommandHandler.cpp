@@ -62,7 +62,8 @@ bool UpdateAwaiting(ULong id, bool& checked, bool& enabled) {
 }
 
 void ExecuteAwaiting(const char* command) {
-    W_Bug((std::string("ApplicationCommandHandler: ") + command + " - its dialog is not part of the program yet")
+    W_Bug((std::string("ApplicationCommandHandler: ") + command +
+           " - its dialog is not part of the program yet")
               .c_str());
 }
 
@@ -72,11 +73,14 @@ void AlwaysEnabled(bool& checked, bool& enabled) {
 }
 
 // The tools in the order their updates are asked, with their own commands; tool n is line n.
-constexpr ULong kToolCommands[] = {CommandID("SArT"), CommandID("SBaT"), CommandID("SLiT"), CommandID("SReT"),
-                                   CommandID("SPeT"), CommandID("STBT"), CommandID("SHaT"), CommandID("SZoT")};
+constexpr ULong kToolCommands[] = {CommandID("SArT"), CommandID("SBaT"), CommandID("SLiT"),
+                                   CommandID("SReT"), CommandID("SPeT"), CommandID("STBT"),
+                                   CommandID("SHaT"), CommandID("SZoT")};
 constexpr Long kToolCount = Long(std::size(kToolCommands));
 
-void WebAddress(Long index, cStr* address) { address->Str_Get_From_XML_StringCollection(kWebAddresses, index, cStr::kXMLStrings); }
+void WebAddress(Long index, cStr* address) {
+    address->Str_Get_From_XML_StringCollection(kWebAddresses, index, cStr::kXMLStrings);
+}
 
 bool HasWebAddress(Long index) {
     cStr address;
@@ -108,7 +112,8 @@ void OpenSharedItem(Long nameIndex) {
 }
 
 void LaunchHelp(Long page) {
-    if (!VADIZ::cResourceManager::LaunchHelpFile(page)) W_Bug("ApplicationCommandHandler: help page not opened: ", page);
+    if (!VADIZ::cResourceManager::LaunchHelpFile(page))
+        W_Bug("ApplicationCommandHandler: help page not opened: ", page);
 }
 
 // The current attributes of the selection; nil ones without a font manager.
@@ -145,7 +150,9 @@ void Justify(Int hAlign) {
     SendTInfo(a, kStyleReplace);
 }
 
-void UpdateJustify(Int hAlign, bool& checked, bool enabled) { checked = enabled && CurrentTInfo().hAlign == hAlign; }
+void UpdateJustify(Int hAlign, bool& checked, bool enabled) {
+    checked = enabled && CurrentTInfo().hAlign == hAlign;
+}
 
 // A document window, shown or hidden.
 bool AnyDocumentWindow() { return cDocumentWindow::frontDocumentWindow(false) != nullptr; }
@@ -198,10 +205,14 @@ void ApplicationCommandHandler::showApplicationPreferences(bool& checked, bool& 
 }
 
 void ApplicationCommandHandler::newFile(void*) { DO_NEW_SCHEDULE(true, nullptr, 0, false); }
-void ApplicationCommandHandler::newFile(bool& checked, bool& enabled, void*) const { AlwaysEnabled(checked, enabled); }
+void ApplicationCommandHandler::newFile(bool& checked, bool& enabled, void*) const {
+    AlwaysEnabled(checked, enabled);
+}
 
 void ApplicationCommandHandler::openFile(void*) { DO_OPEN_SCHEDULE(); }
-void ApplicationCommandHandler::openFile(bool& checked, bool& enabled, void*) const { AlwaysEnabled(checked, enabled); }
+void ApplicationCommandHandler::openFile(bool& checked, bool& enabled, void*) const {
+    AlwaysEnabled(checked, enabled);
+}
 
 void ApplicationCommandHandler::openTemplate(void*) {
     if (AwaitingCallee(CommandID("OpTe"))) return ExecuteAwaiting("openTemplate");
@@ -227,7 +238,8 @@ void ApplicationCommandHandler::selectTool(void* argument) {
         W_Bug("CommandHandler::selectTool: Trying to select an unknown tool!");
         return;
     }
-    if (CommandHandler* current = currentCommandHandler()) current->executeCommand(kToolCommands[tool - 1], argument);
+    if (CommandHandler* current = currentCommandHandler())
+        current->executeCommand(kToolCommands[tool - 1], argument);
 }
 
 void ApplicationCommandHandler::selectTool(bool& checked, bool& enabled, void* argument) const {
@@ -412,7 +424,8 @@ void ApplicationCommandHandler::exampleFiles(bool& checked, bool& enabled, void*
 }
 
 void ApplicationCommandHandler::showTooltips(void*) {
-    if (cRezuzuveMon* monitor = RezuzuveMon_Global()) monitor->RezuzuveMon_Activate(!monitor->RezuzuveMon_Active());
+    if (cRezuzuveMon* monitor = RezuzuveMon_Global())
+        monitor->RezuzuveMon_Activate(!monitor->RezuzuveMon_Active());
     VADIZ::cDialogWindow::mShowTooltips = !VADIZ::cDialogWindow::mShowTooltips;
 }
 void ApplicationCommandHandler::showTooltips(bool& checked, bool& enabled, void*) const {

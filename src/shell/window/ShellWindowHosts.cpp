@@ -169,7 +169,9 @@ cShellDocumentCloseHost& DocumentClose() {
 
 }  // namespace
 
-CommandHandler& ShellApplicationHandler() { return *ApplicationCommandHandler::sharedApplicationCommandHandler(); }
+CommandHandler& ShellApplicationHandler() {
+    return *ApplicationCommandHandler::sharedApplicationCommandHandler();
+}
 
 void InstallShellWindowHosts() {
     DocumentWindowHost_Set(&DocumentWindows());
