@@ -55,7 +55,7 @@ static void background(cairo_t* cr, int w, int h) {
     cairo_pattern_destroy(top);
 
     /* Schedule bars with their links, as a Gantt chart shows them. */
-    static const double kBars[][3] = {{340, 18, 90}, {410, 34, 70}, {450, 50, 110}, {500, 66, 80}};
+    static const double kBars[][3] = {{340, 18, 90}, {410, 34, 70}, {450, 50, 110}, {500, 66, 72}};
     for (int i = 0; i < 4; ++i) {
         const double* b = kBars[i];
         static const double kWhite[3] = {1, 1, 1};
@@ -71,7 +71,7 @@ static void background(cairo_t* cr, int w, int h) {
     }
     /* A milestone diamond after the last bar. */
     cairo_save(cr);
-    cairo_translate(cr, 596, 70.5);
+    cairo_translate(cr, 588, 70.5);
     cairo_rotate(cr, M_PI / 4);
     cairo_rectangle(cr, -5, -5, 10, 10);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.7);

@@ -68,7 +68,8 @@ protected:
         mPreviousGraphics = ZOV::GraphicsHost_Get();
         ZOV::GraphicsHost_Set(&mImages);
         App();
-        mStrings.addresses = {{9, L"https://example.invalid/video"}, {7, L""}, {5, L"https://example.invalid/tour"}};
+        mStrings.addresses = {
+            {9, L"https://example.invalid/video"}, {7, L""}, {5, L"https://example.invalid/tour"}};
         UseStrings();
         HyperlinkHost_Set(&mLinks);
         // Nothing a click opens may start a program.
@@ -236,10 +237,9 @@ TEST_F(GettingStartedTest, ALinkWithoutAnAddressIsHiddenAndTheOthersOpenTheirs) 
     // The hidden link takes no click; the window stays open for the links.
     EXPECT_EQ(mLinks.opened,
               (std::vector<std::string>{"https://example.invalid/video", "https://example.invalid/tour"}));
-    const struct {
-        Long tag, index;
-    } indexes[] = {{1004, 9}, {1005, 7}, {1006, 5}, {1010, 1}, {0, 1}};
-    for (const auto& i : indexes) EXPECT_EQ(GettingStartedController::URLIndexForTag(i.tag), i.index) << i.tag;
+    const struct { Long tag, index; } indexes[] = {{1004, 9}, {1005, 7}, {1006, 5}, {1010, 1}, {0, 1}};
+    for (const auto& i : indexes)
+        EXPECT_EQ(GettingStartedController::URLIndexForTag(i.tag), i.index) << i.tag;
 }
 
 TEST_F(GettingStartedTest, EveryLinkIsHiddenWhenNoneHasAnAddress) {
@@ -274,8 +274,8 @@ TEST_F(GettingStartedTest, ButtonsLightUpWhileTheMouseIsOverThem) {
     auto look = [&](ZOVRolloverButton* b) {
         auto* large = dynamic_cast<ZOVGettingStartedButton*>(b);
         const ZOVAttributedTitle& a = b->attributedTitle();
-        seen.push_back({b->isRolledOver(), a.underlined, large && large->rollUnderImage(), a.red, a.green, a.blue,
-                        mBackend.Cursor()});
+        seen.push_back({b->isRolledOver(), a.underlined, large && large->rollUnderImage(), a.red, a.green,
+                        a.blue, mBackend.Cursor()});
     };
     for (const auto& b : buttons) {
         const plat::HIPoint p = Middle(b.button);

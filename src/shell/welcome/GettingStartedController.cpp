@@ -41,9 +41,11 @@ std::u16string Utf16(const cStr& s) {
     return out;
 }
 
-std::u16string Text(Long index, cStr::XML_StringCollections kind = cStr::kXMLStrings) {
-    return Utf16(cStr(GettingStartedController::kStrings, index, kind));
-}
+constexpr Long kWelcomeStrings = 2010;
+static_assert(kWelcomeStrings == GettingStartedController::kStrings);
+
+std::u16string Text(Long index) { return Utf16(cStr(kWelcomeStrings, index, cStr::kXMLStrings)); }
+std::u16string ToolTip(Long index) { return Utf16(cStr(kWelcomeStrings, index, cStr::kXMLTooltips)); }
 
 View* MakeBackground(const ViewDescription&) { return new ZOVBackgroundView; }
 View* MakeLink(const ViewDescription& d) {
@@ -137,11 +139,14 @@ void GettingStartedController::ensureWindow() {
     // Centred once; where the user moves it, it stays for the next showing.
     const HIRect content = mWindow->ContentBounds();
     const HIPoint origin = CentredOrigin(content);
-    SetWindowBounds(mWindow, kWindowContentRgn, MakeRect(origin.x, origin.y, content.size.width, content.size.height));
-    InstallEventHandler(mWindow->Target(), OnWindow, Long(std::size(kWindowEvents)), kWindowEvents, this, nullptr);
+    SetWindowBounds(mWindow, kWindowContentRgn,
+                    MakeRect(origin.x, origin.y, content.size.width, content.size.height));
+    InstallEventHandler(mWindow->Target(), OnWindow, Long(std::size(kWindowEvents)), kWindowEvents, this,
+                        nullptr);
     for (const auto& [view, desc] : mObjects->descriptions)
         if (!desc.Text("action").empty())
-            InstallEventHandler(const_cast<View*>(view)->Target(), OnControl, 1, kControlEvents, this, nullptr);
+            InstallEventHandler(const_cast<View*>(view)->Target(), OnControl, 1, kControlEvents, this,
+                                nullptr);
     windowDidLoad();
 }
 
@@ -171,7 +176,9 @@ ZOVGettingStartedButton* GettingStartedController::newFromTemplateButton() const
 ZOVGettingStartedButton* GettingStartedController::openExistingFileButton() const {
     return dynamic_cast<ZOVGettingStartedButton*>(mObjects->Outlet("openExistingFileButton"));
 }
-View* GettingStartedController::showOnStartupButton() const { return mObjects->Outlet("showOnStartupButton"); }
+View* GettingStartedController::showOnStartupButton() const {
+    return mObjects->Outlet("showOnStartupButton");
+}
 
 void GettingStartedController::setBackgroundImage(ZOV::cImage* image) {
     mBackgroundImage = ZOV::RetainPointer<ZOV::cImage>(image);
@@ -182,13 +189,15 @@ void GettingStartedController::windowDidLoad() {
     SetWindowTitle(mWindow, Text(kWindowTitle));
     for (ZOVURLButton* b : {videoTutorialButton(), whatsNewButton(), quickTourButton()})
         if (b) setupURLButton(b);
-    for (ZOVGettingStartedButton* b : {newBlankScheduleButton(), newFromTemplateButton(), openExistingFileButton()})
+    for (ZOVGettingStartedButton* b :
+         {newBlankScheduleButton(), newFromTemplateButton(), openExistingFileButton()})
         if (b) setupIconButton(b);
     if (View* box = showOnStartupButton()) {
         if (const ViewDescription* d = mObjects->DescriptionOf(box)) box->SetTitle(Text(d->Number("tag")));
         box->SetValue(showOnStartup() ? 1 : 0);
     }
-    if (ZOVBackgroundView* background = dialogBackgroundView()) background->setBackgroundImage(mBackgroundImage.get());
+    if (ZOVBackgroundView* background = dialogBackgroundView())
+        background->setBackgroundImage(mBackgroundImage.get());
 }
 
 namespace {
@@ -208,18 +217,20 @@ void GettingStartedController::setupURLButton(ZOVURLButton* button) {
     const ZOV::RectangleSize need = button->titleSize();
     const double w = need.width() + 4, h = std::max<double>(f.size.height, need.height() + 4);
     button->SetFrame(MakeRect(f.origin.x + (f.size.width - w) / 2, f.origin.y, w, h));
-    SetToolTip(button, Text(button->tag(), cStr::kXMLTooltips));
+    SetToolTip(button, ToolTip(button->tag()));
     // A link with nowhere to go is not offered.
     button->SetVisible(!cStr(503, URLIndexForTag(button->tag()), cStr::kXMLStrings).Str_Empty());
 }
 
 void GettingStartedController::setupIconButton(ZOVGettingStartedButton* button) {
     button->setAttributedTitle(Text(button->tag()), kIconTitleSize, true);
-    SetToolTip(button, Text(button->tag(), cStr::kXMLTooltips));
+    SetToolTip(button, ToolTip(button->tag()));
     if (button == newFromTemplateButton()) button->SetEnabled(NewFromTemplateAvailable());
 }
 
-bool GettingStartedController::showOnStartup() const { return cGettingStarted::ShowGettingStartedOnStartup(); }
+bool GettingStartedController::showOnStartup() const {
+    return cGettingStarted::ShowGettingStartedOnStartup();
+}
 
 void GettingStartedController::setShowOnStartup(bool show) {
     cGettingStarted::SetShowGettingStartedOnStartup(show);
@@ -348,7 +359,8 @@ void GettingStartedController::windowDidBecomeKey() {
     const HIPoint mouse = MouseLocation();
     const HIRect c = mWindow->ContentBounds();
     View* under = mWindow->Root()->FindViewAt(HIPoint{mouse.x - c.origin.x, mouse.y - c.origin.y});
-    if (auto* button = dynamic_cast<ZOVRolloverButton*>(under); button && button->IsLive() && !button->isRolledOver())
+    if (auto* button = dynamic_cast<ZOVRolloverButton*>(under);
+        button && button->IsLive() && !button->isRolledOver())
         button->setRolledOver(true);
 }
 
@@ -356,8 +368,8 @@ namespace ZOV {
 
 void ShowGettingStartedDialog() {
     GettingStartedController& c = GettingStartedController::sharedGettingStartedController();
-    c.setBackgroundImage(RetainPointer<cImage>::Adopt(
-                             cImage::createImageObjectFromResourcesWithName(cStr("GettingStartedBackground.png")))
+    c.setBackgroundImage(RetainPointer<cImage>::Adopt(cImage::createImageObjectFromResourcesWithName(
+                                                          cStr("GettingStartedBackground.png")))
                              .get());
     c.runModal();
 }
