@@ -304,6 +304,12 @@ const Need kNeeds[] = {
     {805, VADIZ::cDialogStrings::kStrings, {{98, 99}}},
     {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
+    // The welcome window: its title, the titles and tool tips of its controls by tag, the alert
+    // of the actions with nothing behind them.
+    {2010,
+     VADIZ::cDialogStrings::kStrings,
+     {{1001, 1001}, {1004, 1006}, {1010, 1012}, {1020, 1020}, {1100, 1103}}},
+    {2010, VADIZ::cDialogStrings::kTooltips, {{1004, 1006}, {1010, 1012}, {1020, 1020}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
