@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AppImportHost.h"
 #include "consolidation/InstallConsolidationHosts.h"
 #include "core/RegisterCoreObjTypes.h"
 #include "core/app/cUApp.h"
@@ -136,10 +137,12 @@ bool Vantrel_Startup(cUApp* app) {
     INIT_DBAccess();
     RegisterShellObjTypes();
     InstallShellHosts();
+    InstallAppImportHost();
     return found;
 }
 
 void Vantrel_Shutdown() {
+    UninstallAppImportHost();
     UninstallShellHosts();
     cStr::Str_Dispose_UnicodeToTextRunInfo();
     cStr::Str_Dispose_TextToUnicodeInfo();

@@ -21,4 +21,5 @@ IImportHost* sImportHost = nullptr;
 }  // namespace
 
 void ImportHost_Set(IImportHost* host) { sImportHost = host; }
+IImportHost* ImportHost_Get() { return sImportHost; }
 IImportHost& ImportHost() { return sImportHost ? *sImportHost : sHeadlessImportHost; }

@@ -37,4 +37,6 @@ public:
 
 // Installs the host (not owned); null goes back to the headless default.
 void ImportHost_Set(IImportHost* host);
+// The installed host; null while the headless default answers.
+IImportHost* ImportHost_Get();
 IImportHost& ImportHost();

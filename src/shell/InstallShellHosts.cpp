@@ -6,6 +6,7 @@
 #include "platform/layer/IBarStyleSampleHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/file/ShellFileHosts.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -75,9 +76,11 @@ void InstallShellHosts() {
     InstallShellWindowHosts();
     DBShellHost_Set(&cDBShellHost::Shared());
     BarStyleSampleHost_Set(&BarStyleSampleHost());
+    InstallShellFileHosts();
 }
 
 void UninstallShellHosts() {
+    UninstallShellFileHosts();
     UninstallShellWindowHosts();
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);

@@ -50,6 +50,7 @@
 #include "document/IViewModelHost.h"
 #include "document/consolidation/IConsolidationHost.h"
 #include "document/ranges/cZOVRangeMgr.h"
+#include "exchange/IImportHost.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "graphics/helpers/GrLib.h"
 #include "graphics/host/IGraphicsHost.h"
@@ -477,8 +478,9 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
     EXPECT_FALSE(pkg.FilePkg_SFGetFile(18, false));
     EXPECT_TRUE(dialogs.hadFilter);
     std::vector<std::string> want;
-    for (const char* name : {"Plan.vrl", "Plan.VRL", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt",
-                             "p6.xer", "ideas.mmap", "ideas.mmat", "cal.ics"})
+    // Mind maps and iCalendar files are left out while they have no importer.
+    for (const char* name :
+         {"Plan.vrl", "Plan.VRL", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt", "p6.xer"})
         want.push_back((mHome / name).string());
     want.push_back(mHome.string());
     EXPECT_EQ(dialogs.shown, want);
@@ -506,7 +508,8 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
         {14, "file", FOUR_CC("MPP "), true},
         {14, "x.mpx", 0, false},
         {15, "m.mmat", 0, true},
-        {18, "file", FOUR_CC("iCal"), true},
+        {18, "file", FOUR_CC("XER "), true},
+        {18, "file", FOUR_CC("iCal"), false},
         {18, "photo.png", 0, false},
     };
     for (const Case& c : cases) {
@@ -602,6 +605,8 @@ const rHost kInstalledHosts[] = {
     {"ScheduleDialogs (dialog launcher)", "views schedule", [] { return ScheduleDialogs_Get() != nullptr; }},
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
+    {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
+    {"ImportHost", "app", [] { return ImportHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {
          return UScrap::IdentifiersForType(FOUR_CC("VPTI")) ==
@@ -661,7 +666,6 @@ const rHost kInstalledHosts[] = {
 const rHost kHostsNotYetImplemented[] = {
     {"ShowTipHost", "dialogs", [] { return ShowTipHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() != nullptr; }},
-    {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},

@@ -16,7 +16,8 @@ bool DO_OPEN_SCHEDULE();
 // package a lockable one is built, whose open asks for the file. The package is released on
 // every failure; result receives the document or null. silentReadOnly reopens a busy or locked
 // file read-only without asking.
-bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent, bool silentReadOnly);
+bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent,
+                  bool silentReadOnly);
 // Asks, closes the document without saving and opens its file again.
 void DO_REVERT_DB(cVPlnDB* document);
 // Opens a file as the Open command does after its panel (importers by extension, an open
@@ -30,7 +31,7 @@ Int OPEN_VPln_DB_Alert_Index(Int code);
 // The foreign format a file name's extension names, compared without case, as the Open command
 // tests them in turn: its file-dialog kind (12 Project XML, 11 MPX, 14 MPP/MPT/XER, 15 mind map,
 // 13 iCalendar) and the origin type an imported document gets; false for a schedule document.
-bool OPEN_Foreign_Kind(const cFileInfo* file, Int* kind, Int* originType);
+bool OPEN_Foreign_Kind(cFileInfo* file, Int* kind, Int* originType);
 // The filter named (659, 7) inserted between neighbours named by (659, 6) and (659, 8) of the
 // schedule view's filter table; true when one was inserted.
 bool VPlnDB_Upkeep_Filters(cVPlnDB* document);

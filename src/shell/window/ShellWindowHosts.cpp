@@ -9,6 +9,7 @@
 #include "platform/core/Window.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/file/OpenDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
@@ -103,6 +104,7 @@ public:
         cMacDocumentWindow* w = AsWindow(window);
         return w ? w->documentDatabase() : nullptr;
     }
+    void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
 };
 
 class cShellDocumentCloseHost : public IDocumentCloseHost {

@@ -237,7 +237,7 @@ const Need kNeeds[] = {
     {816, VADIZ::cDialogStrings::kStrings, {{1, 2}}},
     // The texts of the calendar-difference log of a consolidation run.
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
-    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 12}, {16, 18}}},
+    {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 14}, {16, 18}, {20, 20}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     // The bar-drag panel: components, titles, verbs and the duration units' names.
     {818, VADIZ::cDialogStrings::kStrings, {{7, 12}, {31, 33}, {101, 112}, {114, 115}}},
@@ -306,6 +306,9 @@ const Need kNeeds[] = {
      VADIZ::cDialogStrings::kStrings,
      {{1001, 1001}, {1004, 1006}, {1010, 1012}, {1020, 1020}, {1100, 1103}}},
     {2010, VADIZ::cDialogStrings::kTooltips, {{1004, 1006}, {1010, 1012}, {1020, 1020}}},
+    // Why a schedule document did not open, the questions that offer it read-only, the question
+    // before revert, and the formats that have no importer.
+    {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the
