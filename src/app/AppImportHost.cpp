@@ -7,6 +7,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "exchange/IImportHost.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/file/NewDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewmodel/report/cSRpt.h"
@@ -18,6 +19,11 @@ namespace {
 
 class cAppImportHost : public IImportHost {
 public:
+    // Imports start from the user's default file of their kind, as New does.
+    cVPlnDB* newSchedule(const cStr& defaultName, Int kind) override {
+        cStr name(defaultName);
+        return DO_NEW_SCHEDULE(false, &name, kind, false);
+    }
     void showSchedule(cVPlnDB* document) override { SHOW_VPlnDB_SCHEDULE(document, true, nullptr); }
 
     bool fitColumnsAfterImport() const override {
@@ -26,7 +32,8 @@ public:
     }
 
     bool fitFrontEditors(cVPlnDB* document, bool fitColumns) override {
-        cDocumentWindow* window = document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
+        cDocumentWindow* window =
+            document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
         if (!window) return false;
         cVPlnSRE* schedule = window->scheduleReportEditor();
         cVPlnSRE* resources = window->resourceReportEditor();

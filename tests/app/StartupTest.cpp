@@ -479,7 +479,8 @@ TEST_F(StartupTest, TheOpenDialogListsTheFilesTheProgramOpens) {
     EXPECT_TRUE(dialogs.hadFilter);
     std::vector<std::string> want;
     // Mind maps and iCalendar files are left out while they have no importer.
-    for (const char* name : {"Plan.vrl", "Plan.VRL", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt", "p6.xer"})
+    for (const char* name :
+         {"Plan.vrl", "Plan.VRL", "Project.xml", "old.mpx", "big.mpp", "tmpl.mpt", "p6.xer"})
         want.push_back((mHome / name).string());
     want.push_back(mHome.string());
     EXPECT_EQ(dialogs.shown, want);

@@ -391,7 +391,8 @@ TEST_F(NewDocumentsTest, CopyOfADocumentIsAnsweredOnlyWhenItWasWritten) {
         fs::remove(mHome.path() / "copies" / "Copy.vrl");
         SaveHook_Set(c.failWrite ? &failing : nullptr);
         cStr name = Str("Copy.vrl");
-        auto copy = RetainPointer<cVPlnDBFilePkg>::Adopt(DUPLICATE_DB_FILE(db, FolderInfo(c.folder).get(), &name, c.keep));
+        auto copy = RetainPointer<cVPlnDBFilePkg>::Adopt(
+            DUPLICATE_DB_FILE(db, FolderInfo(c.folder).get(), &name, c.keep));
         SaveHook_Set(nullptr);
         EXPECT_EQ(db->DB_FilePkg(), own) << "the document lost its own package";
         EXPECT_FALSE(own->mHasFile);

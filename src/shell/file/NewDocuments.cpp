@@ -103,7 +103,8 @@ void SetNewDueDate(cVPlnDB* db) {
     due.day += kDaysToDueDate;
     due.minute = 1440;
     if (cWrkCal* calendar = db->getProjectWorkCalendar(kThisFileGUID)) calendar->snapDateBackward(due);
-    if (!due.isEmpty()) properties->mDueDate = cDateTime::DateTime_time_t_From_DayNum_MinNum(due.day, due.minute);
+    if (!due.isEmpty())
+        properties->mDueDate = cDateTime::DateTime_time_t_From_DayNum_MinNum(due.day, due.minute);
 }
 
 void SetNewProjectMoments(cVPlnDB* db) {
@@ -122,7 +123,8 @@ void ShowNewDocument(cVPlnDB* db, bool show) {
     db->VPlnDB_Init_QuickView_Moms();
     cZOVRangeMgr* ranges = db->getRangeMgr();
     cSRpt* schedule = ScheduleViewModel(db);
-    if (ranges && schedule) ranges->ZOVRangeMgr_Set_MasterRange(schedule->SRpt_StartMom(), schedule->SRpt_FinishMom(), true);
+    if (ranges && schedule)
+        ranges->ZOVRangeMgr_Set_MasterRange(schedule->SRpt_StartMom(), schedule->SRpt_FinishMom(), true);
 }
 
 // A name of no file: the next untitled name and the document extension, and no folder.
@@ -153,8 +155,7 @@ void LogFailure(const char* where, const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         why = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     W_Bug((std::string(where) + ": " + why).c_str());
 }
 
@@ -272,7 +273,9 @@ cVPlnDB* New_Schedule_From_Template(cFileInfo* templateFile) {
     return newdocs::OpenTemplateAsNew(templateFile, true);
 }
 
-bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile) { return newdocs::OpenTemplateAsNew(templateFile, false) != nullptr; }
+bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile) {
+    return newdocs::OpenTemplateAsNew(templateFile, false) != nullptr;
+}
 
 cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* name, bool keepPackage) {
     if (!document || !folder || !name || name->Str_Empty()) return nullptr;

@@ -65,7 +65,8 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
         SHOW_STR_OK_ALERT(0, kOpenAlerts, kOpenNoImporterAlert, text.c_str());
         return nullptr;
     }
-    auto* document = dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
+    auto* document =
+        dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
     if (document) document->setSourceFormat(k.originType);
     return document;
 }
@@ -135,7 +136,8 @@ bool VPlnDB_Upkeep_Filters(cVPlnDB* document) {
     cVPlnFilterTbl* table = viewModel ? viewModel->VPlnSRpt_FilterTbl() : nullptr;
     if (!table) return false;
     for (Long i = 2; i <= table->VPlnFilterTbl_NumFilters(); ++i) {
-        if (!OpenNamedBy(table->VPlnFilterTbl_Filter(i - 1), 6) || !OpenNamedBy(table->VPlnFilterTbl_Filter(i), 8))
+        if (!OpenNamedBy(table->VPlnFilterTbl_Filter(i - 1), 6) ||
+            !OpenNamedBy(table->VPlnFilterTbl_Filter(i), 8))
             continue;
         cVPlnFilter* filter = cVPlnFilter::VPlnFilter_Get_Dflt(viewModel);
         if (!filter) return false;
@@ -162,7 +164,8 @@ bool VPlnDB_Upkeep_Filters(cVPlnDB* document) {
     return false;
 }
 
-bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent, bool silentReadOnly) {
+bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent,
+                  bool silentReadOnly) {
     if (result) *result = nullptr;
     if (!package) package = NEW_VPlnDBFilePkg(true);
     if (!package) return false;
@@ -239,7 +242,8 @@ void DO_REVERT_DB(cVPlnDB* document) {
     document->DB_Flag_Mod(false, nullptr);
     // The close command closes the front window's document: the reverted one's window comes
     // forward first.
-    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false)) window->Wnd_Show();
+    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false))
+        window->Wnd_Show();
     const Long id = document->DB_ID();
     if (CommandHandler* handler = CommandHandler::currentCommandHandler())
         handler->executeCommand(CommandID("clos"), nullptr);

@@ -16,7 +16,8 @@ bool DO_OPEN_SCHEDULE();
 // package a lockable one is built, whose open asks for the file. The package is released on
 // every failure; result receives the document or null. silentReadOnly reopens a busy or locked
 // file read-only without asking.
-bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent, bool silentReadOnly);
+bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool makeCurrent,
+                  bool silentReadOnly);
 // Asks, closes the document without saving and opens its file again.
 void DO_REVERT_DB(cVPlnDB* document);
 // Opens a file as the Open command does after its panel (importers by extension, an open

@@ -13,7 +13,8 @@ class cShellRecentFilesHost : public IRecentFilesHost {
 public:
     bool BringDocumentWindowToFront(cDB* db) override {
         auto* document = dynamic_cast<cVPlnDB*>(db);
-        cDocumentWindow* window = document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
+        cDocumentWindow* window =
+            document ? cDocumentWindow::frontDocumentWindowForDB(document, false) : nullptr;
         if (!window) return false;
         window->Wnd_Show();
         return true;

@@ -310,6 +310,9 @@ const Need kNeeds[] = {
      VADIZ::cDialogStrings::kStrings,
      {{1001, 1001}, {1004, 1006}, {1010, 1012}, {1020, 1020}, {1100, 1103}}},
     {2010, VADIZ::cDialogStrings::kTooltips, {{1004, 1006}, {1010, 1012}, {1020, 1020}}},
+    // Why a schedule document did not open, the questions that offer it read-only, the question
+    // before revert, and the formats that have no importer.
+    {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
 };
 
 // The string lists the code reads, with the items it needs: by resource type (0 the

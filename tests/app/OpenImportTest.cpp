@@ -1,0 +1,83 @@
+// The Open command with the program's own importers and hosts: a Project XML file becomes a
+// shown document of Project XML origin through the import host that the program installs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/AppImportHost.h"
+#include "app/Startup.h"
+#include "core/app/cUApp.h"
+#include "core/obj/RetainPointer.h"
+#include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
+#include "database/db/cDBMgr.h"
+#include "document/cVPlnDB.h"
+#include "exchange/IImportHost.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Window.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/file/OpenDocuments.h"
+#include "shell/window/cDocumentWindow.h"
+#include "storage/file/cFileInfo.h"
+
+namespace {
+
+class OpenImportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mHome = std::filesystem::temp_directory_path() /
+                ("vantrel-openimport-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mHome);
+        for (const char* var :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            ::setenv(var, mHome.c_str(), 1);
+        ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        plat::ResetEventLoop();
+        mBackend.SetStarvedHandler([](const std::string&) {});
+        plat::SetBackend(&mBackend);
+        ASSERT_TRUE(Vantrel_Startup(&mApp));
+    }
+    void TearDown() override {
+        for (plat::Window* w : plat::WindowList())
+            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+        DISP_CurCmnd();
+        if (wDBMgr)
+            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
+                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
+        Vantrel_Shutdown();
+        plat::ResetEventLoop();
+        plat::SetBackend(nullptr);
+        std::filesystem::remove_all(mHome);
+    }
+
+    cUApp mApp;
+    plat::HeadlessBackend mBackend;
+    std::filesystem::path mHome;
+};
+
+TEST_F(OpenImportTest, AProjectXMLFileOpensAsAShownDocumentOfItsOrigin) {
+    ASSERT_EQ(ImportHost_Get(), &AppImportHost());
+    const std::filesystem::path xml = mHome / "PLAN.XML";
+    std::ofstream(xml) << "<?xml version=\"1.0\"?><Project xmlns=\"http://schemas.microsoft.com/project\">"
+                          "<StartDate>2009-06-01T08:00:00</StartDate><Tasks>"
+                          "<Task><UID>1</UID><Name>A</Name><Start>2009-06-01T08:00:00</Start>"
+                          "<Finish>2009-06-01T17:00:00</Finish></Task></Tasks></Project>";
+    mBackend.AnswerFile(xml.string());
+    ASSERT_TRUE(DO_OPEN_SCHEDULE());
+    auto* doc = dynamic_cast<cVPlnDB*>(wDBMgr->CurrentDB());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->getSourceFormat(), 1);
+    EXPECT_EQ(wDBMgr->ObjPosSrv_Num_Pos(), 1);
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Wnd_OnScreen());
+    // Nothing was refused or asked.
+    EXPECT_TRUE(mBackend.Alerts().empty());
+}
+
+}  // namespace
