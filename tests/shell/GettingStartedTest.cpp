@@ -11,7 +11,9 @@
 #include "ShellTestSupport.h"
 #include "core/text/cDialogStrings.h"
 #include "core/text/cStr.h"
+#include "database/db/cDBMgr.h"
 #include "database/hyperlink/IHyperlinkHost.h"
+#include "document/cVPlnDB.h"
 #include "graphics/host/cFileGraphicsHost.h"
 #include "graphics/image/cImage.h"
 #include "platform/InstallPlatformHosts.h"
@@ -21,9 +23,12 @@
 #include "platform/core/HelpTag.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
+#include "shell/file/NewDocuments.h"
 #include "shell/welcome/GettingStartedController.h"
 #include "shell/welcome/ZOVRolloverButton.h"
 #include "shell/welcome/cGettingStarted.h"
+#include "shell/window/cMacDocumentWindow.h"
+#include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
 
 using namespace shelltest;
@@ -354,18 +359,6 @@ TEST_F(GettingStartedTest, CancellingTheOpenPanelLeavesTheWindowOpen) {
     EXPECT_FALSE(w->IsVisible());
 }
 
-TEST_F(GettingStartedTest, ANewBlankScheduleClosesTheWindow) {
-    plat::Window* w = FreshWindow();
-    ClickLater(Controller().newBlankScheduleButton());
-    mBackend.Then([] {});
-    Controller().runModal();
-    EXPECT_FALSE(w->IsVisible());
-    EXPECT_FALSE(Controller().isRunning());
-    // The run ended with the press, not for want of input: the rest of the script is left.
-    EXPECT_GT(mBackend.PendingSteps(), 0u);
-    mBackend.ClearScript();
-}
-
 // Waits for the new-from-template dialog: disabled, and a click on it does nothing.
 TEST_F(GettingStartedTest, ExpectedLaterNewFromTemplateIsDisabled) {
     plat::Window* w = FreshWindow();
@@ -429,6 +422,73 @@ TEST_F(GettingStartedTest, TheBackgroundImageIsStretchedOverTheWindow) {
     EXPECT_LT(band & 0xFF0000, 0x400000u) << std::hex << band;
     EXPECT_GT(page & 0xFF, 0xE0u) << std::hex << page;
     Controller().windowWillClose();
+}
+
+// With the document libraries: the large button makes a real document.
+class GettingStartedDocumentsTest : public DocumentWindowShellTest {
+protected:
+    void SetUp() override {
+        DocumentWindowShellTest::SetUp();
+        mPreviousGraphics = ZOV::GraphicsHost_Get();
+        ZOV::GraphicsHost_Set(&mImages);
+    }
+    void TearDown() override {
+        GettingStartedController::sharedGettingStartedController().close();
+        ZOV::GraphicsHost_Set(mPreviousGraphics);
+        DocumentWindowShellTest::TearDown();
+        for (plat::Window* w : plat::WindowList()) plat::DisposeWindow(w);
+    }
+    static std::vector<plat::Window*> ShownDocumentWindows() {
+        std::vector<plat::Window*> out;
+        for (plat::Window* w : plat::WindowList())
+            if (cMacDocumentWindow::FromWindowRef(w) && w->IsVisible()) out.push_back(w);
+        return out;
+    }
+    ZOV::cFileGraphicsHost mImages{std::string(VANTREL_SOURCE_DIR) + "/resources"};
+    ZOV::IGraphicsHost* mPreviousGraphics = nullptr;
+};
+
+TEST_F(GettingStartedDocumentsTest, ANewBlankScheduleClosesTheWindowAndShowsANewDocument) {
+    GettingStartedController& c = GettingStartedController::sharedGettingStartedController();
+    if (plat::Window* old = c.window()) plat::DisposeWindow(old);
+    plat::Window* w = c.window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ShownDocumentWindows().empty());
+    const plat::HIRect r = c.newBlankScheduleButton()->FrameInWindow();
+    mBackend.Click(w, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    mBackend.Then([] {});
+    c.runModal();
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_FALSE(c.isRunning());
+    // The run ended with the press, not for want of input: the rest of the script is left.
+    EXPECT_GT(mBackend.PendingSteps(), 0u);
+    mBackend.ClearScript();
+    EXPECT_EQ(ShownDocumentWindows().size(), 1u);
+}
+
+TEST_F(GettingStartedDocumentsTest, OpeningAScheduleFileClosesTheWindow) {
+    // A schedule file written from a new document, closed again.
+    cVPlnDB* written = BUILD_VPlnDB(true);
+    ASSERT_NE(written, nullptr);
+    cStr folderPath(mHome.str().c_str()), name("Plan.vsch");
+    auto folder = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &folderPath));
+    DUPLICATE_DB_FILE(written, folder.get(), &name, false);
+    wDBMgr->DBMgr_Close_DB(written);
+    const std::string path = (mHome.path() / "Plan.vsch").string();
+    ASSERT_TRUE(std::filesystem::is_regular_file(path));
+
+    GettingStartedController& c = GettingStartedController::sharedGettingStartedController();
+    if (plat::Window* old = c.window()) plat::DisposeWindow(old);
+    plat::Window* w = c.window();
+    mBackend.AnswerFile(path);
+    const plat::HIRect r = c.openExistingFileButton()->FrameInWindow();
+    mBackend.Click(w, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    mBackend.Then([] {});
+    c.runModal();
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_GT(mBackend.PendingSteps(), 0u);
+    mBackend.ClearScript();
+    EXPECT_EQ(ShownDocumentWindows().size(), 1u);
 }
 
 }  // namespace
