@@ -8,6 +8,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/command/ApplicationCommandHandler.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/command/TECommandHandler.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
@@ -23,10 +24,6 @@
 #include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
-
-// Until the application's own command handler comes, the chain ends in a handler that
-// overrides nothing.
-class cShellApplicationHandler : public CommandHandler {};
 
 struct rWindowQuery {
     const cDB* document;
@@ -189,8 +186,7 @@ cShellDocumentCloseHost& DocumentClose() {
 }  // namespace
 
 CommandHandler& ShellApplicationHandler() {
-    static cShellApplicationHandler* handler = new cShellApplicationHandler;
-    return *handler;
+    return *ApplicationCommandHandler::sharedApplicationCommandHandler();
 }
 
 void InstallShellWindowHosts() {

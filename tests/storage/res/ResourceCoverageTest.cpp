@@ -66,6 +66,8 @@ const Need kNeeds[] = {
     {400, VADIZ::cDialogStrings::kStrings, {{100, 104}}},
     {410, VADIZ::cDialogStrings::kStrings, {{1, 1}}},
     {503, VADIZ::cDialogStrings::kStrings, {}},
+    // The Help menu's web pages: home, quick tour, training, support, feedback, product updates.
+    {503, VADIZ::cDialogStrings::kStrings, {{3, 3}, {5, 5}, {12, 14}, {18, 18}}},
     {510, VADIZ::cDialogStrings::kStrings, {{5, 5}}},
     {800, VADIZ::cDialogStrings::kStrings, {{2, 2}}},
     // The Undo and Redo titles of the Edit menu over a text field.
@@ -241,6 +243,8 @@ const Need kNeeds[] = {
     {823, VADIZ::cDialogStrings::kStrings, {{1, 3}, {7, 14}, {16, 26}}},
     {817, VADIZ::cDialogStrings::kStrings, {{1, 1}, {6, 8}, {12, 14}, {16, 18}, {20, 20}}},
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
+    // The example and tutorial files' folder.
+    {817, VADIZ::cDialogStrings::kStrings, {{2, 2}, {5, 5}}},
     // The bar-drag panel: components, titles, verbs and the duration units' names.
     {818, VADIZ::cDialogStrings::kStrings, {{7, 12}, {31, 33}, {101, 112}, {114, 115}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
@@ -302,6 +306,12 @@ const Need kNeeds[] = {
     {805, VADIZ::cDialogStrings::kStrings, {{98, 99}}},
     {348, VADIZ::cDialogStrings::kMenuItems, {{1, 7}}},
     {805, VADIZ::cDialogStrings::kStrings, {{93, 94}}},
+    // The welcome window: its title, the titles and tool tips of its controls by tag, the alert
+    // of the actions with nothing behind them.
+    {2010,
+     VADIZ::cDialogStrings::kStrings,
+     {{1001, 1001}, {1004, 1006}, {1010, 1012}, {1020, 1020}, {1100, 1103}}},
+    {2010, VADIZ::cDialogStrings::kTooltips, {{1004, 1006}, {1010, 1012}, {1020, 1020}}},
     // Why a schedule document did not open, the questions that offer it read-only, the question
     // before revert, and the formats that have no importer.
     {801, VADIZ::cDialogStrings::kStrings, {{27, 29}, {69, 69}, {86, 87}, {112, 115}, {240, 246}}},
