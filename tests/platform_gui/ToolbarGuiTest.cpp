@@ -28,7 +28,7 @@ namespace {
 
 using namespace plat;
 
-constexpr int kWidth = 560, kHeight = 420;
+constexpr int kToolbarWindowWidth = 560, kToolbarWindowHeight = 420;
 
 // The defaults: system items only, which the toolbar makes itself.
 OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
@@ -42,7 +42,7 @@ OSStatus Defaults(EventHandlerCallRef, EventRef e, void*) {
 // The window is the test's own, at the fixture's place and size; its toolbar goes after it.
 class ToolbarGui : public DocumentWindowFixture {
 protected:
-    ToolbarGui() : DocumentWindowFixture(kWidth, kHeight) {}
+    ToolbarGui() : DocumentWindowFixture(kToolbarWindowWidth, kToolbarWindowHeight) {}
     // The toolbar's texts come from the shipped resources.
     void SetUpServices() override {
         auto res = std::make_unique<cFileAppResources>();
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ToolbarGui, TheStripPaintsAndItsCustomizeItemOpensTheSheet) {
     Window* w = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
-                                MakeRect(kX, kY, kWidth, kHeight));
+                                MakeRect(kX, kY, kToolbarWindowWidth, kToolbarWindowHeight));
     SetWindowTitle(w, u"Toolbar Fixture");
     // No saved configuration: nothing is written to the settings.
     mToolbar = Toolbar::Create("org.vantrel.test.guitoolbar", kHIToolbarIsConfigurable);
@@ -86,7 +86,7 @@ TEST_F(ToolbarGui, TheStripPaintsAndItsCustomizeItemOpensTheSheet) {
     EXPECT_LT(foot & 0xFF, below & 0xFF) << "the strip's foot line is darker than the content";
     std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
     const size_t colours = mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/ToolbarStrip.png", int(kX),
-                                         int(kY), int(kWidth), int(strip) + 20);
+                                         int(kY), int(kToolbarWindowWidth), int(strip) + 20);
     EXPECT_GT(colours, 8u) << "icons, labels and the gradient";
     // The printer's picture is dark on the strip.
     ToolbarItem* print = mToolbar->Items()[0];

@@ -28,15 +28,15 @@
 
 namespace {
 
-std::string IdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
+std::string DocIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
 
-struct rFlags {
+struct rDocFlags {
     bool checked = true;
     bool enabled = false;
 };
 
-rFlags Update(const CommandHandler& handler, ULong id, void* argument = nullptr) {
-    rFlags f;
+rDocFlags DocUpdate(const CommandHandler& handler, ULong id, void* argument = nullptr) {
+    rDocFlags f;
     handler.updateCommand(id, f.checked, f.enabled, argument);
     return f;
 }
@@ -158,7 +158,7 @@ TEST_F(DocumentCommandHandlerTest, TheHandlerLivesWhileTheManagerHoldsTheDocumen
     EXPECT_EQ(held->document(), nullptr);
     // A handler without its document does nothing and offers nothing of the document's.
     held->executeCommand(CommandID("SeBS"), reinterpret_cast<void*>(uintptr_t(2)));
-    EXPECT_FALSE(Update(*held, CommandID("GCUp")).enabled);
+    EXPECT_FALSE(DocUpdate(*held, CommandID("GCUp")).enabled);
     EXPECT_EQ(DocumentCommandHandler::ForDocument(other), otherHandler);
 
     ZOV::RetainPointer<DocumentCommandHandler> heldOther(otherHandler);
@@ -179,10 +179,10 @@ TEST_F(DocumentCommandHandlerTest, TheWindowHandsOnToTheDocumentsHandler) {
     // A command only the document answers, sent to the front of the chain.
     CommandHandler* front = CommandHandler::currentCommandHandler();
     ASSERT_NE(front, nullptr);
-    EXPECT_FALSE(Update(*front, CommandID("GCUp")).enabled);
+    EXPECT_FALSE(DocUpdate(*front, CommandID("GCUp")).enabled);
     doc->addPawnFile(L"{sub-project}", rPawnFileInfo{L"/tmp/sub.vrl", 0, {}, {}});
-    EXPECT_EQ(Update(*front, CommandID("GCUp")).enabled, true);
-    EXPECT_FALSE(Update(*front, CommandID("GCUp")).checked);
+    EXPECT_EQ(DocUpdate(*front, CommandID("GCUp")).enabled, true);
+    EXPECT_FALSE(DocUpdate(*front, CommandID("GCUp")).checked);
 
     DocumentCommandHandler::DocumentForgotten(doc);
     EXPECT_EQ(window->nextCommandHandler(), &ShellApplicationHandler());
@@ -199,11 +199,11 @@ TEST_F(DocumentCommandHandlerTest, ConsolidationUpdatesNeedSubProjectsAndAFinish
     IConsolidationHost* before = ConsolidationHost_Get();
     ConsolidationHost_Set(&consolidation);
 
-    const rFlags none = Update(handler, CommandID("GCUp"));
+    const rDocFlags none = DocUpdate(handler, CommandID("GCUp"));
     EXPECT_FALSE(none.checked);
     EXPECT_FALSE(none.enabled);
     doc->addPawnFile(L"{sub-project}", rPawnFileInfo{L"/tmp/sub.vrl", 0, {}, {}});
-    EXPECT_TRUE(Update(handler, CommandID("GCUp")).enabled);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("GCUp")).enabled);
 
     DocCmdTest_RefusingEdit pending(window->scheduleReportEditor()->host());
     CurEditUtil = &pending;
@@ -227,8 +227,8 @@ TEST_F(DocumentCommandHandlerTest, UndoAndRedoAreNeverEnabledTogether) {
     };
     auto check = [&](const Case& c) {
         SCOPED_TRACE(c.situation);
-        const rFlags undo = Update(handler, CommandID("undo"));
-        const rFlags redo = Update(handler, CommandID("redo"));
+        const rDocFlags undo = DocUpdate(handler, CommandID("undo"));
+        const rDocFlags redo = DocUpdate(handler, CommandID("redo"));
         EXPECT_FALSE(undo.checked);
         EXPECT_FALSE(redo.checked);
         EXPECT_EQ(undo.enabled, c.undo);
@@ -274,7 +274,7 @@ TEST_F(DocumentCommandHandlerTest, TheRangeMenuListsTheShownRangesWithTheirSepar
         }
         EXPECT_FALSE(item.separator);
         EXPECT_EQ(item.title, expected[i].title);
-        EXPECT_EQ(IdText(item.commandID), "ApRa");
+        EXPECT_EQ(DocIdText(item.commandID), "ApRa");
         EXPECT_TRUE(item.customDraw);
         EXPECT_EQ(item.object, ranges->ZOVRangeMgr_GetRange(expected[i].position));
     }
@@ -316,7 +316,7 @@ TEST_F(DocumentCommandHandlerTest, ApplyingARangeTakesOnlyRangesOfTheWholeWindow
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         views.calls.clear();
-        const rFlags flags = Update(handler, CommandID("ApRa"), c.range);
+        const rDocFlags flags = DocUpdate(handler, CommandID("ApRa"), c.range);
         EXPECT_FALSE(flags.checked);
         EXPECT_TRUE(flags.enabled);
         handler.executeCommand(CommandID("ApRa"), c.range);
@@ -334,7 +334,7 @@ TEST_F(DocumentCommandHandlerTest, SettingTheBarStyleReachesBothViewModels) {
     ASSERT_TRUE(schedule && resource);
     const UInt start = schedule->getCurrentBarStyleId();
     const UInt other = start == 3 ? 4 : 3;
-    EXPECT_TRUE(Update(handler, CommandID("SeBS")).enabled);
+    EXPECT_TRUE(DocUpdate(handler, CommandID("SeBS")).enabled);
 
     handler.executeCommand(CommandID("SeBS"), nullptr);
     EXPECT_EQ(schedule->getCurrentBarStyleId(), start);
@@ -376,8 +376,8 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const size_t alerts = mBackend.Alerts().size();
     const bool modified = doc->DB_Mod();
     for (ULong id : expectedLater) {
-        SCOPED_TRACE(IdText(id));
-        const rFlags f = Update(handler, id);
+        SCOPED_TRACE(DocIdText(id));
+        const rDocFlags f = DocUpdate(handler, id);
         EXPECT_FALSE(f.checked);
         EXPECT_FALSE(f.enabled);
         EXPECT_TRUE(handler.executeCommand(id, reinterpret_cast<void*>(uintptr_t(1))));
@@ -395,8 +395,8 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
                {CommandID("undo"), false},
                {CommandID("redo"), false}};
     for (const auto& c : now) {
-        SCOPED_TRACE(IdText(c.id));
-        const rFlags f = Update(handler, c.id);
+        SCOPED_TRACE(DocIdText(c.id));
+        const rDocFlags f = DocUpdate(handler, c.id);
         EXPECT_FALSE(f.checked);
         EXPECT_EQ(f.enabled, c.enabled);
     }

@@ -12,6 +12,7 @@
 #include "platform/core/Window.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/command/CommandStates.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/menu/MenuWrappers.h"
@@ -65,11 +66,6 @@ void ExecuteAwaiting(const char* command) {
     W_Bug((std::string("ApplicationCommandHandler: ") + command +
            " - its dialog is not part of the program yet")
               .c_str());
-}
-
-void AlwaysEnabled(bool& checked, bool& enabled) {
-    checked = false;
-    enabled = true;
 }
 
 // The tools in the order their updates are asked, with their own commands; tool n is line n.

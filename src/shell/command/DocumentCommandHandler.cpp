@@ -15,6 +15,7 @@
 #include "document/ranges/cZOVRange.h"
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
+#include "shell/command/CommandStates.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
@@ -33,17 +34,6 @@ using Registry = std::map<const cDB*, ZOV::RetainPointer<DocumentCommandHandler>
 Registry& Handlers() {
     static Registry* registry = new Registry;
     return *registry;
-}
-
-void AlwaysEnabled(bool& checked, bool& enabled) {
-    checked = false;
-    enabled = true;
-}
-
-// The work behind the command has not been built yet: its item shows disabled until it is.
-void NotYetAvailable(bool& checked, bool& enabled) {
-    checked = false;
-    enabled = false;
 }
 
 void NotYetBuilt(const char* operation) {
