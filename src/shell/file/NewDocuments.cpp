@@ -159,19 +159,21 @@ void LogFailure(const char* where, const std::exception_ptr& failure) {
     W_Bug((std::string(where) + ": " + why).c_str());
 }
 
-// Opens a template (or asks for one when none is given) into a new untitled, modified document.
-cVPlnDB* OpenTemplateAsNew(cFileInfo* templateFile, bool fromDialog) {
+// Opens a template (or asks for one when none is given) into a new untitled, modified document;
+// the new-from-template dialog always asks for the template options.
+cVPlnDB* OpenTemplateAsNew(cFileInfo* templateFile, bool forTemplateDialog) {
     cVPlnDBFilePkg* package = NEW_VPlnDBFilePkg(false);
-    if (templateFile) package->FilePkg_Set_From_FileInfo(templateFile, nullptr, !fromDialog, true, false);
+    if (templateFile)
+        package->FilePkg_Set_From_FileInfo(templateFile, nullptr, !forTemplateDialog, true, false);
     package->FilePkg_Set_Lock_Flags(package->FilePkg_DenyWrite(), true);
     cVPlnDB* db = nullptr;
-    const bool opened = fromDialog ? OPEN_VPln_DB(&db, package, true, true, true)
-                                   : OPEN_VPln_DB(&db, package, false, true, false);
+    const bool opened = forTemplateDialog ? OPEN_VPln_DB(&db, package, true, true, true)
+                                          : OPEN_VPln_DB(&db, package, false, true, false);
     if (!opened || !db) return nullptr;
     package = DocumentPackage(db);
     if (!package) return nullptr;
     package->FilePkg_Close_File();
-    const bool ask = fromDialog || !templateFile;
+    const bool ask = forTemplateDialog || !templateFile;
     try {
         if (!OPEN_SCHEDULE_TEMPLATE(db, ask)) return nullptr;
     } catch (...) {
