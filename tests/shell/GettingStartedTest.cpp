@@ -470,11 +470,11 @@ TEST_F(GettingStartedDocumentsTest, OpeningAScheduleFileClosesTheWindow) {
     // A schedule file written from a new document, closed again.
     cVPlnDB* written = BUILD_VPlnDB(true);
     ASSERT_NE(written, nullptr);
-    cStr folderPath(mHome.str().c_str()), name("Plan.vsch");
+    cStr folderPath(mHome.str().c_str()), name("Plan.vrl");
     auto folder = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &folderPath));
     DUPLICATE_DB_FILE(written, folder.get(), &name, false);
     wDBMgr->DBMgr_Close_DB(written);
-    const std::string path = (mHome.path() / "Plan.vsch").string();
+    const std::string path = (mHome.path() / "Plan.vrl").string();
     ASSERT_TRUE(std::filesystem::is_regular_file(path));
 
     GettingStartedController& c = GettingStartedController::sharedGettingStartedController();

@@ -29,13 +29,13 @@ using namespace plat;
 namespace {
 
 // The description is resource "IB" 141, read here by its id as the window is the shell's own.
-constexpr Int kInterfaceType = Int(('I' << 8) | 'B');
+constexpr Int kWelcomeInterfaceType = Int(('I' << 8) | 'B');
 constexpr Int kGettingStartedDescription = 141;
 
-const EventTypeSpec kControlEvents[] = {{FOUR_CC("cntl"), 1}};
-const EventTypeSpec kWindowEvents[] = {{FOUR_CC("wind"), 72}, {FOUR_CC("wind"), 5}};
+const EventTypeSpec kWelcomeControlEvents[] = {{FOUR_CC("cntl"), 1}};
+const EventTypeSpec kWelcomeWindowEvents[] = {{FOUR_CC("wind"), 72}, {FOUR_CC("wind"), 5}};
 
-std::u16string Utf16(const cStr& s) {
+std::u16string WelcomeUtf16(const cStr& s) {
     std::u16string out(size_t(std::max<Long>(0, s.Str_Length())), u'\0');
     if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
     return out;
@@ -44,16 +44,20 @@ std::u16string Utf16(const cStr& s) {
 constexpr Long kWelcomeStrings = 2010;
 static_assert(kWelcomeStrings == GettingStartedController::kStrings);
 
-std::u16string Text(Long index) { return Utf16(cStr(kWelcomeStrings, index, cStr::kXMLStrings)); }
-std::u16string ToolTip(Long index) { return Utf16(cStr(kWelcomeStrings, index, cStr::kXMLTooltips)); }
+std::u16string WelcomeText(Long index) {
+    return WelcomeUtf16(cStr(kWelcomeStrings, index, cStr::kXMLStrings));
+}
+std::u16string WelcomeToolTip(Long index) {
+    return WelcomeUtf16(cStr(kWelcomeStrings, index, cStr::kXMLTooltips));
+}
 
-View* MakeBackground(const ViewDescription&) { return new ZOVBackgroundView; }
-View* MakeLink(const ViewDescription& d) {
+View* MakeWelcomeBackground(const ViewDescription&) { return new ZOVBackgroundView; }
+View* MakeWelcomeLink(const ViewDescription& d) {
     auto* v = new ZOVURLButton;
     v->setTag(d.Number("tag"));
     return v;
 }
-View* MakeLargeButton(const ViewDescription& d) {
+View* MakeWelcomeLargeButton(const ViewDescription& d) {
     auto* v = new ZOVGettingStartedButton;
     v->setTag(d.Number("tag"));
     if (const std::string image = d.Text("image"); !image.empty())
@@ -62,32 +66,32 @@ View* MakeLargeButton(const ViewDescription& d) {
                         .get());
     return v;
 }
-View* MakeCheckBox(const ViewDescription&) { return new CheckBoxView; }
+View* MakeWelcomeCheckBox(const ViewDescription&) { return new CheckBoxView; }
 
 void RegisterWelcomeViewKinds() {
     RegisterNibViewKinds();
-    RegisterViewKind("welcomebackground", MakeBackground);
-    RegisterViewKind("welcomelink", MakeLink);
-    RegisterViewKind("welcomebutton", MakeLargeButton);
-    RegisterViewKind("welcomecheckbox", MakeCheckBox);
+    RegisterViewKind("welcomebackground", MakeWelcomeBackground);
+    RegisterViewKind("welcomelink", MakeWelcomeLink);
+    RegisterViewKind("welcomebutton", MakeWelcomeLargeButton);
+    RegisterViewKind("welcomecheckbox", MakeWelcomeCheckBox);
 }
 
-std::unique_ptr<InterfaceDescription> OpenDescription() {
+std::unique_ptr<InterfaceDescription> OpenWelcomeDescription() {
     IAppResources* res = wUApp ? wUApp->UApp_Resources() : nullptr;
-    char* data = res ? res->GetResource(kInterfaceType, kGettingStartedDescription) : nullptr;
+    char* data = res ? res->GetResource(kWelcomeInterfaceType, kGettingStartedDescription) : nullptr;
     if (!data) return nullptr;
     std::string text(data, size_t(res->SizeResource(data)));
     res->FreeResource(data);
     return InterfaceDescription::FromText(text);
 }
 
-OSStatus OnControl(EventHandlerCallRef, EventRef e, void* self) {
+OSStatus OnWelcomeControl(EventHandlerCallRef, EventRef e, void* self) {
     View* control = nullptr;
     if (e->Get(FOUR_CC("----"), FOUR_CC("ctrl"), control) != noErr || !control) return eventNotHandledErr;
     return static_cast<GettingStartedController*>(self)->sendAction(control) ? noErr : eventNotHandledErr;
 }
 
-OSStatus OnWindow(EventHandlerCallRef, EventRef e, void* self) {
+OSStatus OnWelcomeWindow(EventHandlerCallRef, EventRef e, void* self) {
     auto* c = static_cast<GettingStartedController*>(self);
     if (e->Kind() == 72) {
         // The window is kept for the next showing: closing only hides it.
@@ -100,7 +104,7 @@ OSStatus OnWindow(EventHandlerCallRef, EventRef e, void* self) {
 
 // The content's top-left corner for a window centred on the main screen, a little above the
 // middle as dialogs stand.
-HIPoint CentredOrigin(const HIRect& content) {
+HIPoint WelcomeCentredOrigin(const HIRect& content) {
     if (!HasBackend()) return content.origin;
     const std::vector<ScreenDevice> screens = CurrentBackend().Screens();
     if (screens.empty()) return content.origin;
@@ -129,7 +133,7 @@ void GettingStartedController::ensureWindow() {
     *mObjects = NibObjects();
     mRunning = false;
     RegisterWelcomeViewKinds();
-    std::unique_ptr<InterfaceDescription> nib = OpenDescription();
+    std::unique_ptr<InterfaceDescription> nib = OpenWelcomeDescription();
     if (!nib || nib->CreateWindow("Getting Started", &mWindow, mObjects.get()) != noErr) {
         W_Bug("GettingStartedController: the interface description GettingStarted cannot be read");
         mWindow = nullptr;
@@ -138,15 +142,15 @@ void GettingStartedController::ensureWindow() {
     }
     // Centred once; where the user moves it, it stays for the next showing.
     const HIRect content = mWindow->ContentBounds();
-    const HIPoint origin = CentredOrigin(content);
+    const HIPoint origin = WelcomeCentredOrigin(content);
     SetWindowBounds(mWindow, kWindowContentRgn,
                     MakeRect(origin.x, origin.y, content.size.width, content.size.height));
-    InstallEventHandler(mWindow->Target(), OnWindow, Long(std::size(kWindowEvents)), kWindowEvents, this,
-                        nullptr);
+    InstallEventHandler(mWindow->Target(), OnWelcomeWindow, Long(std::size(kWelcomeWindowEvents)),
+                        kWelcomeWindowEvents, this, nullptr);
     for (const auto& [view, desc] : mObjects->descriptions)
         if (!desc.Text("action").empty())
-            InstallEventHandler(const_cast<View*>(view)->Target(), OnControl, 1, kControlEvents, this,
-                                nullptr);
+            InstallEventHandler(const_cast<View*>(view)->Target(), OnWelcomeControl, 1, kWelcomeControlEvents,
+                                this, nullptr);
     windowDidLoad();
 }
 
@@ -186,14 +190,15 @@ void GettingStartedController::setBackgroundImage(ZOV::cImage* image) {
 }
 
 void GettingStartedController::windowDidLoad() {
-    SetWindowTitle(mWindow, Text(kWindowTitle));
+    SetWindowTitle(mWindow, WelcomeText(kWindowTitle));
     for (ZOVURLButton* b : {videoTutorialButton(), whatsNewButton(), quickTourButton()})
         if (b) setupURLButton(b);
     for (ZOVGettingStartedButton* b :
          {newBlankScheduleButton(), newFromTemplateButton(), openExistingFileButton()})
         if (b) setupIconButton(b);
     if (View* box = showOnStartupButton()) {
-        if (const ViewDescription* d = mObjects->DescriptionOf(box)) box->SetTitle(Text(d->Number("tag")));
+        if (const ViewDescription* d = mObjects->DescriptionOf(box))
+            box->SetTitle(WelcomeText(d->Number("tag")));
         box->SetValue(showOnStartup() ? 1 : 0);
     }
     if (ZOVBackgroundView* background = dialogBackgroundView())
@@ -202,7 +207,7 @@ void GettingStartedController::windowDidLoad() {
 
 namespace {
 
-void SetToolTip(View* view, const std::u16string& text) {
+void SetWelcomeToolTip(View* view, const std::u16string& text) {
     HMHelpContentRec help;
     help.minimum = text;
     HMSetControlHelpContent(view, text.empty() ? nullptr : &help);
@@ -211,20 +216,20 @@ void SetToolTip(View* view, const std::u16string& text) {
 }  // namespace
 
 void GettingStartedController::setupURLButton(ZOVURLButton* button) {
-    button->setAttributedTitle(Text(button->tag()), kLinkTitleSize, false);
+    button->setAttributedTitle(WelcomeText(button->tag()), kLinkTitleSize, false);
     // Sized to fit its title about the centre the description gave it.
     const HIRect f = button->Frame();
     const ZOV::RectangleSize need = button->titleSize();
     const double w = need.width() + 4, h = std::max<double>(f.size.height, need.height() + 4);
     button->SetFrame(MakeRect(f.origin.x + (f.size.width - w) / 2, f.origin.y, w, h));
-    SetToolTip(button, ToolTip(button->tag()));
+    SetWelcomeToolTip(button, WelcomeToolTip(button->tag()));
     // A link with nowhere to go is not offered.
     button->SetVisible(!cStr(503, URLIndexForTag(button->tag()), cStr::kXMLStrings).Str_Empty());
 }
 
 void GettingStartedController::setupIconButton(ZOVGettingStartedButton* button) {
-    button->setAttributedTitle(Text(button->tag()), kIconTitleSize, true);
-    SetToolTip(button, ToolTip(button->tag()));
+    button->setAttributedTitle(WelcomeText(button->tag()), kIconTitleSize, true);
+    SetWelcomeToolTip(button, WelcomeToolTip(button->tag()));
     if (button == newFromTemplateButton()) button->SetEnabled(NewFromTemplateAvailable());
 }
 
@@ -284,9 +289,9 @@ void GettingStartedController::launchURL(View* sender) {
 void GettingStartedController::alert(Long message) {
     AlertRequest a;
     a.style = 1;
-    a.message = Text(kSorryHeadline);
-    a.informative = Text(message);
-    a.buttons.push_back(Text(kCloseButton));
+    a.message = WelcomeText(kSorryHeadline);
+    a.informative = WelcomeText(message);
+    a.buttons.push_back(WelcomeText(kCloseButton));
     RunAlert(a);
 }
 

@@ -17,20 +17,20 @@ using namespace plat;
 namespace {
 
 // The theme cursor of a link.
-constexpr Int kPointingHandCursor = 10;
+constexpr Int kRolloverPointingHand = 10;
 
-const EventTypeSpec kMouseEvents[] = {
+const EventTypeSpec kRolloverMouseEvents[] = {
     {FOUR_CC("cntl"), 11},  // set cursor
     {FOUR_CC("cntl"), 23},  // mouse entered
     {FOUR_CC("cntl"), 24},  // mouse exited
 };
 
-Long NextTrackingRectTag() {
+Long NextRolloverTrackingTag() {
     static Long tag = 0;
     return ++tag;
 }
 
-rTInfo TitleFont(const ZOVAttributedTitle& a, bool live) {
+rTInfo RolloverTitleFont(const ZOVAttributedTitle& a, bool live) {
     rTInfo info;
     info.font = a.fontNumber;
     info.size = a.size;
@@ -82,7 +82,8 @@ void ZOVBackgroundView::drawRect(ZOV::DrawingContext& dc, const ZOV::Rectangle& 
 
 ZOVRolloverButton::ZOVRolloverButton() : ControlView(kControlKindPushButton) {
     mAttributes.fontNumber = SmallSystemFontNumber();
-    InstallEventHandler(Target(), HandleMouse, Long(std::size(kMouseEvents)), kMouseEvents, this, nullptr);
+    InstallEventHandler(Target(), HandleMouse, Long(std::size(kRolloverMouseEvents)), kRolloverMouseEvents,
+                        this, nullptr);
 }
 
 ZOVRolloverButton::~ZOVRolloverButton() = default;
@@ -98,7 +99,7 @@ void ZOVRolloverButton::setAttributedTitle(const std::u16string& title, Int size
 ZOV::RectangleSize ZOVRolloverButton::titleSize() const {
     static ZOV::ATSUITextLayoutManager* measure = new ZOV::ATSUITextLayoutManager(nullptr);
     if (Title().empty()) return ZOV::RectangleSize(0, 0);
-    measure->setRawFontInfo(TitleFont(mAttributes, true));
+    measure->setRawFontInfo(RolloverTitleFont(mAttributes, true));
     float w = 0, h = 0;
     measure->getStringLineMeasurements(cStr(Title().c_str()), &w, &h, nullptr, nullptr);
     return ZOV::RectangleSize(std::ceil(w), std::ceil(h));
@@ -119,7 +120,7 @@ void ZOVRolloverButton::setRolledOver(bool over) {
 void ZOVRolloverButton::resetCursorRects() {
     removeTrackingRect();
     SetTracksMouse(true);
-    mRolloverTrackingRectTag = NextTrackingRectTag();
+    mRolloverTrackingRectTag = NextRolloverTrackingTag();
 }
 
 void ZOVRolloverButton::removeTrackingRect() {
@@ -133,7 +134,7 @@ Int ZOVRolloverButton::PartAt(const HIPoint& p) const {
 
 void ZOVRolloverButton::drawTitle(ZOV::DrawingContext& dc, const ZOV::Rectangle& r) const {
     if (Title().empty()) return;
-    dc.setRawFontInfo(TitleFont(mAttributes, IsLive()));
+    dc.setRawFontInfo(RolloverTitleFont(mAttributes, IsLive()));
     dc.drawStringLine(cStr(Title().c_str()), r);
 }
 
@@ -148,10 +149,10 @@ OSStatus ZOVRolloverButton::HandleMouse(EventHandlerCallRef, EventRef e, void* s
     if (!button->IsLive()) return eventNotHandledErr;
     switch (e->Kind()) {
     case 11:
-        if (ICursorHost* cursors = CursorHost_Get()) cursors->SetThemeCursor(kPointingHandCursor);
+        if (ICursorHost* cursors = CursorHost_Get()) cursors->SetThemeCursor(kRolloverPointingHand);
         return noErr;
     case 23:
-        if (ICursorHost* cursors = CursorHost_Get()) cursors->SetThemeCursor(kPointingHandCursor);
+        if (ICursorHost* cursors = CursorHost_Get()) cursors->SetThemeCursor(kRolloverPointingHand);
         button->setRolledOver(true);
         return eventNotHandledErr;
     case 24:
