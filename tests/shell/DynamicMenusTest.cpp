@@ -551,6 +551,9 @@ TEST_F(DynamicMenusTest, NoMenuBarGivesAnEmptyMenuOfItsOwn) {
 
 // The menus of the interface files, each made once and kept; the shared wrappers are one each.
 TEST_F(DynamicMenusTest, SharedWrappersAreOneEach) {
+    // The shared wrappers live for the whole run: made here, they must find the shipped menu
+    // bar the program starts with, not one a test of its own installs.
+    App();
     EXPECT_EQ(RangeMenuWrapper::sharedRangeMenu(), RangeMenuWrapper::sharedRangeMenu());
     EXPECT_EQ(HiddenMenuWrapper::sharedFontMenu(), HiddenMenuWrapper::sharedFontMenu());
     EXPECT_EQ(TimelineUnitsMenuWrapper::sharedTimelineUnitsMenu(),
@@ -577,6 +580,9 @@ TEST_F(DynamicMenusTest, SharedWrappersAreOneEach) {
 // The populate handling's lookup: each of the nine dynamic menus answers its own wrapper, in
 // that order, and any other menu none.
 TEST_F(DynamicMenusTest, DynamicWrapperForMenu) {
+    // The shared wrappers live for the whole run: made here, they must find the shipped menu
+    // bar the program starts with, not one a test of its own installs.
+    App();
     const DynamicMenuWrapper* const dynamic[] = {
         RecentFilesMenuWrapper::sharedRecentFilesMenu(),
         RangeMenuWrapper::sharedRangeMenu(),
@@ -604,6 +610,9 @@ TEST_F(DynamicMenusTest, DynamicWrapperForMenu) {
 // The resource view's project menu entry: the project menu's outline name and the resource
 // outline menu, through the host the shell installs.
 TEST_F(DynamicMenusTest, ProjectMenuHostAnswersTheSharedMenus) {
+    // The shared wrappers live for the whole run: made here, they must find the shipped menu
+    // bar the program starts with, not one a test of its own installs.
+    App();
     IProjectMenuHost* host = ProjectMenuHost_Get();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->outlineMenuName(), ProjectMenuWrapper::sharedProjectMenu()->outlineMenuName());
