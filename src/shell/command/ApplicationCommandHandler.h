@@ -58,10 +58,11 @@ public:
     // The refcon is a cStr*: the font's name to set; the update writes the current font's name.
     void formatFontName(void* argument) override;
     void formatFontName(bool& checked, bool& enabled, void* argument) const override;
-    // Execute: the refcon points to an Int size; update: to a Long that receives the size.
+    // The refcon points to an Int: the size to set; the update writes the current size (0 when
+    // disabled), as the format bar's size field hands and reads it.
     void formatFontSize(void* argument) override;
     void formatFontSize(bool& checked, bool& enabled, void* argument) const override;
-    // The refcon points to an RGBColor.
+    // The refcon points to a cZOVColor: the colour to set; the update writes the current one.
     void formatFontColor(void* argument) override;
     void formatFontColor(bool& checked, bool& enabled, void* argument) const override;
     void formatFontLastColor(void* argument) override;
