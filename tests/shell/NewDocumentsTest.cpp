@@ -401,6 +401,8 @@ TEST_F(NewDocumentsTest, CopyOfADocumentIsAnsweredOnlyWhenItWasWritten) {
         if (copy) {
             EXPECT_TRUE(copy->mHasFile);
             EXPECT_EQ(U8(name), (c.folder / "Copy.vrl").string());
+        } else {
+            EXPECT_EQ(U8(name), "Copy.vrl") << "the name was changed for a copy that was not kept";
         }
     }
     EXPECT_EQ(DUPLICATE_DB_FILE(nullptr, FolderInfo(mHome.path()).get(), nullptr, true), nullptr);

@@ -293,11 +293,6 @@ cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* na
     if (own) copy->mFileKind = own->mFileKind;
     copy->mDB = document;
     copy->OFilePkg_Set_Object(document);
-    if (keepPackage) {
-        const cStr path = copy->FilePkg_Path();
-        name->Str_Cpy(&path);
-    }
-
     // The document's own package is put back whatever the save did.
     RetainPointer<IFilePkg> previous(own);
     copy->retain();
@@ -307,10 +302,14 @@ cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* na
     SET_DBUWnd_NAMES(5, document);
 
     if (err != 0) {
+        // The name stays as given: no caller may take it for the path of a copy that was not written.
         W_Bug("DUPLICATE_DB_FILE - the copy was not written, error ", Long(err));
         return nullptr;
     }
-    return keepPackage ? copy.release() : nullptr;
+    if (!keepPackage) return nullptr;
+    const cStr path = copy->FilePkg_Path();
+    name->Str_Cpy(&path);
+    return copy.release();
 }
 
 void DO_CHANGE_DEFAULT_FILE_FONTS(Int kind, bool clearChange) {

@@ -24,7 +24,8 @@ cVPlnDB* New_Schedule_From_Template(cFileInfo* templateFile);
 bool DO_OPEN_FMat_SCHEDULE(cFileInfo* templateFile);
 // Writes a copy of the document as name in folder; the document keeps its own package. With
 // keepPackage the copy's package is answered (the caller releases it) and name receives its full
-// path. Null when keepPackage is clear, and whenever the copy was not written.
+// path. Null when keepPackage is clear, and whenever the copy was not written (name is then left
+// as it was).
 cVPlnDBFilePkg* DUPLICATE_DB_FILE(cVPlnDB* document, cFileInfo* folder, cStr* name, bool keepPackage);
 // Re-saves the user's own default file of the kind, if there is one, under the pending font
 // change of saving; with clearChange the pending change is switched off afterwards.
