@@ -43,11 +43,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string IdText(ULong id) {
-    std::string s(4, ' ');
-    for (int i = 0; i < 4; ++i) s[size_t(i)] = char((id >> (24 - 8 * i)) & 0xFF);
-    return "'" + s + "'";
-}
+using Flags = shelltest::UpdateFlags;
+using shelltest::Update;
+
+std::string IdText(ULong id) { return "'" + shelltest::CommandIdText(id) + "'"; }
 
 // A command id from its four characters.
 ULong Id(const char* s) {
@@ -58,23 +57,8 @@ ULong Id(const char* s) {
 
 ApplicationCommandHandler& Handler() { return *ApplicationCommandHandler::sharedApplicationCommandHandler(); }
 
-struct Flags {
-    bool checked, enabled;
-};
-
-// The update as the dispatcher runs it: both flags false first.
-Flags Update(const CommandHandler& handler, ULong id, void* argument = nullptr) {
-    bool checked = false, enabled = false;
-    handler.updateCommand(id, checked, enabled, argument);
-    return {checked, enabled};
-}
-
 // The update as it arrives from a view that allows font commands: enabled already set.
-Flags UpdateEnabled(ULong id, void* argument = nullptr) {
-    bool checked = false, enabled = true;
-    Handler().updateCommand(id, checked, enabled, argument);
-    return {checked, enabled};
-}
+Flags UpdateEnabled(ULong id, void* argument = nullptr) { return Update(Handler(), id, argument, {false, true}); }
 
 // Keeps every format change instead of sending it to a view.
 class RecordingFontMgr : public cFontMgr {

@@ -23,6 +23,7 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
 #include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/command/CommandHandler.h"
 #include "views/InstallViewsHosts.h"
 
 namespace shelltest {
@@ -40,6 +41,13 @@ std::string Utf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
+}
+
+std::string CommandIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
+
+UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument, UpdateFlags before) {
+    handler.updateCommand(id, before.checked, before.enabled, argument);
+    return before;
 }
 
 void ShellTest::SetUp() {

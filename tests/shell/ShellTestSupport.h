@@ -9,13 +9,29 @@
 #include <string>
 
 #include "core/appdata/IAppDataStore.h"
+#include "core/cTypes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/app/cVPlnApp.h"
 #include "support/TempDir.h"
 
+class CommandHandler;
+
 namespace shelltest {
 
 std::string Utf8(const cStr& s);
+
+// A command id's four characters, for traces and messages.
+std::string CommandIdText(ULong id);
+
+// A command's menu state after the handler's update.
+struct UpdateFlags {
+    bool checked = false;
+    bool enabled = false;
+};
+
+// The update as the dispatcher runs it, from the flags given before (both false unless a test
+// checks what the handler leaves alone or must clear).
+UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument = nullptr, UpdateFlags before = {});
 
 class ShellTest : public testing::Test {
 protected:
