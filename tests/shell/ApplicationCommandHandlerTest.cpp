@@ -58,7 +58,9 @@ ULong Id(const char* s) {
 ApplicationCommandHandler& Handler() { return *ApplicationCommandHandler::sharedApplicationCommandHandler(); }
 
 // The update as it arrives from a view that allows font commands: enabled already set.
-Flags UpdateEnabled(ULong id, void* argument = nullptr) { return Update(Handler(), id, argument, {false, true}); }
+Flags UpdateEnabled(ULong id, void* argument = nullptr) {
+    return Update(Handler(), id, argument, {false, true});
+}
 
 // Keeps every format change instead of sending it to a view.
 class RecordingFontMgr : public cFontMgr {

@@ -31,7 +31,8 @@ struct UpdateFlags {
 
 // The update as the dispatcher runs it, from the flags given before (both false unless a test
 // checks what the handler leaves alone or must clear).
-UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument = nullptr, UpdateFlags before = {});
+UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument = nullptr,
+                   UpdateFlags before = {});
 
 class ShellTest : public testing::Test {
 protected:
