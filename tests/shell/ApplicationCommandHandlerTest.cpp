@@ -127,11 +127,7 @@ protected:
     }
     static rTInfo Text(Int size, Char style) { return Make_TInfo(0, size, style, -1, 0, cZOVColor::black); }
 
-    cDocumentWindow* Open() {
-        cVPlnDB* doc = BUILD_VPlnDB(false);
-        if (!doc || !SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
-        return cDocumentWindow::frontDocumentWindowForDB(doc, false);
-    }
+    cDocumentWindow* Open() { return ShowNewDocument(); }
 
     // A stand-in for the desktop's opener that writes each address it gets on a line of a file.
     fs::path FakeOpener() {

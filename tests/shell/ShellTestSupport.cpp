@@ -19,6 +19,7 @@
 #include "platform/core/Panels.h"
 #include "platform/core/Window.h"
 #include "shell/InstallShellHosts.h"
+#include "shell/window/cDocumentWindow.h"
 #include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
@@ -117,6 +118,14 @@ void DocumentWindowShellTest::TearDown() {
     DISP_DBMgr();
     UninstallPlatformHosts();
     ShellTest::TearDown();
+}
+
+cDocumentWindow* DocumentWindowShellTest::ShowNewDocument(Int viewType) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    if (!doc) return nullptr;
+    if (viewType >= 0) doc->setViewType(viewType);
+    if (!SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
+    return cDocumentWindow::frontDocumentWindowForDB(doc, false);
 }
 
 }  // namespace shelltest

@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 class CommandHandler;
+class cDocumentWindow;
 
 namespace shelltest {
 
@@ -60,6 +61,9 @@ class DocumentWindowShellTest : public ShellTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A new document that last showed the view of the type (below 0: the type it is built with),
+    // in a window of its own; the window, or null when it was not shown.
+    cDocumentWindow* ShowNewDocument(Int viewType = -1);
 };
 
 }  // namespace shelltest

@@ -199,11 +199,7 @@ protected:
         setenv("PATH", (mBin.str() + ":/usr/bin:/bin").c_str(), 1);
         mLog = opener.string() + ".log";
 
-        cVPlnDB* doc = BUILD_VPlnDB(false);
-        ASSERT_NE(doc, nullptr);
-        doc->setViewType(3);
-        ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
-        cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+        cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
         ASSERT_NE(window, nullptr);
         mView = window->scheduleReportEditor();
         ASSERT_NE(mView, nullptr);

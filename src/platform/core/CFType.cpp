@@ -140,12 +140,12 @@ CFArray* CreateStringArray(const std::vector<std::u16string>& texts) {
     return array;
 }
 
+// The string's own units: going through wide characters would cut a character beyond the
+// basic plane to its low 16 bits.
 std::u16string Utf16FromUtf8(const std::string& utf8) {
     cStr text;
     text.Str_Cpy(utf8);
-    std::wstring wide;
-    text.Str_Get(wide);
-    return std::u16string(wide.begin(), wide.end());
+    return Utf16FromStr(text);
 }
 
 std::string Utf8FromUtf16(const std::u16string& units) {
