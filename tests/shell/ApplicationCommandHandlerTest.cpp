@@ -142,15 +142,7 @@ protected:
     // The addresses the opener got, once it has written the count expected (the opener runs on
     // its own; a wait bounded by a generous limit).
     static std::vector<std::string> Opened(const fs::path& log, size_t count) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 500; ++i) {
-            lines.clear();
-            std::ifstream in(log);
-            for (std::string line; std::getline(in, line);) lines.push_back(line);
-            if (lines.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return lines;
+        return shelltest::WaitForLines(log, count);
     }
 
     RecordingFontMgr* mFonts = nullptr;

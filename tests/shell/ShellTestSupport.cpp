@@ -1,6 +1,9 @@
 #include "ShellTestSupport.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
@@ -45,6 +48,18 @@ std::string Utf8(const cStr& s) {
 }
 
 std::string CommandIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
+
+std::vector<std::string> WaitForLines(const std::filesystem::path& file, size_t count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 500; ++i) {
+        lines.clear();
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (lines.size() >= count) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return lines;
+}
 
 UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument, UpdateFlags before) {
     handler.updateCommand(id, before.checked, before.enabled, argument);

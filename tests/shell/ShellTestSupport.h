@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/appdata/IAppDataStore.h"
 #include "core/cTypes.h"
@@ -23,6 +24,10 @@ std::string Utf8(const cStr& s);
 
 // A command id's four characters, for traces and messages.
 std::string CommandIdText(ULong id);
+
+// The lines of a file another process writes, once it holds count of them; what it holds when a
+// generous bound of about ten seconds has passed first.
+std::vector<std::string> WaitForLines(const std::filesystem::path& file, size_t count);
 
 // A command's menu state after the handler's update.
 struct UpdateFlags {
