@@ -1,9 +1,7 @@
 /* Draws the push-button icons, the action columns' icons and the clock faces of resources/images/ with cairo.
  * The PNGs are committed; run this only to change them: cc scripts/make-icons.c $(pkg-config --cflags --libs
  * cairo) -lm -o /tmp/make-icons /tmp/make-icons resources/images */
-#include <cairo.h>
-#include <math.h>
-#include <stdio.h>
+#include "cairo-draw.h"
 
 static void help_icon(cairo_t* cr) {
     /* A blue disc with a white question mark. */
@@ -251,17 +249,11 @@ static void notes_icon(cairo_t* cr) {
     stroke_dark(cr, 0.8);
 }
 
+/* 1 when the image is written. */
 static int write_image(const char* folder, const char* name, int size, void (*draw)(cairo_t*)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(s);
+    cairo_t* cr = new_image(size, size);
     draw(cr);
-    cairo_destroy(cr);
-    char path[1024];
-    snprintf(path, sizeof path, "%s/%s", folder, name);
-    const int ok = cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (!ok) fprintf(stderr, "cannot write %s\n", path);
-    return ok;
+    return !write_png(cr, folder, name);
 }
 
 int main(int argc, char** argv) {

@@ -3,28 +3,10 @@
  * The PNGs are committed; run this only to change them:
  *   cc scripts/make-toolbar-icons.c $(pkg-config --cflags --libs cairo) -lm -o /tmp/make-toolbar-icons
  *   /tmp/make-toolbar-icons resources */
-#include <cairo.h>
-#include <math.h>
-#include <stdio.h>
+#include "cairo-draw.h"
 
-static const double kBlue[3] = {0.20, 0.45, 0.80};
-static const double kInk[3] = {0.18, 0.19, 0.23};
 static const double kPaper[3] = {0.98, 0.98, 0.97};
-static const double kGreen[3] = {0.24, 0.62, 0.32};
-static const double kOrange[3] = {0.93, 0.56, 0.16};
 static const double kRed[3] = {0.82, 0.24, 0.22};
-static const double kGrey[3] = {0.62, 0.64, 0.68};
-
-static void rgb(cairo_t* cr, const double c[3]) { cairo_set_source_rgb(cr, c[0], c[1], c[2]); }
-
-static void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
 
 /* A white sheet with a dark outline, the ground of most icons. */
 static void sheet(cairo_t* cr, double x, double y, double w, double h) {
@@ -530,16 +512,9 @@ static void media_browser(cairo_t* cr) {
 }
 
 static int write_icon(const char* folder, const char* name, int size, void (*draw)(cairo_t*)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(s);
+    cairo_t* cr = new_image(size, size);
     draw(cr);
-    cairo_destroy(cr);
-    char path[1024];
-    snprintf(path, sizeof path, "%s/%s", folder, name);
-    const int failed = cairo_surface_write_to_png(s, path) != CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (failed) fprintf(stderr, "cannot write %s\n", path);
-    return failed;
+    return write_png(cr, folder, name);
 }
 
 int main(int argc, char** argv) {

@@ -5,29 +5,10 @@
  * The PNGs are committed; run this only to change them:
  *   cc scripts/make-welcome-images.c $(pkg-config --cflags --libs cairo) -lm -o /tmp/make-welcome-images
  *   /tmp/make-welcome-images resources */
-#include <cairo.h>
-#include <math.h>
-#include <stdio.h>
+#include "cairo-draw.h"
 
-static const double kInk[3] = {0.18, 0.19, 0.23};
 static const double kPaper[3] = {0.99, 0.99, 0.98};
-static const double kBlue[3] = {0.20, 0.45, 0.80};
 static const double kTeal[3] = {0.043, 0.26, 0.4627};
-static const double kGreen[3] = {0.24, 0.62, 0.32};
-static const double kOrange[3] = {0.93, 0.56, 0.16};
-static const double kGrey[3] = {0.62, 0.64, 0.68};
-
-static void rgb(cairo_t* cr, const double c[3]) { cairo_set_source_rgb(cr, c[0], c[1], c[2]); }
-static void rgba(cairo_t* cr, const double c[3], double a) { cairo_set_source_rgba(cr, c[0], c[1], c[2], a); }
-
-static void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
 
 static void bar(cairo_t* cr, double x, double y, double w, double h, const double c[3], double a) {
     rounded(cr, x, y, w, h, h / 2 < 3 ? h / 2 : 3);
@@ -198,17 +179,10 @@ static void open_file(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
 }
 
-static int write_image(const char* folder, const char* name, int w, int h, void (*draw)(cairo_t*, int, int)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+static int write_image(const char* images, const char* name, int w, int h, void (*draw)(cairo_t*, int, int)) {
+    cairo_t* cr = new_image(w, h);
     draw(cr, w, h);
-    cairo_destroy(cr);
-    char path[1024];
-    snprintf(path, sizeof path, "%s/images/%s", folder, name);
-    const int failed = cairo_surface_write_to_png(s, path) != CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (failed) fprintf(stderr, "cannot write %s\n", path);
-    return failed;
+    return write_png(cr, images, name);
 }
 
 int main(int argc, char** argv) {
@@ -216,10 +190,12 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: %s RESOURCES-FOLDER\n", argv[0]);
         return 2;
     }
-    int failed = write_image(argv[1], "GettingStartedBackground.png", 600, 400, background);
-    failed |= write_image(argv[1], "RollUnder.png", 160, 150, roll_under);
-    failed |= write_image(argv[1], "WelcomeNewBlank.png", 64, 64, new_blank);
-    failed |= write_image(argv[1], "WelcomeNewFromTemplate.png", 64, 64, new_from_template);
-    failed |= write_image(argv[1], "WelcomeOpenFile.png", 64, 64, open_file);
+    char images[1024];
+    snprintf(images, sizeof images, "%s/images", argv[1]);
+    int failed = write_image(images, "GettingStartedBackground.png", 600, 400, background);
+    failed |= write_image(images, "RollUnder.png", 160, 150, roll_under);
+    failed |= write_image(images, "WelcomeNewBlank.png", 64, 64, new_blank);
+    failed |= write_image(images, "WelcomeNewFromTemplate.png", 64, 64, new_from_template);
+    failed |= write_image(images, "WelcomeOpenFile.png", 64, 64, open_file);
     return failed;
 }

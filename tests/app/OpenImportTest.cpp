@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "PrivateHome.h"
 #include "app/AppImportHost.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
@@ -29,14 +30,7 @@ namespace {
 class OpenImportTest : public testing::Test {
 protected:
     void SetUp() override {
-        mHome = std::filesystem::temp_directory_path() /
-                ("vantrel-openimport-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mHome);
-        for (const char* var :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            ::setenv(var, mHome.c_str(), 1);
-        ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        mHome = apptest::EnterPrivateHome("vantrel-openimport");
         plat::ResetEventLoop();
         mBackend.SetStarvedHandler([](const std::string&) {});
         plat::SetBackend(&mBackend);

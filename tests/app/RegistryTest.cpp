@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateHome.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
@@ -33,14 +34,7 @@ RetainPointer<cObj> ReadBack(const std::vector<char>& bytes) {
 class RegistryTest : public testing::Test {
 protected:
     void SetUp() override {
-        mHome = std::filesystem::temp_directory_path() /
-                ("vantrel-registry-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mHome);
-        for (const char* var :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            ::setenv(var, mHome.c_str(), 1);
-        ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        mHome = apptest::EnterPrivateHome("vantrel-registry");
         ASSERT_TRUE(Vantrel_Startup(&mApp));
     }
     void TearDown() override {

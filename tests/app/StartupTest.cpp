@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateHome.h"
 #include "app/Startup.h"
 #include "core/app/IAppResources.h"
 #include "core/app/IPromptHost.h"
@@ -170,14 +171,7 @@ const char* const kErrorTexts[] = {"Invalid",        "not found",       "refused
 class StartupTest : public testing::Test {
 protected:
     void SetUp() override {
-        mHome = std::filesystem::temp_directory_path() /
-                ("vantrel-startup-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mHome);
-        for (const char* var :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            ::setenv(var, mHome.c_str(), 1);
-        ::setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        mHome = apptest::EnterPrivateHome("vantrel-startup");
         const char* lc = std::getenv("LC_ALL");
         mSavedLocale = lc ? lc : "";
         mHadLocale = lc != nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/cStr.h"
 #include "platform/core/CFType.h"
 #include "platform/layer/TCFType.h"
 
@@ -124,6 +125,17 @@ TEST(CFType, MutableArrayCapacityAndCallbacks) {
     EXPECT_FALSE(fixed->Append(s));
     DISP_Obj(fixed);
     DISP_Obj(s);
+}
+
+// A string's units pass to the backend as they stand, a pair beyond the basic plane included,
+// and come back as the same UTF-8.
+TEST(CFType, StringUnitsAndUtf8) {
+    const std::u16string units = u"Plan \u00e9t\u00e9 \U0001F4C5";
+    const std::u16string got = Utf16FromStr(cStr(units.c_str()));
+    EXPECT_EQ(got, units);
+    EXPECT_EQ(Utf8FromUtf16(got), "Plan \u00e9t\u00e9 \U0001F4C5");
+    EXPECT_EQ(Utf16FromUtf8(Utf8FromUtf16(got)), units);
+    EXPECT_TRUE(Utf16FromStr(cStr()).empty());
 }
 
 }  // namespace

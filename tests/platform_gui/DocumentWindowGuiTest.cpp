@@ -6,94 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "DocumentWindowFixture.h"
-#include "database/db/cDBMgr.h"
-#include "document/cVPlnDB.h"
-#include "graphics/host/cFileGraphicsHost.h"
-#include "platform/InstallPlatformHosts.h"
-#include "platform/core/Preferences.h"
+#include "ShellDocumentWindowFixture.h"
 #include "platform/core/Toolbar.h"
-#include "platform/core/Window.h"
-#include "platform/layer/ScrollBarControlHost.h"
 #include "shell/toolbar/TToolbar.h"
-#include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
-#include "support/PackageEnvironment.h"
-#include "support/TempDir.h"
-#include "viewengine/InstallViewEngineHosts.h"
-#include "viewengine/scroll/IScrollBarControl.h"
-#include "viewmodel/report/cSRpt.h"
-#include "views/InstallViewsHosts.h"
-#include "views/schedule/gantt/cSchedSRE.h"
 
 namespace {
 
-class DocumentWindowGui : public DocumentWindowFixture {
+class DocumentWindowGui : public ShellDocumentWindowFixture {
 protected:
-    DocumentWindowGui() : DocumentWindowFixture(1200, 700) {}
-
-    void SetUpServices() override {
-        // The saved toolbar configuration goes to this test's own settings folder.
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            mEnv.Set(var, mHome.str());
-        // The shipped data folder: the toolbar icons are registered from its resources.
-        mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
-        plat::Preferences::Reset();
-        // The toolbar's icons come from the shipped resources, as the program's drawing host finds them.
-        mGraphicsBefore = ZOV::GraphicsHost_Get();
-        ZOV::GraphicsHost_Set(&mGraphics);
-        mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
-    }
-    void SetUp() override {
-        DocumentWindowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        InstallViewsHosts();
-        InstallShellWindowHosts();
-    }
-    void TearDown() override {
-        // The document windows go before the fixture disposes of what is left of the windows.
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DocumentWindowFixture::TearDown();
-    }
-    void ReleaseContent() override {
-        if (mDoc && wDBMgr) wDBMgr->DBMgr_Close_DB(mDoc);
-        mDoc = nullptr;
-    }
-    void TearDownHosts() override {
-        UninstallShellWindowHosts();
-        UninstallPlatformHosts();
-    }
-    void TearDownServices() override {
-        ScrollBarControlHost_Set(nullptr);
-        mEnvironment.TearDown();
-        ZOV::GraphicsHost_Set(mGraphicsBefore);
-        plat::Preferences::Reset();
-    }
-
-    // A new document placed where the screenshot looks, showing the schedule view.
-    cDocumentWindow* ShowDocument() {
-        mDoc = BUILD_VPlnDB(false);
-        if (!mDoc) return nullptr;
-        mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
-        if (auto* model = dynamic_cast<cSRpt*>(mDoc->DB_Rpt(1))) {
-            const Rect placement{Int(kY), Int(kX), Int(kY + mHeight), Int(kX + mWidth)};
-            model->SRpt_Set_WindowUserStateRect(placement);
-            model->SRpt_Set_WindowNormalBounds(placement);
-        }
-        if (!SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr)) return nullptr;
-        return cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
-    }
-
-    testsupport::TempDir mHome{"vantrel-docwindow-gui"};
-    testsupport::EnvScope mEnv;
-    testsupport::PackageEnvironment mEnvironment;
-    ZOV::cFileGraphicsHost mGraphics{std::string(VANTREL_SOURCE_DIR) + "/resources"};
-    ZOV::IGraphicsHost* mGraphicsBefore = nullptr;
-    cVPlnDB* mDoc = nullptr;
+    DocumentWindowGui() : ShellDocumentWindowFixture(1200, 700, "vantrel-docwindow-gui") {}
 };
 
 TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar) {
@@ -123,13 +45,7 @@ TEST_F(DocumentWindowGui, TheDocumentWindowPaintsItsToolbarStatusBarAndFormatBar
     EXPECT_NE(window->windowStatBar(), nullptr);
     EXPECT_EQ(window->currentFormatBarIdentifier(), "ScheduleViewFormatBar");
     mWindow = window->GetWindowRef();
-    cStr title;
-    window->getWindowTitle(title);
-    std::string t;
-    title.Str_Get_UTF8string(t);
-    for (int i = 0; i < 200 && !mX.FindTopLevel(t.c_str()); ++i) Pump(1);
-    ASSERT_NE(mX.FindTopLevel(t.c_str()), 0u) << "the window is not on the screen";
-    for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 200) == 0; ++i) Pump(1);
+    ASSERT_TRUE(WaitForWindow(window, kX + 300, kY + 200)) << "the window is not on the screen";
     // As the heartbeat does: the items take their states from the command chain.
     window->updateToolbarItemsStatus();
     Pump(20);

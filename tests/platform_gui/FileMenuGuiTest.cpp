@@ -8,81 +8,32 @@
 #include <memory>
 #include <string>
 
-#include "DocumentWindowFixture.h"
-#include "database/db/cDBMgr.h"
-#include "document/cVPlnDB.h"
-#include "graphics/host/cFileGraphicsHost.h"
-#include "platform/InstallPlatformHosts.h"
+#include "ShellDocumentWindowFixture.h"
 #include "platform/core/Menu.h"
-#include "platform/core/Preferences.h"
-#include "platform/core/Window.h"
-#include "platform/layer/ScrollBarControlHost.h"
 #include "shell/app/cVPlnApp.h"
-#include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
-#include "support/PackageEnvironment.h"
-#include "support/TempDir.h"
-#include "viewengine/InstallViewEngineHosts.h"
-#include "viewengine/scroll/IScrollBarControl.h"
-#include "viewmodel/report/cSRpt.h"
-#include "views/InstallViewsHosts.h"
 
 namespace {
 
-class FileMenuGui : public DocumentWindowFixture {
+class FileMenuGui : public ShellDocumentWindowFixture {
 protected:
-    FileMenuGui() : DocumentWindowFixture(760, 520) {}
+    FileMenuGui() : ShellDocumentWindowFixture(760, 520, "vantrel-filemenu-gui") {}
 
-    void SetUpServices() override {
-        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            mEnv.Set(var, mHome.str());
-        mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
-        plat::Preferences::Reset();
-        mGraphicsBefore = ZOV::GraphicsHost_Get();
-        ZOV::GraphicsHost_Set(&mGraphics);
-        mEnvironment.SetUp();
-        ScrollBarControlHost_Set(&plat::ScrollBarControlHost::Shared());
-    }
     void SetUp() override {
-        DocumentWindowFixture::SetUp();
+        ShellDocumentWindowFixture::SetUp();
         if (HasFatalFailure()) return;
-        InstallViewEngineHosts();
-        InstallPlatformHosts();
-        InstallViewsHosts();
-        InstallShellWindowHosts();
         // With the backend in place, so that the menu bar it reads is shown.
         mApp = std::make_unique<cVPlnApp>(nullptr);
         mApp->InstallEventHandlers();
     }
     void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+        DeleteDocumentWindows();
         plat::SetRootMenu(nullptr);
         mApp.reset();
-        DocumentWindowFixture::TearDown();
-    }
-    void ReleaseContent() override {
-        if (mDoc && wDBMgr) wDBMgr->DBMgr_Close_DB(mDoc);
-        mDoc = nullptr;
-    }
-    void TearDownHosts() override {
-        UninstallShellWindowHosts();
-        UninstallPlatformHosts();
-    }
-    void TearDownServices() override {
-        ScrollBarControlHost_Set(nullptr);
-        mEnvironment.TearDown();
-        ZOV::GraphicsHost_Set(mGraphicsBefore);
-        plat::Preferences::Reset();
+        ShellDocumentWindowFixture::TearDown();
     }
 
-    testsupport::TempDir mHome{"vantrel-filemenu-gui"};
-    testsupport::EnvScope mEnv;
-    testsupport::PackageEnvironment mEnvironment;
-    ZOV::cFileGraphicsHost mGraphics{std::string(VANTREL_SOURCE_DIR) + "/resources"};
-    ZOV::IGraphicsHost* mGraphicsBefore = nullptr;
     std::unique_ptr<cVPlnApp> mApp;
-    cVPlnDB* mDoc = nullptr;
 };
 
 TEST_F(FileMenuGui, TheFileMenuOpensOverADocumentWindow) {
@@ -92,24 +43,9 @@ TEST_F(FileMenuGui, TheFileMenuOpensOverADocumentWindow) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(bar->Item(1)->text, u"File");
 
-    mDoc = BUILD_VPlnDB(false);
-    ASSERT_NE(mDoc, nullptr);
-    mDoc->setViewType(cDocumentWindow::kViewTypeSchedule);
-    if (auto* model = dynamic_cast<cSRpt*>(mDoc->DB_Rpt(1))) {
-        const Rect placement{Int(kY), Int(kX), Int(kY + mHeight), Int(kX + mWidth)};
-        model->SRpt_Set_WindowUserStateRect(placement);
-        model->SRpt_Set_WindowNormalBounds(placement);
-    }
-    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(mDoc, true, nullptr));
-    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(mDoc, false);
+    cDocumentWindow* window = ShowDocument();
     ASSERT_NE(window, nullptr);
-    cStr title;
-    window->getWindowTitle(title);
-    std::string t;
-    title.Str_Get_UTF8string(t);
-    for (int i = 0; i < 200 && !mX.FindTopLevel(t.c_str()); ++i) Pump(1);
-    ASSERT_NE(mX.FindTopLevel(t.c_str()), 0u) << "the window is not on the screen";
-    for (int i = 0; i < 200 && mX.PixelAt(kX + 300, kY + 220) == 0; ++i) Pump(1);
+    ASSERT_TRUE(WaitForWindow(window, kX + 300, kY + 220)) << "the window is not on the screen";
 
     unsigned long strip = 0;
     for (int i = 0; i < 200 && !(strip = mX.FindTopLevel("Vantrel Schedule Menu Bar")); ++i) Pump(1);

@@ -461,11 +461,7 @@ protected:
 }  // namespace
 
 TEST_F(AppToolbarHeartbeatTest, ADisabledCommandGreysItsItemWithinAThirdOfASecond) {
-    cVPlnDB* doc = BUILD_VPlnDB(false);
-    ASSERT_NE(doc, nullptr);
-    doc->setViewType(3);
-    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
-    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->toolbar(), nullptr);
     plat::Toolbar* bar = window->toolbar()->GetToolbarRef();
@@ -488,11 +484,7 @@ TEST_F(AppToolbarHeartbeatTest, ADisabledCommandGreysItsItemWithinAThirdOfASecon
 // The program's own document window: its toolbar offers the 23 items in palette order and the
 // system items after them, and makes every one of the 23.
 TEST_F(AppToolbarHeartbeatTest, TheDocumentWindowOffersAndMakesEveryItem) {
-    cVPlnDB* doc = BUILD_VPlnDB(false);
-    ASSERT_NE(doc, nullptr);
-    doc->setViewType(3);
-    ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
-    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->toolbar(), nullptr);
     plat::Toolbar* bar = window->toolbar()->GetToolbarRef();

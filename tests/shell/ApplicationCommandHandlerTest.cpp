@@ -43,11 +43,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string IdText(ULong id) {
-    std::string s(4, ' ');
-    for (int i = 0; i < 4; ++i) s[size_t(i)] = char((id >> (24 - 8 * i)) & 0xFF);
-    return "'" + s + "'";
-}
+using Flags = shelltest::UpdateFlags;
+using shelltest::Update;
+
+std::string IdText(ULong id) { return "'" + shelltest::CommandIdText(id) + "'"; }
 
 // A command id from its four characters.
 ULong Id(const char* s) {
@@ -58,22 +57,9 @@ ULong Id(const char* s) {
 
 ApplicationCommandHandler& Handler() { return *ApplicationCommandHandler::sharedApplicationCommandHandler(); }
 
-struct Flags {
-    bool checked, enabled;
-};
-
-// The update as the dispatcher runs it: both flags false first.
-Flags Update(const CommandHandler& handler, ULong id, void* argument = nullptr) {
-    bool checked = false, enabled = false;
-    handler.updateCommand(id, checked, enabled, argument);
-    return {checked, enabled};
-}
-
 // The update as it arrives from a view that allows font commands: enabled already set.
 Flags UpdateEnabled(ULong id, void* argument = nullptr) {
-    bool checked = false, enabled = true;
-    Handler().updateCommand(id, checked, enabled, argument);
-    return {checked, enabled};
+    return Update(Handler(), id, argument, {false, true});
 }
 
 // Keeps every format change instead of sending it to a view.
@@ -141,11 +127,7 @@ protected:
     }
     static rTInfo Text(Int size, Char style) { return Make_TInfo(0, size, style, -1, 0, cZOVColor::black); }
 
-    cDocumentWindow* Open() {
-        cVPlnDB* doc = BUILD_VPlnDB(false);
-        if (!doc || !SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
-        return cDocumentWindow::frontDocumentWindowForDB(doc, false);
-    }
+    cDocumentWindow* Open() { return ShowNewDocument(); }
 
     // A stand-in for the desktop's opener that writes each address it gets on a line of a file.
     fs::path FakeOpener() {
@@ -160,15 +142,7 @@ protected:
     // The addresses the opener got, once it has written the count expected (the opener runs on
     // its own; a wait bounded by a generous limit).
     static std::vector<std::string> Opened(const fs::path& log, size_t count) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 500; ++i) {
-            lines.clear();
-            std::ifstream in(log);
-            for (std::string line; std::getline(in, line);) lines.push_back(line);
-            if (lines.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return lines;
+        return shelltest::WaitForLines(log, count);
     }
 
     RecordingFontMgr* mFonts = nullptr;

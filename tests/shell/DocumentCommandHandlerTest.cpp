@@ -28,17 +28,12 @@
 
 namespace {
 
-std::string DocIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
+using rDocFlags = shelltest::UpdateFlags;
+using shelltest::CommandIdText;
 
-struct rDocFlags {
-    bool checked = true;
-    bool enabled = false;
-};
-
+// Checked starts set, so that an answer which leaves it alone shows.
 rDocFlags DocUpdate(const CommandHandler& handler, ULong id, void* argument = nullptr) {
-    rDocFlags f;
-    handler.updateCommand(id, f.checked, f.enabled, argument);
-    return f;
+    return shelltest::Update(handler, id, argument, {true, false});
 }
 
 // An undo step whose window is on screen and active, counting what it is asked to do.
@@ -274,7 +269,7 @@ TEST_F(DocumentCommandHandlerTest, TheRangeMenuListsTheShownRangesWithTheirSepar
         }
         EXPECT_FALSE(item.separator);
         EXPECT_EQ(item.title, expected[i].title);
-        EXPECT_EQ(DocIdText(item.commandID), "ApRa");
+        EXPECT_EQ(CommandIdText(item.commandID), "ApRa");
         EXPECT_TRUE(item.customDraw);
         EXPECT_EQ(item.object, ranges->ZOVRangeMgr_GetRange(expected[i].position));
     }
@@ -376,7 +371,7 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const size_t alerts = mBackend.Alerts().size();
     const bool modified = doc->DB_Mod();
     for (ULong id : expectedLater) {
-        SCOPED_TRACE(DocIdText(id));
+        SCOPED_TRACE(CommandIdText(id));
         const rDocFlags f = DocUpdate(handler, id);
         EXPECT_FALSE(f.checked);
         EXPECT_FALSE(f.enabled);
@@ -395,7 +390,7 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
                {CommandID("undo"), false},
                {CommandID("redo"), false}};
     for (const auto& c : now) {
-        SCOPED_TRACE(DocIdText(c.id));
+        SCOPED_TRACE(CommandIdText(c.id));
         const rDocFlags f = DocUpdate(handler, c.id);
         EXPECT_FALSE(f.checked);
         EXPECT_EQ(f.enabled, c.enabled);

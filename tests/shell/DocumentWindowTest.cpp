@@ -47,14 +47,7 @@ Long OpenDocuments() { return wDBMgr ? wDBMgr->ObjPosSrv_Num_Pos() : 0; }
 
 class DocumentWindowTest : public shelltest::DocumentWindowShellTest {
 protected:
-    // A new document that last showed the view of the type, in a window of its own.
-    cDocumentWindow* Open(Int viewType) {
-        cVPlnDB* doc = BUILD_VPlnDB(false);
-        if (!doc) return nullptr;
-        doc->setViewType(viewType);
-        if (!SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
-        return cDocumentWindow::frontDocumentWindowForDB(doc, false);
-    }
+    cDocumentWindow* Open(Int viewType) { return ShowNewDocument(viewType); }
 };
 
 TEST_F(DocumentWindowTest, OpensWithTheViewTheDocumentLastShowed) {

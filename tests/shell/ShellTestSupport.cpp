@@ -1,6 +1,9 @@
 #include "ShellTestSupport.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "core/app/IPromptHost.h"
 #include "core/date/cDateTime.h"
@@ -19,10 +22,12 @@
 #include "platform/core/Panels.h"
 #include "platform/core/Window.h"
 #include "shell/InstallShellHosts.h"
+#include "shell/window/cDocumentWindow.h"
 #include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/res/cResDialogStrings.h"
 #include "viewengine/InstallViewEngineHosts.h"
+#include "viewengine/command/CommandHandler.h"
 #include "views/InstallViewsHosts.h"
 
 namespace shelltest {
@@ -40,6 +45,25 @@ std::string Utf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
+}
+
+std::string CommandIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
+
+std::vector<std::string> WaitForLines(const std::filesystem::path& file, size_t count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 500; ++i) {
+        lines.clear();
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (lines.size() >= count) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return lines;
+}
+
+UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument, UpdateFlags before) {
+    handler.updateCommand(id, before.checked, before.enabled, argument);
+    return before;
 }
 
 void ShellTest::SetUp() {
@@ -109,6 +133,14 @@ void DocumentWindowShellTest::TearDown() {
     DISP_DBMgr();
     UninstallPlatformHosts();
     ShellTest::TearDown();
+}
+
+cDocumentWindow* DocumentWindowShellTest::ShowNewDocument(Int viewType) {
+    cVPlnDB* doc = BUILD_VPlnDB(false);
+    if (!doc) return nullptr;
+    if (viewType >= 0) doc->setViewType(viewType);
+    if (!SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
+    return cDocumentWindow::frontDocumentWindowForDB(doc, false);
 }
 
 }  // namespace shelltest

@@ -7,15 +7,38 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/appdata/IAppDataStore.h"
+#include "core/cTypes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/app/cVPlnApp.h"
 #include "support/TempDir.h"
 
+class CommandHandler;
+class cDocumentWindow;
+
 namespace shelltest {
 
 std::string Utf8(const cStr& s);
+
+// A command id's four characters, for traces and messages.
+std::string CommandIdText(ULong id);
+
+// The lines of a file another process writes, once it holds count of them; what it holds when a
+// generous bound of about ten seconds has passed first.
+std::vector<std::string> WaitForLines(const std::filesystem::path& file, size_t count);
+
+// A command's menu state after the handler's update.
+struct UpdateFlags {
+    bool checked = false;
+    bool enabled = false;
+};
+
+// The update as the dispatcher runs it, from the flags given before (both false unless a test
+// checks what the handler leaves alone or must clear).
+UpdateFlags Update(const CommandHandler& handler, ULong id, void* argument = nullptr,
+                   UpdateFlags before = {});
 
 class ShellTest : public testing::Test {
 protected:
@@ -43,6 +66,9 @@ class DocumentWindowShellTest : public ShellTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A new document that last showed the view of the type (below 0: the type it is built with),
+    // in a window of its own; the window, or null when it was not shown.
+    cDocumentWindow* ShowNewDocument(Int viewType = -1);
 };
 
 }  // namespace shelltest

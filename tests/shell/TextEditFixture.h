@@ -14,7 +14,7 @@
 #include "core/undo/cCmnd.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/InstallViewEngineHosts.h"
-#include "viewengine/host/IUtilViewHost.h"
+#include "viewengine/host/NullUtilViewHost.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/view/cUtil.h"
 
@@ -28,28 +28,12 @@ public:
     void Wnd_Show() override {}
 };
 
-class cFieldHost : public IUtilViewHost {
+// A field's view in its stand-in window: active, shown nowhere.
+class cFieldHost : public NullUtilViewHost {
 public:
-    explicit cFieldHost(CommandHandler* window) : mWindow(window) {}
+    explicit cFieldHost(CommandHandler* window)
+        : NullUtilViewHost(Rect{0, 0, 200, 300}, true), mWindow(window) {}
     CommandHandler* containingDocumentWindow() const override { return mWindow; }
-    Rect useableRect() const override { return Rect{0, 0, 200, 300}; }
-    bool isActive() const override { return true; }
-    void invalidate() override {}
-    void invalidateRect(const Rect&) const override {}
-    void invalidateSelectionOverlay() override {}
-    void invalidateTrackingOverlay() override {}
-    void setTrackingDrawingFunction(ZOV::DrawingFunctionObject*) override {}
-    ZOV::DrawingFunctionObject* trackingDrawingFunction() const override { return nullptr; }
-    void scrollContents(const Rect&, int, int) override {}
-    Point globalPointToLocal(Point p) const override { return p; }
-    Point localPointToGlobal(Point p) const override { return p; }
-    Rect localRectToGlobal(Rect r) const override { return r; }
-    Point globalPointToWindow(Point p) const override { return p; }
-    Point windowPointToLocal(Point p) const override { return p; }
-    void InstallTrackingHandler(DragTrackingHandler, void*) override {}
-    void InstallReceiveHandler(DragReceiveHandler, void*) override {}
-    void RemoveTrackingHandler(DragTrackingHandler) override {}
-    void RemoveReceiveHandler(DragReceiveHandler) override {}
 
 private:
     CommandHandler* mWindow;

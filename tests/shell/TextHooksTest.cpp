@@ -199,11 +199,7 @@ protected:
         setenv("PATH", (mBin.str() + ":/usr/bin:/bin").c_str(), 1);
         mLog = opener.string() + ".log";
 
-        cVPlnDB* doc = BUILD_VPlnDB(false);
-        ASSERT_NE(doc, nullptr);
-        doc->setViewType(3);
-        ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
-        cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+        cDocumentWindow* window = ShowNewDocument(cDocumentWindow::kViewTypeSchedule);
         ASSERT_NE(window, nullptr);
         mView = window->scheduleReportEditor();
         ASSERT_NE(mView, nullptr);
@@ -228,17 +224,7 @@ protected:
         CurEditUtil = mView;
     }
     // The lines the opener wrote: its argument count and first argument; waits for count lines.
-    std::vector<std::string> Opened(size_t count) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 500; ++i) {
-            lines.clear();
-            std::ifstream in(mLog);
-            for (std::string l; std::getline(in, l);) lines.push_back(l);
-            if (lines.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return lines;
-    }
+    std::vector<std::string> Opened(size_t count) { return shelltest::WaitForLines(mLog, count); }
 
     testsupport::TempDir mBin{"vantrel-opener"};
     testsupport::TempDir mFiles{"vantrel-targets"};

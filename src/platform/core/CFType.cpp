@@ -1,5 +1,7 @@
 #include "platform/core/CFType.h"
 
+#include <algorithm>
+
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "core/xml/XMLStringUtilities.h"
@@ -138,18 +140,24 @@ CFArray* CreateStringArray(const std::vector<std::u16string>& texts) {
     return array;
 }
 
+// The string's own units: going through wide characters would cut a character beyond the
+// basic plane to its low 16 bits.
 std::u16string Utf16FromUtf8(const std::string& utf8) {
     cStr text;
     text.Str_Cpy(utf8);
-    std::wstring wide;
-    text.Str_Get(wide);
-    return std::u16string(wide.begin(), wide.end());
+    return Utf16FromStr(text);
 }
 
 std::string Utf8FromUtf16(const std::u16string& units) {
     std::string utf8;
     XML::StringUtilities::WStringToUTF8(std::wstring(units.begin(), units.end()), utf8);
     return utf8;
+}
+
+std::u16string Utf16FromStr(const cStr& text) {
+    std::u16string out(size_t(std::max<Long>(0, text.Str_Length())), u'\0');
+    if (!out.empty()) text.Str_Get(out.data(), Long(out.size()), false);
+    return out;
 }
 
 }  // namespace plat

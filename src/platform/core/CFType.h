@@ -8,6 +8,8 @@
 
 #include "core/obj/cObj.h"
 
+class cStr;
+
 namespace plat {
 
 class CFType : public cObj {
@@ -88,5 +90,7 @@ CFArray* CreateStringArray(const std::vector<std::u16string>& texts);
 std::u16string Utf16FromUtf8(const std::string& utf8);
 // UTF-16 units as UTF-8 text; pairs are combined, a lone surrogate becomes U+FFFD.
 std::string Utf8FromUtf16(const std::u16string& units);
+// A string's UTF-16 units, as the backend's texts take them.
+std::u16string Utf16FromStr(const cStr& text);
 
 }  // namespace plat

@@ -12,6 +12,7 @@
 #include "graphics/image/cImage.h"
 #include "platform/controls/CheckBoxView.h"
 #include "platform/core/Backend.h"
+#include "platform/core/CFType.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
 #include "platform/core/InterfaceReader.h"
@@ -35,20 +36,14 @@ constexpr Int kGettingStartedDescription = 141;
 const EventTypeSpec kWelcomeControlEvents[] = {{FOUR_CC("cntl"), 1}};
 const EventTypeSpec kWelcomeWindowEvents[] = {{FOUR_CC("wind"), 72}, {FOUR_CC("wind"), 5}};
 
-std::u16string WelcomeUtf16(const cStr& s) {
-    std::u16string out(size_t(std::max<Long>(0, s.Str_Length())), u'\0');
-    if (!out.empty()) s.Str_Get(out.data(), Long(out.size()), false);
-    return out;
-}
-
 constexpr Long kWelcomeStrings = 2010;
 static_assert(kWelcomeStrings == GettingStartedController::kStrings);
 
 std::u16string WelcomeText(Long index) {
-    return WelcomeUtf16(cStr(kWelcomeStrings, index, cStr::kXMLStrings));
+    return plat::Utf16FromStr(cStr(kWelcomeStrings, index, cStr::kXMLStrings));
 }
 std::u16string WelcomeToolTip(Long index) {
-    return WelcomeUtf16(cStr(kWelcomeStrings, index, cStr::kXMLTooltips));
+    return plat::Utf16FromStr(cStr(kWelcomeStrings, index, cStr::kXMLTooltips));
 }
 
 View* MakeWelcomeBackground(const ViewDescription&) { return new ZOVBackgroundView; }
