@@ -35,12 +35,12 @@
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewmodel/report/cSRpt.h"
 #include "views/InstallViewsHosts.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/preview/cPrintPreviewUtil.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/gantt/cSchedSRE.h"
-#include "viewmodel/report/cSRpt.h"
 
 namespace {
 

@@ -164,7 +164,8 @@ void TRecentFileMenuSupport::UpdateMenu(TMenu& menu, const std::string& key, ULo
     UpdateMenuWithFiles(menu, files, keptCommand, firstCommand);
 }
 
-void TRecentFileMenuSupport::UpdateMenuWithFiles(TMenu& menu, const std::vector<std::optional<TFileSpec>>& files,
+void TRecentFileMenuSupport::UpdateMenuWithFiles(TMenu& menu,
+                                                 const std::vector<std::optional<TFileSpec>>& files,
                                                  ULong keptCommand, ULong firstCommand) {
     ClearMenu(menu, keptCommand);
     SMenuItemReference before;
