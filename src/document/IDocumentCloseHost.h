@@ -3,6 +3,8 @@
 // implementation; without one nothing is shown and a document closes on its own.
 #pragma once
 
+#include <vector>
+
 #include "core/cTypes.h"
 
 class cDocumentWindow;
@@ -36,6 +38,8 @@ public:
     // quit's and the scripted close's saving choices, expanding an iconified window (0 or the
     // error), and whether a sheet is still open on the window.
     virtual cDocumentWindow* activeDocumentWindow(cVPlnDB& /*document*/) { return nullptr; }
+    // Every window open on the document, front first.
+    virtual std::vector<cDocumentWindow*> documentWindows(cVPlnDB& /*document*/) { return {}; }
     virtual bool discardChanges() { return false; }
     virtual bool scriptedClose() { return false; }
     // 'yes ', 'no  ', 'ask ' or 0.

@@ -270,6 +270,10 @@ void cVPlnDB::VPlnDB_Post_Close_Actions(cDocumentWindow* window, bool) {
     // The manager may hold the last reference.
     RetainPointer<cVPlnDB> keep(this);
     if (gClose && window) gClose->hideWindow(window);
+    // No window may outlive its document: the others on it close with it.
+    if (gClose)
+        for (cDocumentWindow* other : gClose->documentWindows(*this))
+            if (other != window) gClose->hideWindow(other);
     if (gClose) gClose->disposeUndo();
     if (wDBMgr) wDBMgr->DBMgr_Close_DB(this);
     if (!gClose || !gClose->isQuitting()) return;

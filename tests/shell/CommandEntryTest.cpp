@@ -247,9 +247,8 @@ TEST_F(CommandEntryTest, ARecentFileItemOpensItsFile) {
     path.Str_Cpy(file.string());
     cFileInfo info(0, 0, &path);
     cRFileMgr::sharedRecentFileManager()->RFileMgr_AddNewFile(&info);
+    // The menu shows the manager's list: nothing else needs to record the file.
     ASSERT_EQ(cRFileMgr::RFileMgr_Num_Files(), 1);
-    TRecentFileMenuSupport::AddSpecToItems(TFileSpec(info.mFSRef), TRecentFileMenuSupport::kRecentFilesKey,
-                                           10);
     RecentFilesMenuWrapper::sharedRecentFilesMenu()->populateMenu();
     plat::MenuRef menu = RecentFilesMenuWrapper::sharedRecentFilesMenu()->menu();
     const ULong first = TRecentFileMenuSupport::kFirstCommand + 1;

@@ -35,6 +35,7 @@
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewmodel/report/cSRpt.h"
 #include "views/InstallViewsHosts.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/preview/cPrintPreviewUtil.h"
@@ -144,6 +145,36 @@ TEST_F(DocumentWindowTest, ShowingADocumentAgainUsesItsWindow) {
     ASSERT_NE(DocumentWindowHost_Get(), nullptr);
     EXPECT_TRUE(DocumentWindowHost_Get()->showDocument(second->documentDatabase(), true, nullptr));
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), second);
+}
+
+// A step of a view's edit belongs to the view's document window, so Undo and Redo of the chain
+// reach it.
+TEST_F(DocumentWindowTest, UndoThroughTheChainUndoesAnEditOfTheScheduleView) {
+    cDocumentWindow* window = Open(3);
+    ASSERT_NE(window, nullptr);
+    cSRE* editor = window->scheduleReportEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->SRE_UndoWindow(), static_cast<IUndoWindow*>(window));
+    EXPECT_EQ(static_cast<cSRE*>(window->resourceReportEditor())->SRE_UndoWindow(),
+              static_cast<IUndoWindow*>(window));
+    cSRpt* report = editor->SRE_SRpt();
+    ASSERT_NE(report, nullptr);
+    const Long before = report->SRpt_RecDisTbl_NumLines();
+    editor->SRE_Insert_New_RptLine(1, false);
+    ASSERT_EQ(report->SRpt_RecDisTbl_NumLines(), before + 1);
+    ASSERT_NE(CurCmnd, nullptr);
+    EXPECT_EQ(CurCmnd->Cmnd_Window(), static_cast<IUndoWindow*>(window));
+
+    CommandHandler* chain = CommandHandler::currentCommandHandler();
+    bool checked = true, enabled = false;
+    chain->updateCommand(CommandID("undo"), checked, enabled, nullptr);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(chain->executeCommand(CommandID("undo"), nullptr));
+    EXPECT_EQ(report->SRpt_RecDisTbl_NumLines(), before);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kUndone);
+    EXPECT_TRUE(chain->executeCommand(CommandID("redo"), nullptr));
+    EXPECT_EQ(report->SRpt_RecDisTbl_NumLines(), before + 1);
+    EXPECT_EQ(CurCmnd_STATUS(), cCmnd::kDone);
 }
 
 TEST_F(DocumentWindowTest, SwitchingViewsEndsUndoAndRecordsTheViewType) {
@@ -397,6 +428,29 @@ TEST_F(DocumentWindowTest, AQuitClosesTheWindowsInTurnUntilOneAsks) {
     App().mQuitting = false;
     EXPECT_EQ(OpenDocuments(), open - 3);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), nullptr);
+}
+
+// Closing a document through either of two windows on it closes both: no window is left
+// holding the closed document.
+TEST_F(DocumentWindowTest, ClosingADocumentClosesEachOfItsWindows) {
+    for (const bool throughFront : {true, false}) {
+        SCOPED_TRACE(throughFront ? "through the front window" : "through the window behind");
+        cDocumentWindow* first = Open(3);
+        ASSERT_NE(first, nullptr);
+        cVPlnDB* doc = first->documentDatabase();
+        auto* second = new cDocumentWindow(*doc);
+        second->Wnd_Show();
+        ASSERT_EQ(cDocumentWindow::frontDocumentWindow(false), second);
+        const Long open = OpenDocuments();
+        (throughFront ? second : first)->executeCommand(CommandID("clos"), nullptr);
+        EXPECT_EQ(OpenDocuments(), open - 1);
+        std::vector<cMacDocumentWindow*> left;
+        for (plat::Window* w : plat::WindowList())
+            if (cMacDocumentWindow* window = cMacDocumentWindow::FromWindowRef(w)) left.push_back(window);
+        EXPECT_TRUE(left.empty());
+        // A window left behind would close a document that is gone.
+        for (cMacDocumentWindow* window : left) window->executeCommand(CommandID("clos"), nullptr);
+    }
 }
 
 // The close box: the window's close event closes the document through its close command.

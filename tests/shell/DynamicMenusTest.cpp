@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/core/Menu.h"
@@ -16,6 +17,8 @@
 #include "platform/layer/TFileSpec.h"
 #include "shell/menu/MenuWrappers.h"
 #include "storage/file/FileRefs.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/recent/cRFileMgr.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/font/ThemeFont.h"
@@ -448,17 +451,22 @@ TEST_F(DynamicMenusTest, OutlineMenuName) {
     }
 }
 
-// The recent files are rebuilt from the stored list before the clear item, numbered from 'ORF'
-// followed by 1.
-TEST_F(DynamicMenusTest, RecentFilesFromTheStoredList) {
+// The recent files are rebuilt from the recent-files manager's list, to which opening and saving
+// add, before the clear item, numbered from 'ORF' followed by 1; a file that is gone leaves its
+// number out.
+TEST_F(DynamicMenusTest, RecentFilesFromTheManagersList) {
     plat::Preferences::Reset();
-    for (const char* name : {"older.vrl", "newer.vrl"}) {
+    cRFileMgr::RFileMgr_Clear_Files();
+    for (const char* name : {"older.vrl", "gone.vrl", "newer.vrl"}) {
         const std::filesystem::path path = mHome.path() / name;
         std::ofstream(path) << name;
-        FSRef ref;
-        ASSERT_TRUE(FSRef::Make(path.string(), ref));
-        TRecentFileMenuSupport::AddSpecToItems(TFileSpec(ref), "Recent Files", 10);
+        cStr text;
+        text.Str_Cpy(path.string());
+        auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &text));
+        cRFileMgr::sharedRecentFileManager()->RFileMgr_AddNewFile(info.get());
     }
+    std::filesystem::remove(mHome.path() / "gone.vrl");
+    ASSERT_EQ(cRFileMgr::RFileMgr_Num_Files(), 3);
     plat::MenuRef recent = DynMakeMenu("Open Recent", {{"Stale.vrl", CommandID("ORF\x01"), nullptr},
                                                        {"Clear Menu", CommandID("CRFL"), nullptr}});
     InstallMenuBar(
@@ -470,7 +478,14 @@ TEST_F(DynamicMenusTest, RecentFilesFromTheStoredList) {
     EXPECT_EQ(DynDescribeMenu(recent),
               (std::vector<std::string>{"newer.vrl [ORF?]", "older.vrl [ORF?]", "-", "Clear Menu [CRFL]"}));
     EXPECT_EQ(recent->Item(1)->command, TRecentFileMenuSupport::kFirstCommand + 1);
-    EXPECT_EQ(recent->Item(2)->command, TRecentFileMenuSupport::kFirstCommand + 2);
+    EXPECT_EQ(recent->Item(2)->command, TRecentFileMenuSupport::kFirstCommand + 3);
+    EXPECT_TRUE(plat::IsMenuItemEnabled(recent, 4));
+
+    // An emptied list leaves only the clear item, disabled.
+    cRFileMgr::RFileMgr_Clear_Files();
+    wrapper.populateMenu();
+    EXPECT_EQ(DynDescribeMenu(recent), (std::vector<std::string>{"Clear Menu [CRFL]"}));
+    EXPECT_FALSE(plat::IsMenuItemEnabled(recent, 1));
     plat::Preferences::Reset();
 }
 

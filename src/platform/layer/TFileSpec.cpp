@@ -143,35 +143,48 @@ void TRecentFileMenuSupport::ClearMenu(TMenu& menu, ULong keptCommand) {
 
 void TRecentFileMenuSupport::UpdateMenu(TMenu& menu, const std::string& key, ULong keptCommand,
                                         ULong firstCommand, bool resolve) {
-    ClearMenu(menu, keptCommand);
-    auto files = LoadSpecsFromPreferenceInfo(key, Preferences::kCurrentApplication, resolve);
+    std::vector<std::optional<TFileSpec>> files;
+    auto found = LoadSpecsFromPreferenceInfo(key, Preferences::kCurrentApplication, resolve);
     // A list longer than the maximum is cut to it.
     const Long max = MaximumRecentFiles();
-    SMenuItemReference before;
-    before.relation = -1;
-    before.item = keptCommand;
-    before.byCommand = true;
-    bool inserted = false;
     const std::optional<PrefValue> stored = Preferences::CopyAppValue(key, Preferences::kCurrentApplication);
-    if (files && stored && stored->kind == PrefValue::kArray) {
+    if (found && stored && stored->kind == PrefValue::kArray) {
         if (Long(stored->array.size()) > max)
             W_Bug("TRecentFileMenuSupport::UpdateMenu: the recent-files list is longer than its maximum and "
                   "is cut");
         // Commands follow the stored positions, so that a missing file leaves its number out.
         for (size_t i = 0; i < stored->array.size() && Long(i) < max; ++i) {
             TFileSpec file;
-            if (!file.SetFromPersistentDataRef(stored->array[i], resolve)) continue;
-            const std::u16string name = file.CopyDisplayName();
-            std::vector<char> alias = file.MakeAlias();
-            if (name.empty() || alias.empty()) continue;
-            SMenuProperty property;
-            property.creator = kAliasCreator;
-            property.tag = kAliasTag;
-            property.data = alias.data();
-            property.size = ULong(alias.size());
-            if (menu.InsertItem(name, firstCommand + 1 + ULong(i), before, &property) != TMenu::kNoItem)
-                inserted = true;
+            if (file.SetFromPersistentDataRef(stored->array[i], resolve))
+                files.emplace_back(std::move(file));
+            else
+                files.emplace_back();
         }
+    }
+    UpdateMenuWithFiles(menu, files, keptCommand, firstCommand);
+}
+
+void TRecentFileMenuSupport::UpdateMenuWithFiles(TMenu& menu,
+                                                 const std::vector<std::optional<TFileSpec>>& files,
+                                                 ULong keptCommand, ULong firstCommand) {
+    ClearMenu(menu, keptCommand);
+    SMenuItemReference before;
+    before.relation = -1;
+    before.item = keptCommand;
+    before.byCommand = true;
+    bool inserted = false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]) continue;
+        const std::u16string name = files[i]->CopyDisplayName();
+        std::vector<char> alias = files[i]->MakeAlias();
+        if (name.empty() || alias.empty()) continue;
+        SMenuProperty property;
+        property.creator = kAliasCreator;
+        property.tag = kAliasTag;
+        property.data = alias.data();
+        property.size = ULong(alias.size());
+        if (menu.InsertItem(name, firstCommand + 1 + ULong(i), before, &property) != TMenu::kNoItem)
+            inserted = true;
     }
     if (!inserted) return;
     menu.InsertSeparator(before);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     static void ClearMenu(TMenu& menu, ULong keptCommand);
     static void UpdateMenu(TMenu& menu, const std::string& key, ULong keptCommand, ULong firstCommand,
                            bool resolve);
+    // Rebuilds the items from a list kept elsewhere, most recent first: entry i gets the command
+    // firstCommand + i, and an entry without a file leaves its number out.
+    static void UpdateMenuWithFiles(TMenu& menu, const std::vector<std::optional<TFileSpec>>& files,
+                                    ULong keptCommand, ULong firstCommand);
     static plat::OSStatus GetItemFSRefFromCommand(TMenu& menu, ULong command, FSRef& out);
     // "Maximum Recent Files": 10 is stored when absent; a stored value of the wrong type is
     // taken as absent and one out of 0..40 is cut into it, each with a log line.

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/platform/UZOVUtils.h"
 #include "platform/core/InterfaceReader.h"
 #include "platform/layer/TFileSpec.h"
 #include "platform/layer/TMenu.h"
+#include "storage/file/cFileInfo.h"
+#include "storage/recent/cRFileMgr.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/font/ThemeFont.h"
 #include "views/resource/command/IResourceViewDialogs.h"
@@ -125,12 +130,22 @@ void DynamicMenuWrapper::populateDynamicMenuList(ULong populate, ULong after, UL
 RecentFilesMenuWrapper::RecentFilesMenuWrapper()
     : DynamicMenuWrapper(MenuHoldingCommand(TRecentFileMenuSupport::kClearCommand)) {}
 
+// The list is the recent-files manager's, which the open and save commands add to; an entry
+// whose file cannot be found keeps its number, as the recent-file commands count the entries.
 void RecentFilesMenuWrapper::populateMenu() const {
     if (!menu()) return;
     TMenu wrapped(menu());
-    TRecentFileMenuSupport::UpdateMenu(wrapped, TRecentFileMenuSupport::kRecentFilesKey,
-                                       TRecentFileMenuSupport::kClearCommand,
-                                       TRecentFileMenuSupport::kFirstCommand, false);
+    std::vector<std::optional<TFileSpec>> files;
+    const Long count = cRFileMgr::RFileMgr_Num_Files();
+    for (Long i = 1; i <= count; ++i) {
+        auto info = ZOV::RetainPointer<cFileInfo>::Adopt(cRFileMgr::RFileMgr_Get_File(i));
+        if (info)
+            files.emplace_back(TFileSpec(info->mFSRef));
+        else
+            files.emplace_back();
+    }
+    TRecentFileMenuSupport::UpdateMenuWithFiles(wrapped, files, TRecentFileMenuSupport::kClearCommand,
+                                                TRecentFileMenuSupport::kFirstCommand);
 }
 
 SimpleDynamicMenuWrapper::SimpleDynamicMenuWrapper(plat::MenuRef menu, ULong populate, ULong after,

@@ -1,5 +1,7 @@
 #include "shell/window/ShellWindowHosts.h"
 
+#include <vector>
+
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "document/IDocumentCloseHost.h"
@@ -36,6 +38,18 @@ bool Hk_FirstWindow(cDocumentWindow* window, char* data) {
     if (query->document && window->documentDatabase() != query->document) return false;
     query->found = window;
     return true;
+}
+
+struct rWindowsQuery {
+    const cDB* document;
+    std::vector<cDocumentWindow*> found;
+};
+
+// Collects the document's windows; the walk goes on to the last one.
+bool Hk_WindowsOf(cDocumentWindow* window, char* data) {
+    auto* query = reinterpret_cast<rWindowsQuery*>(data);
+    if (window->documentDatabase() == query->document) query->found.push_back(window);
+    return false;
 }
 
 cDocumentWindow* FrontVisibleWindow(const cDB* document) {
@@ -103,6 +117,7 @@ public:
         cMacDocumentWindow* w = AsWindow(window);
         return w ? w->documentDatabase() : nullptr;
     }
+    IUndoWindow* undoWindow(CommandHandler* window) override { return AsWindow(window); }
     void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
     // The typing and undo hooks are the application object's.
     void UApp_Undo_Util_Sel(cUtil* view) override {
@@ -143,6 +158,11 @@ public:
     void okToFinishQuitting() override { plat::QuitApplicationEventLoop(); }
     cDocumentWindow* activeDocumentWindow(cVPlnDB& document) override {
         return cDocumentWindow::frontDocumentWindowForDB(&document, true);
+    }
+    std::vector<cDocumentWindow*> documentWindows(cVPlnDB& document) override {
+        rWindowsQuery query{&document, {}};
+        LOOP_Wnd(5, 0, false, nullptr, Hk_WindowsOf, reinterpret_cast<char*>(&query), 0);
+        return query.found;
     }
     bool discardChanges() override {
         const cVPlnApp* app = cVPlnApp::Get();

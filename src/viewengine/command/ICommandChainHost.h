@@ -12,6 +12,7 @@
 class CommandHandler;
 class cEditorUtil;
 class cFileInfo;
+class IUndoWindow;
 class cTE;
 class cUtil;
 class cVPlnDB;
@@ -37,6 +38,8 @@ public:
 
     // The document of a document window, or null.
     virtual cVPlnDB* documentDatabase(CommandHandler* /*window*/) { return nullptr; }
+    // The document window as the views' undoable commands keep it, or null.
+    virtual IUndoWindow* undoWindow(CommandHandler* /*window*/) { return nullptr; }
     // Discards the current undoable command when it belongs to the view.
     virtual void UApp_Undo_Util_Sel(cUtil* /*view*/) {}
     // E-mails the view as a PDF picture, or the document as an iCalendar file.

@@ -14,6 +14,7 @@
 #include "graphics/draw/DrawingContext.h"
 #include "graphics/geometry/Geometry.h"
 #include "graphics/helpers/GrLib.h"
+#include "viewengine/command/ICommandChainHost.h"
 #include "viewengine/scroll/cSRESBar.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/cSRpt.h"
@@ -55,6 +56,12 @@ cSRE::~cSRE() {
     DISP_Obj(mGrayNonWrkTbl);
     DISP_Obj(mLRBf);
     DISP_Obj(mUsageSBar);
+}
+
+IUndoWindow* cSRE::SRE_UndoWindow() const {
+    CommandHandler* window = containingWindow();
+    ICommandChainHost* host = CommandChainHost_Get();
+    return window && host ? host->undoWindow(window) : nullptr;
 }
 
 void cSRE::SRE_Disp_PgBreak_Tbls() {

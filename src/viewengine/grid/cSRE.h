@@ -88,6 +88,8 @@ public:
     void invalidate() const override { cUtil::invalidate(); }
     // The view model undoes the highlight through ISRE; the editor's own undo does it.
     void Util_Undo_Sel() override;
+    // The document window holding the editor: its undoable steps are undone there.
+    IUndoWindow* SRE_UndoWindow() const override;
     void SRE_Inval_Lines() override;
     void SRE_Inval_DateLines() override;
     void SRE_Inval_Top_Scales() override;
