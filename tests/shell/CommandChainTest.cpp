@@ -16,6 +16,7 @@
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Window.h"
@@ -328,6 +329,27 @@ TEST_F(CommandChainTest, AnEmptySelectionOfTheViewDisablesItsClipboardCommands) 
         EXPECT_FALSE(f.enabled);
         EXPECT_EQ(Choose(id), "disabled");
     }
+}
+
+// Key equivalents travel the same chain, with or without a window to receive them: Ctrl+N makes
+// a document, a second one with that window in front, and Ctrl+W closes the front window.
+TEST_F(CommandChainTest, KeyEquivalentsReachTheChainWithAndWithoutAWindow) {
+    auto windows = [] { return ChainNow().windows; };
+    auto press = [this](char16_t key) {
+        mBackend.Key(0, key, 0x100);
+        plat::RunApplicationEventLoop();
+    };
+    ASSERT_EQ(windows(), 0u);
+    press(u'n');
+    EXPECT_EQ(windows(), 1u);
+    press(u'n');
+    EXPECT_EQ(windows(), 2u);
+    press(u'w');
+    EXPECT_EQ(windows(), 1u);
+    // A disabled item's key does nothing.
+    press(u's');
+    EXPECT_EQ(windows(), 1u);
+    EXPECT_TRUE(mBackend.Alerts().empty());
 }
 
 }  // namespace
