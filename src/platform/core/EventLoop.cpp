@@ -58,10 +58,13 @@ State& S() {
     return s;
 }
 
-// A command key that reaches the application (no window holds the keys) goes to the menu bar,
+// A command key typed while no window holds the keys goes to the menu bar,
 // as a window hands it on: the item is brought up to date and chosen when enabled.
 OSStatus ApplicationMenuKey(EventRef e) {
     if (e->Class() != FOUR_CC("keyb") || e->Kind() != 1) return eventNotHandledErr;
+    // A window's key has been offered to the menu bar by the window already.
+    Window* w = nullptr;
+    if (e->Get(FOUR_CC("wind"), FOUR_CC("wind"), w) == noErr && w) return eventNotHandledErr;
     ULong mods = 0;
     char16_t ch = 0;
     e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
