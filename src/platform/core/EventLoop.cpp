@@ -8,6 +8,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/HelpTag.h"
+#include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -57,8 +58,34 @@ State& S() {
     return s;
 }
 
+// A command key typed while no window holds the keys goes to the menu bar,
+// as a window hands it on: the item is brought up to date and chosen when enabled.
+OSStatus ApplicationMenuKey(EventRef e) {
+    if (e->Class() != FOUR_CC("keyb") || e->Kind() != 1) return eventNotHandledErr;
+    // A window's key has been offered to the menu bar by the window already.
+    Window* w = nullptr;
+    if (e->Get(FOUR_CC("wind"), FOUR_CC("wind"), w) == noErr && w) return eventNotHandledErr;
+    ULong mods = 0;
+    char16_t ch = 0;
+    e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
+    e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
+    MenuRef menu = nullptr;
+    UInt index = 0;
+    if (!(mods & 0x100) || !ch || !FindMenuItemForKey(GetRootMenu(), ch, mods, &menu, &index) ||
+        !menu->Item(index)->command)
+        return eventNotHandledErr;
+    UpdateMenuItemStatus(menu, index);
+    if (!IsMenuItemEnabled(menu, index)) return eventNotHandledErr;
+    return ProcessMenuItemCommand(menu, index);
+}
+
 EventTarget& AppTarget() {
     static EventTarget target;
+    static bool once = [] {
+        target.SetStandardHandler(ApplicationMenuKey);
+        return true;
+    }();
+    (void)once;
     return target;
 }
 

@@ -482,6 +482,9 @@ public:
             gtk_window_set_type_hint(top, GDK_WINDOW_TYPE_HINT_DOCK);
             gtk_window_set_accept_focus(top, FALSE);
             gtk_window_set_title(top, "Vantrel Schedule Menu Bar");
+            // Keys typed while only the menu bar is there (no document window) are the
+            // application's: its command keys choose the menu bar's items.
+            g_signal_connect(mMenuBarWindow, "key-press-event", G_CALLBACK(OnMenuBarKey), nullptr);
             mMenuBar = gtk_menu_bar_new();
             gtk_container_add(GTK_CONTAINER(mMenuBarWindow), mMenuBar);
             int width = 800;
@@ -1168,6 +1171,18 @@ private:
         d->typing = nullptr;
         if (taken && !d->typedByKey) return TRUE;
         if (!in.keyCode && !in.character) return taken;
+        DeliverRawInput(in);
+        return TRUE;
+    }
+
+    static gboolean OnMenuBarKey(GtkWidget*, GdkEventKey* e, gpointer) {
+        RawInput in;
+        in.kind = RawInput::kKeyDown;
+        in.keyCode = KeyCode(e->keyval);
+        in.modifiers = Modifiers(e->state);
+        const guint32 ch = gdk_keyval_to_unicode(e->keyval);
+        in.character = ch <= 0xFFFF ? char16_t(ch) : 0;
+        if (!in.character) return FALSE;
         DeliverRawInput(in);
         return TRUE;
     }
