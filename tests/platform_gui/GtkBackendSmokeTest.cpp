@@ -17,6 +17,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Drag.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/gtk/GtkBackend.h"
@@ -37,6 +38,15 @@ OSStatus PaintBlock(EventHandlerCallRef, EventRef e, void*) {
     return noErr;
 }
 
+// The same block in blue, for a second window told from the first.
+OSStatus PaintBlueBlock(EventHandlerCallRef, EventRef e, void*) {
+    ZOV::DrawingContext* dc = nullptr;
+    if (e->Get(FOUR_CC("cntx"), FOUR_CC("cntx"), dc) != noErr || !dc) return eventNotHandledErr;
+    dc->setColor(ZOV::cColor::blue);
+    dc->fillRectangle(ZOV::Rectangle(kBlockX, kBlockY, kBlockX + kBlockW, kBlockY + kBlockH));
+    return noErr;
+}
+
 class GtkBackendSmoke : public testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +59,7 @@ protected:
         ASSERT_TRUE(mX.IsOpen());
     }
     void TearDown() override {
+        SetRootMenu(nullptr);
         for (Window* w : WindowList()) DisposeWindow(w);
         Pump(10);
         ResetEventLoop();
@@ -124,6 +135,49 @@ TEST_F(GtkBackendSmoke, WindowShowsAtItsPlaceWithItsTitleAndPaints) {
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens[0].bounds.right - screens[0].bounds.left, mX.Width());
     EXPECT_EQ(screens[0].bounds.bottom - screens[0].bounds.top, mX.Height());
+}
+
+// Document windows open one on another at the same place (the whole screen below the menu bar,
+// made hidden and placed before they are shown): the screen shows the front one, the last
+// shown, painted. The root is read with a plain image request: xwd's root capture shows such
+// windows black, since their visual is not the root's.
+TEST_F(GtkBackendSmoke, FrontOfTwoDocumentWindowsAtTheSamePlaceIsPainted) {
+    // With the menu bar's strip along the top, as the program has it.
+    MenuRef bar = nullptr, file = nullptr;
+    CreateNewMenu(0, 0, &bar);
+    CreateNewMenu(129, 0, &file);
+    InsertMenuItemText(bar, u"File", 0, 0, 0);
+    InsertMenuItemText(file, u"New", 0, 0, FOUR_CC("new "));
+    SetMenuItemHierarchicalMenu(bar, 1, file);
+    SetRootMenu(bar);
+    ReleaseMenu(file);
+    ReleaseMenu(bar);
+    Pump(20);
+    const HIRect bounds = MakeRect(0, 22, mX.Width(), mX.Height() - 22);
+    const EventTypeSpec draw{FOUR_CC("cntl"), 4};
+    const struct {
+        const char16_t* title;
+        EventHandlerProc paint;
+    } windows[] = {{u"Same Place One", PaintBlock}, {u"Same Place Two", PaintBlueBlock}};
+    for (const auto& [title, paint] : windows) {
+        Window* w =
+            CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute | kWindowResizableAttribute,
+                            MakeRect(kX, kY, kWidth, kHeight));
+        InstallEventHandler(w->Content()->Target(), paint, 1, &draw, nullptr, nullptr);
+        SetWindowTitle(w, title);
+        SetWindowBounds(w, kWindowContentRgn, bounds);
+        ShowWindow(w);
+        SelectWindow(w);
+        Pump(20);
+    }
+    ASSERT_NE(mX.FindTopLevel("Same Place Two"), 0u);
+    const int x = int(kBlockX + 5), y = int(22 + kBlockY + 5);
+    PumpUntilPixel(x, y, 0x0000FF);
+    std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+    mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/front-of-two-at-same-place.png", 0, 0, mX.Width(),
+                  mX.Height());
+    EXPECT_EQ(mX.PixelAt(x, y), 0x0000FFu) << "the front window is not shown painted";
+    EXPECT_NE(mX.PixelAt(x + int(kBlockW) + 20, y), 0u) << "the front window's ground is shown black";
 }
 
 TEST_F(GtkBackendSmoke, ClickFromTheServerIsAMouseDownInTheWindow) {
