@@ -108,14 +108,14 @@ protected:
     }
 
     // Ranges in list order: name, in the menu, separator after.
-    struct rRangeSpec {
+    struct rShownRange {
         const char* name;
         bool inMenu;
         bool separatorAfter;
     };
-    cZOVRangeMgr* GiveRanges(cVPlnDB* doc, const std::vector<rRangeSpec>& specs) {
+    cZOVRangeMgr* GiveRanges(cVPlnDB* doc, const std::vector<rShownRange>& shownRanges) {
         auto manager = ZOV::RetainPointer<cZOVRangeMgr>::Adopt(new cZOVRangeMgr);
-        for (const rRangeSpec& s : specs) {
+        for (const rShownRange& s : shownRanges) {
             auto* range = new cZOVRange;
             range->ZOVRange_Set_Name(cStr(s.name));
             range->ZOVRange_Set_InMenu(s.inMenu);
