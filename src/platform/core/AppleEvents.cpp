@@ -1,5 +1,6 @@
 #include "platform/core/AppleEvents.h"
 
+#include <cstring>
 #include <deque>
 #include <map>
 
@@ -63,11 +64,24 @@ OSStatus AERemoveEventHandler(ULong eventClass, ULong eventID) {
     return Handlers().erase({eventClass, eventID}) ? noErr : -1717;
 }
 
-OSStatus AEProcessAppleEvent(const AppleEvent& event) {
+OSStatus AEProcessAppleEvent(const AppleEvent& event, AEDesc* reply) {
     auto it = Handlers().find({event.eventClass, event.eventID});
     if (it == Handlers().end()) return -1717;
-    AEDesc reply;
-    return it->second.proc(&event, &reply, it->second.refcon);
+    AEDesc own;
+    return it->second.proc(&event, reply ? reply : &own, it->second.refcon);
+}
+
+void AESetReplyStatus(AEDesc* reply, Long status) {
+    if (!reply) return;
+    reply->descriptorType = kReplyStatusType;
+    reply->data.assign(reinterpret_cast<const char*>(&status), reinterpret_cast<const char*>(&status) + 4);
+}
+
+Long AEReplyStatus(const AEDesc& reply, Long fallback) {
+    if (reply.descriptorType != kReplyStatusType || reply.data.size() != 4) return fallback;
+    Long status;
+    std::memcpy(&status, reply.data.data(), 4);
+    return status;
 }
 
 void PostAppleEvent(const AppleEvent& event) {

@@ -16,19 +16,30 @@ struct AEDesc {
     std::vector<char> data;
 };
 
-// The event class and id, and the files of 'odoc' and 'pdoc' (UTF-8 paths).
+// The event class and id, and the files of 'odoc' and 'pdoc' (UTF-8 paths). A 'pdoc' may name
+// the PDF file to print into (one file only); a 'quit' carries its saving option ('yes ',
+// 'no  ', 'ask '; 0 when none was given).
 struct AppleEvent : AEDesc {
     ULong eventClass = 0;
     ULong eventID = 0;
     std::vector<std::string> files;
+    std::string output;
+    ULong saveOption = 0;
 };
+
+// The reply of a 'pdoc' carries the print run's status ('long', a native 32-bit value).
+constexpr ULong kReplyStatusType = FOUR_CC("long");
+void AESetReplyStatus(AEDesc* reply, Long status);
+// The status of a reply; fallback when it carries none.
+Long AEReplyStatus(const AEDesc& reply, Long fallback);
 
 using AEEventHandlerProc = OSStatus (*)(const AppleEvent* event, AEDesc* reply, void* refcon);
 
 OSStatus AEInstallEventHandler(ULong eventClass, ULong eventID, AEEventHandlerProc proc, void* refcon);
 OSStatus AERemoveEventHandler(ULong eventClass, ULong eventID);
-// Runs the installed handler; -1717 (no handler) when there is none.
-OSStatus AEProcessAppleEvent(const AppleEvent& event);
+// Runs the installed handler; -1717 (no handler) when there is none. The reply, when given,
+// receives what the handler answered.
+OSStatus AEProcessAppleEvent(const AppleEvent& event, AEDesc* reply = nullptr);
 // Queues the event for the application event loop.
 void PostAppleEvent(const AppleEvent& event);
 // The start's events from the arguments after the program's name: 'odoc' with the files, or

@@ -2,6 +2,7 @@
 // and the system panels. The headless backend serves tests; the GTK backend the desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace plat {
 class Menu;
 class Window;
 struct AlertRequest;
+struct SavePanelRequest;
 enum class PanelKind : Int;
 
 // One piece of user input, as the backend saw it.
@@ -113,6 +115,12 @@ public:
     virtual void PresentPanel(PanelKind, bool /*show*/) {}
     // Runs a modal alert: the index of the button pressed, from 0.
     virtual Int RunAlert(const AlertRequest&) { return 0; }
+    // Begin a window-modal sheet on the window (null: application-modal) and answer through done
+    // once the user has answered, on the main thread, never before the call has returned. By
+    // default the modal panel or alert runs and done follows through RunLater.
+    virtual void BeginSavePanel(Window* window, const SavePanelRequest& request,
+                                std::function<void(bool, const std::string&, Int)> done);
+    virtual void BeginAlertSheet(Window* window, const AlertRequest& alert, std::function<void(Int)> done);
     // Shows the menu (its items already brought up to date) as a pop-up at a global point until
     // the user chooses an item or dismisses it. True with the chosen item's menu (the menu or one
     // of its sub-menus) and index; false, asking no one, by default.

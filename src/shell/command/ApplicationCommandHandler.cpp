@@ -9,6 +9,7 @@
 #include "core/stream/rTInfo.h"
 #include "core/text/cStr.h"
 #include "database/hyperlink/cURLObj.h"
+#include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "platform/layer/VRLApplicationDelegate.h"
 #include "shell/app/cVPlnApp.h"
@@ -162,7 +163,7 @@ bool IsLiveDocumentWindow(const cDocumentWindow* window) {
 // The visible document windows that no sheet holds, each brought forward as it is collected.
 bool Hk_CollectForClose(cDocumentWindow* window, char* data) {
     plat::Window* w = window->GetWindowRef();
-    if (w && w->ActiveSheet()) return false;
+    if (w && plat::WindowHasSheet(w)) return false;
     cMacDocumentWindow::ActivateOrSelectWindow(w, true);
     reinterpret_cast<std::vector<cDocumentWindow*>*>(data)->push_back(window);
     return false;

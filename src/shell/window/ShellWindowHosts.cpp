@@ -8,6 +8,7 @@
 #include "document/IDocumentWindowHost.h"
 #include "document/cVPlnDB.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ApplicationCommandHandler.h"
@@ -182,7 +183,7 @@ public:
         return Int(plat::CollapseWindow(w, false));
     }
     bool windowHasSheet(cDocumentWindow* window) override {
-        return window && window->GetWindowRef() && window->GetWindowRef()->ActiveSheet();
+        return window && plat::WindowHasSheet(window->GetWindowRef());
     }
 };
 
