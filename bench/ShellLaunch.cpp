@@ -197,7 +197,7 @@ public:
         if (mErr >= 0) close(mErr);
     }
 
-    // Reads the standard error until the first-paint line; the seconds it reports, or a negative
+    // Reads the standard error until the first-paint line; the seconds from the spawn, or a negative
     // value. The start-up steps' lines of the debug log are kept.
     double FirstPaint() {
         std::string buffer;
@@ -215,12 +215,8 @@ public:
                 buffer.erase(0, eol + 1);
                 if (line.find("UApp_Note_Step") != std::string::npos || line.find("step") != std::string::npos)
                     mSteps.push_back(line);
-                const size_t at = line.find("first paint");
-                if (at != std::string::npos) {
-                    const char* digits = line.c_str() + at;
-                    while (*digits && !(*digits >= '0' && *digits <= '9')) ++digits;
-                    return std::atof(digits);
-                }
+                // Timed here, from the spawn: the program's own clock starts after the loader.
+                if (line.find("first paint") != std::string::npos) return Now() - mStart;
             }
         }
         return -1;
