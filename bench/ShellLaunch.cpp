@@ -82,7 +82,8 @@ std::string DocumentPath() { return Folder().path + "/bench-10000.vrl"; }
 // The generated document saved once through its package.
 bool Document() {
     static const bool saved = [] {
-        if (Folder().path.empty() || !ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources")) return false;
+        if (Folder().path.empty() || !ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources"))
+            return false;
         RegisterPackageObjTypes();
         InstallPackageHosts();
         ScheduleGeneratorOptions options;
@@ -148,7 +149,8 @@ public:
     explicit Program(const std::string& updateURL) {
         const std::string home = Folder().path + "/home";
         fs::remove_all(home);
-        for (const char* sub : {"", "/config", "/data", "/cache", "/runtime"}) fs::create_directories(home + sub);
+        for (const char* sub : {"", "/config", "/data", "/cache", "/runtime"})
+            fs::create_directories(home + sub);
         fs::permissions(home + "/runtime", fs::perms::owner_all);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -213,7 +215,8 @@ public:
             while ((eol = buffer.find('\n')) != std::string::npos) {
                 const std::string line = buffer.substr(0, eol);
                 buffer.erase(0, eol + 1);
-                if (line.find("UApp_Note_Step") != std::string::npos || line.find("step") != std::string::npos)
+                if (line.find("UApp_Note_Step") != std::string::npos ||
+                    line.find("step") != std::string::npos)
                     mSteps.push_back(line);
                 // Timed here, from the spawn: the program's own clock starts after the loader.
                 if (line.find("first paint") != std::string::npos) return Now() - mStart;
@@ -267,8 +270,8 @@ private:
                     unsigned long items, after;
                     unsigned char* data = nullptr;
                     XWindowAttributes a;
-                    if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                                           &items, &after, &data) == Success &&
+                    if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                           &format, &items, &after, &data) == Success &&
                         data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == mPid &&
                         XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
                         long(a.width) * a.height > bestArea) {
@@ -373,7 +376,11 @@ void Quit(benchmark::State& state, bool updateWaits) {
 }
 
 void BM_QuitNoUnsavedDocument(benchmark::State& state) { Quit(state, false); }
-BENCHMARK(BM_QuitNoUnsavedDocument)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitNoUnsavedDocument)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QuitWhileUpdateCheckWaits(benchmark::State& state) { Quit(state, true); }
 BENCHMARK(BM_QuitWhileUpdateCheckWaits)
