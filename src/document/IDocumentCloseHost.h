@@ -46,6 +46,9 @@ public:
     virtual ULong saveOption() { return 0; }
     virtual Int expandWindow(cDocumentWindow* /*window*/) { return 0; }
     virtual bool windowHasSheet(cDocumentWindow* /*window*/) { return false; }
+    // Saves the document that is closing: a never-saved one through the save panel, whose save
+    // then closes it. False when nothing was saved. By itself the document saves to its file.
+    virtual bool saveBeforeClosing(cVPlnDB& document);
 };
 
 // Installs the host (not owned); null removes it.
