@@ -29,7 +29,8 @@ public:
     virtual bool isQuitting() = 0;
     // The front document window that is still open (hidden ones are gone); null when none is.
     virtual cDocumentWindow* frontRemainingDocumentWindow() = 0;
-    // Sends the close command to the window; its document may first ask the user.
+    // A quit goes on with the window (the shell's quit picks the next window itself); its
+    // document may first ask the user.
     virtual void sendCloseCommand(cDocumentWindow* window) = 0;
     // No document window is left: the application may finish quitting.
     virtual void okToFinishQuitting() = 0;
