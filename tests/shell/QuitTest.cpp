@@ -204,6 +204,43 @@ TEST_F(QuitTest, AQuitWhileASheetWaitsIsRefusedAndShowsThatWindow) {
     }
 }
 
+// A modal window in front refuses the quit before anything else.
+TEST_F(QuitTest, AModalWindowInFrontRefusesTheQuit) {
+    ASSERT_NE(Open("behind", true), nullptr);
+    plat::Window* dialog =
+        plat::CreateNewWindow(plat::kMovableModalWindowClass, 0, plat::HIRect{{50, 50}, {200, 100}});
+    plat::ShowWindow(dialog);
+    plat::BeginAppModalStateForWindow(dialog);
+    EXPECT_FALSE(App().UApp_Exit(true, true, true));
+    EXPECT_FALSE(App().mForceQuit || App().mQuitting || App().mClosingForQuit);
+    EXPECT_TRUE(mBackend.Alerts().empty());
+    EXPECT_EQ(OpenWindows(), 1);
+    plat::EndAppModalStateForWindow(dialog);
+    plat::DisposeWindow(dialog);
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindow(false);
+    window->documentDatabase()->VPlnDB_Close(window, false);
+}
+
+// Told to save, a document that was never saved goes through the save panel; the quit goes
+// on once the panel's save has closed it.
+TEST_F(QuitTest, SavingOnQuitGoesThroughTheSavePanelOfANeverSavedDocument) {
+    cDocumentWindow* window = ShowNewDocument(3);
+    ASSERT_NE(window, nullptr);
+    cVPlnDB* doc = window->documentDatabase();
+    auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
+    ASSERT_NE(pkg, nullptr);
+    pkg->OFilePkg_Set_Object(doc);
+    if (cAutoArchiveSettings* archive = doc->getAutoArchiveSettings()) archive->mEnabled = false;
+    doc->DB_Flag_Mod(true, window);
+    ASSERT_NE(Open("with a file", true), nullptr);
+    const fs::path chosen = File("chosen");
+    mBackend.AnswerFile(chosen.string());
+    EXPECT_TRUE(RunLoop([this] { App().UApp_Quit_With_Option(FOUR_CC("yes ")); }));
+    EXPECT_TRUE(fs::exists(chosen));
+    EXPECT_TRUE(fs::exists(File("with a file")));
+    EXPECT_EQ(OpenWindows(), 0);
+}
+
 // The quit event's saving options: 'no  ' closes every window unsaved, 'yes ' saves each
 // changed document without asking; both end the loop.
 TEST_F(QuitTest, TheSavingOptionsOfTheQuitEvent) {
