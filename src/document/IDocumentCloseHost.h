@@ -29,7 +29,8 @@ public:
     virtual bool isQuitting() = 0;
     // The front document window that is still open (hidden ones are gone); null when none is.
     virtual cDocumentWindow* frontRemainingDocumentWindow() = 0;
-    // Sends the close command to the window; its document may first ask the user.
+    // A quit goes on with the window (the shell's quit picks the next window itself); its
+    // document may first ask the user.
     virtual void sendCloseCommand(cDocumentWindow* window) = 0;
     // No document window is left: the application may finish quitting.
     virtual void okToFinishQuitting() = 0;
@@ -46,6 +47,9 @@ public:
     virtual ULong saveOption() { return 0; }
     virtual Int expandWindow(cDocumentWindow* /*window*/) { return 0; }
     virtual bool windowHasSheet(cDocumentWindow* /*window*/) { return false; }
+    // Saves the document that is closing: a never-saved one through the save panel, whose save
+    // then closes it. False when nothing was saved. By itself the document saves to its file.
+    virtual bool saveBeforeClosing(cVPlnDB& document);
 };
 
 // Installs the host (not owned); null removes it.

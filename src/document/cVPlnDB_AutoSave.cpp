@@ -151,6 +151,7 @@ void AutoSettingsHost_Set(IAutoSettingsHost* host) { gSettings = host; }
 IAutoSettingsHost* AutoSettingsHost_Get() { return gSettings; }
 void DocumentCloseHost_Set(IDocumentCloseHost* host) { gClose = host; }
 IDocumentCloseHost* DocumentCloseHost_Get() { return gClose; }
+bool IDocumentCloseHost::saveBeforeClosing(cVPlnDB& document) { return document.DB_Save(false, false) == 0; }
 
 bool cVPlnDB::VPlnDB_DoAutoSave(bool prompt) {
     IFilePkg* pkg = DB_FilePkg();
@@ -262,7 +263,7 @@ bool cVPlnDB::VPlnDB_OkToFinishClosing(cDocumentWindow* window, bool save) {
         VPlnDB_Post_Close_Actions(window, false);
         return true;
     }
-    return DB_Save(false, false) == 0;
+    return gClose ? gClose->saveBeforeClosing(*this) : DB_Save(false, false) == 0;
 }
 
 void cVPlnDB::VPlnDB_Post_Close_Actions(cDocumentWindow* window, bool) {

@@ -3,12 +3,14 @@
 #include "core/app/IPromptHost.h"
 #include "core/undo/cCmnd.h"
 #include "database/hyperlink/IHyperlinkHost.h"
+#include "document/IDocumentCloseHost.h"
 #include "graphics/host/IGraphicsHost.h"
 #include "package/settings/cAutoSave.h"
 #include "platform/layer/IBarStyleSampleHost.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ShellHyperlinkHost.h"
+#include "shell/file/CloseDocuments.h"
 #include "shell/file/ShellFileHosts.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
@@ -95,6 +97,7 @@ void InstallShellHosts() {
     GraphicsHost().setNext(ZOV::GraphicsHost_Get());
     ZOV::GraphicsHost_Set(&GraphicsHost());
     InstallShellWindowHosts();
+    DocumentCloseHost_Set(&ShellDocumentCloseHost());
     DBShellHost_Set(&cDBShellHost::Shared());
     BarStyleSampleHost_Set(&BarStyleSampleHost());
     InstallMenuHosts();
@@ -106,6 +109,7 @@ void InstallShellHosts() {
 void UninstallShellHosts() {
     UninstallShellFileHosts();
     UninstallShellWindowHosts();
+    if (DocumentCloseHost_Get() == &ShellDocumentCloseHost()) DocumentCloseHost_Set(nullptr);
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
     if (ZOV::GraphicsHost_Get() == &GraphicsHost()) ZOV::GraphicsHost_Set(GraphicsHost().next());

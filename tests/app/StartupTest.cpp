@@ -82,6 +82,7 @@
 #include "platform/layer/cMacUpDown.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/command/ShellHyperlinkHost.h"
+#include "shell/file/CloseDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/DBShellHost.h"
 #include "shell/window/ShellWindowHosts.h"
@@ -642,8 +643,9 @@ const rHost kInstalledHosts[] = {
     {"print manager", "the start-up", [] { return wPrMgr != nullptr; }},
     {"AutoSaveScheduleHost", "shell", [] { return AutoSaveScheduleHost_Get() != nullptr; }},
     {"PromptHost (message boxes)", "shell", [] { return &PromptHost() == &cShellPromptHost::Shared(); }},
+    {"DocumentCloseHost (the ask-save sheet and the quit's window walk)", "shell",
+     [] { return DocumentCloseHost_Get() == &ShellDocumentCloseHost(); }},
     {"DocumentWindowHost", "shell", [] { return DocumentWindowHost_Get() != nullptr; }},
-    {"DocumentCloseHost", "shell", [] { return DocumentCloseHost_Get() != nullptr; }},
     // The shell's own chain, ending in its application handler, and no lower library's.
     {"CommandChainHost", "shell",
      [] {

@@ -23,6 +23,9 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "platform/core/CFType.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Panels.h"
 #include "platform/core/Window.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/cDocumentWindow.h"
@@ -349,11 +352,14 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
         App().mDiscardChanges = c.discard;
         App().mSaveOption = c.option;
         const Long open = OpenDocuments();
-        testsupport::LogCapture log;
+        const size_t alerts = mBackend.Alerts().size();
+        // The sheet's Cancel, when it comes.
+        if (c.asks) mBackend.AnswerAlert(1);
         const bool closed = doc->VPlnDB_Close(window, c.ask);
         App().mScriptedClose = App().mClosingForQuit = App().mDiscardChanges = false;
         App().mSaveOption = 0;
-        EXPECT_EQ(log.contains("showAskSaveChangesSheet"), c.asks);
+        EXPECT_EQ(mBackend.Alerts().size() > alerts, c.asks);
+        plat::FireDueTimers();
         EXPECT_EQ(OpenDocuments(), c.closes ? open - 1 : open);
         if (c.closes) {
             EXPECT_TRUE(closed);
@@ -392,12 +398,13 @@ TEST_F(DocumentWindowTest, ASaveRequestedOnClosingSavesThenCloses) {
     const Long open = OpenDocuments();
     App().mScriptedClose = true;
     App().mSaveOption = FOUR_CC("yes ");
-    testsupport::LogCapture log;
     const bool closed = doc->VPlnDB_Close(window, true);
     App().mScriptedClose = false;
     App().mSaveOption = 0;
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(log.contains("showAskSaveChangesSheet"));
+    // No question came (the archive copy may have its own alert).
+    const std::u16string question = plat::Utf16FromStr(cStr(500, 112, cStr::kXMLStrings));
+    for (const plat::AlertRequest& alert : mBackend.Alerts()) EXPECT_NE(alert.message, question);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(OpenDocuments(), open - 1);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), nullptr);
@@ -412,20 +419,23 @@ TEST_F(DocumentWindowTest, AQuitClosesTheWindowsInTurnUntilOneAsks) {
     cVPlnDB* asking = middle->documentDatabase();
     asking->DB_Flag_Mod(true, middle);
     const Long open = OpenDocuments();
-    App().mQuitting = true;
-    testsupport::LogCapture log;
+    App().mClosingForQuit = true;
+    // The question's Cancel: the quit stops there.
+    mBackend.AnswerAlert(1);
     EXPECT_TRUE(front->documentDatabase()->VPlnDB_Close(front, true));
-    App().mQuitting = false;
-    EXPECT_TRUE(log.contains("showAskSaveChangesSheet"));
+    EXPECT_EQ(mBackend.Alerts().size(), 1u);
+    plat::FireDueTimers();
+    EXPECT_FALSE(App().mClosingForQuit);
     EXPECT_EQ(OpenDocuments(), open - 1);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), middle);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindowForDB(back->documentDatabase(), false), back);
 
     // With nothing left to ask, the walk goes through to the end.
     asking->DB_Flag_Mod(false, middle);
-    App().mQuitting = true;
+    App().mClosingForQuit = true;
     EXPECT_TRUE(asking->VPlnDB_Close(middle, true));
-    App().mQuitting = false;
+    EXPECT_TRUE(App().mQuitting);
+    App().mQuitting = App().mClosingForQuit = false;
     EXPECT_EQ(OpenDocuments(), open - 3);
     EXPECT_EQ(cDocumentWindow::frontDocumentWindow(false), nullptr);
 }

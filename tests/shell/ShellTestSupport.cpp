@@ -83,7 +83,16 @@ void ShellTest::SetUp() {
     InstallShellHosts();
 }
 
+namespace {
+// The answers of sheets and the calls made for later that are still waiting: they run before the
+// windows go, so nothing waits on a window that is gone.
+void RunWhatIsDue() {
+    for (int i = 0; i < 100 && plat::FireDueTimers() > 0; ++i) {}
+}
+}  // namespace
+
 void ShellTest::TearDown() {
+    RunWhatIsDue();
     mApp.reset();
     // The standard folders of this test's home go with it.
     cFileInfo::FileInfo_Dispose_All_FileInfos();
@@ -127,6 +136,7 @@ void DocumentWindowShellTest::SetUp() {
 }
 
 void DocumentWindowShellTest::TearDown() {
+    RunWhatIsDue();
     for (plat::Window* w : plat::WindowList())
         if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
     DISP_CurCmnd();

@@ -220,22 +220,15 @@ void cVPlnApp::InstallEventHandlers() {
 
 void cVPlnApp::Run() {
     SET_CURSOR(0);
+    mRunningProgramLoop = true;
     TApplication::Run();
+    mRunningProgramLoop = false;
     gLoopEnded = true;
     UApp_Stop_UpdateChecker();
     W_Bug("cUApp::Run - it looks like we finished the main event loop...and are now quitting");
 }
 
 bool cVPlnApp::UApp_LoopEnded() { return gLoopEnded; }
-
-void cVPlnApp::UApp_Exit(bool, bool quit, bool) {
-    if (!quit) return;
-    mQuitting = true;
-    // Closing the open documents, with the saving option, belongs to the document windows; with
-    // none the loop ends at once.
-    UApp_Stop_UpdateChecker();
-    plat::QuitApplicationEventLoop();
-}
 
 void cVPlnApp::UApp_Quit_With_Option(ULong saveOption) {
     const ULong kept = mSaveOption;
@@ -246,5 +239,6 @@ void cVPlnApp::UApp_Quit_With_Option(ULong saveOption) {
         mSaveOption = kept;
         throw;
     }
-    mSaveOption = kept;
+    // The windows still closing for the quit read the option as they close.
+    if (!mQuitting && !mClosingForQuit) mSaveOption = kept;
 }

@@ -82,16 +82,31 @@ public:
     // The heartbeat's tick, the populate request of a menu and the cursor change of a window;
     // the rest goes to the base (cVPlnApp_Commands.cpp).
     plat::OSStatus HandleEvent(plat::EventHandlerCallRef callRef, TCarbonEvent& event) override;
-    // Starts the quit with the saving option ('yes ', 'no  ', 'ask '): the event loop ends once
-    // the documents are closed. The document side of the quit comes with the window code.
-    virtual void UApp_Exit(bool validate, bool quit, bool force);
+    // ---- Quitting (quit/cVPlnApp_Quit.cpp) ----
+    // The quit request: validate asks about changed documents, force makes it one that Cancel
+    // does not stop. True when the event loop was told to end; false when the quit was refused
+    // or cancelled, or goes on as the document windows close one after another.
+    virtual bool UApp_Exit(bool validate, bool quit, bool force);
+    // The quit with a saving option ('yes ', 'no  ', 'ask '), kept while the quit goes on.
     void UApp_Quit_With_Option(ULong saveOption);
+    // Writes the cached hover-box customisations when quitting, then the last step.
+    virtual bool UApp_OkToFinishQuitting(bool validate, bool quit);
+    // The last step of every quit: when quit, the event loop is told to end (true).
+    bool UApp_Base_Exit(bool validate, bool quit, bool force);
+    // A document window finished closing while windows are closed for a quit: the next one is
+    // closed, and the quit finishes once none is left. False while a window still asks.
+    bool UApp_Continue_Quit();
+    // After a document window closed: with no window of the program left open, the program
+    // ends through the quit, as long as the event loop runs as the program's (Run).
+    void UApp_Quit_If_No_Window_Left();
     bool mQuitting = false;
     bool mClosingForQuit = false;
     bool mForceQuit = false;
     bool mDiscardChanges = false;
     bool mScriptedClose = false;
     ULong mSaveOption = 0;
+    // True while Run runs the program's event loop.
+    bool mRunningProgramLoop = false;
     // True once the event loop has ended; remote calls from workers then fail at once.
     static bool UApp_LoopEnded();
 

@@ -1,14 +1,7 @@
 #include "shell/window/ShellWindowHosts.h"
 
-#include <vector>
-
-#include "core/log/W_Bug.h"
-#include "core/text/cStr.h"
-#include "document/IDocumentCloseHost.h"
 #include "document/IDocumentWindowHost.h"
 #include "document/cVPlnDB.h"
-#include "platform/core/EventLoop.h"
-#include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ApplicationCommandHandler.h"
@@ -39,18 +32,6 @@ bool Hk_FirstWindow(cDocumentWindow* window, char* data) {
     if (query->document && window->documentDatabase() != query->document) return false;
     query->found = window;
     return true;
-}
-
-struct rWindowsQuery {
-    const cDB* document;
-    std::vector<cDocumentWindow*> found;
-};
-
-// Collects the document's windows; the walk goes on to the last one.
-bool Hk_WindowsOf(cDocumentWindow* window, char* data) {
-    auto* query = reinterpret_cast<rWindowsQuery*>(data);
-    if (window->documentDatabase() == query->document) query->found.push_back(window);
-    return false;
 }
 
 cDocumentWindow* FrontVisibleWindow(const cDB* document) {
@@ -135,58 +116,6 @@ public:
     }
 };
 
-class cShellDocumentCloseHost : public IDocumentCloseHost {
-public:
-    // The sheet and the properties dialog come with the save commands; until then the document
-    // stays open with its changes.
-    void showAskSaveChangesSheet(cVPlnDB&, cDocumentWindow*, const cStr& name, bool) override {
-        W_Bug("showAskSaveChangesSheet - no sheet yet; the document stays open: ", name);
-    }
-    void showFileProperties(cVPlnDB&) override { W_Bug("showFileProperties - no dialog yet"); }
-    bool endInPlaceEdit(cVPlnDB&) override { return ENT_CUR_Util_SEL(); }
-    void hideWindow(cDocumentWindow* window) override {
-        if (window) window->Wnd_Hide();
-    }
-    void disposeUndo() override { UApp_Disp_Undo(); }
-    bool isQuitting() override {
-        const cVPlnApp* app = cVPlnApp::Get();
-        return app && (app->mQuitting || app->mClosingForQuit);
-    }
-    cDocumentWindow* frontRemainingDocumentWindow() override { return FrontVisibleWindow(nullptr); }
-    void sendCloseCommand(cDocumentWindow* window) override {
-        if (window) window->executeCommand(CommandID("clos"), nullptr);
-    }
-    void okToFinishQuitting() override { plat::QuitApplicationEventLoop(); }
-    cDocumentWindow* activeDocumentWindow(cVPlnDB& document) override {
-        return cDocumentWindow::frontDocumentWindowForDB(&document, true);
-    }
-    std::vector<cDocumentWindow*> documentWindows(cVPlnDB& document) override {
-        rWindowsQuery query{&document, {}};
-        LOOP_Wnd(5, 0, false, nullptr, Hk_WindowsOf, reinterpret_cast<char*>(&query), 0);
-        return query.found;
-    }
-    bool discardChanges() override {
-        const cVPlnApp* app = cVPlnApp::Get();
-        return app && app->mDiscardChanges;
-    }
-    bool scriptedClose() override {
-        const cVPlnApp* app = cVPlnApp::Get();
-        return app && app->mScriptedClose;
-    }
-    ULong saveOption() override {
-        const cVPlnApp* app = cVPlnApp::Get();
-        return app ? app->mSaveOption : 0;
-    }
-    Int expandWindow(cDocumentWindow* window) override {
-        plat::Window* w = window ? window->GetWindowRef() : nullptr;
-        if (!w || !plat::IsWindowCollapsed(w)) return 0;
-        return Int(plat::CollapseWindow(w, false));
-    }
-    bool windowHasSheet(cDocumentWindow* window) override {
-        return window && plat::WindowHasSheet(window->GetWindowRef());
-    }
-};
-
 cShellDocumentWindowHost& DocumentWindows() {
     static cShellDocumentWindowHost* host = new cShellDocumentWindowHost;
     return *host;
@@ -197,10 +126,6 @@ cShellWindowsHost& HeartbeatWindows() {
 }
 cShellCommandChainHost& CommandChain() {
     static cShellCommandChainHost* host = new cShellCommandChainHost;
-    return *host;
-}
-cShellDocumentCloseHost& DocumentClose() {
-    static cShellDocumentCloseHost* host = new cShellDocumentCloseHost;
     return *host;
 }
 
@@ -214,7 +139,6 @@ void InstallShellWindowHosts() {
     DocumentWindowHost_Set(&DocumentWindows());
     ShellWindowsHost_Set(&HeartbeatWindows());
     CommandChainHost_Set(&CommandChain());
-    DocumentCloseHost_Set(&DocumentClose());
     // The command map may have been built before the chain's host came: the application
     // delegate learns every command's action now.
     CommandHandler::RegisterCommands();
@@ -224,5 +148,4 @@ void UninstallShellWindowHosts() {
     if (DocumentWindowHost_Get() == &DocumentWindows()) DocumentWindowHost_Set(nullptr);
     if (ShellWindowsHost_Get() == &HeartbeatWindows()) ShellWindowsHost_Set(nullptr);
     if (CommandChainHost_Get() == &CommandChain()) CommandChainHost_Set(nullptr);
-    if (DocumentCloseHost_Get() == &DocumentClose()) DocumentCloseHost_Set(nullptr);
 }
