@@ -1,7 +1,10 @@
-// A small program that stands for the schedule program on the session bus: "serve" owns the id
-// and writes each event that a later start or a bus call brings, one line each, until a quit
-// comes; "hand" hands its events to the copy that runs, as a later start does. The loop is the
-// console's (no display) or, with --gtk, the desktop backend's.
+// A small program that stands for the schedule program where a test needs a process of its own.
+// On the session bus: "serve" owns the id and writes each event that a later start or a bus call
+// brings, one line each, until a quit comes; "hand" hands its events to the copy that runs, as a
+// later start does. The loop is the console's (no display) or, with --gtk, the desktop
+// backend's. "paint" (with --gtk) shows two document windows and ends once both have painted.
+#include <gtk/gtk.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +15,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/core/Window.h"
 #include "platform/gtk/GtkBackend.h"
 #include "shell/app/cConsoleBackend.h"
 
@@ -45,6 +49,21 @@ plat::AppleEvent Event(ULong id, std::vector<std::string> files) {
     return e;
 }
 
+// Turns of the desktop's loop until every window shows and nothing waits to be drawn.
+void SettleDesktop() {
+    auto settled = [] {
+        bool mapped = true;
+        GList* tops = gtk_window_list_toplevels();
+        for (GList* l = tops; l; l = l->next)
+            if (gtk_widget_get_visible(GTK_WIDGET(l->data)) && !gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+                mapped = false;
+        g_list_free(tops);
+        return mapped && !gtk_events_pending();
+    };
+    for (int i = 0; i < 500 && !settled(); ++i) plat::CurrentBackend().WaitForInput(0.01);
+    for (int i = 0; i < 5; ++i) plat::CurrentBackend().WaitForInput(0.01);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,23 +73,40 @@ int main(int argc, char** argv) {
         gtk = true;
         args.erase(args.begin());
     }
-    if (args.size() < 2) {
-        std::fprintf(stderr,
-                     "usage: session_bus_probe [--gtk] serve|hand ID [--print] [FILE...] [--output PDF]\n");
+    if (args.empty() || (args.size() < 2 && args[0] != "paint")) {
+        std::fprintf(stderr, "usage: gtk_probe [--gtk] serve|hand ID [--print] [FILE...] [--output PDF]\n"
+                             "       gtk_probe --gtk paint [dialog]\n");
         return 2;
     }
-    const std::string mode = args[0], id = args[1];
+    const std::string mode = args[0], id = args.size() > 1 ? args[1] : std::string();
     InstallPlatformHosts();
     static cConsoleBackend console;
     if (gtk) {
         plat::IBackend* desktop = plat::MakeGtkBackend();
         if (!desktop) {
-            std::fprintf(stderr, "session_bus_probe: no display\n");
+            std::fprintf(stderr, "gtk_probe: no display\n");
             return 2;
         }
         plat::SetBackend(desktop);
     } else {
         plat::SetBackend(&console);
+    }
+    if (mode == "paint") {
+        // A dialog first, then two document windows (none with "dialog"): only the first of these
+        // reports.
+        std::vector<ULong> kinds{plat::kMovableModalWindowClass};
+        if (id != "dialog") kinds.insert(kinds.end(), 2, plat::kDocumentWindowClass);
+        std::vector<plat::Window*> shown;
+        for (ULong kind : kinds) {
+            plat::Window* w =
+                plat::CreateNewWindow(kind, plat::kWindowStandardHandlerAttribute,
+                                      plat::MakeRect(100 + 60 * double(shown.size()), 100, 200, 150));
+            plat::ShowWindow(w);
+            shown.push_back(w);
+            SettleDesktop();
+        }
+        for (plat::Window* w : shown) plat::DisposeWindow(w);
+        return 0;
     }
     if (mode == "serve") {
         for (ULong e : {FOUR_CC("oapp"), FOUR_CC("rapp"), FOUR_CC("odoc"), FOUR_CC("pdoc"), FOUR_CC("quit")})
