@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev poppler-utils
   libgdk-pixbuf-2.0-dev libwmf-dev libpoppler-glib-dev fonts-urw-base35 fontconfig fonts-dejavu-core
   libgtk-3-dev libxtst-dev xvfb xauth
+  dbus libglib2.0-bin
   libcurl4-openssl-dev libboost-dev
   default-jdk-headless
 )

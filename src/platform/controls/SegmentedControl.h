@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "core/obj/RetainPointer.h"
+#include "graphics/image/cImage.h"
 #include "platform/controls/ControlView.h"
-
-namespace ZOV {
-class cImage;
-}
 
 namespace plat {
 

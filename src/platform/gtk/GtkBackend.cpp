@@ -21,12 +21,18 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Panels.h"
+#include "platform/core/Sheets.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
+#include "platform/gtk/SessionBus.h"
 
 namespace plat {
 
 namespace {
+
+// When the program started, near enough: the static data of its libraries is made just before
+// its main runs.
+const gint64 kGtkBackendStarted = g_get_monotonic_time();
 
 // Grey of a window's background, as the headless snapshot paints it.
 constexpr double kBackground = 0.93;
@@ -799,25 +805,62 @@ public:
     }
 
     Int RunAlert(const AlertRequest& alert) override {
-        const GtkMessageType type = alert.style == 1   ? GTK_MESSAGE_INFO
-                                    : alert.style == 2 ? GTK_MESSAGE_ERROR
-                                                       : GTK_MESSAGE_WARNING;
-        GtkWidget* dialog = gtk_message_dialog_new(Parent(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                                   GtkBackendUtf8(alert.message).c_str());
-        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
-                                                 GtkBackendUtf8(alert.informative).c_str());
+        GtkWidget* dialog = AlertDialog(alert, Parent());
+        gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
         const Int count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
-        // The desktop puts the first button on the right: the buttons are added last first.
-        for (Int i = count - 1; i >= 0; --i) {
-            const std::string title =
-                GtkBackendUtf8(alert.buttons.empty() ? DefaultAlertButtonTitle() : alert.buttons[size_t(i)]);
-            gtk_dialog_add_button(GTK_DIALOG(dialog), title.c_str(), i);
-        }
-        gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
         const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
         gtk_widget_destroy(dialog);
-        // Escape or the close box answers as the last button does, the one that cancels.
-        return response >= 0 && response < count ? Int(response) : Int(count - 1);
+        return AlertButton(response, count);
+    }
+
+    // The save panel as a sheet: the file chooser, modal for its window alone, with a filter per
+    // type of the request.
+    void BeginSavePanel(Window* window, const SavePanelRequest& request,
+                        std::function<void(bool, const std::string&, Int)> done) override {
+        GtkWindow* parent = SheetParent(window);
+        GtkWidget* dialog =
+            gtk_file_chooser_dialog_new("Save", parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                        GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+        const rFileDialogOptions& o = request.options;
+        if (!o.startFolder.empty()) gtk_file_chooser_set_current_folder(chooser, o.startFolder.c_str());
+        auto* sheet = new SheetState;
+        sheet->types = request.types;
+        sheet->saved = std::move(done);
+        for (const SaveFileType& t : request.types) {
+            GtkFileFilter* f = gtk_file_filter_new();
+            gtk_file_filter_set_name(f, GtkBackendUtf8(t.label).c_str());
+            gtk_file_filter_add_pattern(f, ("*." + t.extension).c_str());
+            gtk_file_chooser_add_filter(chooser, f);
+            sheet->filters.push_back(f);
+        }
+        if (!sheet->filters.empty()) {
+            const size_t first =
+                request.initialType >= 0 && size_t(request.initialType) < sheet->filters.size()
+                    ? size_t(request.initialType)
+                    : 0;
+            gtk_file_chooser_set_filter(chooser, sheet->filters[first]);
+            sheet->initialType = Int(first);
+        }
+        std::string name;
+        o.proposedName.Str_Get_UTF8string(name);
+        if (!name.empty()) gtk_file_chooser_set_current_name(chooser, name.c_str());
+        // Connected after the chooser's own handler, which asks before a file is replaced.
+        g_signal_connect(dialog, "response", G_CALLBACK(OnSaveSheetResponse), sheet);
+        g_signal_connect(dialog, "notify::filter", G_CALLBACK(OnSaveSheetFilter), sheet);
+        OpenSheet(GTK_WINDOW(dialog), parent, sheet);
+    }
+
+    // A question as a sheet: the message dialog with the request's buttons.
+    void BeginAlertSheet(Window* window, const AlertRequest& alert, std::function<void(Int)> done) override {
+        GtkWindow* parent = SheetParent(window);
+        GtkWidget* dialog = AlertDialog(alert, parent);
+        auto* sheet = new SheetState;
+        sheet->count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
+        sheet->pressed = std::move(done);
+        g_signal_connect(dialog, "response", G_CALLBACK(OnAlertSheetResponse), sheet);
+        OpenSheet(GTK_WINDOW(dialog), parent, sheet);
     }
 
     bool GetFile(const rFileDialogOptions& o, IFileDialogFilter* filter, std::string& path) override {
@@ -912,6 +955,174 @@ public:
     }
 
 private:
+    static GtkWidget* AlertDialog(const AlertRequest& alert, GtkWindow* parent) {
+        const GtkMessageType type = alert.style == 1   ? GTK_MESSAGE_INFO
+                                    : alert.style == 2 ? GTK_MESSAGE_ERROR
+                                                       : GTK_MESSAGE_WARNING;
+        GtkWidget* dialog = gtk_message_dialog_new(parent, GtkDialogFlags(0), type, GTK_BUTTONS_NONE, "%s",
+                                                   GtkBackendUtf8(alert.message).c_str());
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
+                                                 GtkBackendUtf8(alert.informative).c_str());
+        const Int count = alert.buttons.empty() ? 1 : Int(alert.buttons.size());
+        // The desktop puts the first button on the right: the buttons are added last first.
+        for (Int i = count - 1; i >= 0; --i) {
+            const std::string title =
+                GtkBackendUtf8(alert.buttons.empty() ? DefaultAlertButtonTitle() : alert.buttons[size_t(i)]);
+            gtk_dialog_add_button(GTK_DIALOG(dialog), title.c_str(), i);
+        }
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
+        return dialog;
+    }
+
+    // Escape or the close box answers as the last button does, the one that cancels.
+    static Int AlertButton(gint response, Int count) {
+        return response >= 0 && response < count ? Int(response) : Int(count - 1);
+    }
+
+    // An open sheet. Its window's toolkit window shares a window group with the sheet alone
+    // while it is open, so that the sheet's grab holds that window and no other.
+    struct SheetState {
+        GtkWindow* parent = nullptr;  // weak
+        GtkWindowGroup* group = nullptr;
+        bool answered = false;
+        // The save panel's types and filters; whether the user chose another filter.
+        std::vector<SaveFileType> types;
+        std::vector<GtkFileFilter*> filters;
+        Int initialType = 0;
+        bool picked = false;
+        std::function<void(bool, const std::string&, Int)> saved;
+        // The alert's buttons.
+        Int count = 1;
+        std::function<void(Int)> pressed;
+    };
+
+    // The toolkit window a sheet of the window stands on; null for an application-modal one.
+    static GtkWindow* SheetParent(Window* window) {
+        Win* d = Of(window);
+        return d && d->shown ? GTK_WINDOW(d->top) : nullptr;
+    }
+
+    static void OpenSheet(GtkWindow* dialog, GtkWindow* parent, SheetState* sheet) {
+        g_object_set_data_full(
+            G_OBJECT(dialog), "vantrel-sheet", sheet,
+            +[](gpointer p) { delete static_cast<SheetState*>(p); });
+        gtk_window_set_destroy_with_parent(dialog, TRUE);
+        if (parent) {
+            sheet->parent = parent;
+            g_object_add_weak_pointer(G_OBJECT(parent), reinterpret_cast<gpointer*>(&sheet->parent));
+            sheet->group = gtk_window_group_new();
+            gtk_window_group_add_window(sheet->group, parent);
+            gtk_window_group_add_window(sheet->group, dialog);
+        }
+        gtk_window_set_modal(dialog, TRUE);
+        // A sheet that goes without an answer (its window was closed) is cancelled.
+        g_signal_connect(dialog, "destroy", G_CALLBACK(OnSheetDestroy), sheet);
+        gtk_window_present(dialog);
+    }
+
+    // Answered once: the window goes back to the program's group and the sheet away; the
+    // completion follows from the event loop.
+    static void CloseSheet(GtkWidget* dialog, SheetState* sheet, std::function<void()> completion) {
+        sheet->answered = true;
+        if (sheet->parent) {
+            g_object_remove_weak_pointer(G_OBJECT(sheet->parent),
+                                         reinterpret_cast<gpointer*>(&sheet->parent));
+            gtk_window_group_remove_window(sheet->group, sheet->parent);
+            sheet->parent = nullptr;
+        }
+        if (sheet->group) g_object_unref(sheet->group);
+        sheet->group = nullptr;
+        RunLater(std::move(completion));
+        gtk_widget_destroy(dialog);
+    }
+
+    static void OnSheetDestroy(GtkWidget* dialog, gpointer data) {
+        auto* sheet = static_cast<SheetState*>(data);
+        if (sheet->answered) return;
+        if (sheet->saved)
+            CloseSheet(dialog, sheet, [done = std::move(sheet->saved), type = sheet->initialType] {
+                done(false, std::string(), type);
+            });
+        else
+            CloseSheet(dialog, sheet, [done = std::move(sheet->pressed), button = sheet->count - 1] {
+                if (done) done(button);
+            });
+    }
+
+    static void OnSaveSheetFilter(GObject*, GParamSpec*, gpointer data) {
+        static_cast<SheetState*>(data)->picked = true;
+    }
+
+    static Int FilterIndex(const SheetState* sheet, GtkFileChooser* chooser) {
+        GtkFileFilter* f = gtk_file_chooser_get_filter(chooser);
+        for (size_t i = 0; i < sheet->filters.size(); ++i)
+            if (sheet->filters[i] == f) return Int(i);
+        return sheet->initialType;
+    }
+
+    // The name with the type's extension: an extension of the list is replaced, any other ending
+    // kept and the extension added.
+    static std::string WithExtension(const std::string& path, const SheetState* sheet, Int type) {
+        const std::string& ext = sheet->types[size_t(type)].extension;
+        const size_t slash = path.rfind('/');
+        const size_t dot = path.rfind('.');
+        auto same = [](const std::string& a, const std::string& b) {
+            return g_ascii_strcasecmp(a.c_str(), b.c_str()) == 0;
+        };
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) {
+            const std::string current = path.substr(dot + 1);
+            if (same(current, ext)) return path;
+            for (const SaveFileType& t : sheet->types)
+                if (same(current, t.extension)) return path.substr(0, dot + 1) + ext;
+        }
+        return path + "." + ext;
+    }
+
+    static gboolean AnswerAgain(gpointer dialog) {
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+        g_object_unref(dialog);
+        return G_SOURCE_REMOVE;
+    }
+
+    static void OnSaveSheetResponse(GtkDialog* dialog, gint response, gpointer data) {
+        auto* sheet = static_cast<SheetState*>(data);
+        if (sheet->answered) return;
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        const Int type = FilterIndex(sheet, chooser);
+        std::string path;
+        if (response == GTK_RESPONSE_ACCEPT)
+            if (gchar* name = gtk_file_chooser_get_filename(chooser)) {
+                path = name;
+                g_free(name);
+            }
+        const bool ok = !path.empty();
+        if (ok && !sheet->types.empty() && (sheet->types.size() == 1 || sheet->picked)) {
+            const std::string wanted = WithExtension(path, sheet, type);
+            if (wanted != path) {
+                // The chooser takes the new name and answers again, asking before it replaces a
+                // file of that name.
+                gchar* base = g_path_get_basename(wanted.c_str());
+                gtk_file_chooser_set_current_name(chooser, base);
+                g_free(base);
+                g_signal_stop_emission_by_name(dialog, "response");
+                g_idle_add(AnswerAgain, g_object_ref(dialog));
+                return;
+            }
+        }
+        CloseSheet(GTK_WIDGET(dialog), sheet, [done = std::move(sheet->saved), ok, path, type] {
+            if (done) done(ok, path, type);
+        });
+    }
+
+    static void OnAlertSheetResponse(GtkDialog* dialog, gint response, gpointer data) {
+        auto* sheet = static_cast<SheetState*>(data);
+        if (sheet->answered) return;
+        CloseSheet(GTK_WIDGET(dialog), sheet,
+                   [done = std::move(sheet->pressed), button = AlertButton(response, sheet->count)] {
+                       if (done) done(button);
+                   });
+    }
+
     // One iteration of the main context, waiting at most wait seconds (negative: no limit).
     static void Iterate(double wait) {
         guint timeout = 0;
@@ -1051,7 +1262,19 @@ private:
             dc.resetBrushState();
         }
         PaintWindow(d->window, &dc);
+        if (d->window->Class() == kDocumentWindowClass) NoteFirstPaint();
         return TRUE;
+    }
+
+    // For the start-up benchmark: the first paint of a document window, once.
+    static void NoteFirstPaint() {
+        static bool noted = false;
+        if (noted) return;
+        noted = true;
+        if (!std::getenv("VANTREL_BENCH_FIRST_PAINT")) return;
+        std::fprintf(stderr, "vantrel-schedule: first paint after %.3f s\n",
+                     double(g_get_monotonic_time() - kGtkBackendStarted) / 1e6);
+        std::fflush(stderr);
     }
 
     static gboolean OnButton(GtkWidget* area, GdkEventButton* e, gpointer data) {
@@ -1414,6 +1637,9 @@ IBackend* MakeGtkBackend() {
     tried = true;
     // Windows are placed at exact positions, which only X11 allows.
     setenv("GDK_BACKEND", "x11", 0);
+    // Without a session bus the accessibility bridge would have one started for it (the bus's
+    // autolaunch); the program runs without either.
+    if (!HasSessionBusAddress()) setenv("NO_AT_BRIDGE", "1", 0);
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     backend = new GtkBackend;
     return backend;
