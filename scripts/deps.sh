@@ -11,6 +11,7 @@ packages=(
   libgtk-3-dev libxtst-dev xvfb xauth
   libcurl4-openssl-dev libboost-dev
   default-jdk-headless
+  xdotool desktop-file-utils shared-mime-info libglib2.0-bin
 )
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi
