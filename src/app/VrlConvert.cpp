@@ -40,7 +40,7 @@ std::string Utf8(const std::u16string& text) {
 bool ReportAlerts(const plat::HeadlessBackend& backend, const char* path) {
     for (const plat::AlertRequest& alert : backend.Alerts()) {
         std::string line = Utf8(alert.message);
-        if (!alert.informative.empty()) line += " " + Utf8(alert.informative);
+        if (!alert.informative.empty()) line += (line.empty() ? "" : ": ") + Utf8(alert.informative);
         std::fprintf(stderr, "vantrel-vrl-convert: %s: %s\n", path, line.c_str());
     }
     return !backend.Alerts().empty();
@@ -49,10 +49,9 @@ bool ReportAlerts(const plat::HeadlessBackend& backend, const char* path) {
 int Convert(const std::string& in, const std::string& out, plat::HeadlessBackend& backend) {
     cStr inPath(in.c_str());
     cVPlnDB* doc = ImportXML::Import(new cFileInfo(0, 0, &inPath), false);
-    if (ReportAlerts(backend, in.c_str()) || !doc) {
-        if (!doc) std::fprintf(stderr, "vantrel-vrl-convert: %s: not imported\n", in.c_str());
-        return 1;
-    }
+    const bool alerted = ReportAlerts(backend, in.c_str());
+    if (!doc && !alerted) std::fprintf(stderr, "vantrel-vrl-convert: %s: not imported\n", in.c_str());
+    if (!doc || alerted) return 1;
     // The document's own package takes the new file, as a Save As to a schedule document does.
     auto* filePkg = dynamic_cast<cVPlnDBFilePkg*>(doc->DB_FilePkg());
     if (!filePkg) {
