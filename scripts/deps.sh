@@ -12,6 +12,7 @@ packages=(
   dbus libglib2.0-bin
   libcurl4-openssl-dev libboost-dev
   default-jdk-headless
+  xdotool desktop-file-utils shared-mime-info libglib2.0-bin
 )
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 if [ "${1:-}" = fuzz ]; then packages+=("${fuzz_packages[@]}"); fi

@@ -12,6 +12,9 @@
 #ifndef VANTREL_INSTALL_DATA_DIR
 #define VANTREL_INSTALL_DATA_DIR "/usr/local/share/vantrel-schedule"
 #endif
+#ifndef VANTREL_DATA_DIR_FROM_BIN
+#define VANTREL_DATA_DIR_FROM_BIN "../share/vantrel-schedule"
+#endif
 
 namespace {
 
@@ -88,7 +91,13 @@ std::string UserDir(const std::string& key) {
 
 std::string SharedDataFolder() {
     std::string dir = Env("VANTREL_DATA_DIR");
-    if (dir.empty()) dir = VANTREL_INSTALL_DATA_DIR;
+    if (dir.empty()) {
+        // The installed layout, wherever the installation was put; else the configured place.
+        const std::string app = ApplicationFolder();
+        const std::string beside =
+            app.empty() ? std::string() : FileSys::Normalize(FileSys::Join(app, VANTREL_DATA_DIR_FROM_BIN));
+        dir = !beside.empty() && FileSys::IsDir(beside) ? beside : std::string(VANTREL_INSTALL_DATA_DIR);
+    }
     return FileSys::Normalize(dir);
 }
 
