@@ -7,6 +7,7 @@
 #include "core/log/W_Bug.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "database/db/cDB.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
@@ -131,6 +132,8 @@ bool DO_SEND_FILE_AS_ATTACHMENT(cVPlnDB* document, bool alsoAdditional) {
         const bool written = DO_SAVE_DB_ADDITIONAL(document, &extraName, &extraFileName);
         document->DB_Set_FilePkg(own.release());
         if (IFilePkg* back = document->DB_FilePkg()) back->mDB = document;
+        // The windows show the document's own name again, whatever the copy's save told them.
+        SET_DBUWnd_NAMES(5, document);
         if (written && !extraFileName.Str_Empty()) attachments.push_back(extraFileName);
     }
 
