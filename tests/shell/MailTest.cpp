@@ -27,6 +27,7 @@
 #include "document/settings/cDocProperties.h"
 #include "graphics/exchange/IPictureExchangeHost.h"
 #include "package/cVPlnDBFilePkg.h"
+#include "platform/core/Window.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/DocumentCommandHandler.h"
 #include "shell/file/OpenDocuments.h"
@@ -206,6 +207,37 @@ TEST_F(MailTest, TheSavedDocumentIsAttachedUnderItsTitle) {
         wDBMgr->DBMgr_Close_DB(doc);
     }
     EXPECT_EQ(MailAlerts(), 0u);
+}
+
+// With the additional save set up, the copy in the foreign format is written beside the mailed
+// copy and goes with it, and the document has its own package and name again afterwards.
+TEST_F(MailTest, WithTheAdditionalSaveTheDocumentKeepsItsOwnPackage) {
+    App().mAdditionalSaveMode = 1;
+    App().mAdditionalSaveFormat = 1;
+    cVPlnDB* doc = OpenSavedDocument("Office move.vrl");
+    ASSERT_NE(doc, nullptr);
+    if (!cDocumentWindow::frontDocumentWindowForDB(doc, false)) {
+        ASSERT_TRUE(SHOW_VPlnDB_SCHEDULE(doc, true, nullptr));
+    }
+    cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(doc, false);
+    ASSERT_NE(window, nullptr);
+    const std::u16string title = window->GetWindowRef()->Title();
+    IFilePkg* own = doc->DB_FilePkg();
+
+    ASSERT_TRUE(SendCommand(doc));
+    const std::vector<std::string> args = MailArguments();
+    ASSERT_GE(args.size(), 2u);
+    ASSERT_EQ(args.size() % 2, 0u);
+    // The document comes last: the files go to the mail program in the reverse order of the list.
+    EXPECT_EQ(fs::path(args.back()).filename(), "Office move.vrl");
+    for (size_t i = 0; i < args.size(); i += 2) {
+        EXPECT_EQ(args[i], "--attach");
+        EXPECT_EQ(fs::path(args[i + 1]).parent_path(), fs::path(args.back()).parent_path());
+        EXPECT_TRUE(fs::is_regular_file(args[i + 1])) << args[i + 1];
+    }
+    EXPECT_EQ(doc->DB_FilePkg(), own);
+    EXPECT_EQ(own->mDB, doc);
+    EXPECT_EQ(window->GetWindowRef()->Title(), title);
 }
 
 // Tip 137 comes before anything is saved: declined, nothing is saved or sent; accepted, the
