@@ -70,7 +70,8 @@ void ShellTest::SetUp() {
     // Whatever a test writes by a relative path stays in its own folder.
     mOldCwd = std::filesystem::current_path();
     std::filesystem::current_path(mHome.path());
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char* var :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         mEnv.Set(var, mHome.str());
     mEnv.Set("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR);
     mEnv.Unset("VANTREL_UPDATE_URL");

@@ -61,8 +61,9 @@ inline unsigned ModeOf(const std::string& path) {
 class StorageTest : public ::testing::Test {
 protected:
     static constexpr const char* kVars[] = {
-        "HOME",          "XDG_CONFIG_HOME",  "XDG_DATA_HOME", "XDG_CACHE_HOME",    "XDG_CONFIG_DIRS",
-        "XDG_DATA_DIRS", "VANTREL_DATA_DIR", "TMPDIR",        "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
+        "HOME",           "XDG_CONFIG_HOME",  "XDG_DATA_HOME", "XDG_CACHE_HOME",    "XDG_CONFIG_DIRS",
+        "XDG_DATA_DIRS",  "VANTREL_DATA_DIR", "TMPDIR",        "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR",
+        "XDG_RUNTIME_DIR"};
 
     void SetUp() override {
         ASSERT_FALSE(mRoot.empty());

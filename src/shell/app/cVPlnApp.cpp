@@ -143,6 +143,8 @@ bool cVPlnApp::UApp_Init(const char* firstArgument) {
     }
     UApp_Note_Step("standard folders");
     cFileInfo::FileInfo_Build_All_FileInfos();
+    // Attachments of earlier mails: the mail program has long read them.
+    cFileInfo::FileInfo_Remove_Old_Temporary_Folders();
     UApp_Note_Step("INIT_LIB");
     INIT_LIB();
     UApp_Note_Step("INIT_GRLIB");

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "viewengine/menu/MenuItem.h"
 #include "viewengine/view/cUtil.h"
@@ -104,9 +105,11 @@ void DocumentCommandHandler::setFilePassword(bool& checked, bool& enabled, void*
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::emailFileAsAttachment(void*) { NotYetBuilt("emailFileAsAttachment"); }
+void DocumentCommandHandler::emailFileAsAttachment(void*) {
+    if (mDocument) DO_SEND_FILE_AS_ATTACHMENT(mDocument, true);
+}
 void DocumentCommandHandler::emailFileAsAttachment(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    AlwaysEnabled(checked, enabled);
 }
 
 void DocumentCommandHandler::fileProperties(void*) { NotYetBuilt("fileProperties"); }

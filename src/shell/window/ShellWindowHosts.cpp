@@ -8,6 +8,7 @@
 #include "shell/command/TECommandHandler.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
+#include "shell/mail/SendDocuments.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -101,6 +102,12 @@ public:
     }
     IUndoWindow* undoWindow(CommandHandler* window) override { return AsWindow(window); }
     void OpenDroppedDocument(cFileInfo* file) override { OPEN_FILE_AS_COMMAND(file); }
+    void DO_SEND_VIEW_AS_PICTURE(cVPlnDB* document, cUtil* view, Int kind) override {
+        ::DO_SEND_VIEW_AS_PICTURE(document, view, kind);
+    }
+    void DO_SEND_FILE_AS_ICALENDAR(cVPlnDB* document, cUtil* view) override {
+        ::DO_SEND_FILE_AS_ICALENDAR(document, view);
+    }
     // The typing and undo hooks are the application object's.
     void UApp_Undo_Util_Sel(cUtil* view) override {
         if (cVPlnApp* app = cVPlnApp::Get()) app->UApp_Undo_Util_Sel(view);

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "core/platform/UZOVUtils.h"
 #include "core/platform/cLauncher.h"
 #include "core/text/cStr.h"
+#include "storage/appdata/StandardFolders.h"
 #include "storage/file/FileErrors.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/file/detail/FileRefNums.h"
@@ -119,6 +123,46 @@ Int OwnPrivateFolder(const std::string& path) {
     if (lstat(path.c_str(), &st) != 0) return FileErr::FromErrno();
     if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 022) != 0) return FileErr::kPermission;
     return 0;
+}
+
+// The user's cache folder: $XDG_CACHE_HOME when it is absolute, else ~/.cache.
+std::string CacheItemsBase() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/') return FileSys::Normalize(cache);
+    return FileSys::Join(StandardFolders::Home(), ".cache");
+}
+
+// Where temporary folders go: the session's runtime folder, which only this user can enter and
+// which goes at logout; else the cache folder.
+std::string TemporaryItemsBase() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && FileSys::IsDir(runtime)) return FileSys::Normalize(runtime);
+    return CacheItemsBase();
+}
+
+// Makes the folder and any missing parents, each new one 0700.
+Int OwnFolderChain(const std::string& path) {
+    if (FileSys::IsDir(path)) return 0;
+    const std::string parent = FileSys::Parent(path);
+    if (!parent.empty() && parent != path) {
+        Int err = OwnFolderChain(parent);
+        if (err) return err;
+    }
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return FileErr::FromErrno();
+    return FileSys::IsDir(path) ? 0 : FileErr::kDirNotFound;
+}
+
+// The name CreateNewTemporaryFolder gives: a GUID text, '-' and mkdtemp's six characters.
+bool IsTemporaryFolderName(const std::string& name) {
+    if (name.size() != 36 + 1 + 6 || name[36] != '-') return false;
+    for (size_t i = 0; i < 36; ++i) {
+        const char c = name[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+    }
+    for (size_t i = 37; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
 }
 
 }  // namespace
@@ -391,42 +435,21 @@ Int cFileInfo::FileInfo_Directory_Walk(tWalkProc callback, char* data) {
 Int cFileInfo::CreateNewTemporaryFolder(cFileInfo** byReference, cFileInfo** byFolderID) {
     if (byReference) *byReference = nullptr;
     if (byFolderID) *byFolderID = nullptr;
-    const char* env = std::getenv("TMPDIR");
-    std::string base = env && env[0] == '/' && FileSys::IsDir(env) ? FileSys::Normalize(env) : "/tmp";
-    if (!FileSys::IsDir(base)) {
+    const std::string base = TemporaryItemsBase();
+    if (base.empty() || OwnFolderChain(base) != 0) {
         W_Bug("cFileInfo::CreateNewTemporaryFolder Error finding temporary items folder. Error = ",
               Long(FileErr::kNotFound));
         return FileErr::kNotFound;
     }
-    cStr user;
-    Int err = UZOVUtils::GetUserName(user, true);
-    if (err || user.Str_Empty()) {
-        if (!err) err = -1;
-        W_Bug("cFileInfo::CreateNewTemporaryFolder Error finding username. Error = ", Long(err));
-        return err;
-    }
-    std::string userFolder = FileSys::Join(base, FileInfo_UTF8(user));
-    err = OwnPrivateFolder(userFolder);
-    if (err) {
-        W_Bug("cFileInfo::CreateNewTemporaryFolder Error creating username directory = ", Long(err));
-        return err;
-    }
-    std::string exe = "vantrel-schedule";
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n > 0) {
-        buf[n] = '\0';
-        std::string leaf = FileSys::Leaf(buf);
-        if (!leaf.empty()) exe = leaf;
-    }
-    std::string appFolder = FileSys::Join(userFolder, exe);
-    err = OwnPrivateFolder(appFolder);
+    const std::string appFolder = FileSys::Join(base, StandardFolders::kAppFolderName);
+    Int err = OwnPrivateFolder(appFolder);
     if (err) {
         W_Bug("cFileInfo::CreateNewTemporaryFolder Error creating VRL directory. Error = ", Long(err));
         return err;
     }
     cStr guid;
     CreateNewGUID(guid);
+    // mkdtemp makes the folder 0700 and never takes one that is there already.
     std::string tmpl = FileSys::Join(appFolder, FileInfo_UTF8(guid) + "-XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -445,33 +468,80 @@ Int cFileInfo::CreateNewTemporaryFolder(cFileInfo** byReference, cFileInfo** byF
     return 0;
 }
 
-Int cFileInfo::FileInfo_eMail_Files(const cStr* names, const cStr*, bool deleteAfter) {
-    if (!mName->Str_Empty() || !mExists || !mFSRef.IsDirectory()) return FileErr::kParam;
-    std::string mailer;
-    if (UZOVUtils::GetDefaultMailClient(&mailer) != 0) {
-        W_Bug("cFileInfo::FileInfo_eMail_Files Couldn't find a default Mail app");
-        mailer.clear();
+Int cFileInfo::FileInfo_Remove_Old_Temporary_Folders(Long maxAgeSeconds) {
+    const std::time_t oldest = std::time(nullptr) - maxAgeSeconds;
+    Int removed = 0;
+    std::vector<std::string> bases = {TemporaryItemsBase(), CacheItemsBase()};
+    if (bases[0] == bases[1]) bases.pop_back();
+    for (const std::string& base : bases) {
+        if (base.empty()) continue;
+        const std::string appFolder = FileSys::Join(base, StandardFolders::kAppFolderName);
+        struct stat st;
+        if (lstat(appFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) continue;
+        DIR* d = opendir(appFolder.c_str());
+        if (!d) continue;
+        std::vector<std::string> old;
+        while (dirent* e = readdir(d)) {
+            const std::string leaf = e->d_name;
+            if (!IsTemporaryFolderName(leaf)) continue;
+            const std::string path = FileSys::Join(appFolder, leaf);
+            struct stat est;
+            if (lstat(path.c_str(), &est) == 0 && S_ISDIR(est.st_mode) && est.st_uid == getuid() &&
+                est.st_mtime < oldest)
+                old.push_back(path);
+        }
+        closedir(d);
+        for (const std::string& path : old) {
+            std::error_code ec;
+            // remove_all takes symbolic links away without following them.
+            std::filesystem::remove_all(path, ec);
+            if (ec)
+                W_Bug(("cFileInfo::FileInfo_Remove_Old_Temporary_Folders - cannot remove " + path + ": " +
+                       ec.message())
+                          .c_str());
+            else
+                ++removed;
+        }
     }
-    std::vector<std::string> files;
-    std::string list = UTF8(names);
+    return removed;
+}
+
+Int cFileInfo::FileInfo_eMail_Files(const cStr* names, const cStr*, bool deleteAfter) {
+    std::vector<cStr> files;
+    const std::string list = UTF8(names);
     for (size_t i = 0; i <= list.size(); ++i) {
         size_t end = list.find(';', i);
         if (end == std::string::npos) end = list.size();
-        if (end > i) files.push_back(list.substr(i, end - i));
+        if (end > i) files.emplace_back().Str_Cpy(list.substr(i, end - i));
         i = end;
     }
+    return FileInfo_eMail_Files(files, deleteAfter);
+}
+
+Int cFileInfo::FileInfo_eMail_Files(const std::vector<cStr>& names, bool deleteAfter) {
+    if (!mName->Str_Empty() || !mExists || !mFSRef.IsDirectory()) return FileErr::kParam;
+    std::string mailer;
+    if (UZOVUtils::GetDefaultMailClient(&mailer) != 0)
+        W_Bug("cFileInfo::FileInfo_eMail_Files Couldn't find a default Mail app");
     std::vector<std::string> paths;
-    for (const std::string& f : files) {
-        std::string p = FileSys::Join(mFSRef.path, f);
+    for (const cStr& name : names) {
+        const std::string leaf = FileInfo_UTF8(name);
+        if (leaf.empty()) continue;
+        // Only files of this folder are handed over.
+        if (leaf.find('/') != std::string::npos || leaf == "." || leaf == "..") return FileErr::kParam;
+        std::string p = FileSys::Join(mFSRef.path, leaf);
         if (!FileSys::Exists(p)) return FileErr::kNotFound;
         paths.push_back(p);
     }
+    // A mail without its attachments is not what was asked for.
+    if (paths.empty()) return FileErr::kParam;
+    // Each file is an argument of its own, so no character of a name can split or join files.
     std::vector<std::string> args;
     for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
         args.push_back("--attach");
         args.push_back(*it);
     }
-    Int err = mailer.empty() ? cLauncher::ComposeMail(args) : cLauncher::Launch(mailer, args);
+    Int err = cLauncher::ComposeMail(args);
     if (err) W_Bug("cFileInfo::FileInfo_eMail_Files Failed launching mail app");
     // The mail program reads its attachments after it started: the files go only when it failed.
     if (deleteAfter && err)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/cTypes.h"
 #include "core/obj/cObj.h"
@@ -137,8 +138,17 @@ public:
     using tWalkProc = Long (*)(cFileInfo* folder, cStr* name, bool isFolder, char* data);
     // Symbolic links are visited as files and never followed, so every walk ends.
     Int FileInfo_Directory_Walk(tWalkProc callback, char* data);
+    // A new folder (mode 0700, a GUID name) in the program's folder under $XDG_RUNTIME_DIR, or
+    // under the user's cache folder when there is none. Either output may be null.
     static Int CreateNewTemporaryFolder(cFileInfo** byReference, cFileInfo** byFolderID);
+    // Removes the folders CreateNewTemporaryFolder made (in either place) that are older than the
+    // age given; answers how many went.
+    static Int FileInfo_Remove_Old_Temporary_Folders(Long maxAgeSeconds = 24 * 60 * 60);
+    // Composes a mail with the named files of this folder (the first output of
+    // CreateNewTemporaryFolder) attached. The names are separated by ';'; a caller whose names may
+    // hold one passes the list.
     Int FileInfo_eMail_Files(const cStr* names, const cStr* unused, bool deleteAfter);
+    Int FileInfo_eMail_Files(const std::vector<cStr>& names, bool deleteAfter);
 
     // Standard folders and application-data records.
     static cFileInfo* wFileInfos[kNumFileInfos];

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/mem/cHdl.h"
 #include "core/platform/UZOVUtils.h"
@@ -209,73 +211,185 @@ TEST_F(FileOpsTest, WalkSkipsHiddenEntriesAndEndsOnLinkLoops) {
     EXPECT_NE(missing.FileInfo_Directory_Walk(Collect, reinterpret_cast<char*>(&log)), 0);
 }
 
+// The folder lies in the program's folder of the session's runtime folder, or of the cache
+// folder (made when missing) when there is no runtime folder; both are 0700.
 TEST_F(FileOpsTest, TemporaryFolderIsPrivate) {
-    cFileInfo* byRef = nullptr;
-    cFileInfo* byId = nullptr;
-    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&byRef, &byId), 0);
-    ASSERT_NE(byRef, nullptr);
-    ASSERT_NE(byId, nullptr);
-    cStr a, b;
-    byRef->FileInfo_FullPathName(&a, 0);
-    byId->FileInfo_FullPathName(&b, 0);
-    EXPECT_EQ(U8(a), U8(b));
-    EXPECT_EQ(U8(a).rfind(mRoot + "/tmp/", 0), 0u);
-    std::string path = U8(a);
-    path.pop_back();
-    EXPECT_EQ(ModeOf(path), 0700u);
-    EXPECT_EQ(ModeOf(fs::path(path).parent_path().parent_path().string()), 0700u);
-    EXPECT_TRUE(byRef->mName->Str_Empty());
-    EXPECT_TRUE(byRef->FileInfo_HasValidFSRef(false, false));
+    struct Case {
+        const char* what;
+        bool runtime;
+        std::string expectedParent;
+    } cases[] = {
+        {"runtime folder", true, mRoot + "/run/vantrel-schedule"},
+        {"cache folder", false, mRoot + "/home/.cache/vantrel-schedule"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(mRoot + "/run");
+        fs::remove_all(mRoot + "/home/.cache");
+        if (c.runtime) {
+            fs::create_directories(mRoot + "/run");
+            fs::permissions(mRoot + "/run", fs::perms::owner_all);
+            mEnv.Set("XDG_RUNTIME_DIR", mRoot + "/run");
+        } else {
+            mEnv.Unset("XDG_RUNTIME_DIR");
+        }
+        cFileInfo* byRef = nullptr;
+        cFileInfo* byId = nullptr;
+        ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&byRef, &byId), 0);
+        ASSERT_NE(byRef, nullptr);
+        ASSERT_NE(byId, nullptr);
+        cStr a, b;
+        byRef->FileInfo_FullPathName(&a, 0);
+        byId->FileInfo_FullPathName(&b, 0);
+        EXPECT_EQ(U8(a), U8(b));
+        std::string path = U8(a);
+        path.pop_back();
+        EXPECT_EQ(fs::path(path).parent_path().string(), c.expectedParent);
+        EXPECT_EQ(ModeOf(path), 0700u);
+        EXPECT_EQ(ModeOf(c.expectedParent), 0700u);
+        EXPECT_TRUE(byRef->mName->Str_Empty());
+        EXPECT_TRUE(byRef->FileInfo_HasValidFSRef(false, false));
 
-    // A second folder is a new one; either output may be left out.
-    cFileInfo* other = nullptr;
-    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&other, nullptr), 0);
-    cStr c;
-    other->FileInfo_FullPathName(&c, 0);
-    EXPECT_NE(U8(c), U8(a));
-    DISP_Obj(byRef);
-    DISP_Obj(byId);
-    DISP_Obj(other);
+        // A second folder is a new one; either output may be left out.
+        cFileInfo* other = nullptr;
+        ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&other, nullptr), 0);
+        cStr o;
+        other->FileInfo_FullPathName(&o, 0);
+        EXPECT_NE(U8(o), U8(a));
+        DISP_Obj(byRef);
+        DISP_Obj(byId);
+        DISP_Obj(other);
+    }
 }
 
-TEST_F(FileOpsTest, TemporaryFolderRefusesAForeignUserFolder) {
-    cStr user;
-    ASSERT_EQ(UZOVUtils::GetUserName(user, true), 0);
-    fs::create_directories(mRoot + "/tmp/" + U8(user));
-    fs::permissions(mRoot + "/tmp/" + U8(user), fs::perms::all);
+TEST_F(FileOpsTest, TemporaryFolderRefusesAProgramFolderOthersCanWrite) {
+    fs::create_directories(mRoot + "/run/vantrel-schedule");
+    fs::permissions(mRoot + "/run/vantrel-schedule", fs::perms::all);
+    mEnv.Set("XDG_RUNTIME_DIR", mRoot + "/run");
     cFileInfo* byRef = nullptr;
     EXPECT_EQ(cFileInfo::CreateNewTemporaryFolder(&byRef, nullptr), FileErr::kPermission);
     EXPECT_EQ(byRef, nullptr);
 }
 
-TEST_F(FileOpsTest, MailHandsTheFilesOverInReverseOrder) {
-    cFileInfo* folder = nullptr;
-    ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&folder, nullptr), 0);
-    cStr fp;
-    folder->FileInfo_FullPathName(&fp, 0);
-    const std::string dir = U8(fp);
-    WriteFile(dir + "a.vrl", "a");
-    WriteFile(dir + "b.pdf", "b");
-    const std::string bin = mRoot + "/bin", out = mRoot + "/mail-args";
-    WriteFile(bin + "/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + out +
-                                      ".part && mv " + out + ".part " + out + "\n");
-    fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
-    const char* oldPath = std::getenv("PATH");
-    std::string savedPath = oldPath ? oldPath : "";
-    setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+// Only folders of the temporary kind older than the age go, in both places; links are neither
+// followed nor taken for folders.
+TEST_F(FileOpsTest, OldTemporaryFoldersAreRemoved) {
+    fs::create_directories(mRoot + "/run");
+    mEnv.Set("XDG_RUNTIME_DIR", mRoot + "/run");
+    const std::string outside = mRoot + "/outside";
+    fs::create_directories(outside);
+    WriteFile(outside + "/keep.txt", "k");
+    const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    const std::string guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+    struct Item {
+        std::string path;
+        bool old, link, gone;
+    } items[] = {
+        {mRoot + "/run/vantrel-schedule/" + guid + "-aB3dE9", true, false, true},
+        {mRoot + "/home/.cache/vantrel-schedule/" + guid + "-Zz0000", true, false, true},
+        {mRoot + "/run/vantrel-schedule/" + guid + "-fresh1", false, false, false},
+        {mRoot + "/run/vantrel-schedule/not-one-of-ours", true, false, false},
+        {mRoot + "/run/vantrel-schedule/" + guid + "-link00", true, true, false},
+    };
+    for (const auto& it : items) {
+        if (it.link) {
+            fs::create_directories(fs::path(it.path).parent_path());
+            fs::create_directory_symlink(outside, it.path);
+            continue;
+        }
+        fs::create_directories(it.path);
+        WriteFile(it.path + "/plan.vrl", "x");
+        fs::create_symlink(outside + "/keep.txt", it.path + "/link.txt");
+        if (it.old) fs::last_write_time(it.path, twoDaysAgo);
+    }
+    EXPECT_EQ(cFileInfo::FileInfo_Remove_Old_Temporary_Folders(), 2);
+    for (const auto& it : items) {
+        SCOPED_TRACE(it.path);
+        EXPECT_EQ(!fs::exists(fs::symlink_status(it.path)), it.gone);
+    }
+    EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+    // A second run finds nothing more to do.
+    EXPECT_EQ(cFileInfo::FileInfo_Remove_Old_Temporary_Folders(), 0);
+}
+
+class FileOpsMailTest : public FileOpsTest {
+protected:
+    void SetUp() override {
+        FileOpsTest::SetUp();
+        ASSERT_EQ(cFileInfo::CreateNewTemporaryFolder(&mFolder, nullptr), 0);
+        cStr fp;
+        mFolder->FileInfo_FullPathName(&fp, 0);
+        mDir = U8(fp);
+        const std::string bin = mRoot + "/bin";
+        // A line per call, then the call's arguments, each on a line of its own.
+        WriteFile(bin + "/xdg-email", "#!/bin/sh\necho call >> " + mCalls +
+                                          "\nfor a in \"$@\"; do echo \"$a\"; done > " + mOut +
+                                          ".part && mv " + mOut + ".part " + mOut + "\n");
+        fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
+        const char* oldPath = std::getenv("PATH");
+        mEnv.Set("PATH", bin + ":" + (oldPath ? oldPath : ""));
+    }
+    void TearDown() override {
+        DISP_Obj(mFolder);
+        FileOpsTest::TearDown();
+    }
+    std::string Arguments() {
+        for (int i = 0; i < 400 && !fs::exists(mOut); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::string text = ReadFile(mOut);
+        fs::remove(mOut);
+        return text;
+    }
+    cFileInfo* mFolder = nullptr;
+    std::string mDir;
+    const std::string mOut = mRoot + "/mail-args";
+    const std::string mCalls = mRoot + "/mail-calls";
+};
+
+TEST_F(FileOpsMailTest, FilesAreHandedOverInReverseOrderEachItsOwnArgument) {
+    WriteFile(mDir + "a.vrl", "a");
+    WriteFile(mDir + "b.pdf", "b");
+    WriteFile(mDir + "plan;v2.vrl", "c");
 
     cStr names = S("a.vrl;;b.pdf");
-    EXPECT_EQ(folder->FileInfo_eMail_Files(&names, nullptr, true), 0);
-    for (int i = 0; i < 200 && !fs::exists(out); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    EXPECT_EQ(ReadFile(out), "--attach\n" + dir + "b.pdf\n--attach\n" + dir + "a.vrl\n");
+    EXPECT_EQ(mFolder->FileInfo_eMail_Files(&names, nullptr, true), 0);
+    EXPECT_EQ(Arguments(), "--attach\n" + mDir + "b.pdf\n--attach\n" + mDir + "a.vrl\n");
     // The mail program still has to read them.
-    EXPECT_TRUE(fs::exists(dir + "a.vrl"));
+    EXPECT_TRUE(fs::exists(mDir + "a.vrl"));
 
-    cStr missing = S("a.vrl;gone.txt");
-    EXPECT_EQ(folder->FileInfo_eMail_Files(&missing, nullptr, true), FileErr::kNotFound);
-    setenv("PATH", savedPath.c_str(), 1);
-    DISP_Obj(folder);
+    // A listed name keeps its ';'.
+    std::vector<cStr> list(2);
+    list[0] = S("plan;v2.vrl");
+    list[1] = S("b.pdf");
+    EXPECT_EQ(mFolder->FileInfo_eMail_Files(list, false), 0);
+    EXPECT_EQ(Arguments(), "--attach\n" + mDir + "b.pdf\n--attach\n" + mDir + "plan;v2.vrl\n");
+}
+
+TEST_F(FileOpsMailTest, NothingIsComposedWithoutEveryFile) {
+    WriteFile(mDir + "a.vrl", "a");
+    WriteFile(mRoot + "/elsewhere.vrl", "e");
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        Int err;
+    } cases[] = {
+        {"a missing file", {"a.vrl", "gone.txt"}, FileErr::kNotFound},
+        {"no file", {}, FileErr::kParam},
+        {"only empty names", {"", ""}, FileErr::kParam},
+        {"a file of another folder", {"../elsewhere.vrl"}, FileErr::kParam},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<cStr> list;
+        for (const auto& n : c.names) list.push_back(S(n));
+        EXPECT_EQ(mFolder->FileInfo_eMail_Files(list, true), c.err);
+    }
+    EXPECT_TRUE(fs::exists(mDir + "a.vrl"));
+    // The next call is the first the mail program saw.
+    cStr one = S("a.vrl");
+    EXPECT_EQ(mFolder->FileInfo_eMail_Files(&one, nullptr, false), 0);
+    EXPECT_EQ(Arguments(), "--attach\n" + mDir + "a.vrl\n");
+    EXPECT_EQ(ReadFile(mCalls), "call\n");
 }
 
 TEST_F(FileOpsTest, StreamsAndURLs) {

@@ -74,7 +74,7 @@ const CommandSweepTest_Row kCommandSweepTest_Table[] = {
     {"prnt", "eeeeeeeee"},  // printView
     {"EFAA", "........."},  // emailFileAsAttachment
     {"EFAP", "eeeeeeeee"},  // emailFileAsPicture
-    {"EFAC", "eeeeeeeee"},  // emailFileAsiCalendar
+    {"EFAC", "........."},  // emailFileAsiCalendar
     {"FiPr", "........."},  // fileProperties
     {"iCPS", "........."},  // icalendarPublishToServer
     {"iCUS", "........."},  // icalendarUnpublishFromServer
