@@ -9,6 +9,7 @@
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ShellHyperlinkHost.h"
+#include "shell/file/SaveDocuments.h"
 #include "shell/file/ShellFileHosts.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
@@ -99,12 +100,14 @@ void InstallShellHosts() {
     BarStyleSampleHost_Set(&BarStyleSampleHost());
     InstallMenuHosts();
     InstallShellFileHosts();
+    InstallSaveSheetHost();
     HyperlinkHost_Set(&cShellHyperlinkHost::Shared());
     AppUndoHost_Set(&AppUndo());
 }
 
 void UninstallShellHosts() {
     UninstallShellFileHosts();
+    UninstallSaveSheetHost();
     UninstallShellWindowHosts();
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);
     if (AutoSaveScheduleHost_Get() == &AutoSaveSchedule()) AutoSaveScheduleHost_Set(nullptr);
