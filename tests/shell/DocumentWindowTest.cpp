@@ -23,6 +23,7 @@
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Window.h"
 #include "shell/heartbeat/IShellWindowsHost.h"
 #include "shell/window/cDocumentWindow.h"
@@ -351,6 +352,8 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
         const Long open = OpenDocuments();
         testsupport::LogCapture log;
         const bool closed = doc->VPlnDB_Close(window, c.ask);
+        // A save panel the close began ends here, cancelled (the script has no file for it).
+        plat::FireDueTimers();
         App().mScriptedClose = App().mClosingForQuit = App().mDiscardChanges = false;
         App().mSaveOption = 0;
         EXPECT_EQ(log.contains("showAskSaveChangesSheet"), c.asks);
