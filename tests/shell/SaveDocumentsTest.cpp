@@ -257,6 +257,8 @@ TEST_F(SaveDocumentsTest, SaveAsDecidesTheFormatFromTheChosenFile) {
         const char* written;
         Int exportKind;  // 0: saved as the document
     } cases[] = {
+        // Over its own file: the new file replaces it, and the document holds its lock again.
+        {"Plan.vrl", kSaveType_Document, 17, "Plan.vrl", 0},
         {"Plan.mpx", kSaveType_Document, 17, "Plan.mpx", 11},
         {"Shout.MPX", kSaveType_Document, 17, "Shout.MPX", 11},
         {"Plan.xml", kSaveType_Document, 17, "Plan.xml", 12},
@@ -281,6 +283,8 @@ TEST_F(SaveDocumentsTest, SaveAsDecidesTheFormatFromTheChosenFile) {
             EXPECT_TRUE(mWriters.exports.empty());
             EXPECT_EQ(DocumentPath(doc), PathOf(c.written));
             EXPECT_TRUE(fs::is_regular_file(PathOf(c.written)));
+            EXPECT_EQ(PackageOfDocument(doc)->FilePkg_Reopen_Err(), 0);
+            EXPECT_NE(PackageOfDocument(doc)->FilePkg_FileRef(), 0);
         }
     }
     EXPECT_EQ(AlertCount(), 0u);
