@@ -521,6 +521,28 @@ TEST_F(SaveDocumentsTest, SavingANeverSavedDocumentOnClosingClosesItAfterThePane
     EXPECT_NE(reopened, nullptr);
 }
 
+// An automatic save of a document that has no file runs the panel; the document counts as
+// changed until the panel's save has written it.
+TEST_F(SaveDocumentsTest, AnAutomaticSaveOfANeverSavedDocumentWaitsForThePanel) {
+    cVPlnDB* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->DB_Flag_Mod(true, nullptr);
+    mBackend.AnswerFile(std::nullopt);
+    EXPECT_TRUE(doc->VPlnDB_DoAutoSave(false));
+    EXPECT_TRUE(doc->DB_Mod());
+    Drain();
+    EXPECT_TRUE(doc->DB_Mod());
+    EXPECT_FALSE(doc->DB_FilePkg()->mHasFile);
+
+    mBackend.AnswerFile(PathOf("Auto.vrl"));
+    EXPECT_TRUE(doc->VPlnDB_DoAutoSave(false));
+    EXPECT_TRUE(doc->DB_Mod());
+    Drain();
+    EXPECT_FALSE(doc->DB_Mod());
+    EXPECT_EQ(DocumentPath(doc), PathOf("Auto.vrl"));
+    EXPECT_EQ(AlertCount(), 0u);
+}
+
 // The additional copy in the document's origin format: written beside the document on each save
 // under the document's name with the format's extension; a name without the document extension
 // keeps its own, so the copy never takes the document's place.
