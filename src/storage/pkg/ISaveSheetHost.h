@@ -56,8 +56,9 @@ public:
 void SaveSheetHost_Set(ISaveSheetHost* host);
 ISaveSheetHost* SaveSheetHost_Get();
 
-// The file types of a save panel's list id (texts (501, n), extensions (817, m)) and the entry
-// chosen at first; isTemplate chooses the template extension for the schedule-document list 19.
+// The file types of a save panel's list id (texts (501, n), extensions (817, m)), the first
+// being the one chosen at first; isTemplate chooses the template extension for list 19, which
+// otherwise allows the document extension.
 std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate);
 // The name a save panel's chosen file gets: '/' and ':' become '-', and a name whose extension is
 // none of the types' gets that of the chosen type appended.
