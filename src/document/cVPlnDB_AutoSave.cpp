@@ -175,6 +175,8 @@ bool cVPlnDB::VPlnDB_DoAutoSave(bool prompt) {
         W_Bug("VPlnDB_DoAutoSave - save failed, error ", Long(err));
         return false;
     }
+    // A document without a file is saved by the save panel's completion, once a file is chosen.
+    if (!DB_FilePkg() || !DB_FilePkg()->mHasFile) return true;
     DB_Post_Save_Actions(!hadFile, window);
     return true;
 }

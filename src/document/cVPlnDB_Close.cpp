@@ -60,7 +60,7 @@ bool cVPlnDB::VPlnDB_Close(cDocumentWindow* window, bool ask) {
     // As after the sheet's Save: the document closes once its save is done, unless a save
     // panel is still open on the window or the document still has no file.
     pkg = DB_FilePkg();
-    if (saved && !(shell && shell->windowHasSheet(window)) && pkg && pkg->mHasFile)
-        VPlnDB_Post_Close_Actions(window, true);
-    return saved;
+    if (!saved || (shell && shell->windowHasSheet(window)) || !pkg || !pkg->mHasFile) return false;
+    VPlnDB_Post_Close_Actions(window, true);
+    return true;
 }

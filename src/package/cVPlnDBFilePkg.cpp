@@ -88,6 +88,11 @@ bool cVPlnDBFilePkg::FilePkg_HasPassword() const {
     return mPassWord && !mPassWord->PassWord_Text().Str_Empty();
 }
 
+void cVPlnDBFilePkg::FilePkg_Request_SaveAs(cDB* document) {
+    mSaveAs = rSaveAsRequest{};
+    mSaveAs.document = dynamic_cast<cVPlnDB*>(document);
+}
+
 bool cVPlnDBFilePkg::FilePkg_File_Meets_Filter(Int kind, const FInfo* finderInfo, const cStr& name) {
     if (finderInfo && finderInfo->fdType == kType) return true;
     return cDBFilePkg::FilePkg_File_Meets_Filter(kind, finderInfo, name);

@@ -8,6 +8,19 @@
 #include "package/cPassWord.h"
 #include "storage/pkg/cOFilePkg.h"
 
+class cVPlnDB;
+
+// A save as in two halves: what the destination package carries from the start of the save panel
+// to its completion. The document is not retained here (the panel keeps it alive).
+struct rSaveAsRequest {
+    cVPlnDB* document = nullptr;
+    // 0: the chosen file decides the format; else the format asked for.
+    Int saveType = 0;
+    bool silent = false;
+    // The additional copy follows a save as a schedule document.
+    bool additional = false;
+};
+
 class cVPlnDBFilePkg : public cDBFilePkg {
 public:
     // File kind of schedule documents.
@@ -32,6 +45,8 @@ public:
     Int FilePkg_Write() override;
     bool FilePkg_File_Meets_Filter(Int kind, const FInfo* finderInfo, const cStr& name) override;
     bool FilePkg_HasPassword() const override;
+    bool FilePkg_IsTemplate() const override { return mTemplate; }
+    void FilePkg_Request_SaveAs(cDB* document) override;
     Int OFilePkg_Get_Appnd_Blk(bool quiet) override;
     Int OFilePkg_Appnd_To_Blk() override;
 
@@ -47,6 +62,10 @@ public:
     void VPlnDBFilePkg_Copy_Info(cVPlnDBFilePkg* other);
 
     cPassWord* VPlnDBFilePkg_PassWord() const { return mPassWord.get(); }
+    rSaveAsRequest& VPlnDBFilePkg_SaveAsRequest() { return mSaveAs; }
+    // The package's file is a template (saved in the templates folder, kept out of the recent files).
+    void VPlnDBFilePkg_Set_Template(bool on) { mTemplate = on; }
+
     // The file read was of a format older than the one written.
     bool VPlnDBFilePkg_OlderFormat() const { return mOlderFormat; }
 
@@ -59,6 +78,8 @@ private:
 
     ZOV::RetainPointer<cPassWord> mPassWord;
     bool mOlderFormat = false;
+    bool mTemplate = false;
+    rSaveAsRequest mSaveAs;
 };
 
 // A new package of a schedule document: 1024-byte blocks, no object, an empty password, kind 10

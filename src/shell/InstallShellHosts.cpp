@@ -11,6 +11,7 @@
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
+#include "shell/file/SaveDocuments.h"
 #include "shell/file/ShellFileHosts.h"
 #include "shell/menu/MenuWrappers.h"
 #include "shell/toolbar/BarStylesToolbarItem.h"
@@ -102,12 +103,14 @@ void InstallShellHosts() {
     BarStyleSampleHost_Set(&BarStyleSampleHost());
     InstallMenuHosts();
     InstallShellFileHosts();
+    InstallSaveSheetHost();
     HyperlinkHost_Set(&cShellHyperlinkHost::Shared());
     AppUndoHost_Set(&AppUndo());
 }
 
 void UninstallShellHosts() {
     UninstallShellFileHosts();
+    UninstallSaveSheetHost();
     UninstallShellWindowHosts();
     if (DocumentCloseHost_Get() == &ShellDocumentCloseHost()) DocumentCloseHost_Set(nullptr);
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);

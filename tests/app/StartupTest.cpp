@@ -89,6 +89,7 @@
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IFileDialogHost.h"
 #include "storage/pkg/IForeignFileHost.h"
+#include "storage/pkg/ISaveSheetHost.h"
 #include "storage/pkg/cFilePkg.h"
 #include "storage/recent/cRFileMgr.h"
 #include "support/TempDir.h"
@@ -602,6 +603,7 @@ const rHost kInstalledHosts[] = {
     {"ContextMenuHelpHost", "app", [] { return ContextMenuHelpHost_Get() != nullptr; }},
     {"RsrcAllocDisplayHost", "app", [] { return RsrcAllocDisplayHost_Get() != nullptr; }},
     {"RecentFilesHost", "shell", [] { return RecentFilesHost_Get() != nullptr; }},
+    {"SaveSheetHost (the save panel)", "shell", [] { return SaveSheetHost_Get() != nullptr; }},
     {"ImportHost", "app", [] { return ImportHost_Get() != nullptr; }},
     {"schedule view clipboard kinds", "views schedule",
      [] {

@@ -224,7 +224,7 @@ TEST_F(CommandChainTest, ADocumentWindowInFrontInEachOfItsViews) {
              {CommandID("clos"), false, true, nullptr},
              {CommandID("ClAl"), false, true, nullptr},
              {CommandID("TWHo"), false, true, nullptr},
-             {CommandID("save"), false, false, "disabled"},
+             {CommandID("ExIC"), false, false, "disabled"},
              {CommandID("past"), false, false, "disabled"},
              // A new document has no activities: nothing to select.
              {CommandID("sall"), false, true, "nobody"},
@@ -235,7 +235,7 @@ TEST_F(CommandChainTest, ADocumentWindowInFrontInEachOfItsViews) {
          CommandID("SCaV"),
          {
              {CommandID("SCaV"), true, false, "disabled"},
-             {CommandID("save"), false, false, "disabled"},
+             {CommandID("ExIC"), false, false, "disabled"},
              {CommandID("SLoT"), false, true, "view"},
              {CommandID("undo"), false, true, "document"},
              {CommandID("SReV"), false, true, "window"},
@@ -243,7 +243,7 @@ TEST_F(CommandChainTest, ADocumentWindowInFrontInEachOfItsViews) {
         {"resource view",
          CommandID("SReV"),
          {
-             {CommandID("save"), false, false, "disabled"},
+             {CommandID("ExIC"), false, false, "disabled"},
              // Nor resources.
              {CommandID("sall"), false, false, "disabled"},
              {CommandID("undo"), false, true, "document"},
@@ -293,7 +293,7 @@ TEST_F(CommandChainTest, ACellBeingEditedWithAnEmptyAndANonEmptySelection) {
     const Row rows[] = {
         {CommandID("copy"), false, true, "text editor"}, {CommandID("cut "), false, true, "text editor"},
         {CommandID("clea"), false, true, "text editor"}, {CommandID("past"), true, true, "text editor"},
-        {CommandID("CSTS"), false, true, nullptr},       {CommandID("save"), false, false, "disabled"},
+        {CommandID("CSTS"), false, true, nullptr},       {CommandID("ExIC"), false, false, "disabled"},
         {CommandID("new "), true, true, "application"},
     };
     for (const Row& r : rows) {

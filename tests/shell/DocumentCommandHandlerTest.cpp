@@ -362,7 +362,6 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     cVPlnDB* doc = NewDocument();
     DocumentCommandHandler& handler = *DocumentCommandHandler::ForDocument(doc);
     const ULong expectedLater[] = {
-        CommandID("save"), CommandID("svas"), CommandID("SATe"), CommandID("EMPX"), CommandID("EXML"),
         CommandID("ExMM"), CommandID("SFPa"), CommandID("FiPr"), CommandID("iCPS"), CommandID("iCUS"),
         CommandID("iCPL"), CommandID("DeCo"), CommandID("ImMM"), CommandID("ImIC"), CommandID("ExIC"),
         CommandID("ExPi"), CommandID("SDPr"), CommandID("SPIn"), CommandID("EWCa"), CommandID("DeRa"),
@@ -384,8 +383,10 @@ TEST_F(DocumentCommandHandlerTest, CommandsExpectedLaterAreDisabled) {
     const struct {
         ULong id;
         bool enabled;
-    } now[] = {{CommandID("ApRa"), true},  {CommandID("EFAA"), true},  {CommandID("SeBS"), true},
-               {CommandID("GCUp"), false}, {CommandID("undo"), false}, {CommandID("redo"), false}};
+    } now[] = {{CommandID("save"), true},  {CommandID("svas"), true}, {CommandID("SATe"), true},
+               {CommandID("EMPX"), true},  {CommandID("EXML"), true}, {CommandID("ApRa"), true},
+               {CommandID("EFAA"), true},  {CommandID("SeBS"), true}, {CommandID("GCUp"), false},
+               {CommandID("undo"), false}, {CommandID("redo"), false}};
     for (const auto& c : now) {
         SCOPED_TRACE(CommandIdText(c.id));
         const rDocFlags f = DocUpdate(handler, c.id);

@@ -356,6 +356,8 @@ TEST_F(DocumentWindowTest, ClosingADocument) {
         // The sheet's Cancel, when it comes.
         if (c.asks) mBackend.AnswerAlert(1);
         const bool closed = doc->VPlnDB_Close(window, c.ask);
+        // A save panel the close began ends here, cancelled (the script has no file for it).
+        plat::FireDueTimers();
         App().mScriptedClose = App().mClosingForQuit = App().mDiscardChanges = false;
         App().mSaveOption = 0;
         EXPECT_EQ(mBackend.Alerts().size() > alerts, c.asks);

@@ -16,6 +16,7 @@
 #include "document/ranges/cZOVRangeMgr.h"
 #include "shell/alerts/cQwikBox.h"
 #include "shell/command/CommandStates.h"
+#include "shell/file/SaveDocuments.h"
 #include "shell/mail/SendDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "viewengine/menu/MenuItem.h"
@@ -73,21 +74,24 @@ Int DocumentCommandHandler::ObjectType() const { return kObjectType; }
 
 CommandHandler* DocumentCommandHandler::nextCommandHandler() const { return &ShellApplicationHandler(); }
 
-// Saving, exporting and e-mail come with the save panel and the writers of the next step.
-
-void DocumentCommandHandler::saveFile(void*) { NotYetBuilt("saveFile"); }
+void DocumentCommandHandler::saveFile(void*) { DO_SAVE_DB(mDocument, true); }
 void DocumentCommandHandler::saveFile(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
-void DocumentCommandHandler::saveFileAs(void*) { NotYetBuilt("saveFileAs"); }
+void DocumentCommandHandler::saveFileAs(void*) {
+    DO_SAVEAS_DB(mDocument, true, nullptr, kSaveType_Document, false);
+}
 void DocumentCommandHandler::saveFileAs(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
-void DocumentCommandHandler::saveFileAsTemplate(void*) { NotYetBuilt("saveFileAsTemplate"); }
+void DocumentCommandHandler::saveFileAsTemplate(void*) { DO_SAVEAS_DB_TEMPLATE(mDocument); }
 void DocumentCommandHandler::saveFileAsTemplate(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
 // The checks before the password dialogs; the dialogs themselves are not built yet.
@@ -160,16 +164,23 @@ void DocumentCommandHandler::importICalendar(bool& checked, bool& enabled, void*
     NotYetAvailable(checked, enabled);
 }
 
-void DocumentCommandHandler::exportMpx(void*) { NotYetBuilt("exportMpx"); }
+void DocumentCommandHandler::exportMpx(void*) {
+    DO_SAVEAS_DB(mDocument, true, nullptr, kSaveType_MPX, false);
+}
 void DocumentCommandHandler::exportMpx(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
-void DocumentCommandHandler::exportMspXml(void*) { NotYetBuilt("exportMspXml"); }
+void DocumentCommandHandler::exportMspXml(void*) {
+    DO_SAVEAS_DB(mDocument, true, nullptr, kSaveType_ProjectXML, false);
+}
 void DocumentCommandHandler::exportMspXml(bool& checked, bool& enabled, void*) const {
-    NotYetAvailable(checked, enabled);
+    checked = false;
+    enabled = true;
 }
 
+// The iCalendar and mind-map writers are not built yet: both commands stay disabled.
 void DocumentCommandHandler::exportICalendar(void*) { NotYetBuilt("exportICalendar"); }
 void DocumentCommandHandler::exportICalendar(bool& checked, bool& enabled, void*) const {
     NotYetAvailable(checked, enabled);

@@ -5,6 +5,7 @@
 
 #include "core/cTypes.h"
 
+class cDB;
 class cFilePkg;
 class cStr;
 class cVPlnDB;
@@ -33,7 +34,8 @@ void DO_SAVEAS_DB_TEMPLATE(cVPlnDB* document);
 // The destination package of a save as (retained for the caller), or null when the current edit
 // cannot be ended or there is no document. The trailing arguments are not read.
 cVPlnDBFilePkg* buildDestinationFilePackageForDB(cVPlnDB* document, void* = nullptr, void* = nullptr);
-// The save panel's completion, after the user chose a file; releases the panel's reference.
+// The save panel's completion, after the user chose a file: the request is read from the package
+// (the panel holds the package until it returns).
 void CompleteMacSaveAsCallback(cFilePkg* package, void* data);
 // Writes the document to the destination in the format the type or the file decides: the
 // format written (1 to 5), 0 for a schedule document (saved or not), -1 when refused.
@@ -41,3 +43,10 @@ int DetectFileTypeAndCompleteSave(cVPlnDB* document, cVPlnDBFilePkg* destination
 // Writes the additional copy; true when one was written. The names, when given, receive the
 // copy's name and its file name without any folder.
 bool DO_SAVE_DB_ADDITIONAL(cVPlnDB* document, cStr* copyName, cStr* copyFileName);
+
+// The save panel of the shell (a sheet on the document window); Uninstall removes it when it is
+// still installed.
+void InstallSaveSheetHost();
+void UninstallSaveSheetHost();
+// The database manager no longer holds the document: what its additional copy knew goes.
+void SaveDocuments_Forget(const cDB* document);

@@ -2,6 +2,7 @@
 
 #include "document/cVPlnDB.h"
 #include "shell/command/DocumentCommandHandler.h"
+#include "shell/file/SaveDocuments.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/recent/cRFileMgr.h"
@@ -29,4 +30,7 @@ void cDBShellHost::RFileMgr_AddNewFile(cFileInfo* file) {
 
 void cDBShellHost::documentRegistered(cDB* db) { DocumentCommandHandler::DocumentRegistered(db); }
 
-void cDBShellHost::documentForgotten(const cDB* db) { DocumentCommandHandler::DocumentForgotten(db); }
+void cDBShellHost::documentForgotten(const cDB* db) {
+    DocumentCommandHandler::DocumentForgotten(db);
+    SaveDocuments_Forget(db);
+}

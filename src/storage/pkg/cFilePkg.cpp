@@ -11,12 +11,16 @@
 #include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
 #include "core/mem/cHdl.h"
+#include "core/obj/RetainPointer.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
+#include "database/db/cDB.h"
 #include "storage/file/FileErrors.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/file/detail/FileRefNums.h"
 #include "storage/file/detail/FileSys.h"
+#include "storage/pkg/ISaveSheetHost.h"
+#include "storage/pkg/cOFilePkg.h"
 
 namespace {
 
@@ -328,11 +332,19 @@ Int cFilePkg::FilePkg_Save(Int kind, cDB* document, bool flag) {
     return FilePkg_SFSave(kind, document, flag);
 }
 
-Int cFilePkg::FilePkg_SFSave(Int kind, cDB* document, bool) {
-    retain();
-    Int err = FilePkg_SFPutFile(kind, document, nullptr, nullptr) ? FilePkg_Save_To_Disk() : kErr_Cancelled;
-    release();
-    return err;
+Int cFilePkg::FilePkg_SFSave(Int kind, cDB* document, bool closeAfter) {
+    ZOV::RetainPointer<cFilePkg> keep(this);
+    // An object package writes the document it is saved for.
+    if (auto* own = dynamic_cast<cOFilePkg*>(this); own && document && !own->OFilePkg_Object())
+        own->OFilePkg_Set_Object(document);
+    if (ISaveSheetHost* sheets = SaveSheetHost_Get()) {
+        FilePkg_Request_SaveAs(document);
+        const Int err =
+            FilePkg_SFSaveUsingSheets(kind, document, sheets->SaveSheet_FrontWindow(document), closeAfter,
+                                      nullptr, sheets->SaveSheet_SaveAsCompletion(), nullptr);
+        return err ? kErr_Cancelled : Int(0);
+    }
+    return FilePkg_SFPutFile(kind, nullptr, nullptr, nullptr) ? FilePkg_Save_To_Disk() : kErr_Cancelled;
 }
 
 Int cFilePkg::SaveFailed(Int err, int tempFd, const std::string& tempPath, Int setAside) {

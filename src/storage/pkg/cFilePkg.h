@@ -10,8 +10,13 @@
 #include "database/host/IFilePkg.h"
 
 class cDB;
+class cDocumentWindow;
 class cFileInfo;
+class cFilePkg;
 class cStr;
+
+// What a save as runs once the user chose a file (see ISaveSheetHost.h).
+using FilePkgSaveCallback = void (*)(cFilePkg* package, void* data);
 
 // Finder information of a file as the open dialog's filter sees it; files here carry no codes,
 // so the type is 0 unless a caller knows better.
@@ -107,7 +112,10 @@ public:
     Int FilePkg_Close_File();
 
     // Saving and removing.
-    Int FilePkg_SFSave(Int kind, cDB* document, bool flag);
+    // With a save-panel host the panel runs as a sheet and the answer is 0 once it began (the
+    // file is written later, and the document closed then when closeAfter); kErr_Cancelled when
+    // it could not begin.
+    Int FilePkg_SFSave(Int kind, cDB* document, bool closeAfter);
     Int FilePkg_Save_To_Disk();
     // Renames the file name (beside the package's file) over the package's file in one step.
     Int FilePkg_Rename_TSFile(const cStr* name);
@@ -118,7 +126,21 @@ public:
     // Dialogs (cFilePkgDialogs.cpp).
     bool FilePkg_SFGetFile(Int kind, bool);
     static cFileInfo* FilePkg_SFGET_FileInfo(Int kind, bool folderOnly, bool);
+    // For a document, with a save-panel host: begins the save panel on the document's front
+    // window with the save-as completion (true when it began; info is the start folder, name is
+    // not read). Otherwise the modal dialog; true when a file was chosen.
     bool FilePkg_SFPutFile(Int kind, cDB* document, cFileInfo* info, const cStr* name);
+    // Runs the save panel of the list for this package (kept alive until the panel ends); 0 when
+    // it began, -1 when it could not. Once the user chose a file the package names it; then the
+    // callback runs unless closeAfter, else the package is written and the document's post-save
+    // actions run, and it closes when closeAfter. Cancelling changes nothing.
+    Int FilePkg_SFSaveUsingSheets(Int listID, cDB* document, cDocumentWindow* window, bool closeAfter,
+                                  cFileInfo* folder, FilePkgSaveCallback callback, void* data);
+    // Whether the package is that of a template (its save panel allows the template extension).
+    virtual bool FilePkg_IsTemplate() const { return false; }
+    // The package's own save of the document through the save panel: the request the save-as
+    // completion reads (save type 0, not silent, no additional save).
+    virtual void FilePkg_Request_SaveAs(cDB* /*document*/) {}
     static cFileInfo* FilePkg_SFPUT_FileInfo(Int kind, ULong creator, ULong type, const cStr* name);
     bool FilePkg_ChooseFolder(ULong preferenceKey);
 
@@ -142,6 +164,9 @@ private:
     // The folder of the package's file, for a file named name beside it.
     std::string FolderPath(const cStr* name) const;
     Int SaveFailed(Int err, int tempFd, const std::string& tempPath, Int setAside);
+    // The end of the save panel of FilePkg_SFSaveUsingSheets.
+    void SaveSheetDone(const std::string& path, Int typeIndex, Int listID, cDB* document,
+                       cDocumentWindow* window, bool closeAfter, FilePkgSaveCallback callback, void* data);
 };
 
 // Maps a file-layer result of opening to the package's small codes (4 to 10), others unchanged.

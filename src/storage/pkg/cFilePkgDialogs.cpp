@@ -8,16 +8,21 @@
 #include "core/app/IAppResources.h"
 #include "core/app/cUApp.h"
 #include "core/log/W_Bug.h"
+#include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "database/db/cDB.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/file/detail/FileSys.h"
 #include "storage/file/detail/FolderIds.h"
 #include "storage/pkg/IFileDialogHost.h"
+#include "storage/pkg/ISaveSheetHost.h"
 #include "storage/pkg/cFilePkg.h"
+#include "storage/pkg/cOFilePkg.h"
 
 namespace {
 
 IFileDialogHost* gDialogs = nullptr;
+ISaveSheetHost* gSaveSheets = nullptr;
 bool gFilterInstalled = false;
 bool gModalDialogIsRunning = false;
 // The package whose open dialog is running.
@@ -85,7 +90,133 @@ cFileInfo* InfoOfPath(const std::string& path) {
     return info;
 }
 
+// Save-panel lists: the item texts are strings (501, n), the extensions strings (817, m).
+constexpr Long kSaveTypeTexts = 501;
+constexpr Long kSaveTypeExtensions = 817;
+constexpr Long kDocumentExtension = 7;
+constexpr Long kTemplateExtension = 29;
+// The schedule-document list, also that of templates.
+constexpr Int kScheduleDocumentList = 19;
+
+struct rSaveTypeItem {
+    Long text;
+    Long extension;
+};
+
+rSaveFileType SaveTypeOf(const rSaveTypeItem& item) {
+    rSaveFileType type;
+    if (item.text) type.label = cStr(kSaveTypeTexts, item.text, cStr::kXMLStrings);
+    type.extension = cStr(kSaveTypeExtensions, item.extension, cStr::kXMLStrings);
+    return type;
+}
+
+std::string SaveLowerAscii(std::string s) {
+    for (auto& c : s)
+        if (static_cast<unsigned char>(c) < 128) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The name's extension from its last '.' (a leading dot names no extension), lower case.
+std::string SaveExtensionOf(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    return SaveLowerAscii(name.substr(dot));
+}
+
+// The last folder a save panel chose: record (8, 1, 1505), the path's UTF-16 units.
+std::string SaveLastFolder() {
+    Long size = 0;
+    char* block =
+        cFileInfo::FileInfo_Read_AppData(nullptr, cFileInfo::FileInf_UserData_Local_AppData, 1, 1505, &size);
+    if (!block) return {};
+    std::u16string units(size_t(size / 2), u'\0');
+    if (!units.empty()) std::memcpy(units.data(), block, units.size() * 2);
+    cFileInfo::FileInfo_Disp_AppData(block);
+    cStr path(units.c_str());
+    const std::string folder = FileInfo_UTF8(path);
+    return !folder.empty() && FileSys::IsDir(folder) ? folder : std::string();
+}
+
 }  // namespace
+
+void SaveSheetHost_Set(ISaveSheetHost* host) { gSaveSheets = host; }
+ISaveSheetHost* SaveSheetHost_Get() { return gSaveSheets; }
+
+std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
+    std::vector<rSaveTypeItem> items;
+    switch (listID) {
+    case 3:
+    case 30:
+        items = {{0, 30}};
+        break;
+    case 11:
+    case 21:
+        items = {{0, 31}};
+        break;
+    case 12:
+    case 20:
+        items = {{0, 32}};
+        break;
+    case 13:
+    case 23:
+        items = {{0, 34}};
+        break;
+    case 15:
+    case 22:
+        items = {{0, 39}};
+        break;
+    case kScheduleDocumentList:
+        // Templates have an extension of their own here; other documents saved through this list
+        // (a never-saved one being closed) get the document extension.
+        items = {{0, isTemplate ? kTemplateExtension : kDocumentExtension}};
+        break;
+    case 29:
+        items = {{0, 38}};
+        break;
+    case 26:
+        items = {{26, 35}, {27, 36}, {28, 37}};
+        break;
+    case 27:
+        items = {{27, 36}, {26, 35}, {28, 37}};
+        break;
+    case 28:
+        items = {{28, 37}, {26, 35}, {27, 36}};
+        break;
+    default:
+        // A schedule document, Project XML and MPX; mind maps (501/22, 817/39) and iCalendar
+        // (501/23, 817/34) join the list once they can be written.
+        items = {{19, kDocumentExtension}, {20, 32}, {21, 31}};
+        break;
+    }
+    std::vector<rSaveFileType> types;
+    for (const rSaveTypeItem& item : items) {
+        rSaveFileType type = SaveTypeOf(item);
+        // A list whose texts are missing offers no choice it cannot name.
+        if (item.text && type.label.Str_Empty()) continue;
+        types.push_back(type);
+    }
+    return types;
+}
+
+cStr FilePkg_SaveChosenName(const std::string& leaf, const std::vector<rSaveFileType>& types, Int typeIndex) {
+    std::string name = leaf;
+    for (auto& c : name)
+        if (c == '/' || c == ':') c = '-';
+    if (!types.empty()) {
+        const std::string has = SaveExtensionOf(name);
+        bool allowed = false;
+        for (const rSaveFileType& type : types)
+            allowed = allowed || type.extension.Str_Empty() ||
+                      (!has.empty() && has == SaveLowerAscii(FileInfo_UTF8(type.extension)));
+        if (!allowed) {
+            const size_t chosen = typeIndex >= 0 && size_t(typeIndex) < types.size() ? size_t(typeIndex) : 0;
+            name += FileInfo_UTF8(types[chosen].extension);
+        }
+    }
+    cStr out;
+    out.Str_Cpy(name);
+    return out;
+}
 
 void FileDialogHost_Set(IFileDialogHost* host) { gDialogs = host; }
 IFileDialogHost* FileDialogHost_Get() { return gDialogs; }
@@ -229,7 +360,10 @@ cFileInfo* cFilePkg::FilePkg_SFGET_FileInfo(Int kind, bool folderOnly, bool) {
     return InfoOfPath(FileSys::Parent(FileSys::Normalize(path)));
 }
 
-bool cFilePkg::FilePkg_SFPutFile(Int kind, cDB*, cFileInfo* info, const cStr* name) {
+bool cFilePkg::FilePkg_SFPutFile(Int kind, cDB* document, cFileInfo* info, const cStr* name) {
+    if (document && gSaveSheets)
+        return FilePkg_SFSaveUsingSheets(kind, document, gSaveSheets->SaveSheet_FrontWindow(document), false,
+                                         info, gSaveSheets->SaveSheet_SaveAsCompletion(), nullptr) == 0;
     cModalScope modal(nullptr);
     if (!gDialogs) return false;
     std::string path;
@@ -304,4 +438,81 @@ bool cFilePkg::FilePkg_ChooseFolder(ULong preferenceKey) {
     mFileInfo->mDirID = dirID;
     mFileInfo->FileInfo_Validate_FSSpecFSRef(false);
     return true;
+}
+
+Int cFilePkg::FilePkg_SFSaveUsingSheets(Int listID, cDB* document, cDocumentWindow* window, bool closeAfter,
+                                        cFileInfo* folder, FilePkgSaveCallback callback, void* data) {
+    if (!gSaveSheets) return -1;
+    if (gDialogs) gDialogs->FileDialog_BounceAppIcon();
+    rSavePanel panel;
+    panel.options = OpenOptions(listID, 0);
+    panel.options.appModal = window == nullptr;
+    cStr name;
+    FilePkg_Get_FileName(&name);
+    std::string proposed = FileInfo_UTF8(name);
+    const auto dot = proposed.rfind('.');
+    if (dot != std::string::npos && dot > 0) proposed.resize(dot);
+    panel.options.proposedName.Str_Cpy(proposed);
+    if (folder) {
+        cStr full, parent;
+        folder->FileInfo_FullPathName(&full, cFileInfo::kPathStylePOSIX);
+        const std::string path = FileInfo_UTF8(full);
+        if (!path.empty() && FileSys::IsDir(path))
+            panel.options.startFolder = FileSys::Normalize(path);
+        else if (cFileInfo::FileInfo_GetPathFrom_VRefNum_ParID(folder->mVRefNum, folder->mDirID, &parent) ==
+                 0)
+            panel.options.startFolder = FileInfo_UTF8(parent);
+    }
+    if (panel.options.startFolder.empty()) panel.options.startFolder = SaveLastFolder();
+    panel.types = FilePkg_SaveFileTypes(listID, FilePkg_IsTemplate());
+    // The package and its document stay alive until the panel has ended, whatever the answer.
+    ZOV::RetainPointer<cFilePkg> keep(this);
+    ZOV::RetainPointer<cDB> keepDocument(document);
+    const bool begun =
+        gSaveSheets->SaveSheet_Begin(window, panel,
+                                     [keep, keepDocument, listID, window, closeAfter, callback,
+                                      data](bool ok, const std::string& path, Int typeIndex) {
+                                         NavDialog_Event_Prc(ok ? 3 : 1);
+                                         if (ok && !path.empty())
+                                             keep->SaveSheetDone(path, typeIndex, listID, keepDocument.get(),
+                                                                 window, closeAfter, callback, data);
+                                     });
+    return begun ? 0 : -1;
+}
+
+void cFilePkg::SaveSheetDone(const std::string& path, Int typeIndex, Int listID, cDB* document,
+                             cDocumentWindow* window, bool closeAfter, FilePkgSaveCallback callback,
+                             void* data) {
+    const std::string chosen = FileSys::Normalize(path);
+    const cStr name = FilePkg_SaveChosenName(FileSys::Leaf(chosen),
+                                             FilePkg_SaveFileTypes(listID, FilePkg_IsTemplate()), typeIndex);
+    cStr full;
+    full.Str_Cpy(FileSys::Join(FileSys::Parent(chosen), FileInfo_UTF8(name)));
+    // The file already there stays until the new one has been written in its place.
+    cFileInfo* previous = mFileInfo;
+    mFileInfo = new cFileInfo(0, 0, &full);
+    mFileInfo->FileInfo_Validate_FSSpecFSRef(true);
+    mFileInfo->FileInfo_Set_Type(previous->mCreator, previous->mType);
+    if (!closeAfter && callback) {
+        previous->release();
+        callback(this, data);
+        return;
+    }
+    const bool hadFile = mHasFile;
+    mHasFile = false;
+    if (auto* own = dynamic_cast<cOFilePkg*>(this); own && document && !own->OFilePkg_Object())
+        own->OFilePkg_Set_Object(document);
+    const Int err = FilePkg_Save_To_Disk();
+    if (err) {
+        // Nothing was written: the package names its file as before.
+        mFileInfo->release();
+        mFileInfo = previous;
+        mHasFile = hadFile;
+        if (gSaveSheets) gSaveSheets->SaveSheet_ShowSaveError(err);
+        return;
+    }
+    previous->release();
+    if (window && gSaveSheets && !gSaveSheets->SaveSheet_IsDocumentWindow(document, window)) window = nullptr;
+    if (document) document->DB_Post_Save_Actions(true, window);
+    if (closeAfter && document && gSaveSheets) gSaveSheets->SaveSheet_CloseDocument(document, window);
 }

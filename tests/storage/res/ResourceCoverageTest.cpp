@@ -245,6 +245,14 @@ const Need kNeeds[] = {
     {817, VADIZ::cDialogStrings::kMenuItems, {{6, 6}}},
     // The example and tutorial files' folder.
     {817, VADIZ::cDialogStrings::kStrings, {{2, 2}, {5, 5}}},
+    // Saving: the templates folder, the extensions of the additional copy, of templates and of
+    // the save panels' file types, with the types' texts; a format not written yet, the question
+    // before the additional copy replaces another file.
+    {817,
+     VADIZ::cDialogStrings::kStrings,
+     {{4, 4}, {9, 11}, {19, 19}, {21, 21}, {29, 29}, {31, 32}, {34, 34}, {39, 39}}},
+    {501, VADIZ::cDialogStrings::kStrings, {{19, 23}}},
+    {801, VADIZ::cDialogStrings::kStrings, {{250, 251}}},
     // The bar-drag panel: components, titles, verbs and the duration units' names.
     {818, VADIZ::cDialogStrings::kStrings, {{7, 12}, {31, 33}, {101, 112}, {114, 115}}},
     {902, VADIZ::cDialogStrings::kTooltips, {{1, 8}}},
