@@ -242,7 +242,7 @@ public:
     void SRE_VDate_Menus_For_Sel() override {}
     void SRE_Draw_Schedule_Line_Contents(ZOV::DrawingContext&, Int, Long, const Rect&) const override {}
     void SRE_Draw_Row_BackGround(ZOV::DrawingContext&, Long, const Rect&) const override {}
-    void SRE_Draw_PgItems(ZOV::DrawingContext&) const override {}
+    void SRE_Draw_PgItems(ZOV::DrawingContext&, Rect, Rect, UInt, UInt) const override {}
 };
 
 struct GridBench {
