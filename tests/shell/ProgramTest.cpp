@@ -50,8 +50,9 @@ public:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             bool drop = false;
-            for (const char* name :
-                 {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_", "ASAN_OPTIONS="})
+            // No session bus either: the runs of parallel tests would hand their events over.
+            for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_",
+                                     "ASAN_OPTIONS=", "DBUS_SESSION_BUS_ADDRESS="})
                 drop = drop || v.rfind(name, 0) == 0;
             if (!drop) env.push_back(v);
         }
