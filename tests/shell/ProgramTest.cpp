@@ -293,3 +293,16 @@ TEST(ProgramTest, AnUpdateFoundWithoutADesktopDoesNotHoldTheProgram) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
     EXPECT_EQ(server.RequestLines().size(), 1u);
 }
+
+// A file named on the command line that does not open is told of by its alert; the program runs
+// on without a document window and ends in order.
+TEST(ProgramTest, ANamedFileThatDoesNotOpenIsToldAndTheProgramRunsOn) {
+    ProgramRun run({"missing.vrl"}, kResources);
+    ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
+    EXPECT_EQ(Count(run.Err(), "[alert] "), 1u) << run.Err();
+    EXPECT_NE(run.Err().find("cannot be found"), std::string::npos) << run.Err();
+    run.Signal(SIGTERM);
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << run.Err();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
+}
