@@ -276,9 +276,10 @@ plat::OSStatus cVPlnApp::HandleOpenPrintAppleEvent(const plat::AppleEvent& event
             cVPlnDBFilePkg* package = dynamic_cast<cVPlnDBFilePkg*>(BUILD_VPlnDBFilePkg(true));
             if (!package || !package->FilePkg_FileInfo()) {
                 DISP_Obj(package);
-                why = "no document could be made";
-                allPrinted = false;
-                TellPrintFailure(files[i], why);
+                if (printing) {
+                    allPrinted = false;
+                    TellPrintFailure(files[i], "no document could be made");
+                }
                 continue;
             }
             cStr path;
