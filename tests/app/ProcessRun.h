@@ -33,7 +33,9 @@ inline ProcessResult RunProcess(const std::vector<std::string>& args, const std:
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
         bool drop = false;
-        for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_"})
+        // No session bus either: a copy of the program running there would take the files.
+        for (const char* name :
+             {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_", "DBUS_SESSION_BUS_ADDRESS="})
             drop = drop || v.rfind(name, 0) == 0;
         if (!drop) env.push_back(v);
     }

@@ -30,7 +30,8 @@
 #include "storage/file/cFileInfo.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
-namespace {
+// Named: the test files of this executable are compiled together.
+namespace sampledocumenttest {
 
 namespace fs = std::filesystem;
 using ZOV::RetainPointer;
@@ -238,4 +239,4 @@ TEST_F(SampleDocumentTest, TheConvertToolWritesADocumentAndRefusesWhatItCannotDo
               std::string(std::istreambuf_iterator<char>(b), {}));
 }
 
-}  // namespace
+}  // namespace sampledocumenttest

@@ -50,8 +50,9 @@ public:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             bool drop = false;
-            for (const char* name :
-                 {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_", "ASAN_OPTIONS="})
+            // No session bus either: the runs of parallel tests would hand their events over.
+            for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=", "XDG_", "VANTREL_",
+                                     "ASAN_OPTIONS=", "DBUS_SESSION_BUS_ADDRESS="})
                 drop = drop || v.rfind(name, 0) == 0;
             if (!drop) env.push_back(v);
         }
@@ -291,4 +292,17 @@ TEST(ProgramTest, AnUpdateFoundWithoutADesktopDoesNotHoldTheProgram) {
     ASSERT_TRUE(WIFEXITED(status)) << run.Err();
     EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
     EXPECT_EQ(server.RequestLines().size(), 1u);
+}
+
+// A file named on the command line that does not open is told of by its alert; the program runs
+// on without a document window and ends in order.
+TEST(ProgramTest, ANamedFileThatDoesNotOpenIsToldAndTheProgramRunsOn) {
+    ProgramRun run({"missing.vrl"}, kResources);
+    ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
+    EXPECT_EQ(Count(run.Err(), "[alert] "), 1u) << run.Err();
+    EXPECT_NE(run.Err().find("cannot be found"), std::string::npos) << run.Err();
+    run.Signal(SIGTERM);
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << run.Err();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
 }

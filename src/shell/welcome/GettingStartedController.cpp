@@ -181,6 +181,8 @@ View* GettingStartedController::showOnStartupButton() const {
 
 void GettingStartedController::setBackgroundImage(ZOV::cImage* image) {
     mBackgroundImage = ZOV::RetainPointer<ZOV::cImage>(image);
+    // The outlets of a window that is gone would point at its views.
+    ensureWindow();
     if (ZOVBackgroundView* background = dialogBackgroundView()) background->setBackgroundImage(image);
 }
 
