@@ -310,7 +310,9 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
     Xdotool({"mousemove", "--window", std::to_string(document), std::to_string(kFirstNameCellX),
              std::to_string(kFirstNameCellY), "click", "1"});
     ASSERT_TRUE(WaitForPaint(document, &beforeClick)) << "the click on line 1 shows nothing";
+    const std::vector<unsigned long> beforeMoves = WindowPixels(document);
     Xdotool({"key", "Return", "Return", "Tab"});
+    ASSERT_TRUE(WaitForPaint(document, &beforeMoves)) << "Return and Tab do not move the cell editor";
     const std::vector<unsigned long> beforeEdit = WindowPixels(document);
     Xdotool({"type", "5d"});
     Xdotool({"key", "Return"});
