@@ -91,21 +91,48 @@ void PostAppleEvent(const AppleEvent& event) {
     PostEventToQueue(e.get(), GetApplicationEventTarget());
 }
 
-std::vector<AppleEvent> AppleEventsFromCommandLine(const std::vector<std::string>& arguments) {
-    std::vector<std::string> open, print;
-    bool printing = false;
-    for (const std::string& a : arguments) {
-        if (a == "--print") {
+std::vector<AppleEvent> AppleEventsFromCommandLine(const std::vector<std::string>& arguments,
+                                                   std::string* usageError) {
+    std::vector<std::string> files;
+    std::string output;
+    bool printing = false, hasOutput = false, onlyFiles = false;
+    auto refuse = [usageError](const std::string& why) {
+        if (usageError) *usageError = why;
+        return std::vector<AppleEvent>();
+    };
+    if (usageError) usageError->clear();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (onlyFiles || a.empty() || a[0] != '-' || a == "-") {
+            if (!a.empty()) files.push_back(a);
+        } else if (a == "--") {
+            onlyFiles = true;
+        } else if (a == "--print") {
             printing = true;
-            continue;
+        } else if (a == "--output" || a.rfind("--output=", 0) == 0) {
+            if (a == "--output") {
+                if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                    return refuse("option '--output' needs a file");
+                output = arguments[++i];
+            } else {
+                output = a.substr(9);
+                if (output.empty()) return refuse("option '--output' needs a file");
+            }
+            hasOutput = true;
+        } else {
+            return refuse("unknown option '" + a + "'");
         }
-        if (a.empty() || a[0] == '-') continue;
-        (printing ? print : open).push_back(a);
     }
+    if (printing && files.empty()) return refuse("option '--print' needs a file");
+    if (hasOutput && !printing) return refuse("option '--output' is only for '--print'");
+    if (hasOutput && files.size() != 1) return refuse("option '--output' is for one file only");
     std::vector<AppleEvent> events;
-    if (!open.empty()) events.push_back(Make(FOUR_CC("odoc"), open));
-    if (!print.empty()) events.push_back(Make(FOUR_CC("pdoc"), print));
-    if (events.empty()) events.push_back(Make(FOUR_CC("oapp"), {}));
+    if (files.empty()) {
+        events.push_back(Make(FOUR_CC("oapp"), {}));
+    } else {
+        events.push_back(Make(printing ? FOUR_CC("pdoc") : FOUR_CC("odoc"), std::move(files)));
+        events.back().output = output;
+    }
     return events;
 }
 

@@ -43,8 +43,12 @@ OSStatus AEProcessAppleEvent(const AppleEvent& event, AEDesc* reply = nullptr);
 // Queues the event for the application event loop.
 void PostAppleEvent(const AppleEvent& event);
 // The start's events from the arguments after the program's name: 'odoc' with the files, or
-// 'pdoc' with them after "--print"; 'oapp' when no file is named.
-std::vector<AppleEvent> AppleEventsFromCommandLine(const std::vector<std::string>& arguments);
+// 'pdoc' with all of them when "--print" is among the arguments, its PDF file given by
+// "--output FILE" (or "--output=FILE"); 'oapp' when no file is named. After "--" every argument
+// is a file. Nothing, with the reason in usageError, for an unknown option, a "--print" without
+// a file, or an "--output" without its file, without "--print" or with more than one file.
+std::vector<AppleEvent> AppleEventsFromCommandLine(const std::vector<std::string>& arguments,
+                                                   std::string* usageError = nullptr);
 AppleEvent MakeQuitEvent();
 
 }  // namespace plat

@@ -32,10 +32,11 @@ struct HandlerCall {
 namespace {
 
 // Handlers still installed; a reference kept by an object that outlived its target is
-// recognised as gone.
+// recognised as gone. Never destroyed: targets that are statics themselves (the application's)
+// are destroyed at exit after it would be, and erase their handlers from it.
 std::set<const InstalledHandler*>& Live() {
-    static std::set<const InstalledHandler*> live;
-    return live;
+    static auto* live = new std::set<const InstalledHandler*>;
+    return *live;
 }
 
 bool IsLive(EventHandlerRef h) { return h && Live().count(h) && !h->removed; }

@@ -131,7 +131,23 @@ void SharedPanels::Reset() {
     State().listener = listener;
 }
 
-Int RunAlert(const AlertRequest& alert) { return CurrentBackend().RunAlert(alert); }
+namespace {
+ULong gAlertsRun = 0;
+AlertRequest& TheLastAlert() {
+    static AlertRequest last;
+    return last;
+}
+}  // namespace
+
+Int RunAlert(const AlertRequest& alert) {
+    ++gAlertsRun;
+    TheLastAlert() = alert;
+    return CurrentBackend().RunAlert(alert);
+}
+
+ULong AlertsRun() { return gAlertsRun; }
+
+const AlertRequest& LastAlert() { return TheLastAlert(); }
 
 const std::u16string& DefaultAlertButtonTitle() {
     static const std::u16string ok = u"OK";

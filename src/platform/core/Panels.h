@@ -100,6 +100,10 @@ struct AlertRequest {
 };
 // Runs the alert through the backend: the index of the button pressed, from 0.
 Int RunAlert(const AlertRequest& alert);
+// How many alerts have run, and the last one: work that reports failures only by alerts (opening
+// a file) is told of afterwards by what they said.
+ULong AlertsRun();
+const AlertRequest& LastAlert();
 // The title of the default button of an alert that names none.
 const std::u16string& DefaultAlertButtonTitle();
 

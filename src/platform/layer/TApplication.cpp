@@ -8,6 +8,9 @@ using namespace plat;
 
 namespace {
 constexpr ULong C(const char (&s)[5]) { return FOUR_CC(s); }
+// The required events: open, reopen (a later start without files), open and print documents,
+// quit.
+constexpr ULong kAppleEvents[] = {C("oapp"), C("rapp"), C("odoc"), C("pdoc"), C("quit")};
 }  // namespace
 
 TApplication::TApplication(const std::string& menuBarName, const std::string& nibName) {
@@ -15,15 +18,14 @@ TApplication::TApplication(const std::string& menuBarName, const std::string& ni
 }
 
 TApplication::~TApplication() {
-    for (ULong id : {C("oapp"), C("odoc"), C("pdoc"), C("quit")}) AERemoveEventHandler(C("aevt"), id);
+    for (ULong id : kAppleEvents) AERemoveEventHandler(C("aevt"), id);
 }
 
 EventTarget* TApplication::GetEventTarget() { return GetApplicationEventTarget(); }
 
 OSStatus TApplication::Init(const std::string& menuBarName, const std::string& nibName) {
     OSStatus result = noErr;
-    // Reopening ('rapp') has no counterpart here.
-    for (ULong id : {C("oapp"), C("odoc"), C("pdoc"), C("quit")}) {
+    for (ULong id : kAppleEvents) {
         OSStatus st = AEInstallEventHandler(C("aevt"), id, AppleEventEntryPoint, this);
         if (result == noErr) result = st;
     }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/app/IPromptHost.h"
 #include "core/log/W_Bug.h"
@@ -16,20 +17,26 @@
 #include "platform/InstallPlatformHosts.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/core/Window.h"
 #include "shell/alerts/cShellPromptHost.h"
 #include "shell/app/cConsoleBackend.h"
 #include "shell/app/cVPlnApp.h"
+#include "shell/launch/Launch.h"
+#include "shell/window/cDocumentWindow.h"
 #include "ui/except/HandleMacException.h"
 
 namespace {
 
 int gPipe[2] = {-1, -1};
 
-constexpr const char* kUsage = "Usage: vantrel-schedule [OPTION]...\n"
-                               "Plans and schedules projects.\n"
+constexpr const char* kUsage = "Usage: vantrel-schedule [OPTION]... [FILE]...\n"
+                               "Plans and schedules projects; opens the files named.\n"
                                "\n"
-                               "  -h, --help     show this help and end\n"
-                               "      --version  show the program's version and end\n";
+                               "      --print         print each file into a PDF file beside it and end\n"
+                               "      --output PDF    with --print and one file: the PDF file to write\n"
+                               "  -h, --help          show this help and end\n"
+                               "      --version       show the program's version and end\n";
 
 constexpr int kQuitSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int kFaultSignals[] = {SIGILL, SIGABRT, SIGBUS, SIGSEGV};
@@ -85,6 +92,13 @@ void ChooseBackend() {
     }
 }
 
+bool VisibleDocumentWindow() {
+    for (plat::Window* w : plat::WindowList())
+        if (w->IsVisible() && dynamic_cast<cDocumentWindow*>(cMacDocumentWindow::FromWindowRef(w)))
+            return true;
+    return false;
+}
+
 std::string VersionText(ILibraryStartup& libraries) {
     cUApp app;
     libraries.Startup(&app);
@@ -138,9 +152,10 @@ int TakeQuitSignal() {
 }
 
 int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
-    const char* first = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
+    for (const std::string& arg : arguments) {
+        if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -149,29 +164,51 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
             std::printf("%s\n", VersionText(libraries).c_str());
             return 0;
         }
-        if (arg.size() > 1 && arg[0] == '-') {
-            std::fprintf(stderr, "vantrel-schedule: unknown option '%s'\n", arg.c_str());
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-        if (!first) first = argv[i];
     }
+    std::string usageError;
+    const std::vector<plat::AppleEvent> events = plat::AppleEventsFromCommandLine(arguments, &usageError);
+    if (events.empty()) {
+        std::fprintf(stderr, "vantrel-schedule: %s\n", usageError.c_str());
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const bool printRun = events.front().eventID == FOUR_CC("pdoc");
+    const char* first = events.front().files.empty() ? nullptr : events.front().files.front().c_str();
     InstallKillHandler();
+    // A copy that runs already takes the files (or is activated) and answers for them.
+    int handedStatus = 0;
+    if (plat::HandToRunningInstance(kApplicationId, events, &handedStatus)) return handedStatus;
     PromptHost_Set(&cShellPromptHost::Shared());
     ChooseBackend();
     std::unique_ptr<cVPlnApp> app;
+    bool serving = false;
     try {
         app = std::make_unique<cVPlnApp>(&libraries);
         if (!app->UApp_Init(first)) return 1;
+        // A print run ends when it has printed: later starts do not come to it.
+        serving = !printRun && plat::ServeAsRunningInstance(kApplicationId);
+        int status = 0;
+        for (const plat::AppleEvent& event : events) {
+            plat::AEDesc reply;
+            const plat::OSStatus st = plat::AEProcessAppleEvent(event, &reply);
+            if (event.eventID == FOUR_CC("pdoc")) status = plat::AEReplyStatus(reply, st == 0 ? 0 : 3);
+        }
+        if (printRun) {
+            cVPlnApp::UApp_Dispose_UpdateChecker();
+            app.reset();
+            return status;
+        }
         plat::EventLoopTimerRef quitTimer = nullptr;
         plat::InstallEventLoopTimer(0.05, 0.05, &QuitSignalTimer, nullptr, &quitTimer);
-        // The start-up choice cannot show a window yet: the loop runs without one.
-        std::printf("Vantrel Schedule is running without a document window; Ctrl+C ends it.\n");
-        std::fflush(stdout);
+        if (std::strcmp(plat::CurrentBackend().Name(), "console") == 0 && !VisibleDocumentWindow()) {
+            std::printf("Vantrel Schedule is running without a document window; Ctrl+C ends it.\n");
+            std::fflush(stdout);
+        }
         W_Bug("main() - Event Processing begins (initialization sequence is complete)...");
         app->Run();
         W_Bug("main() - Event processing is finished, program exiting normally (AMAZING, isn't it!)");
         plat::RemoveEventLoopTimer(quitTimer);
+        if (serving) plat::StopServingAsRunningInstance();
         cVPlnApp::UApp_Dispose_UpdateChecker();
         app.reset();
         return 0;
@@ -180,6 +217,7 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
     } catch (...) {
         std::fprintf(stderr, "[VRL ERROR] Exception Caught in main(): \"%s\"\n", "error and type unknown");
     }
+    if (serving) plat::StopServingAsRunningInstance();
     std::fflush(stderr);
     VADIZ::HandleMacException();
     cVPlnApp::UApp_Dispose_UpdateChecker();

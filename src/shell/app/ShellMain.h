@@ -3,8 +3,11 @@
 
 class ILibraryStartup;
 
-// The program's exit status: 0 after a normal run (also after a quit by signal), 1 when the
-// program could not start, 2 for an unknown option.
+// The program: the files named open in document windows (or go to the copy that runs already);
+// with --print each prints into a PDF file and the program ends. The exit status: 0 after a
+// normal run (also after a quit by signal) and after a print run that printed every file, 1 when
+// the program could not start, 2 for a usage error or an output that would replace a file to
+// print, 3 when a file to print could not be opened or printed.
 int VantrelMain(int argc, char** argv, ILibraryStartup& libraries);
 
 // KillHandler's line for a signal, as it is written to the standard error stream.

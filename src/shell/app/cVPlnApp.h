@@ -110,6 +110,25 @@ public:
     // True once the event loop has ended; remote calls from workers then fail at once.
     static bool UApp_LoopEnded();
 
+    // ---- Application events and the start-up choice (launch/cVPlnApp_AppleEvents.cpp) ----
+    // 'oapp' runs the start-up choice, 'rapp' makes a new document when no document window is
+    // shown, 'odoc' and 'pdoc' open or print their files, 'quit' quits with its saving option
+    // (answering -1708 for 'no  '); any other event is answered with -1708.
+    plat::OSStatus HandleAppleEvent(const plat::AppleEvent& event, plat::AEDesc* reply) override;
+    // Opens, imports or prints the event's files in turn; a file that fails is passed over. For
+    // 'pdoc' each schedule document prints into a PDF file (the event's output, else beside the
+    // document with the extension ".pdf"), and one opened for it is closed again; the reply
+    // carries the run's status (0 all printed, 3 when a file could not be opened or printed, 2
+    // when an output would replace one of the files), and each file that failed is named on the
+    // standard error stream. An error only when the list itself cannot be read.
+    virtual plat::OSStatus HandleOpenPrintAppleEvent(const plat::AppleEvent& event, plat::AEDesc* reply,
+                                                     ULong eventID, bool dialog);
+    // The start-up choice of the flags word: the first of 0x4000 a new document, 0x0020 the most
+    // recent file, 0x2000 the open panel, 0x1000 the welcome window.
+    virtual void UApp_Execute_UserStartup();
+    // Set while a print run closes what it opened: the program does not end with its last window.
+    bool mClosingAfterPrint = false;
+
     // ---- Command entry (cVPlnApp_Commands.cpp) ----
     // Menu commands run on the current command handler with their item's reference value, the
     // recent-file items ('ORF' and the position) open their file; key and toolbar commands run

@@ -80,9 +80,10 @@ public:
         if (!window) return;
         window->Wnd_Hide();
         // Once the close has finished: was it the program's last window? Only the program's own
-        // loop ends so; a test's loop runs on.
+        // loop ends so; a test's loop runs on, and so does a running copy that printed for a
+        // later start.
         const cVPlnApp* app = cVPlnApp::Get();
-        if (app && app->mRunningProgramLoop)
+        if (app && app->mRunningProgramLoop && !app->mClosingAfterPrint)
             plat::RunLater([] {
                 if (cVPlnApp* running = cVPlnApp::Get()) running->UApp_Quit_If_No_Window_Left();
             });

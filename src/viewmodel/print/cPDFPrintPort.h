@@ -14,6 +14,8 @@ public:
 
     // An empty folder restores the home folder.
     void PDFPort_Set_OutputFolder(const std::string& folder) { mFolder = folder; }
+    // The folder set; empty for the home folder.
+    const std::string& PDFPort_OutputFolder() const { return mFolder; }
     // The file a job with these settings would be written to now.
     std::string PDFPort_Output_Path(const cPrSettings& settings) const;
     // The file the last completed job was written to; empty before the first.
