@@ -166,6 +166,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(getenv("DISPLAY")) << "no X server: the test runs under xvfb-run";
         ASSERT_TRUE(mX.IsOpen()) << "the X server cannot be opened";
+        ASSERT_TRUE(Xdotool({"version"})) << "xdotool does not run (scripts/deps.sh installs it)";
         // The program's settings, caches and runtime files stay in the test's folder; the
         // file chooser neither asks a portal nor the desktop's settings.
         const fs::path home = mFolder.path() / "home";
@@ -196,21 +197,24 @@ protected:
         }
     }
 
-    // Runs xdotool to its end: its output, or empty when it failed or took longer than that.
-    std::string Xdotool(const std::vector<std::string>& args, double seconds = kStepSeconds) {
+    // Runs xdotool to its end; false when it failed or took longer than that.
+    bool Xdotool(const std::vector<std::string>& args, std::string* output = nullptr,
+                 double seconds = kStepSeconds) {
         std::vector<std::string> command{"xdotool"};
         command.insert(command.end(), args.begin(), args.end());
-        const fs::path output = mFolder.path() / "xdotool.out";
+        const fs::path out = mFolder.path() / "xdotool.out";
         Child tool;
-        if (!tool.Start(command, output, mFolder.path())) return std::string();
-        if (!tool.Wait(seconds)) return std::string();
-        return tool.Status() == 0 ? ReadFile(output) : std::string();
+        if (!tool.Start(command, out, mFolder.path()) || !tool.Wait(seconds) || tool.Status() != 0)
+            return false;
+        if (output) *output = ReadFile(out);
+        return true;
     }
     // The program's shown window whose title matches the pattern, 0 when none comes in time.
     unsigned long WaitForWindow(const std::string& title, double seconds) {
-        const std::string found = Xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid",
-                                           std::to_string(mProgram.Pid()), "--name", title},
-                                          seconds);
+        std::string found;
+        Xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", std::to_string(mProgram.Pid()),
+                 "--name", title},
+                &found, seconds);
         return std::strtoul(found.c_str(), nullptr, 10);
     }
     // Gives the window the keyboard focus: no window manager runs to do it.
@@ -218,9 +222,9 @@ protected:
         const std::string id = std::to_string(window);
         return PollUntil(
             [&] {
-                Xdotool({"windowfocus", id});
-                const std::string focused = Xdotool({"getwindowfocus"});
-                return std::strtoul(focused.c_str(), nullptr, 10) == window;
+                std::string focused;
+                return Xdotool({"windowfocus", id}) && Xdotool({"getwindowfocus"}, &focused) &&
+                       std::strtoul(focused.c_str(), nullptr, 10) == window;
             },
             kStepSeconds);
     }
@@ -248,7 +252,10 @@ protected:
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 std::vector<unsigned long> now = WindowPixels(window);
-                const bool still = now == last && !now.empty();
+                // A window not painted yet is one colour.
+                const bool painted =
+                    std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+                const bool still = painted && now == last;
                 last = std::move(now);
                 return still;
             },
@@ -307,30 +314,30 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
     // 3: a click opens the editor of line 1's name; Return moves it down a line at a time, with
     // the cell's text selected, and Tab to the next column, Survey's duration.
     const std::vector<unsigned long> beforeClick = WindowPixels(document);
-    Xdotool({"mousemove", "--window", std::to_string(document), std::to_string(kFirstNameCellX),
-             std::to_string(kFirstNameCellY), "click", "1"});
+    ASSERT_TRUE(Xdotool({"mousemove", "--window", std::to_string(document), std::to_string(kFirstNameCellX),
+                         std::to_string(kFirstNameCellY), "click", "1"}));
     ASSERT_TRUE(WaitForPaint(document, &beforeClick)) << "the click on line 1 shows nothing";
     const std::vector<unsigned long> beforeMoves = WindowPixels(document);
-    Xdotool({"key", "Return", "Return", "Tab"});
+    ASSERT_TRUE(Xdotool({"key", "Return", "Return", "Tab"}));
     ASSERT_TRUE(WaitForPaint(document, &beforeMoves)) << "Return and Tab do not move the cell editor";
     const std::vector<unsigned long> beforeEdit = WindowPixels(document);
-    Xdotool({"type", "5d"});
-    Xdotool({"key", "Return"});
+    ASSERT_TRUE(Xdotool({"type", "5d"}));
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
     ASSERT_TRUE(WaitForPaint(document, &beforeEdit)) << "the typed duration shows nothing";
     Screenshot("end-to-end-2", document);
 
     // 4: the document came from a foreign file, so Ctrl+S asks where to save it; the name field
     // takes a full path.
     ASSERT_TRUE(Focus(document));
-    Xdotool({"key", "ctrl+s"});
+    ASSERT_TRUE(Xdotool({"key", "ctrl+s"}));
     const unsigned long panel = WaitForWindow("^Save$", kStepSeconds);
     ASSERT_NE(panel, 0u) << "Ctrl+S opens no save panel";
     ASSERT_TRUE(Focus(panel));
-    Xdotool({"key", "ctrl+a"});
-    Xdotool({"type", "--delay", "20", vrl.string()});
-    Xdotool({"key", "Return"});
+    ASSERT_TRUE(Xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(Xdotool({"type", "--delay", "20", vrl.string()}));
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
     const bool saved = PollUntil([&] { return fs::exists(vrl); }, kStepSeconds);
-    if (!saved) Screenshot("end-to-end-save-panel", panel);
+    if (!saved) Screenshot("end-to-end-save-panel", document);
     ASSERT_TRUE(saved) << "the save panel wrote no " << vrl;
 
     // 5: the window takes the saved file's name, without the mark of changes; Ctrl+Q ends the
@@ -338,7 +345,7 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
     const unsigned long renamed = WaitForWindow("^office-move\\.vrl$", kStepSeconds);
     ASSERT_NE(renamed, 0u) << "the document window does not take the saved file's name";
     ASSERT_TRUE(Focus(renamed));
-    Xdotool({"key", "ctrl+q"});
+    ASSERT_TRUE(Xdotool({"key", "ctrl+q"}));
     ASSERT_TRUE(mProgram.Wait(kStepSeconds)) << "Ctrl+Q does not end the program";
     EXPECT_EQ(mProgram.Status(), 0) << ProgramOutput();
     EXPECT_TRUE(ReadFile(xml) == sample) << "the opened Project XML file was changed";
