@@ -109,6 +109,18 @@ void XServer::Release(int x, int y) const {
     XFlush(mDisplay);
 }
 
+std::vector<unsigned long> XServer::Pixels(int x, int y, int width, int height) const {
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(mDisplay, DefaultRootWindow(mDisplay), x, y, unsigned(width), unsigned(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) pixels.push_back(XGetPixel(image, i, j) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
 size_t XServer::DarkPixels(int x, int y, int width, int height) const {
     XImage* image = XGetImage(mDisplay, DefaultRootWindow(mDisplay), x, y, unsigned(width), unsigned(height),
                               AllPlanes, ZPixmap);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class XServer {
 public:
@@ -30,6 +31,9 @@ public:
     // Moves the pointer there without a button.
     void Move(int x, int y) const;
     void Release(int x, int y) const;
+    // The rectangle's pixels, 0xRRGGBB each, to tell whether the screen there has changed; empty
+    // when the rectangle cannot be read.
+    std::vector<unsigned long> Pixels(int x, int y, int width, int height) const;
     // How many pixels of the rectangle are darker than mid grey.
     size_t DarkPixels(int x, int y, int width, int height) const;
     // Gives the keyboard focus to the window.
