@@ -1,6 +1,7 @@
 #include "platform/core/Sheets.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/core/Backend.h"
@@ -29,9 +30,17 @@ struct rLater {
     std::function<void()> call;
 };
 
+// Calls still waiting when the loop ends (a quit from inside one of them) stay here, never run:
+// what they hold must not be released once the platform is gone.
+std::set<rLater*>& PendingLater() {
+    static auto* pending = new std::set<rLater*>;
+    return *pending;
+}
+
 void FireLater(EventLoopTimerRef timer, void* data) {
     auto* later = static_cast<rLater*>(data);
     RemoveEventLoopTimer(timer);
+    PendingLater().erase(later);
     std::function<void()> call = std::move(later->call);
     delete later;
     if (call) call();
@@ -48,7 +57,9 @@ OSStatus CheckWindow(Window* window) {
 void RunLater(std::function<void()> call) {
     auto* later = new rLater{std::move(call)};
     EventLoopTimerRef timer = nullptr;
-    if (InstallEventLoopTimer(0, 0, &FireLater, later, &timer) != noErr) {
+    if (InstallEventLoopTimer(0, 0, &FireLater, later, &timer) == noErr) {
+        PendingLater().insert(later);
+    } else {
         std::function<void()> now = std::move(later->call);
         delete later;
         if (now) now();
