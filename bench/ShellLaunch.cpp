@@ -35,9 +35,9 @@
 #include "core/text/cStr.h"
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
+#include "exchange/projectxml/Exporter.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
-#include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
 
 extern char** environ;
@@ -79,7 +79,8 @@ const LaunchFolder& Folder() {
 
 std::string DocumentPath() { return Folder().path + "/bench-10000.vrl"; }
 
-// The generated document saved once through its package.
+// The generated network, written as Project XML and made a schedule document by the program's own
+// converter (import, then save): the document then has its views, as one the user opened has.
 bool Document() {
     static const bool saved = [] {
         if (Folder().path.empty() || !ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources"))
@@ -91,13 +92,17 @@ bool Document() {
         options.bars = kBars;
         RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
         if (!doc) return false;
-        auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
+        const std::string xml = Folder().path + "/bench-10000.xml";
         cStr p;
-        p.Str_Cpy(DocumentPath());
-        auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
-        pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-        pkg->OFilePkg_Set_Object(doc.get());
-        return pkg->FilePkg_Save_To_Disk() == 0;
+        p.Str_Cpy(xml);
+        if (!ProjectXML::Exporter::Export(doc.get(), new cFileInfo(0, 0, &p), true)) return false;
+        std::string tool = VANTREL_CONVERTER, in = xml, out = DocumentPath();
+        char* argv[] = {tool.data(), in.data(), out.data(), nullptr};
+        setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }();
     return saved;
 }
@@ -215,6 +220,8 @@ public:
             while ((eol = buffer.find('\n')) != std::string::npos) {
                 const std::string line = buffer.substr(0, eol);
                 buffer.erase(0, eol + 1);
+                mTail.push_back(line);
+                if (mTail.size() > 8) mTail.erase(mTail.begin());
                 if (line.find("UApp_Note_Step") != std::string::npos ||
                     line.find("step") != std::string::npos)
                     mSteps.push_back(line);
@@ -251,6 +258,10 @@ public:
         return -1;
     }
     const std::vector<std::string>& Steps() const { return mSteps; }
+    // The last lines the program wrote, for a run that went wrong.
+    void PrintTail() const {
+        for (const std::string& line : mTail) std::fprintf(stderr, "  | %s\n", line.c_str());
+    }
 
 private:
     // The program's largest shown top-level window (the document window, not the menu strip).
@@ -293,6 +304,7 @@ private:
     bool mEnded = false;
     double mStart = 0;
     std::vector<std::string> mSteps;
+    std::vector<std::string> mTail;
 };
 
 Display* OpenDisplay() {
@@ -325,6 +337,7 @@ void BM_ColdStartToFirstPaint(benchmark::State& state) {
         Program program("");
         const double painted = program.FirstPaint();
         if (painted < 0) {
+            program.PrintTail();
             state.SkipWithError("the program did not report its first paint");
             return;
         }

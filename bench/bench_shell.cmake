@@ -6,7 +6,8 @@ if(TARGET vantrel-schedule AND EXISTS ${vantrel_schedule_generator} AND VANTREL_
   pkg_check_modules(BENCH_SHELL_X11 REQUIRED IMPORTED_TARGET x11 xtst)
   target_sources(bench_shell PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ShellLaunch.cpp ${vantrel_schedule_generator})
   target_include_directories(bench_shell PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/document)
-  target_link_libraries(bench_shell PRIVATE vantrel::package PkgConfig::BENCH_SHELL_X11)
-  target_compile_definitions(bench_shell PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel-schedule>")
-  add_dependencies(bench_shell vantrel-schedule)
+  target_link_libraries(bench_shell PRIVATE vantrel::package vantrel::exchange PkgConfig::BENCH_SHELL_X11)
+  target_compile_definitions(bench_shell PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel-schedule>"
+                                                 VANTREL_CONVERTER="$<TARGET_FILE:vantrel-vrl-convert>")
+  add_dependencies(bench_shell vantrel-schedule vantrel-vrl-convert)
 endif()

@@ -146,7 +146,7 @@ bool CurlURLFetcher::fetch() {
             break;
         }
         // Short waits, so that a quit ends the request at once.
-        curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        curl_multi_poll(multi, nullptr, 0, 10, nullptr);
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     if (!cancelled)
