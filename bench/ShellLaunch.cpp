@@ -27,27 +27,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "core/obj/RetainPointer.h"
-#include "core/text/cStr.h"
-#include "document/cVPlnDB.h"
-#include "document/support/ScheduleGenerator.h"
-#include "exchange/projectxml/Exporter.h"
-#include "package/InstallPackageHosts.h"
-#include "package/RegisterPackageObjTypes.h"
-#include "storage/file/cFileInfo.h"
 
 extern char** environ;
 
 namespace {
 
-using ZOV::RetainPointer;
 namespace fs = std::filesystem;
 
-constexpr Long kBars = 10000;
+constexpr long kBars = 10000;
 constexpr double kTimeout = 60;
 
 double Now() {
@@ -79,23 +72,56 @@ const LaunchFolder& Folder() {
 
 std::string DocumentPath() { return Folder().path + "/bench-10000.vrl"; }
 
-// The generated network, written as Project XML and made a schedule document by the program's own
-// converter (import, then save): the document then has its views, as one the user opened has.
+// A generated network of 10,000 bars under 100 summaries (links of the four kinds, some with
+// lags), written as Project XML on the sample's calendars and made a schedule document by the
+// program's own converter (import, then save), so it opens with its views as a user's does.
+std::string NetworkXML() {
+    std::ifstream sample(VANTREL_SOURCE_DIR "/samples/office-move.xml");
+    std::stringstream whole;
+    whole << sample.rdbuf();
+    const std::string text = whole.str();
+    const size_t tasks = text.find("<Tasks>");
+    if (tasks == std::string::npos) return {};
+    std::string out = text.substr(0, tasks) + "<Tasks>\n";
+    constexpr long kGroups = 100, kPerGroup = kBars / kGroups;
+    long uid = 0;
+    for (long g = 0; g < kGroups; ++g) {
+        ++uid;
+        out += "<Task><UID>" + std::to_string(uid) + "</UID><ID>" + std::to_string(uid) +
+               "</ID><Name>Phase " + std::to_string(g + 1) +
+               "</Name><OutlineLevel>1</OutlineLevel><Summary>1</Summary></Task>\n";
+        for (long i = 0; i < kPerGroup; ++i) {
+            ++uid;
+            out += "<Task><UID>" + std::to_string(uid) + "</UID><ID>" + std::to_string(uid) + "</ID><Name>Activity " +
+                   std::to_string(g * kPerGroup + i + 1) +
+                   "</Name><OutlineLevel>2</OutlineLevel><Summary>0</Summary><Start>2027-01-04T08:00:00</Start>"
+                   "<Duration>PT" +
+                   std::to_string(8 * (1 + uid % 5)) + "H0M0S</Duration><DurationFormat>7</DurationFormat>";
+            if (i > 0) {
+                // Finish-to-start on the one before; every seventh also starts with the third one
+                // before, a day later, and every eleventh finishes with the second one before.
+                auto link = [&](long from, int type, long lag) {
+                    out += "<PredecessorLink><PredecessorUID>" + std::to_string(from) + "</PredecessorUID><Type>" +
+                           std::to_string(type) + "</Type><LinkLag>" + std::to_string(lag) +
+                           "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
+                };
+                link(uid - 1, 1, 0);
+                if (i >= 3 && i % 7 == 0) link(uid - 3, 3, 4800);
+                if (i >= 2 && i % 11 == 0) link(uid - 2, 0, 0);
+                if (i >= 4 && i % 13 == 0) link(uid - 4, 2, 2400);
+            }
+            out += "</Task>\n";
+        }
+    }
+    return out + "</Tasks>\n</Project>\n";
+}
+
 bool Document() {
     static const bool saved = [] {
-        if (Folder().path.empty() || !ScheduleGenerator_SetUpProcess(VANTREL_SOURCE_DIR "/resources"))
-            return false;
-        RegisterPackageObjTypes();
-        InstallPackageHosts();
-        ScheduleGeneratorOptions options;
-        options.shape = ScheduleShape::kNetwork;
-        options.bars = kBars;
-        RetainPointer<cVPlnDB> doc = ScheduleGenerator(options).build();
-        if (!doc) return false;
-        const std::string xml = Folder().path + "/bench-10000.xml";
-        cStr p;
-        p.Str_Cpy(xml);
-        if (!ProjectXML::Exporter::Export(doc.get(), new cFileInfo(0, 0, &p), true)) return false;
+        if (Folder().path.empty()) return false;
+        const std::string xml = Folder().path + "/bench-10000.xml", network = NetworkXML();
+        if (network.empty()) return false;
+        std::ofstream(xml) << network;
         std::string tool = VANTREL_CONVERTER, in = xml, out = DocumentPath();
         char* argv[] = {tool.data(), in.data(), out.data(), nullptr};
         setenv("VANTREL_DATA_DIR", VANTREL_SOURCE_DIR, 1);
@@ -222,8 +248,8 @@ public:
                 buffer.erase(0, eol + 1);
                 mTail.push_back(line);
                 if (mTail.size() > 8) mTail.erase(mTail.begin());
-                if (line.find("UApp_Note_Step") != std::string::npos ||
-                    line.find("step") != std::string::npos)
+                if (line.find("UApp_Init - ") != std::string::npos &&
+                    line.find(" begins at ") != std::string::npos)
                     mSteps.push_back(line);
                 // Timed here, from the spawn: the program's own clock starts after the loader.
                 if (line.find("first paint") != std::string::npos) return Now() - mStart;
