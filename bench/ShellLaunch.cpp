@@ -33,7 +33,6 @@
 #include <thread>
 #include <vector>
 
-
 extern char** environ;
 
 namespace {
@@ -92,18 +91,19 @@ std::string NetworkXML() {
                "</Name><OutlineLevel>1</OutlineLevel><Summary>1</Summary></Task>\n";
         for (long i = 0; i < kPerGroup; ++i) {
             ++uid;
-            out += "<Task><UID>" + std::to_string(uid) + "</UID><ID>" + std::to_string(uid) + "</ID><Name>Activity " +
-                   std::to_string(g * kPerGroup + i + 1) +
-                   "</Name><OutlineLevel>2</OutlineLevel><Summary>0</Summary><Start>2027-01-04T08:00:00</Start>"
-                   "<Duration>PT" +
-                   std::to_string(8 * (1 + uid % 5)) + "H0M0S</Duration><DurationFormat>7</DurationFormat>";
+            out +=
+                "<Task><UID>" + std::to_string(uid) + "</UID><ID>" + std::to_string(uid) +
+                "</ID><Name>Activity " + std::to_string(g * kPerGroup + i + 1) +
+                "</Name><OutlineLevel>2</OutlineLevel><Summary>0</Summary><Start>2027-01-04T08:00:00</Start>"
+                "<Duration>PT" +
+                std::to_string(8 * (1 + uid % 5)) + "H0M0S</Duration><DurationFormat>7</DurationFormat>";
             if (i > 0) {
                 // Finish-to-start on the one before; every seventh also starts with the third one
                 // before, a day later, and every eleventh finishes with the second one before.
                 auto link = [&](long from, int type, long lag) {
-                    out += "<PredecessorLink><PredecessorUID>" + std::to_string(from) + "</PredecessorUID><Type>" +
-                           std::to_string(type) + "</Type><LinkLag>" + std::to_string(lag) +
-                           "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
+                    out += "<PredecessorLink><PredecessorUID>" + std::to_string(from) +
+                           "</PredecessorUID><Type>" + std::to_string(type) + "</Type><LinkLag>" +
+                           std::to_string(lag) + "</LinkLag><LagFormat>7</LagFormat></PredecessorLink>";
                 };
                 link(uid - 1, 1, 0);
                 if (i >= 3 && i % 7 == 0) link(uid - 3, 3, 4800);
