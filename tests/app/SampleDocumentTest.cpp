@@ -28,6 +28,7 @@
 #include "exchange/projectxml/Importer.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
+#include "support/WorkingInstant.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 // Named: the test files of this executable are compiled together.
@@ -51,16 +52,7 @@ std::string Utf8(const cStr& s) {
     return out;
 }
 
-// The same instant of working time: no working minute lies between the two (a milestone's
-// 17:00 and the next working day's 08:00).
-bool SameWorkingInstant(const cWrkCal* calendar, const rMoment& a, const rMoment& b) {
-    if (a.day == b.day && a.minute == b.minute) return true;
-    if (!calendar || a.isEmpty() || b.isEmpty()) return false;
-    const bool aFirst = a.day < b.day || (a.day == b.day && a.minute < b.minute);
-    Double minutes = NilD;
-    calendar->calculateUnits(aFirst ? a : b, aFirst ? b : a, minutes, 15);
-    return minutes == 0;
-}
+using testsupport::SameWorkingInstant;
 
 std::string MomentText(const rMoment& m) { return std::to_string(m.day) + "/" + std::to_string(m.minute); }
 

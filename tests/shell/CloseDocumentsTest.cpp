@@ -13,13 +13,10 @@
 #include "database/db/cDBMgr.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
-#include "document/settings/cAutoArchiveSettings.h"
 #include "platform/core/CFType.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Sheets.h"
 #include "shell/window/cDocumentWindow.h"
-#include "storage/file/cFileInfo.h"
-#include "storage/pkg/cOFilePkg.h"
 #include "viewengine/command/CommandHandler.h"
 
 // Named: the test files of this executable are compiled together.
@@ -46,23 +43,7 @@ class CloseDocumentsTest : public shelltest::DocumentWindowShellTest {
 protected:
     // A changed document in a window; with a file name its saves go to that file.
     cDocumentWindow* OpenChanged(const char* fileName) {
-        cDocumentWindow* window = ShowNewDocument(3);
-        if (!window) return nullptr;
-        cVPlnDB* doc = window->documentDatabase();
-        auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
-        if (!pkg) return nullptr;
-        // The package writes the document it is given.
-        pkg->OFilePkg_Set_Object(doc);
-        // No archive copy on closing: its folder is not set up here.
-        if (cAutoArchiveSettings* archive = doc->getAutoArchiveSettings()) archive->mEnabled = false;
-        if (fileName) {
-            cStr path;
-            path.Str_Cpy((mHome.path() / fileName).string());
-            auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
-            pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-        }
-        doc->DB_Flag_Mod(true, window);
-        return window;
+        return ShowSavableDocument(fileName ? mHome.path() / fileName : fs::path(), true);
     }
     bool IsOpen(cVPlnDB* doc) { return cDocumentWindow::frontDocumentWindowForDB(doc, false) != nullptr; }
 };

@@ -51,16 +51,9 @@ namespace mailtest {
 
 std::string U8(const cStr& s) { return shelltest::Utf8(s); }
 
-cStr Str(const std::string& s) {
-    cStr out;
-    out.Str_Cpy(s);
-    return out;
-}
+using shelltest::Str;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using shelltest::Bytes;
 
 std::vector<std::string> Lines(const fs::path& path) {
     std::vector<std::string> lines;

@@ -48,11 +48,7 @@ const char* const kDefaultName = "Default Schedule.vrl";
 
 std::string U8(const cStr& s) { return shelltest::Utf8(s); }
 
-cStr Str(const std::string& s) {
-    cStr out;
-    out.Str_Cpy(s);
-    return out;
-}
+using shelltest::Str;
 
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

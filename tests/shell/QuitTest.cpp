@@ -15,14 +15,11 @@
 #include "database/db/cDBMgr.h"
 #include "database/host/IFilePkg.h"
 #include "document/cVPlnDB.h"
-#include "document/settings/cAutoArchiveSettings.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
-#include "storage/file/cFileInfo.h"
-#include "storage/pkg/cOFilePkg.h"
 #include "viewengine/command/CommandHandler.h"
 
 // Named: the test files of this executable are compiled together.
@@ -45,20 +42,7 @@ protected:
 
     // A document in a window, saved to its own file in the test's folder; changed when asked.
     cDocumentWindow* Open(const std::string& name, bool changed) {
-        cDocumentWindow* window = ShowNewDocument(3);
-        if (!window) return nullptr;
-        cVPlnDB* doc = window->documentDatabase();
-        auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
-        if (!pkg) return nullptr;
-        pkg->OFilePkg_Set_Object(doc);
-        // No archive copy on closing: its folder is not set up here.
-        if (cAutoArchiveSettings* archive = doc->getAutoArchiveSettings()) archive->mEnabled = false;
-        cStr path;
-        path.Str_Cpy(File(name).string());
-        auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
-        pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-        if (changed) doc->DB_Flag_Mod(true, window);
-        return window;
+        return ShowSavableDocument(File(name), changed);
     }
     fs::path File(const std::string& name) const { return mHome.path() / (name + ".vrl"); }
 
@@ -224,14 +208,7 @@ TEST_F(QuitTest, AModalWindowInFrontRefusesTheQuit) {
 // Told to save, a document that was never saved goes through the save panel; the quit goes
 // on once the panel's save has closed it.
 TEST_F(QuitTest, SavingOnQuitGoesThroughTheSavePanelOfANeverSavedDocument) {
-    cDocumentWindow* window = ShowNewDocument(3);
-    ASSERT_NE(window, nullptr);
-    cVPlnDB* doc = window->documentDatabase();
-    auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
-    ASSERT_NE(pkg, nullptr);
-    pkg->OFilePkg_Set_Object(doc);
-    if (cAutoArchiveSettings* archive = doc->getAutoArchiveSettings()) archive->mEnabled = false;
-    doc->DB_Flag_Mod(true, window);
+    ASSERT_NE(ShowSavableDocument(fs::path(), true), nullptr);
     ASSERT_NE(Open("with a file", true), nullptr);
     const fs::path chosen = File("chosen");
     mBackend.AnswerFile(chosen.string());

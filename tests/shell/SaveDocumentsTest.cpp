@@ -42,16 +42,9 @@ namespace savedocstest {
 
 std::string U8(const cStr& s) { return shelltest::Utf8(s); }
 
-cStr Str(const std::string& s) {
-    cStr out;
-    out.Str_Cpy(s);
-    return out;
-}
+using shelltest::Str;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using shelltest::Bytes;
 
 std::string Text(Long collection, Long index) { return U8(cStr(collection, index, cStr::kXMLStrings)); }
 

@@ -14,6 +14,7 @@
 #include "database/db/cDBMgr.h"
 #include "document/RegisterDocumentObjTypes.h"
 #include "document/cVPlnDB.h"
+#include "document/settings/cAutoArchiveSettings.h"
 #include "package/InstallPackageHosts.h"
 #include "package/RegisterPackageObjTypes.h"
 #include "platform/InstallPlatformHosts.h"
@@ -25,6 +26,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "shell/window/cMacDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/cOFilePkg.h"
 #include "storage/res/cResDialogStrings.h"
 #include "viewengine/InstallViewEngineHosts.h"
 #include "viewengine/command/CommandHandler.h"
@@ -45,6 +47,17 @@ std::string Utf8(const cStr& s) {
     std::string out;
     s.Str_Get_UTF8string(out);
     return out;
+}
+
+cStr Str(const std::string& s) {
+    cStr out;
+    out.Str_Cpy(s);
+    return out;
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string CommandIdText(ULong id) { return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)}; }
@@ -152,6 +165,25 @@ cDocumentWindow* DocumentWindowShellTest::ShowNewDocument(Int viewType) {
     if (viewType >= 0) doc->setViewType(viewType);
     if (!SHOW_VPlnDB_SCHEDULE(doc, true, nullptr)) return nullptr;
     return cDocumentWindow::frontDocumentWindowForDB(doc, false);
+}
+
+cDocumentWindow* DocumentWindowShellTest::ShowSavableDocument(const std::filesystem::path& file,
+                                                              bool changed) {
+    cDocumentWindow* window = ShowNewDocument(3);
+    if (!window) return nullptr;
+    cVPlnDB* doc = window->documentDatabase();
+    auto* pkg = dynamic_cast<cOFilePkg*>(doc->DB_FilePkg());
+    if (!pkg) return nullptr;
+    pkg->OFilePkg_Set_Object(doc);
+    if (cAutoArchiveSettings* archive = doc->getAutoArchiveSettings()) archive->mEnabled = false;
+    if (!file.empty()) {
+        cStr path;
+        path.Str_Cpy(file.string());
+        auto info = ZOV::RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &path));
+        pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    }
+    if (changed) doc->DB_Flag_Mod(true, window);
+    return window;
 }
 
 }  // namespace shelltest

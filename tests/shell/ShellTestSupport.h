@@ -21,6 +21,9 @@ class cDocumentWindow;
 namespace shelltest {
 
 std::string Utf8(const cStr& s);
+cStr Str(const std::string& s);
+// A file's whole contents; empty when it cannot be read.
+std::string Bytes(const std::filesystem::path& path);
 
 // A command id's four characters, for traces and messages.
 std::string CommandIdText(ULong id);
@@ -69,6 +72,10 @@ protected:
     // A new document that last showed the view of the type (below 0: the type it is built with),
     // in a window of its own; the window, or null when it was not shown.
     cDocumentWindow* ShowNewDocument(Int viewType = -1);
+    // A new schedule document in a window whose package writes it, to the file when one is given
+    // (never saved otherwise), with archiving off (its folder is not set up here); changed when
+    // asked. The window, or null.
+    cDocumentWindow* ShowSavableDocument(const std::filesystem::path& file, bool changed);
 };
 
 }  // namespace shelltest

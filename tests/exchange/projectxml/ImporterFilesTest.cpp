@@ -23,6 +23,7 @@
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
+#include "support/WorkingInstant.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -75,16 +76,7 @@ bool ElapsedFormat(Long f) {
     }
 }
 
-// The same instant of working time: no working minute lies between the two (17:00 on a Friday
-// and 08:00 the following Monday).
-bool SameWorkingInstant(const cWrkCal* calendar, const rMoment& a, const rMoment& b) {
-    if (a.day == b.day && a.minute == b.minute) return true;
-    if (!calendar || a.isEmpty() || b.isEmpty()) return false;
-    const bool aFirst = a.day < b.day || (a.day == b.day && a.minute < b.minute);
-    Double minutes = NilD;
-    calendar->calculateUnits(aFirst ? a : b, aFirst ? b : a, minutes, 15);
-    return minutes == 0;
-}
+using testsupport::SameWorkingInstant;
 
 // Known differences, each from what the reader does by design: the file's finish 09:08:24 is
 // read to the minute and the duration becomes a fraction of a work day, which the engine turns

@@ -17,6 +17,7 @@
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
+#include "support/WorkingInstant.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -38,15 +39,7 @@ std::string SampleChildText(XML::CXMLObject* node, const char* tag) {
     return child ? child->GetText() : std::string();
 }
 
-// No working minute lies between the two (a milestone's 17:00 and the next working morning).
-bool SampleSameWorkingInstant(const cWrkCal* calendar, const rMoment& a, const rMoment& b) {
-    if (a.day == b.day && a.minute == b.minute) return true;
-    if (!calendar || a.isEmpty() || b.isEmpty()) return false;
-    const bool aFirst = a.day < b.day || (a.day == b.day && a.minute < b.minute);
-    Double minutes = NilD;
-    calendar->calculateUnits(aFirst ? a : b, aFirst ? b : a, minutes, 15);
-    return minutes == 0;
-}
+using testsupport::SameWorkingInstant;
 
 TEST(ProjectXMLSampleFile, ImportsWithoutAlertAtTheDatesOfTheFile) {
     const std::string path = std::string(VANTREL_SOURCE_DIR) + "/samples/office-move.xml";
@@ -77,10 +70,10 @@ TEST(ProjectXMLSampleFile, ImportsWithoutAlertAtTheDatesOfTheFile) {
         doc->getEarlyStartMoment(bar, start);
         doc->getEarlyFinishMoment(bar, finish);
         const cWrkCal* calendar = doc->getWorkCalendar(Long(bar));
-        EXPECT_TRUE(SampleSameWorkingInstant(
-            calendar, ProjectXML::ImportText::MomentOf(SampleChildText(t, "Start")), start))
+        EXPECT_TRUE(SameWorkingInstant(calendar,
+                                       ProjectXML::ImportText::MomentOf(SampleChildText(t, "Start")), start))
             << SampleChildText(t, "Start") << " got " << start.day << "/" << start.minute;
-        EXPECT_TRUE(SampleSameWorkingInstant(
+        EXPECT_TRUE(SameWorkingInstant(
             calendar, ProjectXML::ImportText::MomentOf(SampleChildText(t, "Finish")), finish))
             << SampleChildText(t, "Finish") << " got " << finish.day << "/" << finish.minute;
     }
