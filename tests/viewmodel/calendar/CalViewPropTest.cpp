@@ -160,10 +160,14 @@ TEST(CalViewProp, ANewObjectShowsTheCurrentMonthWithTheDefaultLabelField) {
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
     bare.VPlnCalViewHeadFooterDelete();
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
+    // Held here, so the new one cannot be given the old one's address.
     cCalViewHFoot* old = p.CalViewProp_HeadFoot();
+    RETAIN_Obj(old);
     p.VPlnCalViewHeadFooterDelete();
     ASSERT_NE(p.CalViewProp_HeadFoot(), nullptr);
     EXPECT_NE(p.CalViewProp_HeadFoot(), old);
+    EXPECT_EQ(old->retainCount(), 1);
+    DISP_Obj(old);
     EXPECT_EQ(p.CalViewProp_HeadFoot()->HeadFoot_Owner(), f.vm);
 }
 
