@@ -54,10 +54,10 @@ std::vector<UInt> RowBars(cVPlnDB* doc, const IEditCmdViewModel* model, Long lin
 RetainPointer<cReLnkTbl> cCmdCngeSelBars::RecordLinks() const {
     auto table = RetainPointer<cReLnkTbl>::Adopt(new cReLnkTbl(mDoc));
     if (!mDoc) return table;
+    const bool leaders = Cmnd_LabelIndex() == kUndoLabelUnLnkBar;
     for (Long i = 1; i <= mSel->mNumLines; ++i) {
         rSelTL l;
         mSel->Get_LData(i, &l);
-        const bool leaders = Cmnd_LabelIndex() == kUndoLabelUnLnkBar;
         if (mSelType == kSel_Items) {
             if (l.a == kBarsFile)
                 AddBarLinks(table.get(), mDoc, l.b, leaders);
