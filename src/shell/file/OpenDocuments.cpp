@@ -1,5 +1,7 @@
 #include "shell/file/OpenDocuments.h"
 
+#include <optional>
+
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
@@ -54,6 +56,7 @@ const rOpenForeignKind* OpenForeignKindOf(cFileInfo* file) {
 // The importer of the kind answers a new document of its own, made from a copy of the file.
 // The importers are installed by the exchange library; a kind it does not name has none yet.
 cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
+    cOpeningFileAlerts naming(file->mName ? *file->mName : cStr());
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
     IForeignFileHost* importers = ForeignFileHost_Get();
@@ -116,11 +119,18 @@ Int OPEN_VPln_DB_Alert_Index(Int code) {
         return 27;
     case 15:
         return 28;
-    case 16:
-        return 29;
-    default:
-        // A cancelled panel or password among them: the caller says what it has to.
+    case 8:
+    case 11:
+        return 87;
+    case 1:
+    case -1:
+    case 13:
+    case 17:
+        // Cancelled (the panel, the password, the older-format question), or the read said why.
         return 0;
+    default:
+        // A short, damaged or foreign file (the stream's errors, a file that holds no document).
+        return 29;
     }
 }
 
@@ -173,6 +183,11 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
         DISP_Obj(package);
         return false;
     }
+    cStr fileName;
+    package->FilePkg_Get_FileName(&fileName);
+    // A package that asks for its file has no name yet: its alerts keep the program's headline.
+    std::optional<cOpeningFileAlerts> naming;
+    if (!fileName.Str_Empty()) naming.emplace(fileName);
     cDB* db = nullptr;
     for (;;) {
         db = nullptr;
@@ -185,10 +200,9 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
                 package->mReadOnly = true;
                 continue;
             }
-        } else if (const Int alert = OPEN_VPln_DB_Alert_Index(err)) {
-            SHOW_OK_ALERT(0, kOpenAlerts, alert);
         } else {
             W_BUG("OPEN_VPln_DB - ErrCd = ", 1, Long(err));
+            if (const Int alert = OPEN_VPln_DB_Alert_Index(err)) SHOW_OK_ALERT(0, kOpenAlerts, alert);
         }
         DISP_Obj(package);
         return false;
