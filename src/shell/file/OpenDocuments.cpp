@@ -1,6 +1,7 @@
 #include "shell/file/OpenDocuments.h"
 
 #include <optional>
+#include <string>
 
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr Long kOpenAlerts = 801;
 constexpr Long kOpenFilterNames = 659;
+// The extension of schedule documents, (817, 7).
+constexpr Long kOpenProductStrings = 817;
+constexpr Long kOpenDocumentExtension = 7;
 // The open panel's list of everything the Open command opens.
 constexpr Int kOpenFileList = 18;
 // (801, 240) tells that a format cannot be opened; the format's name goes in at its mark.
@@ -70,7 +74,10 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
     }
     auto* document =
         dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
-    if (document) document->setSourceFormat(k.originType);
+    if (document) {
+        document->setSourceFormat(k.originType);
+        NAME_IMPORTED_DB(document, file);
+    }
     return document;
 }
 
@@ -131,6 +138,26 @@ Int OPEN_VPln_DB_Alert_Index(Int code) {
     default:
         // A short, damaged or foreign file (the stream's errors, a file that holds no document).
         return 29;
+    }
+}
+
+void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file) {
+    auto* package = document ? dynamic_cast<cVPlnDBFilePkg*>(document->DB_FilePkg()) : nullptr;
+    if (!package || package->mHasFile || !file || !file->mName) return;
+    std::string leaf;
+    file->mName->Str_Get_UTF8string(leaf);
+    const size_t dot = leaf.rfind('.');
+    if (dot != std::string::npos && dot > 0) leaf.resize(dot);
+    if (leaf.empty()) return;
+    std::string extension;
+    cStr(kOpenProductStrings, kOpenDocumentExtension, cStr::kXMLStrings).Str_Get_UTF8string(extension);
+    cStr name;
+    name.Str_Cpy(leaf + extension);
+    package->FilePkg_FileInfo()->FileInfo_Set_Name(&name, true);
+    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false)) {
+        cStr title;
+        document->DB_Get_Display_FileName(&title, true);
+        window->setWindowTitle(title);
     }
 }
 

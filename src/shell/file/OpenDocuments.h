@@ -25,6 +25,10 @@ void DO_REVERT_DB(cVPlnDB* document);
 // The reference to the file stays the caller's.
 bool OPEN_FILE_AS_COMMAND(cFileInfo* file);
 
+// Names a document imported from the file after it: the file's name without its extension, with
+// the document extension; the document stays without a file (unsaved), and its window's title
+// follows.
+void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file);
 // The alert of collection 801 that an open error code shows, every code but a cancel and those
 // whose read said why already (0: none, only the log line); for the codes that ask instead
 // (4, 5, 7), the question's index. The alerts of an open are headed with the file's name.

@@ -111,7 +111,10 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
     }
     auto* document =
         dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
-    if (document) document->setSourceFormat(k.origin);
+    if (document) {
+        document->setSourceFormat(k.origin);
+        NAME_IMPORTED_DB(document, file);
+    }
     return document;
 }
 
