@@ -317,7 +317,15 @@ TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);
     }
-    EXPECT_EQ(U8(FilePkg_SaveFileTypes(19, true)[0].extension), ".vrt");
+    // A document's own save and Save As Template offer their one type by name.
+    for (bool isTemplate : {false, true}) {
+        SCOPED_TRACE(isTemplate);
+        const auto one = FilePkg_SaveFileTypes(19, isTemplate);
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(U8(one[0].extension), isTemplate ? ".vrt" : ".vrl");
+        EXPECT_EQ(U8(one[0].label), U8(cStr(501, isTemplate ? 24 : 19, cStr::kXMLStrings)));
+        EXPECT_FALSE(one[0].label.Str_Empty());
+    }
 }
 
 // A chosen name holding ':' is saved with '-' in its place.

@@ -99,18 +99,10 @@ bool VisibleDocumentWindow() {
     return false;
 }
 
-std::string VersionText(ILibraryStartup& libraries) {
-    cUApp app;
-    libraries.Startup(&app);
-    cStr text;
-    cVPlnApp::UApp_Get_Version_Str(&text);
-    std::string out;
-    text.Str_Get_UTF8string(out);
-    libraries.Shutdown();
-    return out;
-}
-
 }  // namespace
+
+// Built in, so that the answer needs neither the data folder nor a start that writes settings.
+const char* ProgramVersionText() { return "Vantrel " VANTREL_VERSION; }
 
 const char* KillHandlerText(int sig) {
     switch (sig) {
@@ -161,7 +153,7 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
             return 0;
         }
         if (arg == "--version") {
-            std::printf("%s\n", VersionText(libraries).c_str());
+            std::printf("%s\n", ProgramVersionText());
             return 0;
         }
     }

@@ -10,6 +10,8 @@ class ILibraryStartup;
 // print, 3 when a file to print could not be opened or printed.
 int VantrelMain(int argc, char** argv, ILibraryStartup& libraries);
 
+// What --version prints: the program's version text, as (800, 2) ships it.
+const char* ProgramVersionText();
 // KillHandler's line for a signal, as it is written to the standard error stream.
 const char* KillHandlerText(int signal);
 // Installs KillHandler: SIGINT, SIGQUIT, SIGTERM and SIGHUP reach the main loop through a
