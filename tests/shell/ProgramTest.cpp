@@ -175,6 +175,20 @@ TEST(ProgramTest, QuitSignalsAllEndInOrder) {
     }
 }
 
+// The signal of a file-size limit does not end the program: a write past the limit fails with
+// its error instead, and the save that made it reports it. The program runs on and ends in order.
+TEST(ProgramTest, TheFileSizeLimitSignalIsIgnored) {
+    ProgramRun run({}, kResources);
+    ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
+    run.Signal(SIGXFSZ);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    run.Signal(SIGTERM);
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
+    EXPECT_EQ(Count(run.Err(), "KillHander"), 1u) << run.Err();
+}
+
 TEST(ProgramTest, SigsegvEndsTheProgramByThatSignal) {
     ProgramRun run({}, kResources);
     ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();

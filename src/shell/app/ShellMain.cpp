@@ -133,6 +133,9 @@ void InstallKillHandler() {
     action.sa_flags = SA_RESTART;
     for (int sig : kQuitSignals) ::sigaction(sig, &action, nullptr);
     for (int sig : kFaultSignals) ::sigaction(sig, &action, nullptr);
+    // Past a file-size limit a write then fails with EFBIG, which a save reports as a full disk;
+    // the signal's default action would end the program with the work unsaved.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 int TakeQuitSignal() {

@@ -16,7 +16,8 @@ const char* ProgramVersionText();
 const char* KillHandlerText(int signal);
 // Installs KillHandler: SIGINT, SIGQUIT, SIGTERM and SIGHUP reach the main loop through a
 // self-pipe and start the quit; after SIGILL, SIGBUS, SIGSEGV and SIGABRT the signal's default
-// action runs.
+// action runs. SIGXFSZ is ignored: a write past a file-size limit fails instead of ending the
+// program.
 void InstallKillHandler();
 // A signal that asked to quit and was not yet taken; 0 when none. Called on the main thread.
 int TakeQuitSignal();

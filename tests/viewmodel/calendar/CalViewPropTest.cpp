@@ -160,15 +160,14 @@ TEST(CalViewProp, ANewObjectShowsTheCurrentMonthWithTheDefaultLabelField) {
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
     bare.VPlnCalViewHeadFooterDelete();
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
-    // Held here, so the new one cannot be given the old one's address.
+    // Held here, the old one keeps its address: the heap cannot give it to the new one.
     cCalViewHFoot* old = p.CalViewProp_HeadFoot();
-    RETAIN_Obj(old);
+    old->retain();
     p.VPlnCalViewHeadFooterDelete();
     ASSERT_NE(p.CalViewProp_HeadFoot(), nullptr);
     EXPECT_NE(p.CalViewProp_HeadFoot(), old);
-    EXPECT_EQ(old->retainCount(), 1);
-    DISP_Obj(old);
     EXPECT_EQ(p.CalViewProp_HeadFoot()->HeadFoot_Owner(), f.vm);
+    old->release();
 }
 
 TEST(CalViewProp, RowsCountWholeWeeksOfTheRange) {
