@@ -501,7 +501,10 @@ void TUtilView::TypeKeys(const std::u16string& text) {
         }
         cTE* te = util->utilTE();
         if (te && te == CurTE && te->TE_Curs_Key(key)) continue;
-        if (!util->Util_KeyDown(key)) util->Util_Char(key);
+        // Home, End, Page Up and Page Down that the view leaves are never typed into a text.
+        const bool typesNothing = key == kTUtilViewHomeChar || key == kTUtilViewEndChar ||
+                                  key == kTUtilViewPageUpChar || key == kTUtilViewPageDownChar;
+        if (!util->Util_KeyDown(key) && !typesNothing) util->Util_Char(key);
     }
     util->release();
 }
