@@ -154,6 +154,37 @@ TEST_F(TimelineScrollingTest, TheHorizontalBarsArrowsAndThumbMoveTheTimeline) {
     EXPECT_NEAR(double(DaysScrolled()), double(sbar->BSBar_OffsetBits()) / dayWidth, 1.0);
 }
 
+// Without a cell being edited, Page Down and Page Up move the lines by what is in view, End goes
+// to the last line and Home to the top, both with the timeline back at its start.
+TEST_F(TimelineScrollingTest, PageKeysHomeAndEndMoveTheView) {
+    plat::SetWindowBounds(mWindow, plat::kWindowContentRgn, plat::MakeRect(0, 46, 1200, 260));
+    cSRESBar* lines = mEditor->SRE_vSBar();
+    const Long page = lines->BSBar_VisBits() + (lines->BSBar_VisBits() & 1);
+    ASSERT_GT(lines->BSBar_MaxBits(), page) << lines->BSBar_VisBits() << " of " << lines->BSBar_TotBits();
+    const plat::HIPoint at = TimelineMiddle();
+    mBackend.Wheel(mWindow, at.x, at.y, -1, 0);
+    Run();
+    ASSERT_EQ(DaysScrolled(), 1);
+    const struct {
+        const char* name;
+        ULong code;
+        Long lines;
+        Long days;
+    } keys[] = {
+        {"Page Down", 121, page, 1},
+        {"Page Up", 116, 0, 1},
+        {"End", 119, lines->BSBar_MaxBits(), 0},
+        {"Home", 115, 0, 0},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        mBackend.Key(k.code, 0);
+        Run();
+        EXPECT_EQ(lines->BSBar_OffsetBits(), k.lines);
+        EXPECT_EQ(DaysScrolled(), k.days);
+    }
+}
+
 // Home and End put the caret at the ends of the cell's line, with Shift they extend the
 // selection to there; Ctrl+A selects the cell's whole text.
 TEST_F(GanttWindowTest, HomeEndAndCtrlAInACellBeingEdited) {
