@@ -135,6 +135,16 @@ TEST_F(UtilViewTest, ReturnEnterAndTabReachTheEditorAsCharacters) {
     EXPECT_EQ(window->Focus(), host->GetHIObject());
 }
 
+// Home, End, Page Up and Page Down type nothing either: the editor's key handling gets them as
+// 1, 4, 11 and 12, and what it leaves is never typed as a character.
+TEST_F(UtilViewTest, HomeEndAndThePageKeysReachTheEditorsKeyHandling) {
+    mBackend.Click(window, X(5), Y(5));
+    for (ULong code : {115, 119, 116, 121}) mBackend.Key(code, 0);
+    Run();
+    EXPECT_EQ(util->calls,
+              (std::vector<std::string>{"click 1", "keydown 1", "keydown 4", "keydown 11", "keydown 12"}));
+}
+
 TEST_F(UtilViewTest, TheCursorAndTheEditorsCoordinatesAreTheViews) {
     mBackend.MoveTo(window, X(33), Y(44));
     Run();

@@ -45,10 +45,16 @@ void ScrollBarView::ThumbSpan(double* start, double* end) const {
 Long ScrollBarView::ValueAt(double along) const {
     double start = 0, end = 0;
     ThumbSpan(&start, &end);
+    return ValueForThumbStart(along - (end - start) / 2);
+}
+
+Long ScrollBarView::ValueForThumbStart(double thumbStart) const {
+    double start = 0, end = 0;
+    ThumbSpan(&start, &end);
     const double length = Vertical() ? Frame().size.height : Frame().size.width;
     const double free = length - 2 * kArrowLength - (end - start);
     if (free <= 0 || mMax <= mMin) return mMin;
-    const double at = std::clamp((along - (end - start) / 2 - kArrowLength) / free, 0.0, 1.0);
+    const double at = std::clamp((thumbStart - kArrowLength) / free, 0.0, 1.0);
     return Long(mMin + at * (double(mMax) - mMin) + 0.5);
 }
 
@@ -79,7 +85,7 @@ void ScrollBarView::Draw(ZOV::DrawingContext& dc) const {
         const float s = end == 0 ? 0 : (vertical ? h : w) - a;
         const ZOV::Rectangle box = vertical ? ZOV::Rectangle(0.5f, s + 0.5f, w - 0.5f, s + a - 0.5f)
                                             : ZOV::Rectangle(s + 0.5f, 0.5f, s + a - 0.5f, h - 0.5f);
-        dc.setColor(FaceColor());
+        dc.setColor(live && Hilite() == (end == 0 ? 20 : 21) ? PressedColor() : FaceColor());
         dc.fillRectangle(box);
         dc.setColor(live ? BorderColor() : DimBorderColor());
         dc.strokeRectangle(box);

@@ -1,6 +1,7 @@
 // A drawn scroll bar: arrows at both ends, a track and a thumb sized by the view size, vertical
 // when taller than wide. It answers the scroll-bar parts (20 and 21 the arrows, 22 and 23 the
-// track before and after the thumb, 129 the thumb); a click reports the part hit.
+// track before and after the thumb, 129 the thumb); a click reports the part hit. The part
+// being pressed (its hilite) is drawn pressed.
 #pragma once
 
 #include "platform/controls/ControlView.h"
@@ -30,6 +31,10 @@ public:
     void ThumbSpan(double* start, double* end) const;
     // The value whose thumb is centred at a position along the track.
     Long ValueAt(double along) const;
+    // The value whose thumb starts at a position along the track (clamped to the range).
+    Long ValueForThumbStart(double start) const;
+    // The position along the track of a point in the view's coordinates.
+    double Along(const HIPoint& p) const { return Vertical() ? p.y : p.x; }
 
 private:
     Long mMin = 0, mMax = 0, mViewSize = 0;

@@ -413,8 +413,11 @@ void DeliverRawInput(const RawInput& in) {
         e->Set(FOUR_CC("ccnt"), FOUR_CC("magn"), in.clickCount);
         e->Set(FOUR_CC("kmod"), FOUR_CC("magn"), in.modifiers);
         if (in.kind == RawInput::kWheel) {
+            // With Shift held the wheel scrolls sideways, as everywhere on the desktop: away from
+            // the user is to the left.
+            const UInt axis = in.wheelAxis == 1 && (in.modifiers & 0x200) ? 0 : in.wheelAxis;
             e->Set(FOUR_CC("mwdl"), FOUR_CC("long"), in.wheelDelta);
-            e->Set(FOUR_CC("mwax"), FOUR_CC("mwax"), in.wheelAxis);
+            e->Set(FOUR_CC("mwax"), FOUR_CC("mwax"), axis);
             // The wheel goes to the view under the mouse and up through its parents.
             if (w) {
                 const HIRect c = w->ContentBounds();

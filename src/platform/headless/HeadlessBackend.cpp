@@ -150,6 +150,15 @@ Int HeadlessBackend::TrackMouse(double timeout, HIPoint* where) {
             return in.kind == RawInput::kMouseUp ? 2 : 5;
         }
     }
+    // A pause of the script is the mouse held still: the waits of the tracking use it up.
+    if (!mScript.empty() && !mScript.front().input && !mScript.front().call) {
+        Step& pause = mScript.front();
+        const double wait = timeout < 0 ? pause.advance : std::min(timeout, pause.advance);
+        pause.advance -= wait;
+        if (pause.advance <= 0) mScript.pop_front();
+        AdvanceClock(wait);
+        return 8;
+    }
     AdvanceClock(std::max(0.0, timeout));
     return 8;
 }
@@ -283,10 +292,11 @@ void HeadlessBackend::Compose(const std::u16string& text) {
     Push(in);
 }
 
-void HeadlessBackend::Wheel(Window* window, double x, double y, Long delta, UInt axis) {
+void HeadlessBackend::Wheel(Window* window, double x, double y, Long delta, UInt axis, ULong modifiers) {
     RawInput in = At(RawInput::kWheel, window, x, y);
     in.wheelDelta = delta;
     in.wheelAxis = axis;
+    in.modifiers = modifiers;
     Push(in);
 }
 

@@ -68,9 +68,10 @@ public:
     void Type(const std::u16string& text);
     // The input method's text being composed (empty: the composition ended).
     void Compose(const std::u16string& text);
-    void Wheel(Window* window, double x, double y, Long delta, UInt axis = 1);
+    void Wheel(Window* window, double x, double y, Long delta, UInt axis = 1, ULong modifiers = 0);
     void CloseRequest(Window* window);
-    // Moves the clock on, firing the timers that fall due on the way.
+    // Moves the clock on, firing the timers that fall due on the way; while the mouse is
+    // tracked, the tracking's waits use it up (the button held still that long).
     void Advance(double seconds);
     void Then(std::function<void()> step);
     size_t PendingSteps() const { return mScript.size(); }

@@ -40,6 +40,10 @@ constexpr ULong kTUtilViewControlKey = 0x1000, kTUtilViewCommandKey = 0x100;
 // The keys that type nothing but that the editor takes as characters.
 constexpr ULong kTUtilViewReturnCode = 36, kTUtilViewEnterCode = 76, kTUtilViewTabCode = 48;
 constexpr char16_t kTUtilViewReturnChar = 13, kTUtilViewEnterChar = 3, kTUtilViewTabChar = 9;
+constexpr ULong kTUtilViewHomeCode = 115, kTUtilViewEndCode = 119, kTUtilViewPageUpCode = 116,
+                kTUtilViewPageDownCode = 121;
+constexpr char16_t kTUtilViewHomeChar = 1, kTUtilViewEndChar = 4, kTUtilViewPageUpChar = 11,
+                   kTUtilViewPageDownChar = 12;
 
 Int Trunc(double v) { return Int(std::trunc(v)); }
 Point ToPoint(const HIPoint& p) { return Point{Trunc(p.y), Trunc(p.x)}; }
@@ -454,9 +458,10 @@ OSStatus TUtilView::TextInput(TCarbonEvent& event) {
     return noErr;
 }
 
-// Return, Enter and Tab type no text, and the window's own key handling would drop Return and
-// Enter and take Tab to move the focus: the editor gets them first, as the characters its key
-// handling knows (it enters an open edit with Return, moves between cells with Tab).
+// Return, Enter, Tab, Home, End, Page Up and Page Down type no text, and the window's own key
+// handling would drop them or take Tab to move the focus: the editor gets them first, as the
+// characters its key handling knows (it enters an open edit with Return, moves between cells
+// with Tab, moves the caret of an open edit to its line's ends with Home and End).
 OSStatus TUtilView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event) {
     if (event.GetClass() != TUtilViewC("keyb") || event.GetKind() != 1 || !mUtil)
         return TXView::HandleEvent(callRef, event);
@@ -471,6 +476,14 @@ OSStatus TUtilView::HandleEvent(EventHandlerCallRef callRef, TCarbonEvent& event
         key = kTUtilViewEnterChar;
     else if (code == kTUtilViewTabCode && !(modifiers & kTUtilViewCommandKey))
         key = kTUtilViewTabChar;
+    else if (code == kTUtilViewHomeCode)
+        key = kTUtilViewHomeChar;
+    else if (code == kTUtilViewEndCode)
+        key = kTUtilViewEndChar;
+    else if (code == kTUtilViewPageUpCode)
+        key = kTUtilViewPageUpChar;
+    else if (code == kTUtilViewPageDownCode)
+        key = kTUtilViewPageDownChar;
     if (!key) return TXView::HandleEvent(callRef, event);
     TypeKeys(std::u16string(1, key));
     return noErr;
@@ -488,7 +501,10 @@ void TUtilView::TypeKeys(const std::u16string& text) {
         }
         cTE* te = util->utilTE();
         if (te && te == CurTE && te->TE_Curs_Key(key)) continue;
-        if (!util->Util_KeyDown(key)) util->Util_Char(key);
+        // Home, End, Page Up and Page Down that the view leaves are never typed into a text.
+        const bool typesNothing = key == kTUtilViewHomeChar || key == kTUtilViewEndChar ||
+                                  key == kTUtilViewPageUpChar || key == kTUtilViewPageDownChar;
+        if (!util->Util_KeyDown(key) && !typesNothing) util->Util_Char(key);
     }
     util->release();
 }

@@ -395,10 +395,11 @@ bool cSRE::Util_KeyDown(UInt key) {
         if (mHSBar) mHSBar->SBar_Do_Slider(0);
         return true;
     case kPageUp:
-        if (mVSBar) mVSBar->BSBar_Do_Scroll(-mVSBar->BSBar_PageStep(), true);
+        // The bar's own page step: its visible extent while the step is unset.
+        if (mVSBar) mVSBar->SBar_Track_PageUp();
         return true;
     case kPageDown:
-        if (mVSBar) mVSBar->BSBar_Do_Scroll(mVSBar->BSBar_PageStep(), true);
+        if (mVSBar) mVSBar->SBar_Track_PageDown();
         return true;
     case kLeft:
     case kRight:
