@@ -19,7 +19,10 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
 #include "platform/core/Menu.h"
+#include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
+#include "shell/menu/MenuWrappers.h"
+#include "shell/toolbar/TToolbar.h"
 #include "shell/window/cDocumentWindow.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -353,3 +356,58 @@ TEST_F(CommandChainTest, KeyEquivalentsReachTheChainWithAndWithoutAWindow) {
 }
 
 }  // namespace
+
+// The commands that open only a dialog not built yet show disabled in each of the window's views
+// and do nothing when chosen; the toolbar's Find and Format View buttons and the shared Layouts,
+// Filters and Sorts menus (the Organize submenus and the toolbar's pop-ups) agree. Printing
+// stays on.
+TEST_F(CommandChainTest, CommandsWaitingForTheirDialogsAreDisabledInEveryView) {
+    cDocumentWindow* window = OpenDocument();
+    ASSERT_NE(window, nullptr);
+    TToolbar* toolbar = window->toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    plat::Toolbar* bar = toolbar->GetToolbarRef();
+    ASSERT_NE(bar, nullptr);
+    bar->SetItemIdentifiers(
+        {TToolbar::ItemIdentifier("findreplace"), TToolbar::ItemIdentifier("formatView")});
+    const ULong waiting[] = {CommandID("FiRe"), CommandID("DeLa"), CommandID("DeFi"), CommandID("DeSo"),
+                             CommandID("FDBS"), CommandID("FoLi"), CommandID("FoHF"), CommandID("page"),
+                             CommandID("PaOp"), CommandID("SAIF"), CommandID("SaBa"), CommandID("InCo"),
+                             CommandID("ExDa"), CommandID("EHTM"), CommandID("FoVi")};
+    const struct {
+        const char* name;
+        ULong show;
+    } views[] = {{"schedule view", CommandID("SScV")},
+                 {"calendar view", CommandID("SCaV")},
+                 {"resource view", CommandID("SReV")}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        window->executeCommand(v.show, nullptr);
+        window->Wnd_Show();
+        for (ULong id : waiting) {
+            SCOPED_TRACE(ChainIdText(id));
+            EXPECT_FALSE(Update(id).enabled);
+            EXPECT_EQ(Choose(id), "disabled");
+        }
+        EXPECT_TRUE(Update(CommandID("prnt")).enabled);
+        for (plat::ToolbarItem* item : bar->Items()) {
+            SCOPED_TRACE(item->Identifier());
+            plat::SendToolbarItemStatusEvent(item);
+            EXPECT_FALSE(item->IsItemEnabled());
+        }
+        const struct {
+            plat::MenuRef menu;
+            ULong define;
+        } shared[] = {{LayoutsMenuWrapper::sharedLayoutsMenu()->menu(), CommandID("DeLa")},
+                      {FiltersMenuWrapper::sharedFiltersMenu()->menu(), CommandID("DeFi")},
+                      {SortsMenuWrapper::sharedSortsMenu()->menu(), CommandID("DeSo")}};
+        for (const auto& s : shared) {
+            SCOPED_TRACE(ChainIdText(s.define));
+            plat::MenuRef menu = nullptr;
+            UInt index = 0;
+            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(s.menu, s.define, 1, &menu, &index), plat::noErr);
+            plat::UpdateMenuItemStatus(menu, index);
+            EXPECT_FALSE(plat::IsMenuItemEnabled(menu, index));
+        }
+    }
+}

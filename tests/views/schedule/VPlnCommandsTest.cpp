@@ -24,6 +24,7 @@
 #include "document/data/cRecData.h"
 #include "graphics/legacy/PictureHosts.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "support/PdfPrintScope.h"
@@ -113,6 +114,8 @@ TEST(VPlnCommandsTest, EachDialogCommandOpensItsDialog) {
 }
 
 TEST(VPlnCommandsTest, EnablingFollowsTheSelectionType) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     struct Case {
         const char* id;
         bool none, rows, heading;
@@ -669,6 +672,8 @@ TEST(VPlnCommandsTest, LockColumnFreezesUpToTheSelectedHeadingAndUnlockFreesIt) 
 }
 
 TEST(VPlnCommandsTest, FontCommandsFollowTheSelectionType) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     VPlnCommandsTest_Fixture f;
     for (Int type = 0; type <= 17; ++type) {
         SCOPED_TRACE(type);

@@ -54,11 +54,16 @@ void cVPlnSRE::defineLayouts(void*) {
 }
 void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kLayoutSetup, enabled);
 }
 
 void cVPlnSRE::defineFilters(void*) {
     if (!VPlnSRE_End_Pending_Edit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_FilterTbl()) ScheduleDialogs().ShowFilterSetup(*this);
+}
+void cVPlnSRE::defineFilters(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFilterSetup, enabled);
 }
 
 void cVPlnSRE::defineSorts(void*) {
@@ -67,6 +72,7 @@ void cVPlnSRE::defineSorts(void*) {
 }
 void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kSortSetup, enabled);
 }
 
 // ---- Restoring, ranges ----
