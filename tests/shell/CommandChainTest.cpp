@@ -359,8 +359,9 @@ TEST_F(CommandChainTest, KeyEquivalentsReachTheChainWithAndWithoutAWindow) {
 
 // The commands that open only a dialog not built yet show disabled in each of the window's views
 // and do nothing when chosen; the toolbar's Find and Format View buttons and the shared Layouts,
-// Filters and Sorts menus (the Organize submenus and the toolbar's pop-ups) agree. Printing
-// stays on.
+// Filters and Sorts menus (the Organize submenus and the toolbar's pop-ups) agree: their Define
+// items are off, while the toolbar's Layouts, Filters and Sorts buttons are on exactly when the
+// menu's items are. Printing stays on.
 TEST_F(CommandChainTest, CommandsWaitingForTheirDialogsAreDisabledInEveryView) {
     cDocumentWindow* window = OpenDocument();
     ASSERT_NE(window, nullptr);
@@ -368,8 +369,9 @@ TEST_F(CommandChainTest, CommandsWaitingForTheirDialogsAreDisabledInEveryView) {
     ASSERT_NE(toolbar, nullptr);
     plat::Toolbar* bar = toolbar->GetToolbarRef();
     ASSERT_NE(bar, nullptr);
-    bar->SetItemIdentifiers(
-        {TToolbar::ItemIdentifier("findreplace"), TToolbar::ItemIdentifier("formatView")});
+    bar->SetItemIdentifiers({TToolbar::ItemIdentifier("findreplace"), TToolbar::ItemIdentifier("formatView"),
+                             TToolbar::ItemIdentifier("layouts"), TToolbar::ItemIdentifier("filters"),
+                             TToolbar::ItemIdentifier("sorts")});
     const ULong waiting[] = {CommandID("FiRe"), CommandID("DeLa"), CommandID("DeFi"), CommandID("DeSo"),
                              CommandID("FDBS"), CommandID("FoLi"), CommandID("FoHF"), CommandID("page"),
                              CommandID("PaOp"), CommandID("SAIF"), CommandID("SaBa"), CommandID("InCo"),
@@ -393,21 +395,46 @@ TEST_F(CommandChainTest, CommandsWaitingForTheirDialogsAreDisabledInEveryView) {
         for (plat::ToolbarItem* item : bar->Items()) {
             SCOPED_TRACE(item->Identifier());
             plat::SendToolbarItemStatusEvent(item);
-            EXPECT_FALSE(item->IsItemEnabled());
+            if (item->Identifier() == TToolbar::ItemIdentifier("findreplace") ||
+                item->Identifier() == TToolbar::ItemIdentifier("formatView")) {
+                EXPECT_FALSE(item->IsItemEnabled());
+            }
         }
+        // The pop-up button is on when the items its menu lists are, and in each the Define item
+        // is off.
         const struct {
-            plat::MenuRef menu;
+            const DynamicMenuWrapper* wrapper;
             ULong define;
-        } shared[] = {{LayoutsMenuWrapper::sharedLayoutsMenu()->menu(), CommandID("DeLa")},
-                      {FiltersMenuWrapper::sharedFiltersMenu()->menu(), CommandID("DeFi")},
-                      {SortsMenuWrapper::sharedSortsMenu()->menu(), CommandID("DeSo")}};
+            ULong apply;
+            const char* button;
+        } shared[] = {
+            {LayoutsMenuWrapper::sharedLayoutsMenu(), CommandID("DeLa"), CommandID("ApLa"), "layouts"},
+            {FiltersMenuWrapper::sharedFiltersMenu(), CommandID("DeFi"), CommandID("ApFi"), "filters"},
+            {SortsMenuWrapper::sharedSortsMenu(), CommandID("DeSo"), CommandID("ApSo"), "sorts"}};
         for (const auto& s : shared) {
             SCOPED_TRACE(ChainIdText(s.define));
+            s.wrapper->populateMenu();
             plat::MenuRef menu = nullptr;
             UInt index = 0;
-            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(s.menu, s.define, 1, &menu, &index), plat::noErr);
+            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(s.wrapper->menu(), s.define, 1, &menu, &index),
+                      plat::noErr);
             plat::UpdateMenuItemStatus(menu, index);
             EXPECT_FALSE(plat::IsMenuItemEnabled(menu, index));
+            // A view without the table lists none.
+            bool applies = false;
+            if (plat::GetIndMenuItemWithCommandID(s.wrapper->menu(), s.apply, 1, &menu, &index) ==
+                plat::noErr) {
+                plat::UpdateMenuItemStatus(menu, index);
+                applies = plat::IsMenuItemEnabled(menu, index);
+            }
+            for (plat::ToolbarItem* item : bar->Items()) {
+                if (item->Identifier() == TToolbar::ItemIdentifier(s.button)) {
+                    EXPECT_EQ(item->IsItemEnabled(), applies);
+                }
+            }
+            if (v.show == CommandID("SScV")) {
+                EXPECT_TRUE(applies);
+            }
         }
     }
 }

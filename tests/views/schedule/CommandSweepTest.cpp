@@ -232,9 +232,9 @@ const CommandSweepTest_Row kCommandSweepTest_Table[] = {
     {"SSCA", "........."},  // sortSelectedColumnAscending
     {"SSCD", "........."},  // sortSelectedColumnDescending
     {"ApRa", "........."},  // applyRange
-    {"ApLa", "........."},  // applyLayout
-    {"ApFi", "........."},  // applyFilter
-    {"ApSo", "........."},  // applySort
+    {"ApLa", "eeeeeeeee"},  // applyLayout
+    {"ApFi", "eeeeeeeee"},  // applyFilter
+    {"ApSo", "eeeeeeeee"},  // applySort
     {"ExQS", "........."},  // executeQwikstep
     {"SeTU", "eeeeeeeee"},  // setTimelineUnits
     {"SeBS", "........."},  // setBarStyle

@@ -718,9 +718,15 @@ TEST(VPlnCommandsTest, AppliedLayoutsAndSortsAreCheckedInTheirMenus) {
     f.editor->updateCommand(CommandID("ApSo"), checked, enabled, sorts[0].object);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(enabled);
-    // Without an object neither applies.
-    f.editor->updateCommand(CommandID("ApSo"), checked, enabled, nullptr);
-    EXPECT_FALSE(enabled);
+    // Without an object the menu as a whole is asked about (the toolbar's pop-up buttons): it is
+    // on, and nothing in it is checked.
+    for (ULong command : {CommandID("ApLa"), CommandID("ApFi"), CommandID("ApSo")}) {
+        checked = true;
+        enabled = false;
+        f.editor->updateCommand(command, checked, enabled, nullptr);
+        EXPECT_TRUE(enabled) << command;
+        EXPECT_FALSE(checked) << command;
+    }
 }
 
 TEST(VPlnCommandsTest, TheViewSpellingCheckRunsToItsEnd) {

@@ -111,6 +111,8 @@ void cVPlnSRE::applyRange(void* argument) {
 }
 
 // ---- Filters, layouts and sorts chosen from their menus ----
+// Without an argument the menu as a whole is asked about (the toolbar's pop-up button): it is
+// on while the view model has the table its menu lists.
 
 void cVPlnSRE::applyFilter(void* argument) {
     cVPlnSRpt* report = VPlnSRpt();
@@ -119,8 +121,8 @@ void cVPlnSRE::applyFilter(void* argument) {
 }
 void cVPlnSRE::applyFilter(bool& checked, bool& enabled, void* argument) const {
     checked = false;
-    enabled = argument != nullptr;
     cVPlnSRpt* report = VPlnSRpt();
+    enabled = argument != nullptr || (report && report->VPlnSRpt_FilterTbl());
     if (!argument || !report || !report->VPlnSRpt_RstrMon()) return;
     cStr last;
     report->VPlnSRpt_RstrMon()->RstrMon_Get_Last_Filter_Str(&last);
@@ -136,7 +138,7 @@ void cVPlnSRE::applyLayout(void* argument) {
 void cVPlnSRE::applyLayout(bool& checked, bool& enabled, void* argument) const {
     cVPlnSRpt* report = VPlnSRpt();
     checked = argument && report && report->CurrentLayout() == argument;
-    enabled = argument != nullptr;
+    enabled = argument != nullptr || (report && report->VPlnSRpt_LayoutTbl());
 }
 
 void cVPlnSRE::applySort(void* argument) {
@@ -145,8 +147,8 @@ void cVPlnSRE::applySort(void* argument) {
 }
 void cVPlnSRE::applySort(bool& checked, bool& enabled, void* argument) const {
     checked = false;
-    enabled = argument != nullptr;
     cVPlnSRpt* report = VPlnSRpt();
+    enabled = argument != nullptr || (report && report->VPlnSRpt_SortTbl());
     if (!argument || !report || !report->VPlnSRpt_RstrMon()) return;
     cStr last;
     report->VPlnSRpt_RstrMon()->RstrMon_Get_Last_Sort_Str(&last);
