@@ -31,6 +31,7 @@
 #include "platform/layer/IBarStyleSampleHost.h"
 #include "platform/layer/ZOVFormatBarController.h"
 #include "shell/toolbar/TToolbar.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/PackageEnvironment.h"
 #include "support/ScheduleChainHost.h"
@@ -283,8 +284,10 @@ TEST_F(BarStylesToolbarItemTest, MenuListsTheDocumentsStylesAndChecksTheCurrentO
 }
 
 // Every command's state is handled: without a document the flags stay as they were; a style
-// entry is enabled and marked only for the current style; anything else is enabled, unmarked.
+// entry is enabled and marked only for the current style; the dialog's entry is enabled as
+// Format > Bar Styles is (here the dialog is built); anything else is enabled, unmarked.
 TEST_F(BarStylesToolbarItemTest, UpdateAnswersEveryCommand) {
+    cBuiltDialogs built;
     std::vector<MenuItem> items;
     mItem->getMenuItems(items);
     const UInt first = mItem->StyleForCommand(31000), second = mItem->StyleForCommand(31001);
@@ -315,6 +318,43 @@ TEST_F(BarStylesToolbarItemTest, UpdateAnswersEveryCommand) {
         EXPECT_EQ(checked, c.checked);
         EXPECT_EQ(enabled, c.enabled);
     }
+}
+
+// While the bar styles dialog is not built, its entry is disabled, as Format > Bar Styles is;
+// the styles stay on.
+TEST_F(BarStylesToolbarItemTest, TheDialogsEntryWaitsForTheDialog) {
+    std::vector<MenuItem> items;
+    mItem->getMenuItems(items);
+    bool checked = true, enabled = true;
+    EXPECT_EQ(mItem->updateCommand(BarStylesToolbarItem::kEditBarStylesCommand, checked, enabled),
+              plat::noErr);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(checked);
+    bool menuChecked = false, menuEnabled = true;
+    mFixture->editor->updateCommand(CommandID("FDBS"), menuChecked, menuEnabled, nullptr);
+    EXPECT_FALSE(menuEnabled);
+    enabled = false;
+    EXPECT_EQ(mItem->updateCommand(BarStylesToolbarItem::kFirstStyleCommand, checked, enabled), plat::noErr);
+    EXPECT_TRUE(enabled);
+
+    // The format bar's pop-up agrees: its first entry, the dialog's, is off until it is built.
+    ZOVFormatBarController bar("ScheduleFormatBar", mFixture->editor);
+    auto* popup = dynamic_cast<plat::PopupButtonView*>(bar.outlet("barStylesPopUp"));
+    ASSERT_NE(popup, nullptr);
+    bar.removeBarStylesCache();
+    ASSERT_GT(plat::CountMenuItems(popup->Menu()), 2u);
+    EXPECT_FALSE(plat::IsMenuItemEnabled(popup->Menu(), 1));
+    EXPECT_TRUE(plat::IsMenuItemEnabled(popup->Menu(), 3));
+    {
+        cBuiltDialogs built;
+        bar.updateFormatBarUI();
+        EXPECT_TRUE(plat::IsMenuItemEnabled(popup->Menu(), 1));
+        EXPECT_TRUE(mItem->updateCommand(BarStylesToolbarItem::kEditBarStylesCommand, checked, enabled) ==
+                        plat::noErr &&
+                    enabled);
+    }
+    bar.updateFormatBarUI();
+    EXPECT_FALSE(plat::IsMenuItemEnabled(popup->Menu(), 1));
 }
 
 // A style taller than the sample is drawn at the largest odd height that fits, and end points

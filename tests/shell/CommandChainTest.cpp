@@ -19,7 +19,10 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
 #include "platform/core/Menu.h"
+#include "platform/core/Toolbar.h"
 #include "platform/core/Window.h"
+#include "shell/menu/MenuWrappers.h"
+#include "shell/toolbar/TToolbar.h"
 #include "shell/window/cDocumentWindow.h"
 #include "ui/window/cDialogWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -353,3 +356,85 @@ TEST_F(CommandChainTest, KeyEquivalentsReachTheChainWithAndWithoutAWindow) {
 }
 
 }  // namespace
+
+// The commands that open only a dialog not built yet show disabled in each of the window's views
+// and do nothing when chosen; the toolbar's Find and Format View buttons and the shared Layouts,
+// Filters and Sorts menus (the Organize submenus and the toolbar's pop-ups) agree: their Define
+// items are off, while the toolbar's Layouts, Filters and Sorts buttons are on exactly when the
+// menu's items are. Printing stays on.
+TEST_F(CommandChainTest, CommandsWaitingForTheirDialogsAreDisabledInEveryView) {
+    cDocumentWindow* window = OpenDocument();
+    ASSERT_NE(window, nullptr);
+    TToolbar* toolbar = window->toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    plat::Toolbar* bar = toolbar->GetToolbarRef();
+    ASSERT_NE(bar, nullptr);
+    bar->SetItemIdentifiers({TToolbar::ItemIdentifier("findreplace"), TToolbar::ItemIdentifier("formatView"),
+                             TToolbar::ItemIdentifier("layouts"), TToolbar::ItemIdentifier("filters"),
+                             TToolbar::ItemIdentifier("sorts")});
+    const ULong waiting[] = {CommandID("FiRe"), CommandID("DeLa"), CommandID("DeFi"), CommandID("DeSo"),
+                             CommandID("FDBS"), CommandID("FoLi"), CommandID("FoHF"), CommandID("page"),
+                             CommandID("PaOp"), CommandID("SAIF"), CommandID("SaBa"), CommandID("InCo"),
+                             CommandID("ExDa"), CommandID("EHTM"), CommandID("FoVi")};
+    const struct {
+        const char* name;
+        ULong show;
+    } views[] = {{"schedule view", CommandID("SScV")},
+                 {"calendar view", CommandID("SCaV")},
+                 {"resource view", CommandID("SReV")}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        window->executeCommand(v.show, nullptr);
+        window->Wnd_Show();
+        for (ULong id : waiting) {
+            SCOPED_TRACE(ChainIdText(id));
+            EXPECT_FALSE(Update(id).enabled);
+            EXPECT_EQ(Choose(id), "disabled");
+        }
+        EXPECT_TRUE(Update(CommandID("prnt")).enabled);
+        for (plat::ToolbarItem* item : bar->Items()) {
+            SCOPED_TRACE(item->Identifier());
+            plat::SendToolbarItemStatusEvent(item);
+            if (item->Identifier() == TToolbar::ItemIdentifier("findreplace") ||
+                item->Identifier() == TToolbar::ItemIdentifier("formatView")) {
+                EXPECT_FALSE(item->IsItemEnabled());
+            }
+        }
+        // The pop-up button is on when the items its menu lists are, and in each the Define item
+        // is off.
+        const struct {
+            const DynamicMenuWrapper* wrapper;
+            ULong define;
+            ULong apply;
+            const char* button;
+        } shared[] = {
+            {LayoutsMenuWrapper::sharedLayoutsMenu(), CommandID("DeLa"), CommandID("ApLa"), "layouts"},
+            {FiltersMenuWrapper::sharedFiltersMenu(), CommandID("DeFi"), CommandID("ApFi"), "filters"},
+            {SortsMenuWrapper::sharedSortsMenu(), CommandID("DeSo"), CommandID("ApSo"), "sorts"}};
+        for (const auto& s : shared) {
+            SCOPED_TRACE(ChainIdText(s.define));
+            s.wrapper->populateMenu();
+            plat::MenuRef menu = nullptr;
+            UInt index = 0;
+            ASSERT_EQ(plat::GetIndMenuItemWithCommandID(s.wrapper->menu(), s.define, 1, &menu, &index),
+                      plat::noErr);
+            plat::UpdateMenuItemStatus(menu, index);
+            EXPECT_FALSE(plat::IsMenuItemEnabled(menu, index));
+            // A view without the table lists none.
+            bool applies = false;
+            if (plat::GetIndMenuItemWithCommandID(s.wrapper->menu(), s.apply, 1, &menu, &index) ==
+                plat::noErr) {
+                plat::UpdateMenuItemStatus(menu, index);
+                applies = plat::IsMenuItemEnabled(menu, index);
+            }
+            for (plat::ToolbarItem* item : bar->Items()) {
+                if (item->Identifier() == TToolbar::ItemIdentifier(s.button)) {
+                    EXPECT_EQ(item->IsItemEnabled(), applies);
+                }
+            }
+            if (v.show == CommandID("SScV")) {
+                EXPECT_TRUE(applies);
+            }
+        }
+    }
+}

@@ -1,7 +1,10 @@
 // The welcome window on the headless backend: its start-up check box over the flags word of
 // record 2750, its buttons' texts, roll-over looks and actions, the link buttons over the
 // addresses of collection 503, and its modal run driven by scripted input.
+#include <signal.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,11 +21,14 @@
 #include "graphics/image/cImage.h"
 #include "platform/InstallPlatformHosts.h"
 #include "platform/controls/ControlView.h"
+#include "platform/core/AppleEvents.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/HelpTag.h"
+#include "platform/core/Menu.h"
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
+#include "shell/app/ShellMain.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/welcome/GettingStartedController.h"
 #include "shell/welcome/ZOVRolloverButton.h"
@@ -489,6 +495,147 @@ TEST_F(GettingStartedDocumentsTest, OpeningAScheduleFileClosesTheWindow) {
     EXPECT_GT(mBackend.PendingSteps(), 0u);
     mBackend.ClearScript();
     EXPECT_EQ(ShownDocumentWindows().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The welcome window in front of the program's loop: closing it, and every way of quitting
+// while it is open.
+class WelcomeQuitTest : public GettingStartedDocumentsTest {
+protected:
+    void SetUp() override {
+        GettingStartedDocumentsTest::SetUp();
+        App().InstallEventHandlers();
+        mBackend.SetStarvedHandler([this](const std::string&) { mStarved = true; });
+        GettingStartedController& c = GettingStartedController::sharedGettingStartedController();
+        if (plat::Window* old = c.window()) plat::DisposeWindow(old);
+        mWindow = c.window();
+    }
+    // Runs the window with the script given, then the program's loop: true when a quit ended
+    // the loop (not a loop with nothing left to do).
+    bool RunWelcomeThenProgram() {
+        mStarved = false;
+        GettingStartedController::sharedGettingStartedController().runModal();
+        const bool welcomeEndedByScript = !mStarved;
+        EXPECT_FALSE(mWindow->IsVisible());
+        EXPECT_FALSE(GettingStartedController::sharedGettingStartedController().isRunning());
+        mBackend.ClearScript();
+        mStarved = false;
+        App().Run();
+        return welcomeEndedByScript && !mStarved;
+    }
+    static Long DocumentWindows() {
+        Long n = 0;
+        for (plat::Window* w : plat::WindowList())
+            if (cMacDocumentWindow::FromWindowRef(w) && w->IsVisible()) ++n;
+        return n;
+    }
+
+    plat::Window* mWindow = nullptr;
+    bool mStarved = false;
+};
+
+constexpr ULong kWelcomeCommandKey = 0x100;
+
+TEST_F(WelcomeQuitTest, EscapeAndCtrlWCloseTheWindowAndLeaveTheDocumentWindows) {
+    const struct {
+        const char* name;
+        ULong code;
+        char16_t ch;
+        ULong mods;
+    } keys[] = {{"Escape", 53, 27, 0}, {"Ctrl+W", 13, u'w', kWelcomeCommandKey}};
+    ASSERT_NE(ShowNewDocument(), nullptr);
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        mStarved = false;
+        mBackend.Key(k.code, k.ch, k.mods);
+        mBackend.Then([] {});
+        GettingStartedController::sharedGettingStartedController().runModal();
+        EXPECT_FALSE(mStarved);
+        EXPECT_FALSE(mWindow->IsVisible());
+        mBackend.ClearScript();
+        // The document window behind is not the one Ctrl+W closes.
+        EXPECT_EQ(DocumentWindows(), 1);
+        EXPECT_FALSE(App().mQuitting);
+    }
+}
+
+// Closed with no document window left, the program ends, as after its last document window.
+TEST_F(WelcomeQuitTest, ClosingTheWindowWithNoDocumentWindowEndsTheProgram) {
+    mBackend.CloseRequest(mWindow);
+    EXPECT_TRUE(RunWelcomeThenProgram());
+    EXPECT_TRUE(App().mQuitting);
+}
+
+TEST_F(WelcomeQuitTest, EscapeWithNoDocumentWindowEndsTheProgram) {
+    mBackend.Key(53, 27);
+    EXPECT_TRUE(RunWelcomeThenProgram());
+    EXPECT_TRUE(App().mQuitting);
+}
+
+// Ctrl+Q, File > Quit, the desktop's quit at logging out and the quit signals: the window closes
+// and the quit goes on; with an unchanged document open it ends the program's loop.
+TEST_F(WelcomeQuitTest, EveryQuitClosesTheWindowAndEndsTheProgram) {
+    struct sigaction before[2] = {};
+    ::sigaction(SIGTERM, nullptr, &before[0]);
+    ::sigaction(SIGINT, nullptr, &before[1]);
+    InstallKillHandler();
+    const struct {
+        const char* name;
+        std::function<void()> quit;
+    } ways[] = {
+        {"Ctrl+Q", [this] { mBackend.Key(12, u'q', kWelcomeCommandKey); }},
+        {"File > Quit",
+         [this] {
+             mBackend.Then([] {
+                 plat::MenuRef menu = nullptr;
+                 UInt index = 0;
+                 ASSERT_EQ(plat::GetIndMenuItemWithCommandID(plat::GetRootMenu(), CommandID("quit"), 1, &menu,
+                                                             &index),
+                           plat::noErr);
+                 plat::UpdateMenuItemStatus(menu, index);
+                 EXPECT_EQ(plat::ProcessMenuItemCommand(menu, index), plat::noErr);
+             });
+         }},
+        {"logging out",
+         [this] {
+             mBackend.Then([this] {
+                 plat::AppleEvent quit;
+                 quit.eventClass = FOUR_CC("aevt");
+                 quit.eventID = FOUR_CC("quit");
+                 plat::AEDesc reply;
+                 App().HandleAppleEvent(quit, &reply);
+             });
+         }},
+        {"SIGTERM",
+         [this] {
+             mBackend.Then([] {
+                 ::raise(SIGTERM);
+                 CarryOutQuitSignal();
+             });
+         }},
+        {"SIGINT",
+         [this] {
+             mBackend.Then([] {
+                 ::raise(SIGINT);
+                 CarryOutQuitSignal();
+             });
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        App().mQuitting = false;
+        ASSERT_NE(ShowNewDocument(), nullptr);
+        way.quit();
+        EXPECT_TRUE(RunWelcomeThenProgram());
+        EXPECT_TRUE(App().mQuitting);
+        for (plat::Window* w : plat::WindowList())
+            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
+    }
+    ::sigaction(SIGTERM, &before[0], nullptr);
+    ::sigaction(SIGINT, &before[1], nullptr);
 }
 
 }  // namespace

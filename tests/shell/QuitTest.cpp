@@ -1,8 +1,10 @@
 // Quitting on the headless backend with scripted answers: at once with nothing to ask, through
 // the close sheet of one changed document, through the review question for several, refused
-// while a sheet waits on a window, cancelled by the sheet's Cancel unless forced, the saving
-// options of the quit event, and the program's end when its last window closes.
+// while a sheet waits on a window, a quit signal held while a modal window waits, cancelled by
+// the sheet's Cancel unless forced, the saving options of the quit event, and the program's end
+// when its last window closes.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
+#include "shell/app/ShellMain.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/command/CommandHandler.h"
@@ -186,6 +189,27 @@ TEST_F(QuitTest, AQuitWhileASheetWaitsIsRefusedAndShowsThatWindow) {
         plat::FireDueTimers();
         for (cDocumentWindow* w : {back, front}) w->documentDatabase()->VPlnDB_Close(w, false);
     }
+}
+
+// A quit signal while a modal window waits for its answer waits with it, then quits.
+TEST_F(QuitTest, AQuitSignalWaitsForAModalWindowsAnswer) {
+    struct sigaction before = {};
+    ::sigaction(SIGTERM, nullptr, &before);
+    InstallKillHandler();
+    plat::Window* dialog =
+        plat::CreateNewWindow(plat::kMovableModalWindowClass, 0, plat::HIRect{{50, 50}, {200, 100}});
+    plat::ShowWindow(dialog);
+    plat::BeginAppModalStateForWindow(dialog);
+    ::raise(SIGTERM);
+    CarryOutQuitSignal();
+    EXPECT_FALSE(App().mQuitting);
+    EXPECT_TRUE(dialog->IsVisible());
+    plat::EndAppModalStateForWindow(dialog);
+    plat::DisposeWindow(dialog);
+    // The signal was taken once; the quit comes now.
+    EXPECT_TRUE(RunLoop([] { CarryOutQuitSignal(); }));
+    EXPECT_TRUE(App().mQuitting);
+    ::sigaction(SIGTERM, &before, nullptr);
 }
 
 // A modal window in front refuses the quit before anything else.

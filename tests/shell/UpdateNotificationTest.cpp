@@ -237,3 +237,33 @@ TEST_F(UpdateNotificationTest, TheHeartbeatStartsADueCheckAndShowsAnUpdate) {
     EXPECT_EQ(mServer.RequestLines().size(), 1u);
     EXPECT_EQ(mBackend.PendingSteps(), 0u);
 }
+
+// Escape leaves the dialog, also when every button is hidden (an update without an address);
+// Ctrl+Q closes it and the program's quit goes on.
+TEST_F(UpdateNotificationTest, EscapeLeavesTheDialogAndCtrlQClosesItAndQuits) {
+    bool starved = false;
+    mBackend.SetStarvedHandler([&](const std::string&) { starved = true; });
+    App().InstallEventHandlers();
+    mServer.Answer(200, Reply("true", ""));
+    ASSERT_TRUE(Checker(mServer.URL()).performBlockCheck());
+    Seen seen;
+    Look(seen);
+    mBackend.Key(53, 27);
+    mBackend.Then([] {});
+    cUpdateNotification::Show(false);
+    EXPECT_FALSE(starved);
+    EXPECT_FALSE(seen.yes || seen.no || seen.cancel);
+    EXPECT_EQ(cUpdateNotification::Shown(), nullptr);
+    mBackend.ClearScript();
+
+    mBackend.Key(12, u'q', 0x100);
+    mBackend.Then([] {});
+    cUpdateNotification::Show(false);
+    EXPECT_FALSE(starved);
+    EXPECT_EQ(cUpdateNotification::Shown(), nullptr);
+    mBackend.ClearScript();
+    EXPECT_FALSE(App().mQuitting);
+    App().Run();
+    EXPECT_FALSE(starved);
+    EXPECT_TRUE(App().mQuitting);
+}

@@ -15,6 +15,9 @@ public:
     cRecordingScheduleDialogs(const cRecordingScheduleDialogs&) = delete;
     cRecordingScheduleDialogs& operator=(const cRecordingScheduleDialogs&) = delete;
 
+    // The recorder stands in for built dialogs, so that their commands run.
+    bool Dialog_Built(eViewDialog) const override { return true; }
+
     std::vector<std::string> calls;
     Long baselineId = NilL;
     Long resource = -1;

@@ -231,6 +231,8 @@ OSStatus ReceiveNextEvent(Long count, const EventTypeSpec* types, double timeout
     for (;;) {
         if (LoopQuitting()) return eventLoopQuitErr;
         FireDueTimers();
+        // A timer that ended the loop ends it now, not once input comes.
+        if (LoopQuitting()) return eventLoopQuitErr;
         for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
             if (!Matches(**it, count, types)) continue;
             EventRef e = *it;

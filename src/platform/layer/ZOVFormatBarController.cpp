@@ -436,6 +436,15 @@ void ZOVFormatBarController::updateBarStylesPopUpSelection() {
         plat::GetMenuItemCommandID(popup->Menu(), i, &command);
         if (command == current && i > 2) popup->SetValue(i);
     }
+    // The first entry opens the bar styles dialog: on as Format > Bar Styles is.
+    if (plat::CountMenuItems(popup->Menu()) > 0) {
+        bool mark = false, enabled = true;
+        update(kFDBS, mark, enabled, nullptr);
+        if (enabled)
+            plat::EnableMenuItem(popup->Menu(), 1);
+        else
+            plat::DisableMenuItem(popup->Menu(), 1);
+    }
 }
 
 void ZOVFormatBarController::performSegmentAction(plat::SegmentedControl& control) {

@@ -75,12 +75,7 @@ void KillHandler(int sig) {
     ::raise(sig);
 }
 
-// Turns a signal that asked to quit into the quit, with the saving option 'ask '.
-void QuitSignalTimer(plat::EventLoopTimerRef, void*) {
-    if (TakeQuitSignal() == 0) return;
-    if (cVPlnApp* app = cVPlnApp::Get())
-        if (!app->mQuitting) app->UApp_Quit_With_Option(FOUR_CC("ask "));
-}
+void QuitSignalTimer(plat::EventLoopTimerRef, void*) { CarryOutQuitSignal(); }
 
 // The desktop's backend when a display can be opened, else the console's.
 void ChooseBackend() {
@@ -138,6 +133,16 @@ void InstallKillHandler() {
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
+void CarryOutQuitSignal() {
+    static bool pending = false;
+    if (TakeQuitSignal() != 0) pending = true;
+    cVPlnApp* app = cVPlnApp::Get();
+    if (!pending || !app || cVPlnApp::UApp_Quit_Waits_For_Modal()) return;
+    pending = false;
+    if (!app->mQuitting && !app->mClosingForQuit && !app->mQuitAfterModalTimer)
+        app->UApp_Quit_With_Option(FOUR_CC("ask "));
+}
+
 int TakeQuitSignal() {
     if (gPipe[0] < 0) return 0;
     unsigned char byte = 0;
@@ -182,6 +187,9 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
         if (!app->UApp_Init(first)) return 1;
         // A print run ends when it has printed: later starts do not come to it.
         serving = !printRun && plat::ServeAsRunningInstance(kApplicationId);
+        // Signals are taken from here on: the start's welcome window runs modally in its event.
+        plat::EventLoopTimerRef quitTimer = nullptr;
+        if (!printRun) plat::InstallEventLoopTimer(0.05, 0.05, &QuitSignalTimer, nullptr, &quitTimer);
         int status = 0;
         for (const plat::AppleEvent& event : events) {
             plat::AEDesc reply;
@@ -193,8 +201,6 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
             app.reset();
             return status;
         }
-        plat::EventLoopTimerRef quitTimer = nullptr;
-        plat::InstallEventLoopTimer(0.05, 0.05, &QuitSignalTimer, nullptr, &quitTimer);
         if (std::strcmp(plat::CurrentBackend().Name(), "console") == 0 && !VisibleDocumentWindow()) {
             std::printf("Vantrel Schedule is running without a document window; Ctrl+C ends it.\n");
             std::fflush(stdout);

@@ -21,3 +21,7 @@ const char* KillHandlerText(int signal);
 void InstallKillHandler();
 // A signal that asked to quit and was not yet taken; 0 when none. Called on the main thread.
 int TakeQuitSignal();
+// Turns a signal that asked to quit into the quit, with the saving option 'ask ' (the main
+// loop's timer calls it). While a modal window waits for its answer (one that the quit does
+// not close) the signal waits with it.
+void CarryOutQuitSignal();

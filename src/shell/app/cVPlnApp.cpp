@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "core/date/cDateTime.h"
 #include "core/except/cZOVException.h"
@@ -94,6 +95,8 @@ cVPlnApp::cVPlnApp(ILibraryStartup* libraries)
 }
 
 cVPlnApp::~cVPlnApp() {
+    for (plat::EventLoopTimerRef* timer : {&mQuitAfterModalTimer, &mNoWindowLeftTimer})
+        if (*timer) plat::RemoveEventLoopTimer(std::exchange(*timer, nullptr));
     mTimer.reset();
     DISP_Rezuzuves();
     if (mLibrariesStarted && mLibraries) mLibraries->Shutdown();
@@ -223,6 +226,7 @@ void cVPlnApp::InstallEventHandlers() {
 void cVPlnApp::Run() {
     SET_CURSOR(0);
     mRunningProgramLoop = true;
+    if (std::exchange(mNoWindowLeftAtRun, false)) UApp_Quit_Later_If_No_Window_Left();
     TApplication::Run();
     mRunningProgramLoop = false;
     gLoopEnded = true;

@@ -12,7 +12,8 @@
 
 namespace plat {
 class Window;
-}
+struct TimerRecord;
+}  // namespace plat
 
 class IUndoWindow;
 class TXTimer;
@@ -99,6 +100,14 @@ public:
     // After a document window closed: with no window of the program left open, the program
     // ends through the quit, as long as the event loop runs as the program's (Run).
     void UApp_Quit_If_No_Window_Left();
+    // The welcome window was closed: once its modal run has ended and the program's loop runs,
+    // the program ends when no window of it is left open, as after the last document window.
+    void UApp_Quit_Later_If_No_Window_Left();
+    // When the front modal window is one a quit closes (the welcome window or the update
+    // dialog, which hold nothing to save), closes it; true then.
+    static bool UApp_Close_Modal_For_Quit();
+    // A modal window other than those waits in front for its answer: a quit is refused now.
+    static bool UApp_Quit_Waits_For_Modal();
     bool mQuitting = false;
     bool mClosingForQuit = false;
     bool mForceQuit = false;
@@ -107,6 +116,17 @@ public:
     ULong mSaveOption = 0;
     // True while Run runs the program's event loop.
     bool mRunningProgramLoop = false;
+    // A quit that closed a modal window, carried out once its modal run has ended.
+    struct rQuitAfterModal {
+        bool validate = true;
+        bool force = false;
+        ULong saveOption = 0;
+    };
+    rQuitAfterModal mQuitAfterModal;
+    plat::TimerRecord* mQuitAfterModalTimer = nullptr;
+    // The check for a window left, after the welcome window closed (timer, or at Run's start).
+    plat::TimerRecord* mNoWindowLeftTimer = nullptr;
+    bool mNoWindowLeftAtRun = false;
     // True once the event loop has ended; remote calls from workers then fail at once.
     static bool UApp_LoopEnded();
 

@@ -13,10 +13,14 @@
 #include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
 #include "platform/layer/BundleSpace.h"
+#include "platform/layer/cMacWindowImp.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/quit/ReviewChangesQuestion.h"
+#include "shell/update/cUpdateNotification.h"
+#include "shell/welcome/GettingStartedController.h"
 #include "shell/window/WindowWalk.h"
 #include "shell/window/cDocumentWindow.h"
+#include "ui/window/cDialogWindow.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/hover/cRezuzuveMon.h"
 #include "viewengine/hover/cZepCustom.h"
@@ -66,14 +70,87 @@ void AskForAttentionOnQuit() {
 
 void SendCloseForQuit(cDocumentWindow* window) { window->executeCommand(CommandID("clos"), nullptr); }
 
+// The modal windows a quit closes, when one is in front: the welcome window and the update
+// dialog. Null for any other.
+enum class eQuitModal { kNone, kWelcome, kUpdate };
+
+eQuitModal QuitClosableModal() {
+    plat::Window* modal = plat::ModalWindow();
+    if (!modal) return eQuitModal::kNone;
+    GettingStartedController& welcome = GettingStartedController::sharedGettingStartedController();
+    if (welcome.isRunning() && welcome.window() == modal) return eQuitModal::kWelcome;
+    if (cUpdateNotification* update = cUpdateNotification::Shown())
+        if (update->Window() && VADIZ::ToPlatWindow(update->Window()->GetWindowRef()) == modal)
+            return eQuitModal::kUpdate;
+    return eQuitModal::kNone;
+}
+
+void QuitAfterModalTimer(plat::EventLoopTimerRef timer, void*) {
+    plat::RemoveEventLoopTimer(timer);
+    cVPlnApp* app = cVPlnApp::Get();
+    if (!app || app->mQuitAfterModalTimer != timer) return;
+    app->mQuitAfterModalTimer = nullptr;
+    const cVPlnApp::rQuitAfterModal quit = app->mQuitAfterModal;
+    const ULong kept = app->mSaveOption;
+    app->mSaveOption = quit.saveOption;
+    app->UApp_Exit(quit.validate, true, quit.force);
+    if (!app->mQuitting && !app->mClosingForQuit) app->mSaveOption = kept;
+}
+
+void NoWindowLeftTimer(plat::EventLoopTimerRef timer, void*) {
+    plat::RemoveEventLoopTimer(timer);
+    cVPlnApp* app = cVPlnApp::Get();
+    if (!app || app->mNoWindowLeftTimer != timer) return;
+    app->mNoWindowLeftTimer = nullptr;
+    app->UApp_Quit_If_No_Window_Left();
+}
+
 }  // namespace
+
+bool cVPlnApp::UApp_Close_Modal_For_Quit() {
+    switch (QuitClosableModal()) {
+    case eQuitModal::kWelcome:
+        GettingStartedController::sharedGettingStartedController().close();
+        return true;
+    case eQuitModal::kUpdate:
+        cUpdateNotification::Shown()->Window()->EndDialog();
+        return true;
+    case eQuitModal::kNone:
+        break;
+    }
+    return false;
+}
+
+bool cVPlnApp::UApp_Quit_Waits_For_Modal() {
+    return UZOVUtils::FrontWindowIsModal() && QuitClosableModal() == eQuitModal::kNone;
+}
+
+void cVPlnApp::UApp_Quit_Later_If_No_Window_Left() {
+    // Before the program's loop runs (the welcome window of the start), Run looks.
+    if (!mRunningProgramLoop) {
+        mNoWindowLeftAtRun = true;
+        return;
+    }
+    if (!mNoWindowLeftTimer)
+        plat::InstallEventLoopTimer(0, 0, &NoWindowLeftTimer, nullptr, &mNoWindowLeftTimer);
+}
 
 bool cVPlnApp::UApp_Exit(bool validate, bool quit, bool force) {
     W_BUG("cVPlnApp::UApp_Exit - called, VDateFlag, QuitFlag, ForceQuit: ", 3, Long(validate), Long(quit),
           Long(force));
     NIL_RezuzuveMons();
     const bool quitting = force || quit;
-    if (UZOVUtils::FrontWindowIsModal()) return false;
+    if (UZOVUtils::FrontWindowIsModal()) {
+        // The welcome window and the update dialog hold nothing to save: the quit closes them
+        // and goes on once their modal run has ended. Any other modal window waits for its
+        // answer.
+        if (quitting && UApp_Close_Modal_For_Quit()) {
+            mQuitAfterModal = {validate, force, mSaveOption};
+            if (!mQuitAfterModalTimer)
+                plat::InstallEventLoopTimer(0, 0, &QuitAfterModalTimer, nullptr, &mQuitAfterModalTimer);
+        }
+        return false;
+    }
     mForceQuit = force;
 
     // A sheet waits for the user's answer on its window: that window comes forward instead.

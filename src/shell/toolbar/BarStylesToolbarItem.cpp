@@ -264,5 +264,12 @@ plat::OSStatus BarStylesToolbarItem::updateCommand(ULong command, bool& checked,
     }
     checked = false;
     enabled = true;
+    // The dialog's entry is on when the view in front would open it (Format > Bar Styles).
+    if (command == kEditBarStylesCommand) {
+        bool mark = false;
+        CommandHandler* handler = CommandHandler::currentCommandHandler();
+        enabled = handler != nullptr;
+        if (handler) handler->updateCommand(CommandID("FDBS"), mark, enabled, nullptr);
+    }
     return plat::noErr;
 }

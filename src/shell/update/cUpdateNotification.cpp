@@ -17,6 +17,7 @@
 #include "ui/control/cCustomControl.h"
 #include "ui/control/cPushButton.h"
 #include "ui/control/cStaticText.h"
+#include "ui/except/cKeys.h"
 #include "ui/pane/cDrawInfo.h"
 #include "ui/resource/cResourceManager.h"
 #include "ui/window/cDialogWindow.h"
@@ -206,6 +207,12 @@ bool cUpdateNotification::HandlePushButtonClick(cPushButton*, ULong id) {
     default:
         return false;
     }
+}
+
+bool cUpdateNotification::HandleKeyDown(cPane*, ULong, const cKeyInfo* key) {
+    if (!key || key->mKeys.mKeyCode != cKeys::kEscape) return false;
+    mWindow->EndDialog();
+    return true;
 }
 
 bool cUpdateNotification::HandleCheckBoxClick(cCheckBox* box, ULong id) {

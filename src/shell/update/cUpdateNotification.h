@@ -11,6 +11,7 @@
 #include "ui/pane/cPaneHelper.h"
 
 class IEvent;
+class cKeyInfo;
 class cTimer;
 
 namespace VADIZ {
@@ -74,6 +75,9 @@ public:
     bool HandleCustomControlDraw(VADIZ::cDrawInfo& info, VADIZ::cCustomControl* control, ULong id) override;
     bool HandlePushButtonClick(VADIZ::cPushButton* button, ULong id) override;
     bool HandleCheckBoxClick(VADIZ::cCheckBox* box, ULong id) override;
+    // Escape leaves the dialog as its No, Cancel or Close button does; with every button hidden
+    // (an update without a download address) it is the only way out but the close box.
+    bool HandleKeyDown(VADIZ::cPane* pane, ULong id, const cKeyInfo* key) override;
 
     static void timerProc(void* dialog);
     bool isChecking() const;

@@ -20,6 +20,7 @@
 #include "platform/core/View.h"
 #include "platform/core/Window.h"
 #include "platform/layer/NibViews.h"
+#include "shell/app/cVPlnApp.h"
 #include "shell/file/NewDocuments.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/welcome/ZOVRolloverButton.h"
@@ -34,7 +35,20 @@ constexpr Int kWelcomeInterfaceType = Int(('I' << 8) | 'B');
 constexpr Int kGettingStartedDescription = 141;
 
 const EventTypeSpec kWelcomeControlEvents[] = {{FOUR_CC("cntl"), 1}};
-const EventTypeSpec kWelcomeWindowEvents[] = {{FOUR_CC("wind"), 72}, {FOUR_CC("wind"), 5}};
+const EventTypeSpec kWelcomeWindowEvents[] = {
+    {FOUR_CC("wind"), 72}, {FOUR_CC("wind"), 5}, {FOUR_CC("keyb"), 1}};
+
+// Escape, and Ctrl+W as for any window, close the welcome window; the other keys go on (Ctrl+Q
+// to the menu bar, whose quit closes the window too).
+bool IsWelcomeCloseKey(EventRef e) {
+    ULong mods = 0, code = 0;
+    char16_t ch = 0;
+    e->Get(FOUR_CC("kmod"), FOUR_CC("magn"), mods);
+    e->Get(FOUR_CC("kcod"), FOUR_CC("magn"), code);
+    e->Get(FOUR_CC("kuni"), FOUR_CC("utxt"), ch);
+    if (code == 53 || ch == 27) return true;
+    return (mods & 0x100) && (ch == u'w' || ch == u'W');
+}
 
 constexpr Long kWelcomeStrings = 2010;
 static_assert(kWelcomeStrings == GettingStartedController::kStrings);
@@ -88,6 +102,11 @@ OSStatus OnWelcomeControl(EventHandlerCallRef, EventRef e, void* self) {
 
 OSStatus OnWelcomeWindow(EventHandlerCallRef, EventRef e, void* self) {
     auto* c = static_cast<GettingStartedController*>(self);
+    if (e->Class() == FOUR_CC("keyb")) {
+        if (!IsWelcomeCloseKey(e)) return eventNotHandledErr;
+        c->close();
+        return noErr;
+    }
     if (e->Kind() == 72) {
         // The window is kept for the next showing: closing only hides it.
         c->close();
@@ -344,8 +363,11 @@ void GettingStartedController::runModal() {
 
 void GettingStartedController::close() {
     if (!IsValidWindowPtr(mWindow)) return;
+    const bool shown = mWindow->IsVisible();
     windowWillClose();
     HideWindow(mWindow);
+    // Closed with no document window left, the program ends, as after its last window.
+    if (cVPlnApp* app = shown ? cVPlnApp::Get() : nullptr) app->UApp_Quit_Later_If_No_Window_Left();
 }
 
 void GettingStartedController::windowWillClose() {

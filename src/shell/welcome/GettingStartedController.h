@@ -49,7 +49,8 @@ public:
     // Shows the window and runs it modally until it closes.
     void runModal();
     bool isRunning() const { return mRunning; }
-    // As the close box: the window goes away and its modal run ends.
+    // As the close box (and Escape or Ctrl+W): the window goes away and its modal run ends; the
+    // program ends after it when no document window is left.
     void close();
 
     ZOVBackgroundView* dialogBackgroundView() const;

@@ -80,6 +80,10 @@ void c_ContextMenu::ContextMenu_Enable_Item(Long menu, Long item, bool enable) {
     if (m && item >= 1 && item <= Long(m->items.size())) m->items[size_t(item - 1)].enabled = enable;
 }
 
+void c_ContextMenu::ContextMenu_Hold_Disabled(Long menu, Long item) {
+    mHeldDisabled.emplace_back(menu, item);
+}
+
 void c_ContextMenu::ContextMenu_Build_Context_Menu(Int stringListID) {
     cStrLst* list = nullptr;
     try {
@@ -162,6 +166,7 @@ Int c_ContextMenu::ContextMenu_Track(Point* where, IUtilViewHost* view, void*) {
     mChosenMenu = 0;
     if (!ContextMenu_Build()) return -1;
     ContextMenu_Set();
+    for (const auto& [menu, item] : mHeldDisabled) ContextMenu_Enable_Item(menu, item, false);
     const Point local = where ? *where : Point{0, 0};
     const Point global = view ? view->localPointToGlobal(local) : local;
     SET_CURSOR(0);

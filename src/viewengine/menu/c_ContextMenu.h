@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/cTypes.h"
@@ -34,6 +35,8 @@ public:
     // Menu 0 is the main menu, menu n the n-th submenu made.
     void ContextMenu_Check_Item(Long menu, Long item, bool check);
     void ContextMenu_Enable_Item(Long menu, Long item, bool enable);
+    // Keeps an item disabled whatever ContextMenu_Set enables: what it opens is not there yet.
+    void ContextMenu_Hold_Disabled(Long menu, Long item);
     // Shows the menu at a point of the view (global without a view); the chosen item's number
     // within its menu, or -1 when the menu could not be built, nothing or help was chosen.
     Int ContextMenu_Track(Point* where, IUtilViewHost* view, void* data);
@@ -59,4 +62,5 @@ private:
     Int mHelpItem = 0;
     cStr mHelpText;
     Int mChosenMenu = 0;
+    std::vector<std::pair<Long, Long>> mHeldDisabled;
 };

@@ -161,13 +161,9 @@ public:
     void expandAllSubrows(Long id, bool expand);
 
     // ---- Commands (command/cRsrcSRE_Commands.cpp) ----
-    using cVPlnSRE::alignmentGridOptions;
     using cVPlnSRE::alignSelection;
-    using cVPlnSRE::formatDatelines;
     using cVPlnSRE::formatFont;
-    using cVPlnSRE::formatGridlines;
     using cVPlnSRE::selectAll;
-    using cVPlnSRE::setTimelineRange;
     using cVPlnSRE::showActivityInformationForm;
     void unhide(void* argument) override;
     void unhide(bool& checked, bool& enabled, void* argument) const override;
@@ -187,15 +183,19 @@ public:
     void formatView(void* argument) override;
     void formatView(bool& checked, bool& enabled, void* argument) const override;
     void formatDatelines(void* argument) override;
+    void formatDatelines(bool& checked, bool& enabled, void* argument) const override;
     void formatGridlines(void* argument) override;
+    void formatGridlines(bool& checked, bool& enabled, void* argument) const override;
     // With a row selection the resource row format on its Font tab, else the next handler's.
     void formatFont(void* argument) override;
     void alignSelection(bool& checked, bool& enabled, void* argument) const override;
     void alignmentGridOptions(void* argument) override;
+    void alignmentGridOptions(bool& checked, bool& enabled, void* argument) const override;
     void showActivityInformationForm(bool& checked, bool& enabled, void* argument) const override;
     void showResourceInformationForm(void* argument) override;
     void showResourceInformationForm(bool& checked, bool& enabled, void* argument) const override;
     void setTimelineRange(void* argument) override;
+    void setTimelineRange(bool& checked, bool& enabled, void* argument) const override;
     void expandAll(void* argument) override;
     void expandAll(bool& checked, bool& enabled, void* argument) const override;
     void collapseAll(void* argument) override;

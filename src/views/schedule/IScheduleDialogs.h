@@ -17,9 +17,70 @@ class cUtil;
 class cVPlnDB;
 class cVPlnSRpt;
 
+// The dialogs that commands open, built one by one. A command (or context menu item) whose work
+// is to open a dialog not built yet shows disabled: its update asks the seam that serves the
+// dialog, ScheduleDialog_Built for the seams of this library, ICalendarDialogs and
+// IResourceViewDialogs for theirs. The issue that builds a dialog makes its seam answer true for
+// it, which enables its commands everywhere.
+enum class eViewDialog : Int {
+    // IScheduleDialogs; kPageSetup is the print settings' page setup, which it serves too.
+    kFormatItem,
+    kFormatLegend,
+    kLinkSetup,
+    kFormatSchedule,
+    kLayoutEdit,
+    kInsertPicture,
+    kAutoFitSetup,
+    kAlignmentGridSetup,
+    kShiftItems,
+    kShiftSchedule,
+    kWBSFormat,
+    kBaseline,
+    kResourceInfo,
+    kPageOptions,
+    kPageSetup,
+    kImportData,
+    kExportData,
+    kFindReplace,
+    kGoToRow,
+    kLayoutSetup,
+    kFilterSetup,
+    kSortSetup,
+    kColumnNameMap,
+    kHeaderFooter,
+    kFormatBarStyles,
+    kRangeSetup,
+    kQwikStepsSetup,
+    kProjectInformation,
+    kICalendarExport,
+    kExportPicture,
+    kDocumentPreferences,
+    // ISREDialogsHost
+    kFormatTimescale,
+    kAdvancedSelection,
+    kInsertColumn,
+    // IScheduleFormsHost
+    kActivityInfo,
+    kFormatRow,
+    // IColumnFormatHost, IScheduleLinkFormsHost (leaders), ITimePerSumFormatHost
+    kFormatColumn,
+    kLeaderSetup,
+    kFormatSummaryGraph,
+    // ICalendarDialogs
+    kFormatCalendar,
+    kCalendarPageOptions,
+    // IResourceViewDialogs
+    kFormatResource,
+};
+
 class IScheduleDialogs {
 public:
     virtual ~IScheduleDialogs() = default;
+
+    // True when the dialog is built, so that the commands opening it are enabled. A launcher
+    // installed in its place serves every dialog unless it says otherwise; the one of the
+    // dialogs not built yet answers false.
+    virtual bool Dialog_Built(eViewDialog) const { return true; }
 
     // Every Show answers true when the user confirmed, false when the dialog was cancelled
     // (or is not there yet).
@@ -81,3 +142,7 @@ void ScheduleDialogs_Set(IScheduleDialogs* dialogs);
 IScheduleDialogs* ScheduleDialogs_Get();
 // The installed launcher; without one, a launcher that answers every dialog as cancelled.
 IScheduleDialogs& ScheduleDialogs();
+// Whether the seam of this library that serves the dialog has it built.
+bool ScheduleDialog_Built(eViewDialog dialog);
+// Clears enabled when the dialog is not built: the one step a command's update adds.
+void ScheduleDialog_Enable(eViewDialog dialog, bool& enabled);

@@ -6,6 +6,7 @@
 
 class cLoggedScheduleDialogs : public IScheduleDialogs {
 public:
+    bool Dialog_Built(eViewDialog) const override { return false; }
     bool ShowFormatItem(cUtil& view, Int page) override;
     bool ShowFormatLegend(cUtil& view) override;
     bool ShowLinkSetup(cUtil& view, cLinkStyleTbl* styles, Int page) override;

@@ -68,10 +68,8 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [[ "$(documents | wc -l)" == 1 ]] || fail "a second start without files shows, not one new document: '$(documents)'"
-# The welcome window is modal and refuses a quit while it shows.
-kill -KILL "$first"
-wait "$first" 2>/dev/null
-first=
+# The desktop's quit closes the welcome window, which still shows, and ends the program.
+quit_first
 
 # Two files on the command line open in two windows; a later start hands the third one over.
 "$program" a.vrl b.xml >"$tmp/first.out" 2>"$tmp/first.err" &

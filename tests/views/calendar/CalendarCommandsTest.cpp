@@ -12,6 +12,7 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "document/ranges/cZOVRange.h"
+#include "support/BuiltDialogs.h"
 #include "support/RecordingRecalcEngines.h"
 #include "support/ScriptedPrompts.h"
 #include "viewengine/command/CommandHandler.h"
@@ -69,6 +70,8 @@ UInt CalCmdTest_Style(cVPlnDB& doc, UInt bar) {
 // Which commands are on for nothing, bars or days selected; the calendar command is checked and
 // off.
 TEST(CalendarCommands, MenuStatesFollowTheSelection) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     CalendarFixture f;
     cCalendarView& v = *f.view;
     struct Case {
@@ -412,3 +415,21 @@ TEST(CalendarCommands, RestoreProjectBringsBackTheRangeShownBeforeHiding) {
     v.executeCommand(CommandID("RePr"), nullptr);
     EXPECT_EQ(f.Props().mRangeStart, CalCmdTest_Day(6, 1));
 }
+
+namespace {
+
+// The calendar view's commands that open only a dialog not built yet are disabled, with nothing
+// or bars selected, and come on with their dialogs.
+TEST(CalendarCommands, CommandsWaitingForTheirDialogsAreDisabled) {
+    CalendarFixture f;
+    cCalendarView& v = *f.view;
+    std::set<std::string> expected = {"DeFi", "FDBS", "FGLi", "FoHF", "FoVi", "PaOp", "page", "STRa"};
+    v.Util_Undo_Sel();
+    EXPECT_EQ(BuiltDialogs_Waiting(v), expected);
+    // Activity Information needs a bar.
+    CalCmdTest_SelectBars(v, {f.bars.design});
+    expected.insert("SAIF");
+    EXPECT_EQ(BuiltDialogs_Waiting(v), expected);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
 #include "document/cVPlnDB.h"
+#include "support/BuiltDialogs.h"
 #include "support/ScriptedPointer.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/host/NullUtilViewHost.h"
@@ -402,6 +403,8 @@ TEST(PageEditorTest, ShowAllPagesIsOnlyForTheTiledChart) {
 
 // The clipboard, deletion and stacking commands follow the selection mode.
 TEST(PageEditorTest, CommandStatesFollowTheSelection) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     PageEditorFixture f;
     const ULong byMode[] = {CommandID("cut "), CommandID("copy"), CommandID("clea"),
                             CommandID("BTFr"), CommandID("STBa"), CommandID("Dupl")};
@@ -517,3 +520,18 @@ TEST(PageEditorTest, DoubleClicksOnStampsAndTextToolClicksAwayFromActualSize) {
     EXPECT_EQ(f.Table(), table);
     EXPECT_EQ(p.selectionMode(), 0);
 }
+
+namespace {
+
+// The print preview's commands that open only a dialog not built yet are disabled, and come on
+// with their dialogs; the page commands it hands to the view follow the view's answer.
+TEST(PageEditorTest, CommandsWaitingForTheirDialogsAreDisabled) {
+    PageEditorFixture f;
+    std::set<std::string> expected = {"FoHF", "InPi", "PaOp", "page"};
+    EXPECT_EQ(BuiltDialogs_Waiting(*f.preview), expected);
+    f.preview->VPlnPgE_Flag_Item_Sel(1, true, true, Item_PgESelTL(3, kPict, f.picture));
+    expected.insert("FoPi");
+    EXPECT_EQ(BuiltDialogs_Waiting(*f.preview), expected);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "core/table/cVLT.h"
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/RecordingScheduleDialogs.h"
 #include "support/ScheduleChainHost.h"
@@ -290,6 +291,8 @@ TEST(RsrcCommandsTest, TheFontCommandFormatsRowsAndPassesTheRestOn) {
 }
 
 TEST(RsrcCommandsTest, TheUpdatesOfTheViewAndTheSelection) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     RsrcCommandsTest_Fixture f;
     EXPECT_EQ(f.Update("SReV"), std::make_pair(true, false));
     ASSERT_TRUE(f.Run("SReV"));
@@ -337,6 +340,20 @@ TEST(RsrcCommandsTest, TheProjectMenuHoldsTheResourceOutlineSubmenu) {
     EXPECT_EQ(items[0].commandID, CommandID("OuMM"));
     EXPECT_EQ(items[0].title, L"Outline");
     EXPECT_EQ(items[0].submenu, &dialogs.menu);
+}
+
+}  // namespace
+
+namespace {
+
+// The resource view's commands that open only a dialog not built yet are disabled, and come on
+// with their dialogs.
+TEST(RsrcCommandsTest, CommandsWaitingForTheirDialogsAreDisabled) {
+    RsrcCommandsTest_Fixture f;
+    const std::set<std::string> expected = {"AGOp", "DeFi", "DeLa", "DeSo", "EHTM", "ExDa", "FDBS",
+                                            "FDLi", "FGLi", "FiRe", "FoHF", "FoVi", "GTRo", "ImDa",
+                                            "InCo", "PaOp", "page", "SCMa", "SRIF", "STRa", "Unhi"};
+    EXPECT_EQ(BuiltDialogs_Waiting(*f.editor), expected);
 }
 
 }  // namespace

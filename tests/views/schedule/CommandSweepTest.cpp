@@ -18,6 +18,7 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/data/cRecData.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "viewengine/command/CommandHandler.h"
 #include "viewengine/view/cUtil.h"
@@ -231,9 +232,9 @@ const CommandSweepTest_Row kCommandSweepTest_Table[] = {
     {"SSCA", "........."},  // sortSelectedColumnAscending
     {"SSCD", "........."},  // sortSelectedColumnDescending
     {"ApRa", "........."},  // applyRange
-    {"ApLa", "........."},  // applyLayout
-    {"ApFi", "........."},  // applyFilter
-    {"ApSo", "........."},  // applySort
+    {"ApLa", "eeeeeeeee"},  // applyLayout
+    {"ApFi", "eeeeeeeee"},  // applyFilter
+    {"ApSo", "eeeeeeeee"},  // applySort
     {"ExQS", "........."},  // executeQwikstep
     {"SeTU", "eeeeeeeee"},  // setTimelineUnits
     {"SeBS", "........."},  // setBarStyle
@@ -370,6 +371,8 @@ std::string CommandSweepTest_IdText(ULong id) {
 }
 
 TEST(CommandSweepTest, EveryCommandAnswersAsTheScheduleViewsTableSaysForEachSelection) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     CommandSweepTest_Fixture f;
     // Every command of the vocabulary that has an update is in the table, once.
     std::map<std::string, std::string> expected;
@@ -399,6 +402,67 @@ TEST(CommandSweepTest, EveryCommandAnswersAsTheScheduleViewsTableSaysForEachSele
                               << kCommandSweepTest_KindNames[kind] << " selected: expected '" << want
                               << "', got '" << got << "'";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The schedule view's commands that open only a dialog not built yet: disabled for every
+// selection, and enabled where the table above says once their dialogs are there.
+TEST(CommandSweepTest, CommandsWaitingForTheirDialogsAreDisabledForEverySelection) {
+    CommandSweepTest_Fixture f;
+    // Format Column, Legend, Picture and Pointer and Resource Information wait too; none of these
+    // selections enables them.
+    const std::set<std::string> expected = {
+        "AFOp", "AGOp", "AsIn", "ClBa", "DeFi", "DeLa", "DeSo", "EHTM", "ExDa", "FCPa", "FDBS", "FDLi",
+        "FGLi", "FiRe", "FoHF", "FoLi", "FoRo", "FoVi", "FSuG", "FTBo", "FTSc", "FWBS", "GTRo", "ImDa",
+        "InCo", "InLe", "InPi", "PaOp", "page", "SAIF", "SaBa", "SCMa", "ShIt", "ShSc", "ShSG", "STRa"};
+    std::set<std::string> waiting;
+    for (int kind = 0; kind < kSweepKinds; ++kind) {
+        SCOPED_TRACE(kCommandSweepTest_KindNames[kind]);
+        f.SelectKind(kind);
+        for (const std::string& id : BuiltDialogs_Waiting(*f.editor)) waiting.insert(id);
+        for (const std::string& id : expected) {
+            const ULong command = BuiltDialogs_Id(id);
+            bool checked = false, enabled = true;
+            f.editor->updateCommand(command, checked, enabled, nullptr);
+            EXPECT_FALSE(enabled) << id;
+        }
+    }
+    std::string missing, extra;
+    for (const std::string& id : expected)
+        if (!waiting.count(id)) missing += id + " ";
+    for (const std::string& id : waiting)
+        if (!expected.count(id)) extra += id + " ";
+    EXPECT_EQ(missing, "") << "enabled for no selection even with their dialogs";
+    EXPECT_EQ(extra, "") << "waiting for a dialog and not in the list";
+}
+
+}  // namespace
+
+namespace {
+
+// A later issue's launcher that has built the find dialog and nothing else.
+class CommandSweepTest_OnlyFind : public cLoggedScheduleDialogs {
+public:
+    CommandSweepTest_OnlyFind() : mBefore(ScheduleDialogs_Get()) { ScheduleDialogs_Set(this); }
+    ~CommandSweepTest_OnlyFind() override { ScheduleDialogs_Set(mBefore); }
+    bool Dialog_Built(eViewDialog dialog) const override { return dialog == eViewDialog::kFindReplace; }
+
+private:
+    IScheduleDialogs* mBefore;
+};
+
+TEST(CommandSweepTest, ALauncherEnablesTheCommandsOfTheDialogsItHasOnly) {
+    CommandSweepTest_Fixture f;
+    CommandSweepTest_OnlyFind launcher;
+    for (const auto& [id, on] :
+         {std::pair{"FiRe", true}, {"GTRo", false}, {"DeLa", false}, {"FoVi", false}}) {
+        bool checked = false, enabled = !on;
+        f.editor->updateCommand(BuiltDialogs_Id(id), checked, enabled, nullptr);
+        EXPECT_EQ(enabled, on) << id;
     }
 }
 

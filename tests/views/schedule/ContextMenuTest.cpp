@@ -26,6 +26,7 @@
 #include "graphics/exchange/cGraphicImportExport.h"
 #include "graphics/legacy/PictureHosts.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "support/RecordingScheduleDialogs.h"
@@ -335,6 +336,8 @@ TEST(ContextMenuTest, AnItemMenuNeedsItsSelectionAndTheBarMenuNamesItsHelp) {
 // ---- The context click chooses the menu by place ----
 
 TEST(ContextMenuTest, AContextClickOnAnUnselectedBarSelectsItThenOpensTheBarMenu) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     ContextMenuTest_Fixture f;
     f.Clear();
     ASSERT_TRUE(f.Selection().empty());
@@ -832,6 +835,42 @@ TEST(ContextMenuTest, TheActionColumnsHeadingOpensItsMenuAndARowsButtonTheSelect
     EXPECT_NE(f.menus.Title(1).find(ContextMenuTest_Utf8(rowsMenu.MainMenu()->items[0].title)),
               std::string::npos)
         << f.menus.shown.back();
+}
+
+}  // namespace
+
+namespace {
+
+// The launcher of a later issue that has built the layout list and nothing else.
+class ContextMenuTest_OnlyLayouts : public cLoggedScheduleDialogs {
+public:
+    ContextMenuTest_OnlyLayouts() : mBefore(ScheduleDialogs_Get()) { ScheduleDialogs_Set(this); }
+    ~ContextMenuTest_OnlyLayouts() override { ScheduleDialogs_Set(mBefore); }
+    bool Dialog_Built(eViewDialog dialog) const override { return dialog == eViewDialog::kLayoutSetup; }
+
+private:
+    IScheduleDialogs* mBefore;
+};
+
+TEST(ContextMenuTest, TheScheduleMenuKeepsTheItemsOfDialogsNotBuiltDisabled) {
+    ContextMenuTest_Fixture f;
+    const Point body = f.Body(f.abc.barC);
+    const Point empty{body.v, Int(body.h + 150)};
+    {
+        ContextMenuTest_OnlyLayouts launcher;
+        EXPECT_TRUE(f.editor->Util_Context_Click(empty));
+    }
+    EXPECT_TRUE(f.editor->Util_Context_Click(empty));
+    ASSERT_EQ(f.menus.shown.size(), 2u);
+    EXPECT_EQ(
+        f.menus.shown[0],
+        "Cut, Copy, Paste, -, !Format Schedule..., -, !Date Ranges..., Layouts..., !Filters..., "
+        "!Sorts..., !QwikSteps..., -, !Insert Picture..., !Insert Legend, -, !Edit Summary Graphs..., -, "
+        "Select All");
+    // With every dialog there (the fixture's recorder), every item.
+    EXPECT_EQ(f.menus.shown[1],
+              "Cut, Copy, Paste, -, Format Schedule..., -, Date Ranges..., Layouts..., Filters..., Sorts..., "
+              "QwikSteps..., -, Insert Picture..., Insert Legend, -, Edit Summary Graphs..., -, Select All");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "document/data/cRecData.h"
 #include "graphics/legacy/PictureHosts.h"
 #include "graphics/legacy/cLegacyImage.h"
+#include "support/BuiltDialogs.h"
 #include "support/GanttFixture.h"
 #include "support/LogCapture.h"
 #include "support/PdfPrintScope.h"
@@ -113,6 +114,8 @@ TEST(VPlnCommandsTest, EachDialogCommandOpensItsDialog) {
 }
 
 TEST(VPlnCommandsTest, EnablingFollowsTheSelectionType) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     struct Case {
         const char* id;
         bool none, rows, heading;
@@ -669,6 +672,8 @@ TEST(VPlnCommandsTest, LockColumnFreezesUpToTheSelectedHeadingAndUnlockFreesIt) 
 }
 
 TEST(VPlnCommandsTest, FontCommandsFollowTheSelectionType) {
+    // Which selection enables them, with every dialog built.
+    cBuiltDialogs built;
     VPlnCommandsTest_Fixture f;
     for (Int type = 0; type <= 17; ++type) {
         SCOPED_TRACE(type);
@@ -713,9 +718,15 @@ TEST(VPlnCommandsTest, AppliedLayoutsAndSortsAreCheckedInTheirMenus) {
     f.editor->updateCommand(CommandID("ApSo"), checked, enabled, sorts[0].object);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(enabled);
-    // Without an object neither applies.
-    f.editor->updateCommand(CommandID("ApSo"), checked, enabled, nullptr);
-    EXPECT_FALSE(enabled);
+    // Without an object the menu as a whole is asked about (the toolbar's pop-up buttons): it is
+    // on, and nothing in it is checked.
+    for (ULong command : {CommandID("ApLa"), CommandID("ApFi"), CommandID("ApSo")}) {
+        checked = true;
+        enabled = false;
+        f.editor->updateCommand(command, checked, enabled, nullptr);
+        EXPECT_TRUE(enabled) << command;
+        EXPECT_FALSE(checked) << command;
+    }
 }
 
 TEST(VPlnCommandsTest, TheViewSpellingCheckRunsToItsEnd) {

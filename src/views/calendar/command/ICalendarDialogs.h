@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 class cCalendarView;
 class cZOVRangeMgr;
@@ -11,6 +12,9 @@ class cZOVRangeMgr;
 class ICalendarDialogs {
 public:
     virtual ~ICalendarDialogs() = default;
+    // True when the dialog (kFormatCalendar, kCalendarPageOptions) is built; an installed
+    // launcher has both unless it says otherwise, the stand-in has neither.
+    virtual bool Dialog_Built(eViewDialog) const { return true; }
     // Each answers true when the user confirmed.
     // The calendar format dialog on a tab (1 display, 2 range, 3 fonts, 6 gridlines); on the
     // fonts tab the font type (1 or 2) chooses the text style shown first.

@@ -124,6 +124,7 @@ void CalViewCmds_Recalc_After_Styles(cCalendarView& view, bool changed) {
 
 class cLoggedCalendarDialogs : public ICalendarDialogs {
 public:
+    bool Dialog_Built(eViewDialog) const override { return false; }
     bool ShowFormatCalendar(cCalendarView&, Int tab, Int fontType) override {
         const std::string line = "Calendar format dialog (tab " + std::to_string(tab) + ", font " +
                                  std::to_string(fontType) + ") is not available";
@@ -345,7 +346,7 @@ void cCalendarView::VPlnCalViewUtil_Show_Info_Form() {
 
 void cCalendarView::pageOptions(void*) { CalendarDialogs().ShowCalendarPageOptions(*this, mRangeMgr); }
 void cCalendarView::pageOptions(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled);
+    CalViewCmds_Enabled(checked, enabled, CalendarDialogs().Dialog_Built(eViewDialog::kCalendarPageOptions));
 }
 
 void cCalendarView::printSetup(void*) {
@@ -354,7 +355,7 @@ void cCalendarView::printSetup(void*) {
     if (print && print->PrintObj_Show_PgSetup()) VPlnCalViewUtil_DB_Mod();
 }
 void cCalendarView::printSetup(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled);
+    CalViewCmds_Enabled(checked, enabled, ScheduleDialog_Built(eViewDialog::kPageSetup));
 }
 
 void cCalendarView::printPreview(void*) {
@@ -423,23 +424,28 @@ void cCalendarView::formatView(void*) {
     CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabDisplay, 1);
 }
 void cCalendarView::formatView(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled);
+    CalViewCmds_Enabled(checked, enabled, CalendarDialogs().Dialog_Built(eViewDialog::kFormatCalendar));
 }
 
 void cCalendarView::formatHeaderFooter(void*) {
     if (cObj* headFoot = headerFooter()) ScheduleDialogs().ShowHeaderFooter(*this, headFoot);
 }
 void cCalendarView::formatHeaderFooter(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled);
+    CalViewCmds_Enabled(checked, enabled, ScheduleDialog_Built(eViewDialog::kHeaderFooter));
 }
 
 void cCalendarView::formatBarStyles(bool& checked, bool& enabled, void* argument) const {
     const bool forSelection = argument && *static_cast<const bool*>(argument);
-    CalViewCmds_Enabled(checked, enabled, !forSelection || mSelectionType == kSelBars);
+    CalViewCmds_Enabled(checked, enabled,
+                        (!forSelection || mSelectionType == kSelBars) &&
+                            ScheduleDialog_Built(eViewDialog::kFormatBarStyles));
 }
 
 void cCalendarView::formatGridlines(void*) {
     CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabGridlines, 1);
+}
+void cCalendarView::formatGridlines(bool& checked, bool& enabled, void* argument) const {
+    formatView(checked, enabled, argument);
 }
 
 void cCalendarView::formatFont(void* argument) {
@@ -468,16 +474,26 @@ void cCalendarView::autoFitView(bool& checked, bool& enabled, void*) const {
 
 void cCalendarView::showActivityInformationForm(void*) { VPlnCalViewUtil_Show_Info_Form(); }
 void cCalendarView::showActivityInformationForm(bool& checked, bool& enabled, void*) const {
-    CalViewCmds_Enabled(checked, enabled, mSelectionType == kSelBars);
+    CalViewCmds_Enabled(checked, enabled,
+                        mSelectionType == kSelBars && ScheduleDialog_Built(eViewDialog::kActivityInfo));
 }
 
 void cCalendarView::setTimelineRange(void*) {
     if (!CalViewCmds_End_Pending_Edit()) return;
     CalendarDialogs().ShowFormatCalendar(*this, kCalViewCmds_TabRange, 1);
 }
+void cCalendarView::setTimelineRange(bool& checked, bool& enabled, void* argument) const {
+    formatView(checked, enabled, argument);
+}
 
 void cCalendarView::defineFilters(void* argument) {
     if (mSchedView) mSchedView->defineFilters(argument);
+}
+void cCalendarView::defineFilters(bool& checked, bool& enabled, void* argument) const {
+    if (mSchedView)
+        mSchedView->defineFilters(checked, enabled, argument);
+    else
+        CalViewCmds_Enabled(checked, enabled, false);
 }
 
 // The schedule editor shows every row again; the calendar then goes back to the range it showed

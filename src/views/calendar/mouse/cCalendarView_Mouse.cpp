@@ -26,6 +26,17 @@
 
 namespace {
 
+// Keeps disabled the menu's items (0: the menu has none) whose dialogs are not built yet.
+void CalMouse_Hold_Unbuilt(c_ContextMenu& menu, Long format, Long ranges, Long filters, Long qwikSteps) {
+    if (format && !CalendarDialogs().Dialog_Built(eViewDialog::kFormatCalendar))
+        menu.ContextMenu_Hold_Disabled(0, format);
+    if (ranges && !ScheduleDialog_Built(eViewDialog::kRangeSetup)) menu.ContextMenu_Hold_Disabled(0, ranges);
+    if (filters && !ScheduleDialog_Built(eViewDialog::kFilterSetup))
+        menu.ContextMenu_Hold_Disabled(0, filters);
+    if (qwikSteps && !ScheduleDialog_Built(eViewDialog::kQwikStepsSetup))
+        menu.ContextMenu_Hold_Disabled(0, qwikSteps);
+}
+
 // Action codes of the analysis.
 enum : Int {
     kAct_ColumnBoundary = 0,
@@ -339,6 +350,8 @@ bool cCalendarView::Util_Context_Click(Point p) {
     }
     if (action.mAction == kAct_Title) {
         c_ContextMenu menu(kList_Title);
+        CalMouse_Hold_Unbuilt(menu, kTitle_Format, 0, 0, 0);
+        CalMouse_Hold_Unbuilt(menu, kTitle_Font, 0, 0, 0);
         switch (menu.ContextMenu_Track(&where, &host(), nullptr)) {
         case kTitle_Format:
             CalendarDialogs().ShowFormatCalendar(*this, kCalFormat_FirstTab, kCalFormat_TitleFont);
@@ -351,6 +364,7 @@ bool cCalendarView::Util_Context_Click(Point p) {
         }
     }
     c_ContextMenu menu(kList_Calendar);
+    CalMouse_Hold_Unbuilt(menu, kCalendar_Format, kCalendar_Ranges, kCalendar_Filters, kCalendar_QwikSteps);
     switch (menu.ContextMenu_Track(&where, &host(), nullptr)) {
     case kCalendar_ShowAllBars:
         VPlnCalViewUtil_ViewAllBars();
@@ -377,6 +391,7 @@ bool cCalendarView::VPlnCalViewUtil_Context_Click_Day(Point p) {
     using namespace CalendarMenus;
     Point where = p;
     c_ContextMenu menu(kList_Days);
+    CalMouse_Hold_Unbuilt(menu, kDays_Format, kDays_Ranges, kDays_Filters, kDays_QwikSteps);
     rDaySelTL days;
     mSelection->Get_LData(1, &days);
     switch (menu.ContextMenu_Track(&where, &host(), nullptr)) {
@@ -408,6 +423,8 @@ bool cCalendarView::VPlnCalViewUtil_Context_Click_Bar(Point p) {
     using namespace CalendarMenus;
     Point where = p;
     c_ContextMenu menu(kList_Bars);
+    CalMouse_Hold_Unbuilt(menu, kBars_Format, 0, 0, 0);
+    if (!ScheduleDialog_Built(eViewDialog::kActivityInfo)) menu.ContextMenu_Hold_Disabled(0, kBars_Info);
     switch (menu.ContextMenu_Track(&where, &host(), nullptr)) {
     case kBars_ShowAllBars:
         VPlnCalViewUtil_ViewAllBars();

@@ -361,12 +361,9 @@ public:
     bool CalViewUtil_ToolsLocked() const { return mToolsLocked != 0; }
 
     using cEditorUtil::checkViewSpelling;
-    using cEditorUtil::defineFilters;
     using cEditorUtil::formatBarStyles;
-    using cEditorUtil::formatGridlines;
     using cEditorUtil::gotoToday;
     using cEditorUtil::selectBarTool;
-    using cEditorUtil::setTimelineRange;
     using cEditorUtil::switchToCalendarView;
     void pageOptions(void* argument) override;
     void pageOptions(bool& checked, bool& enabled, void* argument) const override;
@@ -397,6 +394,7 @@ public:
     void formatHeaderFooter(bool& checked, bool& enabled, void* argument) const override;
     void formatBarStyles(bool& checked, bool& enabled, void* argument) const override;
     void formatGridlines(void* argument) override;
+    void formatGridlines(bool& checked, bool& enabled, void* argument) const override;
     void formatFont(void* argument) override;
     void formatFont(bool& checked, bool& enabled, void* argument) const override;
     void checkViewSpelling(void* argument) override;
@@ -405,7 +403,9 @@ public:
     void showActivityInformationForm(void* argument) override;
     void showActivityInformationForm(bool& checked, bool& enabled, void* argument) const override;
     void setTimelineRange(void* argument) override;
+    void setTimelineRange(bool& checked, bool& enabled, void* argument) const override;
     void defineFilters(void* argument) override;
+    void defineFilters(bool& checked, bool& enabled, void* argument) const override;
     void restoreProject(void* argument) override;
     void restoreProject(bool& checked, bool& enabled, void* argument) const override;
     void allBarsRange(void* argument) override;

@@ -153,6 +153,7 @@ void cSREPrintPreview::insertLegend(bool& checked, bool& enabled, void*) const {
 void cSREPrintPreview::insertPicture(void*) { ScheduleDialogs().ShowInsertPicture(*this); }
 void cSREPrintPreview::insertPicture(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, mEditor && mEditor->utilityType() == kSREPreviewCmds_ScheduleView);
+    ScheduleDialog_Enable(eViewDialog::kInsertPicture, enabled);
 }
 
 // ---- Formatting ----
@@ -163,14 +164,17 @@ void cSREPrintPreview::formatTextBox(bool& checked, bool& enabled, void*) const 
     SREPreviewCmds_Set(checked, enabled,
                        type == kSREPreviewCmds_TypeTextBox ||
                            (type >= kSREPreviewCmds_TypeFirstStamp && type <= kSREPreviewCmds_TypeLastStamp));
+    ScheduleDialog_Enable(eViewDialog::kFormatItem, enabled);
 }
 void cSREPrintPreview::formatLegend(void*) { formatItem(kSREPreviewCmds_FormatItem); }
 void cSREPrintPreview::formatLegend(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, VPlnPgE_Get_Selected_Item_Type() == kSREPreviewCmds_TypeLegend);
+    ScheduleDialog_Enable(eViewDialog::kFormatLegend, enabled);
 }
 void cSREPrintPreview::formatPicture(void*) { formatItem(kSREPreviewCmds_FormatItem); }
 void cSREPrintPreview::formatPicture(bool& checked, bool& enabled, void*) const {
     SREPreviewCmds_Set(checked, enabled, VPlnPgE_Get_Selected_Item_Type() == kSREPreviewCmds_TypePicture);
+    ScheduleDialog_Enable(eViewDialog::kFormatItem, enabled);
 }
 void cSREPrintPreview::formatFont(void* argument) {
     if (mSelMode == kSelItems && VPlnPgE_Get_Selected_Item_Type() == kSREPreviewCmds_TypeLegend) {

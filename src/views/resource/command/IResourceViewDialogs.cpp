@@ -8,6 +8,7 @@ namespace {
 
 class cLoggedResourceViewDialogs : public IResourceViewDialogs {
 public:
+    bool Dialog_Built(eViewDialog) const override { return false; }
     bool ShowFormatResource(cRsrcSRE&, Int tab) override {
         const std::string line =
             "Resource view format dialog (tab " + std::to_string(tab) + ") is not available";

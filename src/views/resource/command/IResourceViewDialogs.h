@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cTypes.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 class cRsrcSRE;
 class cVPlnDB;
@@ -15,6 +16,9 @@ class cVPlnDB;
 class IResourceViewDialogs {
 public:
     virtual ~IResourceViewDialogs() = default;
+    // True when the dialog (kFormatResource) is built; an installed launcher has it unless it
+    // says otherwise, the stand-in has not.
+    virtual bool Dialog_Built(eViewDialog) const { return true; }
     // The resource view format dialog on a tab (1 display, 2 range, 3 datelines, 4 gridlines);
     // true when the user confirmed.
     virtual bool ShowFormatResource(cRsrcSRE& view, Int tab) = 0;

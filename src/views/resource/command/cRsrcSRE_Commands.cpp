@@ -120,7 +120,9 @@ void RsrcCmds_AnyOfUpdate(ULong a, ULong b, ULong c, bool& checked, bool& enable
 // ---- Layout, selection and the view shown ----
 
 void cRsrcSRE::unhide(void*) { ScheduleDialogs().ShowLayoutEdit(*this, kRsrcCmds_LayoutColumns); }
-void cRsrcSRE::unhide(bool& checked, bool& enabled, void*) const { RsrcCmds_On(checked, enabled); }
+void cRsrcSRE::unhide(bool& checked, bool& enabled, void*) const {
+    RsrcCmds_On(checked, enabled, ScheduleDialog_Built(eViewDialog::kLayoutEdit));
+}
 
 void cRsrcSRE::selectAll(bool& checked, bool& enabled, void*) const {
     const cVLT* sel = SRE_SelTbl();
@@ -174,14 +176,22 @@ void cRsrcSRE::showAssignmentWorkAllocations(bool& checked, bool& enabled, void*
 void cRsrcSRE::formatView(void*) {
     if (VPlnSRE_End_Pending_Edit()) ResourceViewDialogs().ShowFormatResource(*this, kRsrcCmds_TabDisplay);
 }
-void cRsrcSRE::formatView(bool& checked, bool& enabled, void*) const { RsrcCmds_On(checked, enabled); }
+void cRsrcSRE::formatView(bool& checked, bool& enabled, void*) const {
+    RsrcCmds_On(checked, enabled, ResourceViewDialogs().Dialog_Built(eViewDialog::kFormatResource));
+}
 
 void cRsrcSRE::formatDatelines(void*) {
     ResourceViewDialogs().ShowFormatResource(*this, kRsrcCmds_TabDatelines);
 }
+void cRsrcSRE::formatDatelines(bool& checked, bool& enabled, void* argument) const {
+    formatView(checked, enabled, argument);
+}
 
 void cRsrcSRE::formatGridlines(void*) {
     ResourceViewDialogs().ShowFormatResource(*this, kRsrcCmds_TabGridlines);
+}
+void cRsrcSRE::formatGridlines(bool& checked, bool& enabled, void* argument) const {
+    formatView(checked, enabled, argument);
 }
 
 void cRsrcSRE::formatFont(void* argument) {
@@ -199,9 +209,15 @@ void cRsrcSRE::alignSelection(bool& checked, bool& enabled, void*) const {
 void cRsrcSRE::alignmentGridOptions(void*) {
     ScheduleDialogs().ShowAlignmentGridSetup(*this, kRsrcCmds_AlignmentGridMode);
 }
+void cRsrcSRE::alignmentGridOptions(bool& checked, bool& enabled, void*) const {
+    RsrcCmds_On(checked, enabled, ScheduleDialog_Built(eViewDialog::kAlignmentGridSetup));
+}
 
 void cRsrcSRE::setTimelineRange(void*) {
     if (VPlnSRE_End_Pending_Edit()) ResourceViewDialogs().ShowFormatResource(*this, kRsrcCmds_TabRange);
+}
+void cRsrcSRE::setTimelineRange(bool& checked, bool& enabled, void* argument) const {
+    formatView(checked, enabled, argument);
 }
 
 // ---- Forms ----
@@ -211,12 +227,14 @@ void cRsrcSRE::showActivityInformationForm(bool& checked, bool& enabled, void*) 
     RsrcCmds_On(checked, enabled,
                 SRE_Sel_Type() == kSel_Items && sel && sel->mNumLines > 0 &&
                     VPlnSRE_Item_Is_Bar(SelTable_Line(sel, sel->mNumLines)));
+    ScheduleDialog_Enable(eViewDialog::kActivityInfo, enabled);
 }
 
 void cRsrcSRE::showResourceInformationForm(void*) { VPlnSRE_Show_Info_Form(); }
 void cRsrcSRE::showResourceInformationForm(bool& checked, bool& enabled, void*) const {
     const IDocumentViewModel* resources = mDB ? mDB->VPlnDB_RsrcViewModel() : nullptr;
     RsrcCmds_On(checked, enabled, resources && resources->lineCount() > 0);
+    ScheduleDialog_Enable(eViewDialog::kResourceInfo, enabled);
 }
 
 // ---- Expanding and collapsing ----

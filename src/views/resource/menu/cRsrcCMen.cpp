@@ -101,6 +101,13 @@ bool cRsrcCMen::RsrcCMen_ContextClick_SchedCont(cRsrcSRE* view, Point p, const r
     UNDO_CUR_Util_SEL();
     c_RsrcSchdlCont_ContextMenu menu(kList_SchedCont, view);
     VPlnCMen_Set_Help(menu, kHelp_SchedCont);
+    if (!ResourceViewDialogs().Dialog_Built(eViewDialog::kFormatResource))
+        menu.ContextMenu_Hold_Disabled(0, 1);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{3, eViewDialog::kRangeSetup},
+                                         {4, eViewDialog::kLayoutSetup},
+                                         {5, eViewDialog::kFilterSetup},
+                                         {6, eViewDialog::kSortSetup},
+                                         {7, eViewDialog::kQwikStepsSetup}});
     const Int item = VPlnCMen_Track(menu, p, view);
     // The menu also shows while another view is in front, but then acts on nothing.
     cRsrcSRE* front = cRsrcSRE::frontResourceView(true);

@@ -236,6 +236,7 @@ void cSchedSRE::showAlignmentGrid(bool& checked, bool& enabled, void*) const {
 void cSchedSRE::showSummaryGraphs(void*) { ScheduleDialogs().ShowLayoutEdit(*this, 2); }
 void cSchedSRE::showSummaryGraphs(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kLayoutEdit, enabled);
 }
 
 void cSchedSRE::showAllAssignments(void*) {
@@ -318,11 +319,13 @@ void cSchedSRE::insertLegend(void*) {
 }
 void cSchedSRE::insertLegend(bool& checked, bool& enabled, void* argument) const {
     insertSummaryGraph(checked, enabled, argument);
+    ScheduleDialog_Enable(eViewDialog::kFormatItem, enabled);
 }
 
 void cSchedSRE::insertPicture(void*) { ScheduleDialogs().ShowInsertPicture(*this); }
 void cSchedSRE::insertPicture(bool& checked, bool& enabled, void* argument) const {
     insertSummaryGraph(checked, enabled, argument);
+    ScheduleDialog_Enable(eViewDialog::kInsertPicture, enabled);
 }
 
 // ---- Formatting ----
@@ -338,7 +341,10 @@ void cSchedSRE::formatItem(Int page) {
 void cSchedSRE::formatView(void*) {
     if (VPlnSRE_End_Pending_Edit()) ScheduleDialogs().ShowFormatSchedule(*this, 1);
 }
-void cSchedSRE::formatView(bool& checked, bool& enabled, void*) const { SchedCommands_On(checked, enabled); }
+void cSchedSRE::formatView(bool& checked, bool& enabled, void*) const {
+    SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFormatSchedule, enabled);
+}
 
 void cSchedSRE::formatLink(void*) {
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
@@ -349,6 +355,7 @@ void cSchedSRE::formatLink(bool& checked, bool& enabled, void* argument) const {
     enabled = true;
     // A caller asking about the selection gives a non-zero first byte.
     if (argument && *static_cast<const char*>(argument) != 0) enabled = VPlnSRE_Get_Selected_Item_Type() == 2;
+    ScheduleDialog_Enable(eViewDialog::kLinkSetup, enabled);
 }
 
 void cSchedSRE::formatCriticalPath(void*) {
@@ -357,6 +364,7 @@ void cSchedSRE::formatCriticalPath(void*) {
 }
 void cSchedSRE::formatCriticalPath(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kLinkSetup, enabled);
 }
 
 void cSchedSRE::formatPointer(void*) {
@@ -373,6 +381,7 @@ void cSchedSRE::formatPointer(void*) {
 void cSchedSRE::formatPointer(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = VPlnSRE_Get_Selected_Item_Type() == 6;
+    ScheduleDialog_Enable(eViewDialog::kLeaderSetup, enabled);
 }
 
 void cSchedSRE::formatSummaryGraph(void*) {
@@ -393,34 +402,40 @@ void cSchedSRE::formatSummaryGraph(void*) {
 void cSchedSRE::formatSummaryGraph(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = isAnySummaryGraphSelected();
+    ScheduleDialog_Enable(eViewDialog::kFormatSummaryGraph, enabled);
 }
 
 void cSchedSRE::formatDatelines(void*) { ScheduleDialogs().ShowFormatSchedule(*this, 3); }
 void cSchedSRE::formatDatelines(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFormatSchedule, enabled);
 }
 
 void cSchedSRE::formatGridlines(void*) { ScheduleDialogs().ShowFormatSchedule(*this, 4); }
 void cSchedSRE::formatGridlines(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFormatSchedule, enabled);
 }
 
 void cSchedSRE::formatTextBox(void*) { formatItem(2); }
 void cSchedSRE::formatTextBox(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = VPlnSRE_Get_Selected_Item_Type() == 3;
+    ScheduleDialog_Enable(eViewDialog::kFormatItem, enabled);
 }
 
 void cSchedSRE::formatLegend(void*) { formatItem(1); }
 void cSchedSRE::formatLegend(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = VPlnSRE_Get_Selected_Item_Type() == 5;
+    ScheduleDialog_Enable(eViewDialog::kFormatLegend, enabled);
 }
 
 void cSchedSRE::formatPicture(void*) { formatItem(1); }
 void cSchedSRE::formatPicture(bool& checked, bool& enabled, void*) const {
     checked = false;
     enabled = VPlnSRE_Get_Selected_Item_Type() == 4;
+    ScheduleDialog_Enable(eViewDialog::kFormatItem, enabled);
 }
 
 void cSchedSRE::formatFont(void* argument) {
@@ -448,6 +463,7 @@ bool cSchedSRE::fontCommandsShouldBeEnabled() const {
 void cSchedSRE::autoFitOptions(void*) { ScheduleDialogs().ShowAutoFitSetup(*this); }
 void cSchedSRE::autoFitOptions(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kAutoFitSetup, enabled);
 }
 
 void cSchedSRE::alignSelection(bool& checked, bool& enabled, void*) const {
@@ -458,6 +474,7 @@ void cSchedSRE::alignSelection(bool& checked, bool& enabled, void*) const {
 void cSchedSRE::alignmentGridOptions(void*) { ScheduleDialogs().ShowAlignmentGridSetup(*this, 3); }
 void cSchedSRE::alignmentGridOptions(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kAlignmentGridSetup, enabled);
 }
 
 void cSchedSRE::bringToFront(void*) { SchedSRE_Move_Sel_Front_Back(MaxI); }
@@ -477,12 +494,9 @@ void cSchedSRE::sendToBack(bool& checked, bool& enabled, void*) const {
 void cSchedSRE::shiftItems(void*) { ScheduleDialogs().ShowShiftItems(*this); }
 void cSchedSRE::shiftItems(bool& checked, bool& enabled, void*) const {
     checked = false;
-    if (SRE_Sel_Type() == kSel_Items) {
-        enabled = true;
-        return;
-    }
-    cVPlnDB* db = utilDB();
-    enabled = db && db->VPlnDB_Sched_Has_Items();
+    cVPlnDB* db = SRE_Sel_Type() == kSel_Items ? nullptr : utilDB();
+    enabled = SRE_Sel_Type() == kSel_Items || (db && db->VPlnDB_Sched_Has_Items());
+    ScheduleDialog_Enable(eViewDialog::kShiftItems, enabled);
 }
 
 void cSchedSRE::saveBaseline(void*) {
@@ -495,6 +509,7 @@ void cSchedSRE::saveBaseline(void*) {
 }
 void cSchedSRE::saveBaseline(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kBaseline, enabled);
 }
 
 void cSchedSRE::clearBaseline(void*) {
@@ -507,11 +522,13 @@ void cSchedSRE::clearBaseline(void*) {
 }
 void cSchedSRE::clearBaseline(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kBaseline, enabled);
 }
 
 void cSchedSRE::shiftSchedule(void*) { ScheduleDialogs().ShowShiftSchedule(*this); }
 void cSchedSRE::shiftSchedule(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kShiftSchedule, enabled);
 }
 
 // ---- Forms ----
@@ -521,6 +538,7 @@ void cSchedSRE::showActivityInformationForm(bool& checked, bool& enabled, void*)
     cVPlnDB* db = utilDB();
     const IDocumentViewModel* sched = db ? db->VPlnDB_SchedViewModel() : nullptr;
     enabled = sched && sched->lineCount() > 0;
+    ScheduleDialog_Enable(eViewDialog::kActivityInfo, enabled);
 }
 
 void cSchedSRE::showResourceInformationForm(void*) {
@@ -573,6 +591,8 @@ void cSchedSRE::showResourceInformationForm(void*) {
 
 void cSchedSRE::showResourceInformationForm(bool& checked, bool& enabled, void*) const {
     checked = false;
+    enabled = false;
+    if (!ScheduleDialog_Built(eViewDialog::kResourceInfo)) return;
     cVPlnDB* db = utilDB();
     const cSRpt* report = SRE_SRpt();
     auto* resources = db ? dynamic_cast<const cVPlnSRpt*>(db->VPlnDB_RsrcViewModel()) : nullptr;
@@ -601,10 +621,14 @@ void cSchedSRE::setTimelineRange(void*) {
 }
 void cSchedSRE::setTimelineRange(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFormatSchedule, enabled);
 }
 
 void cSchedSRE::formatWBS(void*) { ScheduleDialogs().ShowWBSFormat(*this); }
-void cSchedSRE::formatWBS(bool& checked, bool& enabled, void*) const { SchedCommands_On(checked, enabled); }
+void cSchedSRE::formatWBS(bool& checked, bool& enabled, void*) const {
+    SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kWBSFormat, enabled);
+}
 
 void cSchedSRE::showAssignmentInformation(void*) {
     if (SRE_Sel_Type() != 7) return;
@@ -619,4 +643,5 @@ void cSchedSRE::showAssignmentInformation(void*) {
 }
 void cSchedSRE::showAssignmentInformation(bool& checked, bool& enabled, void*) const {
     SchedCommands_On(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kActivityInfo, enabled);
 }

@@ -193,6 +193,7 @@ void cVPlnSRE::selectAll(void*) { SRE_SelectAll(); }
 void cVPlnSRE::findReplace(void*) { ScheduleDialogs().ShowFindReplace(*this); }
 void cVPlnSRE::findReplace(bool& checked, bool& enabled, void*) const {
     VPlnSRECommands_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFindReplace, enabled);
 }
 
 namespace {
@@ -232,6 +233,7 @@ void cVPlnSRE::gotoBar(bool& checked, bool& enabled, void*) const {
 void cVPlnSRE::gotoRow(void*) { ScheduleDialogs().ShowGoToRow(*this); }
 void cVPlnSRE::gotoRow(bool& checked, bool& enabled, void*) const {
     VPlnSRECommands_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kGoToRow, enabled);
 }
 
 void cVPlnSRE::setLockTools(void*) {

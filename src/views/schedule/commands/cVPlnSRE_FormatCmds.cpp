@@ -75,6 +75,7 @@ void cVPlnSRE::insertColumn(void*) {
 }
 void cVPlnSRE::insertColumn(bool& checked, bool& enabled, void*) const {
     VPlnSREFormatCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kInsertColumn, enabled);
 }
 
 void cVPlnSRE::insertTimeScale(void*) {
@@ -122,11 +123,13 @@ void cVPlnSRE::formatHeaderFooter(bool& checked, bool& enabled, void*) const {
     cVPlnSRpt* report = VPlnSRpt();
     VPlnSREFormatCmds_EnabledFor(checked, enabled,
                                  report && report->SRpt_Curr_PrintPreviewPageOptions_Supports_HeaderFooter());
+    ScheduleDialog_Enable(eViewDialog::kHeaderFooter, enabled);
 }
 
 void cVPlnSRE::formatRow(void*) { VPlnSRE_Show_Record_Format(1); }
 void cVPlnSRE::formatRow(bool& checked, bool& enabled, void*) const {
     VPlnSREFormatCmds_EnabledFor(checked, enabled, SRE_Sel_Type() == kSel_Rows);
+    ScheduleDialog_Enable(eViewDialog::kFormatRow, enabled);
 }
 
 void cVPlnSRE::formatColumn(void*) {
@@ -141,6 +144,7 @@ void cVPlnSRE::formatColumn(void*) {
 void cVPlnSRE::formatColumn(bool& checked, bool& enabled, void*) const {
     const Int type = SRE_Sel_Type();
     VPlnSREFormatCmds_EnabledFor(checked, enabled, type == kSel_Columns || type == 2 || type == 13);
+    ScheduleDialog_Enable(eViewDialog::kFormatColumn, enabled);
 }
 
 void cVPlnSRE::formatTimescale(void*) {
@@ -148,12 +152,14 @@ void cVPlnSRE::formatTimescale(void*) {
 }
 void cVPlnSRE::formatTimescale(bool& checked, bool& enabled, void*) const {
     VPlnSREFormatCmds_EnabledFor(checked, enabled, SRE_Sel_Type() == 3 || SRE_Sel_Type() == 4);
+    ScheduleDialog_Enable(eViewDialog::kFormatTimescale, enabled);
 }
 
 // The caller asks about the selection by a first byte true.
 void cVPlnSRE::formatBarStyles(bool& checked, bool& enabled, void* argument) const {
     const bool forSelection = argument && *static_cast<const bool*>(argument);
     VPlnSREFormatCmds_EnabledFor(checked, enabled, !forSelection || VPlnSRE_Get_Selected_Item_Type() == 1);
+    ScheduleDialog_Enable(eViewDialog::kFormatBarStyles, enabled);
 }
 
 void cVPlnSRE::formatDatelines(bool& checked, bool& enabled, void*) const {
@@ -238,4 +244,5 @@ void cVPlnSRE::alignmentGridOptions(bool& checked, bool& enabled, void*) const {
 void cVPlnSRE::showColumnMap(void*) { ScheduleDialogs().ShowColumnNameMap(*this); }
 void cVPlnSRE::showColumnMap(bool& checked, bool& enabled, void*) const {
     VPlnSREFormatCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kColumnNameMap, enabled);
 }

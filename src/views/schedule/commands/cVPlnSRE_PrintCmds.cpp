@@ -46,6 +46,7 @@ void cVPlnSRE::pageOptions(void*) {
 }
 void cVPlnSRE::pageOptions(bool& checked, bool& enabled, void*) const {
     VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kPageOptions, enabled);
 }
 
 void cVPlnSRE::printSetup(void*) {
@@ -56,6 +57,7 @@ void cVPlnSRE::printSetup(void*) {
 }
 void cVPlnSRE::printSetup(bool& checked, bool& enabled, void*) const {
     VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kPageSetup, enabled);
 }
 
 void cVPlnSRE::printPreview(void*) {
@@ -124,12 +126,15 @@ void cVPlnSRE::printView(bool& checked, bool& enabled, void*) const {
 void cVPlnSRE::importData(void*) { ScheduleDialogs().ShowImportData(1); }
 void cVPlnSRE::importData(bool& checked, bool& enabled, void*) const {
     VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kImportData, enabled);
 }
 void cVPlnSRE::exportData(void*) { ScheduleDialogs().ShowExportData(1, false); }
 void cVPlnSRE::exportData(bool& checked, bool& enabled, void*) const {
     VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kExportData, enabled);
 }
 void cVPlnSRE::exportHTML(void*) { ScheduleDialogs().ShowExportData(1, true); }
 void cVPlnSRE::exportHTML(bool& checked, bool& enabled, void*) const {
     VPlnSRE_PrintCmds_Unchecked(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kExportData, enabled);
 }

@@ -54,11 +54,16 @@ void cVPlnSRE::defineLayouts(void*) {
 }
 void cVPlnSRE::defineLayouts(bool& checked, bool& enabled, void*) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kLayoutSetup, enabled);
 }
 
 void cVPlnSRE::defineFilters(void*) {
     if (!VPlnSRE_End_Pending_Edit()) return;
     if (VPlnSRpt() && VPlnSRpt()->VPlnSRpt_FilterTbl()) ScheduleDialogs().ShowFilterSetup(*this);
+}
+void cVPlnSRE::defineFilters(bool& checked, bool& enabled, void*) const {
+    VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kFilterSetup, enabled);
 }
 
 void cVPlnSRE::defineSorts(void*) {
@@ -67,6 +72,7 @@ void cVPlnSRE::defineSorts(void*) {
 }
 void cVPlnSRE::defineSorts(bool& checked, bool& enabled, void*) const {
     VPlnSREViewCmds_Enabled(checked, enabled);
+    ScheduleDialog_Enable(eViewDialog::kSortSetup, enabled);
 }
 
 // ---- Restoring, ranges ----
@@ -105,6 +111,8 @@ void cVPlnSRE::applyRange(void* argument) {
 }
 
 // ---- Filters, layouts and sorts chosen from their menus ----
+// Without an argument the menu as a whole is asked about (the toolbar's pop-up button): it is
+// on while the view model has the table its menu lists.
 
 void cVPlnSRE::applyFilter(void* argument) {
     cVPlnSRpt* report = VPlnSRpt();
@@ -113,8 +121,8 @@ void cVPlnSRE::applyFilter(void* argument) {
 }
 void cVPlnSRE::applyFilter(bool& checked, bool& enabled, void* argument) const {
     checked = false;
-    enabled = argument != nullptr;
     cVPlnSRpt* report = VPlnSRpt();
+    enabled = argument != nullptr || (report && report->VPlnSRpt_FilterTbl());
     if (!argument || !report || !report->VPlnSRpt_RstrMon()) return;
     cStr last;
     report->VPlnSRpt_RstrMon()->RstrMon_Get_Last_Filter_Str(&last);
@@ -130,7 +138,7 @@ void cVPlnSRE::applyLayout(void* argument) {
 void cVPlnSRE::applyLayout(bool& checked, bool& enabled, void* argument) const {
     cVPlnSRpt* report = VPlnSRpt();
     checked = argument && report && report->CurrentLayout() == argument;
-    enabled = argument != nullptr;
+    enabled = argument != nullptr || (report && report->VPlnSRpt_LayoutTbl());
 }
 
 void cVPlnSRE::applySort(void* argument) {
@@ -139,8 +147,8 @@ void cVPlnSRE::applySort(void* argument) {
 }
 void cVPlnSRE::applySort(bool& checked, bool& enabled, void* argument) const {
     checked = false;
-    enabled = argument != nullptr;
     cVPlnSRpt* report = VPlnSRpt();
+    enabled = argument != nullptr || (report && report->VPlnSRpt_SortTbl());
     if (!argument || !report || !report->VPlnSRpt_RstrMon()) return;
     cStr last;
     report->VPlnSRpt_RstrMon()->RstrMon_Get_Last_Sort_Str(&last);

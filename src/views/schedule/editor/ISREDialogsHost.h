@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cTypes.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 class cFld;
 class cStr;
@@ -14,6 +15,9 @@ class cVPlnSRE;
 class ISREDialogsHost {
 public:
     virtual ~ISREDialogsHost() = default;
+    // An installed host serves its dialogs (format timescale, advanced selection, insert column)
+    // unless it says otherwise; without a host none is built.
+    virtual bool Dialog_Built(eViewDialog) const { return true; }
     // Each answers true when the user confirmed; the bases answer cancelled.
     // The notes of a note field's cell: text in, the confirmed text out (lines end in CR LF).
     virtual bool ShowNotes(cVPlnSRE&, cVPlnDB*, UInt /*file*/, UInt /*field*/, cStr* /*text*/) {

@@ -430,7 +430,7 @@ public:
     VPLNSRE_COMMAND(resetActual)
     VPLNSRE_EXECUTE(showActivityInformationForm)
     VPLNSRE_COMMAND(defineLayouts)
-    VPLNSRE_EXECUTE(defineFilters)
+    VPLNSRE_COMMAND(defineFilters)
     VPLNSRE_COMMAND(defineSorts)
     VPLNSRE_COMMAND(restoreProject)
     VPLNSRE_COMMAND(allBarsRange)

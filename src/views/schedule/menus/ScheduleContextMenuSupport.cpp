@@ -31,6 +31,11 @@ Int VPlnCMen_Track(c_ContextMenu& menu, Point p, IUtilViewHost* host) {
     return menu.ContextMenu_Track(&p, host, nullptr);
 }
 
+void VPlnCMen_Hold_Unbuilt_Dialogs(c_ContextMenu& menu, std::initializer_list<rMenuDialog> table) {
+    for (const rMenuDialog& entry : table)
+        if (!ScheduleDialog_Built(entry.dialog)) menu.ContextMenu_Hold_Disabled(0, entry.item);
+}
+
 bool VPlnCMen_Run_Command_Item(Int item, std::initializer_list<rMenuCommand> table, void* argument) {
     for (const rMenuCommand& entry : table) {
         if (entry.item != item) continue;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/cTypes.h"
+#include "views/schedule/IScheduleDialogs.h"
 
 class c_ContextMenu;
 class cUtil;
@@ -22,6 +23,14 @@ struct rMenuCommand {
 };
 // Runs the command of the item (with the argument) when the table names one; false otherwise.
 bool VPlnCMen_Run_Command_Item(Int item, std::initializer_list<rMenuCommand> table, void* argument = nullptr);
+// One item of a menu that opens a dialog of the schedule-family seams.
+struct rMenuDialog {
+    Int item;
+    eViewDialog dialog;
+};
+// Keeps disabled each item of the main menu whose dialog is not built yet, as the menu bar's
+// commands that open them are.
+void VPlnCMen_Hold_Unbuilt_Dialogs(c_ContextMenu& menu, std::initializer_list<rMenuDialog> table);
 // The clipboard items most menus start with: 1 cut, 2 copy, 3 paste.
 bool VPlnCMen_Run_Clipboard_Item(Int item);
 // A copy of the selection pasted at once.

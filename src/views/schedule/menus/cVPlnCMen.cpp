@@ -76,6 +76,15 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedCont(cSchedSRE* view, Point p, const 
     if (!view || !cVPlnSRE::VPlnSRE_End_Pending_Edit()) return;
     c_SchedCont_ContextMenu menu(kList_SchedCont, view);
     VPlnCMen_Set_Help(menu, kHelp_SchedCont);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{5, eViewDialog::kFormatSchedule},
+                                         {7, eViewDialog::kRangeSetup},
+                                         {8, eViewDialog::kLayoutSetup},
+                                         {9, eViewDialog::kFilterSetup},
+                                         {10, eViewDialog::kSortSetup},
+                                         {11, eViewDialog::kQwikStepsSetup},
+                                         {13, eViewDialog::kInsertPicture},
+                                         {14, eViewDialog::kFormatItem},
+                                         {16, eViewDialog::kLayoutEdit}});
     const Int item = VPlnCMen_Track(menu, p, view);
     if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{14, CommandID("InLe")}}))
         return;
@@ -134,6 +143,10 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedItem(cSchedSRE* view, Point p, const 
             help = kHelp_Legend;
     }
     VPlnCMen_Set_Help(menu, help);
+    if (kind == 1)
+        VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{9, eViewDialog::kActivityInfo}});
+    else
+        VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{14, eViewDialog::kFormatItem}});
     const Int item = VPlnCMen_Track(menu, p, view);
     if (item < 1) return;
     const bool mainMenu = menu.ChosenMenu() == 0;
@@ -148,6 +161,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedLnkItem(cSchedSRE* view, Point p, con
     if (!view) return;
     c_SchedItem_ContextMenu menu(kList_Leader, view, 0);
     VPlnCMen_Set_Help(menu, kHelp_Leader);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{3, eViewDialog::kLeaderSetup}});
     switch (VPlnCMen_Track(menu, p, view)) {
     case 1:
         view->SchedSRE_Delete_Selected_LnkItems(true);
@@ -173,6 +187,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_SchedBarLnkItem(cSchedSRE* view, Point p, 
                                         &link);
     c_SchedItem_ContextMenu menu(kList_BarLink, view, 0);
     VPlnCMen_Set_Help(menu, kHelp_BarLink);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{3, eViewDialog::kLinkSetup}});
     switch (VPlnCMen_Track(menu, p, view)) {
     case 1:
         view->SchedSRE_Delete_Selected_LnkItems(true);

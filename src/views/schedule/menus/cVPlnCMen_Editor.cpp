@@ -48,12 +48,20 @@ bool VPlnCMen_Is_ResourceView(const cVPlnSRE& view) {
     return std::string(view.viewIdentifier()) == "ResourceView";
 }
 
+// What the information item of a row opens: the resource's or the activity's.
+eViewDialog VPlnCMen_Info_Dialog(const cVPlnSRE& view) {
+    return VPlnCMen_Is_ResourceView(view) ? eViewDialog::kResourceInfo : eViewDialog::kActivityInfo;
+}
+
 }  // namespace
 
 void cVPlnCMen::VPlnCMen_ContextClick_SelTRptHdg(cVPlnSRE* view, Point p, const rSREA*) {
     if (!view) return;
     c_TRptHdg_ContextMenu menu(kList_SelTRptHdg, view);
     VPlnCMen_Set_Help(menu, kHelp_SelTRptHdg);
+    VPlnCMen_Hold_Unbuilt_Dialogs(
+        menu,
+        {{2, eViewDialog::kLayoutEdit}, {3, eViewDialog::kInsertColumn}, {13, eViewDialog::kFormatColumn}});
     cVPlnSRpt* report = view->VPlnSRpt();
     switch (VPlnCMen_Track(menu, p, view)) {
     case 1:
@@ -103,6 +111,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_CellTE(cVPlnSRE* view, Point p, const rSRE
     if (!view) return;
     c_CellTE_ContextMenu menu(kList_CellTE);
     VPlnCMen_Set_Help(menu, kHelp_CellTE);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{7, VPlnCMen_Info_Dialog(*view)}, {19, eViewDialog::kFormatRow}});
     const Int item = VPlnCMen_Track(menu, p, view);
     // The text editing handler pastes the current date and time and opens a typed address.
     if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{5, CommandID("clea")},
@@ -167,6 +176,7 @@ void cVPlnCMen::VPlnCMen_ContextClick_ColSumSel(cVPlnSRE* view, Point p) {
     if (!view) return;
     c_ContextMenu menu(kList_ColSumSel);
     VPlnCMen_Set_Help(menu, kHelp_ColSumSel);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{1, eViewDialog::kInsertColumn}, {3, eViewDialog::kFormatColumn}});
     switch (VPlnCMen_Track(menu, p, view)) {
     case 1:
         view->SRE_Insert(kSel_Columns);
@@ -188,6 +198,8 @@ void cVPlnCMen::VPlnCMen_ContextClick_TimePerSumSelLine(cVPlnSRE* view, Point p)
                                    "VPlnCMen", 685);
     c_ContextMenu menu(kList_TimePerSumLine);
     VPlnCMen_Set_Help(menu, kHelp_TimePerSumLine);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu,
+                                  {{3, eViewDialog::kLayoutEdit}, {8, eViewDialog::kFormatSummaryGraph}});
     const Int item = VPlnCMen_Track(menu, p, view);
     cVPlnSRpt* report = view->VPlnSRpt();
     cTimePeriodSummary* sum = report ? report->SRpt_TimePerSum() : nullptr;
@@ -259,6 +271,9 @@ void cVPlnCMen::VPlnCMen_ContextClick_ActnColActn(cSchedSRE* view, Point p, void
     if (!view || view->SRE_Sel_Type() != kSel_Rows) return;
     c_ActnColActn_ContextMenu menu(kList_ActnColActn, view);
     VPlnCMen_Set_Help(menu, kHelp_ActnColActn);
+    VPlnCMen_Hold_Unbuilt_Dialogs(menu, {{8, eViewDialog::kActivityInfo},
+                                         {15, eViewDialog::kICalendarExport},
+                                         {22, eViewDialog::kFormatRow}});
     auto* report = dynamic_cast<cSchedSRpt*>(view->SRE_SRpt());
     const Int item = VPlnCMen_Track(menu, p, view);
     if (VPlnCMen_Run_Clipboard_Item(item) || VPlnCMen_Run_Command_Item(item, {{6, CommandID("clea")},
