@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "PrivateHome.h"
+#include "ProcessRun.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
@@ -75,13 +77,12 @@ protected:
         return dynamic_cast<cVPlnDB*>(wDBMgr->CurrentDB());
     }
 
-    // The shown period of the document's front schedule view holds the start and the finish of
-    // every bar on its lines; the message names the first bar outside it.
+    // The shown periods of the document's schedule and resource views hold the start and the
+    // finish of every bar on the schedule's lines; the message names the first bar outside one.
     static testing::AssertionResult ShowsEveryBar(cVPlnDB* doc, Long* counted = nullptr) {
         auto* report = doc ? dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel()) : nullptr;
-        if (!report) return testing::AssertionFailure() << "no schedule view";
-        rMoment shownStart, shownFinish;
-        report->SRpt_Calc_StartFin_Moms(&shownStart, &shownFinish, nullptr);
+        auto* resources = doc ? dynamic_cast<cSRpt*>(doc->VPlnDB_RsrcViewModel()) : nullptr;
+        if (!report || !resources) return testing::AssertionFailure() << "no schedule or resource view";
         Long bars = 0;
         for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line) {
             const UInt activity = report->SRpt_RecDisTbl_RecID(line);
@@ -92,16 +93,21 @@ protected:
                 doc->getEarlyFinishMoment(bar, finish);
                 if (start.isEmpty() || finish.isEmpty()) continue;
                 ++bars;
-                if (start < shownStart || shownFinish < finish)
-                    return testing::AssertionFailure()
-                           << "bar " << bar << " on line " << line << " lies on days " << start.day << " to "
-                           << finish.day << ", the view shows days " << shownStart.day << " to "
-                           << shownFinish.day;
+                for (cSRpt* view : {static_cast<cSRpt*>(report), resources}) {
+                    rMoment shownStart, shownFinish;
+                    view->SRpt_Calc_StartFin_Moms(&shownStart, &shownFinish, nullptr);
+                    if (start < shownStart || shownFinish < finish)
+                        return testing::AssertionFailure()
+                               << "bar " << bar << " on line " << line << " lies on days " << start.day
+                               << " to " << finish.day << ", the "
+                               << (view == resources ? "resource" : "schedule") << " view shows days "
+                               << shownStart.day << " to " << shownFinish.day;
+                }
             }
         }
         if (counted) *counted = bars;
         if (bars == 0 && !counted) return testing::AssertionFailure() << "no bar with dates";
-        return testing::AssertionSuccess() << bars << " bars from day " << shownStart.day;
+        return testing::AssertionSuccess() << bars << " bars";
     }
 
     static cSchedSRE* FrontSchedule(cVPlnDB* doc) {
@@ -256,6 +262,38 @@ TEST_F(OpenOnBarsTest, ABarCellEditorOpensOnTheCellsValue) {
         editor->Util_Undo_Sel();
     }
     EXPECT_GE(barColumns, 2) << "the sample's view shows bar columns with values";
+}
+
+// Pixels of the bars' blue (the sample's bar style) in a binary PPM image.
+Long BarBluePixels(const fs::path& ppm) {
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    if (magic != "P6" || width <= 0 || height <= 0 || maximum != 255) return -1;
+    std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
+    in.read(reinterpret_cast<char*>(rgb.data()), std::streamsize(rgb.size()));
+    Long count = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        count += rgb[i + 2] > rgb[i] + 60 && rgb[i + 2] > rgb[i + 1] + 20;
+    return count;
+}
+
+// The sample printed with --print: its first page shows bars.
+TEST_F(OpenOnBarsTest, TheSamplePrintsItsBars) {
+    const fs::path copy = mHome / "office-move.vrl", pdf = mHome / "office-move.pdf";
+    fs::copy_file(VANTREL_SAMPLE_VRL, copy);
+    const apptest::ProcessResult printed =
+        apptest::RunProcess({std::string(VANTREL_BINARY_DIR) + "/vantrel-schedule", "--print", copy.string()},
+                            mHome, {"VANTREL_DATA_DIR=" + std::string(VANTREL_SOURCE_DIR)});
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    ASSERT_TRUE(fs::exists(pdf)) << printed.output;
+    const fs::path page = mHome / "page";
+    const apptest::ProcessResult drawn = apptest::RunProcess(
+        {"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf.string(), page.string()}, mHome);
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    EXPECT_GT(BarBluePixels(mHome / "page.ppm"), 200);
 }
 
 }  // namespace openonbarstest

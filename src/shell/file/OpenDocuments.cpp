@@ -166,6 +166,8 @@ bool VPlnDB_Upkeep_Views(cVPlnDB* document) {
         document->VPlnDB_Build_App_BarPoints_And_BarStyles(false);
     document->VPlnDB_Recalculate_New();
     schedule->showAllBarsRange();
+    if (auto* resources = dynamic_cast<cSRpt*>(document->VPlnDB_RsrcViewModel()))
+        resources->showAllBarsRange();
     // The views are the program's, not a change of the user's.
     document->DB_Flag_Mod(false, nullptr);
     return true;

@@ -80,6 +80,9 @@ bool cSchedSRE::Util_Ent_Sel() {
         const Long cellLine = SRE_EditTextLine();
         const bool cell = mSelType == 7 && SRE_Get_Sel_Cell(7, 1, &line, &column);
         SRE_Show_All_Bars_Range();
+        if (cVPlnDB* db = utilDB())
+            if (auto* resources = dynamic_cast<cSRpt*>(db->VPlnDB_RsrcViewModel()))
+                resources->showAllBarsRange();
         if (cell) SRE_TE_Select_Cell(line, column, cellLine, 0, 32000);
     }
     return true;
