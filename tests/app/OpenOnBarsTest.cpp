@@ -17,6 +17,7 @@
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
 #include "core/undo/cCmnd.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "document/support/ScheduleGenerator.h"
@@ -229,38 +230,42 @@ TEST_F(OpenOnBarsTest, ABarCellEditorOpensOnTheCellsValue) {
     ASSERT_NE(editor, nullptr);
     auto* report = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
     ASSERT_NE(report, nullptr);
-    // The first line with a bar (the first is a summary).
-    Long line = 1;
-    while (line <= report->SRpt_RecDisTbl_NumLines() &&
-           report->VPlnDB_Num_VisBars(report->SRpt_RecDisTbl_RecID(line)) == 0)
-        ++line;
-    ASSERT_LE(line, report->SRpt_RecDisTbl_NumLines());
-    Long barColumns = 0;
-    for (Long r = 1; r <= report->SRpt_NumRptColumns(); ++r) {
-        UInt file = 0, field = 0;
-        report->SRpt_ColDis_FileID_FldID(r, &file, &field);
-        if (file != kBarsFile || field == 0) continue;
-        const Long column = report->SRpt_ActCRptCNum_ColNum(r);
-        UInt recordFile = 0, bar = 0;
-        editor->SRE_Get_Record_From_Cell(line, column, 1, &recordFile, &bar);
-        cStr stored;
-        const rColTL* col = report->SRpt_ColDisTbl_ColPtr(r);
-        doc->DB_Cpy_ValueStr(file, file, field, bar, col ? &col->mFldDisp : nullptr, &stored);
-        if (stored.Str_Empty()) continue;
-        ++barColumns;
-        std::string want;
-        stored.Str_Get_UTF8string(want);
-        SCOPED_TRACE(testing::Message() << "bar field " << field << ", stored " << want);
-        ASSERT_TRUE(editor->SRE_TE_Select_Cell(line, column, 1, 0, 32000));
-        cTE* te = editor->utilTE();
-        ASSERT_NE(te, nullptr);
-        cStr shown;
-        te->TE_Cpy_String(shown);
-        std::string got;
-        shown.Str_Get_UTF8string(got);
-        EXPECT_EQ(got, want);
-        editor->Util_Undo_Sel();
+    for (UInt field : {21, 49, 50, 6, 7, 18, 22, 37, 38, 59, 11, 12}) {
+        Long from = 0;
+        if (report->SRpt_FileID_FldID_DisColNum(kBarsFile, field, &from) <= 0)
+            report->SRpt_Insert_RptColumn(report->SRpt_Add_Dflt_Col(kBarsFile, field, NilI), 0, 2, false);
     }
+    editor->SRE_VDate(false, false);
+    Long barColumns = 0;
+    // A summary row, then rows with and without predecessors and resources.
+    for (Long line = 1; line <= 6; ++line)
+        for (Long r = 1; r <= report->SRpt_NumRptColumns(); ++r) {
+            UInt file = 0, field = 0;
+            report->SRpt_ColDis_FileID_FldID(r, &file, &field);
+            if (file != kBarsFile || field == 0) continue;
+            const Long column = report->SRpt_ActCRptCNum_ColNum(r);
+            ASSERT_TRUE(editor->SRE_TE_Select_Cell(line, column, 1, 0, 32000));
+            // What the cell shows: the value through the row buffer loaded for it.
+            cSRptLRBf* row = editor->SRE_LRBf();
+            ASSERT_NE(row, nullptr);
+            cStr stored;
+            const rColTL* col = report->SRpt_ColDisTbl_ColPtr(r);
+            row->getValue(file, field, col ? &col->mFldDisp : nullptr, &stored);
+            if (stored.Str_Empty()) continue;
+            ++barColumns;
+            std::string want;
+            stored.Str_Get_UTF8string(want);
+            SCOPED_TRACE(testing::Message()
+                         << "line " << line << ", bar field " << field << ", shown " << want);
+            cTE* te = editor->utilTE();
+            ASSERT_NE(te, nullptr);
+            cStr shown;
+            te->TE_Cpy_String(shown);
+            std::string got;
+            shown.Str_Get_UTF8string(got);
+            EXPECT_EQ(got, want);
+            editor->Util_Undo_Sel();
+        }
     EXPECT_GE(barColumns, 2) << "the sample's view shows bar columns with values";
 }
 
