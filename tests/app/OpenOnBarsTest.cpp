@@ -31,6 +31,8 @@
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/text/cTE.h"
+#include "viewmodel/filter/cVPlnFilter.h"
+#include "viewmodel/filter/cVPlnFilterTbl.h"
 #include "viewmodel/report/rColTL.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -85,6 +87,7 @@ protected:
         auto* resources = doc ? dynamic_cast<cSRpt*>(doc->VPlnDB_RsrcViewModel()) : nullptr;
         if (!report || !resources) return testing::AssertionFailure() << "no schedule or resource view";
         Long bars = 0;
+        rMoment first;
         for (Long line = 1; line <= report->SRpt_RecDisTbl_NumLines(); ++line) {
             const UInt activity = report->SRpt_RecDisTbl_RecID(line);
             for (Long n = 1; n <= report->VPlnDB_Num_VisBars(activity); ++n) {
@@ -94,6 +97,7 @@ protected:
                 doc->getEarlyFinishMoment(bar, finish);
                 if (start.isEmpty() || finish.isEmpty()) continue;
                 ++bars;
+                if (first.isEmpty() || start < first) first = start;
                 for (cSRpt* view : {static_cast<cSRpt*>(report), resources}) {
                     rMoment shownStart, shownFinish;
                     view->SRpt_Calc_StartFin_Moms(&shownStart, &shownFinish, nullptr);
@@ -108,6 +112,12 @@ protected:
         }
         if (counted) *counted = bars;
         if (bars == 0 && !counted) return testing::AssertionFailure() << "no bar with dates";
+        // Fitted, not merely wide: the schedule's period starts the day before the first bar.
+        rMoment shownStart;
+        report->SRpt_Calc_StartFin_Moms(&shownStart, nullptr, nullptr);
+        if (bars > 0 && shownStart.day != first.day - 1)
+            return testing::AssertionFailure() << "the first bar starts on day " << first.day
+                                               << ", the schedule view on day " << shownStart.day;
         return testing::AssertionSuccess() << bars << " bars";
     }
 
@@ -158,6 +168,32 @@ TEST_F(OpenOnBarsTest, TheSampleOpensOnItsBars) {
     cVPlnDB* doc = OpenFile(copy);
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(FrontSchedule(doc), nullptr);
+    EXPECT_TRUE(ShowsEveryBar(doc));
+}
+
+// A filter that fits the timeline after its search brings the period back onto the bars.
+TEST_F(OpenOnBarsTest, AFilterFitsTheTimelineToTheBars) {
+    const fs::path copy = mHome / "office-move.vrl";
+    fs::copy_file(VANTREL_SAMPLE_VRL, copy);
+    cVPlnDB* doc = OpenFile(copy);
+    ASSERT_NE(doc, nullptr);
+    cSchedSRE* editor = FrontSchedule(doc);
+    ASSERT_NE(editor, nullptr);
+    auto* report = dynamic_cast<cVPlnSRpt*>(doc->VPlnDB_SchedViewModel());
+    ASSERT_NE(report, nullptr);
+    report->SRpt_Set_StartDate(report->SRpt_StartMom().day - 400);
+    ASSERT_FALSE(ShowsEveryBar(doc));
+    cVPlnFilterTbl* filters = report->VPlnSRpt_FilterTbl();
+    ASSERT_TRUE(filters && filters->VPlnFilterTbl_NumFilters() >= 1);
+    // Nothing of the sample is complete.
+    cVPlnFilter* all = nullptr;
+    for (Long i = 1; i <= filters->VPlnFilterTbl_NumFilters() && !all; ++i)
+        if (filters->VPlnFilterTbl_Filter(i)->VPlnFilter_Name().Str_Cmp("Not Complete") == 0)
+            all = filters->VPlnFilterTbl_Filter(i);
+    ASSERT_NE(all, nullptr);
+    all->mFitTimelineAfter = true;
+    report->VPlnSRpt_Search_Records(all, editor, false, false);
+    EXPECT_GT(report->SRpt_RecDisTbl_NumLines(), 20);
     EXPECT_TRUE(ShowsEveryBar(doc));
 }
 
