@@ -135,6 +135,8 @@ Int cVPlnDBFilePkg::OFilePkg_Get_Appnd_Blk(bool quiet) {
     if (err) return err;
     if (BUG_Inited()) mRWBf->RWBf_Dump_Version();
 
+    // Machine types 0 (Mac), 1 (PC) and 2 (this program); anything else is no version record.
+    if (UInt(uint8_t(mRWBf->RWBf_Ver().machType)) > 2) return kErr_NotADocument;
     const Long format = mRWBf->RWBf_FormatNum();
     const bool pc = mRWBf->RWBf_Ver().machType == MachineType_PC;
     if (pc && format < 71) return kErr_TooOldPC;

@@ -32,6 +32,9 @@ public:
     static constexpr Int kErr_Refused = 13;
     static constexpr Int kErr_TooOld = 14;
     static constexpr Int kErr_TooOldPC = 15;
+    // The file's version record names no machine this program knows (a text or other file under
+    // a schedule name): no document, and no alert here; the open command says so.
+    static constexpr Int kErr_NotADocument = 16;
     // Bit of the application's preference flags: documents are not kept open with a lock.
     static constexpr ULong kPref_NoDenyWriteLock = 0x40;
 

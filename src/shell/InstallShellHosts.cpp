@@ -11,6 +11,7 @@
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/ShellHyperlinkHost.h"
 #include "shell/file/CloseDocuments.h"
+#include "shell/file/PrintDocuments.h"
 #include "shell/file/SaveDocuments.h"
 #include "shell/file/ShellFileHosts.h"
 #include "shell/menu/MenuWrappers.h"
@@ -104,6 +105,7 @@ void InstallShellHosts() {
     InstallMenuHosts();
     InstallShellFileHosts();
     InstallSaveSheetHost();
+    InstallPrintDialogHost();
     HyperlinkHost_Set(&cShellHyperlinkHost::Shared());
     AppUndoHost_Set(&AppUndo());
 }
@@ -111,6 +113,7 @@ void InstallShellHosts() {
 void UninstallShellHosts() {
     UninstallShellFileHosts();
     UninstallSaveSheetHost();
+    UninstallPrintDialogHost();
     UninstallShellWindowHosts();
     if (DocumentCloseHost_Get() == &ShellDocumentCloseHost()) DocumentCloseHost_Set(nullptr);
     if (&PromptHost() == &cShellPromptHost::Shared()) PromptHost_Set(nullptr);

@@ -24,8 +24,15 @@
 #include "shell/file/OpenDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "storage/pkg/cFilePkg.h"
 
 namespace {
+
+std::string Utf8Of(const cStr& s) {
+    std::string out;
+    s.Str_Get_UTF8string(out);
+    return out;
+}
 
 class OpenImportTest : public testing::Test {
 protected:
@@ -72,6 +79,16 @@ TEST_F(OpenImportTest, AProjectXMLFileOpensAsAShownDocumentOfItsOrigin) {
     EXPECT_TRUE(window->Wnd_OnScreen());
     // Nothing was refused or asked.
     EXPECT_TRUE(mBackend.Alerts().empty());
+    // Named after the file it came from, and not saved anywhere yet.
+    IFilePkg* package = doc->DB_FilePkg();
+    ASSERT_NE(package, nullptr);
+    cStr name, title;
+    package->FilePkg_Get_FileName(&name);
+    EXPECT_EQ(Utf8Of(name), "PLAN.vrl");
+    EXPECT_FALSE(package->mHasFile);
+    EXPECT_TRUE(doc->DB_Mod());
+    window->getWindowTitle(title);
+    EXPECT_EQ(Utf8Of(title).rfind("PLAN", 0), 0u) << Utf8Of(title);
 }
 
 }  // namespace

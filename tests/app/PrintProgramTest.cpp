@@ -75,20 +75,26 @@ TEST_F(PrintProgramTest, PrintsIntoTheOutputNamedElsewhere) {
 }
 
 // Usage errors and an output that is the document itself end with 2 and write nothing; a file
-// that cannot be opened ends with 3 and is named.
+// that cannot be opened ends with 3 and is named with the reason.
 TEST_F(PrintProgramTest, StatusesOfWhatCannotBePrinted) {
     const std::string before = FileText(Path("plan.vrl"));
+    std::ofstream(Path("cut.vrl"), std::ios::binary) << before.substr(0, 3000);
+    std::ofstream(Path("text.vrl")) << std::string(200, 'x') << "\n";
+    const std::string kNotADocument = "This file is not a Vantrel Schedule document, or it is damaged";
     const struct {
         const char* name;
         std::vector<std::string> args;
         int status;
-        const char* says;
+        std::string says;
     } cases[] = {
         {"output is the document", {"--print", "plan.vrl", "--output", "plan.vrl"}, 2, "plan.vrl"},
         {"output without --print", {"plan.vrl", "--output", "x.pdf"}, 2, "--output"},
         {"output for two files", {"--print", "plan.vrl", "plan.vrl", "--output", "x.pdf"}, 2, "--output"},
         {"a missing file", {"--print", "missing.vrl"}, 3, "missing.vrl"},
         {"a missing file before one that prints", {"--print", "missing.vrl", "plan.vrl"}, 3, "missing.vrl"},
+        // A damaged or foreign file is named with the alert's reason.
+        {"a copy cut short", {"--print", "cut.vrl"}, 3, "cut.vrl: " + kNotADocument},
+        {"a text file", {"--print", "text.vrl"}, 3, "text.vrl: " + kNotADocument},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The shipped sample: the schedule document that the build makes from the sample Project XML
 // file opens through the package with every task, link, resource and assignment of the file, at
-// the file's dates; and the convert tool that makes it refuses what it cannot do.
+// the file's dates; a move of its resourced task undoes exactly; and the convert tool that makes
+// it refuses what it cannot do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,19 +18,25 @@
 #include "core/date/cDateTime.h"
 #include "core/obj/RetainPointer.h"
 #include "core/text/cStr.h"
+#include "core/undo/cCmnd.h"
 #include "core/xml/CXMLDocument.h"
 #include "core/xml/CXMLObject.h"
 #include "core/xml/XMLStringUtilities.h"
 #include "database/db/cDBMgr.h"
 #include "document/cVPlnDB.h"
 #include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/links/rLink.h"
 #include "exchange/projectxml/Importer.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "storage/file/cFileInfo.h"
+#include "support/GanttFixture.h"
 #include "support/WorkingInstant.h"
+#include "viewmodel/vplan/cSchedSRpt.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
+#include "views/schedule/editor/rItemTrackingData.h"
+#include "views/schedule/gantt/cSchedSRE.h"
 
 // Named: the test files of this executable are compiled together.
 namespace sampledocumenttest {
@@ -56,6 +63,18 @@ using testsupport::SameWorkingInstant;
 
 std::string MomentText(const rMoment& m) { return std::to_string(m.day) + "/" + std::to_string(m.minute); }
 
+// Opens a schedule document through its package, as the Open command does.
+cVPlnDB* OpenDocument(const std::string& path) {
+    auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
+    cStr p;
+    p.Str_Cpy(path);
+    auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
+    pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
+    cDB* opened = nullptr;
+    if (wDBMgr->DBMgr_Open_DB(pkg.release(), false, true, &opened, true) != 0) return nullptr;
+    return dynamic_cast<cVPlnDB*>(opened);
+}
+
 class SampleDocumentTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -70,17 +89,7 @@ protected:
         fs::remove_all(mHome);
     }
 
-    // Opens a schedule document through its package, as the Open command does.
-    cVPlnDB* Open(const std::string& path) {
-        auto pkg = RetainPointer<cVPlnDBFilePkg>::Adopt(NEW_VPlnDBFilePkg(false));
-        cStr p;
-        p.Str_Cpy(path);
-        auto info = RetainPointer<cFileInfo>::Adopt(new cFileInfo(0, 0, &p));
-        pkg->FilePkg_Set_From_FileInfo(info.get(), nullptr, false, true, false);
-        cDB* opened = nullptr;
-        if (wDBMgr->DBMgr_Open_DB(pkg.release(), false, true, &opened, true) != 0) return nullptr;
-        return dynamic_cast<cVPlnDB*>(opened);
-    }
+    cVPlnDB* Open(const std::string& path) { return OpenDocument(path); }
 
     cUApp mApp;
     fs::path mHome;
@@ -183,6 +192,74 @@ TEST_F(SampleDocumentTest, TheBuiltSampleHasEveryTaskOfTheFileAtItsDates) {
     ASSERT_NE(calendar, nullptr);
     EXPECT_FALSE(calendar->isWorkDay(cDateTime::DateTime_DayNum_From_Date(3, 26, 2027)));
     EXPECT_TRUE(calendar->isWorkDay(cDateTime::DateTime_DayNum_From_Date(3, 25, 2027)));
+}
+
+// "Draw the floor plan" lasts three days, on which the removal crew works 24 hours. Its start
+// moved one day later, as a drag of the start handle moves it, shortens the bar and the work;
+// undo gives back its start, finish, duration and work and every bar record of the document as
+// they were, and redo the moved state.
+TEST_F(SampleDocumentTest, UndoOfAStartMoveOnTheResourcedTaskGivesBackItsDatesDurationAndWork) {
+    struct Fixture : GanttFixture {
+        Fixture() : GanttFixture([] { return OpenDocument(VANTREL_SAMPLE_VRL); }, nullptr) {}
+    } f;
+    ASSERT_NE(f.doc, nullptr) << VANTREL_SAMPLE_VRL;
+    ASSERT_NE(f.report, nullptr);
+    f.MakeEditor();
+    UInt activity = 0;
+    for (Long line = 1; line <= f.report->SRpt_RecDisTbl_NumLines() && activity == 0; ++line) {
+        cStr name;
+        f.doc->getActivityName(f.report->SRpt_RecDisTbl_RecID(line), name);
+        if (Utf8(name) == "Draw the floor plan") activity = f.report->SRpt_RecDisTbl_RecID(line);
+    }
+    ASSERT_NE(activity, 0);
+    const UInt bar = f.doc->VPlnDB_Activity_VisBar_RecID(activity, 1);
+    cBarAssTbl* assigned = f.doc->getAssignDB()->getAssignedResources(bar);
+    ASSERT_TRUE(assigned && assigned->countAssignments() == 1);
+    struct State {
+        std::string start, finish;
+        Double duration = 0.0, work = 0.0;
+    };
+    auto state = [&] {
+        State s;
+        rMoment m;
+        f.doc->getScheduledStartMoment(bar, m);
+        s.start = MomentText(m);
+        f.doc->getScheduledFinishMoment(bar, m);
+        s.finish = MomentText(m);
+        f.doc->getScheduledDuration(bar, s.duration);
+        s.work = assigned->getAssignmentByPosition(1)->getWorkMinutes();
+        return s;
+    };
+    const GanttRecordOptions options{.calculatedFields = false, .objectFields = false};
+    auto expectState = [&](const State& want, const GanttRecords& records, const char* when) {
+        SCOPED_TRACE(when);
+        const State now = state();
+        EXPECT_EQ(now.start, want.start);
+        EXPECT_EQ(now.finish, want.finish);
+        EXPECT_DOUBLE_EQ(now.duration, want.duration);
+        EXPECT_DOUBLE_EQ(now.work, want.work);
+        EXPECT_EQ(GanttFixture::RecordsDiff(records, f.DocumentRecords(options)), "");
+    };
+    const State before = state();
+    const GanttRecords beforeRecords = f.DocumentRecords(options);
+    ASSERT_DOUBLE_EQ(before.work, 24.0 * 60);
+
+    ASSERT_TRUE(f.editor->VPlnSRE_Move_Sel_Items(f.report->lineOfRecord(activity), Int(kBarsFile), bar,
+                                                 Int(kItemTrk_Scheduled | kItemTrk_MovesStart), 1440, 0,
+                                                 true));
+    const State moved = state();
+    const GanttRecords movedRecords = f.DocumentRecords(options);
+    ASSERT_NE(moved.start, before.start);
+    ASSERT_NE(moved.work, before.work) << "the work followed the shorter bar";
+    ASSERT_NE(CurCmnd, nullptr);
+
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    expectState(before, beforeRecords, "after the undo");
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+    expectState(moved, movedRecords, "after the redo");
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    expectState(before, beforeRecords, "after the second undo");
+    DISP_CurCmnd();
 }
 
 TEST_F(SampleDocumentTest, TheConvertToolWritesADocumentAndRefusesWhatItCannotDo) {

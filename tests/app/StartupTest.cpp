@@ -661,6 +661,8 @@ const rHost kInstalledHosts[] = {
     {"ProjectMenuHost", "shell", [] { return ProjectMenuHost_Get() != nullptr; }},
     {"HyperlinkHost", "shell", [] { return HyperlinkHost_Get() == &cShellHyperlinkHost::Shared(); }},
     {"AppUndoHost (the application's undo)", "shell", [] { return AppUndoHost_Get() != nullptr; }},
+    {"PrintDialogHost (prints into a PDF file in the documents folder)", "shell",
+     [] { return PrintDialogHost_Get() != nullptr; }},
     {"font table and current text attributes", "the start-up",
      [] { return cFontTbl::FontTbl() != nullptr && UApp_FontMgr() != nullptr; }},
 };
@@ -670,7 +672,6 @@ const rHost kHostsNotYetImplemented[] = {
     {"MacroMgrHost", "scripting", [] { return MacroMgrHost_Get() != nullptr; }},
     {"QwikStepHost", "scripting", [] { return QwikStepHost_Get() != nullptr; }},
     {"RangeViewsHost", "views", [] { return RangeViewsHost_Get() != nullptr; }},
-    {"PrintDialogHost", "ui", [] { return PrintDialogHost_Get() != nullptr; }},
     {"HeadFootPagesHost", "views", [] { return HeadFootPagesHost_Get() != nullptr; }},
     {"HeadFootViewsHost", "views", [] { return HeadFootViewsHost_Get() != nullptr; }},
     {"CalendarDialogs", "dialogs", [] { return CalendarDialogs_Get() != nullptr; }},

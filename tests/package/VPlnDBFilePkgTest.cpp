@@ -191,13 +191,17 @@ TEST_F(VPlnDBFilePkgTest, VersionGate) {
         {"Mac 49", 0, 49, false, false, 14, {}},
         {"PC 49", 1, 49, false, false, 15, {}},
         {"native 49", 2, 49, false, false, 14, {}},
+        // No machine this program knows: a text file, or no document at all; the open says so.
+        {"machine 3", 3, 139, false, false, 16, {}},
+        {"machine 'x'", 'x', 140, false, false, 16, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<char> bytes;
-        if (c.machType == 2) {
+        if (c.machType >= 2) {
             bytes = good;
             Put<Long>(bytes, 4, c.format);
+            bytes[8] = char(c.machType);
         } else {
             bytes = ImageBytes(c.machType == 0).version(c.machType, int(c.format)).bytes();
         }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -189,9 +190,11 @@ TEST_F(Painting, SnapshotWritesThePaintedContentAsPNG) {
         std::filesystem::temp_directory_path() / ("vantrel-snapshot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(mBackend.Snapshot(mWindow, file.string()));
     std::ifstream in(file, std::ios::binary);
-    char signature[8] = {};
-    in.read(signature, 8);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 20u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // The image's last chunk ends the file: nothing of the heap block's slack is written after it.
+    EXPECT_EQ(bytes.substr(bytes.size() - 12), std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
     in.close();
     std::filesystem::remove(file);
 

@@ -54,4 +54,24 @@ TEST_F(TrackPanelHostTest, TheHostShowsUpdatesAndHidesTheSharedPanel) {
     NoteTrackedMouse(HIPoint{0, 0}, false);
 }
 
+// A panel whose window was disposed from outside makes a new one, even when a window made in the
+// meantime could have been given the old one's memory (the allocator hands back a freed block of
+// the same size first).
+TEST_F(TrackPanelHostTest, APanelWhoseWindowWasDisposedMakesANewOne) {
+    TrackPanelController& c = TrackPanelController::sharedTrackPanelController();
+    Window* old = c.window();
+    DisposeWindow(old);
+    Window* other = CreateNewWindow(kDocumentWindowClass, 0, MakeRect(0, 0, 100, 100));
+    NoteTrackedMouse(HIPoint{300, 200}, true);
+    ZOV::TrackPanelHost::Shared().showTrackPanel(new TrackPanelHostTest_Source);
+    EXPECT_NE(c.window(), other);
+    EXPECT_TRUE(IsValidWindowPtr(c.window()));
+    ASSERT_GE(c.cellCount(), 2);
+    EXPECT_EQ(c.titleCell(0)->Title(), u"Finish:");
+    ZOV::TrackPanelHost::Shared().hideTrackPanel();
+    c.setDataSource(nullptr);
+    NoteTrackedMouse(HIPoint{0, 0}, false);
+    DisposeWindow(other);
+}
+
 }  // namespace

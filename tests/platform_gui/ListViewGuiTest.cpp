@@ -13,6 +13,7 @@
 #include "XServer.h"
 #include "core/app/cUApp.h"
 #include "core/clip/Scrap.h"
+#include "core/mem/cHdl.h"
 #include "core/text/cDialogStrings.h"
 #include "platform/core/Backend.h"
 #include "platform/core/EventLoop.h"
@@ -162,7 +163,7 @@ TEST_F(ListViewGui, PrivateClipboardKindsStayWithTheProgram) {
     ASSERT_TRUE(GET_SCRAP(11, &read, &size, board));
     EXPECT_EQ(size, Long(sizeof bytes));
     EXPECT_EQ(std::memcmp(read, bytes, sizeof bytes), 0);
-    std::free(read);
+    DISP_HDL(read);
     const char16_t text[] = u"other";
     mApp.UApp_Set_ScrapType(1, FOUR_CC("utxt"));
     ASSERT_TRUE(EMPTY_SCRAP(board));

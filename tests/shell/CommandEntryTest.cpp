@@ -14,6 +14,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/text/cStr.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/EventTarget.h"
 #include "platform/core/Menu.h"
 #include "platform/layer/TFileSpec.h"

@@ -16,6 +16,7 @@
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "platform/core/Window.h"
+#include "shell/alerts/cQwikBox.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/file/ShellFileHosts.h"
 #include "shell/window/cDocumentWindow.h"
@@ -318,14 +319,16 @@ TEST_F(OpenDocumentsTest, ABusyFileIsOfferedReadOnly) {
 }
 
 // What each error code of the document manager's open shows: a question for the codes of a file
-// that cannot be written (Cancel), an alert for some, and for the rest only the log line.
+// that cannot be written (Cancel), an alert for every other code but a cancel and those whose read
+// said why already (only the log line then).
 TEST_F(OpenDocumentsTest, EachOpenErrorCodeShowsItsAlert) {
     const struct {
         Int code;
         Long index;  // 0: no alert
     } cases[] = {
-        {4, 113}, {5, 114}, {7, 115}, {9, 87}, {10, 86}, {14, 27}, {15, 28}, {16, 29}, {1, 0},  {2, 0},
-        {3, 0},   {6, 0},   {8, 0},   {11, 0}, {12, 0},  {13, 0},  {17, 0},  {40, 0},  {-1, 0},
+        {4, 113},  {5, 114},  {7, 115}, {9, 87}, {10, 86}, {14, 27}, {15, 28}, {16, 29},
+        {8, 87},   {11, 87},  {2, 29},  {3, 29}, {6, 29},  {12, 29}, {40, 29}, {-39, 29},
+        {-40, 29}, {-36, 29}, {1, 0},   {13, 0}, {17, 0},  {-1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
@@ -345,6 +348,49 @@ TEST_F(OpenDocumentsTest, EachOpenErrorCodeShowsItsAlert) {
         }
         EXPECT_EQ(OpenDocumentsCount(), 0);
     }
+}
+
+// A file that is no schedule document, or a damaged one, is refused with an alert headed with
+// its name that says why: a text file and a copy cut short (the stream's end-of-file errors) are
+// not documents or are damaged, a file of a newer format says so; nothing opens.
+TEST_F(OpenDocumentsTest, DamagedAndForeignFilesAreRefusedWithTheirNameAndWhy) {
+    const std::string saved = WriteSchedule("whole.vrl");
+    std::string bytes;
+    {
+        std::ifstream in(saved, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 4000u);
+    std::string newer = bytes;
+    // The format number after the record's size, in the writer's (little-endian) order.
+    newer[4] = char(140);
+    newer[5] = newer[6] = newer[7] = 0;
+    const struct {
+        const char* name;
+        std::string content;
+        Long index;
+    } cases[] = {
+        {"short text.vrl", "not a schedule\n", 29},
+        {"long text.vrl", std::string(2000, 'x') + "\n", 29},
+        {"cut short.vrl", bytes.substr(0, 3000), 29},
+        {"head only.vrl", bytes.substr(0, 28), 29},
+        {"newer.vrl", newer, 68},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(PathOf(c.name), std::ios::binary) << c.content;
+        const size_t before = AlertCount();
+        auto info = OpenFileInfo(PathOf(c.name));
+        EXPECT_FALSE(OPEN_FILE_AS_COMMAND(info.get()));
+        ASSERT_EQ(AlertCount(), before + 1);
+        std::string headline = OpenText(801, 252);
+        headline.replace(headline.find('^'), 1, c.name);
+        EXPECT_EQ(AlertText(before), headline + "|" + OpenText(801, c.index));
+        EXPECT_EQ(OpenDocumentsCount(), 0);
+    }
+    // Questions keep the program's headline; alerts after the open do too.
+    SHOW_OK_ALERT(0, 801, 29);
+    EXPECT_EQ(AlertText(AlertCount() - 1), "Vantrel Schedule|" + OpenText(801, 29));
 }
 
 // A file still refused once it is opened read-only gives alert 69, after the question; a package

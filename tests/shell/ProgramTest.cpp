@@ -124,6 +124,7 @@ public:
     }
     std::string Out() const { return ReadFile(mOut); }
     std::string Err() const { return ReadFile(mErr); }
+    const std::filesystem::path& Home() const { return mHome.path(); }
 
 private:
     testsupport::TempDir mHome;
@@ -174,6 +175,20 @@ TEST(ProgramTest, QuitSignalsAllEndInOrder) {
     }
 }
 
+// The signal of a file-size limit does not end the program: a write past the limit fails with
+// its error instead, and the save that made it reports it. The program runs on and ends in order.
+TEST(ProgramTest, TheFileSizeLimitSignalIsIgnored) {
+    ProgramRun run({}, kResources);
+    ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
+    run.Signal(SIGXFSZ);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    run.Signal(SIGTERM);
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Err();
+    EXPECT_EQ(Count(run.Err(), "KillHander"), 1u) << run.Err();
+}
+
 TEST(ProgramTest, SigsegvEndsTheProgramByThatSignal) {
     ProgramRun run({}, kResources);
     ASSERT_TRUE(run.WaitUntilRunning()) << run.Err();
@@ -213,12 +228,18 @@ TEST(ProgramTest, OptionsAnswerWithoutStarting) {
         EXPECT_NE(run.Out().find("Usage: vantrel-schedule"), std::string::npos);
         EXPECT_EQ(run.Err(), "");
     }
-    {
-        ProgramRun run({"--version"}, kResources);
+    // The version, also where the data folder is not found; nothing is written into the home.
+    for (const std::string& data : {kResources, std::string("/nonexistent-vantrel-data")}) {
+        SCOPED_TRACE(data);
+        ProgramRun run({"--version"}, data);
         const int status = run.Wait();
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(run.Out(), "Vantrel 0.1.0\n");
+        EXPECT_EQ(run.Err(), "");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(run.Home()))
+            EXPECT_TRUE(entry.path().filename() == "stdout.txt" || entry.path().filename() == "stderr.txt")
+                << entry.path();
     }
     {
         ProgramRun run({"--frobnicate"}, kResources);

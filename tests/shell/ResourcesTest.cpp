@@ -7,6 +7,7 @@
 #include "core/mem/cHdl.h"
 #include "core/platform/PlatformHosts.h"
 #include "core/platform/UZOVUtils.h"
+#include "shell/app/ShellMain.h"
 #include "shell/app/cVPlnApp.h"
 
 using namespace shelltest;
@@ -108,4 +109,12 @@ TEST_F(ResourcesTest, AWindowRectangleIsMovedIntoTheUsableArea) {
     EXPECT_EQ(offRight.right, area.right);
     EXPECT_EQ(offRight.right - offRight.left, 100);
     ScreenHost_Set(nullptr);
+}
+
+// --version answers without the data folder, from a text built in: it is the one shipped.
+TEST_F(ResourcesTest, TheBuiltInVersionTextIsTheShippedOne) {
+    App();
+    cStr shipped;
+    cVPlnApp::UApp_Get_Version_Str(&shipped);
+    EXPECT_EQ(Utf8(shipped), ProgramVersionText());
 }

@@ -4,7 +4,10 @@
 // closed, the additional copy in a foreign format, and the save commands of the document.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -23,6 +26,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/Sheets.h"
 #include "platform/core/Window.h"
+#include "shell/app/ShellMain.h"
 #include "shell/command/DocumentCommandHandler.h"
 #include "shell/file/OpenDocuments.h"
 #include "shell/file/SaveDocuments.h"
@@ -317,7 +321,15 @@ TEST_F(SaveDocumentsTest, TheGeneralListOffersTheWritableFormats) {
         EXPECT_FALSE(types[i].label.Str_Empty()) << i;
         EXPECT_EQ(U8(types[i].extension), extensions[i]);
     }
-    EXPECT_EQ(U8(FilePkg_SaveFileTypes(19, true)[0].extension), ".vrt");
+    // A document's own save and Save As Template offer their one type by name.
+    for (bool isTemplate : {false, true}) {
+        SCOPED_TRACE(isTemplate);
+        const auto one = FilePkg_SaveFileTypes(19, isTemplate);
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(U8(one[0].extension), isTemplate ? ".vrt" : ".vrl");
+        EXPECT_EQ(U8(one[0].label), U8(cStr(501, isTemplate ? 24 : 19, cStr::kXMLStrings)));
+        EXPECT_FALSE(one[0].label.Str_Empty());
+    }
 }
 
 // A chosen name holding ':' is saved with '-' in its place.
@@ -704,6 +716,42 @@ TEST_F(SaveDocumentsTest, TheExportCommandsRunThePanelForTheirFormat) {
     EXPECT_TRUE(handler.executeCommand(CommandID("svas"), nullptr));
     Drain();
     EXPECT_EQ(DocumentPath(doc), PathOf("Renamed.vrl"));
+}
+
+// Under a file-size limit smaller than the document, Save fails as on a full disk instead of
+// ending the program: the save error is shown, the document stays open and changed, its old file
+// is intact and no temporary file is left. The child process starts as the program does (its
+// signal set-up), so the limit's signal would end it were it not ignored.
+TEST_F(SaveDocumentsTest, SaveUnderAFileSizeLimitFailsAsOnAFullDisk) {
+    cVPlnDB* doc = OpenSaved("Limited.vrl");
+    ASSERT_NE(doc, nullptr);
+    const std::string before = Bytes(PathOf("Limited.vrl"));
+    ASSERT_GT(before.size(), 1024u);
+    const size_t windows = DocumentWindowCount();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstallKillHandler();
+        struct rlimit limit = {rlim_t(before.size() / 2), rlim_t(before.size() / 2)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        doc->DB_Flag_Mod(true, nullptr);
+        const bool saved = DO_SAVE_DB(doc, true);
+        Drain();
+        int wrong = 0;
+        if (saved) wrong |= 1;
+        if (AlertCount() != 1 || !AlertShows(0, Text(500, 14))) wrong |= 2;
+        if (!doc->DB_Mod()) wrong |= 4;
+        if (DocumentWindowCount() != windows || DocumentPath(doc) != PathOf("Limited.vrl")) wrong |= 8;
+        _exit(wrong);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1 saved, 2 no save error shown, 4 not changed, 8 window or file lost";
+    EXPECT_EQ(Bytes(PathOf("Limited.vrl")), before);
+    for (const auto& entry : fs::directory_iterator(mDocs))
+        EXPECT_EQ(entry.path().filename().string().find("_TempSaveFile_"), std::string::npos);
 }
 
 }  // namespace savedocstest

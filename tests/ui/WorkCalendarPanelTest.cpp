@@ -9,6 +9,7 @@
 #include "core/clip/IPasteboard.h"
 #include "core/clip/Scrap.h"
 #include "core/date/cDateTime.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "engine/EngineDocument.h"
 #include "engine/calendar/cWrkCal.h"
@@ -188,7 +189,7 @@ TEST_F(WorkCalendarPanel, DamagedClipboardDataIsRefused) {
     Long size = 0;
     ASSERT_TRUE(GET_SCRAP(cCommonWorkCalendarHelper::kCalendarScrap, &bytes, &size, &clipboard));
     std::vector<char> good(bytes, bytes + size);
-    std::free(bytes);
+    DISP_HDL(bytes);
     const std::vector<std::pair<Int, Int>> before = ShiftsOf(Edited()->getStandardDay(2, false));
     cWrkCal* const editedBefore = Edited();
     struct Case {

@@ -1,5 +1,6 @@
-// Heap blocks: plain C-heap allocations passed around as byte pointers.
-// These are the only allocation calls the core uses for such blocks; owners free with DISP_HDL.
+// Heap blocks: C-heap allocations passed around as byte pointers, each knowing its size.
+// These are the only allocation calls the core uses for such blocks; owners free with DISP_HDL
+// (never free(): the block begins before the pointer handed out).
 #pragma once
 
 #include "core/cTypes.h"
@@ -7,6 +8,8 @@
 char* NEW_HDL(Long n);
 // Throws the 32-bit value 'Mem0' when b is null.
 char* REALLOC_HDL(char* b, Long n);
+// The size the block was last given by NEW_HDL or REALLOC_HDL (0 for null), never the heap's
+// rounded-up room.
 Long HDL_SIZE(char* b);
 void DISP_HDL(char* b);
 char* DATA_TO_HDL(const char* data, Long offset, Long n);

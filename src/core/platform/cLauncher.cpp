@@ -3,6 +3,7 @@
 #include "core/log/W_Bug.h"
 #include "core/text/cStr.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -23,8 +24,17 @@ Int cLauncher::Launch(const std::string& program, const std::vector<std::string>
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // The program itself ignores SIGXFSZ; what it starts gets the signal's default action back.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     if (rc != 0) {
         W_Bug(("cLauncher::Launch - cannot start " + program + ": " + std::strerror(rc)).c_str());
         return rc == ENOENT ? kProgramNotFound : kLaunchFailed;

@@ -9,6 +9,7 @@
 #include "document/items/rSchdlItem.h"
 #include "document/undo/cReLnkTbl.h"
 #include "document/undo/cVPlnOldValMgr.h"
+#include "engine/IEngineDocument.h"
 #include "engine/links/rLink.h"
 
 using ZOV::RetainPointer;
@@ -33,6 +34,19 @@ void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar, bool leaders) {
     }
 }
 
+// The bars of the row's activity that linking and unlinking a row touch: all but its summary
+// bars, whose links come from the activity's children.
+std::vector<UInt> RowBars(cVPlnDB* doc, const IEditCmdViewModel* model, Long line) {
+    std::vector<UInt> bars;
+    const UInt activity = model ? model->lineRecord(line) : 0;
+    if (!doc || activity == 0 || activity == NilUI) return bars;
+    Long count = 0;
+    const rRowItemTL* items = doc->getActivityItemLines(activity, count);
+    for (Long i = 0; items && i < count; ++i)
+        if (items[i].file == Int(kBarsFile) && !doc->isSummaryBar(items[i].id)) bars.push_back(items[i].id);
+    return bars;
+}
+
 }  // namespace
 
 // ---- Linking the selected bars ----
@@ -40,14 +54,19 @@ void AddBarLinks(cReLnkTbl* table, cVPlnDB* doc, UInt bar, bool leaders) {
 RetainPointer<cReLnkTbl> cCmdCngeSelBars::RecordLinks() const {
     auto table = RetainPointer<cReLnkTbl>::Adopt(new cReLnkTbl(mDoc));
     if (!mDoc) return table;
+    const bool leaders = Cmnd_LabelIndex() == kUndoLabelUnLnkBar;
     for (Long i = 1; i <= mSel->mNumLines; ++i) {
         rSelTL l;
         mSel->Get_LData(i, &l);
         if (mSelType == kSel_Items) {
             if (l.a == kBarsFile)
-                AddBarLinks(table.get(), mDoc, l.b, Cmnd_LabelIndex() == kUndoLabelUnLnkBar);
+                AddBarLinks(table.get(), mDoc, l.b, leaders);
             else
                 W_Bug("cCmdCngeSelBars: an item that is not a bar is not recorded");
+            continue;
+        }
+        if (mSelType == kSel_Rows) {
+            for (UInt bar : RowBars(mDoc, mViewModel, l.line)) AddBarLinks(table.get(), mDoc, bar, leaders);
             continue;
         }
         if (mSelType != kSel_LinkItems || !mViewModel) continue;
@@ -107,7 +126,7 @@ void cCmdCngeSelBars::Cmnd_Init(va_list args) {
 bool cCmdCngeSelBars::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     if (!mDoc || !mTable) return false;
-    if (mSelType == kSel_Items) EditCmd_Reselect(mSel.get(), kSel_Items);
+    if (mSelType == kSel_Items || mSelType == kSel_Rows) EditCmd_Reselect(mSel.get(), mSelType);
     RetainPointer<cReLnkTbl> present = RecordLinks();
     std::vector<LinkFields> presentFields = RecordLinkFields();
     // The Unlink command's flavour takes away what it took the first time (leaders to the bars
@@ -150,7 +169,8 @@ bool cCmdUnLnkBar::Cmnd_Redo() {
     if (mDoc) mDoc->VPlnDB_Clear_OldValMgr_OldVals();
     // The same unlinking as the first time: a link item is deleted as a link item, and a bar's
     // leaders go with its links.
-    EditCmd_Reselect(mSel.get(), mSelType == kSel_LinkItems ? kSel_LinkItems : kSel_Items);
+    const bool ownType = mSelType == kSel_LinkItems || mSelType == kSel_Rows;
+    EditCmd_Reselect(mSel.get(), ownType ? mSelType : Int(kSel_Items));
     mEditView->SchedSRE_Do_Sel_Link_Op(1, 0, false);
     return true;
 }

@@ -7,8 +7,9 @@
 #include "document/commands/cOldValCmd.h"
 #include "document/undo/cReLnkTbl.h"
 
-// No arguments. Records what the selected bars (or link items) are linked to before the change;
-// undo and redo exchange that with what they are linked to then.
+// No arguments. Records what the selected bars (the bars of the selected rows, or the selected
+// link items) are linked to before the change; undo and redo exchange that with what they are
+// linked to then.
 class cCmdCngeSelBars : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;

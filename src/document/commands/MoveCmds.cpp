@@ -9,6 +9,9 @@
 #include "document/buffer/cSchedLRBf.h"
 #include "document/cVPlnDB.h"
 #include "document/links/cLinkStyle.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/work/WorkContour.h"
 
 using ZOV::RetainPointer;
 
@@ -56,6 +59,7 @@ void cCmdMoveItem::Cmnd_Init(va_list args) {
         rMoveBarTL l;
         mBars->Get_LData(i, &l);
         MoveItem_Record(kBarsFile, l.bar);
+        MoveItem_Record_Work(l.bar);
     }
     for (Long i = 1; i <= mItems->mNumLines; ++i) {
         rMoveItemTL l;
@@ -78,9 +82,38 @@ void cCmdMoveItem::MoveItem_Record(UInt file, UInt record) {
     }
 }
 
+void cCmdMoveItem::MoveItem_Record_Work(UInt bar) {
+    cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr;
+    const cAssignDB* store = doc ? doc->getAssignDB() : nullptr;
+    const cBarAssTbl* table = store ? store->getAssignedResources(bar) : nullptr;
+    for (Long i = 1; table && i <= table->countAssignments(); ++i) {
+        const cAssignment* a = table->getAssignmentByPosition(i);
+        if (!a) continue;
+        mWork.push_back(RecordedWork{bar, a->getResourceID(),
+                                     std::make_shared<WorkContour>(a->getWorkContour()),
+                                     table->getPendingMark()});
+    }
+}
+
+void cCmdMoveItem::MoveItem_Restore_Work() const {
+    cVPlnDB* doc = mEditView ? mEditView->EditView_Document() : nullptr;
+    cAssignDB* store = doc ? doc->getAssignDB() : nullptr;
+    if (!store) return;
+    for (const RecordedWork& w : mWork) {
+        cAssignment* a = store->getAssignment(w.bar, w.resource);
+        if (!a) continue;
+        a->setWorkContour(*w.contour);
+        if (cBarAssTbl* table = store->getAssignedResources(w.bar)) table->setPendingMark(w.pendingMark);
+        doc->VPlnDB_Manually_Update_For_AddDelMod_Assign(w.bar, w.resource);
+    }
+}
+
 bool cCmdMoveItem::Cmnd_Undo() {
     if (!EditCmd_Finish_Edits()) return false;
     cVPlnDB* doc = mEditView->EditView_Document();
+    // The work first: the document refreshes the bar's values that follow it, and the recorded
+    // values put back below are the ones the bar had.
+    MoveItem_Restore_Work();
     if (doc) {
         // A bar that changed rows goes back through a row buffer, which keeps the item tables of
         // both activities in step.

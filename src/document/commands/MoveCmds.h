@@ -4,6 +4,7 @@
 // recorded state with the present one.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/date/rMoment.h"
@@ -13,11 +14,13 @@
 #include "document/items/rSchdlItem.h"
 
 class cLinkStyle;
+class WorkContour;
 
 // Arguments: Int move[0..3] (drag mode, grabbed item's kind and number, vertical displacement),
 // const cVLT* moved bars (rMoveBarTL lines), const cVLT* moved text blocks and pictures
 // (rMoveItemTL lines); both tables are copied, and the stored values of every listed bar, text
-// block and picture are recorded before the tables are applied.
+// block and picture, and the work of every listed bar's assignments, are recorded before the
+// tables are applied.
 class cCmdMoveItem : public cEditCmd {
 public:
     using cEditCmd::cEditCmd;
@@ -36,13 +39,25 @@ private:
         UInt field = 0;
         std::vector<char> bytes;
     };
+    // The work of one assignment of a moved bar before the move, and its bar's pending refit.
+    // A drag that changes a bar's duration refits its assignments' work to the new dates, and
+    // the recalculation lays the bar out from that work: without it the dates would not return.
+    struct RecordedWork {
+        UInt bar = 0;
+        UInt resource = 0;
+        std::shared_ptr<const WorkContour> contour;
+        Long pendingMark = 0;
+    };
     void MoveItem_Record(UInt file, UInt record);
+    void MoveItem_Record_Work(UInt bar);
+    void MoveItem_Restore_Work() const;
 
     Int mMove[4] = {};
     ZOV::RetainPointer<cVLT> mSel;
     ZOV::RetainPointer<cVLT> mBars;
     ZOV::RetainPointer<cVLT> mItems;
     std::vector<RecordedValue> mValues;
+    std::vector<RecordedWork> mWork;
 };
 
 // Arguments: Long line, Int link part, Int item part; label 47 for a bar link, 46 for a leader.

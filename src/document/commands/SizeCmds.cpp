@@ -67,7 +67,7 @@ std::vector<Long> SelectedLines(const IEditCmdView* view) {
 }
 
 // Clears the view's selection and selects every line of the copy again, last line first, with
-// the copy's own type (EditCmd_Reselect selects items and link items only).
+// the copy's own type (EditCmd_Reselect selects items, link items and rows only).
 void ReselectAll(IEditCmdView* view, const cVLT* copy, Int type) {
     view->Util_Undo_Sel();
     for (Long i = copy->mNumLines; i >= 1; --i) {

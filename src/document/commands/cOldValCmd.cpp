@@ -64,7 +64,16 @@ ZOV::RetainPointer<cVLT> cEditCmd::EditCmd_Copy_Table(const cVLT* table) {
 void cEditCmd::EditCmd_Reselect(const cVLT* copy, Int type) {
     if (!mEditView) return;
     mEditView->Util_Undo_Sel();
-    Select_From_Old(copy, mEditView, type);
+    if (type != kSel_Rows) {
+        Select_From_Old(copy, mEditView, type);
+        return;
+    }
+    // The link commands act on selected rows too.
+    for (Long i = copy ? copy->mNumLines : 0; i >= 1; --i) {
+        rSelTL l;
+        copy->Get_LData(i, &l);
+        mEditView->SRE_Flag_Item_Sel(kSel_Rows, l);
+    }
 }
 
 bool cEditCmd::EditCmd_Get_Link(Long line, UInt part, UInt item, rLnkItemRec* link, rLeaderTL* leader,

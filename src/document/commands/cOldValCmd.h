@@ -58,7 +58,7 @@ protected:
     void EditCmd_Recalc();
     // A copy of the view's selection table (8-byte locators); never null.
     ZOV::RetainPointer<cVLT> EditCmd_Copy_Sel() const;
-    // Clears the view's selection and selects the copy's items again.
+    // Clears the view's selection and selects the copy's items, link items or rows again.
     void EditCmd_Reselect(const cVLT* copy, Int type);
     // The link item's record as the view model gives it, without its leader pointer: a leader's
     // line goes to leader with its style left out, and a private copy of that style to style.

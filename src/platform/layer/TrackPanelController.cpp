@@ -30,9 +30,12 @@ TrackPanelController& TrackPanelController::sharedTrackPanelController() {
 
 TrackPanelController::TrackPanelController() : mObjects(std::make_unique<NibObjects>()) { ensureWindow(); }
 
-// The window is made again when it was disposed from outside (the end of a test run).
+// The window is made again when it was disposed from outside (the end of a test run). The panel
+// holds a reference to its window, so a disposed one keeps its memory until then and a new window
+// cannot take its address, which would make the stale outlets look valid.
 void TrackPanelController::ensureWindow() {
     if (IsValidWindowPtr(mWindow)) return;
+    ReleaseWindow(mWindow);
     mWindow = nullptr;
     RegisterNibViewKinds();
     std::unique_ptr<InterfaceDescription> nib = InterfaceDescription::Open("TrackPanel");
@@ -41,12 +44,14 @@ void TrackPanelController::ensureWindow() {
         mWindow = CreateNewWindow(kHelpWindowClass, 0, MakeRect(0, 0, 200, 24));
         *mObjects = NibObjects();
     }
+    RetainWindow(mWindow);
     SetWindowAlpha(mWindow, 0.75);
 }
 
 TrackPanelController::~TrackPanelController() {
     delete mDataSource;
     if (IsValidWindowPtr(mWindow)) DisposeWindow(mWindow);
+    ReleaseWindow(mWindow);
 }
 
 int TrackPanelController::cellCount() const {

@@ -36,6 +36,10 @@ bool FormatShow(const wchar_t* format, va_list args) {
     return cQwikBox::QwikBox_SHOW(std::wstring(buffer), cQwikBox::kOK, cQwikBox::kStop, 0);
 }
 
+// The headline of the OK alerts of a file being opened, with its name at the mark.
+constexpr Long kOpeningFileHeadline = 252;
+const cOpeningFileAlerts* gOpening = nullptr;
+
 std::unique_ptr<VADIZ::cDialogStrings> DialogStrings(Long id) {
     return std::unique_ptr<VADIZ::cDialogStrings>(VADIZ::cDialogStrings::ReadDialogStrings(id));
 }
@@ -177,18 +181,35 @@ cStr QwikBox_Text(Long listId, Long number, Long index) {
     return text;
 }
 
+cOpeningFileAlerts::cOpeningFileAlerts(const cStr& fileName) : mName(fileName), mOuter(gOpening) {
+    gOpening = this;
+}
+
+cOpeningFileAlerts::~cOpeningFileAlerts() { gOpening = mOuter; }
+
+// An OK alert, headed with the name of the file being opened, if any.
+static void ShowOKAlert(const cStr& text, const cStr* variable) {
+    auto* box = variable ? new cQwikBox(text, *variable, cQwikBox::kOK, cQwikBox::kNote)
+                         : new cQwikBox(text, cQwikBox::kOK, cQwikBox::kNote);
+    if (gOpening) {
+        box->mHeadline = Collection(kAlertTexts, kOpeningFileHeadline);
+        PutIn(box->mHeadline, gOpening->FileName());
+    }
+    box->QwikBox_Show_System_Alert(true);
+}
+
 void SHOW_OK_ALERT(Long listId, Long number, Long index) {
-    cQwikBox::QwikBox_SHOW(QwikBox_Text(listId, number, index), cQwikBox::kOK, cQwikBox::kNote);
+    ShowOKAlert(QwikBox_Text(listId, number, index), nullptr);
 }
 
 void SHOW_STR_OK_ALERT(Long listId, Long number, Long index, const std::wstring& variable) {
-    cQwikBox::QwikBox_SHOW_Variable(QwikBox_Text(listId, number, index), Wide(variable), cQwikBox::kOK,
-                                    cQwikBox::kNote);
+    const cStr text = Wide(variable);
+    ShowOKAlert(QwikBox_Text(listId, number, index), &text);
 }
 
 void SHOW_STR_OK_ALERT(Long listId, Long number, Long index, const char* variable) {
-    cQwikBox::QwikBox_SHOW_Variable(QwikBox_Text(listId, number, index), cStr(variable ? variable : ""),
-                                    cQwikBox::kOK, cQwikBox::kNote);
+    const cStr text(variable ? variable : "");
+    ShowOKAlert(QwikBox_Text(listId, number, index), &text);
 }
 
 bool SHOW_CAN_ALERT(Long listId, Long number, Long index) {

@@ -69,6 +69,22 @@ private:
     ~cQwikBox() override = default;
 };
 
+// While one lives, the OK alerts shown (SHOW_OK_ALERT, SHOW_STR_OK_ALERT) are headed (801, 252)
+// with the file's name: what refuses a file deep in its read says which file it was. The
+// innermost one names the file; questions keep the program's headline.
+class cOpeningFileAlerts {
+public:
+    explicit cOpeningFileAlerts(const cStr& fileName);
+    ~cOpeningFileAlerts();
+    cOpeningFileAlerts(const cOpeningFileAlerts&) = delete;
+    cOpeningFileAlerts& operator=(const cOpeningFileAlerts&) = delete;
+    const cStr& FileName() const { return mName; }
+
+private:
+    cStr mName;
+    const cOpeningFileAlerts* mOuter;
+};
+
 // The text of a legacy string list when listId is not 0, else of string collection number.
 cStr QwikBox_Text(Long listId, Long number, Long index);
 

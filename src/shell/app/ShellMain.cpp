@@ -99,18 +99,10 @@ bool VisibleDocumentWindow() {
     return false;
 }
 
-std::string VersionText(ILibraryStartup& libraries) {
-    cUApp app;
-    libraries.Startup(&app);
-    cStr text;
-    cVPlnApp::UApp_Get_Version_Str(&text);
-    std::string out;
-    text.Str_Get_UTF8string(out);
-    libraries.Shutdown();
-    return out;
-}
-
 }  // namespace
+
+// Built in, so that the answer needs neither the data folder nor a start that writes settings.
+const char* ProgramVersionText() { return "Vantrel " VANTREL_VERSION; }
 
 const char* KillHandlerText(int sig) {
     switch (sig) {
@@ -141,6 +133,9 @@ void InstallKillHandler() {
     action.sa_flags = SA_RESTART;
     for (int sig : kQuitSignals) ::sigaction(sig, &action, nullptr);
     for (int sig : kFaultSignals) ::sigaction(sig, &action, nullptr);
+    // Past a file-size limit a write then fails with EFBIG, which a save reports as a full disk;
+    // the signal's default action would end the program with the work unsaved.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 int TakeQuitSignal() {
@@ -161,7 +156,7 @@ int VantrelMain(int argc, char** argv, ILibraryStartup& libraries) {
             return 0;
         }
         if (arg == "--version") {
-            std::printf("%s\n", VersionText(libraries).c_str());
+            std::printf("%s\n", ProgramVersionText());
             return 0;
         }
     }

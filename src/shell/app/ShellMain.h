@@ -10,11 +10,14 @@ class ILibraryStartup;
 // print, 3 when a file to print could not be opened or printed.
 int VantrelMain(int argc, char** argv, ILibraryStartup& libraries);
 
+// What --version prints: the program's version text, as (800, 2) ships it.
+const char* ProgramVersionText();
 // KillHandler's line for a signal, as it is written to the standard error stream.
 const char* KillHandlerText(int signal);
 // Installs KillHandler: SIGINT, SIGQUIT, SIGTERM and SIGHUP reach the main loop through a
 // self-pipe and start the quit; after SIGILL, SIGBUS, SIGSEGV and SIGABRT the signal's default
-// action runs.
+// action runs. SIGXFSZ is ignored: a write past a file-size limit fails instead of ending the
+// program.
 void InstallKillHandler();
 // A signal that asked to quit and was not yet taken; 0 when none. Called on the main thread.
 int TakeQuitSignal();

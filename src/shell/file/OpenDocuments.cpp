@@ -1,5 +1,8 @@
 #include "shell/file/OpenDocuments.h"
 
+#include <optional>
+#include <string>
+
 #include "core/log/W_Bug.h"
 #include "core/server/cIDSrv.h"
 #include "core/text/cStr.h"
@@ -22,6 +25,9 @@ namespace {
 
 constexpr Long kOpenAlerts = 801;
 constexpr Long kOpenFilterNames = 659;
+// The extension of schedule documents, (817, 7).
+constexpr Long kOpenProductStrings = 817;
+constexpr Long kOpenDocumentExtension = 7;
 // The open panel's list of everything the Open command opens.
 constexpr Int kOpenFileList = 18;
 // (801, 240) tells that a format cannot be opened; the format's name goes in at its mark.
@@ -56,6 +62,7 @@ const rOpenForeignKind* OpenForeignKindOf(cFileInfo* file) {
 // The importer of the kind answers a new document of its own, made from a copy of the file.
 // The importers are installed by the exchange library; a kind it does not name has none yet.
 cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
+    cOpeningFileAlerts naming(file->mName ? *file->mName : cStr());
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
     IForeignFileHost* importers = ForeignFileHost_Get();
@@ -69,7 +76,10 @@ cVPlnDB* OpenImportForeignFile(cFileInfo* file, const rOpenForeignKind& k) {
     }
     auto* document =
         dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
-    if (document) document->setSourceFormat(k.originType);
+    if (document) {
+        document->setSourceFormat(k.originType);
+        NAME_IMPORTED_DB(document, file);
+    }
     return document;
 }
 
@@ -118,11 +128,38 @@ Int OPEN_VPln_DB_Alert_Index(Int code) {
         return 27;
     case 15:
         return 28;
-    case 16:
-        return 29;
-    default:
-        // A cancelled panel or password among them: the caller says what it has to.
+    case 8:
+    case 11:
+        return 87;
+    case 1:
+    case -1:
+    case 13:
+    case 17:
+        // Cancelled (the panel, the password, the older-format question), or the read said why.
         return 0;
+    default:
+        // A short, damaged or foreign file (the stream's errors, a file that holds no document).
+        return 29;
+    }
+}
+
+void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file) {
+    auto* package = document ? dynamic_cast<cVPlnDBFilePkg*>(document->DB_FilePkg()) : nullptr;
+    if (!package || package->mHasFile || !file || !file->mName) return;
+    std::string leaf;
+    file->mName->Str_Get_UTF8string(leaf);
+    const size_t dot = leaf.rfind('.');
+    if (dot != std::string::npos && dot > 0) leaf.resize(dot);
+    if (leaf.empty()) return;
+    std::string extension;
+    cStr(kOpenProductStrings, kOpenDocumentExtension, cStr::kXMLStrings).Str_Get_UTF8string(extension);
+    cStr name;
+    name.Str_Cpy(leaf + extension);
+    package->FilePkg_FileInfo()->FileInfo_Set_Name(&name, true);
+    if (cDocumentWindow* window = cDocumentWindow::frontDocumentWindowForDB(document, false)) {
+        cStr title;
+        document->DB_Get_Display_FileName(&title, true);
+        window->setWindowTitle(title);
     }
 }
 
@@ -215,6 +252,11 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
         DISP_Obj(package);
         return false;
     }
+    cStr fileName;
+    package->FilePkg_Get_FileName(&fileName);
+    // A package that asks for its file has no name yet: its alerts keep the program's headline.
+    std::optional<cOpeningFileAlerts> naming;
+    if (!fileName.Str_Empty()) naming.emplace(fileName);
     cDB* db = nullptr;
     for (;;) {
         db = nullptr;
@@ -227,10 +269,9 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
                 package->mReadOnly = true;
                 continue;
             }
-        } else if (const Int alert = OPEN_VPln_DB_Alert_Index(err)) {
-            SHOW_OK_ALERT(0, kOpenAlerts, alert);
         } else {
             W_BUG("OPEN_VPln_DB - ErrCd = ", 1, Long(err));
+            if (const Int alert = OPEN_VPln_DB_Alert_Index(err)) SHOW_OK_ALERT(0, kOpenAlerts, alert);
         }
         DISP_Obj(package);
         return false;

@@ -25,8 +25,13 @@ void DO_REVERT_DB(cVPlnDB* document);
 // The reference to the file stays the caller's.
 bool OPEN_FILE_AS_COMMAND(cFileInfo* file);
 
-// The alert of collection 801 that an open error code shows (0: none, only the log line); for
-// the codes that ask instead (4, 5, 7), the question's index.
+// Names a document imported from the file after it: the file's name without its extension, with
+// the document extension; the document stays without a file (unsaved), and its window's title
+// follows.
+void NAME_IMPORTED_DB(cVPlnDB* document, cFileInfo* file);
+// The alert of collection 801 that an open error code shows, every code but a cancel and those
+// whose read said why already (0: none, only the log line); for the codes that ask instead
+// (4, 5, 7), the question's index. The alerts of an open are headed with the file's name.
 Int OPEN_VPln_DB_Alert_Index(Int code);
 // The foreign format a file name's extension names, compared without case, as the Open command
 // tests them in turn: its file-dialog kind (12 Project XML, 11 MPX, 14 MPP/MPT/XER, 15 mind map,

@@ -86,19 +86,19 @@ std::string Utf8(const std::u16string& text) {
     return out;
 }
 
-// What the alerts shown since count said; empty when none was shown.
+// What the alerts shown since count said: the text of the last, without its headline (the
+// program's name, or the file's, which the failure line names already); empty when none was shown.
 std::string AlertTextSince(ULong count) {
     if (plat::AlertsRun() == count) return {};
     const plat::AlertRequest& alert = plat::LastAlert();
-    std::string text = Utf8(alert.message);
     const std::string informative = Utf8(alert.informative);
-    if (!text.empty() && !informative.empty()) text += " ";
-    return text + informative;
+    return informative.empty() ? Utf8(alert.message) : informative;
 }
 
 // The new document of the importer of the kind, or null; without an importer of the kind the
 // alert names the format.
 cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
+    cOpeningFileAlerts naming(file->mName ? *file->mName : cStr());
     cStr path;
     file->FileInfo_FullPathName(&path, cFileInfo::kPathStylePOSIX);
     IForeignFileHost* importers = ForeignFileHost_Get();
@@ -111,7 +111,10 @@ cVPlnDB* ImportEventFile(cFileInfo* file, const rEventImporter& k) {
     }
     auto* document =
         dynamic_cast<cVPlnDB*>(importers->importForeignFile(file->FileInfo_Duplicate(), k.kind, false));
-    if (document) document->setSourceFormat(k.origin);
+    if (document) {
+        document->setSourceFormat(k.origin);
+        NAME_IMPORTED_DB(document, file);
+    }
     return document;
 }
 

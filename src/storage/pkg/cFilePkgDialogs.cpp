@@ -95,6 +95,8 @@ constexpr Long kSaveTypeTexts = 501;
 constexpr Long kSaveTypeExtensions = 817;
 constexpr Long kDocumentExtension = 7;
 constexpr Long kTemplateExtension = 29;
+constexpr Long kDocumentText = 19;
+constexpr Long kTemplateText = 24;
 // The schedule-document list, also that of templates.
 constexpr Int kScheduleDocumentList = 19;
 
@@ -167,8 +169,10 @@ std::vector<rSaveFileType> FilePkg_SaveFileTypes(Int listID, bool isTemplate) {
         break;
     case kScheduleDocumentList:
         // Templates have an extension of their own here; other documents saved through this list
-        // (a never-saved one being closed) get the document extension.
-        items = {{0, isTemplate ? kTemplateExtension : kDocumentExtension}};
+        // (a never-saved one being closed) get the document extension. The one type is named, so
+        // that the panel does not show a nameless choice.
+        items = {isTemplate ? rSaveTypeItem{kTemplateText, kTemplateExtension}
+                            : rSaveTypeItem{kDocumentText, kDocumentExtension}};
         break;
     case 29:
         items = {{0, 38}};

@@ -6,6 +6,7 @@
 #include "core/clip/Scrap.h"
 #include "core/date/cDateTime.h"
 #include "core/log/W_Bug.h"
+#include "core/mem/cHdl.h"
 #include "core/obj/RetainPointer.h"
 #include "core/platform/Toolbox.h"
 #include "core/stream/cExpRWBf.h"
@@ -313,7 +314,7 @@ bool cCommonWorkCalendarHelper::PasteWorkCalendar(IPasteboard* pasteboard) {
     // left, every shift against the day, and nothing is read past the end.
     cExpRWBf stream;
     if (!INIT_NEW_RWBf(&stream, 512, false, MachineType_Native)) {
-        std::free(bytes);
+        DISP_HDL(bytes);
         return false;
     }
     stream.RWBf_Set_DataHdl(bytes, size);
@@ -365,7 +366,7 @@ bool cCommonWorkCalendarHelper::PasteWorkDay(Long value, bool typical, IPasteboa
     Int pairs[rWrkDay::kMaxShifts * 2];
     const bool whole = size == kDayScrapBytes;
     if (whole) std::memcpy(pairs, bytes, sizeof pairs);
-    std::free(bytes);
+    DISP_HDL(bytes);
     if (!whole) {
         W_Bug("cCommonWorkCalendarHelper::PasteWorkDay - the clipboard's day has the wrong size; nothing "
               "pasted");

@@ -91,6 +91,8 @@ public:
     void Util_Undo_Sel() override;
     // The document window holding the editor: its undoable steps are undone there.
     IUndoWindow* SRE_UndoWindow() const override;
+    // A period that began left of the shown timeline keeps its label in the part of it that shows.
+    bool SRE_Clip_Labels() const override { return true; }
     void SRE_Inval_Lines() override;
     void SRE_Inval_DateLines() override;
     void SRE_Inval_Top_Scales() override;

@@ -161,12 +161,11 @@ void cSRE::drawReportColumnTopHeader(DrawingContext& dc, Long column, bool highl
     cStr name;
     mSRpt->SRpt_ColDis_Col_Name(r, &name);
     const rTInfo attrs = mSRpt->SRpt_ColDis_Hdg_TInfo(r);
-    const rCellEInfo info = mSRpt->SRpt_EInfo(dc, attrs, mSRpt->SRpt_ColDis_Fld(r));
-    dc.setFontInfo(attrs);
-    Rect text = cell;
-    text.left = Int(text.left + info.hInset);
-    text.right = Int(text.right - info.hInset);
-    dc.drawStringLineWithAlignment(name, R(text), ZOV::HorizontalAlignment(attrs.hAlign), ZOV::kAlignMiddle);
+    rCellEInfo info = mSRpt->SRpt_EInfo(dc, attrs, mSRpt->SRpt_ColDis_Fld(r));
+    // A heading wider than its column wraps at its spaces (a word wider than the column is split),
+    // whatever its field's cells do.
+    info.lineBreaks = 2;
+    cTE::TE_Draw_TE_Text(dc, attrs, info, cell, cell, false, &name);
 }
 
 void cSRE::drawReportColumnBottomFooter(DrawingContext& dc, Long column) const {
@@ -659,6 +658,8 @@ void cSRE::SRE_Draw_Cell(DrawingContext& dc, Int, Long column, Long ownColumn, L
         for (Long i = 1; i <= links.mNumLines; ++i) {
             UInt linked = 0;
             links.Get_LData(i, &linked);
+            // Only whole lines: a record whose line would be cut by the cell's bottom is left out.
+            if (i > 1 && Long(band.top) + info.lineHeight > cell.bottom) break;
             if (info.lineBreaks != 1) band.bottom = Int(band.top + textLine);
             if (selfDraw) {
                 rValue stored;

@@ -5,6 +5,7 @@
 #include "core/clip/Scrap.h"
 #include "core/geom/Geometry.h"
 #include "core/log/W_Bug.h"
+#include "core/number/cNumLib.h"
 #include "core/platform/Toolbox.h"
 #include "core/text/cStr.h"
 #include "graphics/color/cColor.h"
@@ -454,10 +455,114 @@ Int cTE::TE_Calc_Hth(ZOV::TextLayoutManager& layout, const rTInfo* attrs, const 
     return Int(measure.TE_Calc_TERect_Bottom() - 1 - box.top);
 }
 
+namespace {
+
+bool IsDigit(UInt c) { return c >= '0' && c <= '9'; }
+
+bool IsLineBreak(UInt c) { return c == 13 || c == 10; }
+
+bool OneOf(UInt c, const cStr& set) {
+    for (Long i = 0; i < set.Str_Length(); ++i)
+        if (set.Str_Chr_At_Pos(i) == c) return true;
+    return false;
+}
+
+// Signs, brackets and currency signs a number may begin with.
+bool NumberLead(UInt c) {
+    return c == '-' || c == '+' || c == '(' || c == 0x2212 || c == '$' || c == 0x20AC || c == 0xA3 ||
+           c == 0xA5 || OneOf(c, cNumLib::mNegativeSign) || OneOf(c, cNumLib::mOpenParen);
+}
+
+// What may stand between and after the digits of a number, a date or a time.
+bool NumberPart(UInt c) {
+    return IsDigit(c) || c == '.' || c == ',' || c == '\'' || c == ':' || c == '/' || c == '-' || c == '%' ||
+           c == ')' || OneOf(c, cNumLib::mDecPt) || OneOf(c, cNumLib::mPercentSign) ||
+           OneOf(c, cNumLib::mCloseParen);
+}
+
+// The length of the number a text begins with (0 when it does not begin with one). plain is
+// false for a date or a time, whose following words (a time of day, AM or PM) are part of it.
+Long LeadingNumber(const cStr& text, bool* plain) {
+    const Long n = text.Str_Length();
+    Long i = 0;
+    while (i < n && i < 3 && NumberLead(text.Str_Chr_At_Pos(i))) ++i;
+    if (i >= n || !IsDigit(text.Str_Chr_At_Pos(i))) return 0;
+    *plain = true;
+    for (; i < n; ++i) {
+        const UInt c = text.Str_Chr_At_Pos(i);
+        // A thousands separator may be a space: it belongs to the number between two digits.
+        if (OneOf(c, cNumLib::mThouSep) && i > 0 && IsDigit(text.Str_Chr_At_Pos(i - 1)) && i + 1 < n &&
+            IsDigit(text.Str_Chr_At_Pos(i + 1)))
+            continue;
+        if (!NumberPart(c)) break;
+        if (c == ':' || c == '/' || (c == '-' && i > 0 && IsDigit(text.Str_Chr_At_Pos(i - 1))))
+            *plain = false;
+    }
+    if (i < n && text.Str_Chr_At_Pos(i) != ' ') return 0;
+    return i;
+}
+
+float Width(ZOV::TextLayoutManager& layout, const cStr& text, Long length) {
+    return length > 0 ? layout.stringLineWidth(text, 0, ULong(length)) : 0.0f;
+}
+
+}  // namespace
+
+bool cTE::TE_Fit_Number_Text(ZOV::TextLayoutManager& layout, float available, cStr* text) {
+    if (!text) return false;
+    bool plain = true;
+    const Long number = LeadingNumber(*text, &plain);
+    if (number == 0) return false;
+    const Long n = text->Str_Length();
+    for (Long i = 0; i < n; ++i)
+        if (IsLineBreak(text->Str_Chr_At_Pos(i))) return false;
+    if (Width(layout, *text, n) <= available) return false;
+    // The longest run of whole words after the number that still fits.
+    if (plain) {
+        for (Long kept = n - 1; kept >= number; --kept) {
+            const bool wordEnd = text->Str_Chr_At_Pos(kept) == ' ' && text->Str_Chr_At_Pos(kept - 1) != ' ';
+            if (!wordEnd || Width(layout, *text, kept) > available) continue;
+            cStr shown;
+            shown.Str_Cpy(text, 0, kept);
+            text->Str_Cpy(&shown);
+            return true;
+        }
+    }
+    static const cStr kHash("#");
+    const float hash = layout.stringLineWidth(kHash, 0, 1);
+    const Long count = hash > 0 && available >= hash ? std::min<Long>(Long(available / hash), 255) : 0;
+    text->Str_Cpy("");
+    for (Long i = 0; i < count; ++i) text->Str_Cat("#");
+    return true;
+}
+
+void cTE::TE_Keep_Whole_Text(ZOV::TextLayoutManager& layout) {
+    cStr text(mEngine->TxtEdit_Text());
+    const Rect disp = mEngine->TxtEdit_BndRect(), insets = mEngine->TxtEdit_Insets();
+    layout.setFontInfo(mEngine->TxtEdit_TInfo());
+    if (TE_Fit_Number_Text(layout, float(disp.right - disp.left - insets.left - insets.right), &text)) {
+        mEngine->TxtEdit_Set_Text(&text);
+        return;
+    }
+    const Int lines = mEngine->TxtEdit_NumLines(), height = mEngine->TxtEdit_LineHeight();
+    if (lines < 2 || height < 1) return;
+    const Int fit = Int(std::clamp<Long>((Long(disp.bottom) - disp.top) / height, 1, lines));
+    if (fit == lines) return;
+    Long end = mEngine->TxtEdit_LineEnd(fit) - 1;
+    while (end > 0 && IsLineBreak(text.Str_Chr_At_Pos(end - 1))) --end;
+    cStr kept;
+    kept.Str_Cpy(&text, 0, end);
+    mEngine->TxtEdit_Set_Text(&kept);
+}
+
 void cTE::TE_Draw_TE_Text(ZOV::DrawingContext& context, const rTInfo& attrs, const rEInfo& metrics, Rect box,
                           Rect clip, bool centre, const cStr* text) {
     if (!text || text->Str_Empty()) return;
     cTE drawn(context, nullptr, attrs, metrics, box, clip, text, -1, -1);
+    {
+        ZOV::TextLayoutManager::StateSaver saved(context);
+        drawn.TE_Keep_Whole_Text(context);
+    }
     drawn.TE_Draw_Text(context, centre);
 }
 
@@ -479,6 +584,11 @@ void cTE::TE_Draw_Text(ZOV::DrawingContext& context, const rTInfo& attrs, Int hO
     ZOV::TextLayoutManager::StateSaver saved(context);
     context.clipToRectangle(ZOV::Rectangle(area));
     context.setFontInfo(attrs);
+    cStr shown(*text);
+    TE_Fit_Number_Text(context, float(Long(box.right) - box.left - (attrs.hAlign == 0 ? 0 : hOffset)),
+                       &shown);
+    if (shown.Str_Empty()) return;
+    text = &shown;
     const Int width = Int(context.stringLineWidth(*text, 0, ULong(text->Str_Length())) + 0.5f);
     Long x;
     switch (attrs.hAlign) {

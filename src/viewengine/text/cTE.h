@@ -93,6 +93,10 @@ public:
     void TE_Draw_Text(ZOV::DrawingContext& context, bool centre) const;
     static void TE_Draw_Text(ZOV::DrawingContext& context, const rTInfo& attrs, Int hOffset, Int baseline,
                              Rect box, Rect clip, const cStr* text);
+    // A text that begins with a number and is wider than available (in the layout's current font)
+    // becomes what of it can be read whole: the number with the words after it that fit (not for
+    // a date or a time), else as many "#" as fit. False, and the text untouched, for any other text.
+    static bool TE_Fit_Number_Text(ZOV::TextLayoutManager& layout, float available, cStr* text);
 
     const rTInfo& tInfo() const;
     const rEInfo& TE_EInfo() const { return mEInfo; }
@@ -115,6 +119,9 @@ protected:
 
 private:
     void TE_Calc_DRect_and_VRect();
+    // Keeps of a text being drawn only what shows whole: a number as TE_Fit_Number_Text makes it,
+    // and the lines that fit the editor's height (the first always).
+    void TE_Keep_Whole_Text(ZOV::TextLayoutManager& layout);
     void TE_VDate_Color_For_Edit();
     bool TE_Vdate_Text_Contents(const cStr& text) const;
     void afterChange();

@@ -68,6 +68,9 @@ public:
     // when the user cancels or the dialog fails (then with the error in *err).
     virtual bool PrintDialog_PageSetup(cPrPageFormat& format, Long* err) = 0;
     virtual bool PrintDialog_Print(cPrSettings& settings, cPrPageFormat& format, Long* err) = 0;
+    // Told when the job of an accepted print dialog has ended, with the settings it ran with:
+    // printed, or not with the print manager's error (0 when the view stopped it).
+    virtual void PrintDialog_Job_Ended(const cPrSettings& /*settings*/, bool /*printed*/, Long /*err*/) {}
 };
 
 // Not owned; null removes the host.

@@ -416,11 +416,19 @@ bool cPrintObj::PrintObj_Show_PrJob(IPrJobView* view, bool showDialog) {
     flags = 0;
     steps = collection = index = 0;
     // A view that cannot lay out its pages prints nothing, and the job has failed.
-    if (!view->Util_PrJob_VDate(&flags, &steps, &collection, &index)) {
+    bool printed = false;
+    if (!view->Util_PrJob_VDate(&flags, &steps, &collection, &index))
         W_Bug("PrintObj_Show_PrJob - the view could not prepare its pages");
-        return false;
+    else
+        printed = PrintObj_Print_PrJob(flags, steps, collection, index);
+    if (showDialog) {
+        if (IPrintDialogHost* dialogs = PrintDialogHost_Get())
+            dialogs->PrintDialog_Job_Ended(*mPrintSettings, printed, printed ? 0 : wPrMgr->PrMgr_CurError());
+        // The file a dialog chose was for this job only: a later job without the dialog must not
+        // write over it.
+        mPrintSettings->mOutputPath.clear();
     }
-    return PrintObj_Print_PrJob(flags, steps, collection, index);
+    return printed;
 }
 
 // The session hands out each page's drawing context in the coordinates of the paper rectangle

@@ -9,8 +9,12 @@
 #include "core/log/detail/BugLine.h"
 #include "core/text/cStr.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 TEST(Bug, OffWritesNothingAndInitWritesItsTwoLinesOnce) {
+    // A release build logs only when switched on.
+    testsupport::EnvScope env;
+    env.Set("VANTREL_DEBUG_LOG", "1");
     cBugCapture log;
     CLEANUP_BUG();
     W_Bug("hidden");
@@ -101,6 +105,8 @@ TEST(Bug, LongMessagesAreCutToTheLineBuffer) {
 }
 
 TEST(Bug, LinesGoToStandardErrorWithTheTimeInFront) {
+    testsupport::EnvScope env;
+    env.Set("VANTREL_DEBUG_LOG", "1");
     const bool wasOn = BUG_Inited();
     INIT_BUG();
     testsupport::StderrCapture err;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "core/mem/cHdl.h"
 
 TEST(HeapBlock, ReallocOfNullThrowsMem0) {
@@ -14,14 +19,43 @@ TEST(HeapBlock, ReallocOfNullThrowsMem0) {
 TEST(HeapBlock, NegativeSizesCountAsZeroAndCopiesHoldTheirBytes) {
     char* b = NEW_HDL(-5);
     ASSERT_NE(b, nullptr);
+    EXPECT_EQ(HDL_SIZE(b), 0);
     b = REALLOC_HDL(b, 8);
-    EXPECT_GE(HDL_SIZE(b), 8);
+    EXPECT_EQ(HDL_SIZE(b), 8);
     const char src[] = "abcdefgh";
     char* c = DATA_TO_HDL(src, 2, 3);
     EXPECT_EQ(std::string(c, 3), "cde");
+    EXPECT_EQ(HDL_SIZE(c), 3);
     c = DATA_TO_XHDL(src, 0, 5, c);
     EXPECT_EQ(std::string(c, 5), "abcde");
+    EXPECT_EQ(HDL_SIZE(c), 5);
     EXPECT_EQ(DATA_TO_XHDL(src, 0, 5, nullptr), nullptr);
+    EXPECT_EQ(HDL_SIZE(nullptr), 0);
     DISP_HDL(b);
     DISP_HDL(c);
+    DISP_HDL(nullptr);
+}
+
+// A block reports the size it was given, never the allocator's rounded-up room: the polygon,
+// picture and stream code append at and write up to that size. Each size here leaves the C
+// heap some slack; the bytes kept across a resize are the smaller size's, and the block keeps
+// the alignment of any type.
+TEST(HeapBlock, ABlockKnowsTheSizeItWasGiven) {
+    struct Case {
+        Long size, resized;
+    } cases[] = {{1, 2}, {13, 14}, {14, 18}, {25, 13}, {100, 4097}, {4097, 1}, {0, 31}, {31, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.size << " -> " << k.resized);
+        char* b = NEW_HDL(k.size);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(HDL_SIZE(b), k.size);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % alignof(std::max_align_t), 0u);
+        for (Long i = 0; i < k.size; ++i) b[i] = char('a' + i % 26);
+        b = REALLOC_HDL(b, k.resized);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(HDL_SIZE(b), k.resized);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % alignof(std::max_align_t), 0u);
+        for (Long i = 0; i < std::min(k.size, k.resized); ++i) ASSERT_EQ(b[i], char('a' + i % 26)) << i;
+        DISP_HDL(b);
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -532,6 +534,27 @@ TEST_F(FakeDesktop, ArgumentsReachTheProgramUnchanged) {
     std::string mailer;
     EXPECT_EQ(UZOVUtils::GetDefaultMailClient(&mailer), 0);
     EXPECT_EQ(mailer, (mDir / "xdg-email").string());
+}
+
+// The program ignores the file-size limit's signal; a program it starts does not inherit that.
+TEST_F(FakeDesktop, AStartedProgramHasTheFileSizeSignalsDefaultAction) {
+    const auto probe = mDir / "vantrel-ignored-signals";
+    std::ofstream(probe) << "#!/bin/sh\ngrep '^SigIgn:' /proc/self/status > \"$0.args.tmp\"\n"
+                            "mv \"$0.args.tmp\" \"$0.args\"\n";
+    std::filesystem::permissions(probe, std::filesystem::perms::owner_all);
+    struct sigaction ignore = {};
+    struct sigaction old = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &old), 0);
+    const Int err = cLauncher::Launch(probe.string(), {});
+    sigaction(SIGXFSZ, &old, nullptr);
+    ASSERT_EQ(err, cLauncher::kNoErr);
+    const std::vector<std::string> lines = argsOf("vantrel-ignored-signals");
+    ASSERT_EQ(lines.size(), 1u);
+    const unsigned long long ignored =
+        std::stoull(lines[0].substr(lines[0].find_first_not_of("SigIgn:\t ")), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << lines[0];
 }
 
 TEST_F(FakeDesktop, RefusedAndMissingPrograms) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -258,6 +259,10 @@ TEST_F(ExportFixture, FileFormats) {
     const std::string png = SavedDrawingPath("schedule.png");
     ASSERT_TRUE(ExportTo(png, 4));
     const std::vector<char> pngBytes = ReadAll(png);
+    // The file ends with the image's last chunk: no byte of the heap block's slack follows it.
+    static const unsigned char kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    ASSERT_GE(pngBytes.size(), sizeof kEnd);
+    EXPECT_EQ(std::memcmp(pngBytes.data() + pngBytes.size() - sizeof kEnd, kEnd, sizeof kEnd), 0);
     auto decoded = RetainPointer<cQuartzImage>::Adopt(
         cQuartzImage::createFromPNGData(pngBytes.data(), Long(pngBytes.size())));
     ASSERT_TRUE(decoded);

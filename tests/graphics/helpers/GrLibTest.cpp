@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "core/mem/cHdl.h"
 #include "graphics/GraphicsTestSupport.h"
@@ -113,6 +116,54 @@ TEST(Polygons, RecordAndMap) {
     DISP_Poly(poly);
     EXPECT_EQ(ADD_Poly_PT(nullptr, Point{1, 1}), nullptr);
     EXPECT_EQ(POLY_SIZE(nullptr), 0);
+}
+
+// A polygon holds exactly the points added, whatever room the heap gives its block: its size,
+// its bounds and the points mapped into another rectangle. (The points lie far from zero, so a
+// stray point of the block's slack would move the bounds.)
+TEST(Polygons, HoldExactlyThePointsAdded) {
+    auto pointAt = [](const char* poly, int i) {
+        Int v, h;
+        std::memcpy(&v, poly + 10 + 4 * i, 2);
+        std::memcpy(&h, poly + 12 + 4 * i, 2);
+        return Point{v, h};
+    };
+    for (int count = 1; count <= 12; ++count) {
+        SCOPED_TRACE(testing::Message() << count << " points");
+        std::vector<Point> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back(Point{Int(300 + (i * 37) % 100), Int(100 + (i * 53) % 100)});
+        char* poly = OPEN_Poly(points[0]);
+        for (int i = 1; i < count; ++i) poly = ADD_Poly_PT(poly, points[size_t(i)]);
+        CLOSE_Poly(poly);
+        EXPECT_EQ(POLY_SIZE(poly), 10 + 4 * count);
+        EXPECT_EQ(HDL_SIZE(poly), 10 + 4 * count);
+        Rect want{MaxI, MaxI, -MaxI, -MaxI};
+        for (const Point& p : points) {
+            want.top = std::min(want.top, p.v);
+            want.left = std::min(want.left, p.h);
+            want.bottom = std::max(want.bottom, p.v);
+            want.right = std::max(want.right, p.h);
+        }
+        Rect b = GET_Poly_RECT(poly);
+        EXPECT_EQ((std::vector<int>{b.top, b.left, b.bottom, b.right}),
+                  (std::vector<int>{want.top, want.left, want.bottom, want.right}));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(pointAt(poly, i).v, points[size_t(i)].v) << i;
+            EXPECT_EQ(pointAt(poly, i).h, points[size_t(i)].h) << i;
+        }
+        if (want.bottom > want.top && want.right > want.left) {
+            const Rect to{Int(want.top - 290), Int(want.left - 90), Int(want.bottom - 290),
+                          Int(want.right - 90)};
+            MAP_Poly(poly, &want, &to);
+            b = GET_Poly_RECT(poly);
+            EXPECT_EQ((std::vector<int>{b.top, b.left, b.bottom, b.right}),
+                      (std::vector<int>{to.top, to.left, to.bottom, to.right}));
+            EXPECT_EQ(POLY_SIZE(poly), 10 + 4 * count);
+            for (int i = 0; i < count; ++i) EXPECT_EQ(pointAt(poly, i).v, points[size_t(i)].v - 290) << i;
+        }
+        DISP_Poly(poly);
+    }
 }
 
 TEST(GrLibStartUp, HighlightFillIsHalfwayToWhite) {

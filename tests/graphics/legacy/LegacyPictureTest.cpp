@@ -375,22 +375,36 @@ TEST(BitmapFile, BuildsFiles) {
     }
 }
 
+// The stored picture is the block's bytes and no more, whatever room the heap gives the block
+// (the sizes of the wrapped pictures differ), and reads back the same.
 TEST(LegacyImage, StoredFormRoundTrips) {
-    const std::vector<char> block = WrappedPNG(20, 10);
-    char* handle = DATA_TO_HDL(block.data(), 0, Long(block.size()));
-    auto image = RetainPointer<cLegacyImage>::Adopt(new cLegacyImage(handle));
-    DISP_HDL(handle);
-    EXPECT_EQ(image->size(), RectangleSize(20, 10));
-    auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
-    ASSERT_EQ(image->Obj_ApndTo_RWBf(s.get()), 0);
-    const std::vector<char> bytes = Written(s.get());
-    ASSERT_EQ(bytes.size(), 6 + 4 + 4 + block.size());
-    auto in = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, false));
-    auto back =
-        RetainPointer<cLegacyImage>::Adopt(static_cast<cLegacyImage*>(in->RWBf_Get_Obj(new cLegacyImage)));
-    ASSERT_TRUE(back);
-    ASSERT_NE(back->Pict(), nullptr);
-    EXPECT_EQ(std::vector<char>(back->Pict(), back->Pict() + HDL_SIZE(back->Pict())), block);
+    for (const RectangleSize& size : {RectangleSize(20, 10), RectangleSize(7, 3), RectangleSize(33, 17)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const std::vector<char> block = WrappedPNG(int(size.width()), int(size.height()));
+        // The wrapped picture is whole: its own size word, and its end opcode last.
+        ASSERT_GT(block.size(), 12u);
+        EXPECT_EQ(((unsigned char)block[0] << 8) | (unsigned char)block[1], int(block.size() & 0xFFFF));
+        EXPECT_EQ(std::vector<char>(block.end() - 2, block.end()), (std::vector<char>{0, char(0xFF)}));
+        char* handle = DATA_TO_HDL(block.data(), 0, Long(block.size()));
+        auto image = RetainPointer<cLegacyImage>::Adopt(new cLegacyImage(handle));
+        DISP_HDL(handle);
+        EXPECT_EQ(image->size(), size);
+        auto s = RetainPointer<cExpRWBf>::Adopt(NewMemStream());
+        ASSERT_EQ(image->Obj_ApndTo_RWBf(s.get()), 0);
+        const std::vector<char> bytes = Written(s.get());
+        ASSERT_EQ(bytes.size(), 6 + 4 + 4 + block.size());
+        EXPECT_EQ(std::vector<char>(bytes.end() - std::ptrdiff_t(block.size()), bytes.end()), block);
+        auto in = RetainPointer<cRWBf>::Adopt(StreamOver(bytes, false));
+        auto back = RetainPointer<cLegacyImage>::Adopt(
+            static_cast<cLegacyImage*>(in->RWBf_Get_Obj(new cLegacyImage)));
+        ASSERT_TRUE(back);
+        ASSERT_NE(back->Pict(), nullptr);
+        EXPECT_EQ(std::vector<char>(back->Pict(), back->Pict() + HDL_SIZE(back->Pict())), block);
+        char* copy = back->writeToDataObject();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(std::vector<char>(copy, copy + HDL_SIZE(copy)), block);
+        DISP_HDL(copy);
+    }
 
     // Without a picture: length 0, read back without one.
     auto none = RetainPointer<cLegacyImage>::Adopt(new cLegacyImage);

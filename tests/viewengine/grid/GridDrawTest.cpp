@@ -26,6 +26,7 @@
 #include "support/SREFixture.h"
 #include "support/ScheduleDB.h"
 #include "support/TempDir.h"
+#include "support/TextRecorder.h"
 #include "viewengine/grid/SREDrawRules.h"
 #include "viewengine/text/TextAttributes.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -34,6 +35,7 @@
 #include "viewmodel/print/cPDFPrintPort.h"
 #include "viewmodel/print/cPrMgr.h"
 #include "viewmodel/print/cPrintObj.h"
+#include "viewmodel/report/rColTL.h"
 #include "viewmodel/scale/cScale.h"
 #include "viewmodel/scale/rScaleLine.h"
 
@@ -169,6 +171,63 @@ TEST(GridDraw, TheFixtureInABitmap) {
     EXPECT_GT(dark, 10);
     // The top headings are drawn over the columns: not white at the middle of the first heading.
     EXPECT_NE(pic.rgb(left.left + 40, e.SRE_TopHdgsRect().top + 5), (std::vector<int>{255, 255, 255}));
+}
+
+// A heading wider than its column wraps at its space onto a second line of the heading, each
+// line inside the column, where it was drawn as one line cut at both ends.
+TEST(GridDraw, AHeadingWiderThanItsColumnWrapsAtItsSpaces) {
+    Grid g;
+    cTestSRE& e = g.E();
+    cSRpt& r = *g.f->report;
+    const UInt id = r.SRpt_ColDisTbl_ColID(1);
+    r.SRpt_Set_Column_UseFldName(id, false);
+    rColTL* column = r.SRpt_ColID_ColPtr(id);
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(column->mHeading, nullptr);
+    column->mHeading->Str_Cpy("Scheduled Duration");
+    const Rect cell = e.SRE_Cell_Rect(1, 0, 0, 1, 0, NullRect, false, false, false);
+    ASSERT_LT(cell.left, cell.right);
+    testsupport::TextRecorder dc(1000, 600);
+    ASSERT_TRUE(e.SRE_Draw(dc));
+    const auto lines = dc.In(cell.left, cell.top, cell.right, cell.bottom);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text.substr(0, 9), "Scheduled");
+    EXPECT_EQ(lines[1].text, "Duration");
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.text);
+        EXPECT_GE(l.x, float(cell.left));
+        EXPECT_LE(l.right(), float(cell.right));
+        EXPECT_GE(l.top(), float(cell.top) - 0.5f);
+        EXPECT_LE(l.bottom(), float(cell.bottom) + 0.5f);
+    }
+}
+
+// The month the timeline scrolled into shows its label in the part of the month that shows (where
+// it fits), not centred on the whole month and cut at the timeline's left edge.
+TEST(GridDraw, TheLabelOfAPeriodThatBeganLeftOfTheTimelineShowsInsideIt) {
+    SREFixtureOptions o;
+    o.dayColumns = 120;
+    Grid g(o);
+    cTestSRE& e = g.E();
+    cScale* scale = g.f->report->SRpt_Cur_Top_Scale();
+    ASSERT_NE(scale, nullptr);
+    Long months = 0;
+    for (Long i = 1; i <= scale->Scale_NumLines(); ++i)
+        if (scale->Scale_LinePtr(i)->mKind == kScaleKindMonths) months = i;
+    ASSERT_GT(months, 0) << "the day scale has a months line";
+    // From 1 May: the timeline begins on 25 May, seven days before the month ends.
+    e.SRE_Reset_ColOrigin(3 + 24);
+    e.SRE_VDate(false, false);
+    const Rect sched = e.SRE_SchedRect(1), band = e.SRE_TopHdgsRect();
+    testsupport::TextRecorder dc(1000, 600);
+    e.SRE_Draw_Top_Sched_Hdgs(dc, 1);
+    std::vector<testsupport::TextRecorder::Line> labels;
+    for (const auto& l : dc.In(float(sched.left) - 1000, band.top, sched.right, band.bottom))
+        if (l.text.find("2026") != std::string::npos) labels.push_back(l);
+    ASSERT_FALSE(labels.empty());
+    const auto& may = labels.front();
+    EXPECT_GE(may.x, float(sched.left)) << may.text;
+    EXPECT_LE(may.right(), float(sched.left + 7 * 24)) << may.text;
 }
 
 TEST(GridDraw, GridlineColoursAndWidthsFollowTheDestination) {

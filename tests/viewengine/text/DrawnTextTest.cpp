@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +16,10 @@
 #include "graphics/color/cColor.h"
 #include "graphics/image/cQuartzImage.h"
 #include "graphics/offscreen/OffscreenDrawingContext.h"
+#include "support/TextRecorder.h"
 #include "viewengine/RecordingViews.h"
 #include "viewengine/ViewEngineTestSupport.h"
+#include "viewengine/text/TextAttributes.h"
 #include "viewengine/text/cTE.h"
 #include "viewengine/text/cTxtEdit.h"
 
@@ -281,6 +284,91 @@ TEST(DrawnText, OneLineIsPlacedByItsAlignment) {
     cTE::TE_Draw_Text(clipped.dc(), Black(), 3, 20, box, Rect{0, 0, 50, 50}, &text);
     clipped.take("line-clipped");
     EXPECT_LT(clipped.inkColumns().second, 50);
+}
+
+// A text of more lines than its cell holds shows the lines that fit whole (the first always),
+// placed by the vertical alignment inside the cell, never half a line at its edge.
+TEST(DrawnText, ACellShowsOnlyTheLinesThatFitWhole) {
+    const cStr text("Book the lifts and the loading bay for the move day and the day after it");
+    testsupport::TextRecorder probe(300, 400);
+    rTInfo attrs = Black();
+    rEInfo metrics = CALC_EInfo(probe, attrs, 0, 2, 1, 0, true, false, false);
+    metrics.lineBreaks = 2;
+    const Int lh = metrics.lineHeight;
+    ASSERT_GT(lh, 8);
+    const Int width = 110;
+    cTE::TE_Draw_TE_Text(probe, attrs, metrics, Rect{0, 0, 400, width}, Rect{0, 0, 400, 300}, false, &text);
+    const std::vector<testsupport::TextRecorder::Line> all = probe.lines;
+    ASSERT_GE(all.size(), 4u);
+    struct Case {
+        float linesHigh;
+        size_t shown;
+    } heights[] = {{0.6f, 1}, {1.0f, 1}, {1.5f, 1}, {2.0f, 2}, {2.9f, 2}, {3.2f, 3}, {40.0f, all.size()}};
+    for (Int vAlign : {0, 1, 2}) {
+        attrs.vAlign = vAlign;
+        for (const Case& c : heights) {
+            SCOPED_TRACE(testing::Message()
+                         << "vertical alignment " << vAlign << ", " << c.linesHigh << " lines high");
+            // The text lies inside the box less a pixel each side.
+            const Rect box{20, 10, Int(20 + Int(c.linesHigh * float(lh)) + 2), Int(10 + width)};
+            testsupport::TextRecorder dc(300, 800);
+            cTE::TE_Draw_TE_Text(dc, attrs, metrics, box, Rect{0, 0, 800, 300}, false, &text);
+            ASSERT_EQ(dc.lines.size(), c.shown);
+            for (size_t i = 0; i < c.shown; ++i) {
+                EXPECT_EQ(dc.lines[i].text, all[i].text);
+                if (c.linesHigh < 1) continue;
+                EXPECT_GE(dc.lines[i].top(), float(box.top) - 0.5f);
+                EXPECT_LE(dc.lines[i].bottom(), float(box.bottom) + 0.5f);
+            }
+        }
+    }
+}
+
+// A number wider than its cell is not cut through its digits: the words after it are left out
+// while the number fits, else the cell shows "#" marks; a date or a time keeps its words or
+// shows the marks; any other text is drawn whole and clipped. Both ways of drawing a cell agree.
+TEST(DrawnText, ANumberTooWideForItsCellKeepsItsDigitsOrShowsMarks) {
+    testsupport::TextRecorder probe(300, 100);
+    const rTInfo attrs = Black();
+    probe.setFontInfo(attrs);
+    const auto width = [&](const char* t) {
+        return probe.stringLineWidth(cStr(t), 0, ULong(cStr(t).Str_Length()));
+    };
+    struct Case {
+        const char *text, *room, *shown;  // shown null: "#" marks
+    } cases[] = {
+        {"8.00 hours", "8.00 hours", "8.00 hours"},
+        {"8.00 hours", "8.00 hour", "8.00"},
+        {"8.00 hours (100%)", "8.00 hours (10", "8.00 hours"},
+        {"-1,250.50 days", "-1,250.50 da", "-1,250.50"},
+        {"1,250.50", "1,250.5", nullptr},
+        {"100%", "100", nullptr},
+        {"03/01/27", "03/01/2", nullptr},
+        {"03/01/27 8:00 AM", "03/01/27 8:00 A", nullptr},
+        {"Book the lifts", "Book the", "Book the lifts"},
+        {"3rd floor", "3rd", "3rd floor"},
+    };
+    for (const Case& c : cases) {
+        for (bool editor : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.text << " in the room of " << c.room
+                                            << (editor ? ", through an editor" : ", one line"));
+            const float available = std::ceil(width(c.room));
+            testsupport::TextRecorder dc(300, 100);
+            const cStr text(c.text);
+            if (editor) {
+                // Margin 0 and indent 2: the text has the box less 2 on each side.
+                rEInfo metrics = CALC_EInfo(dc, attrs, 0, 2, 1, 0, false, false, false);
+                const Rect box{10, 10, 40, Int(10 + Int(available) + 4)};
+                cTE::TE_Draw_TE_Text(dc, attrs, metrics, box, Rect{0, 0, 100, 300}, false, &text);
+            } else {
+                const Rect box{10, 10, 40, Int(10 + Int(available) + 2)};
+                cTE::TE_Draw_Text(dc, attrs, 2, 20, box, Rect{0, 0, 100, 300}, &text);
+            }
+            const std::string hashes(size_t(available / width("#")), '#');
+            ASSERT_EQ(dc.lines.size(), 1u);
+            EXPECT_EQ(dc.lines[0].text, c.shown ? std::string(c.shown) : hashes);
+        }
+    }
 }
 
 struct EditorCanvas : testing::Test {

@@ -160,11 +160,14 @@ TEST(CalViewProp, ANewObjectShowsTheCurrentMonthWithTheDefaultLabelField) {
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
     bare.VPlnCalViewHeadFooterDelete();
     EXPECT_EQ(bare.CalViewProp_HeadFoot(), nullptr);
+    // Held here, the old one keeps its address: the heap cannot give it to the new one.
     cCalViewHFoot* old = p.CalViewProp_HeadFoot();
+    old->retain();
     p.VPlnCalViewHeadFooterDelete();
     ASSERT_NE(p.CalViewProp_HeadFoot(), nullptr);
     EXPECT_NE(p.CalViewProp_HeadFoot(), old);
     EXPECT_EQ(p.CalViewProp_HeadFoot()->HeadFoot_Owner(), f.vm);
+    old->release();
 }
 
 TEST(CalViewProp, RowsCountWholeWeeksOfTheRange) {

@@ -218,6 +218,8 @@ TEST(RsrcDataBars, AllocationCellsShowWhatThePreferenceAsks) {
         SCOPED_TRACE(c.preference);
         BarsTestAllocDisplay display(c.preference);
         BarsTestCase f;
+        // Days wide enough for work and percent together: a narrower cell keeps only the number.
+        f.report->SRpt_Set_Sched_ColWth(130, true);
         cRsrcDataBars* bars = f.Bars(f.resourceA);
         ASSERT_NE(bars, nullptr);
         // Sub-line 1 works twice as hard as its calendar allows; the others at full time.

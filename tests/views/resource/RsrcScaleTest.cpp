@@ -2,6 +2,7 @@
 // their width, their stored form, and what they draw on a light and on a black title part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/text/cStr.h"
 #include "graphics/geometry/Geometry.h"
 #include "support/ByteImage.h"
+#include "support/TextRecorder.h"
 #include "views/ViewsTestSupport.h"
 #include "views/resource/line/cRsrcHourUsg.h"
 #include "views/resource/line/cRsrcPerUsg.h"
@@ -104,6 +106,40 @@ TEST(RsrcScaleTest, IncrementsAndLabelsForAHeightAndAMaximum) {
         // Ticks a step apart, from the bottom of the values rectangle up.
         for (size_t k = 1; k < ticks.size(); ++k)
             EXPECT_EQ(ticks[k].y, Long(double(c.height) - double(k) * pixels)) << k;
+    }
+}
+
+// The last tick, above the top of the range, may lie at or beyond the edge of the strip: its
+// label is drawn whole inside the strip, moved in a little, or left out where that would take it
+// out of its own step; no label is cut in half by the strip's edge.
+TEST(RsrcScaleTest, LabelsAtTheEndsOfTheScaleShowWholeOrNotAtAll) {
+    viewstest::Canvas canvas(100, 100);
+    cRsrcData row;
+    cRsrcDataScale* line = RsrcScaleTest_LineWithLabelHeight(row, cRsrcData::kHourUsage, canvas, 12);
+    ASSERT_NE(line, nullptr);
+    cRDScale* scale = line->RsrcDataScale_Scale();
+    // The strip of a usage line and its values rectangle, 6 pixels lower at the top.
+    const Rect strip{0, 0, 60, 40}, values{6, 0, 59, 40};
+    for (double max : {8.0, 7.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << "hours to " << max);
+        const auto ticks = scale->RDScale_Ticks(canvas.ctx(), values, max, nullptr);
+        ASSERT_GE(ticks.size(), 2u);
+        testsupport::TextRecorder dc(40, 60);
+        scale->RDScale_Draw(dc, nullptr, strip, values, max);
+        std::vector<std::string> drawn;
+        for (const auto& l : dc.lines) {
+            SCOPED_TRACE(l.text);
+            drawn.push_back(l.text);
+            // The labels are digits: they stand on their baseline.
+            EXPECT_GE(l.top(), float(strip.top) - 0.5f);
+            EXPECT_LE(l.baseline, float(strip.bottom));
+        }
+        // Every tick with room for its label around it inside the strip keeps its label.
+        for (const auto& t : ticks) {
+            if (t.y < strip.top + 8 || t.y > strip.bottom - 8) continue;
+            const std::string label = RsrcScaleTest_Utf8(cRDScale::RDScale_Label(t.value));
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), label), drawn.end()) << label << " at " << t.y;
+        }
     }
 }
 

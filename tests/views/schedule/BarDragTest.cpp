@@ -20,6 +20,9 @@
 #include "document/cVPlnDB.h"
 #include "document/commands/EditCmdView.h"
 #include "document/styles/rBarStyle.h"
+#include "engine/assign/cAssignDB.h"
+#include "engine/assign/cAssignment.h"
+#include "engine/calendar/WorkCalendarDB.h"
 #include "engine/calendar/cWrkCal.h"
 #include "engine/schedule/ScheduleEngineUtils.h"
 #include "graphics/draw/DrawingFunctionObject.h"
@@ -595,6 +598,73 @@ TEST(BarDragTest, AReleasedBodyDragMovesABAndCAndUndoBringsBackTheirDates) {
                 << "ABC"[i] << " after redo";
         DISP_CurCmnd();
     }
+}
+
+// A three-day bar on which a resource works 24 hours, its start handle dragged one day later:
+// the drag shortens the bar and the resource's work with it. Undo gives back the start, the
+// finish, the duration and the work exactly (the recalculation after the undo lays the bar out
+// from the work), and redo the dragged state.
+TEST(BarDragTest, UndoOfAStartDragOnABarWithAResourceGivesBackItsDatesDurationAndWork) {
+    BarDragTest_Fixture f;
+    const UInt a = f.abc.barA;
+    const rMoment monday = f.Start(a);
+    f.doc->setScheduledFinishMoment(a, rMoment(monday.day + 2, 1020));
+    f.SetDurationsFromDates(a);
+    const UInt resource = f.doc->DB_File(kResourcesFile)->File_New_RecID();
+    f.doc->setResourceName(resource, L"Ada");
+    // A resource works by a calendar of its own; here the standard one.
+    f.doc->DB_Set_Long(kResourcesFile, 16, resource, f.doc->getWorkCalendarDB()->getStandardCalendarId());
+    ASSERT_NE(f.doc->getAssignDB()->addAssignment(resource, a, 24 * 60, 1.0), nullptr);
+    f.report->calculateSchedule();
+    f.UseEditor();
+    struct State {
+        rMoment start, finish;
+        Double duration = 0.0, work = 0.0;
+        GanttRecords stored;
+    };
+    auto state = [&] {
+        State s{f.Start(a), f.Finish(a), 0.0, 0.0, f.Stored(a)};
+        f.doc->getScheduledDuration(a, s.duration);
+        const cAssignment* w = f.doc->getAssignDB()->getAssignment(a, resource);
+        s.work = w ? w->getWorkMinutes() : NilD;
+        return s;
+    };
+    auto expectState = [&](const State& want, const char* when) {
+        SCOPED_TRACE(when);
+        const State now = state();
+        EXPECT_EQ(BarDragTest_Moment(now.start), BarDragTest_Moment(want.start));
+        EXPECT_EQ(BarDragTest_Moment(now.finish), BarDragTest_Moment(want.finish));
+        EXPECT_DOUBLE_EQ(now.duration, want.duration);
+        EXPECT_DOUBLE_EQ(now.work, want.work);
+        EXPECT_EQ(GanttFixture::RecordsDiff(want.stored, now.stored), "");
+    };
+    const State before = state();
+    ASSERT_EQ(before.finish, rMoment(monday.day + 2, 1020));
+    ASSERT_DOUBLE_EQ(before.duration, 3.0);
+    ASSERT_DOUBLE_EQ(before.work, 24.0 * 60);
+
+    RecordingTrackPanel panel;
+    ScriptedPointer pointer;
+    const rGraphBar g = f.Graph(a);
+    const Point handle{g.centreY, g.startX};
+    ASSERT_EQ(cSchedSRE::SchedSREA_Part(f.Analyze(handle)), 1);
+    const Int to = Int(handle.h + f.DayWidth());
+    pointer.press(handle.h, handle.v).dragTo(to, handle.v).release(to, handle.v);
+    f.Drag(handle, pointer);
+    ASSERT_EQ(f.view->moves.size(), 1u);
+    const State moved = state();
+    ASSERT_EQ(moved.start, rMoment(monday.day + 1, 480)) << "the start went one day later";
+    ASSERT_NE(moved.work, before.work) << "the work followed the shorter bar";
+
+    ASSERT_NE(CurCmnd, nullptr);
+    EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), 24);
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    expectState(before, "after the undo");
+    ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+    expectState(moved, "after the redo");
+    ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+    expectState(before, "after the second undo");
+    DISP_CurCmnd();
 }
 
 // In a document of an elapsed duration unit the aligned moment is the timeline grid's, with no

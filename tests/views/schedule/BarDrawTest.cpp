@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
@@ -305,5 +306,56 @@ TEST(BarDraw, TheBuiltInStylesDrawIntoAStrip) {
     }
     c.save("built-in-styles");
     EXPECT_GE(probed, 14);
+    viewstest::CloseDocument(doc);
+}
+
+// The summary bars' end markers, the milestones and every other built-in style paint nothing
+// outside the bar's frame: a marker polygon carries no point beyond those of its style. Each is
+// drawn twice into one canvas (the second time reuses the marker's scratch block), labels off.
+TEST(BarDraw, TheBuiltInStylesPaintNothingOutsideTheirFrames) {
+    cVPlnDB* doc = viewstest::NewDocument();
+    ASSERT_NE(doc, nullptr);
+    cVLT* order = doc->VPlnDB_BarStyleOrdTbl();
+    ASSERT_NE(order, nullptr);
+    int polygons = 0;
+    for (int line = 1; line <= int(order->mNumLines); ++line) {
+        UInt id = 0;
+        order->Get_LData(line, &id);
+        if (id == 0) continue;
+        SCOPED_TRACE(testing::Message() << "style line " << line << " id " << id);
+        rGraphBar bar;
+        ASSERT_TRUE(doc->VPlnDB_Get_BarStyle(id, &bar.style, true, false));
+        bar.style.numDataDisp = 0;
+        bar.style.dataDispSize = 0;
+        GET_GraphBar_FOR_RECT(&bar, 1, Rect{40, 100, 80, 300}, 4, 40);
+        for (int k = 0; k < 3; ++k) {
+            const rCOMPONENTPARTDef& part = bar.style.parts[k];
+            for (Int shape : {part.startShape, part.endShape})
+                polygons += shape == kShape_Polygon || shape == kShape_Polygon5;
+        }
+        Rect frame;
+        ASSERT_TRUE(BAR_FRAME_RECT(&bar, &frame));
+        Canvas c(400, 120);
+        for (int pass = 0; pass < 2; ++pass) {
+            DRAW_GRAPH_BAR(c.ctx(), &bar, kLabelMode_Schedule);
+            c.take();
+            // Anti-aliasing and an outline's mitred corner may reach two pixels beyond an edge.
+            const Rect near{Int(frame.top - 2), Int(frame.left - 2), Int(frame.bottom + 2),
+                            Int(frame.right + 2)};
+            const long inside = c.paintedIn(near.left, near.top, near.right, near.bottom);
+            EXPECT_GT(inside, 0) << "pass " << pass;
+            std::string stray;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (c.painted(x, y) &&
+                        (x < near.left || x >= near.right || y < near.top || y >= near.bottom))
+                        if (stray.size() < 200)
+                            stray += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            EXPECT_EQ(stray, "") << "pass " << pass << ", frame " << frame.left << "," << frame.top << " "
+                                 << frame.right << "," << frame.bottom;
+            if (!stray.empty()) c.save("stray-points-style-" + std::to_string(id));
+        }
+    }
+    EXPECT_GT(polygons, 0);
     viewstest::CloseDocument(doc);
 }

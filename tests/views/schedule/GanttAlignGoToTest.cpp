@@ -359,14 +359,52 @@ TEST(GanttAlignGoToLink, SummaryBarsAreLeftOutAndACycleAddsNothing) {
     }
 }
 
-TEST(GanttAlignGoToLink, BarsOfSelectedRowsLinkTopRowFirstWithoutAnUndo) {
-    GanttAlignGoToTest_Fixture f;
-    f.Unlink();
-    f.Refresh();
-    f.SelectRows({3, 1});
-    f.editor->SchedSRE_Link_Selected_Bars(true);
-    EXPECT_EQ(f.Successors(f.abc.barA), std::vector<UInt>{f.abc.barC});
-    EXPECT_EQ(CurCmnd, nullptr);
+// Link Bars on selected rows links their bars top row first and is undoable as a link of
+// selected bars is: undo takes the links away and gives every record back, the rows still
+// selected; redo links them again.
+TEST(GanttAlignGoToLink, BarsOfSelectedRowsLinkTopRowFirstAndTheUndoGivesTheRecordsBack) {
+    struct Case {
+        const char* name;
+        std::initializer_list<Long> rows;
+        std::vector<UInt> (*successors)(const GanttFixture::ABC&);  // of A, B
+    } cases[] = {
+        {"rows 3 and 1", {3, 1}, [](const GanttFixture::ABC& abc) { return std::vector<UInt>{abc.barC}; }},
+        {"rows 1 to 3",
+         {1, 2, 3},
+         [](const GanttFixture::ABC& abc) {
+             return std::vector<UInt>{abc.barB, abc.barC};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttAlignGoToTest_Fixture f;
+        f.Unlink();
+        f.Refresh();
+        const auto before = f.Snap();
+        f.SelectRows(c.rows);
+        f.editor->SchedSRE_Link_Selected_Bars(true);
+        const std::vector<UInt> want = c.successors(f.abc);
+        std::vector<UInt> got = f.Successors(f.abc.barA);
+        for (UInt b : f.Successors(f.abc.barB)) got.push_back(b);
+        EXPECT_EQ(got, want);
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), kUndoLabelCngeSelBars);
+        const auto linked = f.Snap();
+        ASSERT_NE(GanttFixture::RecordsDiff(before, linked), "");
+        f.editor->Util_Undo_Sel();
+
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "") << "after the undo";
+        EXPECT_TRUE(f.Successors(f.abc.barA).empty());
+        EXPECT_TRUE(f.Successors(f.abc.barB).empty());
+        EXPECT_EQ(f.editor->SRE_Sel_Type(), kSel_Rows);
+        EXPECT_EQ(f.Selection().size(), c.rows.size());
+        ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+        EXPECT_EQ(GanttFixture::RecordsDiff(linked, f.Snap()), "") << "after the redo";
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "") << "after the second undo";
+        DISP_CurCmnd();
+    }
 }
 
 // ---- Shifting ----

@@ -16,6 +16,7 @@
 #include "document/commands/EditCmdView.h"
 #include "document/data/cRecData.h"
 #include "support/GanttFixture.h"
+#include "support/TextRecorder.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/report/TimelineUnits.h"
 #include "viewmodel/vplan/cSchedSRpt.h"
@@ -439,6 +440,47 @@ TEST(GanttDrawTest, ABarColumnShowsOneSubLinePerVisibleBar) {
             if (p.r != q.r || p.g != q.g || p.b != q.b) (y < mid ? upper : lower)++;
         }
     EXPECT_GT(upper + lower, 0);
+}
+
+// A bar column of an activity with two bars shows one line per bar while the row holds both
+// lines whole; a row that would cut the second line in half shows the first alone.
+TEST(GanttDrawTest, ABarColumnShowsOnlyTheSubLinesItsRowHoldsWhole) {
+    GanttDrawTestFixture f;
+    const GanttFixture::ABC abc = f.BuildABC(2);
+    const UInt second = f.doc->DB_File(kBarsFile)->File_New_RecID();
+    f.doc->DB_Set_Int(kBarsFile, 27, second, Int(abc.activityA));
+    f.doc->VPlnDB_Add_Activity_VisItem(abc.activityA, Int(kBarsFile), second, 0);
+    const rMoment origin = f.report->SRpt_StartMom();
+    f.doc->setScheduledStartMoment(second, rMoment(origin.day + 3, 480));
+    f.doc->setScheduledFinishMoment(second, rMoment(origin.day + 4, 1020));
+    const rColSect& sect = f.editor->SRE_hView().sect[cSRE::kSectLockedLeft];
+    Long column = 0;
+    for (Long c = sect.firstCol; c <= sect.lastCol && column == 0; ++c) {
+        Long index = 0;
+        UInt file = 0, field = 0;
+        if (f.report->SRpt_ColType(c, &index) != 1) continue;
+        f.report->SRpt_ColDis_FileID_FldID(index, &file, &field);
+        cStr v;
+        if (file == kBarsFile) f.doc->DB_Cpy_ValueStr(file, file, field, abc.barA, nullptr, &v);
+        if (!v.Str_Empty()) column = c;
+    }
+    ASSERT_NE(column, 0);
+    const auto cellLines = [&](Int height) {
+        f.report->SRpt_Set_LineHth(1, height, false);
+        f.editor->SRE_VDate(false, false);
+        Int left = 0, right = 0, top = 0, bottom = 0;
+        f.editor->SRE_Column_LRRect(column, cSRE::kSectLockedLeft, false, &left, &right);
+        f.editor->SRE_Line_TBRect(1, &top, &bottom);
+        testsupport::TextRecorder dc(1200, 700);
+        f.editor->SRE_Draw(dc);
+        return std::make_pair(top, dc.In(float(left), float(top), float(right), float(bottom) + 1));
+    };
+    const auto [top, both] = cellLines(60);
+    ASSERT_EQ(both.size(), 2u);
+    // The second line's baseline at the row's bottom: its descent would be cut off.
+    const auto [again, cut] = cellLines(Int(both[1].baseline) - top);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].baseline, both[0].baseline);
 }
 
 // The first column of the locked-left section that shows a field of the file with a value for

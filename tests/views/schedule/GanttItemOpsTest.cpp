@@ -446,8 +446,50 @@ TEST(GanttItemOpsUnlink, ARowKeepsItsSummaryBarsLinks) {
     EXPECT_EQ(f.Successors(second), 0);
     EXPECT_EQ(f.Successors(summary), 1);
     EXPECT_EQ(f.Successors(f.abc.barB), 1);
-    // A row selection is not undoable.
-    EXPECT_EQ(CurCmnd, nullptr);
+}
+
+// Unlinking selected rows is undoable as unlinking bars is: one row is an unlink-bar command,
+// several rows one change-of-selected-bars command; undo gives every record back, redo takes
+// the links away again.
+TEST(GanttItemOpsUnlink, UnlinkingSelectedRowsUndoesAndRedoesByteForByte) {
+    using ABC = GanttFixture::ABC;
+    struct Case {
+        const char* name;
+        std::vector<UInt ABC::*> rows;
+        bool oneRow;
+    };
+    const Case cases[] = {
+        {"row B", {&ABC::activityB}, true},
+        {"rows A and C", {&ABC::activityA, &ABC::activityC}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttItemOpsTest_Fixture f;
+        ASSERT_TRUE(f.LinkAsTheProgramDoes());
+        const GanttRecords before = f.Snap();
+        f.editor->Util_Undo_Sel();
+        for (UInt ABC::*row : c.rows)
+            f.editor->SRE_Flag_Item_Sel(kSel_Rows, true, true, Cell_SelTL(f.LineOf(f.abc.*row), 0));
+        f.editor->SchedSRE_Do_Sel_Link_Op(1, 0, true);
+        EXPECT_EQ(f.Successors(f.abc.barA), 0);
+        EXPECT_EQ(f.Predecessors(f.abc.barC), 0);
+        ASSERT_NE(CurCmnd, nullptr);
+        EXPECT_EQ(CurCmnd->Cmnd_LabelIndex(), kUndoLabelUnLnkBar);
+        EXPECT_EQ(dynamic_cast<cCmdUnLnkBar*>(CurCmnd) != nullptr, c.oneRow);
+        const GanttRecords unlinked = f.Snap();
+        ASSERT_NE(GanttFixture::RecordsDiff(before, unlinked), "");
+        f.editor->Util_Undo_Sel();
+
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(f.Successors(f.abc.barA), 1);
+        EXPECT_EQ(f.Successors(f.abc.barB), 1);
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "") << "after the undo";
+        ASSERT_TRUE(CurCmnd->Cmnd_Redo());
+        EXPECT_EQ(GanttFixture::RecordsDiff(unlinked, f.Snap()), "") << "after the redo";
+        ASSERT_TRUE(CurCmnd->Cmnd_Undo());
+        EXPECT_EQ(GanttFixture::RecordsDiff(before, f.Snap()), "") << "after the second undo";
+        DISP_CurCmnd();
+    }
 }
 
 // One bar: its links go, the undo (805, 39) gives every record back byte for byte, and the redo

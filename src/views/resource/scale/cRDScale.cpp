@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/color/cZOVColor.h"
+#include "core/geom/Geometry.h"
 #include "core/stream/cRWBf.h"
 #include "core/text/cStr.h"
 #include "database/field/rEInfo.h"
@@ -124,6 +125,21 @@ cStr cRDScale::RDScale_Label(double value) {
     return text;
 }
 
+Rect cRDScale::RDScale_Label_Box(Rect box, Rect clip, Int lineHeight) {
+    // The text is drawn inside the clip less a pixel each side; its line is centred on the tick.
+    const Long top = Long(clip.top) + 1, bottom = Long(clip.bottom) - 1;
+    const Long lineTop = (Long(box.top) + box.bottom - lineHeight) / 2, lineBottom = lineTop + lineHeight;
+    Long shift = 0;
+    if (lineTop < top)
+        shift = top - lineTop;
+    else if (lineBottom > bottom)
+        shift = bottom - lineBottom;
+    if (lineTop + shift < std::max<Long>(top, box.top) ||
+        lineBottom + shift > std::min<Long>(bottom, box.bottom))
+        return NullRect;
+    return Rect{Int(box.top + shift), box.left, Int(box.bottom + shift), box.right};
+}
+
 void cRDScale::RDScale_Draw(ZOV::DrawingContext& dc, const cVPlnSRE*, Rect clip, Rect values, double max) {
     if (!mDataView) return;
     const rRsrcDataViewAttr& attr = mDataView->RsrcDataView_Attr();
@@ -154,7 +170,8 @@ void cRDScale::RDScale_Draw(ZOV::DrawingContext& dc, const cVPlnSRE*, Rect clip,
                        Int(std::clamp<Long>(Long(std::trunc(double(t.y) + pixels / 2.0)), -MaxI, MaxI)),
                        Int(tickLeft - 1)};
         const cStr text = RDScale_Label(t.value);
-        cTE::TE_Draw_TE_Text(dc, labelStyle, metrics, box, clip, false, &text);
+        const Rect shown = RDScale_Label_Box(box, clip, metrics.lineHeight);
+        if (!Empty_Rect(shown)) cTE::TE_Draw_TE_Text(dc, labelStyle, metrics, shown, clip, false, &text);
     }
 }
 

@@ -49,6 +49,9 @@ public:
     std::vector<rTick> RDScale_Ticks(ZOV::TextLayoutManager& layout, Rect values, double max, double* pixels);
     // A tick's label: no decimals for 0 and whole values, two for quarters, one below 1.
     static cStr RDScale_Label(double value);
+    // Where the label of a tick is drawn: its box, moved so that its one line stays inside the
+    // clip; empty when the line would leave its box (its share of the scale) to stay inside.
+    static Rect RDScale_Label_Box(Rect box, Rect clip, Int lineHeight);
 
     cRsrcDataScale* RDScale_DataView() const { return mDataView; }
     void RDScale_Set_DataView(cRsrcDataScale* view) { mDataView = view; }

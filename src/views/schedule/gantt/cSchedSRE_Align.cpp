@@ -510,7 +510,7 @@ void cSchedSRE::SchedSRE_Apply_Shift(const rMoment&, Int) {
 void cSchedSRE::SchedSRE_Link_Selected_Bars(bool undoable) {
     cVPlnDB* db = utilDB();
     if (!db) return;
-    if (undoable && mSelType != kSel_Rows) {
+    if (undoable) {
         LOAD_UNDO(new cCmdCngeSelBars(SRE_EditCmdView()), SRE_UndoWindow(), this, kUndoLabelCollection,
                   kUndoLabelCngeSelBars);
         // The links come back through the command; the dates that the recalculation gave every
@@ -569,17 +569,25 @@ void cSchedSRE::SchedSRE_Do_Sel_Link_Op(bool link) {
     }
     cVPlnDB* db = utilDB();
     auto* report = dynamic_cast<cSchedSRpt*>(SRE_SRpt());
-    if (!db || !report || mSelType != kSel_Items) return;
+    if (!db || !report || (mSelType != kSel_Items && mSelType != kSel_Rows)) return;
+    auto unlink = [&](UInt bar) {
+        SuccessorsTable succs;
+        db->getSuccessorsTable(bar, succs);
+        for (Long i = succs.mNumLines; i >= 1; --i) report->clearLink(bar, succs.Line(i).bar);
+        PredecessorsTable preds;
+        db->getPredecessorsTable(bar, preds);
+        for (Long i = preds.mNumLines; i >= 1; --i)
+            if (preds.Line(i).file == kBarsFile) report->clearLink(preds.Line(i).id, bar);
+    };
     for (Long k = 1; mSelTbl && k <= mSelTbl->mNumLines; ++k) {
         const rSelTL l = SelTable_Line(mSelTbl, k);
-        if (l.a != kBarsFile) continue;
-        SuccessorsTable succs;
-        db->getSuccessorsTable(l.b, succs);
-        for (Long i = succs.mNumLines; i >= 1; --i) report->clearLink(l.b, succs.Line(i).bar);
-        PredecessorsTable preds;
-        db->getPredecessorsTable(l.b, preds);
-        for (Long i = preds.mNumLines; i >= 1; --i)
-            if (preds.Line(i).file == kBarsFile) report->clearLink(preds.Line(i).id, l.b);
+        if (mSelType == kSel_Items) {
+            if (l.a == kBarsFile) unlink(l.b);
+            continue;
+        }
+        // The bars that linking the row linked: a summary bar's links are its children's.
+        for (const auto& [file, id] : ActivityItemTable_Read(db, SRE_RecDisTbl_RecID(l.line)))
+            if (file == Int(kBarsFile) && !db->isSummaryBar(id)) unlink(id);
     }
     if (mGopsJournal && mGopsJournal->command == CurCmnd)
         SchedSREAlign_Exchange(db, mGopsJournal->fields, mGopsJournal->leaders);

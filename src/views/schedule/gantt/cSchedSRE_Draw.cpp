@@ -457,13 +457,16 @@ void cSchedSRE::SRE_Draw_Cell(ZOV::DrawingContext& dc, Int, Long column, Long ow
             line, column, ownColumn, attrs, info, &text.top, &text.bottom);
         rTInfo bold = attrs;
         bold.style = Char(bold.style | 1);
-        bool inBold = false;
+        bool inBold = false, drawn = false;
         for (size_t at = 0; at + 4 <= table.size(); at += 4) {
             Int itemFile = 0;
             UInt bar = 0;
             std::memcpy(&itemFile, table.data() + at, 2);
             std::memcpy(&bar, table.data() + at + 2, 2);
             if (itemFile != kBarsFile || db->VPlnDB_Bar_Hidden(bar)) continue;
+            // Only whole lines: a bar whose line would be cut by the cell's bottom is left out.
+            if (drawn && Long(text.top) + info.lineHeight > cell.bottom) break;
+            drawn = true;
             text.bottom = Int(text.top + info.lineHeight + 2);
             const bool summary = db->isSummaryBar(bar);
             if (summary != inBold) {

@@ -301,7 +301,7 @@ void SchedSREItemOps_Unlink(cSchedSRE& view, bool undoable, bool replay) {
     if (type != kSel_Rows && type != kSel_Items && type != kSel_LinkItems) return;
     const std::vector<rSelTL> sel = SelTable_Lines(view.SRE_SelTbl());
     if (sel.empty()) return;
-    if (undoable && (type == kSel_Items || type == kSel_LinkItems)) {
+    if (undoable) {
         if (sel.size() == 1)
             LOAD_UNDO(new cCmdUnLnkBar(view.SRE_EditCmdView()), view.SRE_UndoWindow(), &view,
                       kUndoLabelCollection, kUndoLabelUnLnkBar);
