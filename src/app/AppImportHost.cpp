@@ -11,6 +11,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "viewengine/status/WaitMeter.h"
 #include "viewmodel/report/cSRpt.h"
+#include "views/calendar/view/cCalendarView.h"
 #include "views/resource/cRsrcSRE.h"
 #include "views/schedule/actions/cActnColView.h"
 #include "views/schedule/gantt/cSchedSRE.h"
@@ -48,6 +49,10 @@ public:
         if (!front) front = schedule;
         if (!front) return false;
         front->SRE_Show_All_Bars_Range();
+        // The other views were given the new document's period before the import.
+        for (cSRE* other : {static_cast<cSRE*>(schedule), static_cast<cSRE*>(resources)})
+            if (other && other != front) other->SRE_Show_All_Bars_Range();
+        if (cCalendarView* calendar = window->calendarView()) calendar->ShowAllBarsRange();
         auto* model = dynamic_cast<cSRpt*>(document->VPlnDB_SchedViewModel());
         if (cZOVRangeMgr* ranges = document->getRangeMgr(); ranges && model)
             ranges->ZOVRangeMgr_Set_MasterRange(model->SRpt_StartMom(), model->SRpt_FinishMom(), true);

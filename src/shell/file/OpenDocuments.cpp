@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/log/W_Bug.h"
+#include "core/server/cIDSrv.h"
 #include "core/text/cStr.h"
 #include "database/db/cDBMgr.h"
+#include "database/file/cFileObj.h"
 #include "document/cVPlnDB.h"
 #include "package/cVPlnDBFilePkg.h"
 #include "shell/alerts/cQwikBox.h"
@@ -168,6 +170,46 @@ bool OPEN_Foreign_Kind(cFileInfo* file, Int* kind, Int* originType) {
     return k != nullptr;
 }
 
+namespace {
+
+// Every record of the file in id order on the lines after the view model's last one.
+void AddEveryRecord(cVPlnDB& document, UInt file, cSRpt& viewModel) {
+    const cFileObj* records = document.DB_File(file);
+    const cIDSrv* ids = records ? records->File_RecIDs() : nullptr;
+    if (!ids) return;
+    for (Long id = 1; id <= ids->mHighID; ++id) {
+        Long position = 0;
+        if (ids->IDSrv_ID_Free(id, &position)) continue;
+        viewModel.SRpt_Add_Record(UInt(id), viewModel.SRpt_RecDisTbl_NumLines() + 1, true, false, false);
+    }
+}
+
+}  // namespace
+
+bool VPlnDB_Upkeep_Views(cVPlnDB* document) {
+    if (!document || document->VPlnDB_SchedViewModel()) return false;
+    document->VPlnDB_Build_SchedRpt();
+    auto* schedule = dynamic_cast<cVPlnSRpt*>(document->VPlnDB_SchedViewModel());
+    if (!schedule) return false;
+    AddEveryRecord(*document, kActivitiesFile, *schedule);
+    if (!document->VPlnDB_RsrcViewModel()) {
+        document->VPlnDB_Build_RsrcRpt();
+        if (auto* resources = dynamic_cast<cSRpt*>(document->VPlnDB_RsrcViewModel()))
+            AddEveryRecord(*document, kResourcesFile, *resources);
+    }
+    document->VPlnDB_Set_Key_Files_Flds_Rpts();
+    // Bars without a style are not drawn.
+    if (document->VPlnDB_Get_First_BarStyleID() == 0)
+        document->VPlnDB_Build_App_BarPoints_And_BarStyles(false);
+    document->VPlnDB_Recalculate_New();
+    schedule->showAllBarsRange();
+    if (auto* resources = dynamic_cast<cSRpt*>(document->VPlnDB_RsrcViewModel()))
+        resources->showAllBarsRange();
+    // The views are the program's, not a change of the user's.
+    document->DB_Flag_Mod(false, nullptr);
+    return true;
+}
+
 bool VPlnDB_Upkeep_Filters(cVPlnDB* document) {
     auto* viewModel = document ? dynamic_cast<cVPlnSRpt*>(document->VPlnDB_SchedViewModel()) : nullptr;
     cVPlnFilterTbl* table = viewModel ? viewModel->VPlnSRpt_FilterTbl() : nullptr;
@@ -241,6 +283,7 @@ bool OPEN_VPln_DB(cVPlnDB** result, cVPlnDBFilePkg* package, bool readFlag, bool
         wDBMgr->DBMgr_Close_DB(db);
         return false;
     }
+    VPlnDB_Upkeep_Views(document);
     VPlnDB_Upkeep_Filters(document);
     if (result) *result = document;
     return true;

@@ -37,6 +37,9 @@ Int OPEN_VPln_DB_Alert_Index(Int code);
 // tests them in turn: its file-dialog kind (12 Project XML, 11 MPX, 14 MPP/MPT/XER, 15 mind map,
 // 13 iCalendar) and the origin type an imported document gets; false for a schedule document.
 bool OPEN_Foreign_Kind(cFileInfo* file, Int* kind, Int* originType);
+// A document stored without views gets the built-in schedule and resource views, listing every
+// activity and resource, on the period of all its bars; true when they were built.
+bool VPlnDB_Upkeep_Views(cVPlnDB* document);
 // The filter named (659, 7) inserted between neighbours named by (659, 6) and (659, 8) of the
 // schedule view's filter table; true when one was inserted.
 bool VPlnDB_Upkeep_Filters(cVPlnDB* document);

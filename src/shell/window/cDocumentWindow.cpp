@@ -8,6 +8,7 @@
 #include "platform/layer/TUtilView.h"
 #include "shell/app/cVPlnApp.h"
 #include "shell/command/DocumentCommandHandler.h"
+#include "shell/file/OpenDocuments.h"
 #include "shell/window/ShellWindowHosts.h"
 #include "shell/window/WindowWalk.h"
 #include "viewmodel/editor/IViewEngineHosts.h"
@@ -234,6 +235,8 @@ bool SHOW_VPlnDB_SCHEDULE(cVPlnDB* document, bool show, cDocumentWindow* window)
     if (!document) return false;
     if (!window) window = cDocumentWindow::frontDocumentWindowForDB(document, false);
     if (!window) {
+        // The window's views need the document's view models.
+        VPlnDB_Upkeep_Views(document);
         window = new cDocumentWindow(*document);
         if (!window->GetWindowRef()) {
             DISP_Obj(window);

@@ -26,6 +26,7 @@ class cVPlnDB;
 class IResourceUsageGraphScrollBar;
 class ResourceUsageGraphScrollBar;
 struct rCellEInfo;
+struct rColTL;
 struct rGridlineInfo;
 struct rPrintPreviewPageOptions;
 struct SREPageSetup;
@@ -470,6 +471,8 @@ public:
     Long SRE_Last_Record_Line() const;
     // The editor layers add the field's choice list.
     virtual class cSRECellTE* SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd);
+    // The text a cell of the field shows for the record, in the column's display format.
+    void SRE_Cpy_Cell_Value(UInt file, UInt field, UInt record, const rColTL* col, cStr* text);
     bool SRE_TE_Select_Cell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     void SRE_Curs_Key_Sel_TECell(Long line, Long column, Long cellLine, Int selStart, Int selEnd);
     virtual void SRE_Reset_TE(bool redraw);

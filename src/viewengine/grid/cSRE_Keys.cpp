@@ -9,6 +9,7 @@
 #include "core/platform/Toolbox.h"
 #include "core/table/cVLT.h"
 #include "core/text/cStr.h"
+#include "database/buffer/cLRBf.h"
 #include "database/db/cDB.h"
 #include "graphics/text/ATSUITextLayoutManager.h"
 #include "viewengine/grid/cSRE.h"
@@ -517,6 +518,19 @@ void cSRE::Util_Undo_Sel() {
 
 // ---- The cell editor ----
 
+// Through the row buffer, as the cell is drawn: a field with a default (a bar's calendar) shows
+// it where the record stores none.
+void cSRE::SRE_Cpy_Cell_Value(UInt file, UInt field, UInt record, const rColTL* col, cStr* text) {
+    const rFldDisp* display = col ? &col->mFldDisp : nullptr;
+    cSRptLRBf* buffer = getLRBf(file);
+    if (buffer && buffer->LRBf_MasterRecID() == record) {
+        buffer->getValue(file, field, display, text);
+        return;
+    }
+    if (cDB* db = mSRpt ? mSRpt->Rpt_DB() : nullptr)
+        db->DB_Cpy_ValueStr(file, file, field, record, display, text);
+}
+
 cSRECellTE* cSRE::SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selEnd) {
     if (!mSRpt) return nullptr;
     Long r = 0;
@@ -533,8 +547,7 @@ cSRECellTE* cSRE::SRE_New_Cell_TE(Long line, Long column, Int selStart, Int selE
         UInt recordFile = 0, record = rec;
         if (file != mSRpt->Rpt_FileID())
             SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
-        if (record != 0 && record != NilUI)
-            db->DB_Cpy_ValueStr(file, file, fld, record, col ? &col->mFldDisp : nullptr, &text);
+        if (record != 0 && record != NilUI) SRE_Cpy_Cell_Value(file, fld, record, col, &text);
     }
     const rTInfo attrs = mSRpt->SRpt_Column_TInfo(r, rec, line);
     ZOV::TextLayoutManager& layout = asyncTextLayoutManager();
@@ -590,8 +603,8 @@ void cSRE::SRE_Reset_TE(bool redraw) {
     UInt recordFile = 0, record = rec;
     if (rec != 0 && rec != NilUI && file != mSRpt->Rpt_FileID())
         SRE_Get_Record_From_Cell(line, column, mEditTextLine, &recordFile, &record);
-    if (cDB* db = mSRpt->Rpt_DB(); db && record != 0 && record != NilUI && fld != 0)
-        db->DB_Cpy_ValueStr(file, file, fld, record, col ? &col->mFldDisp : nullptr, &text);
+    if (mSRpt->Rpt_DB() && record != 0 && record != NilUI && fld != 0)
+        SRE_Cpy_Cell_Value(file, fld, record, col, &text);
     te->TE_Set_TE_String(&text, 0, 32000);
     if (redraw) te->invalidateEditor();
 }

@@ -88,9 +88,13 @@ void cVPlnSRE::restoreProject(bool& checked, bool& enabled, void*) const {
     enabled = report && report->SRpt_Needs_Restored();
 }
 
+void cVPlnSRE::SRE_Show_All_Bars_Range() {
+    if (cVPlnSRpt* report = VPlnSRpt()) report->showAllBarsRange();
+}
+
 void cVPlnSRE::allBarsRange(void*) {
     if (!VPlnSRE_End_Pending_Edit()) return;
-    if (cVPlnSRpt* report = VPlnSRpt()) report->showAllBarsRange();
+    SRE_Show_All_Bars_Range();
 }
 void cVPlnSRE::allBarsRange(bool& checked, bool& enabled, void*) const {
     checked = false;

@@ -75,6 +75,8 @@ public:
     void Util_PreShow() override;
     void Util_PreHide() override;
     void Util_Undo_Sel() override;
+    // The report's shown period becomes the days of all its shown bars, one day either side.
+    void SRE_Show_All_Bars_Range() override;
 
     // True when undoing the current cell selection must redraw the whole cell: its row takes its
     // colour from the record, or its text is white (invisible without the selection behind it).

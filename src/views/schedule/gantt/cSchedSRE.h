@@ -582,6 +582,9 @@ public:
     void VPlnSRE_Delete_Selected_Records(bool undoable, bool recalculate) override;
 
 private:
+    // Set by an entry that made the document's first bar: the period is fitted to it once the
+    // entry is over, the cell staying selected.
+    bool mFitPeriodAfterEntry = false;
     // Reads a whole record scrap (positioned after its head) without changing anything; false
     // at the first count out of bounds or object that does not read.
     bool SchedSRE_Check_Record_Scrap(cScrapRWBf* stream, Int count);

@@ -132,6 +132,7 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
         if (levelOf != 0 && levelOf != NilUI) row->setActivityLevel(db->VPlnDB_Activity_Level(levelOf));
     }
     report->createDefaultRecordsUpToLine(line);
+    const bool hadBars = db->VPlnDB_Sched_Has_Bars();
     buffer->enter();
     if (updateTree) report->updateParentTreeAndWBS();
     if (bufferFile == kBarsFile) {
@@ -139,6 +140,8 @@ bool cSchedSRE::SRE_Enter_Cell_Text_LRBf() {
         report->calculateSummaryBars(false);
         report->calculateGraphSummaries();
         report->calculateCriticalPath();
+        // A new document shows the month before today; its first bar starts at the project start.
+        if (!hadBars && db->VPlnDB_Sched_Has_Bars()) mFitPeriodAfterEntry = true;
     }
     report->calculateColumnSummaries();
     if (auto* resources = dynamic_cast<cVPlnSRpt*>(db->DB_Rpt(2))) resources->calculateColumnSummaries();

@@ -73,6 +73,18 @@ bool cSchedSRE::Util_Ent_Sel() {
     } else if (mSelType == 7) {
         SRE_Auto_Update_Date_Time();
     }
+    if (mFitPeriodAfterEntry) {
+        mFitPeriodAfterEntry = false;
+        // The fit ends the cell's selection; the same cell is selected again for the next key.
+        Long line = 0, column = 0;
+        const Long cellLine = SRE_EditTextLine();
+        const bool cell = mSelType == 7 && SRE_Get_Sel_Cell(7, 1, &line, &column);
+        SRE_Show_All_Bars_Range();
+        if (cVPlnDB* db = utilDB())
+            if (auto* resources = dynamic_cast<cSRpt*>(db->VPlnDB_RsrcViewModel()))
+                resources->showAllBarsRange();
+        if (cell) SRE_TE_Select_Cell(line, column, cellLine, 0, 32000);
+    }
     return true;
 }
 
