@@ -1,20 +1,23 @@
 // The program end to end, as a user drives it: started on a copy of the sample Project XML file,
-// a duration typed into the Gantt grid moves the activities after it, Ctrl+S saves through the
-// save panel and Ctrl+Q ends the program. The input is synthesized with xdotool on an X server of
-// the test's own; the saved document is then opened here and its dates checked. Screenshots of
-// the steps are left for the developer.
+// it shows the sample's bars, Ctrl+P prints it into a PDF file in the documents folder, a duration
+// typed into the Gantt grid moves the activities after it, Ctrl+S saves through the save panel and
+// Ctrl+Q ends the program; started on a damaged copy, it says why it cannot open it. The input is
+// synthesized with xdotool on an X server of the test's own; the saved document is then opened
+// here and its dates checked. Screenshots of the steps are left for the developer.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,7 +74,9 @@ constexpr Long kSampleLines = 33;
 // The screen of the test's X server (see the CMakeLists.txt), which the document window fills:
 // the Activity Name cell of line 1 lies under the toolbar, the format bar and the two lines of the
 // Gantt grid's column headings, right of the line numbers and the three indicator columns.
-constexpr int kFirstNameCellX = 300, kFirstNameCellY = 154;
+constexpr int kFirstNameCellX = 170, kFirstNameCellY = 154;
+// Where the timeline's chart begins in that window: right of the grid's columns, below the scales.
+constexpr int kChartLeft = 460, kChartTop = 170;
 
 // Every wait is a poll against a deadline, generous for a loaded machine with the sanitizers.
 constexpr double kStartSeconds = 90, kStepSeconds = 30;
@@ -159,6 +164,34 @@ std::string Utf8(const cStr& s) {
     return out;
 }
 
+// The sample's bars are drawn in blue, which nothing else of the chart is: the grid, the weekends
+// and the links are grey or black.
+bool IsBarBlue(unsigned long p) {
+    const int r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+    return b >= 150 && b - r >= 60 && b - g >= 20;
+}
+
+// How many pixels of a PNG file are of the bars' blue; -1 when it cannot be read.
+long BarPixelsInPNG(const fs::path& path) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return -1;
+    }
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    long count = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(image); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
+            uint32_t p;
+            std::memcpy(&p, data + y * stride + x * 4, 4);
+            if (IsBarBlue(p & 0xFFFFFF)) ++count;
+        }
+    cairo_surface_destroy(image);
+    return count;
+}
+
 class EndToEnd : public testing::Test {
 protected:
     void SetUp() override {
@@ -168,7 +201,8 @@ protected:
         // The program's settings, caches and runtime files stay in the test's folder; the
         // file chooser neither asks a portal nor the desktop's settings.
         const fs::path home = mFolder.path() / "home";
-        fs::create_directories(home);
+        fs::create_directories(home / "Documents");
+        std::ofstream(home / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
         fs::create_directories(mFolder.path() / "runtime");
         fs::permissions(mFolder.path() / "runtime", fs::perms::owner_all, fs::perm_options::replace);
         mEnv.Set("HOME", home.string());
@@ -215,6 +249,60 @@ protected:
                 &found, seconds);
         return std::strtoul(found.c_str(), nullptr, 10);
     }
+    // A shown window of the program at least that large other than the one given (an alert has no
+    // title to find it by), 0 when none comes in time.
+    unsigned long WaitForOtherWindow(unsigned long other, int minWidth, int minHeight, double seconds) {
+        unsigned long found = 0;
+        PollUntil(
+            [&] {
+                std::string list;
+                if (!Xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(mProgram.Pid()),
+                              "--name", ""},
+                             &list, 5))
+                    return false;
+                for (const char* at = list.c_str(); *at;) {
+                    char* end = nullptr;
+                    const unsigned long w = std::strtoul(at, &end, 10);
+                    if (end == at) break;
+                    at = end;
+                    while (*at == '\n') ++at;
+                    int x, y, width, height;
+                    if (w != other && mX.Geometry(w, &x, &y, &width, &height) && width >= minWidth &&
+                        height >= minHeight) {
+                        found = w;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            seconds);
+        return found;
+    }
+    // How many separate bands of lines with dark pixels the window shows: one a line of text, one
+    // a button's label.
+    int TextBands(unsigned long window) const {
+        int x, y, w, h;
+        VisibleRect(window, &x, &y, &w, &h);
+        int bands = 0;
+        bool inBand = false;
+        for (int row = 0; row < h; ++row) {
+            const bool dark = mX.DarkPixels(x, y + row, w, 1) > 0;
+            if (dark && !inBand) ++bands;
+            inBand = dark;
+        }
+        return bands;
+    }
+    // Pixels of the bars' blue in the window's chart: right of the grid, below the headings.
+    size_t ChartBarPixels(unsigned long window) const {
+        int x, y, w, h;
+        VisibleRect(window, &x, &y, &w, &h);
+        const int left = x + kChartLeft, top = y + kChartTop, width = w - kChartLeft - 20,
+                  height = h - kChartTop - 40;
+        if (width <= 0 || height <= 0) return 0;
+        const std::vector<unsigned long> pixels = mX.Pixels(left, top, width, height);
+        return size_t(std::count_if(pixels.begin(), pixels.end(), IsBarBlue));
+    }
+
     // Gives the window the keyboard focus: no window manager runs to do it.
     bool Focus(unsigned long window) {
         const std::string id = std::to_string(window);
@@ -308,6 +396,36 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
     ASSERT_TRUE(Focus(document)) << "the document window does not take the focus";
     WaitForPaint(document);
     EXPECT_GE(Screenshot("end-to-end-1", document), 50u) << "the document window is blank";
+    EXPECT_GE(ChartBarPixels(document), 500u) << "the chart does not show the sample's bars";
+
+    // 2a: Ctrl+P prints the document into a PDF file named after it in the documents folder and
+    // says so; the first page shows bars.
+    const fs::path pdf = mFolder.path() / "home" / "Documents" / "office-move.pdf";
+    ASSERT_TRUE(Xdotool({"key", "ctrl+p"}));
+    const bool printed = PollUntil([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }, kStepSeconds);
+    ASSERT_TRUE(printed) << "Ctrl+P wrote no " << pdf << "; the program:\n" << ProgramOutput();
+    const unsigned long told = WaitForOtherWindow(document, 100, 50, kStepSeconds);
+    ASSERT_NE(told, 0u) << "the print does not say where the PDF file went";
+    WaitForPaint(told);
+    Screenshot("end-to-end-print-alert", told);
+    ASSERT_TRUE(Focus(told));
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
+    ASSERT_TRUE(PollUntil([&] { return WaitForOtherWindow(document, 100, 50, 0) == 0; }, kStepSeconds))
+        << "the print's alert does not close";
+    {
+        const fs::path page = mFolder.path() / "print-page";
+        Child render;
+        ASSERT_TRUE(render.Start({"pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile",
+                                  pdf.string(), page.string()},
+                                 mFolder.path() / "pdftoppm.out", mFolder.path()));
+        ASSERT_TRUE(render.Wait(kStepSeconds));
+        ASSERT_EQ(render.Status(), 0) << ReadFile(mFolder.path() / "pdftoppm.out");
+        fs::copy_file(page.string() + ".png",
+                      std::string(VANTREL_SCREENSHOT_DIR) + "/end-to-end-print-page.png",
+                      fs::copy_options::overwrite_existing);
+        EXPECT_GE(BarPixelsInPNG(page.string() + ".png"), 100) << "the printed page shows no bar";
+    }
+    ASSERT_TRUE(Focus(document));
 
     // 3: a click opens the editor of line 1's name; Return moves it down a line at a time, with
     // the cell's text selected, and Tab to the next column, Survey's duration.
@@ -370,6 +488,25 @@ TEST_F(EndToEnd, ADurationTypedIntoTheImportedSampleIsSavedAndTheProgramQuits) {
         EXPECT_EQ(MomentText(start), e.start);
         EXPECT_EQ(MomentText(finish), e.finish);
     }
+}
+
+TEST_F(EndToEnd, ADamagedCopyOfTheSampleIsRefusedWithAnAlertThatSaysWhy) {
+    const fs::path cut = mFolder.path() / "cut copy.vrl";
+    const std::string whole = ReadFile(VANTREL_SAMPLE_VRL);
+    ASSERT_GT(whole.size(), 4000u) << "the built sample " << VANTREL_SAMPLE_VRL << " is missing";
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, 3000);
+
+    ASSERT_TRUE(
+        mProgram.Start({VANTREL_PROGRAM, cut.string()}, mFolder.path() / "program.out", mFolder.path()));
+    const unsigned long menuBar = WaitForWindow("Menu Bar", kStartSeconds);
+    const unsigned long alert = WaitForOtherWindow(menuBar, 200, 80, kStartSeconds);
+    ASSERT_NE(alert, 0u) << "no alert; the program " << (mProgram.Running() ? "runs" : "ended") << ":\n"
+                         << ProgramOutput();
+    WaitForPaint(alert);
+    Screenshot("end-to-end-damaged-file", alert);
+    // Its headline names the file, its text says why, and the button is labelled.
+    EXPECT_GE(TextBands(alert), 3) << "the alert shows no text under its headline";
+    EXPECT_EQ(WaitForWindow("\\.vrl$", 0), 0u) << "a window opened on the damaged file";
 }
 
 }  // namespace
