@@ -30,6 +30,7 @@
 #include "shell/file/OpenDocuments.h"
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
+#include "support/SharedProjectFiles.h"
 #include "viewengine/text/cTE.h"
 #include "viewmodel/filter/cVPlnFilter.h"
 #include "viewmodel/filter/cVPlnFilterTbl.h"
@@ -41,13 +42,6 @@ namespace openonbarstest {
 
 namespace fs = std::filesystem;
 using ZOV::RetainPointer;
-
-// The shared test data's Microsoft Project XML files (licences in their folder): beside the project
-// root, or where VANTREL_MSPDI_DIR names.
-fs::path SharedProjectFiles() {
-    if (const char* dir = std::getenv("VANTREL_MSPDI_DIR")) return fs::path(dir);
-    return fs::path(VANTREL_SOURCE_DIR) / ".." / "shared" / "testdata" / "mspdi";
-}
 
 class OpenOnBarsTest : public testing::Test {
 protected:
@@ -199,16 +193,7 @@ TEST_F(OpenOnBarsTest, AFilterFitsTheTimelineToTheBars) {
 
 // Every shared Microsoft Project file opens, imported, on its bars (they lie between 2003 and 2019).
 TEST_F(OpenOnBarsTest, ImportedProjectFilesOpenOnTheirBars) {
-    const fs::path folder = SharedProjectFiles();
-    if (!fs::is_directory(folder)) {
-        if (std::getenv("CI")) FAIL() << "the shared Project XML files are missing: " << folder;
-        GTEST_SKIP() << "the shared Project XML files are not here: " << folder;
-    }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".xml") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
+    VANTREL_SHARED_PROJECT_FILES(files);
     Long withBars = 0;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());

@@ -36,6 +36,7 @@
 #include "exchange/projectxml/Utils.h"
 #include "storage/file/cFileInfo.h"
 #include "storage/pkg/IForeignFileHost.h"
+#include "support/SharedProjectFiles.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
 namespace {
@@ -629,11 +630,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ExporterTestSharedFiles() {
-    if (const char* dir = std::getenv("VANTREL_MSPDI_DIR")) return fs::path(dir);
-    return fs::path(VANTREL_SOURCE_DIR) / ".." / "shared" / "testdata" / "mspdi";
-}
-
 // What a document holds that the file carries both ways: activities with their names and bars,
 // the bars' durations and constraints, the calendars with their weeks and exception days.
 struct ExporterTestSummary {
@@ -727,16 +723,7 @@ std::string ExporterTestStable(const std::string& text) {
 }
 
 TEST_F(ProjectXMLExport, SharedFilesRoundTrip) {
-    const fs::path folder = ExporterTestSharedFiles();
-    if (!fs::is_directory(folder)) {
-        if (std::getenv("CI")) FAIL() << "the shared Project XML files are missing: " << folder;
-        GTEST_SKIP() << "the shared Project XML files are not here: " << folder;
-    }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".xml") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
+    VANTREL_SHARED_PROJECT_FILES(files);
     for (const fs::path& path : files) {
         SCOPED_TRACE(path.filename().string());
         cStr p(path.string().c_str());

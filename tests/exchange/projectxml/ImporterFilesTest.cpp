@@ -23,6 +23,7 @@
 #include "exchange/projectxml/ImportXML.h"
 #include "exchange/projectxml/Importer.h"
 #include "storage/file/cFileInfo.h"
+#include "support/SharedProjectFiles.h"
 #include "support/WorkingInstant.h"
 #include "viewmodel/vplan/cVPlnSRpt.h"
 
@@ -38,12 +39,6 @@ public:
     Int QwikBox_SHOW_Variable(const cStr&, const cStr&, Int, Int) override { return 1; }
     bool QwikTips_Show(Long) override { return true; }
 };
-
-// Beside the project root; a worktree elsewhere names the folder in VANTREL_MSPDI_DIR.
-fs::path SharedProjectFiles() {
-    if (const char* dir = std::getenv("VANTREL_MSPDI_DIR")) return fs::path(dir);
-    return fs::path(VANTREL_SOURCE_DIR) / ".." / "shared" / "testdata" / "mspdi";
-}
 
 std::string ChildText(XML::CXMLObject* node, const char* tag) {
     XML::CXMLObject* child = node ? node->FindEmbeddedChild(std::string(tag), false) : nullptr;
@@ -96,16 +91,7 @@ bool IsKnownDifference(const std::string& file, const std::string& uid) {
 std::string MomentText(const rMoment& m) { return std::to_string(m.day) + "/" + std::to_string(m.minute); }
 
 TEST(ProjectXMLSharedFiles, ImportScheduleAndMatchTheStoredEarlyDates) {
-    const fs::path folder = SharedProjectFiles();
-    if (!fs::is_directory(folder)) {
-        if (std::getenv("CI")) FAIL() << "the shared Project XML files are missing: " << folder;
-        GTEST_SKIP() << "the shared Project XML files are not here: " << folder;
-    }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".xml") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
+    VANTREL_SHARED_PROJECT_FILES(files);
     CountingPrompts prompts;
     PromptHost_Set(&prompts);
     std::printf("%-58s %10s %8s %6s %6s %6s %6s %6s\n", "file", "comparable", "matching", "rows", "bars",
