@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PrivateHome.h"
+#include "StartedProgramTest.h"
 #include "app/AppImportHost.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
@@ -34,31 +35,9 @@ std::string Utf8Of(const cStr& s) {
     return out;
 }
 
-class OpenImportTest : public testing::Test {
+class OpenImportTest : public apptest::StartedProgramTest {
 protected:
-    void SetUp() override {
-        mHome = apptest::EnterPrivateHome("vantrel-openimport");
-        plat::ResetEventLoop();
-        mBackend.SetStarvedHandler([](const std::string&) {});
-        plat::SetBackend(&mBackend);
-        ASSERT_TRUE(Vantrel_Startup(&mApp));
-    }
-    void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        if (wDBMgr)
-            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
-        Vantrel_Shutdown();
-        plat::ResetEventLoop();
-        plat::SetBackend(nullptr);
-        std::filesystem::remove_all(mHome);
-    }
-
-    cUApp mApp;
-    plat::HeadlessBackend mBackend;
-    std::filesystem::path mHome;
+    OpenImportTest() : StartedProgramTest("vantrel-openimport") {}
 };
 
 TEST_F(OpenImportTest, AProjectXMLFileOpensAsAShownDocumentOfItsOrigin) {

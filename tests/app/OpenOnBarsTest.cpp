@@ -12,6 +12,7 @@
 
 #include "PrivateHome.h"
 #include "ProcessRun.h"
+#include "StartedProgramTest.h"
 #include "app/Startup.h"
 #include "core/app/cUApp.h"
 #include "core/obj/RetainPointer.h"
@@ -43,27 +44,9 @@ namespace openonbarstest {
 namespace fs = std::filesystem;
 using ZOV::RetainPointer;
 
-class OpenOnBarsTest : public testing::Test {
+class OpenOnBarsTest : public apptest::StartedProgramTest {
 protected:
-    void SetUp() override {
-        mHome = apptest::EnterPrivateHome("vantrel-openonbars");
-        plat::ResetEventLoop();
-        mBackend.SetStarvedHandler([](const std::string&) {});
-        plat::SetBackend(&mBackend);
-        ASSERT_TRUE(Vantrel_Startup(&mApp));
-    }
-    void TearDown() override {
-        for (plat::Window* w : plat::WindowList())
-            if (auto* window = cMacDocumentWindow::FromWindowRef(w)) delete window;
-        DISP_CurCmnd();
-        if (wDBMgr)
-            while (wDBMgr->ObjPosSrv_Num_Pos() > 0)
-                wDBMgr->DBMgr_Close_DB(wDBMgr->DBMgr_DB(wDBMgr->ObjPosSrv_Get_ID(1)));
-        Vantrel_Shutdown();
-        plat::ResetEventLoop();
-        plat::SetBackend(nullptr);
-        fs::remove_all(mHome);
-    }
+    OpenOnBarsTest() : StartedProgramTest("vantrel-openonbars") {}
 
     // Opens a file as the Open command does after its panel; the document it made or brought forward.
     cVPlnDB* OpenFile(const fs::path& path) {
@@ -119,10 +102,6 @@ protected:
         cDocumentWindow* window = doc ? cDocumentWindow::frontDocumentWindowForDB(doc, false) : nullptr;
         return window ? window->scheduleReportEditor() : nullptr;
     }
-
-    cUApp mApp;
-    plat::HeadlessBackend mBackend;
-    fs::path mHome;
 };
 
 TEST_F(OpenOnBarsTest, ADocumentWithoutViewsOpensOnTheScheduleView) {
