@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridInteraction.h"
+#include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewmodel/scale/cScale.h"
@@ -128,6 +129,36 @@ TEST_F(Keys, TabTabReturnGoesDownToTheColumnTheTabsBeganIn) {
     EXPECT_TRUE(E().SRE_Advance_Sel(kReturn, cUtil::kDirAdvance));
     EXPECT_EQ(E().SRE_Sel_Type(), 7);
     EXPECT_EQ(Sel(), std::make_pair(Long(4), Long(2)));
+    E().Util_Undo_Sel();
+}
+
+// A view wider than the layout centres it, so a change of width moves every cell: the open
+// editor moves with its cell and keeps its text.
+TEST_F(Keys, AnOpenCellEditorFollowsItsCellWhenTheViewChangesSize) {
+    ASSERT_TRUE(E().SRE_TE_Select_Cell(2, 1, 0, 0, 32000));
+    cTE* te = E().utilTE();
+    ASSERT_NE(te, nullptr);
+    const auto cellRect = [&] {
+        return E().SRE_Cell_Rect(7, NilI, 2, 1, E().SRE_EditTextLine(), NullRect, false, false, false);
+    };
+    const Rect before = cellRect();
+    ASSERT_EQ(te->TE_TERect().left, before.left);
+    for (const Int width : {Int(2600), Int(1800), Int(700), Int(1015)}) {
+        SCOPED_TRACE(testing::Message() << "view width " << width);
+        g.host.usable = Rect{0, 0, 615, width};
+        E().Util_Size_Contents();
+        ASSERT_EQ(E().utilTE(), te);
+        const Rect cell = cellRect();
+        if (width > 1015) {
+            EXPECT_GT(cell.left, before.left);
+        }
+        EXPECT_EQ(te->TE_TERect().left, cell.left);
+        EXPECT_EQ(te->TE_TERect().right, cell.right);
+        EXPECT_EQ(te->TE_TERect().top, cell.top);
+    }
+    cStr typed;
+    te->TE_Cpy_String(typed);
+    EXPECT_EQ(Utf8(typed), "Task B");
     E().Util_Undo_Sel();
 }
 
