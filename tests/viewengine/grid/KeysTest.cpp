@@ -132,29 +132,38 @@ TEST_F(Keys, TabTabReturnGoesDownToTheColumnTheTabsBeganIn) {
     E().Util_Undo_Sel();
 }
 
-// A view wider than the layout centres it, so a change of width moves every cell: the open
-// editor moves with its cell and keeps its text.
-TEST_F(Keys, AnOpenCellEditorFollowsItsCellWhenTheViewChangesSize) {
+// Whatever moves the cells on a new layout (a wider view centres the layout, other headings move
+// the lines), the open editor moves with its cell and keeps its text.
+TEST_F(Keys, AnOpenCellEditorFollowsItsCellWhenTheLayoutMoves) {
     ASSERT_TRUE(E().SRE_TE_Select_Cell(2, 1, 0, 0, 32000));
     cTE* te = E().utilTE();
     ASSERT_NE(te, nullptr);
     const auto cellRect = [&] {
         return E().SRE_Cell_Rect(7, NilI, 2, 1, E().SRE_EditTextLine(), NullRect, false, false, false);
     };
-    const Rect before = cellRect();
-    ASSERT_EQ(te->TE_TERect().left, before.left);
-    for (const Int width : {Int(2600), Int(1800), Int(700), Int(1015)}) {
-        SCOPED_TRACE(testing::Message() << "view width " << width);
-        g.host.usable = Rect{0, 0, 615, width};
+    Rect previous = cellRect();
+    ASSERT_EQ(te->TE_TERect().left, previous.left);
+    struct Case {
+        const char* name;
+        Int width, topHeadings;
+    } cases[] = {
+        {"a view wider than the layout", 2600, 36},
+        {"a narrower one", 1800, 36},
+        {"other top headings", 1800, 60},
+        {"a view narrower than the layout", 700, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.host.usable = Rect{0, 0, 615, c.width};
+        g.R().SRpt_Set_HthTopHdgs(c.topHeadings, false);
         E().Util_Size_Contents();
         ASSERT_EQ(E().utilTE(), te);
         const Rect cell = cellRect();
-        if (width > 1015) {
-            EXPECT_GT(cell.left, before.left);
-        }
+        EXPECT_TRUE(cell.left != previous.left || cell.top != previous.top) << "the case moves the cell";
         EXPECT_EQ(te->TE_TERect().left, cell.left);
         EXPECT_EQ(te->TE_TERect().right, cell.right);
         EXPECT_EQ(te->TE_TERect().top, cell.top);
+        previous = cell;
     }
     cStr typed;
     te->TE_Cpy_String(typed);
