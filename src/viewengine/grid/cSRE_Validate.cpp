@@ -448,6 +448,10 @@ void cSRE::SRE_VDate_Border_Info() {
 
 void cSRE::SRE_VDate_Selection() {
     switch (mSelType) {
+    case 7:
+        // A new size or scroll moves the cells; an open cell editor must stay on its cell.
+        SRE_VDate_Cell_TERects();
+        break;
     case 10:
         SRE_VDate_Item_TERects();
         break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridInteraction.h"
+#include "core/geom/Geometry.h"
 #include "core/table/cVLT.h"
 #include "viewengine/grid/cSRE.h"
 #include "viewmodel/scale/cScale.h"
@@ -128,6 +129,45 @@ TEST_F(Keys, TabTabReturnGoesDownToTheColumnTheTabsBeganIn) {
     EXPECT_TRUE(E().SRE_Advance_Sel(kReturn, cUtil::kDirAdvance));
     EXPECT_EQ(E().SRE_Sel_Type(), 7);
     EXPECT_EQ(Sel(), std::make_pair(Long(4), Long(2)));
+    E().Util_Undo_Sel();
+}
+
+// Whatever moves the cells on a new layout (a wider view centres the layout, other headings move
+// the lines), the open editor moves with its cell and keeps its text.
+TEST_F(Keys, AnOpenCellEditorFollowsItsCellWhenTheLayoutMoves) {
+    ASSERT_TRUE(E().SRE_TE_Select_Cell(2, 1, 0, 0, 32000));
+    cTE* te = E().utilTE();
+    ASSERT_NE(te, nullptr);
+    const auto cellRect = [&] {
+        return E().SRE_Cell_Rect(7, NilI, 2, 1, E().SRE_EditTextLine(), NullRect, false, false, false);
+    };
+    Rect previous = cellRect();
+    ASSERT_EQ(te->TE_TERect().left, previous.left);
+    struct Case {
+        const char* name;
+        Int width, topHeadings;
+    } cases[] = {
+        {"a view wider than the layout", 2600, 36},
+        {"a narrower one", 1800, 36},
+        {"other top headings", 1800, 60},
+        {"a view narrower than the layout", 700, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.host.usable = Rect{0, 0, 615, c.width};
+        g.R().SRpt_Set_HthTopHdgs(c.topHeadings, false);
+        E().Util_Size_Contents();
+        ASSERT_EQ(E().utilTE(), te);
+        const Rect cell = cellRect();
+        EXPECT_TRUE(cell.left != previous.left || cell.top != previous.top) << "the case moves the cell";
+        EXPECT_EQ(te->TE_TERect().left, cell.left);
+        EXPECT_EQ(te->TE_TERect().right, cell.right);
+        EXPECT_EQ(te->TE_TERect().top, cell.top);
+        previous = cell;
+    }
+    cStr typed;
+    te->TE_Cpy_String(typed);
+    EXPECT_EQ(Utf8(typed), "Task B");
     E().Util_Undo_Sel();
 }
 
