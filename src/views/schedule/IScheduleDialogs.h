@@ -20,7 +20,7 @@ class cVPlnSRpt;
 // The dialogs that commands open, built one by one. A command (or context menu item) whose work
 // is to open a dialog not built yet shows disabled: its update asks the seam that serves the
 // dialog, ScheduleDialog_Built for the seams of this library, ICalendarDialogs and
-// IResourceViewDialogs for theirs. The issue that builds a dialog makes its seam answer true for
+// IResourceViewDialogs for theirs. Once a dialog is built, its seam answers true for
 // it, which enables its commands everywhere.
 enum class eViewDialog : Int {
     // IScheduleDialogs; kPageSetup is the print settings' page setup, which it serves too.

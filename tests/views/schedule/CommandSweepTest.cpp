@@ -444,7 +444,7 @@ TEST(CommandSweepTest, CommandsWaitingForTheirDialogsAreDisabledForEverySelectio
 
 namespace {
 
-// A later issue's launcher that has built the find dialog and nothing else.
+// A launcher that has built the find dialog and nothing else.
 class CommandSweepTest_OnlyFind : public cLoggedScheduleDialogs {
 public:
     CommandSweepTest_OnlyFind() : mBefore(ScheduleDialogs_Get()) { ScheduleDialogs_Set(this); }

@@ -841,7 +841,7 @@ TEST(ContextMenuTest, TheActionColumnsHeadingOpensItsMenuAndARowsButtonTheSelect
 
 namespace {
 
-// The launcher of a later issue that has built the layout list and nothing else.
+// A launcher that has built the layout list and nothing else.
 class ContextMenuTest_OnlyLayouts : public cLoggedScheduleDialogs {
 public:
     ContextMenuTest_OnlyLayouts() : mBefore(ScheduleDialogs_Get()) { ScheduleDialogs_Set(this); }
