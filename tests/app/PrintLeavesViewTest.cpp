@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/report/cSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
 #include "views/resource/cRsrcSRE.h"
@@ -95,6 +97,28 @@ testing::AssertionResult SameLayout(const EditorLayout& before, const EditorLayo
     return testing::AssertionSuccess();
 }
 
+// The installed print dialog, which also notes what the window shows when the job's end is told
+// (the alert that says where the file went comes up then).
+class cWatchingPrintDialogs : public IPrintDialogHost {
+public:
+    cWatchingPrintDialogs(IPrintDialogHost& installed, std::function<void()> atJobEnd)
+        : mInstalled(installed), mAtJobEnd(std::move(atJobEnd)) {}
+    bool PrintDialog_PageSetup(cPrPageFormat& format, Long* err) override {
+        return mInstalled.PrintDialog_PageSetup(format, err);
+    }
+    bool PrintDialog_Print(cPrSettings& settings, cPrPageFormat& format, Long* err) override {
+        return mInstalled.PrintDialog_Print(settings, format, err);
+    }
+    void PrintDialog_Job_Ended(const cPrSettings& settings, bool printed, Long err) override {
+        mAtJobEnd();
+        mInstalled.PrintDialog_Job_Ended(settings, printed, err);
+    }
+
+private:
+    IPrintDialogHost& mInstalled;
+    std::function<void()> mAtJobEnd;
+};
+
 class PrintLeavesViewTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -138,10 +162,17 @@ protected:
         return mBackend.Pixels(mPlatformWindow, &width, &height);
     }
 
-    // File > Print (Ctrl+P) on the view shown; the PDF it wrote.
-    fs::path Print(CommandHandler& view) {
+    // File > Print (Ctrl+P) on the view shown; the PDF it wrote. atJobEnd runs when the job has
+    // printed its pages, before its alert.
+    fs::path Print(CommandHandler& view, std::function<void()> atJobEnd) {
+        IPrintDialogHost* installed = PrintDialogHost_Get();
+        EXPECT_NE(installed, nullptr);
+        if (!installed) return {};
+        cWatchingPrintDialogs watching(*installed, std::move(atJobEnd));
+        PrintDialogHost_Set(&watching);
         const size_t alerts = mBackend.Alerts().size();
         view.executeCommand(CommandID("prnt"), nullptr);
+        PrintDialogHost_Set(installed);
         EXPECT_EQ(mBackend.Alerts().size(), alerts + 1) << "the print says nothing";
         fs::path written;
         for (const auto& entry : fs::directory_iterator(mHome / "Documents"))
@@ -174,10 +205,18 @@ TEST_F(PrintLeavesViewTest, PrintingLeavesTheScheduleAndResourceViewsAsTheyWere)
         ASSERT_FALSE(shown.empty());
         const EditorLayout before = EditorLayout::Of(*editor);
 
-        const fs::path pdf = Print(*editor);
+        // Behind the alert, and after it, the window shows what it showed.
+        EditorLayout behindAlert;
+        std::vector<uint32_t> shownBehindAlert;
+        const fs::path pdf = Print(*editor, [&] {
+            behindAlert = EditorLayout::Of(*editor);
+            shownBehindAlert = Pixels();
+        });
         ASSERT_FALSE(pdf.empty()) << "no PDF in the documents folder";
         EXPECT_GT(editor->pageCount(), 1) << "the sample prints on one page; the test shows less";
 
+        EXPECT_TRUE(SameLayout(before, behindAlert)) << "behind the alert";
+        EXPECT_TRUE(shownBehindAlert == shown) << "the window shows something else behind the alert";
         EXPECT_TRUE(SameLayout(before, EditorLayout::Of(*editor)));
         EXPECT_TRUE(Pixels() == shown) << "the window shows something else after the print";
     }
@@ -189,7 +228,10 @@ TEST_F(PrintLeavesViewTest, PrintingLeavesTheCalendarViewAsItWas) {
     ASSERT_NE(calendar, nullptr);
     const std::vector<uint32_t> shown = Pixels();
     ASSERT_FALSE(shown.empty());
-    ASSERT_FALSE(Print(*calendar).empty()) << "no PDF in the documents folder";
+    std::vector<uint32_t> shownBehindAlert;
+    ASSERT_FALSE(Print(*calendar, [&] { shownBehindAlert = Pixels(); }).empty())
+        << "no PDF in the documents folder";
+    EXPECT_TRUE(shownBehindAlert == shown) << "the window shows something else behind the alert";
     EXPECT_TRUE(Pixels() == shown) << "the window shows something else after the print";
 }
 

@@ -282,15 +282,11 @@ void cSRE::SRE_VDate_Page(Rect, Rect* viewRect, rPrintDrawOptions drawOptions, I
 
 // ---- The print job ----
 
-// The editor printing is the one on screen: after laying out the pages, and after each page,
-// it is laid out for its window again, so that the window (repainted while the job's alerts are
-// up, or after it) and its clicks and keys meet the screen's layout, not the last page's.
 bool cSRE::Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollection, Int* meterIndex) {
     Rect paper, page;
     if (!mSRpt->SRpt_Get_Paper_Page_Rects(&paper, &page, nullptr)) return false;
     Rect printable = page;
     SRE_Build_PgBreaks(&paper, &printable, &page, rPrintOptions{});
-    SRE_VDate(false, false);
     if (flags)
         *flags = (mSRpt->SRpt_Curr_PrintPreviewPageOptions().mPageFlags & kPageFlag_ReverseOrder) ? 1 : 0;
     if (meterSteps) *meterSteps = 11;
@@ -304,7 +300,5 @@ bool cSRE::Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* jobStat
     Rect view;
     SRE_VDate_Page(mPrTileRect, &view, rPrintDrawOptions{}, page);
     if (jobState) ++*jobState;
-    const bool drawn = SRE_Draw(dc, nullptr);
-    SRE_VDate(false, false);
-    return drawn;
+    return SRE_Draw(dc, nullptr);
 }

@@ -81,10 +81,7 @@ bool cVPlnSRE::Util_PrJob_VDate(Long* flags, Int* meterSteps, Int* meterCollecti
             *flags = 0;
     }
     Rect printable = page;
-    const bool paginated = SRE_Build_PgBreaks(&paper, &printable, &page, rPrintOptions{});
-    // The window keeps its own layout while the job runs (as after each page, below).
-    SRE_VDate(false, false);
-    if (!paginated) return false;
+    if (!SRE_Build_PgBreaks(&paper, &printable, &page, rPrintOptions{})) return false;
     if (meterSteps) *meterSteps = kVPlnSREPrint_MeterSteps;
     if (meterCollection) *meterCollection = kVPlnSREPrint_MeterCollection;
     if (meterIndex) *meterIndex = kVPlnSREPrint_MeterIndex;
@@ -98,20 +95,14 @@ bool cVPlnSRE::Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* job
     const rPrintDrawOptions options{report->SRpt_Center_Scales() ? kVPlnSREPrint_CenterScales : Int(0)};
     SRE_VDate_Page(mPrTileRect, &view, options, page);
     if (jobState) ++*jobState;
-    const bool drawn = SRE_Draw(dc, nullptr);
-    if (drawn) {
-        // The page frame is the sheet at the origin: it lands on the sheet the context draws on.
-        SRE_Draw_PgItems(dc, mPrPaperRect, mPrPaperRect, 0, 0);
-        Rect header = NullRect, footer = NullRect;
-        if (cHeadFoot* hf = report->SRpt_HeadFoot())
-            hf->HeadFoot_Get_Bands(mPrPaperRect, mPrPageRect, mPrTileRect, &header, &footer);
-        VPlnSRE_Draw_HeaderFooter(dc, mPrPaperRect, header, footer);
-    }
-    // The editor printing is the one on screen: it is laid out for its window again, so that the
-    // window, repainted while the job's alerts are up or after it, and its clicks and keys meet
-    // the screen's layout rather than this page's.
-    SRE_VDate(false, false);
-    return drawn;
+    if (!SRE_Draw(dc, nullptr)) return false;
+    // The page frame is the sheet at the origin: it lands on the sheet the context draws on.
+    SRE_Draw_PgItems(dc, mPrPaperRect, mPrPaperRect, 0, 0);
+    Rect header = NullRect, footer = NullRect;
+    if (cHeadFoot* hf = report->SRpt_HeadFoot())
+        hf->HeadFoot_Get_Bands(mPrPaperRect, mPrPageRect, mPrTileRect, &header, &footer);
+    VPlnSRE_Draw_HeaderFooter(dc, mPrPaperRect, header, footer);
+    return true;
 }
 
 bool cVPlnSRE::VPlnSRE_Draw_HeaderFooter(ZOV::DrawingContext& dc, Rect page, Rect header, Rect footer) const {
