@@ -1,6 +1,7 @@
 // File > Print from the sample's window leaves the view on screen as it was: the schedule, the
-// resource and the calendar views show the same layout and the same pixels after the job as
-// before it, and the window's keys and clicks still meet that layout.
+// resource and the calendar views, and the print preview, show the same layout and the same
+// pixels behind the job's alert and after it as before, so the window's keys and clicks still
+// meet what it shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "shell/window/cDocumentWindow.h"
 #include "storage/file/cFileInfo.h"
 #include "viewengine/grid/cSRE.h"
+#include "viewengine/view/cUtil.h"
 #include "viewmodel/print/IPrintPort.h"
 #include "viewmodel/report/cSRpt.h"
 #include "views/calendar/view/cCalendarView.h"
@@ -233,6 +235,37 @@ TEST_F(PrintLeavesViewTest, PrintingLeavesTheCalendarViewAsItWas) {
         << "no PDF in the documents folder";
     EXPECT_TRUE(shownBehindAlert == shown) << "the window shows something else behind the alert";
     EXPECT_TRUE(Pixels() == shown) << "the window shows something else after the print";
+}
+
+// Printing from the print preview prints through the view it previews: the preview stays on its
+// page, and closing it shows the view as a preview closed without printing leaves it.
+TEST_F(PrintLeavesViewTest, PrintingFromThePreviewLeavesItAndTheScheduleViewAsTheyWere) {
+    cSchedSRE* editor = mWindow->scheduleReportEditor();
+    ASSERT_NE(editor, nullptr);
+    const EditorLayout before = EditorLayout::Of(*editor);
+    auto openPreview = [&] {
+        editor->executeCommand(CommandID("PrPr"), nullptr);
+        cUtil* preview = mWindow->displayedMainUtil();
+        EXPECT_NE(preview, static_cast<cUtil*>(editor)) << "no print preview";
+        return preview == static_cast<cUtil*>(editor) ? nullptr : preview;
+    };
+    auto closePreview = [&](cUtil* preview) {
+        preview->executeCommand(CommandID("CPPr"), nullptr);
+        EXPECT_EQ(mWindow->displayedMainUtil(), static_cast<cUtil*>(editor));
+    };
+    cUtil* preview = openPreview();
+    ASSERT_NE(preview, nullptr);
+    closePreview(preview);
+    const std::vector<uint32_t> shown = Pixels();
+
+    preview = openPreview();
+    ASSERT_NE(preview, nullptr);
+    const std::vector<uint32_t> previewShown = Pixels();
+    ASSERT_FALSE(Print(*preview, [] {}).empty()) << "no PDF in the documents folder";
+    EXPECT_TRUE(Pixels() == previewShown) << "the preview shows something else after the print";
+    closePreview(preview);
+    EXPECT_TRUE(SameLayout(before, EditorLayout::Of(*editor)));
+    EXPECT_TRUE(Pixels() == shown) << "the window shows something else after the preview";
 }
 
 }  // namespace printleavesviewtest
