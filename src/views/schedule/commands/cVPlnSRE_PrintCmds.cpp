@@ -34,6 +34,28 @@ bool VPln_OPEN_PRINTER(bool alert) {
     return false;
 }
 
+// The job of the editor on screen. Laying out the pages and each page lays the editor out for
+// that page; it takes its window's layout again straight after, so that the window, repainted
+// while the job's alerts are up or after it, and its clicks and keys meet what it showed
+// before rather than the last page. The window is not always activated afterwards.
+class cVPlnSRE_ScreenJob : public cUtilPrJobView {
+public:
+    explicit cVPlnSRE_ScreenJob(cVPlnSRE& editor) : cUtilPrJobView(editor), mEditor(editor) {}
+    bool Util_PrJob_VDate(Long* flags, Int* steps, Int* collection, Int* index) override {
+        const bool laidOut = cUtilPrJobView::Util_PrJob_VDate(flags, steps, collection, index);
+        mEditor.SRE_VDate(false, false);
+        return laidOut;
+    }
+    bool Util_PrJob_Draw_Page(ZOV::DrawingContext& dc, Int page, Long* state, bool last) override {
+        const bool drawn = cUtilPrJobView::Util_PrJob_Draw_Page(dc, page, state, last);
+        mEditor.SRE_VDate(false, false);
+        return drawn;
+    }
+
+private:
+    cVPlnSRE& mEditor;
+};
+
 }  // namespace
 
 void cVPlnSRE::pageOptions(void*) {
@@ -96,7 +118,7 @@ void cVPlnSRE::printView(void* argument) {
     if (!ENT_CUR_Util_SEL() || !VPln_OPEN_PRINTER(true)) return;
     cVPlnSRpt* report = VPlnSRpt();
     if (!report) return;
-    cUtilPrJobView job(*this);
+    cVPlnSRE_ScreenJob job(*this);
     if (!given && !showDialog) {
         // A copy prints, so that the job leaves the view model's settings as they were.
         if (!report->SRpt_Init_PrintObj() || !report->SRpt_PrintObj()) return;
@@ -116,7 +138,7 @@ void cVPlnSRE::printView(void* argument) {
             return;
         }
     }
-    // Activation revalidates the view in any case; a dialog may have covered it.
+    // A dialog or alert may have covered the view.
     if (showDialog) invalidate();
 }
 void cVPlnSRE::printView(bool& checked, bool& enabled, void*) const {
