@@ -31,9 +31,10 @@ welcome() {
   done
   return 1
 }
-# Waits up to five seconds for the program to end; rc is its exit status, or "running".
+# Waits up to $1 tenths of a second (300 by default: an ending under the sanitizers on a loaded
+# machine is slow) for the program to end; rc is its exit status, or "running".
 ended() {
-  for _ in $(seq 50); do
+  for _ in $(seq "${1:-300}"); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -57,11 +58,16 @@ for way in SIGTERM SIGINT ctrl+q Escape; do
   case $way in
   SIG*) kill "-${way#SIG}" "$pid" ;;
   *)
-    xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
-    xdotool key --window "$w" "$way"
+    # A key that comes before the window takes input is lost: it is given again, a few times.
+    for _ in 1 2 3; do
+      xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
+      xdotool key --window "$w" "$way"
+      ended 100
+      [[ $rc == running ]] || break
+    done
     ;;
   esac
-  ended
+  [[ $way == SIG* ]] && ended
   if [[ $rc == running ]]; then
     fail "$way: the program still runs with its welcome window"
     kill -KILL "$pid"
