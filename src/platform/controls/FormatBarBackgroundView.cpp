@@ -12,7 +12,7 @@ FormatBarBackgroundView::FormatBarBackgroundView() : ControlView(kControlKindFor
 
 bool FormatBarBackgroundView::IsWindowActive() const {
     const Window* w = OwnerWindow();
-    return w && w == KeyWindow();
+    return w && w == MainWindow();
 }
 
 void FormatBarBackgroundView::Draw(ZOV::DrawingContext& dc) const {

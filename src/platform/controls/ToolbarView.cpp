@@ -209,7 +209,7 @@ void ToolbarView::Layout() {
 void ToolbarView::Draw(ZOV::DrawingContext& dc) const {
     const float w = float(Frame().size.width), h = float(Frame().size.height);
     const Window* window = OwnerWindow();
-    const bool active = !window || window == KeyWindow() || !window->IsVisible();
+    const bool active = !window || window == MainWindow() || !window->IsVisible();
     // A light gradient, paler while the window is in the background, with a line at its foot.
     const float from = active ? 0.93f : 0.96f, to = active ? 0.83f : 0.92f;
     const int rows = int(std::ceil(h));

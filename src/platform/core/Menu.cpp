@@ -223,7 +223,7 @@ bool IsMenuItemChecked(MenuRef menu, UInt index) {
 }
 
 EventTarget* MenuCommandTarget() {
-    Window* w = KeyWindow();
+    Window* w = MainWindow();
     if (!w) return GetApplicationEventTarget();
     return w->Focus() ? w->Focus()->Target() : w->Target();
 }

@@ -48,8 +48,9 @@ OSStatus SendToView(View* view, ULong cls, ULong kind, EventRef from, bool route
 OSStatus StandardWindowHandling(Window* w, EventRef e) {
     const ULong cls = e->Class(), kind = e->Kind();
     if (cls == FOUR_CC("mous") && kind == 1) {
-        // Help windows (hover boxes, open menus) never take the activation from the document.
-        if (FrontWindow() != w && !w->IsFloating() && w->Class() != kHelpWindowClass) SelectWindow(w);
+        // Help windows (hover boxes, open menus) never take the activation from the document; a
+        // floating window comes to the front only when it takes keys (a modeless dialog).
+        if (FrontWindow() != w && w->TakesKeys()) SelectWindow(w);
         HIPoint global;
         UInt button = 1;
         ULong mods = 0;
@@ -359,6 +360,13 @@ Window* ActiveNonFloatingWindow() {
 }
 
 Window* KeyWindow() {
+    if (Window* m = ModalWindow(); m && m->IsVisible()) return m;
+    for (Window* w : List())
+        if (w->IsVisible() && w->TakesKeys()) return w;
+    return nullptr;
+}
+
+Window* MainWindow() {
     if (Window* m = ModalWindow(); m && m->IsVisible()) return m;
     return ActiveNonFloatingWindow();
 }

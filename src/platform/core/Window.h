@@ -38,6 +38,8 @@ enum : ULong {
     kWindowResizableAttribute = 1u << 4,
     kWindowStandardHandlerAttribute = 1u << 25,
     kWindowCompositingAttribute = 1u << 19,
+    // A floating window that takes typed keys while it is in front: a modeless dialog.
+    kWindowTakesKeysAttribute = 1u << 13,
 };
 // Bounds regions.
 enum : UInt { kWindowStructureRgn = 32, kWindowContentRgn = 33 };
@@ -73,6 +75,12 @@ public:
     bool IsZoomed() const { return mZoomed; }
     void SetModified(bool m) { mModified = m; }
     bool IsFloating() const { return mClass == kFloatingWindowClass || mClass == kUtilityWindowClass; }
+    // Whether the window may be the key window: help windows and layers never are, floating
+    // windows only when they ask for keys.
+    bool TakesKeys() const {
+        return !IsLayer() && mClass != kHelpWindowClass &&
+               (!IsFloating() || (mAttributes & kWindowTakesKeysAttribute));
+    }
     // A layer of another window: never active, never under the mouse, painted with its parent.
     bool IsLayer() const { return mLayerParent != nullptr; }
     Window* LayerParent() const { return mLayerParent; }
@@ -180,8 +188,12 @@ std::vector<Window*> WindowList();
 Window* FrontWindow();
 // The front visible window that is not floating, a help window or a layer.
 Window* ActiveNonFloatingWindow();
-// Where keys go: the modal window, else the front visible non-floating window.
+// Where keys go: the modal window, else the front visible window that takes keys (a modeless
+// dialog shown or clicked last, else the active non-floating window).
 Window* KeyWindow();
+// The window menu commands and the active look follow: the modal window, else the active
+// non-floating window, also while a modeless dialog takes the keys.
+Window* MainWindow();
 // The front visible window whose structure holds the global point.
 Window* FindWindowAt(const HIPoint& global);
 

@@ -1205,7 +1205,7 @@ private:
     }
 
     GtkWindow* Parent() {
-        Window* w = KeyWindow();
+        Window* w = MainWindow();
         Win* d = Of(w);
         return d && d->shown ? GTK_WINDOW(d->top) : nullptr;
     }

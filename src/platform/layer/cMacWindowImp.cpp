@@ -71,7 +71,10 @@ void cMacWindowImp::Create() {
     const ULong cls = WindowClassFor(mWindowKind, mOwner->IsModal());
     const HIRect content = MakeRect(mWindowInfo.mLocation.x, mWindowInfo.mLocation.y, mPaneInfo.mSize.width,
                                     mPaneInfo.mSize.height);
-    Window* w = CreateNewWindow(cls, kWindowCompositingAttribute | kWindowStandardHandlerAttribute, content);
+    ULong attributes = kWindowCompositingAttribute | kWindowStandardHandlerAttribute;
+    // A modeless dialog floats above the documents yet takes the keys while it is in front.
+    if (mWindowKind == kDialogKind && !mOwner->IsModal()) attributes |= kWindowTakesKeysAttribute;
+    Window* w = CreateNewWindow(cls, attributes, content);
     if (!w) {
         W_Bug("cMacWindowImp::cMacWindowImp: Failed to create window");
         throw cZOVException(kMacWindowImpSource, 66, paramErr);
