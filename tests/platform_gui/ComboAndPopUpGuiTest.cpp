@@ -158,17 +158,8 @@ TEST_F(ComboAndPopUpGui, TypedTextInTheComboBoxAndAnOpenDrawnMenu) {
     for (const auto& [key, shift] : {std::pair{"h", true}, std::pair{"e", false}, std::pair{"l", false},
                                      std::pair{"l", false}, std::pair{"o", false}})
         mX.Key(key, false, shift);
-    // A modeless dialog is a floating window, to which the loop sends no keys: the test hands
-    // the server's keys to the field holding the window's focus, as a key window's would be.
-    for (int i = 0; i < 300 && field->Text() != u"Hello"; ++i) {
-        EventRef e = nullptr;
-        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) continue;
-        if (e->Class() == FOUR_CC("keyb") && Platform()->Focus())
-            DispatchToTarget(e, Platform()->Focus()->Target(), true);
-        else
-            SendEventToEventTarget(e, GetEventDispatcherTarget());
-        ReleaseEvent(e);
-    }
+    // The modeless dialog in front is the key window: the loop takes the keys to its field.
+    for (int i = 0; i < 300 && field->Text() != u"Hello"; ++i) DispatchOne();
     EXPECT_EQ(field->Text(), u"Hello");
     std::wstring typed;
     combo->GetDescriptor(typed);

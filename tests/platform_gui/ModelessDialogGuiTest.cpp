@@ -1,0 +1,165 @@
+// A modeless dialog over a document window in real windows of the GTK backend: text typed on
+// the X server's keyboard after a click in the dialog's field goes into that field, and the
+// document window hears none of it; a screenshot is left for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "XServer.h"
+#include "core/app/cUApp.h"
+#include "core/text/cDialogStrings.h"
+#include "platform/controls/EditTextView.h"
+#include "platform/core/Backend.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/View.h"
+#include "platform/core/Window.h"
+#include "platform/gtk/GtkBackend.h"
+#include "platform/layer/cMacViewObjectFactory.h"
+#include "platform/layer/cMacWindowImp.h"
+#include "storage/res/cFileAppResources.h"
+#include "storage/res/cResDialogStrings.h"
+#include "ui/control/cControl.h"
+#include "ui/pane/cPaneHelper.h"
+#include "ui/resource/cResourceParser.h"
+#include "ui/window/cDialogWindow.h"
+
+namespace {
+
+using namespace plat;
+using namespace VADIZ;
+
+constexpr unsigned long kModelessGuiGrey = 0xEEEEEE;
+
+const char* const kModelessGuiLayout = R"(<resource type="dialog" id="79" version="1"><dialog>
+  <paneinfo id="1" descriptor="Modeless Test"><framesize width="280" height="100"/></paneinfo>
+  <modal value="false"/>
+  <edittext><paneinfo id="10"><framesize width="160" height="19"/><framelocation x="20" y="20"/></paneinfo></edittext>
+</dialog></resource>)";
+
+// Counts the keys and the text that reach the document window.
+OSStatus CountModelessGuiDocumentKeys(EventHandlerCallRef, EventRef, void* data) {
+    ++*static_cast<int*>(data);
+    return noErr;
+}
+
+class ModelessDialogGui : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEventLoop();
+        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        mBackend = MakeGtkBackend();
+        ASSERT_NE(mBackend, nullptr) << "no X display (run under xvfb-run)";
+        SetBackend(mBackend);
+        ASSERT_TRUE(mX.IsOpen());
+        RegisterUIElements();
+        auto res = std::make_unique<cFileAppResources>();
+        ASSERT_TRUE(res->Load(std::string(VANTREL_SOURCE_DIR) + "/resources"));
+        mApp.UApp_Set_Resources(std::move(res));
+        DialogStringsHost_Set(&mStrings);
+        ViewObjectFactoryHost_Set(&cMacViewObjectFactory::Shared());
+    }
+    void TearDown() override {
+        mDialog.reset();
+        for (Window* w : WindowList()) DisposeWindow(w);
+        Pump(10);
+        ViewObjectFactoryHost_Set(nullptr);
+        DialogStringsHost_Set(nullptr);
+        ResetEventLoop();
+        SetBackend(nullptr);
+    }
+    void Pump(int turns) {
+        for (int i = 0; i < turns; ++i) mBackend->WaitForInput(0.02);
+    }
+    void DispatchOne() {
+        EventRef e = nullptr;
+        if (ReceiveNextEvent(0, nullptr, 0.05, true, &e) != noErr || !e) return;
+        SendEventToEventTarget(e, GetEventDispatcherTarget());
+        ReleaseEvent(e);
+    }
+    bool ShowDocument() {
+        mDocument = CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute,
+                                    MakeRect(60, 80, 500, 360));
+        static const EventTypeSpec kKeys[] = {{FOUR_CC("keyb"), 1}, {FOUR_CC("text"), 2}};
+        InstallEventHandler(mDocument->Target(), CountModelessGuiDocumentKeys, 2, kKeys, &mDocumentKeys,
+                            nullptr);
+        SetWindowTitle(mDocument, u"Modeless Document");
+        ShowWindow(mDocument);
+        SelectWindow(mDocument);
+        for (int i = 0; i < 300 && !mX.FindTopLevel("Modeless Document"); ++i) Pump(1);
+        return mX.FindTopLevel("Modeless Document") != 0;
+    }
+    bool ShowDialog() {
+        cResourceParser parser;
+        const std::string xml = kModelessGuiLayout;
+        IXMLResource* object = parser.ReadBuffer(xml.data(), ULong(xml.size()), L"dialog");
+        mDialog.reset(dynamic_cast<cDialogWindow*>(object));
+        if (!mDialog) {
+            delete object;
+            return false;
+        }
+        auto* strings = new cDialogStrings;
+        for (auto table : {cDialogStrings::kStrings, cDialogStrings::kTooltips, cDialogStrings::kBalloons})
+            strings->AddTable(table);
+        mDialog->SetDialogStrings(strings);
+        mDialog->AttachPaneHelper(new cPaneHelper);
+        mDialog->Create();
+        mDialog->Show();
+        Window* w = Dialog();
+        MoveWindowStructure(w, 620, 120);
+        const HIRect content = w->ContentBounds();
+        for (int i = 0; i < 300 && !(mX.FindTopLevel("Modeless Test") &&
+                                     mX.PixelAt(int(content.origin.x) + 4, int(content.origin.y) + 4) ==
+                                         kModelessGuiGrey);
+             ++i)
+            Pump(1);
+        return mX.FindTopLevel("Modeless Test") != 0;
+    }
+    Window* Dialog() const { return ToPlatWindow(mDialog->GetWindowRef()); }
+    EditTextView* Field() const {
+        auto* control = dynamic_cast<cStandardControl*>(mDialog->FindPaneByID(10));
+        return control ? static_cast<EditTextView*>(ToPlatView(control->GetControlRef())) : nullptr;
+    }
+
+    IBackend* mBackend = nullptr;
+    XServer mX;
+    cUApp mApp;
+    cResDialogStrings mStrings;
+    std::unique_ptr<cDialogWindow> mDialog;
+    Window* mDocument = nullptr;
+    int mDocumentKeys = 0;
+};
+
+TEST_F(ModelessDialogGui, TypedTextGoesToTheDialogsFieldAndNotToTheDocument) {
+    ASSERT_TRUE(ShowDocument()) << "the document window is not on the screen";
+    ASSERT_TRUE(ShowDialog()) << "the dialog is not on the screen";
+    EditTextView* field = Field();
+    ASSERT_NE(field, nullptr);
+
+    HIRect f = field->FrameInWindow();
+    f.origin.x += Dialog()->ContentBounds().origin.x;
+    f.origin.y += Dialog()->ContentBounds().origin.y;
+    mX.Click(int(f.origin.x + 10), int(f.origin.y + f.size.height / 2));
+    for (int i = 0; i < 100 && Dialog()->Focus() != field; ++i) DispatchOne();
+    ASSERT_EQ(Dialog()->Focus(), field);
+    EXPECT_EQ(KeyWindow(), Dialog());
+    mX.Focus(mX.FindTopLevel("Modeless Test"));
+    Pump(10);
+    for (const char* key : {"a", "b", "c"}) mX.Key(key);
+    for (int i = 0; i < 300 && field->Text() != u"abc"; ++i) DispatchOne();
+    // Whatever else is still on its way comes in before the document is asked.
+    for (int i = 0; i < 10; ++i) DispatchOne();
+    EXPECT_EQ(field->Text(), u"abc");
+    EXPECT_EQ(mDocumentKeys, 0);
+
+    const HIRect content = Dialog()->ContentBounds();
+    std::filesystem::create_directories(VANTREL_SCREENSHOT_DIR);
+    EXPECT_GE(mX.Screenshot(std::string(VANTREL_SCREENSHOT_DIR) + "/modeless-dialog-keys.png",
+                            int(content.origin.x), int(content.origin.y), int(content.size.width),
+                            int(content.size.height)),
+              2u);
+}
+
+}  // namespace
