@@ -279,6 +279,39 @@ TEST_F(UtilViewTest, WithoutAWindowThereAreNoOverlays) {
     delete loose->GetHIObject();
 }
 
+// Only a document window's reference constant is the document window: a dialog's window keeps
+// its window implementation there, a layer or a popup whatever it likes.
+TEST_F(UtilViewTest, OnlyADocumentWindowIsTheContainingDocumentWindow) {
+    CommandHandler documentWindow;
+    int notAHandler = 0;
+    struct Case {
+        const char* name;
+        ULong windowClass;
+        bool handler;  // the reference constant holds the command handler, else another object
+        bool found;
+    } cases[] = {
+        {"document window", kDocumentWindowClass, true, true},
+        {"modeless dialog", kFloatingWindowClass, false, false},
+        {"modal dialog", kMovableModalWindowClass, false, false},
+        {"tool window", kUtilityWindowClass, false, false},
+        {"popup", kAlertWindowClass, false, false},
+        {"floating window holding a handler", kFloatingWindowClass, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window* w =
+            CreateNewWindow(c.windowClass, kWindowStandardHandlerAttribute, MakeRect(10, 10, 200, 100));
+        ASSERT_NE(w, nullptr);
+        TUtilView* view = TUtilView::Create();
+        w->Content()->AddSubview(view->GetHIObject());
+        w->SetRefCon(c.handler ? static_cast<void*>(&documentWindow) : static_cast<void*>(&notAHandler));
+        EXPECT_EQ(view->containingDocumentWindow(), c.found ? &documentWindow : nullptr);
+        w->SetRefCon(nullptr);
+        EXPECT_EQ(view->containingDocumentWindow(), nullptr) << "an empty reference constant";
+        DisposeWindow(w);
+    }
+}
+
 // A close request on an overlay closes the document through its editor.
 TEST_F(UtilViewTest, ClosingAnOverlayAsksTheEditorToClose) {
     host->setHasSelectionOverlay(true);

@@ -81,7 +81,7 @@ VADIZ::ControlRef FakeWindowImp::GetFocus() { return focus; }
 
 bool FakeWindowImp::SetFocus(VADIZ::ControlRef control) {
     calls.push_back("SetFocus");
-    if (!control || refuseFocus) return false;
+    if (!control || refuseFocus || control == unfocusable) return false;
     focus = control;
     return true;
 }
@@ -90,6 +90,7 @@ void FakeWindowImp::ClearFocus() {
     calls.push_back("ClearFocus");
     if (onClearFocus) onClearFocus();
     focus = nullptr;
+    if (afterClearFocus) afterClearFocus();
 }
 
 VADIZ::GrafPtr FakeWindowImp::GetSysPort() { return reinterpret_cast<VADIZ::GrafPtr>(this); }

@@ -27,11 +27,15 @@ public:
     VADIZ::cPoint windowLocation{0, 0};
     VADIZ::cPoint mouse{0, 0};
     bool stillDown = false;
-    // The control with the focus; SetFocus refuses when refuseFocus is set.
+    // The control with the focus; SetFocus refuses when refuseFocus is set, or the control is
+    // the one that cannot take it.
     VADIZ::ControlRef focus = nullptr;
     bool refuseFocus = false;
+    VADIZ::ControlRef unfocusable = nullptr;
     // Runs inside ClearFocus, as the control that loses the focus would.
     std::function<void()> onClearFocus;
+    // Runs once the focus is cleared: a control that took it back at once.
+    std::function<void()> afterClearFocus;
     // Runs inside ShowModal, as the user would while the loop runs.
     std::function<void()> onShowModal;
     bool failCreate = false;

@@ -13,6 +13,7 @@
 #include "core/xml/CXMLObject.h"
 #include "support/FakeViewObjectFactory.h"
 #include "ui/check/cFormatChecker.h"
+#include "ui/control/cControlGroup.h"
 #include "ui/control/cPushButton.h"
 #include "ui/pane/cPaneHelper.h"
 #include "ui/window/cDialogWindow.h"
@@ -266,6 +267,78 @@ TEST_F(Dialog, TooltipsAndBalloonsComeFromTheDialogStrings) {
     EXPECT_EQ(text, L"replaced") << "the controller has the last word";
     EXPECT_EQ(helper->GetDialogStrings(), strings);
     EXPECT_EQ(field->GetContainingStrings(), strings);
+}
+
+// The button row brings its tooltips also to a dialog whose strings have no tooltips table.
+TEST_F(Dialog, TheButtonRowsTooltipsReachADialogWithoutTooltips) {
+    auto* strings = new cDialogStrings;
+    strings->SetString(3, L"Three");
+    dialog->SetDialogStrings(strings);
+    Create(new ButtonHelper);
+    struct Case {
+        ULong id;
+        const wchar_t* tooltip;
+    } cases[] = {{8, L"Stores the changes and closes the dialog."},
+                 {7, L"Closes the dialog without storing the changes."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        cPane* button = dialog->FindPaneByID(c.id);
+        ASSERT_NE(button, nullptr);
+        std::wstring text;
+        button->SendPaneMessage(button, kMsgTooltip, c.id, &text);
+        EXPECT_EQ(text, c.tooltip);
+    }
+    EXPECT_EQ(strings->GetString(3), L"Three") << "the dialog's own texts stay";
+}
+
+// A page whose control group of stay-down push buttons holds a pane 8: the button row's OK is
+// the one titled, enabled and acted on; the page's button is the group's, never OK.
+TEST_F(Dialog, APagesPaneEightIsNeverTakenForOK) {
+    dialog = ParseAs<cDialogWindow>(Layout(
+        R"(<dialog><paneinfo id="1"><framesize width="400" height="300"/></paneinfo>
+        <buttons oktext="Go"/>
+        <view><paneinfo id="30"><framesize width="300" height="100"/><framelocation x="12" y="12"/></paneinfo>
+          <controlgroup><paneinfo id="20"/><grouptype value="pushbutton"/>
+            <pushbutton><paneinfo id="8" descriptor="Eight"/><staydown value="true"/></pushbutton>
+            <pushbutton><paneinfo id="21" descriptor="Other"/><staydown value="true"/></pushbutton>
+          </controlgroup></view></dialog>)"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetWindowInfo(cWindowInfo(nullptr, {10, 10}));
+    auto* helper = new ButtonHelper;
+    Create(helper);
+    cPane* row = dialog->FindPaneByID(10001);
+    ASSERT_NE(row, nullptr);
+    cPane* ok = row->FindPaneByID(8);
+    auto* page8 = dynamic_cast<cPushButton*>(dialog->FindPaneByID(30)->FindPaneByID(8));
+    auto* group = dynamic_cast<cControlGroup*>(dialog->FindPaneByID(20));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(page8, nullptr);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(ok, page8);
+    std::wstring title;
+    ok->GetDescriptor(title);
+    EXPECT_EQ(title, L"Go");
+    page8->GetDescriptor(title);
+    EXPECT_EQ(title, L"Eight");
+    dialog->EnableButton(8, false);
+    EXPECT_EQ(ok->GetEnabledState(), cPane::kOff);
+    EXPECT_NE(page8->GetEnabledState(), cPane::kOff);
+    dialog->EnableButton(8, true);
+
+    // The page's button: the controller hears its click, the group turns it on, the dialog stays.
+    page8->HandleEvent(page8, kMsgClick, 8, nullptr);
+    EXPECT_EQ(imp->Count("EndDialog"), 0u);
+    EXPECT_EQ(helper->calls, (std::vector<std::string>{"136:8"}));
+    EXPECT_EQ(group->GetControlValue(), 8);
+    EXPECT_EQ(page8->GetControlValue(), 2);
+    EXPECT_EQ(dialog->mLastButtonID, 0u);
+
+    // The row's OK still ends the dialog.
+    helper->calls.clear();
+    EXPECT_TRUE(ok->HandleEvent(ok, kMsgClick, 8, nullptr));
+    EXPECT_EQ(imp->Count("EndDialog"), 1u);
+    EXPECT_EQ(helper->calls, (std::vector<std::string>{"177:8", "179:8", "136:8"}));
+    EXPECT_EQ(dialog->mLastButtonID, 8u);
 }
 
 TEST_F(Dialog, ShowRestoresThePositionAndRunsTheModalLoop) {

@@ -306,6 +306,44 @@ TEST(Tab, AFocusedControlThatRefusesKeepsThePage) {
     EXPECT_EQ(w.tab->GetControlValue(), 2);
 }
 
+// A check box before the tab, then pages with a disabled box and a box, and an empty page: a
+// switch puts the focus on the first control of the new page that takes it, never on the
+// strip or on the control before it.
+TEST(Tab, TheFocusGoesIntoTheNewPage) {
+    const std::string layout =
+        R"(<checkbox><paneinfo id="40"/></checkbox>
+           <tab><paneinfo id="30"><framesize width="300" height="200"/></paneinfo>
+             <view><paneinfo id="31" descriptor="One"/><checkbox><paneinfo id="35"/></checkbox></view>
+             <view><paneinfo id="33" descriptor="Two"/>
+               <checkbox><paneinfo id="36" enabled="false"/></checkbox>
+               <checkbox><paneinfo id="37"/></checkbox></view>
+             <view><paneinfo id="34" descriptor="Empty"/></view></tab>)";
+    struct Case {
+        Long page;
+        bool byClick;
+        ULong focused;  // 0: no control has the focus
+    } cases[] = {{2, false, 37}, {2, true, 37}, {3, false, 0}, {3, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << (c.byClick ? " clicked" : " set"));
+        RecordingFactory factory;
+        ControlWindow w;
+        w.Load(layout);
+        auto* tab = w.Find<cTab>(30);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(tab->GetPageCount(), 3);
+        w.imp->focus = w.Find<cCheckBox>(35)->GetControlRef();
+        Long page = c.page;
+        if (c.byClick)
+            EXPECT_TRUE(tab->ReportClick(1, &page));
+        else
+            EXPECT_TRUE(tab->SetControlValue(page));
+        EXPECT_EQ(tab->GetControlValue(), c.page);
+        const ControlRef expected = c.focused ? w.Find<cCheckBox>(c.focused)->GetControlRef() : nullptr;
+        EXPECT_EQ(w.imp->focus, expected);
+        EXPECT_NE(w.imp->focus, tab->GetControlRef());
+    }
+}
+
 TEST(Tab, DirectionWords) {
     FakeViewObjectFactory factory;
     struct Case {

@@ -72,6 +72,47 @@ TEST_F(SpinBox, MakesItsFieldAndArrowsInside) {
     EXPECT_EQ(box->GetEditText(), field);
 }
 
+// The parts keep the products of the spin box's id while those fit in 32 bits and no other pane
+// has them; else a part takes the spin box's own id, so a lookup never finds it for another.
+TEST(SpinBoxParts, IdsNeverMeetAnotherPanesId) {
+    struct Case {
+        const char* name;
+        ULong id, other;  // other: a check box's id beside the spin box (0: none)
+        ULong field, arrows;
+    } cases[] = {
+        {"small id", 12, 0, 12000, 24000},
+        {"arrows past 32 bits, their wrapped id taken", 2147484, 704, 2147484000u, 2147484},
+        {"both past 32 bits, the field's wrapped id taken", 4294968, 704, 4294968, 4294968},
+        {"field's id taken", 5, 5000, 5, 10000},
+        {"arrows' id taken", 5, 10000, 5000, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpinFactory factory;
+        ControlWindow w;
+        std::string layout = "<spinbox><paneinfo id=\"" + std::to_string(c.id) +
+                             "\"><framesize width=\"60\" height=\"19\"/></paneinfo></spinbox>";
+        if (c.other)
+            layout = "<checkbox><paneinfo id=\"" + std::to_string(c.other) + "\"/></checkbox>" + layout;
+        w.Load(layout);
+        auto* box = w.Find<cSpinBox>(c.id);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetEditText(), nullptr);
+        ASSERT_NE(box->GetUpDown(), nullptr);
+        EXPECT_EQ(box->GetEditText()->GetPaneID(), c.field);
+        EXPECT_EQ(box->GetUpDown()->GetPaneID(), c.arrows);
+        if (c.other) {
+            EXPECT_NE(w.Find<cCheckBox>(c.other), nullptr) << "the other pane is still found";
+        }
+        if (c.field != c.id) {
+            EXPECT_EQ(w.window.FindPaneByID(c.field), box->GetEditText());
+        }
+        if (c.arrows != c.id) {
+            EXPECT_EQ(w.window.FindPaneByID(c.arrows), box->GetUpDown());
+        }
+    }
+}
+
 TEST_F(SpinBox, APercentSpinBoxStaysPercent) {
     cSpinBox* box = Load("<format type=\"percent\"/>");
     ASSERT_NE(box, nullptr);

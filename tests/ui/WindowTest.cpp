@@ -100,7 +100,8 @@ TEST(Window, FocusChangesCanBeRefused) {
     EXPECT_FALSE(w.window->EnterFocus());
     w.imp->focus = field;
     EXPECT_FALSE(w.window->EnterFocusWithRestore(other));
-    EXPECT_EQ(w.imp->Count("SetFocus"), 0u);
+    EXPECT_EQ(w.imp->Count("SetFocus"), 1u) << "only the refusing field is given the focus back";
+    EXPECT_EQ(w.imp->focus, field);
 
     // The control that has the focus already: nothing happens.
     w.imp->focus = field;
@@ -134,6 +135,41 @@ TEST(Window, RestoringAfterAPlatformRefusal) {
     EXPECT_TRUE(w.window->EnterFocusWithRestore(other));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(w.imp->Count("SetFocus"), 2u);
+}
+
+// Whatever stops the move, the control that had the focus has it again; a refusing control
+// that took the focus back itself is not given it twice.
+TEST(Window, AFocusMoveThatFailsLeavesTheOldFocus) {
+    auto* field = reinterpret_cast<ControlRef>(uintptr_t(0x10));
+    auto* other = reinterpret_cast<ControlRef>(uintptr_t(0x20));
+    enum Stop { kNone, kOldRefuses, kOldRefusesAndRetakes, kNewUnfocusable };
+    struct Case {
+        const char* name;
+        ControlRef before;
+        Stop stop;
+        bool result;
+        ControlRef after;
+        size_t setFocusCalls;
+    } cases[] = {
+        {"allowed", field, kNone, true, other, 1},
+        {"old control refuses", field, kOldRefuses, false, field, 1},
+        {"old control refuses and takes it back", field, kOldRefusesAndRetakes, false, field, 0},
+        {"new control cannot take it", field, kNewUnfocusable, true, field, 2},
+        {"nothing had it, new control cannot take it", nullptr, kNewUnfocusable, true, nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreatedWindow w({0, 0}, {100, 100});
+        w.imp->focus = c.before;
+        if (c.stop == kOldRefuses || c.stop == kOldRefusesAndRetakes)
+            w.imp->onClearFocus = [&] { w.window->SetAllowFocusChange(false); };
+        if (c.stop == kOldRefusesAndRetakes) w.imp->afterClearFocus = [&] { w.imp->focus = field; };
+        if (c.stop == kNewUnfocusable) w.imp->unfocusable = other;
+        EXPECT_EQ(w.window->EnterFocusWithRestore(other), c.result);
+        EXPECT_EQ(w.window->GetAllowFocusChange(), c.result);
+        EXPECT_EQ(w.imp->focus, c.after);
+        EXPECT_EQ(w.imp->Count("SetFocus"), c.setFocusCalls);
+    }
 }
 
 TEST(Window, MouseDownGoesToTheDeepestVisiblePane) {

@@ -27,9 +27,11 @@ Long cDialogStrings::Count(Table table) const {
 }
 
 void cDialogStrings::Merge(const cDialogStrings& other) {
-    for (int t = 0; t < kTableCount; ++t)
-        if (mTables[t] && other.mTables[t])
-            for (const auto& [n, text] : *other.mTables[t]) (*mTables[t])[n] = text;
+    for (int t = 0; t < kTableCount; ++t) {
+        if (!other.mTables[t]) continue;
+        if (!mTables[t]) mTables[t].emplace();
+        for (const auto& [n, text] : *other.mTables[t]) (*mTables[t])[n] = text;
+    }
 }
 
 void cDialogStrings::AddTable(Table table) {

@@ -50,8 +50,8 @@ public:
 
     // Plain string n, making the plain-strings table when there is none.
     void SetString(Long n, const std::wstring& text) { SetText(kStrings, n, text); }
-    // For each table both have, the other's texts are copied in (replacing equal numbers);
-    // tables only the other has are not taken over.
+    // Every text of the other's tables is copied in, replacing equal numbers; a table only the
+    // other has is made here first, so a dialog without tooltips still gets its button row's.
     void Merge(const cDialogStrings& other);
     bool HasTable(Table table) const {
         return table >= 0 && table < kTableCount && mTables[table].has_value();

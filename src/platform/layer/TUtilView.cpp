@@ -176,9 +176,12 @@ void TUtilView::setCurrentUtil(cUtil* util) {
 }
 
 CommandHandler* TUtilView::containingDocumentWindow() const {
-    // The document window keeps itself in its window's reference constant.
+    // The document window keeps itself in its window's reference constant. Other windows keep
+    // other things there (a dialog its window implementation): only a window of the document
+    // class is read.
     Window* w = GetOwner();
-    return w ? static_cast<CommandHandler*>(w->RefCon()) : nullptr;
+    if (!w || w->Class() != kDocumentWindowClass) return nullptr;
+    return static_cast<CommandHandler*>(w->RefCon());
 }
 
 Rect TUtilView::useableRect() const {

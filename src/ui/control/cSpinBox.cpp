@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/except/cZOVException.h"
 #include "core/log/W_Bug.h"
@@ -16,7 +17,7 @@ namespace VADIZ {
 namespace {
 
 const char* const kSpinBoxSource = "UI/Framework/SpinBox";
-// The parts' ids are the spin box's times these.
+// The parts' ids are the spin box's times these, as far as that leaves them distinct.
 constexpr ULong kSpinBoxEditTextIDFactor = 1000;
 constexpr ULong kUpDownIDFactor = 2000;
 
@@ -60,6 +61,15 @@ void cSpinBox::WriteAttributes(cResourceParser& parser, XML::CXMLObject& element
     if (mWrap) cResourceParser::AddChildValue(element, "wrap", "true");
 }
 
+ULong cSpinBox::PartID(ULong factor) {
+    const uint64_t product = uint64_t(mPaneID) * factor;
+    if (product > uint64_t(UINT32_MAX)) return mPaneID;
+    cPane* root = this;
+    while (root->GetSuperView()) root = root->GetSuperView();
+    if (root->FindPaneByID(ULong(product))) return mPaneID;
+    return ULong(product);
+}
+
 void cSpinBox::Create() {
     if (mEditText || mUpDown) return;
     if (mFormatChecker.mType != cFormatChecker::kNumeric && mFormatChecker.mType != cFormatChecker::kPercent)
@@ -73,7 +83,7 @@ void cSpinBox::Create() {
     cPaneInfo editInfo = info;
     editInfo.mLocation = cPoint(0, 1);
     editInfo.mSize = cSize(info.mSize.width - 20, info.mSize.height);
-    editInfo.mID = info.mID * kSpinBoxEditTextIDFactor;
+    editInfo.mID = PartID(kSpinBoxEditTextIDFactor);
     edit->SetPaneInfo(editInfo);
     edit->PutInside(this);
     edit->GetFormatChecker() = mFormatChecker;
@@ -85,7 +95,7 @@ void cSpinBox::Create() {
     cPaneInfo arrowsInfo = info;
     arrowsInfo.mLocation = cPoint(info.mSize.width - 14, 0);
     arrowsInfo.mSize = cSize(14, info.mSize.height);
-    arrowsInfo.mID = info.mID * kUpDownIDFactor;
+    arrowsInfo.mID = PartID(kUpDownIDFactor);
     arrows->SetPaneInfo(arrowsInfo);
     arrows->PutInside(this);
     mUpDown = arrows;

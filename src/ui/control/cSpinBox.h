@@ -28,6 +28,8 @@ public:
     void WriteAttributes(cResourceParser& parser, XML::CXMLObject& element) const override;
     // Makes the number field (id times 1000) and the arrows (id times 2000) inside, through the
     // view-object factory; throws "mEditText is NULL" or "mUpDown is NULL" when it makes none.
+    // A part whose product leaves 32 bits, or is already another pane's id, takes the spin
+    // box's own id instead, so that it is never found for another pane.
     void Create() override;
     // The field's platform control; null before creation.
     ControlRef GetControlRef() const override;
@@ -64,6 +66,7 @@ public:
 
 private:
     bool Stepped(bool up, void* data);
+    ULong PartID(ULong factor);
 
     cEditText* mEditText = nullptr;
     cUpDown* mUpDown = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/resource/cResourceParser.h"
 #include "ui/window/cViewObjectFactory.h"
 #include "ui/window/cWindow.h"
+#include "ui/window/cWindowImp.h"
 
 namespace VADIZ {
 
@@ -100,7 +101,11 @@ bool cTab::SetControlValue(Long value) {
     GetPage(value)->Show();
     mControlValue = value;
     RawSetControlValue(value);
-    if (cWindow* window = GetContainingWindow()) window->ResetFocus();
+    // The focus goes into the new page, never back to the strip or a pane before it; a page
+    // with nothing to take it leaves no focus behind on the hidden one.
+    cWindow* window = GetContainingWindow();
+    if (!GetPage(value)->ResetFocus() && window)
+        if (cWindowImp* imp = window->GetWindowImp()) imp->ClearFocus();
     return true;
 }
 

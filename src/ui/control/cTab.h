@@ -29,8 +29,9 @@ public:
 
     // Collects the pages, then creates the tab as a view.
     void Create() override;
-    // Shows page n and moves the focus onto it: true when shown or already shown, false
-    // outside 1..page count. Then RawSetControlValue moves the platform strip.
+    // Shows page n and gives the focus to its first control that takes it: true when shown or
+    // already shown, false outside 1..page count. Then RawSetControlValue moves the platform
+    // strip.
     bool SetControlValue(Long value) override;
     using cPane::GetDescriptor;
     // The current page's descriptor; empty when no page is current.

@@ -133,7 +133,7 @@ void cDialogWindow::Create() {
     if (mShowButtonView && CreateButtonView()) {
         for (auto [id, show] : {std::pair{kOkButton, mShowOk}, std::pair{kCancelButton, mShowCancel},
                                 std::pair{kApplyButton, mShowApply}, std::pair{kHelpButton, mShowHelp}}) {
-            if (cPane* button = FindPaneByID(id)) {
+            if (cPane* button = FindButton(id)) {
                 if (show)
                     button->Show();
                 else
@@ -157,6 +157,7 @@ bool cDialogWindow::CreateButtonView() {
         return false;
     }
     view->PutInside(this);
+    mButtonView = view;
     if (mDialogStrings && strings) mDialogStrings->Merge(*strings);
     delete strings;
     const Long width = mFrameSize.width;
@@ -216,9 +217,12 @@ bool cDialogWindow::HandleEvent(cPane* source, MessageID msg, ULong id, void* da
         if (data && mDialogStrings) *static_cast<std::wstring*>(data) = mDialogStrings->GetBalloon(Long(id));
         return cView::HandleEvent(source, msg, id, data);
     case kMsgPushButtonClick: {
-        mLastButtonID = id;
+        // A page's own button of a standard id is the controller's, never OK or Cancel, and
+        // is not remembered as one either.
+        const bool standard = IsStandardButton(source);
+        if (standard || id < kHelpButton || id > kOkButton) mLastButtonID = id;
         bool acted = true;
-        switch (id) {
+        switch (standard ? id : 0) {
         case kHelpButton:
             if (!EnterFocus()) return false;
             Offer(source, kMsgHelpButtonClick, id);
@@ -301,8 +305,20 @@ bool cDialogWindow::IsButtonShown(ULong id) const {
     }
 }
 
+bool cDialogWindow::IsStandardButton(const cPane* source) const {
+    if (!mButtonView) return true;
+    for (const cPane* pane = source; pane; pane = pane->GetSuperView())
+        if (pane == mButtonView) return true;
+    return false;
+}
+
+cPane* cDialogWindow::FindButton(ULong id) {
+    if (mButtonView && id >= kHelpButton && id <= kOkButton) return mButtonView->FindPaneByID(id);
+    return FindPaneByID(id);
+}
+
 void cDialogWindow::EnableButton(ULong id, bool enable) {
-    cPane* button = FindPaneByID(id);
+    cPane* button = FindButton(id);
     if (!button) return;
     if (enable)
         button->Enable();
@@ -312,7 +328,7 @@ void cDialogWindow::EnableButton(ULong id, bool enable) {
 
 void cDialogWindow::SetButtonText(ULong id, const std::wstring& text) {
     if (text.empty()) return;
-    if (cPane* button = FindPaneByID(id)) button->SetDescriptor(text);
+    if (cPane* button = FindButton(id)) button->SetDescriptor(text);
 }
 
 bool cDialogWindow::GetDialogString(std::wstring& out, Long index) const {

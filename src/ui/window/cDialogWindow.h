@@ -83,6 +83,11 @@ private:
     bool CancelClicked(cPane* source, ULong id);
     // Ends a modal dialog, closes a modeless one.
     void Finish();
+    // A standard button (4 to 8) is looked for only in the button row when there is one, so
+    // that a page's pane of the same id is never taken for it; any other id in the whole tree.
+    cPane* FindButton(ULong id);
+    // Whether a push-button click comes from the button row (any source without a row).
+    bool IsStandardButton(const cPane* source) const;
 
     Long mButtonViewID = kDefaultButtonViewID;
     bool mShowButtonView = true;
@@ -97,6 +102,8 @@ private:
     bool mShowBalloon = false;
     bool mDirty = false;
     cDialogStrings* mDialogStrings = nullptr;
+    // The standard button row once read in; a sub-pane, owned as the others are.
+    cView* mButtonView = nullptr;
 };
 
 }  // namespace VADIZ

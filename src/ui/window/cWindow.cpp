@@ -212,8 +212,13 @@ bool cWindow::EnterFocusWithRestore(ControlRef control) {
     if (control && previous == control) return true;
     mAllowFocusChange = true;
     mWindowImp->ClearFocus();
-    if (mAllowFocusChange && !mWindowImp->SetFocus(control) && previous) mWindowImp->SetFocus(previous);
-    return mAllowFocusChange;
+    const bool allowed = mAllowFocusChange;
+    // The platform has let the old control go whether or not it agreed: a refusing control, or
+    // a control that cannot take the focus, gives it back to the one that had it.
+    if (allowed && mWindowImp->SetFocus(control)) return true;
+    if (previous && mWindowImp->GetFocus() != previous) mWindowImp->SetFocus(previous);
+    mAllowFocusChange = allowed;
+    return allowed;
 }
 
 bool cWindow::ShowWindowPanes() {

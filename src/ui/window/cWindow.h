@@ -83,6 +83,8 @@ public:
     void RestoreWindowPosition();
     // Asks the control that has the focus to give it up; false when it refuses.
     bool EnterFocus();
+    // As EnterFocus, then gives the focus to the control; when the old control refuses to let
+    // go, or the new one cannot take it, the old one has it again.
     bool EnterFocusWithRestore(ControlRef control);
 
     cWindowImp* GetWindowImp() const { return mWindowImp; }

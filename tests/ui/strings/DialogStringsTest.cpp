@@ -70,7 +70,9 @@ TEST_F(DialogStringsXML, SetStringAndMerge) {
     EXPECT_EQ(a.GetString(1), L"b1");
     EXPECT_EQ(a.GetString(2), L"b2");
     EXPECT_EQ(a.GetString(3), L"a3");
-    EXPECT_FALSE(a.HasTable(cDialogStrings::kTooltips)) << "kinds only the other has are not taken";
+    ASSERT_TRUE(a.HasTable(cDialogStrings::kTooltips)) << "a kind only the other has is made";
+    EXPECT_EQ(a.GetTooltip(4), L"only in b");
+    EXPECT_FALSE(a.HasTable(cDialogStrings::kBalloons)) << "a kind neither has stays missing";
 
     cStringCollection x(L"strings"), y(L"strings");
     x.SetString(1, L"x1");
